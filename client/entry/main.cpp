@@ -1,0 +1,92 @@
+// The game executable: parses the command line, loads the settings and runs
+// the client.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/Runtime.h"
+#include "core/Settings.h"
+#include "core/Trace.h"
+
+namespace {
+
+void usage() {
+    std::printf(
+        "usage: game [options]\n"
+        "  --res DIR          resource root (default: res/ beside the sources)\n"
+        "  --settings FILE    settings file (default: DIR/../settings.conf when present)\n"
+        "  --set KEY=VALUE    override one setting (repeatable)\n"
+        "  --screen WxH       emulated phone screen in pixels (default 1280x720)\n"
+        "  --headless         no window: render off screen\n"
+        "  --frames N         run N frames, then exit\n"
+        "  --screenshot FILE  write the last frame as PNG (headless)\n"
+        "  --help             this text\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto& settings = rt::Settings::get();
+    std::string settingsFile;
+    std::vector<std::pair<std::string, std::string>> overrides;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* opt) -> std::string {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "game: %s needs a value\n", opt);
+                std::exit(2);
+            }
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            usage();
+            return 0;
+        } else if (a == "--res") {
+            overrides.emplace_back("res.root", value("--res"));
+        } else if (a == "--settings") {
+            settingsFile = value("--settings");
+        } else if (a == "--set") {
+            std::string kv = value("--set");
+            auto eq = kv.find('=');
+            if (eq == std::string::npos) {
+                std::fprintf(stderr, "game: --set takes KEY=VALUE, got '%s'\n", kv.c_str());
+                return 2;
+            }
+            overrides.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+        } else if (a == "--screen") {
+            overrides.emplace_back("screen.size", value("--screen"));
+        } else if (a == "--headless") {
+            overrides.emplace_back("headless", "true");
+        } else if (a == "--frames") {
+            overrides.emplace_back("run.frames", value("--frames"));
+        } else if (a == "--screenshot") {
+            overrides.emplace_back("run.screenshot", value("--screenshot"));
+        } else {
+            std::fprintf(stderr, "game: unknown option '%s' (try --help)\n", a.c_str());
+            return 2;
+        }
+    }
+    settings.setDefault("res.root", std::string(GAME_SOURCE_DIR) + "/res");
+    if (settingsFile.empty()) {
+        std::string shipped = std::string(GAME_SOURCE_DIR) + "/settings.conf";
+        if (FILE* f = std::fopen(shipped.c_str(), "r")) {
+            std::fclose(f);
+            settingsFile = shipped;
+        }
+    }
+    if (!settingsFile.empty()) settings.loadFile(settingsFile);
+    settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot"});
+    for (auto& [k, v] : overrides) settings.set(k, v);
+
+    auto& runtime = rt::Runtime::get();
+    long long frames = settings.integer("run.frames", 0);
+    rt::trace("game: starting; resources at", settings.str("res.root"));
+    // The window, the renderer and the client's root are started here as the
+    // platform layer grows; until then the loop runs the requested frames.
+    if (frames > 0) {
+        runtime.useManualClock();
+        runtime.advance(frames * 1000.0 / runtime.frameRate());
+    }
+    return 0;
+}
