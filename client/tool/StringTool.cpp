@@ -1,0 +1,126 @@
+#include "tool/StringTool.h"
+
+#include <cmath>
+
+std::string StringTool::convertToHTML(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c == '[')
+            c = '<';
+        else if (c == ']')
+            c = '>';
+    }
+    return out;
+}
+
+std::string StringTool::hexColour(uint32_t colour) {
+    char digits[9];
+    auto end = std::to_chars(digits, digits + sizeof digits, colour, 16).ptr;
+    return std::string(digits, end);
+}
+
+std::string StringTool::getColorStr(std::string_view text, uint32_t colour) {
+    std::string out = "<font color='#";
+    out += hexColour(colour);
+    out += "'>";
+    out.append(text);
+    out += "</font>";
+    return out;
+}
+
+std::string StringTool::substitute(std::string_view text, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '{') {
+            size_t j = i + 1;
+            size_t index = 0;
+            bool digits = false;
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9' && index <= args.size()) {
+                index = index * 10 + static_cast<size_t>(text[j] - '0');
+                digits = true;
+                ++j;
+            }
+            if (digits && j < text.size() && text[j] == '}' && index < args.size()) {
+                out += args[index];
+                i = j + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+std::string StringTool::omitNumber(int32_t value, int32_t limit) {
+    if (limit < 10000 || value < limit) return std::to_string(value);
+    return std::to_string(value / 10000) + "w";
+}
+
+std::string StringTool::getTwoNum(uint32_t value) {
+    std::string digits = std::to_string(value);
+    return value < 10 ? "0" + digits : digits;
+}
+
+std::string StringTool::trim(std::string_view text) {
+    std::string out(text);
+    if (auto at = out.find('\r'); at != std::string::npos) out.erase(at, 1);
+    if (auto at = out.find('\n'); at != std::string::npos) out.erase(at, 1);
+    return out;
+}
+
+std::string StringTool::convertKeywords(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '<')
+            out += "《";
+        else if (c == '>')
+            out += "》";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string StringTool::replace(std::string_view text, std::string_view from, std::string_view to, bool all) {
+    std::string out(text);
+    if (from.empty()) return out;
+    size_t at = 0;
+    while ((at = out.find(from, at)) != std::string::npos) {
+        out.replace(at, from.size(), to);
+        at += to.size();
+        if (!all) break;
+    }
+    return out;
+}
+
+std::vector<std::string> StringTool::split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> parts;
+    if (separator.empty()) {
+        parts.emplace_back(text);
+        return parts;
+    }
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.emplace_back(text.substr(start));
+            return parts;
+        }
+        parts.emplace_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+std::string StringTool::realText(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char buf[32];
+    auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    return std::string(buf, end);
+}
