@@ -16,7 +16,18 @@ Runtime& Runtime::get() {
 
 Runtime::Runtime() : clock_(std::make_unique<RealClock>()), random_(std::random_device{}()) {
     startMs_ = clock_->nowMs();
-    nextFrameMs_ = startMs_;
+    restartFrames(startMs_);
+}
+
+void Runtime::restartFrames(double origin) {
+    frameOrigin_ = origin;
+    framesScheduled_ = 1;
+    nextFrameMs_ = frameOrigin_ + 1000.0 / frameRate_;
+}
+
+void Runtime::frameDone() {
+    ++framesScheduled_;
+    nextFrameMs_ = frameOrigin_ + (double(framesScheduled_) * 1000.0) / frameRate_;
 }
 
 void Runtime::reset(bool manualClock, double startMs) {
@@ -36,14 +47,14 @@ void Runtime::useManualClock(double startMs) {
     manual_ = c.get();
     clock_ = std::move(c);
     startMs_ = startMs;
-    nextFrameMs_ = startMs + 1000.0 / frameRate_;
+    restartFrames(startMs);
 }
 
 void Runtime::useRealClock() {
     manual_ = nullptr;
     clock_ = std::make_unique<RealClock>();
     startMs_ = clock_->nowMs();
-    nextFrameMs_ = startMs_;
+    restartFrames(startMs_);
 }
 
 double Runtime::wallSeconds() const {
@@ -70,7 +81,7 @@ bool Runtime::scheduled(TimerId id) const { return timers_.count(id) > 0; }
 void Runtime::setFrameRate(double fps) {
     if (fps <= 0) return;
     frameRate_ = fps;
-    nextFrameMs_ = nowMs() + 1000.0 / fps;
+    restartFrames(nowMs());
 }
 
 Runtime::HookId Runtime::addRenderHook(std::function<void()> fn) {
@@ -148,7 +159,7 @@ void Runtime::advance(double ms) {
             fireNextTimerUpTo(timerDue);
         } else {
             manual_->set(std::max(manual_->nowMs(), frameDue));
-            nextFrameMs_ = frameDue + 1000.0 / frameRate_;
+            frameDone();
             runFrame();
         }
         pump();
@@ -166,9 +177,8 @@ double Runtime::loopOnce() {
     }
     now = nowMs();
     if (now >= nextFrameMs_) {
-        double period = 1000.0 / frameRate_;
-        nextFrameMs_ += period;
-        if (nextFrameMs_ < now) nextFrameMs_ = now + period;  // drop missed frames
+        frameDone();
+        if (nextFrameMs_ < now) restartFrames(now);  // drop missed frames
         runFrame();
     }
     now = nowMs();

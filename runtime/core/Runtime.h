@@ -99,7 +99,13 @@ private:
     uint64_t seq_ = 0;
 
     double frameRate_ = 30;
+    // Frames fall due at frameOrigin_ + n * 1000 / frameRate_, computed from
+    // the count so that no rounding error builds up.
+    double frameOrigin_ = 0;
+    uint64_t framesScheduled_ = 0;
     double nextFrameMs_ = 0;
+    void restartFrames(double origin);
+    void frameDone();
     uint64_t frameCount_ = 0;
 
     std::vector<std::pair<HookId, std::function<void()>>> renderHooks_;

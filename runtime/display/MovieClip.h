@@ -18,6 +18,9 @@
 namespace rt {
 
 struct FramePlacement {
+    FramePlacement() = default;
+    FramePlacement(std::shared_ptr<DisplayObject> obj) : object(std::move(obj)) {}  // NOLINT: implicit on purpose
+    FramePlacement(std::shared_ptr<DisplayObject> obj, double px, double py) : object(std::move(obj)), x(px), y(py) {}
     std::shared_ptr<DisplayObject> object;
     // Overrides applied when the frame is entered.
     std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
@@ -26,6 +29,13 @@ struct FramePlacement {
 
 struct FrameAction {
     enum class Kind { Stop, Play, GotoAndStop, GotoAndPlay, Dispatch };
+    static FrameAction stop() { return {Kind::Stop, 0, "", false}; }
+    static FrameAction play() { return {Kind::Play, 0, "", false}; }
+    static FrameAction gotoAndStop(int f) { return {Kind::GotoAndStop, f, "", false}; }
+    static FrameAction gotoAndStop(std::string l) { return {Kind::GotoAndStop, 0, std::move(l), false}; }
+    static FrameAction gotoAndPlay(int f) { return {Kind::GotoAndPlay, f, "", false}; }
+    static FrameAction gotoAndPlay(std::string l) { return {Kind::GotoAndPlay, 0, std::move(l), false}; }
+    static FrameAction dispatch(std::string type, bool bubbles) { return {Kind::Dispatch, 0, std::move(type), bubbles}; }
     Kind kind = Kind::Stop;
     int frame = 0;        // goto target (1-based) when label is empty
     std::string label;    // goto target label, or the event type to dispatch

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "core/Runtime.h"
+#include "core/Timers.h"
+#include "display/Sprite.h"
+
+using namespace rt;
+
+class TimeTest : public ::testing::Test {
+protected:
+    void SetUp() override { Runtime::get().reset(); }
+};
+
+TEST_F(TimeTest, TimeoutsAndIntervalsFireInDueOrder) {
+    std::vector<std::string> log;
+    auto stamp = [&](const std::string& s) { log.push_back(s + "@" + std::to_string(getTimer())); };
+    setTimeout([&] { stamp("t250"); }, 250);
+    auto iv = setInterval([&] { stamp("i100"); }, 100);
+    setTimeout([&] { stamp("t100"); }, 100);  // same due time as the first tick: scheduled later, runs later
+    Runtime::get().advance(350);
+    clearInterval(iv);
+    Runtime::get().advance(1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"i100@100", "t100@100", "i100@200", "t250@250", "i100@300"}));
+    EXPECT_EQ(getTimer(), 1350);
+}
+
+TEST_F(TimeTest, CatchUpFiresEachTickOnce) {
+    Timer t(33);
+    std::vector<int64_t> at;
+    t.addEventListener(TimerEvent::TIMER, [&](Event&) { at.push_back(getTimer()); });
+    t.start();
+    Runtime::get().advance(100);  // three ticks due in one step
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_EQ(at[0], 33);
+    EXPECT_EQ(at[1], 66);
+    EXPECT_EQ(at[2], 99);
+    EXPECT_EQ(t.currentCount(), 3);
+}
+
+TEST_F(TimeTest, TimerRepeatCountAndComplete) {
+    Timer t(1000, 3);
+    int ticks = 0, done = 0;
+    t.addEventListener(TimerEvent::TIMER, [&](Event&) { ++ticks; });
+    t.addEventListener(TimerEvent::TIMER_COMPLETE, [&](Event&) { ++done; });
+    t.start();
+    Runtime::get().advance(10000);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(t.running());
+    t.reset();
+    EXPECT_EQ(t.currentCount(), 0);
+    t.start();
+    Runtime::get().advance(1000);
+    EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(TimeTest, ChangesInsideCallbacks) {
+    std::vector<std::string> log;
+    Timer t(100);
+    TimeoutId late = 0;
+    t.addEventListener(TimerEvent::TIMER, [&](Event&) {
+        log.push_back("tick" + std::to_string(t.currentCount()));
+        if (t.currentCount() == 1) {
+            setTimeout([&] { log.push_back("nested@" + std::to_string(getTimer())); }, 50);
+            late = setTimeout([&] { log.push_back("cancelled"); }, 60);
+        }
+        if (t.currentCount() == 2) t.stop();
+    });
+    setTimeout([&] { clearTimeout(late); }, 155);
+    t.start();
+    Runtime::get().advance(1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"tick1", "nested@150", "tick2"}));
+
+    // An interval that clears itself in its first call runs once.
+    int runs = 0;
+    TimeoutId self = 0;
+    self = setInterval([&] { ++runs; clearInterval(self); }, 10);
+    Runtime::get().advance(100);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(TimeTest, FramesAtTheStageRate) {
+    auto s = make<Sprite>();  // enterFrame reaches objects whether or not they are on a stage
+    int frames = 0;
+    auto id = s->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+    Runtime::get().advance(1000);
+    EXPECT_EQ(frames, 30);
+    s->removeEventListener(id);
+    Runtime::get().advance(1000);
+    EXPECT_EQ(frames, 30);
+
+    // A listener that removes itself and adds another during a frame.
+    std::vector<std::string> log;
+    auto other = make<Sprite>();
+    ListenerId first = 0;
+    first = s->addEventListener(Event::ENTER_FRAME, [&](Event&) {
+        log.push_back("first");
+        s->removeEventListener(first);
+        other->addEventListener(Event::ENTER_FRAME, [&](Event&) { log.push_back("second"); });
+    });
+    Runtime::get().advance(1000.0 / 30 * 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(TimeTest, WallClockAndRandomAreInjectable) {
+    Runtime::get().setWallClock([] { return 1700000000.5; });
+    EXPECT_DOUBLE_EQ(Runtime::get().wallSeconds(), 1700000000.5);
+    Runtime::get().seedRandom(7);
+    double a = Runtime::get().randomUnit();
+    Runtime::get().seedRandom(7);
+    EXPECT_DOUBLE_EQ(Runtime::get().randomUnit(), a);
+    EXPECT_GE(a, 0.0);
+    EXPECT_LT(a, 1.0);
+}
+
+TEST_F(TimeTest, PollersRunEveryTurnAndCanRemoveThemselves) {
+    int polls = 0;
+    Runtime::HookId id = 0;
+    id = Runtime::get().addPoller([&] {
+        if (++polls == 3) Runtime::get().removePoller(id);
+    });
+    Runtime::get().pump();
+    Runtime::get().advance(100);  // pumps around each frame
+    Runtime::get().pump();
+    EXPECT_EQ(polls, 3);
+}
