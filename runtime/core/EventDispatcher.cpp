@@ -31,7 +31,7 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
     auto pos = std::find_if(list.begin(), list.end(),
                             [&](const std::shared_ptr<Entry>& e) { return e->priority < priority; });
     list.insert(pos, entry);
-    if (wasEmpty && isBroadcastType(type)) Runtime::get().registerBroadcast(type, this);
+    if (wasEmpty && isBroadcastType(type)) Runtime::get().registerBroadcast(type, this, alive_);
     return entry->id;
 }
 

@@ -32,6 +32,7 @@ void Runtime::frameDone() {
 
 void Runtime::reset(bool manualClock, double startMs) {
     timers_.clear();
+    dueHeap_ = {};
     pollers_.clear();
     renderHooks_.clear();
     frameCount_ = 0;
@@ -69,8 +70,9 @@ double Runtime::randomUnit() {
 
 Runtime::TimerId Runtime::schedule(double delayMs, std::function<void()> fn, double intervalMs) {
     TimerId id = nextTimer_++;
-    timers_[id] = TimerEntry{std::move(fn), nowMs() + std::max(0.0, delayMs),
-                             intervalMs > 0 ? intervalMs : 0, seq_++};
+    TimerEntry entry{std::move(fn), nowMs() + std::max(0.0, delayMs), intervalMs > 0 ? intervalMs : 0, seq_++};
+    dueHeap_.push({entry.due, entry.seq, id});
+    timers_[id] = std::move(entry);
     return id;
 }
 
@@ -113,36 +115,40 @@ void Runtime::pump() {
     }
 }
 
-double Runtime::nextTimerDue() const {
-    double best = std::numeric_limits<double>::infinity();
-    for (auto& [id, t] : timers_) best = std::min(best, t.due);
-    return best;
+void Runtime::dropStaleHeads() {
+    while (!dueHeap_.empty()) {
+        const Due& top = dueHeap_.top();
+        auto it = timers_.find(top.id);
+        if (it != timers_.end() && it->second.seq == top.seq) return;
+        dueHeap_.pop();
+    }
+}
+
+double Runtime::nextTimerDue() {
+    dropStaleHeads();
+    return dueHeap_.empty() ? std::numeric_limits<double>::infinity() : dueHeap_.top().due;
 }
 
 // Fires the earliest timer due at or before limit (ties in scheduling
 // order). Returns false when none is due.
 bool Runtime::fireNextTimerUpTo(double limit) {
-    auto best = timers_.end();
-    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-        if (it->second.due > limit) continue;
-        if (best == timers_.end() || it->second.due < best->second.due ||
-            (it->second.due == best->second.due && it->second.seq < best->second.seq))
-            best = it;
-    }
-    if (best == timers_.end()) return false;
-    TimerId id = best->first;
-    double due = best->second.due;
+    dropStaleHeads();
+    if (dueHeap_.empty() || dueHeap_.top().due > limit) return false;
+    Due top = dueHeap_.top();
+    dueHeap_.pop();
+    auto it = timers_.find(top.id);
+    double due = top.due;
     if (manual_ && manual_->nowMs() < due) manual_->set(due);
     std::function<void()> fn;
-    if (best->second.interval > 0) {
-        best->second.due = due + best->second.interval;
-        best->second.seq = seq_++;
-        fn = best->second.fn;  // copy: the callback may cancel its own timer
+    if (it->second.interval > 0) {
+        it->second.due = due + it->second.interval;
+        it->second.seq = seq_++;
+        dueHeap_.push({it->second.due, it->second.seq, top.id});
+        fn = it->second.fn;  // a copy: the callback may cancel its own timer
     } else {
-        fn = std::move(best->second.fn);
-        timers_.erase(best);
+        fn = std::move(it->second.fn);
+        timers_.erase(it);
     }
-    (void)id;
     if (fn) fn();
     return true;
 }
@@ -202,23 +208,27 @@ void Runtime::runFrame() {
 void Runtime::broadcast(const std::string& type) {
     auto it = broadcast_.find(type);
     if (it == broadcast_.end()) return;
+    // Listeners added during the broadcast wait for the next frame; objects
+    // that died or stopped listening meanwhile are skipped.
     auto snapshot = it->second;
-    for (EventDispatcher* d : snapshot) {
-        auto& live = broadcast_[type];
-        if (std::find(live.begin(), live.end(), d) == live.end()) continue;
+    for (auto& entry : snapshot) {
+        auto alive = entry.alive.lock();
+        if (!alive || !*alive || !entry.dispatcher->hasEventListener(type)) continue;
         Event e(type);
-        d->dispatchEvent(e);
+        entry.dispatcher->dispatchEvent(e);
     }
 }
 
-void Runtime::registerBroadcast(const std::string& type, EventDispatcher* d) {
+void Runtime::registerBroadcast(const std::string& type, EventDispatcher* d, std::weak_ptr<bool> alive) {
     auto& list = broadcast_[type];
-    if (std::find(list.begin(), list.end(), d) == list.end()) list.push_back(d);
+    for (auto& e : list)
+        if (e.dispatcher == d) return;
+    list.push_back({d, std::move(alive)});
 }
 
 void Runtime::unregisterBroadcast(const std::string& type, EventDispatcher* d) {
     auto it = broadcast_.find(type);
-    if (it != broadcast_.end()) std::erase(it->second, d);
+    if (it != broadcast_.end()) std::erase_if(it->second, [&](auto& e) { return e.dispatcher == d; });
 }
 
 void Runtime::registerClip(MovieClip* clip) { clips_.push_back(clip); }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <queue>
 #include <memory>
 #include <random>
 #include <string>
@@ -71,7 +72,7 @@ public:
     double loopOnce();
 
     // ---- registries used by the display tree
-    void registerBroadcast(const std::string& type, EventDispatcher* d);
+    void registerBroadcast(const std::string& type, EventDispatcher* d, std::weak_ptr<bool> alive);
     void unregisterBroadcast(const std::string& type, EventDispatcher* d);
     void registerClip(MovieClip* clip);
     void unregisterClip(MovieClip* clip);
@@ -86,7 +87,8 @@ private:
     };
     void broadcast(const std::string& type);
     bool fireNextTimerUpTo(double limit);
-    double nextTimerDue() const;
+    double nextTimerDue();
+    void dropStaleHeads();
 
     std::unique_ptr<Clock> clock_;
     ManualClock* manual_ = nullptr;
@@ -95,6 +97,15 @@ private:
     std::mt19937 random_;
 
     std::map<TimerId, TimerEntry> timers_;
+    // Due times in a min-heap; entries whose timer was cancelled or
+    // rescheduled (seq no longer matches) are dropped when they surface.
+    struct Due {
+        double due;
+        uint64_t seq;
+        TimerId id;
+        bool operator>(const Due& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+    };
+    std::priority_queue<Due, std::vector<Due>, std::greater<Due>> dueHeap_;
     TimerId nextTimer_ = 1;
     uint64_t seq_ = 0;
 
@@ -112,7 +123,11 @@ private:
     std::vector<std::pair<HookId, std::function<void()>>> pollers_;
     HookId nextHook_ = 1;
 
-    std::map<std::string, std::vector<EventDispatcher*>> broadcast_;
+    struct BroadcastEntry {
+        EventDispatcher* dispatcher;
+        std::weak_ptr<bool> alive;
+    };
+    std::map<std::string, std::vector<BroadcastEntry>> broadcast_;
     std::vector<MovieClip*> clips_;
 };
 
