@@ -1,0 +1,8 @@
+#pragma once
+// "RECHARGE_EVENT": opens the recharge board.
+#include "mvc/Facade.h"
+
+class RechargeCmd : public rt::Command {
+public:
+    void execute(const rt::Notification& note) override;
+};

@@ -1,0 +1,199 @@
+#include "tool/LoadServicesForMobile.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "core/Trace.h"
+#include "http/UrlLoader.h"
+#include "io/Files.h"
+#include "io/Zip.h"
+#include "mvc/Facade.h"
+#include "tool/LoadServicesForMobileEvent.h"
+
+namespace {
+
+std::string& preparedFolder() {
+    static std::string folder;
+    return folder;
+}
+
+// The entry without "?" and its query.
+std::string withoutQuery(const std::string& entry) { return entry.substr(0, entry.find('?')); }
+
+bool isZip(const std::string& path) {
+    auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == "zip";
+}
+
+std::vector<std::string> splitRecord(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t at = text.find('@', start);
+        if (at == std::string::npos) at = text.size();
+        out.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    return out;
+}
+
+std::string percentText(double fraction) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", fraction * 100.0);
+    return buf;
+}
+
+}  // namespace
+
+LoadServicesForMobile::LoadServicesForMobile() = default;
+
+LoadServicesForMobile::~LoadServicesForMobile() {
+    if (loader_) loader_->close();
+}
+
+void LoadServicesForMobile::addFiles(const std::vector<std::string>& entries) {
+    queue_.insert(queue_.end(), entries.begin(), entries.end());
+}
+
+std::string LoadServicesForMobile::resFile() {
+    std::string& folder = preparedFolder();
+    if (!folder.empty()) return folder;
+    std::string candidate = rt::joinPath(rt::Folders::user(), FOLDER_NAME);
+    if (!rt::makeFolders(candidate)) {
+        rt::trace("LoadServicesForMobile: cannot create", candidate, "; using the storage folder");
+        candidate = rt::joinPath(rt::Folders::storage(), FOLDER_NAME);
+        if (!rt::makeFolders(candidate)) rt::trace("LoadServicesForMobile: cannot create", candidate);
+    }
+    folder = candidate;
+    // pathToFileUrl gives "file:///<absolute path>"; the resource root is the
+    // folder followed by "/".
+    GameConst::initUrl(rt::pathToFileUrl(folder) + "/");
+    return folder;
+}
+
+void LoadServicesForMobile::resetResFile() { preparedFolder().clear(); }
+
+void LoadServicesForMobile::start() {
+    const std::string folder = resFile();
+    if (auto text = rt::readTextFile(rt::joinPath(folder, PROGRESS_FILE))) {
+        record_ = *text;
+        for (const std::string& done : splitRecord(record_)) {
+            for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+                if (*it == done) {
+                    queue_.erase(it);
+                    break;
+                }
+            }
+        }
+    }
+    // An empty entry (behind a final "@", or an empty list) names no file.
+    for (auto it = queue_.begin(); it != queue_.end();) {
+        if (withoutQuery(*it).empty()) {
+            rt::trace("LoadServicesForMobile: an empty entry of the asset list is skipped");
+            it = queue_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    total_ = static_cast<int>(queue_.size());
+    index_ = 0;
+    running_ = true;
+    if (queue_.empty()) {
+        // Nothing to fetch: the progress file is left as it is.
+        running_ = false;
+        dispatchEvent(rt::Event::COMPLETE);
+        return;
+    }
+    fetchNext();
+}
+
+void LoadServicesForMobile::fetchNext() {
+    if (queue_.empty()) {
+        finish();
+        return;
+    }
+    currentEntry_ = queue_.front();
+    queue_.pop_front();
+    ++index_;
+    currentUrl_ = serverBaseUrl + currentEntry_;
+    retired_ = std::move(loader_);
+    loader_ = std::make_shared<rt::UrlLoader>();
+    rt::UrlLoader* loader = loader_.get();
+    loader->addEventListener(rt::ProgressEvent::PROGRESS, [](rt::Event& e) {
+        auto* p = e.as<rt::ProgressEvent>();
+        if (p == nullptr || p->bytesTotal <= 0) return;
+        rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_MIN_PROGRESS,
+                                                   p->bytesLoaded / p->bytesTotal);
+    });
+    loader->addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { onLoaded(); });
+    loader->addEventListener(rt::ErrorEvent::IO_ERROR, [this](rt::Event& e) {
+        auto* err = e.as<rt::ErrorEvent>();
+        onFailed(err ? err->text : std::string("unknown error"));
+    });
+    loader->load(rt::UrlRequest(currentUrl_));
+}
+
+bool LoadServicesForMobile::save(const std::string& entry, const std::vector<uint8_t>& bytes) {
+    const std::string folder = resFile();
+    auto relative = rt::safeEntryPath(withoutQuery(entry));
+    if (!relative || relative->empty()) {
+        rt::trace("LoadServicesForMobile: entry", entry, "leads outside the resource folder; not saved");
+        return false;
+    }
+    const std::string path = rt::joinPath(folder, *relative);
+    if (!rt::writeFileBytes(path, bytes)) return false;
+    if (!isZip(path)) return true;
+    rt::UnzipReport report = rt::unzipTo(path, rt::parentPath(path));
+    rt::deletePath(path);
+    if (!report.opened) {
+        rt::trace("LoadServicesForMobile: archive", entry, "cannot be read; not recorded");
+        return false;
+    }
+    if (!report.ok()) rt::trace("LoadServicesForMobile: archive", entry, "was unpacked in part");
+    return true;
+}
+
+void LoadServicesForMobile::onLoaded() {
+    std::vector<uint8_t> bytes = loader_->takeData();
+    if (!save(currentEntry_, bytes)) {
+        onFailed("the file cannot be saved");
+        return;
+    }
+    record_ += currentEntry_ + "@";
+    if (isZip(withoutQuery(currentEntry_))) {
+        writeRecord();
+    } else {
+        // The record is written for plain files after the 12th and then
+        // after every 11th; the end of the run writes the rest.
+        if (plainCounter_ > 10) {
+            writeRecord();
+            plainCounter_ = 0;
+        }
+        ++plainCounter_;
+    }
+    const double fraction = total_ > 0 ? static_cast<double>(index_) / total_ : 1.0;
+    LoadServicesForMobileEvent progress(LoadServicesForMobileEvent::PROGRESS, fraction,
+                                        "正在加载文件:" + percentText(fraction) + "%");
+    dispatchEvent(progress);
+    fetchNext();
+}
+
+void LoadServicesForMobile::onFailed(const std::string& why) {
+    rt::trace("路径错误:", currentUrl_, "-", why);
+    fetchNext();
+}
+
+void LoadServicesForMobile::writeRecord() {
+    rt::writeTextFile(rt::joinPath(resFile(), PROGRESS_FILE), record_);
+}
+
+void LoadServicesForMobile::finish() {
+    writeRecord();
+    running_ = false;
+    dispatchEvent(rt::Event::COMPLETE);
+}

@@ -1,0 +1,101 @@
+// testserver-http: the static HTTP side of the local test server. Serves the
+// resource root for the asset list, the downloads and the loader list.
+//
+//   testserver-http --root DIR [--host 127.0.0.1] [--port 0] [--log FILE]
+//                   [--alias PATH=FILE]... [--fail PATH]... [--max-seconds 600]
+//
+// Prints "listening <port>" on stdout once it accepts connections. The log
+// (stderr by default) gets one JSON object per request:
+//   {"event":"http","method":"GET","path":"/config/loaderlist.xml",
+//    "query":"rev=","status":200,"bytes":1234}
+// The asset list of any version ("/<version>downConfig.txt") is served from
+// config/downConfig.txt unless an alias names it.
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "StaticHttp.h"
+
+namespace {
+
+std::atomic<bool> gStop{false};
+void onSignal(int) { gStop = true; }
+void onAlarm(int) { std::_Exit(3); }
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: testserver-http --root DIR [--host H] [--port N] [--log FILE] [--alias PATH=FILE]..."
+                 " [--fail PATH]... [--max-seconds N]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testserver::http::Options options;
+    std::string host = "127.0.0.1", logFile;
+    int port = 0, maxSeconds = 600;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "testserver-http: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--root") options.root = next();
+        else if (a == "--host") host = next();
+        else if (a == "--port") port = std::atoi(next().c_str());
+        else if (a == "--log") logFile = next();
+        else if (a == "--fail") options.fail.insert(next());
+        else if (a == "--max-seconds") maxSeconds = std::atoi(next().c_str());
+        else if (a == "--alias") {
+            std::string kv = next();
+            auto eq = kv.find('=');
+            if (eq == std::string::npos) return usage();
+            options.alias[kv.substr(0, eq)] = kv.substr(eq + 1);
+        } else {
+            return usage();
+        }
+    }
+    if (options.root.empty()) return usage();
+
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    ::signal(SIGTERM, onSignal);
+    ::signal(SIGINT, onSignal);
+    ::signal(SIGPIPE, SIG_IGN);
+    if (maxSeconds > 0) {
+        ::signal(SIGALRM, onAlarm);
+        ::alarm(static_cast<unsigned>(maxSeconds));
+    }
+
+    std::FILE* logOut = stderr;
+    if (!logFile.empty() && !(logOut = std::fopen(logFile.c_str(), "w"))) {
+        std::fprintf(stderr, "testserver-http: cannot write %s\n", logFile.c_str());
+        return 2;
+    }
+    auto sink = [logOut](const nlohmann::json& line) {
+        std::fprintf(logOut, "%s\n", line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        std::fflush(logOut);
+    };
+
+    testserver::http::StaticHttp server(options, sink);
+    int bound = server.start(host, port);
+    if (bound < 0) {
+        std::fprintf(stderr, "testserver-http: cannot listen on %s:%d\n", host.c_str(), port);
+        return 2;
+    }
+    sink({{"event", "listening"}, {"port", bound}});
+    std::printf("listening %d\n", bound);
+    std::fflush(stdout);
+    while (!gStop) ::usleep(50 * 1000);
+    server.stop();
+    if (logOut != stderr) std::fclose(logOut);
+    return 0;
+}
