@@ -2,9 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "mvc/Facade.h"
 
 #include "tool/XmlConvertTool.h"
+
+// Records the bodies of "XML_READ_ERROR_CHAT_ADD" while it lives.
+class MissNotices {
+public:
+    MissNotices() {
+        texts().clear();
+        rt::Facade::getInstance().registerCommand("XML_READ_ERROR_CHAT_ADD",
+                                                  [] { return std::make_unique<Spy>(); });
+    }
+    ~MissNotices() { rt::Facade::getInstance().removeCommand("XML_READ_ERROR_CHAT_ADD"); }
+    static std::vector<std::string>& texts() {
+        static std::vector<std::string> list;
+        return list;
+    }
+
+private:
+    struct Spy : rt::Command {
+        void execute(const rt::Notification& note) override {
+            const auto* text = note.bodyAs<std::string>();
+            texts().push_back(text ? *text : "<no text body>");
+        }
+    };
+};
 
 // Points the resource root at a folder of test tables and drops every cache
 // before and after each test, so that readers start from their first use.

@@ -1,0 +1,190 @@
+#include "VO/GeneralVO.h"
+
+#include <algorithm>
+
+#include "GameLogic/Network/RecvPacket.h"
+#include "VO/ContainerType.h"
+#include "VO/PlayerVO.h"
+#include "core/Trace.h"
+#include "xmlUtils/GeneralXmlUtild.h"
+#include "xmlUtils/IntelligenceXmlUtild.h"
+#include "xmlUtils/SkillXmlUtild.h"
+#include "xmlUtils/VocationXmlUtild.h"
+
+int32_t GeneralVO::skinId() const {
+    int32_t skin = skinId_;
+    for (const auto& [minimumLevel, levelSkinId] : levelSkin) {
+        if (minimumLevel <= static_cast<int64_t>(lv)) skin = levelSkinId;
+    }
+    return skin;
+}
+
+std::string GeneralVO::colorName() const {
+    const std::string open = "<font color='#" + qualityColourText(static_cast<int32_t>(quality())) + "'>";
+    if (isPlayer) return open + "LV:" + std::to_string(lv) + "   [ " + name + " ]</font>";
+    return open + name + "</font>";
+}
+
+EquipVoPtr GeneralVO::getEquipByType(int32_t equipType) const {
+    for (const auto& equip : equips) {
+        if (equip && equip->equipType == equipType) return equip;
+    }
+    return nullptr;
+}
+
+EquipVoPtr GeneralVO::removeEquipByType(int32_t equipType) {
+    auto it = std::find_if(equips.begin(), equips.end(),
+                           [&](const EquipVoPtr& e) { return e && e->equipType == equipType; });
+    if (it == equips.end()) return nullptr;
+    EquipVoPtr equip = *it;
+    equips.erase(it);
+    return equip;
+}
+
+namespace {
+// Fields 1 to 19 of the general record, shared by the full and the tip form.
+struct WireGeneral {
+    int32_t id = 0, templateId = 0;
+    std::string name;
+    int32_t lv = 0, currentExp = 0, maxExp = 0, currentHP = 0, maxHP = 0;
+    int32_t power = 0, constitution = 0, will = 0, tenacity = 0;
+    int32_t vocation = 0, skill = 0;
+    int32_t mAttack = 0, mDefense = 0, tAttack = 0, tDefense = 0, sAttack = 0;
+
+    void readHead(RecvPacket& body) {
+        id = body.readInt();
+        templateId = body.readInt();
+        name = body.readUTF();
+        lv = body.readInt();
+        currentExp = body.readInt();
+        maxExp = body.readInt();
+        currentHP = body.readInt();
+        maxHP = body.readInt();
+        power = body.readInt();
+        constitution = body.readInt();
+        will = body.readInt();
+        tenacity = body.readInt();
+        vocation = body.readByte();
+        skill = body.readInt();
+        mAttack = body.readInt();
+        mDefense = body.readInt();
+        tAttack = body.readInt();
+        tDefense = body.readInt();
+        sAttack = body.readInt();
+    }
+
+    void writeHead(GeneralVO& vo) const {
+        vo.id = id;
+        vo.name = name;
+        vo.lv = static_cast<uint32_t>(lv);
+        vo.currentExp = static_cast<uint32_t>(currentExp);
+        vo.maxExp = static_cast<uint32_t>(maxExp);
+        vo.currentHP = currentHP;
+        vo.maxHP = maxHP;
+        vo.power = power;
+        vo.constitution = constitution;
+        vo.will = will;
+        vo.tenacity = tenacity;
+        vo.vocation = VocationXmlUtild::createVocationById(static_cast<uint32_t>(vocation));
+        vo.skill = SkillXmlUtild::createSkillById(static_cast<uint32_t>(skill));
+        vo.mAttack = mAttack;
+        vo.mDefense = mDefense;
+        vo.tAttack = tAttack;
+        vo.tDefense = tDefense;
+        vo.sAttack = sAttack;
+    }
+};
+}  // namespace
+
+GeneralVOPtr GeneralVO::read(RecvPacket& body, const std::shared_ptr<PlayerVO>& player) {
+    WireGeneral wire;
+    wire.readHead(body);
+    int32_t secondary[8];
+    for (int32_t& value : secondary) value = body.readInt();
+    const int32_t equipEffectType = body.readByte();
+    const int32_t equipEffect = body.readByte();
+
+    std::vector<EquipVoPtr> equips;
+    const int32_t equipCount = body.readByte();
+    for (int32_t i = 0; i < equipCount; ++i) {
+        const int32_t slot = body.readByte();
+        const int32_t configId = body.readInt();
+        ItemVoPtr item = ItemVo::readItem(body, -1, configId);
+        if (!item) continue;
+        item->containerType = ContainerType::GENERAL;
+        item->index = slot;
+        if (auto equip = std::dynamic_pointer_cast<EquipVo>(item)) {
+            equips.push_back(std::move(equip));
+        } else {
+            rt::trace("general", wire.id, "wears item", configId, "which is not equipment; left out");
+        }
+    }
+
+    std::vector<IntelligenceVOPtr> intelligences;
+    const int32_t bookCount = body.readInt();
+    for (int32_t i = 0; i < bookCount; ++i) {
+        const int32_t bookId = body.readInt();
+        const int32_t currentExp = body.readInt();
+        const int32_t maxExp = body.readInt();
+        const int32_t stepUp = body.readInt();
+        const int32_t openLevel = body.readInt();
+        const bool isActive = body.readBoolean();
+        auto book = IntelligenceXmlUtild::getIntelligenceById(bookId);
+        if (!book) continue;
+        book->currentExp = currentExp;
+        book->maxExp = maxExp;
+        book->stepUp = stepUp;
+        book->openLevel = openLevel;
+        book->isActive = isActive;
+        intelligences.push_back(std::move(book));
+    }
+    const int32_t bookNum = body.readInt();
+
+    GeneralVOPtr templ = GeneralXmlUtild::createGeneralById(static_cast<uint32_t>(wire.templateId));
+    if (!templ) return nullptr;
+
+    GeneralVOPtr result = templ;
+    if (player) {
+        player->sex = templ->sex;
+        player->rImgS = templ->rImgS;
+        player->rImgB = templ->rImgB;
+        player->hImg = templ->hImg;
+        player->aImg = templ->aImg;
+        player->bImg = templ->bImg;
+        player->sImg = templ->sImg;
+        player->vocation = templ->vocation;
+        player->setQuality(templ->quality_);
+        player->levelSkin = templ->levelSkin;
+        player->setSkinId(templ->skinId());
+        player->giftInfos = templ->giftInfos;
+        player->createId = wire.templateId;
+        result = player;
+    }
+
+    wire.writeHead(*result);
+    result->berserkPercent = secondary[0];
+    result->kanBerserk = secondary[1];
+    result->withstand = secondary[2];
+    result->kanWithstand = secondary[3];
+    result->dodge = secondary[4];
+    result->kanDodge = secondary[5];
+    result->fightBackPercent = secondary[6];
+    result->kanFightBack = secondary[7];
+    result->equipEffectType = equipEffectType;
+    result->equipEffect = equipEffect;
+    result->equips = std::move(equips);
+    result->intelligences = std::move(intelligences);
+    result->bookNum = bookNum;
+    return result;
+}
+
+GeneralVOPtr GeneralVO::readTip(RecvPacket& body) {
+    WireGeneral wire;
+    wire.readHead(body);
+    const int32_t bookNum = body.readInt();
+    GeneralVOPtr result = GeneralXmlUtild::createGeneralById(static_cast<uint32_t>(wire.templateId));
+    if (!result) return nullptr;
+    wire.writeHead(*result);
+    result->bookNum = bookNum;
+    return result;
+}
