@@ -58,6 +58,12 @@ TEST_F(ClientTexts, ServerResultTexts) {
     EXPECT_EQ(InfoXmlUtild::getServerInfo(2), "未知的错误!!!错误代码2");
 }
 
+TEST_F(ClientTexts, ErrorListWithBareLineFeedsIsOneLine) {
+    XmlConvertTool::setResourceRoot(fixtureRoot() + "lf/");
+    EXPECT_EQ(InfoXmlUtild::getServerInfo(1), "A\n2");
+    EXPECT_EQ(InfoXmlUtild::getServerInfo(2), "未知的错误!!!错误代码2");
+}
+
 TEST(ClientTextsShipped, StartUpTextsTheShellUsesArePresent) {
     XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res/");
     for (uint32_t id : {5u, 6u, 7u, 9u, 10u, 11u, 12u, 13u, 15u}) {
