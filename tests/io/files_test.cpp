@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "io/Files.h"
+#include "io/LocalStore.h"
+#include "TempDir.h"
+
+namespace fs = std::filesystem;
+
+TEST(Files, WriteReadDelete) {
+    iotest::TempDir dir;
+    std::string file = dir / "a/b/c.bin";
+    EXPECT_FALSE(rt::fileExists(file));
+    const std::vector<uint8_t> bytes = {0, 1, 2, 0xFF};
+    ASSERT_TRUE(rt::writeFileBytes(file, bytes));  // parent folders created
+    EXPECT_TRUE(rt::fileExists(file));
+    EXPECT_TRUE(rt::isFolder(dir / "a/b"));
+    EXPECT_EQ(rt::readFileBytes(file), bytes);
+    EXPECT_EQ(rt::fileSize(file), 4u);
+
+    ASSERT_TRUE(rt::writeTextFile(dir / "t.txt", "\xEF\xBB\xBF中文\n"));
+    EXPECT_EQ(rt::readTextFile(dir / "t.txt"), "中文\n");
+    // Replacing leaves no temporary file behind.
+    ASSERT_TRUE(rt::writeTextFile(dir / "t.txt", "new"));
+    EXPECT_EQ(rt::readTextFile(dir / "t.txt"), "new");
+    int count = 0;
+    for (auto& e : fs::directory_iterator(dir.path())) count += e.is_regular_file();
+    EXPECT_EQ(count, 1);
+
+    EXPECT_FALSE(rt::readFileBytes(dir / "missing"));
+    EXPECT_FALSE(rt::readTextFile(dir / "a"));  // a folder
+    EXPECT_FALSE(rt::deletePath(dir / "a"));    // not empty
+    EXPECT_TRUE(rt::deletePath(dir / "a", true));
+    EXPECT_FALSE(rt::fileExists(file));
+    EXPECT_TRUE(rt::deletePath(dir / "never-there"));
+    EXPECT_TRUE(rt::makeFolders(dir / "x/y/z"));
+    EXPECT_TRUE(rt::isFolder(dir / "x/y/z"));
+}
+
+TEST(Files, FileUrls) {
+    EXPECT_EQ(rt::pathToFileUrl("/a/b c/中.txt"), "file:///a/b%20c/%E4%B8%AD.txt");
+    EXPECT_EQ(rt::pathToFileUrl("/r/50%#x?"), "file:///r/50%25%23x%3F");
+    struct Case {
+        const char* url;
+        const char* path;  // nullptr: not a local file URL
+    };
+    const Case cases[] = {
+        {"file:///a/b%20c/%E4%B8%AD.txt", "/a/b c/中.txt"},
+        {"FILE:///a/b", "/a/b"},
+        {"file:////storage/halvenor/", "/storage/halvenor/"},  // "file:///" + native path
+        {"file://localhost/etc/x", "/etc/x"},
+        {"file:///res/config/loaderlist.xml?rev=", "/res/config/loaderlist.xml"},
+        {"file:/a", "/a"},
+        {"file://otherhost/a", nullptr},
+        {"file:///a%2", nullptr},
+        {"file:///a%00b", nullptr},
+        {"http://x/a", nullptr},
+        {"relative/path", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto p = rt::fileUrlToPath(c.url);
+        if (c.path) {
+            EXPECT_EQ(p, std::string(c.path)) << c.url;
+        } else {
+            EXPECT_FALSE(p) << c.url;
+        }
+    }
+    iotest::TempDir dir;
+    EXPECT_EQ(rt::fileUrlToPath(rt::pathToFileUrl(dir / "q r")), dir / "q r");
+}
+
+TEST(Files, FoldersCanBeOverridden) {
+    rt::Folders::setApplication("/tmp/app");
+    rt::Folders::setStorage("/tmp/store");
+    rt::Folders::setUser("/tmp/user");
+    EXPECT_EQ(rt::Folders::application(), "/tmp/app");
+    EXPECT_EQ(rt::Folders::storage(), "/tmp/store");
+    EXPECT_EQ(rt::Folders::user(), "/tmp/user");
+    EXPECT_EQ(rt::Folders::userData(), "/tmp/store/local-store");
+    rt::Folders::resetOverrides();
+    EXPECT_FALSE(rt::Folders::application().empty());
+    EXPECT_NE(rt::Folders::storage(), "/tmp/store");
+}
+
+class LocalStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::LocalStore::closeAll();
+        rt::Folders::setUserData(dir.path());
+    }
+    void TearDown() override {
+        rt::LocalStore::closeAll();
+        rt::Folders::resetOverrides();
+    }
+    iotest::TempDir dir;
+};
+
+TEST_F(LocalStoreTest, SurvivesRestartOnlyAfterFlush) {
+    auto store = rt::LocalStore::open("ostrevin2");
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->data().empty());
+    EXPECT_EQ(rt::LocalStore::open("ostrevin2"), store);  // shared
+    store->data()["recentLogin"] = {{"id", 7}, {"name", "七区"}, {"ip", "10.0.0.1"}, {"port", 8000}};
+    auto other = rt::LocalStore::open("unflushed");
+    other->data()["k"] = 1;
+    ASSERT_TRUE(store->flush());
+
+    rt::LocalStore::closeAll();
+    auto again = rt::LocalStore::open("ostrevin2");
+    EXPECT_NE(again, store);
+    EXPECT_EQ(again->data()["recentLogin"]["name"], "七区");
+    EXPECT_EQ(again->data()["recentLogin"]["port"], 8000);
+    EXPECT_TRUE(rt::LocalStore::open("unflushed")->data().empty());
+
+    again->clear();
+    EXPECT_FALSE(rt::fileExists(again->filePath()));
+    rt::LocalStore::closeAll();
+    EXPECT_TRUE(rt::LocalStore::open("ostrevin2")->data().empty());
+}
+
+TEST_F(LocalStoreTest, CorruptFileGivesEmptyStoreAndDiagnostic) {
+    for (const char* content : {"{\"a\": 1", "[1,2,3]", "\x01\x02garbage"}) {
+        rt::LocalStore::closeAll();
+        std::string path = dir / rt::LocalStore::fileNameFor("login");
+        ASSERT_TRUE(rt::writeTextFile(path, content));
+        iotest::TraceCapture cap;
+        auto store = rt::LocalStore::open("login");
+        ASSERT_TRUE(store) << content;
+        EXPECT_TRUE(store->data().is_object());
+        EXPECT_TRUE(store->data().empty());
+        EXPECT_EQ(cap.lines().size(), 1u);
+        EXPECT_TRUE(cap.contains("login"));
+        EXPECT_EQ(rt::readTextFile(path + ".corrupt"), std::string(content));
+        // The store works normally afterwards.
+        store->data()["userName"] = "abc";
+        EXPECT_TRUE(store->flush());
+        rt::LocalStore::closeAll();
+        EXPECT_EQ(rt::LocalStore::open("login")->data()["userName"], "abc");
+        rt::deletePath(path);
+    }
+}
+
+TEST_F(LocalStoreTest, NamesNeverLeaveTheFolder) {
+    for (const char* name : {"../up", "..", ".", "/abs", "a/b", "a\\b"}) {
+        auto store = rt::LocalStore::open(name);
+        ASSERT_TRUE(store) << name;
+        EXPECT_EQ(rt::parentPath(store->filePath()), dir.path()) << name;
+        store->data()["x"] = 1;
+        EXPECT_TRUE(store->flush()) << name;
+    }
+    int files = 0;
+    for (auto& e : fs::directory_iterator(dir.path())) files += e.is_regular_file();
+    EXPECT_EQ(files, 6);
+    EXPECT_FALSE(rt::LocalStore::open(""));
+}
+
+TEST_F(LocalStoreTest, FlushFailureIsReported) {
+    rt::LocalStore::closeAll();
+    // The store folder is a file: nothing can be written below it.
+    ASSERT_TRUE(rt::writeTextFile(dir / "blocker", "x"));
+    rt::Folders::setUserData(dir / "blocker");
+    iotest::TraceCapture cap;
+    auto store = rt::LocalStore::open("s");
+    store->data()["a"] = 1;
+    EXPECT_FALSE(store->flush());
+    EXPECT_TRUE(cap.contains("cannot write"));
+    EXPECT_EQ(store->data()["a"], 1);  // kept in memory
+}
