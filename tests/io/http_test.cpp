@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/Runtime.h"
+#include "http/UrlLoader.h"
+#include "io/Files.h"
+#include "HttpTestServer.h"
+#include "TempDir.h"
+
+using iotest::pumpUntil;
+using rt::UrlLoader;
+
+namespace {
+
+// Records the events of one loader in order.
+struct Recorder {
+    explicit Recorder(UrlLoader& l) {
+        for (const char* type : {rt::Event::OPEN, rt::Event::COMPLETE}) {
+            l.addEventListener(type, [this](rt::Event& e) { events.push_back(e.type()); });
+        }
+        l.addEventListener(rt::ProgressEvent::PROGRESS, [this](rt::Event& e) {
+            auto* p = e.as<rt::ProgressEvent>();
+            if (events.empty() || events.back() != "progress") events.push_back("progress");
+            loaded.push_back(p->bytesLoaded);
+            total = p->bytesTotal;
+        });
+        l.addEventListener(rt::ErrorEvent::IO_ERROR, [this](rt::Event& e) {
+            events.push_back("ioError");
+            errorID = e.as<rt::ErrorEvent>()->errorID;
+            errorText = e.as<rt::ErrorEvent>()->text;
+        });
+    }
+    bool finished() const {
+        return !events.empty() && (events.back() == "complete" || events.back() == "ioError");
+    }
+    std::vector<std::string> events;
+    std::vector<double> loaded;
+    double total = -1;
+    int errorID = 0;
+    std::string errorText;
+};
+
+class Http : public ::testing::Test {
+protected:
+    void SetUp() override { rt::Runtime::get().reset(true); }
+    void TearDown() override { rt::Folders::resetOverrides(); }
+    iotest::HttpTestServer server;
+};
+
+}  // namespace
+
+TEST_F(Http, GetTextWithEventsInOrder) {
+    UrlLoader loader;
+    Recorder rec(loader);
+    loader.load(server.url("/hello"));
+    EXPECT_TRUE(loader.loading());
+    EXPECT_TRUE(rec.events.empty());  // nothing is dispatched from load()
+    ASSERT_TRUE(pumpUntil([&] { return rec.finished(); }));
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"open", "progress", "complete"}));
+    EXPECT_EQ(loader.text(), "hello");
+    EXPECT_EQ(loader.httpStatus(), 200);
+    EXPECT_EQ(loader.bytesLoaded(), 5u);
+    EXPECT_EQ(rec.total, 5);
+    EXPECT_FALSE(loader.loading());
+}
+
+TEST_F(Http, FormVariablesForGetAndPost) {
+    const std::vector<std::pair<std::string, std::string>> vars = {{"a", "1"}, {"b", "x y&z"}, {"c", "中"}};
+    struct Case {
+        std::string method, path, expected;
+        bool withVars;
+    };
+    const Case cases[] = {
+        {"GET", "/echo", "a=1|b=x y&z|c=中|", true},
+        {"POST", "/form", "a=1|b=x y&z|c=中|", true},
+        {"POST", "/form", "empty", false},
+    };
+    for (const auto& c : cases) {
+        UrlLoader loader;
+        Recorder rec(loader);
+        rt::UrlRequest req(server.url(c.path), c.method);
+        if (c.withVars) req.variables = vars;
+        loader.load(req);
+        ASSERT_TRUE(pumpUntil([&] { return rec.finished(); })) << c.method << c.path;
+        EXPECT_EQ(rec.events.back(), "complete");
+        EXPECT_EQ(loader.text(), c.expected) << c.method << c.path;
+        if (c.method == "POST") {
+            EXPECT_EQ(server.lastContentType, "application/x-www-form-urlencoded");
+        }
+    }
+    EXPECT_EQ(UrlLoader::encodeVariables(vars), "a=1&b=x%20y%26z&c=%E4%B8%AD");
+}
+
+TEST_F(Http, BinaryWithProgress) {
+    UrlLoader loader;
+    Recorder rec(loader);
+    loader.load(server.url("/big"));
+    ASSERT_TRUE(pumpUntil([&] { return rec.finished(); }));
+    EXPECT_EQ(rec.events.back(), "complete");
+    ASSERT_FALSE(rec.loaded.empty());
+    EXPECT_TRUE(std::is_sorted(rec.loaded.begin(), rec.loaded.end()));
+    EXPECT_EQ(rec.loaded.back(), 300000);
+    EXPECT_EQ(rec.total, 300000);
+    ASSERT_EQ(loader.data().size(), server.big.size());
+    EXPECT_TRUE(std::equal(loader.data().begin(), loader.data().end(),
+                           reinterpret_cast<const uint8_t*>(server.big.data())));
+}
+
+TEST_F(Http, FailuresCarryACode) {
+    struct Case {
+        std::string url;
+        int errorID;  // 0: any libcurl transfer error
+    };
+    // A port that was just free: nothing listens there.
+    int closedPort = 0;
+    {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        closedPort = ntohs(addr.sin_port);
+        ::close(fd);
+    }
+    const Case cases[] = {
+        {server.url("/missing"), 404},
+        {server.url("/cut"), 0},
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/", 7},
+        {"ftp://example.invalid/x", UrlLoader::ERROR_BAD_URL},
+    };
+    for (const auto& c : cases) {
+        UrlLoader loader;
+        Recorder rec(loader);
+        loader.load(c.url);
+        ASSERT_TRUE(pumpUntil([&] { return rec.finished(); })) << c.url;
+        EXPECT_EQ(rec.events.back(), "ioError") << c.url;
+        EXPECT_EQ(std::count(rec.events.begin(), rec.events.end(), "complete"), 0) << c.url;
+        if (c.errorID) {
+            EXPECT_EQ(rec.errorID, c.errorID) << c.url;
+        } else {
+            EXPECT_GT(rec.errorID, 0) << c.url;
+            EXPECT_LT(rec.errorID, 100) << c.url;
+        }
+        EXPECT_EQ(loader.errorID(), rec.errorID);
+        EXPECT_NE(rec.errorText.find(c.url), std::string::npos) << rec.errorText;
+    }
+}
+
+TEST_F(Http, TimeOutOnTheRuntimeClock) {
+    UrlLoader loader;
+    Recorder rec(loader);
+    rt::UrlRequest req(server.url("/slow"));
+    req.timeoutMs = 5000;
+    loader.load(req);
+    ASSERT_TRUE(pumpUntil([&] { return !rec.events.empty(); }));  // "open"
+    rt::Runtime::get().advance(4999);
+    EXPECT_FALSE(rec.finished());
+    rt::Runtime::get().advance(1);
+    ASSERT_TRUE(rec.finished());
+    EXPECT_EQ(rec.events.back(), "ioError");
+    EXPECT_EQ(rec.errorID, UrlLoader::ERROR_TIMEOUT);
+    server.release = true;
+}
+
+TEST_F(Http, CloseAndDestroyStopAllEvents) {
+    auto loader = std::make_unique<UrlLoader>();
+    Recorder rec(*loader);
+    loader->load(server.url("/big"));
+    loader->close();
+    EXPECT_FALSE(loader->loading());
+    for (int i = 0; i < 50; ++i) rt::Runtime::get().pump();
+    EXPECT_TRUE(rec.events.empty());
+
+    // A listener may destroy its loader from inside a progress event.
+    auto* raw = loader.get();
+    bool gotProgress = false;
+    raw->addEventListener(rt::ProgressEvent::PROGRESS, [&](rt::Event&) {
+        gotProgress = true;
+        loader.reset();
+    });
+    raw->load(server.url("/big"));
+    ASSERT_TRUE(pumpUntil([&] { return gotProgress; }));
+    for (int i = 0; i < 50; ++i) rt::Runtime::get().pump();
+    EXPECT_EQ(std::count(rec.events.begin(), rec.events.end(), "complete"), 0);
+}
+
+TEST_F(Http, LocalFilesByUrlAndRelativePath) {
+    iotest::TempDir dir;
+    rt::Folders::setApplication(dir.path());
+    std::string big(2500000, 'q');
+    ASSERT_TRUE(rt::writeTextFile(dir / "config/loaderlist.xml", "\xEF\xBB\xBF<list/>"));
+    ASSERT_TRUE(rt::writeTextFile(dir / "big.bin", big));
+    struct Case {
+        std::string url;
+        std::string expected;
+        int errorID;
+    };
+    const Case cases[] = {
+        {"config/loaderlist.xml?rev=", "<list/>", 0},
+        {rt::pathToFileUrl(dir / "config/loaderlist.xml") + "?rev=", "<list/>", 0},
+        {dir / "big.bin", big, 0},
+        {"config/missing.xml", "", UrlLoader::ERROR_FILE_NOT_FOUND},
+        {"config", "", UrlLoader::ERROR_FILE_NOT_FOUND},
+        {"file://elsewhere/x", "", UrlLoader::ERROR_BAD_URL},
+    };
+    for (const auto& c : cases) {
+        UrlLoader loader;
+        Recorder rec(loader);
+        loader.load(c.url);
+        ASSERT_TRUE(pumpUntil([&] { return rec.finished(); })) << c.url;
+        if (c.errorID) {
+            EXPECT_EQ(rec.events, std::vector<std::string>{"ioError"}) << c.url;
+            EXPECT_EQ(rec.errorID, c.errorID) << c.url;
+        } else {
+            EXPECT_EQ(rec.events.front(), "open");
+            EXPECT_EQ(rec.events.back(), "complete") << c.url << " " << rec.errorText;
+            EXPECT_EQ(loader.text(), c.expected);
+            EXPECT_EQ(rec.total, static_cast<double>(loader.data().size()));
+        }
+    }
+}
