@@ -158,22 +158,25 @@ std::string TxtDataToArray::getTxtContent(std::string_view fileName) {
     return XmlConvertTool::getTxtContent(fileName);
 }
 
-std::shared_ptr<const TxtTable> TxtDataToArray::getContent(std::string_view path) {
-    auto& cache = ConfigCache::state<TableCache>().tables;
+namespace {
+// The parsed file of that path, read and parsed on first use; the empty
+// form when it cannot be read.
+template <class Parsed>
+std::shared_ptr<const Parsed> cachedFile(std::unordered_map<std::string, std::shared_ptr<const Parsed>>& cache,
+                                         std::string_view path) {
     const std::string key(path);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto text = XmlConvertTool::readFile(path);
-    auto table = text ? TxtTable::parse(std::move(*text)) : TxtTable::empty();
-    cache.emplace(key, table);
-    return table;
+    auto parsed = text ? Parsed::parse(std::move(*text)) : Parsed::empty();
+    cache.emplace(key, parsed);
+    return parsed;
+}
+}  // namespace
+
+std::shared_ptr<const TxtTable> TxtDataToArray::getContent(std::string_view path) {
+    return cachedFile(ConfigCache::state<TableCache>().tables, path);
 }
 
 std::shared_ptr<const TxtIndex> TxtDataToArray::getIndexContent(std::string_view path) {
-    auto& cache = ConfigCache::state<TableCache>().indexes;
-    const std::string key(path);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto text = XmlConvertTool::readFile(path);
-    auto index = text ? TxtIndex::parse(std::move(*text)) : TxtIndex::empty();
-    cache.emplace(key, index);
-    return index;
+    return cachedFile(ConfigCache::state<TableCache>().indexes, path);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -161,4 +162,23 @@ TEST_F(TableFiles, ReadOnceAndMissingFilesGiveEmptyTables) {
     EXPECT_FALSE(ConfigTool::getOneVO(*missing, {{"id", 1}}));
     EXPECT_TRUE(TxtDataToArray::getIndexContent("config/nothing.txt")->entries().empty());
     EXPECT_EQ(TxtDataToArray::getIndexContent("config/sampleindex.txt")->entries().size(), 2u);
+}
+
+TEST(TextTable, ArbitraryBytesNeverBreakTheParser) {
+    std::mt19937 random(7);
+    const char alphabet[] = {'\t', '\xC2', '\xA4', '#', '1', 'a', '\n', '\0', '\xE4'};
+    for (int round = 0; round < 500; ++round) {
+        std::string text;
+        const size_t length = random() % 64;
+        for (size_t i = 0; i < length; ++i) text += alphabet[random() % sizeof alphabet];
+        auto table = TxtTable::parse(text);
+        for (TxtRow row : *table) {
+            for (auto name : table->header()) {
+                if (auto v = row.get(name)) ASSERT_LE(v->size(), text.size());
+            }
+        }
+        ConfigTool::getOneVO(*table, {{table->header()[0], 1}});
+        auto index = TxtIndex::parse(text);
+        ConfigTool::getOneVoByIndex(*table, {table->header()[0], 1}, *index);
+    }
 }

@@ -318,3 +318,21 @@ TEST_F(WireRecords, TipRecord) {
     EXPECT_FALSE(GeneralVO::readTip(q));
     EXPECT_EQ(q.readInt(), 55);
 }
+
+TEST_F(WireRecords, EveryTruncationFailsCleanly) {
+    PacketBytes equipment;
+    PacketBytes withHole = itemBody(700, 1, false, -2);
+    withHole.i8(1).i8(0).boolean(true).boolean(true).i8(3).i32(4001).append(chipBody(701, 5, 1, false));
+    equipment.i8(1).i32(2001).append(equipTail(withHole, 1, 2, 3, true, 4));
+    const PacketBytes whole = generalRecord(WireGeneralFields{}, equipment, 1, book(6001, true), 1);
+    RecvPacket full = whole.packet();
+    ASSERT_TRUE(GeneralVO::read(full));
+    ASSERT_EQ(full.bytesAvailable(), 0u);
+    for (size_t length = 0; length < whole.size(); ++length) {
+        PacketBytes cut;
+        RecvPacket source = whole.packet();
+        for (size_t i = 0; i < length; ++i) cut.i8(source.readByte());
+        RecvPacket p = cut.packet();
+        EXPECT_THROW(GeneralVO::read(p), PacketUnderflow) << "cut at " << length;
+    }
+}
