@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "GameDataFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -56,6 +58,17 @@ TEST_F(ClientTexts, ServerResultTexts) {
     EXPECT_EQ(InfoXmlUtild::getServerInfo(42), "未知的错误!!!错误代码42") << "empty text";
     EXPECT_EQ(InfoXmlUtild::getServerInfo(8), "未知的错误!!!错误代码8") << "line without TAB";
     EXPECT_EQ(InfoXmlUtild::getServerInfo(2), "未知的错误!!!错误代码2");
+}
+
+TEST_F(ClientTexts, XmlAndJsonDocuments) {
+    auto json = XmlConvertTool::getContent("config/recharge.css");
+    ASSERT_TRUE(json.is_array());
+    EXPECT_EQ(json[0]["name"], "首充");
+    XmlConvertTool::setResourceRoot(fixtureRoot() + "broken/");
+    EXPECT_TRUE(XmlConvertTool::getContent("config/recharge.css").is_discarded());
+    EXPECT_TRUE(XmlConvertTool::getContent("config/none.css").is_discarded());
+    EXPECT_EQ(InfoXmlUtild::xml(), nullptr) << "a document that does not parse";
+    EXPECT_EQ(InfoXmlUtild::getClientInfo(5), "");
 }
 
 TEST_F(ClientTexts, ErrorListWithBareLineFeedsIsOneLine) {
