@@ -174,7 +174,9 @@ TEST(TextTable, ArbitraryBytesNeverBreakTheParser) {
         auto table = TxtTable::parse(text);
         for (TxtRow row : *table) {
             for (auto name : table->header()) {
-                if (auto v = row.get(name)) ASSERT_LE(v->size(), text.size());
+                if (auto v = row.get(name)) {
+                    ASSERT_LE(v->size(), text.size());
+                }
             }
         }
         ConfigTool::getOneVO(*table, {{table->header()[0], 1}});
