@@ -103,8 +103,3 @@ std::string TimeTool::formatTime(int32_t seconds) {
     if (u.totalMinutes > 0) return std::to_string(u.totalMinutes) + unitWord(kMinute);
     return std::to_string(u.secs) + unitWord(kSecond);
 }
-
-std::string PropertyTool::getPropertyStr(int32_t type) {
-    if (type < 1 || type > 6) return "";
-    return InfoXmlUtild::getClientInfo(static_cast<uint32_t>(606 + type));
-}

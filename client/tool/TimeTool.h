@@ -28,10 +28,3 @@ public:
     // Unit word 0 (day) to 4 (hour after days); "" when the text lacks it.
     static std::string unitWord(size_t position);
 };
-
-// The display name of an intelligence book's property type.
-class PropertyTool {
-public:
-    // Types 1 to 6: client texts 607 to 612; any other type: "".
-    static std::string getPropertyStr(int32_t type);
-};

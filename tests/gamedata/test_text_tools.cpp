@@ -3,6 +3,7 @@
 #include "GameDataFixture.h"
 #include "tool/ByteValueTool.h"
 #include "tool/StringTool.h"
+#include "tool/PropertyTool.h"
 #include "tool/TimeTool.h"
 
 TEST(StringTool, Shaping) {

@@ -1,0 +1,4 @@
+#pragma once
+
+// StoreItemVO is declared beside StoreVo.
+#include "VO/mall/StoreVo.h"
