@@ -55,3 +55,16 @@ constexpr std::size_t kProxyRows = ${_rg_proxy};
 constexpr RegistryRow kRows[${_rg_total}] = {
 ${_rg_rows}};
 ")
+
+# The index of class factories: rebuilt whenever a client source changes, so
+# that a feature's GAME_CLASS_FACTORIES function is picked up by the build.
+file(GLOB_RECURSE _rg_client_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/client/*.cpp)
+set(_rg_index ${CMAKE_BINARY_DIR}/generated/GameMvc/ClassFactoriesIndex.cpp)
+add_custom_command(
+  OUTPUT ${_rg_index}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/client -DOUT=${_rg_index}
+          -P ${CMAKE_SOURCE_DIR}/cmake/ScanClassFactories.cmake
+  DEPENDS ${_rg_client_sources} ${CMAKE_SOURCE_DIR}/cmake/ScanClassFactories.cmake
+  COMMENT "Indexing class factories"
+  VERBATIM)
+list(APPEND CLIENT_GENERATED_SOURCES ${_rg_index})

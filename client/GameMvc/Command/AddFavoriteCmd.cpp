@@ -1,0 +1,13 @@
+#include "GameMvc/Command/AddFavoriteCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+#include "core/Trace.h"
+#include "tool/DevicePlatform.h"
+
+void AddFavoriteCmd::execute(const rt::Notification&) {
+    auto result = DevicePlatform::get().callPageScript("addFavorite");
+    if (result.ok) rt::trace("AddFavoriteCmd: addFavorite answered", result.value);
+    else rt::trace("AddFavoriteCmd: addFavorite failed:", result.error);
+}
+
+GAME_CLASS_FACTORIES(AddFavoriteCmd) { factories.command<AddFavoriteCmd>("AddFavoriteCmd"); }

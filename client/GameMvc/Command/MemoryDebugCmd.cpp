@@ -1,0 +1,29 @@
+#include "GameMvc/Command/MemoryDebugCmd.h"
+
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/ClassFactories.h"
+#include "core/Trace.h"
+#include "display/Stage.h"
+#include "tool/DevicePlatform.h"
+
+void MemoryDebugCmd::execute(const rt::Notification& note) {
+    rt::Stage* stage = nullptr;
+    if (auto* s = note.bodyAs<rt::Stage*>()) stage = *s;
+    else if (auto* sp = note.bodyAs<std::shared_ptr<rt::Stage>>()) stage = sp->get();
+    else if (!note.hasBody()) stage = GameConst::stage;
+    if (!stage) {
+        rt::trace("MemoryDebugCmd: no stage in the notification; nothing to show");
+        return;
+    }
+    if (auto overlay = stage->getChildByName(OVERLAY_NAME)) {
+        stage->setChildIndex(overlay.get(), stage->numChildren() - 1);
+        overlay->setVisible(!overlay->visible());
+        return;
+    }
+    auto overlay = DevicePlatform::get().createDebugOverlay();
+    if (!overlay) return;
+    overlay->setName(OVERLAY_NAME);
+    stage->addChild(overlay);
+}
+
+GAME_CLASS_FACTORIES(MemoryDebugCmd) { factories.command<MemoryDebugCmd>("MemoryDebugCmd"); }

@@ -1,0 +1,17 @@
+#include "GameMvc/GameFacade.h"
+
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameMvc/Command/InitCmd.h"
+#include "Main.h"
+
+GameFacade& GameFacade::getInstance() {
+    if (auto* current = dynamic_cast<GameFacade*>(&rt::Facade::getInstance())) return *current;
+    auto facade = std::make_shared<GameFacade>();
+    facade->initializeController();
+    rt::Facade::setInstance(facade);
+    return *facade;
+}
+
+void GameFacade::initializeController() { registerCommand<InitCmd>(EventConst::GAME_INIT); }
+
+void GameFacade::startup(std::shared_ptr<Main> main) { sendNotification(EventConst::GAME_INIT, std::move(main)); }

@@ -1,0 +1,21 @@
+#pragma once
+// The client's one facade. Created on the first getInstance, which binds
+// "GameInit" to the boot command; startup sends "GameInit" with the root.
+#include <memory>
+
+#include "mvc/Facade.h"
+
+class Main;
+
+class GameFacade : public rt::Facade {
+public:
+    // The facade in use; a new GameFacade is created and installed when the
+    // runtime's facade is not one (at the first call, or after a test reset).
+    static GameFacade& getInstance();
+
+    // Sends "GameInit" with the root as body; the boot command runs at once.
+    void startup(std::shared_ptr<Main> main);
+
+private:
+    void initializeController();
+};

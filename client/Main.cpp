@@ -1,0 +1,100 @@
+#include "Main.h"
+
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/GameFacade.h"
+#include "core/Event.h"
+#include "display/Stage.h"
+#include "platform/Platform.h"
+#include "tool/GameKeyTool.h"
+#include "tool/IosTool.h"
+#include "tool/LogoTool.h"
+#include "tool/PointTool.h"
+
+namespace {
+
+std::shared_ptr<rt::Sprite> layer(const char* name) {
+    auto s = rt::make<rt::Sprite>();
+    s->setName(name);
+    return s;
+}
+
+}  // namespace
+
+Main::Main() {
+    setName("Main");
+    rt::Platform::get().keepAwake(true);
+    GameKeyTool::getInstance().registerKeyDown();
+    expose("sceneContainer", [this] { return sceneContainer.get(); });
+    expose("movieContainer", [this] { return movieContainer.get(); });
+    expose("boardContainer", [this] { return boardContainer.get(); });
+    expose("interActiveContainer", [this] { return interActiveContainer.get(); });
+    expose("effectContainer", [this] { return effectContainer.get(); });
+    expose("guideContainer", [this] { return guideContainer.get(); });
+    expose("talkContainer", [this] { return talkContainer.get(); });
+    expose("loadBar", [this] { return loadBar.get(); });
+    expose("loadBarMask", [this] { return loadBarMask.get(); });
+    expose("loadBarMain", [this] { return loadBarMain.get(); });
+}
+
+Main::~Main() {
+    if (GameConst::root == this) GameConst::root = nullptr;
+}
+
+void Main::onAddedToStage() {
+    rt::Sprite::onAddedToStage();
+    // Everything below runs once, the first time the root reaches a stage;
+    // children added here are announced to the stage by addChild itself.
+    if (started_) return;
+    started_ = true;
+    start();
+}
+
+void Main::start() {
+    rt::Stage* st = stage();
+    // The stage shows its content unscaled from the top-left corner; the
+    // runtime's stage always does, so there is nothing to set.
+    IosTool::stage = st;
+    IosTool::getScreenSize();
+    PointTool::initPoints();
+    setScale(IosTool::scale);
+    GameConst::stage = st;
+    GameConst::root = this;
+
+    // Focus rule: when focus leaves an object, the stage takes the keyboard
+    // focus back unless the focus now lies on an input text field, so the
+    // stage's key handlers keep hearing keys while nothing is typed.
+    stageListeners_.listen(*st, rt::FocusEvent::FOCUS_OUT, [st](rt::Event&) {
+        if (!st->focusIsTextInput()) st->setFocus(st);
+    });
+
+    addLayers();
+    (installLoadBars ? installLoadBars : addPlaceholderLoadBars)(*this);
+    (installTooltips ? installTooltips : addPlaceholderTooltips)(*this);
+
+    GameFacade::getInstance().startup(std::static_pointer_cast<Main>(self()));
+    LogoTool::instance().hide();
+}
+
+void Main::addLayers() {
+    sceneContainer = layer("sceneContainer");
+    movieContainer = layer("movieContainer");
+    boardContainer = layer("boardContainer");
+    interActiveContainer = layer("interActiveContainer");
+    effectContainer = layer("effectContainer");
+    guideContainer = layer("guideContainer");
+    talkContainer = layer("talkContainer");
+    for (const auto& l : {sceneContainer, movieContainer, boardContainer, interActiveContainer, effectContainer,
+                          guideContainer, talkContainer})
+        addChild(l);
+}
+
+void Main::addPlaceholderLoadBars(Main& main) {
+    main.loadBar = main.addChild(layer("loadBar"));
+    main.loadBarMask = main.addChild(layer("loadBarMask"));
+    main.loadBarMain = main.addChild(layer("loadBarMain"));
+}
+
+void Main::addPlaceholderTooltips(Main& main) {
+    for (const char* name : {"ToolTip", "TimeTip", "ItemTip", "GeneralToolTip", "HelpToolTip"})
+        main.addChild(layer(name));
+}

@@ -1,0 +1,134 @@
+// The boot command's registration walk over the manifest: the factories the
+// build knows, registration in manifest order, the root as the layer
+// manager's view, and one diagnostic line per row whose class is missing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/InitCmd.h"
+#include "GameMvc/GameFacade.h"
+#include "GameMvc/RegistryManifest.h"
+#include "Main.h"
+#include "ShellFixture.h"
+
+namespace {
+
+std::vector<std::string>& created() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+class FakeMediator : public rt::Mediator {
+public:
+    FakeMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view) : Mediator(name, std::move(view)) {
+        created().push_back(name);
+    }
+};
+
+class FakeProxy : public rt::Proxy {
+public:
+    explicit FakeProxy(const std::string& name) : Proxy(name) { created().push_back(name); }
+};
+
+// Stand-ins under real class names of the manifest; a factory a feature
+// already has is put back afterwards.
+class Registration : public ShellFixture {
+protected:
+    const std::vector<std::pair<RegistryKind, std::string>> fakes = {
+        {RegistryKind::Mediator, "TopMediator"},      {RegistryKind::Mediator, "MainMediator"},
+        {RegistryKind::Mediator, "StudyMediator"},    {RegistryKind::Mediator, "ChipSynethesisMediator"},
+        {RegistryKind::Proxy, "LoginProxy"},          {RegistryKind::Proxy, "SocketProxy"},
+        {RegistryKind::Proxy, "GeneralQaulityUpProxy"}};
+    std::vector<ClassFactories::MediatorFactory> savedMediators;
+    std::vector<ClassFactories::ProxyFactory> savedProxies;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        created().clear();
+        auto& f = ClassFactories::get();
+        for (const auto& [kind, cls] : fakes) {
+            if (kind == RegistryKind::Mediator) {
+                const auto* old = f.findMediator(cls);
+                savedMediators.push_back(old ? *old : nullptr);
+                f.mediator<FakeMediator>(cls);
+            } else {
+                const auto* old = f.findProxy(cls);
+                savedProxies.push_back(old ? *old : nullptr);
+                f.proxy<FakeProxy>(cls);
+            }
+        }
+    }
+    void TearDown() override {
+        auto& f = ClassFactories::get();
+        std::size_t m = 0, p = 0;
+        for (const auto& [kind, cls] : fakes) {
+            if (kind == RegistryKind::Mediator) {
+                if (auto& old = savedMediators[m++]) f.addMediator(cls, old);
+                else f.remove(kind, cls);
+            } else {
+                if (auto& old = savedProxies[p++]) f.addProxy(cls, old);
+                else f.remove(kind, cls);
+            }
+        }
+        ShellFixture::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST(ClassFactoriesIndex, EveryFactoryMatchesTheManifest) {
+    const auto& f = ClassFactories::get();
+    for (RegistryKind kind : {RegistryKind::Mediator, RegistryKind::Command, RegistryKind::Proxy}) {
+        for (const std::string& cls : f.classNames(kind)) {
+            int rows = 0;
+            for (const auto& r : RegistryManifest::rows())
+                if (r.kind == kind && cls == r.className) ++rows;
+            // One mediator class serves two registered names.
+            if (cls == "ChipSynethesisMediator") EXPECT_EQ(rows, 2);
+            else EXPECT_EQ(rows, 1) << RegistryManifest::kindName(kind) << " class " << cls;
+        }
+    }
+    // The shell's own application commands are among them.
+    for (const char* cls : {"GameRestartCmd", "MemoryDebugCmd", "AddFavoriteCmd"})
+        EXPECT_TRUE(f.has(RegistryKind::Command, cls)) << cls;
+}
+
+TEST_F(Registration, PresentRowsRegisterInManifestOrder) {
+    auto stage = rt::make<rt::Stage>(800, 480);
+    auto main = rt::make<Main>();
+    stage->addChild(main);  // sends "GameInit"
+    auto& facade = GameFacade::getInstance();
+
+    EXPECT_EQ(created(), (std::vector<std::string>{"StudyMediator", "GameUIMediator", "TopMediator",
+                                                    "ChipSynethesisMediator", "ChipSynethesisMediator_equip",
+                                                    "SocketProxy", "LoginProxy", "NAME"}));
+    EXPECT_EQ(facade.retrieveMediator("GameUIMediator")->viewComponent(), main);
+    EXPECT_EQ(facade.retrieveMediator("StudyMediator")->viewComponent(), nullptr);
+    EXPECT_NE(facade.retrieveMediator("ChipSynethesisMediator"), facade.retrieveMediator("ChipSynethesisMediator_equip"));
+    EXPECT_TRUE(facade.hasProxy("NAME"));
+    EXPECT_FALSE(facade.hasProxy("GeneralQaulityUpProxy"));
+    EXPECT_FALSE(facade.hasMediator("MainMediator"));
+    EXPECT_TRUE(facade.hasCommand("GAME_RESTART"));
+
+    // Every other row is skipped with one line naming it.
+    const int total = static_cast<int>(RegistryManifest::rows().size());
+    EXPECT_EQ(InitCmd::registered + InitCmd::skipped, total);
+    EXPECT_EQ(tracesContaining("InitCmd: no class"), InitCmd::skipped);
+    EXPECT_EQ(tracesContaining("InitCmd: no class FightMediator yet for the mediator FightMediator"),
+              ClassFactories::get().has(RegistryKind::Mediator, "FightMediator") ? 0 : 1);
+}
+
+TEST_F(Registration, GameInitIsBoundByTheFacadeItself) {
+    auto& facade = GameFacade::getInstance();
+    EXPECT_TRUE(facade.hasCommand("GameInit"));
+    EXPECT_FALSE(facade.hasCommand("GAME_INIT"));
+    EXPECT_EQ(&GameFacade::getInstance(), &facade);
+    // Without the root the layer manager still registers, without a view.
+    facade.sendNotification(EventConst::GAME_INIT);
+    EXPECT_EQ(tracesContaining("GameInit without the root"), 1);
+    ASSERT_TRUE(facade.hasMediator("GameUIMediator"));
+    EXPECT_EQ(facade.retrieveMediator("GameUIMediator")->viewComponent(), nullptr);
+}

@@ -1,0 +1,251 @@
+// The root on a headless stage: child order, start-up side effects, device
+// keys, the mute while in the background, the focus rule and the three
+// application commands.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameMvc/Command/InitCmd.h"
+#include "GameMvc/Command/MemoryDebugCmd.h"
+#include "GameMvc/GameFacade.h"
+#include "Main.h"
+#include "ShellFixture.h"
+#include "core/Settings.h"
+#include "display/Bitmap.h"
+#include "sdk/SdkBase.h"
+#include "view/AlertOptions.h"
+
+namespace {
+
+// Records every "SHOW_ALERT" body.
+class AlertRecorder : public rt::Mediator {
+public:
+    AlertRecorder() : Mediator("AlertRecorder") {}
+    std::vector<std::string> listNotificationInterests() const override { return {EventConst::SHOW_ALERT}; }
+    void handleNotification(const rt::Notification& n) override {
+        if (auto* o = n.bodyAs<AlertOptions>()) alerts.push_back(*o);
+    }
+    std::vector<AlertOptions> alerts;
+};
+
+class TextInput : public rt::InteractiveObject {
+public:
+    bool isTextInput() const override { return true; }
+};
+
+class MainOnStage : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        stage = rt::make<rt::Stage>(1280, 720);
+        platform().attachStage(stage);
+        main = rt::make<Main>();
+        stage->addChild(main);
+        alerts = std::make_shared<AlertRecorder>();
+        GameFacade::getInstance().registerMediator(alerts);
+    }
+    void TearDown() override {
+        Main::installLoadBars = nullptr;
+        Main::installTooltips = nullptr;
+        GameConst::skd = nullptr;
+        ShellFixture::TearDown();
+    }
+    std::vector<std::string> childNames(const rt::DisplayObjectContainer& c) const {
+        std::vector<std::string> names;
+        for (const auto& child : c.children()) names.push_back(child->name());
+        return names;
+    }
+    std::shared_ptr<rt::Stage> stage;
+    std::shared_ptr<Main> main;
+    std::shared_ptr<AlertRecorder> alerts;
+};
+
+}  // namespace
+
+TEST_F(MainOnStage, LayersAndChildOrder) {
+    EXPECT_EQ(childNames(*main),
+              (std::vector<std::string>{"sceneContainer", "movieContainer", "boardContainer", "interActiveContainer",
+                                        "effectContainer", "guideContainer", "talkContainer", "loadBar",
+                                        "loadBarMask", "loadBarMain", "ToolTip", "TimeTip", "ItemTip",
+                                        "GeneralToolTip", "HelpToolTip"}));
+    const std::vector<std::shared_ptr<rt::Sprite>> layers = {
+        main->sceneContainer,  main->movieContainer, main->boardContainer, main->interActiveContainer,
+        main->effectContainer, main->guideContainer, main->talkContainer};
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        EXPECT_EQ(main->getChildAt(static_cast<int>(i)), layers[i]);
+        EXPECT_EQ(layers[i]->numChildren(), 0);
+    }
+    EXPECT_EQ(main->getChildAt(7), main->loadBar);
+    EXPECT_EQ(main->getChildAt(9), main->loadBarMain);
+    // Other parts reach the layers by property path from the root.
+    EXPECT_EQ(rt::resolvePath(main.get(), "boardContainer"), main->boardContainer.get());
+}
+
+TEST_F(MainOnStage, StartsOnceWithItsSideEffects) {
+    EXPECT_TRUE(main->started());
+    EXPECT_TRUE(platform().keepingAwake());
+    // The facade ran the boot command: the application commands are bound.
+    for (const char* n : {"GAME_RESTART", "MEMORYDEBUG", "ADD_FAVORITE_EVENT"})
+        EXPECT_TRUE(GameFacade::getInstance().hasCommand(n)) << n;
+    EXPECT_TRUE(GameFacade::getInstance().hasCommand(EventConst::GAME_INIT));
+    // Taken off the stage and put back, the root builds nothing again.
+    stage->removeChild(main);
+    stage->addChild(main);
+    EXPECT_EQ(main->numChildren(), 15);
+}
+
+using MainStartUp = ShellFixture;
+
+TEST_F(MainStartUp, InstallersAndSplash) {
+    auto stage = rt::make<rt::Stage>(800, 480);
+    auto splash = rt::make<rt::Bitmap>(std::make_shared<rt::BitmapData>(4, 4, true, 0xFF000000u));
+    auto data = splash->bitmapData();
+    stage->addChild(splash);
+    LogoTool::instance().show(splash);
+
+    std::vector<std::string> order;
+    Main::installLoadBars = [&](Main& m) {
+        order.push_back("loadBars " + std::to_string(m.numChildren()));
+        m.loadBar = m.addChild(rt::make<rt::Sprite>());
+    };
+    Main::installTooltips = [&](Main& m) { order.push_back("tooltips " + std::to_string(m.numChildren())); };
+    auto main = rt::make<Main>();
+    EXPECT_FALSE(main->started());  // nothing before the stage
+    stage->addChild(main);
+    EXPECT_EQ(order, (std::vector<std::string>{"loadBars 7", "tooltips 8"}));
+    EXPECT_EQ(main->getChildAt(7), main->loadBar);
+    // The splash went last: off the display, its pixels freed.
+    EXPECT_EQ(splash->parent(), nullptr);
+    EXPECT_TRUE(data->disposed());
+    EXPECT_EQ(LogoTool::instance().splash(), nullptr);
+    LogoTool::instance().hide();  // nothing held: nothing happens
+
+    Main::installLoadBars = nullptr;
+    Main::installTooltips = nullptr;
+}
+
+TEST_F(MainOnStage, BackAsksToQuitEachTime) {
+    EXPECT_FALSE(platform().deliverKeyDown(rt::Platform::KEY_BACK));
+    EXPECT_FALSE(platform().deliverKeyDown(rt::Platform::KEY_BACK));
+    ASSERT_EQ(alerts->alerts.size(), 2u);
+    const AlertOptions& a = alerts->alerts[0];
+    EXPECT_EQ(a.desc, "是否需要退出游戏!");
+    EXPECT_TRUE(a.isMask);
+    EXPECT_TRUE(a.hasNoBtn);
+    EXPECT_EQ(a.id, 0u);
+    EXPECT_FALSE(a.noFun);
+    EXPECT_FALSE(platform().exitRequested());
+
+    // Yes without a channel wrapper only leaves.
+    a.yesFun();
+    EXPECT_TRUE(platform().exitRequested());
+    EXPECT_TRUE(openedUrls().empty());
+}
+
+TEST_F(MainOnStage, QuitOpensTheChannelForum) {
+    rt::Settings::get().set(SdkBase::FORUM_URL_KEY, "http://forum.example/");
+    SdkBase sdk;
+    rt::Settings::get().set(SdkBase::FORUM_URL_KEY, "");
+    GameConst::skd = &sdk;
+    platform().deliverKeyDown(rt::Platform::KEY_BACK);
+    ASSERT_EQ(alerts->alerts.size(), 1u);
+    alerts->alerts[0].yesFun();
+    EXPECT_TRUE(platform().exitRequested());
+    EXPECT_EQ(openedUrls(), std::vector<std::string>{"http://forum.example/"});
+
+    SdkBase silent;  // no forum configured
+    GameConst::skd = &silent;
+    GameKeyTool::quit();
+    EXPECT_EQ(openedUrls().size(), 1u);
+}
+
+TEST_F(MainOnStage, DeviceKeysAreSuppressedOthersPass) {
+    EXPECT_FALSE(platform().deliverKeyDown(rt::Platform::KEY_MENU));
+    EXPECT_FALSE(platform().deliverKeyDown(GameKeyTool::KEY_ESCAPE));
+    EXPECT_TRUE(platform().deliverKeyDown(13));
+    EXPECT_TRUE(alerts->alerts.empty());
+    EXPECT_FALSE(platform().exitRequested());
+}
+
+TEST_F(MainOnStage, KeysAreRegisteredOnceForAnyNumberOfRoots) {
+    auto second = rt::make<Main>();  // the server list made another root
+    GameKeyTool::getInstance().registerKeyDown();
+    platform().deliverKeyDown(rt::Platform::KEY_BACK);
+    EXPECT_EQ(alerts->alerts.size(), 1u);
+}
+
+TEST_F(MainOnStage, MuteWhileInTheBackground) {
+    struct Case {
+        bool musicOn;
+        const char* music;
+        double volumeAway, volumeBack;
+        std::vector<std::string> log;  // what the music output was asked after return
+    };
+    const Case cases[] = {
+        {true, "city", 0, 1, {"stop city", "play city"}},  // plays again from its start
+        {false, "city", 0, 0, {"stop city"}},              // off before: stays off
+        {true, "", 0, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SoundTool::reset();
+        SoundTool::setCurrentMusic(c.music);
+        if (!c.musicOn) SoundTool::setPlayMusic(false);
+        sound().log.clear();
+        platform().setActive(false);
+        EXPECT_FALSE(SoundTool::isPlayMusic());
+        EXPECT_EQ(sound().volume, c.volumeAway);
+        EXPECT_TRUE(GameKeyTool::getInstance().deactivated());
+        platform().dispatchEvent(rt::Event::DEACTIVATE);  // not heard again while away
+        sound().log.clear();
+        platform().setActive(true);
+        EXPECT_EQ(SoundTool::isPlayMusic(), c.musicOn);
+        EXPECT_EQ(sound().volume, c.volumeBack);
+        EXPECT_EQ(sound().log, c.log);
+        EXPECT_FALSE(GameKeyTool::getInstance().deactivated());
+        platform().dispatchEvent(rt::Event::ACTIVATE);  // not heard again while running
+        EXPECT_EQ(sound().log, c.log);
+    }
+}
+
+TEST_F(MainOnStage, FocusReturnsToTheStageUnlessTyping) {
+    auto button = main->boardContainer->addChild(rt::make<rt::Sprite>());
+    auto input = main->boardContainer->addChild(rt::make<TextInput>());
+    stage->setFocus(static_cast<rt::InteractiveObject*>(button.get()));
+    stage->setFocus(nullptr);
+    EXPECT_EQ(stage->focus(), stage.get());
+    stage->setFocus(static_cast<rt::InteractiveObject*>(input.get()));
+    EXPECT_EQ(stage->focus(), input.get());
+    stage->setFocus(static_cast<rt::InteractiveObject*>(button.get()));
+    EXPECT_EQ(stage->focus(), stage.get());
+}
+
+TEST_F(MainOnStage, MemoryDebugToggles) {
+    auto& facade = GameFacade::getInstance();
+    facade.sendNotification(EventConst::MEMORYDEBUG, stage.get());
+    auto overlay = stage->getChildByName(MemoryDebugCmd::OVERLAY_NAME);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->visible());
+    EXPECT_EQ(stage->getChildIndex(overlay.get()), stage->numChildren() - 1);
+    EXPECT_GT(stage->getChildIndex(overlay.get()), stage->getChildIndex(main.get()));
+
+    stage->addChild(rt::make<rt::Sprite>());  // something else went on top
+    facade.sendNotification(EventConst::MEMORYDEBUG, stage.get());
+    EXPECT_FALSE(overlay->visible());
+    EXPECT_EQ(stage->getChildIndex(overlay.get()), stage->numChildren() - 1);
+    facade.sendNotification(EventConst::MEMORYDEBUG, stage.get());
+    EXPECT_TRUE(overlay->visible());
+    EXPECT_EQ(stage->getChildByName(MemoryDebugCmd::OVERLAY_NAME), overlay);  // still the one overlay
+    rt::Runtime::get().advance(1100);  // the overlay runs on frames without trouble
+}
+
+TEST_F(MainOnStage, RestartLeavesAndFavoriteFailsHarmlessly) {
+    auto& facade = GameFacade::getInstance();
+    facade.sendNotification(EventConst::ADD_FAVORITE_EVENT);
+    EXPECT_EQ(tracesContaining("addFavorite failed"), 1);
+    EXPECT_FALSE(platform().exitRequested());
+    EXPECT_EQ(main->numChildren(), 15);
+    facade.sendNotification(EventConst::GAME_RESTART);
+    EXPECT_TRUE(platform().exitRequested());
+}

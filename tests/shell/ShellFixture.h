@@ -1,0 +1,75 @@
+#pragma once
+// A clean client shell for each test: manual clock, fresh facade, recording
+// platform and sound output, start values of the screen and resource
+// settings, and captured diagnostic lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameLogic/GameConst/GameConst.h"
+#include "core/Runtime.h"
+#include "core/Trace.h"
+#include "display/Stage.h"
+#include "mvc/Facade.h"
+#include "platform/Platform.h"
+#include "tool/DevicePlatform.h"
+#include "tool/GameKeyTool.h"
+#include "tool/IosTool.h"
+#include "tool/LogoTool.h"
+#include "tool/SoundTool.h"
+
+class ShellFixture : public ::testing::Test {
+protected:
+    static std::vector<std::string>& traces() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    static void capture(const std::string& line) { traces().push_back(line); }
+
+    void SetUp() override {
+        rt::Runtime::get().reset(true);
+        rt::Facade::setInstance(nullptr);
+        rt::Platform::install(&platform_);
+        DevicePlatform::install(nullptr);
+        GameKeyTool::getInstance().reset();
+        SoundTool::reset();
+        IosTool::reset();
+        GameConst::resetSettings();
+        GameConst::resetOpenLvRows();
+        LogoTool::instance().show(nullptr);
+        traces().clear();
+        rt::setTraceSink(&ShellFixture::capture);
+    }
+    void TearDown() override {
+        rt::setTraceSink(nullptr);
+        GameKeyTool::getInstance().reset();
+        rt::Facade::setInstance(nullptr);
+        rt::Platform::install(nullptr);
+        DevicePlatform::install(nullptr);
+        IosTool::reset();
+        GameConst::resetSettings();
+    }
+
+    static int tracesContaining(const std::string& text) {
+        int n = 0;
+        for (const auto& l : traces())
+            if (l.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    // The application services, recorded.
+    rt::RecordingPlatform& platform() { return platform_; }
+    std::vector<std::string> openedUrls() const {
+        std::vector<std::string> urls;
+        for (const auto& c : platform_.calls())
+            if (c.name == "openURL") urls.push_back(c.arg);
+        return urls;
+    }
+    static SoundTool::RecordingOutput& sound() {
+        return static_cast<SoundTool::RecordingOutput&>(SoundTool::output());
+    }
+
+private:
+    rt::RecordingPlatform platform_;
+};
