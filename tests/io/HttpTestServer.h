@@ -64,6 +64,12 @@ public:
         for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() only works once the accept loop runs: wait for it, or a
+        // quick test could end before the thread started and never join.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!server.is_running() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     ~HttpTestServer() {
         release = true;

@@ -163,8 +163,10 @@ TEST_F(Http, TimeOutOnTheRuntimeClock) {
     loader.load(req);
     ASSERT_TRUE(pumpUntil([&] { return !rec.events.empty(); }));  // "open"
     rt::Runtime::get().advance(4999);
+    rt::Runtime::get().pump();
     EXPECT_FALSE(rec.finished());
     rt::Runtime::get().advance(1);
+    rt::Runtime::get().pump();
     ASSERT_TRUE(rec.finished());
     EXPECT_EQ(rec.events.back(), "ioError");
     EXPECT_EQ(rec.errorID, UrlLoader::ERROR_TIMEOUT);
