@@ -7,8 +7,56 @@
 #include "core/Runtime.h"
 #include "core/Settings.h"
 #include "core/Trace.h"
+#include "display/Stage.h"
+#include "platform/DemoScene.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/SdlPlatform.h"
+#include "sound/Sound.h"
 
 namespace {
+
+// The one place where the client's display tree is made and put on the
+// stage; everything the client's root needs of the platform is there
+// (rt::Platform::get(), the stage, the settings).
+void startClient(rt::Stage& stage) { rt::addDemoScene(stage); }
+
+// Opens the window (or the off-screen stage), starts the client and runs
+// the frame loop.
+int runGame(rt::Settings& settings) {
+    int width = 1280, height = 720;
+    std::string size = settings.str("screen.size", "1280x720");
+    if (!rt::parseScreenSize(size, width, height)) {
+        std::fprintf(stderr, "game: --screen takes WxH (like 1280x720), got '%s'\n", size.c_str());
+        return 2;
+    }
+    rt::RunOptions run;
+    run.frames = settings.integer("run.frames", 0);
+    run.screenshot = settings.str("run.screenshot", "");
+    run.realtime = settings.boolean("run.realtime", false);
+    bool headless = settings.boolean("headless", false);
+    rt::trace("game: starting; resources at", settings.str("res.root"));
+
+    std::unique_ptr<rt::SdlPlatform> window;
+    if (!headless) {
+        window = rt::SdlPlatform::create(width, height);
+        if (!window) rt::trace("game: running without a window");
+    }
+    if (window) {
+        if (settings.str("sound.backend", "mixer") == "mixer") rt::SoundSystem::useMixer();
+        rt::Platform::install(window.get());
+        startClient(*window->stage());
+        int code = window->run(run);
+        rt::Platform::install(nullptr);
+        return code;
+    }
+    rt::HeadlessPlatform offscreen(width, height);
+    rt::Platform::install(&offscreen);
+    startClient(*offscreen.stage());
+    if (run.frames <= 0 && !run.realtime && !run.screenshot.empty()) run.frames = 1;
+    int code = offscreen.run(run);
+    rt::Platform::install(nullptr);
+    return code;
+}
 
 void usage() {
     std::printf(
@@ -19,7 +67,7 @@ void usage() {
         "  --screen WxH       emulated phone screen in pixels (default 1280x720)\n"
         "  --headless         no window: render off screen\n"
         "  --frames N         run N frames, then exit\n"
-        "  --screenshot FILE  write the last frame as PNG (headless)\n"
+        "  --screenshot FILE  write the last frame as PNG\n"
         "  --help             this text\n");
 }
 
@@ -76,17 +124,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!settingsFile.empty()) settings.loadFile(settingsFile);
-    settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot"});
+    settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime"});
     for (auto& [k, v] : overrides) settings.set(k, v);
 
-    auto& runtime = rt::Runtime::get();
-    long long frames = settings.integer("run.frames", 0);
-    rt::trace("game: starting; resources at", settings.str("res.root"));
-    // The window, the renderer and the client's root are started here as the
-    // platform layer grows; until then the loop runs the requested frames.
-    if (frames > 0) {
-        runtime.useManualClock();
-        runtime.advance(frames * 1000.0 / runtime.frameRate());
-    }
-    return 0;
+    return runGame(settings);
 }

@@ -11,6 +11,7 @@
 #include "io/Zip.h"
 #include "mvc/Facade.h"
 #include "tool/LoadServicesForMobileEvent.h"
+#include "tool/XmlConvertTool.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ std::string LoadServicesForMobile::resFile() {
     folder = candidate;
     // pathToFileUrl gives "file:///<absolute path>"; the resource root is the
     // folder followed by "/".
-    GameConst::initUrl(rt::pathToFileUrl(folder) + "/");
+    XmlConvertTool::setResourceRoot(rt::pathToFileUrl(folder) + "/");
     return folder;
 }
 

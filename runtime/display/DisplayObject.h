@@ -59,11 +59,12 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool v) { if (visible_ != v) { visible_ = v; invalidate(); } }
 
-    // Bounds-based size in the parent's space; writing scales the object.
+    // Bounds-based size in the parent's space; writing scales the object
+    // (text fields resize their box instead).
     double width() const;
     double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     // ---- transforms
     Matrix matrix() const;             // own placement in the parent

@@ -4,6 +4,7 @@
 
 #include "core/Trace.h"
 #include "display/Stage.h"
+#include "text/TextField.h"
 
 namespace rt {
 
@@ -43,6 +44,12 @@ bool Platform::deliverKeyUp(uint32_t keyCode, uint32_t charCode) {
     KeyboardEvent e(KeyboardEvent::KEY_UP, keyCode, charCode);
     if (!dispatchEvent(e)) allowed = false;
     return allowed;
+}
+
+bool Platform::deliverTextInput(const std::string& utf8) {
+    if (!stage_ || !stage_->focusIsTextInput()) return false;
+    auto* field = dynamic_cast<TextField*>(stage_->focus());
+    return field && field->typeText(utf8);
 }
 
 void Platform::setActive(bool active) {
@@ -88,10 +95,16 @@ bool RecordingPlatform::openURL(const std::string& url) {
     return true;
 }
 
+void RecordingPlatform::showSystemCursor(bool visible) {
+    cursor_ = visible;
+    record("showSystemCursor", visible ? "true" : "false");
+}
+
 void RecordingPlatform::resetState() {
     calls_.clear();
     awake_ = exit_ = false;
     code_ = 0;
+    cursor_ = true;
 }
 
 }  // namespace rt

@@ -49,6 +49,9 @@ public:
     // handed over.
     virtual bool openURL(const std::string& url) = 0;
     virtual bool isHeadless() const = 0;
+    // Shows or hides the system pointer (a custom cursor sprite replaces it).
+    virtual void showSystemCursor(bool visible) = 0;
+    virtual bool systemCursorVisible() const = 0;
 
     // ---- the stage the platform shows (null until one is attached)
     Stage* stage() const { return stage_.get(); }
@@ -62,6 +65,9 @@ public:
     bool deliverKeyDown(uint32_t keyCode, uint32_t charCode = 0, bool ctrl = false, bool shift = false,
                         bool alt = false);
     bool deliverKeyUp(uint32_t keyCode, uint32_t charCode = 0);
+    // Typed text (after the key events) goes to the focused input field.
+    // Returns whether a field took it.
+    bool deliverTextInput(const std::string& utf8);
     // Raises "activate" or "deactivate" on the application and the stage
     // when the state changes.
     void setActive(bool active);
@@ -77,7 +83,7 @@ private:
 class RecordingPlatform : public Platform {
 public:
     struct Call {
-        std::string name;  // "keepAwake", "exitApplication", "openURL"
+        std::string name;  // "keepAwake", "exitApplication", "openURL", "showSystemCursor"
         std::string arg;   // "true"/"false", the exit code, the address
         bool operator==(const Call&) const = default;
     };
@@ -89,6 +95,8 @@ public:
     int exitCode() const override { return code_; }
     bool openURL(const std::string& url) override;
     bool isHeadless() const override { return true; }
+    void showSystemCursor(bool visible) override;
+    bool systemCursorVisible() const override { return cursor_; }
 
     const std::vector<Call>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
@@ -103,6 +111,7 @@ private:
     bool awake_ = false;
     bool exit_ = false;
     int code_ = 0;
+    bool cursor_ = true;
 };
 
 // Whether an address may be handed to the system browser: http or https

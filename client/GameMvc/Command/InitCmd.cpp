@@ -1,18 +1,303 @@
 #include "GameMvc/Command/InitCmd.h"
 
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/RegistryManifest.h"
 #include "Main.h"
+#include "assets/AssetQueue.h"
+#include "core/Runtime.h"
 #include "core/Trace.h"
+#include "sdk/AuthString.h"
+#include "sdk/ServerInfoUtils.h"
+#include "tool/DataLoaderTool.h"
+#include "tool/DevicePlatform.h"
+#include "tool/LoadServicesForMobile.h"
+#include "tool/LoadServicesForMobileEvent.h"
+#include "view/loadBar/LoadBarRequest.h"
+#include "xmlUtils/InfoXmlUtild.h"
+
+namespace {
+
+constexpr uint32_t kTextConnecting = 5;
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// An attribute read as an integer; anything that is not one reads as 0.
+int intAttribute(const pugi::xml_node& node, const char* name) {
+    std::string_view v = node.attribute(name).value();
+    int n = 0;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    return ec == std::errc() && p == v.data() + v.size() ? n : 0;
+}
+
+void showBar(const std::string& desc, std::optional<double> pro = std::nullopt) {
+    LoadBarRequest r;
+    r.visible = true;
+    r.desc = desc;
+    r.pro = pro;
+    rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_VISIBLE, r);
+}
+
+std::vector<std::string> splitAt(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
+}
+
+}  // namespace
+
+// The start-up loads, one after another. The object keeps itself alive
+// (`current`) from the first load until the start-up is handed to the
+// connection or stops.
+class InitCmd::Loading : public std::enable_shared_from_this<InitCmd::Loading> {
+public:
+    static inline std::shared_ptr<Loading> current;
+    State state = State::Idle;
+
+    void begin() {
+        if (GameConst::isConverLoaderList) {
+            loadAssetsList();
+        } else {
+            GameConst::initUrl("");
+            load_loaderList();
+        }
+    }
+
+private:
+    // ---- asset list and download
+    void loadAssetsList() {
+        state = State::CheckingForUpdates;
+        const std::string url = ServerInfoUtils::httpResouceUtl + GameConst::latestVersion +
+                                GameConst::ASSETS_LIST_URL + "?" + std::to_string(rt::Runtime::get().getTimer());
+        assetsList_ = rt::AssetQueue::get().create(rt::AssetKind::Data, "", url);
+        assetsListeners_.listen(*assetsList_, rt::Event::COMPLETE, [this](rt::Event&) { readAssetsList(); });
+        assetsListeners_.listen(*assetsList_, rt::ErrorEvent::IO_ERROR,
+                                [this](rt::Event& e) { loaderIoErrorHandler(e); });
+        assetsList_->load();
+        showBar(TEXT_CHECKING);
+    }
+
+    void readAssetsList() {
+        assetsListeners_.clear();
+        state = State::Downloading;
+        downloader_ = std::make_shared<LoadServicesForMobile>();
+        downloadListeners_.listen(*downloader_, LoadServicesForMobileEvent::PROGRESS,
+                                  [this](rt::Event& e) { onRemoteAssetsProgress(e); });
+        downloadListeners_.listen(*downloader_, rt::Event::COMPLETE, [this](rt::Event&) { onRemoteAssetsLoaded(); });
+        downloader_->addFiles(splitAt(assetsList_->text(), '@'));
+        downloader_->serverBaseUrl = ServerInfoUtils::httpResouceUtl;
+        downloader_->start();
+    }
+
+    void onRemoteAssetsProgress(rt::Event& e) {
+        auto* p = e.as<LoadServicesForMobileEvent>();
+        if (p) showBar(p->desc, p->progress);
+    }
+
+    void onRemoteAssetsLoaded() {
+        downloadListeners_.clear();
+        load_loaderList();
+    }
+
+    void loaderIoErrorHandler(rt::Event& e) {
+        assetsListeners_.clear();
+        auto* err = e.as<rt::ErrorEvent>();
+        rt::trace("InitCmd: the asset list cannot be fetched:", err ? err->text : std::string());
+        stop();
+    }
+
+    // ---- loader list
+    void load_loaderList() {
+        state = State::LoadingList;
+        list_ = rt::AssetQueue::get().createList(LIST_NAME, GameConst::LOADER_LIST_URL + "?rev=" +
+                                                                  GameConst::LOADER_LIST_REV);
+        listListeners_.listen(*list_, rt::Event::COMPLETE, [this](rt::Event&) { completeHandler(); });
+        listListeners_.listen(*list_, rt::ProgressEvent::PROGRESS, [this](rt::Event&) { progressHandler(); });
+        listListeners_.listen(*list_, rt::ErrorEvent::IO_ERROR, [this](rt::Event& e) { errorHandler(e, true); });
+        listListeners_.listen(*list_, rt::AssetItem::CHILD_FAIL, [this](rt::Event& e) { errorHandler(e, false); });
+        if (GameConst::isConverLoaderList) {
+            rawId_ = list_->addEventListener(rt::AssetLoader::RAW_LOAD, [this](rt::Event&) { changeXMLHandler(); });
+        }
+        list_->load();
+        showBar(TEXT_LOADING_LIST);
+    }
+
+    void changeXMLHandler() {
+        if (auto doc = list_->xml()) changeXML(doc->document_element());
+        list_->removeEventListener(rawId_);
+    }
+
+    // Points every group of type 2, at any depth, except one named "task",
+    // at the resource root.
+    void changeXML(pugi::xml_node element) {
+        if (lower(element.name()) == "group" && std::string_view(element.attribute("name").value()) != "task" &&
+            intAttribute(element, "type") == 2) {
+            pugi::xml_attribute a = element.attribute("prependURLs");
+            if (!a) a = element.append_attribute("prependURLs");
+            a.set_value(GameConst::RES_URL.c_str());
+        }
+        for (pugi::xml_node child : element.children())
+            if (child.type() == pugi::node_element) changeXML(child);
+    }
+
+    void progressHandler() {
+        rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_PROGRESS, list_->progress());
+    }
+
+    void errorHandler(rt::Event& e, bool ofTheList) {
+        auto* err = e.as<rt::ErrorEvent>();
+        const std::string what = ofTheList ? std::string(LIST_NAME) : std::string("a loader of the list");
+        rt::trace("error occured with " + what + ": " + (err ? err->text : std::string()));
+        if (!ofTheList) return;
+        // Without the list nothing can be loaded; tell the player instead of
+        // waiting for ever.
+        listListeners_.clear();
+        list_->removeEventListener(rawId_);
+        stop();
+    }
+
+    void completeHandler() {
+        auto doc = list_->xml();
+        pugi::xml_node firstGroup;
+        if (doc) {
+            for (pugi::xml_node child : doc->document_element().children()) {
+                if (child.type() == pugi::node_element && lower(child.name()) == "group") {
+                    firstGroup = child;
+                    break;
+                }
+            }
+        }
+        DataLoaderTool::isCompress = std::string_view(firstGroup.attribute("isCompress").value()) == "true";
+        loginParameter();
+        listListeners_.clear();
+    }
+
+    // ---- login parameter
+    void loginParameter() {
+        if (!pagePath()) ServerInfoUtils::urlParam = deviceLoginParameter();
+        connect(ServerInfoUtils::ip, static_cast<uint32_t>(ServerInfoUtils::port));
+    }
+
+    static std::string deviceLoginParameter() { return AuthString::encryptStr(); }
+
+    // The hosting page gives the server values and the login parameter.
+    // False (nothing more done) as soon as a call fails: there is no page on
+    // a phone. The page's "getInfo" answers a JSON list of values.
+    static bool pagePath() {
+        auto& platform = DevicePlatform::get();
+        auto info = platform.callPageScript("getInfo");
+        if (!info.ok) return false;
+        auto list = nlohmann::json::parse(info.value, nullptr, false);
+        if (!list.is_array()) {
+            rt::trace("InitCmd: the page's getInfo answer is no list; the device login is used");
+            return false;
+        }
+        std::vector<std::string> values;
+        for (auto& v : list) values.push_back(v.is_string() ? v.get<std::string>() : v.dump());
+        ServerInfoUtils::setInfo(values);
+        auto href = platform.callPageScript("window.location.href.toString");
+        if (!href.ok) return false;
+        const std::string& address = href.value;
+        size_t q = address.find('?');
+        if (q == std::string::npos) return true;  // the login parameter keeps its value
+        std::string query = address.substr(q + 1);
+        query = query.substr(0, query.find('?'));
+        std::map<std::string, std::optional<std::string>> pairs;
+        for (const std::string& piece : splitAt(query, '&')) {
+            if (piece.empty()) continue;
+            size_t eq = piece.find('=');
+            if (eq == std::string::npos) pairs[lower(piece)] = std::nullopt;
+            else pairs[lower(piece.substr(0, eq))] = piece.substr(eq + 1);
+        }
+        auto gm = pairs.find("gmservertype");
+        if (gm != pairs.end() && gm->second && !gm->second->empty()) {
+            ServerInfoUtils::serverType *= -1;
+            pairs.erase(gm);
+            std::string rebuilt;
+            for (auto& [k, v] : pairs) rebuilt += (rebuilt.empty() ? "" : "&") + k + (v ? "=" + *v : "");
+            ServerInfoUtils::urlParam = rebuilt;
+        } else {
+            ServerInfoUtils::urlParam = query;
+        }
+        return true;
+    }
+
+    // ---- connection
+    void connect(const std::string& ip, uint32_t port) {
+        state = State::Connecting;
+        showBar(InfoXmlUtild::getBeforeClientInfo(kTextConnecting));
+        auto socket = rt::Facade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME);
+        if (!socket) {
+            rt::trace("InitCmd: no SocketProxy registered; no connection is made");
+            return;
+        }
+        if (ServerInfoUtils::IsDebugServer) socket->conToServer(ServerInfoUtils::debigip, ServerInfoUtils::debigipport);
+        else socket->conToServer(ip, port);
+    }
+
+    void stop() {
+        state = State::Stopped;
+        showBar(TEXT_NETWORK_ERROR);
+    }
+
+    std::shared_ptr<rt::AssetLoader> assetsList_;
+    std::shared_ptr<LoadServicesForMobile> downloader_;
+    std::shared_ptr<rt::AssetLoader> list_;
+    rt::ListenerId rawId_ = 0;
+    rt::ListenerScope assetsListeners_;
+    rt::ListenerScope downloadListeners_;
+    rt::ListenerScope listListeners_;
+};
+
+const char* InitCmd::stateName(State s) {
+    switch (s) {
+        case State::Idle: return "idle";
+        case State::Registering: return "registering";
+        case State::CheckingForUpdates: return "checking for updates";
+        case State::Downloading: return "downloading";
+        case State::LoadingList: return "loading the list";
+        case State::Connecting: return "connecting";
+        case State::Stopped: return "stopped";
+    }
+    return "?";
+}
+
+InitCmd::State InitCmd::state() { return Loading::current ? Loading::current->state : State::Idle; }
+
+void InitCmd::reset() { Loading::current.reset(); }
 
 void InitCmd::execute(const rt::Notification& note) {
     std::shared_ptr<Main> main;
     if (auto* m = note.bodyAs<std::shared_ptr<Main>>()) main = *m;
     if (!main) rt::trace("InitCmd: GameInit without the root; the layer manager gets no view");
+    auto loading = std::make_shared<Loading>();
+    Loading::current = loading;
+    loading->state = State::Registering;
     registered = skipped = 0;
     registMediator(main);
     registCmd();
     registProxy();
+    loading->begin();
 }
 
 void InitCmd::missing(const RegistryRow& row) {

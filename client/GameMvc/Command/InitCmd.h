@@ -1,10 +1,24 @@
 #pragma once
-// "GameInit" (body: the root, std::shared_ptr<Main>): registers what the
-// registry manifest lists, in its order: the mediators (the layer manager
-// "GameUIMediator" with the root as view), the command bindings, then the
-// proxies. A row whose class has no factory yet is skipped with one
-// diagnostic line. The start-up loading that follows is not here yet.
+// "GameInit" (body: the root, std::shared_ptr<Main>): the boot command.
+//
+// 1. Registers what the registry manifest lists, in its order: the six
+//    global mediators, the layer manager "GameUIMediator" with the root as
+//    view, the other mediators, the command bindings, then the proxies. A
+//    row whose class has no factory yet is skipped with one diagnostic line.
+// 2. With GameConst::isConverLoaderList: fetches the asset list and has the
+//    downloader bring the device's resource folder up to date (which makes
+//    that folder the resource root).
+// 3. Loads the loader list "config/loaderlist.xml" under the name "list",
+//    pointing every type-2 group (except "task") at the resource root, and
+//    takes the compression flag from its first group.
+// 4. Builds the login parameter (hosting page, else the channel account).
+// 5. Connects SocketProxy, which then logs in.
+//
+// Each step runs in a handler of the load before it; the start-up bar shows
+// every state. A failed asset list or loader list stops the start-up with
+// the network error text on the bar (the player has to start again).
 #include <memory>
+#include <string>
 
 #include "mvc/Facade.h"
 
@@ -14,12 +28,28 @@ struct RegistryRow;
 class InitCmd : public rt::Command {
 public:
     static constexpr const char* ROOT_MEDIATOR = "GameUIMediator";
+    // Loader name of the loader list.
+    static constexpr const char* LIST_NAME = "list";
+
+    // Texts of the start-up bar.
+    static constexpr const char* TEXT_CHECKING = "正在检查更新!";
+    static constexpr const char* TEXT_LOADING_LIST = "正在加载资源列表";
+    static constexpr const char* TEXT_NETWORK_ERROR = "网络连接错误,请检查网络是否正常!";
+
+    enum class State { Idle, Registering, CheckingForUpdates, Downloading, LoadingList, Connecting, Stopped };
+    static const char* stateName(State s);
+    // Where the start-up stands.
+    static State state();
+    // Drops a start-up in progress (tests).
+    static void reset();
 
     void execute(const rt::Notification& note) override;
 
     // How many rows were registered and skipped by the last run.
     static inline int registered = 0;
     static inline int skipped = 0;
+
+    class Loading;  // the load chain of steps 2 to 5
 
 private:
     void registMediator(const std::shared_ptr<Main>& main);

@@ -96,6 +96,9 @@ struct StaticHttp::Impl {
 StaticHttp::StaticHttp(Options options, LogSink log) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
     impl_->log = std::move(log);
+    // Short keep-alive waits, so that stopping does not linger on idle
+    // connections.
+    impl_->server.set_keep_alive_timeout(1);
     impl_->server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { impl_->handle(req, res); });
 }
 

@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     std::printf("listening %d\n", bound);
     std::fflush(stdout);
     while (!gStop) ::usleep(50 * 1000);
-    server.stop();
-    if (logOut != stderr) std::fclose(logOut);
-    return 0;
+    // Every request is logged and flushed as it is answered; idle
+    // keep-alive connections need no goodbye.
+    std::fflush(logOut);
+    std::_Exit(0);
 }

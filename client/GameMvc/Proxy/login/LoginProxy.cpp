@@ -2,6 +2,7 @@
 
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/SendPacket.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "core/Trace.h"
 #include "sdk/ServerInfoUtils.h"
@@ -30,3 +31,5 @@ void LoginProxy::sendFrame(uint32_t op, SendPacket& packet) {
     }
     socket->send(packet.toByteArray(op));
 }
+
+GAME_CLASS_FACTORIES(LoginProxy) { factories.proxy<LoginProxy>("LoginProxy"); }

@@ -1,6 +1,7 @@
 #include "GameMvc/Command/LoginCommand/Net/R_TodayNoticeSwitchAddCmd.h"
 
 #include "GameLogic/Network/RecvPacket.h"
+#include "GameMvc/ClassFactories.h"
 #include "core/Trace.h"
 #include "view/Alert.h"
 
@@ -16,3 +17,5 @@ void R_TodayNoticeSwitchAddCmd::execute(const rt::Notification& note) {
         if (flags[i] == '1') keys.emplace_back(static_cast<int32_t>(i));
     Alert::notPointArr = std::move(keys);
 }
+
+GAME_CLASS_FACTORIES(R_TodayNoticeSwitchAddCmd) { factories.command<R_TodayNoticeSwitchAddCmd>("R_TodayNoticeSwitchAddCmd"); }

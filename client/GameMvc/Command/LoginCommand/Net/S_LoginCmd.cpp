@@ -1,5 +1,6 @@
 #include "GameMvc/Command/LoginCommand/Net/S_LoginCmd.h"
 
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "core/Trace.h"
 
@@ -15,3 +16,5 @@ void S_LoginCmd::execute(const rt::Notification& note) {
     }
     login->login(param);
 }
+
+GAME_CLASS_FACTORIES(S_LoginCmd) { factories.command<S_LoginCmd>("S_LoginCmd"); }

@@ -1,5 +1,6 @@
 #include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
 
+#include "GameMvc/ClassFactories.h"
 #include <charconv>
 #include <string>
 
@@ -40,3 +41,5 @@ void S_TodayNoticeSwitchAddCmd::execute(const rt::Notification& note) {
     packet.writeInt(key);
     socket->send(packet.toByteArray(PacketConst::TODAY_NOTICE_SWITCH_ADD));
 }
+
+GAME_CLASS_FACTORIES(S_TodayNoticeSwitchAddCmd) { factories.command<S_TodayNoticeSwitchAddCmd>("S_TodayNoticeSwitchAddCmd"); }

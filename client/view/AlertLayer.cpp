@@ -1,0 +1,115 @@
+#include "view/AlertLayer.h"
+
+#include <vector>
+
+#include "GameLogic/GameConst/GameConst.h"
+#include "assets/AssetQueue.h"
+#include "core/Trace.h"
+#include "display/DisplayObject.h"
+#include "skin/SkinLibrary.h"
+#include "view/Alert.h"
+#include "view/BuiltInSkins.h"
+
+namespace {
+
+struct Waiting {
+    std::weak_ptr<rt::DisplayObject> root;
+    AlertOptions options;
+};
+
+struct LayerState {
+    std::shared_ptr<Alert> last;
+    std::vector<Waiting> waiting;
+    bool waitingForLibrary = false;
+};
+
+LayerState& layer() {
+    static LayerState s;
+    return s;
+}
+
+// The panel skin: from the library when it is there and has the class,
+// else the one built into the client.
+std::shared_ptr<rt::DisplayObject> panelSkin(const std::shared_ptr<rt::AssetLoader>& loader) {
+    if (loader && loader->completed()) {
+        if (auto lib = loader->skin(); lib && lib->hasClass(GameConst::ALERT_SKINNAME)) {
+            if (auto skin = lib->create(GameConst::ALERT_SKINNAME)) return skin;
+        }
+        rt::trace("Alert: the library", GameConst::ALERT_LODERNAME, "has no usable", GameConst::ALERT_SKINNAME,
+                  "; the built-in panel is used");
+    }
+    return BuiltInSkins::create(BuiltInSkins::ALERT_SKIN);
+}
+
+void build(rt::DisplayObjectContainer& root, const AlertOptions& options,
+           const std::shared_ptr<rt::AssetLoader>& loader) {
+    auto alert = std::make_shared<Alert>(panelSkin(loader), options, GameConst::STAGE_WIDTH, GameConst::STAGE_HEIGHT);
+    std::weak_ptr<rt::DisplayObject> weakRoot = root.self();
+    Alert* raw = alert.get();
+    alert->addEventListener(Alert::CLOSE, [weakRoot, raw](rt::Event&) {
+        auto r = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(weakRoot.lock());
+        // An alert that "HIDE_ALERT" already took away is left alone.
+        if (r && raw->parent() == r.get()) r->removeChild(raw);
+    });
+    root.addChild(alert);
+    layer().last = alert;
+}
+
+void libraryDone(const std::shared_ptr<rt::AssetLoader>& loader) {
+    auto& s = layer();
+    s.waitingForLibrary = false;
+    if (loader->failed())
+        rt::trace("Alert: the library", GameConst::ALERT_LODERNAME, "failed to load (" + loader->errorText() +
+                                                                         "); the built-in panel is used");
+    auto waiting = std::move(s.waiting);
+    s.waiting.clear();
+    for (auto& w : waiting) {
+        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(w.root.lock());
+        if (root) build(*root, w.options, loader);
+    }
+}
+
+}  // namespace
+
+namespace AlertLayer {
+
+void show(rt::DisplayObjectContainer& root, const AlertOptions& options) {
+    if (options.targetBtn && Alert::checkPoint(*options.targetBtn)) {
+        // A reminder switched off for the day counts as confirmed.
+        if (options.yesFun) options.yesFun();
+        return;
+    }
+    auto loader = rt::AssetQueue::get().findLoader(GameConst::ALERT_LODERNAME);
+    if (!loader) {
+        rt::trace("Alert: no loader", GameConst::ALERT_LODERNAME, "in the loader list; the built-in panel is used");
+        build(root, options, nullptr);
+        return;
+    }
+    auto& s = layer();
+    if (!s.waitingForLibrary && (loader->completed() || loader->failed())) {
+        // A library that failed once is not asked for again per alert.
+        build(root, options, loader);
+        return;
+    }
+    s.waiting.push_back({root.self(), options});
+    if (s.waitingForLibrary) return;
+    s.waitingForLibrary = true;
+    loader->load();
+    std::weak_ptr<rt::AssetLoader> weak = loader;
+    loader->whenDone([weak](rt::AssetItem&) {
+        if (auto l = weak.lock()) libraryDone(l);
+    });
+}
+
+void hideAll(rt::DisplayObjectContainer& root) {
+    std::vector<std::shared_ptr<rt::DisplayObject>> alerts;
+    for (const auto& child : root.children())
+        if (std::dynamic_pointer_cast<Alert>(child)) alerts.push_back(child);
+    for (const auto& a : alerts) root.removeChild(a);
+}
+
+std::shared_ptr<Alert> last() { return layer().last; }
+
+void reset() { layer() = LayerState{}; }
+
+}  // namespace AlertLayer

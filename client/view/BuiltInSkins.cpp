@@ -1,0 +1,83 @@
+#include "view/BuiltInSkins.h"
+
+#include "core/Trace.h"
+
+namespace {
+
+// The alert panel here has the same parts as AlertSkin of res/skins/alertSwf.xml.
+constexpr const char* kLibrary = R"SKIN(<?xml version="1.0" encoding="utf-8"?>
+<skins name="builtIn" version="1">
+  <sprite class="LoaderBarSkin">
+    <roundRect width="320" height="64" corner="10" fill="#000000" fillAlpha="0.8" line="#c8a050" lineWidth="1"/>
+    <text name="descText" x="10" y="6" width="300" height="22" size="14" color="#ffffff" align="center"
+          selectable="false"/>
+    <shape name="track" x="20" y="36"><rect width="220" height="10" fill="#303030"/></shape>
+    <shape name="line" x="20" y="36"><rect width="220" height="10" fill="#f0b030"/></shape>
+    <text name="msgText" x="246" y="30" width="64" height="22" size="14" color="#ffffff" align="left"
+          selectable="false">0/100</text>
+  </sprite>
+
+  <sprite class="LoaderBarSkin2">
+    <text name="msgText" x="0" y="0" width="600" height="26" size="16" color="#ffffff" align="center"
+          selectable="false"/>
+    <shape name="track" x="0" y="36"><rect width="600" height="12" fill="#303030"/></shape>
+    <shape name="line" x="0" y="36"><rect width="600" height="12" fill="#f0b030"/></shape>
+    <shape name="mintrack" x="0" y="58"><rect width="600" height="6" fill="#303030"/></shape>
+    <shape name="minline" x="0" y="58"><rect width="600" height="6" fill="#50a0f0"/></shape>
+  </sprite>
+
+  <sprite class="AlertCheckBoxSkin">
+    <sprite name="unSelected" buttonMode="true">
+      <rect width="16" height="16" fill="#101010" line="#c8a050" lineWidth="1"/>
+    </sprite>
+    <sprite name="selected" buttonMode="true">
+      <rect width="16" height="16" fill="#101010" line="#c8a050" lineWidth="1"/>
+      <rect x="4" y="4" width="8" height="8" fill="#f0b030"/>
+    </sprite>
+    <text name="label" x="20" y="-2" width="140" height="20" size="13" color="#ffffff" selectable="false"/>
+  </sprite>
+
+  <sprite class="AlertButtonSkin" buttonMode="true">
+    <roundRect width="100" height="32" corner="8" fill="#7a5a20" line="#f0d080" lineWidth="1"/>
+    <text name="label" x="0" y="6" width="100" height="22" size="14" color="#ffffff" align="center"
+          selectable="false"/>
+  </sprite>
+
+  <sprite class="AlertSkin">
+    <shape name="bg"><roundRect width="340" height="160" corner="12" fill="#1b2430" fillAlpha="0.96"
+                                line="#c8a050" lineWidth="2"/></shape>
+    <text name="descText" x="20" y="20" width="300" height="24" size="14" color="#ffffff" align="center"
+          wordWrap="true" multiline="true" autoSize="left" selectable="false"/>
+    <instance name="checkBox" class="AlertCheckBoxSkin" x="110" y="70"/>
+    <shape name="line_mc" x="20" y="65"><rect width="300" height="1" fill="#c8a050" fillAlpha="0.6"/></shape>
+    <instance name="yesBtn" class="AlertButtonSkin" x="50" y="70"/>
+    <instance name="noBtn" class="AlertButtonSkin" x="190" y="70"/>
+  </sprite>
+</skins>
+)SKIN";
+
+}  // namespace
+
+namespace BuiltInSkins {
+
+std::shared_ptr<const rt::SkinLibrary> library() {
+    static std::shared_ptr<const rt::SkinLibrary> lib = [] {
+        std::string error;
+        auto parsed = rt::SkinLibrary::parse(kLibrary, "", &error);
+        if (!parsed) {
+            // Cannot happen with the text above; keep an empty library so
+            // callers still get a diagnostic per class instead of a crash.
+            rt::trace("BuiltInSkins: the built-in library cannot be read:", error);
+            parsed = rt::SkinLibrary::parse("<skins name=\"builtIn\"/>", "");
+        }
+        return std::shared_ptr<const rt::SkinLibrary>(parsed);
+    }();
+    return lib;
+}
+
+std::shared_ptr<rt::DisplayObject> create(const std::string& className) {
+    auto lib = library();
+    return lib ? lib->create(className) : nullptr;
+}
+
+}  // namespace BuiltInSkins

@@ -1,0 +1,65 @@
+#pragma once
+// Small helpers of the boot tests: temporary folders, a recorder of the
+// notifications sent through the facade, and real-time bounded pumping.
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Runtime.h"
+#include "io/Files.h"
+#include "mvc/Facade.h"
+
+namespace boottest {
+
+inline std::string tempFolder(const char* tag) {
+    std::string tmpl = std::string("/tmp/boottest-") + tag + "-XXXXXX";
+    if (!::mkdtemp(tmpl.data())) ADD_FAILURE() << "cannot make a temporary folder";
+    return tmpl;
+}
+
+inline void writeFile(const std::string& path, const std::string& text) {
+    ASSERT_TRUE(rt::writeTextFile(path, text)) << path;
+}
+
+inline std::string readFile(const std::string& path) { return rt::readTextFile(path).value_or("<missing>"); }
+
+// Pumps the runtime until `done` holds or `seconds` of real time pass.
+inline bool pumpUntil(const std::function<bool()>& done, double seconds = 20) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        rt::Runtime::get().pump();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+// Binds a command to each name that records (name, body) in `sent()`.
+struct Recorded {
+    std::string name;
+    std::any body;
+};
+inline std::vector<Recorded>& sent() {
+    static std::vector<Recorded> list;
+    return list;
+}
+class RecordingCommand : public rt::Command {
+public:
+    void execute(const rt::Notification& note) override { sent().push_back({note.name, note.body}); }
+};
+inline void record(const std::vector<std::string>& names) {
+    for (const auto& n : names) rt::Facade::getInstance().registerCommand<RecordingCommand>(n);
+}
+inline std::vector<Recorded> sentNamed(const std::string& name) {
+    std::vector<Recorded> out;
+    for (auto& r : sent())
+        if (r.name == name) out.push_back(r);
+    return out;
+}
+
+}  // namespace boottest

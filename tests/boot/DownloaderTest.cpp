@@ -1,0 +1,128 @@
+// The resource downloader against the static HTTP side of the test server.
+#include <gtest/gtest.h>
+
+#include "BootTestUtil.h"
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "HttpServer.h"
+#include "io/Files.h"
+#include "tool/LoadServicesForMobile.h"
+#include "tool/LoadServicesForMobileEvent.h"
+
+using namespace boottest;
+
+namespace {
+
+class DownloaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Runtime::get().reset();
+        rt::Facade::getInstance().reset();
+        sent().clear();
+        record({EventConst::LOADBAR_MIN_PROGRESS});
+        GameConst::resetSettings();
+        LoadServicesForMobile::resetResFile();
+        serverRoot = tempFolder("server");
+        user = tempFolder("user");
+        rt::Folders::setUser(user);
+        writeFile(serverRoot + "/a.txt", "first");
+        writeFile(serverRoot + "/b/c.txt", std::string(300000, 'c'));
+        auto zip = rt::readFileBytes(std::string(GAME_SOURCE_DIR) + "/tests/boot/fixtures/pack.zip");
+        ASSERT_TRUE(zip);
+        ASSERT_TRUE(rt::writeFileBytes(serverRoot + "/assets/pack.zip", *zip));
+        writeFile(serverRoot + "/escape.txt", "outside");
+        writeFile(serverRoot + "/abs.txt", "absolute");
+        ASSERT_EQ(http.start(serverRoot, tempFolder("log") + "/http.jsonl"), "");
+        folder = user + "/" + LoadServicesForMobile::FOLDER_NAME;
+    }
+    void TearDown() override {
+        http.stop();
+        rt::Folders::resetOverrides();
+        LoadServicesForMobile::resetResFile();
+        GameConst::resetSettings();
+        rt::Facade::getInstance().reset();
+    }
+
+    struct Run {
+        std::vector<std::pair<double, std::string>> progress;
+        int completes = 0;
+    };
+    // Runs a downloader over the entries until it completes.
+    Run download(const std::vector<std::string>& entries) {
+        Run run;
+        LoadServicesForMobile d;
+        d.addFiles(entries);
+        d.serverBaseUrl = http.base();
+        d.addEventListener(LoadServicesForMobileEvent::PROGRESS, [&](rt::Event& e) {
+            auto* p = e.as<LoadServicesForMobileEvent>();
+            run.progress.emplace_back(p->progress, p->desc);
+        });
+        d.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { ++run.completes; });
+        d.start();
+        EXPECT_TRUE(pumpUntil([&] { return run.completes > 0; })) << "the download never completed";
+        return run;
+    }
+
+    std::string serverRoot, user, folder;
+    HttpServer http;
+};
+
+TEST_F(DownloaderTest, FetchesSavesRecordsAndSkipsWhatCannotBeFetched) {
+    Run run = download({"a.txt", "missing.txt", "b/c.txt?v=2", "assets/pack.zip", ""});
+
+    // The resource root is the device folder from the first touch on.
+    EXPECT_EQ(GameConst::RES_URL, rt::pathToFileUrl(folder) + "/");
+    EXPECT_EQ(GameConst::LOADER_LIST_URL, GameConst::RES_URL + "config/loaderlist.xml");
+
+    EXPECT_EQ(readFile(folder + "/a.txt"), "first");
+    EXPECT_EQ(readFile(folder + "/b/c.txt").size(), 300000u);  // saved without its query
+    EXPECT_FALSE(rt::fileExists(folder + "/missing.txt"));
+    EXPECT_EQ(readFile(folder + "/assets/pack/inner.txt"), "unpacked text\n");
+    EXPECT_FALSE(rt::fileExists(folder + "/assets/pack.zip")) << "the archive is deleted once unpacked";
+
+    // The empty entry names no file and is not counted; the failed one is.
+    ASSERT_EQ(run.progress.size(), 3u);
+    EXPECT_EQ(run.progress[0].second, "正在加载文件:25.00%");
+    EXPECT_EQ(run.progress[1].second, "正在加载文件:75.00%");
+    EXPECT_DOUBLE_EQ(run.progress[2].first, 1.0);
+    EXPECT_EQ(run.progress[2].second, "正在加载文件:100.00%");
+    EXPECT_EQ(run.completes, 1);
+
+    EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt@b/c.txt?v=2@assets/pack.zip@");
+    EXPECT_FALSE(sentNamed(EventConst::LOADBAR_MIN_PROGRESS).empty()) << "byte progress of the files in flight";
+    for (auto& r : sentNamed(EventConst::LOADBAR_MIN_PROGRESS)) {
+        double p = std::any_cast<double>(r.body);
+        EXPECT_GT(p, 0.0);
+        EXPECT_LE(p, 1.0);
+    }
+    EXPECT_EQ(http.paths(), (std::vector<std::string>{"/a.txt", "/missing.txt", "/b/c.txt", "/assets/pack.zip"}));
+}
+
+TEST_F(DownloaderTest, EverythingRecordedCompletesAtOnceWithoutFetching) {
+    writeFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE, "a.txt@b/c.txt?v=2@");
+    Run run;
+    LoadServicesForMobile d;
+    d.addFiles({"a.txt", "b/c.txt?v=2"});
+    d.serverBaseUrl = http.base();
+    d.addEventListener(LoadServicesForMobileEvent::PROGRESS, [&](rt::Event&) { run.progress.emplace_back(0, ""); });
+    d.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { ++run.completes; });
+    d.start();
+    EXPECT_EQ(run.completes, 1) << "completion comes from within start";
+    EXPECT_TRUE(run.progress.empty());
+    EXPECT_TRUE(http.paths().empty());
+    EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt@b/c.txt?v=2@");
+}
+
+TEST_F(DownloaderTest, NewQueryFetchesAgainAndUnsafeEntriesAreNeverWritten) {
+    writeFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE, "a.txt?v=1@");
+    Run run = download({"a.txt?v=2", "../escape.txt", "/abs.txt"});
+    EXPECT_EQ(readFile(folder + "/a.txt"), "first");
+    EXPECT_FALSE(rt::fileExists(user + "/escape.txt"));
+    EXPECT_FALSE(rt::fileExists("/abs.txt"));
+    EXPECT_FALSE(rt::fileExists(folder + "/abs.txt"));
+    EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt?v=1@a.txt?v=2@")
+        << "earlier entries stay at the front; unsafe entries are not recorded";
+    EXPECT_EQ(run.completes, 1);
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// The platform layer: key mapping, the application key and life-cycle
+// events, service calls, the headless run and its screenshot, the overlay.
+#include <gtest/gtest.h>
+
+#include <SDL_keycode.h>
+
+#include <filesystem>
+
+#include "core/Runtime.h"
+#include "core/Settings.h"
+#include "core/Timers.h"
+#include "display/Stage.h"
+#include "platform/DemoScene.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/KeyMap.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "platform/StatsOverlay.h"
+#include "render/Png.h"
+#include "text/TextField.h"
+
+using namespace rt;
+
+namespace {
+
+class PlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override { Runtime::get().reset(); }
+};
+
+}  // namespace
+
+TEST_F(PlatformTest, DesktopKeysMapToThePhoneCodes) {
+    struct Case {
+        int32_t key;
+        bool textFocus, alt;
+        uint32_t code;
+    };
+    const Case cases[] = {
+        {SDLK_ESCAPE, false, false, 27},
+        {SDLK_RETURN, false, false, 13},
+        {SDLK_KP_ENTER, false, false, 13},
+        {SDLK_LEFT, false, false, 37},
+        {SDLK_UP, false, false, 38},
+        {SDLK_RIGHT, false, false, 39},
+        {SDLK_DOWN, false, false, 40},
+        {SDLK_m, false, false, 77},
+        {SDLK_a, false, false, 65},
+        {SDLK_0, false, false, 48},
+        {SDLK_F1, false, false, 112},
+        {SDLK_AC_BACK, false, false, Platform::KEY_BACK},
+        {SDLK_BACKSPACE, false, false, Platform::KEY_BACK},
+        {SDLK_BACKSPACE, true, false, 8},  // typing: Backspace deletes
+        {SDLK_LEFT, false, true, Platform::KEY_BACK},
+        {SDLK_MENU, false, false, Platform::KEY_MENU},
+        {SDLK_F10, false, false, Platform::KEY_MENU},
+        {SDLK_DELETE, true, false, 46},
+        {SDLK_CAPSLOCK, false, false, 20},
+    };
+    for (const auto& c : cases) EXPECT_EQ(keyCodeFor(c.key, c.textFocus, c.alt), c.code) << "SDL key " << c.key;
+    EXPECT_EQ(Platform::KEY_BACK, 16777238u);
+    EXPECT_EQ(Platform::KEY_MENU, 16777237u);
+    EXPECT_EQ(charCodeFor(SDLK_m, false), uint32_t('m'));
+    EXPECT_EQ(charCodeFor(SDLK_m, true), uint32_t('M'));
+    EXPECT_EQ(charCodeFor(SDLK_1, true), uint32_t('!'));
+    EXPECT_EQ(charCodeFor(SDLK_LEFT, false), 0u);
+}
+
+TEST_F(PlatformTest, BackLeavesUnlessPrevented) {
+    HeadlessPlatform p(320, 200);
+    std::vector<uint32_t> seen;
+    p.addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) {
+        auto* k = e.as<KeyboardEvent>();
+        seen.push_back(k->keyCode);
+        if (k->keyCode == Platform::KEY_BACK || k->keyCode == Platform::KEY_MENU || k->keyCode == 27)
+            e.preventDefault();
+    });
+    EXPECT_FALSE(p.deliverKeyDown(Platform::KEY_BACK));
+    EXPECT_FALSE(p.exitRequested());
+    p.removeEventListeners(KeyboardEvent::KEY_DOWN);
+    // The stage can prevent it too.
+    auto id = p.stage()->addEventListener(KeyboardEvent::KEY_DOWN, [](Event& e) { e.preventDefault(); });
+    EXPECT_FALSE(p.deliverKeyDown(Platform::KEY_BACK));
+    EXPECT_FALSE(p.exitRequested());
+    p.stage()->removeEventListener(id);
+    EXPECT_TRUE(p.deliverKeyDown(Platform::KEY_BACK));
+    EXPECT_TRUE(p.exitRequested());
+    EXPECT_EQ(p.calls().back(), (RecordingPlatform::Call{"exitApplication", "0"}));
+    EXPECT_EQ(seen, (std::vector<uint32_t>{Platform::KEY_BACK}));
+}
+
+TEST_F(PlatformTest, KeysReachTheFocusThenTheStageAndTheApplication) {
+    HeadlessPlatform p(320, 200);
+    auto field = make<TextField>();
+    field->setType("input");
+    p.stage()->addChild(field);
+    std::vector<std::string> order;
+    field->addEventListener(KeyboardEvent::KEY_UP, [&](Event&) { order.push_back("field"); });
+    p.stage()->addEventListener(KeyboardEvent::KEY_UP, [&](Event&) { order.push_back("stage"); });
+    p.addEventListener(KeyboardEvent::KEY_UP, [&](Event&) { order.push_back("application"); });
+    p.deliverKeyUp(27);
+    p.stage()->setFocus(field.get());
+    p.deliverKeyUp(27);
+    EXPECT_EQ(order, (std::vector<std::string>{"stage", "application", "field", "stage", "application"}));
+    // Typed text goes to the focused input field.
+    EXPECT_TRUE(p.deliverTextInput("ok"));
+    EXPECT_EQ(field->text(), "ok");
+    p.stage()->setFocus(nullptr);
+    EXPECT_FALSE(p.deliverTextInput("x"));
+}
+
+TEST_F(PlatformTest, ActivationEventsOnApplicationAndStage) {
+    HeadlessPlatform p(320, 200);
+    std::vector<std::string> got;
+    p.addEventListener(Event::DEACTIVATE, [&](Event&) { got.push_back("app off"); });
+    p.addEventListener(Event::ACTIVATE, [&](Event&) { got.push_back("app on"); });
+    p.stage()->addEventListener(Event::DEACTIVATE, [&](Event&) { got.push_back("stage off"); });
+    p.stage()->addEventListener(Event::ACTIVATE, [&](Event&) { got.push_back("stage on"); });
+    p.setActive(true);  // already active: nothing
+    p.setActive(false);
+    p.setActive(false);
+    p.setActive(true);
+    EXPECT_EQ(got, (std::vector<std::string>{"app off", "stage off", "app on", "stage on"}));
+}
+
+TEST_F(PlatformTest, ServicesAreRecordedAndUnsafeAddressesRefused) {
+    HeadlessPlatform p(320, 200);
+    Platform::install(&p);
+    Platform::get().keepAwake(true);
+    EXPECT_TRUE(Platform::get().keepingAwake());
+    EXPECT_TRUE(Platform::get().openURL("https://example.com/forum"));
+    EXPECT_FALSE(Platform::get().openURL("javascript:alert(1)"));
+    EXPECT_FALSE(Platform::get().openURL("file:///etc/passwd"));
+    EXPECT_FALSE(Platform::get().openURL("http:///nohost"));
+    EXPECT_FALSE(Platform::get().openURL("https://a.com/\nrm"));
+    Platform::get().showSystemCursor(false);
+    EXPECT_FALSE(Platform::get().systemCursorVisible());
+    EXPECT_TRUE(Platform::get().isHeadless());
+    ASSERT_GE(p.calls().size(), 2u);
+    EXPECT_EQ(p.calls()[0], (RecordingPlatform::Call{"keepAwake", "true"}));
+    EXPECT_EQ(p.calls()[1], (RecordingPlatform::Call{"openURL", "https://example.com/forum"}));
+    Platform::install(nullptr);
+    EXPECT_NE(&Platform::get(), &p);
+}
+
+TEST_F(PlatformTest, ScreenSizes) {
+    int w = 0, h = 0;
+    EXPECT_TRUE(parseScreenSize("1280x720", w, h));
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    EXPECT_TRUE(parseScreenSize("854X480", w, h));
+    EXPECT_EQ(w, 854);
+    for (const char* bad : {"", "1280", "1280x", "x720", "1280x720x", "10x10", "-5x100", "1280*720"})
+        EXPECT_FALSE(parseScreenSize(bad, w, h)) << bad;
+}
+
+TEST_F(PlatformTest, HeadlessRunWritesTheFrameAsPng) {
+    std::string path = std::string(GAME_BINARY_DIR) + "/platform-demo.png";
+    std::filesystem::remove(path);
+    HeadlessPlatform p(854, 480);
+    auto root = addDemoScene(*p.stage());
+    int frames = 0;
+    root->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+    RunOptions o;
+    o.frames = 10;
+    o.screenshot = path;
+    EXPECT_EQ(p.run(o), 0);
+    EXPECT_EQ(frames, 10);
+    auto png = readPng(path);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width(), 854);
+    EXPECT_EQ(png->height(), 480);
+    // Not a blank frame: the sky is blue at the top.
+    uint32_t sky = png->getPixel32(427, 200);
+    EXPECT_GT(sky & 0xff, (sky >> 16) & 0xff);
+
+    // A tap on the grey button greys the scene.
+    auto hud = std::static_pointer_cast<Sprite>(root->getChildByName("hud"));
+    auto scene = root->getChildByName("scene");
+    ASSERT_TRUE(hud && scene);
+    auto greyBtn = hud->getChildAt(2);
+    Rect b = greyBtn->getBounds(nullptr);
+    p.stage()->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+    p.stage()->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_EQ(scene->filters().size(), 1u);
+    p.renderNow();
+    const uint32_t px = BitmapData::unpremultiply(p.screen().pixels()[200 * 854 + 427]);
+    EXPECT_EQ((px >> 16) & 0xff, px & 0xff);  // grey: red equals blue
+
+    // Exit stops a run without a frame count.
+    rt::setTimeout([&] { p.exitApplication(3); }, 100);
+    RunOptions forever;
+    forever.frames = 100000;
+    EXPECT_EQ(p.run(forever), 3);
+}
+
+TEST_F(PlatformTest, OverlayShowsFrameRateAndMemory) {
+    FrameStats::get().reset();
+    for (int i = 0; i <= 30; ++i) FrameStats::get().frame(i * 1000.0 / 30, 2.5);
+    EXPECT_NEAR(FrameStats::get().fps(), 30, 0.5);
+    EXPECT_NEAR(FrameStats::get().frameMs(), 2.5, 0.01);
+    EXPECT_GT(residentMemoryBytes(), 1u << 20);
+    auto stage = make<Stage>(320, 200);
+    auto overlay = make<StatsOverlay>();
+    stage->addChild(overlay);
+    EXPECT_FALSE(overlay->mouseEnabled());
+    Runtime::get().advance(1000);
+    EXPECT_NE(overlay->text().find("FPS 30.0"), std::string::npos) << overlay->text();
+    EXPECT_NE(overlay->text().find("2.50 ms"), std::string::npos);
+    EXPECT_NE(overlay->text().find("MB"), std::string::npos);
+    EXPECT_EQ(stage->hitTarget(10, 10), stage.get());  // takes no taps
+}

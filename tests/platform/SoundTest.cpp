@@ -1,0 +1,207 @@
+// Sound through the null backend (and the mixer with the dummy audio
+// driver): loading events, channels, completion, the global volume.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "core/Runtime.h"
+#include "sound/Sound.h"
+
+using namespace rt;
+
+namespace {
+
+// A short silent PCM wave file.
+void writeWav(const std::string& path, int ms) {
+    const uint32_t rate = 22050, samples = rate * uint32_t(ms) / 1000;
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + samples * 2);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i) u16(0);
+}
+
+// MPEG-1 layer III frames of silence (128 kbit/s, 44.1 kHz, mono).
+void writeMp3(const std::string& path, int frames) {
+    std::ofstream f(path, std::ios::binary);
+    for (int i = 0; i < frames; ++i) {
+        unsigned char frame[417] = {0xFF, 0xFB, 0x90, 0xC4};
+        f.write(reinterpret_cast<const char*>(frame), sizeof frame);
+    }
+}
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::get().reset();
+        backend_ = &SoundSystem::resetToNull();
+        dir_ = std::filesystem::temp_directory_path() / ("sound-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        wav_ = (dir_ / "click.wav").string();
+        writeWav(wav_, 50);
+    }
+    void TearDown() override {
+        SoundSystem::resetToNull();
+        std::filesystem::remove_all(dir_);
+    }
+    NullSoundBackend* backend_ = nullptr;
+    std::filesystem::path dir_;
+    std::string wav_;
+};
+
+}  // namespace
+
+TEST_F(SoundTest, MissingFileRaisesIoErrorOnALaterTurn) {
+    Sound s;
+    std::vector<std::string> events;
+    s.addEventListener(IOErrorEvent::IO_ERROR, [&](Event& e) { events.push_back(e.as<IOErrorEvent>()->text); });
+    s.addEventListener(Event::COMPLETE, [&](Event&) { events.push_back("complete"); });
+    s.load((dir_ / "missing.mp3").string(), {5000, true});
+    EXPECT_TRUE(events.empty());  // never inside load()
+    // Played before the error is known: a silent channel that never ends.
+    auto ch = s.play(0, 1000);
+    ASSERT_TRUE(ch);
+    EXPECT_FALSE(ch->playing());
+    Runtime::get().advance(1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("missing.mp3"), std::string::npos);
+    EXPECT_TRUE(s.failed());
+    EXPECT_TRUE(backend_->active().empty());
+}
+
+TEST_F(SoundTest, EffectPlaysAndCompletes) {
+    Sound s;
+    int complete = 0, loaded = 0;
+    s.addEventListener(Event::COMPLETE, [&](Event&) { ++loaded; });
+    s.load(wav_);
+    Runtime::get().advance(1);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(s.isLoaded());
+    EXPECT_GT(s.bytesTotal(), 0);
+    EXPECT_EQ(s.bytesLoaded(), s.bytesTotal());
+
+    auto ch = s.play();
+    ASSERT_TRUE(ch);
+    EXPECT_TRUE(ch->playing());
+    ch->addEventListener(Event::SOUND_COMPLETE, [&](Event&) { ++complete; });
+    auto active = backend_->active();
+    ASSERT_EQ(active.size(), 1u);
+    EXPECT_EQ(active[0].path, wav_);
+    EXPECT_EQ(active[0].loops, 1);
+    // The channel stays alive while it plays, even when nobody holds it.
+    int64_t id = ch->backendId();
+    ch.reset();
+    backend_->finish(id);
+    Runtime::get().pump();
+    EXPECT_EQ(complete, 1);
+    EXPECT_TRUE(backend_->active().empty());
+
+    // Stopped channels raise nothing.
+    auto again = s.play();
+    again->addEventListener(Event::SOUND_COMPLETE, [&](Event&) { ++complete; });
+    again->stop();
+    backend_->finish(id);
+    Runtime::get().pump();
+    EXPECT_EQ(complete, 1);
+    EXPECT_FALSE(again->playing());
+}
+
+TEST_F(SoundTest, MusicStreamLoopsVolumesAndGlobalVolume) {
+    Sound music;
+    music.load(wav_, {5000, true});
+    auto ch = music.play(0, 1000, 1);  // playable at once while it streams
+    ASSERT_TRUE(ch);
+    auto a = backend_->active();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_TRUE(a[0].stream);
+    EXPECT_EQ(a[0].loops, 1000);
+    ch->setVolume(0.25);
+    EXPECT_EQ(backend_->active()[0].volume, 0.25);
+
+    SoundMixer::setVolume(0);
+    EXPECT_EQ(backend_->globalVolume(), 0);
+    EXPECT_EQ(SoundMixer::volume(), 0);
+    SoundMixer::setVolume(7);  // clamped
+    EXPECT_EQ(SoundMixer::volume(), 1);
+
+    Sound effect;
+    effect.load(wav_);
+    auto e = effect.play();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(backend_->active().size(), 2u);
+    SoundMixer::stopAll();
+    EXPECT_TRUE(backend_->active().empty());
+    EXPECT_FALSE(ch->playing());
+
+    // No free channel: no channel object.
+    backend_->setChannelsExhausted(true);
+    EXPECT_EQ(effect.play(), nullptr);
+    // The record of what was asked, in order.
+    std::vector<std::string> ops;
+    for (auto& c : backend_->calls()) ops.push_back(c.op);
+    EXPECT_EQ(ops, (std::vector<std::string>{"global", "open", "play", "volume", "global", "global", "open", "play",
+                                             "stop", "stop"}));
+}
+
+TEST_F(SoundTest, ClosingDropsAPendingLoad) {
+    Sound s;
+    int events = 0;
+    s.addEventListener(Event::COMPLETE, [&](Event&) { ++events; });
+    s.load(wav_, {5000, true});
+    s.close();
+    Runtime::get().advance(10);
+    EXPECT_EQ(events, 0);
+    EXPECT_TRUE(s.play(0, 1));  // what was opened still plays
+    {
+        Sound gone;
+        gone.load(wav_);
+    }
+    Runtime::get().advance(10);  // the dead sound's event does not come
+}
+
+TEST_F(SoundTest, MixerPlaysWavAndMp3ToTheEnd) {
+    // The dummy driver mixes in real time without a sound card.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!SoundSystem::useMixer()) GTEST_SKIP() << "no mixer";
+    std::string mp3 = (dir_ / "tune.mp3").string();
+    writeMp3(mp3, 10);
+    for (const std::string& path : {wav_, mp3}) {
+        for (bool stream : {false, true}) {
+            SCOPED_TRACE(path + (stream ? " streamed" : " decoded"));
+            Sound s;
+            bool failed = false;
+            s.addEventListener(IOErrorEvent::IO_ERROR, [&](Event&) { failed = true; });
+            s.load(path, {1000, stream});
+            Runtime::get().advance(1);
+            ASSERT_FALSE(failed);
+            auto ch = s.play();
+            ASSERT_TRUE(ch);
+            bool done = false;
+            ch->addEventListener(Event::SOUND_COMPLETE, [&](Event&) { done = true; });
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!done && std::chrono::steady_clock::now() < deadline) {
+                Runtime::get().pump();
+                SDL_Delay(5);
+            }
+            EXPECT_TRUE(done);
+        }
+    }
+    SoundSystem::resetToNull();
+    unsetenv("SDL_AUDIODRIVER");
+}

@@ -1,0 +1,374 @@
+// Pixel tests of the cairo renderer on small trees.
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "display/Bitmap.h"
+#include "display/Shape.h"
+#include "display/Sprite.h"
+#include "display/Stage.h"
+#include "render/PixelOps.h"
+#include "text/TextField.h"
+
+using namespace rt;
+
+namespace {
+
+std::shared_ptr<Shape> box(uint32_t color, double w, double h, double alpha = 1) {
+    auto s = make<Shape>();
+    s->graphics().beginFill(color, alpha);
+    s->graphics().drawRect(0, 0, w, h);
+    s->graphics().endFill();
+    return s;
+}
+
+const Rgba kWhite{255, 255, 255, 255};
+const Rgba kRed{255, 0, 0, 255};
+const Rgba kGreen{0, 255, 0, 255};
+const Rgba kBlue{0, 0, 255, 255};
+
+std::array<double, 20> greyMatrix(double g) {
+    return {0.3086, g, 0.082, 0, 0, 0.3086, g, 0.082, 0, 0, 0.3086, g, 0.082, 0, 0, 0, 0, 0, 1, 0};
+}
+
+}  // namespace
+
+TEST_F(RenderFixture, FilledRectangleAtTransformAndAlpha) {
+    auto root = make<Sprite>();
+    auto holder = make<Sprite>();
+    holder->setAlpha(0.5);
+    holder->setPosition(5, 7);
+    holder->setScale(2);
+    root->addChild(holder);
+    holder->addChild(box(0xff0000, 10, 10));
+    render(*root, 40, 40);
+    save("rect");
+    // Alpha multiplies down the tree: half red over white.
+    EXPECT_RGBA_NEAR(at(6, 8), (Rgba{255, 128, 128, 255}));
+    EXPECT_RGBA_NEAR(at(24, 26), (Rgba{255, 128, 128, 255}));
+    EXPECT_EQ(at(4, 8), kWhite);
+    EXPECT_EQ(at(25, 8), kWhite);
+    EXPECT_EQ(at(6, 27), kWhite);
+
+    // A quarter turn about the origin maps (0..10, 0..10) to (-10..0, 0..10).
+    holder->setAlpha(1);
+    holder->setScale(1);
+    holder->setPosition(20, 5);
+    holder->setRotation(90);
+    render(*root, 40, 40);
+    EXPECT_EQ(at(15, 10), kRed);
+    EXPECT_EQ(at(21, 10), kWhite);
+    EXPECT_EQ(at(15, 16), kWhite);
+}
+
+TEST_F(RenderFixture, InvisibleAndTransparentObjectsAreSkipped) {
+    auto root = make<Sprite>();
+    auto a = root->addChild(box(0xff0000, 10, 10));
+    auto b = root->addChild(box(0x0000ff, 10, 10));
+    b->setVisible(false);
+    render(*root, 10, 10);
+    EXPECT_EQ(at(5, 5), kRed);
+    a->setAlpha(0);
+    render(*root, 10, 10);
+    EXPECT_EQ(at(5, 5), kWhite);
+}
+
+TEST_F(RenderFixture, EvenOddFillCutsHoles) {
+    auto s = make<Shape>();
+    s->graphics().beginFill(0x0000ff);
+    s->graphics().drawRect(0, 0, 20, 20);
+    s->graphics().drawRect(5, 5, 10, 10);
+    s->graphics().endFill();
+    render(*s, 20, 20);
+    EXPECT_EQ(at(2, 2), kBlue);
+    EXPECT_EQ(at(10, 10), kWhite);
+}
+
+TEST_F(RenderFixture, ScrollRectClipsAndOffsets) {
+    auto root = make<Sprite>();
+    auto view = make<Sprite>();
+    view->addChild(box(0x00ff00, 100, 100));
+    auto marker = view->addChild(box(0xff0000, 2, 2));
+    marker->setPosition(10, 10);
+    view->setScrollRect(Rect{10, 10, 20, 20});
+    view->setPosition(5, 5);
+    root->addChild(view);
+    render(*root, 40, 40);
+    save("scrollrect");
+    // Content at (10, 10) shows at the field's origin.
+    EXPECT_EQ(at(5, 5), kRed);
+    EXPECT_EQ(at(7, 7), kGreen);
+    EXPECT_EQ(at(24, 24), kGreen);
+    EXPECT_EQ(at(25, 25), kWhite);
+    EXPECT_EQ(at(4, 10), kWhite);
+}
+
+TEST_F(RenderFixture, MasksClipToTheirShape) {
+    // A one-shape mask (a clip path) and a mask made of two children (a
+    // rendered coverage mask) cut the same content.
+    for (bool compound : {false, true}) {
+        SCOPED_TRACE(compound ? "compound mask" : "shape mask");
+        auto root = make<Sprite>();
+        auto content = root->addChild(box(0x0000ff, 40, 40));
+        std::shared_ptr<DisplayObject> mask;
+        if (!compound) {
+            auto m = make<Shape>();
+            m->graphics().beginFill(0, 0.0);  // a mask's alpha does not matter
+            m->graphics().drawRect(10, 10, 10, 10);
+            mask = m;
+        } else {
+            auto m = make<Sprite>();
+            auto left = m->addChild(box(0, 5, 10, 0.2));
+            left->setPosition(10, 10);
+            auto right = m->addChild(box(0, 5, 10));
+            right->setPosition(15, 10);
+            mask = m;
+        }
+        root->addChild(mask);
+        content->setMask(mask);
+        render(*root, 40, 40);
+        save(compound ? "mask-compound" : "mask-shape");
+        EXPECT_EQ(at(12, 12), kBlue);
+        EXPECT_EQ(at(18, 18), kBlue);
+        EXPECT_EQ(at(9, 12), kWhite);
+        EXPECT_EQ(at(21, 12), kWhite);
+        EXPECT_EQ(at(12, 25), kWhite);
+    }
+}
+
+TEST_F(RenderFixture, MaskOffTheDisplayListFollowsTheMaskedParent) {
+    auto root = make<Sprite>();
+    auto layer = root->addChild(make<Sprite>());
+    layer->setPosition(10, 0);
+    auto content = static_cast<Sprite*>(layer.get())->addChild(box(0xff0000, 30, 30));
+    auto m = make<Shape>();
+    m->graphics().beginFill(0);
+    m->graphics().drawCircle(10, 10, 5);
+    content->setMask(m);
+    render(*root, 40, 40);
+    EXPECT_EQ(at(20, 10), kRed);   // circle centre (10, 10) in the layer
+    EXPECT_EQ(at(12, 10), kWhite);
+    EXPECT_EQ(at(20, 2), kWhite);
+}
+
+TEST_F(RenderFixture, GreyMatrixOnContainer) {
+    auto root = make<Sprite>();
+    auto layer = make<Sprite>();
+    root->addChild(layer);
+    layer->addChild(box(0xff0000, 10, 10));
+    auto blue = layer->addChild(box(0x0000ff, 10, 10));
+    blue->setX(10);
+    auto white = layer->addChild(box(0xffffff, 10, 10));
+    white->setX(20);
+    layer->setFilters({std::make_shared<ColorMatrixFilter>(greyMatrix(0.6094))});
+    render(*root, 40, 10, 0xff000000);
+    save("grey");
+    EXPECT_RGBA_NEAR(at(5, 5), (Rgba{79, 79, 79, 255}));   // 0.3086 * 255
+    EXPECT_RGBA_NEAR(at(15, 5), (Rgba{21, 21, 21, 255}));  // 0.082 * 255
+    EXPECT_RGBA_NEAR(at(25, 5), (Rgba{255, 255, 255, 255}));  // sums to 1
+    EXPECT_EQ(at(35, 5), (Rgba{0, 0, 0, 255}));
+
+    // The lighter scene grey sums above 1 and saturates.
+    layer->setFilters({std::make_shared<ColorMatrixFilter>(greyMatrix(0.9))});
+    render(*root, 40, 10, 0xff000000);
+    EXPECT_RGBA_NEAR(at(5, 5), (Rgba{79, 79, 79, 255}));
+    EXPECT_RGBA_NEAR(at(25, 5), (Rgba{255, 255, 255, 255}));
+}
+
+TEST_F(RenderFixture, ColourMatricesOfTheWidgetKit) {
+    struct Case {
+        const char* name;
+        std::array<double, 20> m;
+        Rgba expected;  // for the colour (100, 60, 20)
+    };
+    const Case cases[] = {
+        {"twice as bright", {2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 0}, {200, 120, 40, 255}},
+        {"one and a half", {1.5, 0, 0, 0, 0, 0, 1.5, 0, 0, 0, 0, 0, 1.5, 0, 0, 0, 0, 0, 1, 0}, {150, 90, 30, 255}},
+        {"red only", {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {200, 0, 0, 255}},
+        {"green only", {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {0, 60, 0, 255}},
+        {"yellow", {2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {200, 120, 0, 255}},
+        {"with offsets", {1, 0, 0, 0, 100, 0, 1, 0, 0, 0, 0, 0, 1, 0, -20, 0, 0, 0, 1, 0}, {200, 60, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = box(0x643c14, 10, 10);
+        s->setFilters({std::make_shared<ColorMatrixFilter>(c.m)});
+        render(*s, 10, 10, 0xff000000);
+        EXPECT_RGBA_NEAR(at(5, 5), c.expected);
+    }
+}
+
+TEST_F(RenderFixture, ColourTransformTintsAndFades) {
+    auto s = box(0x808080, 10, 10);
+    ColorTransform ct;
+    ct.redMultiplier = 0;
+    ct.redOffset = 255;
+    ct.alphaMultiplier = 0.5;
+    s->setColorTransform(ct);
+    render(*s, 10, 10, 0xff000000);
+    EXPECT_RGBA_NEAR(at(5, 5), (Rgba{128, 64, 64, 255}));
+}
+
+TEST_F(RenderFixture, GlowOutlinesText) {
+    auto root = make<Sprite>();
+    auto tf = make<TextField>();
+    tf->setDefaultTextFormat(TextFormat("_sans", 20.0, 0xffffff));
+    tf->setAutoSize("left");
+    tf->setText("Hi");
+    tf->setPosition(4, 4);
+    root->addChild(tf);
+    render(*root, 60, 40);
+    // White text on white: nothing shows without the filter.
+    int darkBefore = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) darkBefore += at(x, y).r < 128;
+    EXPECT_EQ(darkBefore, 0);
+
+    tf->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 1.5, 1.5, 100)});
+    render(*root, 60, 40);
+    save("glow-text");
+    int dark = 0, darkFar = 0;
+    Rect ink = tf->getBounds(nullptr);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            if (at(x, y).r >= 128) continue;
+            ++dark;
+            if (x < ink.x - 2 || x > ink.right() + 2 || y < ink.y - 2 || y > ink.bottom() + 2) ++darkFar;
+        }
+    EXPECT_GT(dark, 30);     // an outline around the glyphs
+    EXPECT_EQ(darkFar, 0);   // and only close to them
+    // The inside of the glyph stem stays white: the outline is behind.
+    bool whiteInside = false;
+    for (int y = 0; y < 40 && !whiteInside; ++y)
+        for (int x = 1; x < 59; ++x)
+            if (at(x - 1, y).r < 64 && at(x, y) == kWhite && at(x + 1, y).r < 250) whiteInside = true;
+    EXPECT_TRUE(whiteInside);
+}
+
+TEST_F(RenderFixture, MirroredBitmap) {
+    auto data = std::make_shared<BitmapData>(4, 1, true, 0);
+    data->setPixel32(0, 0, 0xffff0000);
+    data->setPixel32(1, 0, 0xff00ff00);
+    data->setPixel32(2, 0, 0xff0000ff);
+    data->setPixel32(3, 0, 0xff000000);
+    auto bmp = make<Bitmap>(data);
+    bmp->setScaleX(-1);
+    bmp->setX(4);
+    render(*bmp, 4, 1);
+    EXPECT_EQ(at(0, 0), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(at(1, 0), kBlue);
+    EXPECT_EQ(at(2, 0), kGreen);
+    EXPECT_EQ(at(3, 0), kRed);
+
+    // Scaled and mirrored: the first frame resamples, later frames blit the
+    // cached pre-scaled raster; both look the same.
+    bmp->setScaleX(-2);
+    bmp->setScaleY(2);
+    bmp->setX(8);
+    for (int frame = 0; frame < 3; ++frame) {
+        render(*bmp, 8, 2);
+        EXPECT_EQ(at(0, 1), (Rgba{0, 0, 0, 255}));
+        EXPECT_EQ(at(3, 0), kBlue);
+        EXPECT_EQ(at(4, 1), kGreen);
+        EXPECT_EQ(at(7, 0), kRed);
+    }
+    EXPECT_EQ(renderer_->stats().blits, 1);
+    EXPECT_EQ(renderer_->stats().resampled, 0);
+
+    // Changed pixels are seen at once.
+    data->setPixel32(3, 0, 0xffffffff);
+    render(*bmp, 8, 2);
+    EXPECT_EQ(at(0, 0), kWhite);
+}
+
+TEST_F(RenderFixture, FilteredGroupsAreReusedUntilTheirSubtreeChanges) {
+    auto root = make<Sprite>();
+    auto label = make<TextField>();
+    label->setAutoSize("left");
+    label->setText("name");
+    label->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 100)});
+    root->addChild(label);
+    render(*root, 80, 30);
+    EXPECT_EQ(renderer_->stats().groupsRendered, 1);
+    label->setX(10);  // moving does not redraw the group
+    render(*root, 80, 30);
+    EXPECT_EQ(renderer_->stats().groupsRendered, 0);
+    EXPECT_EQ(renderer_->stats().groupsReused, 1);
+    label->setText("other");
+    render(*root, 80, 30);
+    EXPECT_EQ(renderer_->stats().groupsRendered, 1);
+    // A filter changed in place (the flicker effects do that) is noticed.
+    std::static_pointer_cast<GlowFilter>(label->filters()[0])->blurX = 6;
+    render(*root, 80, 30);
+    EXPECT_EQ(renderer_->stats().groupsRendered, 1);
+
+    // Grey filter on a container: a moving child redraws the group.
+    auto layer = make<Sprite>();
+    auto child = layer->addChild(box(0xff0000, 5, 5));
+    layer->setFilters({std::make_shared<ColorMatrixFilter>(greyMatrix(0.9))});
+    root->addChild(layer);
+    render(*root, 80, 30);
+    render(*root, 80, 30);
+    EXPECT_EQ(renderer_->stats().groupsRendered, 0);
+    child->setX(20);
+    render(*root, 80, 30);
+    EXPECT_EQ(renderer_->stats().groupsRendered, 1);
+    EXPECT_RGBA_NEAR(at(22, 2), (Rgba{79, 79, 79, 255}));
+}
+
+TEST_F(RenderFixture, BlurSpreadsAndKeepsTotalCoverage) {
+    std::vector<uint8_t> plane(21 * 1, 0);
+    plane[10] = 200;
+    blurPlane(plane.data(), 21, 1, 4, 1, 1);
+    int sum = 0;
+    for (auto v : plane) sum += v;
+    EXPECT_NEAR(sum, 200, 4);
+    EXPECT_GT(plane[8], 0);
+    EXPECT_EQ(plane[5], 0);
+    // A box of 1 or less changes nothing.
+    std::vector<uint8_t> same = {0, 255, 0};
+    blurPlane(same.data(), 3, 1, 1, 1, 3);
+    EXPECT_EQ(same, (std::vector<uint8_t>{0, 255, 0}));
+}
+
+TEST_F(RenderFixture, StageWithGreyedSceneAndDimmedBoard) {
+    Stage stage(60, 30);
+    auto scene = make<Sprite>();
+    scene->addChild(box(0xff0000, 60, 30));
+    stage.addChild(scene);
+    auto dim = stage.addChild(box(0x000000, 60, 30, 0.5));
+    auto board = stage.addChild(box(0x0000ff, 20, 10));
+    board->setPosition(20, 10);
+    scene->setFilters({std::make_shared<ColorMatrixFilter>(greyMatrix(0.9))});
+    render(stage, 60, 30);
+    save("stage");
+    EXPECT_RGBA_NEAR(at(2, 2), (Rgba{39, 39, 39, 255}));  // grey 79, dimmed by half
+    EXPECT_EQ(at(30, 15), kBlue);
+}
+
+TEST_F(RenderFixture, DrawIntoBitmapData) {
+    renderer_->installDrawHook();
+    auto s = box(0x00ff00, 4, 4);
+    s->setPosition(100, 100);  // the source's own placement is not used
+    BitmapData target(8, 8, true, 0);
+    target.draw(*s, Matrix::translation(2, 2));
+    EXPECT_EQ(target.getPixel32(3, 3), 0xff00ff00u);
+    EXPECT_EQ(target.getPixel32(0, 0), 0u);
+    EXPECT_EQ(target.getPixel32(6, 6), 0u);
+}
+
+TEST_F(RenderFixture, BitmapFillAndLines) {
+    auto tile = std::make_shared<BitmapData>(2, 2, false, 0xff0000ff);
+    tile->setPixel32(0, 0, 0xffff0000);
+    auto s = make<Shape>();
+    s->graphics().beginBitmapFill(tile);
+    s->graphics().drawRect(0, 0, 8, 8);
+    s->graphics().endFill();
+    s->graphics().lineStyle(2, 0x00ff00);
+    s->graphics().moveTo(0, 12);
+    s->graphics().lineTo(8, 12);
+    render(*s, 10, 16);
+    EXPECT_EQ(at(4, 4), kRed);  // the tile repeats
+    EXPECT_EQ(at(5, 5), kBlue);
+    EXPECT_EQ(at(4, 12), kGreen);
+    EXPECT_EQ(at(4, 14), kWhite);
+}
