@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <chrono>
-#include <functional>
-#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../boot/BootTestUtil.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
@@ -29,17 +27,9 @@
 
 namespace alerttest {
 
-struct Sent {
-    std::string name;
-    std::any body;
-};
-inline std::vector<Sent>& sent() {
-    static std::vector<Sent> list;
-    return list;
-}
-struct Recorder : rt::Command {
-    void execute(const rt::Notification& n) override { sent().push_back({n.name, n.body}); }
-};
+using boottest::pumpUntil;
+using boottest::sent;
+using Recorder = boottest::RecordingCommand;
 
 class AlertFixture : public ::testing::Test {
 protected:
@@ -91,15 +81,6 @@ protected:
         l->load();
         pumpUntil([&] { return l->completed() || l->failed(); }, seconds);
         return l->completed();
-    }
-    static bool pumpUntil(const std::function<bool()>& done, double seconds = 20) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        for (;;) {
-            rt::Runtime::get().pump();
-            if (done()) return true;
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
     }
 
     std::vector<std::shared_ptr<Alert>> alerts() const {

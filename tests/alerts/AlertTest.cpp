@@ -204,7 +204,6 @@ TEST_F(AlertFix, TickedBoxSwitchesTheReminderOffOnceAndLaterAlertsAreSkipped) {
 
 TEST_F(AlertFix, ServerFlagsReplaceTheSwitchedOffList) {
     Alert::notPointArr = {AlertOptions::TodayKey{std::string("text key")}};
-    rt::ByteArray frame;
     const std::string flags = "0101";
     // length, op, then the text: unsigned 16-bit count and the bytes
     std::vector<uint8_t> bytes = {0, 0, 0, 0, 0x08, 0x01, uint8_t(flags.size()), 0};
