@@ -9,6 +9,7 @@
 #include "tool/IosTool.h"
 #include "tool/LogoTool.h"
 #include "tool/PointTool.h"
+#include "view/loadBar/LoadBarInstaller.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ void Main::start() {
     });
 
     addLayers();
-    (installLoadBars ? installLoadBars : addPlaceholderLoadBars)(*this);
+    if (installLoadBars) installLoadBars(*this);
+    else ::installLoadBars(*this);
     (installTooltips ? installTooltips : addPlaceholderTooltips)(*this);
 
     GameFacade::getInstance().startup(std::static_pointer_cast<Main>(self()));
@@ -86,12 +88,6 @@ void Main::addLayers() {
     for (const auto& l : {sceneContainer, movieContainer, boardContainer, interActiveContainer, effectContainer,
                           guideContainer, talkContainer})
         addChild(l);
-}
-
-void Main::addPlaceholderLoadBars(Main& main) {
-    main.loadBar = main.addChild(layer("loadBar"));
-    main.loadBarMask = main.addChild(layer("loadBarMask"));
-    main.loadBarMain = main.addChild(layer("loadBarMain"));
 }
 
 void Main::addPlaceholderTooltips(Main& main) {

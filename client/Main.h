@@ -7,8 +7,9 @@
 //
 // Children, bottom to top: sceneContainer, movieContainer, boardContainer,
 // interActiveContainer, effectContainer, guideContainer, talkContainer,
-// the small load bar, its mask, the start-up load bar, then the tooltips
-// (ToolTip, TimeTip, ItemTip, GeneralToolTip, HelpToolTip).
+// the load-bar children (the small load bar, an empty container, its mask,
+// the start-up load bar), then the tooltips (ToolTip, TimeTip, ItemTip,
+// GeneralToolTip, HelpToolTip).
 #include <functional>
 #include <memory>
 
@@ -32,10 +33,11 @@ public:
     std::shared_ptr<rt::DisplayObject> loadBarMask;
     std::shared_ptr<rt::DisplayObject> loadBarMain;
 
-    // Installers run when the root reaches the stage. The load-bar installer
-    // adds the small bar, its mask and the start-up bar on top of the root
-    // and sets the three fields; the tooltip installer has each tooltip
-    // singleton add itself on top. Unset, named placeholders hold the places.
+    // Installers run when the root reaches the stage, replacing the usual
+    // ones (tests). The load-bar installer adds the load-bar children on top
+    // of the root and sets the three fields; the tooltip installer has each
+    // tooltip singleton add itself on top. Until the tooltips exist, named
+    // placeholders hold their places.
     static inline std::function<void(Main&)> installLoadBars;
     static inline std::function<void(Main&)> installTooltips;
 
@@ -48,7 +50,6 @@ protected:
 private:
     void start();
     void addLayers();
-    static void addPlaceholderLoadBars(Main& main);
     static void addPlaceholderTooltips(Main& main);
 
     bool started_ = false;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Main.h"
 #include "core/Runtime.h"
 #include "core/Settings.h"
 #include "core/Trace.h"
 #include "display/Stage.h"
-#include "platform/DemoScene.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SdlPlatform.h"
 #include "sound/Sound.h"
@@ -18,7 +18,7 @@ namespace {
 // The one place where the client's display tree is made and put on the
 // stage; everything the client's root needs of the platform is there
 // (rt::Platform::get(), the stage, the settings).
-void startClient(rt::Stage& stage) { rt::addDemoScene(stage); }
+void startClient(rt::Stage& stage) { stage.addChild(rt::make<Main>()); }
 
 // Opens the window (or the off-screen stage), starts the client and runs
 // the frame loop.

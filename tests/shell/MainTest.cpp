@@ -65,11 +65,22 @@ protected:
 }  // namespace
 
 TEST_F(MainOnStage, LayersAndChildOrder) {
-    EXPECT_EQ(childNames(*main),
+    const auto names = childNames(*main);
+    ASSERT_GE(names.size(), 15u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 7),
               (std::vector<std::string>{"sceneContainer", "movieContainer", "boardContainer", "interActiveContainer",
-                                        "effectContainer", "guideContainer", "talkContainer", "loadBar",
-                                        "loadBarMask", "loadBarMain", "ToolTip", "TimeTip", "ItemTip",
-                                        "GeneralToolTip", "HelpToolTip"}));
+                                        "effectContainer", "guideContainer", "talkContainer"}));
+    EXPECT_EQ(std::vector<std::string>(names.end() - 5, names.end()),
+              (std::vector<std::string>{"ToolTip", "TimeTip", "ItemTip", "GeneralToolTip", "HelpToolTip"}));
+    // The load-bar children lie between: the small bar first, its mask above
+    // it, the start-up bar last.
+    const int bar = main->getChildIndex(main->loadBar.get());
+    const int mask = main->getChildIndex(main->loadBarMask.get());
+    const int startUp = main->getChildIndex(main->loadBarMain.get());
+    EXPECT_EQ(bar, 7);
+    EXPECT_LT(bar, mask);
+    EXPECT_LT(mask, startUp);
+    EXPECT_EQ(startUp, main->numChildren() - 6);
     const std::vector<std::shared_ptr<rt::Sprite>> layers = {
         main->sceneContainer,  main->movieContainer, main->boardContainer, main->interActiveContainer,
         main->effectContainer, main->guideContainer, main->talkContainer};
@@ -77,8 +88,6 @@ TEST_F(MainOnStage, LayersAndChildOrder) {
         EXPECT_EQ(main->getChildAt(static_cast<int>(i)), layers[i]);
         EXPECT_EQ(layers[i]->numChildren(), 0);
     }
-    EXPECT_EQ(main->getChildAt(7), main->loadBar);
-    EXPECT_EQ(main->getChildAt(9), main->loadBarMain);
     // Other parts reach the layers by property path from the root.
     EXPECT_EQ(rt::resolvePath(main.get(), "boardContainer"), main->boardContainer.get());
 }
@@ -91,9 +100,10 @@ TEST_F(MainOnStage, StartsOnceWithItsSideEffects) {
         EXPECT_TRUE(GameFacade::getInstance().hasCommand(n)) << n;
     EXPECT_TRUE(GameFacade::getInstance().hasCommand(EventConst::GAME_INIT));
     // Taken off the stage and put back, the root builds nothing again.
+    const int children = main->numChildren();
     stage->removeChild(main);
     stage->addChild(main);
-    EXPECT_EQ(main->numChildren(), 15);
+    EXPECT_EQ(main->numChildren(), children);
 }
 
 using MainStartUp = ShellFixture;
@@ -245,7 +255,6 @@ TEST_F(MainOnStage, RestartLeavesAndFavoriteFailsHarmlessly) {
     facade.sendNotification(EventConst::ADD_FAVORITE_EVENT);
     EXPECT_EQ(tracesContaining("addFavorite failed"), 1);
     EXPECT_FALSE(platform().exitRequested());
-    EXPECT_EQ(main->numChildren(), 15);
     facade.sendNotification(EventConst::GAME_RESTART);
     EXPECT_TRUE(platform().exitRequested());
 }
