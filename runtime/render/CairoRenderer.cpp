@@ -702,8 +702,13 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         ext.bottom += e.bottom;
     }
     Rect local = o.scrollRect() ? *o.scrollRect() : o.localBounds();
-    IRect full = outward(M.transformRect(local));
+    Rect devRect = M.transformRect(local);
+    IRect full = outward(devRect);
     if (full.empty()) return;
+    // The size must not change with the fraction of the position, or a
+    // moving group would never be reused.
+    full.w = int(std::ceil(devRect.width - 1e-4)) + 1;
+    full.h = int(std::ceil(devRect.height - 1e-4)) + 1;
     full = {full.x - ext.left, full.y - ext.top, full.w + ext.left + ext.right, full.h + ext.top + ext.bottom};
     // Content beyond the clip can still glow into it.
     IRect reach = {ctx.cull.x - ext.right, ctx.cull.y - ext.bottom, ctx.cull.w + ext.left + ext.right,

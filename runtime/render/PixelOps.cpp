@@ -171,6 +171,27 @@ void glowLike(const PixelView& img, uint32_t color, double alpha, double bx, dou
 
 inline int clampi(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// One row of a colour matrix without offsets or alpha terms, on
+// premultiplied pixels (each result clamped to the pixel's alpha). Written
+// so that the compiler can vectorise it.
+#pragma GCC push_options
+#pragma GCC optimize("O3")
+__attribute__((target_clones("avx2", "default"))) void linearRow(uint32_t* row, int n, const int* c) {
+    const int c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6], c7 = c[7], c8 = c[8];
+    for (int x = 0; x < n; ++x) {
+        uint32_t p = row[x];
+        int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+        int nr = (c0 * r + c1 * g + c2 * b + 2048) >> 12;
+        int ng = (c3 * r + c4 * g + c5 * b + 2048) >> 12;
+        int nb = (c6 * r + c7 * g + c8 * b + 2048) >> 12;
+        nr = std::min(std::max(nr, 0), a);
+        ng = std::min(std::max(ng, 0), a);
+        nb = std::min(std::max(nb, 0), a);
+        row[x] = (uint32_t(a) << 24) | (uint32_t(nr) << 16) | (uint32_t(ng) << 8) | uint32_t(nb);
+    }
+}
+#pragma GCC pop_options
+
 uint64_t mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
@@ -223,20 +244,7 @@ void applyColorMatrix(const PixelView& img, const std::array<double, 20>& m) {
         int c[9];
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) c[i * 3 + j] = int(std::lround(m[i * 5 + j] * 4096.0));
-        for (int y = 0; y < img.height; ++y) {
-            uint32_t* row = img.row(y);
-            for (int x = 0; x < img.width; ++x) {
-                uint32_t p = row[x];
-                int a = int(p >> 24);
-                if (!a) continue;
-                int r = int(R(p)), g = int(G(p)), b = int(B(p));
-                int nr = (c[0] * r + c[1] * g + c[2] * b + 2048) >> 12;
-                int ng = (c[3] * r + c[4] * g + c[5] * b + 2048) >> 12;
-                int nb = (c[6] * r + c[7] * g + c[8] * b + 2048) >> 12;
-                row[x] = pack(uint32_t(a), uint32_t(clampi(nr, 0, a)), uint32_t(clampi(ng, 0, a)),
-                              uint32_t(clampi(nb, 0, a)));
-            }
-        }
+        for (int y = 0; y < img.height; ++y) linearRow(img.row(y), img.width, c);
         return;
     }
     for (int y = 0; y < img.height; ++y) {

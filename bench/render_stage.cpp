@@ -1,0 +1,210 @@
+// Renders a game-like 1280x720 stage: the root scaled by 1.5 (the 480-unit
+// stage height), a scaled background wider than the screen scrolling under
+// the camera, 60 walking actors (half mirrored) with outlined name labels,
+// HUD panels with icons and texts, a dim mask and a board on top; then the
+// same with the grey filter on the scene layer. The floor is a memcpy of
+// the frame buffer, measured in the same run.
+//
+//   bench_render_stage --benchmark_counters_tabular=true
+//   BENCH_RENDER_PNG=/tmp bench_render_stage   (also writes the last frames)
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/Bitmap.h"
+#include "display/BitmapData.h"
+#include "display/Shape.h"
+#include "display/Sprite.h"
+#include "display/Stage.h"
+#include "render/Png.h"
+#include "render/Renderer.h"
+#include "text/TextField.h"
+
+using namespace rt;
+
+namespace {
+
+constexpr int kW = 1280, kH = 720;
+
+std::shared_ptr<BitmapData> noise(int w, int h, bool opaque, uint32_t seed, uint32_t base = 0x202020) {
+    auto b = std::make_shared<BitmapData>(w, h, !opaque, 0);
+    uint32_t s = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            s = s * 1664525u + 1013904223u;
+            uint32_t a = 255;
+            if (!opaque) {
+                double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
+                a = dx * dx + dy * dy < 1 ? 255 : 0;  // a figure on a transparent frame
+            }
+            b->setPixel32(x, y, (a << 24) | (s >> 8 & 0x3f3f3f) | base);
+        }
+    return b;
+}
+
+std::shared_ptr<TextField> text(const std::string& s, double size, bool outline) {
+    auto t = make<TextField>();
+    t->setDefaultTextFormat(TextFormat("宋体", size, 0xffffff));
+    t->setAutoSize("left");
+    t->setMouseEnabled(false);
+    t->setText(s);
+    if (outline) t->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 1.5, 1.5, 100)});
+    return t;
+}
+
+struct GameStage {
+    std::shared_ptr<Stage> stage = make<Stage>(kW, kH);
+    std::shared_ptr<Sprite> root = make<Sprite>(), scene = make<Sprite>();
+    std::vector<std::shared_ptr<Sprite>> actors;
+
+    GameStage() {
+        root->setScale(1.5);
+        stage->addChild(root);
+        root->addChild(scene);
+        scene->addChild(make<Bitmap>(noise(1800, 480, true, 1), true));
+        std::vector<std::shared_ptr<BitmapData>> frames;
+        for (int i = 0; i < 6; ++i) frames.push_back(noise(80, 120, false, 10 + i, 0x40c000u >> (4 * i) | 0x802020));
+        for (int i = 0; i < 60; ++i) {
+            auto a = make<Sprite>();
+            auto body = make<Bitmap>(frames[i % 6], true);
+            body->setPosition(-40, -120);
+            if (i % 2) {
+                body->setScaleX(-1);
+                body->setX(40);
+            }
+            a->addChild(body);
+            auto name = text(i % 3 ? "指挥官" + std::to_string(i) : "Commander " + std::to_string(i), 12, true);
+            name->setPosition(-name->boxWidth() / 2, -140);
+            a->addChild(name);
+            a->setPosition(40 + (i * 97) % 1700, 200 + (i * 37) % 260);
+            scene->addChild(a);
+            actors.push_back(a);
+        }
+        // HUD: three panels with icons and texts.
+        auto hud = make<Sprite>();
+        root->addChild(hud);
+        auto icon = noise(40, 40, false, 99);
+        for (int p = 0; p < 3; ++p) {
+            auto panel = make<Sprite>();
+            panel->graphics().beginFill(0x000000, 0.55);
+            panel->graphics().drawRoundRect(0, 0, 250, 60, 14);
+            panel->graphics().endFill();
+            panel->setPosition(8 + p * 270, 6);
+            for (int k = 0; k < 4; ++k) {
+                auto b = make<Bitmap>(icon, true);
+                b->setPosition(6 + k * 60, 10);
+                panel->addChild(b);
+                auto t = text(std::to_string(1000 * (k + 1)), 12, true);
+                t->setPosition(10 + k * 60, 40);
+                panel->addChild(t);
+            }
+            hud->addChild(panel);
+        }
+        auto dim = make<Shape>();
+        dim->graphics().beginFill(0x000000, 0.5);
+        dim->graphics().drawRect(0, 0, kW / 1.5, 480);
+        dim->graphics().endFill();
+        root->addChild(dim);
+        // The board: a framed picture with a title, rows of text, buttons.
+        auto board = make<Sprite>();
+        board->addChild(make<Bitmap>(noise(560, 340, true, 7), true));
+        auto title = text("<b>将领</b>", 20, true);
+        title->setHtmlText("<b>将领</b>");
+        title->setPosition(250, 8);
+        board->addChild(title);
+        for (int r = 0; r < 8; ++r) {
+            auto row = text("第" + std::to_string(r + 1) + "行 攻击 1234 防御 567 等级 " + std::to_string(r + 20), 14, false);
+            row->setPosition(30, 50 + r * 32);
+            board->addChild(row);
+        }
+        for (int b = 0; b < 3; ++b) {
+            auto btn = make<Sprite>();
+            btn->graphics().beginFill(0x8a5a20);
+            btn->graphics().drawRoundRect(0, 0, 100, 32, 10);
+            btn->graphics().endFill();
+            btn->setPosition(60 + b * 160, 296);
+            btn->addChild(text("确定", 16, true));
+            board->addChild(btn);
+        }
+        board->setPosition((kW / 1.5 - 560) / 2, 70);
+        root->addChild(board);
+    }
+
+    void step(int frame) {
+        // The camera scrolls, the actors walk (whole and half units).
+        scene->setX(-double(frame % 600));
+        for (size_t i = 0; i < actors.size(); ++i) actors[i]->setX(actors[i]->x() + ((i + frame) % 2 ? 1.0 : -0.5));
+    }
+};
+
+double floorMs(std::vector<uint32_t>& a, std::vector<uint32_t>& b) {
+    auto t0 = std::chrono::steady_clock::now();
+    const int n = 50;
+    for (int i = 0; i < n; ++i) {
+        std::memcpy(b.data(), a.data(), a.size() * 4);
+        benchmark::DoNotOptimize(b.data());
+        a[i] ^= 1;
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / n;
+}
+
+void run(benchmark::State& state, bool grey) {
+    GameStage g;
+    if (grey)
+        g.scene->setFilters({std::make_shared<ColorMatrixFilter>(std::array<double, 20>{
+            0.3086, 0.9, 0.082, 0, 0, 0.3086, 0.9, 0.082, 0, 0, 0.3086, 0.9, 0.082, 0, 0, 0, 0, 0, 1, 0})});
+    auto renderer = createCairoRenderer();
+    std::vector<uint32_t> fb(size_t(kW) * kH), copy(fb.size());
+    RenderTarget target{fb.data(), kW, kH, kW * 4};
+    int frame = 0;
+    for (int i = 0; i < 3; ++i) {  // warm the caches
+        g.step(frame++);
+        renderer->render(*g.stage, target);
+    }
+    double total = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        g.step(frame++);
+        auto t0 = std::chrono::steady_clock::now();
+        renderer->render(*g.stage, target);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++n;
+        benchmark::DoNotOptimize(fb.data());
+    }
+    // BENCH_RENDER_PNG=dir writes the last frame for a look by eye.
+    if (const char* dir = std::getenv("BENCH_RENDER_PNG"))
+        writePng(std::string(dir) + (grey ? "/stage-grey.png" : "/stage.png"), target);
+    double floor = floorMs(fb, copy);
+    double per = n ? total / n : 0;
+    state.counters["ms_per_frame"] = per;
+    state.counters["floor_ms"] = floor;
+    state.counters["x_floor"] = floor > 0 ? per / floor : 0;
+    const RenderStats& s = renderer->stats();
+    state.counters["blits"] = s.blits;
+    state.counters["resampled"] = s.resampled;
+    state.counters["groups_redrawn"] = s.groupsRendered;
+    state.counters["cache_MB"] = double(s.cacheBytes) / (1024 * 1024);
+}
+
+void BM_FrameBufferCopy(benchmark::State& state) {
+    std::vector<uint32_t> a(size_t(kW) * kH, 1), b(a.size());
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), a.size() * 4);
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_GameStage(benchmark::State& state) { run(state, false); }
+void BM_GameStageGreyScene(benchmark::State& state) { run(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_FrameBufferCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameStage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameStageGreyScene)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
