@@ -4,7 +4,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "core/Trace.h"
 #include "display/Stage.h"
-#include "tool/DevicePlatform.h"
+#include "platform/StatsOverlay.h"
 
 void MemoryDebugCmd::execute(const rt::Notification& note) {
     rt::Stage* stage = nullptr;
@@ -20,8 +20,7 @@ void MemoryDebugCmd::execute(const rt::Notification& note) {
         overlay->setVisible(!overlay->visible());
         return;
     }
-    auto overlay = DevicePlatform::get().createDebugOverlay();
-    if (!overlay) return;
+    auto overlay = rt::make<rt::StatsOverlay>();
     overlay->setName(OVERLAY_NAME);
     stage->addChild(overlay);
 }
