@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "core/Trace.h"
 #include "display/Stage.h"
+#include "platform/DemoScene.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SdlPlatform.h"
 #include "sound/Sound.h"
@@ -18,7 +19,10 @@ namespace {
 // The one place where the client's display tree is made and put on the
 // stage; everything the client's root needs of the platform is there
 // (rt::Platform::get(), the stage, the settings).
-void startClient(rt::Stage& stage) { stage.addChild(rt::make<Main>()); }
+void startClient(rt::Stage& stage) {
+    if (rt::Settings::get().boolean("run.demo", false)) rt::addDemoScene(stage);  // --demo
+    else stage.addChild(rt::make<Main>());
+}
 
 // Opens the window (or the off-screen stage), starts the client and runs
 // the frame loop.
@@ -68,6 +72,7 @@ void usage() {
         "  --headless         no window: render off screen\n"
         "  --frames N         run N frames, then exit\n"
         "  --screenshot FILE  write the last frame as PNG\n"
+        "  --demo             show the renderer's demo tree instead of the client\n"
         "  --help             this text\n");
 }
 
@@ -108,6 +113,8 @@ int main(int argc, char** argv) {
             overrides.emplace_back("headless", "true");
         } else if (a == "--frames") {
             overrides.emplace_back("run.frames", value("--frames"));
+        } else if (a == "--demo") {
+            overrides.emplace_back("run.demo", "true");
         } else if (a == "--screenshot") {
             overrides.emplace_back("run.screenshot", value("--screenshot"));
         } else {
@@ -124,7 +131,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!settingsFile.empty()) settings.loadFile(settingsFile);
-    settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime"});
+    settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime", "run.demo"});
     for (auto& [k, v] : overrides) settings.set(k, v);
 
     return runGame(settings);
