@@ -60,6 +60,13 @@ void Platform::setActive(bool active) {
     if (stage_) stage_->dispatchEvent(type);
 }
 
+std::string printable(const std::string& s) {
+    std::string out = s;
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return out;
+}
+
 bool isOpenableUrl(const std::string& url) {
     std::string lower;
     for (char c : url) {
@@ -89,7 +96,7 @@ void RecordingPlatform::exitApplication(int code) {
 bool RecordingPlatform::openURL(const std::string& url) {
     record("openURL", url);
     if (!isOpenableUrl(url)) {
-        trace("platform: refusing to open", url);
+        trace("platform: refusing to open", printable(url));
         return false;
     }
     return true;

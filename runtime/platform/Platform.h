@@ -117,5 +117,7 @@ private:
 // Whether an address may be handed to the system browser: http or https
 // with a host, no control characters.
 bool isOpenableUrl(const std::string& url);
+// The text with control characters shown as '?' (for diagnostic lines).
+std::string printable(const std::string& s);
 
 }  // namespace rt

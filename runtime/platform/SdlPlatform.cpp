@@ -72,11 +72,11 @@ void SdlPlatform::exitApplication(int code) {
 
 bool SdlPlatform::openURL(const std::string& url) {
     if (!isOpenableUrl(url)) {
-        trace("platform: refusing to open", url);
+        trace("platform: refusing to open", printable(url));
         return false;
     }
     if (!Settings::get().boolean("platform.openUrl", true)) {
-        trace("platform: opening web pages is off; not opening", url);
+        trace("platform: opening web pages is off; not opening", printable(url));
         return false;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {

@@ -15,6 +15,7 @@ namespace rt::html {
 struct Run {
     int begin, end;
     ResolvedFormat format;
+    bool operator==(const Run&) const = default;
 };
 
 struct Parsed {

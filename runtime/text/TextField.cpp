@@ -61,9 +61,12 @@ TextField::~TextField() {
 std::string TextField::text() const { return utf8::encode(chars_); }
 
 void TextField::setContent(std::u32string chars, std::vector<Run> runs) {
-    chars_ = std::move(chars);
-    runs_ = std::move(runs);
+    std::swap(runs_, runs);
     normalizeRuns();
+    // Writing what is already there changes nothing (labels rewritten every
+    // frame keep their rasters).
+    if (chars == chars_ && runs == runs_) return;
+    chars_ = std::move(chars);
     caret_ = std::min(caret_, length());
     selBegin_ = std::min(selBegin_, length());
     selEnd_ = std::min(selEnd_, length());

@@ -84,6 +84,9 @@ public:
     void setWordWrap(bool v);
     bool multiline() const { return multiline_; }
     void setMultiline(bool v) { multiline_ = v; }
+    // Wheel input over the field (the field does not scroll itself).
+    bool mouseWheelEnabled() const { return wheel_; }
+    void setMouseWheelEnabled(bool v) { wheel_ = v; }
     bool selectable() const { return selectable_; }
     void setSelectable(bool v) { selectable_ = v; }
     bool displayAsPassword() const { return password_; }
@@ -176,7 +179,7 @@ private:
     double boxW_ = 100, boxH_ = 100;
     AutoSize autoSize_ = AutoSize::None;
     bool wordWrap_ = false, multiline_ = false, selectable_ = true, password_ = false;
-    bool border_ = false, background_ = false;
+    bool border_ = false, background_ = false, wheel_ = true;
     uint32_t borderColor_ = 0, backgroundColor_ = 0xffffff;
     bool input_ = false;
     int maxChars_ = 0;
