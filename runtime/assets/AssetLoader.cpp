@@ -7,6 +7,7 @@
 #include "core/Trace.h"
 #include "display/BitmapData.h"
 #include "http/UrlLoader.h"
+#include "skin/SkinRegistry.h"
 
 namespace rt {
 
@@ -167,6 +168,7 @@ void AssetLoader::unload() {
     bytes_.shrink_to_fit();
     bitmap_.reset();
     xml_.reset();
+    if (skin_ && !name_.empty() && skinLibrary(name_) == skin_) unregisterSkinLibrary(name_);
     skin_.reset();
     loaded_ = total_ = 0;
     errorText_.clear();
@@ -227,6 +229,8 @@ void AssetLoader::onArrived() {
             std::string baseDir = slash == std::string::npos ? std::string() : where.substr(0, slash + 1);
             skin_ = skinParser()(text(), baseDir);
             if (!skin_) return fail(ERROR_BAD_CONTENT, "skin library could not be read: " + url);
+            // Screens take their classes from the registry by loader name.
+            if (!name_.empty()) registerSkinLibrary(name_, skin_);
             break;
         }
         case AssetKind::Xml: {
