@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Settings.h"
 #include "core/Trace.h"
 #include "display/Bitmap.h"
 #include "display/BitmapData.h"
@@ -39,6 +40,7 @@ void Renderer::installDrawHook() {
 namespace {
 
 constexpr double kEps = 1e-6;
+constexpr double kMaxScaledPixels = 8.0 * 1024 * 1024;
 constexpr double kPi = std::numbers::pi;
 
 // Scales are compared after rounding to 1/4096.
@@ -170,7 +172,7 @@ bool isOpaqueImage(const uint32_t* px, size_t n) {
 
 class CairoRenderer final : public Renderer {
 public:
-    CairoRenderer() = default;
+    CairoRenderer() : budget_(size_t(std::max<long long>(16, Settings::get().integer("render.cacheMB", 256))) << 20) {}
     ~CairoRenderer() override { clearCaches(); }
 
     void render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
@@ -236,6 +238,7 @@ private:
     std::unordered_multimap<const BitmapData*, Scaled> scaled_;
     std::unordered_map<const DisplayObject*, Group> groups_;
     uint64_t frame_ = 0;
+    size_t budget_;
     RenderStats stats_;
     int drawIntoDepth_ = 0;
 };
@@ -548,9 +551,14 @@ CairoRenderer::Scaled* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapD
         }
         // Seen before at this scale: build once the pixels held still for a
         // frame (pixels that change every frame are resampled directly).
+        int w = std::max(1, int(std::lround(std::abs(sx) * data->width())));
+        int h = std::max(1, int(std::lround(std::abs(sy) * data->height())));
+        // Very large scaled copies are not worth their memory.
+        if (double(w) * h > kMaxScaledPixels) {
+            hit->usedFrame = frame_;
+            return nullptr;
+        }
         if (hit->version == data->version() && hit->seenFrame < frame_) {
-            int w = std::max(1, int(std::lround(std::abs(sx) * data->width())));
-            int h = std::max(1, int(std::lround(std::abs(sy) * data->height())));
             if (hit->surface) cairo_surface_destroy(hit->surface);
             cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
             cairo_t* cr = cairo_create(surf);
@@ -828,7 +836,8 @@ size_t CairoRenderer::cacheBytes() const {
 }
 
 void CairoRenderer::evict() {
-    // Rasters not drawn for a while go; so do those of dead objects.
+    // Rasters not drawn for a while go; so do those of dead objects; and
+    // above the memory budget the least recently drawn.
     constexpr uint64_t kKeepFrames = 90;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         Scaled& e = it->second;
@@ -847,6 +856,28 @@ void CairoRenderer::evict() {
             it = groups_.erase(it);
         } else {
             ++it;
+        }
+    }
+    size_t bytes = cacheBytes();
+    while (bytes > budget_) {
+        // The oldest raster of either cache.
+        auto sOld = scaled_.end();
+        for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+            if (it->second.surface && (sOld == scaled_.end() || it->second.usedFrame < sOld->second.usedFrame)) sOld = it;
+        auto gOld = groups_.end();
+        for (auto it = groups_.begin(); it != groups_.end(); ++it)
+            if (it->second.surface && (gOld == groups_.end() || it->second.usedFrame < gOld->second.usedFrame)) gOld = it;
+        if (sOld == scaled_.end() && gOld == groups_.end()) break;
+        bool dropScaled = gOld == groups_.end() ||
+                          (sOld != scaled_.end() && sOld->second.usedFrame <= gOld->second.usedFrame);
+        if (dropScaled) {
+            bytes -= size_t(sOld->second.w) * sOld->second.h * 4;
+            cairo_surface_destroy(sOld->second.surface);
+            scaled_.erase(sOld);
+        } else {
+            bytes -= gOld->second.bytes;
+            cairo_surface_destroy(gOld->second.surface);
+            groups_.erase(gOld);
         }
     }
 }

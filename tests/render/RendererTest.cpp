@@ -6,6 +6,7 @@
 #include "display/Shape.h"
 #include "display/Sprite.h"
 #include "display/Stage.h"
+#include "core/Settings.h"
 #include "render/PixelOps.h"
 #include "text/TextField.h"
 
@@ -371,4 +372,19 @@ TEST_F(RenderFixture, BitmapFillAndLines) {
     EXPECT_EQ(at(5, 5), kBlue);
     EXPECT_EQ(at(4, 12), kGreen);
     EXPECT_EQ(at(4, 14), kWhite);
+}
+
+TEST_F(RenderFixture, RasterCachesStayWithinTheirBudget) {
+    Settings::get().set("render.cacheMB", "16");
+    auto renderer = createCairoRenderer();
+    Settings::get().set("render.cacheMB", "256");
+    auto root = make<Sprite>();
+    for (int i = 0; i < 3; ++i) {
+        auto b = root->addChild(make<Bitmap>(std::make_shared<BitmapData>(1000, 1000, false, 0xff102030u + i)));
+        b->setScale(1.5);  // 9 MB pre-scaled each
+    }
+    std::vector<uint32_t> px(size_t(100) * 100);
+    for (int frame = 0; frame < 3; ++frame) renderer->render(*root, RenderTarget{px.data(), 100, 100, 400});
+    EXPECT_GT(renderer->stats().cacheBytes, 0u);
+    EXPECT_LE(renderer->stats().cacheBytes, size_t(16) << 20);
 }
