@@ -41,6 +41,7 @@ namespace {
 
 constexpr double kEps = 1e-6;
 constexpr double kMaxScaledPixels = 8.0 * 1024 * 1024;
+constexpr int kMaxExtent = 256;  // filter reach per side, pixels
 constexpr double kPi = std::numbers::pi;
 
 // Scales are compared after rounding to 1/4096.
@@ -59,6 +60,13 @@ struct IRect {
     bool empty() const { return w <= 0 || h <= 0; }
     bool operator==(const IRect&) const = default;
 };
+
+// A flattened (zero scale) or broken transform draws nothing; cairo would
+// refuse the matrix and stop drawing altogether.
+bool usable(const Matrix& M) {
+    double det = M.a * M.d - M.b * M.c;
+    return std::isfinite(det) && std::abs(det) >= 1e-12 && std::isfinite(M.tx) && std::isfinite(M.ty);
+}
 
 IRect outward(const Rect& r) {
     if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
@@ -318,6 +326,7 @@ void CairoRenderer::drawObject(const DisplayObject& o, const Matrix& parentM, do
     if (a <= 0.0 && !colourGroup) return;
     ++stats_.objects;
     Matrix M = o.fullMatrix().then(parentM);
+    if (!usable(M)) return;
     bool asGroup = colourGroup || !o.filters().empty() || o.cacheAsBitmap();
     drawClipped(o, M, parentM, std::min(a, 1.0), ctx, asGroup);
 }
@@ -355,6 +364,11 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
         else drawContent(o, M, alpha, ctx);
     } else {
         Matrix mm = maskMatrix(o, *mask, parentM, ctx);
+        if (!usable(mm)) {  // a flattened mask shows nothing
+            if (saved) cairo_restore(cr);
+            ctx.cull = savedCull;
+            return;
+        }
         IRect mdev = intersect(outward(mm.transformRect(mask->localBounds())), ctx.cull);
         if (!mdev.empty()) {
             if (!saved) {
@@ -403,6 +417,7 @@ void CairoRenderer::drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& c
 }
 
 void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx) {
+    if (!usable(M)) return;
     if (auto* bmp = dynamic_cast<const Bitmap*>(&o)) {
         drawBitmap(*bmp, M, alpha, ctx);
         return;
@@ -704,10 +719,10 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
     for (const auto& f : o.filters()) {
         if (!f) continue;
         FilterExtent e = filterExtent(*f);
-        ext.left += e.left;
-        ext.top += e.top;
-        ext.right += e.right;
-        ext.bottom += e.bottom;
+        ext.left = std::min(ext.left + e.left, kMaxExtent);
+        ext.top = std::min(ext.top + e.top, kMaxExtent);
+        ext.right = std::min(ext.right + e.right, kMaxExtent);
+        ext.bottom = std::min(ext.bottom + e.bottom, kMaxExtent);
     }
     Rect local = o.scrollRect() ? *o.scrollRect() : o.localBounds();
     Rect devRect = M.transformRect(local);

@@ -388,3 +388,22 @@ TEST_F(RenderFixture, RasterCachesStayWithinTheirBudget) {
     EXPECT_GT(renderer->stats().cacheBytes, 0u);
     EXPECT_LE(renderer->stats().cacheBytes, size_t(16) << 20);
 }
+
+TEST_F(RenderFixture, FlattenedObjectsDrawNothingAndSpoilNothing) {
+    auto root = make<Sprite>();
+    auto flat = root->addChild(box(0x0000ff, 10, 10));
+    flat->setScaleX(0);
+    auto masked = root->addChild(box(0x0000ff, 10, 10));
+    auto m = make<Shape>();
+    m->graphics().beginFill(0);
+    m->graphics().drawRect(0, 0, 10, 10);
+    m->setScaleY(0);
+    root->addChild(m);
+    masked->setMask(m);
+    auto glow = root->addChild(box(0xff0000, 10, 10));
+    glow->setX(10);
+    glow->setFilters({std::make_shared<GlowFilter>(0x00ff00, 1, 1e9, 1e9, 1, 15)});  // absurd sizes
+    render(*root, 20, 10);
+    EXPECT_EQ(at(5, 5), kWhite);
+    EXPECT_EQ(at(15, 5), kRed);  // later objects still draw
+}
