@@ -1,0 +1,213 @@
+#include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameMvc/Mediator/BaseUIMediator.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "assets/AssetQueue.h"
+#include "core/Settings.h"
+#include "core/Timers.h"
+#include "core/Trace.h"
+#include "skin/SkinRegistry.h"
+#include "view/loadBar/LoadBarRequest.h"
+
+namespace {
+
+void sendBar(bool visible) { rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_VISIBLE, visible); }
+
+// One "SHOW_UI" waiting for its load, kept alive by its listeners on the
+// loader until the wait ends.
+struct PendingShow : std::enable_shared_from_this<PendingShow> {
+    BoardDescriptor* desc = nullptr;
+    UIConstWrapper options;
+    std::shared_ptr<rt::AssetItem> item;
+    rt::ListenerScope listeners;
+    rt::TimeoutId stallTimer = 0;
+    double stallMs = ShowUICmd::DEFAULT_STALL_MS;
+
+    void start() {
+        auto self = shared_from_this();
+        listeners.listen(*item, rt::ProgressEvent::PROGRESS, [self](rt::Event&) {
+            self->armStall();
+            rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_PROGRESS, self->item->progress());
+        });
+        listeners.listen(*item, rt::Event::COMPLETE, [self](rt::Event&) { self->finish(); });
+        listeners.listen(*item, rt::ErrorEvent::IO_ERROR, [self](rt::Event& e) {
+            auto* err = e.as<rt::ErrorEvent>();
+            self->failed(err ? err->text : std::string("load failed"));
+        });
+        showBar();
+        armStall();
+        item->load();
+    }
+
+    void showBar() {
+        if (desc->textId() != 0) {
+            LoadBarRequest r;
+            r.visible = true;
+            r.descID = desc->textId();
+            rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_VISIBLE, r);
+        } else if (desc->desc && !desc->desc->empty()) {
+            LoadBarRequest r;
+            r.visible = true;
+            r.desc = *desc->desc;
+            rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_VISIBLE, r);
+        } else {
+            sendBar(true);
+        }
+    }
+
+    void armStall() {
+        if (stallTimer) rt::clearTimeout(stallTimer);
+        stallTimer = 0;
+        if (stallMs <= 0) return;
+        std::weak_ptr<PendingShow> weak = shared_from_this();
+        stallTimer = rt::setTimeout(
+            [weak] {
+                if (auto self = weak.lock()) {
+                    self->stallTimer = 0;
+                    self->failed("no progress for " + std::to_string(int64_t(self->stallMs)) + " ms");
+                }
+            },
+            stallMs);
+    }
+
+    void end() {
+        listeners.clear();
+        if (stallTimer) rt::clearTimeout(stallTimer);
+        stallTimer = 0;
+    }
+
+    void finish() {
+        auto self = shared_from_this();
+        end();
+        ShowUICmd::open(*desc, options, true);
+    }
+
+    void failed(const std::string& why) {
+        auto self = shared_from_this();
+        end();
+        if (rt::skinLibrary(desc->swfLoaderName)) {
+            rt::trace("SHOW_UI:", desc->loaderGroup(), "did not load completely (" + why + ");", desc->mediatorName,
+                      "opens with what has loaded");
+            ShowUICmd::open(*desc, options, true);
+            return;
+        }
+        rt::trace("SHOW_UI:", desc->loaderGroup(), "could not be loaded (" + why + ");", desc->mediatorName,
+                  "does not open");
+        sendBar(false);
+    }
+};
+
+bool knownDisplayType(const std::string& t) {
+    return t == GameConst::TYPE_SCENE || t == GameConst::TYPE_BOARD || t == GameConst::TYPE_MAIN_UI;
+}
+
+}  // namespace
+
+void ShowUICmd::execute(const rt::Notification& note) {
+    UIConstWrapper options;
+    BoardDescriptor* desc = nullptr;
+    if (auto* d = note.bodyAs<BoardDescriptor*>()) {
+        desc = *d;
+    } else if (auto* cd = note.bodyAs<const BoardDescriptor*>()) {
+        desc = const_cast<BoardDescriptor*>(*cd);
+    } else if (auto* w = note.bodyAs<UIConstWrapper>()) {
+        options = *w;
+        desc = w->uiConst;
+    }
+    if (!desc) {
+        rt::trace("SHOW_UI: the body is no board descriptor");
+        return;
+    }
+    if (desc->swfLoaderName.empty() || desc->skinName.empty() || desc->mediatorName.empty() ||
+        !knownDisplayType(desc->displayObjectType)) {
+        rt::trace("SHOW_UI: the descriptor", desc->constName, "lacks its library, skin, mediator or layer");
+        return;
+    }
+
+    const std::string& loaderName = desc->loaderGroup();
+    auto item = rt::AssetQueue::get().find(loaderName);
+    if (!item) {
+        // A library registered without a loader (built in) counts as loaded.
+        if (rt::skinLibrary(desc->swfLoaderName)) {
+            open(*desc, options, false);
+        } else {
+            rt::trace("SHOW_UI: no loader or group named", loaderName, "for", desc->mediatorName);
+        }
+        return;
+    }
+    if (item->completed()) {
+        open(*desc, options, false);
+        return;
+    }
+    auto pending = std::make_shared<PendingShow>();
+    pending->desc = desc;
+    pending->options = options;
+    pending->item = item;
+    pending->stallMs = double(rt::Settings::get().integer("ui.loadStallMs", int64_t(DEFAULT_STALL_MS)));
+    pending->start();
+}
+
+void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options, bool barShown) {
+    auto& facade = rt::Facade::getInstance();
+
+    // While a tutorial dialogue shows, only the screens the tutorial uses open.
+    if (auto guide = TaskGuideProxy::find(); guide && guide->isTalk) {
+        const auto& allowed = guide->excludesCloseMediator;
+        bool listed = allowed && std::find(allowed->begin(), allowed->end(), desc.mediatorName) != allowed->end();
+        if (!listed) {
+            if (barShown) sendBar(false);
+            return;
+        }
+    }
+
+    auto mediator = facade.mediator<BaseUIMediator>(desc.mediatorName);
+    if (!mediator) {
+        rt::trace("SHOW_UI:", desc.mediatorName,
+                  facade.hasMediator(desc.mediatorName) ? "is no screen mediator" : "is not registered");
+        if (barShown) sendBar(false);
+        return;
+    }
+
+    try {
+        if (!mediator->hasComponent()) {
+            sendBar(false);
+            mediator->setDisplayType(desc.displayObjectType);
+            mediator->setIsMask(desc.mask());
+            mediator->setAllowDrag(desc.drag());
+            auto skin = rt::createSkin(desc.swfLoaderName, desc.skinName);
+            if (!skin) {
+                rt::trace("SHOW_UI:", desc.mediatorName, "has no skin", desc.skinName, "in", desc.swfLoaderName);
+                return;
+            }
+            mediator->initUI(skin);
+            mediator->setUIBg();
+            mediator->initBeforeShow();
+        }
+        mediator->setXScale(options.xScale.value_or(AddOrRemoveBody::unset));
+        mediator->setIsCompleteHandle(desc.completeHandle());
+        mediator->setAutoRemove(options.autoRemove.value_or(true));
+        mediator->setX(options.x.value_or(AddOrRemoveBody::unset));
+        mediator->setY(options.y.value_or(AddOrRemoveBody::unset));
+        mediator->setIsTween(options.isTween.value_or(true));
+        mediator->init();
+        mediator->show();
+        mediator->initAfterShow();
+    } catch (const std::exception& e) {
+        rt::trace("SHOW_UI:", desc.mediatorName, "failed while opening:", e.what());
+        return;
+    }
+
+    if (!options.event.empty()) {
+        if (options.param) facade.sendNotification(options.event, *options.param);
+        else facade.sendNotification(options.event);
+    }
+}
+
+GAME_CLASS_FACTORIES(ShowUICmd) { factories.command<ShowUICmd>("ShowUICmd"); }

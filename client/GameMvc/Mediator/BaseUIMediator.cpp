@@ -1,0 +1,68 @@
+#include "GameMvc/Mediator/BaseUIMediator.h"
+
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "display/Stage.h"
+
+BaseUIMediator::BaseUIMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
+    : rt::Mediator(std::move(name), std::move(view)) {}
+
+BaseUIMediator::~BaseUIMediator() = default;
+
+void BaseUIMediator::initUI(std::shared_ptr<rt::DisplayObject> skin) {
+    if (hasComponent_) return;
+    setViewComponent(std::move(skin));
+    initChildUI();
+    hasComponent_ = true;
+    const auto& view = viewComponent();
+    if (!view) return;
+    arrivalId_ = viewListeners_.listen(*view, rt::Event::ADDED_TO_STAGE,
+                                       [this](rt::Event& e) { firstArrival(e); });
+    viewListeners_.listen(*view, rt::Event::REMOVED_FROM_STAGE, [this](rt::Event& e) {
+        if (e.target() == e.currentTarget()) unInit();
+    });
+}
+
+void BaseUIMediator::firstArrival(rt::Event& e) {
+    if (e.target() != e.currentTarget() || arrivalId_ == 0) return;
+    const auto& view = viewComponent();
+    view->removeEventListener(arrivalId_);
+    arrivalId_ = 0;
+    if (rt::Stage* stage = view->stage())
+        stageListeners_.listen(*stage, rt::Event::RESIZE, [this](rt::Event& ev) { resizeHandle(&ev); });
+    boardAddToStageHandle(&e);
+    resizeHandle(nullptr);
+}
+
+bool BaseUIMediator::isStage() const {
+    return hasComponent_ && viewComponent() && viewComponent()->stage() != nullptr;
+}
+
+rt::DisplayObjectContainer* BaseUIMediator::viewContainer() const {
+    return dynamic_cast<rt::DisplayObjectContainer*>(viewComponent().get());
+}
+
+void BaseUIMediator::show() {
+    AddOrRemoveBody body;
+    body.view = viewComponent();
+    body.displayType = GameConst::TYPE_ADD;
+    body.displayObjectType = displayType_;
+    body.isMask = isMask_;
+    body.autoRemove = autoRemove_;
+    body.xScale = xScale_;
+    body.isCompleteHandle = isCompleteHandle_;
+    body.x = x();
+    body.y = y();
+    body.isTween = isTween_;
+    sendNotification(EventConst::ADD_OR_REMOVE, body);
+}
+
+void BaseUIMediator::hide() {
+    AddOrRemoveBody body;
+    body.view = viewComponent();
+    body.displayType = GameConst::TYPE_REMOVE;
+    body.displayObjectType = displayType_;
+    body.isTween = isTween_;
+    sendNotification(EventConst::ADD_OR_REMOVE, body);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Tutorial state read by the screen framework: whether a guide runs, whether
+// its dialogue shows, which screens the running guide uses, and the
+// feature-open string. This is the small form the shell needs; the tutorial
+// driver fills it in when it is built.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mvc/Facade.h"
+
+class TaskGuideProxy : public rt::Proxy {
+public:
+    static constexpr const char* NAME = "TaskGuideProxy";
+
+    explicit TaskGuideProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
+
+    // True while a tutorial guide runs.
+    bool isRun() const { return isRun_; }
+    // Written by the tutorial driver when a guide starts and ends.
+    void setRun(bool run) { isRun_ = run; }
+
+    // True while a tutorial dialogue shows.
+    bool isTalk = false;
+    // Mediator names the running guide uses; empty at the start and the end
+    // of a guide, absent before the first guide.
+    std::optional<std::vector<std::string>> excludesCloseMediator;
+    // One "0" or "1" per open index.
+    std::string openStr = "0";
+
+    // The registered proxy, or null when none is registered.
+    static std::shared_ptr<TaskGuideProxy> find();
+
+private:
+    bool isRun_ = false;
+};

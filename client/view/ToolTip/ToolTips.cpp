@@ -1,0 +1,15 @@
+#include "view/ToolTip/ToolTips.h"
+
+#include "view/ToolTip/GeneralToolTip.h"
+#include "view/ToolTip/HelpToolTip.h"
+#include "view/ToolTip/ItemTip.h"
+#include "view/ToolTip/TimeTip.h"
+#include "view/ToolTip/ToolTip.h"
+
+void initToolTips(rt::DisplayObjectContainer& root) {
+    ToolTip::init(root);
+    TimeTip::init(root);
+    ItemTip::init(root);
+    GeneralToolTip::init(root);
+    HelpToolTip::init(root);
+}

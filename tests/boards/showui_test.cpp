@@ -1,0 +1,324 @@
+// "SHOW_UI" and the other display commands: the load behind the load bar
+// and its texts, the tutorial gate, binding on the first showing, the
+// follow-up notification, loads that fail or stall, the fly-over tween and
+// moving a view above the boards or onto the HUD.
+#include <chrono>
+
+#include "BoardsFixture.h"
+#include "GameMvc/Command/DisplayCommand/ChangeCompParentContainerCmd.h"
+#include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
+#include "assets/AssetQueue.h"
+#include "core/Runtime.h"
+#include "core/Trace.h"
+#include "view/loadBar/LoadBarRequest.h"
+
+namespace boards {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings& traces() {
+    static Strings t;
+    return t;
+}
+
+class ShowUITest : public BoardsTest {
+protected:
+    void SetUp() override {
+        BoardsTest::SetUp();
+        traces().clear();
+        rt::setTraceSink([](const std::string& line) { traces().push_back(line); });
+    }
+    void TearDown() override {
+        rt::setTraceSink(nullptr);
+        BoardsTest::TearDown();
+    }
+    // A loader of a real file, for screens that wait for it.
+    std::shared_ptr<rt::AssetLoader> fileLoader(const std::string& name, const std::string& file) {
+        return rt::AssetQueue::get().create(rt::AssetKind::Data, name, std::string(GAME_SOURCE_DIR) + "/" + file);
+    }
+    // Pumps the runtime until the item has finished (bounded in real time).
+    void finishLoad(const std::shared_ptr<rt::AssetItem>& item) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!item->completed() && !item->failed() && std::chrono::steady_clock::now() < deadline)
+            rt::Runtime::get().advance(1);
+        ASSERT_TRUE(item->completed() || item->failed()) << "the load did not end";
+    }
+    bool traced(const std::string& part) const {
+        for (const auto& t : traces())
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+    Strings followUps() const {
+        Strings out;
+        for (const auto& n : recorder->named("FOLLOW_UP")) {
+            if (!n.hasBody()) out.push_back("none");
+            else if (auto* i = n.bodyAs<int>()) out.push_back(std::to_string(*i));
+            else if (n.bodyAs<std::nullptr_t>()) out.push_back("null");
+            else out.push_back("?");
+        }
+        return out;
+    }
+};
+
+TEST_F(ShowUITest, LoadsTheLibraryBehindTheLoadBar) {
+    struct Case {
+        std::optional<uint32_t> descID;
+        std::optional<std::string> desc;
+        std::string bar;
+    };
+    const Case cases[] = {{5, "ignored", "id:5"}, {0, "正在打开", "desc:正在打开"}, {{}, {}, "true"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bar);
+        start();
+        std::string name = "L" + std::to_string(n++);
+        auto b = board(name);
+        auto loader = fileLoader("boardFiles", "res/skins/mainUISwf.xml");
+        auto d = descriptor(name);
+        d.macroLoaderName = "boardFiles";
+        d.descID = c.descID;
+        d.desc = c.desc;
+        show(d);
+        EXPECT_FALSE(b->hasComponent()) << "waits for the load";
+        EXPECT_EQ(recorder->bars(), (Strings{c.bar}));
+        finishLoad(loader);
+        EXPECT_TRUE(b->isStage());
+        EXPECT_EQ(recorder->bars(), (Strings{c.bar, "false"}));
+        auto progress = recorder->named(EventConst::LOADBAR_PROGRESS);
+        ASSERT_FALSE(progress.empty());
+        EXPECT_DOUBLE_EQ(*progress.back().bodyAs<double>(), 1.0);
+
+        // Loaded now: the next request opens at once and shows no bar.
+        recorder->clear();
+        b->hide();
+        show(d);
+        EXPECT_TRUE(b->isStage());
+        EXPECT_TRUE(recorder->bars().empty());
+        TearDown();
+    }
+}
+
+TEST_F(ShowUITest, FollowUpNotification) {
+    auto b = board("F");
+    auto d = descriptor("F");
+    auto wrap = [&](std::optional<std::any> param, bool withEvent = true) {
+        UIConstWrapper w;
+        w.uiConst = &d;
+        if (withEvent) w.event = "FOLLOW_UP";
+        w.param = std::move(param);
+        send(EventConst::SHOW_UI, w);
+    };
+    wrap(std::any(7));
+    wrap(std::any(nullptr));
+    wrap(std::nullopt);
+    wrap(std::any(8), false);
+    show(d);
+    EXPECT_EQ(followUps(), (Strings{"7", "null", "none"}));
+    EXPECT_TRUE(b->isStage());
+}
+
+TEST_F(ShowUITest, WrapperValuesReachTheScreen) {
+    auto b = board("W");
+    auto d = descriptor("W");
+    UIConstWrapper w;
+    w.uiConst = &d;
+    w.x = 0;
+    w.y = 17;
+    w.isTween = false;
+    send(EventConst::SHOW_UI, w);
+    EXPECT_EQ(b->x(), 0);
+    EXPECT_EQ(b->y(), 17);
+    EXPECT_FALSE(b->isTween());
+    show(d);
+    EXPECT_TRUE(std::isnan(b->x())) << "a bare descriptor leaves the position unset";
+    EXPECT_TRUE(b->isTween());
+}
+
+TEST_F(ShowUITest, TutorialDialogueLetsOnlyItsScreensOpen) {
+    auto blocked = board("Blocked");
+    auto allowed = board("Allowed");
+    guide()->isTalk = true;
+    guide()->excludesCloseMediator = Strings{"Allowed"};
+
+    // Loaded library: nothing opens, no follow-up, no bar.
+    auto d = descriptor("Blocked");
+    UIConstWrapper w;
+    w.uiConst = &d;
+    w.event = "FOLLOW_UP";
+    send(EventConst::SHOW_UI, w);
+    EXPECT_FALSE(blocked->hasComponent());
+    EXPECT_TRUE(followUps().empty());
+    EXPECT_TRUE(recorder->bars().empty());
+
+    // After a load the bar that this request showed goes away.
+    auto loader = fileLoader("gateFiles", "res/skins/mainUISwf.xml");
+    d.macroLoaderName = "gateFiles";
+    d.descID = 9;
+    send(EventConst::SHOW_UI, w);
+    finishLoad(loader);
+    EXPECT_FALSE(blocked->hasComponent());
+    EXPECT_EQ(recorder->bars(), (Strings{"id:9", "false"}));
+    EXPECT_TRUE(followUps().empty());
+
+    auto a = descriptor("Allowed");
+    show(a);
+    EXPECT_TRUE(allowed->isStage());
+    guide()->isTalk = false;
+    show(d);
+    EXPECT_TRUE(blocked->isStage()) << "dropped requests do not come back, new ones open";
+}
+
+TEST_F(ShowUITest, MaskAndTypeAreFixedAtTheFirstShowing) {
+    auto b = board("M");
+    auto masked = descriptor("M", "TestBoardSkin", true);
+    show(masked);
+    EXPECT_TRUE(layers->hasMask());
+    b->hide();
+    auto plain = descriptor("M");
+    show(plain);
+    EXPECT_TRUE(layers->hasMask()) << "later descriptors do not change the mask";
+}
+
+TEST_F(ShowUITest, TwoRequestsDuringOneLoadBothComplete) {
+    auto b = board("T");
+    auto loader = fileLoader("twoFiles", "res/skins/mainUISwf.xml");
+    auto d = descriptor("T");
+    d.macroLoaderName = "twoFiles";
+    UIConstWrapper first(&d, "FOLLOW_UP", std::any(1)), second(&d, "FOLLOW_UP", std::any(2));
+    send(EventConst::SHOW_UI, first);
+    send(EventConst::SHOW_UI, second);
+    finishLoad(loader);
+    EXPECT_EQ(followUps(), (Strings{"1", "2"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "T:initBoardUI"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "T:init"), 2);
+}
+
+TEST_F(ShowUITest, FailedLoadHidesTheBarAndOpensNothing) {
+    auto b = board("X");
+    auto loader = fileLoader("missingFiles", "res/skins/no-such-library.xml");
+    auto d = descriptor("X");
+    d.macroLoaderName = "missingFiles";
+    d.swfLoaderName = "notLoadedSwf";
+    UIConstWrapper w(&d, "FOLLOW_UP");
+    send(EventConst::SHOW_UI, w);
+    finishLoad(loader);
+    EXPECT_TRUE(loader->failed());
+    EXPECT_FALSE(b->hasComponent());
+    EXPECT_EQ(recorder->bars(), (Strings{"true", "false"}));
+    EXPECT_TRUE(followUps().empty());
+    EXPECT_TRUE(traced("could not be loaded")) << "one diagnostic line";
+}
+
+TEST_F(ShowUITest, FailedGroupStillOpensWhenTheLibraryIsThere) {
+    auto b = board("G");
+    auto& q = rt::AssetQueue::get();
+    auto group = q.group("boardGroup");
+    group->add(fileLoader("goodFile", "res/skins/mainUISwf.xml"));
+    group->add(fileLoader("badFile", "res/skins/no-such-picture.png"));
+    auto d = descriptor("G");
+    d.macroLoaderName = "boardGroup";
+    show(d);
+    finishLoad(group);
+    EXPECT_TRUE(group->failed());
+    EXPECT_TRUE(b->isStage());
+    EXPECT_EQ(recorder->bars(), (Strings{"true", "false"}));
+    EXPECT_TRUE(traced("did not load completely"));
+}
+
+TEST_F(ShowUITest, StalledLoadEndsTheWait) {
+    auto b = board("S");
+    auto loader = fileLoader("stuckFile", "res/skins/mainUISwf.xml");
+    auto d = descriptor("S");
+    d.macroLoaderName = "stuckFile";
+    d.swfLoaderName = "notLoadedSwf";
+    show(d);
+    // The load stops without ever finishing (no event is sent on pause).
+    loader->pause();
+    rt::Runtime::get().advance(ShowUICmd::DEFAULT_STALL_MS - 100);
+    EXPECT_EQ(recorder->bars(), (Strings{"true"})) << "still waiting";
+    rt::Runtime::get().advance(200);
+    EXPECT_EQ(recorder->bars(), (Strings{"true", "false"}));
+    EXPECT_FALSE(b->hasComponent());
+    EXPECT_TRUE(traced("no progress"));
+}
+
+TEST_F(ShowUITest, ScreensThatCannotOpen) {
+    auto d = descriptor("Nobody");
+    show(d);
+    EXPECT_TRUE(traced("Nobody is not registered"));
+    EXPECT_TRUE(recorder->bars().empty());
+
+    auto b = board("NoSkin");
+    auto ns = descriptor("NoSkin", "MissingSkin");
+    show(ns);
+    EXPECT_FALSE(b->hasComponent());
+    EXPECT_EQ(recorder->bars(), (Strings{"false"}));
+
+    BoardDescriptor broken;
+    broken.constName = "BROKEN";
+    show(broken);
+    EXPECT_TRUE(traced("BROKEN"));
+
+    send(EventConst::SHOW_UI, std::string("not a descriptor"));
+    EXPECT_TRUE(traced("no board descriptor"));
+}
+
+TEST_F(ShowUITest, TweenFliesAViewOverTheEffectLayer) {
+    auto icon = rt::make<rt::Sprite>();
+    icon->setPosition(10, 10);
+    bool done = false;
+    bool removedFirst = false;
+    TweenDisplayBody body;
+    body.target = icon;
+    body.sDelay = 0.5;
+    body.startX = 100;
+    body.delay = 1;
+    body.x = 300;
+    body.scaleX = 0.1;
+    body.alpha = 0.2;
+    body.onComplete = [&] {
+        done = true;
+        removedFirst = icon->parent() == nullptr;
+    };
+    send(EventConst::TWEEN_DISPLAY_OBJECTT, body);
+    EXPECT_EQ(icon->parent(), layers->effectContainer.get());
+    EXPECT_EQ(icon->x(), 100);
+    rt::Runtime::get().advance(450);
+    EXPECT_EQ(icon->x(), 100) << "waits for the start delay";
+    rt::Runtime::get().advance(600);
+    EXPECT_GT(icon->x(), 100);
+    EXPECT_LT(icon->x(), 300);
+    rt::Runtime::get().advance(500);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(removedFirst) << "taken off the layer before onComplete";
+    EXPECT_EQ(icon->x(), 300);
+    EXPECT_DOUBLE_EQ(icon->scaleX(), 0.1);
+    EXPECT_DOUBLE_EQ(icon->scaleY(), 1);
+    EXPECT_DOUBLE_EQ(icon->alpha(), 0.2);
+
+    // Without end values nothing moves; the view goes after the 2 s.
+    auto still = rt::make<rt::Sprite>();
+    TweenDisplayBody plain;
+    plain.target = still;
+    send(EventConst::TWEEN_DISPLAY_OBJECTT, plain);
+    rt::Runtime::get().advance(1900);
+    EXPECT_EQ(still->parent(), layers->effectContainer.get());
+    rt::Runtime::get().advance(200);
+    EXPECT_EQ(still->parent(), nullptr);
+    EXPECT_EQ(still->x(), 0);
+}
+
+TEST_F(ShowUITest, ViewsMoveAboveTheBoardsOrOntoTheHud) {
+    auto hud = std::make_shared<rt::Mediator>("MainUIMediator", rt::make<rt::Sprite>());
+    rt::Facade::getInstance().registerMediator(hud);
+    auto v = rt::make<rt::Sprite>();
+    send(EventConst::CHANGE_COMP_PARENT_CONTAINER,
+         ChangeCompParentBody{v, ChangeCompParentContainerCmd::OVER_BOARDER_CONTAINER});
+    EXPECT_EQ(main->getChildIndex(v.get()), main->getChildIndex(layers->boardContainer.get()) + 1);
+    send(EventConst::CHANGE_COMP_PARENT_CONTAINER, ChangeCompParentBody{v, ChangeCompParentContainerCmd::NORMAL});
+    EXPECT_EQ(v->parent(), hud->viewComponent().get());
+}
+
+}  // namespace
+}  // namespace boards
