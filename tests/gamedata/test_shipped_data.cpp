@@ -25,7 +25,9 @@ TEST_F(ShippedData, EveryTextTableParsesAndIndexesAgree) {
     size_t tables = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
-        if (entry.path().extension() != ".txt" || file == "error.txt" ||
+        // error.txt is the error list and downConfig.txt the asset list of
+        // the downloader; neither is a text table.
+        if (entry.path().extension() != ".txt" || file == "error.txt" || file == "downConfig.txt" ||
             file.find("index.txt") != std::string::npos) {
             continue;
         }
