@@ -20,7 +20,8 @@ namespace {
 // works (the close button can be tapped) and the board can be closed.
 std::shared_ptr<rt::DisplayObject> standIn(const char* className) {
     auto s = rt::make<rt::Sprite>();
-    if (std::string_view(className) == "WindowCloseSkin" || std::string_view(className) == "WindowHelpSkin") {
+    if (std::string_view(className) == BaseBoardMediator::CLOSE_BUTTON ||
+        std::string_view(className) == BaseBoardMediator::HELP_BUTTON) {
         s->graphics().beginFill(0x6a5a3a, 1);
         s->graphics().drawRect(0, 0, 40, 40);
         s->graphics().endFill();
@@ -117,14 +118,14 @@ void BaseBoardMediator::buildFrame() {
     const double stageW = GameConst::STAGE_WIDTH, stageH = GameConst::STAGE_HEIGHT;
     const double windowWidth = std::min<double>(GameConst::BASE_STAGE_WIDTH, GameConst::STAGE_WIDTH);
 
-    closeBtn = frameSkin("WindowCloseSkin");
+    closeBtn = frameSkin(CLOSE_BUTTON);
     closeBtn->setName("closeBtn");
-    baseBoardTitle = frameSkin("BaseBoardTitleUI");
+    baseBoardTitle = frameSkin(TITLE_BAR);
 
     switch (bgType_) {
         case 1: buildFullScreen(windowWidth); break;
         case 2:
-            minWindowBorder = frameSkin("MinWindowBorderSkin");
+            minWindowBorder = frameSkin(MIN_WINDOW_BORDER);
             minWindowBorder->setWidth(bgWidth);
             closeBtn->setX(bgWidth - closeBtn->width());
             boardParent->addChild(minWindowBorder);
@@ -171,9 +172,9 @@ void BaseBoardMediator::buildFullScreen(double windowWidth) {
     const double stageW = GameConst::STAGE_WIDTH;
     const double offsetX = (stageW - windowWidth) / 2;
 
-    windowBg_ = frameSkin("WindowBgSkin");
+    windowBg_ = frameSkin(WINDOW_BG);
     windowBg_->setWidth(stageW);
-    windowBorder = frameSkin("WindowBorderSkin");
+    windowBorder = frameSkin(WINDOW_BORDER);
     windowBorder->setY(50);
     windowBorder->setWidth(windowWidth - 24);
     windowBorder->setHeight(GameConst::BASE_STAGE_HEIGHT - 62);
@@ -204,7 +205,7 @@ void BaseBoardMediator::buildFullScreen(double windowWidth) {
 }
 
 void BaseBoardMediator::makeHelpButton() {
-    helpBtn = frameSkin("WindowHelpSkin");
+    helpBtn = frameSkin(HELP_BUTTON);
     helpBtn->setName("helpBtn");
     helpBtn->setPosition(closeBtn->x() - helpBtn->width() - 5, 0);
 }
@@ -217,7 +218,7 @@ void BaseBoardMediator::setTitle(const std::string& text) {
 
 void BaseBoardMediator::applyTitle() {
     auto* bar = dynamic_cast<rt::DisplayObjectContainer*>(baseBoardTitle.get());
-    auto field = bar ? std::dynamic_pointer_cast<rt::TextField>(bar->getChildByName("titleText")) : nullptr;
+    auto field = bar ? std::dynamic_pointer_cast<rt::TextField>(bar->getChildByName(TITLE_TEXT)) : nullptr;
     if (field) field->setHtmlText("<b>" + title_ + "</b>");
 }
 
@@ -237,7 +238,7 @@ void BaseBoardMediator::menuTabBarInit(const std::vector<std::string>& titles,
                                        const std::vector<std::shared_ptr<rt::DisplayObject>>& views) {
     auto& itemClass = tabBarItemClass();
     if (!itemClass) {
-        itemClass = rt::getSkinClass(SKIN_LIBRARY, "TabBarItemSkin");
+        itemClass = rt::getSkinClass(SKIN_LIBRARY, TAB_ITEM);
         if (itemClass) ButtonEffectTool::tabClass = itemClass;
     }
     if (!menuTabBar) {

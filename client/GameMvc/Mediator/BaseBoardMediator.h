@@ -27,6 +27,15 @@ class TabBar;
 class BaseBoardMediator : public BaseUIMediator {
 public:
     static constexpr const char* SKIN_LIBRARY = "mainUISwf";
+    // The classes the frames and tab bars take from that library.
+    static constexpr const char* WINDOW_BG = "WindowBgSkin";
+    static constexpr const char* WINDOW_BORDER = "WindowBorderSkin";
+    static constexpr const char* MIN_WINDOW_BORDER = "MinWindowBorderSkin";
+    static constexpr const char* TITLE_BAR = "BaseBoardTitleUI";
+    static constexpr const char* TITLE_TEXT = "titleText";  // text field of the title bar
+    static constexpr const char* CLOSE_BUTTON = "WindowCloseSkin";
+    static constexpr const char* HELP_BUTTON = "WindowHelpSkin";
+    static constexpr const char* TAB_ITEM = "TabBarItemSkin";  // two frames; children "label", "tip"
 
     explicit BaseBoardMediator(std::string name, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~BaseBoardMediator() override;
