@@ -8,6 +8,7 @@
 #include "GameMvc/Command/DisplayCommand/ChangeCompParentContainerCmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "assets/AssetQueue.h"
+#include "assets/SkinAssets.h"
 #include "core/Runtime.h"
 #include "core/Trace.h"
 #include "view/loadBar/LoadBarRequest.h"
@@ -97,6 +98,21 @@ TEST_F(ShowUITest, LoadsTheLibraryBehindTheLoadBar) {
         EXPECT_TRUE(recorder->bars().empty());
         TearDown();
     }
+}
+
+TEST_F(ShowUITest, SkinLoaderBuildsTheScreenFromTheLoadedLibrary) {
+    rt::installSkinAssets();
+    auto loader = rt::AssetQueue::get().create(rt::AssetKind::Skin, "realSwf",
+                                               std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml");
+    auto b = board("R", [](TestBoard& t) { t.setBgType(3); });
+    auto d = descriptor("R", "MinWindowBorderSkin");
+    d.swfLoaderName = "realSwf";
+    show(d);
+    EXPECT_FALSE(b->hasComponent());
+    finishLoad(loader);
+    ASSERT_TRUE(loader->completed());
+    EXPECT_TRUE(b->isStage());
+    EXPECT_EQ(recorder->bars(), (Strings{"true", "false"}));
 }
 
 TEST_F(ShowUITest, FollowUpNotification) {
