@@ -9,6 +9,7 @@
 #include "tool/IosTool.h"
 #include "tool/LogoTool.h"
 #include "tool/PointTool.h"
+#include "view/ToolTip/ToolTips.h"
 #include "view/loadBar/LoadBarInstaller.h"
 
 namespace {
@@ -71,7 +72,8 @@ void Main::start() {
     addLayers();
     if (installLoadBars) installLoadBars(*this);
     else ::installLoadBars(*this);
-    (installTooltips ? installTooltips : addPlaceholderTooltips)(*this);
+    if (installTooltips) installTooltips(*this);
+    else initToolTips(*this);
 
     GameFacade::getInstance().startup(std::static_pointer_cast<Main>(self()));
     LogoTool::instance().hide();
@@ -88,9 +90,4 @@ void Main::addLayers() {
     for (const auto& l : {sceneContainer, movieContainer, boardContainer, interActiveContainer, effectContainer,
                           guideContainer, talkContainer})
         addChild(l);
-}
-
-void Main::addPlaceholderTooltips(Main& main) {
-    for (const char* name : {"ToolTip", "TimeTip", "ItemTip", "GeneralToolTip", "HelpToolTip"})
-        main.addChild(layer(name));
 }

@@ -36,8 +36,7 @@ public:
     // Installers run when the root reaches the stage, replacing the usual
     // ones (tests). The load-bar installer adds the load-bar children on top
     // of the root and sets the three fields; the tooltip installer has each
-    // tooltip singleton add itself on top. Until the tooltips exist, named
-    // placeholders hold their places.
+    // tooltip singleton add itself on top.
     static inline std::function<void(Main&)> installLoadBars;
     static inline std::function<void(Main&)> installTooltips;
 
@@ -50,7 +49,6 @@ protected:
 private:
     void start();
     void addLayers();
-    static void addPlaceholderTooltips(Main& main);
 
     bool started_ = false;
     rt::ListenerScope stageListeners_;
