@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Main.h"
+#include "assets/SkinAssets.h"
 #include "core/Runtime.h"
 #include "core/Settings.h"
 #include "core/Trace.h"
@@ -12,6 +13,7 @@
 #include "platform/DemoScene.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SdlPlatform.h"
+#include "sdk/ServerSettings.h"
 #include "sound/Sound.h"
 
 namespace {
@@ -20,8 +22,13 @@ namespace {
 // stage; everything the client's root needs of the platform is there
 // (rt::Platform::get(), the stage, the settings).
 void startClient(rt::Stage& stage) {
-    if (rt::Settings::get().boolean("run.demo", false)) rt::addDemoScene(stage);  // --demo
-    else stage.addChild(rt::make<Main>());
+    if (rt::Settings::get().boolean("run.demo", false)) {
+        rt::addDemoScene(stage);  // --demo
+        return;
+    }
+    rt::installSkinAssets();    // skin libraries of the loader list can be read
+    ServerSettings::apply();    // server.* settings, for runs without the launcher
+    stage.addChild(rt::make<Main>());
 }
 
 // Opens the window (or the off-screen stage), starts the client and runs

@@ -1,0 +1,44 @@
+#include "GameMvc/Command/LoadBarCommand/SetLoadBarVisibleCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/MainMediator.h"
+#include "GameMvc/Proxy/login/LoginProxy.h"
+#include "core/Trace.h"
+#include "view/loadBar/LoadBarMain.h"
+#include "view/loadBar/LoadBarRequest.h"
+#include "xmlUtils/InfoXmlUtild.h"
+
+void SetLoadBarVisibleCmd::execute(const rt::Notification& note) {
+    auto manager = facade().mediator<MainMediator>(MainMediator::NAME);
+    if (!manager) {
+        rt::trace("SetLoadBarVisibleCmd: no layer manager; the load bar is not changed");
+        return;
+    }
+    auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
+    const bool entered = login && login->isEnterGame();
+
+    if (const auto* b = note.bodyAs<bool>()) {
+        if (entered) {
+            manager->loadBarVisible(*b);
+            manager->loadBarMainVisible(false);
+        } else {
+            manager->loadBarMainVisible(*b);
+        }
+        return;
+    }
+    const auto* r = note.bodyAs<LoadBarRequest>();
+    if (!r) {
+        rt::trace("SetLoadBarVisibleCmd: the body is neither a bool nor a load-bar request");
+        return;
+    }
+    const bool visible = r->visible.value_or(false);
+    if (entered) manager->loadBarVisible(visible);
+    else manager->loadBarMainVisible(visible);
+    if (r->pro && *r->pro != 0) {
+        if (auto bar = manager->loadBarMain()) bar->setCurrentPro1(*r->pro);
+    }
+    manager->loadBarDesc(r->desc && !r->desc->empty() ? *r->desc
+                                                       : InfoXmlUtild::getClientInfo(TEXT_BASE + r->descID.value_or(0)));
+}
+
+GAME_CLASS_FACTORIES(SetLoadBarVisibleCmd) { factories.command<SetLoadBarVisibleCmd>("SetLoadBarVisibleCmd"); }

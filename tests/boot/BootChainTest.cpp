@@ -1,0 +1,185 @@
+// The boot chain against the test server: the asset list and the downloads
+// over HTTP, the loader list from the device folder, the connection and the
+// login on the game port. Each case checks, in order, what the start-up bar
+// showed, what the servers received and where the start-up ended.
+#include "BootFixture.h"
+
+#include "xmlUtils/InfoXmlUtild.h"
+
+using namespace boottest;
+
+namespace {
+
+std::vector<std::string> split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
+}
+
+const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
+constexpr const char* kConnecting = "正在连接服务器,请稍候...";  // start-up text 5 as shipped
+
+TEST_F(BootFixture, DownloadsLoadsTheListConnectsAndLogsIn) {
+    startServers(kRes);
+    boot();
+    ASSERT_TRUE(waitFor(InitCmd::State::Connecting)) << InitCmd::stateName(InitCmd::state());
+    ASSERT_TRUE(game.waitFrames(1)) << "the login never reached the game server";
+
+    // What the bar showed, in order.
+    const std::vector<std::string> entries = split(readFile(kRes + "/config/downConfig.txt"), '@');
+    std::vector<std::string> steps = barSteps();
+    ASSERT_GE(steps.size(), entries.size() + 3);
+    EXPECT_EQ(steps.front(), InitCmd::TEXT_CHECKING);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        char want[64];
+        std::snprintf(want, sizeof want, "正在加载文件:%.2f%%", 100.0 * double(i + 1) / double(entries.size()));
+        EXPECT_EQ(steps[1 + i], want) << "file " << i + 1;
+    }
+    EXPECT_EQ(steps[1 + entries.size()], InitCmd::TEXT_LOADING_LIST);
+    EXPECT_EQ(steps.back(), kConnecting);
+
+    // What the resource server was asked for: the asset list with its cache
+    // breaker, then every entry in list order; the loader list comes from
+    // the device folder.
+    auto requests = http.requests();
+    ASSERT_EQ(requests.size(), entries.size() + 1);
+    EXPECT_EQ(requests[0]["path"], "/1.1.0downConfig.txt");
+    EXPECT_FALSE(requests[0]["query"].get<std::string>().empty());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(requests[1 + i]["path"], "/" + entries[i]);
+        EXPECT_EQ(requests[1 + i]["status"], 200);
+    }
+
+    // The game server saw the connection and the login: the server type and
+    // the login parameter (empty without a channel account).
+    auto frames = game.frames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames[0]["op"], 1);
+    EXPECT_EQ(frames[0]["body"], "05");
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front().dump();
+
+    // Where it ended: connected, the resource root on the device, the
+    // groups of type 2 pointed at it, no compression, no alert.
+    auto socket = GameFacade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME);
+    ASSERT_TRUE(socket);
+    EXPECT_TRUE(socket->isConnected());
+    EXPECT_EQ(GameConst::RES_URL, rt::pathToFileUrl(device) + "/");
+    EXPECT_EQ(rt::AssetQueue::get().findLoader("alertSwf")->url(), GameConst::RES_URL + "skins/alertSwf.xml");
+    EXPECT_EQ(rt::AssetQueue::get().findLoader("mainUISwf")->url(), GameConst::RES_URL + "skins/mainUISwf.xml");
+    EXPECT_FALSE(DataLoaderTool::isCompress);
+    EXPECT_FALSE(AlertLayer::last());
+    EXPECT_EQ(readFile(device + "/config/infocfgbefore.xml"), readFile(kRes + "/config/infocfgbefore.xml"));
+}
+
+TEST_F(BootFixture, AnAssetListThatCannotBeFetchedStopsWithTheNetworkText) {
+    startServers(kRes, {"--fail", "/1.1.0downConfig.txt"});
+    boot();
+    ASSERT_TRUE(waitFor(InitCmd::State::Stopped)) << InitCmd::stateName(InitCmd::state());
+    EXPECT_EQ(barSteps(), (std::vector<std::string>{InitCmd::TEXT_CHECKING, InitCmd::TEXT_NETWORK_ERROR}));
+    EXPECT_EQ(http.paths(), std::vector<std::string>{"/1.1.0downConfig.txt"});
+    EXPECT_TRUE(game.events("connect").empty()) << "nothing connects";
+    EXPECT_EQ(rt::AssetQueue::get().find(InitCmd::LIST_NAME), nullptr) << "the loader list is never asked for";
+}
+
+TEST_F(BootFixture, EverythingAlreadyDownloadedGoesStraightToTheList) {
+    const std::string listText = readFile(kRes + "/config/downConfig.txt");
+    for (const std::string& entry : split(listText, '@')) {
+        auto bytes = rt::readFileBytes(kRes + "/" + entry);
+        ASSERT_TRUE(bytes) << entry;
+        ASSERT_TRUE(rt::writeFileBytes(device + "/" + entry, *bytes));
+    }
+    writeFile(device + "/" + LoadServicesForMobile::PROGRESS_FILE, listText + "@");
+    startServers(kRes);
+    boot();
+    ASSERT_TRUE(waitFor(InitCmd::State::Connecting)) << InitCmd::stateName(InitCmd::state());
+    std::vector<std::string> steps = barSteps();
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps[0], InitCmd::TEXT_CHECKING);
+    EXPECT_EQ(steps[1], InitCmd::TEXT_LOADING_LIST) << "no download step";
+    EXPECT_EQ(steps.back(), kConnecting);
+    EXPECT_EQ(http.paths(), std::vector<std::string>{"/1.1.0downConfig.txt"});
+    ASSERT_TRUE(game.waitFrames(1));
+}
+
+// ---------------------------------------------------------------- the loader list
+
+// A resource root of its own: the start-up texts and a loader list.
+class LoaderListBoot : public BootFixture {
+protected:
+    void serve(const std::string& loaderList) {
+        root = tempFolder("root");
+        for (const char* f : {"config/infocfgbefore.xml", "config/infomobilecfg.xml"}) {
+            writeFile(root + "/" + f, readFile(kRes + "/" + f));
+        }
+        writeFile(root + "/config/loaderlist.xml", loaderList);
+        writeFile(root + "/config/downConfig.txt",
+                  "config/infocfgbefore.xml@config/infomobilecfg.xml@config/loaderlist.xml");
+        startServers(root);
+        boot();
+        ASSERT_TRUE(waitFor(InitCmd::State::Connecting)) << InitCmd::stateName(InitCmd::state());
+    }
+    static std::string url(const std::string& loader) {
+        auto l = rt::AssetQueue::get().findLoader(loader);
+        return l ? l->url() : "<no loader " + loader + ">";
+    }
+    std::string root;
+};
+
+TEST_F(LoaderListBoot, GroupsOfTypeTwoAtAnyDepthExceptTaskLoadFromTheResourceRoot) {
+    serve(R"(<loaderlist>
+      <group name="base" type="2" prependURLs="http://elsewhere/">
+        <skin name="a" url="skins/a.xml"/>
+        <group name="inner" type="2"><skin name="b" url="skins/b.xml"/>
+          <group name="deeper" type="2"><image name="c" url="img/c.png"/></group>
+          <group name="task" type="2"><data name="d" url="task/d.txt"/></group>
+        </group>
+        <group name="plain" type="1" prependURLs="keep/"><sound name="e" url="e.mp3"/></group>
+        <group type="2"><xml name="f" url="f.xml"/></group>
+        <GROUP name="upper" type="2"><skin name="g" url="g.xml"/></GROUP>
+        <group name="typed" type="x2"><skin name="h" url="h.xml"/></group>
+      </group>
+      <group name="task" type="2" prependURLs="t/"><skin name="i" url="i.xml"/></group>
+    </loaderlist>)");
+    const std::string res = GameConst::RES_URL;
+    EXPECT_EQ(url("a"), res + "skins/a.xml") << "an existing prefix is replaced";
+    EXPECT_EQ(url("b"), res + "skins/b.xml");
+    EXPECT_EQ(url("c"), res + "img/c.png");
+    EXPECT_EQ(url("d"), "task/d.txt") << "a group named task keeps its addresses at any depth";
+    EXPECT_EQ(url("e"), "keep/e.mp3") << "other types keep theirs";
+    EXPECT_EQ(url("f"), res + "f.xml") << "a group without a name is not task";
+    EXPECT_EQ(url("g"), res + "g.xml") << "the element name is compared in lower case";
+    EXPECT_EQ(url("h"), "h.xml") << "a type that is no number reads as 0";
+    EXPECT_EQ(url("i"), "t/i.xml");
+}
+
+struct CompressCase {
+    const char* what;
+    const char* list;
+    bool compressed;
+};
+
+class CompressFlag : public LoaderListBoot, public ::testing::WithParamInterface<CompressCase> {};
+
+TEST_P(CompressFlag, ComesOnlyFromTheFirstGroup) {
+    serve(GetParam().list);
+    EXPECT_EQ(DataLoaderTool::isCompress, GetParam().compressed) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompressFlag,
+    ::testing::Values(
+        CompressCase{"first group", R"(<l><group name="a" isCompress="true"/><group name="b"/></l>)", true},
+        CompressCase{"second group only", R"(<l><group name="a"/><group name="b" isCompress="true"/></l>)", false},
+        CompressCase{"nested group only",
+                     R"(<l><group name="a"><group name="n" isCompress="true"/></group></l>)", false},
+        CompressCase{"upper case TRUE", R"(<l><group name="a" isCompress="TRUE"/></l>)", false},
+        CompressCase{"after a loader element", R"(<l><skin name="s" url="s.xml"/><group isCompress="true"/></l>)",
+                     true}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace

@@ -1,0 +1,158 @@
+#pragma once
+// The boot chain run headless: the root on a stage, the static HTTP side of
+// the test server serving a resource root, the scripted game server, and a
+// spy that notes the start-up bar's text after every load-bar notification.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../net/TestServer.h"
+#include "BootTestUtil.h"
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/Network/BasePacket.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/InitCmd.h"
+#include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
+#include "GameMvc/GameFacade.h"
+#include "GameMvc/Proxy/SocketProxy.h"
+#include "HttpServer.h"
+#include "Main.h"
+#include "assets/AssetQueue.h"
+#include "display/Stage.h"
+#include "sdk/ServerInfoUtils.h"
+#include "skin/SkinLibrary.h"
+#include "tool/DataLoaderTool.h"
+#include "tool/IosTool.h"
+#include "tool/LoadServicesForMobile.h"
+#include "tool/XmlConvertTool.h"
+#include "view/AlertLayer.h"
+#include "view/loadBar/LoadBarInstaller.h"
+#include "view/loadBar/LoadBarMain.h"
+
+namespace boottest {
+
+// Notes the start-up bar's text whenever a load-bar notification has been
+// handled (mediators hear a notification after its command ran).
+class BarSpy : public rt::Mediator {
+public:
+    explicit BarSpy(Main* main) : Mediator("BootBarSpy"), main_(main) {}
+    std::vector<std::string> listNotificationInterests() const override {
+        return {EventConst::LOADBAR_VISIBLE, EventConst::LOADBAR_PROGRESS};
+    }
+    void handleNotification(const rt::Notification&) override {
+        auto bar = std::dynamic_pointer_cast<LoadBarMain>(main_->loadBarMain);
+        if (!bar) return;
+        const std::string t = bar->visible() ? bar->text() : "<hidden>";
+        if (texts.empty() || texts.back() != t) texts.push_back(t);
+    }
+    std::vector<std::string> texts;
+
+private:
+    Main* main_;
+};
+
+class BootFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Runtime::get().reset();
+        rt::Facade::setInstance(nullptr);
+        GameConst::resetSettings();
+        IosTool::reset();
+        XmlConvertTool::setResourceRoot("");
+        rt::AssetQueue::get().reset();
+        rt::AssetLoader::setSkinParser([](const std::string& xml, const std::string& base) {
+            return rt::SkinLibrary::parse(xml, base);
+        });
+        AlertLayer::reset();
+        InitCmd::reset();
+        QueueLoadCommand::reset();
+        LoadServicesForMobile::resetResFile();
+        DataLoaderTool::isCompress = false;
+        BasePacket::spIndex = 0;
+        user = tempFolder("device");
+        rt::Folders::setUser(user);
+        device = user + "/" + LoadServicesForMobile::FOLDER_NAME;
+        logs = tempFolder("logs");
+        Main::installLoadBars = &installLoadBars;
+        saved = {ServerInfoUtils::httpResouceUtl, ServerInfoUtils::ip, ServerInfoUtils::port,
+                 ServerInfoUtils::serverType, ServerInfoUtils::urlParam};
+    }
+    void TearDown() override {
+        http.stop();
+        game.stop();
+        InitCmd::reset();
+        QueueLoadCommand::reset();
+        AlertLayer::reset();
+        if (stage && main) stage->removeChild(main);
+        main.reset();
+        stage.reset();
+        rt::Facade::setInstance(nullptr);
+        Main::installLoadBars = nullptr;
+        rt::AssetQueue::get().reset();
+        rt::AssetLoader::setSkinParser(nullptr);
+        rt::Folders::resetOverrides();
+        LoadServicesForMobile::resetResFile();
+        XmlConvertTool::setResourceRoot("");
+        GameConst::resetSettings();
+        IosTool::reset();
+        ServerInfoUtils::httpResouceUtl = saved.base;
+        ServerInfoUtils::ip = saved.ip;
+        ServerInfoUtils::port = saved.port;
+        ServerInfoUtils::serverType = saved.type;
+        ServerInfoUtils::urlParam = saved.param;
+    }
+
+    // Serves `root` (the shipped res/ by default) and starts the game server.
+    void startServers(const std::string& root, std::vector<std::string> httpArgs = {}) {
+        ASSERT_EQ(http.start(root, logs + "/http.jsonl", std::move(httpArgs)), "");
+        ASSERT_EQ(game.start(nlohmann::json{{"game", nlohmann::json::object()}}), "");
+        ServerInfoUtils::httpResouceUtl = http.base();
+        ServerInfoUtils::ip = "127.0.0.1";
+        ServerInfoUtils::port = game.port();
+        ServerInfoUtils::serverType = ServerInfoUtils::SERVER_TEVO;
+        ServerInfoUtils::urlParam.clear();
+    }
+
+    // Puts the root on a stage, which starts the facade and the boot chain.
+    void boot() {
+        stage = rt::make<rt::Stage>(1280, 720);
+        main = rt::make<Main>();
+        spy = std::make_shared<BarSpy>(main.get());
+        auto& facade = GameFacade::getInstance();
+        facade.registerMediator(spy);
+        if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
+        stage->addChild(main);
+    }
+
+    bool waitFor(InitCmd::State s, double seconds = 20) {
+        return pumpUntil([&] { return InitCmd::state() == s; }, seconds);
+    }
+    // The bar texts with the percentage texts of the list load merged into
+    // one entry, "<list progress>".
+    std::vector<std::string> barSteps() const {
+        std::vector<std::string> out;
+        for (const auto& t : spy->texts) {
+            const bool percent = t.rfind("已加载", 0) == 0;
+            std::string step = percent ? "<list progress>" : t;
+            if (out.empty() || out.back() != step) out.push_back(step);
+        }
+        return out;
+    }
+
+    struct Saved {
+        std::string base, ip;
+        int port = 0, type = 0;
+        std::string param;
+    } saved;
+    std::string user, device, logs;
+    HttpServer http;
+    nettest::TestServer game;
+    std::shared_ptr<rt::Stage> stage;
+    std::shared_ptr<Main> main;
+    std::shared_ptr<BarSpy> spy;
+};
+
+}  // namespace boottest
