@@ -1,0 +1,43 @@
+#include "GameLogic/Network/RecvPacket.h"
+
+RecvPacket::RecvPacket(const rt::ByteArray& frame) : RecvPacket(frame.data(), frame.length()) {}
+
+RecvPacket::RecvPacket(const uint8_t* frame, size_t length) {
+    if (length < 6) throw PacketUnderflow(6, length, 0);
+    rt::ByteArray head(frame, 6);
+    leng = head.readInt();
+    op = head.readUnsignedShort();
+    mainOp = op & 0xFF00u;
+    if (length > 6) _content.writeBytes(frame + 6, length - 6);
+    _content.setPosition(0);
+}
+
+void RecvPacket::need(size_t n) const {
+    if (_content.bytesAvailable() < n) throw PacketUnderflow(n, _content.bytesAvailable(), _content.position());
+}
+
+int8_t RecvPacket::readByte() { need(1); return _content.readByte(); }
+uint8_t RecvPacket::readUnsignedByte() { need(1); return _content.readUnsignedByte(); }
+int16_t RecvPacket::readShort() { need(2); return _content.readShort(); }
+uint16_t RecvPacket::readUnsignedShort() { need(2); return _content.readUnsignedShort(); }
+int32_t RecvPacket::readInt() { need(4); return _content.readInt(); }
+uint32_t RecvPacket::readUint() { need(4); return _content.readUnsignedInt(); }
+double RecvPacket::readDouble() { need(8); return _content.readDouble(); }
+bool RecvPacket::readBoolean() { need(1); return _content.readBoolean(); }
+
+std::string RecvPacket::readStr() {
+    need(2);
+    size_t start = _content.position();
+    size_t count = _content.readUnsignedShort();
+    if (_content.bytesAvailable() < count) {
+        size_t left = _content.bytesAvailable();
+        _content.setPosition(start);
+        throw PacketUnderflow(2 + count, left + 2, start);
+    }
+    return _content.readUTFBytes(count);
+}
+
+std::vector<uint8_t> RecvPacket::readBytes(size_t length) {
+    need(length);
+    return _content.readBytes(length);
+}

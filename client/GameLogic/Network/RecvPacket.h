@@ -1,0 +1,56 @@
+#pragma once
+// One incoming frame split into length, op and body. Incoming frames are
+// int32 length (bytes after it), uint16 op, body; no checksum, no sequence
+// id, no scramble.
+//
+// Reply commands read the body field by field with the readers below, in
+// the order the server wrote them. A read that would pass the end of the
+// body throws PacketUnderflow and consumes nothing; the reassembly catches
+// it per frame. The body belongs to this packet alone, so a command may also
+// read it later (after a board has loaded, say).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameLogic/Network/BasePacket.h"
+#include "GameLogic/Network/PacketUnderflow.h"
+
+class RecvPacket : public BasePacket {
+public:
+    // `frame` holds exactly one whole incoming frame, length field included.
+    // Throws PacketUnderflow when it is shorter than length and op.
+    explicit RecvPacket(const rt::ByteArray& frame);
+    RecvPacket(const uint8_t* frame, size_t length);
+
+    int32_t leng = 0;     // the length field as received
+    uint32_t op = 0;      // 16-bit op
+    uint32_t mainOp = 0;  // op & 0xFF00
+
+    // ---- body readers (little-endian)
+    int8_t readByte();
+    uint8_t readUnsignedByte();
+    int16_t readShort();
+    uint16_t readUnsignedShort();
+    int32_t readInt();
+    uint32_t readUint();
+    double readDouble();
+    bool readBoolean();  // any byte other than 0 is true
+    // Unsigned 16-bit count, then that many bytes of UTF-8.
+    std::string readStr();
+    std::string readUTF() { return readStr(); }
+    std::vector<uint8_t> readBytes(size_t length);
+
+    size_t position() const { return _content.position(); }
+    void setPosition(size_t pos) { _content.setPosition(pos); }
+    size_t bytesAvailable() const { return _content.bytesAvailable(); }
+    size_t bodyLength() const { return _content.length(); }
+    const rt::ByteArray& content() const { return _content; }
+
+private:
+    void need(size_t n) const;
+    rt::ByteArray _content;
+};
+
+using RecvPacketPtr = std::shared_ptr<RecvPacket>;

@@ -1,0 +1,36 @@
+#pragma once
+// The initial parameters the server sends once after login ("ARGS_INIT_R").
+// chatInterval belongs here; the other fields are held here for the
+// features that use them (equipment, corps, VIP, anti-bot) until those
+// keep their own copies.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+struct ArgsInitVo {
+    struct RewardItem {
+        int32_t type = 0;
+        int32_t prop = 0;
+        bool operator==(const RewardItem&) const = default;
+    };
+    struct RechargeTier {
+        int32_t level = 0;
+        std::vector<RewardItem> items;
+        bool operator==(const RechargeTier&) const = default;
+    };
+
+    static ArgsInitVo& instance();
+
+    int32_t chatInterval = 0;  // ms between two chat messages of the player
+    int32_t awardCost_technology = 0;
+
+    std::vector<int32_t> openHoleItemsMoney;                    // by holes already open
+    int32_t fortuneScale = 0;
+    int32_t contributeScale = 0;
+    std::vector<std::pair<int32_t, int32_t>> activiteOpenInfo;  // (activity id, corps level)
+    int32_t expTotalTime = 0;                                   // VIP trial length
+    bool hasGainFirstRechargAward = false;
+    std::vector<RechargeTier> firstRechargeAwards;              // kept when the award is taken
+    int32_t preventPlugDelay = 0;                               // anti-bot period, ms
+    std::vector<int32_t> fbPreventPlugTypes;                    // room types with the anti-bot beat
+};

@@ -1,0 +1,67 @@
+#include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
+
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/Network/RecvPacket.h"
+#include "GameMvc/Command/Args/ArgsInitVo.h"
+#include "core/Trace.h"
+
+void R_ArgsInitCmd::execute(const rt::Notification& note) {
+    const RecvPacketPtr* body = note.bodyAs<RecvPacketPtr>();
+    if (body == nullptr || !*body) {
+        rt::trace("R_ArgsInitCmd: no packet body");
+        return;
+    }
+    RecvPacket& p = **body;
+    ArgsInitVo next = ArgsInitVo::instance();
+
+    next.chatInterval = p.readShort();
+    // A run-time op is held as the signed value; only its low 16 bits are
+    // compared with the op of a frame.
+    const uint32_t sendCountOp = static_cast<uint32_t>(static_cast<int32_t>(p.readShort()));
+    const int32_t rebirthId = p.readInt();
+
+    int32_t n = p.readInt();
+    next.openHoleItemsMoney.clear();
+    for (int32_t i = 0; i < n; ++i) next.openHoleItemsMoney.push_back(p.readInt());
+
+    next.fortuneScale = p.readInt();
+    next.contributeScale = p.readInt();
+    n = p.readInt();
+    next.activiteOpenInfo.clear();
+    for (int32_t i = 0; i < n; ++i) {
+        int32_t id = p.readInt();
+        int32_t level = p.readInt();
+        next.activiteOpenInfo.emplace_back(id, level);
+    }
+
+    next.expTotalTime = p.readInt();
+    next.hasGainFirstRechargAward = p.readBoolean();
+    if (!next.hasGainFirstRechargAward) {
+        n = p.readInt();
+        next.firstRechargeAwards.clear();
+        for (int32_t i = 0; i < n; ++i) {
+            ArgsInitVo::RechargeTier tier;
+            tier.level = p.readInt();
+            int32_t m = p.readInt();
+            for (int32_t k = 0; k < m; ++k) {
+                ArgsInitVo::RewardItem item;
+                item.type = p.readInt();
+                item.prop = p.readInt();
+                tier.items.push_back(item);
+            }
+            next.firstRechargeAwards.push_back(std::move(tier));
+        }
+    }
+
+    const uint32_t preventPlugOp = static_cast<uint32_t>(static_cast<int32_t>(p.readShort()));
+    next.preventPlugDelay = p.readByte() * 1000;
+    n = p.readByte();
+    next.fbPreventPlugTypes.clear();
+    for (int32_t i = 0; i < n; ++i) next.fbPreventPlugTypes.push_back(p.readByte());
+
+    ArgsInitVo::instance() = std::move(next);
+    PacketConst::SEND_COUNT = sendCountOp;
+    PacketConst::PREVENT_PLUG = preventPlugOp;
+    GameConst::PROP_ID_REBIRTH = rebirthId;
+}

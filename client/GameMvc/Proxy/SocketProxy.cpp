@@ -1,0 +1,204 @@
+#include "GameMvc/Proxy/SocketProxy.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/Network/ChatPacket.h"
+#include "GameLogic/Network/PacketDispatch.h"
+#include "GameLogic/Network/SendPacket.h"
+#include "core/Trace.h"
+#include "sdk/ServerInfoUtils.h"
+#include "view/AlertOptions.h"
+#include "xmlUtils/InfoXmlUtild.h"
+
+namespace {
+
+constexpr uint32_t kTextConnectFailed = 6;
+constexpr uint32_t kTextConnectionClosed = 7;
+constexpr uint32_t kTextLoginBoard = 9;
+constexpr const char* kAccessItemMediator = "ACCESSITEMMEIDATOR";
+
+}  // namespace
+
+SocketProxy::SocketProxy(std::string name, std::any data, std::shared_ptr<rt::Socket> socket)
+    : rt::Proxy(std::move(name), std::move(data)), _gameSock(std::make_unique<GameSock>(std::move(socket))) {
+    listeners_.listen(*_gameSock, GameSockEvent::CONNECT, [this](rt::Event&) { handleConnect(); });
+    listeners_.listen(*_gameSock, GameSockEvent::RECEIVED, [this](rt::Event& e) { handleReceive(e); });
+    listeners_.listen(*_gameSock, GameSockEvent::CLOSE, [this](rt::Event&) { handleClose(); });
+    listeners_.listen(*_gameSock, GameSockEvent::IO_ERROR, [this](rt::Event&) { handleIOError(); });
+    listeners_.listen(*_gameSock, GameSockEvent::SECURITY_ERROR, [this](rt::Event&) { handleSecurityError(); });
+}
+
+SocketProxy::~SocketProxy() {
+    stopTick();
+    listeners_.clear();
+}
+
+void SocketProxy::conToServer(const std::string& ip, uint32_t port) {
+    if (closed_) {
+        rt::trace("SocketProxy: the connection has closed; no new connection is made");
+        return;
+    }
+    if (_gameSock->connected()) _gameSock->close();
+    _gameSock->connect(ip, port);
+}
+
+bool SocketProxy::isConnected() const { return !closed_ && _gameSock->connected(); }
+
+void SocketProxy::unInit() {
+    _gameSock->close();
+    listeners_.clear();
+}
+
+void SocketProxy::send(const rt::ByteArray* frame) {
+    if (closed_ || frame == nullptr) return;
+    if (_curCount < PER_SECOND_COUNT) {
+        _gameSock->send(frame);
+        ++_curCount;
+    } else {
+        _queue.emplace_back(frame->data(), frame->data() + frame->length());
+    }
+}
+
+void SocketProxy::tick() {
+    _curCount = 0;
+    while (!_queue.empty() && _curCount < PER_SECOND_COUNT) {
+        rt::ByteArray frame(std::move(_queue.front()));
+        _queue.pop_front();
+        _gameSock->send(&frame);
+        ++_curCount;
+    }
+}
+
+void SocketProxy::stopTick() {
+    if (_sendTimerId != 0) {
+        rt::Runtime::get().cancel(_sendTimerId);
+        _sendTimerId = 0;
+    }
+}
+
+void SocketProxy::handleConnect() {
+    rt::trace("连接服务器成功了.........");
+    stopTick();
+    _sendTimerId = rt::Runtime::get().schedule(TICK_MS, [this] { tick(); }, TICK_MS);
+    if (ServerInfoUtils::serverType == ServerInfoUtils::SERVER_DEVELOP) {
+        rt::trace("开始加载登陆界面.........");
+        GameConst::LOGIN_CONST.desc = InfoXmlUtild::getBeforeClientInfo(kTextLoginBoard);
+        sendNotification(EventConst::SHOW_UI, &GameConst::LOGIN_CONST);
+    } else {
+        sendNotification(PacketConst::LOGIN_S, ServerInfoUtils::urlParam);
+    }
+}
+
+void SocketProxy::handleReceive(rt::Event& e) {
+    auto* ev = e.as<GameSockEvent>();
+    if (ev == nullptr || !ev->data) return;
+    dispatchPacket(std::make_shared<RecvPacket>(*ev->data));
+}
+
+void SocketProxy::handleClose() {
+    if (closed_) return;  // one alert per connection
+    closed_ = true;
+    stopTick();
+    AlertOptions alert;
+    alert.desc = InfoXmlUtild::getBeforeClientInfo(kTextConnectionClosed);
+    alert.isMask = true;
+    alert.yesFun = [this] {
+        if (ServerInfoUtils::serverType < 0) return;
+        try {
+            sendNotification(EventConst::GAME_RESTART);
+        } catch (const std::exception& ex) {
+            rt::trace("SocketProxy: restart failed:", ex.what());
+        }
+    };
+    sendNotification(EventConst::SHOW_ALERT, alert);
+}
+
+void SocketProxy::handleIOError() {
+    AlertOptions alert;
+    alert.desc = InfoXmlUtild::getBeforeClientInfo(kTextConnectFailed);
+    alert.isMask = true;
+    sendNotification(EventConst::SHOW_ALERT, alert);
+}
+
+void SocketProxy::handleSecurityError() {
+    // A hosting web page would be asked to reload itself; there is none.
+    rt::trace("SocketProxy: the connection was refused by the runtime");
+}
+
+void SocketProxy::getRandomByteArray(SendPacket& packet) {
+    auto& rt = rt::Runtime::get();
+    int count = static_cast<int>(rt.randomUnit() * 15);
+    for (int i = 0; i < count; ++i) {
+        switch (static_cast<int>(rt.randomUnit() * 3)) {
+        case 0:
+            packet.writeInt(static_cast<int32_t>(rt.randomUnit() * 10000));
+            break;
+        case 1: {
+            int len = static_cast<int>(rt.randomUnit() * 7);
+            std::string text;
+            for (int k = 0; k < len; ++k) text += static_cast<char>(65 + static_cast<int>(rt.randomUnit() * 57));
+            packet.writeStr(text);
+            break;
+        }
+        default:
+            packet.writeDouble(rt.randomUnit());
+            break;
+        }
+    }
+}
+
+void SocketProxy::sendHeartPackage() {
+    if (closed_) return;
+    SendPacket packet;
+    getRandomByteArray(packet);
+    send(packet.toByteArray(PacketConst::HEART));
+}
+
+void SocketProxy::sendSendCount() {
+    if (closed_) return;
+    SendPacket packet;
+    packet.writeInt(_gameSock->sendCount + static_cast<int>(_queue.size()));
+    getRandomByteArray(packet);
+    send(packet.toByteArray(PacketConst::SEND_COUNT));
+    _gameSock->sendCount = 1 - static_cast<int>(_queue.size());
+}
+
+void SocketProxy::dispatchPacket(const RecvPacketPtr& packet) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(packet->op));
+    rt::trace(std::string("消息头:") + hex + "     =================================");
+
+    const PacketDispatchEntry* entry = PacketDispatch::find(packet->op);
+    if (entry == nullptr) return;
+    switch (entry->action) {
+    case DispatchAction::Reply:
+        sendNotification(PacketDispatch::notificationOf(*entry), packet);
+        break;
+    case DispatchAction::Chat:
+        sendNotification(PacketDispatch::notificationOf(*entry), ChatPacket{packet, entry->channel});
+        break;
+    case DispatchAction::Heart:
+        sendHeartPackage();
+        break;
+    case DispatchAction::SendCount:
+        sendSendCount();
+        break;
+    case DispatchAction::Disconnect:
+        if (!closed_) _gameSock->close();
+        handleClose();
+        break;
+    case DispatchAction::CardInfo:
+        // The other player's card board opens first; its follow-up
+        // "CARD_INFO_R" then reads the body.
+        sendNotification(EventConst::SHOW_UI, &GameConst::PLAYGENERALLISTINFO_CONST);
+        sendNotification(PacketConst::CARD_INFO_R, packet);
+        break;
+    case DispatchAction::HideAccessItem:
+        sendNotification(EventConst::HIDE_UI, std::string(kAccessItemMediator));
+        break;
+    }
+}

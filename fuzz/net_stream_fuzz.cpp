@@ -1,0 +1,87 @@
+// Feeds arbitrary bytes, cut into arbitrary chunks, to the frame reassembly
+// and the dispatch of SocketProxy, with reply commands that read bodies
+// field by field. Nothing may crash, read out of bounds or throw out of the
+// socket's data report.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/Network/ChatPacket.h"
+#include "GameLogic/Network/RecvPacket.h"
+#include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
+#include "GameMvc/Proxy/SocketProxy.h"
+#include "core/Runtime.h"
+#include "core/Trace.h"
+#include "mvc/Facade.h"
+#include "net/MemorySocket.h"
+
+namespace {
+
+void quiet(const std::string&) {}
+
+// Reads fields whose kinds come from the body itself until it runs out.
+class GreedyReader : public rt::Command {
+public:
+    void execute(const rt::Notification& note) override {
+        RecvPacketPtr p;
+        if (auto* b = note.bodyAs<RecvPacketPtr>()) p = *b;
+        else if (auto* c = note.bodyAs<ChatPacket>()) p = c->packet;
+        if (!p) return;
+        while (p->bytesAvailable() > 0) {
+            switch (p->readUnsignedByte() % 6) {
+            case 0: p->readShort(); break;
+            case 1: p->readInt(); break;
+            case 2: p->readStr(); break;
+            case 3: p->readDouble(); break;
+            case 4: p->readBytes(p->readUnsignedByte()); break;
+            default: p->readBoolean(); break;
+            }
+        }
+    }
+};
+
+struct World {
+    std::shared_ptr<rt::MemorySocket> socket;
+    std::shared_ptr<SocketProxy> proxy;
+};
+
+World& world() {
+    static World w = [] {
+        rt::setTraceSink(quiet);
+        rt::Runtime::get().reset();
+        auto& f = rt::Facade::getInstance();
+        f.reset();
+        for (const auto& e : PacketConst::dispatchTable())
+            if (e.notification[0]) f.registerCommand<GreedyReader>(e.notification);
+        f.registerCommand<R_ArgsInitCmd>(PacketConst::ARGS_INIT_R);
+        World out;
+        out.socket = std::make_shared<rt::MemorySocket>();
+        out.proxy = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, out.socket);
+        f.registerProxy(out.proxy);
+        return out;
+    }();
+    return w;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A fresh connection per input; the first byte sets the chunk size.
+    World& w = world();
+    auto socket = std::make_shared<rt::MemorySocket>();
+    auto proxy = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
+    rt::Facade::getInstance().removeProxy(SocketProxy::NAME);
+    rt::Facade::getInstance().registerProxy(proxy);
+    w.socket = socket;
+    w.proxy = proxy;
+    proxy->conToServer("127.0.0.1", 1);
+    socket->acceptConnect();
+    if (size == 0) return 0;
+    size_t step = 1 + data[0] % 64;
+    for (size_t pos = 1; pos < size; pos += step) socket->feed(data + pos, std::min(step, size - pos));
+    rt::Runtime::get().advance(1000);
+    proxy->unInit();
+    return 0;
+}

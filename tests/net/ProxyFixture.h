@@ -1,0 +1,104 @@
+#pragma once
+// A facade with a SocketProxy and a recorder of every notification the
+// network layer sends, on the manual clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/Network/PacketDispatch.h"
+#include "GameLogic/Network/SendPacket.h"
+#include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
+#include "GameMvc/Proxy/SocketProxy.h"
+#include "NetTestUtil.h"
+#include "core/Runtime.h"
+#include "mvc/Facade.h"
+#include "net/Socket.h"
+#include "sdk/ServerInfoUtils.h"
+
+namespace nettest {
+
+class Recorder : public rt::Mediator {
+public:
+    Recorder() : rt::Mediator("NetTestRecorder") {
+        std::set<std::string> names = {EventConst::SHOW_UI,      EventConst::HIDE_UI,
+                                       EventConst::SHOW_ALERT,   EventConst::GAME_RESTART,
+                                       PacketConst::LOGIN_S,     PacketConst::CARD_INFO_R,
+                                       PacketConst::PREVENT_PLUG_LOCK_R};
+        for (const auto& e : PacketConst::dispatchTable())
+            if (e.notification[0]) names.insert(e.notification);
+        interests_.assign(names.begin(), names.end());
+    }
+    std::vector<std::string> listNotificationInterests() const override { return interests_; }
+    void handleNotification(const rt::Notification& n) override { notes.push_back(n); }
+
+    std::vector<const rt::Notification*> named(const std::string& name) const {
+        std::vector<const rt::Notification*> out;
+        for (auto& n : notes)
+            if (n.name == name) out.push_back(&n);
+        return out;
+    }
+    size_t count(const std::string& name) const { return named(name).size(); }
+
+    std::vector<rt::Notification> notes;
+
+private:
+    std::vector<std::string> interests_;
+};
+
+// Builds the login request the way the login command does.
+class FakeLoginCmd : public rt::Command {
+public:
+    void execute(const rt::Notification& n) override {
+        const std::string* text = n.bodyAs<std::string>();
+        SendPacket p;
+        p.writeByte(ServerInfoUtils::serverType);
+        p.writeStr(text ? *text : std::string());
+        facade().retrieve<SocketProxy>(SocketProxy::NAME)->send(p.toByteArray(PacketConst::LOGIN));
+    }
+};
+
+class ProxyFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Runtime::get().reset();
+        rt::Facade::getInstance().reset();
+        PacketConst::SEND_COUNT = 0;
+        PacketConst::PREVENT_PLUG = 0;
+        ServerInfoUtils::serverType = 1;
+        ServerInfoUtils::urlParam = "auth=ZmNtPTE=&sign=0123456789abcdef";
+        recorder = std::make_shared<Recorder>();
+        rt::Facade::getInstance().registerMediator(recorder);
+        rt::Facade::getInstance().registerCommand<R_ArgsInitCmd>(PacketConst::ARGS_INIT_R);
+        rt::Facade::getInstance().registerCommand<FakeLoginCmd>(PacketConst::LOGIN_S);
+    }
+    void TearDown() override {
+        if (proxy) proxy->unInit();
+        rt::Facade::getInstance().reset();
+        PacketConst::SEND_COUNT = 0;
+        PacketConst::PREVENT_PLUG = 0;
+        ServerInfoUtils::serverType = 0;
+    }
+
+    void makeProxy(std::shared_ptr<rt::Socket> socket = nullptr) {
+        proxy = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, std::move(socket));
+        rt::Facade::getInstance().registerProxy(proxy);
+    }
+
+    // A frame with an int body, as a feature would send it.
+    void sendInt(uint32_t op, int32_t value) {
+        SendPacket p;
+        p.writeInt(value);
+        proxy->send(p.toByteArray(op));
+    }
+
+    std::shared_ptr<Recorder> recorder;
+    std::shared_ptr<SocketProxy> proxy;
+    PacketStateGuard guard_;
+};
+
+}  // namespace nettest

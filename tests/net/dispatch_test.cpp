@@ -1,0 +1,252 @@
+// The connection proxy's dispatch, send window and probe answers on an
+// in-memory socket, and the initial parameters reader.
+#include <gtest/gtest.h>
+
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/Network/ChatPacket.h"
+#include "GameMvc/Command/Args/ArgsInitVo.h"
+#include "ProxyFixture.h"
+#include "core/Trace.h"
+#include "net/MemorySocket.h"
+#include "view/AlertOptions.h"
+
+using namespace nettest;
+
+namespace {
+
+std::vector<std::string>* gTraces = nullptr;
+void captureTrace(const std::string& line) {
+    if (gTraces) gTraces->push_back(line);
+}
+
+// The ops of the frames a socket was given (client frames, unscrambled).
+std::vector<uint32_t> writtenOps(const Bytes& written) {
+    std::vector<uint32_t> ops;
+    const auto& key = SendPacket::ENCODE_KEY();
+    size_t pos = 0;
+    while (pos + 4 <= written.size()) {
+        uint32_t len = written[pos] | (written[pos + 1] << 8) | (written[pos + 2] << 16) |
+                       (static_cast<uint32_t>(written[pos + 3]) << 24);
+        uint8_t lo = static_cast<uint8_t>(written[pos + 8] - key[4]);
+        uint8_t hi = static_cast<uint8_t>(written[pos + 9] - key[5]);
+        ops.push_back(lo | (hi << 8));
+        pos += 4 + len;
+    }
+    return ops;
+}
+
+class DispatchTest : public ProxyFixture {
+protected:
+    void SetUp() override {
+        ProxyFixture::SetUp();
+        ServerInfoUtils::serverType = ServerInfoUtils::SERVER_DEVELOP;  // no login frame
+        gTraces = &traces;
+        rt::setTraceSink(captureTrace);
+        connectProxy();
+    }
+    void TearDown() override {
+        rt::setTraceSink(nullptr);
+        gTraces = nullptr;
+        ProxyFixture::TearDown();
+    }
+    void connectProxy(bool connect = true) {
+        if (proxy) {
+            proxy->unInit();
+            rt::Facade::getInstance().removeProxy(SocketProxy::NAME);
+        }
+        socket = std::make_shared<rt::MemorySocket>();
+        makeProxy(socket);
+        if (connect) {
+            proxy->conToServer("127.0.0.1", 1235);
+            socket->acceptConnect();
+        }
+        recorder->notes.clear();
+        traces.clear();
+    }
+
+    std::shared_ptr<rt::MemorySocket> socket;
+    std::vector<std::string> traces;
+};
+
+rt::ByteArray argsBody(int16_t sendCount, int16_t preventPlug, bool awardTaken) {
+    rt::ByteArray b;
+    b.writeShort(800);            // chat interval
+    b.writeShort(sendCount);
+    b.writeInt(145402555);        // revive item
+    b.writeInt(2);                // hole prices
+    b.writeInt(10);
+    b.writeInt(20);
+    b.writeInt(5);                // fortune scale
+    b.writeInt(6);                // contribution scale
+    b.writeInt(1);                // corps activities
+    b.writeInt(901);
+    b.writeInt(3);
+    b.writeInt(7200);             // VIP trial
+    b.writeBoolean(awardTaken);
+    if (!awardTaken) {
+        b.writeInt(1);            // one tier
+        b.writeInt(10);           // level
+        b.writeInt(2);            // two items
+        b.writeInt(2);
+        b.writeInt(145402401);
+        b.writeInt(3);
+        b.writeInt(500);
+    }
+    b.writeShort(preventPlug);
+    b.writeByte(40);              // anti-bot period, s
+    b.writeByte(2);               // room types
+    b.writeByte(7);
+    b.writeByte(-3);
+    return b;
+}
+
+}  // namespace
+
+TEST_F(DispatchTest, EveryEntryRunsItsAction) {
+    rt::Facade::getInstance().removeCommand(PacketConst::ARGS_INIT_R);  // reads a real body
+    PacketConst::SEND_COUNT = 0x7777;
+    PacketConst::PREVENT_PLUG = 0x7778;
+    for (const auto& e : PacketConst::dispatchTable()) {
+        connectProxy();
+        uint32_t op = e.runtime == PacketRuntimeOp::SendCount     ? PacketConst::SEND_COUNT
+                      : e.runtime == PacketRuntimeOp::PreventPlug ? PacketConst::PREVENT_PLUG
+                                                                  : e.value;
+        socket->feed(serverFrame(static_cast<uint16_t>(op), hex("2A000000")));
+        const auto& notes = recorder->notes;
+        SCOPED_TRACE(e.opConstant);
+        switch (e.action) {
+        case DispatchAction::Reply: {
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0].name, PacketDispatch::notificationOf(e));
+            auto* body = notes[0].bodyAs<RecvPacketPtr>();
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ((*body)->op, op);
+            EXPECT_EQ((*body)->position(), 0u);
+            EXPECT_EQ((*body)->readInt(), 42);
+            break;
+        }
+        case DispatchAction::Chat: {
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0].name, "CHAT_ADD_MESSAGE_R");
+            auto* chat = notes[0].bodyAs<ChatPacket>();
+            ASSERT_NE(chat, nullptr);
+            EXPECT_EQ(chat->channel, e.channel);
+            EXPECT_EQ(chat->packet->readInt(), 42);
+            break;
+        }
+        case DispatchAction::Heart:
+        case DispatchAction::SendCount:
+            EXPECT_TRUE(notes.empty());
+            EXPECT_EQ(writtenOps(socket->written()), std::vector<uint32_t>{op & 0xFFFF});
+            break;
+        case DispatchAction::Disconnect:
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0].name, EventConst::SHOW_ALERT);
+            EXPECT_TRUE(proxy->closed());
+            EXPECT_FALSE(socket->connected());
+            break;
+        case DispatchAction::CardInfo:
+            ASSERT_GE(notes.size(), 1u);
+            EXPECT_EQ(notes[0].name, EventConst::SHOW_UI);
+            break;
+        case DispatchAction::HideAccessItem:
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0].name, EventConst::HIDE_UI);
+            EXPECT_EQ(*notes[0].bodyAs<std::string>(), "ACCESSITEMMEIDATOR");
+            break;
+        }
+    }
+}
+
+TEST_F(DispatchTest, WritesTheHeaderLineAndDropsUnknownOps) {
+    socket->feed(concat({serverFrame(0x0101), serverFrame(0x7FFF, hex("01"))}));
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_EQ(traces[0], "消息头:101     =================================");
+    EXPECT_EQ(traces[1], "消息头:7fff     =================================");
+    ASSERT_EQ(recorder->notes.size(), 1u);
+    EXPECT_EQ(recorder->notes[0].name, "INFO_R");
+    EXPECT_TRUE(socket->written().empty());
+}
+
+TEST_F(DispatchTest, FramesBehindADisconnectAreStillDispatchedButAnswersAreDropped) {
+    socket->feed(concat({serverFrame(PacketConst::DIS_CONNECT), serverFrame(PacketConst::HEART),
+                         serverFrame(PacketConst::LOGIN, hex("01")), serverFrame(PacketConst::DIS_CONNECT)}));
+    EXPECT_EQ(recorder->count(EventConst::SHOW_ALERT), 1u);
+    EXPECT_EQ(recorder->count(PacketConst::LOGIN_R), 1u);
+    EXPECT_TRUE(socket->written().empty());
+    proxy->conToServer("127.0.0.1", 1235);  // no way back
+    EXPECT_EQ(socket->connectCalls(), 1);
+}
+
+TEST_F(DispatchTest, WindowCountsBeforeTheConnectionToo) {
+    connectProxy(false);
+    for (int i = 0; i < 905; ++i) sendInt(PacketConst::INFO, i);
+    EXPECT_EQ(proxy->queuedFrames(), 5u);
+    rt::Runtime::get().advance(5000);  // no tick before the connection
+    EXPECT_EQ(proxy->queuedFrames(), 5u);
+    proxy->conToServer("127.0.0.1", 1235);
+    socket->acceptConnect();
+    EXPECT_TRUE(socket->written().empty());  // the first 900 were dropped
+    rt::Runtime::get().advance(1000);
+    EXPECT_EQ(proxy->queuedFrames(), 0u);
+    EXPECT_EQ(writtenOps(socket->written()), std::vector<uint32_t>(5, PacketConst::INFO));
+}
+
+TEST_F(DispatchTest, QueuedFramesKeepTheirOwnBytes) {
+    for (int i = 0; i < 903; ++i) sendInt(PacketConst::INFO, i);
+    socket->clearWritten();
+    rt::Runtime::get().advance(1000);
+    const Bytes& w = socket->written();
+    ASSERT_EQ(w.size(), 3u * 18u);
+    const auto& key = SendPacket::ENCODE_KEY();
+    for (int k = 0; k < 3; ++k) {
+        // The body int sits at bytes 14..17 of each frame (scrambled part 10..13).
+        uint8_t b0 = static_cast<uint8_t>(w[k * 18 + 14] - key[10 % 8]);
+        EXPECT_EQ(b0, static_cast<uint8_t>(900 + k)) << k;
+    }
+}
+
+TEST_F(DispatchTest, ReconnectingWhileConnectedRaisesNoAlert) {
+    proxy->conToServer("127.0.0.1", 1236);
+    EXPECT_EQ(socket->connectCalls(), 2);
+    EXPECT_EQ(recorder->count(EventConst::SHOW_ALERT), 0u);
+}
+
+TEST_F(DispatchTest, ArgsInitStoresEveryField) {
+    auto& vo = ArgsInitVo::instance();
+    vo = ArgsInitVo{};
+    rt::ByteArray body = argsBody(-2, 0x0456, false);
+    socket->feed(serverFrame(PacketConst::ARGS_INIT, bytes(body)));
+    EXPECT_EQ(PacketConst::SEND_COUNT & 0xFFFF, 0xFFFEu);
+    EXPECT_EQ(PacketConst::PREVENT_PLUG, 0x0456u);
+    EXPECT_EQ(GameConst::PROP_ID_REBIRTH, 145402555);
+    EXPECT_EQ(vo.chatInterval, 800);
+    EXPECT_EQ(vo.openHoleItemsMoney, (std::vector<int32_t>{10, 20}));
+    EXPECT_EQ(vo.fortuneScale, 5);
+    EXPECT_EQ(vo.contributeScale, 6);
+    EXPECT_EQ(vo.activiteOpenInfo, (std::vector<std::pair<int32_t, int32_t>>{{901, 3}}));
+    EXPECT_EQ(vo.expTotalTime, 7200);
+    EXPECT_FALSE(vo.hasGainFirstRechargAward);
+    const std::vector<ArgsInitVo::RechargeTier> tiers = {{10, {{2, 145402401}, {3, 500}}}};
+    EXPECT_EQ(vo.firstRechargeAwards, tiers);
+    EXPECT_EQ(vo.preventPlugDelay, 40000);
+    EXPECT_EQ(vo.fbPreventPlugTypes, (std::vector<int32_t>{7, -3}));
+
+    // The award taken: the tiers stay; the run-time ops are replaced.
+    socket->feed(serverFrame(PacketConst::ARGS_INIT, bytes(argsBody(0x0321, 0x0654, true))));
+    EXPECT_EQ(PacketConst::SEND_COUNT, 0x0321u);
+    EXPECT_EQ(PacketConst::PREVENT_PLUG, 0x0654u);
+    EXPECT_TRUE(vo.hasGainFirstRechargAward);
+    EXPECT_EQ(vo.firstRechargeAwards, tiers);
+
+    // A short body changes nothing, and the frames behind it go on.
+    Bytes shortBody = bytes(argsBody(0x0111, 0x0222, false));
+    shortBody.pop_back();
+    traces.clear();
+    socket->feed(concat({serverFrame(PacketConst::ARGS_INIT, shortBody), serverFrame(PacketConst::INFO)}));
+    EXPECT_EQ(PacketConst::SEND_COUNT, 0x0321u);
+    EXPECT_EQ(PacketConst::PREVENT_PLUG, 0x0654u);
+    EXPECT_EQ(recorder->count("INFO_R"), 1u);
+    ASSERT_EQ(traces.size(), 3u);  // two header lines and the failure
+    EXPECT_NE(traces[1].find("packet body ends early"), std::string::npos) << traces[1];
+}

@@ -1,0 +1,282 @@
+#include "GameServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace testserver {
+
+using nlohmann::json;
+
+namespace {
+constexpr uint32_t kMaxClientFrame = 16u * 1024u * 1024u;
+}
+
+void Log::write(const json& line) {
+    std::string s = line.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::fprintf(out_, "%s\n", s.c_str());
+    std::fflush(out_);
+}
+
+GameServer::GameServer(Scenario scenario, Key key, Log& log)
+    : scenario_(std::move(scenario)), key_(key), log_(log) {}
+
+GameServer::~GameServer() {
+    for (auto& [fd, c] : conns_) ::close(c->fd);
+    if (listenFd_ >= 0) ::close(listenFd_);
+}
+
+int GameServer::listen(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* list = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &list) != 0) return -1;
+    int result = -1;
+    for (addrinfo* ai = list; ai && result < 0; ai = ai->ai_next) {
+        int fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) continue;
+        int one = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        if (::bind(fd, ai->ai_addr, ai->ai_addrlen) == 0 && ::listen(fd, 16) == 0) {
+            sockaddr_storage ss{};
+            socklen_t len = sizeof ss;
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&ss), &len);
+            result = ss.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&ss)->sin6_port)
+                                              : ntohs(reinterpret_cast<sockaddr_in*>(&ss)->sin_port);
+            listenFd_ = fd;
+        } else {
+            ::close(fd);
+        }
+    }
+    ::freeaddrinfo(list);
+    return result;
+}
+
+void GameServer::error(const Conn& c, const std::string& what) {
+    ++errors_;
+    log_.write({{"event", "error"}, {"conn", c.id}, {"message", what}});
+}
+
+void GameServer::accept() {
+    for (;;) {
+        int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        auto c = std::make_unique<Conn>();
+        c->fd = fd;
+        c->id = nextId_++;
+        c->ruleUses.assign(scenario_.rules.size(), 0);
+        Conn& ref = *c;
+        conns_[fd] = std::move(c);
+        log_.write({{"event", "connect"}, {"conn", ref.id}});
+        for (const auto& a : scenario_.onConnect) runAction(ref, a);
+    }
+}
+
+void GameServer::runAction(Conn& c, const Action& a, bool fromTimer) {
+    if (!fromTimer && (a.delayMs > 0 || a.everyMs > 0)) {
+        auto delay = std::chrono::duration<double, std::milli>(a.delayMs > 0 ? a.delayMs : a.everyMs);
+        timers_.push_back({Clock::now() + std::chrono::duration_cast<Clock::duration>(delay), c.id, a,
+                           std::max(1, a.count)});
+        return;
+    }
+    perform(c, a);
+}
+
+void GameServer::perform(Conn& c, const Action& a) {
+    if (c.dead || c.closeAfterFlush) return;
+    for (const auto& f : a.frames) {
+        std::string err;
+        Bytes bytes;
+        if (!encodeFrame(f, bytes, err)) {
+            error(c, "cannot encode frame: " + err);
+            continue;
+        }
+        c.out.insert(c.out.end(), bytes.begin(), bytes.end());
+        log_.write({{"event", "send"}, {"conn", c.id}, {"op", f.value("op", -1)}, {"repeat", f.value("repeat", 1)},
+                    {"bytes", bytes.size()}});
+    }
+    if (a.raw) {
+        c.out.insert(c.out.end(), a.raw->begin(), a.raw->end());
+        log_.write({{"event", "send"}, {"conn", c.id}, {"raw", toHex(a.raw->data(), a.raw->size())}});
+    }
+    if (a.close) c.closeAfterFlush = true;
+    flush(c);
+}
+
+void GameServer::flush(Conn& c) {
+    while (!c.out.empty() && !c.dead) {
+        ssize_t n = ::send(c.fd, c.out.data(), c.out.size(), MSG_NOSIGNAL);
+        if (n > 0) {
+            c.out.erase(c.out.begin(), c.out.begin() + n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            return;  // poll tells when to go on
+        } else {
+            closeConn(c, "error");
+            return;
+        }
+    }
+    if (c.out.empty() && c.closeAfterFlush && !c.dead) closeConn(c, "server");
+}
+
+void GameServer::closeConn(Conn& c, const char* by) {
+    if (c.dead) return;
+    c.dead = true;
+    ::shutdown(c.fd, SHUT_RDWR);
+    log_.write({{"event", "close"}, {"conn", c.id}, {"by", by}, {"frames", c.frames}});
+    servedOne_ = true;
+}
+
+void GameServer::readFrom(Conn& c) {
+    uint8_t buf[64 * 1024];
+    for (;;) {
+        ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
+        if (n > 0) {
+            c.in.insert(c.in.end(), buf, buf + n);
+            continue;
+        }
+        if (n == 0) {
+            takeFrames(c);
+            if (!c.in.empty()) error(c, "connection closed inside a frame");
+            closeConn(c, "client");
+            return;
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+        if (errno == EINTR) continue;
+        closeConn(c, "error");
+        return;
+    }
+    takeFrames(c);
+}
+
+void GameServer::takeFrames(Conn& c) {
+    size_t pos = 0;
+    while (!c.dead && c.in.size() - pos >= 4) {
+        const uint8_t* p = c.in.data() + pos;
+        uint32_t len = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+        if (len < 10 || len > kMaxClientFrame) {
+            error(c, "client frame length " + std::to_string(len) + " is invalid");
+            c.in.clear();
+            closeConn(c, "server");
+            return;
+        }
+        if (c.in.size() - pos - 4 < len) break;
+        Bytes scrambled(p + 4, p + 4 + len);
+        pos += 4 + len;
+        if (auto f = decodeClientFrame(scrambled, key_)) handleFrame(c, *f);
+    }
+    c.in.erase(c.in.begin(), c.in.begin() + static_cast<std::ptrdiff_t>(pos));
+}
+
+void GameServer::handleFrame(Conn& c, const ClientFrame& f) {
+    ++c.frames;
+    int seqIndex = crcTableIndex(f.seq);
+    json line = {{"event", "frame"}, {"conn", c.id}, {"n", c.frames}, {"op", f.op}, {"seq", f.seq},
+                 {"seqIndex", seqIndex}, {"body", toHex(f.body.data(), f.body.size())}};
+    log_.write(line);
+    if (f.crc != f.computedCrc) {
+        char msg[96];
+        std::snprintf(msg, sizeof msg, "frame %d (op %u): checksum %08x, expected %08x", c.frames, f.op, f.crc,
+                      f.computedCrc);
+        error(c, msg);
+    }
+    if (scenario_.sequence != SequenceCheck::None) {
+        if (seqIndex < 0) {
+            error(c, "frame " + std::to_string(c.frames) + ": sequence id is not a CRC table entry");
+        } else if (scenario_.sequence == SequenceCheck::Strict && c.lastSeqIndex >= 0 &&
+                   seqIndex != (c.lastSeqIndex + 1) % 256) {
+            error(c, "frame " + std::to_string(c.frames) + ": sequence index " + std::to_string(seqIndex) +
+                         " follows " + std::to_string(c.lastSeqIndex));
+        }
+        if (seqIndex >= 0) c.lastSeqIndex = seqIndex;
+    }
+    for (size_t i = 0; i < scenario_.rules.size(); ++i) {
+        const Rule& r = scenario_.rules[i];
+        if (r.op && *r.op != f.op) continue;
+        if (r.times >= 0 && c.ruleUses[i] >= r.times) continue;
+        size_t used = 0;
+        std::string why;
+        if (!matchFields(r.match, f.body, used, why)) continue;
+        if (r.exact && used != f.body.size()) continue;
+        ++c.ruleUses[i];
+        for (const auto& a : r.actions) runAction(c, a);
+        break;
+    }
+}
+
+void GameServer::fireTimers() {
+    auto now = Clock::now();
+    std::vector<Timer> due;
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if (it->due <= now) {
+            due.push_back(*it);
+            it = timers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    for (auto& t : due) {
+        Conn* c = nullptr;
+        for (auto& [fd, conn] : conns_)
+            if (conn->id == t.conn) c = conn.get();
+        if (!c || c->dead) continue;
+        perform(*c, t.action);
+        if (--t.remaining > 0 && t.action.everyMs > 0) {
+            t.due += std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double, std::milli>(t.action.everyMs));
+            timers_.push_back(t);
+        }
+    }
+}
+
+void GameServer::run(bool once) {
+    while (!stopping_ && !(stopFlag_ && *stopFlag_)) {
+        std::vector<pollfd> fds;
+        fds.push_back({listenFd_, POLLIN, 0});
+        for (auto& [fd, c] : conns_)
+            fds.push_back({fd, static_cast<short>(POLLIN | (c->out.empty() ? 0 : POLLOUT)), 0});
+        int timeout = 200;
+        auto now = Clock::now();
+        for (auto& t : timers_) {
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.due - now).count();
+            timeout = static_cast<int>(std::clamp<long long>(ms, 0, timeout));
+        }
+        int rc = ::poll(fds.data(), fds.size(), timeout);
+        if (rc < 0 && errno != EINTR) break;
+        if (rc > 0) {
+            if (fds[0].revents & POLLIN) accept();
+            for (size_t i = 1; i < fds.size(); ++i) {
+                auto it = conns_.find(fds[i].fd);
+                if (it == conns_.end()) continue;
+                Conn& c = *it->second;
+                if (fds[i].revents & POLLOUT) flush(c);
+                if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) readFrom(c);
+            }
+        }
+        fireTimers();
+        for (auto it = conns_.begin(); it != conns_.end();) {
+            if (it->second->dead) {
+                ::close(it->second->fd);
+                it = conns_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (once && servedOne_) break;
+    }
+}
+
+}  // namespace testserver

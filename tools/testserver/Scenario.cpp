@@ -1,0 +1,252 @@
+#include "Scenario.h"
+
+#include <cstring>
+
+namespace testserver {
+
+using nlohmann::json;
+
+namespace {
+
+const char* const kKinds[] = {"i8", "i16", "i32", "u32", "f64", "bool", "text", "raw", "repeat"};
+
+// The one kind key of a field object.
+std::string kindOf(const json& field) {
+    if (!field.is_object()) return {};
+    for (const char* k : kKinds)
+        if (field.contains(k)) return k;
+    return {};
+}
+
+bool encodeField(const json& f, Bytes& out, std::string& error) {
+    std::string kind = kindOf(f);
+    if (kind.empty()) {
+        error = "field without a kind: " + f.dump();
+        return false;
+    }
+    const json& v = f[kind];
+    try {
+        if (kind == "i8") putLe(out, static_cast<uint64_t>(v.get<int64_t>()), 1);
+        else if (kind == "i16") putLe(out, static_cast<uint64_t>(v.get<int64_t>()), 2);
+        else if (kind == "i32") putLe(out, static_cast<uint64_t>(v.get<int64_t>()), 4);
+        else if (kind == "u32") putLe(out, v.get<uint64_t>(), 4);
+        else if (kind == "bool") out.push_back(v.get<bool>() ? 1 : 0);
+        else if (kind == "f64") {
+            double d = v.get<double>();
+            uint64_t u;
+            std::memcpy(&u, &d, 8);
+            putLe(out, u, 8);
+        } else if (kind == "text") {
+            std::string s = v.get<std::string>();
+            if (s.size() > 0xFFFF) {
+                error = "text longer than 65535 bytes";
+                return false;
+            }
+            putLe(out, s.size(), 2);
+            out.insert(out.end(), s.begin(), s.end());
+        } else if (kind == "raw") {
+            auto b = fromHex(v.get<std::string>());
+            if (!b) {
+                error = "raw field is not hex: " + v.dump();
+                return false;
+            }
+            out.insert(out.end(), b->begin(), b->end());
+        } else {  // repeat
+            int n = v.get<int>();
+            const json& inner = f.value("fields", json::array());
+            for (int i = 0; i < n; ++i)
+                if (!encodeFields(inner, out, error)) return false;
+        }
+    } catch (const json::exception& e) {
+        error = "bad value in " + f.dump() + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+bool loadAction(const json& a, Action& out, std::string& error) {
+    if (!a.is_object()) {
+        error = "an action must be an object";
+        return false;
+    }
+    if (a.contains("send")) {
+        const json& s = a["send"];
+        out.frames = s.is_array() ? s : json::array({s});
+        Bytes probe;
+        for (const auto& f : out.frames)
+            if (!encodeFrame(f, probe, error)) return false;
+    }
+    if (a.contains("raw")) {
+        out.raw = fromHex(a["raw"].get<std::string>());
+        if (!out.raw) {
+            error = "action raw is not hex";
+            return false;
+        }
+    }
+    out.close = a.value("close", false);
+    out.delayMs = a.value("delay_ms", 0.0);
+    out.everyMs = a.value("every_ms", 0.0);
+    out.count = a.value("count", 1);
+    return true;
+}
+
+bool loadActions(const json& list, std::vector<Action>& out, std::string& error) {
+    if (list.is_null()) return true;
+    if (!list.is_array()) {
+        error = "actions must be a list";
+        return false;
+    }
+    for (const auto& a : list) {
+        Action act;
+        if (!loadAction(a, act, error)) return false;
+        out.push_back(std::move(act));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool encodeFields(const json& fields, Bytes& out, std::string& error) {
+    if (fields.is_null()) return true;
+    if (!fields.is_array()) {
+        error = "a body must be a list of fields";
+        return false;
+    }
+    for (const auto& f : fields)
+        if (!encodeField(f, out, error)) return false;
+    return true;
+}
+
+bool encodeFrame(const json& frame, Bytes& out, std::string& error) {
+    if (!frame.is_object()) {
+        error = "a frame must be an object";
+        return false;
+    }
+    int repeat = frame.value("repeat", 1);
+    Bytes one;
+    if (frame.contains("raw")) {
+        auto b = fromHex(frame["raw"].get<std::string>());
+        if (!b) {
+            error = "frame raw is not hex";
+            return false;
+        }
+        one = *b;
+    } else {
+        if (!frame.contains("op")) {
+            error = "a frame needs an op: " + frame.dump();
+            return false;
+        }
+        Bytes body;
+        if (!encodeFields(frame.value("body", json::array()), body, error)) return false;
+        one = serverFrame(static_cast<uint16_t>(frame["op"].get<int64_t>() & 0xFFFF), body);
+    }
+    for (int i = 0; i < repeat; ++i) out.insert(out.end(), one.begin(), one.end());
+    return true;
+}
+
+bool matchFields(const json& fields, const Bytes& body, size_t& used, std::string& why) {
+    if (fields.is_null()) return true;
+    for (const auto& f : fields) {
+        std::string kind = kindOf(f);
+        const json& v = f[kind];
+        auto need = [&](size_t n) {
+            if (body.size() - used < n) {
+                why = "body ends before " + f.dump();
+                return false;
+            }
+            return true;
+        };
+        auto le = [&](int n) {
+            uint64_t u = 0;
+            for (int i = n - 1; i >= 0; --i) u = (u << 8) | body[used + static_cast<size_t>(i)];
+            used += static_cast<size_t>(n);
+            return u;
+        };
+        bool ok = true;
+        if (kind == "i8" || kind == "i16" || kind == "i32") {
+            int n = kind == "i8" ? 1 : kind == "i16" ? 2 : 4;
+            if (!need(static_cast<size_t>(n))) return false;
+            uint64_t u = le(n);
+            int64_t s = static_cast<int64_t>(u << (64 - 8 * n)) >> (64 - 8 * n);
+            ok = v.is_null() || v.get<int64_t>() == s;
+        } else if (kind == "u32") {
+            if (!need(4)) return false;
+            ok = v.is_null() || v.get<uint64_t>() == le(4);
+        } else if (kind == "bool") {
+            if (!need(1)) return false;
+            bool b = le(1) != 0;
+            ok = v.is_null() || v.get<bool>() == b;
+        } else if (kind == "f64") {
+            if (!need(8)) return false;
+            uint64_t u = le(8);
+            double d;
+            std::memcpy(&d, &u, 8);
+            ok = v.is_null() || v.get<double>() == d;
+        } else if (kind == "text") {
+            if (!need(2)) return false;
+            size_t n = static_cast<size_t>(le(2));
+            if (!need(n)) return false;
+            std::string s(body.begin() + static_cast<std::ptrdiff_t>(used),
+                          body.begin() + static_cast<std::ptrdiff_t>(used + n));
+            used += n;
+            ok = v.is_null() || v.get<std::string>() == s;
+        } else if (kind == "raw") {
+            auto b = fromHex(v.get<std::string>());
+            if (!b || !need(b->size())) return false;
+            ok = std::equal(b->begin(), b->end(), body.begin() + static_cast<std::ptrdiff_t>(used));
+            used += b->size();
+        } else if (kind == "repeat") {
+            for (int i = 0; i < v.get<int>(); ++i)
+                if (!matchFields(f.value("fields", json::array()), body, used, why)) return false;
+        } else {
+            why = "field without a kind: " + f.dump();
+            return false;
+        }
+        if (!ok) {
+            why = "value differs at " + f.dump();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool loadScenario(const json& doc, Scenario& out, std::string& error) {
+    try {
+        if (!doc.is_object()) {
+            error = "the scenario must be a JSON object";
+            return false;
+        }
+        const json game = doc.value("game", json::object());
+        if (game.contains("key")) {
+            out.key = parseKey(game["key"].get<std::string>());
+            if (!out.key) {
+                error = "game.key is not eight byte values";
+                return false;
+            }
+        }
+        std::string seq = game.value("sequence", std::string("strict"));
+        if (seq == "strict") out.sequence = SequenceCheck::Strict;
+        else if (seq == "table") out.sequence = SequenceCheck::Table;
+        else if (seq == "none") out.sequence = SequenceCheck::None;
+        else {
+            error = "game.sequence must be strict, table or none";
+            return false;
+        }
+        if (!loadActions(game.value("on_connect", json()), out.onConnect, error)) return false;
+        for (const auto& r : game.value("on", json::array())) {
+            Rule rule;
+            if (r.contains("op")) rule.op = static_cast<uint16_t>(r["op"].get<int64_t>() & 0xFFFF);
+            rule.match = r.value("match", json());
+            rule.exact = r.value("exact", false);
+            rule.times = r.value("times", -1);
+            if (!loadActions(r.value("actions", json()), rule.actions, error)) return false;
+            out.rules.push_back(std::move(rule));
+        }
+    } catch (const json::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace testserver

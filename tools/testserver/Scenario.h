@@ -1,0 +1,65 @@
+#pragma once
+// A scenario: what the server does when a client connects and when frames
+// arrive. Read from JSON (format in docs/network.md):
+//
+// {"game": {
+//    "key": "0x3b,0x91,...",           scramble key (default: --key or the client default)
+//    "sequence": "strict",             strict | table | none
+//    "on_connect": [action, ...],
+//    "on": [ {"op": 1, "match": [field, ...], "exact": false, "times": 1,
+//             "actions": [action, ...]} ]
+// }}
+//
+// action: {"send": frame | [frame, ...], "raw": "hex", "close": true,
+//          "delay_ms": 0, "every_ms": 0, "count": 1}
+// frame:  {"op": 265, "body": [field, ...], "repeat": 1} or {"raw": "hex"}
+// field:  {"i8": n} {"i16": n} {"i32": n} {"u32": n} {"f64": x} {"bool": b}
+//         {"text": "s"} {"raw": "hex"} {"repeat": n, "fields": [field, ...]}
+//         In a match, a null value accepts anything of that kind.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Wire.h"
+
+namespace testserver {
+
+struct Action {
+    nlohmann::json frames = nlohmann::json::array();  // frame objects
+    std::optional<Bytes> raw;
+    bool close = false;
+    double delayMs = 0;
+    double everyMs = 0;
+    int count = 1;
+};
+
+struct Rule {
+    std::optional<uint16_t> op;  // absent: any op
+    nlohmann::json match;        // null or a field list
+    bool exact = false;          // the match must use up the whole body
+    int times = -1;              // -1: unlimited
+    std::vector<Action> actions;
+};
+
+enum class SequenceCheck { Strict, Table, None };
+
+struct Scenario {
+    std::optional<Key> key;
+    SequenceCheck sequence = SequenceCheck::Strict;
+    std::vector<Action> onConnect;
+    std::vector<Rule> rules;
+};
+
+// Returns false with a reason when the scenario is malformed.
+bool loadScenario(const nlohmann::json& doc, Scenario& out, std::string& error);
+
+// Encodes a frame object (op and body, or raw) `repeat` times.
+bool encodeFrame(const nlohmann::json& frame, Bytes& out, std::string& error);
+bool encodeFields(const nlohmann::json& fields, Bytes& out, std::string& error);
+// Reads `fields` from the body; false when a value differs or the body is
+// too short (`why` says which). `used` is how many bytes were read.
+bool matchFields(const nlohmann::json& fields, const Bytes& body, size_t& used, std::string& why);
+
+}  // namespace testserver
