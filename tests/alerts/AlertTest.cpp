@@ -7,6 +7,8 @@
 #include "GameMvc/Proxy/general/GeneralInfosProxy.h"
 #include "text/TextField.h"
 #include "view/BuiltInSkins.h"
+
+#include <set>
 #include "view/comm/CheckBox.h"
 
 using namespace alerttest;
@@ -330,6 +332,38 @@ TEST_F(AlertFix, TheShippedLibraryIsUsedOnceLoaded) {
     ASSERT_TRUE(lib);
     EXPECT_EQ(alerts().front()->panel()->width(), lib->create(GameConst::ALERT_SKINNAME)->width());
     EXPECT_NE(alerts().front()->panel()->width(), BuiltInSkins::create(BuiltInSkins::ALERT_SKIN)->width());
+}
+
+}  // namespace
+
+namespace {
+
+// Both alert panels, the shipped library's and the built-in one, have every
+// part the alert looks for.
+TEST(AlertSkins, ShippedAndBuiltInPanelsHaveThePartsTheAlertUses) {
+    const std::vector<std::string> parts = {"yesBtn",           "yesBtn.label", "noBtn",       "noBtn.label",
+                                            "checkBox",         "checkBox.unSelected",         "checkBox.selected",
+                                            "checkBox.label",   "descText",     "bg",          "line_mc"};
+    auto shipped = rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/alertSwf.xml");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->problems(), 0);
+    EXPECT_EQ(BuiltInSkins::library()->problems(), 0);
+    for (auto lib : {std::shared_ptr<const rt::SkinLibrary>(shipped), BuiltInSkins::library()}) {
+        std::set<std::string> have;
+        for (const auto& c : lib->children(GameConst::ALERT_SKINNAME)) have.insert(c.path);
+        for (const auto& p : parts) EXPECT_TRUE(have.count(p)) << lib->name() << " lacks " << p;
+    }
+    for (const char* bar : {BuiltInSkins::LOADER_BAR_SKIN, BuiltInSkins::LOADER_BAR_SKIN2}) {
+        std::set<std::string> have;
+        for (const auto& c : BuiltInSkins::library()->children(bar)) have.insert(c.path);
+        EXPECT_TRUE(have.count("line") && have.count("msgText")) << bar;
+    }
+    std::set<std::string> small;
+    for (const auto& c : BuiltInSkins::library()->children(BuiltInSkins::LOADER_BAR_SKIN)) small.insert(c.path);
+    EXPECT_TRUE(small.count("descText"));
+    std::set<std::string> start;
+    for (const auto& c : BuiltInSkins::library()->children(BuiltInSkins::LOADER_BAR_SKIN2)) start.insert(c.path);
+    EXPECT_TRUE(start.count("minline"));
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "view/loadBar/LoadBarInstaller.h"
 #include "view/loadBar/LoadBarMain.h"
 #include "view/loadBar/LoadBarRequest.h"
+#include "render/Png.h"
+#include "render/Renderer.h"
+#include "xmlUtils/InfoXmlUtild.h"
 
 using namespace alerttest;
 
@@ -114,6 +117,40 @@ TEST_F(LoadBarCommands, AfterTheEnterRequestTheSmallBarWithItsMaskIsUsed) {
     EXPECT_FALSE(bar->visible());
     EXPECT_FALSE(main->loadBarMask->visible());
     EXPECT_FALSE(startBar->visible());
+}
+
+// A picture for people to look at (not compared): the connection-lost alert
+// over the start-up bar at 1280 x 720, once on the shipped alert library and
+// once on the panel built into the client.
+TEST_F(LoadBarCommands, PicturesOfAnAlertOverTheStartUpBar) {
+    GameConst::STAGE_WIDTH = 853;
+    main->setScale(1.5);
+    auto rebuilt = std::make_shared<LoadBarMain>(LoadBarMain::builtInSkin());  // the cover spans 853 units
+    main->addChildAt(rebuilt, main->getChildIndex(main->loadBarMain.get()));
+    main->removeChild(main->loadBarMain);
+    main->loadBarMain = rebuilt;
+    auto& f = rt::Facade::getInstance();
+    f.removeMediator(MainMediator::NAME);
+    f.registerMediator(std::make_shared<MainMediator>(MainMediator::NAME, main));
+
+    auto picture = [&](const std::string& file) {
+        visible(record(true, InfoXmlUtild::getBeforeClientInfo(5), {}, 0.6));
+        rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_MIN_PROGRESS, 0.8);
+        AlertOptions o;
+        o.desc = InfoXmlUtild::getBeforeClientInfo(7);
+        o.isMask = true;
+        show(o);
+        ASSERT_TRUE(pumpUntil([&] { return AlertLayer::last() && AlertLayer::last()->parent() == main.get(); }));
+        auto renderer = rt::createCairoRenderer();
+        std::vector<uint32_t> pixels(1280u * 720u);
+        rt::RenderTarget target{pixels.data(), 1280, 720, 1280 * 4};
+        renderer->render(*main, target);
+        EXPECT_TRUE(rt::writePng(std::string(GAME_BINARY_DIR) + "/" + file, target));
+        AlertLayer::hideAll(*main);
+    };
+    picture("alert-fallback-over-startup-bar.png");
+    shipAlertLibrary();
+    picture("alert-over-startup-bar.png");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // showed, what the servers received and where the start-up ended.
 #include "BootFixture.h"
 
+#include "tool/DevicePlatform.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 using namespace boottest;
@@ -181,5 +182,109 @@ INSTANTIATE_TEST_SUITE_P(
         CompressCase{"after a loader element", R"(<l><skin name="s" url="s.xml"/><group isCompress="true"/></l>)",
                      true}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// ---------------------------------------------------------------- login parameter and where to connect
+
+// A hosting page that answers the two calls of the boot command.
+class PagePlatform : public DevicePlatform {
+public:
+    std::string info;     // the answer to "getInfo" (empty: the call fails)
+    std::string address;  // the page's address (empty: the call fails)
+    ScriptResult callPageScript(const std::string& function) override {
+        const std::string& v = function == "getInfo" ? info : function == "window.location.href.toString" ? address : "";
+        if (v.empty()) return {false, "", "no such script"};
+        return {true, v, ""};
+    }
+};
+
+std::string hexOf(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+struct PageCase {
+    const char* what;
+    const char* address;  // "" : no hosting page at all
+    int type;             // server type after the boot
+    std::vector<std::string> params;  // acceptable login parameters
+};
+
+class PageBoot : public BootFixture, public ::testing::WithParamInterface<PageCase> {
+protected:
+    void TearDown() override {
+        DevicePlatform::install(nullptr);
+        BootFixture::TearDown();
+    }
+};
+
+TEST_P(PageBoot, TheHostingPageGivesServerAndLoginParameterElseTheDevicePathRuns) {
+    const PageCase& c = GetParam();
+    startServers(kRes);
+    ServerInfoUtils::urlParam = "before";
+    auto page = std::make_shared<PagePlatform>();
+    if (*c.address) {
+        // The page names the server: the game server's port, type 5.
+        page->info = "[\"127.0.0.1\", \"" + std::to_string(game.port()) + "\", \"5\", \"false\"]";
+        page->address = c.address;
+        ServerInfoUtils::port = 1;  // replaced by the page's answer
+    }
+    DevicePlatform::install(page);
+    boot();
+    ASSERT_TRUE(waitFor(InitCmd::State::Connecting)) << c.what;
+    ASSERT_TRUE(game.waitFrames(1)) << c.what;
+    EXPECT_EQ(ServerInfoUtils::serverType, c.type) << c.what;
+    EXPECT_NE(std::find(c.params.begin(), c.params.end(), ServerInfoUtils::urlParam), c.params.end())
+        << c.what << ": " << ServerInfoUtils::urlParam;
+    // On the wire: the server type as a byte, then the parameter as a text
+    // (nothing at all for an empty one).
+    const std::string& param = ServerInfoUtils::urlParam;
+    std::string body = hexOf(std::string(1, char(c.type)));
+    if (!param.empty()) body += hexOf(std::string{char(param.size() & 0xff), char(param.size() >> 8)}) + hexOf(param);
+    EXPECT_EQ(game.frames()[0]["body"], body) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageBoot,
+    ::testing::Values(
+        PageCase{"gm type negates and is dropped", "http://host/play?Sid=7&GMServerType=1&a=b", -5,
+                 {"sid=7&a=b", "a=b&sid=7"}},
+        PageCase{"empty gm type changes nothing", "http://host/play?gmservertype=&sid=7?tail", 5,
+                 {"gmservertype=&sid=7"}},
+        PageCase{"no query keeps the parameter", "http://host/play", 5, {"before"}},
+        PageCase{"no page: the channel account (none here)", "", ServerInfoUtils::SERVER_TEVO, {""}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(BootFixture, TheDebugServerReplacesTheChosenOne) {
+    startServers(kRes);
+    ServerInfoUtils::IsDebugServer = true;
+    ServerInfoUtils::debigip = "127.0.0.1";
+    ServerInfoUtils::debigipport = game.port();
+    ServerInfoUtils::port = 1;
+    boot();
+    ASSERT_TRUE(waitFor(InitCmd::State::Connecting));
+    EXPECT_TRUE(game.waitFrames(1)) << "the login reached the debug server";
+    ServerInfoUtils::IsDebugServer = false;
+}
+
+TEST_F(BootFixture, WithoutDownloadsTheListIsReadFromTheApplicationFolderAsItIs) {
+    GameConst::isConverLoaderList = false;
+    rt::Folders::setApplication(kRes);
+    startServers(kRes);
+    boot();
+    ASSERT_TRUE(waitFor(InitCmd::State::Connecting)) << InitCmd::stateName(InitCmd::state());
+    EXPECT_TRUE(http.paths().empty()) << "no asset list, no download";
+    std::vector<std::string> steps = barSteps();
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps.front(), InitCmd::TEXT_LOADING_LIST);
+    EXPECT_EQ(steps.back(), kConnecting);
+    EXPECT_EQ(GameConst::RES_URL, "");
+    EXPECT_EQ(rt::AssetQueue::get().findLoader("alertSwf")->url(), "skins/alertSwf.xml") << "no rewrite";
+    EXPECT_TRUE(game.waitFrames(1));
+}
 
 }  // namespace
