@@ -154,28 +154,23 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 }
 
 void notifyStage(DisplayObject& obj, bool added) {
-    if (added) {
-        Event e(Event::ADDED_TO_STAGE);
-        obj.dispatchEvent(e);
-        obj.onAddedToStage();
-    } else {
-        Event e(Event::REMOVED_FROM_STAGE);
-        obj.dispatchEvent(e);
-        obj.onRemovedFromStage();
-    }
+    // The children are taken before the object hears the event, so a child
+    // that a listener adds meanwhile (which gets its own notice from
+    // addChild) is not told twice.
+    std::vector<DisplayObjectContainer::Ptr> kids;
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&obj);
+    if (container) kids = container->children();
+    Event e(added ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE);
+    obj.dispatchEvent(e);
+    if (added) obj.onAddedToStage();
+    else obj.onRemovedFromStage();
+    for (auto& c : kids)
+        if (c->parent() == container) notifyStage(*c, added);
 }
 
-void DisplayObjectContainer::onAddedToStage() {
-    auto kids = children_;
-    for (auto& c : kids)
-        if (c->parent_ == this) notifyStage(*c, true);
-}
+void DisplayObjectContainer::onAddedToStage() {}
 
-void DisplayObjectContainer::onRemovedFromStage() {
-    auto kids = children_;
-    for (auto& c : kids)
-        if (c->parent_ == this) notifyStage(*c, false);
-}
+void DisplayObjectContainer::onRemovedFromStage() {}
 
 void DisplayObjectContainer::attach(const Ptr& child) {
     child->parent_ = this;

@@ -160,3 +160,21 @@ TEST(Events, AddedAndStageEvents) {
     EXPECT_EQ(child->stage(), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"added:extra", "added:parent", "child+stage", "child-stage"}));
 }
+
+TEST(Events, ChildAddedWhileJoiningTheStageIsToldOnce) {
+    Runtime::get().reset();
+    auto stage = make<Stage>(800, 480);
+    auto parent = make<Sprite>();
+    auto late = make<Sprite>();
+    auto early = make<Sprite>();
+    parent->addChild(early);
+    int lateCount = 0, earlyCount = 0;
+    late->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { ++lateCount; });
+    early->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { ++earlyCount; });
+    parent->addEventListener(Event::ADDED_TO_STAGE, [&](Event& e) {
+        if (e.target() == parent.get()) parent->addChild(late);
+    });
+    stage->addChild(parent);
+    EXPECT_EQ(lateCount, 1);
+    EXPECT_EQ(earlyCount, 1);
+}
