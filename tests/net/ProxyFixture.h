@@ -13,7 +13,9 @@
 #include "GameLogic/Network/PacketDispatch.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
+#include "GameMvc/Command/LoginCommand/Net/S_LoginCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
+#include "GameMvc/Proxy/login/LoginProxy.h"
 #include "NetTestUtil.h"
 #include "core/Runtime.h"
 #include "mvc/Facade.h"
@@ -50,18 +52,6 @@ private:
     std::vector<std::string> interests_;
 };
 
-// Builds the login request the way the login command does.
-class FakeLoginCmd : public rt::Command {
-public:
-    void execute(const rt::Notification& n) override {
-        const std::string* text = n.bodyAs<std::string>();
-        SendPacket p;
-        p.writeByte(ServerInfoUtils::serverType);
-        p.writeStr(text ? *text : std::string());
-        facade().retrieve<SocketProxy>(SocketProxy::NAME)->send(p.toByteArray(PacketConst::LOGIN));
-    }
-};
-
 class ProxyFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,7 +64,8 @@ protected:
         recorder = std::make_shared<Recorder>();
         rt::Facade::getInstance().registerMediator(recorder);
         rt::Facade::getInstance().registerCommand<R_ArgsInitCmd>(PacketConst::ARGS_INIT_R);
-        rt::Facade::getInstance().registerCommand<FakeLoginCmd>(PacketConst::LOGIN_S);
+        rt::Facade::getInstance().registerCommand<S_LoginCmd>(PacketConst::LOGIN_S);
+        rt::Facade::getInstance().registerProxy(std::make_shared<LoginProxy>(LoginProxy::NAME));
     }
     void TearDown() override {
         if (proxy) proxy->unInit();

@@ -5,6 +5,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/ChatPacket.h"
 #include "GameMvc/Command/Args/ArgsInitVo.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "ProxyFixture.h"
 #include "core/Trace.h"
 #include "net/MemorySocket.h"
@@ -145,10 +146,21 @@ TEST_F(DispatchTest, EveryEntryRunsItsAction) {
             EXPECT_TRUE(proxy->closed());
             EXPECT_FALSE(socket->connected());
             break;
-        case DispatchAction::CardInfo:
-            ASSERT_GE(notes.size(), 1u);
+        case DispatchAction::CardInfo: {
+            ASSERT_EQ(notes.size(), 1u);
             EXPECT_EQ(notes[0].name, EventConst::SHOW_UI);
+            auto* show = notes[0].bodyAs<UIConstWrapper>();
+            ASSERT_NE(show, nullptr);
+            EXPECT_EQ(show->uiConst, &GameConst::PLAYGENERALLISTINFO_CONST);
+            EXPECT_EQ(show->event, "CARD_INFO_R");
+            EXPECT_EQ(show->autoRemove, std::optional<bool>(false));
+            ASSERT_TRUE(show->param.has_value());
+            auto* body = std::any_cast<RecvPacketPtr>(&*show->param);
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ((*body)->position(), 0u);
+            EXPECT_EQ((*body)->readInt(), 42);
             break;
+        }
         case DispatchAction::HideAccessItem:
             ASSERT_EQ(notes.size(), 1u);
             EXPECT_EQ(notes[0].name, EventConst::HIDE_UI);

@@ -9,6 +9,8 @@
 #include "GameLogic/Network/ChatPacket.h"
 #include "GameLogic/Network/PacketDispatch.h"
 #include "GameLogic/Network/SendPacket.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "core/Trace.h"
 #include "sdk/ServerInfoUtils.h"
 #include "view/AlertOptions.h"
@@ -191,14 +193,18 @@ void SocketProxy::dispatchPacket(const RecvPacketPtr& packet) {
         if (!closed_) _gameSock->close();
         handleClose();
         break;
-    case DispatchAction::CardInfo:
-        // The other player's card board opens first; its follow-up
-        // "CARD_INFO_R" then reads the body.
-        sendNotification(EventConst::SHOW_UI, &GameConst::PLAYGENERALLISTINFO_CONST);
-        sendNotification(PacketConst::CARD_INFO_R, packet);
+    case DispatchAction::CardInfo: {
+        // The other player's card board opens first (after its library has
+        // loaded); its follow-up "CARD_INFO_R" then reads the body.
+        UIConstWrapper show(&GameConst::PLAYGENERALLISTINFO_CONST, PacketConst::CARD_INFO_R, std::any(packet));
+        show.autoRemove = false;
+        sendNotification(EventConst::SHOW_UI, show);
         break;
+    }
     case DispatchAction::HideAccessItem:
         sendNotification(EventConst::HIDE_UI, std::string(kAccessItemMediator));
         break;
     }
 }
+
+GAME_CLASS_FACTORIES(SocketProxy) { factories.proxy<SocketProxy>("SocketProxy"); }

@@ -3,6 +3,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/RecvPacket.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/Args/ArgsInitVo.h"
 #include "core/Trace.h"
 
@@ -65,3 +66,5 @@ void R_ArgsInitCmd::execute(const rt::Notification& note) {
     PacketConst::PREVENT_PLUG = preventPlugOp;
     GameConst::PROP_ID_REBIRTH = rebirthId;
 }
+
+GAME_CLASS_FACTORIES(R_ArgsInitCmd) { factories.command<R_ArgsInitCmd>("R_ArgsInitCmd"); }
