@@ -15,6 +15,8 @@
 #include "platform/SdlPlatform.h"
 #include "sdk/ServerSettings.h"
 #include "sound/Sound.h"
+#include "tool/RuntimeSoundOutput.h"
+#include "tool/SoundTool.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ void startClient(rt::Stage& stage) {
         return;
     }
     rt::installSkinAssets();    // skin libraries of the loader list can be read
+    SoundTool::setOutput(std::make_shared<RuntimeSoundOutput>());
     ServerSettings::apply();    // server.* settings, for runs without the launcher
     stage.addChild(rt::make<Main>());
 }
