@@ -5,6 +5,7 @@
 #include "core/Runtime.h"
 #include "core/Settings.h"
 #include "core/Trace.h"
+#include "sdk/SdkBase.h"
 #include "sdk/ServerInfoUtils.h"
 
 namespace AuthString {
@@ -21,10 +22,7 @@ std::string sign(const std::string& fields, const std::string& key) {
 
 std::string signKey() { return rt::Settings::get().str(SIGN_KEY_SETTING, DEFAULT_SIGN_KEY); }
 
-const baseUserInfo* channelAccount() {
-    // The channel SDK wrapper does not carry its account data yet.
-    return nullptr;
-}
+const baseUserInfo* channelAccount() { return GameConst::skd ? &GameConst::skd->userInfo : nullptr; }
 
 std::string encryptStr() {
     const baseUserInfo* info = channelAccount();
@@ -37,3 +35,5 @@ std::string encryptStr() {
 }
 
 }  // namespace AuthString
+
+std::string ServerInfoUtils::getEncryptStr() { return AuthString::encryptStr(); }

@@ -44,4 +44,9 @@ struct ServerInfoUtils {
     // loginClientURL. A missing item leaves an empty value (0, false, "");
     // a number that does not read as one gives 0.
     static void setInfo(const std::vector<std::string>& values);
+
+    // The login parameter of a phone: the auth string of the channel account
+    // of GameConst::skd, signed with the key of the setting "sdk.signKey";
+    // without an account a diagnostic line and "". (sdk/AuthString.cpp)
+    static std::string getEncryptStr();
 };

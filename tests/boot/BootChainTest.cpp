@@ -4,6 +4,9 @@
 // showed, what the servers received and where the start-up ended.
 #include "BootFixture.h"
 
+#include "codec/Digest.h"
+#include "sdk/AuthString.h"
+#include "sdk/SdkBase.h"
 #include "tool/DevicePlatform.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -22,11 +25,21 @@ std::vector<std::string> split(const std::string& text, char sep) {
     }
 }
 
+std::vector<uint8_t> fromHex(const std::string& hex) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 constexpr const char* kConnecting = "正在连接服务器,请稍候...";  // start-up text 5 as shipped
 
 TEST_F(BootFixture, DownloadsLoadsTheListConnectsAndLogsIn) {
     startServers(kRes);
+    SdkBase channel;  // a channel account, as the launcher leaves it
+    channel.userInfo.serverId = "12";
+    channel.userInfo.memberId = "session-7";
+    GameConst::skd = &channel;
     boot();
     ASSERT_TRUE(waitFor(InitCmd::State::Connecting)) << InitCmd::stateName(InitCmd::state());
     ASSERT_TRUE(game.waitFrames(1)) << "the login never reached the game server";
@@ -56,13 +69,27 @@ TEST_F(BootFixture, DownloadsLoadsTheListConnectsAndLogsIn) {
         EXPECT_EQ(requests[1 + i]["status"], 200);
     }
 
-    // The game server saw the connection and the login: the server type and
-    // the login parameter (empty without a channel account).
+    // The game server saw the connection and the login: the server type,
+    // then the auth string signed with the shared key.
     auto frames = game.frames();
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames[0]["op"], 1);
-    EXPECT_EQ(frames[0]["body"], "05");
     EXPECT_TRUE(game.errors().empty()) << game.errors().front().dump();
+    std::vector<uint8_t> body = fromHex(frames[0]["body"].get<std::string>());
+    ASSERT_GE(body.size(), 3u);
+    EXPECT_EQ(body[0], ServerInfoUtils::SERVER_TEVO);
+    const size_t n = body[1] | (size_t(body[2]) << 8);
+    ASSERT_EQ(body.size(), 3 + n);
+    const std::string auth(body.begin() + 3, body.end());
+    EXPECT_EQ(auth, ServerInfoUtils::urlParam);
+    const size_t sign = auth.find("&sign=");
+    ASSERT_EQ(auth.rfind("auth=", 0), 0u);
+    ASSERT_NE(sign, std::string::npos);
+    auto fields = rt::base64DecodeText(auth.substr(5, sign - 5));
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(fields->rfind("fcm=1&sid=12&time=", 0), 0u) << *fields;
+    EXPECT_NE(fields->find("&uid=session-7"), std::string::npos) << *fields;
+    EXPECT_EQ(auth.substr(sign + 6), rt::md5Hex(*fields + AuthString::DEFAULT_SIGN_KEY));
 
     // Where it ended: connected, the resource root on the device, the
     // groups of type 2 pointed at it, no compression, no alert.

@@ -19,7 +19,6 @@
 #include "assets/AssetQueue.h"
 #include "core/Runtime.h"
 #include "core/Trace.h"
-#include "sdk/AuthString.h"
 #include "sdk/ServerInfoUtils.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/DevicePlatform.h"
@@ -198,7 +197,7 @@ private:
         connect(ServerInfoUtils::ip, static_cast<uint32_t>(ServerInfoUtils::port));
     }
 
-    static std::string deviceLoginParameter() { return AuthString::encryptStr(); }
+    static std::string deviceLoginParameter() { return ServerInfoUtils::getEncryptStr(); }
 
     // The hosting page gives the server values and the login parameter.
     // False (nothing more done) as soon as a call fails: there is no page on
