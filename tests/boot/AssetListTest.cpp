@@ -1,0 +1,52 @@
+// The shipped asset list names every file of the resource root that the
+// client reads (configuration tables, skin libraries and what they use),
+// each once, and nothing that is not there: a run against the local test
+// server downloads exactly these into the device folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "io/Files.h"
+
+namespace {
+
+TEST(AssetList, NamesEveryShippedResourceOnce) {
+    namespace fs = std::filesystem;
+    const fs::path res = fs::path(GAME_SOURCE_DIR) / "res";
+    auto text = rt::readTextFile((res / "config/downConfig.txt").string());
+    ASSERT_TRUE(text);
+    ASSERT_FALSE(text->empty());
+    EXPECT_NE(text->back(), '@') << "a final @ would hand an empty entry to the downloader";
+
+    std::multiset<std::string> listed;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text->find('@', start);
+        listed.insert(text->substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    std::set<std::string> shipped;
+    for (const char* folder : {"config", "skins"}) {
+        for (const auto& e : fs::recursive_directory_iterator(res / folder)) {
+            if (!e.is_regular_file()) continue;
+            std::string rel = fs::relative(e.path(), res).generic_string();
+            if (rel != "config/downConfig.txt") shipped.insert(rel);
+        }
+    }
+    std::string missing, stale, twice;
+    for (const auto& f : shipped)
+        if (!listed.count(f)) missing += "@" + f;
+    for (const auto& f : listed) {
+        if (!shipped.count(f)) stale += " " + f;
+        if (listed.count(f) > 1 && twice.find(f) == std::string::npos) twice += " " + f;
+    }
+    EXPECT_TRUE(missing.empty()) << "append to res/config/downConfig.txt: " << missing;
+    EXPECT_TRUE(stale.empty()) << "listed but not shipped:" << stale;
+    EXPECT_TRUE(twice.empty()) << "listed twice:" << twice;
+}
+
+}  // namespace
