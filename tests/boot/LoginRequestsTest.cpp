@@ -1,0 +1,113 @@
+// The requests of the login proxy and the do-not-remind switch, byte for
+// byte after unscrambling: LOGIN (server type, parameter), ENTER (index) and
+// TODAY_NOTICE_SWITCH_ADD (the key as an int).
+#include <gtest/gtest.h>
+
+#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/Network/SendPacket.h"
+#include "GameMvc/Command/LoginCommand/Net/S_LoginCmd.h"
+#include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
+#include "GameMvc/Proxy/SocketProxy.h"
+#include "GameMvc/Proxy/login/LoginProxy.h"
+#include "core/Runtime.h"
+#include "net/MemorySocket.h"
+#include "sdk/ServerInfoUtils.h"
+#include "view/AlertOptions.h"
+
+namespace {
+
+class LoginRequests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Runtime::get().reset();
+        rt::Facade::setInstance(nullptr);
+        auto& f = rt::Facade::getInstance();
+        socket = std::make_shared<rt::MemorySocket>();
+        f.registerProxy(std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket));
+        login = std::make_shared<LoginProxy>();
+        f.registerProxy(login);
+        f.registerCommand<S_LoginCmd>(PacketConst::LOGIN_S);
+        f.registerCommand<S_TodayNoticeSwitchAddCmd>(PacketConst::TODAY_NOTICE_SWITCH_ADD_S);
+        f.retrieve<SocketProxy>(SocketProxy::NAME)->conToServer("127.0.0.1", 1);
+        socket->acceptConnect();
+        socket->clearWritten();
+        type = ServerInfoUtils::serverType;
+    }
+    void TearDown() override {
+        ServerInfoUtils::serverType = type;
+        rt::Facade::setInstance(nullptr);
+    }
+
+    struct Frame {
+        uint32_t op = 0;
+        std::vector<uint8_t> body;
+    };
+    // The one frame written since the last call: length, then (unscrambled)
+    // CRC, op, sequence id and body.
+    Frame take() {
+        std::vector<uint8_t> w = socket->written();
+        socket->clearWritten();
+        Frame f;
+        if (w.size() < 14) {
+            ADD_FAILURE() << "no frame written";
+            return f;
+        }
+        rt::ByteArray rest(w.data() + 4, w.size() - 4);
+        SendPacket().decodeData(rest, rest.length());
+        const uint8_t* p = rest.data();
+        f.op = p[4] | (p[5] << 8);
+        f.body.assign(p + 10, p + rest.length());
+        return f;
+    }
+    static std::vector<uint8_t> text(const std::string& s) {
+        std::vector<uint8_t> out = {uint8_t(s.size()), uint8_t(s.size() >> 8)};
+        out.insert(out.end(), s.begin(), s.end());
+        return out;
+    }
+
+    std::shared_ptr<rt::MemorySocket> socket;
+    std::shared_ptr<LoginProxy> login;
+    int type = 0;
+};
+
+TEST_F(LoginRequests, LoginCarriesTheServerTypeAndTheParameter) {
+    ServerInfoUtils::serverType = 5;
+    rt::Facade::getInstance().sendNotification(PacketConst::LOGIN_S, std::string("auth=abc&sign=0f"));
+    Frame f = take();
+    EXPECT_EQ(f.op, PacketConst::LOGIN);
+    std::vector<uint8_t> want = {5};
+    auto t = text("auth=abc&sign=0f");
+    want.insert(want.end(), t.begin(), t.end());
+    EXPECT_EQ(f.body, want);
+
+    ServerInfoUtils::serverType = -5;
+    rt::Facade::getInstance().sendNotification(PacketConst::LOGIN_S, std::string());
+    f = take();
+    EXPECT_EQ(f.body, std::vector<uint8_t>{0xFB}) << "an empty parameter writes nothing after the type";
+}
+
+TEST_F(LoginRequests, EnterMarksTheGameEnteredAndSendsTheIndex) {
+    EXPECT_FALSE(login->isEnterGame());
+    login->enterGame("3");
+    EXPECT_TRUE(login->isEnterGame());
+    Frame f = take();
+    EXPECT_EQ(f.op, PacketConst::ENTER);
+    EXPECT_EQ(f.body, text("3"));
+}
+
+TEST_F(LoginRequests, DoNotRemindSendsTheKeyAsAnInt) {
+    struct Case {
+        std::any body;
+        int32_t sent;
+    };
+    for (const Case& c : {Case{AlertOptions::TodayKey{int32_t(12)}, 12}, Case{AlertOptions::TodayKey{std::string("7")}, 7},
+                          Case{AlertOptions::TodayKey{std::string("mall")}, 0}, Case{int32_t(-2), -2}}) {
+        rt::Facade::getInstance().sendNotification(PacketConst::TODAY_NOTICE_SWITCH_ADD_S, c.body);
+        Frame f = take();
+        EXPECT_EQ(f.op, 264u);
+        uint32_t u = uint32_t(c.sent);
+        EXPECT_EQ(f.body, (std::vector<uint8_t>{uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)}));
+    }
+}
+
+}  // namespace
