@@ -307,3 +307,45 @@ TEST_F(LoopbackTest, RunTimeOpsTakeTheirPlaceInTheDispatchOrder) {
     EXPECT_EQ(frames[1]["op"], PacketConst::LOGIN_GIFT_INIT);
     EXPECT_EQ(PacketConst::PREVENT_PLUG, PacketConst::FIGHT);
 }
+
+TEST_F(LoopbackTest, FramesSentBeforeTheServerClosesAreDeliveredFirst) {
+    connect(J(R"({"on": [{"op": $LOGIN, "actions": [
+        {"send": [{"op": $INFO, "body": [{"i32": 1}]}, {"op": $INFO, "body": [{"i32": 2}]},
+                  {"op": $CHAT_WORLD, "body": [{"text": "bye"}]}], "close": true}]}]})"));
+    ASSERT_TRUE(pumpUntil([&] { return recorder->count(EventConst::SHOW_ALERT) == 1; }));
+    std::vector<std::string> names;
+    for (auto& n : recorder->notes)
+        if (n.name != PacketConst::LOGIN_S) names.push_back(n.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"INFO_R", "INFO_R", "CHAT_ADD_MESSAGE_R", "SHOW_ALERT"}));
+}
+
+TEST_F(LoopbackTest, BadFrameLengthClosesTheConnectionWithOneAlert) {
+    connect(J(R"({"on": [{"op": $LOGIN, "actions": [
+        {"send": {"op": $INFO}}, {"raw": "01000000 0100"}, {"send": {"op": $INFO}}]}]})"));
+    ASSERT_TRUE(pumpUntil([&] { return recorder->count(EventConst::SHOW_ALERT) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return !server.events("close").empty(); }));
+    for (int i = 0; i < 20; ++i) rt::Runtime::get().pump();
+    EXPECT_EQ(recorder->count("INFO_R"), 1u);
+    EXPECT_EQ(recorder->count(EventConst::SHOW_ALERT), 1u);
+    EXPECT_TRUE(proxy->closed());
+}
+
+TEST_F(LoopbackTest, LargeRequestsArriveWhole) {
+    ServerInfoUtils::serverType = ServerInfoUtils::SERVER_DEVELOP;
+    connect(json::object());
+    const int frames = 40;
+    const std::vector<uint8_t> big(60000, 0xA5);
+    for (int i = 0; i < frames; ++i) {
+        SendPacket p;
+        p.writeInt(i);
+        p.writeBytes(big);
+        proxy->send(p.toByteArray(PacketConst::MAIL_SEND));
+    }
+    ASSERT_TRUE(server.waitFrames(frames, 60));
+    auto got = server.frames();
+    for (int i = 0; i < frames; ++i) {
+        EXPECT_EQ(got[i]["op"], PacketConst::MAIL_SEND);
+        EXPECT_EQ(intAt(got[i]["body"]), i);
+        EXPECT_EQ(got[i]["body"].get<std::string>().size(), 2u * (4 + big.size()));
+    }
+}
