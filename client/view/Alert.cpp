@@ -41,6 +41,8 @@ Alert::Alert(std::shared_ptr<rt::DisplayObject> skin, const AlertOptions& option
       stageWidth_(stageWidth),
       stageHeight_(stageHeight) {
     setName("alert");
+    // The tutorial reaches the yes button by the path "yesBtn".
+    expose("yesBtn", [this]() -> rt::Exposable* { return yesBtn.get(); });
     if (options.isMask) {
         // Dims and blocks everything below the alert.
         graphics().beginFill(0x000000, 0.1);

@@ -121,6 +121,7 @@ TEST_F(AlertFix, CaptionsComeFromTheTextTablesOrTheIdsGiven) {
     custom.noLableId = 2703;
     show(custom);
     ASSERT_EQ(alerts().size(), 2u);
+    EXPECT_EQ(rt::resolvePath(alerts()[0].get(), "yesBtn"), alerts()[0]->yesBtn.get()) << "the tutorial's path";
     EXPECT_EQ(caption(alerts()[0]->yesBtn), "确定");   // start-up text 12
     EXPECT_EQ(caption(alerts()[0]->noBtn()), "取消");  // client text 221
     EXPECT_EQ(caption(alerts()[1]->yesBtn), "充值");
