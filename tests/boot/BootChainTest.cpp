@@ -7,7 +7,9 @@
 #include "codec/Digest.h"
 #include "sdk/AuthString.h"
 #include "sdk/SdkBase.h"
+#include "text/TextField.h"
 #include "tool/DevicePlatform.h"
+#include "view/Alert.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 using namespace boottest;
@@ -313,5 +315,42 @@ TEST_F(BootFixture, WithoutDownloadsTheListIsReadFromTheApplicationFolderAsItIs)
     EXPECT_EQ(rt::AssetQueue::get().findLoader("alertSwf")->url(), "skins/alertSwf.xml") << "no rewrite";
     EXPECT_TRUE(game.waitFrames(1));
 }
+
+// ---------------------------------------------------------------- the connection-lost alert
+
+struct LostCase {
+    const char* what;
+    bool shipAlertLibrary;  // the asset list brings skins/alertSwf.xml
+};
+
+class ConnectionLost : public BootFixture, public ::testing::WithParamInterface<LostCase> {};
+
+TEST_P(ConnectionLost, TheAlertShowsOverTheStartUpBarWithOrWithoutItsLibrary) {
+    std::string root = tempFolder("root");
+    std::string list;
+    for (const std::string& entry : split(readFile(kRes + "/config/downConfig.txt"), '@')) {
+        if (entry == "skins/alertSwf.xml" && !GetParam().shipAlertLibrary) continue;
+        auto bytes = rt::readFileBytes(kRes + "/" + entry);
+        ASSERT_TRUE(bytes && rt::writeFileBytes(root + "/" + entry, *bytes));
+        list += (list.empty() ? "" : "@") + entry;
+    }
+    writeFile(root + "/config/downConfig.txt", list);
+    // The server drops the connection as soon as the login arrives.
+    startServers(root, {}, nlohmann::json::parse(R"({"game": {"on": [{"op": 1, "actions": [{"close": true}]}]}})"));
+    boot();
+    ASSERT_TRUE(pumpUntil([] { return AlertLayer::last() != nullptr; })) << GetParam().what;
+    auto alert = AlertLayer::last();
+    EXPECT_EQ(alert->parent(), main.get());
+    EXPECT_EQ(main->getChildIndex(alert.get()), main->numChildren() - 1) << "above every layer and the bars";
+    EXPECT_EQ(alert->descText()->text(), InfoXmlUtild::getBeforeClientInfo(7));
+    EXPECT_EQ(InitCmd::state(), InitCmd::State::Connecting);
+    auto lib = rt::AssetQueue::get().findLoader("alertSwf");
+    ASSERT_TRUE(lib);
+    EXPECT_EQ(lib->completed(), GetParam().shipAlertLibrary) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConnectionLost,
+                         ::testing::Values(LostCase{"shipped library", true}, LostCase{"library missing", false}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -106,9 +106,10 @@ protected:
     }
 
     // Serves `root` (the shipped res/ by default) and starts the game server.
-    void startServers(const std::string& root, std::vector<std::string> httpArgs = {}) {
+    void startServers(const std::string& root, std::vector<std::string> httpArgs = {},
+                      nlohmann::json scenario = {{"game", nlohmann::json::object()}}) {
         ASSERT_EQ(http.start(root, logs + "/http.jsonl", std::move(httpArgs)), "");
-        ASSERT_EQ(game.start(nlohmann::json{{"game", nlohmann::json::object()}}), "");
+        ASSERT_EQ(game.start(scenario), "");
         ServerInfoUtils::httpResouceUtl = http.base();
         ServerInfoUtils::ip = "127.0.0.1";
         ServerInfoUtils::port = game.port();
