@@ -10,8 +10,11 @@
 namespace rt {
 
 Runtime& Runtime::get() {
-    static Runtime instance;
-    return instance;
+    // Never destroyed: display objects and dispatchers held by other
+    // program-wide objects unregister from it while those are torn down at
+    // exit, in an order no one controls.
+    static Runtime* instance = new Runtime;
+    return *instance;
 }
 
 Runtime::Runtime() : clock_(std::make_unique<RealClock>()), random_(std::random_device{}()) {
@@ -108,10 +111,11 @@ void Runtime::removePoller(HookId id) {
 void Runtime::pump() {
     std::erase_if(pollers_, [](auto& p) { return !p.second; });
     auto snapshot = pollers_;
-    for (auto& [id, fn] : snapshot) {
+    for (auto& poller : snapshot) {
+        const HookId id = poller.first;
         bool still = std::any_of(pollers_.begin(), pollers_.end(),
-                                 [&](auto& p) { return p.first == id && p.second; });
-        if (still) fn();
+                                 [id](auto& p) { return p.first == id && p.second; });
+        if (still) poller.second();
     }
 }
 
@@ -202,7 +206,7 @@ void Runtime::runFrame() {
     broadcast(Event::ENTER_FRAME);
     broadcast(Event::EXIT_FRAME);
     auto hooks = renderHooks_;
-    for (auto& [id, fn] : hooks) fn();
+    for (auto& hook : hooks) hook.second();
 }
 
 void Runtime::broadcast(const std::string& type) {

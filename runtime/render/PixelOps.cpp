@@ -174,8 +174,10 @@ inline int clampi(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v
 // One row of a colour matrix without offsets or alpha terms, on
 // premultiplied pixels (each result clamped to the pixel's alpha). Written
 // so that the compiler can vectorise it.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC push_options
 #pragma GCC optimize("O3")
+#endif
 __attribute__((target_clones("avx2", "default"))) void linearRow(uint32_t* row, int n, const int* c) {
     const int c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6], c7 = c[7], c8 = c[8];
     for (int x = 0; x < n; ++x) {
@@ -190,7 +192,9 @@ __attribute__((target_clones("avx2", "default"))) void linearRow(uint32_t* row, 
         row[x] = (uint32_t(a) << 24) | (uint32_t(nr) << 16) | (uint32_t(ng) << 8) | uint32_t(nb);
     }
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC pop_options
+#endif
 
 uint64_t mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
