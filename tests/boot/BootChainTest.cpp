@@ -192,6 +192,8 @@ struct CompressCase {
     const char* list;
     bool compressed;
 };
+// Test listings show the case by its description.
+inline void PrintTo(const CompressCase& c, std::ostream* os) { *os << c.what; }
 
 class CompressFlag : public LoaderListBoot, public ::testing::WithParamInterface<CompressCase> {};
 
@@ -242,6 +244,8 @@ struct PageCase {
     int type;             // server type after the boot
     std::vector<std::string> params;  // acceptable login parameters
 };
+// Test listings show the case by its description.
+inline void PrintTo(const PageCase& c, std::ostream* os) { *os << c.what; }
 
 class PageBoot : public BootFixture, public ::testing::WithParamInterface<PageCase> {
 protected:
@@ -322,6 +326,8 @@ struct LostCase {
     const char* what;
     bool shipAlertLibrary;  // the asset list brings skins/alertSwf.xml
 };
+// Test listings show the case by its description.
+inline void PrintTo(const LostCase& c, std::ostream* os) { *os << c.what; }
 
 class ConnectionLost : public BootFixture, public ::testing::WithParamInterface<LostCase> {};
 
