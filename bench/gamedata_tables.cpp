@@ -85,6 +85,7 @@ void BM_ReadEveryShippedTable(benchmark::State& state) {
                 bytes += TxtDataToArray::getContent(file)->byteSize();
             }
         }
+        benchmark::DoNotOptimize(bytes);
         benchmark::DoNotOptimize(InfoXmlUtild::getClientInfo(1));
         benchmark::DoNotOptimize(InfoXmlUtild::getBeforeClientInfo(5));
         benchmark::DoNotOptimize(InfoMobileXmlUtild::getClientInfo(100));
