@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the boot tests: temporary folders, a recorder of the
 // notifications sent through the facade, and real-time bounded pumping.
+#include "ChildServer.h"
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -28,16 +29,7 @@ inline void writeFile(const std::string& path, const std::string& text) {
 
 inline std::string readFile(const std::string& path) { return rt::readTextFile(path).value_or("<missing>"); }
 
-// Pumps the runtime until `done` holds or `seconds` of real time pass.
-inline bool pumpUntil(const std::function<bool()>& done, double seconds = 20) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (;;) {
-        rt::Runtime::get().pump();
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-}
+using testsupport::pumpUntil;
 
 // Binds a command to each name that records (name, body) in `sent()`.
 struct Recorded {
