@@ -24,6 +24,7 @@
 #include "tool/DevicePlatform.h"
 #include "tool/LoadServicesForMobile.h"
 #include "tool/LoadServicesForMobileEvent.h"
+#include "tool/StringTool.h"
 #include "view/loadBar/LoadBarRequest.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -50,17 +51,6 @@ void showBar(const std::string& desc, std::optional<double> pro = std::nullopt) 
     r.desc = desc;
     r.pro = pro;
     rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_VISIBLE, r);
-}
-
-std::vector<std::string> splitAt(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
 }
 
 }  // namespace
@@ -103,7 +93,7 @@ private:
         downloadListeners_.listen(*downloader_, LoadServicesForMobileEvent::PROGRESS,
                                   [this](rt::Event& e) { onRemoteAssetsProgress(e); });
         downloadListeners_.listen(*downloader_, rt::Event::COMPLETE, [this](rt::Event&) { onRemoteAssetsLoaded(); });
-        downloader_->addFiles(splitAt(assetsList_->text(), '@'));
+        downloader_->addFiles(StringTool::split(assetsList_->text(), "@"));
         downloader_->serverBaseUrl = ServerInfoUtils::httpResouceUtl;
         downloader_->start();
     }
@@ -222,7 +212,7 @@ private:
         std::string query = address.substr(q + 1);
         query = query.substr(0, query.find('?'));
         std::map<std::string, std::optional<std::string>> pairs;
-        for (const std::string& piece : splitAt(query, '&')) {
+        for (const std::string& piece : StringTool::split(query, "&")) {
             if (piece.empty()) continue;
             size_t eq = piece.find('=');
             if (eq == std::string::npos) pairs[lower(piece)] = std::nullopt;
