@@ -20,7 +20,10 @@ void clearInterval(TimeoutId id) { Runtime::get().cancel(id); }
 
 Timer::Timer(double delayMs, int repeatCount) : delay_(delayMs > 1 ? delayMs : 1), repeat_(repeatCount) {}
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+    *life_ = false;
+    stop();
+}
 
 void Timer::start() {
     if (id_) return;
@@ -50,9 +53,10 @@ void Timer::tick() {
     ++count_;
     bool finished = repeat_ > 0 && count_ >= repeat_;
     if (finished) stop();
+    std::shared_ptr<bool> life = life_;
     TimerEvent e(TimerEvent::TIMER);
     dispatchEvent(e);
-    if (finished) {
+    if (finished && *life) {
         TimerEvent done(TimerEvent::TIMER_COMPLETE);
         dispatchEvent(done);
     }

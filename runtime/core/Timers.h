@@ -2,6 +2,7 @@
 // Flash-style timers on the runtime clock.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/EventDispatcher.h"
 #include "core/Runtime.h"
@@ -39,6 +40,8 @@ private:
     int repeat_;
     int count_ = 0;
     Runtime::TimerId id_ = 0;
+    // Cleared when the timer dies; a "timer" listener may destroy it.
+    std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
 };
 
 }  // namespace rt

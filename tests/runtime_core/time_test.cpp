@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/Runtime.h"
 #include "core/Timers.h"
 #include "display/Sprite.h"
@@ -52,6 +54,19 @@ TEST_F(TimeTest, TimerRepeatCountAndComplete) {
     t.start();
     Runtime::get().advance(1000);
     EXPECT_EQ(ticks, 4);
+}
+
+// The owner may drop its timer from the listener of the last tick.
+TEST_F(TimeTest, TimerDestroyedByItsLastTick) {
+    auto t = std::make_unique<Timer>(100, 2);
+    int ticks = 0;
+    t->addEventListener(TimerEvent::TIMER, [&](Event&) {
+        if (++ticks == 2) t.reset();
+    });
+    t->start();
+    Runtime::get().advance(1000);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(t, nullptr);
 }
 
 TEST_F(TimeTest, ChangesInsideCallbacks) {
