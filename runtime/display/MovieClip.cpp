@@ -99,6 +99,8 @@ void MovieClip::enterFrame(int frame) {
         playing_ = false;
         return;
     }
+    // Frame actions and scripts may drop the last reference to this clip.
+    auto keep = weak_from_this().lock();
     ++enterDepth_;
     current_ = frame;
     applyTimeline(frame);
@@ -137,6 +139,7 @@ void MovieClip::applyTimeline(int frame) {
 }
 
 void MovieClip::runActions(int frame) {
+    auto keep = weak_from_this().lock();
     int startFrame = current_;
     if (frame - 1 < int(frames_.size())) {
         auto actions = frames_[frame - 1].actions;

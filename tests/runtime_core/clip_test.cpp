@@ -129,3 +129,34 @@ TEST_F(ClipTest, FrameOneStopRunsAtOnce) {
     Runtime::get().advance(frameMs() * 5);
     EXPECT_EQ(clip->currentFrame(), 1);
 }
+
+// A clip that takes itself off its parent from one of its own frames (the
+// usual end of a one-shot effect) may be gone when the frame's actions end.
+TEST_F(ClipTest, ClipRemovedByItsOwnFrameEndsCleanly) {
+    struct Counted : MovieClip {
+        explicit Counted(int& d) : deaths(d) {}
+        ~Counted() override { ++deaths; }
+        int& deaths;
+    };
+    int deaths = 0;
+    auto parent = make<Sprite>();
+    // A frame action tells the parent, which lets the clip go.
+    std::vector<Frame> f(4);
+    f[2].actions = {FrameAction::dispatch("effectDone", true), FrameAction::stop()};
+    std::shared_ptr<MovieClip> clip(new Counted(deaths));  // its own allocation, so a stale access shows
+    clip->setFrames(f);
+    parent->addChild(clip);
+    DisplayObject* raw = clip.get();
+    clip.reset();
+    parent->addEventListener("effectDone", [&](Event&) { parent->removeChild(raw); });
+    // The script form of the same: the clip's last frame drops it.
+    std::shared_ptr<MovieClip> other(new Counted(deaths));
+    other->setFrames(std::vector<Frame>(3));
+    other->addFrameScript(2, [p = parent.get(), c = other.get()] { p->removeChild(c); });
+    parent->addChild(other);
+    other.reset();
+
+    Runtime::get().advance(frameMs() * 4);
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(parent->numChildren(), 0);
+}
