@@ -6,6 +6,7 @@
 
 #include "BoardsFixture.h"
 #include "GameMvc/Command/DisplayCommand/ChangeCompParentContainerCmd.h"
+#include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "assets/AssetQueue.h"
 #include "assets/SkinAssets.h"
@@ -208,6 +209,35 @@ TEST_F(ShowUITest, TwoRequestsDuringOneLoadBothComplete) {
     EXPECT_EQ(followUps(), (Strings{"1", "2"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "T:initBoardUI"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "T:init"), 2);
+}
+
+// A follow-up that reads a received body once the board has loaded (the
+// other player's card) runs outside the frame walk of the socket: a short
+// body ends that command with one diagnostic line, not the frame loop.
+TEST_F(ShowUITest, FollowUpThatFailsAfterTheLoadIsContained) {
+    struct ReadsTheBody : rt::Command {
+        void execute(const rt::Notification& note) override {
+            if (auto* p = note.bodyAs<RecvPacketPtr>()) (*p)->readInt();
+        }
+    };
+    rt::Facade::getInstance().registerCommand<ReadsTheBody>("READS_THE_BODY");
+    auto b = board("C");
+    auto loader = fileLoader("cardFiles", "res/skins/mainUISwf.xml");
+    auto d = descriptor("C");
+    d.macroLoaderName = "cardFiles";
+    const uint8_t shortFrame[] = {0x04, 0x00, 0x00, 0x00, 0x11, 0x01, 0x07, 0x00};  // op, then 2 of 4 bytes
+    auto packet = std::make_shared<RecvPacket>(shortFrame, sizeof shortFrame);
+    UIConstWrapper w(&d, "READS_THE_BODY", std::any(packet));
+    send(EventConst::SHOW_UI, w);
+    EXPECT_NO_THROW(finishLoad(loader));
+    EXPECT_TRUE(b->isStage());
+    EXPECT_TRUE(traced("packet body ends early")) << "one diagnostic line";
+
+    // Opened at once, the same failure is contained the same way.
+    traces().clear();
+    auto again = std::make_shared<RecvPacket>(shortFrame, sizeof shortFrame);
+    EXPECT_NO_THROW(send(EventConst::SHOW_UI, UIConstWrapper(&d, "READS_THE_BODY", std::any(again))));
+    EXPECT_TRUE(traced("packet body ends early"));
 }
 
 TEST_F(ShowUITest, FailedLoadHidesTheBarAndOpensNothing) {

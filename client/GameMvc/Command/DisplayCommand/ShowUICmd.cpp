@@ -204,9 +204,14 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
         return;
     }
 
-    if (!options.event.empty()) {
+    if (options.event.empty()) return;
+    // The follow-up may read a received body after a load, outside the frame
+    // walk of the socket: a failure there ends that command only.
+    try {
         if (options.param) facade.sendNotification(options.event, *options.param);
         else facade.sendNotification(options.event);
+    } catch (const std::exception& e) {
+        rt::trace("SHOW_UI:", options.event, "for", desc.mediatorName, "failed:", e.what());
     }
 }
 
