@@ -7,6 +7,7 @@
 #include "display/MovieClip.h"
 #include "display/Shape.h"
 #include "display/Sprite.h"
+#include "io/Files.h"
 #include "skin/SimpleButton.h"
 #include "skin/SkinDefs.h"
 #include "skin/SkinRegistry.h"
@@ -23,12 +24,6 @@ namespace {
 SkinLibrary::ImageResolver& resolverSlot() {
     static SkinLibrary::ImageResolver r;
     return r;
-}
-
-std::string joinPath(const std::string& dir, const std::string& rel) {
-    if (dir.empty()) return rel;
-    if (dir.back() == '/' || dir.back() == '\\') return dir + rel;
-    return dir + "/" + rel;
 }
 
 const char* kindName(Node::Kind k) {
