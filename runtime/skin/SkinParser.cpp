@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -54,14 +55,17 @@ bool safeRelativePath(const std::string& p) {
 
 class Parser {
 public:
-    Parser(const std::string& text, std::string where) : text_(text), where_(std::move(where)) {}
+    Parser(const std::string& text, std::string where) : text_(text), where_(std::move(where)) {
+        for (size_t i = 0; i < text_.size(); ++i)
+            if (text_[i] == '\n') newlines_.push_back(i);
+    }
 
     int problems = 0;
 
     int lineOf(const pugi::xml_node& n) const {
         auto off = static_cast<size_t>(std::max<ptrdiff_t>(0, n.offset_debug()));
         off = std::min(off, text_.size());
-        return 1 + int(std::count(text_.begin(), text_.begin() + off, '\n'));
+        return 1 + int(std::lower_bound(newlines_.begin(), newlines_.end(), off) - newlines_.begin());
     }
 
     template <class... A>
@@ -665,6 +669,7 @@ public:
 private:
     const std::string& text_;
     std::string where_;
+    std::vector<size_t> newlines_;  // offsets, for line numbers of every node
 };
 
 }  // namespace

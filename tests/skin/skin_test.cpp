@@ -376,6 +376,7 @@ TEST_F(SkinTest, BrokenDocumentsAndElementsAreReportedAndLeftOut) {
     };
     const Case cases[] = {
         {"<polygon/>", "line 3: unknown element <polygon>"},
+        {"<sprite>\n<sprite>\n<polygon/></sprite></sprite>", "line 5: unknown element <polygon>"},
         {"<rect x='ten' width='5' height='5'/>", "line 3: attribute x is not a number: ten"},
         {"<rect widht='5'/>", "unknown attribute widht"},
         {"<rect width='-5' height='5'/>", "negative size"},
