@@ -127,9 +127,7 @@ double AssetLoader::progress() const {
 }
 
 std::string AssetLoader::text() const {
-    size_t skip = 0;
-    if (bytes_.size() >= 3 && bytes_[0] == 0xEF && bytes_[1] == 0xBB && bytes_[2] == 0xBF) skip = 3;
-    return std::string(bytes_.begin() + static_cast<std::ptrdiff_t>(skip), bytes_.end());
+    return std::string(skipBom({reinterpret_cast<const char*>(bytes_.data()), bytes_.size()}));
 }
 
 void AssetLoader::request(bool front) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "codec/Parse.h"
 #include "core/Runtime.h"
 #include "core/Trace.h"
 #include "io/Files.h"
@@ -272,9 +273,7 @@ void UrlLoader::close() {
 }
 
 std::string UrlLoader::text() const {
-    size_t skip = 0;
-    if (data_.size() >= 3 && data_[0] == 0xEF && data_[1] == 0xBB && data_[2] == 0xBF) skip = 3;
-    return std::string(data_.begin() + static_cast<std::ptrdiff_t>(skip), data_.end());
+    return std::string(skipBom({reinterpret_cast<const char*>(data_.data()), data_.size()}));
 }
 
 void UrlLoader::load(const UrlRequest& request) {

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "codec/Parse.h"
 #include "core/Settings.h"
 #include "core/Trace.h"
 
@@ -129,9 +130,7 @@ std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path) {
 std::optional<std::string> readTextFile(const std::string& path) {
     auto bytes = readFileBytes(path);
     if (!bytes) return std::nullopt;
-    size_t skip = 0;
-    if (bytes->size() >= 3 && (*bytes)[0] == 0xEF && (*bytes)[1] == 0xBB && (*bytes)[2] == 0xBF) skip = 3;
-    return std::string(bytes->begin() + static_cast<std::ptrdiff_t>(skip), bytes->end());
+    return std::string(skipBom({reinterpret_cast<const char*>(bytes->data()), bytes->size()}));
 }
 
 bool writeFileBytes(const std::string& path, const void* bytes, size_t length) {
