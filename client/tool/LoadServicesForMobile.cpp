@@ -155,7 +155,13 @@ bool LoadServicesForMobile::save(const std::string& entry, const std::vector<uin
         rt::trace("LoadServicesForMobile: archive", entry, "cannot be read; not recorded");
         return false;
     }
-    if (!report.ok()) rt::trace("LoadServicesForMobile: archive", entry, "was unpacked in part");
+    // Entries that could not be written come again with the next start;
+    // refused (unsafe) ones never would, so they do not hold the archive back.
+    if (!report.failed.empty()) {
+        rt::trace("LoadServicesForMobile: archive", entry, "was unpacked in part; not recorded");
+        return false;
+    }
+    if (!report.ok()) rt::trace("LoadServicesForMobile: archive", entry, "had refused entries");
     return true;
 }
 

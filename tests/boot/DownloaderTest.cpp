@@ -113,6 +113,23 @@ TEST_F(DownloaderTest, EverythingRecordedCompletesAtOnceWithoutFetching) {
     EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt@b/c.txt?v=2@");
 }
 
+TEST_F(DownloaderTest, ArchiveWithADamagedEntryIsNotRecordedAndComesAgain) {
+    // pack.zip with the compressed bytes of pack/inner.txt spoilt: the
+    // archive opens, its folder entry unpacks, the file entry cannot.
+    auto zip = rt::readFileBytes(std::string(GAME_SOURCE_DIR) + "/tests/boot/fixtures/pack.zip");
+    ASSERT_TRUE(zip);
+    const size_t data = 37 + 30 + std::string("pack/inner.txt").size();
+    ASSERT_GT(zip->size(), data + 16);
+    for (size_t i = data; i < data + 16; ++i) (*zip)[i] ^= 0x5A;
+    ASSERT_TRUE(rt::writeFileBytes(serverRoot + "/assets/bad.zip", *zip));
+
+    Run run = download({"a.txt", "assets/bad.zip"});
+    EXPECT_EQ(run.completes, 1);
+    EXPECT_FALSE(rt::fileExists(folder + "/assets/pack/inner.txt"));
+    EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt@")
+        << "the archive is not recorded as done, so the next start fetches it again";
+}
+
 TEST_F(DownloaderTest, NewQueryFetchesAgainAndUnsafeEntriesAreNeverWritten) {
     writeFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE, "a.txt?v=1@");
     Run run = download({"a.txt?v=2", "../escape.txt", "/abs.txt"});
