@@ -198,11 +198,15 @@ double Runtime::loopOnce() {
 
 void Runtime::runFrame() {
     ++frameCount_;
-    // Playheads move first, then the enterFrame listeners run.
-    auto clips = clips_;
-    for (MovieClip* c : clips) {
-        if (std::find(clips_.begin(), clips_.end(), c) != clips_.end()) c->advancePlayhead();
+    // Playheads move first, then the enterFrame listeners run. Clips made
+    // meanwhile wait for the next frame; clips that die meanwhile leave an
+    // empty slot, closed once the walk is over.
+    ++clipWalks_;
+    const size_t count = clips_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (MovieClip* c = clips_[i]) c->advancePlayhead();
     }
+    if (--clipWalks_ == 0) std::erase(clips_, nullptr);
     broadcast(Event::ENTER_FRAME);
     broadcast(Event::EXIT_FRAME);
     auto hooks = renderHooks_;
@@ -237,6 +241,9 @@ void Runtime::unregisterBroadcast(const std::string& type, EventDispatcher* d) {
 
 void Runtime::registerClip(MovieClip* clip) { clips_.push_back(clip); }
 
-void Runtime::unregisterClip(MovieClip* clip) { std::erase(clips_, clip); }
+void Runtime::unregisterClip(MovieClip* clip) {
+    if (clipWalks_ > 0) std::replace(clips_.begin(), clips_.end(), clip, static_cast<MovieClip*>(nullptr));
+    else std::erase(clips_, clip);
+}
 
 }  // namespace rt

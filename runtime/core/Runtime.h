@@ -129,6 +129,7 @@ private:
     };
     std::map<std::string, std::vector<BroadcastEntry>> broadcast_;
     std::vector<MovieClip*> clips_;
+    int clipWalks_ = 0;  // runFrame is moving the playheads
 };
 
 }  // namespace rt

@@ -160,3 +160,27 @@ TEST_F(ClipTest, ClipRemovedByItsOwnFrameEndsCleanly) {
     EXPECT_EQ(deaths, 2);
     EXPECT_EQ(parent->numChildren(), 0);
 }
+
+// While the playheads move, a frame script may drop a clip that has not
+// moved yet (it stays where it was) or make a new one (it waits for the
+// next frame).
+TEST_F(ClipTest, ClipsDroppedOrMadeDuringAFrame) {
+    auto first = make<MovieClip>();
+    first->setFrames(std::vector<Frame>(5));
+    std::shared_ptr<MovieClip> later(new MovieClip);  // its own allocation, so a stale access shows
+    later->setFrames(std::vector<Frame>(5));
+    std::shared_ptr<MovieClip> made;
+    first->addFrameScript(1, [&] {
+        later.reset();
+        made = make<MovieClip>();
+        made->setFrames(std::vector<Frame>(5));
+    });
+    Runtime::get().advance(frameMs());
+    EXPECT_EQ(first->currentFrame(), 2);
+    EXPECT_FALSE(later);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->currentFrame(), 1);
+    Runtime::get().advance(frameMs());
+    EXPECT_EQ(made->currentFrame(), 2);
+    EXPECT_EQ(first->currentFrame(), 3);
+}
