@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <system_error>
 
 #include "core/Runtime.h"
 #include "core/Trace.h"
+#include "io/Files.h"
 
 namespace rt {
 
@@ -24,12 +24,6 @@ struct SystemState {
 SystemState& sys() {
     static SystemState s;
     return s;
-}
-
-double fileSize(const std::string& path) {
-    std::error_code ec;
-    auto n = std::filesystem::file_size(path, ec);
-    return ec ? 0 : double(n);
 }
 
 }  // namespace
@@ -150,7 +144,7 @@ void Sound::load(const std::string& path, SoundLoaderContext ctx) {
     error_.clear();
     state_ = State::Loading;
     handle_ = SoundSystem::backend().open(path, ctx.stream, error_);
-    bytesTotal_ = fileSize(path);
+    bytesTotal_ = double(fileSize(path).value_or(0));
     bytesLoaded_ = handle_ ? bytesTotal_ : 0;
     std::weak_ptr<bool> alive = alive_;
     pending_ = Runtime::get().schedule(0, [this, alive] {
