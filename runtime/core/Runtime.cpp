@@ -2,12 +2,30 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <limits>
 
 #include "core/EventDispatcher.h"
+#include "core/Trace.h"
 #include "display/MovieClip.h"
 
 namespace rt {
+
+namespace {
+// Work that the loop runs on behalf of the program (timers, pollers, frame
+// listeners, render hooks) must not end the loop: a failure is written as
+// one diagnostic line and the loop goes on with the next piece of work.
+template <class F>
+void contained(const char* what, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        trace("runtime:", what, "failed:", e.what());
+    } catch (...) {
+        trace("runtime:", what, "failed");
+    }
+}
+}  // namespace
 
 Runtime& Runtime::get() {
     // Never destroyed: display objects and dispatchers held by other
@@ -115,7 +133,7 @@ void Runtime::pump() {
         const HookId id = poller.first;
         bool still = std::any_of(pollers_.begin(), pollers_.end(),
                                  [id](auto& p) { return p.first == id && p.second; });
-        if (still) poller.second();
+        if (still) contained("a poller", poller.second);
     }
 }
 
@@ -153,7 +171,7 @@ bool Runtime::fireNextTimerUpTo(double limit) {
         fn = std::move(it->second.fn);
         timers_.erase(it);
     }
-    if (fn) fn();
+    if (fn) contained("a timer", fn);
     return true;
 }
 
@@ -204,13 +222,13 @@ void Runtime::runFrame() {
     ++clipWalks_;
     const size_t count = clips_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (MovieClip* c = clips_[i]) c->advancePlayhead();
+        if (MovieClip* c = clips_[i]) contained("a clip frame", [c] { c->advancePlayhead(); });
     }
     if (--clipWalks_ == 0) std::erase(clips_, nullptr);
     broadcast(Event::ENTER_FRAME);
     broadcast(Event::EXIT_FRAME);
     auto hooks = renderHooks_;
-    for (auto& hook : hooks) hook.second();
+    for (auto& hook : hooks) contained("a render hook", hook.second);
 }
 
 void Runtime::broadcast(const std::string& type) {
@@ -223,7 +241,7 @@ void Runtime::broadcast(const std::string& type) {
         auto alive = entry.alive.lock();
         if (!alive || !*alive || !entry.dispatcher->hasEventListener(type)) continue;
         Event e(type);
-        entry.dispatcher->dispatchEvent(e);
+        contained(type.c_str(), [&] { entry.dispatcher->dispatchEvent(e); });
     }
 }
 

@@ -32,10 +32,10 @@ bool Settings::loadFile(const std::string& path) {
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
-        auto hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
+        // A comment is a line that starts with '#'; values may hold '#'
+        // (keys shared with the server do).
         line = trim(line);
-        if (line.empty()) continue;
+        if (line.empty() || line[0] == '#') continue;
         auto eq = line.find('=');
         if (eq == std::string::npos) {
             trace("settings:", path + ":" + std::to_string(lineNo), "has no '='; line ignored");

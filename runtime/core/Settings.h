@@ -14,8 +14,8 @@ class Settings {
 public:
     static Settings& get();
 
-    // Reads "key = value" lines; '#' starts a comment. Returns false (with a
-    // diagnostic) when the file cannot be read.
+    // Reads "key = value" lines; a line starting with '#' is a comment.
+    // Returns false (with a diagnostic) when the file cannot be read.
     bool loadFile(const std::string& path);
     // Looks up GAME_<KEY> for every key known so far and for `keys`.
     void applyEnvironment(const std::vector<std::string>& keys = {});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 
 #include "core/Runtime.h"
@@ -138,4 +140,21 @@ TEST_F(TimeTest, PollersRunEveryTurnAndCanRemoveThemselves) {
     Runtime::get().advance(100);  // pumps around each frame
     Runtime::get().pump();
     EXPECT_EQ(polls, 3);
+}
+
+// A failing timer, poller or frame listener is reported and the loop goes
+// on with the rest of its work.
+TEST_F(TimeTest, FailuresInLoopWorkAreContained) {
+    std::vector<std::string> log;
+    setTimeout([] { throw std::runtime_error("timer broke"); }, 10);
+    setTimeout([&] { log.push_back("later timer"); }, 20);
+    auto poller = Runtime::get().addPoller([] { throw 7; });
+    auto a = make<Sprite>(), b = make<Sprite>();
+    a->addEventListener(Event::ENTER_FRAME, [](Event&) { throw std::runtime_error("frame broke"); });
+    int frames = 0;
+    b->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+    Runtime::get().advance(100);
+    Runtime::get().removePoller(poller);
+    EXPECT_EQ(log, std::vector<std::string>{"later timer"});
+    EXPECT_EQ(frames, 3);
 }
