@@ -30,8 +30,7 @@ void EquipVo::read(RecvPacket& body) {
     strengthenValue = body.readInt();
     superAttrActivate = body.readBoolean();
     const int32_t superValue = body.readInt();
-    superAttr.push_back(superType);
-    superAttr.push_back(superValue);
+    superAttr = {superType, superValue};  // a record read again replaces its pair
 }
 
 int32_t EquipVo::FightingValue() const {

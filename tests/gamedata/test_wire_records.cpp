@@ -129,6 +129,15 @@ TEST_F(WireRecords, EquipmentHolesAndTail) {
     EXPECT_TRUE(equip->superAttrActivate);
     EXPECT_EQ(equip->superAttr, (std::vector<int32_t>{1, 5}));
     EXPECT_EQ(p.readInt(), 0x5A5A5A5A) << "the packet stays aligned";
+
+    // The same record read again from a later packet takes the new values.
+    PacketBytes again = itemBody(900, 1, false, -2);
+    again.i8(0);
+    again = equipTail(again, 4, 2, 12, true, 6);
+    RecvPacket q = again.packet();
+    equip->read(q);
+    EXPECT_TRUE(equip->chipList.empty());
+    EXPECT_EQ(equip->superAttr, (std::vector<int32_t>{2, 6}));
 }
 
 TEST_F(WireRecords, FightingValue) {
