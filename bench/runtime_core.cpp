@@ -43,6 +43,26 @@ static void BM_FrameWithEnterFrameListeners(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithEnterFrameListeners)->Arg(100)->Arg(1000);
 
+// The same listeners on actors inside a scene tree, as on a field.
+static void BM_FrameWithEnterFrameListenersOnStage(benchmark::State& state) {
+    Runtime::get().reset();
+    auto stage = make<Stage>(1280, 720);
+    auto layer = make<Sprite>();
+    auto scene = make<Sprite>();
+    stage->addChild(layer);
+    layer->addChild(scene);
+    int64_t ticks = 0;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto s = make<Sprite>();
+        s->addEventListener(Event::ENTER_FRAME, [&ticks](Event&) { ++ticks; });
+        scene->addChild(s);
+    }
+    for (auto _ : state) Runtime::get().runFrame();
+    benchmark::DoNotOptimize(ticks);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameWithEnterFrameListenersOnStage)->Arg(1000);
+
 static void BM_IntervalsOneSecond(benchmark::State& state) {
     Runtime::get().reset();
     int64_t fired = 0;

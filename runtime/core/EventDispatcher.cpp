@@ -104,8 +104,15 @@ bool EventDispatcher::dispatchEvent(Event& incoming) {
     // Propagation path, target excluded, nearest ancestor first. The path is
     // fixed when the dispatch starts. Ancestors are kept alive by checking
     // their alive flags before each call.
+    // An event that does not bubble only needs the path when an ancestor
+    // listens for its type (capture listeners); most such events (frames,
+    // loads, timers) have none, and skip building it.
+    bool needPath = event.bubbles();
+    for (EventDispatcher* p = eventParent(); p && !needPath; p = p->eventParent())
+        needPath = p->hasEventListener(event.type());
     std::vector<std::pair<EventDispatcher*, std::shared_ptr<bool>>> path;
-    for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) path.emplace_back(p, p->alive_);
+    if (needPath)
+        for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) path.emplace_back(p, p->alive_);
     std::shared_ptr<bool> selfAlive = alive_;
 
     event.phase_ = EventPhase::Capturing;
