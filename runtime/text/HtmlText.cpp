@@ -72,8 +72,16 @@ Tag parseTag(const std::string& body) {
 
 // Decodes one entity starting at html[i] == '&'; returns its length or 0.
 size_t entity(const std::string& html, size_t i, char32_t& out) {
-    size_t semi = html.find(';', i);
-    if (semi == std::string::npos || semi - i > 10) return 0;
+    // Entities are short: look for the ';' in the next few characters only,
+    // so a text full of bare '&' stays linear.
+    size_t limit = std::min(html.size(), i + 11);
+    size_t semi = std::string::npos;
+    for (size_t k = i + 1; k < limit; ++k)
+        if (html[k] == ';') {
+            semi = k;
+            break;
+        }
+    if (semi == std::string::npos) return 0;
     std::string name = html.substr(i + 1, semi - i - 1);
     static const std::map<std::string, char32_t> named = {
         {"lt", U'<'}, {"gt", U'>'}, {"amp", U'&'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00a0'}};
@@ -85,7 +93,8 @@ size_t entity(const std::string& html, size_t i, char32_t& out) {
         char* end = nullptr;
         unsigned long v = (name[1] == 'x' || name[1] == 'X') ? std::strtoul(name.c_str() + 2, &end, 16)
                                                              : std::strtoul(name.c_str() + 1, &end, 10);
-        if (end && *end == 0 && v > 0 && v <= 0x10ffff) {
+        // Surrogate halves are no characters; such a reference stays text.
+        if (end && *end == 0 && v > 0 && v <= 0x10ffff && (v < 0xd800 || v > 0xdfff)) {
             out = char32_t(v);
             return semi - i + 1;
         }

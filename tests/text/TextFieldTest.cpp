@@ -107,6 +107,11 @@ TEST_F(TextFieldTest, HtmlSubset) {
         "<font color='#ff00' size='20'>绿<b>粗</b></font><br><i>x</i>&lt;&amp;&gt;&nbsp;&#65;&#x42;"
         "<u>u</u><unknown>k</unknown><font face='_sans' color='#FF0000'>red");
     EXPECT_EQ(tf->text(), "绿粗\nx<&>\u00a0ABuk" "red");
+
+    // Bare ampersands and references that are no characters stay text.
+    auto plain = field(14);
+    plain->setHtmlText("a & b &#xD800; c &amp; d &toolongname;");
+    EXPECT_EQ(plain->text(), "a & b &#xD800; c & d &toolongname;");
     const auto& runs = tf->runs();
     auto fmt = [&](int i) {
         for (auto& r : runs)
