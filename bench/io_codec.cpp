@@ -2,8 +2,8 @@
 // little-endian reads and writes, CRC-32, MD5, Base64 and zlib.
 #include <benchmark/benchmark.h>
 
-#include "codec/ByteArray.h"
-#include "codec/Digest.h"
+#include "rt/codec/ByteArray.h"
+#include "rt/codec/Digest.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameMvc/Proxy/SocketProxy.h"
-#include "core/Runtime.h"
-#include "core/Trace.h"
-#include "mvc/Facade.h"
-#include "net/MemorySocket.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+#include "rt/mvc/Facade.h"
+#include "rt/net/MemorySocket.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "display/Bitmap.h"
-#include "display/BitmapData.h"
-#include "display/Shape.h"
-#include "display/Sprite.h"
-#include "display/Stage.h"
-#include "render/Png.h"
-#include "render/Renderer.h"
-#include "text/TextField.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/display/Stage.h"
+#include "rt/render/Png.h"
+#include "rt/render/Renderer.h"
+#include "rt/text/TextField.h"
 
 using namespace rt;
 

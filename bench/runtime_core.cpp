@@ -2,11 +2,11 @@
 // frame with many enterFrame listeners, and timers on the manual clock.
 #include <benchmark/benchmark.h>
 
-#include "core/Runtime.h"
-#include "core/Timers.h"
-#include "display/Shape.h"
-#include "display/Sprite.h"
-#include "display/Stage.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/display/Stage.h"
 
 using namespace rt;
 

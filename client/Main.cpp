@@ -2,9 +2,9 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
-#include "core/Event.h"
-#include "display/Stage.h"
-#include "platform/Platform.h"
+#include "rt/core/Event.h"
+#include "rt/display/Stage.h"
+#include "rt/platform/Platform.h"
 #include "tool/GameKeyTool.h"
 #include "tool/IosTool.h"
 #include "tool/LogoTool.h"

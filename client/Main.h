@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/EventDispatcher.h"
-#include "display/Sprite.h"
+#include "rt/core/EventDispatcher.h"
+#include "rt/display/Sprite.h"
 
 class Main : public rt::Sprite {
 public:

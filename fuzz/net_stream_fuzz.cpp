@@ -12,10 +12,10 @@
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
-#include "core/Runtime.h"
-#include "core/Trace.h"
-#include "mvc/Facade.h"
-#include "net/MemorySocket.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+#include "rt/mvc/Facade.h"
+#include "rt/net/MemorySocket.h"
 
 namespace {
 

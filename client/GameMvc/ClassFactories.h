@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "GameMvc/RegistryManifest.h"
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 namespace rt {
 class DisplayObject;

@@ -3,7 +3,7 @@
 // "GameInit" to the boot command; startup sends "GameInit" with the root.
 #include <memory>
 
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class Main;
 

@@ -5,7 +5,7 @@
 #include "GameLogic/Network/RecvPacket.h"
 #include "VO/ContainerType.h"
 #include "VO/PlayerVO.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/IntelligenceXmlUtild.h"
 #include "xmlUtils/SkillXmlUtild.h"

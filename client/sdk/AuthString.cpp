@@ -1,10 +1,10 @@
 #include "sdk/AuthString.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "codec/Digest.h"
-#include "core/Runtime.h"
-#include "core/Settings.h"
-#include "core/Trace.h"
+#include "rt/codec/Digest.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
+#include "rt/core/Trace.h"
 #include "sdk/SdkBase.h"
 #include "sdk/ServerInfoUtils.h"
 

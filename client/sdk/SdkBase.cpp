@@ -1,8 +1,8 @@
 #include "sdk/SdkBase.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "core/Settings.h"
-#include "platform/Platform.h"
+#include "rt/core/Settings.h"
+#include "rt/platform/Platform.h"
 
 SdkBase::SdkBase() : forumUrl(rt::Settings::get().str(FORUM_URL_KEY, "")) {}
 

@@ -1,7 +1,7 @@
 #include "sdk/ServerSettings.h"
 
-#include "core/Settings.h"
-#include "core/Trace.h"
+#include "rt/core/Settings.h"
+#include "rt/core/Trace.h"
 #include "sdk/ServerInfoUtils.h"
 
 namespace ServerSettings {

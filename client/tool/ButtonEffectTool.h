@@ -2,7 +2,7 @@
 // The attention marker of buttons and tabs. Only the tab button class that
 // the board framework hands over is kept so far; the widget kit adds the
 // markers themselves.
-#include "skin/SkinLibrary.h"
+#include "rt/skin/SkinLibrary.h"
 
 struct ButtonEffectTool {
     // The board tab button class ("TabBarItemSkin"), empty until the first

@@ -1,6 +1,6 @@
 #include "tool/ButtonTool.h"
 
-#include "text/TextField.h"
+#include "rt/text/TextField.h"
 
 void ButtonTool::addLabel(rt::DisplayObject& button, const std::string& html) {
     auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&button);

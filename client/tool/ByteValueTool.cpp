@@ -1,6 +1,6 @@
 #include "tool/ByteValueTool.h"
 
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 std::string ByteValueTool::setOpenState(std::string_view openStr, uint32_t openIndex) {
     std::string out(openStr);

@@ -3,7 +3,7 @@
 // far; the widget kit adds the others.
 #include <memory>
 
-#include "display/Filters.h"
+#include "rt/display/Filters.h"
 
 class FilterEffect {
 public:

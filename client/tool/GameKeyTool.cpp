@@ -2,9 +2,9 @@
 
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 #include "sdk/SdkBase.h"
-#include "platform/Platform.h"
+#include "rt/platform/Platform.h"
 #include "tool/SoundTool.h"
 #include "view/AlertOptions.h"
 

@@ -4,7 +4,7 @@
 // application) are suppressed.
 #include <cstdint>
 
-#include "core/EventDispatcher.h"
+#include "rt/core/EventDispatcher.h"
 
 class GameKeyTool {
 public:

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "core/Trace.h"
-#include "display/Stage.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Stage.h"
 
 void IosTool::getScreenSize() {
     if (!stage) {

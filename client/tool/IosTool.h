@@ -1,7 +1,7 @@
 #pragma once
 // Screen metrics: the stage is always 480 design units high and as wide as
 // the device's aspect ratio allows; the root is scaled by `scale`.
-#include "display/Geometry.h"
+#include "rt/display/Geometry.h"
 
 namespace rt {
 class Stage;

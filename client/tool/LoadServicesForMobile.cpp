@@ -5,11 +5,11 @@
 
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "core/Trace.h"
-#include "http/UrlLoader.h"
-#include "io/Files.h"
-#include "io/Zip.h"
-#include "mvc/Facade.h"
+#include "rt/core/Trace.h"
+#include "rt/http/UrlLoader.h"
+#include "rt/io/Files.h"
+#include "rt/io/Zip.h"
+#include "rt/mvc/Facade.h"
 #include "tool/LoadServicesForMobileEvent.h"
 #include "tool/XmlConvertTool.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
+#include "rt/core/EventDispatcher.h"
 
 namespace rt {
 class UrlLoader;

@@ -3,7 +3,7 @@
 // the text the start-up load bar shows for it.
 #include <string>
 
-#include "core/Event.h"
+#include "rt/core/Event.h"
 
 class LoadServicesForMobileEvent : public rt::EventOf<LoadServicesForMobileEvent> {
 public:

@@ -1,7 +1,7 @@
 #include "tool/LogoTool.h"
 
-#include "display/Bitmap.h"
-#include "display/DisplayObject.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/DisplayObject.h"
 
 namespace {
 

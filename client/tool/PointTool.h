@@ -1,6 +1,6 @@
 #pragma once
 // The start of the fight line-up, derived from the screen metrics.
-#include "display/Geometry.h"
+#include "rt/display/Geometry.h"
 
 struct PointTool {
     static inline int monsterRange = 222;

@@ -1,8 +1,8 @@
 #include "tool/RuntimeSoundOutput.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "core/Trace.h"
-#include "sound/Sound.h"
+#include "rt/core/Trace.h"
+#include "rt/sound/Sound.h"
 
 void RuntimeSoundOutput::setGlobalVolume(double volume) { rt::SoundMixer::setVolume(volume); }
 

@@ -6,7 +6,7 @@
 #include <pugixml.hpp>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "io/Files.h"
+#include "rt/io/Files.h"
 #include "xmlUtils/ConfigCache.h"
 #include "xmlUtils/ConfigNotice.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "GameLogic/GameConst/PacketConst.h"
-#include "core/Trace.h"
-#include "display/Stage.h"
-#include "mvc/Facade.h"
-#include "text/TextField.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Stage.h"
+#include "rt/mvc/Facade.h"
+#include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
 #include "view/comm/CheckBox.h"
 #include "xmlUtils/InfoXmlUtild.h"

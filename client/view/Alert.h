@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "display/Sprite.h"
+#include "rt/display/Sprite.h"
 #include "view/AlertOptions.h"
 
 namespace rt {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "assets/AssetQueue.h"
-#include "core/Trace.h"
-#include "display/DisplayObject.h"
-#include "skin/SkinLibrary.h"
+#include "rt/assets/AssetQueue.h"
+#include "rt/core/Trace.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/skin/SkinLibrary.h"
 #include "view/Alert.h"
 #include "view/BuiltInSkins.h"
 

@@ -1,6 +1,6 @@
 #include "view/BuiltInSkins.h"
 
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "skin/SkinLibrary.h"
+#include "rt/skin/SkinLibrary.h"
 
 namespace BuiltInSkins {
 

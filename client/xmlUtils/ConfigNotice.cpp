@@ -1,7 +1,7 @@
 #include "xmlUtils/ConfigNotice.h"
 
-#include "core/Trace.h"
-#include "mvc/Facade.h"
+#include "rt/core/Trace.h"
+#include "rt/mvc/Facade.h"
 
 namespace ConfigNotice {
 

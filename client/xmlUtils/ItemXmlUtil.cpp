@@ -4,7 +4,7 @@
 
 #include "VO/ContainerType.h"
 #include "VO/LockTips.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"

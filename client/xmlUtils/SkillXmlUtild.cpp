@@ -1,6 +1,6 @@
 #include "xmlUtils/SkillXmlUtild.h"
 
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "tool/ConfigTool.h"
 #include "xmlUtils/ConfigCache.h"
 #include "xmlUtils/KeyedTable.h"

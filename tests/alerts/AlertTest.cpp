@@ -5,7 +5,7 @@
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/Recharge/RechargeCmd.h"
 #include "GameMvc/Proxy/general/GeneralInfosProxy.h"
-#include "text/TextField.h"
+#include "rt/text/TextField.h"
 #include "view/BuiltInSkins.h"
 
 #include <set>

@@ -13,8 +13,8 @@
 #include "view/loadBar/LoadBarInstaller.h"
 #include "view/loadBar/LoadBarMain.h"
 #include "view/loadBar/LoadBarRequest.h"
-#include "render/Png.h"
-#include "render/Renderer.h"
+#include "rt/render/Png.h"
+#include "rt/render/Renderer.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 using namespace alerttest;

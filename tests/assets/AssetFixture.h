@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "../io/TempDir.h"
-#include "assets/AssetQueue.h"
-#include "core/Runtime.h"
-#include "io/Files.h"
+#include "rt/assets/AssetQueue.h"
+#include "rt/core/Runtime.h"
+#include "rt/io/Files.h"
 
 namespace assettest {
 

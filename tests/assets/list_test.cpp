@@ -2,8 +2,8 @@
 #include <cctype>
 
 #include "AssetFixture.h"
-#include "display/BitmapData.h"
-#include "http/UrlLoader.h"
+#include "rt/display/BitmapData.h"
+#include "rt/http/UrlLoader.h"
 
 using rt::AssetQueue;
 using rt::AssetStatus;

@@ -1,6 +1,6 @@
 #include "AssetFixture.h"
-#include "display/BitmapData.h"
-#include "http/UrlLoader.h"
+#include "rt/display/BitmapData.h"
+#include "rt/http/UrlLoader.h"
 #include "../io/HttpTestServer.h"
 
 using rt::AssetKind;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AssetFixture.h"
-#include "assets/SkinAssets.h"
-#include "display/Bitmap.h"
-#include "display/Sprite.h"
-#include "skin/SkinRegistry.h"
+#include "rt/assets/SkinAssets.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/Sprite.h"
+#include "rt/skin/SkinRegistry.h"
 
 using assettest::AssetTest;
 using rt::AssetKind;

@@ -18,8 +18,8 @@
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "Main.h"
-#include "display/Stage.h"
-#include "mvc/Facade.h"
+#include "rt/display/Stage.h"
+#include "rt/mvc/Facade.h"
 
 namespace boards {
 

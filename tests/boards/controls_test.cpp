@@ -1,6 +1,6 @@
 // The small controls the shell uses: the check box and button captions.
 #include "BoardsFixture.h"
-#include "text/TextField.h"
+#include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
 #include "view/comm/CheckBox.h"
 

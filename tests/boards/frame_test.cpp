@@ -1,7 +1,7 @@
 // Window frames by kind, at the design screen and at 1280 x 720 (stage
 // 853 x 480), with titles, help buttons and the mask that the kind implies.
 #include "BoardsFixture.h"
-#include "text/TextField.h"
+#include "rt/text/TextField.h"
 #include "view/ToolTip/HelpToolTip.h"
 
 namespace boards {

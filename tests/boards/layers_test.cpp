@@ -6,8 +6,8 @@
 #include "BoardsFixture.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
-#include "display/Shape.h"
-#include "text/TextField.h"
+#include "rt/display/Shape.h"
+#include "rt/text/TextField.h"
 #include "tool/FilterEffect.h"
 
 namespace boards {

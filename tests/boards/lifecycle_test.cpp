@@ -2,8 +2,8 @@
 // showing and leaving, the full-screen list and its notifications, and the
 // properties other parts reach by path.
 #include "BoardsFixture.h"
-#include "core/Exposable.h"
-#include "core/Runtime.h"
+#include "rt/core/Exposable.h"
+#include "rt/core/Runtime.h"
 #include "view/Tab/TabBar.h"
 
 namespace boards {

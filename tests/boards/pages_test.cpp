@@ -5,7 +5,7 @@
 #include "GameMvc/Mediator/ComponenetManagerMediator.h"
 #include "GameMvc/Mediator/DragUIMediator.h"
 #include "GameMvc/Mediator/OpenCloseUIMediator.h"
-#include "core/Runtime.h"
+#include "rt/core/Runtime.h"
 #include "tool/XmlConvertTool.h"
 #include "view/Tab/TabBar.h"
 #include "view/ToolTip/HelpToolTip.h"

@@ -8,10 +8,10 @@
 #include "GameMvc/Command/DisplayCommand/ChangeCompParentContainerCmd.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
-#include "assets/AssetQueue.h"
-#include "assets/SkinAssets.h"
-#include "core/Runtime.h"
-#include "core/Trace.h"
+#include "rt/assets/AssetQueue.h"
+#include "rt/assets/SkinAssets.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
 #include "view/loadBar/LoadBarRequest.h"
 
 namespace boards {

@@ -1,9 +1,9 @@
 // Tooltips: the tap and hold states of ToolTip on the runtime clock, its
 // placement, giving the area its input back, and the help panel.
 #include "BoardsFixture.h"
-#include "core/Runtime.h"
-#include "display/Sprite.h"
-#include "text/TextField.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/Sprite.h"
+#include "rt/text/TextField.h"
 #include "view/ToolTip/HelpToolTip.h"
 #include "view/ToolTip/ToolTip.h"
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "io/Files.h"
+#include "rt/io/Files.h"
 
 namespace {
 

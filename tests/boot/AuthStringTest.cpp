@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "core/Runtime.h"
-#include "core/Settings.h"
-#include "core/Trace.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
+#include "rt/core/Trace.h"
 #include "sdk/AuthString.h"
 #include "sdk/SdkBase.h"
 #include "sdk/ServerInfoUtils.h"

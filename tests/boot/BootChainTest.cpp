@@ -4,10 +4,10 @@
 // showed, what the servers received and where the start-up ended.
 #include "BootFixture.h"
 
-#include "codec/Digest.h"
+#include "rt/codec/Digest.h"
 #include "sdk/AuthString.h"
 #include "sdk/SdkBase.h"
-#include "text/TextField.h"
+#include "rt/text/TextField.h"
 #include "tool/DevicePlatform.h"
 #include "view/Alert.h"
 #include "xmlUtils/InfoXmlUtild.h"

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Runtime.h"
-#include "io/Files.h"
-#include "mvc/Facade.h"
+#include "rt/core/Runtime.h"
+#include "rt/io/Files.h"
+#include "rt/mvc/Facade.h"
 
 namespace boottest {
 

@@ -5,7 +5,7 @@
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "HttpServer.h"
-#include "io/Files.h"
+#include "rt/io/Files.h"
 #include "tool/LoadServicesForMobile.h"
 #include "tool/LoadServicesForMobileEvent.h"
 

@@ -9,8 +9,8 @@
 #include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
-#include "core/Runtime.h"
-#include "net/MemorySocket.h"
+#include "rt/core/Runtime.h"
+#include "rt/net/MemorySocket.h"
 #include "sdk/ServerInfoUtils.h"
 #include "view/AlertOptions.h"
 

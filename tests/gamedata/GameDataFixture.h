@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 #include "tool/XmlConvertTool.h"
 

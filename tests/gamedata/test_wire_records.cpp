@@ -4,7 +4,7 @@
 #include "PacketBytes.h"
 #include "VO/ContainerType.h"
 #include "VO/PlayerVO.h"
-#include "core/Runtime.h"
+#include "rt/core/Runtime.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 namespace {

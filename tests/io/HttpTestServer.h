@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "core/Runtime.h"
+#include "rt/core/Runtime.h"
 
 namespace iotest {
 

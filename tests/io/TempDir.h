@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 namespace iotest {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "codec/ByteArray.h"
-#include "codec/Digest.h"
-#include "codec/Parse.h"
+#include "rt/codec/ByteArray.h"
+#include "rt/codec/Digest.h"
+#include "rt/codec/Parse.h"
 #include "TempDir.h"
 
 using rt::ByteArray;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "io/Files.h"
-#include "io/LocalStore.h"
+#include "rt/io/Files.h"
+#include "rt/io/LocalStore.h"
 #include "TempDir.h"
 
 namespace fs = std::filesystem;

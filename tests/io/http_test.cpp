@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/Runtime.h"
-#include "http/UrlLoader.h"
-#include "io/Files.h"
+#include "rt/core/Runtime.h"
+#include "rt/http/UrlLoader.h"
+#include "rt/io/Files.h"
 #include "HttpTestServer.h"
 #include "TempDir.h"
 

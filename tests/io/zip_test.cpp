@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <set>
 
-#include "io/Files.h"
-#include "io/Zip.h"
+#include "rt/io/Files.h"
+#include "rt/io/Zip.h"
 #include "TempDir.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GameLogic/Network/SendPacket.h"
-#include "codec/ByteArray.h"
+#include "rt/codec/ByteArray.h"
 
 namespace nettest {
 

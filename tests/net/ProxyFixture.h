@@ -17,9 +17,9 @@
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "NetTestUtil.h"
-#include "core/Runtime.h"
-#include "mvc/Facade.h"
-#include "net/Socket.h"
+#include "rt/core/Runtime.h"
+#include "rt/mvc/Facade.h"
+#include "rt/net/Socket.h"
 #include "sdk/ServerInfoUtils.h"
 
 namespace nettest {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ChildServer.h"
-#include "core/Runtime.h"
+#include "rt/core/Runtime.h"
 
 namespace nettest {
 

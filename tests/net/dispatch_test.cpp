@@ -7,8 +7,8 @@
 #include "GameMvc/Command/Args/ArgsInitVo.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "ProxyFixture.h"
-#include "core/Trace.h"
-#include "net/MemorySocket.h"
+#include "rt/core/Trace.h"
+#include "rt/net/MemorySocket.h"
 #include "view/AlertOptions.h"
 
 using namespace nettest;

@@ -9,7 +9,7 @@
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "NetTestUtil.h"
-#include "core/Settings.h"
+#include "rt/core/Settings.h"
 
 using namespace nettest;
 

@@ -7,9 +7,9 @@
 #include "GameLogic/Network/GameSock.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "NetTestUtil.h"
-#include "core/Runtime.h"
-#include "core/Trace.h"
-#include "net/MemorySocket.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+#include "rt/net/MemorySocket.h"
 
 using namespace nettest;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "TestServer.h"
-#include "net/TcpSocket.h"
+#include "rt/net/TcpSocket.h"
 
 using nettest::pumpUntil;
 

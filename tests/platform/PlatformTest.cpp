@@ -6,18 +6,18 @@
 
 #include <filesystem>
 
-#include "core/Runtime.h"
-#include "core/Settings.h"
-#include "core/Timers.h"
-#include "display/Stage.h"
-#include "platform/DemoScene.h"
-#include "platform/HeadlessPlatform.h"
-#include "platform/KeyMap.h"
-#include "platform/Platform.h"
-#include "platform/Screen.h"
-#include "platform/StatsOverlay.h"
-#include "render/Png.h"
-#include "text/TextField.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
+#include "rt/core/Timers.h"
+#include "rt/display/Stage.h"
+#include "rt/platform/DemoScene.h"
+#include "rt/platform/HeadlessPlatform.h"
+#include "rt/platform/KeyMap.h"
+#include "rt/platform/Platform.h"
+#include "rt/platform/Screen.h"
+#include "rt/platform/StatsOverlay.h"
+#include "rt/render/Png.h"
+#include "rt/text/TextField.h"
 
 using namespace rt;
 

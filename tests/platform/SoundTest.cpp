@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/Runtime.h"
-#include "sound/Sound.h"
+#include "rt/core/Runtime.h"
+#include "rt/sound/Sound.h"
 
 using namespace rt;
 

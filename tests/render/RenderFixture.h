@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/Runtime.h"
-#include "display/BitmapData.h"
-#include "display/DisplayObject.h"
-#include "render/Png.h"
-#include "render/Renderer.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/render/Png.h"
+#include "rt/render/Renderer.h"
 
 struct Rgba {
     int r, g, b, a;

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "display/Bitmap.h"
-#include "display/Shape.h"
-#include "display/Sprite.h"
-#include "display/Stage.h"
-#include "core/Settings.h"
-#include "render/PixelOps.h"
-#include "text/TextField.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/display/Stage.h"
+#include "rt/core/Settings.h"
+#include "rt/render/PixelOps.h"
+#include "rt/text/TextField.h"
 
 using namespace rt;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Runtime.h"
-#include "display/MovieClip.h"
-#include "display/Shape.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/MovieClip.h"
+#include "rt/display/Shape.h"
 
 using namespace rt;
 

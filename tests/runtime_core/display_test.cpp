@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/Runtime.h"
-#include "display/Bitmap.h"
-#include "display/Shape.h"
-#include "display/Sprite.h"
-#include "display/Stage.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/display/Stage.h"
 
 using namespace rt;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Runtime.h"
-#include "display/Sprite.h"
-#include "display/Stage.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/Sprite.h"
+#include "rt/display/Stage.h"
 
 using namespace rt;
 

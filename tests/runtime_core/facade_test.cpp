@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Exposable.h"
-#include "display/Sprite.h"
-#include "mvc/Facade.h"
+#include "rt/core/Exposable.h"
+#include "rt/display/Sprite.h"
+#include "rt/mvc/Facade.h"
 
 using namespace rt;
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/Settings.h"
+#include "rt/core/Settings.h"
 
 using rt::Settings;
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "core/Runtime.h"
-#include "core/Timers.h"
-#include "display/Sprite.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
+#include "rt/display/Sprite.h"
 
 using namespace rt;
 

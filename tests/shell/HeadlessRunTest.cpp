@@ -8,8 +8,8 @@
 #include "GameMvc/GameFacade.h"
 #include "Main.h"
 #include "ShellFixture.h"
-#include "core/Timers.h"
-#include "platform/HeadlessPlatform.h"
+#include "rt/core/Timers.h"
+#include "rt/platform/HeadlessPlatform.h"
 
 using HeadlessRun = ShellFixture;
 

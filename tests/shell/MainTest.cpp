@@ -12,8 +12,8 @@
 #include "GameMvc/GameFacade.h"
 #include "Main.h"
 #include "ShellFixture.h"
-#include "core/Settings.h"
-#include "display/Bitmap.h"
+#include "rt/core/Settings.h"
+#include "rt/display/Bitmap.h"
 #include "sdk/SdkBase.h"
 #include "view/AlertOptions.h"
 

@@ -7,7 +7,7 @@
 #include "GameLogic/Event/DataEvent.h"
 #include "GameLogic/Event/GameEvent.h"
 #include "GameLogic/Event/ScrollEvent.h"
-#include "display/Sprite.h"
+#include "rt/display/Sprite.h"
 
 TEST(SharedEvents, BubblingDefaultsAndPayloads) {
     auto container = rt::make<rt::Sprite>();

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "core/Runtime.h"
-#include "core/Trace.h"
-#include "display/Stage.h"
-#include "mvc/Facade.h"
-#include "platform/Platform.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Stage.h"
+#include "rt/mvc/Facade.h"
+#include "rt/platform/Platform.h"
 #include "tool/DevicePlatform.h"
 #include "tool/GameKeyTool.h"
 #include "tool/IosTool.h"

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "SkinCheck.h"
-#include "core/Runtime.h"
-#include "core/Trace.h"
-#include "display/Bitmap.h"
-#include "display/MovieClip.h"
-#include "display/Shape.h"
-#include "display/Stage.h"
-#include "skin/SimpleButton.h"
-#include "skin/SkinLibrary.h"
-#include "skin/SkinRegistry.h"
-#include "text/TextField.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/MovieClip.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Stage.h"
+#include "rt/skin/SimpleButton.h"
+#include "rt/skin/SkinLibrary.h"
+#include "rt/skin/SkinRegistry.h"
+#include "rt/text/TextField.h"
 
 using namespace rt;
 

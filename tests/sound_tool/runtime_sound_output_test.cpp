@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "core/Runtime.h"
-#include "sound/Sound.h"
+#include "rt/core/Runtime.h"
+#include "rt/sound/Sound.h"
 #include "tool/RuntimeSoundOutput.h"
 #include "tool/SoundTool.h"
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/Runtime.h"
+#include "rt/core/Runtime.h"
 
 namespace testsupport {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "skin/SkinRegistry.h"
+#include "rt/skin/SkinRegistry.h"
 
 namespace skincheck {
 

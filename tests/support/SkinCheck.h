@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/SkinLibrary.h"
+#include "rt/skin/SkinLibrary.h"
 
 namespace skincheck {
 

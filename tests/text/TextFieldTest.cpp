@@ -3,11 +3,11 @@
 
 #include <pango/pangocairo.h>
 
-#include "core/Runtime.h"
-#include "display/Stage.h"
-#include "text/Fonts.h"
-#include "text/HtmlText.h"
-#include "text/TextField.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/Stage.h"
+#include "rt/text/Fonts.h"
+#include "rt/text/HtmlText.h"
+#include "rt/text/TextField.h"
 
 using namespace rt;
 

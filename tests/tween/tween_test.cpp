@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Runtime.h"
-#include "display/Sprite.h"
-#include "tween/Tween.h"
-#include "tween/TweenProps.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/Sprite.h"
+#include "rt/tween/Tween.h"
+#include "rt/tween/TweenProps.h"
 
 using namespace rt;
 

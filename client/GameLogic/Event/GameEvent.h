@@ -4,7 +4,7 @@
 #include <any>
 #include <string>
 
-#include "core/Event.h"
+#include "rt/core/Event.h"
 
 class GameEvent : public rt::EventOf<GameEvent> {
 public:

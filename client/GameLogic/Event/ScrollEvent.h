@@ -3,7 +3,7 @@
 // unless told to, so listeners sit on the bar itself.
 #include <string>
 
-#include "core/Event.h"
+#include "rt/core/Event.h"
 
 class ScrollEvent : public rt::EventOf<ScrollEvent> {
 public:

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "codec/ByteArray.h"
+#include "rt/codec/ByteArray.h"
 
 class BasePacket {
 public:

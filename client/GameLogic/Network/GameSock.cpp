@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "GameLogic/Network/BasePacket.h"
-#include "core/Trace.h"
-#include "net/TcpSocket.h"
+#include "rt/core/Trace.h"
+#include "rt/net/TcpSocket.h"
 
 GameSock::GameSock(std::shared_ptr<rt::Socket> socket)
     : socket_(socket ? std::move(socket) : std::make_shared<rt::TcpSocket>()),

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "GameLogic/Network/GameSockEvent.h"
-#include "codec/ByteArray.h"
-#include "core/EventDispatcher.h"
-#include "net/Socket.h"
+#include "rt/codec/ByteArray.h"
+#include "rt/core/EventDispatcher.h"
+#include "rt/net/Socket.h"
 
 class GameSock : public rt::EventDispatcher {
 public:

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "codec/ByteArray.h"
-#include "core/Event.h"
+#include "rt/codec/ByteArray.h"
+#include "rt/core/Event.h"
 
 class GameSockEvent : public rt::EventOf<GameSockEvent> {
 public:

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "core/Settings.h"
-#include "core/Trace.h"
+#include "rt/core/Settings.h"
+#include "rt/core/Trace.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "GameMvc/Command/AddFavoriteCmd.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "tool/DevicePlatform.h"
 
 void AddFavoriteCmd::execute(const rt::Notification&) {

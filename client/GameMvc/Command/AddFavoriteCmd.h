@@ -1,5 +1,5 @@
 #pragma once
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 // "ADD_FAVORITE_EVENT": asks the hosting web page to bookmark the game. On a
 // device there is no page; the failure only goes to the diagnostic output.

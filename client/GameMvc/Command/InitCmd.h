@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class Main;
 struct RegistryRow;

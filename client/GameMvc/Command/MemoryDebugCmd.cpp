@@ -2,9 +2,9 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "core/Trace.h"
-#include "display/Stage.h"
-#include "platform/StatsOverlay.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Stage.h"
+#include "rt/platform/StatsOverlay.h"
 
 void MemoryDebugCmd::execute(const rt::Notification& note) {
     rt::Stage* stage = nullptr;

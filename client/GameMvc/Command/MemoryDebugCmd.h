@@ -1,5 +1,5 @@
 #pragma once
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 // "MEMORYDEBUG" (body: the stage): shows the frame-rate and memory overlay
 // on top of the stage the first time, then toggles it, each time bringing

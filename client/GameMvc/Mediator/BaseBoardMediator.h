@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseUIMediator.h"
-#include "display/MovieClip.h"
-#include "display/Sprite.h"
-#include "skin/SkinLibrary.h"
+#include "rt/display/MovieClip.h"
+#include "rt/display/Sprite.h"
+#include "rt/skin/SkinLibrary.h"
 
 class TabBar;
 

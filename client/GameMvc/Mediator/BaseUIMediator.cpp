@@ -3,7 +3,7 @@
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
-#include "display/Stage.h"
+#include "rt/display/Stage.h"
 
 BaseUIMediator::BaseUIMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : rt::Mediator(std::move(name), std::move(view)) {}

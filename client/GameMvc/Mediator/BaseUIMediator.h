@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "core/EventDispatcher.h"
-#include "display/DisplayObject.h"
-#include "mvc/Facade.h"
+#include "rt/core/EventDispatcher.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/mvc/Facade.h"
 
 class BaseUIMediator : public rt::Mediator {
 public:

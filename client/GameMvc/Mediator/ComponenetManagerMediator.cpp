@@ -3,7 +3,7 @@
 #include <any>
 
 #include "GameLogic/Event/GameEvent.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 void ComponenetManagerMediator::setTabStr(const std::vector<std::string>& titles) {
     tabStr_ = titles;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "display/DisplayObject.h"
-#include "mvc/Facade.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/mvc/Facade.h"
 
 class ComponentBaseMediator : public rt::Mediator {
 public:

@@ -1,9 +1,9 @@
 #include "GameMvc/Mediator/DragUIMediator.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "core/Trace.h"
-#include "display/Sprite.h"
-#include "display/Stage.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Sprite.h"
+#include "rt/display/Stage.h"
 
 DragUIMediator::DragUIMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : rt::Mediator(std::move(name), std::move(view)) {}

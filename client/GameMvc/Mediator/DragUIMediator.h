@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "core/EventDispatcher.h"
-#include "display/DisplayObject.h"
-#include "display/Geometry.h"
-#include "mvc/Facade.h"
+#include "rt/core/EventDispatcher.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/display/Geometry.h"
+#include "rt/mvc/Facade.h"
 
 class DragUIMediator : public rt::Mediator {
 public:

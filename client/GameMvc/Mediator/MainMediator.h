@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
-#include "display/Shape.h"
-#include "display/Sprite.h"
-#include "mvc/Facade.h"
+#include "rt/core/EventDispatcher.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/mvc/Facade.h"
 
 class Alert;
 class LoadBar;

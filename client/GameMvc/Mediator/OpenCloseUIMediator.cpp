@@ -1,8 +1,8 @@
 #include "GameMvc/Mediator/OpenCloseUIMediator.h"
 
-#include "core/Trace.h"
-#include "display/Sprite.h"
-#include "tween/Tween.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Sprite.h"
+#include "rt/tween/Tween.h"
 
 void OpenCloseUIMediator::initChildUI() {
     auto* box = skin();

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "GameMvc/Mediator/DragUIMediator.h"
-#include "display/Geometry.h"
+#include "rt/display/Geometry.h"
 
 class OpenCloseUIMediator : public DragUIMediator {
 public:

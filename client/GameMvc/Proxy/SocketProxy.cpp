@@ -11,7 +11,7 @@
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "sdk/ServerInfoUtils.h"
 #include "view/AlertOptions.h"
 #include "xmlUtils/InfoXmlUtild.h"

@@ -15,8 +15,8 @@
 
 #include "GameLogic/Network/GameSock.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "core/Runtime.h"
-#include "mvc/Facade.h"
+#include "rt/core/Runtime.h"
+#include "rt/mvc/Facade.h"
 
 class SendPacket;
 

@@ -1,8 +1,8 @@
 #include "view/Tab/TabBar.h"
 
 #include "GameLogic/Event/GameEvent.h"
-#include "core/Trace.h"
-#include "text/TextField.h"
+#include "rt/core/Trace.h"
+#include "rt/text/TextField.h"
 
 TabBar::TabBar() {
     for (int i = 0; i < 5; ++i) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
-#include "display/MovieClip.h"
-#include "display/Sprite.h"
+#include "rt/core/EventDispatcher.h"
+#include "rt/display/MovieClip.h"
+#include "rt/display/Sprite.h"
 
 class TabBar : public rt::Sprite {
 public:

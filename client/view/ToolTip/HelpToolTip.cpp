@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "text/TextField.h"
+#include "rt/text/TextField.h"
 #include "view/ToolTip/TipText.h"
 
 namespace {

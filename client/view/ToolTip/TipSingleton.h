@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "display/Sprite.h"
+#include "rt/display/Sprite.h"
 
 template <class Derived>
 class TipSingleton : public rt::Sprite {

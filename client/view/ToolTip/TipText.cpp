@@ -1,7 +1,7 @@
 #include "view/ToolTip/TipText.h"
 
-#include "display/DisplayObject.h"
-#include "text/TextField.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/text/TextField.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/EventDispatcher.h"
+#include "rt/core/EventDispatcher.h"
 
 namespace rt {
 class DisplayObject;

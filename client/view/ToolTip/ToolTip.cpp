@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "core/Timers.h"
-#include "display/Stage.h"
-#include "text/TextField.h"
+#include "rt/core/Timers.h"
+#include "rt/display/Stage.h"
+#include "rt/text/TextField.h"
 #include "view/ToolTip/TipText.h"
 
 namespace {

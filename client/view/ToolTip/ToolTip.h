@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "core/EventDispatcher.h"
-#include "display/Geometry.h"
+#include "rt/core/EventDispatcher.h"
+#include "rt/display/Geometry.h"
 #include "view/ToolTip/TipSingleton.h"
 
 namespace rt {

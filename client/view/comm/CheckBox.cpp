@@ -1,7 +1,7 @@
 #include "view/comm/CheckBox.h"
 
-#include "core/Trace.h"
-#include "text/TextField.h"
+#include "rt/core/Trace.h"
+#include "rt/text/TextField.h"
 
 CheckBox::CheckBox(std::shared_ptr<rt::DisplayObject> skin, bool labelEnable)
     : skin_(std::move(skin)), labelEnable_(labelEnable) {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "core/EventDispatcher.h"
-#include "display/DisplayObject.h"
+#include "rt/core/EventDispatcher.h"
+#include "rt/display/DisplayObject.h"
 
 namespace rt {
 class TextField;

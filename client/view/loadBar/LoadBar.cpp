@@ -1,8 +1,8 @@
 #include "view/loadBar/LoadBar.h"
 
-#include "core/Trace.h"
-#include "display/Shape.h"
-#include "text/TextField.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Shape.h"
+#include "rt/text/TextField.h"
 #include "view/BuiltInSkins.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "display/Sprite.h"
+#include "rt/display/Sprite.h"
 
 namespace rt {
 class TextField;

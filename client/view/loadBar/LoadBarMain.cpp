@@ -1,8 +1,8 @@
 #include "view/loadBar/LoadBarMain.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "core/Trace.h"
-#include "text/TextField.h"
+#include "rt/core/Trace.h"
+#include "rt/text/TextField.h"
 #include "view/BuiltInSkins.h"
 #include "xmlUtils/InfoMobileXmlUtild.h"
 

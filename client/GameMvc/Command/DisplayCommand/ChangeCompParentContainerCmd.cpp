@@ -3,8 +3,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "GameMvc/Mediator/MainMediator.h"
-#include "core/Trace.h"
-#include "display/DisplayObject.h"
+#include "rt/core/Trace.h"
+#include "rt/display/DisplayObject.h"
 
 void ChangeCompParentContainerCmd::execute(const rt::Notification& note) {
     const auto* body = note.bodyAs<ChangeCompParentBody>();

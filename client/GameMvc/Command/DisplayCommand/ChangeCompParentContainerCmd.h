@@ -2,7 +2,7 @@
 // "CHANGE_COMP_PARENT_CONTAINER" [view, mode]: moves the view directly above
 // the board layer (OVER_BOARDER_CONTAINER) or on top of the main HUD
 // (any other mode).
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class ChangeCompParentContainerCmd : public rt::Command {
 public:

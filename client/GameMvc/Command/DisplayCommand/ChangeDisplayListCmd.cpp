@@ -4,7 +4,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "GameMvc/Mediator/MainMediator.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 void ChangeDisplayListCmd::execute(const rt::Notification& note) {
     const auto* body = note.bodyAs<AddOrRemoveBody>();

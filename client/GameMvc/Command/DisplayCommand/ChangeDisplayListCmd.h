@@ -1,7 +1,7 @@
 #pragma once
 // "ADD_OR_REMOVE": puts a screen's view into its layer or takes it out,
 // through the layer manager, by display type.
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class ChangeDisplayListCmd : public rt::Command {
 public:

@@ -4,7 +4,7 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 void HideUICmd::execute(const rt::Notification& note) {
     std::string name;

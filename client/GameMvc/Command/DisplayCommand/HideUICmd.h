@@ -1,6 +1,6 @@
 #pragma once
 // "HIDE_UI": hides the screen whose mediator name is the body.
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class HideUICmd : public rt::Command {
 public:

@@ -1,8 +1,8 @@
 #include "GameMvc/Command/DisplayCommand/ShowAlertCmd.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "core/Trace.h"
-#include "display/DisplayObject.h"
+#include "rt/core/Trace.h"
+#include "rt/display/DisplayObject.h"
 #include "view/AlertLayer.h"
 #include "xmlUtils/InfoXmlUtild.h"
 

@@ -2,7 +2,7 @@
 // "SHOW_ALERT" (body: AlertOptions): resolves a non-zero `id` into the
 // message (client text, rich text) and shows the alert above every layer of
 // the root held by the layer manager "GameUIMediator".
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class ShowAlertCmd : public rt::Command {
 public:

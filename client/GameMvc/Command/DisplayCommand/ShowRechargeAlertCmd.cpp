@@ -3,7 +3,7 @@
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/general/GeneralInfosProxy.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "view/AlertOptions.h"
 
 void ShowRechargeAlertCmd::execute(const rt::Notification& note) {

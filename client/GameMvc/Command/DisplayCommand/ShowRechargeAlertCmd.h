@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 // The body: the gold needed, the message holding "{x}", the action to run
 // when the gold suffices (may be empty).

@@ -9,11 +9,11 @@
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "assets/AssetQueue.h"
-#include "core/Settings.h"
-#include "core/Timers.h"
-#include "core/Trace.h"
-#include "skin/SkinRegistry.h"
+#include "rt/assets/AssetQueue.h"
+#include "rt/core/Settings.h"
+#include "rt/core/Timers.h"
+#include "rt/core/Trace.h"
+#include "rt/skin/SkinRegistry.h"
 #include "view/loadBar/LoadBarRequest.h"
 
 namespace {

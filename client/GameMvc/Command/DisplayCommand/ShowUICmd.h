@@ -11,7 +11,7 @@
 // library itself has loaded.
 #include <memory>
 
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 struct BoardDescriptor;
 struct UIConstWrapper;

@@ -3,8 +3,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "GameMvc/Mediator/MainMediator.h"
-#include "core/Trace.h"
-#include "tween/Tween.h"
+#include "rt/core/Trace.h"
+#include "rt/tween/Tween.h"
 
 void TweenDisplayObjecetCmd::execute(const rt::Notification& note) {
     const auto* body = note.bodyAs<TweenDisplayBody>();

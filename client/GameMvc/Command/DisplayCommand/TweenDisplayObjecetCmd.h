@@ -3,7 +3,7 @@
 // put on top of the effect layer at once (at startX, startY when given),
 // tweened after sDelay seconds to the end values over `delay` seconds with
 // quadratic ease-out, then taken off the layer before onComplete runs.
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class TweenDisplayObjecetCmd : public rt::Command {
 public:

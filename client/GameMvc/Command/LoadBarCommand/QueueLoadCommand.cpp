@@ -5,8 +5,8 @@
 
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "assets/AssetQueue.h"
-#include "core/Trace.h"
+#include "rt/assets/AssetQueue.h"
+#include "rt/core/Trace.h"
 #include "view/loadBar/LoadBarRequest.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 struct QueueLoadRequest {
     std::vector<std::string> queue;   // loader or group names

@@ -2,7 +2,7 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 void SetLoadBarProgressCmd::execute(const rt::Notification& note) {
     const auto* p = note.bodyAs<double>();

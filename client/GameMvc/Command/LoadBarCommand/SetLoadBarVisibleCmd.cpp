@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "view/loadBar/LoadBarMain.h"
 #include "view/loadBar/LoadBarRequest.h"
 #include "xmlUtils/InfoXmlUtild.h"

@@ -4,7 +4,7 @@
 // the small bar with its mask. The body is a bool, or a LoadBarRequest:
 // `visible` (absent hides), `pro` (total line of the start-up bar, when not
 // 0) and the text: `desc` when not empty, else client text 7000 + `descID`.
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class SetLoadBarVisibleCmd : public rt::Command {
 public:

@@ -2,7 +2,7 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "view/loadBar/LoadBarMain.h"
 
 void SetLoadMinProgressCmd::execute(const rt::Notification& note) {

@@ -1,6 +1,6 @@
 #pragma once
 // "RECHARGE_EVENT": opens the recharge board.
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class RechargeCmd : public rt::Command {
 public:

@@ -1,7 +1,7 @@
 #include "GameMvc/Command/Restart/GameRestartCmd.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "platform/Platform.h"
+#include "rt/platform/Platform.h"
 
 void GameRestartCmd::execute(const rt::Notification&) { rt::Platform::get().exitApplication(0); }
 

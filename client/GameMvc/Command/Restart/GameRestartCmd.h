@@ -1,5 +1,5 @@
 #pragma once
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 // "GAME_RESTART": leaves the application at once; nothing restarts.
 class GameRestartCmd : public rt::Command {

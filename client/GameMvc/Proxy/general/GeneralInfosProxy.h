@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "VO/PlayerVO.h"
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class GeneralInfosProxy : public rt::Proxy {
 public:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class TaskGuideProxy : public rt::Proxy {
 public:

@@ -4,7 +4,7 @@
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/SocketProxy.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "sdk/ServerInfoUtils.h"
 
 LoginProxy::LoginProxy(std::string name, std::any data) : rt::Proxy(std::move(name), std::move(data)) {}

@@ -5,7 +5,7 @@
 // parameter and ENTER with the chosen index.
 #include <string>
 
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class LoginProxy : public rt::Proxy {
 public:

@@ -5,7 +5,7 @@
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/Args/ArgsInitVo.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 void R_ArgsInitCmd::execute(const rt::Notification& note) {
     const RecvPacketPtr* body = note.bodyAs<RecvPacketPtr>();

@@ -5,7 +5,7 @@
 //
 // The whole body is read before anything is stored, so a short body
 // changes nothing (the read failure ends the command).
-#include "mvc/Facade.h"
+#include "rt/mvc/Facade.h"
 
 class R_ArgsInitCmd : public rt::Command {
 public:

@@ -2,7 +2,7 @@
 
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "view/Alert.h"
 
 void R_TodayNoticeSwitchAddCmd::execute(const rt::Notification& note) {

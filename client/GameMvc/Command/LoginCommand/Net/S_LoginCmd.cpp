@@ -2,7 +2,7 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 
 void S_LoginCmd::execute(const rt::Notification& note) {
     std::string param;

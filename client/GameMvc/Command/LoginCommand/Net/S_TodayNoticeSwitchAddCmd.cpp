@@ -7,7 +7,7 @@
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Proxy/SocketProxy.h"
-#include "core/Trace.h"
+#include "rt/core/Trace.h"
 #include "view/AlertOptions.h"
 
 namespace {

@@ -1,0 +1,33 @@
+#include "rt/assets/SkinAssets.h"
+
+#include "rt/assets/AssetLoader.h"
+#include "rt/core/Trace.h"
+#include "rt/display/BitmapData.h"
+#include "rt/io/Files.h"
+#include "rt/skin/SkinLibrary.h"
+
+namespace rt {
+
+std::shared_ptr<BitmapData> readLocalPicture(const std::string& pathOrUrl) {
+    std::string path = pathOrUrl;
+    if (auto local = fileUrlToPath(pathOrUrl)) {
+        path = *local;
+    } else if (pathOrUrl.find("://") != std::string::npos) {
+        trace("skin: pictures of a remote library must be downloaded first:", pathOrUrl);
+        return nullptr;
+    }
+    auto bytes = readFileBytes(path);
+    if (!bytes) return nullptr;
+    auto bmp = AssetLoader::decodeImage(bytes->data(), bytes->size());
+    if (!bmp) trace("skin: not a picture:", path);
+    return bmp;
+}
+
+void installSkinAssets() {
+    AssetLoader::setSkinParser([](const std::string& xml, const std::string& baseDir) {
+        return SkinLibrary::parse(xml, baseDir);
+    });
+    SkinLibrary::setImageResolver(readLocalPicture);
+}
+
+}  // namespace rt

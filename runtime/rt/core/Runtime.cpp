@@ -1,0 +1,267 @@
+#include "rt/core/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <limits>
+
+#include "rt/core/EventDispatcher.h"
+#include "rt/core/Trace.h"
+#include "rt/display/MovieClip.h"
+
+namespace rt {
+
+namespace {
+// Work that the loop runs on behalf of the program (timers, pollers, frame
+// listeners, render hooks) must not end the loop: a failure is written as
+// one diagnostic line and the loop goes on with the next piece of work.
+template <class F>
+void contained(const char* what, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        trace("runtime:", what, "failed:", e.what());
+    } catch (...) {
+        trace("runtime:", what, "failed");
+    }
+}
+}  // namespace
+
+Runtime& Runtime::get() {
+    // Never destroyed: display objects and dispatchers held by other
+    // program-wide objects unregister from it while those are torn down at
+    // exit, in an order no one controls.
+    static Runtime* instance = new Runtime;
+    return *instance;
+}
+
+Runtime::Runtime() : clock_(std::make_unique<RealClock>()), random_(std::random_device{}()) {
+    startMs_ = clock_->nowMs();
+    restartFrames(startMs_);
+}
+
+void Runtime::restartFrames(double origin) {
+    frameOrigin_ = origin;
+    framesScheduled_ = 1;
+    nextFrameMs_ = frameOrigin_ + 1000.0 / frameRate_;
+}
+
+void Runtime::frameDone() {
+    ++framesScheduled_;
+    nextFrameMs_ = frameOrigin_ + (double(framesScheduled_) * 1000.0) / frameRate_;
+}
+
+void Runtime::reset(bool manualClock, double startMs) {
+    timers_.clear();
+    dueHeap_ = {};
+    pollers_.clear();
+    renderHooks_.clear();
+    frameCount_ = 0;
+    frameRate_ = 30;
+    wallClock_ = nullptr;
+    random_.seed(12345);
+    if (manualClock) useManualClock(startMs);
+    else useRealClock();
+}
+
+void Runtime::useManualClock(double startMs) {
+    auto c = std::make_unique<ManualClock>(startMs);
+    manual_ = c.get();
+    clock_ = std::move(c);
+    startMs_ = startMs;
+    restartFrames(startMs);
+}
+
+void Runtime::useRealClock() {
+    manual_ = nullptr;
+    clock_ = std::make_unique<RealClock>();
+    startMs_ = clock_->nowMs();
+    restartFrames(startMs_);
+}
+
+double Runtime::wallSeconds() const {
+    if (wallClock_) return wallClock_();
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+double Runtime::randomUnit() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+}
+
+Runtime::TimerId Runtime::schedule(double delayMs, std::function<void()> fn, double intervalMs) {
+    TimerId id = nextTimer_++;
+    TimerEntry entry{std::move(fn), nowMs() + std::max(0.0, delayMs), intervalMs > 0 ? intervalMs : 0, seq_++};
+    dueHeap_.push({entry.due, entry.seq, id});
+    timers_[id] = std::move(entry);
+    return id;
+}
+
+bool Runtime::cancel(TimerId id) { return timers_.erase(id) > 0; }
+
+bool Runtime::scheduled(TimerId id) const { return timers_.count(id) > 0; }
+
+void Runtime::setFrameRate(double fps) {
+    if (fps <= 0) return;
+    frameRate_ = fps;
+    restartFrames(nowMs());
+}
+
+Runtime::HookId Runtime::addRenderHook(std::function<void()> fn) {
+    renderHooks_.emplace_back(nextHook_, std::move(fn));
+    return nextHook_++;
+}
+
+void Runtime::removeRenderHook(HookId id) {
+    std::erase_if(renderHooks_, [&](auto& h) { return h.first == id; });
+}
+
+Runtime::HookId Runtime::addPoller(std::function<void()> fn) {
+    pollers_.emplace_back(nextHook_, std::move(fn));
+    return nextHook_++;
+}
+
+void Runtime::removePoller(HookId id) {
+    for (auto& p : pollers_)
+        if (p.first == id) p.second = nullptr;  // compacted at the next pump
+}
+
+void Runtime::pump() {
+    std::erase_if(pollers_, [](auto& p) { return !p.second; });
+    auto snapshot = pollers_;
+    for (auto& poller : snapshot) {
+        const HookId id = poller.first;
+        bool still = std::any_of(pollers_.begin(), pollers_.end(),
+                                 [id](auto& p) { return p.first == id && p.second; });
+        if (still) contained("a poller", poller.second);
+    }
+}
+
+void Runtime::dropStaleHeads() {
+    while (!dueHeap_.empty()) {
+        const Due& top = dueHeap_.top();
+        auto it = timers_.find(top.id);
+        if (it != timers_.end() && it->second.seq == top.seq) return;
+        dueHeap_.pop();
+    }
+}
+
+double Runtime::nextTimerDue() {
+    dropStaleHeads();
+    return dueHeap_.empty() ? std::numeric_limits<double>::infinity() : dueHeap_.top().due;
+}
+
+// Fires the earliest timer due at or before limit (ties in scheduling
+// order). Returns false when none is due.
+bool Runtime::fireNextTimerUpTo(double limit) {
+    dropStaleHeads();
+    if (dueHeap_.empty() || dueHeap_.top().due > limit) return false;
+    Due top = dueHeap_.top();
+    dueHeap_.pop();
+    auto it = timers_.find(top.id);
+    double due = top.due;
+    if (manual_ && manual_->nowMs() < due) manual_->set(due);
+    std::function<void()> fn;
+    if (it->second.interval > 0) {
+        it->second.due = due + it->second.interval;
+        it->second.seq = seq_++;
+        dueHeap_.push({it->second.due, it->second.seq, top.id});
+        fn = it->second.fn;  // a copy: the callback may cancel its own timer
+    } else {
+        fn = std::move(it->second.fn);
+        timers_.erase(it);
+    }
+    if (fn) contained("a timer", fn);
+    return true;
+}
+
+void Runtime::advance(double ms) {
+    if (!manual_) return;
+    double target = manual_->nowMs() + std::max(0.0, ms);
+    pump();
+    for (;;) {
+        double timerDue = nextTimerDue();
+        double frameDue = nextFrameMs_;
+        if (std::min(timerDue, frameDue) > target) break;
+        if (timerDue <= frameDue) {
+            fireNextTimerUpTo(timerDue);
+        } else {
+            manual_->set(std::max(manual_->nowMs(), frameDue));
+            frameDone();
+            runFrame();
+        }
+        pump();
+    }
+    manual_->set(target);
+}
+
+double Runtime::loopOnce() {
+    pump();
+    double now = nowMs();
+    // Timers due now; each tick of an interval that fell behind fires, but
+    // never more than a bounded number per turn so a long stall cannot hang
+    // the loop.
+    for (int guard = 0; guard < 1000 && fireNextTimerUpTo(now); ++guard) {
+    }
+    now = nowMs();
+    if (now >= nextFrameMs_) {
+        frameDone();
+        if (nextFrameMs_ < now) restartFrames(now);  // drop missed frames
+        runFrame();
+    }
+    now = nowMs();
+    double wait = std::min(nextTimerDue(), nextFrameMs_) - now;
+    return std::max(0.0, wait);
+}
+
+void Runtime::runFrame() {
+    ++frameCount_;
+    // Playheads move first, then the enterFrame listeners run. Clips made
+    // meanwhile wait for the next frame; clips that die meanwhile leave an
+    // empty slot, closed once the walk is over.
+    ++clipWalks_;
+    const size_t count = clips_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (MovieClip* c = clips_[i]) contained("a clip frame", [c] { c->advancePlayhead(); });
+    }
+    if (--clipWalks_ == 0) std::erase(clips_, nullptr);
+    broadcast(Event::ENTER_FRAME);
+    broadcast(Event::EXIT_FRAME);
+    auto hooks = renderHooks_;
+    for (auto& hook : hooks) contained("a render hook", hook.second);
+}
+
+void Runtime::broadcast(const std::string& type) {
+    auto it = broadcast_.find(type);
+    if (it == broadcast_.end()) return;
+    // Listeners added during the broadcast wait for the next frame; objects
+    // that died or stopped listening meanwhile are skipped.
+    auto snapshot = it->second;
+    for (auto& entry : snapshot) {
+        auto alive = entry.alive.lock();
+        if (!alive || !*alive || !entry.dispatcher->hasEventListener(type)) continue;
+        Event e(type);
+        contained(type.c_str(), [&] { entry.dispatcher->dispatchEvent(e); });
+    }
+}
+
+void Runtime::registerBroadcast(const std::string& type, EventDispatcher* d, std::weak_ptr<bool> alive) {
+    auto& list = broadcast_[type];
+    for (auto& e : list)
+        if (e.dispatcher == d) return;
+    list.push_back({d, std::move(alive)});
+}
+
+void Runtime::unregisterBroadcast(const std::string& type, EventDispatcher* d) {
+    auto it = broadcast_.find(type);
+    if (it != broadcast_.end()) std::erase_if(it->second, [&](auto& e) { return e.dispatcher == d; });
+}
+
+void Runtime::registerClip(MovieClip* clip) { clips_.push_back(clip); }
+
+void Runtime::unregisterClip(MovieClip* clip) {
+    if (clipWalks_ > 0) std::replace(clips_.begin(), clips_.end(), clip, static_cast<MovieClip*>(nullptr));
+    else std::erase(clips_, clip);
+}
+
+}  // namespace rt

@@ -1,0 +1,135 @@
+#pragma once
+// The one runtime context of the program: clock, timers, the frame loop,
+// I/O pollers, wall clock and random source. Everything runs on one thread.
+//
+// In a real run, loopOnce() is called by the main loop; it polls I/O, fires
+// due timers and runs a frame when one is due. Tests install a manual clock
+// and call advance(ms), which fires every timer tick and every frame that
+// falls due in that span, in time order, with the clock set to each one's
+// due time.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <queue>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "rt/core/Clock.h"
+
+namespace rt {
+
+class EventDispatcher;
+class MovieClip;
+
+class Runtime {
+public:
+    static Runtime& get();
+    // Drops timers and pollers and restarts time (tests call this in SetUp).
+    void reset(bool manualClock = true, double startMs = 0);
+
+    // ---- time
+    void useManualClock(double startMs = 0);
+    void useRealClock();
+    bool manual() const { return manual_ != nullptr; }
+    const Clock& clock() const { return *clock_; }
+    double nowMs() const { return clock_->nowMs(); }
+    // Milliseconds since the runtime started (Flash's getTimer()).
+    int64_t getTimer() const { return static_cast<int64_t>(nowMs() - startMs_); }
+    double wallSeconds() const;  // seconds since 1970
+    void setWallClock(std::function<double()> source) { wallClock_ = std::move(source); }
+    std::mt19937& random() { return random_; }
+    void seedRandom(uint32_t seed) { random_.seed(seed); }
+    // Uniform in [0, 1).
+    double randomUnit();
+
+    // ---- timers
+    using TimerId = uint64_t;
+    // Runs fn after delayMs; with intervalMs > 0 again every intervalMs.
+    TimerId schedule(double delayMs, std::function<void()> fn, double intervalMs = 0);
+    bool cancel(TimerId id);
+    bool scheduled(TimerId id) const;
+
+    // ---- frames
+    double frameRate() const { return frameRate_; }
+    void setFrameRate(double fps);
+    uint64_t frameCount() const { return frameCount_; }
+    using HookId = uint64_t;
+    HookId addRenderHook(std::function<void()> fn);
+    void removeRenderHook(HookId id);
+    void runFrame();  // one frame now: clips, enterFrame, exitFrame, render hooks
+
+    // ---- I/O polling
+    HookId addPoller(std::function<void()> fn);
+    void removePoller(HookId id);
+    void pump();  // every poller once, time unchanged
+
+    // ---- driving
+    void advance(double ms);  // manual clock only
+    // One turn of the real loop. Returns milliseconds until the next due
+    // timer or frame (0 when something is already due).
+    double loopOnce();
+
+    // ---- registries used by the display tree
+    void registerBroadcast(const std::string& type, EventDispatcher* d, std::weak_ptr<bool> alive);
+    void unregisterBroadcast(const std::string& type, EventDispatcher* d);
+    void registerClip(MovieClip* clip);
+    void unregisterClip(MovieClip* clip);
+
+private:
+    Runtime();
+    struct TimerEntry {
+        std::function<void()> fn;
+        double due;
+        double interval;
+        uint64_t seq;
+    };
+    void broadcast(const std::string& type);
+    bool fireNextTimerUpTo(double limit);
+    double nextTimerDue();
+    void dropStaleHeads();
+
+    std::unique_ptr<Clock> clock_;
+    ManualClock* manual_ = nullptr;
+    double startMs_ = 0;
+    std::function<double()> wallClock_;
+    std::mt19937 random_;
+
+    std::map<TimerId, TimerEntry> timers_;
+    // Due times in a min-heap; entries whose timer was cancelled or
+    // rescheduled (seq no longer matches) are dropped when they surface.
+    struct Due {
+        double due;
+        uint64_t seq;
+        TimerId id;
+        bool operator>(const Due& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+    };
+    std::priority_queue<Due, std::vector<Due>, std::greater<Due>> dueHeap_;
+    TimerId nextTimer_ = 1;
+    uint64_t seq_ = 0;
+
+    double frameRate_ = 30;
+    // Frames fall due at frameOrigin_ + n * 1000 / frameRate_, computed from
+    // the count so that no rounding error builds up.
+    double frameOrigin_ = 0;
+    uint64_t framesScheduled_ = 0;
+    double nextFrameMs_ = 0;
+    void restartFrames(double origin);
+    void frameDone();
+    uint64_t frameCount_ = 0;
+
+    std::vector<std::pair<HookId, std::function<void()>>> renderHooks_;
+    std::vector<std::pair<HookId, std::function<void()>>> pollers_;
+    HookId nextHook_ = 1;
+
+    struct BroadcastEntry {
+        EventDispatcher* dispatcher;
+        std::weak_ptr<bool> alive;
+    };
+    std::map<std::string, std::vector<BroadcastEntry>> broadcast_;
+    std::vector<MovieClip*> clips_;
+    int clipWalks_ = 0;  // runFrame is moving the playheads
+};
+
+}  // namespace rt

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "rt/display/BitmapData.h"
+#include "rt/display/DisplayObject.h"
+
+namespace rt {
+
+// Shows a BitmapData. Like a shape it takes no pointer input of its own.
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false)
+        : data_(std::move(data)), smoothing_(smoothing) {}
+    const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
+    void setBitmapData(std::shared_ptr<BitmapData> d) { data_ = std::move(d); invalidate(); }
+    bool smoothing() const { return smoothing_; }
+    void setSmoothing(bool s) { smoothing_ = s; invalidate(); }
+    Rect contentBounds() const override { return data_ ? data_->rect() : Rect{}; }
+
+private:
+    std::shared_ptr<BitmapData> data_;
+    bool smoothing_;
+};
+
+}  // namespace rt

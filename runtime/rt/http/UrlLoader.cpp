@@ -1,0 +1,346 @@
+#include "rt/http/UrlLoader.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "rt/codec/Parse.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+#include "rt/io/Files.h"
+
+namespace rt {
+
+namespace {
+// Bytes read from a local file per loop turn: small enough to keep a frame
+// short, large enough that pictures arrive within a few turns.
+constexpr size_t kLocalSlice = 1 << 20;
+
+bool startsWithNoCase(const std::string& s, const char* prefix) {
+    size_t n = std::char_traits<char>::length(prefix);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+}  // namespace
+
+struct UrlLoader::Transfer {
+    UrlLoader* owner = nullptr;
+    bool local = false;
+    // http
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool curlDone = false;
+    CURLcode result = CURLE_OK;
+    // local
+    std::string path;
+    std::FILE* file = nullptr;
+    bool localDone = false;
+    int localError = 0;
+    // common
+    std::vector<uint8_t> data;
+    uint64_t total = 0;
+    bool opened = false;
+    size_t reported = 0;
+    double startMs = 0;
+    double timeoutMs = 0;
+};
+
+class HttpEngine {
+public:
+    static HttpEngine& get() {
+        // Never destroyed: loaders living in statics may still close their
+        // transfers while the program ends.
+        static HttpEngine* engine = new HttpEngine();
+        return *engine;
+    }
+
+    void start(const std::shared_ptr<UrlLoader::Transfer>& t) {
+        if (!t->local) curl_multi_add_handle(multi_, t->easy);
+        active_.push_back(t);
+        // Registering again on every start keeps polling alive even after
+        // the runtime was reset (which drops all pollers).
+        Runtime::get().removePoller(poller_);
+        poller_ = Runtime::get().addPoller([this] { poll(); });
+    }
+
+    void stop(UrlLoader::Transfer* t) {
+        auto it = std::find_if(active_.begin(), active_.end(), [&](auto& p) { return p.get() == t; });
+        if (it == active_.end()) return;
+        auto keep = *it;
+        active_.erase(it);
+        release(*keep);
+        if (active_.empty()) {
+            Runtime::get().removePoller(poller_);
+            poller_ = 0;
+        }
+    }
+
+    CURLM* multi() { return multi_; }
+
+private:
+    HttpEngine() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+    }
+
+    void release(UrlLoader::Transfer& t) {
+        t.owner = nullptr;
+        if (t.easy) {
+            curl_multi_remove_handle(multi_, t.easy);
+            curl_easy_cleanup(t.easy);
+            t.easy = nullptr;
+        }
+        if (t.headers) curl_slist_free_all(t.headers);
+        t.headers = nullptr;
+        if (t.file) std::fclose(t.file);
+        t.file = nullptr;
+    }
+
+    void poll() {
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            for (auto& t : active_) {
+                if (t->easy == msg->easy_handle) {
+                    t->curlDone = true;
+                    t->result = msg->data.result;
+                }
+            }
+        }
+        auto snapshot = active_;
+        for (auto& t : snapshot) {
+            if (t->owner) step(t);
+        }
+    }
+
+    static void readLocal(UrlLoader::Transfer& t) {
+        if (t.localDone) return;
+        if (!t.file) {
+            if (!isFolder(t.path)) t.file = std::fopen(t.path.c_str(), "rb");
+            if (!t.file) {
+                t.localDone = true;
+                t.localError = UrlLoader::ERROR_FILE_NOT_FOUND;
+                return;
+            }
+            if (auto size = fileSize(t.path)) t.total = *size;
+            return;  // the first turn only opens, so "open" comes before data
+        }
+        size_t at = t.data.size();
+        t.data.resize(at + kLocalSlice);
+        size_t n = std::fread(t.data.data() + at, 1, kLocalSlice, t.file);
+        t.data.resize(at + n);
+        if (n < kLocalSlice) {
+            t.localDone = true;
+            if (std::ferror(t.file)) t.localError = UrlLoader::ERROR_FILE_READ;
+            else t.total = t.data.size();
+        }
+    }
+
+    void step(const std::shared_ptr<UrlLoader::Transfer>& t) {
+        if (t->local) {
+            readLocal(*t);
+        } else {
+            curl_off_t len = -1;
+            if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &len) == CURLE_OK && len > 0) {
+                t->total = static_cast<uint64_t>(len);
+            }
+        }
+        bool done = t->local ? t->localDone : t->curlDone;
+        // A file that cannot be opened (or a URL that names none) fails
+        // without an "open" first.
+        bool failedEarly = t->local && t->data.empty() &&
+                           (t->localError == UrlLoader::ERROR_FILE_NOT_FOUND ||
+                            t->localError == UrlLoader::ERROR_BAD_URL);
+
+        if (!t->opened && !failedEarly) {
+            t->opened = true;
+            Event open(Event::OPEN);
+            t->owner->dispatchEvent(open);
+            if (!t->owner) return;
+        }
+        if (t->data.size() != t->reported) {
+            t->reported = t->data.size();
+            UrlLoader* o = t->owner;
+            o->loaded_ = t->reported;
+            o->total_ = t->total;
+            ProgressEvent pe(ProgressEvent::PROGRESS, static_cast<double>(o->loaded_),
+                             static_cast<double>(o->total_));
+            o->dispatchEvent(pe);
+            if (!t->owner) return;
+        }
+        if (!done && t->timeoutMs > 0 && Runtime::get().nowMs() - t->startMs >= t->timeoutMs) {
+            finish(t, false, UrlLoader::ERROR_TIMEOUT, "timed out after " + std::to_string(t->timeoutMs) + " ms");
+            return;
+        }
+        if (!done) return;
+
+        if (t->local) {
+            if (t->localError == UrlLoader::ERROR_BAD_URL) {
+                finish(t, false, t->localError, "unsupported URL");
+            } else if (t->localError == UrlLoader::ERROR_FILE_NOT_FOUND) {
+                finish(t, false, t->localError, "file not found: " + t->path);
+            } else if (t->localError) {
+                finish(t, false, t->localError, "cannot read file: " + t->path);
+            } else {
+                finish(t, true, 0, "");
+            }
+            return;
+        }
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        t->owner->status_ = static_cast<int>(status);
+        if (t->result != CURLE_OK) {
+            std::string why = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(t->result);
+            finish(t, false, static_cast<int>(t->result), why);
+        } else if (status >= 400) {
+            finish(t, false, static_cast<int>(status), "HTTP status " + std::to_string(status));
+        } else {
+            finish(t, true, 0, "");
+        }
+    }
+
+    void finish(const std::shared_ptr<UrlLoader::Transfer>& t, bool ok, int code, const std::string& text) {
+        UrlLoader* o = t->owner;
+        o->data_ = std::move(t->data);
+        o->loaded_ = o->data_.size();
+        if (ok) o->total_ = o->loaded_;
+        stop(t.get());
+        o->transfer_.reset();
+        o->finish(ok, code, text);
+    }
+
+    CURLM* multi_ = nullptr;
+    std::vector<std::shared_ptr<UrlLoader::Transfer>> active_;
+    Runtime::HookId poller_ = 0;
+};
+
+namespace {
+size_t onWrite(char* ptr, size_t size, size_t n, void* user) {
+    auto* t = static_cast<UrlLoader::Transfer*>(user);
+    t->data.insert(t->data.end(), ptr, ptr + size * n);
+    return size * n;
+}
+}  // namespace
+
+UrlLoader::UrlLoader() = default;
+
+UrlLoader::~UrlLoader() { close(); }
+
+bool UrlLoader::isHttpUrl(const std::string& url) {
+    return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
+}
+
+std::string UrlLoader::localPath(const std::string& url) {
+    if (url.empty() || isHttpUrl(url)) return {};
+    if (isFileUrl(url)) return fileUrlToPath(url).value_or("");
+    // Any other scheme ("ftp:", "app:") is not a local path.
+    auto colon = url.find(':');
+    auto slash = url.find('/');
+    if (colon != std::string::npos && (slash == std::string::npos || colon < slash) && colon > 1) return {};
+    std::string path = url.substr(0, url.find_first_of("?#"));
+    if (path.empty()) return {};
+    if (path.front() == '/') return path;
+    return joinPath(Folders::application(), path);
+}
+
+std::string UrlLoader::encodeVariables(const std::vector<std::pair<std::string, std::string>>& vars) {
+    std::string out;
+    for (const auto& [k, v] : vars) {
+        char* ek = curl_easy_escape(nullptr, k.data(), static_cast<int>(k.size()));
+        char* ev = curl_easy_escape(nullptr, v.data(), static_cast<int>(v.size()));
+        if (!out.empty()) out += '&';
+        out += ek ? ek : "";
+        out += '=';
+        out += ev ? ev : "";
+        curl_free(ek);
+        curl_free(ev);
+    }
+    return out;
+}
+
+void UrlLoader::close() {
+    if (!transfer_) return;
+    auto t = std::move(transfer_);
+    HttpEngine::get().stop(t.get());
+}
+
+std::string UrlLoader::text() const {
+    return std::string(skipBom({reinterpret_cast<const char*>(data_.data()), data_.size()}));
+}
+
+void UrlLoader::load(const UrlRequest& request) {
+    close();
+    url_ = request.url;
+    status_ = 0;
+    loaded_ = total_ = 0;
+    data_.clear();
+    errorText_.clear();
+    errorID_ = 0;
+
+    auto t = std::make_shared<Transfer>();
+    t->owner = this;
+    t->startMs = Runtime::get().nowMs();
+    t->timeoutMs = request.timeoutMs;
+
+    if (isHttpUrl(request.url)) {
+        HttpEngine::get();  // makes sure libcurl is initialised
+        t->easy = curl_easy_init();
+        std::string url = request.url;
+        bool post = request.method == "POST" || request.method == "post";
+        std::string vars = encodeVariables(request.variables);
+        if (!post && !vars.empty()) url += (url.find('?') == std::string::npos ? "?" : "&") + vars;
+        curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
+        curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, &onWrite);
+        curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
+        curl_easy_setopt(t->easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
+        curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(t->easy, CURLOPT_MAXREDIRS, 5L);
+        // Redirects may not lead to local files or other schemes.
+        curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(t->easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(t->easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(t->easy, CURLOPT_USERAGENT, "wargame-client");
+        if (post) {
+            curl_easy_setopt(t->easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(t->easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(vars.size()));
+            curl_easy_setopt(t->easy, CURLOPT_COPYPOSTFIELDS, vars.c_str());
+            t->headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+            curl_easy_setopt(t->easy, CURLOPT_HTTPHEADER, t->headers);
+        }
+    } else {
+        t->local = true;
+        std::string path = localPath(request.url);
+        if (path.empty()) {
+            // Reported from the next poll, like every other outcome.
+            t->localDone = true;
+            t->localError = ERROR_BAD_URL;
+            t->opened = true;
+        }
+        t->path = path;
+    }
+    transfer_ = t;
+    HttpEngine::get().start(t);
+}
+
+void UrlLoader::finish(bool ok, int code, const std::string& text) {
+    if (ok) {
+        Event done(Event::COMPLETE);
+        dispatchEvent(done);
+        return;
+    }
+    errorID_ = code;
+    errorText_ = text + " (" + url_ + ")";
+    ErrorEvent err(ErrorEvent::IO_ERROR, errorText_, errorID_);
+    dispatchEvent(err);
+}
+
+}  // namespace rt

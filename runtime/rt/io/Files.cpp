@@ -1,0 +1,260 @@
+#include "rt/io/Files.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "rt/codec/Parse.h"
+#include "rt/core/Settings.h"
+#include "rt/core/Trace.h"
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+namespace {
+struct Overrides {
+    std::string application, storage, user, userData;
+};
+Overrides& overrides() {
+    static Overrides o;
+    return o;
+}
+
+std::string workingFolder() {
+    std::error_code ec;
+    auto p = fs::current_path(ec);
+    return ec ? std::string(".") : p.string();
+}
+
+std::string envOr(const char* name, const std::string& def) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : def;
+}
+}  // namespace
+
+std::string Folders::application() {
+    if (!overrides().application.empty()) return overrides().application;
+    if (auto s = Settings::get().find("io.applicationFolder"); s && !s->empty()) return *s;
+    std::string res = joinPath(workingFolder(), "res");
+    return isFolder(res) ? res : workingFolder();
+}
+
+std::string Folders::storage() {
+    if (!overrides().storage.empty()) return overrides().storage;
+    if (auto s = Settings::get().find("io.storageFolder"); s && !s->empty()) return *s;
+    std::string home = envOr("HOME", workingFolder());
+    std::string base = envOr("XDG_DATA_HOME", joinPath(home, ".local/share"));
+    return joinPath(base, "wargame-client");
+}
+
+std::string Folders::user() {
+    if (!overrides().user.empty()) return overrides().user;
+    if (auto s = Settings::get().find("io.userFolder"); s && !s->empty()) return *s;
+    return envOr("HOME", storage());
+}
+
+std::string Folders::userData() {
+    if (!overrides().userData.empty()) return overrides().userData;
+    if (auto s = Settings::get().find("io.storeFolder"); s && !s->empty()) return *s;
+    return joinPath(storage(), "local-store");
+}
+
+void Folders::setApplication(const std::string& path) { overrides().application = path; }
+void Folders::setStorage(const std::string& path) { overrides().storage = path; }
+void Folders::setUser(const std::string& path) { overrides().user = path; }
+void Folders::setUserData(const std::string& path) { overrides().userData = path; }
+void Folders::resetOverrides() { overrides() = Overrides{}; }
+
+std::string joinPath(std::string_view a, std::string_view b) {
+    if (a.empty()) return std::string(b);
+    if (b.empty()) return std::string(a);
+    std::string out(a);
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    while (!b.empty() && b.front() == '/') b.remove_prefix(1);
+    if (out != "/") out += '/';
+    out += b;
+    return out;
+}
+
+std::string parentPath(std::string_view path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string_view::npos) return {};
+    if (slash == 0) return "/";
+    return std::string(path.substr(0, slash));
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+bool isFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+std::optional<uint64_t> fileSize(const std::string& path) {
+    std::error_code ec;
+    auto n = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return n;
+}
+
+bool makeFolders(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path) {
+    if (path.empty() || isFolder(path)) return std::nullopt;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::vector<uint8_t> out;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    if (bad) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> readTextFile(const std::string& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return std::string(skipBom({reinterpret_cast<const char*>(bytes->data()), bytes->size()}));
+}
+
+bool writeFileBytes(const std::string& path, const void* bytes, size_t length) {
+    if (path.empty()) {
+        trace("write: empty file name");
+        return false;
+    }
+    std::string folder = parentPath(path);
+    if (!folder.empty() && !makeFolders(folder)) {
+        trace("write: cannot create folder", folder);
+        return false;
+    }
+    std::string temp = path + ".part" + std::to_string(::getpid());
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) {
+        trace("write: cannot open", path);
+        return false;
+    }
+    bool ok = length == 0 || std::fwrite(bytes, 1, length, f) == length;
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    std::error_code ec;
+    if (ok) {
+        fs::rename(temp, path, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(temp, ec);
+        trace("write: failed for", path);
+    }
+    return ok;
+}
+
+bool deletePath(const std::string& path, bool recursive) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return true;
+    if (recursive) fs::remove_all(path, ec);
+    else fs::remove(path, ec);
+    if (ec) {
+        trace("delete: failed for", path + ":", ec.message());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+bool keepInUrl(unsigned char c) {
+    return std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~' ||
+           c == '!' || c == '$' || c == '&' || c == '\'' || c == '(' || c == ')' || c == '*' ||
+           c == '+' || c == ',' || c == ';' || c == '=' || c == ':' || c == '@';
+}
+}  // namespace
+
+std::string pathToFileUrl(const std::string& path) {
+    std::string abs = path;
+    if (abs.empty() || abs[0] != '/') {
+        std::error_code ec;
+        abs = fs::absolute(abs.empty() ? "." : abs, ec).string();
+    }
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out = "file://";
+    for (unsigned char c : abs) {
+        if (keepInUrl(c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+    }
+    return out;
+}
+
+bool isFileUrl(std::string_view url) {
+    if (url.size() < 5) return false;
+    for (size_t i = 0; i < 5; ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != "file:"[i]) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> percentDecode(std::string_view text) {
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        int hi = hex(text[i + 1]), lo = hex(text[i + 2]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return out;
+}
+
+std::optional<std::string> fileUrlToPath(std::string_view url) {
+    if (!isFileUrl(url)) return std::nullopt;
+    std::string_view rest = url.substr(5);
+    if (auto q = rest.find_first_of("?#"); q != std::string_view::npos) rest = rest.substr(0, q);
+    if (rest.substr(0, 2) == "//") {
+        rest.remove_prefix(2);
+        // An authority other than empty or "localhost" names another host.
+        if (!rest.empty() && rest.front() != '/') {
+            auto slash = rest.find('/');
+            std::string_view host = rest.substr(0, slash);
+            if (host != "localhost") return std::nullopt;
+            rest = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
+        }
+    }
+    if (rest.empty() || rest.front() != '/') return std::nullopt;
+    while (rest.size() > 1 && rest[1] == '/') rest.remove_prefix(1);
+    auto decoded = percentDecode(rest);
+    if (!decoded || decoded->find('\0') != std::string::npos) return std::nullopt;
+    return decoded;
+}
+
+}  // namespace rt

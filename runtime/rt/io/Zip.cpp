@@ -1,0 +1,235 @@
+#include "rt/io/Zip.h"
+
+#include <zip.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "rt/core/Trace.h"
+#include "rt/io/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+std::unique_ptr<ZipReader> ZipReader::open(const std::string& path) {
+    int err = 0;
+    ::zip* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
+    if (!z) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, err);
+        trace("zip: cannot open", path + ":", zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        return nullptr;
+    }
+    std::unique_ptr<ZipReader> r(new ZipReader());
+    r->archive_ = z;
+    r->listEntries();
+    return r;
+}
+
+std::unique_ptr<ZipReader> ZipReader::openBytes(std::vector<uint8_t> bytes) {
+    std::unique_ptr<ZipReader> r(new ZipReader());
+    r->buffer_ = std::move(bytes);
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t* src = zip_source_buffer_create(r->buffer_.data(), r->buffer_.size(), 0, &ze);
+    ::zip* z = src ? zip_open_from_source(src, ZIP_RDONLY, &ze) : nullptr;
+    if (!z) {
+        trace("zip: cannot read archive from memory:", zip_error_strerror(&ze));
+        if (src) zip_source_free(src);
+        zip_error_fini(&ze);
+        return nullptr;
+    }
+    zip_error_fini(&ze);
+    r->archive_ = z;
+    r->listEntries();
+    return r;
+}
+
+ZipReader::~ZipReader() {
+    if (archive_) zip_discard(archive_);
+}
+
+void ZipReader::listEntries() {
+    zip_int64_t n = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        ZipEntry e;
+        if (zip_stat_index(archive_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS, &st) == 0) {
+            if (st.valid & ZIP_STAT_NAME) e.name = st.name;
+            if (st.valid & ZIP_STAT_SIZE) e.size = st.size;
+            if (st.valid & ZIP_STAT_COMP_SIZE) e.compressedSize = st.comp_size;
+            if (st.valid & ZIP_STAT_CRC) e.crc = st.crc;
+        }
+        e.folder = !e.name.empty() && e.name.back() == '/';
+        zip_uint8_t opsys = 0;
+        zip_uint32_t attr = 0;
+        if (zip_file_get_external_attributes(archive_, static_cast<zip_uint64_t>(i), 0, &opsys, &attr) == 0 &&
+            opsys == ZIP_OPSYS_UNIX) {
+            e.link = ((attr >> 16) & S_IFMT) == S_IFLNK;
+        }
+        entries_.push_back(std::move(e));
+    }
+}
+
+bool ZipReader::readChunks(size_t index, const std::function<bool(const uint8_t*, size_t)>& sink) const {
+    if (index >= entries_.size()) return false;
+    zip_file_t* f = zip_fopen_index(archive_, index, 0);
+    if (!f) return false;
+    uint8_t buf[65536];
+    bool ok = true;
+    zip_int64_t n;
+    while ((n = zip_fread(f, buf, sizeof buf)) > 0) {
+        if (!sink(buf, static_cast<size_t>(n))) {
+            ok = false;
+            break;
+        }
+    }
+    if (n < 0) ok = false;
+    zip_fclose(f);
+    return ok;
+}
+
+std::optional<std::vector<uint8_t>> ZipReader::read(size_t index) const {
+    std::vector<uint8_t> out;
+    if (!readChunks(index, [&](const uint8_t* p, size_t n) {
+            out.insert(out.end(), p, p + n);
+            return true;
+        })) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> ZipReader::read(const std::string& name) const {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].name == name) return read(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> safeEntryPath(std::string_view entryName) {
+    std::string name(entryName);
+    if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
+    for (char& c : name) {
+        if (c == '\\') c = '/';
+    }
+    if (name.front() == '/') return std::nullopt;
+    // "C:..." is a drive path on the system that wrote the archive.
+    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        return std::nullopt;
+    }
+    std::string out;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string::npos) slash = name.size();
+        std::string part = name.substr(start, slash - start);
+        start = slash + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") return std::nullopt;
+        if (!out.empty()) out += '/';
+        out += part;
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+namespace {
+// True when no step from `root` down to `rel` (the last step included) is a
+// symbolic link; creates the missing folders of the steps before the last
+// one, or all steps when `allFolders`.
+bool preparePath(const fs::path& root, const std::string& rel, bool allFolders) {
+    fs::path cur = root;
+    std::error_code ec;
+    fs::path relPath(rel);
+    auto last = std::prev(relPath.end());
+    for (auto it = relPath.begin(); it != relPath.end(); ++it) {
+        cur /= *it;
+        auto st = fs::symlink_status(cur, ec);
+        if (fs::is_symlink(st)) return false;
+        bool isLast = it == last;
+        if (isLast && !allFolders) break;
+        if (!fs::exists(st)) {
+            if (!fs::create_directory(cur, ec) && ec) return false;
+        } else if (!fs::is_directory(st)) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+UnzipReport unzipTo(const std::string& archivePath, const std::string& folder, const ZipNameMap& rename) {
+    auto reader = ZipReader::open(archivePath);
+    if (!reader) return UnzipReport{};
+    return unzipTo(*reader, folder, rename);
+}
+
+UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipNameMap& rename) {
+    UnzipReport report;
+    if (!makeFolders(folder)) {
+        trace("zip: cannot create folder", folder);
+        return report;
+    }
+    report.opened = true;
+    std::error_code ec;
+    fs::path root = fs::weakly_canonical(fs::path(folder), ec);
+    if (ec) root = fs::path(folder);
+    const auto& entries = archive.entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ZipEntry& e = entries[i];
+        auto rel = safeEntryPath(e.name);
+        if (rel && rename && !e.folder) rel = safeEntryPath(rename(*rel));
+        if (!rel || e.link) {
+            trace("zip: refused entry", "\"" + e.name + "\"", e.link ? "(a link)" : "(leads outside the folder)");
+            report.rejected.push_back(e.name);
+            continue;
+        }
+        if (e.folder) {
+            if (!preparePath(root, *rel, true)) {
+                trace("zip: cannot create folder", *rel);
+                report.failed.push_back(e.name);
+            } else {
+                report.folders.push_back(*rel);
+            }
+            continue;
+        }
+        if (!preparePath(root, *rel, false)) {
+            trace("zip: refused entry", "\"" + e.name + "\"", "(path through a link or a file)");
+            report.rejected.push_back(e.name);
+            continue;
+        }
+        fs::path target = root / *rel;
+        fs::path temp = target;
+        temp += ".unzip" + std::to_string(::getpid());
+        std::FILE* out = std::fopen(temp.c_str(), "wb");
+        bool ok = out != nullptr;
+        if (ok) {
+            ok = archive.readChunks(i, [&](const uint8_t* p, size_t n) { return std::fwrite(p, 1, n, out) == n; });
+            ok = (std::fclose(out) == 0) && ok;
+        }
+        if (ok) {
+            // Renaming over an existing link replaces the link, never its target.
+            fs::rename(temp, target, ec);
+            ok = !ec;
+        }
+        if (!ok) {
+            fs::remove(temp, ec);
+            trace("zip: cannot unpack entry", "\"" + e.name + "\"");
+            report.failed.push_back(e.name);
+            continue;
+        }
+        report.files.push_back(*rel);
+    }
+    return report;
+}
+
+}  // namespace rt

@@ -1,0 +1,134 @@
+#include "rt/mvc/Facade.h"
+
+#include <algorithm>
+
+#include "rt/core/Trace.h"
+#include "rt/display/DisplayObject.h"
+
+namespace rt {
+
+namespace {
+std::shared_ptr<Facade>& instanceSlot() {
+    static std::shared_ptr<Facade> slot;
+    return slot;
+}
+}  // namespace
+
+Facade& Facade::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_shared<Facade>();
+    return *slot;
+}
+
+void Facade::setInstance(std::shared_ptr<Facade> f) { instanceSlot() = std::move(f); }
+
+void Notifier::sendNotification(const std::string& name, std::any body, const std::string& type) {
+    facade().sendNotification(name, std::move(body), type);
+}
+
+Facade& Notifier::facade() const { return Facade::getInstance(); }
+
+Exposable* Mediator::member(std::string_view name) const {
+    if (Exposable* e = Exposable::member(name)) return e;
+    if (name == "viewComponent") return view_.get();
+    return nullptr;
+}
+
+void Facade::registerProxy(std::shared_ptr<Proxy> proxy) {
+    if (!proxy) return;
+    auto name = proxy->getProxyName();
+    proxies_[name] = proxy;
+    proxy->onRegister();
+}
+
+std::shared_ptr<Proxy> Facade::retrieveProxy(const std::string& name) const {
+    auto it = proxies_.find(name);
+    return it == proxies_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Proxy> Facade::removeProxy(const std::string& name) {
+    auto it = proxies_.find(name);
+    if (it == proxies_.end()) return nullptr;
+    auto p = it->second;
+    proxies_.erase(it);
+    p->onRemove();
+    return p;
+}
+
+void Facade::registerMediator(std::shared_ptr<Mediator> mediator) {
+    if (!mediator) return;
+    const std::string& name = mediator->getMediatorName();
+    if (hasMediator(name)) return;  // the first registration stands
+    auto entry = std::make_shared<MediatorEntry>();
+    entry->mediator = mediator;
+    entry->interests = mediator->listNotificationInterests();
+    mediators_.push_back(entry);
+    for (auto& n : entry->interests) interests_[n].push_back(entry);
+    mediator->onRegister();
+}
+
+std::shared_ptr<Mediator> Facade::retrieveMediator(const std::string& name) const {
+    for (auto& e : mediators_)
+        if (!e->removed && e->mediator->getMediatorName() == name) return e->mediator;
+    return nullptr;
+}
+
+bool Facade::hasMediator(const std::string& name) const { return retrieveMediator(name) != nullptr; }
+
+std::shared_ptr<Mediator> Facade::removeMediator(const std::string& name) {
+    auto it = std::find_if(mediators_.begin(), mediators_.end(), [&](auto& e) {
+        return !e->removed && e->mediator->getMediatorName() == name;
+    });
+    if (it == mediators_.end()) return nullptr;
+    auto entry = *it;
+    entry->removed = true;
+    mediators_.erase(it);
+    for (auto& n : entry->interests) {
+        auto& list = interests_[n];
+        std::erase_if(list, [&](auto& w) {
+            auto s = w.lock();
+            return !s || s == entry;
+        });
+    }
+    entry->mediator->onRemove();
+    return entry->mediator;
+}
+
+void Facade::registerCommand(const std::string& name, CommandFactory factory) {
+    commands_[name] = std::move(factory);
+}
+
+void Facade::sendNotification(const std::string& name, std::any body, const std::string& type) {
+    Notification note{name, std::move(body), type};
+    notifyObservers(note);
+}
+
+void Facade::notifyObservers(const Notification& note) {
+    auto cmd = commands_.find(note.name);
+    if (cmd != commands_.end() && cmd->second) {
+        auto factory = cmd->second;  // the command may rebind its own name
+        if (auto c = factory()) c->execute(note);
+    }
+    auto it = interests_.find(note.name);
+    if (it == interests_.end()) return;
+    // Mediators registered during this delivery wait for the next one;
+    // mediators removed during it are skipped.
+    std::vector<std::shared_ptr<MediatorEntry>> snapshot;
+    for (auto& w : it->second)
+        if (auto s = w.lock()) snapshot.push_back(s);
+    for (auto& e : snapshot) {
+        if (e->removed) continue;
+        auto keep = e->mediator;
+        keep->handleNotification(note);
+    }
+}
+
+void Facade::reset() {
+    proxies_.clear();
+    for (auto& e : mediators_) e->removed = true;
+    mediators_.clear();
+    interests_.clear();
+    commands_.clear();
+}
+
+}  // namespace rt

@@ -1,0 +1,134 @@
+#pragma once
+// Notification-driven model-view-controller core: one facade holds proxies
+// (state), mediators (screens) and command bindings by exact-case name.
+//
+// Delivery is synchronous and re-entrant: sendNotification runs the bound
+// command (a fresh object each time) and then every registered mediator
+// whose interests hold the name, in registration order. Notifications sent
+// by a receiver are delivered completely before that receiver goes on. A
+// name with no receiver reaches nobody. The empty name is a valid name.
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "rt/core/Exposable.h"
+
+namespace rt {
+
+class DisplayObject;
+class Facade;
+
+struct Notification {
+    std::string name;
+    std::any body;
+    std::string type;
+
+    template <class T> const T* bodyAs() const { return std::any_cast<T>(&body); }
+    template <class T> T* bodyAs() { return std::any_cast<T>(&body); }
+    bool hasBody() const { return body.has_value(); }
+};
+
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+    void sendNotification(const std::string& name, std::any body = {}, const std::string& type = "");
+    Facade& facade() const;
+};
+
+class Proxy : public Notifier, public Exposable {
+public:
+    explicit Proxy(std::string name, std::any data = {}) : name_(std::move(name)), data_(std::move(data)) {}
+    const std::string& getProxyName() const { return name_; }
+    std::any& data() { return data_; }
+    void setData(std::any d) { data_ = std::move(d); }
+    virtual void onRegister() {}
+    virtual void onRemove() {}
+
+private:
+    std::string name_;
+    std::any data_;
+};
+
+class Mediator : public Notifier, public Exposable {
+public:
+    explicit Mediator(std::string name, std::shared_ptr<DisplayObject> view = nullptr)
+        : name_(std::move(name)), view_(std::move(view)) {}
+    const std::string& getMediatorName() const { return name_; }
+    const std::shared_ptr<DisplayObject>& viewComponent() const { return view_; }
+    virtual void setViewComponent(std::shared_ptr<DisplayObject> v) { view_ = std::move(v); }
+
+    virtual std::vector<std::string> listNotificationInterests() const { return {}; }
+    virtual void handleNotification(const Notification&) {}
+    virtual void onRegister() {}
+    virtual void onRemove() {}
+    // Property paths start at a mediator; "viewComponent" is always there.
+    Exposable* member(std::string_view name) const override;
+
+private:
+    std::string name_;
+    std::shared_ptr<DisplayObject> view_;
+};
+
+class Command : public Notifier {
+public:
+    virtual void execute(const Notification& note) = 0;
+};
+
+class Facade {
+public:
+    using CommandFactory = std::function<std::unique_ptr<Command>()>;
+
+    virtual ~Facade() = default;
+    static Facade& getInstance();
+    // Installs the program's facade (a subclass); null restores a plain one.
+    static void setInstance(std::shared_ptr<Facade> f);
+
+    // ---- proxies
+    void registerProxy(std::shared_ptr<Proxy> proxy);
+    std::shared_ptr<Proxy> retrieveProxy(const std::string& name) const;
+    template <class T> std::shared_ptr<T> retrieve(const std::string& name) const {
+        return std::dynamic_pointer_cast<T>(retrieveProxy(name));
+    }
+    bool hasProxy(const std::string& name) const { return proxies_.count(name) > 0; }
+    std::shared_ptr<Proxy> removeProxy(const std::string& name);
+
+    // ---- mediators
+    void registerMediator(std::shared_ptr<Mediator> mediator);
+    std::shared_ptr<Mediator> retrieveMediator(const std::string& name) const;
+    template <class T> std::shared_ptr<T> mediator(const std::string& name) const {
+        return std::dynamic_pointer_cast<T>(retrieveMediator(name));
+    }
+    bool hasMediator(const std::string& name) const;
+    std::shared_ptr<Mediator> removeMediator(const std::string& name);
+
+    // ---- commands (at most one per name; a later binding replaces it)
+    void registerCommand(const std::string& name, CommandFactory factory);
+    template <class C> void registerCommand(const std::string& name) {
+        registerCommand(name, [] { return std::make_unique<C>(); });
+    }
+    void removeCommand(const std::string& name) { commands_.erase(name); }
+    bool hasCommand(const std::string& name) const { return commands_.count(name) > 0; }
+
+    virtual void sendNotification(const std::string& name, std::any body = {}, const std::string& type = "");
+    void notifyObservers(const Notification& note);
+
+    // Drops every registration (tests).
+    void reset();
+
+private:
+    struct MediatorEntry {
+        std::shared_ptr<Mediator> mediator;
+        std::vector<std::string> interests;
+        bool removed = false;
+    };
+    std::unordered_map<std::string, std::shared_ptr<Proxy>> proxies_;
+    std::vector<std::shared_ptr<MediatorEntry>> mediators_;  // registration order
+    std::unordered_map<std::string, std::vector<std::weak_ptr<MediatorEntry>>> interests_;
+    std::unordered_map<std::string, CommandFactory> commands_;
+};
+
+}  // namespace rt

@@ -1,0 +1,30 @@
+#pragma once
+// The platform without a window: the stage is drawn off screen (by the same
+// renderer as in a window) and can be written as PNG; service calls are
+// recorded. With a frame count and no real time, the run uses the manual
+// clock, so a run of N frames is quick and gives the same picture every
+// time.
+#include <memory>
+
+#include "rt/platform/Platform.h"
+#include "rt/platform/Screen.h"
+
+namespace rt {
+
+class HeadlessPlatform : public RecordingPlatform {
+public:
+    HeadlessPlatform(int width = 1280, int height = 720);
+    ~HeadlessPlatform() override;
+
+    Screen& screen() { return screen_; }
+    // Draws the stage into the screen now.
+    void renderNow();
+    // Runs the frames (or until exit) and writes the screenshot if asked.
+    // Returns the exit code.
+    int run(const RunOptions& options);
+
+private:
+    Screen screen_;
+};
+
+}  // namespace rt

@@ -1,0 +1,42 @@
+#include "rt/platform/Screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "rt/core/Trace.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/render/Png.h"
+
+namespace rt {
+
+Screen::Screen(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
+    pixels_.assign(size_t(width_) * height_, background_);
+    renderer_ = createCairoRenderer();
+    renderer_->installDrawHook();
+}
+
+void Screen::resize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    pixels_.assign(size_t(width_) * height_, background_);
+}
+
+void Screen::render(const DisplayObject& root) { renderer_->render(root, target(), background_); }
+
+bool Screen::save(const std::string& path) {
+    if (!writePng(path, target())) return false;
+    trace("screen: frame written to", path);
+    return true;
+}
+
+bool parseScreenSize(const std::string& s, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+}  // namespace rt

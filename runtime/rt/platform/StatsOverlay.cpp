@@ -1,0 +1,77 @@
+#include "rt/platform/StatsOverlay.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "rt/core/Runtime.h"
+#include "rt/text/TextField.h"
+
+namespace rt {
+
+FrameStats& FrameStats::get() {
+    static FrameStats s;
+    return s;
+}
+
+void FrameStats::frame(double realMs, double workMs) {
+    if (windowStart_ < 0) windowStart_ = realMs;
+    ++frames_;
+    work_ += workMs;
+    double span = realMs - windowStart_;
+    if (span >= 500) {
+        fps_ = frames_ * 1000.0 / span;
+        workMs_ = work_ / frames_;
+        windowStart_ = realMs;
+        frames_ = 0;
+        work_ = 0;
+    } else if (fps_ == 0) {
+        workMs_ = workMs;
+    }
+}
+
+void FrameStats::reset() { *this = FrameStats(); }
+
+size_t residentMemoryBytes() {
+    std::ifstream in("/proc/self/statm");
+    size_t total = 0, resident = 0;
+    if (!(in >> total >> resident)) return 0;
+    long page = sysconf(_SC_PAGESIZE);
+    return resident * size_t(page > 0 ? page : 4096);
+}
+
+StatsOverlay::StatsOverlay() {
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    graphics().beginFill(0x000000, 0.6);
+    graphics().drawRect(0, 0, 150, 52);
+    graphics().endFill();
+    label_ = make<TextField>();
+    label_->setDefaultTextFormat(TextFormat("_sans", 12.0, 0x00ff00));
+    label_->setMultiline(true);
+    label_->setSelectable(false);
+    label_->setMouseEnabled(false);
+    label_->setPosition(4, 2);
+    label_->setWidth(142);
+    label_->setHeight(48);
+    addChild(label_);
+    refresh();
+    listeners_.listen(*this, Event::ENTER_FRAME, [this](Event&) {
+        int64_t now = Runtime::get().getTimer();
+        if (now - lastRefresh_ >= 500) refresh();
+    });
+}
+
+std::string StatsOverlay::text() const { return label_->text(); }
+
+void StatsOverlay::refresh() {
+    lastRefresh_ = Runtime::get().getTimer();
+    const FrameStats& s = FrameStats::get();
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "FPS %.1f\nframe %.2f ms\nmemory %.1f MB", s.fps(), s.frameMs(),
+                  double(residentMemoryBytes()) / (1024.0 * 1024.0));
+    if (label_->text() != buf) label_->setText(buf);
+}
+
+}  // namespace rt

@@ -1,0 +1,914 @@
+// Software renderer over cairo.
+//
+// Speed comes from not resampling: every bitmap is kept pre-scaled at the
+// scale it is drawn at, text fields keep their own raster at their scale,
+// and filtered (or cached) groups keep their filtered raster while their
+// subtree does not change. Where the remaining transform is a translation,
+// rasters are copied at whole-pixel offsets; only real rotations, skews and
+// scales that change from frame to frame are resampled.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <unordered_map>
+#include <vector>
+
+#include "rt/core/Settings.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/render/PixelOps.h"
+#include "rt/render/Renderer.h"
+#include "rt/text/TextField.h"
+
+namespace rt {
+
+Renderer::~Renderer() {
+    if (hookInstalled_) BitmapData::setDrawHook(nullptr);
+}
+
+void Renderer::installDrawHook() {
+    BitmapData::setDrawHook([this](BitmapData& dst, const DisplayObject& src, const Matrix& m) { drawInto(dst, src, m); });
+    hookInstalled_ = true;
+}
+
+namespace {
+
+constexpr double kEps = 1e-6;
+constexpr double kMaxScaledPixels = 8.0 * 1024 * 1024;
+constexpr int kMaxExtent = 256;  // filter reach per side, pixels
+constexpr double kPi = std::numbers::pi;
+
+// Scales are compared after rounding to 1/4096.
+double quantize(double v) { return std::round(v * 4096.0) / 4096.0; }
+
+bool near(double a, double b) { return std::abs(a - b) < kEps; }
+
+cairo_matrix_t toCairo(const Matrix& m) {
+    cairo_matrix_t c;
+    cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return c;
+}
+
+struct IRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const IRect&) const = default;
+};
+
+// A flattened (zero scale) or broken transform draws nothing; cairo would
+// refuse the matrix and stop drawing altogether.
+bool usable(const Matrix& M) {
+    double det = M.a * M.d - M.b * M.c;
+    return std::isfinite(det) && std::abs(det) >= 1e-12 && std::isfinite(M.tx) && std::isfinite(M.ty);
+}
+
+IRect outward(const Rect& r) {
+    if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
+        !std::isfinite(r.height))
+        return {};
+    double l = std::floor(r.x + 1e-4), t = std::floor(r.y + 1e-4);
+    double rr = std::ceil(r.right() - 1e-4), b = std::ceil(r.bottom() - 1e-4);
+    l = std::max(l, -1e7);
+    t = std::max(t, -1e7);
+    rr = std::min(rr, 1e7);
+    b = std::min(b, 1e7);
+    return {int(l), int(t), int(rr - l), int(b - t)};
+}
+
+IRect intersect(const IRect& a, const IRect& b) {
+    int l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    int r = std::min(a.x + a.w, b.x + b.w), bt = std::min(a.y + a.h, b.y + b.h);
+    if (r <= l || bt <= t) return {};
+    return {l, t, r - l, bt - t};
+}
+
+uint64_t mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
+uint64_t mixd(uint64_t h, double d) {
+    uint64_t v;
+    static_assert(sizeof v == sizeof d);
+    std::memcpy(&v, &d, sizeof v);
+    return mix(h, v);
+}
+
+cairo_surface_t* wrap(BitmapData& bd) {
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bd.data()), CAIRO_FORMAT_ARGB32,
+                                               bd.width(), bd.height(), bd.stride());
+}
+
+void setColor(cairo_t* cr, uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
+}
+
+void addSubPath(cairo_t* cr, const GraphicsSubPath& p, bool closeForFill) {
+    const Rect& r = p.rect;
+    switch (p.kind) {
+    case GraphicsSubPath::Kind::Rect:
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        break;
+    case GraphicsSubPath::Kind::Ellipse: {
+        if (r.width == 0 || r.height == 0) break;
+        cairo_save(cr);
+        cairo_translate(cr, r.x + r.width / 2, r.y + r.height / 2);
+        cairo_scale(cr, r.width / 2, r.height / 2);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        break;
+    }
+    case GraphicsSubPath::Kind::RoundRect: {
+        double x = std::min(r.x, r.x + r.width), y = std::min(r.y, r.y + r.height);
+        double w = std::abs(r.width), h = std::abs(r.height);
+        double rx = std::min(p.ellipseW / 2, w / 2), ry = std::min(p.ellipseH / 2, h / 2);
+        if (rx <= 0 || ry <= 0) {
+            cairo_rectangle(cr, x, y, w, h);
+            break;
+        }
+        cairo_new_sub_path(cr);
+        auto corner = [&](double cx, double cy, double a0) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, rx, ry);
+            cairo_arc(cr, 0, 0, 1, a0, a0 + kPi / 2);
+            cairo_restore(cr);
+        };
+        corner(x + w - rx, y + ry, -kPi / 2);
+        corner(x + w - rx, y + h - ry, 0);
+        corner(x + rx, y + h - ry, kPi / 2);
+        corner(x + rx, y + ry, kPi);
+        cairo_close_path(cr);
+        break;
+    }
+    case GraphicsSubPath::Kind::Poly:
+        if (p.points.empty()) break;
+        cairo_move_to(cr, p.points[0].x, p.points[0].y);
+        for (size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x, p.points[i].y);
+        if (p.closed || closeForFill) cairo_close_path(cr);
+        break;
+    }
+}
+
+// A mask that is one filled vector item can be a clip path.
+const GraphicsItem* simpleMaskItem(const DisplayObject& mask) {
+    const Graphics* g = nullptr;
+    if (auto* s = dynamic_cast<const Shape*>(&mask)) g = &s->graphics();
+    else if (auto* sp = dynamic_cast<const Sprite*>(&mask)) {
+        if (sp->numChildren() > 0) return nullptr;
+        g = &sp->graphics();
+    }
+    if (!g) return nullptr;
+    const GraphicsItem* found = nullptr;
+    for (auto& item : g->items()) {
+        if (!item.hasFill || item.paths.empty()) continue;
+        if (found) return nullptr;
+        found = &item;
+    }
+    return found;
+}
+
+bool isOpaqueImage(const uint32_t* px, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if ((px[i] >> 24) != 0xff) return false;
+    return true;
+}
+
+class CairoRenderer final : public Renderer {
+public:
+    CairoRenderer() : budget_(size_t(std::max<long long>(16, Settings::get().integer("render.cacheMB", 256))) << 20) {}
+    ~CairoRenderer() override { clearCaches(); }
+
+    void render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
+                const Matrix& view) override;
+    void drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) override;
+    void clearCaches() override;
+    const RenderStats& stats() const override { return stats_; }
+
+private:
+    struct Ctx {
+        cairo_t* cr = nullptr;
+        IRect cull;           // clip bounds on the current surface
+        Matrix rootToDevice;  // the tree's root space to the current surface
+        bool maskMode = false;
+    };
+
+    // ---- traversal
+    void drawObject(const DisplayObject& o, const Matrix& parentM, double alpha, Ctx& ctx);
+    void drawClipped(const DisplayObject& o, const Matrix& M, const Matrix& parentM, double alpha, Ctx& ctx,
+                     bool asGroup);
+    void drawContent(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);
+    void drawGraphics(const Graphics& g, const Matrix& M, double alpha, Ctx& ctx);
+    void drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx);
+    void drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx);
+    void drawGroup(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);
+    void drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& ctx);
+    Matrix maskMatrix(const DisplayObject& masked, const DisplayObject& mask, const Matrix& parentM,
+                      const Ctx& ctx) const;
+
+    // ---- blits
+    void blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque);
+    void drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha,
+                                bool smooth);
+
+    // ---- caches
+    struct Scaled {
+        std::weak_ptr<BitmapData> data;
+        uint64_t version = 0;
+        double sx = 0, sy = 0;
+        bool smooth = false;
+        cairo_surface_t* surface = nullptr;  // null: seen once, not built yet
+        int w = 0, h = 0;
+        bool opaque = false;
+        uint64_t seenFrame = 0, usedFrame = 0;
+    };
+    // Returns the raster of data at (sx, sy), or null to resample this time.
+    Scaled* scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth);
+
+    struct Group {
+        std::weak_ptr<const DisplayObject> owner;
+        uint64_t signature = 0;
+        double a = 0, b = 0, c = 0, d = 0;
+        IRect rel;  // placement relative to the rounded origin
+        bool clipped = false;
+        cairo_surface_t* surface = nullptr;
+        uint64_t usedFrame = 0;
+        size_t bytes = 0;
+    };
+    uint64_t signature(const DisplayObject& o, bool root) const;
+    void evict();
+    size_t cacheBytes() const;
+
+    std::unordered_multimap<const BitmapData*, Scaled> scaled_;
+    std::unordered_map<const DisplayObject*, Group> groups_;
+    uint64_t frame_ = 0;
+    size_t budget_;
+    RenderStats stats_;
+    int drawIntoDepth_ = 0;
+};
+
+// ------------------------------------------------------------------ render
+
+void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
+                           const Matrix& view) {
+    if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+    ++frame_;
+    size_t keep = stats_.cacheBytes;
+    stats_ = {};
+    stats_.cacheBytes = keep;
+    cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels),
+                                                                CAIRO_FORMAT_ARGB32, target.width, target.height,
+                                                                target.stride);
+    cairo_t* cr = cairo_create(surf);
+    uint32_t bg = BitmapData::premultiply(background);
+    {
+        // Fill with the background straight into the pixels.
+        for (int y = 0; y < target.height; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
+                                                        size_t(y) * size_t(target.stride));
+            std::fill(row, row + target.width, bg);
+        }
+        cairo_surface_mark_dirty(surf);
+    }
+    Ctx ctx;
+    ctx.cr = cr;
+    ctx.cull = {0, 0, target.width, target.height};
+    // Root space to device: the root's own placement is part of the drawing.
+    ctx.rootToDevice = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
+    Matrix parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
+    drawObject(root, parentM, 1.0, ctx);
+    cairo_destroy(cr);
+    cairo_surface_flush(surf);
+    cairo_surface_destroy(surf);
+    evict();
+    stats_.cacheBytes = cacheBytes();
+}
+
+void CairoRenderer::drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) {
+    if (dst.width() <= 0 || dst.height() <= 0 || dst.disposed()) return;
+    if (drawIntoDepth_ > 4) {
+        trace("BitmapData.draw: nested too deep; skipped");
+        return;
+    }
+    ++drawIntoDepth_;
+    cairo_surface_t* surf = wrap(dst);
+    cairo_t* cr = cairo_create(surf);
+    Ctx ctx;
+    ctx.cr = cr;
+    ctx.cull = {0, 0, dst.width(), dst.height()};
+    ctx.rootToDevice = source.concatenatedMatrix().inverted().then(m);
+    drawContent(source, m, 1.0, ctx);
+    cairo_destroy(cr);
+    cairo_surface_flush(surf);
+    cairo_surface_destroy(surf);
+    if (!dst.transparent()) {
+        uint32_t* px = dst.data();
+        for (size_t i = 0, n = size_t(dst.width()) * dst.height(); i < n; ++i) px[i] |= 0xff000000u;
+    }
+    --drawIntoDepth_;
+}
+
+void CairoRenderer::drawObject(const DisplayObject& o, const Matrix& parentM, double alpha, Ctx& ctx) {
+    if (!o.visible() || o.isMask()) return;
+    const ColorTransform& ct = o.colorTransform();
+    double a = alpha * o.alpha();
+    bool colourGroup = false;
+    if (!ct.isIdentity()) {
+        ColorTransform rest = ct;
+        rest.alphaMultiplier = 1;
+        if (rest.isIdentity()) a *= ct.alphaMultiplier;
+        else colourGroup = true;
+    }
+    if (a <= 0.0 && !colourGroup) return;
+    ++stats_.objects;
+    Matrix M = o.fullMatrix().then(parentM);
+    if (!usable(M)) return;
+    bool asGroup = colourGroup || !o.filters().empty() || o.cacheAsBitmap();
+    drawClipped(o, M, parentM, std::min(a, 1.0), ctx, asGroup);
+}
+
+Matrix CairoRenderer::maskMatrix(const DisplayObject& masked, const DisplayObject& mask, const Matrix& parentM,
+                                 const Ctx& ctx) const {
+    // A mask on the display list sits where it is; one outside it is placed
+    // in the masked object's parent space.
+    if (mask.parent() && mask.root() == masked.root()) return mask.concatenatedMatrix().then(ctx.rootToDevice);
+    return mask.fullMatrix().then(parentM);
+}
+
+void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const Matrix& parentM, double alpha,
+                                Ctx& ctx, bool asGroup) {
+    cairo_t* cr = ctx.cr;
+    IRect savedCull = ctx.cull;
+    bool saved = false;
+    // Scroll rectangle: a clip in the content space.
+    if (o.scrollRect() && !asGroup) {
+        const Rect& sr = *o.scrollRect();
+        IRect dev = intersect(outward(M.transformRect(sr)), ctx.cull);
+        if (dev.empty()) return;
+        cairo_save(cr);
+        saved = true;
+        cairo_matrix_t cm = toCairo(M);
+        cairo_set_matrix(cr, &cm);
+        cairo_rectangle(cr, sr.x, sr.y, sr.width, sr.height);
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+        ctx.cull = dev;
+    }
+    const auto& mask = o.mask();
+    if (!mask || ctx.maskMode) {
+        if (asGroup) drawGroup(o, M, alpha, ctx);
+        else drawContent(o, M, alpha, ctx);
+    } else {
+        Matrix mm = maskMatrix(o, *mask, parentM, ctx);
+        if (!usable(mm)) {  // a flattened mask shows nothing
+            if (saved) cairo_restore(cr);
+            ctx.cull = savedCull;
+            return;
+        }
+        IRect mdev = intersect(outward(mm.transformRect(mask->localBounds())), ctx.cull);
+        if (!mdev.empty()) {
+            if (!saved) {
+                cairo_save(cr);
+                saved = true;
+            }
+            if (const GraphicsItem* item = simpleMaskItem(*mask)) {
+                cairo_matrix_t cm = toCairo(mm);
+                cairo_set_matrix(cr, &cm);
+                cairo_new_path(cr);
+                for (auto& p : item->paths) addSubPath(cr, p, true);
+                cairo_identity_matrix(cr);
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                cairo_clip(cr);
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                ctx.cull = mdev;
+                if (asGroup) drawGroup(o, M, alpha, ctx);
+                else drawContent(o, M, alpha, ctx);
+            } else {
+                cairo_rectangle(cr, mdev.x, mdev.y, mdev.w, mdev.h);
+                cairo_clip(cr);
+                ctx.cull = mdev;
+                cairo_push_group(cr);
+                if (asGroup) drawGroup(o, M, alpha, ctx);
+                else drawContent(o, M, alpha, ctx);
+                cairo_pattern_t* content = cairo_pop_group(cr);
+                cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+                bool wasMask = ctx.maskMode;
+                ctx.maskMode = true;
+                drawMaskTree(*mask, mm, ctx);
+                ctx.maskMode = wasMask;
+                cairo_pattern_t* maskPat = cairo_pop_group(cr);
+                cairo_set_source(cr, content);
+                cairo_mask(cr, maskPat);
+                cairo_pattern_destroy(maskPat);
+                cairo_pattern_destroy(content);
+            }
+        }
+    }
+    if (saved) cairo_restore(cr);
+    ctx.cull = savedCull;
+}
+
+void CairoRenderer::drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& ctx) {
+    drawContent(o, M, 1.0, ctx);
+}
+
+void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx) {
+    if (!usable(M)) return;
+    if (auto* bmp = dynamic_cast<const Bitmap*>(&o)) {
+        drawBitmap(*bmp, M, alpha, ctx);
+        return;
+    }
+    if (auto* tf = dynamic_cast<const TextField*>(&o)) {
+        drawText(*tf, M, alpha, ctx);
+        return;
+    }
+    if (auto* shape = dynamic_cast<const Shape*>(&o)) {
+        drawGraphics(shape->graphics(), M, alpha, ctx);
+        return;
+    }
+    if (auto* sprite = dynamic_cast<const Sprite*>(&o)) drawGraphics(sprite->graphics(), M, alpha, ctx);
+    if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        for (const auto& child : cont->children()) {
+            if (ctx.maskMode) {
+                // Masks cover with their shapes; alpha and visibility do not count.
+                drawContent(*child, child->fullMatrix().then(M), 1.0, ctx);
+            } else {
+                drawObject(*child, M, alpha, ctx);
+            }
+        }
+    }
+}
+
+// ------------------------------------------------------------------ vectors
+
+void CairoRenderer::drawGraphics(const Graphics& g, const Matrix& M, double alpha, Ctx& ctx) {
+    if (g.empty()) return;
+    IRect dev = outward(M.transformRect(g.bounds()));
+    if (intersect(dev, ctx.cull).empty()) {
+        ++stats_.culled;
+        return;
+    }
+    cairo_t* cr = ctx.cr;
+    cairo_matrix_t cm = toCairo(M);
+    cairo_set_matrix(cr, &cm);
+    double scale = std::sqrt(std::abs(M.a * M.d - M.b * M.c));
+    for (const auto& item : g.items()) {
+        if (item.paths.empty()) continue;
+        ++stats_.vectorItems;
+        if (item.hasFill) {
+            cairo_new_path(cr);
+            for (auto& p : item.paths) addSubPath(cr, p, true);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            double fa = ctx.maskMode ? 1.0 : item.fillAlpha * alpha;
+            if (item.bitmapFill && item.bitmapFill->width() > 0 && item.bitmapFill->height() > 0) {
+                cairo_surface_t* s = wrap(*item.bitmapFill);
+                cairo_pattern_t* pat = cairo_pattern_create_for_surface(s);
+                cairo_matrix_t pm = toCairo(item.bitmapMatrix.inverted());
+                cairo_pattern_set_matrix(pat, &pm);
+                cairo_pattern_set_extend(pat, item.bitmapRepeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+                cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
+                cairo_set_source(cr, pat);
+                if (fa >= 1.0) {
+                    cairo_fill(cr);
+                } else {
+                    cairo_save(cr);
+                    cairo_clip(cr);
+                    cairo_paint_with_alpha(cr, fa);
+                    cairo_restore(cr);
+                }
+                cairo_pattern_destroy(pat);
+                cairo_surface_destroy(s);
+            } else if (fa > 0) {
+                setColor(cr, item.fillColor, fa);
+                cairo_fill(cr);
+            }
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        }
+        if (item.hasLine) {
+            double la = ctx.maskMode ? 1.0 : item.lineAlpha * alpha;
+            if (la <= 0) continue;
+            cairo_new_path(cr);
+            for (auto& p : item.paths) addSubPath(cr, p, false);
+            // Thickness 0 is a hairline of one device pixel.
+            double w = item.lineThickness > 0 ? item.lineThickness : (scale > 0 ? 1.0 / scale : 1.0);
+            cairo_set_line_width(cr, w);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            setColor(cr, item.lineColor, la);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_new_path(cr);
+    cairo_identity_matrix(cr);
+}
+
+// ------------------------------------------------------------------ rasters
+
+void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha,
+                                bool opaque) {
+    cairo_t* cr = ctx.cr;
+    ++stats_.blits;
+    cairo_set_source_surface(cr, s, x, y);
+    if (alpha >= 1.0) {
+        if (opaque && !ctx.maskMode) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    } else {
+        cairo_paint_with_alpha(cr, alpha);
+    }
+}
+
+void CairoRenderer::drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha,
+                                           bool smooth) {
+    cairo_t* cr = ctx.cr;
+    ++stats_.resampled;
+    cairo_save(cr);
+    cairo_matrix_t cm = toCairo(M);
+    cairo_set_matrix(cr, &cm);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_pattern_t* pat = cairo_get_source(cr);
+    cairo_pattern_set_filter(pat, smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, w, h);
+    if (alpha >= 1.0) {
+        cairo_fill(cr);
+    } else {
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+}
+
+CairoRenderer::Scaled* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy,
+                                                   bool smooth) {
+    const BitmapData* key = data.get();
+    auto range = scaled_.equal_range(key);
+    Scaled* hit = nullptr;
+    for (auto it = range.first; it != range.second;) {
+        Scaled& e = it->second;
+        if (e.data.lock() != data) {  // a dead bitmap at the same address
+            if (e.surface) cairo_surface_destroy(e.surface);
+            it = scaled_.erase(it);
+            continue;
+        }
+        if (e.sx == sx && e.sy == sy && e.smooth == smooth) hit = &e;
+        ++it;
+    }
+    if (hit) {
+        if (hit->surface && hit->version == data->version()) {
+            hit->usedFrame = frame_;
+            return hit;
+        }
+        // Seen before at this scale: build once the pixels held still for a
+        // frame (pixels that change every frame are resampled directly).
+        int w = std::max(1, int(std::lround(std::abs(sx) * data->width())));
+        int h = std::max(1, int(std::lround(std::abs(sy) * data->height())));
+        // Very large scaled copies are not worth their memory.
+        if (double(w) * h > kMaxScaledPixels) {
+            hit->usedFrame = frame_;
+            return nullptr;
+        }
+        if (hit->version == data->version() && hit->seenFrame < frame_) {
+            if (hit->surface) cairo_surface_destroy(hit->surface);
+            cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            cairo_t* cr = cairo_create(surf);
+            cairo_surface_t* src = wrap(*data);
+            double kx = double(w) / data->width() * (sx < 0 ? -1 : 1);
+            double ky = double(h) / data->height() * (sy < 0 ? -1 : 1);
+            cairo_translate(cr, sx < 0 ? w : 0, sy < 0 ? h : 0);
+            cairo_scale(cr, kx, ky);
+            cairo_set_source_surface(cr, src, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_rectangle(cr, 0, 0, data->width(), data->height());
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            cairo_surface_destroy(src);
+            cairo_surface_flush(surf);
+            hit->surface = surf;
+            hit->w = w;
+            hit->h = h;
+            hit->opaque = !data->transparent() ||
+                          isOpaqueImage(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surf)),
+                                        size_t(w) * h);
+            hit->usedFrame = frame_;
+            ++stats_.scaledBuilt;
+            return hit;
+        }
+        if (hit->version != data->version()) {
+            if (hit->surface) cairo_surface_destroy(hit->surface);
+            hit->surface = nullptr;
+            hit->version = data->version();
+        }
+        hit->seenFrame = frame_;
+        hit->usedFrame = frame_;
+        return nullptr;
+    }
+    Scaled e;
+    e.data = data;
+    e.version = data->version();
+    e.sx = sx;
+    e.sy = sy;
+    e.smooth = smooth;
+    e.seenFrame = e.usedFrame = frame_;
+    scaled_.emplace(key, std::move(e));
+    return nullptr;
+}
+
+void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx) {
+    const auto& data = b.bitmapData();
+    if (!data || data->disposed() || data->width() <= 0 || data->height() <= 0) return;
+    const int w = data->width(), h = data->height();
+    IRect dev = outward(M.transformRect({0, 0, double(w), double(h)}));
+    if (intersect(dev, ctx.cull).empty()) {
+        ++stats_.culled;
+        return;
+    }
+    const bool axisAligned = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
+    if (axisAligned && near(M.a, 1) && near(M.d, 1)) {
+        cairo_surface_t* s = wrap(*data);
+        blitSurface(ctx, s, int(std::lround(M.tx)), int(std::lround(M.ty)), w, h, alpha, !data->transparent());
+        cairo_surface_destroy(s);
+        return;
+    }
+    if (axisAligned && std::abs(M.a) > kEps && std::abs(M.d) > kEps && drawIntoDepth_ == 0) {
+        double sx = quantize(M.a), sy = quantize(M.d);
+        if (Scaled* r = scaledRaster(data, sx, sy, b.smoothing())) {
+            double left = M.tx + std::min(0.0, M.a * w), top = M.ty + std::min(0.0, M.d * h);
+            blitSurface(ctx, r->surface, int(std::lround(left)), int(std::lround(top)), r->w, r->h, alpha,
+                        r->opaque);
+            return;
+        }
+    }
+    cairo_surface_t* s = wrap(*data);
+    drawSurfaceTransformed(ctx, s, w, h, M, alpha, b.smoothing());
+    cairo_surface_destroy(s);
+}
+
+void CairoRenderer::drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx) {
+    IRect dev = outward(M.transformRect(t.contentBounds()));
+    if (intersect(dev, ctx.cull).empty()) {
+        ++stats_.culled;
+        return;
+    }
+    double sx = quantize(std::hypot(M.a, M.b)), sy = quantize(std::hypot(M.c, M.d));
+    if (sx <= 0 || sy <= 0) return;
+    const TextRaster& r = t.raster(sx, sy);
+    if (r.image && r.image->width() > 0 && r.image->height() > 0) {
+        cairo_surface_t* s = wrap(*r.image);
+        const bool axisAligned = std::abs(M.b) < kEps && std::abs(M.c) < kEps && M.a > 0 && M.d > 0;
+        if (axisAligned && near(quantize(M.a), r.scaleX) && near(quantize(M.d), r.scaleY)) {
+            Point p = M.apply({r.x, r.y});
+            blitSurface(ctx, s, int(std::lround(p.x)), int(std::lround(p.y)), r.image->width(), r.image->height(),
+                        alpha, false);
+        } else {
+            Matrix toImage = Matrix{1 / r.scaleX, 0, 0, 1 / r.scaleY, r.x, r.y}.then(M);
+            drawSurfaceTransformed(ctx, s, r.image->width(), r.image->height(), toImage, alpha, true);
+        }
+        cairo_surface_destroy(s);
+    }
+    if (auto caret = t.caretRect(); caret && !ctx.maskMode) {
+        cairo_t* cr = ctx.cr;
+        cairo_matrix_t cm = toCairo(M);
+        cairo_set_matrix(cr, &cm);
+        cairo_rectangle(cr, caret->x, caret->y, caret->width, caret->height);
+        cairo_identity_matrix(cr);
+        setColor(cr, t.textColor(), alpha);
+        cairo_fill(cr);
+    }
+}
+
+// ------------------------------------------------------------------ groups
+
+uint64_t CairoRenderer::signature(const DisplayObject& o, bool root) const {
+    uint64_t h = mix(0x51ed270b27f3c1a5ull, reinterpret_cast<uintptr_t>(&o));
+    if (!root) {
+        h = mix(h, o.changeStamp());
+        for (const auto& f : o.filters())
+            if (f) h = mix(h, filterHash(*f));
+    } else if (o.scrollRect()) {
+        const Rect& r = *o.scrollRect();
+        h = mixd(mixd(mixd(mixd(h, r.x), r.y), r.width), r.height);
+    }
+    if (o.mask()) h = mix(mix(h, o.mask()->changeStamp()), o.mask()->subtreeStamp());
+    if (auto* bmp = dynamic_cast<const Bitmap*>(&o)) {
+        const auto& d = bmp->bitmapData();
+        h = mix(h, reinterpret_cast<uintptr_t>(d.get()));
+        if (d) h = mix(mix(h, d->version()), uint64_t(d->width()) << 32 | uint32_t(d->height()));
+        return h;
+    }
+    if (auto* tf = dynamic_cast<const TextField*>(&o)) return mix(h, tf->contentVersion());
+    if (auto* shape = dynamic_cast<const Shape*>(&o)) return mix(h, shape->graphics().version());
+    if (auto* sprite = dynamic_cast<const Sprite*>(&o)) h = mix(h, sprite->graphics().version());
+    if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        h = mix(h, uint64_t(cont->numChildren()));
+        for (const auto& c : cont->children()) h = mix(h, signature(*c, false));
+    }
+    return h;
+}
+
+void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx) {
+    // Extent of the filters, accumulated in order.
+    FilterExtent ext;
+    for (const auto& f : o.filters()) {
+        if (!f) continue;
+        FilterExtent e = filterExtent(*f);
+        ext.left = std::min(ext.left + e.left, kMaxExtent);
+        ext.top = std::min(ext.top + e.top, kMaxExtent);
+        ext.right = std::min(ext.right + e.right, kMaxExtent);
+        ext.bottom = std::min(ext.bottom + e.bottom, kMaxExtent);
+    }
+    Rect local = o.scrollRect() ? *o.scrollRect() : o.localBounds();
+    Rect devRect = M.transformRect(local);
+    IRect full = outward(devRect);
+    if (full.empty()) return;
+    // The size must not change with the fraction of the position, or a
+    // moving group would never be reused.
+    full.w = int(std::ceil(devRect.width - 1e-4)) + 1;
+    full.h = int(std::ceil(devRect.height - 1e-4)) + 1;
+    full = {full.x - ext.left, full.y - ext.top, full.w + ext.left + ext.right, full.h + ext.top + ext.bottom};
+    // Content beyond the clip can still glow into it.
+    IRect reach = {ctx.cull.x - ext.right, ctx.cull.y - ext.bottom, ctx.cull.w + ext.left + ext.right,
+                   ctx.cull.h + ext.top + ext.bottom};
+    IRect win = intersect(full, reach);
+    if (win.empty()) {
+        ++stats_.culled;
+        return;
+    }
+    const bool clipped = !(win == full);
+    const int ox = int(std::lround(M.tx)), oy = int(std::lround(M.ty));
+    IRect rel{win.x - ox, win.y - oy, win.w, win.h};
+
+    uint64_t sig = signature(o, true);
+    for (const auto& f : o.filters())
+        if (f) sig = mix(sig, filterHash(*f));
+    sig = mix(sig, colorTransformHash(o.colorTransform()));
+
+    bool cacheable = drawIntoDepth_ == 0 && !ctx.maskMode;
+    Group* g = nullptr;
+    if (cacheable) {
+        auto it = groups_.find(&o);
+        if (it != groups_.end() && it->second.owner.lock().get() != &o) {
+            if (it->second.surface) cairo_surface_destroy(it->second.surface);
+            groups_.erase(it);
+            it = groups_.end();
+        }
+        if (it != groups_.end()) {
+            Group& e = it->second;
+            bool same = e.signature == sig && near(e.a, M.a) && near(e.b, M.b) && near(e.c, M.c) && near(e.d, M.d) &&
+                        e.rel.w == rel.w && e.rel.h == rel.h && e.clipped == clipped && (!clipped || e.rel == rel);
+            if (same && e.surface) {
+                e.usedFrame = frame_;
+                ++stats_.groupsReused;
+                blitSurface(ctx, e.surface, ox + e.rel.x, oy + e.rel.y, e.rel.w, e.rel.h, alpha, false);
+                return;
+            }
+            g = &e;
+        }
+    }
+
+    ++stats_.groupsRendered;
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, win.w, win.h);
+    if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+        trace("render: no memory for a group of", win.w, "x", win.h);
+        cairo_surface_destroy(surf);
+        return;
+    }
+    {
+        Ctx sub;
+        sub.cr = cairo_create(surf);
+        sub.cull = {0, 0, win.w, win.h};
+        Matrix shift = Matrix::translation(-win.x, -win.y);
+        sub.rootToDevice = ctx.rootToDevice.then(shift);
+        sub.maskMode = ctx.maskMode;
+        Matrix Mg = M.then(shift);
+        if (o.scrollRect()) {
+            const Rect& sr = *o.scrollRect();
+            cairo_matrix_t cm = toCairo(Mg);
+            cairo_set_matrix(sub.cr, &cm);
+            cairo_rectangle(sub.cr, sr.x, sr.y, sr.width, sr.height);
+            cairo_identity_matrix(sub.cr);
+            cairo_clip(sub.cr);
+        }
+        drawContent(o, Mg, 1.0, sub);
+        cairo_destroy(sub.cr);
+    }
+    cairo_surface_flush(surf);
+    PixelView view{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf)), win.w, win.h,
+                   cairo_image_surface_get_stride(surf) / 4};
+    if (!ctx.maskMode) {
+        for (const auto& f : o.filters())
+            if (f) applyFilter(view, *f);
+        ColorTransform ct = o.colorTransform();
+        ct.alphaMultiplier = 1;  // applied as the group's alpha
+        if (!ct.isIdentity()) {
+            ColorTransform full = o.colorTransform();
+            full.alphaMultiplier = 1;
+            applyColorTransform(view, full);
+        }
+    }
+    cairo_surface_mark_dirty(surf);
+    double a = alpha;
+    if (!o.colorTransform().isIdentity()) a *= std::clamp(o.colorTransform().alphaMultiplier, 0.0, 1.0);
+    if (a > 0) blitSurface(ctx, surf, win.x, win.y, win.w, win.h, a, false);
+
+    if (!cacheable) {
+        cairo_surface_destroy(surf);
+        return;
+    }
+    if (!g) {
+        Group fresh;
+        fresh.owner = o.weak_from_this();
+        g = &groups_.emplace(&o, std::move(fresh)).first->second;
+    }
+    if (g->surface) cairo_surface_destroy(g->surface);
+    g->surface = surf;
+    g->signature = sig;
+    g->a = M.a;
+    g->b = M.b;
+    g->c = M.c;
+    g->d = M.d;
+    g->rel = rel;
+    g->clipped = clipped;
+    g->usedFrame = frame_;
+    g->bytes = size_t(win.w) * win.h * 4;
+}
+
+// ------------------------------------------------------------------ caches
+
+size_t CairoRenderer::cacheBytes() const {
+    size_t n = 0;
+    for (auto& [k, e] : scaled_)
+        if (e.surface) n += size_t(e.w) * e.h * 4;
+    for (auto& [k, g] : groups_) n += g.surface ? g.bytes : 0;
+    return n;
+}
+
+void CairoRenderer::evict() {
+    // Rasters not drawn for a while go; so do those of dead objects; and
+    // above the memory budget the least recently drawn.
+    constexpr uint64_t kKeepFrames = 90;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        Scaled& e = it->second;
+        bool stale = frame_ - e.usedFrame > (e.surface ? kKeepFrames : 4) || e.data.expired();
+        if (stale) {
+            if (e.surface) cairo_surface_destroy(e.surface);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = groups_.begin(); it != groups_.end();) {
+        Group& g = it->second;
+        if (frame_ - g.usedFrame > kKeepFrames || g.owner.expired()) {
+            if (g.surface) cairo_surface_destroy(g.surface);
+            it = groups_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    size_t bytes = cacheBytes();
+    while (bytes > budget_) {
+        // The oldest raster of either cache.
+        auto sOld = scaled_.end();
+        for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+            if (it->second.surface && (sOld == scaled_.end() || it->second.usedFrame < sOld->second.usedFrame)) sOld = it;
+        auto gOld = groups_.end();
+        for (auto it = groups_.begin(); it != groups_.end(); ++it)
+            if (it->second.surface && (gOld == groups_.end() || it->second.usedFrame < gOld->second.usedFrame)) gOld = it;
+        if (sOld == scaled_.end() && gOld == groups_.end()) break;
+        bool dropScaled = gOld == groups_.end() ||
+                          (sOld != scaled_.end() && sOld->second.usedFrame <= gOld->second.usedFrame);
+        if (dropScaled) {
+            bytes -= size_t(sOld->second.w) * sOld->second.h * 4;
+            cairo_surface_destroy(sOld->second.surface);
+            scaled_.erase(sOld);
+        } else {
+            bytes -= gOld->second.bytes;
+            cairo_surface_destroy(gOld->second.surface);
+            groups_.erase(gOld);
+        }
+    }
+}
+
+void CairoRenderer::clearCaches() {
+    for (auto& [k, e] : scaled_)
+        if (e.surface) cairo_surface_destroy(e.surface);
+    scaled_.clear();
+    for (auto& [k, g] : groups_)
+        if (g.surface) cairo_surface_destroy(g.surface);
+    groups_.clear();
+    stats_.cacheBytes = 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> createCairoRenderer() { return std::make_unique<CairoRenderer>(); }
+
+}  // namespace rt

@@ -1,0 +1,46 @@
+#pragma once
+// Pixel operations behind the display filters, on premultiplied ARGB32
+// images (the layout of BitmapData and of cairo image surfaces). Filter
+// sizes are in device pixels: like the original display runtime, filters do
+// not grow with the object's scale.
+#include <array>
+#include <cstdint>
+
+#include "rt/display/Filters.h"
+#include "rt/display/Geometry.h"
+
+namespace rt {
+
+// A view of pixels owned elsewhere; stride in pixels.
+struct PixelView {
+    uint32_t* px = nullptr;
+    int width = 0, height = 0, stride = 0;
+    uint32_t* row(int y) const { return px + size_t(y) * size_t(stride); }
+};
+
+// How far a filter's output reaches beyond its input, per side, in pixels.
+struct FilterExtent {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+FilterExtent filterExtent(const BitmapFilter& f);
+
+// Applies one filter in place. The image must already hold the padding of
+// filterExtent around the content.
+void applyFilter(const PixelView& img, const BitmapFilter& f);
+
+void applyColorMatrix(const PixelView& img, const std::array<double, 20>& m);
+void applyColorTransform(const PixelView& img, const ColorTransform& ct);
+void applyBlur(const PixelView& img, double blurX, double blurY, int quality);
+void applyGlow(const PixelView& img, const GlowFilter& g);
+void applyDropShadow(const PixelView& img, const DropShadowFilter& d);
+
+// A stable hash of a filter's parameters (filters may be changed in place).
+uint64_t filterHash(const BitmapFilter& f);
+uint64_t colorTransformHash(const ColorTransform& ct);
+
+// Box blur of one 8-bit plane (width w, height h, tightly packed) with a
+// box of the given width (fractional widths weight the outer taps),
+// repeated `passes` times.
+void blurPlane(uint8_t* plane, int w, int h, double blurX, double blurY, int passes);
+
+}  // namespace rt

@@ -1,0 +1,60 @@
+#pragma once
+// The renderer draws a display tree into a pixel buffer. The display tree
+// knows nothing about it; a GPU backend could replace the cairo one behind
+// this interface without touching the tree.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "rt/display/Geometry.h"
+
+namespace rt {
+
+class BitmapData;
+class DisplayObject;
+
+// Premultiplied ARGB32 pixels in native byte order; stride in bytes.
+struct RenderTarget {
+    uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    int stride = 0;
+};
+
+// Counters of the last render() call (caches are cumulative).
+struct RenderStats {
+    int objects = 0;          // objects visited
+    int culled = 0;           // leaves skipped as outside the clip
+    int blits = 0;            // rasters copied without resampling
+    int resampled = 0;        // bitmaps drawn through a transform
+    int vectorItems = 0;      // Graphics items filled or stroked
+    int groupsRendered = 0;   // filtered/cached groups drawn afresh
+    int groupsReused = 0;     // filtered/cached groups taken from the cache
+    int scaledBuilt = 0;      // scaled bitmap rasters made
+    size_t cacheBytes = 0;    // memory held by all raster caches
+};
+
+class Renderer {
+public:
+    virtual ~Renderer();
+
+    // Fills the target with `background` (unpremultiplied 0xAARRGGBB) and
+    // draws `root` with its own placement, then `view`, onto it.
+    virtual void render(const DisplayObject& root, const RenderTarget& target, uint32_t background = 0xff000000,
+                        const Matrix& view = {}) = 0;
+    // BitmapData.draw: the source's content (children and own drawing, not
+    // its own placement) through m, over the pixels of dst.
+    virtual void drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) = 0;
+    virtual void clearCaches() = 0;
+    virtual const RenderStats& stats() const = 0;
+
+    // Makes BitmapData::draw use this renderer (until it is destroyed).
+    void installDrawHook();
+
+private:
+    bool hookInstalled_ = false;
+};
+
+// The software renderer over cairo.
+std::unique_ptr<Renderer> createCairoRenderer();
+
+}  // namespace rt
