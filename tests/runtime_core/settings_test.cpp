@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "rt/core/Settings.h"
+#include "rt/core/Trace.h"
 
 using rt::Settings;
 
@@ -37,4 +40,22 @@ TEST(Settings, FileEnvironmentAndOverridesInOrder) {
     EXPECT_EQ(s.integer("net.port", 7), 7);  // not a number: the default, with a diagnostic
     EXPECT_EQ(Settings::environmentName("ui.load-stall"), "GAME_UI_LOAD_STALL");
     EXPECT_FALSE(s.loadFile(path + ".missing"));
+}
+
+TEST(Settings, TraceChannelFollowsItsSettingAndBuildsNothingWhileOff) {
+    static std::vector<std::string> lines;
+    lines.clear();
+    rt::setTraceSink([](const std::string& l) { lines.push_back(l); });
+    Settings& s = Settings::get();
+    s.set("trace.test.channel", "false");
+    static rt::TraceChannel channel{"test.channel"};
+    channel("frame", 1);
+    EXPECT_FALSE(channel.on());
+    s.set("trace.test.channel", "true");
+    EXPECT_TRUE(channel.on());
+    channel("frame", 2);
+    s.set("trace.test.channel", "0");
+    channel("frame", 3);
+    rt::setTraceSink(nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{"frame 2"});
 }

@@ -43,6 +43,7 @@ bool Settings::loadFile(const std::string& path) {
         }
         values_[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
     }
+    ++generation_;
     return true;
 }
 
@@ -61,13 +62,22 @@ void Settings::applyEnvironment(const std::vector<std::string>& keys) {
     for (auto& k : all) {
         if (const char* v = std::getenv(environmentName(k).c_str())) values_[k] = v;
     }
+    ++generation_;
 }
 
-void Settings::set(const std::string& key, const std::string& value) { values_[key] = value; }
+void Settings::set(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    ++generation_;
+}
 
-void Settings::setDefault(const std::string& key, const std::string& value) { values_.emplace(key, value); }
+void Settings::setDefault(const std::string& key, const std::string& value) {
+    if (values_.emplace(key, value).second) ++generation_;
+}
 
-void Settings::clear() { values_.clear(); }
+void Settings::clear() {
+    values_.clear();
+    ++generation_;
+}
 
 std::optional<std::string> Settings::find(const std::string& key) const {
     auto it = values_.find(key);

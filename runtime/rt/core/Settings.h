@@ -33,8 +33,12 @@ public:
 
     static std::string environmentName(const std::string& key);
 
+    // Grows with every change; readers that cache a value compare it.
+    unsigned long generation() const { return generation_; }
+
 private:
     std::map<std::string, std::string> values_;
+    unsigned long generation_ = 1;
 };
 
 }  // namespace rt

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "rt/core/Settings.h"
+
 namespace rt {
 
 namespace {
@@ -9,6 +11,15 @@ TraceSink sink = nullptr;
 }
 
 void setTraceSink(TraceSink s) { sink = s; }
+
+bool TraceChannel::on() const {
+    const Settings& settings = Settings::get();
+    if (seen_ != settings.generation()) {
+        seen_ = settings.generation();
+        on_ = settings.boolean(std::string("trace.") + name_);
+    }
+    return on_;
+}
 
 void traceLine(const std::string& line) {
     if (sink) {

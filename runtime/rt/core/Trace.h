@@ -15,6 +15,30 @@ void trace(const Args&... args) {
     traceLine(out.str());
 }
 
+// A named group of verbose lines (per-frame network traffic, every
+// notification, cache activity), off unless the setting "trace.<name>" is
+// on. Hot paths test `on()` before building any text:
+//
+//   inline rt::TraceChannel frameTrace{"net.frames"};
+//   if (frameTrace.on()) rt::trace("frame", op, size);
+//
+// `on()` costs one comparison while the settings are unchanged.
+class TraceChannel {
+public:
+    explicit constexpr TraceChannel(const char* name) : name_(name) {}
+    const char* name() const { return name_; }
+    bool on() const;
+    template <class... Args>
+    void operator()(const Args&... args) const {
+        if (on()) trace(args...);
+    }
+
+private:
+    const char* name_;
+    mutable unsigned long seen_ = 0;  // settings generation the cache was read at
+    mutable bool on_ = false;
+};
+
 // Tests can capture diagnostics; pass nullptr to restore stderr.
 using TraceSink = void (*)(const std::string&);
 void setTraceSink(TraceSink sink);
