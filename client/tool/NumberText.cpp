@@ -67,6 +67,16 @@ uint32_t toUint(std::string_view text) {
     return value ? wrapUint(*value) : 0;
 }
 
+int32_t leadingInt(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    const size_t start = i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i == digits ? 0 : toInt(text.substr(start, i - start));
+}
+
 double toReal(std::string_view text, double fallback) {
     auto value = parse(text);
     return value ? *value : fallback;
