@@ -1,22 +1,18 @@
 #include "xmlUtils/GameConfigUtild.h"
 
 #include <algorithm>
-#include <memory>
 #include <unordered_set>
-
-#include <pugixml.hpp>
 
 #include "tool/DataLoaderTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/XmlConvertTool.h"
 #include "xmlUtils/ConfigCache.h"
+#include "xmlUtils/ConfigDocument.h"
 #include "xmlUtils/ConfigNotice.h"
 
 namespace {
 struct GameConfigState {
-    bool loaded = false;
-    std::shared_ptr<const pugi::xml_document> doc;
+    ConfigDocument settings{"config/gameconfig.xml"};
     bool grouped = false;
     GameConfigUtild::GroupTable valueHash;
     std::unordered_map<std::string, std::vector<std::string>> gateLists;
@@ -26,14 +22,7 @@ struct GameConfigState {
 
 GameConfigState& state() { return ConfigCache::state<GameConfigState>(); }
 
-pugi::xml_node root() {
-    GameConfigState& s = state();
-    if (!s.loaded) {
-        s.loaded = true;
-        s.doc = XmlConvertTool::getXmlContent("config/gameconfig.xml");
-    }
-    return s.doc ? s.doc->document_element() : pugi::xml_node();
-}
+pugi::xml_node root() { return state().settings.root(); }
 
 pugi::xml_node child(pugi::xml_node parent, std::string_view name) {
     return parent.child(std::string(name).c_str());
@@ -109,10 +98,7 @@ pugi::xml_node powerRow(int32_t vipLevel) {
 }
 }  // namespace
 
-const pugi::xml_document* GameConfigUtild::xml() {
-    root();
-    return state().doc.get();
-}
+const pugi::xml_document* GameConfigUtild::xml() { return state().settings.document(); }
 
 void GameConfigUtild::parseXmlToObject() {
     GameConfigState& s = state();

@@ -1,31 +1,18 @@
 #include "xmlUtils/VipXmlUtild.h"
 
-#include <pugixml.hpp>
-
 #include "tool/NumberText.h"
-#include "tool/XmlConvertTool.h"
 #include "xmlUtils/ConfigCache.h"
+#include "xmlUtils/ConfigDocument.h"
 
 namespace {
 struct VipState {
-    bool loaded = false;
-    std::shared_ptr<const pugi::xml_document> doc;
+    ConfigDocument vip{"config/vip.xml"};
 };
 
-pugi::xml_node root() {
-    VipState& s = ConfigCache::state<VipState>();
-    if (!s.loaded) {
-        s.loaded = true;
-        s.doc = XmlConvertTool::getXmlContent("config/vip.xml");
-    }
-    return s.doc ? s.doc->document_element() : pugi::xml_node();
-}
+pugi::xml_node root() { return ConfigCache::state<VipState>().vip.root(); }
 }  // namespace
 
-const pugi::xml_document* VipXmlUtild::xml() {
-    root();
-    return ConfigCache::state<VipState>().doc.get();
-}
+const pugi::xml_document* VipXmlUtild::xml() { return ConfigCache::state<VipState>().vip.document(); }
 
 std::vector<VipVOPtr> VipXmlUtild::getAllVip() {
     std::vector<VipVOPtr> levels;
