@@ -1,7 +1,7 @@
 #include "tool/NumberText.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace NumberText {

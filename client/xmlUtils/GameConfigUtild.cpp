@@ -65,7 +65,8 @@ std::vector<int32_t> numberList(const char* element) {
 }
 
 int32_t entryAt(const std::vector<int32_t>& list, int64_t position) {
-    return position >= 0 && position < static_cast<int64_t>(list.size()) ? list[static_cast<size_t>(position)] : 0;
+    return position >= 0 && position < static_cast<int64_t>(list.size()) ? list[static_cast<size_t>(position)]
+                                                                         : 0;
 }
 
 std::array<int32_t, 2> seatData(std::string_view table, int32_t vipLevel) {
@@ -230,12 +231,17 @@ int32_t GameConfigUtild::getLifeIslandCost(int32_t vipLevel, int32_t paidEntries
     if (!row) return 0;
     const std::vector<int32_t> costs = numbers(row.text().get());
     const int64_t position = static_cast<int64_t>(toInt(row.attribute("total"))) - paidEntriesLeft;
-    return costs[static_cast<size_t>(std::clamp<int64_t>(position, 0, static_cast<int64_t>(costs.size()) - 1))];
+    return costs[static_cast<size_t>(
+        std::clamp<int64_t>(position, 0, static_cast<int64_t>(costs.size()) - 1))];
 }
 
-int32_t GameConfigUtild::getLifeIslandCount(int32_t vipLevel) { return toInt(vipRow("lifeIslandCountConfig", vipLevel)); }
+int32_t GameConfigUtild::getLifeIslandCount(int32_t vipLevel) {
+    return toInt(vipRow("lifeIslandCountConfig", vipLevel));
+}
 
-int32_t GameConfigUtild::getChallengeCount(int32_t vipLevel) { return toInt(vipRow("challengeCountConfig", vipLevel)); }
+int32_t GameConfigUtild::getChallengeCount(int32_t vipLevel) {
+    return toInt(vipRow("challengeCountConfig", vipLevel));
+}
 
 int32_t GameConfigUtild::getTrainFlyOverCount(int32_t vipLevel) {
     return toInt(vipRow("trainFlyOverConfig", vipLevel));

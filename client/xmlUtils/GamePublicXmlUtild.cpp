@@ -11,7 +11,9 @@ struct GamePublicState {
 
 pugi::xml_node root() { return ConfigCache::state<GamePublicState>().announcement.root(); }
 
-std::string converted(const char* element) { return StringTool::convertToHTML(root().child(element).text().get()); }
+std::string converted(const char* element) {
+    return StringTool::convertToHTML(root().child(element).text().get());
+}
 }  // namespace
 
 std::string GamePublicXmlUtild::getTitle() { return converted("title"); }

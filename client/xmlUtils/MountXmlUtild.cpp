@@ -82,7 +82,7 @@ std::string MountXmlUtild::getNameById(int32_t id) {
 }
 
 std::vector<MountWaponupGradeVoPtr> MountXmlUtild::getMontWaponUpgradesByVocationId(int32_t configType,
-                                                                                   int32_t vocationId) {
+                                                                                    int32_t vocationId) {
     std::vector<MountWaponupGradeVoPtr> chain;
     for (TxtRow row : ConfigTool::getAllVO(state().upgrades.table(),
                                            {{"configType", configType}, {"vocationId", vocationId}})) {

@@ -13,8 +13,8 @@ struct PotentialState {
 }  // namespace
 
 PotentialTreeVoPtr PotentialTreeXmlUtild::getPotentialVO(int32_t id, int32_t level) {
-    const TxtRow row =
-        ConfigTool::getOneVO(ConfigCache::state<PotentialState>().nodes.table(), {{"id", id}, {"level", level}});
+    const TxtRow row = ConfigTool::getOneVO(ConfigCache::state<PotentialState>().nodes.table(),
+                                            {{"id", id}, {"level", level}});
     if (!row) return nullptr;
     auto vo = std::make_shared<PotentialTreeVo>();
     vo->id = row.integer("id");

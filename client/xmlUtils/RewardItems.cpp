@@ -29,7 +29,8 @@ std::vector<ItemVoPtr> parse(std::string_view column, Form form, std::string_vie
         std::optional<int32_t> limit;
         if (form.limitType && parts.size() > 2) limit = NumberText::toInt(parts[2]);
         const int32_t count = parts.size() > 1 ? NumberText::toInt(parts[1]) : 0;
-        if (auto item = make(NumberText::toInt(parts[0]), count, limit, table)) items.push_back(std::move(item));
+        if (auto item = make(NumberText::toInt(parts[0]), count, limit, table))
+            items.push_back(std::move(item));
     }
     return items;
 }

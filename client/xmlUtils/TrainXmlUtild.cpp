@@ -11,7 +11,8 @@ struct TrainState {
 };
 
 TxtRow findQuality(uint32_t quality) {
-    const TxtRow row = ConfigTool::getOneVO(ConfigCache::state<TrainState>().seats.table(), {{"quality", quality}});
+    const TxtRow row =
+        ConfigTool::getOneVO(ConfigCache::state<TrainState>().seats.table(), {{"quality", quality}});
     if (!row) ConfigNotice::missLevel(quality, "的训练位");
     return row;
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -62,9 +61,9 @@ constexpr int32_t kTopVip = 10;
 TEST_F(ShippedCatalogues, SettingsCoverEveryVipLevel) {
     ASSERT_NE(GameConfigUtild::xml(), nullptr);
     const pugi::xml_node root = GameConfigUtild::xml()->document_element();
-    for (const char* table : {"talentConfig", "lifeIslandConfig", "lifeIslandCountConfig", "challengeCountConfig",
-                              "teamBuyCellConfig", "trainBuyCellConfig", "trainCellQualityConfig",
-                              "trainFlyOverConfig"}) {
+    for (const char* table :
+         {"talentConfig", "lifeIslandConfig", "lifeIslandCountConfig", "challengeCountConfig",
+          "teamBuyCellConfig", "trainBuyCellConfig", "trainCellQualityConfig", "trainFlyOverConfig"}) {
         const auto rows = root.child(table).children("vip");
         EXPECT_EQ(std::distance(rows.begin(), rows.end()), kTopVip + 1) << table;
     }
@@ -73,7 +72,8 @@ TEST_F(ShippedCatalogues, SettingsCoverEveryVipLevel) {
         EXPECT_GT(GameConfigUtild::getPhysicalPowerBuyTime(vip), 0) << vip;
         for (int32_t made = 0; made < GameConfigUtild::getPhysicalPowerBuyTime(vip); ++made)
             EXPECT_GT(GameConfigUtild::getPhysicalPowerCost(vip, made), 0) << vip << " " << made;
-        EXPECT_EQ(GameConfigUtild::getPhysicalPowerCost(vip, GameConfigUtild::getPhysicalPowerBuyTime(vip)), 0);
+        EXPECT_EQ(GameConfigUtild::getPhysicalPowerCost(vip, GameConfigUtild::getPhysicalPowerBuyTime(vip)),
+                  0);
         EXPECT_GT(GameConfigUtild::getChallengeCount(vip), 0);
         EXPECT_GT(GameConfigUtild::getOfflineExpHour(vip), 0);
         const auto seats = GameConfigUtild::getTeamBuyCellData(vip);
@@ -84,11 +84,58 @@ TEST_F(ShippedCatalogues, SettingsCoverEveryVipLevel) {
         const auto count = costs.empty() ? 0 : std::count(costs.begin(), costs.end(), ',') + 1;
         EXPECT_EQ(island.attribute("total").as_int(), count) << vip;
     }
-    for (const auto& group : {std::pair{"pub", "vipOpen"}, {"pub", "baseMoney"}, {"jackal", "enterCash"},
-                              {"junk", "vipVisible"}, {"killAction", "vipOpen"}, {"worldBoss", "bossName"},
-                              {"equipment", "moneyComposeOpen"}, {"technology", "genVisible"},
-                              {"activityOpenTip", "killTask"}, {"bindingPhone", "count"}, {"favorite", "item1"}}) {
-        EXPECT_TRUE(GameConfigUtild::getValue(group.first, group.second)) << group.first << " " << group.second;
+    for (const auto& group : {std::pair{"pub", "vipOpen"},
+                              {"pub", "baseMoney"},
+                              {"jackal", "enterCash"},
+                              {"junk", "vipVisible"},
+                              {"killAction", "vipOpen"},
+                              {"worldBoss", "bossName"},
+                              {"equipment", "moneyComposeOpen"},
+                              {"technology", "genVisible"},
+                              {"activityOpenTip", "killTask"},
+                              {"bindingPhone", "count"},
+                              {"favorite", "item1"}}) {
+        EXPECT_TRUE(GameConfigUtild::getValue(group.first, group.second))
+            << group.first << " " << group.second;
+    }
+    // A gated control is shown no later than it works.
+    struct Gate {
+        const char* group;
+        const char* open;
+        const char* visible;
+    };
+    for (const Gate& g :
+         {Gate{"pub", "vipOpen", "vipVisible"}, Gate{"jackal", "passNowOpen", "passNowVisible"},
+          Gate{"junk", "vipOpen", "vipVisible"}, Gate{"killAction", "vipOpen", "vipVisible"},
+          Gate{"worldBoss", "autoFightOpen", "autoFightVisible"},
+          Gate{"worldBoss", "autoRebirthOpen", "autoRebirthVisible"},
+          Gate{"worldBoss", "reliveOpen", "reliveVisible"},
+          Gate{"worldBoss", "moneyBenifitOpen", "moneyBenifitVisible"},
+          Gate{"equipment", "autoStrengthOpen", "autoStrengthVisible"},
+          Gate{"equipment", "moneyComposeOpen", "moneyComposeVisible"},
+          Gate{"technology", "energyOpen", "energyVisible"}, Gate{"technology", "genOpen", "genVisible"}}) {
+        const auto open = GameConfigUtild::getValue(g.group, g.open);
+        const auto visible = GameConfigUtild::getValue(g.group, g.visible);
+        ASSERT_TRUE(open && visible) << g.group << " " << g.open;
+        EXPECT_LE(NumberText::toInt(*visible), NumberText::toInt(*open)) << g.group << " " << g.open;
+    }
+    for (const auto& [visible, open] :
+         {std::pair{GameConfigUtild::corpsTaskQualityVipLevelVisible(),
+                    GameConfigUtild::corpsTaskQualityVipLevel()},
+          {GameConfigUtild::corpsTaskAssassinatedQualityVipLevelVisible(),
+           GameConfigUtild::corpsTaskAssassinatedQualityVipLevel()},
+          {GameConfigUtild::corpsTaskCompleteQualityVipLevelVisible(),
+           GameConfigUtild::corpsTaskCompleteQualityVipLevel()},
+          {GameConfigUtild::corpsBaseCdVipLevelVisible(), GameConfigUtild::corpsBaseCdVipLevel()},
+          {GameConfigUtild::getResourceBattleBuyVisibleVip(), GameConfigUtild::getResourceBattleBuyUseVip()},
+          {GameConfigUtild::teamFlyOverVisibleLv(), GameConfigUtild::teamFlyOverLv()},
+          {GameConfigUtild::intelligenceVisibleLv(), GameConfigUtild::intelligenceLv()},
+          {GameConfigUtild::canSeeQuitFightBtnVipLv(), GameConfigUtild::canUseQuitFightBtnVipLv()},
+          {GameConfigUtild::mineBuyCountCanSeeVipLv(), GameConfigUtild::mineBuyCountVipLv()},
+          {GameConfigUtild::minePowderGradeCanSeeVipLv(), GameConfigUtild::minePowderGradeVipLv()},
+          {GameConfigUtild::girlVipLevelVisible(), GameConfigUtild::girlVipLevel()}}) {
+        EXPECT_LE(visible, open);
+        EXPECT_GT(open, 0);
     }
     for (const auto* list : {&GameConfigUtild::hidePassBoardGate(), &GameConfigUtild::notTaskAutoCheckGate(),
                              &GameConfigUtild::hideMapBtnGate(), &GameConfigUtild::hideAgainBtnGate(),
@@ -121,9 +168,11 @@ TEST_F(ShippedCatalogues, VipLevelsAndRechargePackages) {
 }
 
 TEST_F(ShippedCatalogues, DevelopmentTablesReferToExistingRows) {
-    for (uint32_t lv = 1; lv <= GrenadeXmlUtild::getPowderLength(); ++lv) ASSERT_TRUE(GrenadeXmlUtild::createPowderByIndex(lv));
+    for (uint32_t lv = 1; lv <= GrenadeXmlUtild::getPowderLength(); ++lv)
+        ASSERT_TRUE(GrenadeXmlUtild::createPowderByIndex(lv));
     for (uint32_t lv = 1; lv <= GrenadeXmlUtild::getShellLength(); ++lv) {
-        EXPECT_EQ(GrenadeXmlUtild::createShellByIndex(lv)->img, std::to_string(GrenadeXmlUtild::getGrenadeImg(lv)))
+        EXPECT_EQ(GrenadeXmlUtild::createShellByIndex(lv)->img,
+                  std::to_string(GrenadeXmlUtild::getGrenadeImg(lv)))
             << "shell rows are written in level order";
     }
     for (int32_t id = 1; id <= static_cast<int32_t>(ZippoUtild::getAllZippoLength()); ++id) {
@@ -131,7 +180,8 @@ TEST_F(ShippedCatalogues, DevelopmentTablesReferToExistingRows) {
         ASSERT_TRUE(zippo) << "zippo ids are the levels 1 to the row count";
         EXPECT_TRUE(zippo->item) << id;
     }
-    for (const auto& source : ZippoUtild::getAllZippoSource()) EXPECT_TRUE(ZippoUtild::getZippoSourceByID(source->id));
+    for (const auto& source : ZippoUtild::getAllZippoSource())
+        EXPECT_TRUE(ZippoUtild::getZippoSourceByID(source->id));
     for (const auto& mount : MountXmlUtild::getAllMountInfo()) {
         EXPECT_TRUE(mount->itemId == 0 || mount->itemVo) << mount->name;
         EXPECT_TRUE(mount->nextId == 0 || MountXmlUtild::getMountInfoById(mount->nextId)) << mount->name;
@@ -147,11 +197,13 @@ TEST_F(ShippedCatalogues, DevelopmentTablesReferToExistingRows) {
     EXPECT_EQ(PotentialTreeXmlUtild::getPotentialVO(0, -1)->valueList.size(), 6u);
     for (TxtRow row : *TxtDataToArray::getContent("config/mastergroupcfg.txt"))
         EXPECT_FALSE(MasterGroupXmlUtild::getGroupByID(row.integer("id"), 0).empty());
-    for (uint32_t quality = 1; quality <= 5; ++quality) EXPECT_TRUE(TrainXmlUtild::createTrainByQuality(quality));
+    for (uint32_t quality = 1; quality <= 5; ++quality)
+        EXPECT_TRUE(TrainXmlUtild::createTrainByQuality(quality));
     EXPECT_NE(CarveXmlUtild::getPointByRankAndCreatId(1, 10101), (rt::Point{}));
     EXPECT_EQ(GridUtild::getBackpackGrids(20, 30).size(), 10u);
     EXPECT_EQ(GridUtild::getDepotGrids(20, 28).size(), 8u);
-    for (int32_t type = 1; type <= 19; ++type) EXPECT_TRUE(ForceValueXmlUtild::createForceValueVoByType(type));
+    for (int32_t type = 1; type <= 19; ++type)
+        EXPECT_TRUE(ForceValueXmlUtild::createForceValueVoByType(type));
 }
 
 TEST_F(ShippedCatalogues, RewardTablesNameExistingItems) {
@@ -159,7 +211,8 @@ TEST_F(ShippedCatalogues, RewardTablesNameExistingItems) {
     ASSERT_EQ(gifts.size(), 7u);
     for (const auto& gift : gifts) EXPECT_FALSE(gift->item.empty()) << gift->name;
     for (const auto& award : SignInAwardXmlUtild::getAllSignInAward()) EXPECT_EQ(award.items.size(), 2u);
-    for (const auto& card : CharacterActiveXmlUtild::getAllCharacterActive()) EXPECT_FALSE(card->awards.empty());
+    for (const auto& card : CharacterActiveXmlUtild::getAllCharacterActive())
+        EXPECT_FALSE(card->awards.empty());
     for (const auto& tier : ActiveAwardXmlUtild::getAllAward())
         EXPECT_FALSE(tier->awards.empty()) << tier->id;
     for (TxtRow row : *TxtDataToArray::getContent("config/activeperdaycfg.txt"))
@@ -169,7 +222,8 @@ TEST_F(ShippedCatalogues, RewardTablesNameExistingItems) {
     ASSERT_EQ(infantry.size(), sniper.size());
     for (const auto& tier : infantry) EXPECT_FALSE(tier->items.empty()) << tier->id;
     auto holds = [](const RechargeGiftVoPtr& tier, int32_t id) {
-        return std::any_of(tier->items.begin(), tier->items.end(), [&](const ItemVoPtr& item) { return item->id == id; });
+        return std::any_of(tier->items.begin(), tier->items.end(),
+                           [&](const ItemVoPtr& item) { return item->id == id; });
     };
     // Tier 2 offers one commander's armour per role template.
     EXPECT_TRUE(holds(infantry[1], 210000010));

@@ -8,10 +8,10 @@
 // An extra effect of a grenade powder level.
 class GrenadeEffectVO {
 public:
-    std::string desc;   // converted
-    std::string img;    // icon number
-    std::string desc2;  // converted; added to the tooltip while not open
-    std::string isOpen; // "1" open, "2" not open with desc2, anything else not open
+    std::string desc;    // converted
+    std::string img;     // icon number
+    std::string desc2;   // converted; added to the tooltip while not open
+    std::string isOpen;  // "1" open, "2" not open with desc2, anything else not open
 };
 
 // A grenade powder level.

@@ -15,7 +15,7 @@ public:
     int32_t maxValue = 0;  // the node is full when its value reaches it
     int32_t cost = 0;      // army votes of one injection
     bool moneyIsEnough = false;
-    std::array<int32_t, 2> addValue{};  // least and greatest gain of one injection
+    std::array<int32_t, 2> addValue{};   // least and greatest gain of one injection
     std::vector<std::string> valueList;  // final award: the gain of each potential
     std::string desc;
 };
