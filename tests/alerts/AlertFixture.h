@@ -57,7 +57,7 @@ protected:
         f.registerMediator(std::make_shared<rt::Mediator>("GameUIMediator", root));
         f.registerCommand<ShowAlertCmd>(EventConst::SHOW_ALERT);
         f.registerCommand<ShowRechargeAlertCmd>(EventConst::SHOW_RECHARGE_ALERT);
-        for (const char* n : {PacketConst::TODAY_NOTICE_SWITCH_ADD_S, EventConst::RECHARGE_EVENT})
+        for (const char* n : {PacketConst::TODAY_NOTICE_SWITCH_ADD_S.name, EventConst::RECHARGE_EVENT.name})
             f.registerCommand<Recorder>(n);
     }
     void TearDown() override {
@@ -95,7 +95,7 @@ protected:
         o.desc = desc;
         return o;
     }
-    void show(const AlertOptions& o) { rt::Facade::getInstance().sendNotification(EventConst::SHOW_ALERT, o); }
+    void show(const AlertOptions& o) { rt::Facade::getInstance().send(EventConst::SHOW_ALERT, o); }
 
     // A tap on a part of the alert, through the stage.
     void tap(const rt::DisplayObject& part) {
