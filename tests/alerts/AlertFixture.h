@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "../boot/BootTestUtil.h"
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Subsystem19.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
 #include "GameMvc/Command/DisplayCommand/ShowAlertCmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowRechargeAlertCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/R_TodayNoticeSwitchAddCmd.h"

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Subsystem14.h"
+#include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BootTestUtil.h"
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "HttpServer.h"
 #include "rt/io/Files.h"

@@ -3,7 +3,7 @@
 // TODAY_NOTICE_SWITCH_ADD (the key as an int).
 #include <gtest/gtest.h>
 
-#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/LoginCommand/Net/S_LoginCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"

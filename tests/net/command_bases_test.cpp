@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/Network/ChatPacket.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/Command/MemoryDebugCmd.h"
 #include "GameMvc/GameFacade.h"
