@@ -1,29 +1,70 @@
 # EventConst: the client's own notification names, from
-# client/GameLogic/GameConst/EventConst.tsv (identifier, value, subsystem).
-include(${CMAKE_CURRENT_LIST_DIR}/ShellTsv.cmake)
+# client/GameLogic/GameConst/EventConst.tsv (identifier, value, subsystem,
+# body). Writes, under generated/GameLogic/GameConst/EventConst/:
+#   Subsystem<N>.h  the names handled in subsystem N (0: nothing receives
+#                   them) as rt::Note constants typed with their body
+#   Names.h         includes every Subsystem<N>.h
+#   Table.inc       the table of every name (EventConst::ALL)
+# so that a feature includes only the header of its own subsystem and a
+# change to one subsystem's rows rebuilds only what uses them.
+include(${CMAKE_CURRENT_LIST_DIR}/NoteBodies.cmake)
 
 set(_ev_src ${CMAKE_SOURCE_DIR}/client/GameLogic/GameConst/EventConst.tsv)
-shell_tsv_lines(${_ev_src} _ev_lines)
-set(_ev_decl "")
+shell_tsv_read(${_ev_src} _ev COLUMNS identifier value subsystem body)
+set(_ev_subs "")
 set(_ev_table "")
-set(_ev_count 0)
-foreach(_ev_line IN LISTS _ev_lines)
-  shell_tsv_fields("${_ev_line}" 3 _ev_f ${_ev_src})
-  list(GET _ev_f 0 _ev_id)
-  list(GET _ev_f 1 _ev_value)
-  list(GET _ev_f 2 _ev_sub)
-  shell_check_identifier("${_ev_id}" ${_ev_src})
-  shell_cxx_string(_ev_lit "${_ev_value}")
-  if(_ev_sub STREQUAL "-")
-    set(_ev_sub 0)
+set(_ev_declared "")
+math(EXPR _ev_last "${_ev_COUNT} - 1")
+foreach(i RANGE ${_ev_last})
+  set(_id "${_ev_${i}_identifier}")
+  set(_sub "${_ev_${i}_subsystem}")
+  set(_key "${_ev_${i}_body}")
+  shell_check_identifier("${_id}" ${_ev_${i}_AT})
+  if(_sub STREQUAL "-")
+    set(_sub 0)
+  elseif(NOT _sub MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${_ev_${i}_AT}: ${_id} has the subsystem '${_sub}'")
   endif()
-  string(APPEND _ev_decl "inline constexpr const char* ${_ev_id} = ${_ev_lit};\n")
-  string(APPEND _ev_table "    {\"${_ev_id}\", ${_ev_id}, ${_ev_sub}},\n")
-  math(EXPR _ev_count "${_ev_count} + 1")
+  note_body_type("${_key}" _type ${_ev_${i}_AT})
+  shell_cxx_string(_lit "${_ev_${i}_value}")
+  if(NOT _sub IN_LIST _ev_subs)
+    list(APPEND _ev_subs ${_sub})
+    set(_ev_names_${_sub} "")
+    set(_ev_keys_${_sub} "")
+  endif()
+  string(APPEND _ev_names_${_sub} "inline constexpr rt::Note<${_type}> ${_id}{${_lit}};\n")
+  list(APPEND _ev_keys_${_sub} "${_key}")
+  string(APPEND _ev_table "    {\"${_id}\", ${_id}.name, ${_sub}, \"${_key}\"},\n")
+  if(NOT _key STREQUAL "?")
+    string(APPEND _ev_declared "    {${_id}.name, rt::bodyTag<decltype(${_id})::Body>(), \"${_key}\"},\n")
+  endif()
 endforeach()
-shell_write_generated(GameLogic/GameConst/EventConstNames.inc
-"${_ev_decl}
-inline constexpr std::size_t COUNT = ${_ev_count};
+
+list(SORT _ev_subs COMPARE NATURAL)
+set(_ev_all "#pragma once\n// Every notification name of EventConst.tsv, by subsystem.\n")
+foreach(_sub IN LISTS _ev_subs)
+  note_header_prelude(_prelude ${_ev_keys_${_sub}})
+  if(_sub EQUAL 0)
+    set(_what "The notification names that nothing receives.")
+  else()
+    set(_what "The notification names handled in subsystem ${_sub}.")
+  endif()
+  shell_write_generated(${_ev_src} Subsystem${_sub}.h
+"${_prelude}
+// ${_what}
+namespace EventConst {
+
+${_ev_names_${_sub}}
+}  // namespace EventConst
+")
+  string(APPEND _ev_all "#include \"GameLogic/GameConst/EventConst/Subsystem${_sub}.h\"\n")
+endforeach()
+shell_write_generated(${_ev_src} Names.h "${_ev_all}")
+shell_write_generated(${_ev_src} Table.inc
+"inline constexpr std::size_t COUNT = ${_ev_COUNT};
 inline constexpr Entry ALL[COUNT] = {
 ${_ev_table}};
+// The names whose body type is declared, for the facade's check.
+inline constexpr rt::DeclaredBody DECLARED[] = {
+${_ev_declared}};
 ")

@@ -1,14 +1,18 @@
 # Turns the op code table (client/GameLogic/GameConst/packet_ops.tsv) and the
-# dispatch order (packet_dispatch.tsv) into C++:
-#   generated/PacketConstGenerated.h   the op and name constants
-#   generated/PacketConstTable.cpp     the op, name and dispatch tables
-# Runs at configure time; editing either table re-runs it.
+# dispatch order (packet_dispatch.tsv) into C++, under
+# generated/GameLogic/GameConst/packet_ops/:
+#   PacketConst<N>.h       the op constants of subsystem N and their request
+#                          and reply names, as rt::Note constants: a reply
+#                          carries the packet (RecvPacketPtr), a chat reply
+#                          the ChatPacket, a request the body of its column
+#   Names.h                includes every PacketConst<N>.h
+#   PacketConstTable.cpp   the op, name, dispatch and body tables
+# Runs at configure time; editing either table re-runs it, and only the
+# files whose content changed are written.
+include(${CMAKE_CURRENT_LIST_DIR}/NoteBodies.cmake)
 
-set(_pc_dir ${CMAKE_SOURCE_DIR}/client/GameLogic/GameConst)
-set(_pc_ops ${_pc_dir}/packet_ops.tsv)
-set(_pc_dispatch ${_pc_dir}/packet_dispatch.tsv)
-set(_pc_out ${CMAKE_BINARY_DIR}/generated)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_pc_ops} ${_pc_dispatch})
+set(_pc_ops ${CMAKE_SOURCE_DIR}/client/GameLogic/GameConst/packet_ops.tsv)
+set(_pc_dispatch ${CMAKE_SOURCE_DIR}/client/GameLogic/GameConst/packet_dispatch.tsv)
 
 # Splits "CONST=text" (or "CONST") into <prefix>_CONST and <prefix>_TEXT.
 function(_pc_split_name cell prefix)
@@ -25,59 +29,87 @@ function(_pc_split_name cell prefix)
   endif()
 endfunction()
 
-set(_pc_names "")        # name constants in first-seen order
-set(_pc_op_names "")     # op constants in table order
-set(_pc_header_ops "")
-set(_pc_header_names "")
+# ---- the dispatch table first: it decides which replies are chat replies
+shell_tsv_read(${_pc_dispatch} _pd COLUMNS op OPTIONAL action argument)
+math(EXPR _pd_last "${_pd_COUNT} - 1")
+foreach(i RANGE ${_pd_last})
+  if(_pd_${i}_action STREQUAL "chat")
+    set(_PC_CHAT_${_pd_${i}_op} 1)
+  endif()
+endforeach()
+
+# ---- ops and names
+shell_tsv_read(${_pc_ops} _po COLUMNS kind constant OPTIONAL value dir request reply channel subsystem body)
+set(_pc_subs "")
 set(_pc_ops_rows "")
 set(_pc_names_rows "")
+set(_pc_declared "")
 
-# Records a name constant once; the same constant must always carry the same
-# text. Variables (run-time names) get no constexpr member.
-macro(_pc_add_name const text role variable)
-  if(NOT "${const}" STREQUAL "")
-    if(DEFINED _PCN_${const})
-      if(NOT "${_PCN_${const}}" STREQUAL "${text}")
-        message(FATAL_ERROR "packet_ops.tsv: name ${const} has two texts")
+# Records a name constant once, in the header of subsystem `sub`; the same
+# constant must always carry the same text and body. Variables (run-time
+# names) get no constant.
+macro(_pc_add_name const text role variable key sub where)
+  if(DEFINED _PCN_${const})
+    if(NOT "${_PCN_${const}}" STREQUAL "${text}")
+      message(FATAL_ERROR "${where}: name ${const} has two texts")
+    endif()
+    if(NOT "${_PCB_${const}}" STREQUAL "${key}")
+      message(FATAL_ERROR "${where}: name ${const} has two body types (${_PCB_${const}}, ${key})")
+    endif()
+  else()
+    set(_PCN_${const} "${text}")
+    set(_PCB_${const} "${key}")
+    note_body_type("${key}" _pc_type ${where})
+    string(APPEND _pc_names_rows
+      "    {\"${const}\", \"${text}\", PacketNameRole::${role}, ${variable}, \"${key}\"},\n")
+    if(${variable})
+      if(NOT "${key}" STREQUAL "?")
+        string(APPEND _pc_declared "    {\"${text}\", rt::bodyTag<${_pc_type}>(), \"${key}\"},\n")
       endif()
     else()
-      set(_PCN_${const} "${text}")
-      list(APPEND _pc_names ${const})
-      string(APPEND _pc_names_rows "    {\"${const}\", \"${text}\", PacketNameRole::${role}, ${variable}},\n")
-      if(NOT ${variable})
-        string(APPEND _pc_header_names "    static constexpr const char* ${const} = \"${text}\";\n")
+      string(APPEND _pc_header_${sub} "inline constexpr rt::Note<${_pc_type}> ${const}{\"${text}\"};\n")
+      list(APPEND _pc_keys_${sub} "${key}")
+      if(NOT "${key}" STREQUAL "?")
+        string(APPEND _pc_declared "    {${const}.name, rt::bodyTag<decltype(${const})::Body>(), \"${key}\"},\n")
       endif()
     endif()
   endif()
 endmacro()
 
-file(STRINGS ${_pc_ops} _pc_lines ENCODING UTF-8)
-foreach(_line IN LISTS _pc_lines)
-  if(_line MATCHES "^#" OR _line STREQUAL "")
-    continue()
+math(EXPR _po_last "${_po_COUNT} - 1")
+foreach(i RANGE ${_po_last})
+  set(_at ${_po_${i}_AT})
+  set(_kind "${_po_${i}_kind}")
+  set(_const "${_po_${i}_constant}")
+  set(_value "${_po_${i}_value}")
+  set(_dir "${_po_${i}_dir}")
+  set(_req "${_po_${i}_request}")
+  set(_rep "${_po_${i}_reply}")
+  set(_chan "${_po_${i}_channel}")
+  set(_sub "${_po_${i}_subsystem}")
+  set(_body "${_po_${i}_body}")
+  shell_check_identifier("${_const}" ${_at})
+  if(NOT _sub MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${_at}: ${_const} has the subsystem '${_sub}'")
   endif()
-  string(REPLACE "\t" ";" _cells "${_line}")
-  list(APPEND _cells "" "" "" "" "" "" "")
-  list(GET _cells 0 _kind)
-  list(GET _cells 1 _const)
-  list(GET _cells 2 _value)
-  list(GET _cells 3 _dir)
-  list(GET _cells 4 _req)
-  list(GET _cells 5 _rep)
-  list(GET _cells 6 _chan)
+  if(NOT _sub IN_LIST _pc_subs)
+    list(APPEND _pc_subs ${_sub})
+    set(_pc_header_${_sub} "")
+    set(_pc_keys_${_sub} "")
+  endif()
   if(_kind STREQUAL "name")
     if(_const MATCHES "_S$")
-      _pc_add_name(${_const} ${_const} Request false)
+      _pc_add_name(${_const} ${_const} Request false "${_body}" ${_sub} ${_at})
     else()
-      _pc_add_name(${_const} ${_const} Reply false)
+      _pc_add_name(${_const} ${_const} Reply false RecvPacketPtr ${_sub} ${_at})
     endif()
     continue()
   endif()
   if(NOT _kind STREQUAL "op" AND NOT _kind STREQUAL "runtime")
-    message(FATAL_ERROR "packet_ops.tsv: unknown row kind '${_kind}'")
+    message(FATAL_ERROR "${_at}: unknown row kind '${_kind}'")
   endif()
   if(DEFINED _PCO_${_const})
-    message(FATAL_ERROR "packet_ops.tsv: op ${_const} listed twice")
+    message(FATAL_ERROR "${_at}: op ${_const} listed twice")
   endif()
   if(_dir STREQUAL "in")
     set(_d In)
@@ -88,7 +120,7 @@ foreach(_line IN LISTS _pc_lines)
   elseif(_dir STREQUAL "-")
     set(_d None)
   else()
-    message(FATAL_ERROR "packet_ops.tsv: op ${_const} has direction '${_dir}'")
+    message(FATAL_ERROR "${_at}: op ${_const} has direction '${_dir}'")
   endif()
   if(_chan STREQUAL "")
     set(_chan 0)
@@ -100,23 +132,32 @@ foreach(_line IN LISTS _pc_lines)
     set(_PCO_${_const} runtime)
   else()
     if(NOT _value MATCHES "^0x[0-9A-Fa-f]+$")
-      message(FATAL_ERROR "packet_ops.tsv: op ${_const} has value '${_value}'")
+      message(FATAL_ERROR "${_at}: op ${_const} has value '${_value}'")
     endif()
     set(_PCO_${_const} ${_value})
-    string(APPEND _pc_header_ops "    static constexpr std::uint32_t ${_const} = ${_value};\n")
+    string(APPEND _pc_header_${_sub} "inline constexpr std::uint32_t ${_const} = ${_value};\n")
   endif()
-  list(APPEND _pc_op_names ${_const})
   set(_rq_CONST "")
   set(_rq_TEXT "")
   set(_rp_CONST "")
   set(_rp_TEXT "")
   if(NOT _req STREQUAL "")
+    if(_body STREQUAL "")
+      message(FATAL_ERROR "${_at}: the request ${_req} has no body column (- for none, ? when not declared)")
+    endif()
     _pc_split_name("${_req}" _rq)
-    _pc_add_name(${_rq_CONST} ${_rq_TEXT} Request false)
+    _pc_add_name(${_rq_CONST} ${_rq_TEXT} Request false "${_body}" ${_sub} ${_at})
+  elseif(NOT _body STREQUAL "")
+    message(FATAL_ERROR "${_at}: op ${_const} has a body type but no request name")
   endif()
   if(NOT _rep STREQUAL "")
     _pc_split_name("${_rep}" _rp)
-    _pc_add_name(${_rp_CONST} ${_rp_TEXT} Reply ${_isvar})
+    if(DEFINED _PC_CHAT_${_const})
+      set(_rkey ChatPacket)
+    else()
+      set(_rkey RecvPacketPtr)
+    endif()
+    _pc_add_name(${_rp_CONST} ${_rp_TEXT} Reply ${_isvar} ${_rkey} ${_sub} ${_at})
   endif()
   set(_PCR_${_const} "${_rp_TEXT}")
   if(_isvar)
@@ -125,26 +166,21 @@ foreach(_line IN LISTS _pc_lines)
     set(_k Fixed)
   endif()
   string(APPEND _pc_ops_rows
-    "    {\"${_const}\", ${_value}, PacketOpKind::${_k}, PacketDir::${_d}, \"${_rq_CONST}\", \"${_rq_TEXT}\", \"${_rp_CONST}\", \"${_rp_TEXT}\", ${_chan}},\n")
+    "    {\"${_const}\", ${_value}, PacketOpKind::${_k}, PacketDir::${_d}, \"${_rq_CONST}\", \"${_rq_TEXT}\", \"${_rp_CONST}\", \"${_rp_TEXT}\", ${_chan}, ${_sub}},\n")
 endforeach()
 
+# ---- dispatch entries
 set(_pc_dispatch_rows "")
-set(_pc_dispatch_count 0)
-file(STRINGS ${_pc_dispatch} _pc_dlines ENCODING UTF-8)
-foreach(_line IN LISTS _pc_dlines)
-  if(_line MATCHES "^#" OR _line STREQUAL "")
-    continue()
-  endif()
-  string(REPLACE "\t" ";" _cells "${_line}")
-  list(APPEND _cells "" "" "")
-  list(GET _cells 0 _const)
-  list(GET _cells 1 _action)
-  list(GET _cells 2 _arg)
+foreach(i RANGE ${_pd_last})
+  set(_at ${_pd_${i}_AT})
+  set(_const "${_pd_${i}_op}")
+  set(_action "${_pd_${i}_action}")
+  set(_arg "${_pd_${i}_argument}")
   if(NOT DEFINED _PCO_${_const})
-    message(FATAL_ERROR "packet_dispatch.tsv: ${_const} is not in packet_ops.tsv")
+    message(FATAL_ERROR "${_at}: ${_const} is not in packet_ops.tsv")
   endif()
   if(DEFINED _PCD_${_const})
-    message(FATAL_ERROR "packet_dispatch.tsv: ${_const} listed twice")
+    message(FATAL_ERROR "${_at}: ${_const} listed twice")
   endif()
   set(_PCD_${_const} 1)
   set(_rt None)
@@ -163,7 +199,7 @@ foreach(_line IN LISTS _pc_dlines)
     set(_a Reply)
     set(_note "${_PCR_${_const}}")
     if(_note STREQUAL "")
-      message(FATAL_ERROR "packet_dispatch.tsv: ${_const} has no reply name")
+      message(FATAL_ERROR "${_at}: ${_const} has no reply name")
     endif()
   elseif(_action STREQUAL "chat")
     set(_a Chat)
@@ -180,39 +216,55 @@ foreach(_line IN LISTS _pc_dlines)
   elseif(_action STREQUAL "hideAccessItem")
     set(_a HideAccessItem)
   else()
-    message(FATAL_ERROR "packet_dispatch.tsv: ${_const} has action '${_action}'")
+    message(FATAL_ERROR "${_at}: ${_const} has action '${_action}'")
   endif()
-  math(EXPR _pc_dispatch_count "${_pc_dispatch_count} + 1")
   string(APPEND _pc_dispatch_rows
     "    {\"${_const}\", ${_value}, PacketRuntimeOp::${_rt}, DispatchAction::${_a}, \"${_note}\", ${_chan}},\n")
 endforeach()
 
-set(_pc_h "// Generated by cmake/gen_packetconst.cmake from packet_ops.tsv; do not edit.\n")
-string(APPEND _pc_h "#pragma once\n#include <cstdint>\n\n")
-string(APPEND _pc_h "struct PacketConstGenerated {\n    // ---- op codes\n${_pc_header_ops}\n")
-string(APPEND _pc_h "    // ---- request and reply names\n${_pc_header_names}};\n")
+# ---- files
+list(SORT _pc_subs COMPARE NATURAL)
+set(_pc_all "#pragma once\n// Every op constant and packet name of packet_ops.tsv, by subsystem.\n")
+foreach(_sub IN LISTS _pc_subs)
+  # int32_t brings <cstdint> for the op constants.
+  note_header_prelude(_prelude int32_t ${_pc_keys_${_sub}})
+  shell_write_generated(${_pc_ops} PacketConst${_sub}.h
+"${_prelude}
+// The op codes of subsystem ${_sub} and their request and reply names.
+namespace PacketConst {
 
-set(_pc_cpp "// Generated by cmake/gen_packetconst.cmake from packet_ops.tsv and packet_dispatch.tsv; do not edit.\n")
-string(APPEND _pc_cpp "#include \"GameLogic/GameConst/PacketConst.h\"\n\nnamespace {\n\n")
-string(APPEND _pc_cpp "const PacketOpInfo kOps[] = {\n${_pc_ops_rows}};\n\n")
-string(APPEND _pc_cpp "const PacketNameInfo kNames[] = {\n${_pc_names_rows}};\n\n")
-string(APPEND _pc_cpp "const PacketDispatchEntry kDispatch[] = {\n${_pc_dispatch_rows}};\n\n}  // namespace\n\n")
-string(APPEND _pc_cpp "std::span<const PacketOpInfo> PacketConst::ops() { return kOps; }\n")
-string(APPEND _pc_cpp "std::span<const PacketNameInfo> PacketConst::names() { return kNames; }\n")
-string(APPEND _pc_cpp "std::span<const PacketDispatchEntry> PacketConst::dispatchTable() { return kDispatch; }\n")
-
-# Write only on change so that an unrelated re-configure rebuilds nothing.
-file(MAKE_DIRECTORY ${_pc_out})
-foreach(_pair "PacketConstGenerated.h;_pc_h" "PacketConstTable.cpp;_pc_cpp")
-  list(GET _pair 0 _file)
-  list(GET _pair 1 _var)
-  set(_old "")
-  if(EXISTS ${_pc_out}/${_file})
-    file(READ ${_pc_out}/${_file} _old)
-  endif()
-  if(NOT _old STREQUAL "${${_var}}")
-    file(WRITE ${_pc_out}/${_file} "${${_var}}")
-  endif()
+${_pc_header_${_sub}}
+}  // namespace PacketConst
+")
+  string(APPEND _pc_all "#include \"GameLogic/GameConst/packet_ops/PacketConst${_sub}.h\"\n")
 endforeach()
+shell_write_generated(${_pc_ops} Names.h "${_pc_all}")
+shell_write_generated(${_pc_ops} PacketConstTable.cpp
+"#include \"GameLogic/GameConst/PacketConst.h\"
 
+namespace PacketConst {
+namespace {
+
+const PacketOpInfo kOps[] = {
+${_pc_ops_rows}};
+
+const PacketNameInfo kNames[] = {
+${_pc_names_rows}};
+
+const PacketDispatchEntry kDispatch[] = {
+${_pc_dispatch_rows}};
+
+const rt::DeclaredBody kDeclared[] = {
+${_pc_declared}};
+
+}  // namespace
+
+std::span<const PacketOpInfo> ops() { return kOps; }
+std::span<const PacketNameInfo> names() { return kNames; }
+std::span<const PacketDispatchEntry> dispatchTable() { return kDispatch; }
+std::span<const rt::DeclaredBody> declaredBodies() { return kDeclared; }
+
+}  // namespace PacketConst
+")
+shell_generated_dir(${_pc_ops} _pc_out)
 list(APPEND CLIENT_GENERATED_SOURCES ${_pc_out}/PacketConstTable.cpp)

@@ -1,12 +1,17 @@
 #pragma once
 // Factories of the classes the registry manifest names, keyed by class name.
-// Each feature adds its own in a registration function defined with
-// GAME_CLASS_FACTORIES in one of its .cpp files; the build indexes those
-// functions, and the first ClassFactories::get() runs them all.
+// Each class adds its own with one line at the end of its .cpp file, naming
+// the class once:
 //
-//   GAME_CLASS_FACTORIES(chatCommands) {
-//       factories.command<R_ChatAddMessageCmd>("R_ChatAddMessageCmd");
-//   }
+//   GAME_COMMAND(R_ChatAddMessageCmd)
+//   GAME_MEDIATOR(ChatMobileMediator)
+//   GAME_PROXY(ChatProxy)
+//
+// (a file that registers several classes at once may define a function
+// with GAME_CLASS_FACTORIES(tag) { factories.command<X>("X"); ... }). The
+// build indexes those lines (cmake/ScanClassFactories.cmake), checks that
+// each class lies in the folder of its manifest row, and the first
+// ClassFactories::get() runs them all.
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,3 +75,9 @@ private:
 };
 
 #define GAME_CLASS_FACTORIES(tag) void gameClassFactories_##tag([[maybe_unused]] ClassFactories& factories)
+#define GAME_COMMAND(Class) \
+    GAME_CLASS_FACTORIES(Class) { factories.command<Class>(#Class); }
+#define GAME_MEDIATOR(Class) \
+    GAME_CLASS_FACTORIES(Class) { factories.mediator<Class>(#Class); }
+#define GAME_PROXY(Class) \
+    GAME_CLASS_FACTORIES(Class) { factories.proxy<Class>(#Class); }

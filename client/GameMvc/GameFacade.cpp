@@ -1,7 +1,9 @@
 #include "GameMvc/GameFacade.h"
 
 #include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/PacketConst.h"
 #include "GameMvc/Command/InitCmd.h"
+#include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
 #include "Main.h"
 
 GameFacade& GameFacade::getInstance() {
@@ -12,6 +14,13 @@ GameFacade& GameFacade::getInstance() {
     return *facade;
 }
 
-void GameFacade::initializeController() { registerCommand<InitCmd>(EventConst::GAME_INIT); }
+void GameFacade::initializeController() {
+    declareBodies(EventConst::declaredBodies());
+    declareBodies(PacketConst::declaredBodies());
+    static constexpr rt::DeclaredBody queueLoad[] = {
+        {QueueLoadCommand::QUEUE_LOAD.name, rt::bodyTag<QueueLoadRequest>(), "QueueLoadRequest"}};
+    declareBodies(queueLoad);
+    registerCommand<InitCmd>(EventConst::GAME_INIT);
+}
 
-void GameFacade::startup(std::shared_ptr<Main> main) { sendNotification(EventConst::GAME_INIT, std::move(main)); }
+void GameFacade::startup(std::shared_ptr<Main> main) { send(EventConst::GAME_INIT, std::move(main)); }

@@ -1,6 +1,8 @@
 #pragma once
 // The client's one facade. Created on the first getInstance, which binds
-// "GameInit" to the boot command; startup sends "GameInit" with the root.
+// "GameInit" to the boot command and declares the body type of every name
+// whose table declares one (EventConst, PacketConst, "queueLoad"), so that a
+// body sent by text is checked; startup sends "GameInit" with the root.
 #include <memory>
 
 #include "rt/mvc/Facade.h"

@@ -1,7 +1,7 @@
 #include "GameMvc/RegistryManifest.h"
 
 namespace {
-#include "GameMvc/RegistryRows.inc"
+#include "GameMvc/Registry/RegistryRows.inc"
 }  // namespace
 
 std::span<const RegistryRow> RegistryManifest::rows() { return kRows; }

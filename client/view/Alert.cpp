@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"
@@ -146,7 +146,7 @@ void Alert::answerYes() {
     auto keep = self();
     if (todayKey_ && checkBox_ && checkBox_->selected()) {
         notPointArr.push_back(*todayKey_);
-        rt::Facade::getInstance().sendNotification(PacketConst::TODAY_NOTICE_SWITCH_ADD_S, *todayKey_);
+        rt::Facade::getInstance().send(PacketConst::TODAY_NOTICE_SWITCH_ADD_S, *todayKey_);
     }
     if (yesFun_) yesFun_();
     close();

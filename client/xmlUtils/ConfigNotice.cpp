@@ -1,5 +1,6 @@
 #include "xmlUtils/ConfigNotice.h"
 
+#include "GameLogic/GameConst/EventConst/Subsystem0.h"
 #include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"
 
@@ -8,7 +9,7 @@ namespace ConfigNotice {
 void trace(std::string_view line) { rt::traceLine(std::string(line)); }
 
 void send(const std::string& text) {
-    rt::Facade::getInstance().sendNotification(XML_READ_ERROR_CHAT_ADD, text);
+    rt::Facade::getInstance().send(EventConst::XML_READ_ERROR_CHAT_ADD, text);
 }
 
 void missId(long long id, std::string_view word) {

@@ -8,12 +8,10 @@
 // finds no row for an id.
 namespace ConfigNotice {
 
-inline constexpr const char* XML_READ_ERROR_CHAT_ADD = "XML_READ_ERROR_CHAT_ADD";
-
 // One diagnostic line.
 void trace(std::string_view line);
 
-// Sends "XML_READ_ERROR_CHAT_ADD" with the text as its body.
+// Sends EventConst::XML_READ_ERROR_CHAT_ADD with the text as its body.
 void send(const std::string& text);
 
 // "在配置文件没有找到id为" + id + word, e.g. missId(12, "的将领").

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "../boot/BootTestUtil.h"
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Subsystem19.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
 #include "GameMvc/Command/DisplayCommand/ShowAlertCmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowRechargeAlertCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/R_TodayNoticeSwitchAddCmd.h"
@@ -57,7 +58,7 @@ protected:
         f.registerMediator(std::make_shared<rt::Mediator>("GameUIMediator", root));
         f.registerCommand<ShowAlertCmd>(EventConst::SHOW_ALERT);
         f.registerCommand<ShowRechargeAlertCmd>(EventConst::SHOW_RECHARGE_ALERT);
-        for (const char* n : {PacketConst::TODAY_NOTICE_SWITCH_ADD_S, EventConst::RECHARGE_EVENT})
+        for (const char* n : {PacketConst::TODAY_NOTICE_SWITCH_ADD_S.name, EventConst::RECHARGE_EVENT.name})
             f.registerCommand<Recorder>(n);
     }
     void TearDown() override {
@@ -95,7 +96,7 @@ protected:
         o.desc = desc;
         return o;
     }
-    void show(const AlertOptions& o) { rt::Facade::getInstance().sendNotification(EventConst::SHOW_ALERT, o); }
+    void show(const AlertOptions& o) { rt::Facade::getInstance().send(EventConst::SHOW_ALERT, o); }
 
     // A tap on a part of the alert, through the stage.
     void tap(const rt::DisplayObject& part) {

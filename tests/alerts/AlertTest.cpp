@@ -3,8 +3,9 @@
 #include "AlertFixture.h"
 
 #include "GameLogic/Network/RecvPacket.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "GameMvc/Command/Recharge/RechargeCmd.h"
-#include "GameMvc/Proxy/general/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/text/TextField.h"
 #include "view/BuiltInSkins.h"
 
@@ -195,7 +196,7 @@ TEST_F(AlertFix, TickedBoxSwitchesTheReminderOffOnceAndLaterAlertsAreSkipped) {
     EXPECT_TRUE(a.checkBox()->selected());
     tap(*a.yesBtn);
     ASSERT_EQ(count(PacketConst::TODAY_NOTICE_SWITCH_ADD_S), 1u);
-    EXPECT_EQ(std::any_cast<AlertOptions::TodayKey>(sent().back().body), AlertOptions::TodayKey{int32_t(12)});
+    EXPECT_EQ(*sent().back().body.as<AlertOptions::TodayKey>(), AlertOptions::TodayKey{int32_t(12)});
     EXPECT_TRUE(Alert::checkPoint(AlertOptions::TodayKey{int32_t(12)}));
     EXPECT_EQ(yes, 2);
 
@@ -227,7 +228,7 @@ TEST_F(AlertFix, ServerFlagsReplaceTheSwitchedOffList) {
     for (int i = 0; i < 4; ++i) bytes[i] = uint8_t(len >> (8 * i));
     auto packet = std::make_shared<RecvPacket>(bytes.data(), bytes.size());
     rt::Facade::getInstance().registerCommand<R_TodayNoticeSwitchAddCmd>(PacketConst::TODAY_NOTICE_SWITCH_ADD_R);
-    rt::Facade::getInstance().sendNotification(PacketConst::TODAY_NOTICE_SWITCH_ADD_R, RecvPacketPtr(packet));
+    rt::Facade::getInstance().send(PacketConst::TODAY_NOTICE_SWITCH_ADD_R, RecvPacketPtr(packet));
     EXPECT_EQ(Alert::notPointArr,
               (std::vector<AlertOptions::TodayKey>{AlertOptions::TodayKey{int32_t(1)}, AlertOptions::TodayKey{int32_t(3)}}));
 }
@@ -241,7 +242,7 @@ TEST_F(AlertFix, RechargeAlertRunsTheActionWithEnoughGoldElseOffersTheRechargeBo
     int paid = 0;
     auto request = [&](int32_t needed) {
         RechargeAlertRequest r{needed, "需要{x}金条,还差{x}", [&] { ++paid; }};
-        rt::Facade::getInstance().sendNotification(EventConst::SHOW_RECHARGE_ALERT, r);
+        rt::Facade::getInstance().send(EventConst::SHOW_RECHARGE_ALERT, r);
     };
     request(50);
     EXPECT_EQ(paid, 1) << "gold equal to the need suffices";
@@ -263,9 +264,9 @@ TEST_F(AlertFix, RechargeAlertRunsTheActionWithEnoughGoldElseOffersTheRechargeBo
 TEST_F(AlertFix, RechargeCommandOpensTheRechargeBoard) {
     rt::Facade::getInstance().registerCommand<Recorder>(EventConst::SHOW_UI);
     rt::Facade::getInstance().registerCommand<RechargeCmd>(EventConst::RECHARGE_EVENT);
-    rt::Facade::getInstance().sendNotification(EventConst::RECHARGE_EVENT);
+    rt::Facade::getInstance().send(EventConst::RECHARGE_EVENT);
     ASSERT_EQ(count(EventConst::SHOW_UI), 1u);
-    EXPECT_EQ(std::any_cast<BoardDescriptor*>(sent().back().body), &GameConst::RECHARGE_CONST);
+    EXPECT_EQ(sent().back().body.as<UIConstWrapper>()->uiConst, &GameConst::RECHARGE_CONST);
 }
 
 // ---------------------------------------------------------------- Enter and HIDE_ALERT

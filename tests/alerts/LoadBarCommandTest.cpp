@@ -39,8 +39,10 @@ protected:
         startBar = std::dynamic_pointer_cast<LoadBarMain>(main->loadBarMain);
         ASSERT_TRUE(bar && startBar);
     }
-    void visible(std::any body) { rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_VISIBLE, body); }
-    void progress(double p) { rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_PROGRESS, p); }
+    void visible(std::variant<bool, LoadBarRequest> body) {
+        rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, std::move(body));
+    }
+    void progress(double p) { rt::Facade::getInstance().send(EventConst::LOADBAR_PROGRESS, p); }
     static LoadBarRequest record(std::optional<bool> v, std::optional<std::string> desc = {},
                                  std::optional<uint32_t> id = {}, std::optional<double> pro = {}) {
         LoadBarRequest r;
@@ -85,7 +87,7 @@ TEST_F(LoadBarCommands, BeforeTheEnterRequestTheStartUpBarShowsTextsAndProgress)
     visible(record(true, "", 5));
     EXPECT_EQ(startBar->text(), "正在加载界面资源(5)...") << "an empty desc uses 7000 + descID";
 
-    rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_MIN_PROGRESS, 0.25);
+    rt::Facade::getInstance().send(EventConst::LOADBAR_MIN_PROGRESS, 0.25);
     EXPECT_DOUBLE_EQ(startBar->minLineScale(), 0.25);
 
     visible(false);
@@ -135,7 +137,7 @@ TEST_F(LoadBarCommands, PicturesOfAnAlertOverTheStartUpBar) {
 
     auto picture = [&](const std::string& file) {
         visible(record(true, InfoXmlUtild::getBeforeClientInfo(5), {}, 0.6));
-        rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_MIN_PROGRESS, 0.8);
+        rt::Facade::getInstance().send(EventConst::LOADBAR_MIN_PROGRESS, 0.8);
         AlertOptions o;
         o.desc = InfoXmlUtild::getBeforeClientInfo(7);
         o.isMask = true;

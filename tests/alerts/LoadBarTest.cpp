@@ -87,15 +87,17 @@ protected:
         if (failed) r.failFunc = [failed] { ++*failed; };
         if (!desc.empty()) r.desc = desc;
         if (descID) r.descID = descID;
-        rt::Facade::getInstance().sendNotification(QueueLoadCommand::QUEUE_LOAD, r);
+        rt::Facade::getInstance().send(QueueLoadCommand::QUEUE_LOAD, r);
     }
     // The "LOADBAR_VISIBLE" bodies so far: "true:<desc>|<descID>" or "false".
     static std::vector<std::string> bars() {
         std::vector<std::string> out;
         for (auto& s : sent()) {
             if (s.name != EventConst::LOADBAR_VISIBLE) continue;
-            if (auto* b = std::any_cast<bool>(&s.body)) out.push_back(*b ? "true" : "false");
-            else if (auto* r = std::any_cast<LoadBarRequest>(&s.body))
+            const auto* body = s.body.as<std::variant<bool, LoadBarRequest>>();
+            if (!body) continue;
+            if (auto* b = std::get_if<bool>(body)) out.push_back(*b ? "true" : "false");
+            else if (auto* r = std::get_if<LoadBarRequest>(body))
                 out.push_back(std::string(r->visible.value_or(false) ? "true" : "false") + ":" +
                               r->desc.value_or("") + "|" + std::to_string(r->descID.value_or(0)));
         }

@@ -64,8 +64,10 @@ std::vector<rt::Notification> Recorder::named(const std::string& name) const {
 std::vector<std::string> Recorder::bars() const {
     std::vector<std::string> out;
     for (const auto& n : named(EventConst::LOADBAR_VISIBLE)) {
-        if (auto* b = n.bodyAs<bool>()) out.push_back(*b ? "true" : "false");
-        else if (auto* r = n.bodyAs<LoadBarRequest>()) {
+        const auto* body = n.body(EventConst::LOADBAR_VISIBLE);
+        if (!body) out.push_back("?");
+        else if (auto* b = std::get_if<bool>(body)) out.push_back(*b ? "true" : "false");
+        else if (auto* r = std::get_if<LoadBarRequest>(body)) {
             if (r->descID) out.push_back("id:" + std::to_string(*r->descID));
             else out.push_back("desc:" + r->desc.value_or(""));
         } else out.push_back("?");

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Subsystem14.h"
+#include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
@@ -95,7 +97,16 @@ protected:
     std::shared_ptr<TestBoard> board(const std::string& name, TestBoard::Wire wire = {});
     // "SHOW_UI" with the descriptor (its address is the body).
     void show(BoardDescriptor& d) { send(EventConst::SHOW_UI, &d); }
-    void send(const std::string& name, std::any body = {}) { rt::Facade::getInstance().sendNotification(name, body); }
+    template <class B>
+        requires(!std::is_void_v<B> && !std::is_same_v<B, rt::UndeclaredBody>)
+    void send(const rt::Note<B>& note, std::type_identity_t<B> body) {
+        rt::Facade::getInstance().send(note, std::move(body));
+    }
+    void send(const rt::Note<void>& note) { rt::Facade::getInstance().send(note); }
+    // By text, as names chosen at run time travel.
+    void send(const std::string& name, rt::NoteBody body = {}) {
+        rt::Facade::getInstance().sendNotification(name, std::move(body));
+    }
     void key(uint32_t code);
     // Device pixels of a point of the root's space.
     rt::Point toStage(double x, double y) const;

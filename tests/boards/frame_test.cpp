@@ -65,7 +65,7 @@ TEST_F(FrameTest, CentredViewAndAutoCentreOnAWideScreen) {
     show(da);
     EXPECT_NEAR(a->viewComponent()->x(), (853 - 630) / 2.0, 1e-9);
 
-    auto c = board("C", [](TestBoard& t) { t.setBgType(4); });
+    auto c = board("C", [](TestBoard& t) { t.setBgType(BoardFrame::CentredView); });
     auto dc = descriptor("C", "SmallBoardSkin");
     show(dc);
     EXPECT_DOUBLE_EQ(c->viewComponent()->x(), (853 - 300) / 2.0);
@@ -78,7 +78,7 @@ TEST_F(FrameTest, CentredViewAndAutoCentreOnAWideScreen) {
 TEST_F(FrameTest, SmallWindowIsCentredAndMasked) {
     start(800, 480);
     auto s = board("S", [](TestBoard& t) {
-        t.setBgType(2);
+        t.setBgType(BoardFrame::SmallWindow);
         t.bgWidth = 360;
         t.setTitle("背包");
     });
@@ -99,18 +99,19 @@ TEST_F(FrameTest, SmallWindowIsCentredAndMasked) {
 TEST_F(FrameTest, KindDecidesTheMaskOverTheDescriptor) {
     start(800, 480);
     struct Case {
-        int bgType;  // 0: never written
+        std::optional<BoardFrame> bgType;  // none: never written
         bool descriptorMask;
         bool masked;
     };
-    const Case cases[] = {{2, false, true}, {1, true, false}, {3, true, false}, {4, true, false}, {0, true, true},
-                          {0, false, false}};
+    const Case cases[] = {{BoardFrame::SmallWindow, false, true}, {BoardFrame::FullScreen, true, false},
+                          {BoardFrame::Bare, true, false},       {BoardFrame::CentredView, true, false},
+                          {std::nullopt, true, true},            {std::nullopt, false, false}};
     int n = 0;
     for (const auto& c : cases) {
         std::string name = "B" + std::to_string(n++);
         SCOPED_TRACE(name);
         auto b = board(name, [c](TestBoard& t) {
-            if (c.bgType) t.setBgType(c.bgType);
+            if (c.bgType) t.setBgType(*c.bgType);
             t.bgWidth = 300;
         });
         auto d = descriptor(name, "SmallBoardSkin", c.descriptorMask);
@@ -123,7 +124,7 @@ TEST_F(FrameTest, KindDecidesTheMaskOverTheDescriptor) {
 
 TEST_F(FrameTest, NoFrameBoardIsItsOwnCloseButton) {
     start(800, 480);
-    auto b = board("N", [](TestBoard& t) { t.setBgType(3); });
+    auto b = board("N", [](TestBoard& t) { t.setBgType(BoardFrame::Bare); });
     auto d = descriptor("N", "SmallBoardSkin");
     show(d);
     const auto& v = b->viewComponent();
@@ -162,7 +163,7 @@ TEST_F(FrameTest, FrameIsBuiltOnce) {
     show(d);
     auto frame = b->boardParent;
     b->hide();
-    b->setBgType(2);
+    b->setBgType(BoardFrame::SmallWindow);
     show(d);
     EXPECT_EQ(b->boardParent, frame);
     EXPECT_TRUE(b->windowBorder) << "still the full-screen frame";

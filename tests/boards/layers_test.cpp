@@ -87,8 +87,8 @@ TEST_F(LayersTest, DimMaskCatchesTouchesBelowIt) {
     scene->setHeight(480);
     layers->addScene(scene);
     auto a = square(100), c = square(300);
-    layers->addBoard(a, true);
-    layers->addBoard(c, false);
+    layers->addBoard(a, {.isMask = true, .placement = {}});
+    layers->addBoard(c);
     auto at = [&](double x, double y) {
         auto p = toStage(x, y);
         return stage->hitTarget(p.x, p.y);
@@ -103,23 +103,26 @@ TEST_F(LayersTest, DimMaskCatchesTouchesBelowIt) {
 TEST_F(LayersTest, RemoveAllBoardKeepLists) {
     struct Case {
         const char* name;
-        std::function<std::any(LayersTest&)> body;
+        std::function<std::optional<BoardKeepList>(LayersTest&)> body;
         Strings left;
         int allowKeyMove;
     };
     const std::vector<Case> cases = {
-        {"no body", [](LayersTest&) { return std::any(); }, {"K"}, 1},
+        {"no body", [](LayersTest&) { return std::optional<BoardKeepList>(); }, {"K"}, 1},
         {"mediator name",
-         [](LayersTest&) { return std::any(BoardKeepList{std::string("A")}); },
+         [](LayersTest&) { return std::optional(BoardKeepList{std::string("A")}); },
          {"A", "K"},
          1},
-        {"names list", [](LayersTest&) { return std::any(Strings{"B", "nobody"}); }, {"B", "K"}, 1},
+        {"names", [](LayersTest&) { return std::optional(BoardKeepList{std::string("B"), std::string("nobody")}); },
+         {"B", "K"}, 1},
         {"descriptor with mask",
-         [](LayersTest& t) { return std::any(BoardKeepList{static_cast<const BoardDescriptor*>(t.descriptors[1].get())}); },
+         [](LayersTest& t) {
+             return std::optional(BoardKeepList{static_cast<const BoardDescriptor*>(t.descriptors[1].get())});
+         },
          {"mask", "B", "K"},
          0},
         {"view",
-         [](LayersTest& t) { return std::any(BoardKeepList{t.shown[0].second->boardParent}); },
+         [](LayersTest& t) { return std::optional(BoardKeepList{t.shown[0].second->boardParent}); },
          {"A", "K"},
          1},
     };
@@ -132,9 +135,10 @@ TEST_F(LayersTest, RemoveAllBoardKeepLists) {
         track("B", true);
         // K has no close button: a bare view in the board layer.
         auto k = rt::make<rt::Sprite>();
-        layers->addBoard(k, false);
+        layers->addBoard(k);
         recorder->clear();
-        send(EventConst::REMOVE_ALLBOARD, c.body(*this));
+        if (auto keep = c.body(*this)) send(EventConst::REMOVE_ALLBOARD, *keep);
+        else send(EventConst::REMOVE_ALLBOARD);
         Strings left;
         for (const auto& child : layers->boardContainer->children()) {
             if (child == layers->dimMask()) left.push_back("mask");

@@ -88,7 +88,7 @@ TEST_F(LifecycleTest, FullScreenBoardsListAndPauseTheScene) {
 
 TEST_F(LifecycleTest, OtherFrameKindsStayOutOfTheList) {
     auto s = board("S", [](TestBoard& t) {
-        t.setBgType(2);
+        t.setBgType(BoardFrame::SmallWindow);
         t.bgWidth = 300;
     });
     auto d = descriptor("S", "SmallBoardSkin");

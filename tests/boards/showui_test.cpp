@@ -105,7 +105,7 @@ TEST_F(ShowUITest, SkinLoaderBuildsTheScreenFromTheLoadedLibrary) {
     rt::installSkinAssets();
     auto loader = rt::AssetQueue::get().create(rt::AssetKind::Skin, "realSwf",
                                                std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml");
-    auto b = board("R", [](TestBoard& t) { t.setBgType(3); });
+    auto b = board("R", [](TestBoard& t) { t.setBgType(BoardFrame::Bare); });
     auto d = descriptor("R", "MinWindowBorderSkin");
     d.swfLoaderName = "realSwf";
     show(d);
@@ -119,17 +119,17 @@ TEST_F(ShowUITest, SkinLoaderBuildsTheScreenFromTheLoadedLibrary) {
 TEST_F(ShowUITest, FollowUpNotification) {
     auto b = board("F");
     auto d = descriptor("F");
-    auto wrap = [&](std::optional<std::any> param, bool withEvent = true) {
+    auto wrap = [&](std::optional<rt::NoteBody> param, bool withEvent = true) {
         UIConstWrapper w;
         w.uiConst = &d;
         if (withEvent) w.event = "FOLLOW_UP";
         w.param = std::move(param);
         send(EventConst::SHOW_UI, w);
     };
-    wrap(std::any(7));
-    wrap(std::any(nullptr));
+    wrap(rt::NoteBody(7));
+    wrap(rt::NoteBody(nullptr));
     wrap(std::nullopt);
-    wrap(std::any(8), false);
+    wrap(rt::NoteBody(8), false);
     show(d);
     EXPECT_EQ(followUps(), (Strings{"7", "null", "none"}));
     EXPECT_TRUE(b->isStage());
@@ -202,7 +202,7 @@ TEST_F(ShowUITest, TwoRequestsDuringOneLoadBothComplete) {
     auto loader = fileLoader("twoFiles", "res/skins/mainUISwf.xml");
     auto d = descriptor("T");
     d.macroLoaderName = "twoFiles";
-    UIConstWrapper first(&d, "FOLLOW_UP", std::any(1)), second(&d, "FOLLOW_UP", std::any(2));
+    UIConstWrapper first(&d, "FOLLOW_UP", rt::NoteBody(1)), second(&d, "FOLLOW_UP", rt::NoteBody(2));
     send(EventConst::SHOW_UI, first);
     send(EventConst::SHOW_UI, second);
     finishLoad(loader);
@@ -227,7 +227,7 @@ TEST_F(ShowUITest, FollowUpThatFailsAfterTheLoadIsContained) {
     d.macroLoaderName = "cardFiles";
     const uint8_t shortFrame[] = {0x04, 0x00, 0x00, 0x00, 0x11, 0x01, 0x07, 0x00};  // op, then 2 of 4 bytes
     auto packet = std::make_shared<RecvPacket>(shortFrame, sizeof shortFrame);
-    UIConstWrapper w(&d, "READS_THE_BODY", std::any(packet));
+    UIConstWrapper w(&d, "READS_THE_BODY", rt::NoteBody(packet));
     send(EventConst::SHOW_UI, w);
     EXPECT_NO_THROW(finishLoad(loader));
     EXPECT_TRUE(b->isStage());
@@ -236,7 +236,7 @@ TEST_F(ShowUITest, FollowUpThatFailsAfterTheLoadIsContained) {
     // Opened at once, the same failure is contained the same way.
     traces().clear();
     auto again = std::make_shared<RecvPacket>(shortFrame, sizeof shortFrame);
-    EXPECT_NO_THROW(send(EventConst::SHOW_UI, UIConstWrapper(&d, "READS_THE_BODY", std::any(again))));
+    EXPECT_NO_THROW(send(EventConst::SHOW_UI, UIConstWrapper(&d, "READS_THE_BODY", rt::NoteBody(again))));
     EXPECT_TRUE(traced("packet body ends early"));
 }
 
@@ -306,7 +306,7 @@ TEST_F(ShowUITest, ScreensThatCannotOpen) {
     show(broken);
     EXPECT_TRUE(traced("BROKEN"));
 
-    send(EventConst::SHOW_UI, std::string("not a descriptor"));
+    send(EventConst::SHOW_UI, UIConstWrapper());
     EXPECT_TRUE(traced("no board descriptor"));
 }
 

@@ -60,7 +60,7 @@ TEST_F(SkinsTest, ScreenshotOfAFramedBoard) {
         t.menuTabBarInit({"道具", "装备", "宝石"});
     });
     auto small = board("S", [](TestBoard& t) {
-        t.setBgType(2);
+        t.setBgType(BoardFrame::SmallWindow);
         t.bgWidth = 360;
         t.setTitle("提示");
     });

@@ -34,7 +34,7 @@ using testsupport::pumpUntil;
 // Binds a command to each name that records (name, body) in `sent()`.
 struct Recorded {
     std::string name;
-    std::any body;
+    rt::NoteBody body;
 };
 inline std::vector<Recorded>& sent() {
     static std::vector<Recorded> list;
@@ -42,7 +42,7 @@ inline std::vector<Recorded>& sent() {
 }
 class RecordingCommand : public rt::Command {
 public:
-    void execute(const rt::Notification& note) override { sent().push_back({note.name, note.body}); }
+    void execute(const rt::Notification& note) override { sent().push_back({note.name, note.payload}); }
 };
 inline void record(const std::vector<std::string>& names) {
     for (const auto& n : names) rt::Facade::getInstance().registerCommand<RecordingCommand>(n);

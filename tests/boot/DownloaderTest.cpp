@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BootTestUtil.h"
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "HttpServer.h"
 #include "rt/io/Files.h"
@@ -91,7 +91,7 @@ TEST_F(DownloaderTest, FetchesSavesRecordsAndSkipsWhatCannotBeFetched) {
     EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt@b/c.txt?v=2@assets/pack.zip@");
     EXPECT_FALSE(sentNamed(EventConst::LOADBAR_MIN_PROGRESS).empty()) << "byte progress of the files in flight";
     for (auto& r : sentNamed(EventConst::LOADBAR_MIN_PROGRESS)) {
-        double p = std::any_cast<double>(r.body);
+        double p = *r.body.as<double>();
         EXPECT_GT(p, 0.0);
         EXPECT_LE(p, 1.0);
     }

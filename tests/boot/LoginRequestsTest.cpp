@@ -3,7 +3,7 @@
 // TODAY_NOTICE_SWITCH_ADD (the key as an int).
 #include <gtest/gtest.h>
 
-#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/LoginCommand/Net/S_LoginCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(LoginRequests, LoginCarriesTheServerTypeAndTheParameter) {
     ServerInfoUtils::serverType = 5;
-    rt::Facade::getInstance().sendNotification(PacketConst::LOGIN_S, std::string("auth=abc&sign=0f"));
+    rt::Facade::getInstance().send(PacketConst::LOGIN_S, std::string("auth=abc&sign=0f"));
     Frame f = take();
     EXPECT_EQ(f.op, PacketConst::LOGIN);
     std::vector<uint8_t> want = {5};
@@ -81,7 +81,7 @@ TEST_F(LoginRequests, LoginCarriesTheServerTypeAndTheParameter) {
     EXPECT_EQ(f.body, want);
 
     ServerInfoUtils::serverType = -5;
-    rt::Facade::getInstance().sendNotification(PacketConst::LOGIN_S, std::string());
+    rt::Facade::getInstance().send(PacketConst::LOGIN_S, std::string());
     f = take();
     EXPECT_EQ(f.body, std::vector<uint8_t>{0xFB}) << "an empty parameter writes nothing after the type";
 }
@@ -97,12 +97,12 @@ TEST_F(LoginRequests, EnterMarksTheGameEnteredAndSendsTheIndex) {
 
 TEST_F(LoginRequests, DoNotRemindSendsTheKeyAsAnInt) {
     struct Case {
-        std::any body;
+        AlertOptions::TodayKey key;
         int32_t sent;
     };
-    for (const Case& c : {Case{AlertOptions::TodayKey{int32_t(12)}, 12}, Case{AlertOptions::TodayKey{std::string("7")}, 7},
-                          Case{AlertOptions::TodayKey{std::string("mall")}, 0}, Case{int32_t(-2), -2}}) {
-        rt::Facade::getInstance().sendNotification(PacketConst::TODAY_NOTICE_SWITCH_ADD_S, c.body);
+    for (const Case& c : {Case{int32_t(12), 12}, Case{std::string("7"), 7}, Case{std::string("mall"), 0},
+                          Case{int32_t(-2), -2}}) {
+        rt::Facade::getInstance().send(PacketConst::TODAY_NOTICE_SWITCH_ADD_S, c.key);
         Frame f = take();
         EXPECT_EQ(f.op, 264u);
         uint32_t u = uint32_t(c.sent);

@@ -4,7 +4,7 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/ChatPacket.h"
-#include "GameMvc/Command/Args/ArgsInitVo.h"
+#include "VO/ArgsInitVo.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "ProxyFixture.h"
 #include "rt/core/Trace.h"
@@ -155,7 +155,7 @@ TEST_F(DispatchTest, EveryEntryRunsItsAction) {
             EXPECT_EQ(show->event, "CARD_INFO_R");
             EXPECT_EQ(show->autoRemove, std::optional<bool>(false));
             ASSERT_TRUE(show->param.has_value());
-            auto* body = std::any_cast<RecvPacketPtr>(&*show->param);
+            auto* body = show->param->as<RecvPacketPtr>();
             ASSERT_NE(body, nullptr);
             EXPECT_EQ((*body)->position(), 0u);
             EXPECT_EQ((*body)->readInt(), 42);
@@ -225,8 +225,8 @@ TEST_F(DispatchTest, ReconnectingWhileConnectedRaisesNoAlert) {
 }
 
 TEST_F(DispatchTest, ArgsInitStoresEveryField) {
-    auto& vo = ArgsInitVo::instance();
-    vo = ArgsInitVo{};
+    ArgsInitVo::reset();
+    const auto& vo = ArgsInitVo::instance();
     rt::ByteArray body = argsBody(-2, 0x0456, false);
     socket->feed(serverFrame(PacketConst::ARGS_INIT, bytes(body)));
     EXPECT_EQ(PacketConst::SEND_COUNT & 0xFFFF, 0xFFFEu);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "GameLogic/Network/ChatPacket.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "ProxyFixture.h"
 #include "TestServer.h"
@@ -117,9 +118,9 @@ TEST_F(LoopbackTest, DevelopmentServerOpensTheLoginBoardInstead) {
     ServerInfoUtils::serverType = ServerInfoUtils::SERVER_DEVELOP;
     connect(json::object());
     ASSERT_TRUE(pumpUntil([&] { return recorder->count(EventConst::SHOW_UI) == 1; }));
-    auto* board = recorder->named(EventConst::SHOW_UI)[0]->bodyAs<BoardDescriptor*>();
-    ASSERT_NE(board, nullptr);
-    EXPECT_EQ(*board, &GameConst::LOGIN_CONST);
+    auto* show = recorder->named(EventConst::SHOW_UI)[0]->body(EventConst::SHOW_UI);
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->uiConst, &GameConst::LOGIN_CONST);
     EXPECT_EQ(recorder->count(PacketConst::LOGIN_S), 0u);
 }
 

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/Network/ChatPacket.h"
 #include "GameLogic/Network/PacketDispatch.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -197,4 +200,35 @@ TEST(PacketConstTest, RunTimeOpsMatchOnSixteenBitsInTableOrder) {
         EXPECT_EQ(std::string(e ? e->opConstant : ""), c.expected) << c.what;
     }
     PacketConst::PREVENT_PLUG = PacketConst::SEND_COUNT = 0;
+}
+
+// Replies carry the packet, chat replies the chat packet, requests the body
+// of their column; every declared name is told to the facade.
+static_assert(std::is_same_v<decltype(PacketConst::LOGIN_R)::Body, RecvPacketPtr>);
+static_assert(std::is_same_v<decltype(PacketConst::LOGIN_S)::Body, std::string>);
+static_assert(std::is_same_v<decltype(PacketConst::CHAT_ADD_SCENE_MESSAGE_R)::Body, ChatPacket>);
+static_assert(std::is_same_v<decltype(PacketConst::ENTER_S)::Body, rt::UndeclaredBody>);
+
+TEST(PacketConstTest, NamesCarryTheirBody) {
+    std::set<std::string> chatReplies;
+    for (const auto& e : PacketConst::dispatchTable())
+        if (e.action == DispatchAction::Chat) chatReplies.insert(e.notification);
+    size_t declared = 0;
+    for (const auto& n : PacketConst::names()) {
+        const std::string key = n.bodyType;
+        if (n.role == PacketNameRole::Reply) {
+            EXPECT_EQ(key, chatReplies.count(n.text) ? "ChatPacket" : "RecvPacketPtr") << n.constant;
+        } else {
+            EXPECT_FALSE(key.empty()) << n.constant;
+        }
+        if (key != "?") ++declared;
+    }
+    EXPECT_EQ(PacketConst::declaredBodies().size(), declared);
+    EXPECT_STREQ(PacketConst::findName("TODAY_NOTICE_SWITCH_ADD_S")->bodyType, "TodayKey");
+    EXPECT_STREQ(PacketConst::opName(0x0108), "TODAY_NOTICE_SWITCH_ADD");
+    EXPECT_STREQ(PacketConst::opName(0x7FFF), "?");
+    for (const auto& op : PacketConst::ops()) {
+        EXPECT_GE(op.subsystem, 2) << op.constant;
+        EXPECT_LE(op.subsystem, 22) << op.constant;
+    }
 }

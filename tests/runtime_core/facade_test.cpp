@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "rt/core/Exposable.h"
+#include "rt/core/Settings.h"
+#include "rt/core/Trace.h"
 #include "rt/display/Sprite.h"
 #include "rt/mvc/Facade.h"
 
@@ -147,4 +149,110 @@ TEST_F(FacadeTest, PropertyPaths) {
     EXPECT_EQ(resolvePath(&b, "hidden"), nullptr);
     EXPECT_EQ(resolvePath(&b, "skin..chatPanel"), nullptr);
     EXPECT_EQ(resolvePath(&b, "viewComponent.chatPanel"), resolvePath(&b, "skin.chatPanel"));
+}
+
+namespace {
+
+struct Point2 {
+    int x = 0, y = 0;
+};
+constexpr Note<Point2> MOVE{"MOVE"};
+constexpr Note<std::string> LABEL{"LABEL"};
+constexpr Note<void> CLEAR{"CLEAR"};
+constexpr Note<UndeclaredBody> LATER{"LATER"};
+
+template <class N, class... B>
+concept Sendable = requires(Facade& f, const N& note, B... body) { f.send(note, body...); };
+
+// A body of the wrong type, or a body for a name without one, does not
+// compile; a name whose body is not declared yet can be sent only by text.
+static_assert(Sendable<decltype(MOVE), Point2>);
+static_assert(!Sendable<decltype(MOVE), int>);
+static_assert(!Sendable<decltype(MOVE)>);
+static_assert(Sendable<decltype(LABEL), const char*>);
+static_assert(Sendable<decltype(CLEAR)>);
+static_assert(!Sendable<decltype(CLEAR), int>);
+static_assert(!Sendable<decltype(LATER), int>);
+static_assert(!Sendable<decltype(LATER)>);
+
+struct Capture {
+    static std::vector<std::string>& lines() {
+        static std::vector<std::string> l;
+        return l;
+    }
+    static void sink(const std::string& line) { lines().push_back(line); }
+    Capture() {
+        lines().clear();
+        setTraceSink(&Capture::sink);
+    }
+    ~Capture() { setTraceSink(nullptr); }
+};
+
+struct MoveCmd : Command {
+    void execute(const Notification& n) override {
+        if (const Point2* p = n.body(MOVE)) journal->push_back("MoveCmd " + std::to_string(p->x));
+    }
+};
+
+}  // namespace
+
+TEST_F(FacadeTest, TypedSendAndReceive) {
+    f().registerCommand<MoveCmd>(MOVE);
+    std::string label;
+    bool cleared = false;
+    f().registerMediator(std::make_shared<Recorder>("M", std::vector<std::string>{MOVE, LABEL, CLEAR},
+                                                    [&](const Notification& n) {
+                                                        if (const std::string* s = n.body(LABEL)) label = *s;
+                                                        cleared = cleared || n.is(CLEAR);
+                                                        if (n.is(MOVE)) {
+                                                            EXPECT_EQ(n.body(LABEL), nullptr) << "another name";
+                                                        }
+                                                    }));
+    log.clear();
+    f().send(MOVE, Point2{3, 4});
+    f().send(LABEL, "text");  // held as std::string
+    f().send(CLEAR);
+    EXPECT_EQ(log, (std::vector<std::string>{"MoveCmd 3", "M<MOVE", "M<LABEL", "M<CLEAR"}));
+    EXPECT_EQ(label, "text");
+    EXPECT_TRUE(cleared);
+}
+
+TEST_F(FacadeTest, DeclaredBodiesAreCheckedWhenSentByText) {
+    const DeclaredBody declared[] = {{MOVE.name, bodyTag<Point2>(), "Point2"}, {CLEAR.name, bodyTag<void>(), "-"}};
+    f().declareBodies(declared);
+    f().registerCommand<MoveCmd>(MOVE);
+    f().registerMediator(std::make_shared<Recorder>("M", std::vector<std::string>{MOVE, CLEAR, "FREE"}));
+    Capture capture;
+    log.clear();
+    f().sendNotification(MOVE, Point2{1, 2});  // by text, the right type
+    f().sendNotification(MOVE, 7);
+    f().sendNotification(CLEAR, std::string("x"));
+    f().sendNotification(MOVE);    // no body: left to the receivers
+    f().sendNotification("FREE", 7);  // not declared: anything goes
+    EXPECT_EQ(log, (std::vector<std::string>{"MoveCmd 1", "M<MOVE", "M<MOVE", "M<FREE"}));
+    EXPECT_EQ(capture.lines(),
+              (std::vector<std::string>{"Facade: MOVE is declared with Point2 but carries int; it is not delivered",
+                                        "Facade: CLEAR is declared with - but carries std::string; it is not delivered"}));
+    ASSERT_NE(f().declaredBody("MOVE"), nullptr);
+    f().reset();
+    EXPECT_NE(f().declaredBody("MOVE"), nullptr) << "a reset keeps the declarations";
+}
+
+TEST_F(FacadeTest, NotesTraceNamesTheCommandAndTheMediators) {
+    f().registerCommand<MoveCmd>(MOVE);
+    f().registerMediator(std::make_shared<Recorder>("A", std::vector<std::string>{MOVE, CLEAR}));
+    f().registerMediator(std::make_shared<Recorder>("B", std::vector<std::string>{MOVE}));
+    Capture capture;
+    f().send(MOVE, Point2{});
+    EXPECT_TRUE(capture.lines().empty()) << "off unless trace.notes is on";
+    Settings::get().set("trace.notes", "true");
+    f().send(MOVE, Point2{});
+    f().send(CLEAR);
+    f().send(LABEL, "x");
+    Settings::get().set("trace.notes", "false");
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{
+                                   "note \"MOVE\" ((anonymous namespace)::Point2) command (anonymous namespace)::MoveCmd; mediators A, B",
+                                   "note \"CLEAR\" (no body) no command; mediators A",
+                                   "note \"LABEL\" (std::string) reaches nobody",
+                               }));
 }

@@ -10,6 +10,13 @@
 #include <string_view>
 
 #include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/PacketConst.h"
+#include "rt/mvc/Note.h"
+
+#include <memory>
+#include <type_traits>
+
+class Main;
 
 namespace {
 
@@ -103,4 +110,48 @@ TEST(EventConst, LookupByValueAndIdentifier) {
     EXPECT_STREQ(money->identifier, "MONEY_CHANGE");
     EXPECT_EQ(EventConst::findByIdentifier("XML_READ_ERROR_CHAT_ADD")->subsystem, 0);
     EXPECT_EQ(EventConst::findByValue("LOGIN_R"), nullptr);
+}
+
+// Each name carries the body type of its table row; the facade is told the
+// declared ones.
+static_assert(std::is_same_v<decltype(EventConst::SHOW_UI)::Body, UIConstWrapper>);
+static_assert(std::is_same_v<decltype(EventConst::HIDE_UI)::Body, std::string>);
+static_assert(std::is_same_v<decltype(EventConst::GRAY)::Body, void>);
+static_assert(std::is_same_v<decltype(EventConst::MONEY_CHANGE)::Body, rt::UndeclaredBody>);
+
+TEST(EventConst, BodyTypesComeFromTheTable) {
+    std::size_t declared = 0;
+    std::set<std::string> keys;
+    for (const auto& e : EventConst::ALL) {
+        const std::string key = e.bodyType;
+        EXPECT_FALSE(key.empty()) << e.identifier;
+        if (key != "?") ++declared;
+        keys.insert(key);
+        // Names that something receives in the shell declare their body.
+        if (e.subsystem == 1) {
+            EXPECT_NE(key, "?") << e.identifier;
+        }
+    }
+    EXPECT_EQ(EventConst::declaredBodies().size(), declared);
+    for (const auto& d : EventConst::declaredBodies()) {
+        const auto* e = EventConst::findByValue(d.name);
+        ASSERT_NE(e, nullptr) << d.name;
+        EXPECT_STREQ(d.typeName, e->bodyType);
+    }
+    EXPECT_STREQ(EventConst::findByIdentifier("SHOW_ALERT")->bodyType, "AlertOptions");
+    EXPECT_STREQ(EventConst::findByIdentifier("GRAY")->bodyType, "-");
+    EXPECT_TRUE(keys.count("LoadBarVisibility")) << "a bool or a record: one variant";
+    EXPECT_EQ(EventConst::declaredBodies()[0].tag, rt::bodyTag<std::shared_ptr<Main>>());
+}
+
+// No name is declared twice with two types across the tables.
+TEST(EventConst, NoNameIsAlsoAPacketNameOfAnotherType) {
+    std::map<std::string, const void*> tags;
+    for (const auto& d : EventConst::declaredBodies()) tags[d.name] = d.tag;
+    for (const auto& d : PacketConst::declaredBodies()) {
+        auto it = tags.find(d.name);
+        if (it != tags.end()) {
+            EXPECT_EQ(it->second, d.tag) << d.name;
+        }
+    }
 }

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/GameFacade.h"
 #include "Main.h"
 #include "ShellFixture.h"
@@ -35,7 +35,7 @@ TEST_F(HeadlessRun, RestartEndsTheRun) {
     rt::Platform::install(&headless);
     headless.stage()->addChild(rt::make<Main>());
     const uint64_t start = rt::Runtime::get().frameCount();
-    rt::setTimeout([] { GameFacade::getInstance().sendNotification(EventConst::GAME_RESTART); }, 500);
+    rt::setTimeout([] { GameFacade::getInstance().send(EventConst::GAME_RESTART); }, 500);
     EXPECT_EQ(headless.run({.frames = 300, .screenshot = "", .realtime = false}), 0);
     EXPECT_TRUE(headless.exitRequested());
     EXPECT_LT(rt::Runtime::get().frameCount() - start, 300u);

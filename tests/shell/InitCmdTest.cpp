@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/RegistryManifest.h"
 #include "Main.h"
+#include "rt/core/Settings.h"
 #include "ShellFixture.h"
 
 namespace {
@@ -113,12 +114,39 @@ TEST_F(Registration, PresentRowsRegisterInManifestOrder) {
     EXPECT_FALSE(facade.hasMediator("MainMediator"));
     EXPECT_TRUE(facade.hasCommand("GAME_RESTART"));
 
-    // Every other row is skipped with one line naming it.
+    // Every other row is skipped; one line counts them per kind.
     const int total = static_cast<int>(RegistryManifest::rows().size());
     EXPECT_EQ(InitCmd::registered + InitCmd::skipped, total);
-    EXPECT_EQ(tracesContaining("InitCmd: no class"), InitCmd::skipped);
+    EXPECT_EQ(tracesContaining("InitCmd: no class"), 0) << "rows are named only on request";
+    EXPECT_EQ(tracesContaining("registry rows have no class yet"), 1);
+}
+
+// The summary's counts per kind, and the full list behind "trace.registry".
+TEST_F(Registration, RowsWithoutAClassAreSummedUpAndListedOnRequest) {
+    int missing[3] = {0, 0, 0};
+    const auto& f = ClassFactories::get();
+    for (const auto& r : RegistryManifest::rows())
+        if (!f.has(r.kind, r.className)) ++missing[static_cast<int>(r.kind)];
+    const int skipped = missing[0] + missing[1] + missing[2];
+    const std::string summary = "InitCmd: " + std::to_string(skipped) + " registry rows have no class yet (" +
+                                std::to_string(missing[0]) + " mediators, " + std::to_string(missing[1]) +
+                                " commands, " + std::to_string(missing[2]) + " proxies);";
+
+    auto& facade = GameFacade::getInstance();
+    facade.sendNotification(EventConst::GAME_INIT);
+    EXPECT_EQ(InitCmd::skipped, skipped);
+    EXPECT_EQ(tracesContaining(summary + " the setting trace.registry names each"), 1);
+    EXPECT_EQ(tracesContaining("InitCmd: no class"), 0);
+
+    rt::Settings::get().set("trace.registry", "true");
+    traces().clear();
+    rt::Facade::setInstance(nullptr);
+    GameFacade::getInstance().sendNotification(EventConst::GAME_INIT);
+    rt::Settings::get().set("trace.registry", "false");
+    EXPECT_EQ(tracesContaining("InitCmd: no class"), skipped);
     EXPECT_EQ(tracesContaining("InitCmd: no class FightMediator yet for the mediator FightMediator"),
-              ClassFactories::get().has(RegistryKind::Mediator, "FightMediator") ? 0 : 1);
+              f.has(RegistryKind::Mediator, "FightMediator") ? 0 : 1);
+    EXPECT_EQ(tracesContaining(summary + " each is named above"), 1);
 }
 
 TEST_F(Registration, GameInitIsBoundByTheFacadeItself) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/Command/MemoryDebugCmd.h"
 #include "GameMvc/GameFacade.h"
@@ -241,7 +241,7 @@ TEST_F(MainOnStage, FocusReturnsToTheStageUnlessTyping) {
 
 TEST_F(MainOnStage, MemoryDebugToggles) {
     auto& facade = GameFacade::getInstance();
-    facade.sendNotification(EventConst::MEMORYDEBUG, stage.get());
+    facade.send(EventConst::MEMORYDEBUG, stage.get());
     auto overlay = stage->getChildByName(MemoryDebugCmd::OVERLAY_NAME);
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->visible());
@@ -249,10 +249,10 @@ TEST_F(MainOnStage, MemoryDebugToggles) {
     EXPECT_GT(stage->getChildIndex(overlay.get()), stage->getChildIndex(main.get()));
 
     stage->addChild(rt::make<rt::Sprite>());  // something else went on top
-    facade.sendNotification(EventConst::MEMORYDEBUG, stage.get());
+    facade.send(EventConst::MEMORYDEBUG, stage.get());
     EXPECT_FALSE(overlay->visible());
     EXPECT_EQ(stage->getChildIndex(overlay.get()), stage->numChildren() - 1);
-    facade.sendNotification(EventConst::MEMORYDEBUG, stage.get());
+    facade.send(EventConst::MEMORYDEBUG, stage.get());
     EXPECT_TRUE(overlay->visible());
     EXPECT_EQ(stage->getChildByName(MemoryDebugCmd::OVERLAY_NAME), overlay);  // still the one overlay
     rt::Runtime::get().advance(1100);  // the overlay runs on frames without trouble
@@ -260,9 +260,9 @@ TEST_F(MainOnStage, MemoryDebugToggles) {
 
 TEST_F(MainOnStage, RestartLeavesAndFavoriteFailsHarmlessly) {
     auto& facade = GameFacade::getInstance();
-    facade.sendNotification(EventConst::ADD_FAVORITE_EVENT);
+    facade.send(EventConst::ADD_FAVORITE_EVENT);
     EXPECT_EQ(tracesContaining("addFavorite failed"), 1);
     EXPECT_FALSE(platform().exitRequested());
-    facade.sendNotification(EventConst::GAME_RESTART);
+    facade.send(EventConst::GAME_RESTART);
     EXPECT_TRUE(platform().exitRequested());
 }

@@ -11,6 +11,7 @@
 
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/GameConst/PacketConst.h"
 #include "GameMvc/RegistryManifest.h"
 
 namespace {
@@ -201,4 +202,68 @@ TEST(RegistryManifest, AgreesWithBoardDescriptorsAndOpenRows) {
             EXPECT_TRUE(mediators.count(*r.tweenMediator)) << *r.tweenMediator;
         }
     }
+}
+
+TEST(RegistryManifest, EveryRowNamesTheFolderOfItsClassAndItsFeature) {
+    const std::map<RegistryKind, std::string> layer = {{RegistryKind::Mediator, "GameMvc/Mediator"},
+                                                       {RegistryKind::Command, "GameMvc/Command"},
+                                                       {RegistryKind::Proxy, "GameMvc/Proxy"}};
+    std::map<std::string, std::set<int>> subsystemsOfFeature;
+    for (const auto& r : RegistryManifest::rows()) {
+        const std::string folder = r.folder;
+        EXPECT_TRUE(folder == layer.at(r.kind) || folder.starts_with(layer.at(r.kind) + "/")) << r.name << " " << folder;
+        const std::string feature = r.feature;
+        ASSERT_FALSE(feature.empty()) << r.name;
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(feature[0]))) << feature;
+        subsystemsOfFeature[feature].insert(r.subsystem);
+    }
+    // A feature lies in one subsystem.
+    for (const auto& [feature, subs] : subsystemsOfFeature) EXPECT_EQ(subs.size(), 1u) << feature;
+
+    struct Case {
+        RegistryKind kind;
+        const char* name;
+        const char* folder;
+        const char* feature;
+    };
+    const Case cases[] = {
+        {RegistryKind::Mediator, "GameUIMediator", "GameMvc/Mediator", "shell"},
+        {RegistryKind::Mediator, "MainUIMediator", "GameMvc/Mediator/main", "hud"},
+        {RegistryKind::Mediator, "StudyMediator", "GameMvc/Mediator", "guide"},
+        {RegistryKind::Mediator, "WorldMapMediator", "GameMvc/Mediator/mapGate", "worldMap"},
+        {RegistryKind::Mediator, "MopupBoardMediator", "GameMvc/Mediator/mopup", "mopup"},
+        {RegistryKind::Mediator, "FbSceneMediator", "GameMvc/Mediator/newScene/fb", "room"},
+        {RegistryKind::Mediator, "HometownIntelligenceMediator", "GameMvc/Mediator/department/hometown", "hometown"},
+        {RegistryKind::Mediator, "ITEMDRAGMEDIATOR", "GameMvc/Mediator/Item", "bag"},
+        {RegistryKind::Mediator, "FightMediator", "GameMvc/Mediator/fight", "fight"},
+        {RegistryKind::Proxy, "SocketProxy", "GameMvc/Proxy", "network"},
+        {RegistryKind::Proxy, "LoginProxy", "GameMvc/Proxy/login", "login"},
+        {RegistryKind::Proxy, "CopyProxy", "GameMvc/Proxy/copy", "copy"},
+        {RegistryKind::Proxy, "PLAYGENERALINFOPROXY", "GameMvc/Proxy/General", "generals"},
+        {RegistryKind::Proxy, "FBWorldBossProxy", "GameMvc/Proxy/FbScene", "worldBoss"},
+        {RegistryKind::Command, "LOGIN_R", "GameMvc/Command/LoginCommand/Net", "login"},
+        {RegistryKind::Command, "ARGS_INIT_R", "GameMvc/Command/Args/Net", "session"},
+        {RegistryKind::Command, "SHOW_UI", "GameMvc/Command/DisplayCommand", "shell"},
+    };
+    for (const auto& c : cases) {
+        const auto* r = RegistryManifest::find(c.kind, c.name);
+        ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_STREQ(r->folder, c.folder) << c.name;
+        EXPECT_STREQ(r->feature, c.feature) << c.name;
+    }
+}
+
+// The op constants of a subsystem's header are those whose reply (else
+// request) the manifest binds to a command of that subsystem.
+TEST(RegistryManifest, OpsLieInTheSubsystemOfTheirCommands) {
+    int checked = 0;
+    for (const auto& op : PacketConst::ops()) {
+        const RegistryRow* row = nullptr;
+        if (op.replyText[0]) row = RegistryManifest::find(RegistryKind::Command, op.replyText);
+        if (!row && op.requestText[0]) row = RegistryManifest::find(RegistryKind::Command, op.requestText);
+        if (!row) continue;
+        EXPECT_EQ(op.subsystem, row->subsystem) << op.constant;
+        ++checked;
+    }
+    EXPECT_GT(checked, 400);
 }

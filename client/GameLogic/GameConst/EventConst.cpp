@@ -14,4 +14,6 @@ const Entry* findByIdentifier(std::string_view identifier) {
     return nullptr;
 }
 
+std::span<const rt::DeclaredBody> declaredBodies() { return DECLARED; }
+
 }  // namespace EventConst

@@ -1,11 +1,11 @@
 #include "GameLogic/GameConst/GameConst.h"
 
 // kBoardDescriptors and the GameConst::XXX_CONST references.
-#include "GameLogic/GameConst/BoardDescriptorTable.inc"
+#include "GameLogic/GameConst/GameConst.boards/BoardDescriptorTable.inc"
 
 namespace {
 // kDeclaredOpenRows: the feature-open rows as declared.
-#include "GameLogic/GameConst/OpenRowTable.inc"
+#include "GameLogic/GameConst/GameConst.openRows/OpenRowTable.inc"
 }  // namespace
 
 std::span<BoardDescriptor> GameConst::boardDescriptors() { return kBoardDescriptors; }
@@ -29,13 +29,13 @@ void GameConst::resetOpenLvRows() {
 
 std::span<const GameConst::RowConstant> GameConst::openRowConstants() {
     static constexpr RowConstant kConstants[] = {
-#include "GameLogic/GameConst/OpenRowConstantTable.inc"
+#include "GameLogic/GameConst/GameConst.openRowConstants/OpenRowConstantTable.inc"
     };
     return kConstants;
 }
 
 const std::array<int32_t, 42> GameConst::openUiIndex = {
-#include "GameLogic/GameConst/OpenUiIndexTable.inc"
+#include "GameLogic/GameConst/GameConst.openUiIndex/OpenUiIndexTable.inc"
 };
 
 const std::array<int32_t, 35> GameConst::ALERT_NOT_POINT_INDEX = [] {

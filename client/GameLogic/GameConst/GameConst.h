@@ -83,7 +83,7 @@ struct GameConst {
     static constexpr const char* ALERT_SKINNAME = "AlertSkin";
 
     // ---- board descriptors (static BoardDescriptor& LOGIN_CONST; ...)
-#include "GameLogic/GameConst/BoardDescriptorNames.inc"
+#include "GameLogic/GameConst/GameConst.boards/BoardDescriptorNames.inc"
     // All descriptors in declaration order.
     static std::span<BoardDescriptor> boardDescriptors();
     // The descriptor named `constName` ("FIGHT_CONST"), or nullptr.
@@ -97,7 +97,7 @@ struct GameConst {
     // Puts every row back to its declared values, in place (tests; a new run).
     static void resetOpenLvRows();
     // Row constants: row numbers of OPEN_LV_ARR, never open indexes.
-#include "GameLogic/GameConst/OpenRowConstants.inc"
+#include "GameLogic/GameConst/GameConst.openRowConstants/OpenRowConstants.inc"
     struct RowConstant {
         const char* name;
         int32_t row;

@@ -1,13 +1,23 @@
-#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/GameConst/PacketTables.h"
 
-const PacketOpInfo* PacketConst::findOp(std::string_view constant) {
+namespace PacketConst {
+
+const PacketOpInfo* findOp(std::string_view constant) {
     for (const auto& op : ops())
         if (constant == op.constant) return &op;
     return nullptr;
 }
 
-const PacketNameInfo* PacketConst::findName(std::string_view constant) {
+const PacketNameInfo* findName(std::string_view constant) {
     for (const auto& n : names())
         if (constant == n.constant) return &n;
     return nullptr;
 }
+
+const char* opName(uint32_t op) {
+    for (const auto& o : ops())
+        if (o.kind == PacketOpKind::Fixed && (o.value & 0xFFFF) == (op & 0xFFFF)) return o.constant;
+    return "?";
+}
+
+}  // namespace PacketConst

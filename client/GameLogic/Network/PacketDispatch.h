@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/GameConst/PacketTables.h"
 
 namespace PacketDispatch {
 

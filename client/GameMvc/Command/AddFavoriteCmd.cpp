@@ -4,10 +4,10 @@
 #include "rt/core/Trace.h"
 #include "tool/DevicePlatform.h"
 
-void AddFavoriteCmd::execute(const rt::Notification&) {
+void AddFavoriteCmd::run() {
     auto result = DevicePlatform::get().callPageScript("addFavorite");
     if (result.ok) rt::trace("AddFavoriteCmd: addFavorite answered", result.value);
     else rt::trace("AddFavoriteCmd: addFavorite failed:", result.error);
 }
 
-GAME_CLASS_FACTORIES(AddFavoriteCmd) { factories.command<AddFavoriteCmd>("AddFavoriteCmd"); }
+GAME_COMMAND(AddFavoriteCmd)

@@ -1,9 +1,10 @@
 #pragma once
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
 
 // "ADD_FAVORITE_EVENT": asks the hosting web page to bookmark the game. On a
 // device there is no page; the failure only goes to the diagnostic output.
-class AddFavoriteCmd : public rt::Command {
-public:
-    void execute(const rt::Notification& note) override;
+class AddFavoriteCmd : public NoteCommand<EventConst::ADD_FAVORITE_EVENT> {
+protected:
+    void run() override;
 };

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/SocketProxy.h"
@@ -32,6 +32,9 @@ namespace {
 
 constexpr uint32_t kTextConnecting = 5;
 
+// One line per manifest row without a class, on request.
+rt::TraceChannel missingRows{"registry"};
+
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -50,7 +53,7 @@ void showBar(const std::string& desc, std::optional<double> pro = std::nullopt) 
     r.visible = true;
     r.desc = desc;
     r.pro = pro;
-    rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_VISIBLE, r);
+    rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, r);
 }
 
 }  // namespace
@@ -150,7 +153,7 @@ private:
     }
 
     void progressHandler() {
-        rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_PROGRESS, list_->progress());
+        rt::Facade::getInstance().send(EventConst::LOADBAR_PROGRESS, list_->progress());
     }
 
     void errorHandler(rt::Event& e, bool ofTheList) {
@@ -275,31 +278,43 @@ InitCmd::State InitCmd::state() { return Loading::current ? Loading::current->st
 
 void InitCmd::reset() { Loading::current.reset(); }
 
-void InitCmd::execute(const rt::Notification& note) {
-    std::shared_ptr<Main> main;
-    if (auto* m = note.bodyAs<std::shared_ptr<Main>>()) main = *m;
+void InitCmd::runWithoutBody(const rt::Notification&) { run(nullptr); }
+
+void InitCmd::run(const std::shared_ptr<Main>& main) {
     if (!main) rt::trace("InitCmd: GameInit without the root; the layer manager gets no view");
     auto loading = std::make_shared<Loading>();
     Loading::current = loading;
     loading->state = State::Registering;
     registered = skipped = 0;
-    registMediator(main);
-    registCmd();
-    registProxy();
+    Skipped missed;
+    registMediator(main, missed);
+    registCmd(missed);
+    registProxy(missed);
+    summarise(missed);
     loading->begin();
 }
 
-void InitCmd::missing(const RegistryRow& row) {
+void InitCmd::missing(const RegistryRow& row, Skipped& missed) {
     ++skipped;
-    rt::trace("InitCmd: no class", row.className, "yet for the", RegistryManifest::kindName(row.kind), row.name);
+    ++missed.counts[static_cast<int>(row.kind)];
+    if (missingRows.on())
+        rt::trace("InitCmd: no class", row.className, "yet for the", RegistryManifest::kindName(row.kind), row.name);
 }
 
-void InitCmd::registMediator(const std::shared_ptr<Main>& main) {
+void InitCmd::summarise(const Skipped& missed) {
+    if (skipped == 0) return;
+    rt::trace("InitCmd:", skipped,
+              "registry rows have no class yet (" + std::to_string(missed.counts[0]) + " mediators, " +
+                  std::to_string(missed.counts[1]) + " commands, " + std::to_string(missed.counts[2]) + " proxies);",
+              missingRows.on() ? "each is named above" : "the setting trace.registry names each");
+}
+
+void InitCmd::registMediator(const std::shared_ptr<Main>& main, Skipped& missed) {
     auto& factories = ClassFactories::get();
     for (const RegistryRow& row : RegistryManifest::mediators()) {
         const auto* make = factories.findMediator(row.className);
         if (!make) {
-            missing(row);
+            missing(row, missed);
             continue;
         }
         std::shared_ptr<rt::DisplayObject> view;
@@ -309,12 +324,12 @@ void InitCmd::registMediator(const std::shared_ptr<Main>& main) {
     }
 }
 
-void InitCmd::registCmd() {
+void InitCmd::registCmd(Skipped& missed) {
     auto& factories = ClassFactories::get();
     for (const RegistryRow& row : RegistryManifest::commands()) {
         const auto* make = factories.findCommand(row.className);
         if (!make) {
-            missing(row);
+            missing(row, missed);
             continue;
         }
         facade().registerCommand(row.name, *make);
@@ -322,12 +337,12 @@ void InitCmd::registCmd() {
     }
 }
 
-void InitCmd::registProxy() {
+void InitCmd::registProxy(Skipped& missed) {
     auto& factories = ClassFactories::get();
     for (const RegistryRow& row : RegistryManifest::proxies()) {
         const auto* make = factories.findProxy(row.className);
         if (!make) {
-            missing(row);
+            missing(row, missed);
             continue;
         }
         facade().registerProxy((*make)(row.name));

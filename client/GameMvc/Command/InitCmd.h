@@ -3,8 +3,10 @@
 //
 // 1. Registers what the registry manifest lists, in its order: the six
 //    global mediators, the layer manager "GameUIMediator" with the root as
-//    view, the other mediators, the command bindings, then the proxies. A
-//    row whose class has no factory yet is skipped with one diagnostic line.
+//    view, the other mediators, the command bindings, then the proxies. Rows
+//    whose class has no factory yet are skipped; one diagnostic line counts
+//    them per kind, and with the setting "trace.registry" on, one line per
+//    row names it.
 // 2. With GameConst::isConverLoaderList: fetches the asset list and has the
 //    downloader bring the device's resource folder up to date (which makes
 //    that folder the resource root).
@@ -20,12 +22,13 @@
 #include <memory>
 #include <string>
 
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
 
 class Main;
 struct RegistryRow;
 
-class InitCmd : public rt::Command {
+class InitCmd : public NoteCommand<EventConst::GAME_INIT> {
 public:
     static constexpr const char* ROOT_MEDIATOR = "GameUIMediator";
     // Loader name of the loader list.
@@ -43,17 +46,25 @@ public:
     // Drops a start-up in progress (tests).
     static void reset();
 
-    void execute(const rt::Notification& note) override;
-
     // How many rows were registered and skipped by the last run.
     static inline int registered = 0;
     static inline int skipped = 0;
 
     class Loading;  // the load chain of steps 2 to 5
 
+protected:
+    void run(const std::shared_ptr<Main>& main) override;
+    // Without the root the layer manager gets no view.
+    void runWithoutBody(const rt::Notification& note) override;
+
 private:
-    void registMediator(const std::shared_ptr<Main>& main);
-    void registCmd();
-    void registProxy();
-    static void missing(const RegistryRow& row);
+    // Rows skipped by this run, per kind (mediator, command, proxy).
+    struct Skipped {
+        int counts[3] = {0, 0, 0};
+    };
+    void registMediator(const std::shared_ptr<Main>& main, Skipped& missed);
+    void registCmd(Skipped& missed);
+    void registProxy(Skipped& missed);
+    static void missing(const RegistryRow& row, Skipped& missed);
+    static void summarise(const Skipped& missed);
 };

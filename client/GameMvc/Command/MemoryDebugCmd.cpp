@@ -6,11 +6,9 @@
 #include "rt/display/Stage.h"
 #include "rt/platform/StatsOverlay.h"
 
-void MemoryDebugCmd::execute(const rt::Notification& note) {
-    rt::Stage* stage = nullptr;
-    if (auto* s = note.bodyAs<rt::Stage*>()) stage = *s;
-    else if (auto* sp = note.bodyAs<std::shared_ptr<rt::Stage>>()) stage = sp->get();
-    else if (!note.hasBody()) stage = GameConst::stage;
+void MemoryDebugCmd::runWithoutBody(const rt::Notification&) { run(GameConst::stage); }
+
+void MemoryDebugCmd::run(rt::Stage* const& stage) {
     if (!stage) {
         rt::trace("MemoryDebugCmd: no stage in the notification; nothing to show");
         return;
@@ -25,4 +23,4 @@ void MemoryDebugCmd::execute(const rt::Notification& note) {
     stage->addChild(overlay);
 }
 
-GAME_CLASS_FACTORIES(MemoryDebugCmd) { factories.command<MemoryDebugCmd>("MemoryDebugCmd"); }
+GAME_COMMAND(MemoryDebugCmd)

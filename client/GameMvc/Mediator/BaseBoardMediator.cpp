@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "GameLogic/Event/GameEvent.h"
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem14.h"
+#include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinRegistry.h"
@@ -55,9 +56,9 @@ rt::SkinClass& BaseBoardMediator::tabBarItemClass() {
     return cls;
 }
 
-void BaseBoardMediator::setBgType(int type) {
+void BaseBoardMediator::setBgType(BoardFrame type) {
     bgType_ = type;
-    setIsMask(type == 2);
+    setIsMask(type == BoardFrame::SmallWindow);
 }
 
 void BaseBoardMediator::setWindowBorderVisible(bool v) {
@@ -72,19 +73,19 @@ void BaseBoardMediator::initChildUI() {
 
 void BaseBoardMediator::init() {
     BaseUIMediator::init();
-    if (bgType_ != 1) return;
+    if (bgType_ != BoardFrame::FullScreen) return;
     auto& open = openMediatorArray();
     if (std::find(open.begin(), open.end(), this) == open.end()) open.push_back(this);
-    sendNotification(EventConst::PAUSED_ANIMATION_MOBILE, true);
-    sendNotification(EventConst::TASK_SEARCH_FOR_STOP);
+    send(EventConst::PAUSED_ANIMATION_MOBILE, true);
+    send(EventConst::TASK_SEARCH_FOR_STOP);
 }
 
 void BaseBoardMediator::unInit() {
     BaseUIMediator::unInit();
-    if (bgType_ != 1) return;
+    if (bgType_ != BoardFrame::FullScreen) return;
     auto& open = openMediatorArray();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
-    sendNotification(EventConst::PAUSED_ANIMATION_MOBILE, false);
+    send(EventConst::PAUSED_ANIMATION_MOBILE, false);
 }
 
 void BaseBoardMediator::hide() { BaseUIMediator::hide(); }
@@ -123,8 +124,8 @@ void BaseBoardMediator::buildFrame() {
     baseBoardTitle = frameSkin(TITLE_BAR);
 
     switch (bgType_) {
-        case 1: buildFullScreen(windowWidth); break;
-        case 2:
+        case BoardFrame::FullScreen: buildFullScreen(windowWidth); break;
+        case BoardFrame::SmallWindow:
             minWindowBorder = frameSkin(MIN_WINDOW_BORDER);
             minWindowBorder->setWidth(bgWidth);
             closeBtn->setX(bgWidth - closeBtn->width());
@@ -132,18 +133,18 @@ void BaseBoardMediator::buildFrame() {
             if (view) boardParent->addChild(view);
             boardParent->setX((stageW - boardParent->width()) / 2);
             break;
-        case 4:
+        case BoardFrame::CentredView:
             if (view) {
                 boardParent->addChild(view);
                 view->setPosition((stageW - view->width()) / 2, (stageH - view->height()) / 2);
             }
             closeBtn->setX(stageW - closeBtn->width());
             break;
-        default: break;
+        case BoardFrame::Bare: break;
     }
 
-    if (bgType_ == 1 || bgType_ == 2 || bgType_ == 4) {
-        if (bgType_ != 4) {
+    if (bgType_ != BoardFrame::Bare) {
+        if (bgType_ != BoardFrame::CentredView) {
             boardParent->addChild(baseBoardTitle);
             if (hasTitle_) applyTitle();
         }

@@ -1,12 +1,15 @@
 #pragma once
 // The base of every board: a window-like screen in the board layer. The
-// board's view sits in a frame (`boardParent`) chosen by `bgType`:
-//   1 full-screen window: background, border, view, title bar, close button
-//     at the stage's right edge, help button, tab bar;
-//   2 small window of width `bgWidth`, centred: window skin, view, title
-//     bar, close button, help button, tab bar (shown over the dim mask);
-//   4 centred view with the close button at the stage's top right corner;
-//   3 (any other) no frame: the view, named "closeBtn", centred.
+// board's view sits in a frame (`boardParent`) chosen by `bgType`
+// (BoardFrame; the numbers are the kinds' numbers in the board tables):
+//   FullScreen (1) full-screen window: background, border, view, title bar,
+//     close button at the stage's right edge, help button, tab bar;
+//   SmallWindow (2) small window of width `bgWidth`, centred: window skin,
+//     view, title bar, close button, help button, tab bar (shown over the
+//     dim mask);
+//   CentredView (4) centred view with the close button at the stage's top
+//     right corner;
+//   Bare (3) no frame: the view, named "closeBtn", centred.
 // The frame skins come from the library "mainUISwf". Full-screen boards
 // pause the walkable scene and stop task tracing while they are open and
 // are listed in `openMediatorArray`.
@@ -23,6 +26,8 @@
 #include "rt/skin/SkinLibrary.h"
 
 class TabBar;
+
+enum class BoardFrame { FullScreen = 1, SmallWindow = 2, Bare = 3, CentredView = 4 };
 
 class BaseBoardMediator : public BaseUIMediator {
 public:
@@ -45,9 +50,9 @@ public:
     // The tab button class, fetched by the first tab bar.
     static rt::SkinClass& tabBarItemClass();
 
-    int bgType() const { return bgType_; }
-    // Also decides the dim mask: on for 2, off for any other kind.
-    void setBgType(int type);
+    BoardFrame bgType() const { return bgType_; }
+    // Also decides the dim mask: on for SmallWindow, off for any other kind.
+    void setBgType(BoardFrame type);
     bool windowBorderVisible() const { return windowBorderVisible_; }
     void setWindowBorderVisible(bool v);
 
@@ -103,7 +108,7 @@ private:
     std::shared_ptr<rt::DisplayObject> frameSkin(const char* className);
     void makeHelpButton();
 
-    int bgType_ = 1;
+    BoardFrame bgType_ = BoardFrame::FullScreen;
     bool windowBorderVisible_ = true;
     std::string title_;
     bool hasTitle_ = false;

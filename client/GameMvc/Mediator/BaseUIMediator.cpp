@@ -1,12 +1,14 @@
 #include "GameMvc/Mediator/BaseUIMediator.h"
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "rt/display/Stage.h"
 
 BaseUIMediator::BaseUIMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
-    : rt::Mediator(std::move(name), std::move(view)) {}
+    : rt::Mediator(std::move(name), std::move(view)) {
+    placement_.isTween = false;
+}
 
 BaseUIMediator::~BaseUIMediator() = default;
 
@@ -43,19 +45,22 @@ rt::DisplayObjectContainer* BaseUIMediator::viewContainer() const {
     return dynamic_cast<rt::DisplayObjectContainer*>(viewComponent().get());
 }
 
+void BaseUIMediator::bindLayer(const LayerBinding& binding, rt::PassKey<ShowUICmd>) {
+    displayType_ = binding.displayType;
+    isMask_ = binding.isMask;
+    allowDrag_ = binding.allowDrag;
+}
+
 void BaseUIMediator::show() {
     AddOrRemoveBody body;
     body.view = viewComponent();
     body.displayType = GameConst::TYPE_ADD;
     body.displayObjectType = displayType_;
     body.isMask = isMask_;
-    body.autoRemove = autoRemove_;
-    body.xScale = xScale_;
-    body.isCompleteHandle = isCompleteHandle_;
-    body.x = x();
-    body.y = y();
-    body.isTween = isTween_;
-    sendNotification(EventConst::ADD_OR_REMOVE, body);
+    body.placement = placement_;
+    body.placement.x = x();
+    body.placement.y = y();
+    send(EventConst::ADD_OR_REMOVE, body);
 }
 
 void BaseUIMediator::hide() {
@@ -63,6 +68,6 @@ void BaseUIMediator::hide() {
     body.view = viewComponent();
     body.displayType = GameConst::TYPE_REMOVE;
     body.displayObjectType = displayType_;
-    body.isTween = isTween_;
-    sendNotification(EventConst::ADD_OR_REMOVE, body);
+    body.placement.isTween = placement_.isTween;
+    send(EventConst::ADD_OR_REMOVE, body);
 }

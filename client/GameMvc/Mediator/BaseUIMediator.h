@@ -8,22 +8,34 @@
 #include <memory>
 #include <string>
 
+#include "GameMvc/Mediator/ScreenPlacement.h"
 #include "rt/core/EventDispatcher.h"
+#include "rt/core/PassKey.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/mvc/Facade.h"
+
+class ShowUICmd;
 
 class BaseUIMediator : public rt::Mediator {
 public:
     explicit BaseUIMediator(std::string name, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~BaseUIMediator() override;
 
-    // ---- placement values written by "SHOW_UI"
-    bool isTween() const { return isTween_; }
-    void setIsTween(bool v) { isTween_ = v; }
-    virtual double y() const { return y_; }
-    void setY(double v) { y_ = v; }
-    virtual double x() const { return x_; }
-    void setX(double v) { x_ = v; }
+    // ---- what "SHOW_UI" decides (only ShowUICmd writes it)
+    // The layer, the mask and the drag flag of the descriptor; written once,
+    // before the skin is bound (a board's frame kind may change the mask).
+    struct LayerBinding {
+        std::string displayType;  // GameConst::TYPE_SCENE, TYPE_BOARD or TYPE_MAIN_UI
+        bool isMask = false;
+        bool allowDrag = true;
+    };
+    void bindLayer(const LayerBinding& binding, rt::PassKey<ShowUICmd>);
+    // The placement of this showing, from the wrapper.
+    void setPlacement(const ScreenPlacement& placement, rt::PassKey<ShowUICmd>) { placement_ = placement; }
+    const ScreenPlacement& placement() const { return placement_; }
+    bool isTween() const { return placement_.isTween; }
+    virtual double y() const { return placement_.y; }
+    virtual double x() const { return placement_.x; }
 
     // Binds the skin: it becomes the view, initChildUI runs, and the view is
     // watched for reaching and leaving the stage. Runs once.
@@ -46,15 +58,9 @@ public:
     bool hasComponent() const { return hasComponent_; }
     // The skin exists and the view is on the stage.
     bool isStage() const;
-    void setDisplayType(std::string t) { displayType_ = std::move(t); }
     const std::string& displayType() const { return displayType_; }
-    virtual void setIsMask(bool v) { isMask_ = v; }
     bool isMask() const { return isMask_; }
-    void setXScale(double v) { xScale_ = v; }
-    void setAllowDrag(bool v) { allowDrag_ = v; }
     bool allowDrag() const { return allowDrag_; }
-    void setIsCompleteHandle(bool v) { isCompleteHandle_ = v; }
-    void setAutoRemove(bool v) { autoRemove_ = v; }
 
     // The view as a container (null when it is none or there is no view).
     rt::DisplayObjectContainer* viewContainer() const;
@@ -69,8 +75,11 @@ protected:
     virtual void resizeHandle(rt::Event*) {}
     // Every time the view leaves the stage.
     virtual void unInit() {}
+    // For screens that decide these themselves (a board's frame kind).
+    void setIsMask(bool v) { isMask_ = v; }
+    void setAllowDrag(bool v) { allowDrag_ = v; }
 
-    static constexpr double unset = std::numeric_limits<double>::quiet_NaN();
+    static constexpr double unset = ScreenPlacement::unset;
 
 private:
     void firstArrival(rt::Event& e);
@@ -78,13 +87,8 @@ private:
     bool hasComponent_ = false;
     std::string displayType_;
     bool isMask_ = false;
-    bool autoRemove_ = true;
     bool allowDrag_ = false;
-    bool isCompleteHandle_ = false;
-    double xScale_ = unset;
-    double x_ = unset;
-    double y_ = unset;
-    bool isTween_ = false;
+    ScreenPlacement placement_;  // no tween until "SHOW_UI" says otherwise
 
     rt::ListenerScope viewListeners_;
     rt::ListenerId arrivalId_ = 0;

@@ -4,7 +4,8 @@
 #include <set>
 #include <variant>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
@@ -203,11 +204,10 @@ void MainMediator::drawDimMask() {
     g.endFill();
 }
 
-void MainMediator::addBoard(const std::shared_ptr<rt::DisplayObject>& view, bool isMask, const std::string&, bool,
-                            double, bool, double, double, bool) {
+void MainMediator::addBoard(const std::shared_ptr<rt::DisplayObject>& view, const BoardOptions& options) {
     if (!view) return;
     rt::DisplayObject* holder = holderOf(view);
-    if (isMask) {
+    if (options.isMask) {
         drawDimMask();
         boardContainer->addChild(mask_);
         if (std::find(masked_.begin(), masked_.end(), holder) == masked_.end()) masked_.push_back(holder);
@@ -219,7 +219,7 @@ void MainMediator::unmask(const rt::DisplayObject* holder) {
     masked_.erase(std::remove(masked_.begin(), masked_.end(), holder), masked_.end());
 }
 
-void MainMediator::removeBoard(const std::shared_ptr<rt::DisplayObject>& view, bool) {
+void MainMediator::removeBoard(const std::shared_ptr<rt::DisplayObject>& view, const ScreenPlacement&) {
     if (!view) return;
     auto* frame = view->parent();
     if (frame && frame != boardContainer.get() && frame->parent() == boardContainer.get()) {
@@ -286,7 +286,7 @@ void MainMediator::addToFront(const std::shared_ptr<rt::DisplayObject>& view) {
 
 // ---- closing every board
 
-void MainMediator::removeAllBoard(const std::any& body) {
+void MainMediator::removeAllBoard(const BoardKeepList& keepList) {
     std::set<const rt::DisplayObject*> keep;
     auto& f = facade();
     auto keepName = [&](const std::string& name) {
@@ -310,21 +310,7 @@ void MainMediator::removeAllBoard(const std::any& body) {
             keepDescriptor(*d);
         }
     };
-    if (!body.has_value()) {
-    } else if (auto* list = std::any_cast<BoardKeepList>(&body)) {
-        for (const auto& e : *list) keepEntry(e);
-    } else if (auto* names = std::any_cast<std::vector<std::string>>(&body)) {
-        for (const auto& n : *names) keepName(n);
-    } else if (auto* descs = std::any_cast<std::vector<BoardDescriptor*>>(&body)) {
-        for (const auto* d : *descs) keepDescriptor(d);
-    } else if (auto* cdescs = std::any_cast<std::vector<const BoardDescriptor*>>(&body)) {
-        for (const auto* d : *cdescs) keepDescriptor(d);
-    } else if (auto* views = std::any_cast<std::vector<std::shared_ptr<rt::DisplayObject>>>(&body)) {
-        for (const auto& v : *views)
-            if (v) keep.insert(v.get());
-    } else {
-        rt::trace("REMOVE_ALLBOARD: the keep list is of no known kind; every board closes");
-    }
+    for (const auto& e : keepList.entries) keepEntry(e);
 
     auto children = boardContainer->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -333,7 +319,7 @@ void MainMediator::removeAllBoard(const std::any& body) {
         if (child == mask_) {
             boardContainer->removeChild(mask_);
             mask_->graphics().clear();
-            sendNotification(EventConst::ALLOW_KEY_MOVE_ROLE, true);
+            send(EventConst::ALLOW_KEY_MOVE_ROLE, true);
             continue;
         }
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(child.get());
@@ -353,24 +339,24 @@ std::vector<std::string> MainMediator::listNotificationInterests() const {
 }
 
 void MainMediator::handleNotification(const rt::Notification& note) {
-    const std::string& n = note.name;
-    if (n == EventConst::GRAY) {
+    if (note.is(EventConst::GRAY)) {
         gray();
-    } else if (n == EventConst::UN_GRAY) {
+    } else if (note.is(EventConst::UN_GRAY)) {
         unGray();
-    } else if (n == EventConst::REMOVE_ALLBOARD) {
-        removeAllBoard(note.body);
-    } else if (n == EventConst::ADD_TO_FRONT) {
-        if (auto* v = note.bodyAs<std::shared_ptr<rt::DisplayObject>>()) addToFront(*v);
-    } else if (n == EventConst::SHOW_MAINUI) {
+    } else if (note.is(EventConst::REMOVE_ALLBOARD)) {
+        const BoardKeepList* keep = note.body(EventConst::REMOVE_ALLBOARD);
+        removeAllBoard(keep ? *keep : BoardKeepList{});
+    } else if (const auto* view = note.body(EventConst::ADD_TO_FRONT)) {
+        addToFront(*view);
+    } else if (note.is(EventConst::SHOW_MAINUI)) {
         effectContainer->setVisible(true);
-    } else if (n == EventConst::HIDE_MAINUI) {
+    } else if (note.is(EventConst::HIDE_MAINUI)) {
         effectContainer->setVisible(false);
-    } else if (n == EventConst::SHOW_MASK) {
+    } else if (note.is(EventConst::SHOW_MASK)) {
         if (loadBarMask_) loadBarMask_->setVisible(true);
-    } else if (n == EventConst::HIDE_MASK) {
+    } else if (note.is(EventConst::HIDE_MASK)) {
         if (loadBarMask_) loadBarMask_->setVisible(false);
-    } else if (n == EventConst::HIDE_ALERT) {
+    } else if (note.is(EventConst::HIDE_ALERT)) {
         if (main_) AlertLayer::hideAll(*main_);
     }
 }
@@ -402,7 +388,7 @@ void MainMediator::keyUp(rt::KeyboardEvent& e) {
     if (e.keyCode == KEY_ESCAPE) {
         auto sweep = facade().mediator<MopupBoardMediator>(MopupBoardMediator::NAME);
         if (sweep && sweep->isRun()) removeAllBoard(BoardKeepList{std::string(MopupBoardMediator::NAME)});
-        else removeAllBoard({});
+        else removeAllBoard(BoardKeepList{});
     } else if (e.keyCode == KEY_M) {
         mapKey();
     }
@@ -412,11 +398,10 @@ void MainMediator::mapKey() {
     auto room = facade().mediator<FbSceneMediator>(FbSceneMediator::NAME);
     if (!room || !room->inScene() || room->inFight()) return;
     if (room->navigationMapDisplayObjectVisible()) {
-        UIConstWrapper w;
-        w.uiConst = &GameConst::FULL_NAVIGATIONMAP;
+        UIConstWrapper w(&GameConst::FULL_NAVIGATIONMAP);
         w.x = double((int(GameConst::STAGE_WIDTH) - FULL_MAP_WIDTH) >> 1);
         w.y = double((int(GameConst::STAGE_HEIGHT) - FULL_MAP_HEIGHT) >> 1);
-        sendNotification(EventConst::SHOW_UI, w);
+        send(EventConst::SHOW_UI, w);
         room->setNavigationMapDisplayObjectVisible(false);
     } else if (auto full = facade().mediator<BaseUIMediator>("FullNavigationMapMediator"); full && full->isStage()) {
         full->hide();
@@ -424,4 +409,4 @@ void MainMediator::mapKey() {
     }
 }
 
-GAME_CLASS_FACTORIES(MainMediator) { factories.mediator<MainMediator>("MainMediator"); }
+GAME_MEDIATOR(MainMediator)

@@ -14,12 +14,11 @@
 // It also holds the two load bars of the root (the start-up bar and the
 // small in-game bar under its 30 % black mask) and shows alerts on top of
 // the root.
-#include <any>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GameMvc/Mediator/ScreenPlacement.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -30,10 +29,18 @@ class LoadBar;
 class LoadBarMain;
 class Main;
 struct AlertOptions;
+struct BoardKeepList;
 
 namespace rt {
 class KeyboardEvent;
 }
+
+// How a board enters the board layer: only isMask takes effect; the
+// placement is handed on and unused (a board places itself).
+struct BoardOptions {
+    bool isMask = false;  // put the dim mask directly below the board
+    ScreenPlacement placement;
+};
 
 class MainMediator : public rt::Mediator {
 public:
@@ -59,11 +66,8 @@ public:
     void addMainUI(const std::shared_ptr<rt::DisplayObject>& view);
     // Directly above the board layer.
     void addOverBoard(const std::shared_ptr<rt::DisplayObject>& view);
-    // Only the view and isMask take effect; a board places itself.
-    void addBoard(const std::shared_ptr<rt::DisplayObject>& view, bool isMask, const std::string& rowType = "",
-                  bool autoRemove = true, double xScale = unset, bool isCompleteHandle = false, double x = unset,
-                  double y = unset, bool isTween = true);
-    void removeBoard(const std::shared_ptr<rt::DisplayObject>& view, bool isTween = true);
+    void addBoard(const std::shared_ptr<rt::DisplayObject>& view, const BoardOptions& options = {});
+    void removeBoard(const std::shared_ptr<rt::DisplayObject>& view, const ScreenPlacement& placement = {});
     // True when the view lies anywhere inside the board layer.
     bool hasBoard(const rt::DisplayObject* view) const;
     // True while some board shown with the dim mask is open.
@@ -79,9 +83,9 @@ public:
     rt::Sprite* talkLayer() const { return talkContainer_.get(); }
 
     // Closes every board with a close button except those the list keeps
-    // (body of "REMOVE_ALLBOARD": nothing, or a list of views, mediator
-    // names and board descriptors).
-    void removeAllBoard(const std::any& keep);
+    // (body of "REMOVE_ALLBOARD": views, mediator names and board
+    // descriptors; none keeps nothing).
+    void removeAllBoard(const BoardKeepList& keep);
 
     // ---- load bars (the root's children; absent ones are skipped)
     // Shows or hides the start-up bar; showing empties it first.
@@ -108,8 +112,6 @@ public:
 
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(const rt::Notification& note) override;
-
-    static constexpr double unset = std::numeric_limits<double>::quiet_NaN();
 
 private:
     void watchStage();

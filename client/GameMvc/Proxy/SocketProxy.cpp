@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/ChatPacket.h"
@@ -89,9 +89,9 @@ void SocketProxy::handleConnect() {
     if (ServerInfoUtils::serverType == ServerInfoUtils::SERVER_DEVELOP) {
         rt::trace("开始加载登陆界面.........");
         GameConst::LOGIN_CONST.desc = InfoXmlUtild::getBeforeClientInfo(kTextLoginBoard);
-        sendNotification(EventConst::SHOW_UI, &GameConst::LOGIN_CONST);
+        send(EventConst::SHOW_UI, &GameConst::LOGIN_CONST);
     } else {
-        sendNotification(PacketConst::LOGIN_S, ServerInfoUtils::urlParam);
+        send(PacketConst::LOGIN_S, ServerInfoUtils::urlParam);
     }
 }
 
@@ -111,19 +111,19 @@ void SocketProxy::handleClose() {
     alert.yesFun = [this] {
         if (ServerInfoUtils::serverType < 0) return;
         try {
-            sendNotification(EventConst::GAME_RESTART);
+            send(EventConst::GAME_RESTART);
         } catch (const std::exception& ex) {
             rt::trace("SocketProxy: restart failed:", ex.what());
         }
     };
-    sendNotification(EventConst::SHOW_ALERT, alert);
+    send(EventConst::SHOW_ALERT, alert);
 }
 
 void SocketProxy::handleIOError() {
     AlertOptions alert;
     alert.desc = InfoXmlUtild::getBeforeClientInfo(kTextConnectFailed);
     alert.isMask = true;
-    sendNotification(EventConst::SHOW_ALERT, alert);
+    send(EventConst::SHOW_ALERT, alert);
 }
 
 void SocketProxy::handleSecurityError() {
@@ -177,6 +177,8 @@ void SocketProxy::dispatchPacket(const RecvPacketPtr& packet) {
     const PacketDispatchEntry* entry = PacketDispatch::find(packet->op);
     if (entry == nullptr) return;
     switch (entry->action) {
+    // Reply and chat names are read from the table: they go by text, and
+    // their declared bodies (the packet, the chat packet) are checked.
     case DispatchAction::Reply:
         sendNotification(PacketDispatch::notificationOf(*entry), packet);
         break;
@@ -196,15 +198,15 @@ void SocketProxy::dispatchPacket(const RecvPacketPtr& packet) {
     case DispatchAction::CardInfo: {
         // The other player's card board opens first (after its library has
         // loaded); its follow-up "CARD_INFO_R" then reads the body.
-        UIConstWrapper show(&GameConst::PLAYGENERALLISTINFO_CONST, PacketConst::CARD_INFO_R, std::any(packet));
+        UIConstWrapper show(&GameConst::PLAYGENERALLISTINFO_CONST, PacketConst::CARD_INFO_R, packet);
         show.autoRemove = false;
-        sendNotification(EventConst::SHOW_UI, show);
+        send(EventConst::SHOW_UI, show);
         break;
     }
     case DispatchAction::HideAccessItem:
-        sendNotification(EventConst::HIDE_UI, std::string(kAccessItemMediator));
+        send(EventConst::HIDE_UI, kAccessItemMediator);
         break;
     }
 }
 
-GAME_CLASS_FACTORIES(SocketProxy) { factories.proxy<SocketProxy>("SocketProxy"); }
+GAME_PROXY(SocketProxy)

@@ -35,8 +35,10 @@ public:
     void conToServer(const std::string& ip, uint32_t port);
     // The send window: a frame from SendPacket::toByteArray is written at
     // once while the window has room, else a copy of it waits in the queue.
-    // Dropped after the connection has closed, and when null.
+    // Dropped after the connection has closed, and when null. (Requests go
+    // through sendRequest, GameMvc/Proxy/Requests.h.)
     void send(const rt::ByteArray* frame);
+    using rt::Notifier::send;
     bool isConnected() const;
     // Closes the socket and stops listening to it.
     void unInit();

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "rt/core/Trace.h"
+#include "rt/core/TypeName.h"
 #include "rt/display/DisplayObject.h"
 
 namespace rt {
 
 namespace {
+TraceChannel noteTrace{"notes"};
+
 std::shared_ptr<Facade>& instanceSlot() {
     static std::shared_ptr<Facade> slot;
     return slot;
@@ -22,7 +25,7 @@ Facade& Facade::getInstance() {
 
 void Facade::setInstance(std::shared_ptr<Facade> f) { instanceSlot() = std::move(f); }
 
-void Notifier::sendNotification(const std::string& name, std::any body, const std::string& type) {
+void Notifier::sendNotification(const std::string& name, NoteBody body, const std::string& type) {
     facade().sendNotification(name, std::move(body), type);
 }
 
@@ -98,29 +101,70 @@ void Facade::registerCommand(const std::string& name, CommandFactory factory) {
     commands_[name] = std::move(factory);
 }
 
-void Facade::sendNotification(const std::string& name, std::any body, const std::string& type) {
+void Facade::sendNotification(const std::string& name, NoteBody body, const std::string& type) {
+    if (body.has_value() && !declared_.empty()) {
+        auto it = declared_.find(name);
+        if (it != declared_.end() && it->second.tag != body.tag()) {
+            trace("Facade:", name, "is declared with", it->second.typeName, "but carries", typeName(body.type()) + ";",
+                  "it is not delivered");
+            return;
+        }
+    }
     Notification note{name, std::move(body), type};
     notifyObservers(note);
 }
 
+void Facade::declareBodies(std::span<const DeclaredBody> names) {
+    for (const DeclaredBody& d : names) declared_[d.name] = d;
+}
+
+const DeclaredBody* Facade::declaredBody(const std::string& name) const {
+    auto it = declared_.find(name);
+    return it == declared_.end() ? nullptr : &it->second;
+}
+
 void Facade::notifyObservers(const Notification& note) {
+    std::string ran;  // the command's class, for the trace
     auto cmd = commands_.find(note.name);
     if (cmd != commands_.end() && cmd->second) {
         auto factory = cmd->second;  // the command may rebind its own name
-        if (auto c = factory()) c->execute(note);
+        if (auto c = factory()) {
+            c->execute(note);
+            if (noteTrace.on()) ran = typeName(typeid(*c));
+        }
     }
-    auto it = interests_.find(note.name);
-    if (it == interests_.end()) return;
     // Mediators registered during this delivery wait for the next one;
     // mediators removed during it are skipped.
     std::vector<std::shared_ptr<MediatorEntry>> snapshot;
-    for (auto& w : it->second)
-        if (auto s = w.lock()) snapshot.push_back(s);
+    if (auto it = interests_.find(note.name); it != interests_.end()) {
+        for (auto& w : it->second)
+            if (auto s = w.lock()) snapshot.push_back(s);
+    }
+    if (noteTrace.on()) traceDelivery(note, ran, snapshot);
     for (auto& e : snapshot) {
         if (e->removed) continue;
         auto keep = e->mediator;
         keep->handleNotification(note);
     }
+}
+
+void Facade::traceDelivery(const Notification& note, const std::string& command,
+                           const std::vector<std::shared_ptr<MediatorEntry>>& reached) const {
+    std::string line = "note \"" + note.name + "\" (" + (note.hasBody() ? typeName(note.payload.type()) : "no body") + ")";
+    if (command.empty() && reached.empty()) {
+        trace(line, "reaches nobody");
+        return;
+    }
+    line += command.empty() ? " no command" : " command " + command;
+    if (!reached.empty()) {
+        line += "; mediators";
+        bool first = true;
+        for (const auto& e : reached) {
+            line += (first ? " " : ", ") + e->mediator->getMediatorName();
+            first = false;
+        }
+    }
+    trace(line);
 }
 
 void Facade::reset() {

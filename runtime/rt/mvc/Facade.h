@@ -7,15 +7,25 @@
 // whose interests hold the name, in registration order. Notifications sent
 // by a receiver are delivered completely before that receiver goes on. A
 // name with no receiver reaches nobody. The empty name is a valid name.
+//
+// Names carry their body type (rt::Note, Note.h): `send(note, body)` takes
+// only the declared type. A body sent by name is checked against the types
+// given to declareBodies: a body of another type is not delivered, with one
+// diagnostic line. With the setting "trace.notes" on, every delivery writes
+// one line naming the command it ran and the mediators it reaches (written
+// once the command has run, before the mediators are called).
 #include <any>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "rt/core/Exposable.h"
+#include "rt/mvc/Note.h"
 
 namespace rt {
 
@@ -24,18 +34,44 @@ class Facade;
 
 struct Notification {
     std::string name;
-    std::any body;
+    NoteBody payload;
     std::string type;
 
-    template <class T> const T* bodyAs() const { return std::any_cast<T>(&body); }
-    template <class T> T* bodyAs() { return std::any_cast<T>(&body); }
-    bool hasBody() const { return body.has_value(); }
+    // The body when this is `note` and the body has its declared type.
+    template <class B>
+    const B* body(const Note<B>& note) const {
+        return name == note.name ? payload.as<B>() : nullptr;
+    }
+    template <class B>
+    bool is(const Note<B>& note) const {
+        return name == note.name;
+    }
+    // For names known only at run time: the body when it is a T.
+    template <class T>
+    const T* bodyAs() const {
+        return payload.as<T>();
+    }
+    bool hasBody() const { return payload.has_value(); }
 };
 
-class Notifier {
+// The typed sends, shared by every sender.
+template <class Sender>
+class TypedSend {
+public:
+    // A name whose body is still an UndeclaredBody must have its type
+    // declared in its table before it can be sent typed.
+    template <class B>
+        requires(!std::is_void_v<B> && !std::is_same_v<B, UndeclaredBody>)
+    void send(const Note<B>& note, std::type_identity_t<B> body) {
+        static_cast<Sender*>(this)->sendNotification(note.name, NoteBody(std::move(body)));
+    }
+    void send(const Note<void>& note) { static_cast<Sender*>(this)->sendNotification(note.name); }
+};
+
+class Notifier : public TypedSend<Notifier> {
 public:
     virtual ~Notifier() = default;
-    void sendNotification(const std::string& name, std::any body = {}, const std::string& type = "");
+    void sendNotification(const std::string& name, NoteBody body = {}, const std::string& type = "");
     Facade& facade() const;
 };
 
@@ -78,7 +114,7 @@ public:
     virtual void execute(const Notification& note) = 0;
 };
 
-class Facade {
+class Facade : public TypedSend<Facade> {
 public:
     using CommandFactory = std::function<std::unique_ptr<Command>()>;
 
@@ -90,7 +126,8 @@ public:
     // ---- proxies
     void registerProxy(std::shared_ptr<Proxy> proxy);
     std::shared_ptr<Proxy> retrieveProxy(const std::string& name) const;
-    template <class T> std::shared_ptr<T> retrieve(const std::string& name) const {
+    template <class T>
+    std::shared_ptr<T> retrieve(const std::string& name) const {
         return std::dynamic_pointer_cast<T>(retrieveProxy(name));
     }
     bool hasProxy(const std::string& name) const { return proxies_.count(name) > 0; }
@@ -99,7 +136,8 @@ public:
     // ---- mediators
     void registerMediator(std::shared_ptr<Mediator> mediator);
     std::shared_ptr<Mediator> retrieveMediator(const std::string& name) const;
-    template <class T> std::shared_ptr<T> mediator(const std::string& name) const {
+    template <class T>
+    std::shared_ptr<T> mediator(const std::string& name) const {
         return std::dynamic_pointer_cast<T>(retrieveMediator(name));
     }
     bool hasMediator(const std::string& name) const;
@@ -107,16 +145,24 @@ public:
 
     // ---- commands (at most one per name; a later binding replaces it)
     void registerCommand(const std::string& name, CommandFactory factory);
-    template <class C> void registerCommand(const std::string& name) {
+    template <class C>
+    void registerCommand(const std::string& name) {
         registerCommand(name, [] { return std::make_unique<C>(); });
     }
     void removeCommand(const std::string& name) { commands_.erase(name); }
     bool hasCommand(const std::string& name) const { return commands_.count(name) > 0; }
 
-    virtual void sendNotification(const std::string& name, std::any body = {}, const std::string& type = "");
+    // ---- notifications
+    virtual void sendNotification(const std::string& name, NoteBody body = {}, const std::string& type = "");
     void notifyObservers(const Notification& note);
 
-    // Drops every registration (tests).
+    // The body types of names, for the check of bodies sent by name. A
+    // later declaration of a name replaces the earlier one.
+    void declareBodies(std::span<const DeclaredBody> names);
+    // The declaration of `name`, or null.
+    const DeclaredBody* declaredBody(const std::string& name) const;
+
+    // Drops every registration (tests); the declarations stay.
     void reset();
 
 private:
@@ -125,10 +171,14 @@ private:
         std::vector<std::string> interests;
         bool removed = false;
     };
+    void traceDelivery(const Notification& note, const std::string& command,
+                       const std::vector<std::shared_ptr<MediatorEntry>>& reached) const;
+
     std::unordered_map<std::string, std::shared_ptr<Proxy>> proxies_;
     std::vector<std::shared_ptr<MediatorEntry>> mediators_;  // registration order
     std::unordered_map<std::string, std::vector<std::weak_ptr<MediatorEntry>>> interests_;
     std::unordered_map<std::string, CommandFactory> commands_;
+    std::unordered_map<std::string, DeclaredBody> declared_;
 };
 
 }  // namespace rt

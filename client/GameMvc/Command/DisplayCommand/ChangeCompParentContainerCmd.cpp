@@ -6,14 +6,13 @@
 #include "rt/core/Trace.h"
 #include "rt/display/DisplayObject.h"
 
-void ChangeCompParentContainerCmd::execute(const rt::Notification& note) {
-    const auto* body = note.bodyAs<ChangeCompParentBody>();
-    if (!body || !body->first) {
-        rt::trace("CHANGE_COMP_PARENT_CONTAINER: the body is no [view, mode]");
+void ChangeCompParentContainerCmd::run(const ChangeCompParentBody& body) {
+    if (!body.view) {
+        rt::trace("CHANGE_COMP_PARENT_CONTAINER: the body has no view");
         return;
     }
-    if (body->second == OVER_BOARDER_CONTAINER) {
-        if (auto layers = facade().mediator<MainMediator>(MainMediator::NAME)) layers->addOverBoard(body->first);
+    if (body.mode == OVER_BOARDER_CONTAINER) {
+        if (auto layers = facade().mediator<MainMediator>(MainMediator::NAME)) layers->addOverBoard(body.view);
         return;
     }
     auto hud = facade().retrieveMediator("MainUIMediator");
@@ -22,9 +21,7 @@ void ChangeCompParentContainerCmd::execute(const rt::Notification& note) {
         rt::trace("CHANGE_COMP_PARENT_CONTAINER: the main HUD has no view yet");
         return;
     }
-    box->addChild(body->first);
+    box->addChild(body.view);
 }
 
-GAME_CLASS_FACTORIES(ChangeCompParentContainerCmd) {
-    factories.command<ChangeCompParentContainerCmd>("ChangeCompParentContainerCmd");
-}
+GAME_COMMAND(ChangeCompParentContainerCmd)

@@ -1,13 +1,16 @@
 #pragma once
-// "CHANGE_COMP_PARENT_CONTAINER" [view, mode]: moves the view directly above
+// "CHANGE_COMP_PARENT_CONTAINER" {view, mode}: moves the view directly above
 // the board layer (OVER_BOARDER_CONTAINER) or on top of the main HUD
 // (any other mode).
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 
-class ChangeCompParentContainerCmd : public rt::Command {
+class ChangeCompParentContainerCmd : public NoteCommand<EventConst::CHANGE_COMP_PARENT_CONTAINER> {
 public:
     static constexpr const char* OVER_BOARDER_CONTAINER = "OVER_BOARDER_CONTAINER";
     static constexpr const char* NORMAL = "NORMAL";
 
-    void execute(const rt::Notification& note) override;
+protected:
+    void run(const ChangeCompParentBody& body) override;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // "ADD_OR_REMOVE": puts a screen's view into its layer or takes it out,
 // through the layer manager, by display type.
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 
-class ChangeDisplayListCmd : public rt::Command {
-public:
-    void execute(const rt::Notification& note) override;
+class ChangeDisplayListCmd : public NoteCommand<EventConst::ADD_OR_REMOVE> {
+protected:
+    void run(const AddOrRemoveBody& body) override;
 };

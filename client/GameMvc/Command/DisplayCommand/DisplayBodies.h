@@ -1,36 +1,53 @@
 #pragma once
-// Bodies of the display notifications: "SHOW_UI" (a board descriptor, or a
-// wrapper of one with a follow-up), "ADD_OR_REMOVE", "CHANGE_COMP_PARENT_
-// CONTAINER", "TWEEN_DISPLAY_OBJECTT" and the keep list of "REMOVE_ALLBOARD".
-#include <any>
+// Bodies of the display notifications: "SHOW_UI" (UIConstWrapper: a board
+// descriptor, with or without a follow-up), "ADD_OR_REMOVE",
+// "CHANGE_COMP_PARENT_CONTAINER", "TWEEN_DISPLAY_OBJECTT", the keep list of
+// "REMOVE_ALLBOARD" and "SHOW_RECHARGE_ALERT". The names declare these
+// types (EventConst.tsv); only this header defines them.
+#include <cstdint>
 #include <functional>
-#include <limits>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/Mediator/ScreenPlacement.h"
+#include "rt/mvc/Note.h"
 
 namespace rt {
 class DisplayObject;
 }
 
-// "SHOW_UI" with more than the descriptor. The bare form of the body is the
-// descriptor itself, sent as `BoardDescriptor*` (the GameConst record).
+// "SHOW_UI": the screen's descriptor (the GameConst record), and what
+// follows once the screen shows. A descriptor alone converts to it:
+//
+//   send(EventConst::SHOW_UI, &GameConst::MALLVIEW_CONST);
+//   send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::PLAYGENERALLISTINFO_CONST, PacketConst::CARD_INFO_R, packet));
 struct UIConstWrapper {
     UIConstWrapper() = default;
-    explicit UIConstWrapper(BoardDescriptor* ui, std::string followUp = {}, std::optional<std::any> body = std::nullopt)
+    UIConstWrapper(const BoardDescriptor* ui) : uiConst(ui) {}
+    // A typed follow-up: the body has the type the follow-up's name declares.
+    template <class B>
+        requires(!std::is_void_v<B> && !std::is_same_v<B, rt::UndeclaredBody>)
+    UIConstWrapper(const BoardDescriptor* ui, const rt::Note<B>& followUp, std::type_identity_t<B> body)
+        : uiConst(ui), event(followUp.name), param(rt::NoteBody(std::move(body))) {}
+    UIConstWrapper(const BoardDescriptor* ui, const rt::Note<void>& followUp) : uiConst(ui), event(followUp.name) {}
+    // A follow-up named by text (chosen at run time); its body is checked
+    // against the name's declaration when it is sent.
+    UIConstWrapper(const BoardDescriptor* ui, std::string followUp, std::optional<rt::NoteBody> body = std::nullopt)
         : uiConst(ui), event(std::move(followUp)), param(std::move(body)) {}
 
-    BoardDescriptor* uiConst = nullptr;
+    const BoardDescriptor* uiConst = nullptr;
     // Follow-up notification sent once the screen shows; empty: none.
     std::string event;
     // Body of the follow-up. Present (even holding nothing) means the
     // follow-up carries it; absent means it is sent without a body.
-    std::optional<std::any> param;
+    std::optional<rt::NoteBody> param;
     std::optional<double> xScale;
     std::optional<bool> autoRemove;
     std::optional<double> x;
@@ -40,24 +57,18 @@ struct UIConstWrapper {
 
 // "ADD_OR_REMOVE": put a screen's view into its layer or take it out.
 struct AddOrRemoveBody {
-    static constexpr double unset = std::numeric_limits<double>::quiet_NaN();
-
     std::shared_ptr<rt::DisplayObject> view;
     std::string displayType;        // GameConst::TYPE_ADD or TYPE_REMOVE
     std::string displayObjectType;  // TYPE_SCENE, TYPE_BOARD or TYPE_MAIN_UI
-    bool isMask = false;
-    std::string rowType;
-    // Placement values handed on to the layer, which does not use them.
-    bool autoRemove = true;
-    double xScale = unset;
-    bool isCompleteHandle = false;
-    double x = unset;
-    double y = unset;
-    bool isTween = true;
+    bool isMask = false;            // a board shown over the dim mask
+    ScreenPlacement placement;
 };
 
-// "CHANGE_COMP_PARENT_CONTAINER": [view, mode].
-using ChangeCompParentBody = std::pair<std::shared_ptr<rt::DisplayObject>, std::string>;
+// "CHANGE_COMP_PARENT_CONTAINER": the view and where it goes.
+struct ChangeCompParentBody {
+    std::shared_ptr<rt::DisplayObject> view;
+    std::string mode;  // ChangeCompParentContainerCmd::OVER_BOARDER_CONTAINER or anything else
+};
 
 // "TWEEN_DISPLAY_OBJECTT": fly a view over the effect layer.
 struct TweenDisplayBody {
@@ -71,6 +82,17 @@ struct TweenDisplayBody {
 
 // One entry of the keep list of "REMOVE_ALLBOARD": a view, a registered
 // mediator name, or a board descriptor (whose isMask also keeps the dim mask).
-using BoardKeep =
-    std::variant<std::shared_ptr<rt::DisplayObject>, std::string, const BoardDescriptor*>;
-using BoardKeepList = std::vector<BoardKeep>;
+using BoardKeep = std::variant<std::shared_ptr<rt::DisplayObject>, std::string, const BoardDescriptor*>;
+struct BoardKeepList {
+    BoardKeepList() = default;
+    BoardKeepList(std::initializer_list<BoardKeep> keep) : entries(keep) {}
+    std::vector<BoardKeep> entries;
+};
+
+// "SHOW_RECHARGE_ALERT": the gold needed, the message holding "{x}", the
+// action to run when the gold suffices (may be empty).
+struct RechargeAlertRequest {
+    int32_t needed = 0;
+    std::string message;
+    std::function<void()> action;
+};

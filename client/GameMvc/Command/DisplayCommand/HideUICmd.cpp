@@ -6,14 +6,7 @@
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "rt/core/Trace.h"
 
-void HideUICmd::execute(const rt::Notification& note) {
-    std::string name;
-    if (const auto* s = note.bodyAs<std::string>()) name = *s;
-    else if (const auto* c = note.bodyAs<const char*>()) name = *c ? *c : "";
-    else {
-        rt::trace("HIDE_UI: the body is no mediator name");
-        return;
-    }
+void HideUICmd::run(const std::string& name) {
     auto mediator = facade().mediator<BaseUIMediator>(name);
     if (!mediator) {
         if (!facade().hasMediator(name)) rt::trace("HIDE_UI: no screen is registered as", name);
@@ -22,4 +15,4 @@ void HideUICmd::execute(const rt::Notification& note) {
     mediator->hide();
 }
 
-GAME_CLASS_FACTORIES(HideUICmd) { factories.command<HideUICmd>("HideUICmd"); }
+GAME_COMMAND(HideUICmd)

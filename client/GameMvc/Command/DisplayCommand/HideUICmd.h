@@ -1,8 +1,11 @@
 #pragma once
 // "HIDE_UI": hides the screen whose mediator name is the body.
-#include "rt/mvc/Facade.h"
+#include <string>
 
-class HideUICmd : public rt::Command {
-public:
-    void execute(const rt::Notification& note) override;
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
+
+class HideUICmd : public NoteCommand<EventConst::HIDE_UI> {
+protected:
+    void run(const std::string& name) override;
 };

@@ -10,13 +10,8 @@ namespace {
 constexpr const char* kLayerManager = "GameUIMediator";
 }
 
-void ShowAlertCmd::execute(const rt::Notification& note) {
-    const auto* body = note.bodyAs<AlertOptions>();
-    if (!body) {
-        rt::trace("ShowAlertCmd: the body is not an alert's options; nothing shows");
-        return;
-    }
-    AlertOptions options = *body;
+void ShowAlertCmd::run(const AlertOptions& body) {
+    AlertOptions options = body;
     if (options.id != 0) options.desc = InfoXmlUtild::getClientInfo(options.id);
     auto manager = facade().retrieveMediator(kLayerManager);
     auto root = manager ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(manager->viewComponent()) : nullptr;
@@ -27,4 +22,4 @@ void ShowAlertCmd::execute(const rt::Notification& note) {
     AlertLayer::show(*root, options);
 }
 
-GAME_CLASS_FACTORIES(ShowAlertCmd) { factories.command<ShowAlertCmd>("ShowAlertCmd"); }
+GAME_COMMAND(ShowAlertCmd)

@@ -2,9 +2,11 @@
 // "SHOW_ALERT" (body: AlertOptions): resolves a non-zero `id` into the
 // message (client text, rich text) and shows the alert above every layer of
 // the root held by the layer manager "GameUIMediator".
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
+#include "view/AlertOptions.h"
 
-class ShowAlertCmd : public rt::Command {
-public:
-    void execute(const rt::Notification& note) override;
+class ShowAlertCmd : public NoteCommand<EventConst::SHOW_ALERT> {
+protected:
+    void run(const AlertOptions& body) override;
 };

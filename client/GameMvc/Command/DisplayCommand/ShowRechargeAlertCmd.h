@@ -3,22 +3,17 @@
 // action runs at once; otherwise an alert shows the message with the first
 // "{x}" replaced by the amount, and its yes button (caption: client text
 // 2703) opens the recharge board.
+// The body is a RechargeAlertRequest (DisplayBodies.h).
 #include <cstdint>
-#include <functional>
-#include <string>
 
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 
-// The body: the gold needed, the message holding "{x}", the action to run
-// when the gold suffices (may be empty).
-struct RechargeAlertRequest {
-    int32_t needed = 0;
-    std::string message;
-    std::function<void()> action;
-};
-
-class ShowRechargeAlertCmd : public rt::Command {
+class ShowRechargeAlertCmd : public NoteCommand<EventConst::SHOW_RECHARGE_ALERT> {
 public:
     static constexpr int32_t RECHARGE_CAPTION_ID = 2703;
-    void execute(const rt::Notification& note) override;
+
+protected:
+    void run(const RechargeAlertRequest& body) override;
 };

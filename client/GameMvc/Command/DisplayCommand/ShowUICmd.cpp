@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
@@ -18,12 +18,12 @@
 
 namespace {
 
-void sendBar(bool visible) { rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_VISIBLE, visible); }
+void sendBar(bool visible) { rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, visible); }
 
 // One "SHOW_UI" waiting for its load, kept alive by its listeners on the
 // loader until the wait ends.
 struct PendingShow : std::enable_shared_from_this<PendingShow> {
-    BoardDescriptor* desc = nullptr;
+    const BoardDescriptor* desc = nullptr;
     UIConstWrapper options;
     std::shared_ptr<rt::AssetItem> item;
     rt::ListenerScope listeners;
@@ -34,7 +34,7 @@ struct PendingShow : std::enable_shared_from_this<PendingShow> {
         auto self = shared_from_this();
         listeners.listen(*item, rt::ProgressEvent::PROGRESS, [self](rt::Event&) {
             self->armStall();
-            rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_PROGRESS, self->item->progress());
+            rt::Facade::getInstance().send(EventConst::LOADBAR_PROGRESS, self->item->progress());
         });
         listeners.listen(*item, rt::Event::COMPLETE, [self](rt::Event&) { self->finish(); });
         listeners.listen(*item, rt::ErrorEvent::IO_ERROR, [self](rt::Event& e) {
@@ -51,12 +51,12 @@ struct PendingShow : std::enable_shared_from_this<PendingShow> {
             LoadBarRequest r;
             r.visible = true;
             r.descID = desc->textId();
-            rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_VISIBLE, r);
+            rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, r);
         } else if (desc->desc && !desc->desc->empty()) {
             LoadBarRequest r;
             r.visible = true;
             r.desc = *desc->desc;
-            rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_VISIBLE, r);
+            rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, r);
         } else {
             sendBar(true);
         }
@@ -110,19 +110,10 @@ bool knownDisplayType(const std::string& t) {
 
 }  // namespace
 
-void ShowUICmd::execute(const rt::Notification& note) {
-    UIConstWrapper options;
-    BoardDescriptor* desc = nullptr;
-    if (auto* d = note.bodyAs<BoardDescriptor*>()) {
-        desc = *d;
-    } else if (auto* cd = note.bodyAs<const BoardDescriptor*>()) {
-        desc = const_cast<BoardDescriptor*>(*cd);
-    } else if (auto* w = note.bodyAs<UIConstWrapper>()) {
-        options = *w;
-        desc = w->uiConst;
-    }
+void ShowUICmd::run(const UIConstWrapper& options) {
+    const BoardDescriptor* desc = options.uiConst;
     if (!desc) {
-        rt::trace("SHOW_UI: the body is no board descriptor");
+        rt::trace("SHOW_UI: the wrapper holds no board descriptor");
         return;
     }
     if (desc->swfLoaderName.empty() || desc->skinName.empty() || desc->mediatorName.empty() ||
@@ -178,9 +169,7 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
     try {
         if (!mediator->hasComponent()) {
             sendBar(false);
-            mediator->setDisplayType(desc.displayObjectType);
-            mediator->setIsMask(desc.mask());
-            mediator->setAllowDrag(desc.drag());
+            mediator->bindLayer({.displayType = desc.displayObjectType, .isMask = desc.mask(), .allowDrag = desc.drag()}, {});
             auto skin = rt::createSkin(desc.swfLoaderName, desc.skinName);
             if (!skin) {
                 rt::trace("SHOW_UI:", desc.mediatorName, "has no skin", desc.skinName, "in", desc.swfLoaderName);
@@ -190,12 +179,14 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
             mediator->setUIBg();
             mediator->initBeforeShow();
         }
-        mediator->setXScale(options.xScale.value_or(AddOrRemoveBody::unset));
-        mediator->setIsCompleteHandle(desc.completeHandle());
-        mediator->setAutoRemove(options.autoRemove.value_or(true));
-        mediator->setX(options.x.value_or(AddOrRemoveBody::unset));
-        mediator->setY(options.y.value_or(AddOrRemoveBody::unset));
-        mediator->setIsTween(options.isTween.value_or(true));
+        ScreenPlacement placement;
+        placement.xScale = options.xScale.value_or(ScreenPlacement::unset);
+        placement.isCompleteHandle = desc.completeHandle();
+        placement.autoRemove = options.autoRemove.value_or(true);
+        placement.x = options.x.value_or(ScreenPlacement::unset);
+        placement.y = options.y.value_or(ScreenPlacement::unset);
+        placement.isTween = options.isTween.value_or(true);
+        mediator->setPlacement(placement, {});
         mediator->init();
         mediator->show();
         mediator->initAfterShow();
@@ -215,4 +206,4 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
     }
 }
 
-GAME_CLASS_FACTORIES(ShowUICmd) { factories.command<ShowUICmd>("ShowUICmd"); }
+GAME_COMMAND(ShowUICmd)

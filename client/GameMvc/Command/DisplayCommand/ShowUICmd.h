@@ -9,20 +9,24 @@
 // milliseconds, ends the wait: the load bar goes away and a diagnostic
 // line is written. A failed group still opens its screen when the skin
 // library itself has loaded.
+//
+// The body is a UIConstWrapper; a bare descriptor converts to one.
 #include <memory>
 
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 
 struct BoardDescriptor;
-struct UIConstWrapper;
 
-class ShowUICmd : public rt::Command {
+class ShowUICmd : public NoteCommand<EventConst::SHOW_UI> {
 public:
     static constexpr double DEFAULT_STALL_MS = 30000;
-
-    void execute(const rt::Notification& note) override;
 
     // Opens the screen now that its assets are there. `barShown`: this
     // request showed the load bar.
     static void open(const BoardDescriptor& desc, const UIConstWrapper& options, bool barShown);
+
+protected:
+    void run(const UIConstWrapper& body) override;
 };

@@ -6,9 +6,8 @@
 #include "rt/core/Trace.h"
 #include "rt/tween/Tween.h"
 
-void TweenDisplayObjecetCmd::execute(const rt::Notification& note) {
-    const auto* body = note.bodyAs<TweenDisplayBody>();
-    if (!body || !body->target) {
+void TweenDisplayObjecetCmd::run(const TweenDisplayBody& body) {
+    if (!body.target) {
         rt::trace("TWEEN_DISPLAY_OBJECTT: the body has no target");
         return;
     }
@@ -17,30 +16,30 @@ void TweenDisplayObjecetCmd::execute(const rt::Notification& note) {
         rt::trace("TWEEN_DISPLAY_OBJECTT: no layer manager registered");
         return;
     }
-    auto target = body->target;
-    if (body->startX) target->setX(*body->startX);
-    if (body->startY) target->setY(*body->startY);
+    auto target = body.target;
+    if (body.startX) target->setX(*body.startX);
+    if (body.startY) target->setY(*body.startY);
     std::vector<rt::TweenProperty> props{
-        {"x", body->x.value_or(target->x())},
-        {"y", body->y.value_or(target->y())},
-        {"scaleX", body->scaleX.value_or(target->scaleX())},
-        {"scaleY", body->scaleY.value_or(target->scaleY())},
-        {"alpha", body->alpha.value_or(target->alpha())},
+        {"x", body.x.value_or(target->x())},
+        {"y", body.y.value_or(target->y())},
+        {"scaleX", body.scaleX.value_or(target->scaleX())},
+        {"scaleY", body.scaleY.value_or(target->scaleY())},
+        {"alpha", body.alpha.value_or(target->alpha())},
     };
     std::shared_ptr<rt::Sprite> effect = layers->effectContainer;
     effect->addChild(target);
 
     // The start delay in whole milliseconds; none or below starts at once.
-    int64_t delayMs = int64_t(body->sDelay.value_or(0) * 1000);
+    int64_t delayMs = int64_t(body.sDelay.value_or(0) * 1000);
     rt::TweenOptions options;
     options.delay = delayMs > 0 ? double(delayMs) / 1000 : 0;
-    auto onComplete = body->onComplete;
+    auto onComplete = body.onComplete;
     std::weak_ptr<rt::Sprite> weakLayer = effect;
     options.onComplete = [target, weakLayer, onComplete] {
         if (auto layer = weakLayer.lock(); layer && target->parent() == layer.get()) layer->removeChild(target);
         if (onComplete) onComplete();
     };
-    rt::Tween::to(target, body->delay.value_or(DEFAULT_DURATION), std::move(props), std::move(options));
+    rt::Tween::to(target, body.delay.value_or(DEFAULT_DURATION), std::move(props), std::move(options));
 }
 
-GAME_CLASS_FACTORIES(TweenDisplayObjecetCmd) { factories.command<TweenDisplayObjecetCmd>("TweenDisplayObjecetCmd"); }
+GAME_COMMAND(TweenDisplayObjecetCmd)

@@ -3,11 +3,14 @@
 // put on top of the effect layer at once (at startX, startY when given),
 // tweened after sDelay seconds to the end values over `delay` seconds with
 // quadratic ease-out, then taken off the layer before onComplete runs.
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 
-class TweenDisplayObjecetCmd : public rt::Command {
+class TweenDisplayObjecetCmd : public NoteCommand<EventConst::TWEEN_DISPLAY_OBJECTT> {
 public:
     static constexpr double DEFAULT_DURATION = 2;
 
-    void execute(const rt::Notification& note) override;
+protected:
+    void run(const TweenDisplayBody& body) override;
 };

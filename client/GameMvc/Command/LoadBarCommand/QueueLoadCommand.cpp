@@ -3,7 +3,7 @@
 #include <memory>
 #include <set>
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
@@ -25,13 +25,9 @@ std::set<std::shared_ptr<QueuedLoad>>& underWay() {
     return loads;
 }
 
-void send(const std::string& name, std::any body) {
-    rt::Facade::getInstance().sendNotification(name, std::move(body));
-}
-
 // Hides the bar unless another queued load still shows it.
 void hideBar() {
-    if (underWay().empty()) send(EventConst::LOADBAR_VISIBLE, false);
+    if (underWay().empty()) rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, false);
 }
 
 void finish(const std::shared_ptr<QueuedLoad>& load, bool ok) {
@@ -62,21 +58,16 @@ void QueueLoadCommand::reset() {
     underWay().clear();
 }
 
-void QueueLoadCommand::execute(const rt::Notification& note) {
-    const auto* body = note.bodyAs<QueueLoadRequest>();
-    if (!body) {
-        rt::trace("queueLoad: the body is not a queued load; nothing happens");
-        return;
-    }
+void QueueLoadCommand::run(const QueueLoadRequest& body) {
     auto load = std::make_shared<QueuedLoad>();
-    load->request = *body;
-    load->names = joined(body->queue);
-    const std::string desc = body->desc.value_or("");
-    const uint32_t descID = body->descID.value_or(0);
+    load->request = body;
+    load->names = joined(body.queue);
+    const std::string desc = body.desc.value_or("");
+    const uint32_t descID = body.descID.value_or(0);
     auto& queue = rt::AssetQueue::get();
 
-    if (body->queue.size() == 1) {
-        const std::string& name = body->queue.front();
+    if (body.queue.size() == 1) {
+        const std::string& name = body.queue.front();
         if (name.empty()) return;  // a single empty name does nothing at all
         load->item = queue.find(name);
         if (!load->item) {
@@ -89,8 +80,8 @@ void QueueLoadCommand::execute(const rt::Notification& note) {
             return;
         }
     } else {
-        load->item = queue.pendingGroup(body->queue);
-        for (const auto& name : body->queue) {
+        load->item = queue.pendingGroup(body.queue);
+        for (const auto& name : body.queue) {
             if (!name.empty() && !queue.find(name)) {
                 // pendingGroup has left it out (with its own line); the
                 // load cannot give what was asked for.
@@ -113,7 +104,7 @@ void QueueLoadCommand::execute(const rt::Notification& note) {
         if (auto l = weak.lock()) finish(l, false);
     });
     load->listeners.listen(*load->item, rt::ProgressEvent::PROGRESS, [weak](rt::Event&) {
-        if (auto l = weak.lock()) send(EventConst::LOADBAR_PROGRESS, l->item->progress());
+        if (auto l = weak.lock()) rt::Facade::getInstance().send(EventConst::LOADBAR_PROGRESS, l->item->progress());
     });
     load->item->load();
     if (underWay().count(load) == 0) return;  // ended inside load()
@@ -124,4 +115,4 @@ void QueueLoadCommand::execute(const rt::Notification& note) {
     send(EventConst::LOADBAR_VISIBLE, bar);
 }
 
-GAME_CLASS_FACTORIES(QueueLoadCommand) { factories.command<QueueLoadCommand>("QueueLoadCommand"); }
+GAME_COMMAND(QueueLoadCommand)

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "rt/mvc/Facade.h"
+#include "GameMvc/Command/BodyCommand.h"
+#include "rt/mvc/Note.h"
 
 struct QueueLoadRequest {
     std::vector<std::string> queue;   // loader or group names
@@ -26,14 +27,17 @@ struct QueueLoadRequest {
     std::function<void()> failFunc;   // run instead of func when a load failed
 };
 
-class QueueLoadCommand : public rt::Command {
+class QueueLoadCommand : public BodyCommand<QueueLoadRequest> {
 public:
-    static constexpr const char* QUEUE_LOAD = "queueLoad";
-
-    void execute(const rt::Notification& note) override;
+    // The name is not one of EventConst's; the facade learns its body type
+    // from GameFacade.
+    static constexpr rt::Note<QueueLoadRequest> QUEUE_LOAD{"queueLoad"};
 
     // Queued loads that are under way (they share the bar).
     static int running();
     // Forgets loads under way (tests).
     static void reset();
+
+protected:
+    void run(const QueueLoadRequest& body) override;
 };

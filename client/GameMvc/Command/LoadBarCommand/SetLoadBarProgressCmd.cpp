@@ -4,14 +4,13 @@
 #include "GameMvc/Mediator/MainMediator.h"
 #include "rt/core/Trace.h"
 
-void SetLoadBarProgressCmd::execute(const rt::Notification& note) {
-    const auto* p = note.bodyAs<double>();
+void SetLoadBarProgressCmd::run(const double& progress) {
     auto manager = facade().mediator<MainMediator>(MainMediator::NAME);
-    if (!p || !manager) {
-        rt::trace("SetLoadBarProgressCmd: no progress number or no layer manager");
+    if (!manager) {
+        rt::trace("SetLoadBarProgressCmd: no layer manager");
         return;
     }
-    manager->setProgress(*p);
+    manager->setProgress(progress);
 }
 
-GAME_CLASS_FACTORIES(SetLoadBarProgressCmd) { factories.command<SetLoadBarProgressCmd>("SetLoadBarProgressCmd"); }
+GAME_COMMAND(SetLoadBarProgressCmd)

@@ -1,9 +1,10 @@
 #pragma once
 // "LOADBAR_PROGRESS" (body: a double, 0 to 1): both bars take the progress,
 // shown or not; the start-up bar's text becomes the percentage text.
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
 
-class SetLoadBarProgressCmd : public rt::Command {
-public:
-    void execute(const rt::Notification& note) override;
+class SetLoadBarProgressCmd : public NoteCommand<EventConst::LOADBAR_PROGRESS> {
+protected:
+    void run(const double& progress) override;
 };

@@ -8,7 +8,7 @@
 #include "view/loadBar/LoadBarRequest.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
-void SetLoadBarVisibleCmd::execute(const rt::Notification& note) {
+void SetLoadBarVisibleCmd::run(const std::variant<bool, LoadBarRequest>& body) {
     auto manager = facade().mediator<MainMediator>(MainMediator::NAME);
     if (!manager) {
         rt::trace("SetLoadBarVisibleCmd: no layer manager; the load bar is not changed");
@@ -17,7 +17,7 @@ void SetLoadBarVisibleCmd::execute(const rt::Notification& note) {
     auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
     const bool entered = login && login->isEnterGame();
 
-    if (const auto* b = note.bodyAs<bool>()) {
+    if (const bool* b = std::get_if<bool>(&body)) {
         if (entered) {
             manager->loadBarVisible(*b);
             manager->loadBarMainVisible(false);
@@ -26,11 +26,7 @@ void SetLoadBarVisibleCmd::execute(const rt::Notification& note) {
         }
         return;
     }
-    const auto* r = note.bodyAs<LoadBarRequest>();
-    if (!r) {
-        rt::trace("SetLoadBarVisibleCmd: the body is neither a bool nor a load-bar request");
-        return;
-    }
+    const LoadBarRequest* r = std::get_if<LoadBarRequest>(&body);
     const bool visible = r->visible.value_or(false);
     if (entered) manager->loadBarVisible(visible);
     else manager->loadBarMainVisible(visible);
@@ -41,4 +37,4 @@ void SetLoadBarVisibleCmd::execute(const rt::Notification& note) {
                                                        : InfoXmlUtild::getClientInfo(TEXT_BASE + r->descID.value_or(0)));
 }
 
-GAME_CLASS_FACTORIES(SetLoadBarVisibleCmd) { factories.command<SetLoadBarVisibleCmd>("SetLoadBarVisibleCmd"); }
+GAME_COMMAND(SetLoadBarVisibleCmd)

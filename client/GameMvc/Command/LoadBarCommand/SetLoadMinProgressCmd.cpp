@@ -5,15 +5,14 @@
 #include "rt/core/Trace.h"
 #include "view/loadBar/LoadBarMain.h"
 
-void SetLoadMinProgressCmd::execute(const rt::Notification& note) {
-    const auto* p = note.bodyAs<double>();
+void SetLoadMinProgressCmd::run(const double& progress) {
     auto manager = facade().mediator<MainMediator>(MainMediator::NAME);
     auto bar = manager ? manager->loadBarMain() : nullptr;
-    if (!p || !bar) {
-        rt::trace("SetLoadMinProgressCmd: no progress number or no start-up load bar");
+    if (!bar) {
+        rt::trace("SetLoadMinProgressCmd: no start-up load bar");
         return;
     }
-    bar->setMinLinePro(*p);
+    bar->setMinLinePro(progress);
 }
 
-GAME_CLASS_FACTORIES(SetLoadMinProgressCmd) { factories.command<SetLoadMinProgressCmd>("SetLoadMinProgressCmd"); }
+GAME_COMMAND(SetLoadMinProgressCmd)

@@ -1,9 +1,10 @@
 #pragma once
 // "LOADBAR_MIN_PROGRESS" (body: a double, 0 to 1): the start-up bar's line
 // for the file being downloaded.
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
 
-class SetLoadMinProgressCmd : public rt::Command {
-public:
-    void execute(const rt::Notification& note) override;
+class SetLoadMinProgressCmd : public NoteCommand<EventConst::LOADBAR_MIN_PROGRESS> {
+protected:
+    void run(const double& progress) override;
 };

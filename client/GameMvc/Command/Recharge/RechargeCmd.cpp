@@ -1,11 +1,10 @@
 #include "GameMvc/Command/Recharge/RechargeCmd.h"
 
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 
-void RechargeCmd::execute(const rt::Notification&) {
-    sendNotification(EventConst::SHOW_UI, &GameConst::RECHARGE_CONST);
-}
+void RechargeCmd::run() { send(EventConst::SHOW_UI, &GameConst::RECHARGE_CONST); }
 
-GAME_CLASS_FACTORIES(RechargeCmd) { factories.command<RechargeCmd>("RechargeCmd"); }
+GAME_COMMAND(RechargeCmd)

@@ -1,8 +1,9 @@
 #pragma once
 // "RECHARGE_EVENT": opens the recharge board.
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem19.h"
+#include "GameMvc/Command/BodyCommand.h"
 
-class RechargeCmd : public rt::Command {
-public:
-    void execute(const rt::Notification& note) override;
+class RechargeCmd : public NoteCommand<EventConst::RECHARGE_EVENT> {
+protected:
+    void run() override;
 };

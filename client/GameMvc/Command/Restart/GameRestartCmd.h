@@ -1,8 +1,9 @@
 #pragma once
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameMvc/Command/BodyCommand.h"
 
 // "GAME_RESTART": leaves the application at once; nothing restarts.
-class GameRestartCmd : public rt::Command {
-public:
-    void execute(const rt::Notification& note) override;
+class GameRestartCmd : public NoteCommand<EventConst::GAME_RESTART> {
+protected:
+    void run() override;
 };

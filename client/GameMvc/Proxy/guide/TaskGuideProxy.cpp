@@ -6,4 +6,4 @@ std::shared_ptr<TaskGuideProxy> TaskGuideProxy::find() {
     return rt::Facade::getInstance().retrieve<TaskGuideProxy>(NAME);
 }
 
-GAME_CLASS_FACTORIES(TaskGuideProxy) { factories.proxy<TaskGuideProxy>("TaskGuideProxy"); }
+GAME_PROXY(TaskGuideProxy)

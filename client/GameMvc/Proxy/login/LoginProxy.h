@@ -22,6 +22,5 @@ public:
     void enterGame(const std::string& index);
 
 private:
-    void sendFrame(uint32_t op, class SendPacket& packet);
     bool isEnterGame_ = false;
 };

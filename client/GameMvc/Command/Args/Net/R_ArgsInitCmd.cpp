@@ -1,19 +1,11 @@
 #include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/PacketConst.h"
-#include "GameLogic/Network/RecvPacket.h"
+#include "GameLogic/GameConst/PacketTables.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/Args/ArgsInitVo.h"
-#include "rt/core/Trace.h"
+#include "VO/ArgsInitVo.h"
 
-void R_ArgsInitCmd::execute(const rt::Notification& note) {
-    const RecvPacketPtr* body = note.bodyAs<RecvPacketPtr>();
-    if (body == nullptr || !*body) {
-        rt::trace("R_ArgsInitCmd: no packet body");
-        return;
-    }
-    RecvPacket& p = **body;
+void R_ArgsInitCmd::read(RecvPacket& p) {
     ArgsInitVo next = ArgsInitVo::instance();
 
     next.chatInterval = p.readShort();
@@ -61,10 +53,10 @@ void R_ArgsInitCmd::execute(const rt::Notification& note) {
     next.fbPreventPlugTypes.clear();
     for (int32_t i = 0; i < n; ++i) next.fbPreventPlugTypes.push_back(p.readByte());
 
-    ArgsInitVo::instance() = std::move(next);
+    ArgsInitVo::commit(std::move(next), {});
     PacketConst::SEND_COUNT = sendCountOp;
     PacketConst::PREVENT_PLUG = preventPlugOp;
     GameConst::PROP_ID_REBIRTH = rebirthId;
 }
 
-GAME_CLASS_FACTORIES(R_ArgsInitCmd) { factories.command<R_ArgsInitCmd>("R_ArgsInitCmd"); }
+GAME_COMMAND(R_ArgsInitCmd)

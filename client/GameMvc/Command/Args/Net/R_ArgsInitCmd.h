@@ -4,10 +4,10 @@
 // (PacketConst::SEND_COUNT and PacketConst::PREVENT_PLUG).
 //
 // The whole body is read before anything is stored, so a short body
-// changes nothing (the read failure ends the command).
-#include "rt/mvc/Facade.h"
+// changes nothing (the reply base ends the command with one line).
+#include "GameMvc/Command/ReplyCommand.h"
 
-class R_ArgsInitCmd : public rt::Command {
-public:
-    void execute(const rt::Notification& note) override;
+class R_ArgsInitCmd : public ReplyCommand {
+protected:
+    void read(RecvPacket& p) override;
 };

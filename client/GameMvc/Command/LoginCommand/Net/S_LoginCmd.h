@@ -1,9 +1,10 @@
 #pragma once
 // "LOGIN_S": the body is the login parameter text; LoginProxy sends it with
 // the server type as op LOGIN.
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameMvc/Command/BodyCommand.h"
 
-class S_LoginCmd : public rt::Command {
-public:
-    void execute(const rt::Notification& note) override;
+class S_LoginCmd : public NoteCommand<PacketConst::LOGIN_S> {
+protected:
+    void run(const std::string& param) override;
 };

@@ -3,9 +3,16 @@
 // chatInterval belongs here; the other fields are held here for the
 // features that use them (equipment, corps, VIP, anti-bot) until those
 // keep their own copies.
+//
+// Everyone reads the one record; only R_ArgsInitCmd replaces it, with a
+// record it has read in full.
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+#include "rt/core/PassKey.h"
+
+class R_ArgsInitCmd;
 
 struct ArgsInitVo {
     struct RewardItem {
@@ -19,7 +26,12 @@ struct ArgsInitVo {
         bool operator==(const RechargeTier&) const = default;
     };
 
-    static ArgsInitVo& instance();
+    // The parameters of this session (all zero and empty before the reply).
+    static const ArgsInitVo& instance();
+    // Replaces them.
+    static void commit(ArgsInitVo next, rt::PassKey<R_ArgsInitCmd>);
+    // Back to the values before the reply (tests).
+    static void reset();
 
     int32_t chatInterval = 0;  // ms between two chat messages of the player
     int32_t awardCost_technology = 0;

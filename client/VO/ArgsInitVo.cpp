@@ -1,0 +1,14 @@
+#include "VO/ArgsInitVo.h"
+
+namespace {
+ArgsInitVo& current() {
+    static ArgsInitVo vo;
+    return vo;
+}
+}  // namespace
+
+const ArgsInitVo& ArgsInitVo::instance() { return current(); }
+
+void ArgsInitVo::commit(ArgsInitVo next, rt::PassKey<R_ArgsInitCmd>) { current() = std::move(next); }
+
+void ArgsInitVo::reset() { current() = ArgsInitVo{}; }

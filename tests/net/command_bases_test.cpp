@@ -1,0 +1,191 @@
+// The command bases: a typed command takes its body unwrapped and says once
+// when it is missing or of another type; a reply command contains a short
+// body for itself alone; a request writes exactly the frame of its op.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/Network/ChatPacket.h"
+#include "GameMvc/Command/BodyCommand.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
+#include "GameMvc/Command/ReplyCommand.h"
+#include "GameMvc/GameFacade.h"
+#include "GameMvc/Proxy/Requests.h"
+#include "ProxyFixture.h"
+#include "rt/core/Settings.h"
+#include "rt/core/Trace.h"
+#include "rt/net/MemorySocket.h"
+#include "view/AlertOptions.h"
+#include "view/loadBar/LoadBarRequest.h"
+
+using namespace nettest;
+
+namespace {
+
+template <class N, class... B>
+concept Sendable = requires(rt::Facade& f, const N& note, B... body) { f.send(note, body...); };
+
+// The game's own names: the declared type and nothing else.
+static_assert(Sendable<decltype(EventConst::SHOW_ALERT), AlertOptions>);
+static_assert(!Sendable<decltype(EventConst::SHOW_ALERT), int>);
+static_assert(!Sendable<decltype(EventConst::SHOW_ALERT)>);
+static_assert(Sendable<decltype(EventConst::SHOW_UI), BoardDescriptor*>, "a descriptor converts to the wrapper");
+static_assert(Sendable<decltype(EventConst::HIDE_UI), const char*>);
+static_assert(!Sendable<decltype(EventConst::HIDE_UI), int>);
+static_assert(Sendable<decltype(EventConst::LOADBAR_VISIBLE), bool>, "a bool or a record: one variant");
+static_assert(Sendable<decltype(EventConst::GRAY)>);
+static_assert(!Sendable<decltype(EventConst::GRAY), bool>);
+static_assert(Sendable<decltype(PacketConst::LOGIN_R), RecvPacketPtr>);
+static_assert(!Sendable<decltype(PacketConst::LOGIN_R), std::string>);
+static_assert(Sendable<decltype(PacketConst::CHAT_ADD_SCENE_MESSAGE_R), ChatPacket>);
+
+std::vector<std::string>& lines() {
+    static std::vector<std::string> l;
+    return l;
+}
+void capture(const std::string& line) { lines().push_back(line); }
+
+struct TakesText : NoteCommand<EventConst::HIDE_UI> {
+    static inline std::vector<std::string> seen;
+    void run(const std::string& name) override { seen.push_back(name); }
+};
+
+// Reads two ints and keeps them only when both were there.
+struct ReadsTwo : ReplyCommand {
+    static inline std::vector<int32_t> kept;
+    void read(RecvPacket& p) override {
+        int32_t a = p.readInt();
+        int32_t b = p.readInt();
+        kept = {a, b};
+    }
+};
+
+struct ReadsChat : ChatReplyCommand {
+    static inline std::vector<std::string> seen;
+    void read(RecvPacket& p, int channel) override { seen.push_back(std::to_string(channel) + ":" + p.readStr()); }
+};
+
+class CommandBases : public ProxyFixture {
+protected:
+    void SetUp() override {
+        ProxyFixture::SetUp();
+        ServerInfoUtils::serverType = ServerInfoUtils::SERVER_DEVELOP;
+        lines().clear();
+        rt::setTraceSink(capture);
+        socket = std::make_shared<rt::MemorySocket>();
+        makeProxy(socket);
+        proxy->conToServer("127.0.0.1", 1);
+        socket->acceptConnect();
+        socket->clearWritten();
+        lines().clear();
+    }
+    void TearDown() override {
+        rt::setTraceSink(nullptr);
+        ProxyFixture::TearDown();
+    }
+    int linesContaining(const std::string& part) const {
+        int n = 0;
+        for (const auto& l : lines()) n += l.find(part) != std::string::npos;
+        return n;
+    }
+    std::shared_ptr<rt::MemorySocket> socket;
+};
+
+}  // namespace
+
+TEST_F(CommandBases, TypedCommandTakesItsBodyAndNamesWhatItGotOtherwise) {
+    auto& f = rt::Facade::getInstance();  // a plain facade: nothing checks by name
+    f.registerCommand<TakesText>(EventConst::HIDE_UI);
+    TakesText::seen.clear();
+    f.send(EventConst::HIDE_UI, "Board");
+    f.sendNotification(EventConst::HIDE_UI, "ByText");  // a literal by text is a std::string too
+    EXPECT_EQ(TakesText::seen, (std::vector<std::string>{"Board", "ByText"}));
+    EXPECT_TRUE(lines().empty());
+
+    f.sendNotification(EventConst::HIDE_UI, 5);
+    f.sendNotification(EventConst::HIDE_UI);
+    EXPECT_EQ(TakesText::seen.size(), 2u);
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "(anonymous namespace)::TakesText: \"HIDE_UI\" carries a int; it takes a std::string",
+                           "(anonymous namespace)::TakesText: \"HIDE_UI\" carries no body; it takes a std::string"}));
+}
+
+TEST_F(CommandBases, GameFacadeStopsABodyOfAnotherTypeBeforeItsReceivers) {
+    rt::Facade::setInstance(nullptr);
+    auto& f = GameFacade::getInstance();
+    f.registerCommand<TakesText>(EventConst::HIDE_UI);
+    TakesText::seen.clear();
+    f.sendNotification(EventConst::HIDE_UI, 5);
+    f.sendNotification(PacketConst::LOGIN_R, std::string("not a packet"));
+    EXPECT_TRUE(TakesText::seen.empty());
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "Facade: HIDE_UI is declared with std::string but carries int; it is not delivered",
+                           "Facade: LOGIN_R is declared with RecvPacketPtr but carries std::string; it is not delivered"}));
+    rt::Facade::setInstance(nullptr);
+}
+
+TEST_F(CommandBases, ShortReplyBodyEndsThatCommandOnly) {
+    rt::Facade::getInstance().registerCommand<ReadsTwo>(PacketConst::LOGIN_R);
+    ReadsTwo::kept.clear();
+    socket->feed(serverFrame(PacketConst::LOGIN, hex("01000000 02000000")));
+    EXPECT_EQ(ReadsTwo::kept, (std::vector<int32_t>{1, 2}));
+
+    // Six bytes: the second int is short. Nothing is kept, one line names
+    // the command and the op, the listeners still hear the reply and the
+    // next frame is handled.
+    socket->feed(concat({serverFrame(PacketConst::LOGIN, hex("03000000 0400")),
+                         serverFrame(PacketConst::LOGIN, hex("05000000 06000000"))}));
+    EXPECT_EQ(ReadsTwo::kept, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(linesContaining("(anonymous namespace)::ReadsTwo: the body of LOGIN (0x0001) ends early"), 1);
+    EXPECT_EQ(recorder->count(PacketConst::LOGIN_R), 3u);
+}
+
+TEST_F(CommandBases, ChatReplyGetsThePacketAndItsChannel) {
+    rt::Facade::getInstance().registerCommand<ReadsChat>(PacketConst::CHAT_ADD_SCENE_MESSAGE_R);
+    ReadsChat::seen.clear();
+    socket->feed(serverFrame(PacketConst::CHAT_WORLD, hex("0200 6869")));
+    socket->feed(serverFrame(PacketConst::CHAT_WORLD, hex("0500 6869")));  // count says 5, 2 bytes follow
+    EXPECT_EQ(ReadsChat::seen, (std::vector<std::string>{"1:hi"}));
+    EXPECT_EQ(linesContaining("ReadsChat: the body of CHAT_WORLD (0x0505) ends early"), 1);
+}
+
+TEST_F(CommandBases, RequestWritesTheFrameOfItsOp) {
+    rt::Facade::getInstance().registerCommand<S_TodayNoticeSwitchAddCmd>(PacketConst::TODAY_NOTICE_SWITCH_ADD_S);
+    const int id = BasePacket::spIndex;
+    rt::Facade::getInstance().send(PacketConst::TODAY_NOTICE_SWITCH_ADD_S, AlertOptions::TodayKey{int32_t(-2)});
+    Bytes written = socket->written();
+
+    // The same frame built by hand with the same sequence id.
+    BasePacket::spIndex = id;
+    SendPacket expected;
+    expected.writeInt(-2);
+    EXPECT_EQ(written, bytes(*expected.toByteArray(0x0108)));
+    // Unscrambled: length 14, then CRC, op 0x0108, the id, and the int.
+    ASSERT_EQ(written.size(), 18u);
+    rt::ByteArray rest(written.data() + 4, written.size() - 4);
+    SendPacket().decodeData(rest, rest.length());
+    const uint8_t* p = rest.data();
+    EXPECT_EQ(Bytes(written.begin(), written.begin() + 4), hex("0E000000"));
+    EXPECT_EQ(Bytes(p + 4, p + 6), hex("0801"));
+    EXPECT_EQ(Bytes(p + 10, p + 14), hex("FEFFFFFF"));
+    EXPECT_TRUE(lines().empty());
+
+    socket->clearWritten();
+    rt::Settings::get().set("trace.net.requests", "true");
+    rt::Facade::getInstance().send(PacketConst::TODAY_NOTICE_SWITCH_ADD_S, AlertOptions::TodayKey{std::string("7")});
+    rt::Settings::get().set("trace.net.requests", "false");
+    EXPECT_EQ(socket->written().size(), 18u);
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "request TODAY_NOTICE_SWITCH_ADD (0x0108) from S_TodayNoticeSwitchAddCmd with 4 body bytes"}));
+}
+
+TEST_F(CommandBases, RequestWithoutTheConnectionProxySendsNothing) {
+    rt::Facade::getInstance().removeProxy(SocketProxy::NAME);
+    bool wrote = false;
+    EXPECT_FALSE(sendRequest(PacketConst::LOGIN, [&](SendPacket&) { wrote = true; }, "Someone"));
+    EXPECT_FALSE(wrote) << "the body is not even built";
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Someone: no SocketProxy registered; LOGIN (0x0001) is not sent"}));
+}
