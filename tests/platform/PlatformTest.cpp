@@ -123,6 +123,28 @@ TEST_F(PlatformTest, ActivationEventsOnApplicationAndStage) {
     EXPECT_EQ(got, (std::vector<std::string>{"app off", "stage off", "app on", "stage on"}));
 }
 
+TEST_F(PlatformTest, ATappedWebLinkOpensThroughThePlatformShowingTheStage) {
+    HeadlessPlatform p(320, 200);
+    auto tf = make<TextField>();
+    tf->setAutoSize("left");
+    tf->setHtmlText("<a href='https://example.com/forum'>forum</a>");
+    auto tap = [&] {
+        Point g = tf->localToGlobal({4, 4});
+        tf->stage()->pointerDown(g.x, g.y);
+        tf->stage()->pointerUp(g.x, g.y);
+    };
+    p.stage()->addChild(tf);
+    tap();
+    EXPECT_EQ(p.calls(), (std::vector<RecordingPlatform::Call>{{"openURL", "https://example.com/forum"}}));
+
+    // A stage that no platform shows has nobody to open it.
+    auto alone = make<Stage>(320, 200);
+    alone->addChild(tf);
+    p.clearCalls();
+    tap();
+    EXPECT_TRUE(p.calls().empty());
+}
+
 TEST_F(PlatformTest, ServicesAreRecordedAndUnsafeAddressesRefused) {
     HeadlessPlatform p(320, 200);
     Platform::install(&p);
