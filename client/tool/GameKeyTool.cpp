@@ -6,7 +6,7 @@
 #include "sdk/SdkBase.h"
 #include "rt/platform/Platform.h"
 #include "tool/SoundTool.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 GameKeyTool& GameKeyTool::getInstance() {
     static GameKeyTool tool;

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "VO/Catalogues.h"
 #include "VO/ContainerType.h"
 #include "VO/LockTips.h"
 #include "rt/core/Trace.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/KeyedTable.h"
 
@@ -362,4 +363,8 @@ int32_t ItemXmlUtil::getChipMaxPower(int32_t id, int32_t power) {
     }
     rt::trace("chip chain through", id, "loops in config/chipcfg.txt");
     return 0;
+}
+
+std::shared_ptr<ItemVo> Catalogues::createItem(int32_t configId, int32_t kind) {
+    return ItemXmlUtil::createItemById(configId, kind);
 }

@@ -12,7 +12,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/net/MemorySocket.h"
 #include "sdk/ServerInfoUtils.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "ProxyFixture.h"
 #include "TestServer.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 #include <cctype>
 

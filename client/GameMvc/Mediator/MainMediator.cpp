@@ -7,7 +7,7 @@
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Mediator/LayerUser.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"

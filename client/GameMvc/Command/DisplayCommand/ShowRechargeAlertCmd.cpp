@@ -4,7 +4,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/general/GeneralInfosProxy.h"
 #include "rt/core/Trace.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 void ShowRechargeAlertCmd::execute(const rt::Notification& note) {
     const auto* body = note.bodyAs<RechargeAlertRequest>();

@@ -8,7 +8,7 @@
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "rt/core/Trace.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 namespace {
 

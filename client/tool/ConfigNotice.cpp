@@ -1,4 +1,4 @@
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigNotice.h"
 
 #include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"

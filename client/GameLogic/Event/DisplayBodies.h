@@ -12,11 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "GameLogic/GameConst/GameConst.h"
-
 namespace rt {
 class DisplayObject;
 }
+
+struct BoardDescriptor;  // GameLogic/GameConst/GameConst.h
 
 // "SHOW_UI" with more than the descriptor. The bare form of the body is the
 // descriptor itself, sent as `BoardDescriptor*` (the GameConst record).

@@ -1,4 +1,4 @@
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 
 #include <vector>
 
