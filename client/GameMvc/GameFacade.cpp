@@ -2,7 +2,7 @@
 
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameMvc/Command/InitCmd.h"
-#include "Main.h"
+#include "view/GameRoot.h"
 
 GameFacade& GameFacade::getInstance() {
     if (auto* current = dynamic_cast<GameFacade*>(&rt::Facade::getInstance())) return *current;
@@ -14,4 +14,4 @@ GameFacade& GameFacade::getInstance() {
 
 void GameFacade::initializeController() { registerCommand<InitCmd>(EventConst::GAME_INIT); }
 
-void GameFacade::startup(std::shared_ptr<Main> main) { sendNotification(EventConst::GAME_INIT, std::move(main)); }
+void GameFacade::startup(std::shared_ptr<GameRoot> root) { sendNotification(EventConst::GAME_INIT, std::move(root)); }

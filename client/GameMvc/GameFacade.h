@@ -5,7 +5,7 @@
 
 #include "rt/mvc/Facade.h"
 
-class Main;
+class GameRoot;
 
 class GameFacade : public rt::Facade {
 public:
@@ -14,7 +14,7 @@ public:
     static GameFacade& getInstance();
 
     // Sends "GameInit" with the root as body; the boot command runs at once.
-    void startup(std::shared_ptr<Main> main);
+    void startup(std::shared_ptr<GameRoot> root);
 
 private:
     void initializeController();

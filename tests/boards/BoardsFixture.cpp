@@ -40,7 +40,7 @@ const char* kTestLibrary = R"(<?xml version="1.0" encoding="utf-8"?>
 class TestInit : public rt::Command {
 public:
     void execute(const rt::Notification& n) override {
-        auto root = *n.bodyAs<std::shared_ptr<Main>>();
+        auto root = *n.bodyAs<std::shared_ptr<GameRoot>>();
         auto& f = facade();
         f.registerProxy(std::make_shared<TaskGuideProxy>());
         f.registerMediator(std::make_shared<MainMediator>(MainMediator::NAME, root));

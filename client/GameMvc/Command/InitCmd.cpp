@@ -15,7 +15,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/RegistryManifest.h"
-#include "Main.h"
+#include "view/GameRoot.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
@@ -276,8 +276,8 @@ InitCmd::State InitCmd::state() { return Loading::current ? Loading::current->st
 void InitCmd::reset() { Loading::current.reset(); }
 
 void InitCmd::execute(const rt::Notification& note) {
-    std::shared_ptr<Main> main;
-    if (auto* m = note.bodyAs<std::shared_ptr<Main>>()) main = *m;
+    std::shared_ptr<GameRoot> main;
+    if (auto* m = note.bodyAs<std::shared_ptr<GameRoot>>()) main = *m;
     if (!main) rt::trace("InitCmd: GameInit without the root; the layer manager gets no view");
     auto loading = std::make_shared<Loading>();
     Loading::current = loading;
@@ -294,7 +294,7 @@ void InitCmd::missing(const RegistryRow& row) {
     rt::trace("InitCmd: no class", row.className, "yet for the", RegistryManifest::kindName(row.kind), row.name);
 }
 
-void InitCmd::registMediator(const std::shared_ptr<Main>& main) {
+void InitCmd::registMediator(const std::shared_ptr<GameRoot>& main) {
     auto& factories = ClassFactories::get();
     for (const RegistryRow& row : RegistryManifest::mediators()) {
         const auto* make = factories.findMediator(row.className);

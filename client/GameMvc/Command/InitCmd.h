@@ -1,5 +1,5 @@
 #pragma once
-// "GameInit" (body: the root, std::shared_ptr<Main>): the boot command.
+// "GameInit" (body: the root, std::shared_ptr<GameRoot>): the boot command.
 //
 // 1. Registers what the registry manifest lists, in its order: the six
 //    global mediators, the layer manager "GameUIMediator" with the root as
@@ -22,7 +22,7 @@
 
 #include "rt/mvc/Facade.h"
 
-class Main;
+class GameRoot;
 struct RegistryRow;
 
 class InitCmd : public rt::Command {
@@ -52,7 +52,7 @@ public:
     class Loading;  // the load chain of steps 2 to 5
 
 private:
-    void registMediator(const std::shared_ptr<Main>& main);
+    void registMediator(const std::shared_ptr<GameRoot>& main);
     void registCmd();
     void registProxy();
     static void missing(const RegistryRow& row);

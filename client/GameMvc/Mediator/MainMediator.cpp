@@ -13,18 +13,18 @@
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "Main.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "tool/CursorsTool.h"
 #include "tool/FilterEffect.h"
 #include "view/AlertLayer.h"
+#include "view/GameRoot.h"
 #include "view/loadBar/LoadBar.h"
 #include "view/loadBar/LoadBarMain.h"
 
 MainMediator::MainMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
     : rt::Mediator(name, view) {
-    main_ = dynamic_cast<Main*>(view.get());
+    main_ = dynamic_cast<GameRoot*>(view.get());
     if (!main_) {
         rt::trace("GameUIMediator: the view is not the root; no layers to manage");
         sceneContainer = rt::make<rt::Sprite>();

@@ -28,7 +28,7 @@
 class Alert;
 class LoadBar;
 class LoadBarMain;
-class Main;
+class GameRoot;
 struct AlertOptions;
 
 namespace rt {
@@ -46,7 +46,7 @@ public:
     explicit MainMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~MainMediator() override;
 
-    Main* main() const { return main_; }
+    GameRoot* main() const { return main_; }
 
     // ---- layers (the root's children)
     std::shared_ptr<rt::Sprite> sceneContainer;
@@ -125,7 +125,7 @@ private:
     void resized();
     void layoutLoadBars();
 
-    Main* main_ = nullptr;
+    GameRoot* main_ = nullptr;
     std::shared_ptr<rt::Sprite> movieContainer_, interActiveContainer_, guideContainer_, talkContainer_;
     std::shared_ptr<rt::Sprite> mask_;
     std::shared_ptr<rt::Shape> sceneContainerMask_;
