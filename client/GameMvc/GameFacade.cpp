@@ -1,7 +1,6 @@
 #include "GameMvc/GameFacade.h"
 
 #include "GameLogic/GameConst/EventConst.h"
-#include "GameMvc/Command/InitCmd.h"
 #include "view/GameRoot.h"
 
 GameFacade& GameFacade::getInstance() {
@@ -12,6 +11,6 @@ GameFacade& GameFacade::getInstance() {
     return *facade;
 }
 
-void GameFacade::initializeController() { registerCommand<InitCmd>(EventConst::GAME_INIT); }
+void GameFacade::initializeController() { bindBootCommand(*this); }
 
 void GameFacade::startup(std::shared_ptr<GameRoot> root) { sendNotification(EventConst::GAME_INIT, std::move(root)); }

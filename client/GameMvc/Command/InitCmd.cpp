@@ -13,6 +13,7 @@
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/RegistryManifest.h"
 #include "view/GameRoot.h"
@@ -334,3 +335,5 @@ void InitCmd::registProxy() {
         ++registered;
     }
 }
+
+void bindBootCommand(GameFacade& facade) { facade.registerCommand<InitCmd>(EventConst::GAME_INIT); }

@@ -9,9 +9,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
+#include "GameMvc/Mediator/LayerKeys.h"
 #include "GameMvc/Mediator/LayerUser.h"
-#include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
-#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
@@ -398,8 +397,8 @@ void MainMediator::keyUp(rt::KeyboardEvent& e) {
     if (st && st->focusIsTextInput()) return;
     if (auto guide = TaskGuideProxy::find(); guide && guide->isRun()) return;
     if (e.keyCode == KEY_ESCAPE) {
-        auto sweep = facade().mediator<MopupBoardMediator>(MopupBoardMediator::NAME);
-        if (sweep && sweep->isRun()) removeAllBoard(BoardKeepList{std::string(MopupBoardMediator::NAME)});
+        auto sweep = facade().mediator<SweepState>(SWEEP_BOARD);
+        if (sweep && sweep->isRun()) removeAllBoard(BoardKeepList{std::string(SWEEP_BOARD)});
         else removeAllBoard({});
     } else if (e.keyCode == KEY_M) {
         mapKey();
@@ -407,7 +406,7 @@ void MainMediator::keyUp(rt::KeyboardEvent& e) {
 }
 
 void MainMediator::mapKey() {
-    auto room = facade().mediator<FbSceneMediator>(FbSceneMediator::NAME);
+    auto room = facade().mediator<RoomMapState>(ROOM_SCENE);
     if (!room || !room->inScene() || room->inFight()) return;
     if (room->navigationMapDisplayObjectVisible()) {
         UIConstWrapper w;

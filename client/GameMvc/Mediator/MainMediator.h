@@ -38,6 +38,9 @@ class KeyboardEvent;
 class MainMediator : public rt::Mediator {
 public:
     static constexpr const char* NAME = "GameUIMediator";
+    // The screens the keys ask (LayerKeys.h).
+    static constexpr const char* SWEEP_BOARD = "MopupBoardMediator";
+    static constexpr const char* ROOM_SCENE = "FbSceneMediator";
     static constexpr uint32_t KEY_ESCAPE = 27;
     static constexpr uint32_t KEY_M = 77;
     static constexpr int FULL_MAP_WIDTH = 687;
