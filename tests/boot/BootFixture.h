@@ -26,7 +26,7 @@
 #include "rt/skin/SkinLibrary.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/IosTool.h"
-#include "tool/LoadServicesForMobile.h"
+#include "tool/loader/LoadServicesForMobile.h"
 #include "tool/XmlConvertTool.h"
 #include "view/AlertLayer.h"
 #include "view/loadBar/LoadBarInstaller.h"

@@ -6,8 +6,8 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "HttpServer.h"
 #include "rt/io/Files.h"
-#include "tool/LoadServicesForMobile.h"
-#include "tool/LoadServicesForMobileEvent.h"
+#include "tool/loader/LoadServicesForMobile.h"
+#include "tool/loader/LoadServicesForMobileEvent.h"
 
 using namespace boottest;
 

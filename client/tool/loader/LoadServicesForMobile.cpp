@@ -1,4 +1,4 @@
-#include "tool/LoadServicesForMobile.h"
+#include "tool/loader/LoadServicesForMobile.h"
 
 #include <cctype>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "rt/io/Files.h"
 #include "rt/io/Zip.h"
 #include "rt/mvc/Facade.h"
-#include "tool/LoadServicesForMobileEvent.h"
+#include "tool/loader/LoadServicesForMobileEvent.h"
 #include "tool/XmlConvertTool.h"
 
 namespace {
