@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "rt/core/Event.h"
@@ -57,4 +58,10 @@ void Main::start() {
 
     GameFacade::getInstance().startup(std::static_pointer_cast<GameRoot>(self()));
     LogoTool::instance().hide();
+}
+
+// Hooks that tests install for the whole run.
+GAME_CLASS_RESET(Main, Program) {
+    Main::installLoadBars = nullptr;
+    Main::installTooltips = nullptr;
 }

@@ -11,7 +11,9 @@
 // HelpToolTip).
 //
 // Main is at the top of the client: it includes the facade, and nothing
-// below it includes Main (the screens see the root as GameRoot).
+// below it includes Main (the screens see the root as GameRoot). Whoever
+// replaces a Main that has run with a new one resets the game first
+// (GameFacade::reset(ClassScope::Game), docs/state.md).
 #include <functional>
 #include <memory>
 

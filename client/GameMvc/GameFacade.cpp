@@ -11,6 +11,11 @@ GameFacade& GameFacade::getInstance() {
     return *facade;
 }
 
+void GameFacade::reset(ClassScope scope) {
+    rt::Facade::setInstance(nullptr);
+    ClassReset::run(scope);
+}
+
 void GameFacade::initializeController() { bindBootCommand(*this); }
 
 void GameFacade::startup(std::shared_ptr<GameRoot> root) { sendNotification(EventConst::GAME_INIT, std::move(root)); }

@@ -1,5 +1,7 @@
 #include "tool/ConfigCache.h"
 
+#include "GameLogic/ClassReset.h"
+
 #include <vector>
 
 namespace ConfigCache {
@@ -17,3 +19,6 @@ void resetAll() {
 }
 
 }  // namespace ConfigCache
+
+// Everything read from the tables of the game's resource root.
+GAME_CLASS_RESET(ConfigCache, Game) { ConfigCache::resetAll(); }

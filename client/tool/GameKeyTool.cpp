@@ -1,5 +1,6 @@
 #include "tool/GameKeyTool.h"
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/mvc/Facade.h"
@@ -81,3 +82,6 @@ void GameKeyTool::reset() {
     deactivated_ = false;
     isPlay = false;
 }
+
+// Each Main installs the device keys again.
+GAME_CLASS_RESET(GameKeyTool, Game) { GameKeyTool::getInstance().reset(); }

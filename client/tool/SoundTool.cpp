@@ -1,5 +1,6 @@
 #include "tool/SoundTool.h"
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 
 namespace {
@@ -55,3 +56,14 @@ void SoundTool::playSoundEffect(const std::string& name) {
 }
 
 void SoundTool::reset() { state() = State{}; }
+
+// The switches and the current music belong to the game; the output is the
+// program's (the executable installs it once).
+GAME_CLASS_RESET(SoundTool, Game) {
+    State& s = state();
+    auto output = std::move(s.output);
+    s = State{};
+    s.output = std::move(output);
+}
+
+GAME_CLASS_RESET(SoundToolOutput, Program) { state().output = std::make_shared<SoundTool::RecordingOutput>(); }

@@ -94,10 +94,7 @@ void BoardsTest::start(int width, int height) {
     rt::Runtime::get().reset();
     rt::Tween::killAll();
     rt::AssetQueue::get().reset();
-    rt::Facade::setInstance(nullptr);
-    IosTool::reset();
-    GameConst::resetSettings();
-    BaseBoardMediator::openMediatorArray().clear();
+    GameFacade::reset(ClassScope::Program);
     rt::clearSkinLibraries();
     rt::registerSkinLibrary("mainUISwf", rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml"));
     rt::registerSkinLibrary("testSwf", rt::SkinLibrary::parse(kTestLibrary, std::string(GAME_SOURCE_DIR) + "/res/skins"));
@@ -121,9 +118,7 @@ void BoardsTest::start(int width, int height) {
 void BoardsTest::TearDown() {
     if (stage && main) stage->removeChild(main);
     rt::Tween::killAll();
-    rt::Facade::setInstance(nullptr);
-    Main::installTooltips = nullptr;
-    BaseBoardMediator::openMediatorArray().clear();
+    GameFacade::reset(ClassScope::Program);
 }
 
 std::shared_ptr<TestBoard> BoardsTest::board(const std::string& name, TestBoard::Wire wire) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
@@ -337,3 +338,11 @@ void InitCmd::registProxy() {
 }
 
 void bindBootCommand(GameFacade& facade) { facade.registerCommand<InitCmd>(EventConst::GAME_INIT); }
+
+// The start-up, and the loaders that the game's loader list declared in the
+// runtime's asset queue (with everything queued after them).
+GAME_CLASS_RESET(InitCmd, Game) {
+    InitCmd::reset();
+    InitCmd::registered = InitCmd::skipped = 0;
+    rt::AssetQueue::get().reset();
+}

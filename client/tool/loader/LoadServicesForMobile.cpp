@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Trace.h"
@@ -204,3 +205,7 @@ void LoadServicesForMobile::finish() {
     running_ = false;
     dispatchEvent(rt::Event::COMPLETE);
 }
+
+// The first touch of the device folder in a game makes it that game's
+// resource root.
+GAME_CLASS_RESET(LoadServicesForMobile, Game) { LoadServicesForMobile::resetResFile(); }

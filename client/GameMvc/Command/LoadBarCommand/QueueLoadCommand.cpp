@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/assets/AssetQueue.h"
@@ -125,3 +126,5 @@ void QueueLoadCommand::execute(const rt::Notification& note) {
 }
 
 GAME_CLASS_FACTORIES(QueueLoadCommand) { factories.command<QueueLoadCommand>("QueueLoadCommand"); }
+
+GAME_CLASS_RESET(QueueLoadCommand, Game) { QueueLoadCommand::reset(); }
