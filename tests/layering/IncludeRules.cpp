@@ -15,7 +15,7 @@ namespace layering {
 namespace {
 
 const char* const kScannedFolders[] = {"runtime", "client", "tests", "tools", "bench", "fuzz"};
-const char* const kIncludeRoots[] = {"client", "runtime", "tests/support"};
+const char* const kIncludeRoots[] = {"client", "runtime", "tests/support", "tools"};
 
 bool isSource(const fs::path& p) {
     const std::string ext = p.extension().string();

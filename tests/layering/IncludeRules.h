@@ -3,7 +3,7 @@
 //
 // Every quoted include is resolved the way the build resolves it: beside the
 // including file first, then below the include roots (client/, runtime/,
-// tests/support/). Includes that name no file of the tree (system headers,
+// tests/support/, tools/). Includes that name no file of the tree (system headers,
 // headers generated into the build folder) are not part of the graph.
 //
 // A folder is the directory of a file. The rules:

@@ -6,11 +6,12 @@
 
 #include <filesystem>
 
+#include "demo/DemoScene.h"
+
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Timers.h"
 #include "rt/display/Stage.h"
-#include "rt/platform/DemoScene.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/KeyMap.h"
 #include "rt/platform/Platform.h"
@@ -180,7 +181,7 @@ TEST_F(PlatformTest, HeadlessRunWritesTheFrameAsPng) {
     std::string path = std::string(GAME_BINARY_DIR) + "/platform-demo.png";
     std::filesystem::remove(path);
     HeadlessPlatform p(854, 480);
-    auto root = addDemoScene(*p.stage());
+    auto root = demo::addDemoScene(*p.stage());
     int frames = 0;
     root->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
     RunOptions o;
