@@ -237,18 +237,17 @@ void Runtime::broadcast(const std::string& type) {
     // that died or stopped listening meanwhile are skipped.
     auto snapshot = it->second;
     for (auto& entry : snapshot) {
-        auto alive = entry.alive.lock();
-        if (!alive || !*alive || !entry.dispatcher->hasEventListener(type)) continue;
+        if (!entry.life.alive() || !entry.dispatcher->hasEventListener(type)) continue;
         Event e(type);
         contained(type.c_str(), [&] { entry.dispatcher->dispatchEvent(e); });
     }
 }
 
-void Runtime::registerBroadcast(const std::string& type, EventDispatcher* d, std::weak_ptr<bool> alive) {
+void Runtime::registerBroadcast(const std::string& type, EventDispatcher* d, LifeToken life) {
     auto& list = broadcast_[type];
     for (auto& e : list)
         if (e.dispatcher == d) return;
-    list.push_back({d, std::move(alive)});
+    list.push_back({d, std::move(life)});
 }
 
 void Runtime::unregisterBroadcast(const std::string& type, EventDispatcher* d) {

@@ -17,10 +17,9 @@
 #include <vector>
 
 #include "rt/core/Clock.h"
+#include "rt/core/EventDispatcher.h"
 
 namespace rt {
-
-class EventDispatcher;
 
 // Something whose playhead the frame loop moves at the start of every frame,
 // before the enterFrame listeners run (the display tree's clips).
@@ -81,7 +80,7 @@ public:
     double loopOnce();
 
     // ---- registries used by the display tree
-    void registerBroadcast(const std::string& type, EventDispatcher* d, std::weak_ptr<bool> alive);
+    void registerBroadcast(const std::string& type, EventDispatcher* d, LifeToken life);
     void unregisterBroadcast(const std::string& type, EventDispatcher* d);
     void registerPlayhead(Playhead* head);
     void unregisterPlayhead(Playhead* head);
@@ -134,7 +133,7 @@ private:
 
     struct BroadcastEntry {
         EventDispatcher* dispatcher;
-        std::weak_ptr<bool> alive;
+        LifeToken life;
     };
     std::map<std::string, std::vector<BroadcastEntry>> broadcast_;
     std::vector<Playhead*> playheads_;
