@@ -11,7 +11,7 @@
 #include "tool/ConfigTool.h"
 #include "tool/TxtDataToArray.h"
 #include "tool/XmlConvertTool.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {

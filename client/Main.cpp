@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "rt/core/Event.h"
@@ -12,30 +13,10 @@
 #include "view/ToolTip/ToolTips.h"
 #include "view/loadBar/LoadBarInstaller.h"
 
-namespace {
-
-std::shared_ptr<rt::Sprite> layer(const char* name) {
-    auto s = rt::make<rt::Sprite>();
-    s->setName(name);
-    return s;
-}
-
-}  // namespace
-
 Main::Main() {
     setName("Main");
     rt::Platform::get().keepAwake(true);
     GameKeyTool::getInstance().registerKeyDown();
-    expose("sceneContainer", [this] { return sceneContainer.get(); });
-    expose("movieContainer", [this] { return movieContainer.get(); });
-    expose("boardContainer", [this] { return boardContainer.get(); });
-    expose("interActiveContainer", [this] { return interActiveContainer.get(); });
-    expose("effectContainer", [this] { return effectContainer.get(); });
-    expose("guideContainer", [this] { return guideContainer.get(); });
-    expose("talkContainer", [this] { return talkContainer.get(); });
-    expose("loadBar", [this] { return loadBar.get(); });
-    expose("loadBarMask", [this] { return loadBarMask.get(); });
-    expose("loadBarMain", [this] { return loadBarMain.get(); });
 }
 
 Main::~Main() {
@@ -75,19 +56,12 @@ void Main::start() {
     if (installTooltips) installTooltips(*this);
     else initToolTips(*this);
 
-    GameFacade::getInstance().startup(std::static_pointer_cast<Main>(self()));
+    GameFacade::getInstance().startup(std::static_pointer_cast<GameRoot>(self()));
     LogoTool::instance().hide();
 }
 
-void Main::addLayers() {
-    sceneContainer = layer("sceneContainer");
-    movieContainer = layer("movieContainer");
-    boardContainer = layer("boardContainer");
-    interActiveContainer = layer("interActiveContainer");
-    effectContainer = layer("effectContainer");
-    guideContainer = layer("guideContainer");
-    talkContainer = layer("talkContainer");
-    for (const auto& l : {sceneContainer, movieContainer, boardContainer, interActiveContainer, effectContainer,
-                          guideContainer, talkContainer})
-        addChild(l);
+// Hooks that tests install for the whole run.
+GAME_CLASS_RESET(Main, Program) {
+    Main::installLoadBars = nullptr;
+    Main::installTooltips = nullptr;
 }

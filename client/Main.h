@@ -5,33 +5,25 @@
 // the screen layers with the load bars and tooltips above them, and starts
 // the facade.
 //
-// Children, bottom to top: sceneContainer, movieContainer, boardContainer,
-// interActiveContainer, effectContainer, guideContainer, talkContainer,
-// the load-bar children (the small load bar, an empty container, its mask,
-// the start-up load bar), then the tooltips (ToolTip, TimeTip, ItemTip,
-// GeneralToolTip, HelpToolTip).
+// Children, bottom to top: the seven layers of GameRoot, the load-bar
+// children (the small load bar, an empty container, its mask, the start-up
+// load bar), then the tooltips (ToolTip, TimeTip, ItemTip, GeneralToolTip,
+// HelpToolTip).
+//
+// Main is at the top of the client: it includes the facade, and nothing
+// below it includes Main (the screens see the root as GameRoot). Whoever
+// replaces a Main that has run with a new one resets the game first
+// (GameFacade::reset(ClassScope::Game), docs/state.md).
 #include <functional>
 #include <memory>
 
 #include "rt/core/EventDispatcher.h"
-#include "rt/display/Sprite.h"
+#include "view/GameRoot.h"
 
-class Main : public rt::Sprite {
+class Main : public GameRoot {
 public:
     Main();
     ~Main() override;
-
-    std::shared_ptr<rt::Sprite> sceneContainer;
-    std::shared_ptr<rt::Sprite> movieContainer;
-    std::shared_ptr<rt::Sprite> boardContainer;
-    std::shared_ptr<rt::Sprite> interActiveContainer;
-    std::shared_ptr<rt::Sprite> effectContainer;
-    std::shared_ptr<rt::Sprite> guideContainer;
-    std::shared_ptr<rt::Sprite> talkContainer;
-    // Set by the load-bar installer.
-    std::shared_ptr<rt::DisplayObject> loadBar;
-    std::shared_ptr<rt::DisplayObject> loadBarMask;
-    std::shared_ptr<rt::DisplayObject> loadBarMain;
 
     // Installers run when the root reaches the stage, replacing the usual
     // ones (tests). The load-bar installer adds the load-bar children on top
@@ -48,7 +40,6 @@ protected:
 
 private:
     void start();
-    void addLayers();
 
     bool started_ = false;
     rt::ListenerScope stageListeners_;

@@ -2,9 +2,7 @@
 
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
-#include "GameMvc/Command/InitCmd.h"
-#include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
-#include "Main.h"
+#include "view/GameRoot.h"
 
 GameFacade& GameFacade::getInstance() {
     if (auto* current = dynamic_cast<GameFacade*>(&rt::Facade::getInstance())) return *current;
@@ -14,13 +12,15 @@ GameFacade& GameFacade::getInstance() {
     return *facade;
 }
 
+void GameFacade::reset(ClassScope scope) {
+    rt::Facade::setInstance(nullptr);
+    ClassReset::run(scope);
+}
+
 void GameFacade::initializeController() {
     declareBodies(EventConst::declaredBodies());
     declareBodies(PacketConst::declaredBodies());
-    static constexpr rt::DeclaredBody queueLoad[] = {
-        {QueueLoadCommand::QUEUE_LOAD.name, rt::bodyTag<QueueLoadRequest>(), "QueueLoadRequest"}};
-    declareBodies(queueLoad);
-    registerCommand<InitCmd>(EventConst::GAME_INIT);
+    bindBootCommand(*this);
 }
 
-void GameFacade::startup(std::shared_ptr<Main> main) { send(EventConst::GAME_INIT, std::move(main)); }
+void GameFacade::startup(std::shared_ptr<GameRoot> root) { send(EventConst::GAME_INIT, std::move(root)); }

@@ -5,9 +5,10 @@
 // body sent by text is checked; startup sends "GameInit" with the root.
 #include <memory>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/mvc/Facade.h"
 
-class Main;
+class GameRoot;
 
 class GameFacade : public rt::Facade {
 public:
@@ -15,9 +16,20 @@ public:
     // runtime's facade is not one (at the first call, or after a test reset).
     static GameFacade& getInstance();
 
+    // Drops the facade in use (its mediators, proxies and command bindings),
+    // then resets every class-wide state of the scope (GameLogic/
+    // ClassReset.h). Game: before a new Main replaces the old one. Program:
+    // everything, in the set-up of a test.
+    static void reset(ClassScope scope);
+
     // Sends "GameInit" with the root as body; the boot command runs at once.
-    void startup(std::shared_ptr<Main> main);
+    void startup(std::shared_ptr<GameRoot> root);
 
 private:
     void initializeController();
 };
+
+// Binds "GameInit" to the boot command. Defined beside the boot command
+// (Command/InitCmd.cpp): the commands include the class factories that lie
+// beside the facade, so the facade does not include the commands.
+void bindBootCommand(GameFacade& facade);

@@ -1,5 +1,7 @@
 #include "VO/ArgsInitVo.h"
 
+#include "GameLogic/ClassReset.h"
+
 namespace {
 ArgsInitVo& current() {
     static ArgsInitVo vo;
@@ -12,3 +14,6 @@ const ArgsInitVo& ArgsInitVo::instance() { return current(); }
 void ArgsInitVo::commit(ArgsInitVo next, rt::PassKey<R_ArgsInitCmd>) { current() = std::move(next); }
 
 void ArgsInitVo::reset() { current() = ArgsInitVo{}; }
+
+// The parameters of one login.
+GAME_CLASS_RESET(ArgsInitVo, Game) { ArgsInitVo::reset(); }

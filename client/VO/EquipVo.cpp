@@ -4,8 +4,8 @@
 
 #include "GameLogic/Network/RecvPacket.h"
 #include "tool/NumberText.h"
-#include "xmlUtils/InfoXmlUtild.h"
-#include "xmlUtils/VocationXmlUtild.h"
+#include "VO/Catalogues.h"
+#include "tool/ClientText.h"
 
 void EquipVo::read(RecvPacket& body) {
     ItemVo::read(body);
@@ -61,12 +61,12 @@ int32_t EquipVo::containProfession(int32_t vocationId) const {
 
 std::string EquipVo::getProfessionStr() const {
     if (profession.empty()) return "";
-    if (profession.size() == 5) return InfoXmlUtild::getClientInfo(3533);
-    if (profession.size() == 1 && profession[0] == "6") return InfoXmlUtild::getClientInfo(3536);
+    if (profession.size() == 5) return ClientText::get(3533);
+    if (profession.size() == 1 && profession[0] == "6") return ClientText::get(3536);
     std::string out;
     for (size_t i = 0; i < profession.size(); ++i) {
         if (i) out += ",";
-        out += VocationXmlUtild::getProfessionById(NumberText::toUint(profession[i])).value_or("");
+        out += Catalogues::professionName(NumberText::toUint(profession[i])).value_or("");
     }
     return out;
 }

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "GameLogic/Network/RecvPacket.h"
+#include "VO/Catalogues.h"
 #include "VO/ContainerType.h"
 #include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
-#include "xmlUtils/GeneralXmlUtild.h"
-#include "xmlUtils/IntelligenceXmlUtild.h"
-#include "xmlUtils/SkillXmlUtild.h"
-#include "xmlUtils/VocationXmlUtild.h"
 
 int32_t GeneralVO::skinId() const {
     int32_t skin = skinId_;
@@ -85,8 +82,8 @@ struct WireGeneral {
         vo.constitution = constitution;
         vo.will = will;
         vo.tenacity = tenacity;
-        vo.vocation = VocationXmlUtild::createVocationById(static_cast<uint32_t>(vocation));
-        vo.skill = SkillXmlUtild::createSkillById(static_cast<uint32_t>(skill));
+        vo.vocation = Catalogues::createVocation(static_cast<uint32_t>(vocation));
+        vo.skill = Catalogues::createSkill(static_cast<uint32_t>(skill));
         vo.mAttack = mAttack;
         vo.mDefense = mDefense;
         vo.tAttack = tAttack;
@@ -129,7 +126,7 @@ GeneralVOPtr GeneralVO::read(RecvPacket& body, const std::shared_ptr<PlayerVO>& 
         const int32_t stepUp = body.readInt();
         const int32_t openLevel = body.readInt();
         const bool isActive = body.readBoolean();
-        auto book = IntelligenceXmlUtild::getIntelligenceById(bookId);
+        auto book = Catalogues::createIntelligence(bookId);
         if (!book) continue;
         book->currentExp = currentExp;
         book->maxExp = maxExp;
@@ -140,7 +137,7 @@ GeneralVOPtr GeneralVO::read(RecvPacket& body, const std::shared_ptr<PlayerVO>& 
     }
     const int32_t bookNum = body.readInt();
 
-    GeneralVOPtr templ = GeneralXmlUtild::createGeneralById(static_cast<uint32_t>(wire.templateId));
+    GeneralVOPtr templ = Catalogues::createGeneral(static_cast<uint32_t>(wire.templateId));
     if (!templ) return nullptr;
 
     GeneralVOPtr result = templ;
@@ -182,7 +179,7 @@ GeneralVOPtr GeneralVO::readTip(RecvPacket& body) {
     WireGeneral wire;
     wire.readHead(body);
     const int32_t bookNum = body.readInt();
-    GeneralVOPtr result = GeneralXmlUtild::createGeneralById(static_cast<uint32_t>(wire.templateId));
+    GeneralVOPtr result = Catalogues::createGeneral(static_cast<uint32_t>(wire.templateId));
     if (!result) return nullptr;
     wire.writeHead(*result);
     result->bookNum = bookNum;

@@ -2,14 +2,14 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/RecvPacket.h"
+#include "VO/Catalogues.h"
 #include "VO/ChipItemVo.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
-#include "xmlUtils/ItemXmlUtil.h"
+#include "tool/ClientText.h"
 
 std::string qualityColourText(int32_t quality) {
     const auto& colours = GameConst::QUALITY_COLORS;
@@ -20,7 +20,7 @@ std::string qualityColourText(int32_t quality) {
 
 std::string ItemVo::name() const {
     if (countdownTime == -2 && limitedType <= 0) return name_;
-    const std::string suffix = InfoXmlUtild::getClientInfo(2116);
+    const std::string suffix = ClientText::get(2116);
     if (name_.find(suffix) != std::string::npos) return name_;
     return name_ + suffix;
 }
@@ -45,7 +45,7 @@ void ItemVo::read(RecvPacket& body) {
 }
 
 std::shared_ptr<ItemVo> ItemVo::readItem(RecvPacket& body, int32_t kind, int32_t configId) {
-    if (auto item = ItemXmlUtil::createItemById(configId, kind)) {
+    if (auto item = Catalogues::createItem(configId, kind)) {
         item->read(body);
         return item;
     }

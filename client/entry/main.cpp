@@ -10,7 +10,6 @@
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
-#include "rt/platform/DemoScene.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/SdlPlatform.h"
 #include "sdk/ServerSettings.h"
@@ -22,10 +21,6 @@ namespace {
 // stage; everything the client's root needs of the platform is there
 // (rt::Platform::get(), the stage, the settings).
 void startClient(rt::Stage& stage) {
-    if (rt::Settings::get().boolean("run.demo", false)) {
-        rt::addDemoScene(stage);  // --demo
-        return;
-    }
     rt::installSkinAssets();    // skin libraries of the loader list can be read
     ServerSettings::apply();    // server.* settings, for runs without the launcher
     stage.addChild(rt::make<Main>());
@@ -79,7 +74,6 @@ void usage() {
         "  --headless         no window: render off screen\n"
         "  --frames N         run N frames, then exit\n"
         "  --screenshot FILE  write the last frame as PNG\n"
-        "  --demo             show the renderer's demo tree instead of the client\n"
         "  --help             this text\n");
 }
 
@@ -120,8 +114,6 @@ int main(int argc, char** argv) {
             overrides.emplace_back("headless", "true");
         } else if (a == "--frames") {
             overrides.emplace_back("run.frames", value("--frames"));
-        } else if (a == "--demo") {
-            overrides.emplace_back("run.demo", "true");
         } else if (a == "--screenshot") {
             overrides.emplace_back("run.screenshot", value("--screenshot"));
         } else {
@@ -138,7 +130,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!settingsFile.empty()) settings.loadFile(settingsFile);
-    settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime", "run.demo"});
+    settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime"});
     for (auto& [k, v] : overrides) settings.set(k, v);
 
     return runGame(settings);

@@ -1,5 +1,7 @@
 #include "sdk/ServerInfoUtils.h"
 
+#include "GameLogic/ClassReset.h"
+
 #include <charconv>
 
 namespace {
@@ -27,4 +29,24 @@ void ServerInfoUtils::setInfo(const std::vector<std::string>& values) {
     newsURL = item(8);
     sverlistURL = item(9);
     loginClientURL = item(10);
+}
+
+// The chosen server and the values of the hosting page: the launcher and the
+// server list set them before the game proper starts.
+GAME_CLASS_RESET(ServerInfoUtils, Program) {
+    ServerInfoUtils::serverType = 0;
+    ServerInfoUtils::PlatformId = 0;
+    ServerInfoUtils::IsDebugServer = false;
+    ServerInfoUtils::ip.clear();
+    ServerInfoUtils::port = 1235;
+    ServerInfoUtils::httpResouceUtl.clear();
+    ServerInfoUtils::Version = "1.2.0";
+    ServerInfoUtils::debigip.clear();
+    ServerInfoUtils::debigipport = 6002;
+    ServerInfoUtils::urlParam.clear();
+    ServerInfoUtils::isTest = false;
+    for (std::string* url : {&ServerInfoUtils::payURL, &ServerInfoUtils::vipURL, &ServerInfoUtils::antiAddictionURL,
+                             &ServerInfoUtils::webURL, &ServerInfoUtils::newsURL, &ServerInfoUtils::sverlistURL,
+                             &ServerInfoUtils::loginClientURL})
+        url->clear();
 }

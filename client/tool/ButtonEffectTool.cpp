@@ -1,5 +1,7 @@
 #include "tool/ButtonEffectTool.h"
 
+#include "GameLogic/ClassReset.h"
+
 #include "rt/display/DisplayObject.h"
 #include "tool/EffectUtils.h"
 
@@ -25,3 +27,6 @@ void mark(const std::shared_ptr<rt::DisplayObject>& view, bool on) {
 void ButtonEffectTool::register_(const std::shared_ptr<rt::DisplayObject>& view, int) { mark(view, true); }
 
 void ButtonEffectTool::unregister(const std::shared_ptr<rt::DisplayObject>& view) { mark(view, false); }
+
+// Taken again from the skin library of the next game.
+GAME_CLASS_RESET(ButtonEffectTool, Game) { ButtonEffectTool::tabClass = rt::SkinClass{}; }

@@ -1,5 +1,7 @@
 #include "tool/CursorsTool.h"
 
+#include "GameLogic/ClassReset.h"
+
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
@@ -61,3 +63,6 @@ void CursorsTool::reset() {
     state().cursor.reset();
     stage = nullptr;
 }
+
+// The cursor and its stage are set again by the layer manager of the next game.
+GAME_CLASS_RESET(CursorsTool, Game) { CursorsTool::reset(); }

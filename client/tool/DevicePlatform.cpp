@@ -1,5 +1,7 @@
 #include "tool/DevicePlatform.h"
 
+#include "GameLogic/ClassReset.h"
+
 namespace {
 
 std::shared_ptr<DevicePlatform>& slot() {
@@ -20,3 +22,7 @@ void DevicePlatform::install(std::shared_ptr<DevicePlatform> platform) { slot() 
 DevicePlatform::ScriptResult DevicePlatform::callPageScript(const std::string& function) {
     return {false, "", "no hosting page for " + function};
 }
+
+// The bridge to the hosting page, installed once for the program (or by a
+// test).
+GAME_CLASS_RESET(DevicePlatform, Program) { slot().reset(); }

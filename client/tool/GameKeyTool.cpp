@@ -1,12 +1,13 @@
 #include "tool/GameKeyTool.h"
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/mvc/Facade.h"
 #include "sdk/SdkBase.h"
 #include "rt/platform/Platform.h"
 #include "tool/SoundTool.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 GameKeyTool& GameKeyTool::getInstance() {
     static GameKeyTool tool;
@@ -81,3 +82,6 @@ void GameKeyTool::reset() {
     deactivated_ = false;
     isPlay = false;
 }
+
+// Each Main installs the device keys again.
+GAME_CLASS_RESET(GameKeyTool, Game) { GameKeyTool::getInstance().reset(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
@@ -35,3 +36,6 @@ void IosTool::reset() {
     gameSize = {};
     isDock = false;
 }
+
+// The device's metrics: the launcher measures them before the game proper.
+GAME_CLASS_RESET(IosTool, Program) { IosTool::reset(); }

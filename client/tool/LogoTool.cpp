@@ -1,5 +1,6 @@
 #include "tool/LogoTool.h"
 
+#include "GameLogic/ClassReset.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/DisplayObject.h"
 
@@ -29,3 +30,6 @@ void LogoTool::hide() {
     freePictures(*splash);
     if (auto* parent = splash->parent()) parent->removeChild(splash.get());
 }
+
+// The launcher's splash.
+GAME_CLASS_RESET(LogoTool, Program) { LogoTool::instance() = LogoTool{}; }

@@ -1,8 +1,8 @@
 #include "tool/PropertyTool.h"
 
-#include "xmlUtils/InfoXmlUtild.h"
+#include "tool/ClientText.h"
 
 std::string PropertyTool::getPropertyStr(int32_t type) {
     if (type < 1 || type > 6) return "";
-    return InfoXmlUtild::getClientInfo(static_cast<uint32_t>(606 + type));
+    return ClientText::get(static_cast<uint32_t>(606 + type));
 }

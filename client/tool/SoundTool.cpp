@@ -1,5 +1,7 @@
 #include "tool/SoundTool.h"
 
+#include "GameLogic/ClassReset.h"
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -198,3 +200,6 @@ void SoundTool::reset() {
     if (s.emptyChannel) s.emptyChannel->stop();
     s = State{};
 }
+
+// The switches, the current music and the loaded sounds belong to the game.
+GAME_CLASS_RESET(SoundTool, Game) { SoundTool::reset(); }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "tool/ClientText.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/InfoXmlUtild.h"
+#include "tool/ConfigCache.h"
 
 namespace {
 struct UnitWords {
@@ -34,7 +34,7 @@ std::string TimeTool::unitWord(size_t position) {
     UnitWords& units = ConfigCache::state<UnitWords>();
     if (!units.loaded) {
         units.loaded = true;
-        units.words = StringTool::split(InfoXmlUtild::getClientInfo(1010), ",");
+        units.words = StringTool::split(ClientText::get(1010), ",");
     }
     return position < units.words.size() ? units.words[position] : std::string();
 }

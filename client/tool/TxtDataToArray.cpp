@@ -4,7 +4,7 @@
 
 #include "tool/NumberText.h"
 #include "tool/XmlConvertTool.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 
 namespace {
 // U+00A4 in UTF-8. 0xC2 is a lead byte, so a match can never start inside

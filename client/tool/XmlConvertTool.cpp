@@ -7,8 +7,8 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/io/Files.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 
 std::string XmlConvertTool::resourceRoot() { return GameConst::RES_URL; }
 

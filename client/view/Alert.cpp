@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst4.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
@@ -165,3 +166,6 @@ void Alert::close() {
     listeners_.clear();
     dispatchEvent(CLOSE);
 }
+
+// The switched-off notices of the login; the next login sends its own.
+GAME_CLASS_RESET(Alert, Game) { Alert::notPointArr.clear(); }

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "rt/display/Sprite.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 namespace rt {
 class TextField;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
@@ -113,3 +114,5 @@ std::shared_ptr<Alert> last() { return layer().last; }
 void reset() { layer() = LayerState{}; }
 
 }  // namespace AlertLayer
+
+GAME_CLASS_RESET(AlertLayer, Game) { AlertLayer::reset(); }

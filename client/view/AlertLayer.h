@@ -11,7 +11,7 @@
 // on it).
 #include <memory>
 
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 namespace rt {
 class DisplayObjectContainer;

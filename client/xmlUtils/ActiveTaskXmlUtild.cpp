@@ -1,7 +1,7 @@
 #include "xmlUtils/ActiveTaskXmlUtild.h"
 
 #include "xmlUtils/CatalogueTable.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 
 namespace {
 struct ActiveTaskState {

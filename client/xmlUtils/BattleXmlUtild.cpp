@@ -2,7 +2,7 @@
 
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 
 namespace {
 struct BattleState {

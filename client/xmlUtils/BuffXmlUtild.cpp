@@ -1,8 +1,8 @@
 #include "xmlUtils/BuffXmlUtild.h"
 
 #include "xmlUtils/CatalogueTable.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 
 namespace {
 struct BuffState {

@@ -1,7 +1,7 @@
 #include "xmlUtils/CarveXmlUtild.h"
 
 #include "tool/ConfigTool.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "xmlUtils/CorpsAdoreCfgUtild.h"
 
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {

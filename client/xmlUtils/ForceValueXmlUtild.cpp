@@ -1,8 +1,8 @@
 #include "xmlUtils/ForceValueXmlUtild.h"
 
 #include "tool/ConfigTool.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {

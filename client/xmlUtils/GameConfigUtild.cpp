@@ -6,9 +6,9 @@
 #include "tool/DataLoaderTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigDocument.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigNotice.h"
 
 namespace {
 struct GameConfigState {

@@ -1,7 +1,7 @@
 #include "xmlUtils/GamePublicXmlUtild.h"
 
 #include "tool/StringTool.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigDocument.h"
 
 namespace {

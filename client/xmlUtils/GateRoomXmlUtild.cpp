@@ -6,9 +6,9 @@
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigEntries.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigNotice.h"
 
 namespace {
 constexpr int32_t LOWEST_DOOR_Y = 375;

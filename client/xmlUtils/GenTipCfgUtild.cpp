@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tool/NumberText.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/XmlItemField.h"
 
 namespace {

@@ -1,9 +1,10 @@
 #include "xmlUtils/GeneralXmlUtild.h"
 
+#include "VO/Catalogues.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "xmlUtils/KeyedTable.h"
 #include "xmlUtils/TalentXmlUtild.h"
 #include "xmlUtils/VocationXmlUtild.h"
@@ -96,4 +97,8 @@ GeneralVOPtr GeneralXmlUtild::createGeneralSimplifyById(uint32_t id) {
     auto vo = std::make_shared<GeneralVO>();
     setLooks(*vo, id, row);
     return vo;
+}
+
+std::shared_ptr<GeneralVO> Catalogues::createGeneral(uint32_t templateId) {
+    return GeneralXmlUtild::createGeneralById(templateId);
 }

@@ -2,9 +2,10 @@
 
 #include <unordered_map>
 
+#include "tool/ClientText.h"
 #include "tool/StringTool.h"
 #include "tool/XmlConvertTool.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/TextTableXml.h"
 
 namespace {
@@ -73,3 +74,5 @@ std::string InfoMobileXmlUtild::getClientInfo(uint32_t id, bool convert) {
 const pugi::xml_document* InfoMobileXmlUtild::xml() {
     return ConfigCache::state<MobileState>().mobile.document();
 }
+
+std::string ClientText::get(uint32_t id, bool convert) { return InfoXmlUtild::getClientInfo(id, convert); }

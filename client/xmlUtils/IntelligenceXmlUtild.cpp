@@ -1,8 +1,9 @@
 #include "xmlUtils/IntelligenceXmlUtild.h"
 
+#include "VO/Catalogues.h"
 #include "tool/ConfigTool.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {
@@ -22,4 +23,8 @@ IntelligenceVOPtr IntelligenceXmlUtild::getIntelligenceById(int32_t id) {
     vo->cost = row.integer("cost");
     vo->tip = StringTool::convertToHTML(row.view("tip"));
     return vo;
+}
+
+std::shared_ptr<IntelligenceVO> Catalogues::createIntelligence(int32_t id) {
+    return IntelligenceXmlUtild::getIntelligenceById(id);
 }

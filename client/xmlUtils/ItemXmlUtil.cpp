@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "GameLogic/ClassReset.h"
+#include "VO/Catalogues.h"
 #include "VO/ContainerType.h"
 #include "VO/LockTips.h"
 #include "rt/core/Trace.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/KeyedTable.h"
 
@@ -399,4 +401,22 @@ int32_t ItemXmlUtil::getChipMaxPower(int32_t id, int32_t power) {
     }
     rt::trace("chip chain through", id, "loops in config/chipcfg.txt");
     return 0;
+}
+
+std::shared_ptr<ItemVo> Catalogues::createItem(int32_t configId, int32_t kind) {
+    return ItemXmlUtil::createItemById(configId, kind);
+}
+
+// The captions taken from the client texts (their "taken" flag lies in the
+// configuration cache).
+GAME_CLASS_RESET(ItemXmlUtil, Game) {
+    ItemXmlUtil::equipTypeStr.clear();
+    ItemXmlUtil::jichushuxinStr.clear();
+    ItemXmlUtil::fujiashuxinStr.clear();
+    for (std::string* text :
+         {&ItemXmlUtil::maijiaStr, &ItemXmlUtil::shuoxuzhiyeStr, &ItemXmlUtil::shuoxudengjieStr,
+          &ItemXmlUtil::kelmarostaStr, &ItemXmlUtil::xykelmarostaStr, &ItemXmlUtil::conterGeneralStr,
+          &ItemXmlUtil::countDownStr, &ItemXmlUtil::countDownStr1, &ItemXmlUtil::mairujiageStr,
+          &ItemXmlUtil::xiangoushuliangStr, &ItemXmlUtil::xianshishijianStr})
+        text->clear();
 }

@@ -1,7 +1,7 @@
 #include "xmlUtils/JackalCfgUtild.h"
 
 #include "xmlUtils/CatalogueTable.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 
 namespace {
 struct JackalState {

@@ -1,5 +1,7 @@
 #include "xmlUtils/KeywordsXmlUtild.h"
 
+#include "GameLogic/ClassReset.h"
+
 void KeywordsXmlUtild::parseKeyWordsText(std::string_view) { keywords.clear(); }
 
 std::string KeywordsXmlUtild::replaceKeywords(std::string_view message) {
@@ -15,3 +17,5 @@ std::string KeywordsXmlUtild::replaceKeywords(std::string_view message) {
     }
     return out;
 }
+
+GAME_CLASS_RESET(KeywordsXmlUtild, Game) { KeywordsXmlUtild::keywords.clear(); }

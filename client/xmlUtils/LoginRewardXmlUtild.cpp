@@ -1,6 +1,6 @@
 #include "xmlUtils/LoginRewardXmlUtild.h"
 
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/KeyedTable.h"
 #include "xmlUtils/RewardItems.h"

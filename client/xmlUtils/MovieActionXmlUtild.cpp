@@ -4,9 +4,9 @@
 
 #include "tool/IosTool.h"
 #include "tool/NumberText.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigEntries.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigNotice.h"
 #include "xmlUtils/ScriptDocument.h"
 #include "xmlUtils/VocationXmlUtild.h"
 

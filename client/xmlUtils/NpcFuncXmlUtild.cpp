@@ -2,8 +2,8 @@
 
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 
 namespace {
 struct NpcFuncState {

@@ -4,8 +4,8 @@
 
 #include "tool/NumberText.h"
 #include "tool/XmlConvertTool.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 
 namespace {
 struct RechargeState {

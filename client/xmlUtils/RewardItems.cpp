@@ -2,7 +2,7 @@
 
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigNotice.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 namespace RewardItems {

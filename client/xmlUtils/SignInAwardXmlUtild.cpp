@@ -1,6 +1,6 @@
 #include "xmlUtils/SignInAwardXmlUtild.h"
 
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/KeyedTable.h"
 #include "xmlUtils/RewardItems.h"
 

@@ -1,8 +1,9 @@
 #include "xmlUtils/SkillXmlUtild.h"
 
+#include "VO/Catalogues.h"
 #include "rt/core/Trace.h"
 #include "tool/ConfigTool.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {
@@ -29,3 +30,5 @@ SkillVOPtr SkillXmlUtild::createSkillById(uint32_t id) {
     vo->desc = row.text("desc");
     return vo;
 }
+
+std::shared_ptr<SkillVO> Catalogues::createSkill(uint32_t id) { return SkillXmlUtild::createSkillById(id); }

@@ -3,8 +3,8 @@
 #include "rt/text/Utf8.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/TaskRewards.h"
 

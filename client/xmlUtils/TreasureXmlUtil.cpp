@@ -2,9 +2,9 @@
 
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigEntries.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigNotice.h"
 
 namespace {
 struct TreasureState {

@@ -2,10 +2,11 @@
 
 #include <pugixml.hpp>
 
+#include "VO/Catalogues.h"
 #include "tool/ConfigTool.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "xmlUtils/KeyedTable.h"
 #include "tool/XmlConvertTool.h"
 
@@ -56,3 +57,7 @@ const pugi::xml_document* VocationXmlUtild::GeneralTipXml() {
     }
     return s.tip.get();
 }
+
+std::shared_ptr<VocationVO> Catalogues::createVocation(uint32_t id) { return VocationXmlUtild::createVocationById(id); }
+
+std::optional<std::string> Catalogues::professionName(uint32_t id) { return VocationXmlUtild::getProfessionById(id); }

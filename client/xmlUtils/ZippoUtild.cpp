@@ -2,8 +2,8 @@
 
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/ConfigCache.h"
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/KeyedTable.h"
 

@@ -17,6 +17,7 @@
 #include "GameMvc/Command/DisplayCommand/ShowAlertCmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowRechargeAlertCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/R_TodayNoticeSwitchAddCmd.h"
+#include "GameMvc/GameFacade.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Stage.h"
@@ -36,17 +37,14 @@ class AlertFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::Runtime::get().reset();
+        GameFacade::reset(ClassScope::Program);
         auto& f = rt::Facade::getInstance();
-        f.reset();
         sent().clear();
-        Alert::notPointArr.clear();
-        AlertLayer::reset();
         rt::AssetQueue::get().reset();
         rt::AssetQueue::get().setBase(std::string(GAME_SOURCE_DIR) + "/res/");
         rt::AssetLoader::setSkinParser([](const std::string& xml, const std::string& base) {
             return rt::SkinLibrary::parse(xml, base);
         });
-        GameConst::resetSettings();
         GameConst::STAGE_WIDTH = 800;
         GameConst::STAGE_HEIGHT = 480;
         XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res/");
@@ -62,12 +60,9 @@ protected:
             f.registerCommand<Recorder>(n);
     }
     void TearDown() override {
-        AlertLayer::reset();
-        Alert::notPointArr.clear();
         rt::AssetQueue::get().reset();
         rt::AssetLoader::setSkinParser(nullptr);
-        rt::Facade::getInstance().reset();
-        GameConst::resetSettings();
+        GameFacade::reset(ClassScope::Program);
     }
 
     // The loader list names the shipped alert library.

@@ -3,7 +3,7 @@
 #include "AlertFixture.h"
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Command/Recharge/RechargeCmd.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/text/TextField.h"

@@ -107,6 +107,8 @@ protected:
 };
 
 TEST_F(QueueLoad, LoadsOnceBehindTheBarThenHidesItAndRuns) {
+    // The boot command declares this name's body by its text.
+    EXPECT_STREQ(QueueLoadCommand::QUEUE_LOAD.name, "queueLoad");
     int done = 0;
     queue({"one", "one", "", "two"}, &done, nullptr, "", 5);
     EXPECT_EQ(bars(), std::vector<std::string>{"true:|5"}) << "an empty desc uses descID";

@@ -40,7 +40,7 @@ const char* kTestLibrary = R"(<?xml version="1.0" encoding="utf-8"?>
 class TestInit : public rt::Command {
 public:
     void execute(const rt::Notification& n) override {
-        auto root = *n.bodyAs<std::shared_ptr<Main>>();
+        auto root = *n.bodyAs<std::shared_ptr<GameRoot>>();
         auto& f = facade();
         f.registerProxy(std::make_shared<TaskGuideProxy>());
         f.registerMediator(std::make_shared<MainMediator>(MainMediator::NAME, root));
@@ -96,10 +96,7 @@ void BoardsTest::start(int width, int height) {
     rt::Runtime::get().reset();
     rt::Tween::killAll();
     rt::AssetQueue::get().reset();
-    rt::Facade::setInstance(nullptr);
-    IosTool::reset();
-    GameConst::resetSettings();
-    BaseBoardMediator::openMediatorArray().clear();
+    GameFacade::reset(ClassScope::Program);
     rt::clearSkinLibraries();
     rt::registerSkinLibrary("mainUISwf", rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml"));
     rt::registerSkinLibrary("testSwf", rt::SkinLibrary::parse(kTestLibrary, std::string(GAME_SOURCE_DIR) + "/res/skins"));
@@ -123,9 +120,7 @@ void BoardsTest::start(int width, int height) {
 void BoardsTest::TearDown() {
     if (stage && main) stage->removeChild(main);
     rt::Tween::killAll();
-    rt::Facade::setInstance(nullptr);
-    Main::installTooltips = nullptr;
-    BaseBoardMediator::openMediatorArray().clear();
+    GameFacade::reset(ClassScope::Program);
 }
 
 std::shared_ptr<TestBoard> BoardsTest::board(const std::string& name, TestBoard::Wire wire) {

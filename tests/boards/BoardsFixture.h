@@ -15,7 +15,7 @@
 #include "GameLogic/GameConst/EventConst/Subsystem14.h"
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"

@@ -26,7 +26,7 @@
 #include "rt/skin/SkinLibrary.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/IosTool.h"
-#include "tool/LoadServicesForMobile.h"
+#include "tool/loader/LoadServicesForMobile.h"
 #include "tool/XmlConvertTool.h"
 #include "view/AlertLayer.h"
 #include "view/loadBar/LoadBarInstaller.h"
@@ -58,51 +58,27 @@ class BootFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::Runtime::get().reset();
-        rt::Facade::setInstance(nullptr);
-        GameConst::resetSettings();
-        IosTool::reset();
-        XmlConvertTool::setResourceRoot("");
+        GameFacade::reset(ClassScope::Program);
         rt::AssetQueue::get().reset();
         rt::AssetLoader::setSkinParser([](const std::string& xml, const std::string& base) {
             return rt::SkinLibrary::parse(xml, base);
         });
-        AlertLayer::reset();
-        InitCmd::reset();
-        QueueLoadCommand::reset();
-        LoadServicesForMobile::resetResFile();
-        DataLoaderTool::isCompress = false;
-        BasePacket::spIndex = 0;
         user = tempFolder("device");
         rt::Folders::setUser(user);
         device = user + "/" + LoadServicesForMobile::FOLDER_NAME;
         logs = tempFolder("logs");
         Main::installLoadBars = &installLoadBars;
-        saved = {ServerInfoUtils::httpResouceUtl, ServerInfoUtils::ip, ServerInfoUtils::port,
-                 ServerInfoUtils::serverType, ServerInfoUtils::urlParam};
     }
     void TearDown() override {
         http.stop();
         game.stop();
-        InitCmd::reset();
-        QueueLoadCommand::reset();
-        AlertLayer::reset();
         if (stage && main) stage->removeChild(main);
         main.reset();
         stage.reset();
-        rt::Facade::setInstance(nullptr);
-        Main::installLoadBars = nullptr;
+        GameFacade::reset(ClassScope::Program);
         rt::AssetQueue::get().reset();
         rt::AssetLoader::setSkinParser(nullptr);
         rt::Folders::resetOverrides();
-        LoadServicesForMobile::resetResFile();
-        XmlConvertTool::setResourceRoot("");
-        GameConst::resetSettings();
-        IosTool::reset();
-        ServerInfoUtils::httpResouceUtl = saved.base;
-        ServerInfoUtils::ip = saved.ip;
-        ServerInfoUtils::port = saved.port;
-        ServerInfoUtils::serverType = saved.type;
-        ServerInfoUtils::urlParam = saved.param;
     }
 
     // Serves `root` (the shipped res/ by default) and starts the game server.
@@ -143,11 +119,6 @@ protected:
         return out;
     }
 
-    struct Saved {
-        std::string base, ip;
-        int port = 0, type = 0;
-        std::string param;
-    } saved;
     std::string user, device, logs;
     HttpServer http;
     nettest::TestServer game;

@@ -5,9 +5,10 @@
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "HttpServer.h"
+#include "GameMvc/GameFacade.h"
 #include "rt/io/Files.h"
-#include "tool/LoadServicesForMobile.h"
-#include "tool/LoadServicesForMobileEvent.h"
+#include "tool/loader/LoadServicesForMobile.h"
+#include "tool/loader/LoadServicesForMobileEvent.h"
 
 using namespace boottest;
 
@@ -17,11 +18,9 @@ class DownloaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::Runtime::get().reset();
-        rt::Facade::getInstance().reset();
+        GameFacade::reset(ClassScope::Program);
         sent().clear();
         record({EventConst::LOADBAR_MIN_PROGRESS});
-        GameConst::resetSettings();
-        LoadServicesForMobile::resetResFile();
         serverRoot = tempFolder("server");
         user = tempFolder("user");
         rt::Folders::setUser(user);
@@ -38,9 +37,7 @@ protected:
     void TearDown() override {
         http.stop();
         rt::Folders::resetOverrides();
-        LoadServicesForMobile::resetResFile();
-        GameConst::resetSettings();
-        rt::Facade::getInstance().reset();
+        GameFacade::reset(ClassScope::Program);
     }
 
     struct Run {

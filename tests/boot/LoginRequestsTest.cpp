@@ -7,12 +7,13 @@
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/LoginCommand/Net/S_LoginCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
+#include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "rt/core/Runtime.h"
 #include "rt/net/MemorySocket.h"
 #include "sdk/ServerInfoUtils.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class LoginRequests : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::Runtime::get().reset();
-        rt::Facade::setInstance(nullptr);
+        GameFacade::reset(ClassScope::Program);
         auto& f = rt::Facade::getInstance();
         socket = std::make_shared<rt::MemorySocket>();
         f.registerProxy(std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket));
@@ -31,12 +32,8 @@ protected:
         f.retrieve<SocketProxy>(SocketProxy::NAME)->conToServer("127.0.0.1", 1);
         socket->acceptConnect();
         socket->clearWritten();
-        type = ServerInfoUtils::serverType;
     }
-    void TearDown() override {
-        ServerInfoUtils::serverType = type;
-        rt::Facade::setInstance(nullptr);
-    }
+    void TearDown() override { GameFacade::reset(ClassScope::Program); }
 
     struct Frame {
         uint32_t op = 0;
@@ -67,7 +64,6 @@ protected:
 
     std::shared_ptr<rt::MemorySocket> socket;
     std::shared_ptr<LoginProxy> login;
-    int type = 0;
 };
 
 TEST_F(LoginRequests, LoginCarriesTheServerTypeAndTheParameter) {

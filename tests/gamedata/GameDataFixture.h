@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameMvc/GameFacade.h"
 #include "rt/mvc/Facade.h"
 
 #include "tool/XmlConvertTool.h"
@@ -37,8 +38,13 @@ private:
 // before and after each test, so that readers start from their first use.
 class FixtureRoot : public ::testing::Test {
 protected:
+    // Before the members of a derived fixture register on the facade.
+    FixtureRoot() { GameFacade::reset(ClassScope::Program); }
     void SetUp() override { XmlConvertTool::setResourceRoot(fixtureRoot()); }
-    void TearDown() override { XmlConvertTool::setResourceRoot(shippedRoot()); }
+    void TearDown() override {
+        GameFacade::reset(ClassScope::Program);
+        XmlConvertTool::setResourceRoot(shippedRoot());
+    }
 
     static std::string fixtureRoot() { return std::string(GAME_SOURCE_DIR) + "/tests/gamedata/fixtures/"; }
     static std::string shippedRoot() { return std::string(GAME_SOURCE_DIR) + "/res/"; }
@@ -46,5 +52,6 @@ protected:
 
 class ShippedRoot : public ::testing::Test {
 protected:
+    ShippedRoot() { GameFacade::reset(ClassScope::Program); }
     void SetUp() override { XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res/"); }
 };

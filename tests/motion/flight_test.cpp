@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "GameMvc/GameFacade.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "MotionFixture.h"
 #include "rt/display/Sprite.h"
@@ -211,5 +212,5 @@ TEST_F(Flights, GlideFromTheStageCentreToTheTarget) {
     for (int i = 0; i < 100 && MoveTool::tweenMoveCount(); ++i) advance(30);
     EXPECT_EQ((Point{icon->x(), icon->y()}), (Point{325, 60}));
     IosTool::reset();
-    GameConst::resetSettings();
+    GameFacade::reset(ClassScope::Program);
 }

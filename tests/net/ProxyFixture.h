@@ -14,6 +14,7 @@
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/S_LoginCmd.h"
+#include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "NetTestUtil.h"
@@ -56,9 +57,7 @@ class ProxyFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::Runtime::get().reset();
-        rt::Facade::getInstance().reset();
-        PacketConst::SEND_COUNT = 0;
-        PacketConst::PREVENT_PLUG = 0;
+        GameFacade::reset(ClassScope::Program);
         ServerInfoUtils::serverType = 1;
         ServerInfoUtils::urlParam = "auth=ZmNtPTE=&sign=0123456789abcdef";
         recorder = std::make_shared<Recorder>();
@@ -69,10 +68,7 @@ protected:
     }
     void TearDown() override {
         if (proxy) proxy->unInit();
-        rt::Facade::getInstance().reset();
-        PacketConst::SEND_COUNT = 0;
-        PacketConst::PREVENT_PLUG = 0;
-        ServerInfoUtils::serverType = 0;
+        GameFacade::reset(ClassScope::Program);
     }
 
     void makeProxy(std::shared_ptr<rt::Socket> socket = nullptr) {

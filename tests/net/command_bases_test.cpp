@@ -9,7 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/Network/ChatPacket.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
 #include "GameMvc/Command/ReplyCommand.h"
 #include "GameMvc/GameFacade.h"
@@ -18,7 +18,7 @@
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/net/MemorySocket.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 #include "view/loadBar/LoadBarRequest.h"
 
 using namespace nettest;

@@ -5,11 +5,11 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/ChatPacket.h"
 #include "VO/ArgsInitVo.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "ProxyFixture.h"
 #include "rt/core/Trace.h"
 #include "rt/net/MemorySocket.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 using namespace nettest;
 

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include "GameLogic/Network/ChatPacket.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "ProxyFixture.h"
 #include "TestServer.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 #include <cctype>
 

@@ -6,11 +6,12 @@
 
 #include <filesystem>
 
+#include "demo/DemoScene.h"
+
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Timers.h"
 #include "rt/display/Stage.h"
-#include "rt/platform/DemoScene.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/KeyMap.h"
 #include "rt/platform/Platform.h"
@@ -123,6 +124,28 @@ TEST_F(PlatformTest, ActivationEventsOnApplicationAndStage) {
     EXPECT_EQ(got, (std::vector<std::string>{"app off", "stage off", "app on", "stage on"}));
 }
 
+TEST_F(PlatformTest, ATappedWebLinkOpensThroughThePlatformShowingTheStage) {
+    HeadlessPlatform p(320, 200);
+    auto tf = make<TextField>();
+    tf->setAutoSize("left");
+    tf->setHtmlText("<a href='https://example.com/forum'>forum</a>");
+    auto tap = [&] {
+        Point g = tf->localToGlobal({4, 4});
+        tf->stage()->pointerDown(g.x, g.y);
+        tf->stage()->pointerUp(g.x, g.y);
+    };
+    p.stage()->addChild(tf);
+    tap();
+    EXPECT_EQ(p.calls(), (std::vector<RecordingPlatform::Call>{{"openURL", "https://example.com/forum"}}));
+
+    // A stage that no platform shows has nobody to open it.
+    auto alone = make<Stage>(320, 200);
+    alone->addChild(tf);
+    p.clearCalls();
+    tap();
+    EXPECT_TRUE(p.calls().empty());
+}
+
 TEST_F(PlatformTest, ServicesAreRecordedAndUnsafeAddressesRefused) {
     HeadlessPlatform p(320, 200);
     Platform::install(&p);
@@ -158,7 +181,7 @@ TEST_F(PlatformTest, HeadlessRunWritesTheFrameAsPng) {
     std::string path = std::string(GAME_BINARY_DIR) + "/platform-demo.png";
     std::filesystem::remove(path);
     HeadlessPlatform p(854, 480);
-    auto root = addDemoScene(*p.stage());
+    auto root = demo::addDemoScene(*p.stage());
     int frames = 0;
     root->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
     RunOptions o;

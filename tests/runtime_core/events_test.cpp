@@ -128,6 +128,30 @@ TEST(Events, ListenerMayDestroyItsDispatcher) {
     EXPECT_EQ(after, 1);
 }
 
+TEST(Events, LifeTokenTellsWhetherTheDispatcherStillLives) {
+    Runtime::get().reset();
+    EXPECT_FALSE(LifeToken().alive());
+    // A call scheduled by an object that may be gone when it runs.
+    std::vector<std::string> ran;
+    auto schedule = [&](EventDispatcher& d, const char* name) {
+        Runtime::get().schedule(10, [&ran, &d, name, life = d.lifeToken()] {
+            if (!life.alive()) return;
+            d.dispatchEvent("t");
+            ran.push_back(name);
+        });
+    };
+    auto kept = std::make_unique<EventDispatcher>();
+    auto dropped = std::make_unique<EventDispatcher>();
+    schedule(*kept, "kept");
+    schedule(*dropped, "dropped");
+    const LifeToken life = dropped->lifeToken();
+    EXPECT_TRUE(life.alive());
+    dropped.reset();
+    EXPECT_FALSE(life.alive());
+    Runtime::get().advance(10);
+    EXPECT_EQ(ran, std::vector<std::string>{"kept"});
+}
+
 TEST(Events, RedispatchSendsAFreshCopy) {
     EventDispatcher a, b;
     EventDispatcher* seen = nullptr;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "GameMvc/GameFacade.h"
 #include "../io/TempDir.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/assets/AssetQueue.h"
@@ -38,14 +39,14 @@ protected:
         rt::Runtime::get().reset();
         rt::AssetQueue::get().reset();
         BitmapClipCacher::instance().reset();
-        GameConst::resetSettings();
+        GameFacade::reset(ClassScope::Program);
         GameConst::initUrl(rt::pathToFileUrl(dir.path()) + "/");
         root = dir.path() + "/assets/swf/";
     }
     void TearDown() override {
         BitmapClipCacher::instance().reset();
         rt::AssetQueue::get().reset();
-        GameConst::resetSettings();
+        GameFacade::reset(ClassScope::Program);
     }
     // Loop turns without time: the picture arrives, the cutting timer starts.
     void pump(int turns = 50) {

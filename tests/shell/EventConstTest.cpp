@@ -12,6 +12,7 @@
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "rt/mvc/Note.h"
+#include "view/GameRoot.h"
 
 #include <memory>
 #include <type_traits>
@@ -141,7 +142,7 @@ TEST(EventConst, BodyTypesComeFromTheTable) {
     EXPECT_STREQ(EventConst::findByIdentifier("SHOW_ALERT")->bodyType, "AlertOptions");
     EXPECT_STREQ(EventConst::findByIdentifier("GRAY")->bodyType, "-");
     EXPECT_TRUE(keys.count("LoadBarVisibility")) << "a bool or a record: one variant";
-    EXPECT_EQ(EventConst::declaredBodies()[0].tag, rt::bodyTag<std::shared_ptr<Main>>());
+    EXPECT_EQ(EventConst::declaredBodies()[0].tag, rt::bodyTag<std::shared_ptr<GameRoot>>());
 }
 
 // No name is declared twice with two types across the tables.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/GameFacade.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::set<int> rowsWhere(bool (*pred)(const OpenLvRow&)) {
 
 class OpenRows : public ::testing::Test {
 protected:
-    void TearDown() override { GameConst::resetOpenLvRows(); }
+    void TearDown() override { GameFacade::reset(ClassScope::Game); }
 };
 
 }  // namespace
@@ -132,7 +133,7 @@ TEST(BoardDescriptors, AreSharedRecords) {
     const BoardDescriptor* held = GameConst::findBoardDescriptor("MAINUI_CONST");
     GameConst::MAINUI_CONST.desc = "entering";
     EXPECT_EQ(held->desc, "entering");
-    GameConst::resetSettings();
+    GameFacade::reset(ClassScope::Game);
     EXPECT_FALSE(held->desc.has_value());
 }
 
@@ -254,7 +255,7 @@ TEST_F(OpenRows, RunTimeWritesAreSharedAndResetInPlace) {
     EXPECT_TRUE(*presented[0]->isOpen);
     EXPECT_NE(std::find(presented.begin(), presented.end(), &GameConst::OPEN_LV_ARR[7]), presented.end());
 
-    GameConst::resetOpenLvRows();
+    GameFacade::reset(ClassScope::Game);
     EXPECT_EQ(presented[0], &GameConst::OPEN_LV_ARR[6]);
     EXPECT_FALSE(*row6->isOpen);
     EXPECT_FALSE(*row6->hasDisplayMove);
@@ -310,7 +311,7 @@ TEST(SmallTables, IdsColoursAndNumbers) {
 }
 
 TEST(GlobalSettings, ResourceAddresses) {
-    GameConst::resetSettings();
+    GameFacade::reset(ClassScope::Program);
     EXPECT_EQ(GameConst::LOADER_LIST_URL, "loaderlist.xml");
     EXPECT_EQ(GameConst::ASSETS_LIST_URL, "downConfig.txt");
     EXPECT_EQ(GameConst::latestVersion, "1.1.0");
@@ -331,5 +332,5 @@ TEST(GlobalSettings, ResourceAddresses) {
     EXPECT_EQ(GameConst::SOUNDEFFECT_URL, "file:///data/res/assets/sound/soundeffect/");
     EXPECT_EQ(GameConst::LOADER_LIST_URL, "file:///data/res/config/loaderlist.xml");
     EXPECT_EQ(GameConst::MUSICT_URL, "assets/sound/music/");
-    GameConst::resetSettings();
+    GameFacade::reset(ClassScope::Program);
 }

@@ -15,7 +15,7 @@
 #include "rt/core/Settings.h"
 #include "rt/display/Bitmap.h"
 #include "sdk/SdkBase.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/GameFacade.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
@@ -31,27 +32,16 @@ protected:
 
     void SetUp() override {
         rt::Runtime::get().reset(true);
-        rt::Facade::setInstance(nullptr);
+        GameFacade::reset(ClassScope::Program);
         rt::Platform::install(&platform_);
-        DevicePlatform::install(nullptr);
-        GameKeyTool::getInstance().reset();
         rt::SoundSystem::resetToNull();
-        SoundTool::reset();
-        IosTool::reset();
-        GameConst::resetSettings();
-        GameConst::resetOpenLvRows();
-        LogoTool::instance().show(nullptr);
         traces().clear();
         rt::setTraceSink(&ShellFixture::capture);
     }
     void TearDown() override {
         rt::setTraceSink(nullptr);
-        GameKeyTool::getInstance().reset();
-        rt::Facade::setInstance(nullptr);
+        GameFacade::reset(ClassScope::Program);
         rt::Platform::install(nullptr);
-        DevicePlatform::install(nullptr);
-        IosTool::reset();
-        GameConst::resetSettings();
     }
 
     static int tracesContaining(const std::string& text) {

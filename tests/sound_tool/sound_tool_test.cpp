@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameMvc/GameFacade.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
@@ -17,7 +18,7 @@ protected:
         null = &rt::SoundSystem::resetToNull();
         null->setFileCheck([](const std::string& p) { return p.find("missing") == std::string::npos; });
         SoundTool::reset();
-        GameConst::resetSettings();
+        GameFacade::reset(ClassScope::Program);
         GameConst::initUrl("res/");
         traces().clear();
         rt::setTraceSink([](const std::string& line) { traces().push_back(line); });
@@ -26,7 +27,7 @@ protected:
         rt::setTraceSink(nullptr);
         SoundTool::reset();
         rt::SoundSystem::resetToNull();
-        GameConst::resetSettings();
+        GameFacade::reset(ClassScope::Program);
         rt::Tween::killAll();
     }
     static std::vector<std::string>& traces() {

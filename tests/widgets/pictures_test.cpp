@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameMvc/GameFacade.h"
 #include "../io/TempDir.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/assets/AssetQueue.h"
@@ -30,7 +31,7 @@ protected:
         rt::AssetQueue::get().reset();
         rt::clearSkinLibraries();
         rt::installSkinAssets();
-        GameConst::resetSettings();
+        GameFacade::reset(ClassScope::Program);
         Assets::reset();
         BitmapClipCacher::instance().reset();
     }
@@ -39,7 +40,7 @@ protected:
         BitmapClipCacher::instance().reset();
         rt::clearSkinLibraries();
         rt::AssetQueue::get().reset();
-        GameConst::resetSettings();
+        GameFacade::reset(ClassScope::Program);
     }
     void pump(int turns = 60) {
         for (int i = 0; i < turns; ++i) rt::Runtime::get().pump();

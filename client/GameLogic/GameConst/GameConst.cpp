@@ -1,5 +1,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 
+#include "GameLogic/ClassReset.h"
+
 // kBoardDescriptors and the GameConst::XXX_CONST references.
 #include "GameLogic/GameConst/GameConst.boards/BoardDescriptorTable.inc"
 
@@ -20,11 +22,6 @@ std::array<OpenLvRow, GameConst::OPEN_LV_COUNT> GameConst::OPEN_LV_ARR = kDeclar
 
 const std::array<OpenLvRow, GameConst::OPEN_LV_COUNT>& GameConst::declaredOpenLvRows() {
     return kDeclaredOpenRows;
-}
-
-void GameConst::resetOpenLvRows() {
-    // Element-wise assignment keeps every row at its address.
-    for (std::size_t i = 0; i < OPEN_LV_COUNT; ++i) OPEN_LV_ARR[i] = kDeclaredOpenRows[i];
 }
 
 std::span<const GameConst::RowConstant> GameConst::openRowConstants() {
@@ -78,24 +75,34 @@ void GameConst::initUrl(const std::string& url) {
     LOADER_LIST_URL = RES_URL + "config/loaderlist.xml";
 }
 
-void GameConst::resetSettings() {
-    stage = nullptr;
-    root = nullptr;
-    STAGE_WIDTH = STAGE_CONST_WIDTH;
-    STAGE_HEIGHT = STAGE_CONST_HEIGHT;
-    isConverLoaderList = true;
-    RES_URL.clear();
-    LOADER_LIST_URL = "loaderlist.xml";
-    LOADER_LIST_REV.clear();
-    ASSETS_LIST_URL = "downConfig.txt";
-    latestVersion = "1.1.0";
-    IMAGE_URL.clear();
-    SWF_URL.clear();
-    FIELD_URL.clear();
-    CITY_URL.clear();
-    SOUNDEFFECT_URL.clear();
-    MUSICT_URL = "assets/sound/music/";
-    PROP_ID_REBIRTH = 0;
-    skd = nullptr;
+// The game proper's values: the root, the resource addresses, the run-time
+// fields of the board descriptors and feature rows.
+GAME_CLASS_RESET(GameConst, Game) {
+    GameConst::stage = nullptr;
+    GameConst::root = nullptr;
+    GameConst::RES_URL.clear();
+    GameConst::LOADER_LIST_URL = "loaderlist.xml";
+    GameConst::LOADER_LIST_REV.clear();
+    GameConst::ASSETS_LIST_URL = "downConfig.txt";
+    GameConst::IMAGE_URL.clear();
+    GameConst::SWF_URL.clear();
+    GameConst::FIELD_URL.clear();
+    GameConst::CITY_URL.clear();
+    GameConst::SOUNDEFFECT_URL.clear();
+    GameConst::MUSICT_URL = "assets/sound/music/";
+    GameConst::PROP_ID_REBIRTH = 0;
+    GameConst::GirlLv = 5;
     for (BoardDescriptor& d : kBoardDescriptors) d.desc.reset();
+    // Element-wise assignment keeps every row at its address.
+    for (std::size_t i = 0; i < GameConst::OPEN_LV_COUNT; ++i) GameConst::OPEN_LV_ARR[i] = kDeclaredOpenRows[i];
+}
+
+// What the launcher sets before the game proper starts: the screen metrics,
+// the version of the version check, the channel wrapper; and the build switch.
+GAME_CLASS_RESET(GameConstLaunch, Program) {
+    GameConst::STAGE_WIDTH = GameConst::STAGE_CONST_WIDTH;
+    GameConst::STAGE_HEIGHT = GameConst::STAGE_CONST_HEIGHT;
+    GameConst::isConverLoaderList = true;
+    GameConst::latestVersion = "1.1.0";
+    GameConst::skd = nullptr;
 }

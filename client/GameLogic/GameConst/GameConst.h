@@ -92,10 +92,9 @@ struct GameConst {
     // ---- feature-open rows and their row constants
     static constexpr std::size_t OPEN_LV_COUNT = 87;
     static std::array<OpenLvRow, OPEN_LV_COUNT> OPEN_LV_ARR;
-    // The rows as declared (OPEN_LV_ARR changes during the run).
+    // The rows as declared (OPEN_LV_ARR changes during the run; a reset of
+    // the game puts every row back to these values, in place).
     static const std::array<OpenLvRow, OPEN_LV_COUNT>& declaredOpenLvRows();
-    // Puts every row back to its declared values, in place (tests; a new run).
-    static void resetOpenLvRows();
     // Row constants: row numbers of OPEN_LV_ARR, never open indexes.
 #include "GameLogic/GameConst/GameConst.openRowConstants/OpenRowConstants.inc"
     struct RowConstant {
@@ -174,8 +173,6 @@ struct GameConst {
     static std::string MUSICT_URL;
     // Sets the resource root and every address derived from it.
     static void initUrl(const std::string& url);
-    // Puts the resource and screen members back to their start values (tests).
-    static void resetSettings();
 
     // ---- channel SDK wrapper (null when the build has none); not owned
     static SdkBase* skd;

@@ -1,5 +1,7 @@
 #include "GameLogic/GameConst/PacketTables.h"
 
+#include "GameLogic/ClassReset.h"
+
 namespace PacketConst {
 
 const PacketOpInfo* findOp(std::string_view constant) {
@@ -21,3 +23,9 @@ const char* opName(uint32_t op) {
 }
 
 }  // namespace PacketConst
+
+// The two op codes the server chose for this login.
+GAME_CLASS_RESET(PacketConst, Game) {
+    PacketConst::SEND_COUNT = 0;
+    PacketConst::PREVENT_PLUG = 0;
+}

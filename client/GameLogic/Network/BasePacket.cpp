@@ -1,5 +1,7 @@
 #include "GameLogic/Network/BasePacket.h"
 
+#include "GameLogic/ClassReset.h"
+
 namespace {
 
 constexpr std::array<uint32_t, 256> makeCrcTable() {
@@ -61,3 +63,7 @@ rt::ByteArray& BasePacket::getByteArray0() { return emptied(0); }
 rt::ByteArray& BasePacket::getByteArray1() { return emptied(1); }
 rt::ByteArray& BasePacket::getByteArray2() { return emptied(2); }
 rt::ByteArray& BasePacket::getByteArray3() { return emptied(3); }
+
+// One sequence counter for the whole program: a new game proper goes on
+// counting. The scratch buffers are emptied at every use and hold nothing.
+GAME_CLASS_RESET(BasePacket, Program) { BasePacket::spIndex = 0; }

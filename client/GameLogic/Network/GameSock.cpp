@@ -7,8 +7,7 @@
 #include "rt/net/TcpSocket.h"
 
 GameSock::GameSock(std::shared_ptr<rt::Socket> socket)
-    : socket_(socket ? std::move(socket) : std::make_shared<rt::TcpSocket>()),
-      alive_(std::make_shared<bool>(true)) {
+    : socket_(socket ? std::move(socket) : std::make_shared<rt::TcpSocket>()) {
     listeners_.listen(*socket_, rt::Socket::CONNECT, [this](rt::Event&) {
         dropped_ = false;
         GameSockEvent e(GameSockEvent::CONNECT);
@@ -26,7 +25,7 @@ GameSock::GameSock(std::shared_ptr<rt::Socket> socket)
     listeners_.listen(*socket_, rt::Socket::SOCKET_DATA, [this](rt::Event&) { onSocketData(); });
 }
 
-GameSock::~GameSock() { *alive_ = false; }
+GameSock::~GameSock() = default;
 
 void GameSock::connect(const std::string& host, uint32_t port) {
     _host = host;
@@ -50,14 +49,13 @@ void GameSock::send(const rt::ByteArray* frame) {
 void GameSock::onSocketData() {
     socketDataArr.push_back(socket_->readAvailable());
     if (processing_) return;  // a chunk ahead of it is being walked
-    std::weak_ptr<bool> alive = alive_;
+    const rt::LifeToken life = lifeToken();
     processing_ = true;
     while (!socketDataArr.empty()) {
         std::vector<uint8_t> chunk = std::move(socketDataArr.front());
         socketDataArr.pop_front();
         processChunk(chunk);
-        auto a = alive.lock();
-        if (!a || !*a) return;
+        if (!life.alive()) return;
     }
     processing_ = false;
 }
@@ -83,7 +81,7 @@ void GameSock::processChunk(const std::vector<uint8_t>& chunk) {
     buf.writeBytes(chunk.data(), chunk.size());
     buf.setPosition(0);
 
-    std::weak_ptr<bool> alive = alive_;
+    const rt::LifeToken life = lifeToken();
     size_t pos = 0;
     const size_t total = buf.length();
     while (total - pos >= HEAD_LENGHT) {
@@ -109,9 +107,7 @@ void GameSock::processChunk(const std::vector<uint8_t>& chunk) {
         } catch (...) {
             rt::trace("GameSock: handling of a frame failed");
         }
-        auto a = alive.lock();
-        if (!a || !*a) return;
-        if (dropped_) return;
+        if (!life.alive() || dropped_) return;
     }
     if (pos < total) _recvBuf.writeBytes(buf.data() + pos, total - pos);
 }

@@ -66,5 +66,4 @@ private:
     bool processing_ = false;
     bool dropped_ = false;
     rt::ListenerScope listeners_;
-    std::shared_ptr<bool> alive_;
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 
@@ -141,3 +142,6 @@ const rt::ByteArray* SendPacket::toByteArray(uint32_t op) {
     frame.setPosition(0);
     return &frame;
 }
+
+// The scramble key is read from the settings once per program.
+GAME_CLASS_RESET(SendPacket, Program) { keyState() = KeyState{}; }

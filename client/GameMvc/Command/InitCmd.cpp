@@ -10,20 +10,22 @@
 #include <optional>
 #include <vector>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/RegistryManifest.h"
-#include "Main.h"
+#include "view/GameRoot.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "sdk/ServerInfoUtils.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/DevicePlatform.h"
-#include "tool/LoadServicesForMobile.h"
-#include "tool/LoadServicesForMobileEvent.h"
+#include "tool/loader/LoadServicesForMobile.h"
+#include "tool/loader/LoadServicesForMobileEvent.h"
 #include "tool/StringTool.h"
 #include "view/loadBar/LoadBarRequest.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -61,6 +63,8 @@ void showBar(const std::string& desc, std::optional<double> pro = std::nullopt) 
 // The start-up loads, one after another. The object keeps itself alive
 // (`current`) from the first load until the start-up is handed to the
 // connection or stops.
+struct QueueLoadRequest;  // GameMvc/Command/LoadBarCommand/QueueLoadCommand.h
+
 class InitCmd::Loading : public std::enable_shared_from_this<InitCmd::Loading> {
 public:
     static inline std::shared_ptr<Loading> current;
@@ -280,7 +284,7 @@ void InitCmd::reset() { Loading::current.reset(); }
 
 void InitCmd::runWithoutBody(const rt::Notification&) { run(nullptr); }
 
-void InitCmd::run(const std::shared_ptr<Main>& main) {
+void InitCmd::run(const std::shared_ptr<GameRoot>& main) {
     if (!main) rt::trace("InitCmd: GameInit without the root; the layer manager gets no view");
     auto loading = std::make_shared<Loading>();
     Loading::current = loading;
@@ -309,7 +313,7 @@ void InitCmd::summarise(const Skipped& missed) {
               missingRows.on() ? "each is named above" : "the setting trace.registry names each");
 }
 
-void InitCmd::registMediator(const std::shared_ptr<Main>& main, Skipped& missed) {
+void InitCmd::registMediator(const std::shared_ptr<GameRoot>& main, Skipped& missed) {
     auto& factories = ClassFactories::get();
     for (const RegistryRow& row : RegistryManifest::mediators()) {
         const auto* make = factories.findMediator(row.className);
@@ -348,4 +352,20 @@ void InitCmd::registProxy(Skipped& missed) {
         facade().registerProxy((*make)(row.name));
         ++registered;
     }
+}
+
+void bindBootCommand(GameFacade& facade) {
+    // "queueLoad" is the load bar's own name, outside the name tables
+    // (QueueLoadCommand::QUEUE_LOAD; a test keeps the two in step).
+    static constexpr rt::DeclaredBody queueLoad[] = {{"queueLoad", rt::bodyTag<QueueLoadRequest>(), "QueueLoadRequest"}};
+    facade.declareBodies(queueLoad);
+    facade.registerCommand<InitCmd>(EventConst::GAME_INIT);
+}
+
+// The start-up, and the loaders that the game's loader list declared in the
+// runtime's asset queue (with everything queued after them).
+GAME_CLASS_RESET(InitCmd, Game) {
+    InitCmd::reset();
+    InitCmd::registered = InitCmd::skipped = 0;
+    rt::AssetQueue::get().reset();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// "GameInit" (body: the root, std::shared_ptr<Main>): the boot command.
+// "GameInit" (body: the root, std::shared_ptr<GameRoot>): the boot command.
 //
 // 1. Registers what the registry manifest lists, in its order: the six
 //    global mediators, the layer manager "GameUIMediator" with the root as
@@ -25,7 +25,7 @@
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/BodyCommand.h"
 
-class Main;
+class GameRoot;
 struct RegistryRow;
 
 class InitCmd : public NoteCommand<EventConst::GAME_INIT> {
@@ -53,7 +53,7 @@ public:
     class Loading;  // the load chain of steps 2 to 5
 
 protected:
-    void run(const std::shared_ptr<Main>& main) override;
+    void run(const std::shared_ptr<GameRoot>& main) override;
     // Without the root the layer manager gets no view.
     void runWithoutBody(const rt::Notification& note) override;
 
@@ -62,7 +62,7 @@ private:
     struct Skipped {
         int counts[3] = {0, 0, 0};
     };
-    void registMediator(const std::shared_ptr<Main>& main, Skipped& missed);
+    void registMediator(const std::shared_ptr<GameRoot>& main, Skipped& missed);
     void registCmd(Skipped& missed);
     void registProxy(Skipped& missed);
     static void missing(const RegistryRow& row, Skipped& missed);

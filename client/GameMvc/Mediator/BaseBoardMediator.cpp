@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/GameEvent.h"
 #include "GameLogic/GameConst/EventConst/Subsystem14.h"
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
@@ -54,6 +55,13 @@ std::vector<BaseBoardMediator*>& BaseBoardMediator::openMediatorArray() {
 rt::SkinClass& BaseBoardMediator::tabBarItemClass() {
     static rt::SkinClass cls;
     return cls;
+}
+
+// The open boards of the game and the tab item class taken on the first tab
+// bar of the game.
+GAME_CLASS_RESET(BaseBoardMediator, Game) {
+    BaseBoardMediator::openMediatorArray().clear();
+    BaseBoardMediator::tabBarItemClass() = rt::SkinClass{};
 }
 
 void BaseBoardMediator::setBgType(BoardFrame type) {

@@ -2,7 +2,7 @@
 
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "rt/display/Stage.h"
 
 BaseUIMediator::BaseUIMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "GameMvc/Mediator/ScreenPlacement.h"
+#include "GameLogic/Event/ScreenPlacement.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/PassKey.h"
 #include "rt/display/DisplayObject.h"

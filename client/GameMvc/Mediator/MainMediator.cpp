@@ -8,25 +8,24 @@
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
+#include "GameMvc/Mediator/LayerKeys.h"
 #include "GameMvc/Mediator/LayerUser.h"
-#include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
-#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "Main.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "tool/CursorsTool.h"
 #include "tool/FilterEffect.h"
 #include "tool/RedHpAlertTool.h"
 #include "view/AlertLayer.h"
+#include "view/GameRoot.h"
 #include "view/loadBar/LoadBar.h"
 #include "view/loadBar/LoadBarMain.h"
 
 MainMediator::MainMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
     : rt::Mediator(name, view) {
-    main_ = dynamic_cast<Main*>(view.get());
+    main_ = dynamic_cast<GameRoot*>(view.get());
     if (!main_) {
         rt::trace("GameUIMediator: the view is not the root; no layers to manage");
         sceneContainer = rt::make<rt::Sprite>();
@@ -386,8 +385,8 @@ void MainMediator::keyUp(rt::KeyboardEvent& e) {
     if (st && st->focusIsTextInput()) return;
     if (auto guide = TaskGuideProxy::find(); guide && guide->isRun()) return;
     if (e.keyCode == KEY_ESCAPE) {
-        auto sweep = facade().mediator<MopupBoardMediator>(MopupBoardMediator::NAME);
-        if (sweep && sweep->isRun()) removeAllBoard(BoardKeepList{std::string(MopupBoardMediator::NAME)});
+        auto sweep = facade().mediator<SweepState>(SWEEP_BOARD);
+        if (sweep && sweep->isRun()) removeAllBoard(BoardKeepList{std::string(SWEEP_BOARD)});
         else removeAllBoard(BoardKeepList{});
     } else if (e.keyCode == KEY_M) {
         mapKey();
@@ -395,7 +394,7 @@ void MainMediator::keyUp(rt::KeyboardEvent& e) {
 }
 
 void MainMediator::mapKey() {
-    auto room = facade().mediator<FbSceneMediator>(FbSceneMediator::NAME);
+    auto room = facade().mediator<RoomMapState>(ROOM_SCENE);
     if (!room || !room->inScene() || room->inFight()) return;
     if (room->navigationMapDisplayObjectVisible()) {
         UIConstWrapper w(&GameConst::FULL_NAVIGATIONMAP);

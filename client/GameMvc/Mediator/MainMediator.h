@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "GameMvc/Mediator/ScreenPlacement.h"
+#include "GameLogic/Event/ScreenPlacement.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -27,7 +27,7 @@
 class Alert;
 class LoadBar;
 class LoadBarMain;
-class Main;
+class GameRoot;
 struct AlertOptions;
 struct BoardKeepList;
 
@@ -45,6 +45,9 @@ struct BoardOptions {
 class MainMediator : public rt::Mediator {
 public:
     static constexpr const char* NAME = "GameUIMediator";
+    // The screens the keys ask (LayerKeys.h).
+    static constexpr const char* SWEEP_BOARD = "MopupBoardMediator";
+    static constexpr const char* ROOM_SCENE = "FbSceneMediator";
     static constexpr uint32_t KEY_ESCAPE = 27;
     static constexpr uint32_t KEY_M = 77;
     static constexpr int FULL_MAP_WIDTH = 687;
@@ -53,7 +56,7 @@ public:
     explicit MainMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~MainMediator() override;
 
-    Main* main() const { return main_; }
+    GameRoot* main() const { return main_; }
 
     // ---- layers (the root's children)
     std::shared_ptr<rt::Sprite> sceneContainer;
@@ -127,7 +130,7 @@ private:
     void resized();
     void layoutLoadBars();
 
-    Main* main_ = nullptr;
+    GameRoot* main_ = nullptr;
     std::shared_ptr<rt::Sprite> movieContainer_, interActiveContainer_, guideContainer_, talkContainer_;
     std::shared_ptr<rt::Sprite> mask_;
     std::shared_ptr<rt::Shape> sceneContainerMask_;

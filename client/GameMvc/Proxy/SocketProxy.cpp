@@ -10,10 +10,10 @@
 #include "GameLogic/Network/PacketDispatch.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "rt/core/Trace.h"
 #include "sdk/ServerInfoUtils.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {

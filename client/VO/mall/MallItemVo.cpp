@@ -1,6 +1,6 @@
 #include "VO/mall/MallItemVo.h"
 
-#include "xmlUtils/InfoXmlUtild.h"
+#include "tool/ClientText.h"
 
 int32_t MallItemVo::priceIn(const ItemVo& item, int32_t currencyType) {
     switch (currencyType) {
@@ -20,7 +20,7 @@ int32_t MallItemVo::priceIn(const ItemVo& item, int32_t currencyType) {
 std::string MallItemVo::currencyLabel(int32_t currencyType) {
     static constexpr uint32_t kTexts[] = {1001, 1002, 1003, 1009};
     if (currencyType < 1 || currencyType > 4) return "";
-    return " " + InfoXmlUtild::getClientInfo(kTexts[currencyType - 1]);
+    return " " + ClientText::get(kTexts[currencyType - 1]);
 }
 
 void MallItemVo::SetType() {

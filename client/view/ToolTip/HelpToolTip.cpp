@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/text/TextField.h"
 #include "view/ToolTip/TipText.h"
@@ -100,3 +101,5 @@ void HelpToolTip::hide() {
     area_.reset();
     setVisible(false);
 }
+
+GAME_CLASS_RESET(HelpToolTip, Game) { hooks() = TipHooks{}; }

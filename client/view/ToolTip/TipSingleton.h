@@ -1,6 +1,7 @@
 #pragma once
 // The one instance of a tooltip class, created by its first init and put on
-// top of the base container; a later init (a new root) moves it there.
+// top of the base container; a later init (a new root) moves it there, and
+// the reset of the game (ToolTips.cpp) drops it.
 // Tooltips never take pointer input themselves.
 #include <memory>
 #include <string>
@@ -16,6 +17,12 @@ public:
         if (!tip) tip = rt::make<Derived>();
         static_cast<TipSingleton*>(tip.get())->reset();
         base.addChild(tip);
+    }
+    // Takes the tip off its root and lets it go; the next init makes a new one.
+    static void drop() {
+        auto& tip = holder();
+        if (tip && tip->parent()) tip->parent()->removeChild(tip.get());
+        tip.reset();
     }
 
 protected:

@@ -1,5 +1,6 @@
 #include "view/ToolTip/TipText.h"
 
+#include "GameLogic/ClassReset.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/text/TextField.h"
 
@@ -79,3 +80,6 @@ rt::ListenerScope& TipHooks::make(rt::DisplayObject& area, int mode) {
 void TipHooks::drop(const rt::DisplayObject& area) {
     if (entry(area)) entries_.erase(&area);
 }
+
+// The texts of the game's tooltip areas.
+GAME_CLASS_RESET(TipText, Game) { slots().clear(); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Timers.h"
 #include "rt/display/Stage.h"
@@ -178,3 +179,6 @@ void ToolTip::hide() {
     state_ = State::Hidden;
     setVisible(false);
 }
+
+// The areas of the game's screens that react with the tooltip.
+GAME_CLASS_RESET(ToolTip, Game) { hooks() = TipHooks{}; }

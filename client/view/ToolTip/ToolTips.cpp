@@ -1,5 +1,6 @@
 #include "view/ToolTip/ToolTips.h"
 
+#include "GameLogic/ClassReset.h"
 #include "view/ToolTip/GeneralToolTip.h"
 #include "view/ToolTip/HelpToolTip.h"
 #include "view/ToolTip/ItemTip.h"
@@ -12,4 +13,14 @@ void initToolTips(rt::DisplayObjectContainer& root) {
     ItemTip::init(root);
     GeneralToolTip::init(root);
     HelpToolTip::init(root);
+}
+
+// The five tips belong to the root they were put on; the next Main makes its
+// own.
+GAME_CLASS_RESET(ToolTips, Game) {
+    ToolTip::drop();
+    TimeTip::drop();
+    ItemTip::drop();
+    GeneralToolTip::drop();
+    HelpToolTip::drop();
 }

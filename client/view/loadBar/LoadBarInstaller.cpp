@@ -1,10 +1,10 @@
 #include "view/loadBar/LoadBarInstaller.h"
 
-#include "Main.h"
+#include "view/GameRoot.h"
 #include "view/loadBar/LoadBar.h"
 #include "view/loadBar/LoadBarMain.h"
 
-void installLoadBars(Main& main) {
+void installLoadBars(GameRoot& main) {
     main.loadBar = main.addChild(std::make_shared<LoadBar>());
     main.addChild(rt::make<rt::Sprite>());
     auto mask = rt::make<rt::Sprite>();

@@ -31,7 +31,7 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
     auto pos = std::find_if(list.begin(), list.end(),
                             [&](const std::shared_ptr<Entry>& e) { return e->priority < priority; });
     list.insert(pos, entry);
-    if (wasEmpty && isBroadcastType(type)) Runtime::get().registerBroadcast(type, this, alive_);
+    if (wasEmpty && isBroadcastType(type)) Runtime::get().registerBroadcast(type, this, lifeToken());
     return entry->id;
 }
 
@@ -144,17 +144,15 @@ bool EventDispatcher::dispatchEvent(const std::string& type, bool bubbles) {
 ListenerId ListenerScope::listen(EventDispatcher& target, const std::string& type, Listener fn,
                                  bool useCapture, int priority) {
     ListenerId id = target.addEventListener(type, std::move(fn), useCapture, priority);
-    held_.push_back(Held{&target, target.alive_, id});
+    held_.push_back(Held{&target, target.lifeToken(), id});
     return id;
 }
 
 void ListenerScope::clear() {
     auto held = std::move(held_);
     held_.clear();
-    for (auto& h : held) {
-        auto alive = h.alive.lock();
-        if (alive && *alive) h.target->removeEventListener(h.id);
-    }
+    for (auto& h : held)
+        if (h.life.alive()) h.target->removeEventListener(h.id);
 }
 
 }  // namespace rt

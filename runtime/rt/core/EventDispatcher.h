@@ -18,6 +18,24 @@ namespace rt {
 using Listener = std::function<void(Event&)>;
 using ListenerId = uint64_t;
 
+// Tells whether a dispatcher still lives. Code that may run after its
+// object is gone (a scheduled call, a poller, the rest of a loop whose
+// listener may destroy the object) keeps a token and asks alive() before it
+// touches the object again. Cheap to copy; a default token is never alive.
+class LifeToken {
+public:
+    LifeToken() = default;
+    bool alive() const {
+        auto flag = flag_.lock();
+        return flag && *flag;
+    }
+
+private:
+    friend class EventDispatcher;
+    explicit LifeToken(const std::shared_ptr<bool>& flag) : flag_(flag) {}
+    std::weak_ptr<bool> flag_;
+};
+
 class EventDispatcher {
 public:
     EventDispatcher();
@@ -42,6 +60,9 @@ public:
     // The next object up the propagation path; display objects answer their
     // parent. Plain dispatchers have none.
     virtual EventDispatcher* eventParent() const { return nullptr; }
+
+    // Alive until this object's destruction begins.
+    LifeToken lifeToken() const { return LifeToken(alive_); }
 
 private:
     struct Entry {
@@ -75,7 +96,7 @@ public:
 private:
     struct Held {
         EventDispatcher* target;
-        std::weak_ptr<bool> alive;
+        LifeToken life;
         ListenerId id;
     };
     std::vector<Held> held_;

@@ -7,7 +7,6 @@
 
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Trace.h"
-#include "rt/display/MovieClip.h"
 
 namespace rt {
 
@@ -216,15 +215,15 @@ double Runtime::loopOnce() {
 
 void Runtime::runFrame() {
     ++frameCount_;
-    // Playheads move first, then the enterFrame listeners run. Clips made
-    // meanwhile wait for the next frame; clips that die meanwhile leave an
-    // empty slot, closed once the walk is over.
-    ++clipWalks_;
-    const size_t count = clips_.size();
+    // Playheads move first, then the enterFrame listeners run. Playheads
+    // made meanwhile wait for the next frame; those that die meanwhile leave
+    // an empty slot, closed once the walk is over.
+    ++playheadWalks_;
+    const size_t count = playheads_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (MovieClip* c = clips_[i]) contained("a clip frame", [c] { c->advancePlayhead(); });
+        if (Playhead* h = playheads_[i]) contained("a clip frame", [h] { h->advancePlayhead(); });
     }
-    if (--clipWalks_ == 0) std::erase(clips_, nullptr);
+    if (--playheadWalks_ == 0) std::erase(playheads_, nullptr);
     broadcast(Event::ENTER_FRAME);
     broadcast(Event::EXIT_FRAME);
     auto hooks = renderHooks_;
@@ -238,18 +237,17 @@ void Runtime::broadcast(const std::string& type) {
     // that died or stopped listening meanwhile are skipped.
     auto snapshot = it->second;
     for (auto& entry : snapshot) {
-        auto alive = entry.alive.lock();
-        if (!alive || !*alive || !entry.dispatcher->hasEventListener(type)) continue;
+        if (!entry.life.alive() || !entry.dispatcher->hasEventListener(type)) continue;
         Event e(type);
         contained(type.c_str(), [&] { entry.dispatcher->dispatchEvent(e); });
     }
 }
 
-void Runtime::registerBroadcast(const std::string& type, EventDispatcher* d, std::weak_ptr<bool> alive) {
+void Runtime::registerBroadcast(const std::string& type, EventDispatcher* d, LifeToken life) {
     auto& list = broadcast_[type];
     for (auto& e : list)
         if (e.dispatcher == d) return;
-    list.push_back({d, std::move(alive)});
+    list.push_back({d, std::move(life)});
 }
 
 void Runtime::unregisterBroadcast(const std::string& type, EventDispatcher* d) {
@@ -257,11 +255,11 @@ void Runtime::unregisterBroadcast(const std::string& type, EventDispatcher* d) {
     if (it != broadcast_.end()) std::erase_if(it->second, [&](auto& e) { return e.dispatcher == d; });
 }
 
-void Runtime::registerClip(MovieClip* clip) { clips_.push_back(clip); }
+void Runtime::registerPlayhead(Playhead* head) { playheads_.push_back(head); }
 
-void Runtime::unregisterClip(MovieClip* clip) {
-    if (clipWalks_ > 0) std::replace(clips_.begin(), clips_.end(), clip, static_cast<MovieClip*>(nullptr));
-    else std::erase(clips_, clip);
+void Runtime::unregisterPlayhead(Playhead* head) {
+    if (playheadWalks_ > 0) std::replace(playheads_.begin(), playheads_.end(), head, static_cast<Playhead*>(nullptr));
+    else std::erase(playheads_, head);
 }
 
 }  // namespace rt

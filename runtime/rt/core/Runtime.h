@@ -17,11 +17,19 @@
 #include <vector>
 
 #include "rt/core/Clock.h"
+#include "rt/core/EventDispatcher.h"
 
 namespace rt {
 
-class EventDispatcher;
-class MovieClip;
+// Something whose playhead the frame loop moves at the start of every frame,
+// before the enterFrame listeners run (the display tree's clips).
+class Playhead {
+public:
+    virtual void advancePlayhead() = 0;
+
+protected:
+    ~Playhead() = default;
+};
 
 class Runtime {
 public:
@@ -58,7 +66,7 @@ public:
     using HookId = uint64_t;
     HookId addRenderHook(std::function<void()> fn);
     void removeRenderHook(HookId id);
-    void runFrame();  // one frame now: clips, enterFrame, exitFrame, render hooks
+    void runFrame();  // one frame now: playheads, enterFrame, exitFrame, render hooks
 
     // ---- I/O polling
     HookId addPoller(std::function<void()> fn);
@@ -72,10 +80,10 @@ public:
     double loopOnce();
 
     // ---- registries used by the display tree
-    void registerBroadcast(const std::string& type, EventDispatcher* d, std::weak_ptr<bool> alive);
+    void registerBroadcast(const std::string& type, EventDispatcher* d, LifeToken life);
     void unregisterBroadcast(const std::string& type, EventDispatcher* d);
-    void registerClip(MovieClip* clip);
-    void unregisterClip(MovieClip* clip);
+    void registerPlayhead(Playhead* head);
+    void unregisterPlayhead(Playhead* head);
 
 private:
     Runtime();
@@ -125,11 +133,11 @@ private:
 
     struct BroadcastEntry {
         EventDispatcher* dispatcher;
-        std::weak_ptr<bool> alive;
+        LifeToken life;
     };
     std::map<std::string, std::vector<BroadcastEntry>> broadcast_;
-    std::vector<MovieClip*> clips_;
-    int clipWalks_ = 0;  // runFrame is moving the playheads
+    std::vector<Playhead*> playheads_;
+    int playheadWalks_ = 0;  // runFrame is moving the playheads
 };
 
 }  // namespace rt

@@ -20,10 +20,7 @@ void clearInterval(TimeoutId id) { Runtime::get().cancel(id); }
 
 Timer::Timer(double delayMs, int repeatCount) : delay_(delayMs > 1 ? delayMs : 1), repeat_(repeatCount) {}
 
-Timer::~Timer() {
-    *life_ = false;
-    stop();
-}
+Timer::~Timer() { stop(); }
 
 void Timer::start() {
     if (id_) return;
@@ -53,10 +50,11 @@ void Timer::tick() {
     ++count_;
     bool finished = repeat_ > 0 && count_ >= repeat_;
     if (finished) stop();
-    std::shared_ptr<bool> life = life_;
+    // A "timer" listener may destroy the timer.
+    const LifeToken life = lifeToken();
     TimerEvent e(TimerEvent::TIMER);
     dispatchEvent(e);
-    if (finished && *life) {
+    if (finished && life.alive()) {
         TimerEvent done(TimerEvent::TIMER_COMPLETE);
         dispatchEvent(done);
     }

@@ -40,8 +40,6 @@ private:
     int repeat_;
     int count_ = 0;
     Runtime::TimerId id_ = 0;
-    // Cleared when the timer dies; a "timer" listener may destroy it.
-    std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
 };
 
 }  // namespace rt

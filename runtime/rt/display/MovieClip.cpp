@@ -7,9 +7,9 @@
 
 namespace rt {
 
-MovieClip::MovieClip() { Runtime::get().registerClip(this); }
+MovieClip::MovieClip() { Runtime::get().registerPlayhead(this); }
 
-MovieClip::~MovieClip() { Runtime::get().unregisterClip(this); }
+MovieClip::~MovieClip() { Runtime::get().unregisterPlayhead(this); }
 
 void MovieClip::setFrames(std::vector<Frame> frames) {
     frames_ = std::move(frames);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/core/Runtime.h"
 #include "rt/display/Sprite.h"
 
 namespace rt {
@@ -53,7 +54,7 @@ struct FrameLabel {
     int frame;  // 1-based
 };
 
-class MovieClip : public Sprite {
+class MovieClip : public Sprite, public Playhead {
 public:
     MovieClip();
     ~MovieClip() override;
@@ -84,7 +85,7 @@ public:
     void addFrameScript(int frameIndex, std::function<void()> fn);
 
     // Called by the runtime once per stage frame.
-    void advancePlayhead();
+    void advancePlayhead() override;
 
 private:
     int frameOfLabel(const std::string& label) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
 #include "rt/display/Sprite.h"
 
 namespace rt {
@@ -263,6 +264,12 @@ void Sprite::startDrag(bool lockCenter, std::optional<Rect> bounds) {
 
 void Sprite::stopDrag() {
     if (Stage* st = stage()) st->endDrag(this);
+}
+
+bool Stage::openURL(const std::string& url) {
+    if (urlOpener_) return urlOpener_(url);
+    trace("stage: no platform shows this stage; the address is not opened");
+    return false;
 }
 
 }  // namespace rt

@@ -2,8 +2,10 @@
 // The root of the display tree. The platform layer feeds it pointer and key
 // input in stage coordinates; it finds the target, dispatches the events and
 // keeps the focus.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "rt/display/DisplayObject.h"
 
@@ -48,6 +50,15 @@ public:
     // The object that would receive a pointer event at the point.
     InteractiveObject* hitTarget(double x, double y);
 
+    // ---- what the platform showing the stage lends its objects
+    // Opens a web address for an object of the tree (a tapped text link). The
+    // platform that shows the stage installs the opener; a stage on no
+    // platform drops the address with a diagnostic line. Returns whether the
+    // address was handed over.
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+    bool openURL(const std::string& url);
+
     // Used by Sprite::startDrag.
     void beginDrag(Sprite* s, bool lockCenter, std::optional<Rect> bounds);
     void endDrag(Sprite* s);
@@ -75,6 +86,7 @@ private:
         std::optional<Rect> bounds;
     };
     std::optional<Drag> drag_;
+    UrlOpener urlOpener_;
 };
 
 }  // namespace rt

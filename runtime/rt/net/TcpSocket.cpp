@@ -19,10 +19,9 @@ namespace {
 std::string errnoText(int err) { return std::strerror(err); }
 }  // namespace
 
-TcpSocket::TcpSocket() : alive_(std::make_shared<bool>(true)) {}
+TcpSocket::TcpSocket() = default;
 
 TcpSocket::~TcpSocket() {
-    *alive_ = false;
     closeFd();
     dropPoller();
 }
@@ -46,7 +45,7 @@ void TcpSocket::closeFd() {
 }
 
 bool TcpSocket::raise(Event& e) {
-    std::weak_ptr<bool> alive = alive_;
+    const LifeToken life = lifeToken();
     try {
         dispatchEvent(e);
     } catch (const std::exception& ex) {
@@ -54,8 +53,7 @@ bool TcpSocket::raise(Event& e) {
     } catch (...) {
         trace("socket: a", e.type(), "listener failed");
     }
-    auto a = alive.lock();
-    return a && *a;
+    return life.alive();
 }
 
 void TcpSocket::connect(const std::string& host, uint16_t port) {

@@ -71,7 +71,6 @@ private:
     bool broken_ = false;
     std::string lastError_;
     Runtime::HookId poller_ = 0;
-    std::shared_ptr<bool> alive_;
 };
 
 }  // namespace rt

@@ -19,6 +19,13 @@ RecordingPlatform& fallback() {
 
 Platform::~Platform() {
     if (current == this) current = nullptr;
+    if (stage_) stage_->setUrlOpener(nullptr);
+}
+
+void Platform::attachStage(std::shared_ptr<Stage> stage) {
+    if (stage_) stage_->setUrlOpener(nullptr);
+    stage_ = std::move(stage);
+    if (stage_) stage_->setUrlOpener([this](const std::string& url) { return openURL(url); });
 }
 
 Platform& Platform::get() { return current ? *current : fallback(); }

@@ -56,7 +56,8 @@ public:
     // ---- the stage the platform shows (null until one is attached)
     Stage* stage() const { return stage_.get(); }
     const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
-    void attachStage(std::shared_ptr<Stage> stage) { stage_ = std::move(stage); }
+    // Shows the stage; its objects open web addresses through this platform.
+    void attachStage(std::shared_ptr<Stage> stage);
 
     // ---- input and life cycle, as the platform's event loop feeds them
     // (tests call these directly). Key presses go to the stage's focus, then

@@ -123,10 +123,7 @@ void SoundChannel::setVolume(double v) {
 
 Sound::Sound() = default;
 
-Sound::~Sound() {
-    *alive_ = false;
-    release();
-}
+Sound::~Sound() { release(); }
 
 void Sound::release() {
     if (pending_) Runtime::get().cancel(pending_);
@@ -146,9 +143,8 @@ void Sound::load(const std::string& path, SoundLoaderContext ctx) {
     handle_ = SoundSystem::backend().open(path, ctx.stream, error_);
     bytesTotal_ = double(fileSize(path).value_or(0));
     bytesLoaded_ = handle_ ? bytesTotal_ : 0;
-    std::weak_ptr<bool> alive = alive_;
-    pending_ = Runtime::get().schedule(0, [this, alive] {
-        if (auto a = alive.lock(); !a || !*a) return;
+    pending_ = Runtime::get().schedule(0, [this, life = lifeToken()] {
+        if (!life.alive()) return;
         pending_ = 0;
         if (handle_) {
             state_ = State::Loaded;

@@ -79,7 +79,6 @@ private:
     double bytesLoaded_ = 0, bytesTotal_ = 0;
     uint64_t pending_ = 0;  // timer of the pending load event
     std::string error_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The global volume of all sound (SoundMixer).

@@ -8,7 +8,6 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
-#include "rt/platform/Platform.h"
 #include "rt/text/Fonts.h"
 #include "rt/text/Utf8.h"
 
@@ -499,8 +498,8 @@ void TextField::onClick(Event& e) {
     if (url.rfind("event:", 0) == 0) {
         TextEvent link(TextEvent::LINK, url.substr(6));
         dispatchEvent(link);
-    } else {
-        Platform::get().openURL(url);
+    } else if (Stage* st = stage()) {
+        st->openURL(url);
     }
 }
 

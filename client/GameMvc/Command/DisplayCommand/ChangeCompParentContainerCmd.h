@@ -4,7 +4,7 @@
 // (any other mode).
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 
 class ChangeCompParentContainerCmd : public NoteCommand<EventConst::CHANGE_COMP_PARENT_CONTAINER> {
 public:

@@ -2,7 +2,7 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "rt/core/Trace.h"
 

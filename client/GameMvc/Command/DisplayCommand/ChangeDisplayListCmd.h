@@ -3,7 +3,7 @@
 // through the layer manager, by display type.
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 
 class ChangeDisplayListCmd : public NoteCommand<EventConst::ADD_OR_REMOVE> {
 protected:

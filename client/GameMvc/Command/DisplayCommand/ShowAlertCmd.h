@@ -4,7 +4,7 @@
 // the root held by the layer manager "GameUIMediator".
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 class ShowAlertCmd : public NoteCommand<EventConst::SHOW_ALERT> {
 protected:

@@ -2,10 +2,10 @@
 
 #include "GameLogic/GameConst/EventConst/Subsystem19.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/core/Trace.h"
-#include "view/AlertOptions.h"
+#include "GameLogic/Event/AlertOptions.h"
 
 void ShowRechargeAlertCmd::run(const RechargeAlertRequest& body) {
     auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);

@@ -8,7 +8,7 @@
 
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 
 class ShowRechargeAlertCmd : public NoteCommand<EventConst::SHOW_RECHARGE_ALERT> {
 public:

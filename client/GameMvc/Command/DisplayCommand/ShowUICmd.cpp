@@ -6,7 +6,7 @@
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "rt/assets/AssetQueue.h"

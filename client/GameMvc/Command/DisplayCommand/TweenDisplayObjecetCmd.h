@@ -5,7 +5,7 @@
 // quadratic ease-out, then taken off the layer before onComplete runs.
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 
 class TweenDisplayObjecetCmd : public NoteCommand<EventConst::TWEEN_DISPLAY_OBJECTT> {
 public:

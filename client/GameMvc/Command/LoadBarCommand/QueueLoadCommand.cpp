@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/assets/AssetQueue.h"
@@ -116,3 +117,5 @@ void QueueLoadCommand::run(const QueueLoadRequest& body) {
 }
 
 GAME_COMMAND(QueueLoadCommand)
+
+GAME_CLASS_RESET(QueueLoadCommand, Game) { QueueLoadCommand::reset(); }

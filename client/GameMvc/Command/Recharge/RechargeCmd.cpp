@@ -3,7 +3,7 @@
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "GameLogic/Event/DisplayBodies.h"
 
 void RechargeCmd::run() { send(EventConst::SHOW_UI, &GameConst::RECHARGE_CONST); }
 

@@ -2,8 +2,9 @@
 // The sweep board. Only the sweep state that the layer manager reads is
 // here; the sweep feature builds the board itself.
 #include "GameMvc/Mediator/BaseBoardMediator.h"
+#include "GameMvc/Mediator/LayerKeys.h"
 
-class MopupBoardMediator : public BaseBoardMediator {
+class MopupBoardMediator : public BaseBoardMediator, public SweepState {
 public:
     static constexpr const char* NAME = "MopupBoardMediator";
 
@@ -11,7 +12,7 @@ public:
         : BaseBoardMediator(name, std::move(view)) {}
 
     // True while a sweep runs.
-    bool isRun() const { return isRun_; }
+    bool isRun() const override { return isRun_; }
     void setRun(bool run) { isRun_ = run; }
 
 private:

@@ -2,8 +2,9 @@
 // The dungeon room scene. Only the state that the layer manager's map key
 // reads is here; the room scene feature builds the scene itself.
 #include "GameMvc/Mediator/BaseUIMediator.h"
+#include "GameMvc/Mediator/LayerKeys.h"
 
-class FbSceneMediator : public BaseUIMediator {
+class FbSceneMediator : public BaseUIMediator, public RoomMapState {
 public:
     static constexpr const char* NAME = "FbSceneMediator";
 
@@ -11,12 +12,12 @@ public:
         : BaseUIMediator(name, std::move(view)) {}
 
     // True while a dungeon room is built.
-    bool inScene() const { return inScene_; }
+    bool inScene() const override { return inScene_; }
     // True while a fight plays in the room.
-    bool inFight() const { return inFight_; }
+    bool inFight() const override { return inFight_; }
     // The visibility of the mini-map.
-    virtual bool navigationMapDisplayObjectVisible() const { return mapVisible_; }
-    virtual void setNavigationMapDisplayObjectVisible(bool v) { mapVisible_ = v; }
+    bool navigationMapDisplayObjectVisible() const override { return mapVisible_; }
+    void setNavigationMapDisplayObjectVisible(bool v) override { mapVisible_ = v; }
 
     void setInScene(bool v) { inScene_ = v; }
     void setInFight(bool v) { inFight_ = v; }

@@ -1,4 +1,4 @@
-#include "rt/platform/DemoScene.h"
+#include "demo/DemoScene.h"
 
 #include <cmath>
 
@@ -10,7 +10,9 @@
 #include "rt/platform/StatsOverlay.h"
 #include "rt/text/TextField.h"
 
-namespace rt {
+namespace demo {
+
+using namespace rt;
 
 namespace {
 
@@ -238,4 +240,4 @@ std::shared_ptr<Sprite> addDemoScene(Stage& stage) {
     return root;
 }
 
-}  // namespace rt
+}  // namespace demo

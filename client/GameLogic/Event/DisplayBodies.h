@@ -15,13 +15,14 @@
 #include <variant>
 #include <vector>
 
-#include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/Mediator/ScreenPlacement.h"
+#include "GameLogic/Event/ScreenPlacement.h"
 #include "rt/mvc/Note.h"
 
 namespace rt {
 class DisplayObject;
 }
+
+struct BoardDescriptor;  // GameLogic/GameConst/GameConst.h
 
 // "SHOW_UI": the screen's descriptor (the GameConst record), and what
 // follows once the screen shows. A descriptor alone converts to it:

@@ -1,4 +1,6 @@
-#include "xmlUtils/ConfigCache.h"
+#include "tool/ConfigCache.h"
+
+#include "GameLogic/ClassReset.h"
 
 #include <vector>
 
@@ -17,3 +19,6 @@ void resetAll() {
 }
 
 }  // namespace ConfigCache
+
+// Everything read from the tables of the game's resource root.
+GAME_CLASS_RESET(ConfigCache, Game) { ConfigCache::resetAll(); }

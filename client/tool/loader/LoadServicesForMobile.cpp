@@ -1,8 +1,9 @@
-#include "tool/LoadServicesForMobile.h"
+#include "tool/loader/LoadServicesForMobile.h"
 
 #include <cctype>
 #include <cstdio>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Trace.h"
@@ -10,7 +11,7 @@
 #include "rt/io/Files.h"
 #include "rt/io/Zip.h"
 #include "rt/mvc/Facade.h"
-#include "tool/LoadServicesForMobileEvent.h"
+#include "tool/loader/LoadServicesForMobileEvent.h"
 #include "tool/XmlConvertTool.h"
 
 namespace {
@@ -204,3 +205,7 @@ void LoadServicesForMobile::finish() {
     running_ = false;
     dispatchEvent(rt::Event::COMPLETE);
 }
+
+// The first touch of the device folder in a game makes it that game's
+// resource root.
+GAME_CLASS_RESET(LoadServicesForMobile, Game) { LoadServicesForMobile::resetResFile(); }

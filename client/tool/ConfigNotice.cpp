@@ -1,4 +1,4 @@
-#include "xmlUtils/ConfigNotice.h"
+#include "tool/ConfigNotice.h"
 
 #include "GameLogic/GameConst/EventConst/Subsystem0.h"
 #include "rt/core/Trace.h"

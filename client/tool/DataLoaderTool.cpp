@@ -1,0 +1,6 @@
+#include "tool/DataLoaderTool.h"
+
+#include "GameLogic/ClassReset.h"
+
+// Set again from the loader list of the next game.
+GAME_CLASS_RESET(DataLoaderTool, Game) { DataLoaderTool::isCompress = false; }

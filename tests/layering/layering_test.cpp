@@ -1,0 +1,117 @@
+// The include rules hold on the source tree; the checker itself is shown on
+// small trees written to a temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "IncludeRules.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += "\n  " + l;
+    return out;
+}
+
+// A source tree of the given files (path -> text), removed afterwards.
+class Tree {
+public:
+    explicit Tree(const std::map<std::string, std::string>& files) {
+        std::random_device rd;
+        root_ = fs::temp_directory_path() / ("layering-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        for (const auto& [path, text] : files) write(path, text);
+    }
+    ~Tree() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    void write(const std::string& path, const std::string& text) {
+        fs::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path) << text;
+    }
+    void move(const std::string& from, const std::string& to) {
+        fs::create_directories((root_ / to).parent_path());
+        fs::rename(root_ / from, root_ / to);
+    }
+    std::vector<std::string> problems() const { return layering::checkLayering(layering::scanIncludes(root_)); }
+    std::string root() const { return root_.string(); }
+
+private:
+    fs::path root_;
+};
+
+}  // namespace
+
+TEST(Layering, TheSourceTreeKeepsTheIncludeRules) {
+    const auto includes = layering::scanIncludes(GAME_SOURCE_DIR);
+    ASSERT_GT(includes.size(), 500u) << "the scan does not see the tree";
+    const auto problems = layering::checkLayering(includes);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(Layering, AMisplacedFileFailsUntilItMovesToItsLayer) {
+    // A fade that draws a panel of view/ does not belong to tool/.
+    Tree tree({{"client/view/Panel.h", "#pragma once\n"},
+               {"client/tool/PanelFade.cpp", "#include \"tool/PanelFade.h\"\n#include \"view/Panel.h\"\n"},
+               {"client/tool/PanelFade.h", "#pragma once\n"}});
+    EXPECT_EQ(tree.problems(), std::vector<std::string>{"client/tool/PanelFade.cpp:2 includes client/view/Panel.h: "
+                                                        "tool/ includes no view/"});
+    tree.move("client/tool/PanelFade.cpp", "client/view/PanelFade.cpp");
+    EXPECT_EQ(tree.problems(), std::vector<std::string>{});
+}
+
+TEST(Layering, EachRuleAndTheWayIncludesResolve) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> files;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"the runtime reaches into the client through the client root",
+         {{"runtime/rt/core/Clock.cpp", "#include \"GameLogic/GameConst/GameConst.h\"\n"},
+          {"client/GameLogic/GameConst/GameConst.h", ""}},
+         {"runtime/rt/core/Clock.cpp:1 includes client/GameLogic/GameConst/GameConst.h: "
+          "runtime/ includes nothing of client/"}},
+        {"a record includes a command",
+         {{"client/VO/mall/StoreVo.cpp", "// the store\n#include \"GameMvc/Command/Buy.h\"\n"},
+          {"client/GameMvc/Command/Buy.h", ""}},
+         {"client/VO/mall/StoreVo.cpp:2 includes client/GameMvc/Command/Buy.h: VO/ includes nothing of GameMvc/"}},
+        {"a view includes the facade",
+         {{"client/view/comm/Button.h", "#  include \"GameMvc/GameFacade.h\"\n"}, {"client/GameMvc/GameFacade.h", ""}},
+         {"client/view/comm/Button.h:1 includes client/GameMvc/GameFacade.h: view/ includes nothing of GameMvc/"}},
+        {"GameMvc may include the layers below it, and the client the runtime",
+         {{"client/GameMvc/Command/Buy.cpp", "#include \"view/Panel.h\"\n#include \"rt/core/Clock.h\"\n"},
+          {"client/view/Panel.h", ""},
+          {"runtime/rt/core/Clock.h", ""}},
+         {}},
+        {"system and generated headers are not part of the graph",
+         {{"client/tool/A.cpp", "#include <vector>\n#include \"GameMvc/RegistryRows.inc\"\n"}},
+         {}},
+        {"two folders that include each other",
+         {{"client/tool/A.h", "#include \"xmlUtils/B.h\"\n"}, {"client/xmlUtils/B.cpp", "#include \"tool/A.h\"\n"},
+          {"client/xmlUtils/B.h", ""}},
+         {"folder cycle: client/tool -> client/xmlUtils -> client/tool (client/tool/A.h:1 includes "
+          "client/xmlUtils/B.h; client/xmlUtils/B.cpp:1 includes client/tool/A.h)"}},
+        {"a cycle through three folders, found through a relative include",
+         {{"tests/boot/A.h", "#include \"../net/B.h\"\n"},
+          {"tests/net/B.h", "#include \"../io/C.h\"\n"},
+          {"tests/io/C.h", "#include \"../boot/A.h\"\n"}},
+         {"folder cycle: tests/boot -> tests/net -> tests/io -> tests/boot (tests/boot/A.h:1 includes tests/net/B.h; "
+          "tests/net/B.h:1 includes tests/io/C.h; tests/io/C.h:1 includes tests/boot/A.h)"}},
+        {"files of one folder may include each other",
+         {{"client/VO/A.h", "#include \"VO/B.h\"\n"}, {"client/VO/B.h", "#include \"A.h\"\n"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        Tree tree(c.files);
+        EXPECT_EQ(tree.problems(), c.problems) << c.what;
+    }
+}
