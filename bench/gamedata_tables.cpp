@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tool/ConfigCache.h"
 #include "tool/ConfigTool.h"
 #include "tool/TxtDataToArray.h"
 #include "tool/XmlConvertTool.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
@@ -24,16 +24,13 @@ std::string generatedTable(size_t bytes, size_t* rowsOut = nullptr) {
     std::string text = "id";
     for (int c = 1; c < 30; ++c) text += "\tcol" + std::to_string(c);
     size_t rows = 0;
-    const char* words[] = {"急救包", "野战医疗箱", "[font color='#00ff00']恢复[/font]", "钢材", "1,2,3",
-                           "",       "0"};
+    const char* words[] = {"急救包", "野战医疗箱", "[font color='#00ff00']恢复[/font]", "钢材", "1,2,3", "", "0"};
     while (text.size() < bytes) {
         text += kRecord + std::to_string(110000000 + rows);
         for (int c = 1; c < 30; ++c) {
             text += '\t';
-            if (c % 5 == 0)
-                text += words[random() % 7];
-            else
-                text += std::to_string(random() % 100000);
+            if (c % 5 == 0) text += words[random() % 7];
+            else text += std::to_string(random() % 100000);
         }
         ++rows;
     }
@@ -61,8 +58,7 @@ BENCHMARK(BM_ParseTable10MB)->Unit(benchmark::kMillisecond);
 
 std::vector<std::string> shippedTables() {
     std::vector<std::string> files;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(GAME_SOURCE_DIR) + "/res/config")) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_SOURCE_DIR) + "/res/config")) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() == ".txt" && name != "error.txt") files.push_back("config/" + name);
     }

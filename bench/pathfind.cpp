@@ -69,8 +69,7 @@ BENCHMARK(BM_AStarAroundWall60x30)->Unit(benchmark::kMicrosecond);
 
 // Two long walls make a detour longer than the try limit: 500 nodes, no path.
 void BM_AStarGivesUp60x30(benchmark::State& state) {
-    AStar astar(std::make_shared<WalledGrid>(
-        std::initializer_list<WalledGrid::Wall>{{20, 0, H - 4}, {40, 4, H}}));
+    AStar astar(std::make_shared<WalledGrid>(std::initializer_list<WalledGrid::Wall>{{20, 0, H - 4}, {40, 4, H}}));
     bool found = false;
     for (auto _ : state) {
         auto path = astar.find(0, 0, W - 1, 0);

@@ -34,6 +34,6 @@ const char* const* registered();
 
 }  // namespace ClassReset
 
-#define GAME_CLASS_RESET(tag, scope)                                        \
+#define GAME_CLASS_RESET(tag, scope)                                                     \
     [[maybe_unused]] constexpr ClassScope gameClassResetScope_##tag = ClassScope::scope; \
     void gameClassReset_##tag()

@@ -11,18 +11,18 @@ ClassFactories& ClassFactories::get() {
 
 bool ClassFactories::has(RegistryKind kind, std::string_view className) const {
     switch (kind) {
-        case RegistryKind::Mediator: return findMediator(className) != nullptr;
-        case RegistryKind::Command: return findCommand(className) != nullptr;
-        case RegistryKind::Proxy: return findProxy(className) != nullptr;
+    case RegistryKind::Mediator: return findMediator(className) != nullptr;
+    case RegistryKind::Command: return findCommand(className) != nullptr;
+    case RegistryKind::Proxy: return findProxy(className) != nullptr;
     }
     return false;
 }
 
 void ClassFactories::remove(RegistryKind kind, const std::string& className) {
     switch (kind) {
-        case RegistryKind::Mediator: mediators_.erase(className); break;
-        case RegistryKind::Command: commands_.erase(className); break;
-        case RegistryKind::Proxy: proxies_.erase(className); break;
+    case RegistryKind::Mediator: mediators_.erase(className); break;
+    case RegistryKind::Command: commands_.erase(className); break;
+    case RegistryKind::Proxy: proxies_.erase(className); break;
     }
 }
 
@@ -32,9 +32,9 @@ std::vector<std::string> ClassFactories::classNames(RegistryKind kind) const {
         for (const auto& [name, f] : m) out.push_back(name);
     };
     switch (kind) {
-        case RegistryKind::Mediator: collect(mediators_); break;
-        case RegistryKind::Command: collect(commands_); break;
-        case RegistryKind::Proxy: collect(proxies_); break;
+    case RegistryKind::Mediator: collect(mediators_); break;
+    case RegistryKind::Command: collect(commands_); break;
+    case RegistryKind::Proxy: collect(proxies_); break;
     }
     return out;
 }

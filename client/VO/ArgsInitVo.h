@@ -36,13 +36,13 @@ struct ArgsInitVo {
     int32_t chatInterval = 0;  // ms between two chat messages of the player
     int32_t awardCost_technology = 0;
 
-    std::vector<int32_t> openHoleItemsMoney;                    // by holes already open
+    std::vector<int32_t> openHoleItemsMoney;  // by holes already open
     int32_t fortuneScale = 0;
     int32_t contributeScale = 0;
     std::vector<std::pair<int32_t, int32_t>> activiteOpenInfo;  // (activity id, corps level)
     int32_t expTotalTime = 0;                                   // VIP trial length
     bool hasGainFirstRechargAward = false;
-    std::vector<RechargeTier> firstRechargeAwards;              // kept when the award is taken
-    int32_t preventPlugDelay = 0;                               // anti-bot period, ms
-    std::vector<int32_t> fbPreventPlugTypes;                    // room types with the anti-bot beat
+    std::vector<RechargeTier> firstRechargeAwards;  // kept when the award is taken
+    int32_t preventPlugDelay = 0;                   // anti-bot period, ms
+    std::vector<int32_t> fbPreventPlugTypes;        // room types with the anti-bot beat
 };

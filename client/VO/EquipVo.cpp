@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "tool/NumberText.h"
 #include "VO/Catalogues.h"
 #include "tool/ClientText.h"
+#include "tool/NumberText.h"
 
 void EquipVo::read(RecvPacket& body) {
     ItemVo::read(body);
@@ -39,12 +39,9 @@ int32_t EquipVo::FightingValue() const {
     if (superAttr.size() >= 2) {
         const int32_t t = superAttr[0];
         const int32_t v = superAttrActivate ? superAttr[1] : 0;
-        if (t == 6)
-            value += times24(strengthenValue) + times24(v);
-        else if (t == 1 || t == 2)
-            value += 2 * strengthenValue + 2 * v;
-        else
-            value += strengthenValue + v;
+        if (t == 6) value += times24(strengthenValue) + times24(v);
+        else if (t == 1 || t == 2) value += 2 * strengthenValue + 2 * v;
+        else value += strengthenValue + v;
     }
     return value;
 }

@@ -30,8 +30,8 @@ EquipVoPtr GeneralVO::getEquipByType(int32_t equipType) const {
 }
 
 EquipVoPtr GeneralVO::removeEquipByType(int32_t equipType) {
-    auto it = std::find_if(equips.begin(), equips.end(),
-                           [&](const EquipVoPtr& e) { return e && e->equipType == equipType; });
+    auto it =
+        std::find_if(equips.begin(), equips.end(), [&](const EquipVoPtr& e) { return e && e->equipType == equipType; });
     if (it == equips.end()) return nullptr;
     EquipVoPtr equip = *it;
     equips.erase(it);

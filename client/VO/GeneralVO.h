@@ -131,8 +131,7 @@ public:
     // updated in place and returned. Null when the template is in no table
     // (the record is consumed, so the next one can be read). An equipment id
     // in no item table stops the packet (UnmeasurableRecord).
-    static std::shared_ptr<GeneralVO> read(RecvPacket& body,
-                                           const std::shared_ptr<PlayerVO>& player = nullptr);
+    static std::shared_ptr<GeneralVO> read(RecvPacket& body, const std::shared_ptr<PlayerVO>& player = nullptr);
     // Reads one general tip record (chat attachments).
     static std::shared_ptr<GeneralVO> readTip(RecvPacket& body);
 

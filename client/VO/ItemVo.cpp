@@ -8,8 +8,8 @@
 #include "VO/EquipVo.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
-#include "tool/StringTool.h"
 #include "tool/ClientText.h"
+#include "tool/StringTool.h"
 
 std::string qualityColourText(int32_t quality) {
     const auto& colours = GameConst::QUALITY_COLORS;
@@ -51,12 +51,9 @@ std::shared_ptr<ItemVo> ItemVo::readItem(RecvPacket& body, int32_t kind, int32_t
     }
     // No record: read the body the kind promises into a scratch record.
     std::unique_ptr<ItemVo> scratch;
-    if (kind == 1)
-        scratch = std::make_unique<ItemVo>();
-    else if (kind == 2)
-        scratch = std::make_unique<EquipVo>();
-    else if (kind == 3)
-        scratch = std::make_unique<ChipItemVo>();
+    if (kind == 1) scratch = std::make_unique<ItemVo>();
+    else if (kind == 2) scratch = std::make_unique<EquipVo>();
+    else if (kind == 3) scratch = std::make_unique<ChipItemVo>();
     if (scratch) {
         rt::trace("item", configId, "of kind", kind, "is in no table; its body is skipped");
         scratch->read(body);

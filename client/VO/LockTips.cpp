@@ -1,8 +1,8 @@
 #include "VO/LockTips.h"
 
 #include "GameLogic/ClassReset.h"
-#include "tool/StringTool.h"
 #include "tool/ClientText.h"
+#include "tool/StringTool.h"
 
 void LockTips::init() {
     const auto parts = StringTool::split(ClientText::get(3525, false), ",");
@@ -12,7 +12,7 @@ void LockTips::init() {
 
 // Filled again by the next game's item captions.
 GAME_CLASS_RESET(LockTips, Game) {
-    for (std::string* text : {&LockTips::REFINE, &LockTips::FORGOING, &LockTips::OSTREVIN, &LockTips::RECYCLE,
-                              &LockTips::STONESETTING})
+    for (std::string* text :
+         {&LockTips::REFINE, &LockTips::FORGOING, &LockTips::OSTREVIN, &LockTips::RECYCLE, &LockTips::STONESETTING})
         text->clear();
 }

@@ -12,8 +12,8 @@
 #include "rt/display/Stage.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/SdlPlatform.h"
-#include "sdk/ServerSettings.h"
 #include "rt/sound/Sound.h"
+#include "sdk/ServerSettings.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ namespace {
 // stage; everything the client's root needs of the platform is there
 // (rt::Platform::get(), the stage, the settings).
 void startClient(rt::Stage& stage) {
-    rt::installSkinAssets();    // skin libraries of the loader list can be read
-    ServerSettings::apply();    // server.* settings, for runs without the launcher
+    rt::installSkinAssets();  // skin libraries of the loader list can be read
+    ServerSettings::apply();  // server.* settings, for runs without the launcher
     stage.addChild(rt::make<Main>());
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 
 struct baseUserInfo {
-    std::string serverId;      // the chosen server's number, as decimal text
+    std::string serverId;  // the chosen server's number, as decimal text
     int gameUserId = 0;
     std::string gameRoleName;  // appended to the uid for one server type
     std::string serverName;
     int grade = 0;
-    std::string memberId;      // the channel session id after a successful login
+    std::string memberId;  // the channel session id after a successful login
 };

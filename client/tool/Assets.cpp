@@ -89,9 +89,7 @@ std::shared_ptr<rt::BitmapData> Assets::maxbgBitmapData() { return pictureOf(max
 std::shared_ptr<rt::BitmapData> Assets::lockBgBitmapData() { return pictureOf(itemLockSkin, lock_); }
 std::shared_ptr<rt::BitmapData> Assets::lockBgBitmapData1() { return pictureOf(itemLockSkin1, lock1_); }
 std::shared_ptr<rt::BitmapData> Assets::countdownBgBitmapData() { return pictureOf(itemCountdownSkin, countdown_); }
-std::shared_ptr<rt::BitmapData> Assets::countdownBgBitmapData1() {
-    return pictureOf(itemCountdownSkin1, countdown1_);
-}
+std::shared_ptr<rt::BitmapData> Assets::countdownBgBitmapData1() { return pictureOf(itemCountdownSkin1, countdown1_); }
 
 std::shared_ptr<rt::ClipPlayer> Assets::selectFrame() {
     auto frame = newPlayer(LIBRARY, "itemSelectSkin", EFFECT_FPS);
@@ -150,8 +148,8 @@ size_t Assets::pooled(const std::string& key) const {
 void Assets::reset() {
     classesTaken = false;
     loaderAsked = false;
-    for (rt::SkinClass* c : {&bgSkin, &maxbgSkin, &borderSkin1, &borderSkin2, &borderSkin3, &borderSkin4,
-                             &itemLockSkin, &itemLockSkin1, &itemCountdownSkin, &itemCountdownSkin1})
+    for (rt::SkinClass* c : {&bgSkin, &maxbgSkin, &borderSkin1, &borderSkin2, &borderSkin3, &borderSkin4, &itemLockSkin,
+                             &itemLockSkin1, &itemCountdownSkin, &itemCountdownSkin1})
         *c = {};
     getInstance() = Assets();
 }

@@ -45,8 +45,8 @@ void ButtonTool::setBtnEnadled(rt::DisplayObject& button, bool enabled) { setEna
 
 void ButtonTool::setBtnEnadled1(rt::DisplayObject& button, bool enabled) { setEnabled(button, enabled, true); }
 
-void ButtonTool::setEnableByTime(const std::shared_ptr<rt::DisplayObject>& button, const std::string& text,
-                                 int seconds, const TimedOptions& options) {
+void ButtonTool::setEnableByTime(const std::shared_ptr<rt::DisplayObject>& button, const std::string& text, int seconds,
+                                 const TimedOptions& options) {
     if (!button) return;
     auto* box = childrenOf(*button);
     if (box) box->setMouseChildren(false);
@@ -57,9 +57,9 @@ void ButtonTool::setEnableByTime(const std::shared_ptr<rt::DisplayObject>& butto
         button->setFilters({});
         if (options.gray && box)
             for (auto& child : box->children())
-                child->setFilters(child->name() == "label" ? std::vector<std::shared_ptr<rt::BitmapFilter>>{}
-                                                           : std::vector<std::shared_ptr<rt::BitmapFilter>>{
-                                                                 FilterEffect::grayFilter()});
+                child->setFilters(child->name() == "label"
+                                      ? std::vector<std::shared_ptr<rt::BitmapFilter>>{}
+                                      : std::vector<std::shared_ptr<rt::BitmapFilter>>{FilterEffect::grayFilter()});
     }
 
     struct Countdown {

@@ -38,8 +38,8 @@ public:
     // caption, full input and no filters return (every child's filters are
     // emptied too when the caption stayed in colour). 0 or fewer seconds
     // enable the button within the call. Nothing cancels a timed disable.
-    static void setEnableByTime(const std::shared_ptr<rt::DisplayObject>& button, const std::string& text,
-                                int seconds, const TimedOptions& options);
+    static void setEnableByTime(const std::shared_ptr<rt::DisplayObject>& button, const std::string& text, int seconds,
+                                const TimedOptions& options);
     static void setEnableByTime(const std::shared_ptr<rt::DisplayObject>& button, const std::string& text,
                                 int seconds) {
         setEnableByTime(button, text, seconds, TimedOptions{});

@@ -11,9 +11,7 @@ public:
     static constexpr uint32_t SOUND_MUSIC = 1;
     static constexpr uint32_t SOUND_EFFECT = 2;
 
-    static constexpr uint32_t addByteValue(uint32_t baseValue, uint32_t addedValue) {
-        return baseValue | addedValue;
-    }
+    static constexpr uint32_t addByteValue(uint32_t baseValue, uint32_t addedValue) { return baseValue | addedValue; }
     static constexpr uint32_t removeByteValue(uint32_t baseValue, uint32_t removedValue) {
         return baseValue & ~removedValue;
     }

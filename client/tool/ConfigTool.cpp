@@ -5,9 +5,7 @@
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 
-std::string ConfigPair::wantedText() const {
-    return isNumber ? StringTool::realText(number) : std::string(text);
-}
+std::string ConfigPair::wantedText() const { return isNumber ? StringTool::realText(number) : std::string(text); }
 
 namespace {
 template <class Pairs, class Visit>
@@ -64,8 +62,7 @@ bool fieldMatches(std::optional<std::string_view> value, const ConfigPair& pair)
 // The field of an XML item: the text of its child element of that column.
 std::optional<std::string_view> itemField(pugi::xml_node item, std::string_view column) {
     for (pugi::xml_node child : item.children()) {
-        if (child.type() == pugi::node_element && column == child.name())
-            return std::string_view(child.child_value());
+        if (child.type() == pugi::node_element && column == child.name()) return std::string_view(child.child_value());
     }
     return std::nullopt;
 }

@@ -20,18 +20,12 @@ class xml_node;
 struct ConfigPair {
     ConfigPair(std::string_view columnName, long long number)
         : column(columnName), isNumber(true), number(static_cast<double>(number)) {}
-    ConfigPair(std::string_view columnName, double number)
-        : column(columnName), isNumber(true), number(number) {}
-    ConfigPair(std::string_view columnName, std::string_view text)
-        : column(columnName), isNumber(false), text(text) {}
-    ConfigPair(std::string_view columnName, const char* text)
-        : column(columnName), isNumber(false), text(text) {}
-    ConfigPair(std::string_view columnName, int number)
-        : ConfigPair(columnName, static_cast<long long>(number)) {}
-    ConfigPair(std::string_view columnName, unsigned number)
-        : ConfigPair(columnName, static_cast<long long>(number)) {}
-    ConfigPair(std::string_view columnName, long number)
-        : ConfigPair(columnName, static_cast<long long>(number)) {}
+    ConfigPair(std::string_view columnName, double number) : column(columnName), isNumber(true), number(number) {}
+    ConfigPair(std::string_view columnName, std::string_view text) : column(columnName), isNumber(false), text(text) {}
+    ConfigPair(std::string_view columnName, const char* text) : column(columnName), isNumber(false), text(text) {}
+    ConfigPair(std::string_view columnName, int number) : ConfigPair(columnName, static_cast<long long>(number)) {}
+    ConfigPair(std::string_view columnName, unsigned number) : ConfigPair(columnName, static_cast<long long>(number)) {}
+    ConfigPair(std::string_view columnName, long number) : ConfigPair(columnName, static_cast<long long>(number)) {}
     ConfigPair(std::string_view columnName, unsigned long number)
         : ConfigPair(columnName, static_cast<long long>(number)) {}
 
@@ -70,8 +64,7 @@ public:
     static std::optional<std::vector<pugi::xml_node>> getAllVO(const pugi::xml_document& doc,
                                                                std::initializer_list<ConfigPair> pairs);
     static std::vector<pugi::xml_node> getAllItemVO(const pugi::xml_document& doc);
-    static pugi::xml_node getOneVoByIndex(const pugi::xml_document& doc, const ConfigPair& pair,
-                                          const TxtIndex& index);
+    static pugi::xml_node getOneVoByIndex(const pugi::xml_document& doc, const ConfigPair& pair, const TxtIndex& index);
 
     // Whether one field matches one pair.
     static bool matches(const TxtRow& row, int slot, const ConfigPair& pair);

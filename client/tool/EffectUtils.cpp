@@ -211,13 +211,13 @@ void EffectUtils::glow(const View& target, double interval, const GlowOptions& o
     auto placeholder = std::make_shared<rt::GlowFilter>(0x000000, 0.0, 0.0, 0.0, 2.0);
     target->setFilters({placeholder});
     std::weak_ptr<rt::DisplayObject> weak = target;
-    rt::Tween::to(target, interval,
-                  rt::glowProperties(*target, placeholder,
-                                     rt::GlowFilter(o.color, o.alpha, o.blurX, o.blurY, o.strength)),
-                  {.repeat = o.repeat, .yoyo = true, .onComplete = [weak, done = o.callFun] {
-                       if (auto t = weak.lock()) removeGlow(t);
-                       if (done) done();
-                   }});
+    rt::Tween::to(
+        target, interval,
+        rt::glowProperties(*target, placeholder, rt::GlowFilter(o.color, o.alpha, o.blurX, o.blurY, o.strength)),
+        {.repeat = o.repeat, .yoyo = true, .onComplete = [weak, done = o.callFun] {
+             if (auto t = weak.lock()) removeGlow(t);
+             if (done) done();
+         }});
 }
 
 void EffectUtils::removeGlow(const View& target) {

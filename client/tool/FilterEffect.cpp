@@ -6,20 +6,18 @@ namespace {
 
 // Red, green and blue all become r R + g G + b B.
 FilterEffect::Matrix luminance(double r, double g, double b) {
-    return std::make_shared<rt::ColorMatrixFilter>(std::array<double, 20>{
-        r, g, b, 0, 0,  //
-        r, g, b, 0, 0,  //
-        r, g, b, 0, 0,  //
-        0, 0, 0, 1, 0});
+    return std::make_shared<rt::ColorMatrixFilter>(std::array<double, 20>{r, g, b, 0, 0,  //
+                                                                          r, g, b, 0, 0,  //
+                                                                          r, g, b, 0, 0,  //
+                                                                          0, 0, 0, 1, 0});
 }
 
 // Each colour multiplied by its own factor.
 FilterEffect::Matrix scaled(double r, double g, double b) {
-    return std::make_shared<rt::ColorMatrixFilter>(std::array<double, 20>{
-        r, 0, 0, 0, 0,  //
-        0, g, 0, 0, 0,  //
-        0, 0, b, 0, 0,  //
-        0, 0, 0, 1, 0});
+    return std::make_shared<rt::ColorMatrixFilter>(std::array<double, 20>{r, 0, 0, 0, 0,  //
+                                                                          0, g, 0, 0, 0,  //
+                                                                          0, 0, b, 0, 0,  //
+                                                                          0, 0, 0, 1, 0});
 }
 
 FilterEffect::Glow outline(uint32_t color, double blur, double strength) {

@@ -41,9 +41,9 @@ public:
     static const Glow& blackGlowFilter3();
     static const Glow& blackGlowFilter4();
     static const Glow& blackGlowFilter5();
-    static const Glow& buleGlowFilter();    // cyan #00FFFF, blur 10, strength 2
-    static const Glow& glowFilter();        // white, blur 10, strength 2
-    static const Glow& greenGlowFilter();   // #00FF00, blur 5, strength 10
+    static const Glow& buleGlowFilter();                         // cyan #00FFFF, blur 10, strength 2
+    static const Glow& glowFilter();                             // white, blur 10, strength 2
+    static const Glow& greenGlowFilter();                        // #00FF00, blur 5, strength 10
     static const std::shared_ptr<rt::BlurFilter>& blurFilter();  // 4 x 4
 
     enum class Kind { ColorMatrix, Glow, Blur };

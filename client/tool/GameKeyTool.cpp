@@ -1,13 +1,13 @@
 #include "tool/GameKeyTool.h"
 
 #include "GameLogic/ClassReset.h"
+#include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/mvc/Facade.h"
-#include "sdk/SdkBase.h"
 #include "rt/platform/Platform.h"
+#include "sdk/SdkBase.h"
 #include "tool/SoundTool.h"
-#include "GameLogic/Event/AlertOptions.h"
 
 GameKeyTool& GameKeyTool::getInstance() {
     static GameKeyTool tool;
@@ -38,22 +38,19 @@ void GameKeyTool::onKeyDown(rt::Event& e) {
     auto* key = e.as<rt::KeyboardEvent>();
     if (!key) return;
     switch (key->keyCode) {
-        case rt::Platform::KEY_BACK: {
-            AlertOptions options;
-            options.desc = "是否需要退出游戏!";
-            options.isMask = true;
-            options.hasNoBtn = true;
-            options.yesFun = [] { GameKeyTool::quit(); };
-            rt::Facade::getInstance().sendNotification(EventConst::SHOW_ALERT, options);
-            e.preventDefault();
-            break;
-        }
-        case rt::Platform::KEY_MENU:
-        case KEY_ESCAPE:
-            e.preventDefault();
-            break;
-        default:
-            break;
+    case rt::Platform::KEY_BACK: {
+        AlertOptions options;
+        options.desc = "是否需要退出游戏!";
+        options.isMask = true;
+        options.hasNoBtn = true;
+        options.yesFun = [] { GameKeyTool::quit(); };
+        rt::Facade::getInstance().sendNotification(EventConst::SHOW_ALERT, options);
+        e.preventDefault();
+        break;
+    }
+    case rt::Platform::KEY_MENU:
+    case KEY_ESCAPE: e.preventDefault(); break;
+    default: break;
     }
 }
 

@@ -35,8 +35,7 @@ std::optional<double> parse(std::string_view text) {
     if (text.front() == '+') text.remove_prefix(1);
     // Only digits and a point may follow the sign ("inf" and "nan" are no numbers).
     const size_t first = !text.empty() && text.front() == '-' ? 1 : 0;
-    if (first >= text.size() ||
-        !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.')) {
+    if (first >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.')) {
         return std::nullopt;
     }
     double value = 0.0;

@@ -121,7 +121,8 @@ void ShakeEffect::shake(const std::shared_ptr<rt::DisplayObject>& object, int co
     s->rest = holdRest(object);
     s->count = std::max(1, count);
     jitter(*object, *s->rest);
-    s->timer = rt::Runtime::get().schedule(TICK_MS, [s] { countedTick(s); }, TICK_MS);
+    s->timer = rt::Runtime::get().schedule(
+        TICK_MS, [s] { countedTick(s); }, TICK_MS);
     state().countedTimers.insert(s->timer);
 }
 

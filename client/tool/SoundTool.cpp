@@ -103,13 +103,14 @@ void SoundTool::stopMusic(bool fade) {
     }
     s.fading = true;
     rt::Tween::to(fadeKey(), FADE_SECONDS,
-                  {rt::TweenProperty::custom("v", 0, [] { return state().v; }, [](double x) { setV(x); })},
+                  {rt::TweenProperty::custom(
+                      "v", 0, [] { return state().v; }, [](double x) { setV(x); })},
                   {.onComplete = [] {
-                       State& st = state();
-                       st.fading = false;
-                       stopNow();
-                       if (st.playMusic && !st.current.empty()) startTrack();
-                   }});
+                      State& st = state();
+                      st.fading = false;
+                      stopNow();
+                      if (st.playMusic && !st.current.empty()) startTrack();
+                  }});
 }
 
 const std::string& SoundTool::currentMusicUrl() { return state().current; }

@@ -6,10 +6,8 @@
 std::string StringTool::convertToHTML(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
-        if (c == '[')
-            c = '<';
-        else if (c == ']')
-            c = '>';
+        if (c == '[') c = '<';
+        else if (c == ']') c = '>';
     }
     return out;
 }
@@ -39,8 +37,7 @@ std::string StringTool::substitute(std::string_view text, const std::vector<std:
             const std::string_view number =
                 close == std::string_view::npos ? std::string_view() : text.substr(i + 1, close - i - 1);
             // Only the exact decimal text of an argument's position: "{01}" and "{ 1}" stay.
-            const bool digits =
-                std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const bool digits = std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
             const bool canonical =
                 !number.empty() && number.size() <= 9 && digits && (number.size() == 1 || number[0] != '0');
             if (canonical) {
@@ -79,12 +76,9 @@ std::string StringTool::convertKeywords(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 8);
     for (char c : text) {
-        if (c == '<')
-            out += "《";
-        else if (c == '>')
-            out += "》";
-        else
-            out += c;
+        if (c == '<') out += "《";
+        else if (c == '>') out += "》";
+        else out += c;
     }
     return out;
 }

@@ -43,8 +43,7 @@ public:
     static std::string convertKeywords(std::string_view text);
 
     // Replaces the first occurrence of `from` (or all of them).
-    static std::string replace(std::string_view text, std::string_view from, std::string_view to,
-                               bool all = false);
+    static std::string replace(std::string_view text, std::string_view from, std::string_view to, bool all = false);
 
     // Splits at every occurrence of the separator, keeping empty pieces; the
     // empty text gives one empty piece.

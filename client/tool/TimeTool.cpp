@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "tool/ClientText.h"
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
+#include "tool/StringTool.h"
 
 namespace {
 struct UnitWords {

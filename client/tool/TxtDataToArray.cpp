@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "tool/ConfigCache.h"
 #include "tool/NumberText.h"
 #include "tool/XmlConvertTool.h"
-#include "tool/ConfigCache.h"
 
 namespace {
 // U+00A4 in UTF-8. 0xC2 is a lead byte, so a match can never start inside
@@ -154,9 +154,7 @@ struct TableCache {
 };
 }  // namespace
 
-std::string TxtDataToArray::getTxtContent(std::string_view fileName) {
-    return XmlConvertTool::getTxtContent(fileName);
-}
+std::string TxtDataToArray::getTxtContent(std::string_view fileName) { return XmlConvertTool::getTxtContent(fileName); }
 
 namespace {
 // The parsed file of that path, read and parsed on first use; the empty

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "rt/display/Sprite.h"
 #include "GameLogic/Event/AlertOptions.h"
+#include "rt/display/Sprite.h"
 
 namespace rt {
 class TextField;

@@ -60,8 +60,8 @@ void libraryDone(const std::shared_ptr<rt::AssetLoader>& loader) {
     auto& s = layer();
     s.waitingForLibrary = false;
     if (loader->failed())
-        rt::trace("Alert: the library", GameConst::ALERT_LODERNAME, "failed to load (" + loader->errorText() +
-                                                                         "); the built-in panel is used");
+        rt::trace("Alert: the library", GameConst::ALERT_LODERNAME,
+                  "failed to load (" + loader->errorText() + "); the built-in panel is used");
     auto waiting = std::move(s.waiting);
     s.waiting.clear();
     for (auto& w : waiting) {

@@ -1,8 +1,8 @@
 #include "xmlUtils/ActiveAwardXmlUtild.h"
 
+#include "tool/ConfigCache.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/KeyedTable.h"
 #include "xmlUtils/RewardItems.h"
 
@@ -16,8 +16,8 @@ struct ActiveAwardState {
 void addAward(std::vector<ItemVoPtr>& awards, std::string_view column) {
     const auto parts = StringTool::split(column, ",");
     if (parts.size() < 3) return;
-    auto item = RewardItems::make(NumberText::toInt(parts[0]), NumberText::toInt(parts[1]),
-                                  NumberText::toInt(parts[2]), kTable);
+    auto item = RewardItems::make(NumberText::toInt(parts[0]), NumberText::toInt(parts[1]), NumberText::toInt(parts[2]),
+                                  kTable);
     if (item) awards.push_back(std::move(item));
 }
 }  // namespace

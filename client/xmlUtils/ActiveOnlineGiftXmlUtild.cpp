@@ -1,7 +1,7 @@
 #include "xmlUtils/ActiveOnlineGiftXmlUtild.h"
 
-#include "xmlUtils/CatalogueTable.h"
 #include "tool/ConfigCache.h"
+#include "xmlUtils/CatalogueTable.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "xmlUtils/ActivePerdayXmlUtild.h"
 
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
+#include "tool/StringTool.h"
 #include "xmlUtils/KeyedTable.h"
 #include "xmlUtils/RewardItems.h"
 

@@ -1,7 +1,7 @@
 #include "xmlUtils/BuffInfoXmlUtild.h"
 
-#include "xmlUtils/CatalogueTable.h"
 #include "tool/ConfigCache.h"
+#include "xmlUtils/CatalogueTable.h"
 
 namespace {
 struct WorldBuffState {

@@ -1,8 +1,8 @@
 #include "xmlUtils/BuffXmlUtild.h"
 
-#include "xmlUtils/CatalogueTable.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "xmlUtils/CatalogueTable.h"
 
 namespace {
 struct BuffState {

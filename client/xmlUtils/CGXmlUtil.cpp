@@ -1,8 +1,8 @@
 #include "xmlUtils/CGXmlUtil.h"
 
+#include "tool/ConfigCache.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/ScriptDocument.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "xmlUtils/CarveXmlUtild.h"
 
-#include "tool/ConfigTool.h"
 #include "tool/ConfigCache.h"
+#include "tool/ConfigTool.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {
@@ -11,8 +11,8 @@ struct CarveState {
 }  // namespace
 
 rt::Point CarveXmlUtild::getPointByRankAndCreatId(int32_t rank, int32_t creatId) {
-    const TxtRow row = ConfigTool::getOneVO(ConfigCache::state<CarveState>().points.table(),
-                                            {{"rank", rank}, {"creatId", creatId}});
+    const TxtRow row =
+        ConfigTool::getOneVO(ConfigCache::state<CarveState>().points.table(), {{"rank", rank}, {"creatId", creatId}});
     if (!row) return {};
     return {static_cast<double>(row.integer("px")), static_cast<double>(row.integer("py"))};
 }

@@ -19,9 +19,7 @@ public:
 
     const TxtTable& rows();
     TxtRow first(std::initializer_list<ConfigPair> pairs) { return ConfigTool::getOneVO(rows(), pairs); }
-    std::vector<TxtRow> all(std::initializer_list<ConfigPair> pairs) {
-        return ConfigTool::getAllVO(rows(), pairs);
-    }
+    std::vector<TxtRow> all(std::initializer_list<ConfigPair> pairs) { return ConfigTool::getAllVO(rows(), pairs); }
     // The first row whose column matches the number.
     TxtRow cached(std::string_view column, long long value);
 

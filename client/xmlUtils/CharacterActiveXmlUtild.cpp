@@ -1,7 +1,7 @@
 #include "xmlUtils/CharacterActiveXmlUtild.h"
 
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
+#include "tool/StringTool.h"
 #include "xmlUtils/KeyedTable.h"
 #include "xmlUtils/RewardItems.h"
 

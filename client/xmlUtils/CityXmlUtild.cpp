@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "xmlUtils/CatalogueTable.h"
 #include "tool/ConfigCache.h"
-#include "xmlUtils/ConfigEntries.h"
 #include "tool/ConfigNotice.h"
+#include "xmlUtils/CatalogueTable.h"
+#include "xmlUtils/ConfigEntries.h"
 
 namespace {
 struct CityState {

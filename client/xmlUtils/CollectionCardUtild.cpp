@@ -1,9 +1,9 @@
 #include "xmlUtils/CollectionCardUtild.h"
 
+#include "tool/ConfigCache.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {
@@ -14,8 +14,8 @@ struct CollectionCardState {
 
 std::vector<CollectionPokerVOPtr> CollectionCardUtild::getPoker(uint32_t type) {
     std::vector<CollectionPokerVOPtr> cards;
-    for (TxtRow row : ConfigTool::getAllVO(ConfigCache::state<CollectionCardState>().cards.table(),
-                                           {{"pokerType", type}})) {
+    for (TxtRow row :
+         ConfigTool::getAllVO(ConfigCache::state<CollectionCardState>().cards.table(), {{"pokerType", type}})) {
         auto vo = std::make_shared<CollectionPokerVO>();
         vo->suit = row.integer("suit");
         vo->id = row.integer("id");

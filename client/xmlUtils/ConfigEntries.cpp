@@ -15,8 +15,7 @@ int32_t scaled(int32_t value) { return scaledBy(value, IosTool::WEB_TO_MOBILE_SC
 
 std::vector<int32_t> wholeNumbers(std::string_view text, std::string_view separator) {
     std::vector<int32_t> numbers;
-    for (const std::string& piece : StringTool::split(text, separator))
-        numbers.push_back(NumberText::toInt(piece));
+    for (const std::string& piece : StringTool::split(text, separator)) numbers.push_back(NumberText::toInt(piece));
     return numbers;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
+#include "tool/StringTool.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {
@@ -12,8 +12,7 @@ struct CorpsActiviteState {
 };
 }  // namespace
 
-std::vector<ArmyGroupActivitieVoPtr> CorpsActiviteXmlUtild::getVOs(
-    std::span<const std::array<int32_t, 2>> configs) {
+std::vector<ArmyGroupActivitieVoPtr> CorpsActiviteXmlUtild::getVOs(std::span<const std::array<int32_t, 2>> configs) {
     std::vector<ArmyGroupActivitieVoPtr> activities;
     for (TxtRow row : ConfigCache::state<CorpsActiviteState>().activities.table()) {
         auto vo = std::make_shared<ArmyGroupActivitieVo>();
@@ -22,9 +21,8 @@ std::vector<ArmyGroupActivitieVoPtr> CorpsActiviteXmlUtild::getVOs(
         vo->img = row.text("img");
         vo->name = row.text("name");
         vo->desc1 = StringTool::convertToHTML(row.view("desc1"));
-        const auto pair =
-            std::find_if(configs.begin(), configs.end(),
-                         [&](const std::array<int32_t, 2>& config) { return config[0] == vo->id; });
+        const auto pair = std::find_if(configs.begin(), configs.end(),
+                                       [&](const std::array<int32_t, 2>& config) { return config[0] == vo->id; });
         vo->openLevel = pair != configs.end() ? (*pair)[1] : 0;
         activities.push_back(std::move(vo));
     }

@@ -1,11 +1,11 @@
 #include "xmlUtils/FightActionEffectXmlUtild.h"
 
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigEntries.h"
-#include "tool/ConfigNotice.h"
 
 namespace {
 struct FightEffectState {
@@ -20,9 +20,7 @@ std::vector<FightAttackEffectVOPtr> readEffects(std::string_view action) {
     if (action.empty()) return effects;
     for (const std::string& entry : StringTool::split(action, ";")) {
         const auto parts = StringTool::split(entry, ",");
-        auto part = [&](size_t i) {
-            return i < parts.size() ? std::string_view(parts[i]) : std::string_view();
-        };
+        auto part = [&](size_t i) { return i < parts.size() ? std::string_view(parts[i]) : std::string_view(); };
         auto effect = std::make_shared<FightAttackEffectVO>();
         effect->id = part(0);
         effect->x = NumberText::toInt(part(1));
@@ -50,8 +48,8 @@ std::vector<FightAttackEffectVOPtr> FightActionEffectXmlUtild::createMountAttack
         state().mounted.first({{"vocationID", vocationID}, {"weaponID", weaponLevel}, {"mountID", mountID}});
     if (!row) {
         // The vocation and the weapon level written one after the other.
-        ConfigNotice::send("在配置文件没有找到id为" + std::to_string(vocationID) +
-                           std::to_string(weaponLevel) + "的战斗动作特效");
+        ConfigNotice::send("在配置文件没有找到id为" + std::to_string(vocationID) + std::to_string(weaponLevel) +
+                           "的战斗动作特效");
         return {};
     }
     auto effects = readEffects(row.view("action"));
@@ -62,8 +60,9 @@ std::vector<FightAttackEffectVOPtr> FightActionEffectXmlUtild::createMountAttack
     return effects;
 }
 
-std::vector<FightAttackEffectVOPtr> FightActionEffectXmlUtild::createMountFightAttackEffect(
-    uint32_t vocationID, uint32_t mountID, uint32_t weaponLevel) {
+std::vector<FightAttackEffectVOPtr> FightActionEffectXmlUtild::createMountFightAttackEffect(uint32_t vocationID,
+                                                                                            uint32_t mountID,
+                                                                                            uint32_t weaponLevel) {
     auto levelEffects = createMountAttackEffect(vocationID, mountID, weaponLevel);
     if (weaponLevel == 0) return levelEffects;
     auto effects = createMountAttackEffect(vocationID, mountID, 0);

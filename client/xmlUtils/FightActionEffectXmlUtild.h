@@ -20,7 +20,6 @@ public:
                                                                        uint32_t weaponLevel);
     // The level-0 effects followed by those of the weapon level (looked up
     // first); weapon level 0 gives the level-0 effects once.
-    static std::vector<FightAttackEffectVOPtr> createMountFightAttackEffect(uint32_t vocationID,
-                                                                            uint32_t mountID,
+    static std::vector<FightAttackEffectVOPtr> createMountFightAttackEffect(uint32_t vocationID, uint32_t mountID,
                                                                             uint32_t weaponLevel);
 };

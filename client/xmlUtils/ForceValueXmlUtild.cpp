@@ -1,8 +1,8 @@
 #include "xmlUtils/ForceValueXmlUtild.h"
 
-#include "tool/ConfigTool.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "tool/ConfigTool.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {
@@ -12,8 +12,7 @@ struct ForceValueState {
 }  // namespace
 
 ForceValueVOPtr ForceValueXmlUtild::createForceValueVoByType(int32_t type) {
-    const TxtRow row =
-        ConfigTool::getOneVO(ConfigCache::state<ForceValueState>().categories.table(), {{"type", type}});
+    const TxtRow row = ConfigTool::getOneVO(ConfigCache::state<ForceValueState>().categories.table(), {{"type", type}});
     if (!row) {
         ConfigNotice::missId(type, "的战斗力类型");
         return nullptr;

@@ -1,7 +1,7 @@
 #include "xmlUtils/ForgoingXmlUtild.h"
 
-#include "tool/NumberText.h"
 #include "tool/ConfigCache.h"
+#include "tool/NumberText.h"
 #include "xmlUtils/XmlItemField.h"
 
 namespace {

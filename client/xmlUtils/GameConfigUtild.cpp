@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigDocument.h"
-#include "tool/ConfigNotice.h"
 
 namespace {
 struct GameConfigState {
@@ -24,9 +24,7 @@ GameConfigState& state() { return ConfigCache::state<GameConfigState>(); }
 
 pugi::xml_node root() { return state().settings.root(); }
 
-pugi::xml_node child(pugi::xml_node parent, std::string_view name) {
-    return parent.child(std::string(name).c_str());
-}
+pugi::xml_node child(pugi::xml_node parent, std::string_view name) { return parent.child(std::string(name).c_str()); }
 
 int32_t toInt(pugi::xml_node node) { return NumberText::toInt(node.text().get()); }
 int32_t toInt(pugi::xml_attribute attribute) { return NumberText::toInt(attribute.value()); }
@@ -65,8 +63,7 @@ std::vector<int32_t> numberList(const char* element) {
 }
 
 int32_t entryAt(const std::vector<int32_t>& list, int64_t position) {
-    return position >= 0 && position < static_cast<int64_t>(list.size()) ? list[static_cast<size_t>(position)]
-                                                                         : 0;
+    return position >= 0 && position < static_cast<int64_t>(list.size()) ? list[static_cast<size_t>(position)] : 0;
 }
 
 std::array<int32_t, 2> seatData(std::string_view table, int32_t vipLevel) {
@@ -231,17 +228,14 @@ int32_t GameConfigUtild::getLifeIslandCost(int32_t vipLevel, int32_t paidEntries
     if (!row) return 0;
     const std::vector<int32_t> costs = numbers(row.text().get());
     const int64_t position = static_cast<int64_t>(toInt(row.attribute("total"))) - paidEntriesLeft;
-    return costs[static_cast<size_t>(
-        std::clamp<int64_t>(position, 0, static_cast<int64_t>(costs.size()) - 1))];
+    return costs[static_cast<size_t>(std::clamp<int64_t>(position, 0, static_cast<int64_t>(costs.size()) - 1))];
 }
 
 int32_t GameConfigUtild::getLifeIslandCount(int32_t vipLevel) {
     return toInt(vipRow("lifeIslandCountConfig", vipLevel));
 }
 
-int32_t GameConfigUtild::getChallengeCount(int32_t vipLevel) {
-    return toInt(vipRow("challengeCountConfig", vipLevel));
-}
+int32_t GameConfigUtild::getChallengeCount(int32_t vipLevel) { return toInt(vipRow("challengeCountConfig", vipLevel)); }
 
 int32_t GameConfigUtild::getTrainFlyOverCount(int32_t vipLevel) {
     return toInt(vipRow("trainFlyOverConfig", vipLevel));

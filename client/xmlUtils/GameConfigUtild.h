@@ -54,9 +54,7 @@ public:
     static int32_t corpsTaskQualityVipLevel() { return number("corpsTaskQualityVipLevel"); }
     static int32_t corpsTaskQualityVipLevelVisible() { return number("corpsTaskQualityVipLevelVisible"); }
     static std::string corpsTaskQualityVipLevelMsg() { return message("corpsTaskQualityVipLevelMsg"); }
-    static int32_t corpsTaskAssassinatedQualityVipLevel() {
-        return number("corpsTaskAssassinatedQualityVipLevel");
-    }
+    static int32_t corpsTaskAssassinatedQualityVipLevel() { return number("corpsTaskAssassinatedQualityVipLevel"); }
     static int32_t corpsTaskAssassinatedQualityVipLevelVisible() {
         return number("corpsTaskAssassinatedQualityVipLevelVisible");
     }
@@ -67,9 +65,7 @@ public:
     static int32_t corpsTaskCompleteQualityVipLevelVisible() {
         return number("corpsTaskCompleteQualityVipLevelVisible");
     }
-    static std::string corpsTaskCompleteQualityVipLevelMsg() {
-        return message("corpsTaskCompleteQualityVipLevelMsg");
-    }
+    static std::string corpsTaskCompleteQualityVipLevelMsg() { return message("corpsTaskCompleteQualityVipLevelMsg"); }
     static int32_t corpsContributeVipLevel() { return number("corpsContributeVipLevel"); }
     static int32_t corpsBaseCdVipLevel() { return number("corpsBaseCdVipLevel"); }
     static int32_t corpsBaseCdVipLevelVisible() { return number("corpsBaseCdVipLevelVisible"); }
@@ -118,9 +114,7 @@ public:
     // Corps level needed for the corps gathering, the resource battle and the
     // corps battle (children of `openNeedCropsLevel`).
     static int32_t junk2NeedCropsLevel() { return childNumber("openNeedCropsLevel", "junk2"); }
-    static int32_t resourceBattleNeedCropsLevel() {
-        return childNumber("openNeedCropsLevel", "resourceBattle");
-    }
+    static int32_t resourceBattleNeedCropsLevel() { return childNumber("openNeedCropsLevel", "resourceBattle"); }
     static int32_t cropsBattleNeedCropsLevel() { return childNumber("openNeedCropsLevel", "cropsBattle"); }
     // Finishing a running fortress sweep at once works from this VIP level.
     static int32_t jackalPassNowNeedVipLevel() { return childNumber("jackal", "passNowOpen"); }
@@ -147,9 +141,7 @@ public:
     static const std::vector<std::string>& notTaskAutoCheckGate() { return gateList("notTaskAutoCheckGate"); }
     static const std::vector<std::string>& hideMapBtnGate() { return gateList("hideMapBtnGate"); }
     static const std::vector<std::string>& hideAgainBtnGate() { return gateList("hideAgainBtnGate"); }
-    static const std::vector<std::string>& notFirstGateAutoFight() {
-        return gateList("notFirstGateAutoFight");
-    }
+    static const std::vector<std::string>& notFirstGateAutoFight() { return gateList("notFirstGateAutoFight"); }
 
     // Offline experience: the claim options unlocked at a VIP level, the VIP
     // level of the next option (0 below the first or from the last on), the

@@ -1,7 +1,7 @@
 #include "xmlUtils/GamePublicXmlUtild.h"
 
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
+#include "tool/StringTool.h"
 #include "xmlUtils/ConfigDocument.h"
 
 namespace {
@@ -11,9 +11,7 @@ struct GamePublicState {
 
 pugi::xml_node root() { return ConfigCache::state<GamePublicState>().announcement.root(); }
 
-std::string converted(const char* element) {
-    return StringTool::convertToHTML(root().child(element).text().get());
-}
+std::string converted(const char* element) { return StringTool::convertToHTML(root().child(element).text().get()); }
 }  // namespace
 
 std::string GamePublicXmlUtild::getTitle() { return converted("title"); }

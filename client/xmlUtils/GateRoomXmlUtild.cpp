@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "tool/IosTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigEntries.h"
-#include "tool/ConfigNotice.h"
 
 namespace {
 constexpr int32_t LOWEST_DOOR_Y = 375;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tool/NumberText.h"
 #include "tool/ConfigCache.h"
+#include "tool/NumberText.h"
 #include "xmlUtils/XmlItemField.h"
 
 namespace {

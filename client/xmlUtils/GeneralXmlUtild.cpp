@@ -1,10 +1,10 @@
 #include "xmlUtils/GeneralXmlUtild.h"
 
 #include "VO/Catalogues.h"
-#include "tool/NumberText.h"
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "tool/NumberText.h"
+#include "tool/StringTool.h"
 #include "xmlUtils/KeyedTable.h"
 #include "xmlUtils/TalentXmlUtild.h"
 #include "xmlUtils/VocationXmlUtild.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigCache.h"
-#include "tool/ConfigNotice.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {

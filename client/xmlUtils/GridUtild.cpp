@@ -1,8 +1,8 @@
 #include "xmlUtils/GridUtild.h"
 
+#include "tool/ConfigCache.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {

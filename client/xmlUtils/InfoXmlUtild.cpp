@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "tool/ClientText.h"
+#include "tool/ConfigCache.h"
 #include "tool/StringTool.h"
 #include "tool/XmlConvertTool.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/TextTableXml.h"
 
 namespace {
@@ -47,9 +47,7 @@ void loadServerTexts(InfoState& s) {
 }
 }  // namespace
 
-std::string InfoXmlUtild::getClientInfo(uint32_t id, bool convert) {
-    return info().client.lookup(id, convert);
-}
+std::string InfoXmlUtild::getClientInfo(uint32_t id, bool convert) { return info().client.lookup(id, convert); }
 
 std::string InfoXmlUtild::getBeforeClientInfo(uint32_t id) { return info().before.lookup(id, true); }
 
@@ -71,8 +69,6 @@ std::string InfoMobileXmlUtild::getClientInfo(uint32_t id, bool convert) {
     return ConfigCache::state<MobileState>().mobile.lookup(id, convert);
 }
 
-const pugi::xml_document* InfoMobileXmlUtild::xml() {
-    return ConfigCache::state<MobileState>().mobile.document();
-}
+const pugi::xml_document* InfoMobileXmlUtild::xml() { return ConfigCache::state<MobileState>().mobile.document(); }
 
 std::string ClientText::get(uint32_t id, bool convert) { return InfoXmlUtild::getClientInfo(id, convert); }

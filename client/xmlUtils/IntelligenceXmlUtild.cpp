@@ -1,9 +1,9 @@
 #include "xmlUtils/IntelligenceXmlUtild.h"
 
 #include "VO/Catalogues.h"
+#include "tool/ConfigCache.h"
 #include "tool/ConfigTool.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {
@@ -13,8 +13,7 @@ struct IntelligenceState {
 }  // namespace
 
 IntelligenceVOPtr IntelligenceXmlUtild::getIntelligenceById(int32_t id) {
-    const TxtRow row =
-        ConfigTool::getOneVO(ConfigCache::state<IntelligenceState>().books.table(), {{"id", id}});
+    const TxtRow row = ConfigTool::getOneVO(ConfigCache::state<IntelligenceState>().books.table(), {{"id", id}});
     if (!row) return nullptr;
     auto vo = std::make_shared<IntelligenceVO>();
     vo->id = id;

@@ -7,11 +7,11 @@
 #include "VO/ContainerType.h"
 #include "VO/LockTips.h"
 #include "rt/core/Trace.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigCache.h"
-#include "tool/ConfigNotice.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/KeyedTable.h"
 
@@ -104,8 +104,7 @@ void fillEquip(EquipVo& equip, int32_t id, const TxtRow& row) {
         if (!row.view("modelS").empty()) equip.modelS = row.real("modelS", 1.0);
         equip.sex = row.integer("sex");
         const auto parts = StringTool::split(row.view("totalPoint"), ":");
-        if (parts.size() >= 2 && NumberText::toInt(parts[0]) == 1)
-            equip.totalPoint = NumberText::toInt(parts[1]);
+        if (parts.size() >= 2 && NumberText::toInt(parts[0]) == 1) equip.totalPoint = NumberText::toInt(parts[1]);
     }
 }
 
@@ -138,8 +137,7 @@ ItemVoPtr fromEquipTable(int32_t id) {
 void addLine(std::string& text, size_t caption, int32_t value) {
     if (value <= 0) return;
     const auto& captions = ItemXmlUtil::jichushuxinStr;
-    text +=
-        (caption < captions.size() ? captions[caption] : std::string()) + " " + std::to_string(value) + "\n";
+    text += (caption < captions.size() ? captions[caption] : std::string()) + " " + std::to_string(value) + "\n";
 }
 
 std::vector<std::string> pair(size_t caption, int32_t value) {
@@ -155,19 +153,16 @@ void removeFirstLineBreak(std::string& text) {
 ItemVoPtr ItemXmlUtil::createItemById(int32_t configId, int32_t kind, bool notice) {
     if (configId <= 0) return nullptr;
     switch (kind) {
-        case -1:
-            if (auto item = fromItemTable(configId)) return item;
-            if (auto chip = fromChipTable(configId)) return chip;
-            return fromEquipTable(configId);
-        case 1:
-            return fromItemTable(configId);
-        case 2:
-            return fromEquipTable(configId);
-        case 3:
-            return fromChipTable(configId);
-        default:
-            if (notice) ConfigNotice::missId(configId, "的道具");
-            return nullptr;
+    case -1:
+        if (auto item = fromItemTable(configId)) return item;
+        if (auto chip = fromChipTable(configId)) return chip;
+        return fromEquipTable(configId);
+    case 1: return fromItemTable(configId);
+    case 2: return fromEquipTable(configId);
+    case 3: return fromChipTable(configId);
+    default:
+        if (notice) ConfigNotice::missId(configId, "的道具");
+        return nullptr;
     }
 }
 
@@ -337,44 +332,39 @@ void ItemXmlUtil::initInfoCig() {
 
 std::vector<std::string> ItemXmlUtil::getEquipVoBaseAttribute(const EquipVo& equip) {
     switch (equip.equipType) {
-        case 1:
-            return equip.containProfession(3) == 1 ? pair(5, equip.sAttack) : pair(0, equip.mAttack);
-        case 2:
-            if (equip.containProfession(3) == 1) return pair(5, equip.sAttack);
-            if (equip.containProfession(2) == 1) return pair(4, equip.soldierMaxNum);
-            return pair(2, equip.tAttack);
-        case 3:
-            return pair(1, equip.mDefense);
-        case 4:
-            return pair(3, equip.tDefense);
-        case 5:
-            return pair(4, equip.soldierMaxNum);
-        case 6:
-        case 7: {
-            std::string first, second;
-            addLine(first, 6, equip.strength);
-            addLine(first, 7, equip.constitution);
-            addLine(second, 8, equip.will);
-            addLine(second, 9, equip.tenacity);
-            if (equip.equipType == 6 && equip.mAttack > 0) {
-                addLine(first, 0, equip.mAttack);
-                addLine(first, 2, equip.tAttack);
-                addLine(first, 1, equip.mDefense);
-                addLine(second, 3, equip.tDefense);
-                addLine(second, 5, equip.sAttack);
-                addLine(second, 4, equip.soldierMaxNum);
-                return {first, second};
-            }
-            if (equip.equipType == 6) {
-                std::string one = first.empty() ? second : first;
-                removeFirstLineBreak(one);
-                return {one};
-            }
-            if (first.empty()) first = second;
+    case 1: return equip.containProfession(3) == 1 ? pair(5, equip.sAttack) : pair(0, equip.mAttack);
+    case 2:
+        if (equip.containProfession(3) == 1) return pair(5, equip.sAttack);
+        if (equip.containProfession(2) == 1) return pair(4, equip.soldierMaxNum);
+        return pair(2, equip.tAttack);
+    case 3: return pair(1, equip.mDefense);
+    case 4: return pair(3, equip.tDefense);
+    case 5: return pair(4, equip.soldierMaxNum);
+    case 6:
+    case 7: {
+        std::string first, second;
+        addLine(first, 6, equip.strength);
+        addLine(first, 7, equip.constitution);
+        addLine(second, 8, equip.will);
+        addLine(second, 9, equip.tenacity);
+        if (equip.equipType == 6 && equip.mAttack > 0) {
+            addLine(first, 0, equip.mAttack);
+            addLine(first, 2, equip.tAttack);
+            addLine(first, 1, equip.mDefense);
+            addLine(second, 3, equip.tDefense);
+            addLine(second, 5, equip.sAttack);
+            addLine(second, 4, equip.soldierMaxNum);
             return {first, second};
         }
-        default:
-            return {};
+        if (equip.equipType == 6) {
+            std::string one = first.empty() ? second : first;
+            removeFirstLineBreak(one);
+            return {one};
+        }
+        if (first.empty()) first = second;
+        return {first, second};
+    }
+    default: return {};
     }
 }
 

@@ -13,8 +13,7 @@
 // through it, otherwise by a scan for the first row whose "id" matches.
 class KeyedTable {
 public:
-    KeyedTable(std::string_view path = {}, std::string_view indexPath = {})
-        : path_(path), indexPath_(indexPath) {}
+    KeyedTable(std::string_view path = {}, std::string_view indexPath = {}) : path_(path), indexPath_(indexPath) {}
 
     const TxtTable& table() {
         load();

@@ -1,8 +1,8 @@
 #include "xmlUtils/LifeIslandMapXmlUtild.h"
 
+#include "tool/ConfigCache.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigEntries.h"
 
 namespace {
@@ -31,6 +31,4 @@ std::vector<IslandVoPtr> LifeIslandMapXmlUtild::createAllIsland() {
     return list;
 }
 
-IslandVoPtr LifeIslandMapXmlUtild::createIslandById(int32_t id) {
-    return read(islands().first({{"id", id}}));
-}
+IslandVoPtr LifeIslandMapXmlUtild::createIslandById(int32_t id) { return read(islands().first({{"id", id}})); }

@@ -28,12 +28,9 @@ std::vector<GiftVOPtr> LoginRewardXmlUtild::createAllGift() {
         }
         RewardItems::addCurrency(gift->item, ItemXmlUtil::GIFT_CONST, row.uinteger("ticket"));
         RewardItems::addCurrency(gift->item, ItemXmlUtil::MONEY_CONST, row.uinteger("armyVotes"));
-        RewardItems::addCurrency(gift->item, ItemXmlUtil::PHYSICAL_POWER_CONST,
-                                 row.uinteger("rPhysicalPower"));
-        RewardItems::addCurrency(gift->item, ItemXmlUtil::HANDBOMB_POWER_CONST,
-                                 row.uinteger("rHandbombPower"));
-        RewardItems::addCurrency(gift->item, ItemXmlUtil::HANDBOMB_SHELL_CONST,
-                                 row.uinteger("rHandbombShell"));
+        RewardItems::addCurrency(gift->item, ItemXmlUtil::PHYSICAL_POWER_CONST, row.uinteger("rPhysicalPower"));
+        RewardItems::addCurrency(gift->item, ItemXmlUtil::HANDBOMB_POWER_CONST, row.uinteger("rHandbombPower"));
+        RewardItems::addCurrency(gift->item, ItemXmlUtil::HANDBOMB_SHELL_CONST, row.uinteger("rHandbombShell"));
         gifts.push_back(std::move(gift));
     }
     return gifts;

@@ -1,7 +1,7 @@
 #include "xmlUtils/MapPageXmlUtild.h"
 
-#include "xmlUtils/CatalogueTable.h"
 #include "tool/ConfigCache.h"
+#include "xmlUtils/CatalogueTable.h"
 #include "xmlUtils/ConfigEntries.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "xmlUtils/MasterGroupXmlUtild.h"
 
-#include "tool/NumberText.h"
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "tool/NumberText.h"
+#include "tool/StringTool.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/KeyedTable.h"
 
@@ -13,8 +13,7 @@ struct MasterGroupState {
 };
 }  // namespace
 
-std::vector<GeneralVOPtr> MasterGroupXmlUtild::getGroupByID(int32_t groupID, int32_t groupIndex,
-                                                            Options options) {
+std::vector<GeneralVOPtr> MasterGroupXmlUtild::getGroupByID(int32_t groupID, int32_t groupIndex, Options options) {
     std::vector<GeneralVOPtr> members;
     const TxtRow row = ConfigCache::state<MasterGroupState>().groups.find(static_cast<uint32_t>(groupID));
     if (!row) {
@@ -27,8 +26,8 @@ std::vector<GeneralVOPtr> MasterGroupXmlUtild::getGroupByID(int32_t groupID, int
         const auto parts = StringTool::split(entry, ",");
         const int32_t seat = parts.size() > 1 ? NumberText::toInt(parts[1]) : 0;
         if (seat < 1 || seat > 9) {
-            ConfigNotice::trace("config/mastergroupcfg.txt: group " + std::to_string(groupID) + " member \"" +
-                                entry + "\" has no seat from 1 to 9; it is left out");
+            ConfigNotice::trace("config/mastergroupcfg.txt: group " + std::to_string(groupID) + " member \"" + entry +
+                                "\" has no seat from 1 to 9; it is left out");
             continue;
         }
         GeneralVOPtr general = GeneralXmlUtild::createGeneralById(NumberText::toUint(parts[0]));

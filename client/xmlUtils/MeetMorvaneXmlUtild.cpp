@@ -1,8 +1,8 @@
 #include "xmlUtils/MeetMorvaneXmlUtild.h"
 
+#include "tool/ConfigCache.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigEntries.h"
 #include "xmlUtils/ScriptDocument.h"
 

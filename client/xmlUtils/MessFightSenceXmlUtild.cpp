@@ -1,7 +1,7 @@
 #include "xmlUtils/MessFightSenceXmlUtild.h"
 
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
+#include "tool/StringTool.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "xmlUtils/MountXmlUtild.h"
 
-#include "tool/ConfigTool.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "tool/ConfigTool.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/KeyedTable.h"
 
@@ -84,8 +84,8 @@ std::string MountXmlUtild::getNameById(int32_t id) {
 std::vector<MountWaponupGradeVoPtr> MountXmlUtild::getMontWaponUpgradesByVocationId(int32_t configType,
                                                                                     int32_t vocationId) {
     std::vector<MountWaponupGradeVoPtr> chain;
-    for (TxtRow row : ConfigTool::getAllVO(state().upgrades.table(),
-                                           {{"configType", configType}, {"vocationId", vocationId}})) {
+    for (TxtRow row :
+         ConfigTool::getAllVO(state().upgrades.table(), {{"configType", configType}, {"vocationId", vocationId}})) {
         chain.push_back(buildUpgrade(row));
     }
     return chain;

@@ -19,6 +19,5 @@ public:
 
     // The chain of one vocation, in file order: configType 1 the weapon, 2
     // the shield.
-    static std::vector<MountWaponupGradeVoPtr> getMontWaponUpgradesByVocationId(int32_t configType,
-                                                                                int32_t vocationId);
+    static std::vector<MountWaponupGradeVoPtr> getMontWaponUpgradesByVocationId(int32_t configType, int32_t vocationId);
 };

@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "tool/IosTool.h"
 #include "tool/NumberText.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigEntries.h"
-#include "tool/ConfigNotice.h"
 #include "xmlUtils/ScriptDocument.h"
 #include "xmlUtils/VocationXmlUtild.h"
 
@@ -45,8 +45,7 @@ pugi::xml_node firstEntry(int32_t id, int32_t vocation) {
 }
 
 double realOrNaN(pugi::xml_node role, const char* name) {
-    return role.child(name) ? NumberText::toReal(child(role, name))
-                            : std::numeric_limits<double>::quiet_NaN();
+    return role.child(name) ? NumberText::toReal(child(role, name)) : std::numeric_limits<double>::quiet_NaN();
 }
 
 GeneralVOPtr readRole(pugi::xml_node role) {
@@ -105,8 +104,7 @@ MovieActionVOPtr readStep(pugi::xml_node step) {
         vo->showType = whole("showType");
         vo->hideType = whole("hideType");
         vo->isMask = notFalse(text("isMask"));
-        if (const uint32_t background = NumberText::toUint(text("backgroudColor")))
-            vo->backgroudColor = background;
+        if (const uint32_t background = NumberText::toUint(text("backgroudColor"))) vo->backgroudColor = background;
     }
     return vo;
 }

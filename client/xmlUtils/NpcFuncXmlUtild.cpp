@@ -1,9 +1,9 @@
 #include "xmlUtils/NpcFuncXmlUtild.h"
 
-#include "tool/StringTool.h"
-#include "xmlUtils/CatalogueTable.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "tool/StringTool.h"
+#include "xmlUtils/CatalogueTable.h"
 
 namespace {
 struct NpcFuncState {

@@ -1,9 +1,9 @@
 #include "xmlUtils/PotentialTreeXmlUtild.h"
 
+#include "tool/ConfigCache.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {
@@ -13,8 +13,8 @@ struct PotentialState {
 }  // namespace
 
 PotentialTreeVoPtr PotentialTreeXmlUtild::getPotentialVO(int32_t id, int32_t level) {
-    const TxtRow row = ConfigTool::getOneVO(ConfigCache::state<PotentialState>().nodes.table(),
-                                            {{"id", id}, {"level", level}});
+    const TxtRow row =
+        ConfigTool::getOneVO(ConfigCache::state<PotentialState>().nodes.table(), {{"id", id}, {"level", level}});
     if (!row) return nullptr;
     auto vo = std::make_shared<PotentialTreeVo>();
     vo->id = row.integer("id");

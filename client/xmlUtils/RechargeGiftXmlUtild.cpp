@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "VO/EquipVo.h"
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
+#include "tool/StringTool.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/KeyedTable.h"
 #include "xmlUtils/RewardItems.h"
@@ -32,8 +32,7 @@ std::vector<RechargeGiftVoPtr> RechargeGiftXmlUtild::getVos(int32_t playerCreate
         vo->img = row.text("img");
         vo->rechargecash = row.integer("rechargecash");
         vo->items = RewardItems::parse(row.view("items"), {",", ":"}, kTable);
-        std::erase_if(vo->items,
-                      [&](const ItemVoPtr& item) { return forOtherTemplate(item, playerCreateId); });
+        std::erase_if(vo->items, [&](const ItemVoPtr& item) { return forOtherTemplate(item, playerCreateId); });
         RewardItems::addCurrency(vo->items, ItemXmlUtil::CASH_CONST, row.integer("cash"));
         RewardItems::addCurrency(vo->items, ItemXmlUtil::GIFT_CONST, row.integer("gift"));
         RewardItems::addCurrency(vo->items, ItemXmlUtil::MONEY_CONST, row.integer("moeny"));

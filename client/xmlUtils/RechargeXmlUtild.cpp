@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tool/NumberText.h"
-#include "tool/XmlConvertTool.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "tool/NumberText.h"
+#include "tool/XmlConvertTool.h"
 
 namespace {
 struct RechargeState {

@@ -1,8 +1,8 @@
 #include "xmlUtils/RewardItems.h"
 
+#include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigNotice.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 namespace RewardItems {
@@ -29,8 +29,7 @@ std::vector<ItemVoPtr> parse(std::string_view column, Form form, std::string_vie
         std::optional<int32_t> limit;
         if (form.limitType && parts.size() > 2) limit = NumberText::toInt(parts[2]);
         const int32_t count = parts.size() > 1 ? NumberText::toInt(parts[1]) : 0;
-        if (auto item = make(NumberText::toInt(parts[0]), count, limit, table))
-            items.push_back(std::move(item));
+        if (auto item = make(NumberText::toInt(parts[0]), count, limit, table)) items.push_back(std::move(item));
     }
     return items;
 }

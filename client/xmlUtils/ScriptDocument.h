@@ -11,9 +11,7 @@
 namespace XmlValues {
 
 // The attribute's text; "" when absent.
-inline std::string_view attr(pugi::xml_node node, const char* name) {
-    return node.attribute(name).as_string();
-}
+inline std::string_view attr(pugi::xml_node node, const char* name) { return node.attribute(name).as_string(); }
 // The child element's text; "" when absent.
 inline std::string_view child(pugi::xml_node node, const char* name) { return node.child_value(name); }
 

@@ -1,11 +1,11 @@
 #include "xmlUtils/SenceNpcXmlUtild.h"
 
 #include "VO/FuncVO.h"
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "tool/ConfigCache.h"
-#include "tool/ConfigNotice.h"
 #include "xmlUtils/NpcFuncXmlUtild.h"
 
 namespace {
@@ -49,8 +49,7 @@ GeneralVOPtr SenceNpcXmlUtild::createNpcById(int32_t id, int32_t cityId) {
     npc->talk = row.text("talk");
     npc->gateId = row.integer("gateId");
     for (const std::string& func : StringTool::split(row.view("func"), ",")) {
-        if (auto entry = NpcFuncXmlUtild::createFuncById(NumberText::toInt(func)))
-            npc->funcs.push_back(entry);
+        if (auto entry = NpcFuncXmlUtild::createFuncById(NumberText::toInt(func))) npc->funcs.push_back(entry);
     }
     npc->sceneTalk = StringTool::split(row.view("sTalk"), "|");
     return npc;

@@ -2,8 +2,8 @@
 
 #include "VO/Catalogues.h"
 #include "rt/core/Trace.h"
-#include "tool/ConfigTool.h"
 #include "tool/ConfigCache.h"
+#include "tool/ConfigTool.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "xmlUtils/TalentXmlUtild.h"
 
-#include "tool/ConfigTool.h"
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "tool/ConfigTool.h"
+#include "tool/StringTool.h"
 #include "xmlUtils/KeyedTable.h"
 #include "xmlUtils/VocationXmlUtild.h"
 
@@ -13,9 +13,7 @@ struct TalentState {
 };
 }  // namespace
 
-std::unordered_map<uint32_t, TxtRow>& TalentXmlUtild::dic() {
-    return ConfigCache::state<TalentState>().talents.dic;
-}
+std::unordered_map<uint32_t, TxtRow>& TalentXmlUtild::dic() { return ConfigCache::state<TalentState>().talents.dic; }
 
 TalentVOPtr TalentXmlUtild::createSimpleTalentById(uint32_t id) {
     const TxtRow row = ConfigCache::state<TalentState>().talents.find(id);

@@ -1,10 +1,10 @@
 #include "xmlUtils/TaskAramGroupDataXmlUtild.h"
 
 #include "rt/text/Utf8.h"
-#include "tool/StringTool.h"
-#include "xmlUtils/CatalogueTable.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "tool/StringTool.h"
+#include "xmlUtils/CatalogueTable.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/TaskRewards.h"
 
@@ -44,8 +44,8 @@ void applyRow(TaskVO& task, const TxtRow& row, int32_t quality) {
 std::string shortColorName(const std::string& name, int32_t quality) {
     const std::u32string characters = rt::utf8::decode(name);
     if (characters.size() <= LONGEST_NAME) return {};
-    return "<font color='#" + qualityColourText(quality) + "'>" +
-           rt::utf8::encode(characters.substr(0, SHORT_NAME)) + "...</font>";
+    return "<font color='#" + qualityColourText(quality) + "'>" + rt::utf8::encode(characters.substr(0, SHORT_NAME)) +
+           "...</font>";
 }
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "xmlUtils/TaskDataLoopXmlUtild.h"
 
-#include "xmlUtils/CatalogueTable.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "xmlUtils/CatalogueTable.h"
 #include "xmlUtils/TaskRewards.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "xmlUtils/TaskDataXmlUtild.h"
 
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "tool/ConfigCache.h"
-#include "tool/ConfigNotice.h"
 #include "xmlUtils/TaskRewards.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "xmlUtils/TrainXmlUtild.h"
 
-#include "tool/ConfigTool.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "tool/ConfigTool.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {
@@ -11,8 +11,7 @@ struct TrainState {
 };
 
 TxtRow findQuality(uint32_t quality) {
-    const TxtRow row =
-        ConfigTool::getOneVO(ConfigCache::state<TrainState>().seats.table(), {{"quality", quality}});
+    const TxtRow row = ConfigTool::getOneVO(ConfigCache::state<TrainState>().seats.table(), {{"quality", quality}});
     if (!row) ConfigNotice::missLevel(quality, "的训练位");
     return row;
 }

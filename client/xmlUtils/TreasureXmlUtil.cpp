@@ -1,10 +1,10 @@
 #include "xmlUtils/TreasureXmlUtil.h"
 
+#include "tool/ConfigCache.h"
+#include "tool/ConfigNotice.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigEntries.h"
-#include "tool/ConfigNotice.h"
 
 namespace {
 struct TreasureState {

@@ -1,8 +1,8 @@
 #include "xmlUtils/UndergroundMazeXmlUtild.h"
 
+#include "tool/ConfigCache.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "tool/ConfigCache.h"
 
 namespace {
 struct MazeState {

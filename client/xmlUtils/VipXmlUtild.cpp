@@ -1,7 +1,7 @@
 #include "xmlUtils/VipXmlUtild.h"
 
-#include "tool/NumberText.h"
 #include "tool/ConfigCache.h"
+#include "tool/NumberText.h"
 #include "xmlUtils/ConfigDocument.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <pugixml.hpp>
 
 #include "VO/Catalogues.h"
-#include "tool/ConfigTool.h"
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
-#include "xmlUtils/KeyedTable.h"
+#include "tool/ConfigTool.h"
+#include "tool/StringTool.h"
 #include "tool/XmlConvertTool.h"
+#include "xmlUtils/KeyedTable.h"
 
 namespace {
 struct VocationState {

@@ -1,8 +1,8 @@
 #include "xmlUtils/YoungGuideXMLUtil.h"
 
+#include "tool/ConfigCache.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "tool/ConfigCache.h"
 #include "xmlUtils/ConfigEntries.h"
 #include "xmlUtils/ScriptDocument.h"
 
@@ -20,9 +20,7 @@ std::string orDefault(std::string_view text, const char* fallback) {
     return std::string(text.empty() ? fallback : text);
 }
 // The whole number, or `fallback` when the text is empty.
-int32_t wholeOr(std::string_view text, int32_t fallback) {
-    return text.empty() ? fallback : NumberText::toInt(text);
-}
+int32_t wholeOr(std::string_view text, int32_t fallback) { return text.empty() ? fallback : NumberText::toInt(text); }
 
 YoungGuideVOPtr readStep(pugi::xml_node step) {
     auto vo = std::make_shared<YoungGuideVO>();

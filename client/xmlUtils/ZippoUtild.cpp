@@ -1,9 +1,9 @@
 #include "xmlUtils/ZippoUtild.h"
 
-#include "tool/NumberText.h"
-#include "tool/StringTool.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
+#include "tool/NumberText.h"
+#include "tool/StringTool.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/KeyedTable.h"
 

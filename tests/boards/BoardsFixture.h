@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/EventConst/Subsystem14.h"
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
@@ -83,8 +83,7 @@ protected:
 };
 
 // A descriptor of a board in the test library.
-BoardDescriptor descriptor(const std::string& mediator, const std::string& skin = "TestBoardSkin",
-                           bool isMask = false);
+BoardDescriptor descriptor(const std::string& mediator, const std::string& skin = "TestBoardSkin", bool isMask = false);
 
 class BoardsTest : public ::testing::Test {
 protected:
@@ -98,8 +97,8 @@ protected:
     // "SHOW_UI" with the descriptor (its address is the body).
     void show(BoardDescriptor& d) { send(EventConst::SHOW_UI, &d); }
     template <class B>
-        requires(!std::is_void_v<B> && !std::is_same_v<B, rt::UndeclaredBody>)
-    void send(const rt::Note<B>& note, std::type_identity_t<B> body) {
+    requires(!std::is_void_v<B> && !std::is_same_v<B, rt::UndeclaredBody>) void send(const rt::Note<B>& note,
+                                                                                     std::type_identity_t<B> body) {
         rt::Facade::getInstance().send(note, std::move(body));
     }
     void send(const rt::Note<void>& note) { rt::Facade::getInstance().send(note); }

@@ -94,7 +94,9 @@ TEST_F(PagesTest, PageSequencesAtTheFirstShowing) {
     const Case cases[] = {
         {"auto show, silent bar", {true, false, false, {}}, {"P0:init", "P0:show"}},
         {"shown by the bar's report", {false, true, true, {}}, {"P0:init", "P0:show"}},
-        {"auto show and a report after the pages", {true, true, true, {}}, {"P0:init", "P0:hide", "P0:show", "P0:show"}},
+        {"auto show and a report after the pages",
+         {true, true, true, {}},
+         {"P0:init", "P0:hide", "P0:show", "P0:show"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,11 @@
 // Tooltips: the tap and hold states of ToolTip on the runtime clock, its
 // placement, giving the area its input back, and the help panel.
+#include "view/ToolTip/ToolTip.h"
 #include "BoardsFixture.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Sprite.h"
 #include "rt/text/TextField.h"
 #include "view/ToolTip/HelpToolTip.h"
-#include "view/ToolTip/ToolTip.h"
 
 namespace boards {
 namespace {

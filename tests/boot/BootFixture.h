@@ -22,12 +22,12 @@
 #include "Main.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/display/Stage.h"
-#include "sdk/ServerInfoUtils.h"
 #include "rt/skin/SkinLibrary.h"
+#include "sdk/ServerInfoUtils.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/IosTool.h"
-#include "tool/loader/LoadServicesForMobile.h"
 #include "tool/XmlConvertTool.h"
+#include "tool/loader/LoadServicesForMobile.h"
 #include "view/AlertLayer.h"
 #include "view/loadBar/LoadBarInstaller.h"
 #include "view/loadBar/LoadBarMain.h"
@@ -60,9 +60,8 @@ protected:
         rt::Runtime::get().reset();
         GameFacade::reset(ClassScope::Program);
         rt::AssetQueue::get().reset();
-        rt::AssetLoader::setSkinParser([](const std::string& xml, const std::string& base) {
-            return rt::SkinLibrary::parse(xml, base);
-        });
+        rt::AssetLoader::setSkinParser(
+            [](const std::string& xml, const std::string& base) { return rt::SkinLibrary::parse(xml, base); });
         user = tempFolder("device");
         rt::Folders::setUser(user);
         device = user + "/" + LoadServicesForMobile::FOLDER_NAME;

@@ -25,8 +25,8 @@ public:
     // empty text on success, else what went wrong.
     std::string start(const std::string& root, const std::string& logPath, std::vector<std::string> args = {}) {
         logPath_ = logPath;
-        std::vector<std::string> argv = {program(), "--root", root, "--log", logPath, "--port", "0",
-                                         "--max-seconds", "300"};
+        std::vector<std::string> argv = {program(), "--root",        root, "--log", logPath, "--port",
+                                         "0",       "--max-seconds", "300"};
         argv.insert(argv.end(), args.begin(), args.end());
         return child_.start(argv);
     }

@@ -3,6 +3,7 @@
 // TODAY_NOTICE_SWITCH_ADD (the key as an int).
 #include <gtest/gtest.h>
 
+#include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst4.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/LoginCommand/Net/S_LoginCmd.h"
@@ -13,7 +14,6 @@
 #include "rt/core/Runtime.h"
 #include "rt/net/MemorySocket.h"
 #include "sdk/ServerInfoUtils.h"
-#include "GameLogic/Event/AlertOptions.h"
 
 namespace {
 
@@ -96,8 +96,8 @@ TEST_F(LoginRequests, DoNotRemindSendsTheKeyAsAnInt) {
         AlertOptions::TodayKey key;
         int32_t sent;
     };
-    for (const Case& c : {Case{int32_t(12), 12}, Case{std::string("7"), 7}, Case{std::string("mall"), 0},
-                          Case{int32_t(-2), -2}}) {
+    for (const Case& c :
+         {Case{int32_t(12), 12}, Case{std::string("7"), 7}, Case{std::string("mall"), 0}, Case{int32_t(-2), -2}}) {
         rt::Facade::getInstance().send(PacketConst::TODAY_NOTICE_SWITCH_ADD_S, c.key);
         Frame f = take();
         EXPECT_EQ(f.op, 264u);

@@ -59,16 +59,18 @@ protected:
 
 TEST(FilterEffectTable, HoldsTheSharedValues) {
     auto gray = FilterEffect::grayFilter()->matrix;
-    EXPECT_EQ(gray, (std::array<double, 20>{0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094,
-                                            0.082, 0, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(gray, (std::array<double, 20>{0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0,
+                                            0.3086, 0.6094, 0.082, 0, 0, 0,      0,      0,     1, 0}));
     EXPECT_EQ(FilterEffect::grayBlackFilter()->matrix[1], 0.1);
     EXPECT_EQ(FilterEffect::grayFilter2()->matrix[6], 0.9);
     struct Diag {
         std::shared_ptr<rt::ColorMatrixFilter> f;
         double r, g, b;
     };
-    for (const Diag& d : {Diag{FilterEffect::whiteColorFilter(), 2, 2, 2}, {FilterEffect::whiteColorFilter1(), 1.5, 1.5, 1.5},
-                          {FilterEffect::redColorFilter(), 2, 0, 0}, {FilterEffect::greenColorFilter(), 0, 1, 0},
+    for (const Diag& d : {Diag{FilterEffect::whiteColorFilter(), 2, 2, 2},
+                          {FilterEffect::whiteColorFilter1(), 1.5, 1.5, 1.5},
+                          {FilterEffect::redColorFilter(), 2, 0, 0},
+                          {FilterEffect::greenColorFilter(), 0, 1, 0},
                           {FilterEffect::yellowColorFilter(), 2, 2, 0}}) {
         EXPECT_EQ(d.f->matrix[0], d.r);
         EXPECT_EQ(d.f->matrix[6], d.g);
@@ -80,10 +82,14 @@ TEST(FilterEffectTable, HoldsTheSharedValues) {
         uint32_t color;
         double blur, strength;
     };
-    for (const Glow& g : {Glow{FilterEffect::blackGlowFilter(), 0, 2, 100}, {FilterEffect::blackGlowFilter1(), 0, 1.5, 100},
-                          {FilterEffect::blackGlowFilter2(), 0, 1.5, 200}, {FilterEffect::blackGlowFilter3(), 0, 1.5, 2},
-                          {FilterEffect::blackGlowFilter4(), 0, 2, 1000}, {FilterEffect::blackGlowFilter5(), 0, 2, 10},
-                          {FilterEffect::buleGlowFilter(), 0x00FFFF, 10, 2}, {FilterEffect::glowFilter(), 0xFFFFFF, 10, 2},
+    for (const Glow& g : {Glow{FilterEffect::blackGlowFilter(), 0, 2, 100},
+                          {FilterEffect::blackGlowFilter1(), 0, 1.5, 100},
+                          {FilterEffect::blackGlowFilter2(), 0, 1.5, 200},
+                          {FilterEffect::blackGlowFilter3(), 0, 1.5, 2},
+                          {FilterEffect::blackGlowFilter4(), 0, 2, 1000},
+                          {FilterEffect::blackGlowFilter5(), 0, 2, 10},
+                          {FilterEffect::buleGlowFilter(), 0x00FFFF, 10, 2},
+                          {FilterEffect::glowFilter(), 0xFFFFFF, 10, 2},
                           {FilterEffect::greenGlowFilter(), 0x00FF00, 5, 10}}) {
         EXPECT_EQ(g.f->color, g.color);
         EXPECT_EQ(g.f->blurX, g.blur);
@@ -177,7 +183,8 @@ TEST_F(ButtonsTest, TimedDisableCountsDownInTheCaptionAndEnablesAtTheEnd) {
 
 TEST_F(ButtonsTest, AttentionMarkerShowsTipsOrFlickers) {
     auto lib = rt::SkinLibrary::parse(R"(<skins><clip class="TabBarItemSkin"><shape name="tip" visible="false">
-        <circle radius="4" fill="#ff0000"/></shape><frame/><frame/></clip></skins>)", "/tmp/");
+        <circle radius="4" fill="#ff0000"/></shape><frame/><frame/></clip></skins>)",
+                                      "/tmp/");
     auto tab = std::dynamic_pointer_cast<rt::MovieClip>(lib->create("TabBarItemSkin"));
     ButtonEffectTool::tabClass = {};
     ButtonEffectTool::register_(button, 1);  // before the class is known: nothing

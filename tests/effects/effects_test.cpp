@@ -128,8 +128,9 @@ TEST_F(EffectsTest, GlowPassesYoyoAndEndsWithoutAGlow) {
     auto color = std::make_shared<rt::ColorMatrixFilter>();
     view->setFilters({color});
     int done = 0;
-    EffectUtils::glow(view, 0.5, {.color = 0xFF0000, .repeat = 3, .blurX = 5, .blurY = 5, .strength = 800,
-                                  .callFun = [&] { ++done; }});
+    EffectUtils::glow(
+        view, 0.5,
+        {.color = 0xFF0000, .repeat = 3, .blurX = 5, .blurY = 5, .strength = 800, .callFun = [&] { ++done; }});
     ASSERT_EQ(view->filters().size(), 1u);  // the colour filter is replaced
     EXPECT_DOUBLE_EQ(glowAt(*view, 0).alpha, 0);
     rt::Runtime::get().advance(510);
@@ -168,7 +169,8 @@ TEST(RedHpAlert, PulsesOnTopOfTheEffectLayerUntilHidden) {
     rt::Runtime::get().reset();
     RedHpAlertTool::reset();
     auto lib = rt::SkinLibrary::parse(R"(<skins><sprite class="RedHpAlertSkin"><rect width="8" height="4"
-        fill="#ff0000"/></sprite></skins>)", "/tmp/");
+        fill="#ff0000"/></sprite></skins>)",
+                                      "/tmp/");
     rt::registerSkinLibrary("mainUISwf", lib);
     auto layer = rt::make<rt::Sprite>();
     RedHpAlertTool::effectLayer = layer;

@@ -16,8 +16,7 @@ class MissNotices {
 public:
     MissNotices() {
         texts().clear();
-        rt::Facade::getInstance().registerCommand("XML_READ_ERROR_CHAT_ADD",
-                                                  [] { return std::make_unique<Spy>(); });
+        rt::Facade::getInstance().registerCommand("XML_READ_ERROR_CHAT_ADD", [] { return std::make_unique<Spy>(); });
     }
     ~MissNotices() { rt::Facade::getInstance().removeCommand("XML_READ_ERROR_CHAT_ADD"); }
     static std::vector<std::string>& texts() {

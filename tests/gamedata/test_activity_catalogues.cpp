@@ -23,8 +23,7 @@ namespace {
 // Each item as "id x stack".
 std::vector<std::string> stacks(const std::vector<ItemVoPtr>& items) {
     std::vector<std::string> list;
-    for (const auto& item : items)
-        list.push_back(std::to_string(item->id) + "x" + std::to_string(item->currentStack));
+    for (const auto& item : items) list.push_back(std::to_string(item->id) + "x" + std::to_string(item->currentStack));
     return list;
 }
 using Texts = std::vector<std::string>;
@@ -118,8 +117,7 @@ TEST_F(ActivityCatalogues, RechargeGiftsKeepOnlyThePlayersOwnPieces) {
     EXPECT_EQ(tiers[0]->name, "<b>100</b>");
     EXPECT_EQ(tiers[0]->img, "1");
     EXPECT_EQ(tiers[0]->rechargecash, 100);
-    EXPECT_EQ(stacks(tiers[0]->items), (Texts{"2101x1", "1001x2"}))
-        << "cash, gift and moeny all 0 add nothing";
+    EXPECT_EQ(stacks(tiers[0]->items), (Texts{"2101x1", "1001x2"})) << "cash, gift and moeny all 0 add nothing";
     EXPECT_EQ(stacks(tiers[1]->items), (Texts{kCash + "x100", kMoney + "x5"})) << "an empty gift counts as 0";
     EXPECT_EQ(stacks(RechargeGiftXmlUtild::getVos(10002)[0]->items), (Texts{"2102x1", "1001x2"}));
     EXPECT_EQ(stacks(RechargeGiftXmlUtild::getVos(0)[0]->items), Texts{"1001x2"});

@@ -38,8 +38,7 @@ TEST_F(Catalogues, Vocations) {
     EXPECT_EQ(VocationXmlUtild::dic().count(8), 0u) << "misses are not kept";
     EXPECT_EQ(VocationXmlUtild::dic().count(1), 1u);
     ASSERT_NE(VocationXmlUtild::GeneralTipXml(), nullptr);
-    EXPECT_STREQ(VocationXmlUtild::GeneralTipXml()->document_element().child_value("power"),
-                 "力量影响近战攻击");
+    EXPECT_STREQ(VocationXmlUtild::GeneralTipXml()->document_element().child_value("power"), "力量影响近战攻击");
 }
 
 TEST_F(Catalogues, SkillsTalentsAndBooks) {
@@ -76,8 +75,7 @@ TEST_F(Catalogues, SkillsTalentsAndBooks) {
     EXPECT_EQ(book->cost, 10);
     EXPECT_EQ(book->tip, "<b>加攻</b>");
     EXPECT_FALSE(IntelligenceXmlUtild::getIntelligenceById(6999));
-    EXPECT_EQ(notices.texts(), std::vector<std::string>{"在配置文件没有找到id为5999的天赋"})
-        << "books send no notice";
+    EXPECT_EQ(notices.texts(), std::vector<std::string>{"在配置文件没有找到id为5999的天赋"}) << "books send no notice";
 }
 
 TEST_F(Catalogues, GeneralTemplate) {
@@ -108,8 +106,7 @@ TEST_F(Catalogues, GeneralTemplate) {
     ASSERT_EQ(two->giftInfos.size(), 2u);
     EXPECT_EQ(two->giftInfos[1]->id, 5002u);
     EXPECT_EQ(two->giftInfos[1]->needGift, 4u);
-    EXPECT_TRUE(GeneralXmlUtild::createGeneralById(10003)->giftInfos.empty())
-        << "a missing talent is left out";
+    EXPECT_TRUE(GeneralXmlUtild::createGeneralById(10003)->giftInfos.empty()) << "a missing talent is left out";
 
     auto looks = GeneralXmlUtild::createGeneralSimplifyById(10001);
     EXPECT_EQ(looks->rImgB, 13u);
@@ -255,9 +252,7 @@ TEST_F(Catalogues, ItemFields) {
 }
 
 TEST_F(Catalogues, ProfessionTestsAndTexts) {
-    auto equip = [](int32_t id) {
-        return std::dynamic_pointer_cast<EquipVo>(ItemXmlUtil::createItemById(id, 2));
-    };
+    auto equip = [](int32_t id) { return std::dynamic_pointer_cast<EquipVo>(ItemXmlUtil::createItemById(id, 2)); };
     EXPECT_EQ(equip(2001)->containProfession(3), 1);
     EXPECT_EQ(equip(2001)->containProfession(2), 0);
     EXPECT_EQ(equip(2003)->containProfession(4), 1) << "all vocations";
@@ -271,17 +266,14 @@ TEST_F(Catalogues, ProfessionTestsAndTexts) {
 
 TEST_F(Catalogues, BaseAttributeCaptions) {
     ItemXmlUtil::initInfoCig();
-    auto equip = [](int32_t id) {
-        return std::dynamic_pointer_cast<EquipVo>(ItemXmlUtil::createItemById(id, 2));
-    };
+    auto equip = [](int32_t id) { return std::dynamic_pointer_cast<EquipVo>(ItemXmlUtil::createItemById(id, 2)); };
     using V = std::vector<std::string>;
     EXPECT_EQ(ItemXmlUtil::getEquipVoBaseAttribute(*equip(2001)), (V{"特攻", "7"})) << "weapon of vocation 3";
     EXPECT_EQ(ItemXmlUtil::getEquipVoBaseAttribute(*equip(2002)), (V{"带兵", "50"})) << "hat of vocation 2";
     EXPECT_EQ(ItemXmlUtil::getEquipVoBaseAttribute(*equip(2003)), (V{"意志 5"})) << "medal with only will";
     EXPECT_EQ(ItemXmlUtil::getEquipVoBaseAttribute(*equip(2006)),
               (V{"力量 2\n近攻 4\n远攻 5\n", "意志 3\n远防 6\n带兵 7\n"}));
-    EXPECT_EQ(ItemXmlUtil::getEquipVoBaseAttribute(*equip(2004)),
-              (V{"力量 1\n体质 2\n", "意志 3\n韧性 4\n"}));
+    EXPECT_EQ(ItemXmlUtil::getEquipVoBaseAttribute(*equip(2004)), (V{"力量 1\n体质 2\n", "意志 3\n韧性 4\n"}));
     EXPECT_EQ(ItemXmlUtil::getEquipVoBaseAttribute(*equip(2005)), (V{"", ""}));
     EquipVo plain;
     plain.equipType = 2;

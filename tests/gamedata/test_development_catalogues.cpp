@@ -168,8 +168,7 @@ TEST_F(DevelopmentCatalogues, GeneTransformNodes) {
 }
 
 TEST_F(DevelopmentCatalogues, MonsterGroups) {
-    const auto group =
-        MasterGroupXmlUtild::getGroupByID(1, 2, {.indexOrder = 3, .forceValue = 900, .isFight = true});
+    const auto group = MasterGroupXmlUtild::getGroupByID(1, 2, {.indexOrder = 3, .forceValue = 900, .isFight = true});
     ASSERT_EQ(group.size(), 2u) << "the empty entry after the last ';' is no member";
     EXPECT_EQ(group[0]->id, 10001);
     EXPECT_EQ(group[0]->name, "李云");
@@ -236,9 +235,8 @@ TEST_F(DevelopmentCatalogues, TrainingSeatsStatuesAndCombatPower) {
     EXPECT_EQ(unknown.itemID, 5) << "unchanged";
     EXPECT_EQ(TrainXmlUtild::getTrainExpByQuality(9), 0);
     EXPECT_FALSE(ForceValueXmlUtild::createForceValueVoByType(5));
-    EXPECT_EQ(notices.texts(),
-              (Texts{"在配置文件没有找到等级为4的训练位", "在配置文件没有找到等级为7的训练位",
-                     "在配置文件没有找到等级为9的训练位", "在配置文件没有找到id为5的战斗力类型"}));
+    EXPECT_EQ(notices.texts(), (Texts{"在配置文件没有找到等级为4的训练位", "在配置文件没有找到等级为7的训练位",
+                                      "在配置文件没有找到等级为9的训练位", "在配置文件没有找到id为5的战斗力类型"}));
 }
 
 TEST_F(DevelopmentCatalogues, BagAndDepotCells) {

@@ -117,8 +117,8 @@ TEST_F(GameSettings, PhysicalPowerByVipRangeAndPurchaseRange) {
     struct Case {
         int32_t vip, made, cost;
     };
-    for (const Case& c : {Case{0, 0, 10}, Case{2, 0, 10}, Case{2, 2, 20}, Case{2, 4, 30}, Case{1, 4, 0},
-                          Case{5, 7, 15}, Case{5, 8, 0}, Case{6, 0, 0}}) {
+    for (const Case& c : {Case{0, 0, 10}, Case{2, 0, 10}, Case{2, 2, 20}, Case{2, 4, 30}, Case{1, 4, 0}, Case{5, 7, 15},
+                          Case{5, 8, 0}, Case{6, 0, 0}}) {
         EXPECT_EQ(GameConfigUtild::getPhysicalPowerCost(c.vip, c.made), c.cost)
             << "VIP " << c.vip << " after " << c.made << " purchases";
     }

@@ -236,8 +236,7 @@ TEST_F(Scripts, CutSceneLinesAndMorvane) {
     EXPECT_EQ(CGXmlUtil::getCgDescByID(2), std::optional<std::string>("标题二")) << "the first item";
     EXPECT_FALSE(CGXmlUtil::getCgDescByID(9));
 
-    EXPECT_EQ(MeetMorvaneXmlUtild::getTotalSay(),
-              (std::vector<std::string>{"一&二", "三", "四", "<b>终</b>"}));
+    EXPECT_EQ(MeetMorvaneXmlUtild::getTotalSay(), (std::vector<std::string>{"一&二", "三", "四", "<b>终</b>"}));
     const auto choices = MeetMorvaneXmlUtild::getChooseInfo();
     ASSERT_EQ(choices.size(), 2u);
     EXPECT_EQ(choices[0]->index, 1);

@@ -62,8 +62,8 @@ TEST_F(ShippedCatalogues, SettingsCoverEveryVipLevel) {
     ASSERT_NE(GameConfigUtild::xml(), nullptr);
     const pugi::xml_node root = GameConfigUtild::xml()->document_element();
     for (const char* table :
-         {"talentConfig", "lifeIslandConfig", "lifeIslandCountConfig", "challengeCountConfig",
-          "teamBuyCellConfig", "trainBuyCellConfig", "trainCellQualityConfig", "trainFlyOverConfig"}) {
+         {"talentConfig", "lifeIslandConfig", "lifeIslandCountConfig", "challengeCountConfig", "teamBuyCellConfig",
+          "trainBuyCellConfig", "trainCellQualityConfig", "trainFlyOverConfig"}) {
         const auto rows = root.child(table).children("vip");
         EXPECT_EQ(std::distance(rows.begin(), rows.end()), kTopVip + 1) << table;
     }
@@ -72,8 +72,7 @@ TEST_F(ShippedCatalogues, SettingsCoverEveryVipLevel) {
         EXPECT_GT(GameConfigUtild::getPhysicalPowerBuyTime(vip), 0) << vip;
         for (int32_t made = 0; made < GameConfigUtild::getPhysicalPowerBuyTime(vip); ++made)
             EXPECT_GT(GameConfigUtild::getPhysicalPowerCost(vip, made), 0) << vip << " " << made;
-        EXPECT_EQ(GameConfigUtild::getPhysicalPowerCost(vip, GameConfigUtild::getPhysicalPowerBuyTime(vip)),
-                  0);
+        EXPECT_EQ(GameConfigUtild::getPhysicalPowerCost(vip, GameConfigUtild::getPhysicalPowerBuyTime(vip)), 0);
         EXPECT_GT(GameConfigUtild::getChallengeCount(vip), 0);
         EXPECT_GT(GameConfigUtild::getOfflineExpHour(vip), 0);
         const auto seats = GameConfigUtild::getTeamBuyCellData(vip);
@@ -95,8 +94,7 @@ TEST_F(ShippedCatalogues, SettingsCoverEveryVipLevel) {
                               {"activityOpenTip", "killTask"},
                               {"bindingPhone", "count"},
                               {"favorite", "item1"}}) {
-        EXPECT_TRUE(GameConfigUtild::getValue(group.first, group.second))
-            << group.first << " " << group.second;
+        EXPECT_TRUE(GameConfigUtild::getValue(group.first, group.second)) << group.first << " " << group.second;
     }
     // A gated control is shown no later than it works.
     struct Gate {
@@ -108,8 +106,7 @@ TEST_F(ShippedCatalogues, SettingsCoverEveryVipLevel) {
          {Gate{"pub", "vipOpen", "vipVisible"}, Gate{"jackal", "passNowOpen", "passNowVisible"},
           Gate{"junk", "vipOpen", "vipVisible"}, Gate{"killAction", "vipOpen", "vipVisible"},
           Gate{"worldBoss", "autoFightOpen", "autoFightVisible"},
-          Gate{"worldBoss", "autoRebirthOpen", "autoRebirthVisible"},
-          Gate{"worldBoss", "reliveOpen", "reliveVisible"},
+          Gate{"worldBoss", "autoRebirthOpen", "autoRebirthVisible"}, Gate{"worldBoss", "reliveOpen", "reliveVisible"},
           Gate{"worldBoss", "moneyBenifitOpen", "moneyBenifitVisible"},
           Gate{"equipment", "autoStrengthOpen", "autoStrengthVisible"},
           Gate{"equipment", "moneyComposeOpen", "moneyComposeVisible"},
@@ -120,8 +117,7 @@ TEST_F(ShippedCatalogues, SettingsCoverEveryVipLevel) {
         EXPECT_LE(NumberText::toInt(*visible), NumberText::toInt(*open)) << g.group << " " << g.open;
     }
     for (const auto& [visible, open] :
-         {std::pair{GameConfigUtild::corpsTaskQualityVipLevelVisible(),
-                    GameConfigUtild::corpsTaskQualityVipLevel()},
+         {std::pair{GameConfigUtild::corpsTaskQualityVipLevelVisible(), GameConfigUtild::corpsTaskQualityVipLevel()},
           {GameConfigUtild::corpsTaskAssassinatedQualityVipLevelVisible(),
            GameConfigUtild::corpsTaskAssassinatedQualityVipLevel()},
           {GameConfigUtild::corpsTaskCompleteQualityVipLevelVisible(),
@@ -171,8 +167,7 @@ TEST_F(ShippedCatalogues, DevelopmentTablesReferToExistingRows) {
     for (uint32_t lv = 1; lv <= GrenadeXmlUtild::getPowderLength(); ++lv)
         ASSERT_TRUE(GrenadeXmlUtild::createPowderByIndex(lv));
     for (uint32_t lv = 1; lv <= GrenadeXmlUtild::getShellLength(); ++lv) {
-        EXPECT_EQ(GrenadeXmlUtild::createShellByIndex(lv)->img,
-                  std::to_string(GrenadeXmlUtild::getGrenadeImg(lv)))
+        EXPECT_EQ(GrenadeXmlUtild::createShellByIndex(lv)->img, std::to_string(GrenadeXmlUtild::getGrenadeImg(lv)))
             << "shell rows are written in level order";
     }
     for (int32_t id = 1; id <= static_cast<int32_t>(ZippoUtild::getAllZippoLength()); ++id) {
@@ -180,8 +175,7 @@ TEST_F(ShippedCatalogues, DevelopmentTablesReferToExistingRows) {
         ASSERT_TRUE(zippo) << "zippo ids are the levels 1 to the row count";
         EXPECT_TRUE(zippo->item) << id;
     }
-    for (const auto& source : ZippoUtild::getAllZippoSource())
-        EXPECT_TRUE(ZippoUtild::getZippoSourceByID(source->id));
+    for (const auto& source : ZippoUtild::getAllZippoSource()) EXPECT_TRUE(ZippoUtild::getZippoSourceByID(source->id));
     for (const auto& mount : MountXmlUtild::getAllMountInfo()) {
         EXPECT_TRUE(mount->itemId == 0 || mount->itemVo) << mount->name;
         EXPECT_TRUE(mount->nextId == 0 || MountXmlUtild::getMountInfoById(mount->nextId)) << mount->name;
@@ -197,13 +191,11 @@ TEST_F(ShippedCatalogues, DevelopmentTablesReferToExistingRows) {
     EXPECT_EQ(PotentialTreeXmlUtild::getPotentialVO(0, -1)->valueList.size(), 6u);
     for (TxtRow row : *TxtDataToArray::getContent("config/mastergroupcfg.txt"))
         EXPECT_FALSE(MasterGroupXmlUtild::getGroupByID(row.integer("id"), 0).empty());
-    for (uint32_t quality = 1; quality <= 5; ++quality)
-        EXPECT_TRUE(TrainXmlUtild::createTrainByQuality(quality));
+    for (uint32_t quality = 1; quality <= 5; ++quality) EXPECT_TRUE(TrainXmlUtild::createTrainByQuality(quality));
     EXPECT_NE(CarveXmlUtild::getPointByRankAndCreatId(1, 10101), (rt::Point{}));
     EXPECT_EQ(GridUtild::getBackpackGrids(20, 30).size(), 10u);
     EXPECT_EQ(GridUtild::getDepotGrids(20, 28).size(), 8u);
-    for (int32_t type = 1; type <= 19; ++type)
-        EXPECT_TRUE(ForceValueXmlUtild::createForceValueVoByType(type));
+    for (int32_t type = 1; type <= 19; ++type) EXPECT_TRUE(ForceValueXmlUtild::createForceValueVoByType(type));
 }
 
 TEST_F(ShippedCatalogues, RewardTablesNameExistingItems) {
@@ -211,10 +203,8 @@ TEST_F(ShippedCatalogues, RewardTablesNameExistingItems) {
     ASSERT_EQ(gifts.size(), 7u);
     for (const auto& gift : gifts) EXPECT_FALSE(gift->item.empty()) << gift->name;
     for (const auto& award : SignInAwardXmlUtild::getAllSignInAward()) EXPECT_EQ(award.items.size(), 2u);
-    for (const auto& card : CharacterActiveXmlUtild::getAllCharacterActive())
-        EXPECT_FALSE(card->awards.empty());
-    for (const auto& tier : ActiveAwardXmlUtild::getAllAward())
-        EXPECT_FALSE(tier->awards.empty()) << tier->id;
+    for (const auto& card : CharacterActiveXmlUtild::getAllCharacterActive()) EXPECT_FALSE(card->awards.empty());
+    for (const auto& tier : ActiveAwardXmlUtild::getAllAward()) EXPECT_FALSE(tier->awards.empty()) << tier->id;
     for (TxtRow row : *TxtDataToArray::getContent("config/activeperdaycfg.txt"))
         EXPECT_TRUE(ActivePerdayXmlUtild::createActiveById(row.integer("id")));
     const auto infantry = RechargeGiftXmlUtild::getVos(10101);

@@ -5,8 +5,8 @@
 #include "GameDataFixture.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/GeneralXmlUtild.h"
+#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/IntelligenceXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/SkillXmlUtild.h"
@@ -67,17 +67,15 @@ TEST_F(ShippedData, GeneralsVocationsTalentsAndBooks) {
         EXPECT_TRUE(general->vocation) << general->name;
         EXPECT_FALSE(general->name.empty());
     }
-    for (int32_t id = 6001; id <= 6006; ++id)
-        EXPECT_TRUE(IntelligenceXmlUtild::getIntelligenceById(id)) << id;
+    for (int32_t id = 6001; id <= 6006; ++id) EXPECT_TRUE(IntelligenceXmlUtild::getIntelligenceById(id)) << id;
     EXPECT_EQ(SkillXmlUtild::createSkillById(301)->name, "火力压制");
     EXPECT_EQ(notices.texts(), std::vector<std::string>{});
 }
 
 TEST_F(ShippedData, ItemsMallAndStores) {
-    for (int32_t id :
-         {ItemXmlUtil::CASH_CONST, ItemXmlUtil::GIFT_CONST, ItemXmlUtil::MONEY_CONST, ItemXmlUtil::EXP_CONST,
-          ItemXmlUtil::HANDBOMB_SHELL_CONST, ItemXmlUtil::PHYSICAL_POWER_CONST,
-          ItemXmlUtil::HANDBOMB_POWER_CONST, ItemXmlUtil::OPERATOR_ATTRIBUTE_CONST}) {
+    for (int32_t id : {ItemXmlUtil::CASH_CONST, ItemXmlUtil::GIFT_CONST, ItemXmlUtil::MONEY_CONST,
+                       ItemXmlUtil::EXP_CONST, ItemXmlUtil::HANDBOMB_SHELL_CONST, ItemXmlUtil::PHYSICAL_POWER_CONST,
+                       ItemXmlUtil::HANDBOMB_POWER_CONST, ItemXmlUtil::OPERATOR_ATTRIBUTE_CONST}) {
         EXPECT_TRUE(ItemXmlUtil::getItemByCurrencyType(id, 1)) << id;
     }
     for (const char* file : {"config/itemcfg.txt", "config/equipcfg.txt", "config/chipcfg.txt"}) {
@@ -90,8 +88,7 @@ TEST_F(ShippedData, ItemsMallAndStores) {
     for (TxtRow row : *TxtDataToArray::getContent("config/equipcfg.txt")) {
         auto equip = std::dynamic_pointer_cast<EquipVo>(ItemXmlUtil::createItemById(row.integer("id"), 2));
         if (equip->equipType == 7) {
-            EXPECT_TRUE(GeneralXmlUtild::createGeneralById(static_cast<uint32_t>(equip->createId)))
-                << equip->id;
+            EXPECT_TRUE(GeneralXmlUtild::createGeneralById(static_cast<uint32_t>(equip->createId))) << equip->id;
         }
     }
     EXPECT_EQ(ItemXmlUtil::getMallVos().size(), ItemXmlUtil::mallItemCfgXml()->size());

@@ -54,8 +54,7 @@ protected:
     static size_t entries(std::string_view text, std::string_view separator) {
         if (text.empty()) return 0;
         const auto pieces = StringTool::split(text, separator);
-        return static_cast<size_t>(
-            std::count_if(pieces.begin(), pieces.end(), [](auto& p) { return !p.empty(); }));
+        return static_cast<size_t>(std::count_if(pieces.begin(), pieces.end(), [](auto& p) { return !p.empty(); }));
     }
 
     MissNotices notices;
@@ -65,8 +64,7 @@ TEST_F(ShippedWorld, CitiesAndTheirNpcs) {
     const auto cities = CityXmlUtild::getAllCity();
     ASSERT_EQ(cities.size(), 2u);
     for (const auto& city : cities) {
-        EXPECT_FALSE(FieldXmlUtild::createAreaById(city.get()->areaID).empty())
-            << city->name << " has no fields";
+        EXPECT_FALSE(FieldXmlUtild::createAreaById(city.get()->areaID).empty()) << city->name << " has no fields";
         for (int32_t npc : city->npcId) {
             auto vo = SenceNpcXmlUtild::createNpcById(npc, city->id);
             ASSERT_TRUE(vo) << city->name << " NPC " << npc;
@@ -109,8 +107,7 @@ TEST_F(ShippedWorld, GateChainHeroGatesAndPages) {
         EXPECT_EQ(MapPageXmlUtild::getMapPageReward(row.integer("id"), row.integer("page")).size(),
                   entries(row.view("reward"), ","));
     }
-    for (const auto& marker : MapSystemXmlUtil::getAllSystem())
-        EXPECT_TRUE(isGate(marker->nGate)) << marker->id;
+    for (const auto& marker : MapSystemXmlUtil::getAllSystem()) EXPECT_TRUE(isGate(marker->nGate)) << marker->id;
     for (TxtRow row : rows("config/treasurecfg.txt")) {
         auto chest = TreasureXmlUtil::createTreasureById(row.uinteger("id"));
         EXPECT_TRUE(ItemXmlUtil::createItemById(chest->propId, -1)) << chest->id;
@@ -157,22 +154,17 @@ TEST_F(ShippedWorld, TasksPointAtWhatExists) {
         EXPECT_FALSE(task->targets.empty()) << task->name;
         for (const auto& target : task->targets) {
             switch (target->searchType) {
-                case 1:
-                    EXPECT_TRUE(isNpc(target->searchId)) << target->name;
-                    break;
-                case 2: {
-                    auto gate = FieldXmlUtild::createFieldById(static_cast<uint32_t>(target->searchId));
-                    ASSERT_TRUE(gate) << target->name;
-                    if (target->searchGateType == 1) {
-                        EXPECT_TRUE(gate->hasHero) << target->name;
-                    }
-                    break;
+            case 1: EXPECT_TRUE(isNpc(target->searchId)) << target->name; break;
+            case 2: {
+                auto gate = FieldXmlUtild::createFieldById(static_cast<uint32_t>(target->searchId));
+                ASSERT_TRUE(gate) << target->name;
+                if (target->searchGateType == 1) {
+                    EXPECT_TRUE(gate->hasHero) << target->name;
                 }
-                case 3:
-                    EXPECT_TRUE(isRoom(target->searchId)) << target->name;
-                    break;
-                default:
-                    break;
+                break;
+            }
+            case 3: EXPECT_TRUE(isRoom(target->searchId)) << target->name; break;
+            default: break;
             }
         }
         size_t rewards = 0;
@@ -193,15 +185,13 @@ TEST_F(ShippedWorld, TasksPointAtWhatExists) {
         EXPECT_GT(TaskAramGroupDataXmlUtild::getMoney(1, quality), 0) << quality;
         EXPECT_GT(TaskAramGroupDataXmlUtild::getMoney(2, quality), 0) << quality;
     }
-    for (TxtRow row : rows("config/activetaskcfg.txt"))
-        EXPECT_TRUE(ActiveTaskXmlUtild::getTaskById(row.integer("id")));
+    for (TxtRow row : rows("config/activetaskcfg.txt")) EXPECT_TRUE(ActiveTaskXmlUtild::getTaskById(row.integer("id")));
     for (TxtRow row : rows("config/activeonlinegiftcfg.txt")) {
         EXPECT_TRUE(ActiveOnlineGiftXmlUtild::getGiftOnlineById(row.integer("id"))->itemVo) << row.view("id");
     }
     // The task dialogs name the ten amounts and show them as currency items.
     for (uint32_t text = 1000; text <= 1009; ++text) EXPECT_NE(InfoXmlUtild::getClientInfo(text), "") << text;
-    for (int32_t item = 145402401; item <= 145402408; ++item)
-        EXPECT_TRUE(ItemXmlUtil::createItemById(item, 1));
+    for (int32_t item = 145402401; item <= 145402408; ++item) EXPECT_TRUE(ItemXmlUtil::createItemById(item, 1));
     EXPECT_NE(InfoXmlUtild::getClientInfo(454), "");
 }
 
@@ -243,9 +233,8 @@ TEST_F(ShippedWorld, TutorialMovieAndDialogues) {
         }
         if (step->funID) {
             ASSERT_TRUE(pointedNpc) << "a function step before any NPC step";
-            EXPECT_TRUE(
-                std::any_of(pointedNpc->funcs.begin(), pointedNpc->funcs.end(),
-                            [&](const FuncVOPtr& f) { return f->id == static_cast<int32_t>(step->funID); }))
+            EXPECT_TRUE(std::any_of(pointedNpc->funcs.begin(), pointedNpc->funcs.end(),
+                                    [&](const FuncVOPtr& f) { return f->id == static_cast<int32_t>(step->funID); }))
                 << "function " << step->funID << " is not on NPC " << pointedNpc->id;
         }
         if (step->noteID) {
@@ -286,8 +275,7 @@ TEST_F(ShippedWorld, FightDisplay) {
         EXPECT_FALSE(FightActionEffectXmlUtild::createFightAttackEffect(skin).empty()) << skin;
     }
     for (uint32_t vocation = 1; vocation <= 5; ++vocation) {
-        EXPECT_EQ(FightActionEffectXmlUtild::createMountFightAttackEffect(vocation, 1, 1).size(), 2u)
-            << vocation;
+        EXPECT_EQ(FightActionEffectXmlUtild::createMountFightAttackEffect(vocation, 1, 1).size(), 2u) << vocation;
     }
     for (uint32_t buff = 1; buff <= 6; ++buff) EXPECT_TRUE(BuffXmlUtild::createBuffById(buff)) << buff;
     const auto attributes = StringTool::split(InfoXmlUtild::getClientInfo(4001), ",");

@@ -61,8 +61,7 @@ TEST(TextTable, ParsesRecordsAndFieldsAsWritten) {
     for (const Case& c : cases) {
         auto t = TxtTable::parse(c.text);
         ASSERT_EQ(t->size(), c.rows.size()) << c.what;
-        for (size_t i = 0; i < c.rows.size(); ++i)
-            EXPECT_EQ(render(*t, i), c.rows[i]) << c.what << " row " << i;
+        for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(render(*t, i), c.rows[i]) << c.what << " row " << i;
     }
 }
 

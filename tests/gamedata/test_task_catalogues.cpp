@@ -157,8 +157,7 @@ TEST_F(TaskCatalogues, QualityPriceAndDiscount) {
     // The corps task board asks the ceiling of price x discount / 10000.
     auto asked = [](int32_t quality) {
         return static_cast<int32_t>(std::ceil(TaskAramGroupDataXmlUtild::getMoney(1, quality) *
-                                              static_cast<double>(TaskAramGroupDataXmlUtild::discount) /
-                                              10000));
+                                              static_cast<double>(TaskAramGroupDataXmlUtild::discount) / 10000));
     };
     EXPECT_EQ(TaskAramGroupDataXmlUtild::discount, 0u);
     TaskAramGroupDataXmlUtild::discount = 8000;

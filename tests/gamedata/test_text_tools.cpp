@@ -2,13 +2,12 @@
 
 #include "GameDataFixture.h"
 #include "tool/ByteValueTool.h"
-#include "tool/StringTool.h"
 #include "tool/PropertyTool.h"
+#include "tool/StringTool.h"
 #include "tool/TimeTool.h"
 
 TEST(StringTool, Shaping) {
-    EXPECT_EQ(StringTool::convertToHTML("[font color='#ff0000']红[/font]]["),
-              "<font color='#ff0000'>红</font>><");
+    EXPECT_EQ(StringTool::convertToHTML("[font color='#ff0000']红[/font]]["), "<font color='#ff0000'>红</font>><");
     EXPECT_EQ(StringTool::getColorStr("a", 16711680), "<font color='#ff0000'>a</font>");
     EXPECT_EQ(StringTool::getColorStr("a", 65280), "<font color='#ff00'>a</font>");
     EXPECT_EQ(StringTool::getColorStr("a", 255), "<font color='#ff'>a</font>");

@@ -220,8 +220,7 @@ TEST_F(WorldCatalogues, NpcRowsBySceneWithFallback) {
     ASSERT_EQ(five->funcs.size(), 1u);
     EXPECT_EQ(five->funcs[0]->id, 11);
 
-    EXPECT_EQ(SenceNpcXmlUtild::createNpcById(5)->name, "野外老五")
-        << "scene 0 takes the row with an empty cityId";
+    EXPECT_EQ(SenceNpcXmlUtild::createNpcById(5)->name, "野外老五") << "scene 0 takes the row with an empty cityId";
     EXPECT_TRUE(SenceNpcXmlUtild::createNpcById(5)->funcs.empty());
     EXPECT_EQ(*SenceNpcXmlUtild::getNpcName(7, 3), "老七甲");
     EXPECT_EQ(*SenceNpcXmlUtild::getNpcName(0), "");

@@ -19,9 +19,8 @@ public:
     // `routes` may add handlers of its own before the server starts.
     explicit HttpTestServer(const std::function<void(httplib::Server&)>& routes = {}) {
         if (routes) routes(server);
-        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("hello", "text/plain");
-        });
+        server.Get("/hello",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
         server.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
             std::string out;
             for (const char* k : {"a", "b", "c"}) out += std::string(k) + "=" + req.get_param_value(k) + "|";
@@ -76,9 +75,7 @@ public:
         server.stop();
         thread.join();
     }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
     httplib::Server server;
     std::string big;

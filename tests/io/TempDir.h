@@ -13,9 +13,9 @@ class TempDir {
 public:
     TempDir() {
         std::random_device rd;
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("rt-io-" + std::to_string(rd()) + "-" + std::to_string(rd())))
-                    .string();
+        path_ =
+            (std::filesystem::temp_directory_path() / ("rt-io-" + std::to_string(rd()) + "-" + std::to_string(rd())))
+                .string();
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {

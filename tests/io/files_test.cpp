@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "TempDir.h"
 #include "rt/io/Files.h"
 #include "rt/io/LocalStore.h"
-#include "TempDir.h"
 
 namespace fs = std::filesystem;
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <set>
 
+#include "TempDir.h"
 #include "rt/io/Files.h"
 #include "rt/io/Zip.h"
-#include "TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -59,12 +59,15 @@ TEST(Zip, SafeEntryPaths) {
         const char* clean;  // nullptr: refused
     };
     const Case cases[] = {
-        {"a/b.txt", "a/b.txt"}, {"./a//b.txt", "a/b.txt"}, {"a\\b.txt", "a/b.txt"},
-        {"dir/", "dir"},        {"a/./b", "a/b"},           {"../x", nullptr},
-        {"a/../../x", nullptr}, {"a/..", nullptr},          {"..\\x", nullptr},
-        {"/etc/passwd", nullptr}, {"\\x", nullptr},         {"C:/x", nullptr},
-        {"c:x", nullptr},       {"", nullptr},              {"./", nullptr},
-        {"..", nullptr},        {"a/...b", "a/...b"},
+        {"a/b.txt", "a/b.txt"},  {"./a//b.txt", "a/b.txt"},
+        {"a\\b.txt", "a/b.txt"}, {"dir/", "dir"},
+        {"a/./b", "a/b"},        {"../x", nullptr},
+        {"a/../../x", nullptr},  {"a/..", nullptr},
+        {"..\\x", nullptr},      {"/etc/passwd", nullptr},
+        {"\\x", nullptr},        {"C:/x", nullptr},
+        {"c:x", nullptr},        {"", nullptr},
+        {"./", nullptr},         {"..", nullptr},
+        {"a/...b", "a/...b"},
     };
     for (const auto& c : cases) {
         auto p = rt::safeEntryPath(c.name);

@@ -53,8 +53,8 @@ const std::vector<Rule>& rules() {
     static const std::vector<Rule> list = [] {
         std::vector<Rule> r{{"runtime", "client", "runtime/ includes nothing of client/"}};
         for (const char* low : {"GameLogic", "VO", "xmlUtils", "tool", "view"})
-            r.push_back({std::string("client/") + low, "client/GameMvc",
-                         std::string(low) + "/ includes nothing of GameMvc/"});
+            r.push_back(
+                {std::string("client/") + low, "client/GameMvc", std::string(low) + "/ includes nothing of GameMvc/"});
         r.push_back({"client/tool", "client/view", "tool/ includes no view/"});
         return r;
     }();

@@ -96,7 +96,8 @@ TEST(Layering, EachRuleAndTheWayIncludesResolve) {
          {{"client/tool/A.cpp", "#include <vector>\n#include \"GameMvc/RegistryRows.inc\"\n"}},
          {}},
         {"two folders that include each other",
-         {{"client/tool/A.h", "#include \"xmlUtils/B.h\"\n"}, {"client/xmlUtils/B.cpp", "#include \"tool/A.h\"\n"},
+         {{"client/tool/A.h", "#include \"xmlUtils/B.h\"\n"},
+          {"client/xmlUtils/B.cpp", "#include \"tool/A.h\"\n"},
           {"client/xmlUtils/B.h", ""}},
          {"folder cycle: client/tool -> client/xmlUtils -> client/tool (client/tool/A.h:1 includes "
           "client/xmlUtils/B.h; client/xmlUtils/B.cpp:1 includes client/tool/A.h)"}},

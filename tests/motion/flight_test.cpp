@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "GameMvc/GameFacade.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/GameFacade.h"
 #include "MotionFixture.h"
 #include "rt/display/Sprite.h"
 #include "tool/IosTool.h"

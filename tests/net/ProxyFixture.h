@@ -28,10 +28,9 @@ namespace nettest {
 class Recorder : public rt::Mediator {
 public:
     Recorder() : rt::Mediator("NetTestRecorder") {
-        std::set<std::string> names = {EventConst::SHOW_UI,      EventConst::HIDE_UI,
-                                       EventConst::SHOW_ALERT,   EventConst::GAME_RESTART,
-                                       PacketConst::LOGIN_S,     PacketConst::CARD_INFO_R,
-                                       PacketConst::PREVENT_PLUG_LOCK_R};
+        std::set<std::string> names = {
+            EventConst::SHOW_UI,  EventConst::HIDE_UI,      EventConst::SHOW_ALERT,          EventConst::GAME_RESTART,
+            PacketConst::LOGIN_S, PacketConst::CARD_INFO_R, PacketConst::PREVENT_PLUG_LOCK_R};
         for (const auto& e : PacketConst::dispatchTable())
             if (e.notification[0]) names.insert(e.notification);
         interests_.assign(names.begin(), names.end());

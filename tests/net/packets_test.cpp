@@ -136,12 +136,23 @@ TEST_F(FrameTest, BodyWritersProduceTheWireBytes) {
         {"int -2", [](SendPacket& p) { p.writeInt(-2); }, "FEFFFFFF"},
         {"uint", [](SendPacket& p) { p.writeUint(0xDEADBEEF); }, "EFBEADDE"},
         {"double 1.5", [](SendPacket& p) { p.writeDouble(1.5); }, "000000000000F83F"},
-        {"booleans", [](SendPacket& p) { p.writeBoolean(true); p.writeBoolean(false); }, "0100"},
+        {"booleans",
+         [](SendPacket& p) {
+             p.writeBoolean(true);
+             p.writeBoolean(false);
+         },
+         "0100"},
         {"text A", [](SendPacket& p) { p.writeStr("A"); }, "010041"},
         {"text utf-8", [](SendPacket& p) { p.writeStr("中"); }, "0300E4B8AD"},
         {"empty text", [](SendPacket& p) { p.writeStr(""); }, ""},
         {"null text", [](SendPacket& p) { p.writeStr(static_cast<const char*>(nullptr)); }, ""},
-        {"empty text between", [](SendPacket& p) { p.writeByte(1); p.writeStr(std::string()); p.writeByte(2); }, "0102"},
+        {"empty text between",
+         [](SendPacket& p) {
+             p.writeByte(1);
+             p.writeStr(std::string());
+             p.writeByte(2);
+         },
+         "0102"},
         {"raw all", [&](SendPacket& p) { p.writeBytes(&raw); }, "AABBCC"},
         {"raw first 2", [&](SendPacket& p) { p.writeBytes(&raw, 2); }, "AABB"},
         {"raw more than there", [&](SendPacket& p) { p.writeBytes(&raw, 9); }, "AABBCC"},

@@ -29,9 +29,8 @@ protected:
         closes = 0;
         socket = std::make_shared<rt::MemorySocket>();
         sock = std::make_unique<GameSock>(socket);
-        sock->addEventListener(GameSockEvent::RECEIVED, [this](rt::Event& e) {
-            frames.push_back(bytes(*e.as<GameSockEvent>()->data));
-        });
+        sock->addEventListener(GameSockEvent::RECEIVED,
+                               [this](rt::Event& e) { frames.push_back(bytes(*e.as<GameSockEvent>()->data)); });
         sock->addEventListener(GameSockEvent::CLOSE, [this](rt::Event&) { ++closes; });
         sock->connect("127.0.0.1", 4000);
         socket->acceptConnect();

@@ -50,7 +50,9 @@ protected:
         peer = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         ASSERT_GE(peer, 0);
     }
-    size_t count(const std::string& type) const { return static_cast<size_t>(std::count(events.begin(), events.end(), type)); }
+    size_t count(const std::string& type) const {
+        return static_cast<size_t>(std::count(events.begin(), events.end(), type));
+    }
 
     int listenFd = -1;
     int peer = -1;

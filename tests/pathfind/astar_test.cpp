@@ -40,9 +40,7 @@ public:
                 if (rows[size_t(y)][size_t(x)] == '#') blocked_.insert({x, y});
     }
     int isBlock(int, int, int tx, int ty) const override { return free(tx, ty) ? 1 : 0; }
-    bool free(int x, int y) const {
-        return x >= 0 && y >= 0 && x < w_ && y < h_ && !blocked_.count({x, y});
-    }
+    bool free(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && !blocked_.count({x, y}); }
 
 private:
     int w_, h_;
@@ -64,9 +62,7 @@ void expectWalkable(const Path& path, const IMapTileModel& m) {
     }
 }
 
-AStar openGround(int maxTry = AStar::DEFAULT_MAX_TRY) {
-    return AStar(std::make_shared<MapTileModel>(), maxTry);
-}
+AStar openGround(int maxTry = AStar::DEFAULT_MAX_TRY) { return AStar(std::make_shared<MapTileModel>(), maxTry); }
 }  // namespace
 
 TEST(AStar, OpenGroundCases) {
@@ -84,8 +80,7 @@ TEST(AStar, OpenGroundCases) {
         {"negative cell to itself", {-5, -9}, {-5, -9}, Path{{-5, -9}}},
         {"offset (5, 3)", o, {5, 3}, offsetPath(o, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {5, 3}})},
         {"offset (3, -5)", o, {3, -5}, offsetPath(o, {{0, 0}, {1, -1}, {2, -2}, {3, -3}, {3, -4}, {3, -5}})},
-        {"offset (-2, -2) from a negative start", s, {s.x - 2, s.y - 2},
-         offsetPath(s, {{0, 0}, {-1, -1}, {-2, -2}})},
+        {"offset (-2, -2) from a negative start", s, {s.x - 2, s.y - 2}, offsetPath(s, {{0, 0}, {-1, -1}, {-2, -2}})},
         {"seven steps left", o, {-7, 0}, offsetPath(o, left7)},
         {"fifteen steps down", s, {s.x, s.y + 15}, offsetPath(s, down15)},
         {"one straight step", o, {0, -1}, Path{{0, 0}, {0, -1}}},
@@ -176,14 +171,7 @@ TEST(AStar, RefusedStepsAroundTheStart) {
 
 TEST(AStar, WalksAroundWallsAndGivesUpOnSealedGoals) {
     const std::vector<std::string> rows = {
-        "..........",
-        "....#.....",
-        "....#.....",
-        "....#.....",
-        "....#..###",
-        "....#..#..",
-        "....#..#..",
-        "........#.",
+        "..........", "....#.....", "....#.....", "....#.....", "....#..###", "....#..#..", "....#..#..", "........#.",
     };
     auto model = std::make_shared<GridModel>(10, 8, rows);
     AStar astar(model);
@@ -207,14 +195,14 @@ TEST(AStar, WalksAroundWallsAndGivesUpOnSealedGoals) {
 // of the scattered grid changes when one of those rules does.
 TEST(AStar, TiesAroundWallsFollowTheNeighbourOrderAndTheHeap) {
     const std::vector<std::string> rows = {
-        "..........", "....#.....", "....#.....", "....#.....",
-        "....#..###", "....#..#..", "....#..#..", "........#.",
+        "..........", "....#.....", "....#.....", "....#.....", "....#..###", "....#..#..", "....#..#..", "........#.",
     };
     auto model = std::make_shared<GridModel>(10, 8, rows);
     auto open = std::make_shared<GridModel>(10, 8, std::vector<std::string>{"....#", "....#", "....#"});
-    auto scattered = std::make_shared<GridModel>(12, 9, std::vector<std::string>{
-        "...#.......#", "....#.#.#..#", ".....#...#.#", "#...........", ".#....#..##.",
-        "###..#......", "..........#.", "............", "...........#"});
+    auto scattered = std::make_shared<GridModel>(
+        12, 9,
+        std::vector<std::string>{"...#.......#", "....#.#.#..#", ".....#...#.#", "#...........", ".#....#..##.",
+                                 "###..#......", "..........#.", "............", "...........#"});
     struct Case {
         std::shared_ptr<GridModel> model;
         Cell start, end;

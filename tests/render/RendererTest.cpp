@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "rt/core/Settings.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
-#include "rt/core/Settings.h"
 #include "rt/render/PixelOps.h"
 #include "rt/text/TextField.h"
 
@@ -146,7 +146,7 @@ TEST_F(RenderFixture, MaskOffTheDisplayListFollowsTheMaskedParent) {
     m->graphics().drawCircle(10, 10, 5);
     content->setMask(m);
     render(*root, 40, 40);
-    EXPECT_EQ(at(20, 10), kRed);   // circle centre (10, 10) in the layer
+    EXPECT_EQ(at(20, 10), kRed);  // circle centre (10, 10) in the layer
     EXPECT_EQ(at(12, 10), kWhite);
     EXPECT_EQ(at(20, 2), kWhite);
 }
@@ -163,8 +163,8 @@ TEST_F(RenderFixture, GreyMatrixOnContainer) {
     layer->setFilters({std::make_shared<ColorMatrixFilter>(greyMatrix(0.6094))});
     render(*root, 40, 10, 0xff000000);
     save("grey");
-    EXPECT_RGBA_NEAR(at(5, 5), (Rgba{79, 79, 79, 255}));   // 0.3086 * 255
-    EXPECT_RGBA_NEAR(at(15, 5), (Rgba{21, 21, 21, 255}));  // 0.082 * 255
+    EXPECT_RGBA_NEAR(at(5, 5), (Rgba{79, 79, 79, 255}));      // 0.3086 * 255
+    EXPECT_RGBA_NEAR(at(15, 5), (Rgba{21, 21, 21, 255}));     // 0.082 * 255
     EXPECT_RGBA_NEAR(at(25, 5), (Rgba{255, 255, 255, 255}));  // sums to 1
     EXPECT_EQ(at(35, 5), (Rgba{0, 0, 0, 255}));
 
@@ -235,8 +235,8 @@ TEST_F(RenderFixture, GlowOutlinesText) {
             ++dark;
             if (x < ink.x - 2 || x > ink.right() + 2 || y < ink.y - 2 || y > ink.bottom() + 2) ++darkFar;
         }
-    EXPECT_GT(dark, 30);     // an outline around the glyphs
-    EXPECT_EQ(darkFar, 0);   // and only close to them
+    EXPECT_GT(dark, 30);    // an outline around the glyphs
+    EXPECT_EQ(darkFar, 0);  // and only close to them
     // The inside of the glyph stem stays white: the outline is behind.
     bool whiteInside = false;
     for (int y = 0; y < 40 && !whiteInside; ++y)

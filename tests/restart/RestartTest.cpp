@@ -7,8 +7,8 @@
 #include <set>
 
 #include "GameLogic/GameConst/PacketConst.h"
-#include "VO/ArgsInitVo.h"
 #include "GameMvc/Mediator/MainMediator.h"
+#include "VO/ArgsInitVo.h"
 #include "VO/LockTips.h"
 #include "rt/platform/Platform.h"
 #include "view/Alert.h"

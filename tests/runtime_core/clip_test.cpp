@@ -61,7 +61,7 @@ TEST_F(ClipTest, FramesChildrenAndLabels) {
     clip->gotoAndPlay(5);
     Runtime::get().advance(frameMs());
     EXPECT_EQ(clip->currentFrame(), 1);  // loops
-    clip->gotoAndStop("nosuch");          // a diagnostic, no move
+    clip->gotoAndStop("nosuch");         // a diagnostic, no move
     EXPECT_EQ(clip->currentFrame(), 1);
     clip->prevFrame();
     EXPECT_EQ(clip->currentFrame(), 1);

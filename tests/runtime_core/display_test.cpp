@@ -241,7 +241,7 @@ TEST(HitTest, ClickNeedsDownAndUpOnTheSameObject) {
     stage->pointerDown(10, 10);
     stage->pointerUp(20, 10);
     stage->pointerDown(10, 10);
-    stage->pointerUp(250, 10);  // released elsewhere: no click
+    stage->pointerUp(250, 10);   // released elsewhere: no click
     stage->pointerUp(500, 400);  // released over nothing: the stage hears it
     EXPECT_EQ(log, (std::vector<std::string>{"a:mouseDown@10", "a:mouseUp@20", "a:click@20", "a:mouseDown@10",
                                              "b:mouseUp@250"}));
@@ -282,7 +282,8 @@ TEST(HitTest, PointerLeavingTheStage) {
                              static_cast<DisplayObject*>(inner.get())})
         for (auto* type : {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT})
             s->addEventListener(type, [&log, s, type](Event& e) {
-                if (e.target() == e.currentTarget()) log.push_back((s->name().empty() ? "stage" : s->name()) + ":" + type);
+                if (e.target() == e.currentTarget())
+                    log.push_back((s->name().empty() ? "stage" : s->name()) + ":" + type);
             });
     stage->pointerLeave();  // never entered: the stage alone hears it
     stage->pointerMove(10, 10);

@@ -44,8 +44,8 @@ TEST(Events, CaptureTargetBubbleOrder) {
 
     Event bubbling("ping", true);
     t.leaf->dispatchEvent(bubbling);
-    EXPECT_EQ(log, (std::vector<std::string>{"rootCap:1:root", "midCap:1:mid", "leaf:2:leaf", "mid:3:mid",
-                                             "root:3:root"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"rootCap:1:root", "midCap:1:mid", "leaf:2:leaf", "mid:3:mid", "root:3:root"}));
     EXPECT_EQ(bubbling.target(), t.leaf.get());
 
     log.clear();
@@ -57,7 +57,10 @@ TEST(Events, CaptureTargetBubbleOrder) {
 TEST(Events, StopPropagationAndImmediate) {
     Tree t;
     std::vector<std::string> log;
-    t.leaf->addEventListener("x", [&](Event& e) { log.push_back("a"); e.stopPropagation(); });
+    t.leaf->addEventListener("x", [&](Event& e) {
+        log.push_back("a");
+        e.stopPropagation();
+    });
     t.leaf->addEventListener("x", [&](Event&) { log.push_back("b"); });
     t.mid->addEventListener("x", [&](Event&) { log.push_back("mid"); });
     Event e("x", true);
@@ -66,7 +69,10 @@ TEST(Events, StopPropagationAndImmediate) {
 
     log.clear();
     Tree u;
-    u.leaf->addEventListener("x", [&](Event& ev) { log.push_back("a"); ev.stopImmediatePropagation(); });
+    u.leaf->addEventListener("x", [&](Event& ev) {
+        log.push_back("a");
+        ev.stopImmediatePropagation();
+    });
     u.leaf->addEventListener("x", [&](Event&) { log.push_back("b"); });
     Event f("x", true);
     u.leaf->dispatchEvent(f);
@@ -78,8 +84,10 @@ TEST(Events, PriorityThenInsertionOrder) {
     std::string order;
     d.addEventListener("t", [&](Event&) { order += "1"; });
     d.addEventListener("t", [&](Event&) { order += "2"; });
-    d.addEventListener("t", [&](Event&) { order += "H"; }, false, 10);
-    d.addEventListener("t", [&](Event&) { order += "L"; }, false, -5);
+    d.addEventListener(
+        "t", [&](Event&) { order += "H"; }, false, 10);
+    d.addEventListener(
+        "t", [&](Event&) { order += "L"; }, false, -5);
     d.addEventListener("t", [&](Event&) { order += "3"; });
     d.dispatchEvent("t");
     EXPECT_EQ(order, "H123L");
@@ -91,7 +99,7 @@ TEST(Events, ListenersChangedDuringDispatch) {
     ListenerId second = 0;
     d.addEventListener("t", [&](Event&) {
         order += "a";
-        d.removeEventListener(second);  // removed before its turn: not called
+        d.removeEventListener(second);                           // removed before its turn: not called
         d.addEventListener("t", [&](Event&) { order += "n"; });  // waits for the next dispatch
     });
     second = d.addEventListener("t", [&](Event&) { order += "b"; });
@@ -172,9 +180,8 @@ TEST(Events, AddedAndStageEvents) {
     std::vector<std::string> log;
     child->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { log.push_back("child+stage"); });
     child->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) { log.push_back("child-stage"); });
-    parent->addEventListener(Event::ADDED, [&](Event& e) {
-        log.push_back("added:" + static_cast<DisplayObject*>(e.target())->name());
-    });
+    parent->addEventListener(
+        Event::ADDED, [&](Event& e) { log.push_back("added:" + static_cast<DisplayObject*>(e.target())->name()); });
     auto extra = make<Sprite>();
     extra->setName("extra");
     parent->addChild(extra);  // "added" bubbles from the new child

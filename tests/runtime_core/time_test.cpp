@@ -91,7 +91,12 @@ TEST_F(TimeTest, ChangesInsideCallbacks) {
     // An interval that clears itself in its first call runs once.
     int runs = 0;
     TimeoutId self = 0;
-    self = setInterval([&] { ++runs; clearInterval(self); }, 10);
+    self = setInterval(
+        [&] {
+            ++runs;
+            clearInterval(self);
+        },
+        10);
     Runtime::get().advance(100);
     EXPECT_EQ(runs, 1);
 }

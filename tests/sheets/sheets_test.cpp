@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "GameMvc/GameFacade.h"
 #include "../io/TempDir.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/GameFacade.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"
@@ -159,7 +159,8 @@ TEST_F(SheetsTest, OneSheetAtATimeAndMissingOrBrokenSheetsStillComplete) {
 TEST_F(SheetsTest, FreedSheetsAreCutAgainWithTheirStoredTable) {
     for (int id : {1050, 1045, 1122, 1031, 7}) writeSheet(root + "lf_" + std::to_string(id), 1);
     std::vector<std::shared_ptr<rt::BitmapClip>> clips;
-    for (int id : {1050, 1045, 1122, 1031, 7}) clips.push_back(request(GameConst::SWF_URL + "lf_" + std::to_string(id)));
+    for (int id : {1050, 1045, 1122, 1031, 7})
+        clips.push_back(request(GameConst::SWF_URL + "lf_" + std::to_string(id)));
     for (int i = 0; i < 5; ++i) {
         pump();
         rt::Runtime::get().advance(40);

@@ -50,10 +50,9 @@ TEST(BoardDescriptors, CountsAndDisplayTypes) {
     EXPECT_EQ(mediators.size(), 125u);
     EXPECT_EQ(types, (std::map<std::string, int>{{"TYPE_BOARD", 110}, {"TYPE_SCENE", 14}, {"TYPE_MAIN_UI", 1}}));
     EXPECT_EQ(constNames([](const BoardDescriptor& d) { return d.displayObjectType == GameConst::TYPE_SCENE; }),
-              (std::set<std::string>{"LOGIN_CONST", "CREATE_ROLE_CONST", "FIGHT_CONST", "CITY_CONST",
-                                     "FIELD_CONST", "FB_SCENE_CONST", "WORLD_BOSS_CONST",
-                                     "KILL_ACTION_BOSS_UPDATE_TIME_CONST", "CG1_CONST", "JUNK_CONST",
-                                     "RESOURCE_BATTLE_INFO_CONST", "RES_BATTLE_INFO_CONST",
+              (std::set<std::string>{"LOGIN_CONST", "CREATE_ROLE_CONST", "FIGHT_CONST", "CITY_CONST", "FIELD_CONST",
+                                     "FB_SCENE_CONST", "WORLD_BOSS_CONST", "KILL_ACTION_BOSS_UPDATE_TIME_CONST",
+                                     "CG1_CONST", "JUNK_CONST", "RESOURCE_BATTLE_INFO_CONST", "RES_BATTLE_INFO_CONST",
                                      "RESOURCE_BATTLE_END_CONST", "JACKAL_AWARD_CONST"}));
     EXPECT_EQ(GameConst::MAINUI_CONST.displayObjectType, "TYPE_MAIN_UI");
 }
@@ -62,12 +61,11 @@ TEST(BoardDescriptors, OptionalFieldsAndTheirDefaults) {
     EXPECT_EQ(constNames([](const BoardDescriptor& d) { return !d.descID.has_value(); }),
               (std::set<std::string>{"LOGIN_CONST", "CREATE_ROLE_CONST", "MAINUI_CONST"}));
     EXPECT_EQ(constNames([](const BoardDescriptor& d) { return d.descID == 0u; }),
-              (std::set<std::string>{"ACCESSITEM_CONST", "STOREBUYCONST", "ITEMSALECONST",
-                                     "ITEMQUICKBUY_CONST", "ITEMSPLITVIEW_CONST", "ITEMREMOVEVIEW_CONST",
-                                     "ARMYGROUP_CONTRIBUTE_CONST", "MESS_FIGHT_RESULT_BOARD_CONST",
-                                     "KILL_ACTION_AWARD_CONST", "KILL_ACTION_BOSS_UPDATE_TIME_CONST",
-                                     "OPEN_GRID_BOARD_CONST", "JUNK_CHANGE_CARD_CONST",
-                                     "EQUIPMENT_OPEN_CHIPBOX_CONST"}));
+              (std::set<std::string>{"ACCESSITEM_CONST", "STOREBUYCONST", "ITEMSALECONST", "ITEMQUICKBUY_CONST",
+                                     "ITEMSPLITVIEW_CONST", "ITEMREMOVEVIEW_CONST", "ARMYGROUP_CONTRIBUTE_CONST",
+                                     "MESS_FIGHT_RESULT_BOARD_CONST", "KILL_ACTION_AWARD_CONST",
+                                     "KILL_ACTION_BOSS_UPDATE_TIME_CONST", "OPEN_GRID_BOARD_CONST",
+                                     "JUNK_CHANGE_CARD_CONST", "EQUIPMENT_OPEN_CHIPBOX_CONST"}));
     int maskTrue = 0, maskFalse = 0, dragTrue = 0, dragFalse = 0;
     for (const auto& d : GameConst::boardDescriptors()) {
         if (d.isMask) ++(*d.isMask ? maskTrue : maskFalse);
@@ -138,8 +136,8 @@ TEST(BoardDescriptors, AreSharedRecords) {
 }
 
 TEST(BoardDescriptors, DisplayTypeAndAlertConstants) {
-    for (const char* v : {GameConst::TYPE_SCENE, GameConst::TYPE_BOARD, GameConst::TYPE_MAIN_UI,
-                          GameConst::TYPE_ADD, GameConst::TYPE_REMOVE})
+    for (const char* v : {GameConst::TYPE_SCENE, GameConst::TYPE_BOARD, GameConst::TYPE_MAIN_UI, GameConst::TYPE_ADD,
+                          GameConst::TYPE_REMOVE})
         EXPECT_TRUE(std::string(v).starts_with("TYPE_"));
     EXPECT_STREQ(GameConst::ALERT_LODERNAME, "alertSwf");
     EXPECT_STREQ(GameConst::ALERT_SKINNAME, "AlertSkin");
@@ -177,12 +175,19 @@ TEST_F(OpenRows, CompositionOfTheTable) {
     EXPECT_EQ(ids.size(), 37u);
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 37u);
     EXPECT_EQ(tween, 18);
-    EXPECT_EQ(byMediator, (std::map<std::string, int>{
-                              {"RightBottomMediator", 18}, {"TopMediator", 11}, {"MainUIMediator", 7},
-                              {"MountManagerMediator", 4}, {"ActivityMainBoardMediator", 4},
-                              {"EquipmentMediator", 4}, {"GeneralHometownMediator", 3},
-                              {"GrenadeMediator", 3}, {"ZippoMediator", 3}, {"ActivitieManagerMeidator", 3},
-                              {"TechnologyMediator", 2}, {"CollectionPokerMediator", 2}, {"CopyMediator", 1}}));
+    EXPECT_EQ(byMediator, (std::map<std::string, int>{{"RightBottomMediator", 18},
+                                                      {"TopMediator", 11},
+                                                      {"MainUIMediator", 7},
+                                                      {"MountManagerMediator", 4},
+                                                      {"ActivityMainBoardMediator", 4},
+                                                      {"EquipmentMediator", 4},
+                                                      {"GeneralHometownMediator", 3},
+                                                      {"GrenadeMediator", 3},
+                                                      {"ZippoMediator", 3},
+                                                      {"ActivitieManagerMeidator", 3},
+                                                      {"TechnologyMediator", 2},
+                                                      {"CollectionPokerMediator", 2},
+                                                      {"CopyMediator", 1}}));
     std::set<uint32_t> expected;
     for (uint32_t i = 1; i <= 59; ++i)
         if (i != 4 && i != 42 && i != 54) expected.insert(i);
@@ -203,9 +208,14 @@ TEST_F(OpenRows, SpotRows) {
     EXPECT_EQ(r13.tweenTarget, "grenadeBtn");
     EXPECT_EQ(r13.tweenMediator, "RightBottomMediator");
     const auto& r5 = GameConst::OPEN_LV_ARR[5];
-    EXPECT_EQ(r5, (OpenLvRow{.target = std::nullopt, .mediator = std::nullopt, .openIndex = 5,
-                             .hasDisplayMove = std::nullopt, .isOpen = std::nullopt, .introduceID = std::nullopt,
-                             .tweenTarget = std::nullopt, .tweenMediator = std::nullopt}));
+    EXPECT_EQ(r5, (OpenLvRow{.target = std::nullopt,
+                             .mediator = std::nullopt,
+                             .openIndex = 5,
+                             .hasDisplayMove = std::nullopt,
+                             .isOpen = std::nullopt,
+                             .introduceID = std::nullopt,
+                             .tweenTarget = std::nullopt,
+                             .tweenMediator = std::nullopt}));
     EXPECT_FALSE(GameConst::OPEN_LV_ARR[76].introduceID.has_value());
     EXPECT_EQ(GameConst::OPEN_LV_ARR[57].tweenTarget, "asstaskBtn");
     EXPECT_EQ(GameConst::OPEN_LV_ARR[75].target, "skin.chatPanel");

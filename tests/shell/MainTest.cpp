@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/Command/MemoryDebugCmd.h"
@@ -15,7 +16,6 @@
 #include "rt/core/Settings.h"
 #include "rt/display/Bitmap.h"
 #include "sdk/SdkBase.h"
-#include "GameLogic/Event/AlertOptions.h"
 
 namespace {
 

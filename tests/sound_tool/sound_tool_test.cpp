@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameMvc/GameFacade.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/GameFacade.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/sound/Sound.h"

@@ -20,8 +20,7 @@ std::vector<std::string> childPaths(const rt::SkinLibrary& lib, const std::strin
         return ::testing::AssertionFailure() << "skin library " << lib.name() << " has no class " << className;
     if (lib.classKind(className) != rt::SkinClassKind::Display)
         return ::testing::AssertionFailure() << className << " is not a display class";
-    if (!lib.create(className))
-        return ::testing::AssertionFailure() << className << " builds no instance";
+    if (!lib.create(className)) return ::testing::AssertionFailure() << className << " builds no instance";
     auto have = lib.children(className);
     std::vector<std::string> problems;
     for (const auto& w : wanted) {

@@ -20,8 +20,7 @@ namespace skincheck {
 
 std::vector<std::string> classes(const rt::SkinLibrary& lib);
 // "path" for every named descendant, or "path:kind" with kinds.
-std::vector<std::string> childPaths(const rt::SkinLibrary& lib, const std::string& className,
-                                    bool withKinds = false);
+std::vector<std::string> childPaths(const rt::SkinLibrary& lib, const std::string& className, bool withKinds = false);
 
 // Passes when the class exists, builds an instance and has every child.
 ::testing::AssertionResult hasChildren(const rt::SkinLibrary& lib, const std::string& className,

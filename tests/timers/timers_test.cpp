@@ -107,7 +107,8 @@ TEST_F(TimersTest, IntervalsCallWithTheirArgumentsAndDelayedCallsRunOnce) {
     EXPECT_EQ(n, 1);
 
     int later = 0;
-    DelayCallTool::delayCall(800, [&](int by) { later += by; }, 5);
+    DelayCallTool::delayCall(
+        800, [&](int by) { later += by; }, 5);
     DelayCallTool::delayCall(800, std::function<void()>{});  // null: nothing
     rt::Runtime::get().advance(799);
     EXPECT_EQ(later, 0);

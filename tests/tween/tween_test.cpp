@@ -66,13 +66,11 @@ TEST_F(TweenTest, DelayHoldsTheStartAndStartValuesAreReadWhenItEnds) {
 }
 
 TEST_F(TweenTest, EveryEasingEndsOnItsEndValueAndFollowsItsCurve) {
-    const char* names[] = {"linear",     "quadIn",     "quadOut",      "quadInOut", "cubicIn",
-                           "cubicOut",   "cubicInOut", "quartIn",      "quartOut",  "quartInOut",
-                           "quintIn",    "quintOut",   "quintInOut",   "sineIn",    "sineOut",
-                           "sineInOut",  "expoIn",     "expoOut",      "expoInOut", "circIn",
-                           "circOut",    "circInOut",  "backIn",       "backOut",   "backInOut",
-                           "elasticIn",  "elasticOut", "elasticInOut", "bounceIn",  "bounceOut",
-                           "bounceInOut"};
+    const char* names[] = {
+        "linear",    "quadIn",     "quadOut",    "quadInOut",    "cubicIn",    "cubicOut",  "cubicInOut", "quartIn",
+        "quartOut",  "quartInOut", "quintIn",    "quintOut",     "quintInOut", "sineIn",    "sineOut",    "sineInOut",
+        "expoIn",    "expoOut",    "expoInOut",  "circIn",       "circOut",    "circInOut", "backIn",     "backOut",
+        "backInOut", "elasticIn",  "elasticOut", "elasticInOut", "bounceIn",   "bounceOut", "bounceInOut"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         Easing e = ease::byName(name);
@@ -91,8 +89,8 @@ TEST_F(TweenTest, EveryEasingEndsOnItsEndValueAndFollowsItsCurve) {
     // A few known points of the curves.
     EXPECT_NEAR(ease::quadIn(0.5), 0.25, 1e-12);
     EXPECT_NEAR(ease::quadInOut(0.25), 0.125, 1e-12);
-    EXPECT_LT(ease::backIn(0.3), 0);     // pulls back first
-    EXPECT_GT(ease::backOut(0.7), 1);    // overshoots
+    EXPECT_LT(ease::backIn(0.3), 0);   // pulls back first
+    EXPECT_GT(ease::backOut(0.7), 1);  // overshoots
     EXPECT_NEAR(ease::bounceOut(1 / 2.75), 1, 1e-12);
     EXPECT_NEAR(ease::backOutWith(0)(0.5), ease::cubicOut(0.5), 1e-12);
 }
@@ -115,7 +113,8 @@ TEST_F(TweenTest, FromSetsTheStartAtOnceEvenWithADelay) {
 TEST_F(TweenTest, FromToStartsFromGivenValues) {
     double v = 7;
     auto key = std::make_shared<int>(0);
-    auto prop = TweenProperty::custom("v", 20, [&] { return v; }, [&](double x) { v = x; });
+    auto prop = TweenProperty::custom(
+        "v", 20, [&] { return v; }, [&](double x) { v = x; });
     Tween::fromTo(key, 1.0, {{"v", 10}}, {prop}, {.ease = ease::linear});
     EXPECT_EQ(v, 10);
     at(500);
@@ -136,8 +135,11 @@ TEST_F(TweenTest, YoyoAndRepeatPasses) {
         auto obj = make<Sprite>();
         int repeats = 0, completes = 0;
         Tween::to(obj, 0.5, {{"x", 10}},
-                  {.ease = ease::linear, .repeat = c.repeat, .yoyo = true,
-                   .onRepeat = [&] { ++repeats; }, .onComplete = [&] { ++completes; }});
+                  {.ease = ease::linear,
+                   .repeat = c.repeat,
+                   .yoyo = true,
+                   .onRepeat = [&] { ++repeats; },
+                   .onComplete = [&] { ++completes; }});
         if (c.repeat >= 1) {
             at(750);  // halfway through the second pass, which runs back
             EXPECT_NEAR(obj->x(), 5, 1e-9);
@@ -290,8 +292,8 @@ TEST_F(TweenTest, CustomPropertiesColoursTintAndGlow) {
     };
     auto ch = std::make_shared<Channel>();
     Tween::to(ch, 5.0,
-              {TweenProperty::custom("volume", 0, [c = ch.get()] { return c->volume; },
-                                     [c = ch.get()](double v) { c->volume = v; })},
+              {TweenProperty::custom(
+                  "volume", 0, [c = ch.get()] { return c->volume; }, [c = ch.get()](double v) { c->volume = v; })},
               {.ease = ease::linear});
     at(2500);
     EXPECT_NEAR(ch->volume, 0.5, 1e-9);
@@ -301,8 +303,8 @@ TEST_F(TweenTest, CustomPropertiesColoursTintAndGlow) {
     uint32_t colour = 0x000000;
     auto key = std::make_shared<int>(0);
     Tween::to(key, 1.0,
-              {TweenProperty::color("c", 0xff8040, [&] { return double(colour); },
-                                    [&](double v) { colour = uint32_t(v); })},
+              {TweenProperty::color(
+                  "c", 0xff8040, [&] { return double(colour); }, [&](double v) { colour = uint32_t(v); })},
               {.ease = ease::linear});
     at(3000);
     EXPECT_EQ(colour, 0x804020u);

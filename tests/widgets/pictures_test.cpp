@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameMvc/GameFacade.h"
 #include "../io/TempDir.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/GameFacade.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"

@@ -59,8 +59,7 @@ TEST_F(TextToolsTest, AdaptTextShortensToTheWidthAndKeepsTheTags) {
     EXPECT_EQ(TextTool::setAdaptText(*fits, html), html);
 
     auto three = fieldFor("ABC...");
-    EXPECT_EQ(TextTool::setAdaptText(*three, html),
-              "<font color=\"#ff0000\"><a href=\"event:p1\">ABC...</a></font>");
+    EXPECT_EQ(TextTool::setAdaptText(*three, html), "<font color=\"#ff0000\"><a href=\"event:p1\">ABC...</a></font>");
     EXPECT_EQ(three->text(), "ABC...");
 
     auto narrow = TextTool::text({.size = 14, .autoSize = "none"});
@@ -124,10 +123,10 @@ TEST_F(TextToolsTest, BitmapTextLaysGlyphCellsOut) {
     damage.setText("-25");
     ASSERT_TRUE(damage.bitmapData());
     EXPECT_EQ(damage.bitmapData()->width(), 82);
-    EXPECT_EQ(damage.bitmapData()->getPixel(2, 2), 1u);         // "-"
+    EXPECT_EQ(damage.bitmapData()->getPixel(2, 2), 1u);   // "-"
     EXPECT_EQ(damage.bitmapData()->getPixel(30, 2), 4u);  // "2"
     EXPECT_EQ(damage.bitmapData()->getPixel(54, 2), 7u);  // "5" over the overlap
-    damage.setText("-2x");  // x is not a glyph: its cell stays clear
+    damage.setText("-2x");                                // x is not a glyph: its cell stays clear
     EXPECT_EQ(damage.bitmapData()->width(), 82);
     EXPECT_EQ(damage.bitmapData()->getPixel32(70, 2) >> 24, 0u);
     damage.setText("");

@@ -45,10 +45,10 @@ std::shared_ptr<BitmapData> soldier(uint32_t coat) {
         for (int x = 0; x < 40; ++x) {
             double dx = x - 20, dy = y - 12;
             uint32_t c = 0;
-            if (dx * dx + dy * dy < 80) c = 0xfff0c8a0;                          // head
-            else if (y >= 22 && y < 46 && std::abs(dx) < 11) c = 0xff000000 | coat;  // coat
+            if (dx * dx + dy * dy < 80) c = 0xfff0c8a0;                                          // head
+            else if (y >= 22 && y < 46 && std::abs(dx) < 11) c = 0xff000000 | coat;              // coat
             else if (y >= 46 && (std::abs(dx - 5) < 4 || std::abs(dx + 5) < 4)) c = 0xff303030;  // legs
-            else if (y >= 24 && y < 30 && dx > 10 && dx < 20) c = 0xff202020;   // rifle to the right
+            else if (y >= 24 && y < 30 && dx > 10 && dx < 20) c = 0xff202020;                    // rifle to the right
             if (c) b->setPixel32(x, y, c);
         }
     return b;
@@ -123,9 +123,10 @@ std::shared_ptr<Sprite> addDemoScene(Stage& stage) {
     panel->graphics().endFill();
     panel->setPosition(8, 8);
     hud->addChild(panel);
-    auto values = label("<font color='#ffd800'><b>指挥官</b></font> 等级 25<br>金币 <font color='#ff00'>12,345</font>"
-                        "  钻石 88",
-                        14, 0xffffff, false);
+    auto values = label(
+        "<font color='#ffd800'><b>指挥官</b></font> 等级 25<br>金币 <font color='#ff00'>12,345</font>"
+        "  钻石 88",
+        14, 0xffffff, false);
     values->setMultiline(true);
     values->setPosition(18, 14);
     hud->addChild(values);
@@ -135,7 +136,8 @@ std::shared_ptr<Sprite> addDemoScene(Stage& stage) {
     auto boardBtn = button("面板", 80, 34);
     boardBtn->setPosition(width - 190, 10);
     hud->addChild(boardBtn);
-    auto link = label("点击<a href='event:hello'><u><font color='#00ffff'>这里</font></u></a>打招呼", 14, 0xffffff, true);
+    auto link =
+        label("点击<a href='event:hello'><u><font color='#00ffff'>这里</font></u></a>打招呼", 14, 0xffffff, true);
     link->setMouseEnabled(true);
     link->setPosition(12, 84);
     hud->addChild(link);

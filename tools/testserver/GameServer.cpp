@@ -27,8 +27,7 @@ void Log::write(const json& line) {
     std::fflush(out_);
 }
 
-GameServer::GameServer(Scenario scenario, Key key, Log& log)
-    : scenario_(std::move(scenario)), key_(key), log_(log) {}
+GameServer::GameServer(Scenario scenario, Key key, Log& log) : scenario_(std::move(scenario)), key_(key), log_(log) {}
 
 GameServer::~GameServer() {
     for (auto& [fd, c] : conns_) ::close(c->fd);
@@ -88,8 +87,8 @@ void GameServer::accept() {
 void GameServer::runAction(Conn& c, const Action& a, bool fromTimer) {
     if (!fromTimer && (a.delayMs > 0 || a.everyMs > 0)) {
         auto delay = std::chrono::duration<double, std::milli>(a.delayMs > 0 ? a.delayMs : a.everyMs);
-        timers_.push_back({Clock::now() + std::chrono::duration_cast<Clock::duration>(delay), c.id, a,
-                           std::max(1, a.count)});
+        timers_.push_back(
+            {Clock::now() + std::chrono::duration_cast<Clock::duration>(delay), c.id, a, std::max(1, a.count)});
         return;
     }
     perform(c, a);
@@ -105,7 +104,10 @@ void GameServer::perform(Conn& c, const Action& a) {
             continue;
         }
         c.out.insert(c.out.end(), bytes.begin(), bytes.end());
-        log_.write({{"event", "send"}, {"conn", c.id}, {"op", f.value("op", -1)}, {"repeat", f.value("repeat", 1)},
+        log_.write({{"event", "send"},
+                    {"conn", c.id},
+                    {"op", f.value("op", -1)},
+                    {"repeat", f.value("repeat", 1)},
                     {"bytes", bytes.size()}});
     }
     if (a.raw) {
@@ -183,8 +185,13 @@ void GameServer::takeFrames(Conn& c) {
 void GameServer::handleFrame(Conn& c, const ClientFrame& f) {
     ++c.frames;
     int seqIndex = crcTableIndex(f.seq);
-    json line = {{"event", "frame"}, {"conn", c.id}, {"n", c.frames}, {"op", f.op}, {"seq", f.seq},
-                 {"seqIndex", seqIndex}, {"body", toHex(f.body.data(), f.body.size())}};
+    json line = {{"event", "frame"},
+                 {"conn", c.id},
+                 {"n", c.frames},
+                 {"op", f.op},
+                 {"seq", f.seq},
+                 {"seqIndex", seqIndex},
+                 {"body", toHex(f.body.data(), f.body.size())}};
     log_.write(line);
     if (f.crc != f.computedCrc) {
         char msg[96];

@@ -12,7 +12,10 @@ public:
         : EventOf(std::move(type), bubbles, cancelable), data_(std::move(data)) {}
 
     const std::any& data() const { return data_; }
-    template <class T> const T* dataAs() const { return std::any_cast<T>(&data_); }
+    template <class T>
+    const T* dataAs() const {
+        return std::any_cast<T>(&data_);
+    }
 
 private:
     std::any data_;

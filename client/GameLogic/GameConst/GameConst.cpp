@@ -20,9 +20,7 @@ BoardDescriptor* GameConst::findBoardDescriptor(std::string_view constName) {
 
 std::array<OpenLvRow, GameConst::OPEN_LV_COUNT> GameConst::OPEN_LV_ARR = kDeclaredOpenRows;
 
-const std::array<OpenLvRow, GameConst::OPEN_LV_COUNT>& GameConst::declaredOpenLvRows() {
-    return kDeclaredOpenRows;
-}
+const std::array<OpenLvRow, GameConst::OPEN_LV_COUNT>& GameConst::declaredOpenLvRows() { return kDeclaredOpenRows; }
 
 std::span<const GameConst::RowConstant> GameConst::openRowConstants() {
     static constexpr RowConstant kConstants[] = {

@@ -9,9 +9,8 @@
 class PacketUnderflow : public std::runtime_error {
 public:
     PacketUnderflow(size_t wanted, size_t available, size_t position)
-        : std::runtime_error("packet body ends early: " + std::to_string(wanted) +
-                             " byte(s) wanted at position " + std::to_string(position) + ", " +
-                             std::to_string(available) + " left"),
+        : std::runtime_error("packet body ends early: " + std::to_string(wanted) + " byte(s) wanted at position " +
+                             std::to_string(position) + ", " + std::to_string(available) + " left"),
           wanted(wanted),
           available(available),
           position(position) {}

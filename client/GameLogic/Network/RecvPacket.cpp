@@ -16,14 +16,38 @@ void RecvPacket::need(size_t n) const {
     if (_content.bytesAvailable() < n) throw PacketUnderflow(n, _content.bytesAvailable(), _content.position());
 }
 
-int8_t RecvPacket::readByte() { need(1); return _content.readByte(); }
-uint8_t RecvPacket::readUnsignedByte() { need(1); return _content.readUnsignedByte(); }
-int16_t RecvPacket::readShort() { need(2); return _content.readShort(); }
-uint16_t RecvPacket::readUnsignedShort() { need(2); return _content.readUnsignedShort(); }
-int32_t RecvPacket::readInt() { need(4); return _content.readInt(); }
-uint32_t RecvPacket::readUint() { need(4); return _content.readUnsignedInt(); }
-double RecvPacket::readDouble() { need(8); return _content.readDouble(); }
-bool RecvPacket::readBoolean() { need(1); return _content.readBoolean(); }
+int8_t RecvPacket::readByte() {
+    need(1);
+    return _content.readByte();
+}
+uint8_t RecvPacket::readUnsignedByte() {
+    need(1);
+    return _content.readUnsignedByte();
+}
+int16_t RecvPacket::readShort() {
+    need(2);
+    return _content.readShort();
+}
+uint16_t RecvPacket::readUnsignedShort() {
+    need(2);
+    return _content.readUnsignedShort();
+}
+int32_t RecvPacket::readInt() {
+    need(4);
+    return _content.readInt();
+}
+uint32_t RecvPacket::readUint() {
+    need(4);
+    return _content.readUnsignedInt();
+}
+double RecvPacket::readDouble() {
+    need(8);
+    return _content.readDouble();
+}
+bool RecvPacket::readBoolean() {
+    need(1);
+    return _content.readBoolean();
+}
 
 std::string RecvPacket::readStr() {
     need(2);

@@ -35,12 +35,12 @@ public:
 
     SendPacket();
 
-    void writeByte(int n);        // low 8 bits
-    void writeShort(int n);       // low 16 bits
+    void writeByte(int n);   // low 8 bits
+    void writeShort(int n);  // low 16 bits
     void writeInt(int32_t n);
     void writeUint(uint32_t n);
     void writeDouble(double x);
-    void writeBoolean(bool b);    // 1 or 0
+    void writeBoolean(bool b);  // 1 or 0
     // Unsigned 16-bit count of UTF-8 bytes, then the bytes. An empty or null
     // text writes nothing at all (that is what the server reads). A text of
     // more than 65535 bytes cannot be written: the packet is marked failed,

@@ -17,16 +17,16 @@
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/RegistryManifest.h"
-#include "view/GameRoot.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "sdk/ServerInfoUtils.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/DevicePlatform.h"
+#include "tool/StringTool.h"
 #include "tool/loader/LoadServicesForMobile.h"
 #include "tool/loader/LoadServicesForMobileEvent.h"
-#include "tool/StringTool.h"
+#include "view/GameRoot.h"
 #include "view/loadBar/LoadBarRequest.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -125,8 +125,8 @@ private:
     // ---- loader list
     void load_loaderList() {
         state = State::LoadingList;
-        list_ = rt::AssetQueue::get().createList(LIST_NAME, GameConst::LOADER_LIST_URL + "?rev=" +
-                                                                  GameConst::LOADER_LIST_REV);
+        list_ = rt::AssetQueue::get().createList(LIST_NAME,
+                                                 GameConst::LOADER_LIST_URL + "?rev=" + GameConst::LOADER_LIST_REV);
         listListeners_.listen(*list_, rt::Event::COMPLETE, [this](rt::Event&) { completeHandler(); });
         listListeners_.listen(*list_, rt::ProgressEvent::PROGRESS, [this](rt::Event&) { progressHandler(); });
         listListeners_.listen(*list_, rt::ErrorEvent::IO_ERROR, [this](rt::Event& e) { errorHandler(e, true); });
@@ -156,9 +156,7 @@ private:
             if (child.type() == pugi::node_element) changeXML(child);
     }
 
-    void progressHandler() {
-        rt::Facade::getInstance().send(EventConst::LOADBAR_PROGRESS, list_->progress());
-    }
+    void progressHandler() { rt::Facade::getInstance().send(EventConst::LOADBAR_PROGRESS, list_->progress()); }
 
     void errorHandler(rt::Event& e, bool ofTheList) {
         auto* err = e.as<rt::ErrorEvent>();
@@ -267,13 +265,13 @@ private:
 
 const char* InitCmd::stateName(State s) {
     switch (s) {
-        case State::Idle: return "idle";
-        case State::Registering: return "registering";
-        case State::CheckingForUpdates: return "checking for updates";
-        case State::Downloading: return "downloading";
-        case State::LoadingList: return "loading the list";
-        case State::Connecting: return "connecting";
-        case State::Stopped: return "stopped";
+    case State::Idle: return "idle";
+    case State::Registering: return "registering";
+    case State::CheckingForUpdates: return "checking for updates";
+    case State::Downloading: return "downloading";
+    case State::LoadingList: return "loading the list";
+    case State::Connecting: return "connecting";
+    case State::Stopped: return "stopped";
     }
     return "?";
 }
@@ -357,7 +355,8 @@ void InitCmd::registProxy(Skipped& missed) {
 void bindBootCommand(GameFacade& facade) {
     // "queueLoad" is the load bar's own name, outside the name tables
     // (QueueLoadCommand::QUEUE_LOAD; a test keeps the two in step).
-    static constexpr rt::DeclaredBody queueLoad[] = {{"queueLoad", rt::bodyTag<QueueLoadRequest>(), "QueueLoadRequest"}};
+    static constexpr rt::DeclaredBody queueLoad[] = {
+        {"queueLoad", rt::bodyTag<QueueLoadRequest>(), "QueueLoadRequest"}};
     facade.declareBodies(queueLoad);
     facade.registerCommand<InitCmd>(EventConst::GAME_INIT);
 }

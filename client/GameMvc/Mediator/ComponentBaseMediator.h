@@ -10,8 +10,7 @@
 
 class ComponentBaseMediator : public rt::Mediator {
 public:
-    explicit ComponentBaseMediator(std::string name = "",
-                                   std::shared_ptr<rt::DisplayObject> view = nullptr)
+    explicit ComponentBaseMediator(std::string name = "", std::shared_ptr<rt::DisplayObject> view = nullptr)
         : rt::Mediator(std::move(name), std::move(view)) {}
 
     // Binds the clip (first showing) and shows it.

@@ -4,11 +4,11 @@
 #include <set>
 #include <variant>
 
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 #include "GameMvc/Mediator/LayerUser.h"
@@ -175,7 +175,6 @@ void MainMediator::removeScene(const std::shared_ptr<rt::DisplayObject>& view) {
     if (view && view->parent() == sceneContainer.get()) sceneContainer->removeChild(view);
 }
 
-
 void MainMediator::addMainUI(const std::shared_ptr<rt::DisplayObject>& view) {
     if (!view || !main_) return;
     if (view->parent() == main_) main_->removeChild(view);
@@ -332,9 +331,9 @@ void MainMediator::removeAllBoard(const BoardKeepList& keepList) {
 // ---- notifications
 
 std::vector<std::string> MainMediator::listNotificationInterests() const {
-    return {EventConst::GRAY,        EventConst::UN_GRAY,     EventConst::REMOVE_ALLBOARD,
+    return {EventConst::GRAY,         EventConst::UN_GRAY,     EventConst::REMOVE_ALLBOARD,
             EventConst::ADD_TO_FRONT, EventConst::SHOW_MAINUI, EventConst::HIDE_MAINUI,
-            EventConst::SHOW_MASK,   EventConst::HIDE_MASK,   EventConst::HIDE_ALERT};
+            EventConst::SHOW_MASK,    EventConst::HIDE_MASK,   EventConst::HIDE_ALERT};
 }
 
 void MainMediator::handleNotification(const rt::Notification& note) {

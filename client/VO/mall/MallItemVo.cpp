@@ -4,16 +4,11 @@
 
 int32_t MallItemVo::priceIn(const ItemVo& item, int32_t currencyType) {
     switch (currencyType) {
-        case 1:
-            return item.junpiaoPrice;
-        case 2:
-            return item.liquanPrice;
-        case 3:
-            return item.jintiaoPrice;
-        case 4:
-            return item.rongyuPrice;
-        default:
-            return 0;
+    case 1: return item.junpiaoPrice;
+    case 2: return item.liquanPrice;
+    case 3: return item.jintiaoPrice;
+    case 4: return item.rongyuPrice;
+    default: return 0;
     }
 }
 

@@ -34,7 +34,8 @@ BitmapClipCacher::Table BitmapClipCacher::parseTable(const std::string& text) {
     Table t;
     const size_t at = text.find('@');
     const std::string labels = text.substr(0, at);
-    const std::string frames = at == std::string::npos ? std::string() : text.substr(at + 1, text.find('@', at + 1) - at - 1);
+    const std::string frames =
+        at == std::string::npos ? std::string() : text.substr(at + 1, text.find('@', at + 1) - at - 1);
     for (const std::string& record : StringTool::split(labels, "|")) {
         const size_t comma = record.find(',');
         if (record.empty() || comma == std::string::npos) continue;
@@ -207,7 +208,9 @@ void BitmapClipCacher::disposeBitmapData(const std::vector<std::string>& urls) {
 
 void BitmapClipCacher::disposeBitmapDataByIds(bool wordBoss, bool) {
     std::vector<int> ids = {1050, 1045};
-    if (!wordBoss) ids.insert(ids.end(), {1122, 1022, 1102, 1009, 1054, 1065, 1114, 1081, 1084, 1085, 1086, 1089, 1090, 1095, 1031});
+    if (!wordBoss)
+        ids.insert(ids.end(),
+                   {1122, 1022, 1102, 1009, 1054, 1065, 1114, 1081, 1084, 1085, 1086, 1089, 1090, 1095, 1031});
     std::vector<std::string> urls;
     for (int id : ids) urls.push_back(GameConst::SWF_URL + "lf_" + std::to_string(id));
     disposeBitmapData(urls);

@@ -93,8 +93,8 @@ std::vector<BitmapFrameInfo> BitmapUtil::cutBitmapData(const rt::BitmapData& sou
     return out;
 }
 
-std::shared_ptr<rt::BitmapData> BitmapUtil::scaleGrid9Bmd(const std::shared_ptr<rt::BitmapData>& source,
-                                                          const Grid& g, int width, int height) {
+std::shared_ptr<rt::BitmapData> BitmapUtil::scaleGrid9Bmd(const std::shared_ptr<rt::BitmapData>& source, const Grid& g,
+                                                          int width, int height) {
     if (!source) return nullptr;
     if (source->width() == width && source->height() == height) return source;
     width = std::clamp(width, 1, kMaxSide);

@@ -48,9 +48,7 @@ private:
         Note note;
     };
 
-    static uint64_t pack(int x, int y) {
-        return (uint64_t(uint32_t(y)) << 32) | uint32_t(x);
-    }
+    static uint64_t pack(int x, int y) { return (uint64_t(uint32_t(y)) << 32) | uint32_t(x); }
     size_t mask() const { return slots_.size() - 1; }
     size_t home(uint64_t key) const {
         // Fibonacci hashing: neighbouring cells spread over the table.
@@ -106,9 +104,7 @@ struct AStar::Search {
         open.reserve(256);
     }
 
-    bool allowed(int fx, int fy, int tx, int ty) const {
-        return model && model->isBlock(fx, fy, tx, ty) == 1;
-    }
+    bool allowed(int fx, int fy, int tx, int ty) const { return model && model->isBlock(fx, fy, tx, ty) == 1; }
 
     int64_t heuristic(int x, int y) const {
         return (std::llabs(int64_t(endX) - x) + std::llabs(int64_t(endY) - y)) * COST_STRAIGHT;

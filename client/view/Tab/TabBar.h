@@ -26,8 +26,7 @@ public:
     // views; chooses tab 0 (announced or silently, see isInitDispatchEvent)
     // and lays the tabs out. The add button is not supported.
     void initByBtuutonSkins(const std::vector<std::shared_ptr<rt::MovieClip>>& skins,
-                            const std::vector<std::string>& titles, double interval = 0,
-                            bool showAddBtn = false,
+                            const std::vector<std::string>& titles, double interval = 0, bool showAddBtn = false,
                             const std::vector<std::shared_ptr<rt::DisplayObject>>& views = {});
     // Chooses a tab: ignored when it is already chosen.
     void selectItemByIndex(int index);

@@ -100,7 +100,8 @@ void ToolTip::watchStage(const char* type, void (ToolTip::*handler)()) {
     if (!st) return;
     // Capture sees presses on anything on the stage, before the target's own
     // listeners; the target phase sees presses on the bare stage.
-    watches_.listen(*st, type, [this, handler](rt::Event&) { (this->*handler)(); }, true);
+    watches_.listen(
+        *st, type, [this, handler](rt::Event&) { (this->*handler)(); }, true);
     watches_.listen(*st, type, [this, handler](rt::Event& e) {
         if (e.target() == e.currentTarget()) (this->*handler)();
     });

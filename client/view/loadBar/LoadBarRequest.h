@@ -6,8 +6,8 @@
 #include <string>
 
 struct LoadBarRequest {
-    std::optional<bool> visible;     // absent hides
-    std::optional<double> pro;       // total progress of the start-up bar, 0 to 1; 0 leaves it alone
+    std::optional<bool> visible;      // absent hides
+    std::optional<double> pro;        // total progress of the start-up bar, 0 to 1; 0 leaves it alone
     std::optional<std::string> desc;  // the text; empty or absent: client text 7000 + descID
     std::optional<uint32_t> descID;
 };

@@ -73,9 +73,8 @@ public:
 private:
     AssetQueue() = default;
     void startWaiting();
-    void buildChildren(const pugi::xml_node& node, const std::shared_ptr<AssetGroup>& into,
-                       const std::string& prefix, std::vector<std::shared_ptr<AssetItem>>& preload,
-                       const std::string& listName);
+    void buildChildren(const pugi::xml_node& node, const std::shared_ptr<AssetGroup>& into, const std::string& prefix,
+                       std::vector<std::shared_ptr<AssetItem>>& preload, const std::string& listName);
     void registerItem(const std::shared_ptr<AssetItem>& item);
 
     std::string base_;

@@ -109,8 +109,8 @@ uint16_t ByteArray::readUnsignedShort() {
 uint32_t ByteArray::readUnsignedInt() {
     uint8_t b[4];
     take(4, b);
-    return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-           (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+    return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
+           (static_cast<uint32_t>(b[3]) << 24);
 }
 
 int64_t ByteArray::readInt64() {

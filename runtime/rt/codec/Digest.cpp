@@ -44,8 +44,7 @@ std::string md5Hex(const void* bytes, size_t length) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
     if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
-        EVP_DigestUpdate(ctx.get(), bytes, length) != 1 ||
-        EVP_DigestFinal_ex(ctx.get(), digest, &n) != 1) {
+        EVP_DigestUpdate(ctx.get(), bytes, length) != 1 || EVP_DigestFinal_ex(ctx.get(), digest, &n) != 1) {
         return {};
     }
     return hexLower(digest, n);

@@ -30,15 +30,23 @@ public:
     void stopImmediatePropagation() { stopped_ = stoppedImmediate_ = true; }
     bool propagationStopped() const { return stopped_; }
     bool immediatePropagationStopped() const { return stoppedImmediate_; }
-    void preventDefault() { if (cancelable_) prevented_ = true; }
+    void preventDefault() {
+        if (cancelable_) prevented_ = true;
+    }
     bool isDefaultPrevented() const { return prevented_; }
 
     // A copy with the dispatch state cleared (used when an event that was
     // already dispatched is dispatched again).
     virtual std::unique_ptr<Event> clone() const { return std::make_unique<Event>(*this); }
 
-    template <class T> T* as() { return dynamic_cast<T*>(this); }
-    template <class T> const T* as() const { return dynamic_cast<const T*>(this); }
+    template <class T>
+    T* as() {
+        return dynamic_cast<T*>(this);
+    }
+    template <class T>
+    const T* as() const {
+        return dynamic_cast<const T*>(this);
+    }
 
     static constexpr const char* ADDED = "added";
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";

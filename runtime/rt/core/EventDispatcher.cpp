@@ -23,13 +23,12 @@ EventDispatcher::~EventDispatcher() {
     }
 }
 
-ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture,
-                                             int priority) {
+ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture, int priority) {
     auto entry = std::make_shared<Entry>(Entry{nextListenerId++, std::move(fn), useCapture, priority});
     auto& list = listeners_[type];
     bool wasEmpty = list.empty();
-    auto pos = std::find_if(list.begin(), list.end(),
-                            [&](const std::shared_ptr<Entry>& e) { return e->priority < priority; });
+    auto pos =
+        std::find_if(list.begin(), list.end(), [&](const std::shared_ptr<Entry>& e) { return e->priority < priority; });
     list.insert(pos, entry);
     if (wasEmpty && isBroadcastType(type)) Runtime::get().registerBroadcast(type, this, lifeToken());
     return entry->id;
@@ -42,8 +41,7 @@ bool EventDispatcher::removeEventListener(ListenerId id) {
             if ((*e)->id == id) {
                 (*e)->removed = true;
                 list.erase(e);
-                if (list.empty() && isBroadcastType(it->first))
-                    Runtime::get().unregisterBroadcast(it->first, this);
+                if (list.empty() && isBroadcastType(it->first)) Runtime::get().unregisterBroadcast(it->first, this);
                 return true;
             }
         }
@@ -141,8 +139,8 @@ bool EventDispatcher::dispatchEvent(const std::string& type, bool bubbles) {
     return dispatchEvent(e);
 }
 
-ListenerId ListenerScope::listen(EventDispatcher& target, const std::string& type, Listener fn,
-                                 bool useCapture, int priority) {
+ListenerId ListenerScope::listen(EventDispatcher& target, const std::string& type, Listener fn, bool useCapture,
+                                 int priority) {
     ListenerId id = target.addEventListener(type, std::move(fn), useCapture, priority);
     held_.push_back(Held{&target, target.lifeToken(), id});
     return id;

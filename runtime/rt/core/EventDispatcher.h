@@ -43,8 +43,7 @@ public:
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false,
-                                int priority = 0);
+    ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false, int priority = 0);
     bool removeEventListener(ListenerId id);
     void removeEventListeners(const std::string& type);
     void removeAllEventListeners();
@@ -88,8 +87,8 @@ public:
     ListenerScope(const ListenerScope&) = delete;
     ListenerScope& operator=(const ListenerScope&) = delete;
 
-    ListenerId listen(EventDispatcher& target, const std::string& type, Listener fn,
-                      bool useCapture = false, int priority = 0);
+    ListenerId listen(EventDispatcher& target, const std::string& type, Listener fn, bool useCapture = false,
+                      int priority = 0);
     void clear();
     bool empty() const { return held_.empty(); }
 

@@ -84,9 +84,7 @@ double Runtime::wallSeconds() const {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-double Runtime::randomUnit() {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
-}
+double Runtime::randomUnit() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
 
 Runtime::TimerId Runtime::schedule(double delayMs, std::function<void()> fn, double intervalMs) {
     TimerId id = nextTimer_++;
@@ -130,8 +128,7 @@ void Runtime::pump() {
     auto snapshot = pollers_;
     for (auto& poller : snapshot) {
         const HookId id = poller.first;
-        bool still = std::any_of(pollers_.begin(), pollers_.end(),
-                                 [id](auto& p) { return p.first == id && p.second; });
+        bool still = std::any_of(pollers_.begin(), pollers_.end(), [id](auto& p) { return p.first == id && p.second; });
         if (still) contained("a poller", poller.second);
     }
 }
@@ -200,8 +197,7 @@ double Runtime::loopOnce() {
     // Timers due now; each tick of an interval that fell behind fires, but
     // never more than a bounded number per turn so a long stall cannot hang
     // the loop.
-    for (int guard = 0; guard < 1000 && fireNextTimerUpTo(now); ++guard) {
-    }
+    for (int guard = 0; guard < 1000 && fireNextTimerUpTo(now); ++guard) {}
     now = nowMs();
     if (now >= nextFrameMs_) {
         frameDone();

@@ -24,7 +24,8 @@ Timer::~Timer() { stop(); }
 
 void Timer::start() {
     if (id_) return;
-    id_ = Runtime::get().schedule(delay_, [this] { tick(); }, delay_);
+    id_ = Runtime::get().schedule(
+        delay_, [this] { tick(); }, delay_);
 }
 
 void Timer::stop() {

@@ -12,9 +12,15 @@ public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false)
         : data_(std::move(data)), smoothing_(smoothing) {}
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-    void setBitmapData(std::shared_ptr<BitmapData> d) { data_ = std::move(d); invalidate(); }
+    void setBitmapData(std::shared_ptr<BitmapData> d) {
+        data_ = std::move(d);
+        invalidate();
+    }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool s) { smoothing_ = s; invalidate(); }
+    void setSmoothing(bool s) {
+        smoothing_ = s;
+        invalidate();
+    }
     Rect contentBounds() const override { return data_ ? data_->rect() : Rect{}; }
 
 private:

@@ -32,10 +32,16 @@ public:
 class GlowFilter : public FilterOf<GlowFilter> {
 public:
     GlowFilter() = default;
-    GlowFilter(uint32_t color, double alpha, double blurX, double blurY, double strength = 2,
-               int quality = 1, bool inner = false, bool knockout = false)
-        : color(color), alpha(alpha), blurX(blurX), blurY(blurY), strength(strength),
-          quality(quality), inner(inner), knockout(knockout) {}
+    GlowFilter(uint32_t color, double alpha, double blurX, double blurY, double strength = 2, int quality = 1,
+               bool inner = false, bool knockout = false)
+        : color(color),
+          alpha(alpha),
+          blurX(blurX),
+          blurY(blurY),
+          strength(strength),
+          quality(quality),
+          inner(inner),
+          knockout(knockout) {}
     uint32_t color = 0xff0000;
     double alpha = 1;
     double blurX = 6, blurY = 6;

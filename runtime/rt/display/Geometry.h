@@ -17,12 +17,9 @@ struct Rect {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
-    bool contains(double px, double py) const {
-        return px >= x && px < x + width && py >= y && py < y + height;
-    }
+    bool contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
     bool intersects(const Rect& o) const {
-        return !isEmpty() && !o.isEmpty() && o.x < right() && o.right() > x && o.y < bottom() &&
-               o.bottom() > y;
+        return !isEmpty() && !o.isEmpty() && o.x < right() && o.right() > x && o.y < bottom() && o.bottom() > y;
     }
     Rect intersection(const Rect& o) const {
         double l = std::max(x, o.x), t = std::max(y, o.y);
@@ -51,8 +48,8 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this followed by m (m applied after this).
     Matrix then(const Matrix& m) const {
-        return {a * m.a + b * m.c,        a * m.b + b * m.d,        c * m.a + d * m.c,
-                c * m.b + d * m.d,        tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+        return {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
+                c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
     }
     Matrix inverted() const {
         double det = a * d - b * c;

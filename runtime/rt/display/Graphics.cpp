@@ -90,8 +90,7 @@ void Graphics::moveTo(double x, double y) {
 
 void Graphics::lineTo(double x, double y) {
     auto& item = current();
-    if (item.paths.empty() || item.paths.back().kind != GraphicsSubPath::Kind::Poly ||
-        item.paths.back().closed) {
+    if (item.paths.empty() || item.paths.back().kind != GraphicsSubPath::Kind::Poly || item.paths.back().closed) {
         GraphicsSubPath p;
         p.points.push_back(pen_);
         item.paths.push_back(std::move(p));
@@ -135,8 +134,14 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 namespace {
 
 Rect normalized(Rect r) {
-    if (r.width < 0) { r.x += r.width; r.width = -r.width; }
-    if (r.height < 0) { r.y += r.height; r.height = -r.height; }
+    if (r.width < 0) {
+        r.x += r.width;
+        r.width = -r.width;
+    }
+    if (r.height < 0) {
+        r.y += r.height;
+        r.height = -r.height;
+    }
     return r;
 }
 
@@ -145,8 +150,10 @@ Rect pathBounds(const GraphicsSubPath& p) {
     if (p.points.empty()) return {};
     double l = p.points[0].x, t = p.points[0].y, r = l, b = t;
     for (auto& q : p.points) {
-        l = std::min(l, q.x); t = std::min(t, q.y);
-        r = std::max(r, q.x); b = std::max(b, q.y);
+        l = std::min(l, q.x);
+        t = std::min(t, q.y);
+        r = std::max(r, q.x);
+        b = std::max(b, q.y);
     }
     return {l, t, r - l, b - t};
 }

@@ -16,9 +16,9 @@ class BitmapData;
 struct GraphicsSubPath {
     enum class Kind : uint8_t { Rect, RoundRect, Ellipse, Poly };
     Kind kind = Kind::Poly;
-    Rect rect;                 // Rect, RoundRect, Ellipse
+    Rect rect;                          // Rect, RoundRect, Ellipse
     double ellipseW = 0, ellipseH = 0;  // RoundRect corner size
-    std::vector<Point> points;  // Poly
+    std::vector<Point> points;          // Poly
     bool closed = false;
 };
 

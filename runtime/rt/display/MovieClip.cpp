@@ -117,8 +117,7 @@ void MovieClip::applyTimeline(int frame) {
         if (p.object) wanted.push_back(p.object.get());
     // Timeline children that are not on this frame leave.
     for (DisplayObject* old : std::vector<DisplayObject*>(timelineChildren_)) {
-        if (std::find(wanted.begin(), wanted.end(), old) == wanted.end() && old->parent() == this)
-            removeChild(old);
+        if (std::find(wanted.begin(), wanted.end(), old) == wanted.end() && old->parent() == this) removeChild(old);
     }
     // The frame's children take the bottom depths in their order.
     int depth = 0;
@@ -148,12 +147,8 @@ void MovieClip::runActions(int frame) {
             switch (a.kind) {
             case FrameAction::Kind::Stop: stop(); break;
             case FrameAction::Kind::Play: play(); break;
-            case FrameAction::Kind::GotoAndStop:
-                a.label.empty() ? gotoAndStop(a.frame) : gotoAndStop(a.label);
-                break;
-            case FrameAction::Kind::GotoAndPlay:
-                a.label.empty() ? gotoAndPlay(a.frame) : gotoAndPlay(a.label);
-                break;
+            case FrameAction::Kind::GotoAndStop: a.label.empty() ? gotoAndStop(a.frame) : gotoAndStop(a.label); break;
+            case FrameAction::Kind::GotoAndPlay: a.label.empty() ? gotoAndPlay(a.frame) : gotoAndPlay(a.label); break;
             case FrameAction::Kind::Dispatch: {
                 Event e(a.label, a.bubbles);
                 dispatchEvent(e);

@@ -36,11 +36,13 @@ struct FrameAction {
     static FrameAction gotoAndStop(std::string l) { return {Kind::GotoAndStop, 0, std::move(l), false}; }
     static FrameAction gotoAndPlay(int f) { return {Kind::GotoAndPlay, f, "", false}; }
     static FrameAction gotoAndPlay(std::string l) { return {Kind::GotoAndPlay, 0, std::move(l), false}; }
-    static FrameAction dispatch(std::string type, bool bubbles) { return {Kind::Dispatch, 0, std::move(type), bubbles}; }
+    static FrameAction dispatch(std::string type, bool bubbles) {
+        return {Kind::Dispatch, 0, std::move(type), bubbles};
+    }
     Kind kind = Kind::Stop;
-    int frame = 0;        // goto target (1-based) when label is empty
-    std::string label;    // goto target label, or the event type to dispatch
-    bool bubbles = false; // for Dispatch
+    int frame = 0;         // goto target (1-based) when label is empty
+    std::string label;     // goto target label, or the event type to dispatch
+    bool bubbles = false;  // for Dispatch
 };
 
 struct Frame {

@@ -40,8 +40,7 @@ public:
     // itself gets a rollOut. The next move brings it back in.
     void pointerLeave();
     // Returns false when a listener prevented the default action.
-    bool keyDown(uint32_t keyCode, uint32_t charCode = 0, bool ctrl = false, bool shift = false,
-                 bool alt = false);
+    bool keyDown(uint32_t keyCode, uint32_t charCode = 0, bool ctrl = false, bool shift = false, bool alt = false);
     bool keyUp(uint32_t keyCode, uint32_t charCode = 0);
     double mouseX() const { return pointer_.x; }
     double mouseY() const { return pointer_.y; }

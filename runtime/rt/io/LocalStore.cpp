@@ -61,8 +61,7 @@ void LocalStore::read() {
     }
     std::error_code ec;
     std::filesystem::rename(path, path + ".corrupt", ec);
-    trace("local store", "\"" + name_ + "\":", "cannot read", path + ";",
-          "starting empty (old file kept as .corrupt)");
+    trace("local store", "\"" + name_ + "\":", "cannot read", path + ";", "starting empty (old file kept as .corrupt)");
 }
 
 bool LocalStore::flush() {
@@ -83,8 +82,6 @@ void LocalStore::clear() {
     deletePath(filePath());
 }
 
-size_t LocalStore::size() const {
-    return data_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).size();
-}
+size_t LocalStore::size() const { return data_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).size(); }
 
 }  // namespace rt

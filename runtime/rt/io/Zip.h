@@ -57,11 +57,11 @@ private:
 std::optional<std::string> safeEntryPath(std::string_view entryName);
 
 struct UnzipReport {
-    bool opened = false;                 // the archive could be read at all
-    std::vector<std::string> files;      // relative paths written
-    std::vector<std::string> folders;    // relative folders created
-    std::vector<std::string> rejected;   // entry names refused (unsafe)
-    std::vector<std::string> failed;     // entries that could not be unpacked
+    bool opened = false;                // the archive could be read at all
+    std::vector<std::string> files;     // relative paths written
+    std::vector<std::string> folders;   // relative folders created
+    std::vector<std::string> rejected;  // entry names refused (unsafe)
+    std::vector<std::string> failed;    // entries that could not be unpacked
     bool ok() const { return opened && rejected.empty() && failed.empty(); }
 };
 
@@ -72,8 +72,7 @@ using ZipNameMap = std::function<std::string(const std::string&)>;
 // Unpacks every entry, in archive order, below `folder` (created when
 // missing). Refused and damaged entries are skipped, each with one
 // diagnostic line, and the rest goes on.
-UnzipReport unzipTo(const std::string& archivePath, const std::string& folder,
-                    const ZipNameMap& rename = {});
+UnzipReport unzipTo(const std::string& archivePath, const std::string& folder, const ZipNameMap& rename = {});
 UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipNameMap& rename = {});
 
 }  // namespace rt

@@ -19,11 +19,11 @@ public:
     void close() override;
 
     // ---- the peer's side
-    void acceptConnect();                      // raises "connect"
-    void failConnect(const std::string& why);  // raises "ioError"
+    void acceptConnect();                          // raises "connect"
+    void failConnect(const std::string& why);      // raises "ioError"
     void feed(const std::vector<uint8_t>& bytes);  // raises "socketData"
     void feed(const uint8_t* bytes, size_t length);
-    void peerClose();                          // raises "close"
+    void peerClose();  // raises "close"
 
     const std::vector<uint8_t>& written() const { return written_; }
     void clearWritten() { written_.clear(); }

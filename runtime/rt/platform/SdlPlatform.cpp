@@ -111,9 +111,7 @@ void SdlPlatform::updateCursor() {
 void SdlPlatform::handle(const SDL_Event& e) {
     Stage* st = stage();
     switch (e.type) {
-    case SDL_QUIT:
-        exitApplication(0);
-        break;
+    case SDL_QUIT: exitApplication(0); break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -156,11 +154,8 @@ void SdlPlatform::handle(const SDL_Event& e) {
         else deliverKeyUp(code, ch);
         break;
     }
-    case SDL_TEXTINPUT:
-        deliverTextInput(e.text.text);
-        break;
-    default:
-        break;
+    case SDL_TEXTINPUT: deliverTextInput(e.text.text); break;
+    default: break;
     }
 }
 

@@ -33,7 +33,8 @@ Renderer::~Renderer() {
 }
 
 void Renderer::installDrawHook() {
-    BitmapData::setDrawHook([this](BitmapData& dst, const DisplayObject& src, const Matrix& m) { drawInto(dst, src, m); });
+    BitmapData::setDrawHook(
+        [this](BitmapData& dst, const DisplayObject& src, const Matrix& m) { drawInto(dst, src, m); });
     hookInstalled_ = true;
 }
 
@@ -108,9 +109,7 @@ void setColor(cairo_t* cr, uint32_t rgb, double alpha) {
 void addSubPath(cairo_t* cr, const GraphicsSubPath& p, bool closeForFill) {
     const Rect& r = p.rect;
     switch (p.kind) {
-    case GraphicsSubPath::Kind::Rect:
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        break;
+    case GraphicsSubPath::Kind::Rect: cairo_rectangle(cr, r.x, r.y, r.width, r.height); break;
     case GraphicsSubPath::Kind::Ellipse: {
         if (r.width == 0 || r.height == 0) break;
         cairo_save(cr);
@@ -212,8 +211,7 @@ private:
 
     // ---- blits
     void blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque);
-    void drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha,
-                                bool smooth);
+    void drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha, bool smooth);
 
     // ---- caches
     struct Scaled {
@@ -260,9 +258,9 @@ void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target
     size_t keep = stats_.cacheBytes;
     stats_ = {};
     stats_.cacheBytes = keep;
-    cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels),
-                                                                CAIRO_FORMAT_ARGB32, target.width, target.height,
-                                                                target.stride);
+    cairo_surface_t* surf =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels), CAIRO_FORMAT_ARGB32,
+                                            target.width, target.height, target.stride);
     cairo_t* cr = cairo_create(surf);
     uint32_t bg = BitmapData::premultiply(background);
     {
@@ -339,8 +337,8 @@ Matrix CairoRenderer::maskMatrix(const DisplayObject& masked, const DisplayObjec
     return mask.fullMatrix().then(parentM);
 }
 
-void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const Matrix& parentM, double alpha,
-                                Ctx& ctx, bool asGroup) {
+void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const Matrix& parentM, double alpha, Ctx& ctx,
+                                bool asGroup) {
     cairo_t* cr = ctx.cr;
     IRect savedCull = ctx.cull;
     bool saved = false;
@@ -412,9 +410,7 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
     ctx.cull = savedCull;
 }
 
-void CairoRenderer::drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& ctx) {
-    drawContent(o, M, 1.0, ctx);
-}
+void CairoRenderer::drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& ctx) { drawContent(o, M, 1.0, ctx); }
 
 void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx) {
     if (!usable(M)) return;
@@ -508,8 +504,7 @@ void CairoRenderer::drawGraphics(const Graphics& g, const Matrix& M, double alph
 
 // ------------------------------------------------------------------ rasters
 
-void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha,
-                                bool opaque) {
+void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque) {
     cairo_t* cr = ctx.cr;
     ++stats_.blits;
     cairo_set_source_surface(cr, s, x, y);
@@ -594,9 +589,9 @@ CairoRenderer::Scaled* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapD
             hit->surface = surf;
             hit->w = w;
             hit->h = h;
-            hit->opaque = !data->transparent() ||
-                          isOpaqueImage(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surf)),
-                                        size_t(w) * h);
+            hit->opaque =
+                !data->transparent() ||
+                isOpaqueImage(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surf)), size_t(w) * h);
             hit->usedFrame = frame_;
             ++stats_.scaledBuilt;
             return hit;
@@ -641,8 +636,7 @@ void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, C
         double sx = quantize(M.a), sy = quantize(M.d);
         if (Scaled* r = scaledRaster(data, sx, sy, b.smoothing())) {
             double left = M.tx + std::min(0.0, M.a * w), top = M.ty + std::min(0.0, M.d * h);
-            blitSurface(ctx, r->surface, int(std::lround(left)), int(std::lround(top)), r->w, r->h, alpha,
-                        r->opaque);
+            blitSurface(ctx, r->surface, int(std::lround(left)), int(std::lround(top)), r->w, r->h, alpha, r->opaque);
             return;
         }
     }
@@ -878,13 +872,15 @@ void CairoRenderer::evict() {
         // The oldest raster of either cache.
         auto sOld = scaled_.end();
         for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
-            if (it->second.surface && (sOld == scaled_.end() || it->second.usedFrame < sOld->second.usedFrame)) sOld = it;
+            if (it->second.surface && (sOld == scaled_.end() || it->second.usedFrame < sOld->second.usedFrame))
+                sOld = it;
         auto gOld = groups_.end();
         for (auto it = groups_.begin(); it != groups_.end(); ++it)
-            if (it->second.surface && (gOld == groups_.end() || it->second.usedFrame < gOld->second.usedFrame)) gOld = it;
+            if (it->second.surface && (gOld == groups_.end() || it->second.usedFrame < gOld->second.usedFrame))
+                gOld = it;
         if (sOld == scaled_.end() && gOld == groups_.end()) break;
-        bool dropScaled = gOld == groups_.end() ||
-                          (sOld != scaled_.end() && sOld->second.usedFrame <= gOld->second.usedFrame);
+        bool dropScaled =
+            gOld == groups_.end() || (sOld != scaled_.end() && sOld->second.usedFrame <= gOld->second.usedFrame);
         if (dropScaled) {
             bytes -= size_t(sOld->second.w) * sOld->second.h * 4;
             cairo_surface_destroy(sOld->second.surface);

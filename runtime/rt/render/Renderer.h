@@ -22,15 +22,15 @@ struct RenderTarget {
 
 // Counters of the last render() call (caches are cumulative).
 struct RenderStats {
-    int objects = 0;          // objects visited
-    int culled = 0;           // leaves skipped as outside the clip
-    int blits = 0;            // rasters copied without resampling
-    int resampled = 0;        // bitmaps drawn through a transform
-    int vectorItems = 0;      // Graphics items filled or stroked
-    int groupsRendered = 0;   // filtered/cached groups drawn afresh
-    int groupsReused = 0;     // filtered/cached groups taken from the cache
-    int scaledBuilt = 0;      // scaled bitmap rasters made
-    size_t cacheBytes = 0;    // memory held by all raster caches
+    int objects = 0;         // objects visited
+    int culled = 0;          // leaves skipped as outside the clip
+    int blits = 0;           // rasters copied without resampling
+    int resampled = 0;       // bitmaps drawn through a transform
+    int vectorItems = 0;     // Graphics items filled or stroked
+    int groupsRendered = 0;  // filtered/cached groups drawn afresh
+    int groupsReused = 0;    // filtered/cached groups taken from the cache
+    int scaledBuilt = 0;     // scaled bitmap rasters made
+    size_t cacheBytes = 0;   // memory held by all raster caches
 };
 
 class Renderer {

@@ -160,8 +160,9 @@ struct SkinLibrary::Builder {
             if (!n.picture.empty()) {
                 const ClassDef* pic = lib.find(n.picture);
                 if (pic && pic->kind == ClassDef::Kind::Picture) data = lib.image(pic->src);
-                else trace("skin", lib.where() + ": line " + std::to_string(n.line) + ":", "no picture class",
-                           n.picture);
+                else
+                    trace("skin", lib.where() + ": line " + std::to_string(n.line) + ":", "no picture class",
+                          n.picture);
             } else {
                 data = lib.image(n.src);
             }
@@ -184,9 +185,7 @@ struct SkinLibrary::Builder {
             if (!obj) return nullptr;
             break;
         }
-        case Node::Kind::Clip:
-            obj = buildClip(lib, n);
-            break;
+        case Node::Kind::Clip: obj = buildClip(lib, n); break;
         }
         applyCommon(*obj, n);
         return obj;
@@ -211,8 +210,8 @@ struct SkinLibrary::Builder {
         }
         const ClassDef* def = from->find(n.className);
         if (!def) {
-            trace("skin", lib.where() + ": line " + std::to_string(n.line) + ":", "instance of", n.className,
-                  "which", (n.library.empty() ? std::string("the library") : n.library), "lacks");
+            trace("skin", lib.where() + ": line " + std::to_string(n.line) + ":", "instance of", n.className, "which",
+                  (n.library.empty() ? std::string("the library") : n.library), "lacks");
             return nullptr;
         }
         return buildClass(*from, *def);
@@ -430,8 +429,7 @@ void SkinLibrary::listChildren(const Node& node, const std::string& prefix, std:
                 kind = "bitmap";
             }
         }
-        if (std::none_of(out.begin(), out.end(), [&](auto& i) { return i.path == path; }))
-            out.push_back({path, kind});
+        if (std::none_of(out.begin(), out.end(), [&](auto& i) { return i.path == path; })) out.push_back({path, kind});
         if (inner && inner->kind != Node::Kind::Button) from->listChildren(*inner, path, out, depth + 1);
     };
     for (auto& c : node.children) visit(c);

@@ -55,8 +55,7 @@ public:
 
 private:
     friend class SkinLibrary;
-    SkinClass(std::shared_ptr<const SkinLibrary> lib, const skindef::ClassDef* def)
-        : lib_(std::move(lib)), def_(def) {}
+    SkinClass(std::shared_ptr<const SkinLibrary> lib, const skindef::ClassDef* def) : lib_(std::move(lib)), def_(def) {}
     std::shared_ptr<const SkinLibrary> lib_;
     const skindef::ClassDef* def_ = nullptr;
 };
@@ -120,8 +119,8 @@ private:
     std::shared_ptr<BitmapData> image(const std::string& src) const;
     const skindef::ClassDef* find(const std::string& className) const;
     std::string where() const;
-    void listChildren(const skindef::Node& node, const std::string& prefix,
-                      std::vector<SkinChildInfo>& out, int depth) const;
+    void listChildren(const skindef::Node& node, const std::string& prefix, std::vector<SkinChildInfo>& out,
+                      int depth) const;
 
     std::string name_;
     std::string baseDir_;

@@ -24,13 +24,11 @@ namespace {
 constexpr int kMaxFrames = 10000;
 
 bool isDisplayElement(std::string_view n) {
-    return n == "sprite" || n == "clip" || n == "shape" || n == "bitmap" || n == "text" ||
-           n == "button" || n == "instance";
+    return n == "sprite" || n == "clip" || n == "shape" || n == "bitmap" || n == "text" || n == "button" ||
+           n == "instance";
 }
 
-bool isDrawElement(std::string_view n) {
-    return n == "rect" || n == "roundRect" || n == "ellipse" || n == "circle";
-}
+bool isDrawElement(std::string_view n) { return n == "rect" || n == "roundRect" || n == "ellipse" || n == "circle"; }
 
 bool isActionElement(std::string_view n) {
     return n == "stop" || n == "play" || n == "gotoAndStop" || n == "gotoAndPlay" || n == "dispatch";
@@ -210,11 +208,11 @@ public:
             d.radius = number(n, "radius").value_or(0);
         } else {
             if (k == "roundRect")
-                checkAttributes(n, {"x", "y", "width", "height", "corner", "cornerHeight", "fill", "fillAlpha",
-                                    "line", "lineWidth", "lineAlpha"});
+                checkAttributes(n, {"x", "y", "width", "height", "corner", "cornerHeight", "fill", "fillAlpha", "line",
+                                    "lineWidth", "lineAlpha"});
             else
-                checkAttributes(n, {"x", "y", "width", "height", "fill", "fillAlpha", "line", "lineWidth",
-                                    "lineAlpha"});
+                checkAttributes(n,
+                                {"x", "y", "width", "height", "fill", "fillAlpha", "line", "lineWidth", "lineAlpha"});
             d.kind = k == "rect" ? Draw::Kind::Rect : k == "roundRect" ? Draw::Kind::RoundRect : Draw::Kind::Ellipse;
             d.width = number(n, "width").value_or(0);
             d.height = number(n, "height").value_or(0);
@@ -253,8 +251,8 @@ public:
         node.width = number(n, "width");
         node.height = number(n, "height");
 
-        std::vector<const char*> allowed = {"name", "x", "y", "scaleX", "scaleY", "scale", "rotation",
-                                            "alpha", "visible", "width", "height"};
+        std::vector<const char*> allowed = {"name",     "x",     "y",       "scaleX", "scaleY", "scale",
+                                            "rotation", "alpha", "visible", "width",  "height"};
         if (topLevel) allowed.push_back("class");
         if (clipLevel) {
             allowed.push_back("frames");
@@ -321,10 +319,10 @@ public:
             node.kind = Node::Kind::Text;
             interactive();
             allowed.insert(allowed.end(),
-                           {"text", "htmlText", "html", "font", "size", "color", "bold", "italic", "underline",
-                            "align", "leading", "autoSize", "wordWrap", "multiline", "selectable", "type",
-                            "maxChars", "restrict", "password", "border", "borderColor", "background",
-                            "backgroundColor"});
+                           {"text",     "htmlText",  "html",        "font",       "size",           "color",
+                            "bold",     "italic",    "underline",   "align",      "leading",        "autoSize",
+                            "wordWrap", "multiline", "selectable",  "type",       "maxChars",       "restrict",
+                            "password", "border",    "borderColor", "background", "backgroundColor"});
             readText(n, node);
         } else {
             report(n, "unknown element <" + k + ">; left out");
@@ -337,9 +335,8 @@ public:
     // An element where it does not belong.
     void misplaced(const pugi::xml_node& c, const pugi::xml_node& parent) {
         std::string_view cn = c.name();
-        bool known = isDisplayElement(cn) || isDrawElement(cn) || isActionElement(cn) || cn == "frame" ||
-                     cn == "set" || cn == "picture" || cn == "sound" || cn == "up" || cn == "over" ||
-                     cn == "down" || cn == "hit";
+        bool known = isDisplayElement(cn) || isDrawElement(cn) || isActionElement(cn) || cn == "frame" || cn == "set" ||
+                     cn == "picture" || cn == "sound" || cn == "up" || cn == "over" || cn == "down" || cn == "hit";
         if (known) report(c, "<" + std::string(cn) + "> is not allowed in <" + parent.name() + ">; left out");
         else report(c, "unknown element <" + std::string(cn) + ">; left out");
     }
@@ -395,7 +392,8 @@ public:
         std::string body;
         for (auto c : n.children()) {
             if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) body += c.value();
-            else if (c.type() == pugi::node_element) report(c, "<text> holds only its text; <" + std::string(c.name()) + "> left out");
+            else if (c.type() == pugi::node_element)
+                report(c, "<text> holds only its text; <" + std::string(c.name()) + "> left out");
         }
         if (n.attribute("htmlText")) {
             t->text = str(n, "htmlText");
@@ -623,7 +621,7 @@ public:
             return nullptr;
         };
         std::function<void(const Node&, std::vector<const Node*>&)> refs = [&](const Node& n,
-                                                                                 std::vector<const Node*>& out) {
+                                                                               std::vector<const Node*>& out) {
             if (n.kind == Node::Kind::Instance && n.library.empty()) out.push_back(&n);
             for (auto& c : n.children) refs(c, out);
             if (n.clip)

@@ -265,8 +265,8 @@ private:
     std::map<ChannelId, Chan> chans_;
     std::map<int, ChannelId> bySdl_;  // guarded by m_
     std::mutex m_;
-    std::vector<int> finishedSdl_;    // guarded by m_
-    std::vector<Ended> pending_;      // guarded by m_
+    std::vector<int> finishedSdl_;  // guarded by m_
+    std::vector<Ended> pending_;    // guarded by m_
     std::atomic<bool> musicDone_{false};
     std::atomic<bool> halting_{false};
     ChannelId musicChannel_ = 0;

@@ -92,13 +92,25 @@ public:
     bool displayAsPassword() const { return password_; }
     void setDisplayAsPassword(bool v);
     bool border() const { return border_; }
-    void setBorder(bool v) { border_ = v; changed(false); }
+    void setBorder(bool v) {
+        border_ = v;
+        changed(false);
+    }
     uint32_t borderColor() const { return borderColor_; }
-    void setBorderColor(uint32_t c) { borderColor_ = c & 0xffffff; changed(false); }
+    void setBorderColor(uint32_t c) {
+        borderColor_ = c & 0xffffff;
+        changed(false);
+    }
     bool background() const { return background_; }
-    void setBackground(bool v) { background_ = v; changed(false); }
+    void setBackground(bool v) {
+        background_ = v;
+        changed(false);
+    }
     uint32_t backgroundColor() const { return backgroundColor_; }
-    void setBackgroundColor(uint32_t c) { backgroundColor_ = c & 0xffffff; changed(false); }
+    void setBackgroundColor(uint32_t c) {
+        backgroundColor_ = c & 0xffffff;
+        changed(false);
+    }
 
     // ---- input
     bool isInput() const { return input_; }
@@ -197,8 +209,8 @@ private:
     // Layout cache
     mutable PangoLayout* layout_ = nullptr;
     mutable bool layoutDirty_ = true;
-    mutable std::string utf8_;               // what the layout holds
-    mutable std::vector<int> byteOfChar_;    // byte offset of each char (+ end)
+    mutable std::string utf8_;             // what the layout holds
+    mutable std::vector<int> byteOfChar_;  // byte offset of each char (+ end)
     mutable double layoutWidth_ = 0, layoutHeight_ = 0, inkRight_ = 0, inkBottom_ = 0;
     mutable TextRaster rasters_[2];
     mutable int nextRaster_ = 0;

@@ -15,8 +15,8 @@ const char* textAlignName(TextAlign a);
 
 struct TextFormat {
     std::optional<std::string> font;
-    std::optional<double> size;       // pixels
-    std::optional<uint32_t> color;    // 0xRRGGBB
+    std::optional<double> size;     // pixels
+    std::optional<uint32_t> color;  // 0xRRGGBB
     std::optional<bool> bold, italic, underline;
     std::optional<std::string> url, target;
     std::optional<TextAlign> align;

@@ -103,9 +103,15 @@ double backIn(double t) { return backInS(t, kBack); }
 double backOut(double t) { return backOutS(t, kBack); }
 double backInOut(double t) { return backInOutS(t, kBack); }
 
-Easing backInWith(double s) { return [s](double t) { return backInS(t, s); }; }
-Easing backOutWith(double s) { return [s](double t) { return backOutS(t, s); }; }
-Easing backInOutWith(double s) { return [s](double t) { return backInOutS(t, s); }; }
+Easing backInWith(double s) {
+    return [s](double t) { return backInS(t, s); };
+}
+Easing backOutWith(double s) {
+    return [s](double t) { return backOutS(t, s); };
+}
+Easing backInOutWith(double s) {
+    return [s](double t) { return backInOutS(t, s); };
+}
 
 double elasticIn(double t) {
     if (t <= 0) return 0;
@@ -150,16 +156,21 @@ double bounceInOut(double t) {
 
 Easing byName(std::string_view name) {
     static const std::pair<const char*, double (*)(double)> table[] = {
-        {"linear", linear},         {"quadIn", quadIn},         {"quadOut", quadOut},
-        {"quadInOut", quadInOut},   {"cubicIn", cubicIn},       {"cubicOut", cubicOut},
-        {"cubicInOut", cubicInOut}, {"quartIn", quartIn},       {"quartOut", quartOut},
-        {"quartInOut", quartInOut}, {"quintIn", quintIn},       {"quintOut", quintOut},
-        {"quintInOut", quintInOut}, {"sineIn", sineIn},         {"sineOut", sineOut},
-        {"sineInOut", sineInOut},   {"expoIn", expoIn},         {"expoOut", expoOut},
-        {"expoInOut", expoInOut},   {"circIn", circIn},         {"circOut", circOut},
-        {"circInOut", circInOut},   {"backIn", backIn},         {"backOut", backOut},
-        {"backInOut", backInOut},   {"elasticIn", elasticIn},   {"elasticOut", elasticOut},
-        {"elasticInOut", elasticInOut}, {"bounceIn", bounceIn}, {"bounceOut", bounceOut},
+        {"linear", linear},           {"quadIn", quadIn},
+        {"quadOut", quadOut},         {"quadInOut", quadInOut},
+        {"cubicIn", cubicIn},         {"cubicOut", cubicOut},
+        {"cubicInOut", cubicInOut},   {"quartIn", quartIn},
+        {"quartOut", quartOut},       {"quartInOut", quartInOut},
+        {"quintIn", quintIn},         {"quintOut", quintOut},
+        {"quintInOut", quintInOut},   {"sineIn", sineIn},
+        {"sineOut", sineOut},         {"sineInOut", sineInOut},
+        {"expoIn", expoIn},           {"expoOut", expoOut},
+        {"expoInOut", expoInOut},     {"circIn", circIn},
+        {"circOut", circOut},         {"circInOut", circInOut},
+        {"backIn", backIn},           {"backOut", backOut},
+        {"backInOut", backInOut},     {"elasticIn", elasticIn},
+        {"elasticOut", elasticOut},   {"elasticInOut", elasticInOut},
+        {"bounceIn", bounceIn},       {"bounceOut", bounceOut},
         {"bounceInOut", bounceInOut},
     };
     for (auto& [n, fn] : table)

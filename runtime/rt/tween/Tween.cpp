@@ -156,8 +156,7 @@ public:
     }
 
     bool tweening(const void* key) const {
-        return std::any_of(tweens_.begin(), tweens_.end(),
-                           [&](auto& s) { return !s->done && s->target.key() == key; });
+        return std::any_of(tweens_.begin(), tweens_.end(), [&](auto& s) { return !s->done && s->target.key() == key; });
     }
 
     void killAll() {
@@ -257,8 +256,8 @@ private:
     std::vector<std::shared_ptr<TweenState>> tweens_;
 };
 
-std::shared_ptr<TweenState> makeState(const TweenTarget& target, double seconds,
-                                      std::vector<TweenState::Prop> props, const TweenOptions& o) {
+std::shared_ptr<TweenState> makeState(const TweenTarget& target, double seconds, std::vector<TweenState::Prop> props,
+                                      const TweenOptions& o) {
     auto s = std::make_shared<TweenState>();
     s->target = target;
     s->props = std::move(props);
@@ -348,8 +347,7 @@ void TweenHandle::complete() {
 
 // ------------------------------------------------------------ tweens
 
-TweenHandle Tween::to(TweenTarget target, double seconds, std::vector<TweenProperty> props,
-                      TweenOptions options) {
+TweenHandle Tween::to(TweenTarget target, double seconds, std::vector<TweenProperty> props, TweenOptions options) {
     if (!usable(target)) return {};
     auto resolved = resolve(target, std::move(props));
     for (auto& pr : resolved) pr.end = pr.p.value;
@@ -357,8 +355,7 @@ TweenHandle Tween::to(TweenTarget target, double seconds, std::vector<TweenPrope
     return launch(s);
 }
 
-TweenHandle Tween::from(TweenTarget target, double seconds, std::vector<TweenProperty> props,
-                        TweenOptions options) {
+TweenHandle Tween::from(TweenTarget target, double seconds, std::vector<TweenProperty> props, TweenOptions options) {
     if (!usable(target)) return {};
     auto resolved = resolve(target, std::move(props));
     for (auto& pr : resolved) {

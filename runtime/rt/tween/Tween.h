@@ -90,15 +90,15 @@ enum class Overwrite : uint8_t {
 };
 
 struct TweenOptions {
-    double delay = 0;    // seconds before the tween starts
-    Easing ease{};       // empty: quadratic ease-out
-    int repeat = 0;      // further passes after the first; -1 repeats for ever
-    bool yoyo = false;   // every other pass runs backwards
+    double delay = 0;        // seconds before the tween starts
+    Easing ease{};           // empty: quadratic ease-out
+    int repeat = 0;          // further passes after the first; -1 repeats for ever
+    bool yoyo = false;       // every other pass runs backwards
     double repeatDelay = 0;  // seconds between passes
     Overwrite overwrite = Overwrite::Auto;
-    std::function<void()> onStart{};    // when the delay is over
-    std::function<void()> onUpdate{};   // after every change of the values
-    std::function<void()> onRepeat{};   // when a further pass begins
+    std::function<void()> onStart{};     // when the delay is over
+    std::function<void()> onUpdate{};    // after every change of the values
+    std::function<void()> onRepeat{};    // when a further pass begins
     std::function<void()> onComplete{};  // after the last pass; bind arguments by capture
 };
 

@@ -32,8 +32,7 @@ TweenProperty glowField(DisplayObject* d, const std::shared_ptr<GlowFilter>& g, 
 std::vector<TweenProperty> tintProperties(DisplayObject& target, uint32_t color, double amount) {
     DisplayObject* d = &target;
     double keep = 1 - amount;
-    double r = ((color >> 16) & 0xff) * amount, g = ((color >> 8) & 0xff) * amount,
-           b = (color & 0xff) * amount;
+    double r = ((color >> 16) & 0xff) * amount, g = ((color >> 8) & 0xff) * amount, b = (color & 0xff) * amount;
     return {
         ctField(d, "redMultiplier", &ColorTransform::redMultiplier, keep),
         ctField(d, "greenMultiplier", &ColorTransform::greenMultiplier, keep),

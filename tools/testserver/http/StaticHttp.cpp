@@ -88,8 +88,12 @@ struct StaticHttp::Impl {
         }
         res.status = status;
         if (status != 200) res.set_content("not found", "text/plain");
-        write({{"event", "http"}, {"method", req.method}, {"path", req.path}, {"query", query},
-               {"status", status}, {"bytes", bytes}});
+        write({{"event", "http"},
+               {"method", req.method},
+               {"path", req.path},
+               {"query", query},
+               {"status", status},
+               {"bytes", bytes}});
     }
 };
 

@@ -1,7 +1,7 @@
 #include "GameMvc/Command/DisplayCommand/ChangeCompParentContainerCmd.h"
 
-#include "GameMvc/ClassFactories.h"
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "rt/core/Trace.h"
 #include "rt/display/DisplayObject.h"

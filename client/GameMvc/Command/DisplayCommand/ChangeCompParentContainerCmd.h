@@ -2,9 +2,9 @@
 // "CHANGE_COMP_PARENT_CONTAINER" {view, mode}: moves the view directly above
 // the board layer (OVER_BOARDER_CONTAINER) or on top of the main HUD
 // (any other mode).
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "GameLogic/Event/DisplayBodies.h"
 
 class ChangeCompParentContainerCmd : public NoteCommand<EventConst::CHANGE_COMP_PARENT_CONTAINER> {
 public:

@@ -1,11 +1,11 @@
 #include "GameMvc/Command/DisplayCommand/ShowRechargeAlertCmd.h"
 
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem19.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/core/Trace.h"
-#include "GameLogic/Event/AlertOptions.h"
 
 void ShowRechargeAlertCmd::run(const RechargeAlertRequest& body) {
     auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);

@@ -6,9 +6,9 @@
 // The body is a RechargeAlertRequest (DisplayBodies.h).
 #include <cstdint>
 
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "GameLogic/Event/DisplayBodies.h"
 
 class ShowRechargeAlertCmd : public NoteCommand<EventConst::SHOW_RECHARGE_ALERT> {
 public:

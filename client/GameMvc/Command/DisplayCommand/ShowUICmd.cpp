@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "rt/assets/AssetQueue.h"
@@ -169,7 +169,8 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
     try {
         if (!mediator->hasComponent()) {
             sendBar(false);
-            mediator->bindLayer({.displayType = desc.displayObjectType, .isMask = desc.mask(), .allowDrag = desc.drag()}, {});
+            mediator->bindLayer(
+                {.displayType = desc.displayObjectType, .isMask = desc.mask(), .allowDrag = desc.drag()}, {});
             auto skin = rt::createSkin(desc.swfLoaderName, desc.skinName);
             if (!skin) {
                 rt::trace("SHOW_UI:", desc.mediatorName, "has no skin", desc.skinName, "in", desc.swfLoaderName);

@@ -13,9 +13,9 @@
 // The body is a UIConstWrapper; a bare descriptor converts to one.
 #include <memory>
 
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "GameLogic/Event/DisplayBodies.h"
 
 struct BoardDescriptor;
 

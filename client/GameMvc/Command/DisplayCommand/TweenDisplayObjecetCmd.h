@@ -3,9 +3,9 @@
 // put on top of the effect layer at once (at startX, startY when given),
 // tweened after sDelay seconds to the end values over `delay` seconds with
 // quadratic ease-out, then taken off the layer before onComplete runs.
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "GameLogic/Event/DisplayBodies.h"
 
 class TweenDisplayObjecetCmd : public NoteCommand<EventConst::TWEEN_DISPLAY_OBJECTT> {
 public:

@@ -1,9 +1,9 @@
 #include "GameMvc/Command/Recharge/RechargeCmd.h"
 
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameLogic/Event/DisplayBodies.h"
 
 void RechargeCmd::run() { send(EventConst::SHOW_UI, &GameConst::RECHARGE_CONST); }
 

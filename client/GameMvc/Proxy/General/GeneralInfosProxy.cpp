@@ -2,7 +2,6 @@
 
 #include "GameMvc/ClassFactories.h"
 
-GeneralInfosProxy::GeneralInfosProxy(std::string name, std::any data)
-    : rt::Proxy(std::move(name), std::move(data)) {}
+GeneralInfosProxy::GeneralInfosProxy(std::string name, std::any data) : rt::Proxy(std::move(name), std::move(data)) {}
 
 GAME_PROXY(GeneralInfosProxy)

@@ -20,7 +20,8 @@ void LoginProxy::login(const std::string& urlParam) {
 
 void LoginProxy::enterGame(const std::string& index) {
     isEnterGame_ = true;
-    sendRequest(PacketConst::ENTER, [&](SendPacket& p) { p.writeStr(index); }, NAME);
+    sendRequest(
+        PacketConst::ENTER, [&](SendPacket& p) { p.writeStr(index); }, NAME);
 }
 
 GAME_PROXY(LoginProxy)
