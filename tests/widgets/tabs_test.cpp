@@ -78,6 +78,14 @@ TEST_F(TabBarTest, MarkingWithoutAnEventAndShowingTheViews) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(TabBarTest, TheMarkingRunsAlsoOffTheDisplay) {
+    root->removeChild(bar);
+    bar->init(3);
+    bar->selectItemByIndex(2);
+    frame();
+    EXPECT_EQ(frames(), (std::vector<int>{1, 1, 2}));
+}
+
 TEST_F(TabBarTest, ARebuildWithTheEventKeepsTheHeldChoiceSilent) {
     bar->isInitDispatchEvent = true;
     bar->initByBtuutonSkins(skins(2), {"a", "b"});

@@ -19,6 +19,7 @@ struct Target {
     ComboListTool::LinkCallback linkCallback;
     std::string eventText;
     bool isLink = false;
+    std::string openType;  // the event that opens the menu from the object
     rt::ListenerId tapId = 0;
 };
 
@@ -114,48 +115,63 @@ rt::DisplayObjectContainer* ComboListTool::layer() {
     return GameConst::root;
 }
 
+namespace {
+
+// Stores what opens the menu from the object; the object gets one listener
+// for the event that opens it, however often it is registered.
+void keep(const std::shared_ptr<rt::DisplayObject>& object, Target record, const char* type,
+          void (*opener)(Target& target, rt::Event& e)) {
+    dropExpired();
+    Target& t = state().targets[object.get()];
+    const bool listening = t.tapId != 0 && t.object.lock() == object && t.openType == type;
+    if (!listening && t.tapId != 0)
+        if (auto old = t.object.lock()) old->removeEventListener(t.tapId);
+    const rt::ListenerId id = t.tapId;
+    t = std::move(record);
+    t.object = object;
+    t.openType = type;
+    t.tapId = listening ? id : object->addEventListener(type, [key = object.get(), opener](rt::Event& e) {
+        if (Target* self = targetOf(key)) opener(*self, e);
+    });
+}
+
+void openFromTap(Target& target, rt::Event& e) {
+    auto* m = e.as<rt::MouseEvent>();
+    if (!m) return;
+    state().current = target.object;
+    open(target, m->stageX, m->stageY);
+}
+
+void openFromLink(Target& target, rt::Event& e) {
+    auto* link = e.as<rt::TextEvent>();
+    auto field = target.object.lock();
+    if (!link || !field) return;
+    state().current = target.object;
+    if (link->text != target.eventText) return;
+    rt::Stage* stage = GameConst::stage ? GameConst::stage : field->stage();
+    if (stage) open(target, stage->mouseX(), stage->mouseY());
+}
+
+}  // namespace
+
 void ComboListTool::register_(const std::shared_ptr<rt::DisplayObject>& target,
                               const std::vector<ComboEntry>& entries, Callback callback) {
     if (!target) return;
-    dropExpired();
-    Target& t = state().targets[target.get()];
-    t.entries = entries;
-    t.callback = std::move(callback);
-    t.isLink = false;
-    if (t.tapId != 0 && t.object.lock() == target) return;
-    t.object = target;
-    rt::DisplayObject* key = target.get();
-    t.tapId = target->addEventListener(rt::MouseEvent::CLICK, [key](rt::Event& e) {
-        Target* self = targetOf(key);
-        auto* m = e.as<rt::MouseEvent>();
-        if (!self || !m) return;
-        state().current = self->object;
-        open(*self, m->stageX, m->stageY);
-    });
+    Target record;
+    record.entries = entries;
+    record.callback = std::move(callback);
+    keep(target, std::move(record), rt::MouseEvent::CLICK, openFromTap);
 }
 
 void ComboListTool::registerLink(const std::shared_ptr<rt::TextField>& field, const std::vector<ComboEntry>& entries,
                                  LinkCallback callback, const std::string& eventText) {
     if (!field) return;
-    dropExpired();
-    Target& t = state().targets[field.get()];
-    t.entries = entries;
-    t.linkCallback = std::move(callback);
-    t.eventText = eventText;
-    t.isLink = true;
-    if (t.tapId != 0 && t.object.lock() == field) return;
-    t.object = field;
-    rt::DisplayObject* key = field.get();
-    t.tapId = field->addEventListener(rt::TextEvent::LINK, [key](rt::Event& e) {
-        Target* self = targetOf(key);
-        auto* link = e.as<rt::TextEvent>();
-        if (!self || !link) return;
-        state().current = self->object;
-        if (link->text != self->eventText) return;
-        rt::Stage* stage = GameConst::stage ? GameConst::stage : key->stage();
-        if (!stage) return;
-        open(*self, stage->mouseX(), stage->mouseY());
-    });
+    Target record;
+    record.entries = entries;
+    record.linkCallback = std::move(callback);
+    record.eventText = eventText;
+    record.isLink = true;
+    keep(field, std::move(record), rt::TextEvent::LINK, openFromLink);
 }
 
 void ComboListTool::unregister(const rt::DisplayObject& target) {

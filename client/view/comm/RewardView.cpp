@@ -2,8 +2,8 @@
 
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
-#include "view/BuiltInSkins.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/CommonSkins.h"
 #include "view/comm/ItemCells.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -69,7 +69,7 @@ void RewardView::setData(std::optional<RewardVo> reward) {
     clear();
     data_ = std::move(reward);
     if (data_) {
-        if (!skin_) setSkin(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(BuiltInSkins::create(BuiltInSkins::REWARD_SKIN)));
+        if (!skin_) setSkin(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(CommonSkins::create(CommonSkins::REWARD_BASE_SKIN)));
         if (!skin_) return;
         removeChildren();
         shownType_ = data_->type;
