@@ -9,6 +9,7 @@
 #include "rt/render/Png.h"
 #include "rt/render/Renderer.h"
 #include "rt/text/TextField.h"
+#include "view/comm/CommonSkins.h"
 
 namespace gallery {
 
@@ -81,24 +82,6 @@ std::string panel(double x, double y, double w, double h, const std::string& tit
 std::string at(const std::string& name, const std::string& cls, double x, double y) {
     std::ostringstream o;
     o << "    <instance name=\"" << name << "\" class=\"" << cls << "\" x=\"" << x << "\" y=\"" << y << "\"/>\n";
-    return o.str();
-}
-
-// The reward icon: kind n on frame n.
-std::string rewardIcon() {
-    struct Kind {
-        const char* glyph;
-        uint32_t colour;
-    };
-    const Kind kinds[] = {{"票", 0x3c8a3c}, {"券", 0xb0487a}, {"金", 0xc8981e}, {"勋", 0xb83a2a}, {"容", 0x2c8c9c},
-                          {"天", 0x7a44b0}, {"物", 0x6a5a40}, {"将", 0x2f5fb0}, {"荣", 0xd06a1c}, {"经", 0x4a8ad8}};
-    std::ostringstream o;
-    o << "    <clip name=\"icon\" autoPlay=\"false\">\n";
-    for (const Kind& k : kinds)
-        o << "      <frame><shape><circle x=\"16\" y=\"16\" radius=\"15\" fill=\"" << hex(k.colour)
-          << "\" line=\"#f0e0b0\" lineWidth=\"2\"/></shape>" << caption(k.glyph, 2, 6, 28, 22, 15, 0xffffff)
-          << "</frame>\n";
-    o << "    </clip>\n";
     return o.str();
 }
 
@@ -179,7 +162,7 @@ std::string skinLibrary() {
 
     // A reward: icon, count and name.
     o << "  <sprite class=\"GalleryRewardSkin\">\n"
-      << rewardIcon()
+      << CommonSkins::rewardIconXml()
       << "    <text name=\"numText\" x=\"36\" y=\"7\" width=\"60\" height=\"20\" size=\"14\" color=\"#ffffff\"/>\n"
          "    <text name=\"labelText\" x=\"36\" y=\"7\" width=\"120\" height=\"20\" size=\"14\" color=\"#ffffff\"/>\n"
          "  </sprite>\n";
