@@ -1,16 +1,16 @@
 #include "tool/ObjectUtils.h"
 
 const std::shared_ptr<rt::ColorMatrixFilter>& ObjectUtils::grayFilter() {
-    static const auto filter = std::make_shared<rt::ColorMatrixFilter>(std::array<double, 20>{
-        0.3086, 0.6094, 0.082, 0, 0,  //
-        0.3086, 0.6094, 0.082, 0, 0,  //
-        0.3086, 0.6094, 0.082, 0, 0,  //
-        0, 0, 0, 1, 0});
+    static const auto filter =
+        std::make_shared<rt::ColorMatrixFilter>(std::array<double, 20>{0.3086, 0.6094, 0.082, 0, 0,  //
+                                                                       0.3086, 0.6094, 0.082, 0, 0,  //
+                                                                       0.3086, 0.6094, 0.082, 0, 0,  //
+                                                                       0,      0,      0,     1, 0});
     return filter;
 }
 
 std::vector<std::shared_ptr<rt::BitmapFilter>> ObjectUtils::addFilter(rt::DisplayObject& target,
-                                                                     std::shared_ptr<rt::BitmapFilter> filter) {
+                                                                      std::shared_ptr<rt::BitmapFilter> filter) {
     auto list = target.filters();
     list.push_back(std::move(filter));
     target.setFilters(list);
@@ -18,8 +18,6 @@ std::vector<std::shared_ptr<rt::BitmapFilter>> ObjectUtils::addFilter(rt::Displa
 }
 
 void ObjectUtils::gray(rt::DisplayObject& target, bool on) {
-    if (on)
-        addFilter(target, grayFilter());
-    else
-        removeFilter<rt::ColorMatrixFilter>(target);
+    if (on) addFilter(target, grayFilter());
+    else removeFilter<rt::ColorMatrixFilter>(target);
 }

@@ -10,8 +10,8 @@
 
 #include "Gallery.h"
 #include "GallerySkins.h"
-#include "SkinCheck.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "SkinCheck.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"
 #include "rt/render/Png.h"
@@ -49,8 +49,9 @@ TEST(GalleryArt, EverySkinHasThePartsItsControlLooksUp) {
     using skincheck::hasChildren;
     EXPECT_TRUE(hasChildren(*lib, "CheckBoxSkin", {"selected:button", "unSelected:button", "label:text"}));
     EXPECT_TRUE(hasChildren(*lib, "GalleryStepperSkin", {"input:text", "downBtn:button", "upBtn:button"}));
-    EXPECT_TRUE(hasChildren(*lib, "GalleryPageBarSkin",
-                            {"preButton:button", "nextButton:button", "minButton:button", "maxButton:button", "pageText:text"}));
+    EXPECT_TRUE(hasChildren(
+        *lib, "GalleryPageBarSkin",
+        {"preButton:button", "nextButton:button", "minButton:button", "maxButton:button", "pageText:text"}));
     EXPECT_TRUE(hasChildren(*lib, "GalleryScrollBarSkin",
                             {"upButton:button", "downButton:button", "thumb:button", "track:sprite"}));
     EXPECT_TRUE(hasChildren(*lib, "GalleryListSkin", {"boarder:sprite", "scrollBar:sprite", "scrollBar.thumb"}));

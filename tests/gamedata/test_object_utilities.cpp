@@ -34,10 +34,11 @@ TEST(PointTable, SeatsAndPlacesHoldTheirShape) {
         EXPECT_LE(PointTool::L_Points[seat].x, PointTool::L_Points[0].x);
         EXPECT_GE(PointTool::R_Points[seat].x, PointTool::R_Points[0].x);
     }
-    for (const auto* list : {&PointTool::monsterPoints, &PointTool::monsterPointInFb,
-                             &PointTool::monsterPointInPVE_CROSS}) {
+    for (const auto* list :
+         {&PointTool::monsterPoints, &PointTool::monsterPointInFb, &PointTool::monsterPointInPVE_CROSS}) {
         ASSERT_EQ(list->size(), 3u);
-        for (const rt::Point& p : *list) EXPECT_EQ(p.y, PointTool::FIGHT_POINT_L.y) << "monsters stand on the fight line";
+        for (const rt::Point& p : *list)
+            EXPECT_EQ(p.y, PointTool::FIGHT_POINT_L.y) << "monsters stand on the fight line";
         EXPECT_LT((*list)[0].x, (*list)[1].x);
         EXPECT_LT((*list)[1].x, (*list)[2].x);
     }
@@ -185,10 +186,14 @@ protected:
     }
     std::vector<std::string> log;
     BubbleDialogueTool::Fn show(const char* tag) {
-        return [this, tag] { log.push_back(std::string("show") + tag + "@" + std::to_string(rt::Runtime::get().getTimer())); };
+        return [this, tag] {
+            log.push_back(std::string("show") + tag + "@" + std::to_string(rt::Runtime::get().getTimer()));
+        };
     }
     BubbleDialogueTool::Fn hide(const char* tag) {
-        return [this, tag] { log.push_back(std::string("hide") + tag + "@" + std::to_string(rt::Runtime::get().getTimer())); };
+        return [this, tag] {
+            log.push_back(std::string("hide") + tag + "@" + std::to_string(rt::Runtime::get().getTimer()));
+        };
     }
 };
 
@@ -228,7 +233,8 @@ struct RechargeSpy : rt::Command {
 
 TEST(RechargeTool, EveryClickOpensTheRechargeBoard) {
     RechargeSpy::count = 0;
-    rt::Facade::getInstance().registerCommand(EventConst::RECHARGE_EVENT, [] { return std::make_unique<RechargeSpy>(); });
+    rt::Facade::getInstance().registerCommand(EventConst::RECHARGE_EVENT,
+                                              [] { return std::make_unique<RechargeSpy>(); });
     auto button = rt::make<rt::Sprite>();
     RechargeTool::registerRechargeCmd(button.get());
     RechargeTool::registerRechargeCmd(nullptr);

@@ -34,8 +34,8 @@ TEST_F(RewardEntry, CountedKindsAreNamedByClientTexts) {
     const struct {
         int32_t kind;
         const char* name;
-    } kinds[] = {{1, "军票"}, {2, "礼券"}, {3, "金条"}, {4, "功勋"}, {5, "容量点"},
-                 {6, "天赋点"}, {9, "荣誉"}, {10, "经验"}, {0, ""}, {11, ""}};
+    } kinds[] = {{1, "军票"},   {2, "礼券"}, {3, "金条"},  {4, "功勋"}, {5, "容量点"},
+                 {6, "天赋点"}, {9, "荣誉"}, {10, "经验"}, {0, ""},     {11, ""}};
     for (const auto& k : kinds) {
         RewardVo r(k.kind, 145402404, 500);
         EXPECT_EQ(r.name(), k.name) << "kind " << k.kind;

@@ -110,7 +110,8 @@ void WidgetsTest::SetUp() {
     GameConst::root = root.get();
     ToolTip::init(*stage);
     // The shared action menu takes its cells from the shipped main library.
-    rt::registerSkinLibrary("mainUISwf", rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml"));
+    rt::registerSkinLibrary("mainUISwf",
+                            rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml"));
     library = rt::SkinLibrary::parse(kLibrary, "");
     ASSERT_TRUE(library);
     ASSERT_EQ(library->problems(), 0);

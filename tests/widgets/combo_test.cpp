@@ -127,7 +127,8 @@ TEST_F(ActionMenuTest, AChoiceClosesTheMenuAndCallsBack) {
     EXPECT_FALSE(ComboListTool::isOpen());
     EXPECT_EQ(menu.parent(), nullptr);
 
-    ComboListTool::register_(target, {"一", "二", "三"}, [this](rt::TextEvent& e) { chosen.push_back("new " + e.text); });
+    ComboListTool::register_(target, {"一", "二", "三"},
+                             [this](rt::TextEvent& e) { chosen.push_back("new " + e.text); });
     tapAt(300, 300);
     EXPECT_EQ(menu.data()->size(), 3u) << "registering again replaces the entries";
     ComboListTool::unregister(*target);
@@ -154,9 +155,9 @@ TEST_F(ActionMenuTest, ALinkOpensTheMenuOnlyForItsEventText) {
     auto field = rt::make<rt::TextField>();
     root->addChild(field);
     std::vector<std::string> calls;
-    ComboListTool::registerLink(field, {"查看"}, [&](rt::TextEvent& e, const std::string& name) {
-        calls.push_back(e.text + "@" + name);
-    }, "张三");
+    ComboListTool::registerLink(
+        field, {"查看"}, [&](rt::TextEvent& e, const std::string& name) { calls.push_back(e.text + "@" + name); },
+        "张三");
     stage->pointerMove(200, 200);
     rt::TextEvent other(rt::TextEvent::LINK, "李四");
     field->dispatchEvent(other);

@@ -42,8 +42,8 @@ TEST_F(CheckBoxTest, TapsTickAndClearWithChangeFirst) {
     cb.setLabel("自动购买");
     tap(*label);  // the caption acts as the button that shows
     tap(*label);
-    EXPECT_EQ(log.seen, (std::vector<std::string>{"change", "select", "change", "cancel", "change", "select",
-                                                  "change", "cancel"}));
+    EXPECT_EQ(log.seen, (std::vector<std::string>{"change", "select", "change", "cancel", "change", "select", "change",
+                                                  "cancel"}));
 }
 
 TEST_F(CheckBoxTest, WithoutCancelATickedBoxStaysTicked) {

@@ -15,14 +15,15 @@ class ScrollBarTest : public WidgetsTest {};
 TEST_F(ScrollBarTest, PositionStaysInRangeAndChangesAreAnnounced) {
     VScrollBar bar(skin("ScrollBarSkin"));
     std::vector<double> seen;
-    bar.addEventListener(ScrollEvent::SCROLL_CHANGE, [&](rt::Event& e) { seen.push_back(e.as<ScrollEvent>()->scroll()); });
+    bar.addEventListener(ScrollEvent::SCROLL_CHANGE,
+                         [&](rt::Event& e) { seen.push_back(e.as<ScrollEvent>()->scroll()); });
     bar.setMaxScroll(-3);
     EXPECT_EQ(bar.maxScroll(), 0);
     bar.setMaxScroll(10);
     bar.setCurrentScroll(12);
     bar.setCurrentScroll(10);  // unchanged: no event
     bar.subScroll();
-    bar.setMaxScroll(4);       // lowered without an event
+    bar.setMaxScroll(4);  // lowered without an event
     EXPECT_EQ(bar.currentScroll(), 4);
     bar.setCurrentScroll(-1);
     EXPECT_EQ(seen, (std::vector<double>{10, 9, 0}));

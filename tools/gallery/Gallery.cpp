@@ -199,7 +199,8 @@ void Gallery::buildLists() {
     list->setDataProvider(rows);
     list->scrollBar()->setCurrentScroll(1);
     list->setSelectedIndex(2);
-    list->addEventListener("select", [this](rt::Event&) { note("列表 选中第" + std::to_string(list->selectedIndex() + 1) + "行"); });
+    list->addEventListener(
+        "select", [this](rt::Event&) { note("列表 选中第" + std::to_string(list->selectedIndex() + 1) + "行"); });
 
     grid = rt::make<GridView>(256, 122, 4, 58, 58, 6, 6);
     if (auto holder = part("gridHolder")) holder->addChild(grid);
@@ -275,7 +276,8 @@ void Gallery::buildTabs() {
         records.push_back({tab, view});
     }
     tabView->setDataProvider(records);
-    tabView->addEventListener("change", [this](rt::Event&) { note("TabView " + std::to_string(tabView->selectedIndex())); });
+    tabView->addEventListener("change",
+                              [this](rt::Event&) { note("TabView " + std::to_string(tabView->selectedIndex())); });
 }
 
 void Gallery::buildRewards() {
@@ -310,7 +312,8 @@ void Gallery::buildMenus() {
                                 rt::getSkinClass(ComboListTool::SKIN_LIBRARY, ComboListTool::BACKGROUND_CLASS));
     combo->setData({"组队", "交易", ComboEntry("踢出", "7")});
     combo->labelFormate("#2fba18", true);
-    combo->addEventListener(rt::TextEvent::LINK, [this](rt::Event& e) { note("ComboList link " + e.as<rt::TextEvent>()->text); });
+    combo->addEventListener(rt::TextEvent::LINK,
+                            [this](rt::Event& e) { note("ComboList link " + e.as<rt::TextEvent>()->text); });
     if (auto holder = part("comboHolder")) holder->addChild(combo);
 }
 

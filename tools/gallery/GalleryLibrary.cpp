@@ -11,8 +11,9 @@ namespace gallery {
 bool loadLibraries(const std::string& resRoot) {
     rt::installSkinAssets();
     bool ok = true;
-    for (const auto& [name, file] : {std::pair<std::string, std::string>{ComboListTool::SKIN_LIBRARY, "skins/mainUISwf.xml"},
-                                     {LIBRARY, LIBRARY_FILE}}) {
+    for (const auto& [name, file] :
+         {std::pair<std::string, std::string>{ComboListTool::SKIN_LIBRARY, "skins/mainUISwf.xml"},
+          {LIBRARY, LIBRARY_FILE}}) {
         std::string error;
         auto lib = rt::SkinLibrary::load(resRoot + file, &error);
         if (!lib) {

@@ -33,9 +33,9 @@ uint32_t lighter(uint32_t rgb, int by) {
 std::string caption(const std::string& text, double x, double y, double w, double h, int size, uint32_t colour,
                     const char* align = "center", const std::string& name = "") {
     std::ostringstream o;
-    o << "<text" << (name.empty() ? "" : " name=\"" + name + "\"") << " x=\"" << x << "\" y=\"" << y
-      << "\" width=\"" << w << "\" height=\"" << h << "\" size=\"" << size << "\" color=\"" << hex(colour)
-      << "\" align=\"" << align << "\" selectable=\"false\" mouseEnabled=\"false\">" << text << "</text>";
+    o << "<text" << (name.empty() ? "" : " name=\"" + name + "\"") << " x=\"" << x << "\" y=\"" << y << "\" width=\""
+      << w << "\" height=\"" << h << "\" size=\"" << size << "\" color=\"" << hex(colour) << "\" align=\"" << align
+      << "\" selectable=\"false\" mouseEnabled=\"false\">" << text << "</text>";
     return o.str();
 }
 
@@ -113,15 +113,18 @@ std::string skinLibrary() {
          "  </button>\n"
          "  <button class=\"GalleryBoxOn\">\n"
          "    <up><rect width=\"22\" height=\"22\" fill=\"#101418\" line=\"#c8a050\" lineWidth=\"2\"/>\n"
-         "      <shape x=\"9\" y=\"16\" rotation=\"-50\"><rect x=\"0\" y=\"-2\" width=\"15\" height=\"4\" fill=\"#50e050\"/></shape>\n"
-         "      <shape x=\"10\" y=\"17\" rotation=\"-135\"><rect x=\"0\" y=\"-2\" width=\"8\" height=\"4\" fill=\"#50e050\"/></shape>\n"
+         "      <shape x=\"9\" y=\"16\" rotation=\"-50\"><rect x=\"0\" y=\"-2\" width=\"15\" height=\"4\" "
+         "fill=\"#50e050\"/></shape>\n"
+         "      <shape x=\"10\" y=\"17\" rotation=\"-135\"><rect x=\"0\" y=\"-2\" width=\"8\" height=\"4\" "
+         "fill=\"#50e050\"/></shape>\n"
          "    </up>\n"
          "    <hit><rect width=\"22\" height=\"22\" fill=\"#000000\" fillAlpha=\"0\"/></hit>\n"
          "  </button>\n"
          "  <sprite class=\"CheckBoxSkin\">\n"
          "    <instance name=\"unSelected\" class=\"GalleryBoxOff\"/>\n"
          "    <instance name=\"selected\" class=\"GalleryBoxOn\"/>\n"
-         "    <text name=\"label\" x=\"28\" y=\"1\" width=\"120\" height=\"22\" size=\"14\" color=\"#ffffff\" html=\"true\"/>\n"
+         "    <text name=\"label\" x=\"28\" y=\"1\" width=\"120\" height=\"22\" size=\"14\" color=\"#ffffff\" "
+         "html=\"true\"/>\n"
          "  </sprite>\n";
 
     // Two-frame clips: states, tabs, list rows.
@@ -152,7 +155,8 @@ std::string skinLibrary() {
       << "    <sprite name=\"track\" y=\"16\"><rect width=\"16\" height=\"118\" fill=\"#101418\"/></sprite>\n"
       << at("thumb", "GalleryThumb", 0, 16) << at("downButton", "GalleryArrowDown", 0, 134) << "  </sprite>\n";
     o << "  <sprite class=\"GalleryListSkin\">\n"
-         "    <sprite name=\"boarder\"><rect width=\"196\" height=\"150\" fill=\"#181e24\" line=\"#4a5058\"/></sprite>\n"
+         "    <sprite name=\"boarder\"><rect width=\"196\" height=\"150\" fill=\"#181e24\" "
+         "line=\"#4a5058\"/></sprite>\n"
       << at("scrollBar", "GalleryScrollBarSkin", 200, 0) << "  </sprite>\n";
 
     // Tabs placed by the editor.

@@ -21,8 +21,8 @@ std::string skinLibrary();
 struct SampleItem {
     int32_t id;
     int32_t picId;
-    const char* glyph;   // drawn on the picture
-    uint32_t colour;     // the picture's main colour
+    const char* glyph;  // drawn on the picture
+    uint32_t colour;    // the picture's main colour
 };
 const std::vector<SampleItem>& sampleItems();
 // Writes the picture of each sample item as PNG to

@@ -157,10 +157,8 @@ void ItemView::updateLabel(int32_t count) {
 void ItemView::setIsLabel(bool v) {
     const bool was = isLabel_;
     isLabel_ = v;
-    if (!v)
-        label_->setVisible(false);
-    else if (!was && item_)
-        updateLabel(item_->currentStack);
+    if (!v) label_->setVisible(false);
+    else if (!was && item_) updateLabel(item_->currentStack);
 }
 
 void ItemView::setLock(bool locked) {
@@ -177,10 +175,8 @@ void ItemView::showExpiry() {
     if (expiryBadge_) removeChild(expiryBadge_);
     expiryBadge_ = nullptr;
     if (!item_) return;
-    if (item_->limitedType > 0 || item_->countdownTime > 0)
-        expiryBadge_ = art("itemCountdownSkin");
-    else if (item_->countdownTime == -1)
-        expiryBadge_ = art("itemCountdownSkin1");
+    if (item_->limitedType > 0 || item_->countdownTime > 0) expiryBadge_ = art("itemCountdownSkin");
+    else if (item_->countdownTime == -1) expiryBadge_ = art("itemCountdownSkin1");
     if (!expiryBadge_) return;
     expiryBadge_->setPosition(2, 2);
     addChildAt(expiryBadge_, getChildIndex(label_.get()));

@@ -33,8 +33,8 @@ void TabBar::init(int count, const std::vector<std::string>& titles, double inte
     layout();
 }
 
-void TabBar::initByBtuutonSkins(const std::vector<Tab>& skins, const std::vector<std::string>& titles,
-                                double interval, bool showAddButton, const Views& views) {
+void TabBar::initByBtuutonSkins(const std::vector<Tab>& skins, const std::vector<std::string>& titles, double interval,
+                                bool showAddButton, const Views& views) {
     startList(interval, showAddButton);
     views_ = views;
     for (size_t i = 0; i < skins.size(); ++i) {

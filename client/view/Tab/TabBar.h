@@ -30,8 +30,7 @@ public:
 
     // The tab class makes the tabs of init and addButton; a bar that only
     // takes given skins has none.
-    explicit TabBar(rt::SkinClass tabClass = {}, rt::SkinClass addButtonClass = {},
-                    std::string addButtonTitle = "");
+    explicit TabBar(rt::SkinClass tabClass = {}, rt::SkinClass addButtonClass = {}, std::string addButtonTitle = "");
     ~TabBar() override;
 
     // Whether initByBtuutonSkins announces tab 0 with an event.
@@ -46,16 +45,15 @@ public:
     // is chosen through selectItemByIndex with isInitDispatchEvent; without
     // it, selectItem becomes 0 and tab 0 is marked (its view shown) on the
     // next frame, without an event. Then layout().
-    void initByBtuutonSkins(const std::vector<Tab>& skins, const std::vector<std::string>& titles,
-                            double interval = 0, bool showAddButton = false, const Views& views = {});
+    void initByBtuutonSkins(const std::vector<Tab>& skins, const std::vector<std::string>& titles, double interval = 0,
+                            bool showAddButton = false, const Views& views = {});
     // A tab made from the tab class, added as by addButtonBybuttonSkin.
     Tab addButton(std::optional<std::string> title = std::nullopt);
     // Makes the skin the last tab: stopped where it stands, at y 0, titled
     // (by its position counted from 1 without a title), beside the others;
     // a tap on it chooses it. The first tab of an empty bar sets the width
     // of every slot.
-    void addButtonBybuttonSkin(const Tab& skin, std::optional<std::string> title = std::nullopt,
-                               bool doLayout = true);
+    void addButtonBybuttonSkin(const Tab& skin, std::optional<std::string> title = std::nullopt, bool doLayout = true);
     // The last tab leaves the bar.
     void removeButton();
     // Every tab leaves, the last first; the choice, the views and the tab

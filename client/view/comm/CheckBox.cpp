@@ -62,10 +62,8 @@ void CheckBox::setLabelEnable(bool v) {
         labelListener_.clear();
     } else if (labelListener_.empty()) {
         labelListener_.listen(*label_, rt::MouseEvent::CLICK, [this](rt::Event&) {
-            if (selected_)
-                tapSelected();
-            else
-                tapUnselected();
+            if (selected_) tapSelected();
+            else tapUnselected();
         });
     }
 }

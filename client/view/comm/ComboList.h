@@ -20,7 +20,7 @@
 // a value of its own.
 struct ComboEntry {
     ComboEntry(std::string text) : label(std::move(text)) {}  // NOLINT: a text is an entry
-    ComboEntry(const char* text) : label(text) {}            // NOLINT
+    ComboEntry(const char* text) : label(text) {}             // NOLINT
     ComboEntry(std::string label, std::string data) : label(std::move(label)), data(std::move(data)) {}
     std::string label;
     std::optional<std::string> data;

@@ -154,8 +154,8 @@ void openFromLink(Target& target, rt::Event& e) {
 
 }  // namespace
 
-void ComboListTool::register_(const std::shared_ptr<rt::DisplayObject>& target,
-                              const std::vector<ComboEntry>& entries, Callback callback) {
+void ComboListTool::register_(const std::shared_ptr<rt::DisplayObject>& target, const std::vector<ComboEntry>& entries,
+                              Callback callback) {
     if (!target) return;
     Target record;
     record.entries = entries;

@@ -41,10 +41,8 @@ double NumericStepper::fieldNumber() const {
 }
 
 void NumericStepper::setValue(double v) {
-    if (v > maximum_)
-        v = maximum_;
-    else if (v < minimum_)
-        v = minimum_;
+    if (v > maximum_) v = maximum_;
+    else if (v < minimum_) v = minimum_;
     value_ = v;
     if (input_) input_->setText(StringTool::realText(v));
     rt::Event change(rt::Event::CHANGE);

@@ -69,7 +69,9 @@ void RewardView::setData(std::optional<RewardVo> reward) {
     clear();
     data_ = std::move(reward);
     if (data_) {
-        if (!skin_) setSkin(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(CommonSkins::create(CommonSkins::REWARD_BASE_SKIN)));
+        if (!skin_)
+            setSkin(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
+                CommonSkins::create(CommonSkins::REWARD_BASE_SKIN)));
         if (!skin_) return;
         removeChildren();
         shownType_ = data_->type;
@@ -115,10 +117,8 @@ void RewardView::layOut(const RewardVo& reward) {
     }
     showIcon(type);
     if (showType_ == 2) {
-        if (counted)
-            countAndTips();
-        else
-            nameTimesCount();
+        if (counted) countAndTips();
+        else nameTimesCount();
         return;
     }
     // Layout 0.

@@ -38,7 +38,8 @@ void VScrollBar::wire() {
     auto arrow = [this](const char* name, int direction) {
         auto button = skin_->getChildByName(name);
         if (!button) return;
-        listeners_.listen(*button, rt::MouseEvent::MOUSE_DOWN, [this, direction](rt::Event&) { startRepeat(direction); });
+        listeners_.listen(*button, rt::MouseEvent::MOUSE_DOWN,
+                          [this, direction](rt::Event&) { startRepeat(direction); });
         listeners_.listen(*button, rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { stopRepeat(); });
         listeners_.listen(*button, rt::MouseEvent::ROLL_OUT, [this](rt::Event&) { stopRepeat(); });
     };

@@ -24,8 +24,7 @@
 
 class VScrollBar : public rt::EventDispatcher {
 public:
-    explicit VScrollBar(std::shared_ptr<rt::DisplayObjectContainer> skin,
-                        std::string policy = ScrollPolicy::AUTO);
+    explicit VScrollBar(std::shared_ptr<rt::DisplayObjectContainer> skin, std::string policy = ScrollPolicy::AUTO);
     ~VScrollBar() override;
 
     int currentScroll() const { return current_; }

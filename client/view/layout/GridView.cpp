@@ -165,10 +165,8 @@ void GridView::adjustBackground(Change change) {
             }
     const double needed = (lastRow + 1) * double(cellHeight_) + lastRow * double(vGap_);
     double next = bgHeight_;
-    if (change == Change::Add)
-        next = std::max(bgHeight_, needed);
-    else
-        next = std::max(h, std::min(bgHeight_, needed));
+    if (change == Change::Add) next = std::max(bgHeight_, needed);
+    else next = std::max(h, std::min(bgHeight_, needed));
     if (next == bgHeight_) return;
     bgHeight_ = next;
     drawBackground();

@@ -24,10 +24,8 @@ ListView::Ptr ListView::addChild(Ptr child) {
             child->setPosition(0, 0);
         } else {
             const auto& last = items_.back();
-            if (last->x() + Interval + 2 * columnWidth_ > Width)
-                child->setPosition(0, extent().height + IntervalY);
-            else
-                child->setPosition(last->x() + Interval + columnWidth_, last->y());
+            if (last->x() + Interval + 2 * columnWidth_ > Width) child->setPosition(0, extent().height + IntervalY);
+            else child->setPosition(last->x() + Interval + columnWidth_, last->y());
         }
     } else if (Direction == V) {
         child->setPosition(0, (first ? 0 : extent().height) + gap);

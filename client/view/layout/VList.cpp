@@ -52,10 +52,8 @@ VList::VList(std::shared_ptr<rt::DisplayObjectContainer> skin, CellClass cellCla
         listeners_.listen(*skin_, rt::MouseEvent::MOUSE_WHEEL, [this](rt::Event& e) {
             if (!scrollBar_) return;
             auto* m = e.as<rt::MouseEvent>();
-            if (m && m->delta > 0)
-                scrollBar_->subScroll();
-            else
-                scrollBar_->addScroll();
+            if (m && m->delta > 0) scrollBar_->subScroll();
+            else scrollBar_->addScroll();
         });
     }
 }
@@ -152,10 +150,8 @@ void VList::setDataProvider(std::vector<std::any> rows) {
 }
 
 void VList::refresh() {
-    if (sameHeight_)
-        layoutVisibleRows();
-    else
-        listGroup_->setY(-position());
+    if (sameHeight_) layoutVisibleRows();
+    else listGroup_->setY(-position());
 }
 
 void VList::layoutVisibleRows() {
@@ -179,8 +175,7 @@ void VList::layoutVisibleRows() {
             selectedShown = true;
         }
         cell->setY(y);
-        if (cell->parent() != listGroup_.get())
-            listGroup_->addChildAt(cell, k);
+        if (cell->parent() != listGroup_.get()) listGroup_->addChildAt(cell, k);
         y += cell->height() + gap_;
     }
     recycleFrom(k);

@@ -40,8 +40,8 @@ public:
         return [] { return rt::make<Cell>(); };
     }
 
-    VList(std::shared_ptr<rt::DisplayObjectContainer> skin, CellClass cellClass, double gap = 0,
-          bool sameHeight = true, std::optional<double> cellHeight = std::nullopt);
+    VList(std::shared_ptr<rt::DisplayObjectContainer> skin, CellClass cellClass, double gap = 0, bool sameHeight = true,
+          std::optional<double> cellHeight = std::nullopt);
     ~VList() override;
 
     const std::vector<std::any>& dataProvider() const { return rows_; }
