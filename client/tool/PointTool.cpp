@@ -6,12 +6,23 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "tool/IosTool.h"
 
+#include "tool/PointTool/Tables.inc"
+
 void PointTool::initPoints() {
     // Whole numbers throughout, cut toward zero as the layout always has been.
-    const int scaledWidth = static_cast<int>(IosTool::scale * 800);
-    monsterRange = std::max(150, static_cast<int>(222 + (800 - scaledWidth) / 2.0));
+    const int scaledWidth = static_cast<int>(IosTool::scale * GameConst::BASE_STAGE_WIDTH);
+    monsterRange = std::max(150, static_cast<int>(222 + (GameConst::BASE_STAGE_WIDTH - scaledWidth) / 2.0));
     const int stageWidth = static_cast<int>(GameConst::STAGE_WIDTH);
-    FIGHT_POINT_L = {static_cast<double>(((stageWidth - monsterRange) >> 1) - 237), 303};
+    FIGHT_POINT_L = {static_cast<double>((stageWidth - monsterRange) / 2 - DIS_POINT), 303};
+}
+
+FightPoints PointTool::getFightPoints(rt::Point leftStart, rt::Point rightStart) {
+    FightPoints points;
+    points.leftPointArr.reserve(L_Points.size());
+    points.rightPointArr.reserve(R_Points.size());
+    for (const rt::Point& p : L_Points) points.leftPointArr.push_back({leftStart.x + p.x, leftStart.y + p.y});
+    for (const rt::Point& p : R_Points) points.rightPointArr.push_back({rightStart.x + p.x, rightStart.y + p.y});
+    return points;
 }
 
 // Derived again by the next Main when it starts.

@@ -1,6 +1,6 @@
 #include "view/BuiltInSkins.h"
 
-#include "rt/core/Trace.h"
+#include "tool/BuiltInLibrary.h"
 
 namespace {
 
@@ -61,17 +61,7 @@ constexpr const char* kLibrary = R"SKIN(<?xml version="1.0" encoding="utf-8"?>
 namespace BuiltInSkins {
 
 std::shared_ptr<const rt::SkinLibrary> library() {
-    static std::shared_ptr<const rt::SkinLibrary> lib = [] {
-        std::string error;
-        auto parsed = rt::SkinLibrary::parse(kLibrary, "", &error);
-        if (!parsed) {
-            // Cannot happen with the text above; keep an empty library so
-            // callers still get a diagnostic per class instead of a crash.
-            rt::trace("BuiltInSkins: the built-in library cannot be read:", error);
-            parsed = rt::SkinLibrary::parse("<skins name=\"builtIn\"/>", "");
-        }
-        return std::shared_ptr<const rt::SkinLibrary>(parsed);
-    }();
+    static const std::shared_ptr<const rt::SkinLibrary> lib = BuiltInLibrary::parse(kLibrary, "BuiltInSkins");
     return lib;
 }
 

@@ -4,60 +4,108 @@
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
 
-TabBar::TabBar() {
-    for (int i = 0; i < 5; ++i) {
+TabBar::TabBar(rt::SkinClass tabClass, rt::SkinClass addButtonClass, std::string addButtonTitle)
+    : tabClass_(std::move(tabClass)),
+      addButtonClass_(std::move(addButtonClass)),
+      addButtonTitle_(std::move(addButtonTitle)) {
+    for (int i = 0; i < 5; ++i)
         expose("tab" + std::to_string(i), [this, i]() -> rt::Exposable* { return getBar(i).get(); });
-    }
 }
 
-TabBar::~TabBar() = default;
+TabBar::~TabBar() {
+    // Tabs may outlive the bar (a screen keeps them): their taps stop here.
+    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->removeEventListener(tapIds_[i]);
+}
 
-void TabBar::initByBtuutonSkins(const std::vector<std::shared_ptr<rt::MovieClip>>& skins,
-                                const std::vector<std::string>& titles, double interval, bool showAddBtn,
-                                const std::vector<std::shared_ptr<rt::DisplayObject>>& views) {
-    if (showAddBtn) rt::trace("TabBar: the add button is not offered");
+void TabBar::startList(double interval, bool showAddButton) {
     removeAll();
     interval_ = interval;
+    isShowAddButton_ = showAddButton;
+}
+
+void TabBar::init(int count, const std::vector<std::string>& titles, double interval, bool showAddButton) {
+    startList(interval, showAddButton);
+    if (!titles.empty()) {
+        for (const std::string& title : titles) addButton(title);
+    } else {
+        for (int i = 0; i < count; ++i) addButton(std::to_string(i + 1));
+    }
+    layout();
+}
+
+void TabBar::initByBtuutonSkins(const std::vector<Tab>& skins, const std::vector<std::string>& titles, double interval,
+                                bool showAddButton, const Views& views) {
+    startList(interval, showAddButton);
     views_ = views;
     for (size_t i = 0; i < skins.size(); ++i) {
         if (!skins[i]) continue;
-        addTab(skins[i], i < titles.size() ? titles[i] : std::to_string(i + 1));
+        addButtonBybuttonSkin(skins[i], i < titles.size() ? std::optional(titles[i]) : std::nullopt, false);
     }
     if (isInitDispatchEvent) {
         selectItemByIndex(0);
     } else {
         selectItem_ = 0;
-        markLater();
+        markNextFrame();
     }
     layout();
 }
 
-void TabBar::addTab(const std::shared_ptr<rt::MovieClip>& skin, const std::string& title) {
+TabBar::Tab TabBar::addButton(std::optional<std::string> title) {
+    auto tab = tabClass_ ? tabClass_.createAs<rt::MovieClip>() : nullptr;
+    if (!tab) {
+        rt::trace("TabBar: no tab class makes a two-frame clip; no tab added");
+        return nullptr;
+    }
+    addButtonBybuttonSkin(tab, std::move(title), true);
+    return tab;
+}
+
+void TabBar::addButtonBybuttonSkin(const Tab& skin, std::optional<std::string> title, bool doLayout) {
+    if (!skin) return;
+    const int position = int(buttons_.size());
     skin->stop();
     skin->setY(0);
     if (auto label = std::dynamic_pointer_cast<rt::TextField>(skin->getChildByName("label"))) {
-        label->setText(title);
+        label->setText(title ? *title : std::to_string(position + 1));
         label->setMouseEnabled(false);
     }
     if (buttons_.empty()) tabWidth_ = skin->width();
-    double n = double(buttons_.size());
-    skin->setX(n * tabWidth_ + n * interval_);
+    skin->setX(position * tabWidth_ + position * interval_);
     addChild(skin);
-    int index = int(buttons_.size());
     buttons_.push_back(skin);
-    tabListeners_.listen(*skin, rt::MouseEvent::CLICK, [this, index](rt::Event&) { selectItemByIndex(index); });
+    tapIds_.push_back(
+        skin->addEventListener(rt::MouseEvent::CLICK, [this, position](rt::Event&) { selectItemByIndex(position); }));
+    if (doLayout) layout();
+}
+
+void TabBar::removeButton() {
+    if (buttons_.empty()) return;
+    Tab last = buttons_.back();
+    last->removeEventListener(tapIds_.back());
+    buttons_.pop_back();
+    tapIds_.pop_back();
+    if (last->parent() == this) removeChild(last);
 }
 
 void TabBar::removeAll() {
-    tabListeners_.clear();
-    for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it)
-        if ((*it)->parent() == this) removeChild(*it);
-    buttons_.clear();
+    while (!buttons_.empty()) removeButton();
+}
+
+int TabBar::tabVisibleCount() const {
+    int n = 0;
+    for (const Tab& b : buttons_) n += b->visible() ? 1 : 0;
+    return n;
+}
+
+int TabBar::getFirstVisibleIndex() const {
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]->visible()) return int(i);
+    return -1;
 }
 
 void TabBar::layout() {
     int k = 0;
-    for (auto& b : buttons_) {
+    for (const Tab& b : buttons_) {
         if (!b->visible()) continue;
         b->setX(k * tabWidth_ + k * interval_);
         ++k;
@@ -67,14 +115,20 @@ void TabBar::layout() {
 void TabBar::selectItemByIndex(int index) {
     if (index == selectItem_) return;
     selectItem_ = index;
-    markLater();
+    markNextFrame();
     GameEvent e(GameEvent::SELECT_ITEM, true);
     e.data = index;
     dispatchEvent(e);
 }
 
-void TabBar::markLater() {
-    if (!frameListener_.empty()) return;
+void TabBar::changeTabByIndex(int index) {
+    for (const Tab& b : buttons_) b->gotoAndStop(1);
+    if (Tab b = getBar(index)) b->gotoAndStop(2);
+    selectItem_ = index;
+}
+
+void TabBar::markNextFrame() {
+    if (!frameListener_.empty()) return;  // the marking waiting for the next frame uses the latest choice
     frameListener_.listen(*this, rt::Event::ENTER_FRAME, [this](rt::Event&) {
         frameListener_.clear();
         mark();
@@ -83,15 +137,15 @@ void TabBar::markLater() {
 
 void TabBar::mark() {
     if (selectItem_ == -1) return;
-    for (auto& b : buttons_) b->gotoAndStop(1);
-    for (auto& v : views_)
+    for (const Tab& b : buttons_) b->gotoAndStop(1);
+    for (const auto& v : views_)
         if (v) v->setVisible(false);
-    if (auto b = getBar(selectItem_)) b->gotoAndStop(2);
+    if (Tab b = getBar(selectItem_)) b->gotoAndStop(2);
     if (selectItem_ >= 0 && selectItem_ < int(views_.size()) && views_[size_t(selectItem_)])
         views_[size_t(selectItem_)]->setVisible(true);
 }
 
-std::shared_ptr<rt::MovieClip> TabBar::getBar(int index) const {
+TabBar::Tab TabBar::getBar(int index) const {
     if (index < 0 || index >= int(buttons_.size())) return nullptr;
     return buttons_[size_t(index)];
 }
