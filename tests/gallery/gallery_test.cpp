@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "GameMvc/GameFacade.h"
 #include "Gallery.h"
 #include "GallerySkins.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/GameFacade.h"
 #include "SkinCheck.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"

@@ -1,5 +1,5 @@
-#include "GameMvc/GameFacade.h"
 #include "WidgetsFixture.h"
+#include "GameMvc/GameFacade.h"
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Runtime.h"
