@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Main.h"
+#include "android_tevo.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
@@ -30,8 +30,8 @@ void startClient(rt::Stage& stage) {
     }
     rt::installSkinAssets();    // skin libraries of the loader list can be read
     SoundTool::setOutput(std::make_shared<RuntimeSoundOutput>());
-    ServerSettings::apply();    // server.* settings, for runs without the launcher
-    stage.addChild(rt::make<Main>());
+    ServerSettings::apply();    // the default game server, before a server is chosen
+    stage.addChild(rt::make<android_tevo>());  // the launcher
 }
 
 // Opens the window (or the off-screen stage), starts the client and runs
@@ -82,6 +82,7 @@ void usage() {
         "  --headless         no window: render off screen\n"
         "  --frames N         run N frames, then exit\n"
         "  --screenshot FILE  write the last frame as PNG\n"
+        "  --server N         choose the server numbered N from the list without a tap\n"
         "  --demo             show the renderer's demo tree instead of the client\n"
         "  --help             this text\n");
 }
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
             overrides.emplace_back("headless", "true");
         } else if (a == "--frames") {
             overrides.emplace_back("run.frames", value("--frames"));
+        } else if (a == "--server") {
+            overrides.emplace_back("launcher.server", value("--server"));
         } else if (a == "--demo") {
             overrides.emplace_back("run.demo", "true");
         } else if (a == "--screenshot") {

@@ -38,7 +38,7 @@ protected:
         IosTool::reset();
         GameConst::resetSettings();
         GameConst::resetOpenLvRows();
-        LogoTool::instance().show(nullptr);
+        LogoTool::reset();
         traces().clear();
         rt::setTraceSink(&ShellFixture::capture);
     }
