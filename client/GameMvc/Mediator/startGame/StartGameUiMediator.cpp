@@ -1,7 +1,6 @@
 #include "GameMvc/Mediator/startGame/StartGameUiMediator.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
@@ -48,7 +47,7 @@ StartGameUiMediator::~StartGameUiMediator() {
 }
 
 void StartGameUiMediator::show() {
-    auto layers = facade().mediator<MainMediator>("GameUIMediator");
+    auto layers = facade().retrieveMediator(LAYERS);
     auto* main = layers ? dynamic_cast<rt::DisplayObjectContainer*>(layers->viewComponent().get()) : nullptr;
     if (!main) return;
     main->addChild(view_);

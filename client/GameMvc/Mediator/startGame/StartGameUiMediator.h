@@ -31,6 +31,8 @@ class StartGameUiMediator : public rt::Mediator {
 public:
     static constexpr const char* NAME = "StartGameUiMediator";
     static constexpr const char* LOADER = "startGameUiXml";
+    // The screen layer manager, whose view is the root.
+    static constexpr const char* LAYERS = "GameUIMediator";
     static constexpr double TYPE_MS = 50;
     static constexpr double FADE_MS = 35;
 
