@@ -1,5 +1,6 @@
 #include "sdk/updategame/DesktopUpdateExtension.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "rt/core/Settings.h"
@@ -79,13 +80,15 @@ void DesktopUpdateExtension::download(const std::string& url, const std::string&
     fetchListeners_.clear();
     fetch_ = std::make_unique<rt::UrlLoader>();
     fetchListeners_.listen(*fetch_, rt::ProgressEvent::PROGRESS, [this](rt::Event&) {
+        // 100 is said only once the package is saved.
         if (fetch_->bytesTotal() > 0)
             status(gameupdateContextAne::UPDATE_GAME_PROGRESS,
-                   std::to_string(fetch_->bytesLoaded() * 100 / fetch_->bytesTotal()));
+                   std::to_string(std::min<uint64_t>(99, fetch_->bytesLoaded() * 100 / fetch_->bytesTotal())));
     });
     fetchListeners_.listen(*fetch_, rt::Event::COMPLETE, [this, partPath, packagePath](rt::Event&) {
         auto bytes = fetch_->takeData();
-        const bool saved = rt::writeFileBytes(partPath, bytes) && std::rename(partPath.c_str(), packagePath.c_str()) == 0;
+        const bool saved =
+            rt::writeFileBytes(partPath, bytes) && std::rename(partPath.c_str(), packagePath.c_str()) == 0;
         if (!saved) {
             rt::trace("DesktopUpdateExtension: the package cannot be saved as", packagePath);
             status(FAILED, "0");

@@ -7,7 +7,8 @@
 //   CHECK_APK_EXISTS      "true" when the complete package file is there
 //   UPDATE_GAME_APK       fetches the package over HTTP into the partial
 //                         file, reporting "UPDATE_GAME_PROGRESS" with the
-//                         percentage, then renames it to the package name;
+//                         percentage (100 once the package is saved), then
+//                         renames it to the package name;
 //                         a failure reports "UPDATE_GAME_FAILED" with the
 //                         error number
 //   INSTALL_DOWN_APK      installing a package cannot happen on a desktop:
