@@ -146,6 +146,9 @@ int main(int argc, char** argv) {
     if (!settingsFile.empty()) settings.loadFile(settingsFile);
     settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime", "run.demo"});
     for (auto& [k, v] : overrides) settings.set(k, v);
+    // The application's own folder (the splash, the launcher's libraries) is
+    // the shipped resource root unless it is set.
+    if (!settings.find("io.applicationFolder")) settings.set("io.applicationFolder", settings.str("res.root"));
 
     return runGame(settings);
 }

@@ -4,6 +4,7 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Trace.h"
+#include "rt/display/MovieClip.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -77,9 +78,14 @@ void ServerListPanel::show(rt::DisplayObjectContainer& parent, const std::string
     getServerList(url);
 }
 
+void ServerListPanel::hideSpinner() {
+    auto& busy = BusyAnimationTool::instance();
+    if (busy.spinner()->parent() == this) busy.hide();
+}
+
 void ServerListPanel::hide() {
     setVisible(false);
-    BusyAnimationTool::instance().hide();
+    hideSpinner();
     if (auto* p = parent()) p->removeChild(this);
 }
 
@@ -161,7 +167,7 @@ void ServerListPanel::reply(const std::string& text) {
         }
     }
     for (size_t i = 0; i < serverlist_.size(); ++i) buttons_.push_back(makeButton(serverlist_[i], buttonPosition(i)));
-    BusyAnimationTool::instance().hide();
+    hideSpinner();
     if (autoChoice_ != 0) {
         for (const ServerVO& vo : serverlist_) {
             if (vo.id == autoChoice_) {
@@ -174,7 +180,7 @@ void ServerListPanel::reply(const std::string& text) {
 }
 
 void ServerListPanel::failure(const std::string& error) {
-    BusyAnimationTool::instance().hide();
+    hideSpinner();
     rt::trace(TEXT_REQUEST_ERROR, error);
 }
 

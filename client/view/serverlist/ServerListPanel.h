@@ -88,6 +88,7 @@ private:
     void reply(const std::string& text);
     void failure(const std::string& error);
     void clearButtons();
+    void hideSpinner();
     std::shared_ptr<rt::DisplayObject> makeButton(const ServerVO& vo, rt::Point at);
 
     rt::DisplayObjectContainer* parent_ = nullptr;
