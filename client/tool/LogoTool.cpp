@@ -58,7 +58,8 @@ void LogoTool::onAddedToStage() {
 void LogoTool::getScreenSize() {
     rt::Stage* st = stage();
     if (!st) return;
-    gameSize_ = {double(std::max(st->stageWidth(), st->stageHeight())), double(std::min(st->stageWidth(), st->stageHeight()))};
+    const double w = st->stageWidth(), h = st->stageHeight();
+    gameSize_ = {std::max(w, h), std::min(w, h)};
 }
 
 void LogoTool::stopInterval() {

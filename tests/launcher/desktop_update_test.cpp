@@ -14,8 +14,9 @@ protected:
     void SetUp() override {
         LauncherFixture::SetUp();
         set(DesktopUpdateExtension::DOWNLOAD_FOLDER_SETTING, temp + "/dl");
-        plugin().addEventListener(gameupdateContextAne::UPDATE_GAME_PROGRESS,
-                                  [this](rt::Event& e) { statuses.push_back("progress " + e.as<StatusEvent>()->level); });
+        plugin().addEventListener(gameupdateContextAne::UPDATE_GAME_PROGRESS, [this](rt::Event& e) {
+            statuses.push_back("progress " + e.as<StatusEvent>()->level);
+        });
         plugin().addEventListener(DesktopUpdateExtension::FAILED,
                                   [this](rt::Event& e) { statuses.push_back("failed " + e.as<StatusEvent>()->level); });
         plugin().addEventListener(DesktopUpdateExtension::INSTALL_NOT_AVAILABLE,

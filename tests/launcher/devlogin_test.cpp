@@ -17,7 +17,8 @@ public:
     }
     void handleNotification(const rt::Notification& n) override {
         if (auto* s = n.bodyAs<std::string>()) notes.push_back(n.name + " " + *s);
-        else if (auto* a = n.bodyAs<AlertOptions>()) notes.push_back(n.name + " " + a->desc + (a->isMask ? " masked" : ""));
+        else if (auto* a = n.bodyAs<AlertOptions>())
+            notes.push_back(n.name + " " + a->desc + (a->isMask ? " masked" : ""));
         else notes.push_back(n.name + " ?");
     }
     std::vector<std::string> notes;

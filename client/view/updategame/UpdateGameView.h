@@ -75,8 +75,18 @@ public:
     void showUpdatePanel();
 
     // ---- state, for the tests
-    enum class State { LoadingSkin, Checking, GoingOn, Maintenance, InstallOffered, WifiQuestion, UpdateOffered,
-                       Downloading, NetworkFailure, Ended };
+    enum class State {
+        LoadingSkin,
+        Checking,
+        GoingOn,
+        Maintenance,
+        InstallOffered,
+        WifiQuestion,
+        UpdateOffered,
+        Downloading,
+        NetworkFailure,
+        Ended
+    };
     State state() const { return state_; }
     const std::shared_ptr<rt::DisplayObject>& panel() const { return panel_; }
     const std::shared_ptr<rt::TextField>& progressText() const { return progressText_; }
