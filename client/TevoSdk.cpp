@@ -2,8 +2,8 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "TevoUserInfo.h"
-#include "rt/assets/AssetLoader.h"
 #include "VO/recharge/RechargePackageVO.h"
+#include "rt/assets/AssetLoader.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/display/DisplayObject.h"
@@ -93,10 +93,8 @@ void TevoSdk::callback(const ChannelSdkEvent& e) {
         if (e.code == ChannelSdkEvent::OK)
             rt::trace("TevoSdk: order", textOf(e.data, "orderId"), "amount", textOf(e.data, "amount"), "paid by",
                       textOf(e.data, "payWay"), textOf(e.data, "payWayName"));
-        else if (e.code == ChannelSdkEvent::PAY_LEFT)
-            rt::trace("TevoSdk: the payment screen was left");
-        else
-            rt::trace("TevoSdk: the order failed, code", e.code);
+        else if (e.code == ChannelSdkEvent::PAY_LEFT) rt::trace("TevoSdk: the payment screen was left");
+        else rt::trace("TevoSdk: the order failed, code", e.code);
     } else {
         // Logout, the floating button, the user centre, the SDK's screens
         // and the membership answers are only logged.

@@ -49,12 +49,11 @@ void android_tevo::start() {
 
     LogoTool& splash = LogoTool::instance();
     std::weak_ptr<rt::DisplayObject> me = self();
-    splash.init(
-        {SPLASH_1, SPLASH_2}, SPLASH_TIME,
-        [me] {
-            if (auto launcher = me.lock()) static_cast<android_tevo&>(*launcher).splashDone();
-        },
-        {0x000000, 0x000000});
+    splash.init({SPLASH_1, SPLASH_2}, SPLASH_TIME,
+                [me] {
+                    if (auto launcher = me.lock()) static_cast<android_tevo&>(*launcher).splashDone();
+                },
+                {0x000000, 0x000000});
     addChild(splash.self());
 }
 

@@ -13,8 +13,8 @@
 #include "rt/platform/DemoScene.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/SdlPlatform.h"
-#include "sdk/ServerSettings.h"
 #include "rt/sound/Sound.h"
+#include "sdk/ServerSettings.h"
 #include "tool/RuntimeSoundOutput.h"
 #include "tool/SoundTool.h"
 
@@ -28,9 +28,9 @@ void startClient(rt::Stage& stage) {
         rt::addDemoScene(stage);  // --demo
         return;
     }
-    rt::installSkinAssets();    // skin libraries of the loader list can be read
+    rt::installSkinAssets();  // skin libraries of the loader list can be read
     SoundTool::setOutput(std::make_shared<RuntimeSoundOutput>());
-    ServerSettings::apply();    // the default game server, before a server is chosen
+    ServerSettings::apply();                   // the default game server, before a server is chosen
     stage.addChild(rt::make<android_tevo>());  // the launcher
 }
 
@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!settingsFile.empty()) settings.loadFile(settingsFile);
-    settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime", "run.demo"});
+    settings.applyEnvironment(
+        {"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime", "run.demo"});
     for (auto& [k, v] : overrides) settings.set(k, v);
     // The application's own folder (the splash, the launcher's libraries) is
     // the shipped resource root unless it is set.

@@ -41,12 +41,12 @@ public:
 
     // ---- codes
     static constexpr int OK = 0;
-    static constexpr int LOGIN_CLOSED = -600;   // the player closed the login screen
-    static constexpr int FLOAT_OPENED = -700;   // the SDK's screen opened from the floating button
-    static constexpr int FLOAT_CLOSED = -701;   // ... and closed
-    static constexpr int PAY_LEFT = -500;       // the payment screen was left
-    static constexpr int PAY_FAILED = -2;       // the order failed
-    static constexpr int QUERY_FAILED = -400;   // a membership query failed
+    static constexpr int LOGIN_CLOSED = -600;  // the player closed the login screen
+    static constexpr int FLOAT_OPENED = -700;  // the SDK's screen opened from the floating button
+    static constexpr int FLOAT_CLOSED = -701;  // ... and closed
+    static constexpr int PAY_LEFT = -500;      // the payment screen was left
+    static constexpr int PAY_FAILED = -2;      // the order failed
+    static constexpr int QUERY_FAILED = -400;  // a membership query failed
 
     ChannelSdkEvent(std::string callType, int code, nlohmann::json data = nlohmann::json::object())
         : EventOf(CALLBACK, false, false), callType(std::move(callType)), code(code), data(std::move(data)) {}

@@ -45,9 +45,11 @@ DevChannelSdk::~DevChannelSdk() {
 void DevChannelSdk::post(const char* type, int code, nlohmann::json data) {
     std::weak_ptr<bool> life = life_;
     auto event = std::make_shared<ChannelSdkEvent>(type, code, std::move(data));
-    rt::setTimeout([this, life, event] {
-        if (auto alive = life.lock(); alive && *alive) dispatchEvent(*event);
-    }, 0);
+    rt::setTimeout(
+        [this, life, event] {
+            if (auto alive = life.lock(); alive && *alive) dispatchEvent(*event);
+        },
+        0);
 }
 
 double DevChannelSdk::screenScale() const {
@@ -166,8 +168,7 @@ void DevChannelSdk::openCentre(Centre from) {
             closeScreen();
             if (from == Centre::FromFloatButton)
                 post(ChannelSdkEvent::SHOW_FLOAT_BUTTON, ChannelSdkEvent::FLOAT_CLOSED);
-            else
-                post(ChannelSdkEvent::ENTER_USER_CENTER, ChannelSdkEvent::OK);
+            else post(ChannelSdkEvent::ENTER_USER_CENTER, ChannelSdkEvent::OK);
         });
     }
 }

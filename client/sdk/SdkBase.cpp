@@ -18,10 +18,8 @@ SdkBase::SdkBase(int serverType, int platformid, const std::string& sourceUrl, c
     if (isdebug)
         ServerInfoUtils::httpResouceUtl =
             settings.str(DEBUG_RESOURCE_SERVER_KEY, DEFAULT_DEBUG_RESOURCE_SERVER) + DEBUG_RESOURCE_SUFFIX;
-    else if (!sourceUrl.empty())
-        ServerInfoUtils::httpResouceUtl = sourceUrl;
-    else
-        ServerInfoUtils::httpResouceUtl = settings.str(RELEASE_RESOURCE_BASE_KEY, DEFAULT_RELEASE_RESOURCE_BASE);
+    else if (!sourceUrl.empty()) ServerInfoUtils::httpResouceUtl = sourceUrl;
+    else ServerInfoUtils::httpResouceUtl = settings.str(RELEASE_RESOURCE_BASE_KEY, DEFAULT_RELEASE_RESOURCE_BASE);
 }
 
 SdkBase::~SdkBase() {

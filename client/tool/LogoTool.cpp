@@ -30,9 +30,7 @@ void LogoTool::reset() {
     }
 }
 
-LogoTool::LogoTool() : bitmap_(rt::make<rt::Bitmap>()) {
-    setName("LogoTool");
-}
+LogoTool::LogoTool() : bitmap_(rt::make<rt::Bitmap>()) { setName("LogoTool"); }
 
 LogoTool::~LogoTool() { stopInterval(); }
 
@@ -118,9 +116,11 @@ void LogoTool::failed() {
     rt::trace("LogoTool: the splash picture", loader_ ? loader_->url() : std::string(), "cannot be loaded; skipped");
     // The loader is still dispatching: go on in the next turn.
     std::weak_ptr<rt::DisplayObject> self = this->self();
-    rt::setTimeout([self] {
-        if (auto me = self.lock()) static_cast<LogoTool&>(*me).loaderImg();
-    }, 0);
+    rt::setTimeout(
+        [self] {
+            if (auto me = self.lock()) static_cast<LogoTool&>(*me).loaderImg();
+        },
+        0);
 }
 
 void LogoTool::hide() {

@@ -5,9 +5,9 @@
 #include "BootFixture.h"
 
 #include "rt/codec/Digest.h"
+#include "rt/text/TextField.h"
 #include "sdk/AuthString.h"
 #include "sdk/SdkBase.h"
-#include "rt/text/TextField.h"
 #include "tool/DevicePlatform.h"
 #include "view/Alert.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -207,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CompressCase{"first group", R"(<l><group name="a" isCompress="true"/><group name="b"/></l>)", true},
         CompressCase{"second group only", R"(<l><group name="a"/><group name="b" isCompress="true"/></l>)", false},
-        CompressCase{"nested group only",
-                     R"(<l><group name="a"><group name="n" isCompress="true"/></group></l>)", false},
+        CompressCase{"nested group only", R"(<l><group name="a"><group name="n" isCompress="true"/></group></l>)",
+                     false},
         CompressCase{"upper case TRUE", R"(<l><group name="a" isCompress="TRUE"/></l>)", false},
         CompressCase{"after a loader element", R"(<l><skin name="s" url="s.xml"/><group isCompress="true"/></l>)",
                      true}),
@@ -222,7 +222,9 @@ public:
     std::string info;     // the answer to "getInfo" (empty: the call fails)
     std::string address;  // the page's address (empty: the call fails)
     ScriptResult callPageScript(const std::string& function) override {
-        const std::string& v = function == "getInfo" ? info : function == "window.location.href.toString" ? address : "";
+        const std::string& v = function == "getInfo"                         ? info
+                               : function == "window.location.href.toString" ? address
+                                                                             : "";
         if (v.empty()) return {false, "", "no such script"};
         return {true, v, ""};
     }
@@ -240,8 +242,8 @@ std::string hexOf(const std::string& bytes) {
 
 struct PageCase {
     const char* what;
-    const char* address;  // "" : no hosting page at all
-    int type;             // server type after the boot
+    const char* address;              // "" : no hosting page at all
+    int type;                         // server type after the boot
     std::vector<std::string> params;  // acceptable login parameters
 };
 // Test listings show the case by its description.
@@ -283,13 +285,16 @@ TEST_P(PageBoot, TheHostingPageGivesServerAndLoginParameterElseTheDevicePathRuns
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PageBoot,
-    ::testing::Values(
-        PageCase{"gm type negates and is dropped", "http://host/play?Sid=7&GMServerType=1&a=b", -5,
-                 {"sid=7&a=b", "a=b&sid=7"}},
-        PageCase{"empty gm type changes nothing", "http://host/play?gmservertype=&sid=7?tail", 5,
-                 {"gmservertype=&sid=7"}},
-        PageCase{"no query keeps the parameter", "http://host/play", 5, {"before"}},
-        PageCase{"no page: the channel account (none here)", "", ServerInfoUtils::SERVER_TEVO, {""}}),
+    ::testing::Values(PageCase{"gm type negates and is dropped",
+                               "http://host/play?Sid=7&GMServerType=1&a=b",
+                               -5,
+                               {"sid=7&a=b", "a=b&sid=7"}},
+                      PageCase{"empty gm type changes nothing",
+                               "http://host/play?gmservertype=&sid=7?tail",
+                               5,
+                               {"gmservertype=&sid=7"}},
+                      PageCase{"no query keeps the parameter", "http://host/play", 5, {"before"}},
+                      PageCase{"no page: the channel account (none here)", "", ServerInfoUtils::SERVER_TEVO, {""}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(BootFixture, TheDebugServerReplacesTheChosenOne) {

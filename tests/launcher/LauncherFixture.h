@@ -57,8 +57,8 @@ protected:
         rt::Facade::setInstance(nullptr);
         rt::Platform::install(&platform_);
         settings_ = rt::Settings::get().all();
-        server_ = {ServerInfoUtils::serverType, ServerInfoUtils::PlatformId, ServerInfoUtils::IsDebugServer,
-                   ServerInfoUtils::ip,         ServerInfoUtils::port,       ServerInfoUtils::httpResouceUtl,
+        server_ = {ServerInfoUtils::serverType, ServerInfoUtils::PlatformId,  ServerInfoUtils::IsDebugServer,
+                   ServerInfoUtils::ip,         ServerInfoUtils::port,        ServerInfoUtils::httpResouceUtl,
                    ServerInfoUtils::debigip,    ServerInfoUtils::debigipport, ServerInfoUtils::urlParam};
         char tmpl[] = "/tmp/launchertest-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);

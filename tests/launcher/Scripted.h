@@ -85,8 +85,7 @@ public:
     // Installs this object as the update plug-in.
     static std::shared_ptr<ScriptedUpdateExtension> install() {
         auto ext = std::make_shared<ScriptedUpdateExtension>();
-        ExtensionContext::install(gameupdateContextAne::EXTENSION_ID,
-                                  [ext](const std::string&) { return ext; });
+        ExtensionContext::install(gameupdateContextAne::EXTENSION_ID, [ext](const std::string&) { return ext; });
         return ext;
     }
     int count(const std::string& function) const {

@@ -13,10 +13,10 @@
 #include "android_tevo.h"
 #include "rt/codec/Digest.h"
 #include "rt/display/Bitmap.h"
-#include "sdk/SdkBase.h"
 #include "sdk/AccountService.h"
 #include "sdk/AuthString.h"
 #include "sdk/DevChannelSdk.h"
+#include "sdk/SdkBase.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/GameKeyTool.h"
 #include "tool/LoadServicesForMobile.h"
@@ -73,10 +73,8 @@ protected:
     ServerListPanel& panel() { return ServerListPanel::instance(); }
     // Until the list has buttons, or its request has failed.
     bool listShown() {
-        return pumpUntil([&] {
-            return !panel().buttons().empty() ||
-                   tracesContaining(ServerListPanel::TEXT_REQUEST_ERROR) > 0;
-        });
+        return pumpUntil(
+            [&] { return !panel().buttons().empty() || tracesContaining(ServerListPanel::TEXT_REQUEST_ERROR) > 0; });
     }
 
     boottest::HttpServer http;

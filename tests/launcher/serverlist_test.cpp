@@ -43,8 +43,10 @@ TEST_P(ServerListReply, NestedJsonOrNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ServerListReply,
     ::testing::Values(
-        ParseCase{"two servers", reply({{{"serverNo", 1}, {"serverName", "a"}, {"url", "h|1"}},
-                                        {{"serverNo", 2}, {"serverName", "b"}, {"url", "h|2"}}}), 2, false},
+        ParseCase{"two servers",
+                  reply({{{"serverNo", 1}, {"serverName", "a"}, {"url", "h|1"}},
+                         {{"serverNo", 2}, {"serverName", "b"}, {"url", "h|2"}}}),
+                  2, false},
         ParseCase{"empty list", reply(nlohmann::json::array()), 0, false},
         ParseCase{"not JSON", "<html>oops</html>", 0, true},
         ParseCase{"cut short", R"({"data":"[{\"serverNo\":1)", 0, true},
@@ -52,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"data not an array", R"({"data":"{\"serverNo\":1}"})", 0, true},
         ParseCase{"no data", R"({"status":0,"msg":"bad sign"})", 0, true},
         ParseCase{"an element without a name",
-                  reply({{{"serverNo", 1}, {"url", "h|1"}}, {{"serverNo", 2}, {"serverName", "b"}, {"url", "h|2"}}}),
-                  1, true},
+                  reply({{{"serverNo", 1}, {"url", "h|1"}}, {{"serverNo", 2}, {"serverName", "b"}, {"url", "h|2"}}}), 1,
+                  true},
         ParseCase{"a number as text", reply({{{"serverNo", "1"}, {"serverName", "a"}, {"url", "h|1"}}}), 0, true},
         ParseCase{"an array of numbers", reply({1, 2}), 0, true}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
@@ -108,7 +110,8 @@ protected:
     static nlohmann::json servers(int n) {
         nlohmann::json list = nlohmann::json::array();
         for (int i = 1; i <= n; ++i)
-            list.push_back({{"serverNo", i}, {"serverName", "测试服" + std::to_string(i)},
+            list.push_back({{"serverNo", i},
+                            {"serverName", "测试服" + std::to_string(i)},
                             {"url", "10.0.0." + std::to_string(i) + "|" + std::to_string(6000 + i)}});
         return list;
     }
@@ -133,8 +136,8 @@ TEST_F(ServerList, ButtonsInTwoColumnsOnTheCentredScaledPanel) {
     EXPECT_FALSE(BusyAnimationTool::instance().showing());
     EXPECT_TRUE(shows(&panel));
     EXPECT_EQ(panel.parent(), launcherRoot.get());
-    EXPECT_EQ(shownButtons(panel), (std::vector<std::string>{"1区 测试服1 @34,182", "2区 测试服2 @274,182",
-                                                             "3区 测试服3 @34,252"}))
+    EXPECT_EQ(shownButtons(panel),
+              (std::vector<std::string>{"1区 测试服1 @34,182", "2区 测试服2 @274,182", "3区 测试服3 @34,252"}))
         << "an odd last one stands in the left column";
     EXPECT_EQ(panel.recentButton(), nullptr);
     // 1280 x 720: scale 1.5, an 853-unit stage; the launcher root is not scaled.
@@ -196,10 +199,8 @@ TEST_F(ServerList, ABadReplyOrAFailedRequestLeavesOnlyTheBackground) {
         EXPECT_TRUE(panel.buttons().empty()) << text;
         EXPECT_EQ(panel.numChildren(), 1) << "the background alone: " << text;
         EXPECT_FALSE(BusyAnimationTool::instance().showing());
-        EXPECT_EQ(tracesContaining("not as expected"), text.find("serverNo") != std::string::npos ||
-                                                               text.find("json") != std::string::npos
-                                                           ? 1
-                                                           : 0)
+        EXPECT_EQ(tracesContaining("not as expected"),
+                  text.find("serverNo") != std::string::npos || text.find("json") != std::string::npos ? 1 : 0)
             << allTraces();
     }
     std::filesystem::remove_all(temp + "/accounts");

@@ -1,7 +1,7 @@
 // The launcher's shipped skin libraries have every child their code uses,
 // of the kind it uses.
-#include "LauncherFixture.h"
 #include "GameMvc/Mediator/login/LoginMediator.h"
+#include "LauncherFixture.h"
 #include "SkinCheck.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinLibrary.h"
@@ -19,20 +19,22 @@ struct Library {
 
 TEST(LauncherSkins, EveryClassHasTheChildrenItsCodeUses) {
     const std::vector<Library> libraries = {
-        {LauncherSkins::LIBRARY, LauncherSkins::FILE,
+        {LauncherSkins::LIBRARY,
+         LauncherSkins::FILE,
          {{ServerListPanel::BG_SKIN, {}},
           {ServerListPanel::BUTTON_SKIN, {"sid_txt:text", "sname_txt:text"}},
           {BusyAnimationTool::SKIN, {}}}},
-        {UpdateGameView::LIBRARY, UpdateGameView::LIBRARY_FILE,
+        {UpdateGameView::LIBRARY,
+         UpdateGameView::LIBRARY_FILE,
          {{UpdateGameView::PANEL_SKIN, {"label:text", "installationBtn", "updateBtn", "closeBtn", "progressText:text"}},
           {UpdateGameView::DIALOG_SKIN, {"label:text", "okBtn", "cancelBtn"}}}},
-        {DevChannelSdk::LIBRARY, DevChannelSdk::LIBRARY_FILE,
+        {DevChannelSdk::LIBRARY,
+         DevChannelSdk::LIBRARY_FILE,
          {{DevChannelSdk::LOGIN_SKIN, {"accountInput:text", "tipText:text", "okBtn", "closeBtn"}},
           {DevChannelSdk::PAY_SKIN, {"amountText:text", "roleText:text", "okBtn", "cancelBtn"}},
           {DevChannelSdk::CENTER_SKIN, {"memberText:text", "closeBtn"}},
           {DevChannelSdk::FLOAT_SKIN, {}}}},
-        {"loginSwf", "skins/loginSwf.xml",
-         {{"LoginSkin", {"loginBtn", "nameInput:text", "passwordInput:text"}}}},
+        {"loginSwf", "skins/loginSwf.xml", {{"LoginSkin", {"loginBtn", "nameInput:text", "passwordInput:text"}}}},
     };
     for (const Library& lib : libraries) {
         auto loaded = rt::SkinLibrary::load(kRes + "/" + lib.file);

@@ -81,8 +81,7 @@ TEST_F(Splash, EachPictureShowsForItsTimeAfterLoadingScaledLikeTheFirst) {
 
 TEST_F(Splash, APictureThatCannotBeLoadedIsSkipped) {
     auto& splash = LogoTool::instance();
-    splash.init({temp + "/missing.png", picture("b.png", 640, 360, 0xff808080)}, 1000, [this] { ++callbacks; },
-                {0, 0});
+    splash.init({temp + "/missing.png", picture("b.png", 640, 360, 0xff808080)}, 1000, [this] { ++callbacks; }, {0, 0});
     stage->addChild(splash.self());
     ASSERT_TRUE(loadedWidth(640));
     EXPECT_EQ(tracesContaining("cannot be loaded; skipped"), 1) << allTraces();

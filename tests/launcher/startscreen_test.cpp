@@ -105,9 +105,10 @@ TEST_F(StartScreen, WithoutAQuoteTheBackdropDoesNotStay) {
 
 TEST(StartGameUiUtild, RandomTalkOfTheDataElements) {
     EXPECT_EQ(StartGameUiUtild::getRandomTalk(), std::nullopt);
-    StartGameUiUtild::setXml(rt::parseXml("<r><Data><body>b1</body><speaker>s1</speaker></Data>"
-                                          "<Data><body>b2</body><speaker>s2</speaker></Data></r>",
-                                          "quotes"));
+    StartGameUiUtild::setXml(
+        rt::parseXml("<r><Data><body>b1</body><speaker>s1</speaker></Data>"
+                     "<Data><body>b2</body><speaker>s2</speaker></Data></r>",
+                     "quotes"));
     std::set<std::string> seen;
     rt::Runtime::get().seedRandom(7);
     for (int i = 0; i < 40; ++i) {

@@ -54,9 +54,9 @@ TEST_F(Store, TheRecentServerIsTheOnlyEntryAndMustBeWhole) {
     EXPECT_EQ(store.getValue("other"), std::nullopt);
     ASSERT_TRUE(ServerListPanel::instance().getRecentLoginServer());
     EXPECT_EQ(*ServerListPanel::instance().getRecentLoginServer(), vo);
-    for (const nlohmann::json& partial : {nlohmann::json{{"id", 1}, {"name", "a"}, {"ip", "h"}},
-                                          nlohmann::json{{"id", "1"}, {"name", "a"}, {"ip", "h"}, {"port", 1}},
-                                          nlohmann::json("text")}) {
+    for (const nlohmann::json& partial :
+         {nlohmann::json{{"id", 1}, {"name", "a"}, {"ip", "h"}},
+          nlohmann::json{{"id", "1"}, {"name", "a"}, {"ip", "h"}, {"port", 1}}, nlohmann::json("text")}) {
         store.save(LocalManager::RECENT_LOGIN, partial);
         EXPECT_EQ(ServerListPanel::instance().getRecentLoginServer(), std::nullopt) << partial.dump();
     }

@@ -1,9 +1,9 @@
 // The channel SDK wrapper over a scripted channel SDK: the launch values,
 // the order of the SDK calls, and what every callback type and code does.
+#include "TevoSdk.h"
 #include "GameMvc/Proxy/general/GeneralInfosProxy.h"
 #include "LauncherFixture.h"
 #include "Scripted.h"
-#include "TevoSdk.h"
 #include "TevoUserInfo.h"
 #include "VO/recharge/RechargePackageVO.h"
 #include "rt/codec/Digest.h"

@@ -94,22 +94,21 @@ TEST_P(UpdateDecision, PanelAndButtonFollowTheVersionFile) {
 using S = UpdateGameView::State;
 INSTANTIATE_TEST_SUITE_P(
     Table, UpdateDecision,
-    ::testing::Values(
-        Decision{"current", "1.2.0|http://p/|0", "1.2.0", false, false, true, S::GoingOn, "", ""},
-        Decision{"newer installed", "1.1.9|http://p/", "1.2.0", false, false, true, S::GoingOn, "", ""},
-        Decision{"-1.0.0 latest", "-1.0.0|http://p/", "1.0.0", false, false, true, S::GoingOn, "", ""},
-        Decision{"current under maintenance", "1.2.0|http://p/|1|10.0.0.9|6001", "1.2.0", false, false, true,
-                 S::Maintenance, UpdateGameView::TEXT_MAINTENANCE_FILE, "closeBtn"},
-        Decision{"older under maintenance updates first", "1.3.0|http://p/|1|10.0.0.9|6001", "1.2.0", false,
-                 false, true, S::UpdateOffered, UpdateGameView::TEXT_TOO_OLD, "updateBtn"},
-        Decision{"older, package present", "1.3.0|http://p/|0", "1.2.0", true, false, true, S::InstallOffered,
-                 UpdateGameView::TEXT_DOWNLOADED, "installationBtn"},
-        Decision{"older, no Wi-Fi asked", "1.3.0|http://p/|0", "1.2.0", false, true, false, S::WifiQuestion, "",
-                 ""},
-        Decision{"older, Wi-Fi there", "1.3.0|http://p/|0", "1.2.0", false, true, true, S::UpdateOffered,
-                 UpdateGameView::TEXT_TOO_OLD, "updateBtn"},
-        Decision{"older, Wi-Fi not asked", "1.3.0|http://p/|0", "1.2.0", false, false, false, S::UpdateOffered,
-                 UpdateGameView::TEXT_TOO_OLD, "updateBtn"}),
+    ::testing::Values(Decision{"current", "1.2.0|http://p/|0", "1.2.0", false, false, true, S::GoingOn, "", ""},
+                      Decision{"newer installed", "1.1.9|http://p/", "1.2.0", false, false, true, S::GoingOn, "", ""},
+                      Decision{"-1.0.0 latest", "-1.0.0|http://p/", "1.0.0", false, false, true, S::GoingOn, "", ""},
+                      Decision{"current under maintenance", "1.2.0|http://p/|1|10.0.0.9|6001", "1.2.0", false, false,
+                               true, S::Maintenance, UpdateGameView::TEXT_MAINTENANCE_FILE, "closeBtn"},
+                      Decision{"older under maintenance updates first", "1.3.0|http://p/|1|10.0.0.9|6001", "1.2.0",
+                               false, false, true, S::UpdateOffered, UpdateGameView::TEXT_TOO_OLD, "updateBtn"},
+                      Decision{"older, package present", "1.3.0|http://p/|0", "1.2.0", true, false, true,
+                               S::InstallOffered, UpdateGameView::TEXT_DOWNLOADED, "installationBtn"},
+                      Decision{"older, no Wi-Fi asked", "1.3.0|http://p/|0", "1.2.0", false, true, false,
+                               S::WifiQuestion, "", ""},
+                      Decision{"older, Wi-Fi there", "1.3.0|http://p/|0", "1.2.0", false, true, true, S::UpdateOffered,
+                               UpdateGameView::TEXT_TOO_OLD, "updateBtn"},
+                      Decision{"older, Wi-Fi not asked", "1.3.0|http://p/|0", "1.2.0", false, false, false,
+                               S::UpdateOffered, UpdateGameView::TEXT_TOO_OLD, "updateBtn"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(UpdateView, MaintenancePassesOnlyTheTapCode) {

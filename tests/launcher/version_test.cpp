@@ -18,9 +18,8 @@ TEST_F(Version, ComparesPartsWidenedToThreeDigits) {
         bool current;
     };
     for (const Case& c : {Case{"1.2.0", "1.2.0", true}, Case{"1.2.0", "1.2.1", false}, Case{"1.2.1", "1.2.0", true},
-                          Case{"1.10.0", "1.9.9", true}, Case{"1.9.9", "1.10.0", false},
-                          Case{"1.0.0", "-1.0.0", true}, Case{"2.0.0", "-1.0.0", true},
-                          Case{"0.9.9", "-1.0.0", false}, Case{"", "1.0.0", false}})
+                          Case{"1.10.0", "1.9.9", true}, Case{"1.9.9", "1.10.0", false}, Case{"1.0.0", "-1.0.0", true},
+                          Case{"2.0.0", "-1.0.0", true}, Case{"0.9.9", "-1.0.0", false}, Case{"", "1.0.0", false}})
         EXPECT_EQ(VersionFile::isCurrent(c.installed, c.latest), c.current) << c.installed << " vs " << c.latest;
 }
 
@@ -77,10 +76,10 @@ TEST_F(Version, TapCodeHalves) {
         double x, y;
         bool match;
     };
-    for (const Case& c : {Case{1, 100, 10, true}, Case{1, 700, 10, false}, Case{2, 700, 10, true},
-                          Case{3, 10, 100, true}, Case{3, 10, 500, false}, Case{4, 10, 500, true},
-                          Case{1, 640, 10, false}, Case{2, 640, 10, false}, Case{3, 10, 360, false},
-                          Case{4, 10, 360, false}, Case{5, 10, 10, false}})
+    for (const Case& c :
+         {Case{1, 100, 10, true}, Case{1, 700, 10, false}, Case{2, 700, 10, true}, Case{3, 10, 100, true},
+          Case{3, 10, 500, false}, Case{4, 10, 500, true}, Case{1, 640, 10, false}, Case{2, 640, 10, false},
+          Case{3, 10, 360, false}, Case{4, 10, 360, false}, Case{5, 10, 10, false}})
         EXPECT_EQ(VersionFile::tapMatches(c.code, c.x, c.y, screen), c.match)
             << "code " << c.code << " at " << c.x << "," << c.y;
     EXPECT_EQ(VersionFile::defaultTapCode(), (std::vector<int>{3, 2, 4, 2, 3, 4, 4, 2}));

@@ -66,9 +66,7 @@ protected:
             if (c.name == "openURL") urls.push_back(c.arg);
         return urls;
     }
-    static SoundTool::RecordingOutput& sound() {
-        return static_cast<SoundTool::RecordingOutput&>(SoundTool::output());
-    }
+    static SoundTool::RecordingOutput& sound() { return static_cast<SoundTool::RecordingOutput&>(SoundTool::output()); }
 
 private:
     rt::RecordingPlatform platform_;

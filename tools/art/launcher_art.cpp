@@ -129,9 +129,8 @@ cairo_surface_t* draw(void (*paint)(cairo_t*)) {
 bool saveJpeg(cairo_surface_t* s, const std::string& path) {
     // Cairo's RGB24 is 32-bit xRGB in native order: SDL's ARGB8888 on a
     // little-endian machine.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(s), W, H, 32,
-                                                              cairo_image_surface_get_stride(s),
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(s), W, H, 32, cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;
     const bool ok = IMG_SaveJPG(surface, path.c_str(), 90) == 0;
     SDL_FreeSurface(surface);

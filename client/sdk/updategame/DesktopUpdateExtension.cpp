@@ -51,8 +51,9 @@ ExtensionContext::Answer DesktopUpdateExtension::call(const std::string& functio
     }
     if (function == gameupdateContextAne::UPDATE_GAME_APK) {
         if (args.size() < 4 || args[0] != DEVICE_FOLDER) {
-            rt::trace("DesktopUpdateExtension: UPDATE_GAME_APK wants the download folder, the address, the partial"
-                      " file and the package");
+            rt::trace(
+                "DesktopUpdateExtension: UPDATE_GAME_APK wants the download folder, the address, the partial"
+                " file and the package");
             return std::nullopt;
         }
         auto part = localPath(args[2]);

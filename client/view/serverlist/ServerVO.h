@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 struct ServerVO {
-    int32_t id = 0;    // the server number
+    int32_t id = 0;  // the server number
     std::string name;
-    std::string ip;    // address of the game server
+    std::string ip;  // address of the game server
     int32_t port = 0;
 
     bool operator==(const ServerVO&) const = default;

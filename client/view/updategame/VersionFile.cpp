@@ -96,10 +96,10 @@ std::vector<int> VersionFile::defaultTapCode() {
 
 bool VersionFile::tapMatches(int code, double x, double y, rt::Point gameSize) {
     switch (code) {
-        case LEFT: return x < gameSize.x / 2;
-        case RIGHT: return x > gameSize.x / 2;
-        case TOP: return y < gameSize.y / 2;
-        case BOTTOM: return y > gameSize.y / 2;
-        default: return false;
+    case LEFT: return x < gameSize.x / 2;
+    case RIGHT: return x > gameSize.x / 2;
+    case TOP: return y < gameSize.y / 2;
+    case BOTTOM: return y > gameSize.y / 2;
+    default: return false;
     }
 }

@@ -131,8 +131,12 @@ struct StaticHttp::Impl {
         }
         res.status = status;
         if (status != 200) res.set_content("not found", "text/plain");
-        write({{"event", "http"}, {"method", req.method}, {"path", req.path}, {"query", query},
-               {"status", status}, {"bytes", bytes}});
+        write({{"event", "http"},
+               {"method", req.method},
+               {"path", req.path},
+               {"query", query},
+               {"status", status},
+               {"bytes", bytes}});
     }
 
     // The account web service's server list.
@@ -154,8 +158,8 @@ struct StaticHttp::Impl {
             body = nlohmann::json{{"status", 0}, {"msg", reason}}.dump();
         }
         res.set_content(body, "application/json");
-        nlohmann::json line = {{"event", "http"}, {"method", req.method}, {"path", req.path}, {"query", query},
-                               {"status", res.status}, {"bytes", body.size()}};
+        nlohmann::json line = {{"event", "http"}, {"method", req.method}, {"path", req.path},
+                               {"query", query},  {"status", res.status}, {"bytes", body.size()}};
         if (!reason.empty()) line["refused"] = reason;
         write(line);
     }
@@ -168,9 +172,8 @@ StaticHttp::StaticHttp(Options options, LogSink log) : impl_(std::make_unique<Im
     // connections.
     impl_->server.set_keep_alive_timeout(1);
     impl_->server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { impl_->handle(req, res); });
-    impl_->server.Post("/foreign/oauth/server.php", [this](const httplib::Request& req, httplib::Response& res) {
-        impl_->serverList(req, res);
-    });
+    impl_->server.Post("/foreign/oauth/server.php",
+                       [this](const httplib::Request& req, httplib::Response& res) { impl_->serverList(req, res); });
 }
 
 StaticHttp::~StaticHttp() { stop(); }

@@ -77,8 +77,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "testserver-http: --servers takes a JSON array\n");
                 return 2;
             }
-        }
-        else if (a == "--alias") {
+        } else if (a == "--alias") {
             std::string kv = next();
             auto eq = kv.find('=');
             if (eq == std::string::npos) return usage();
