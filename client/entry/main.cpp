@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Main.h"
+#include "android_tevo.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
@@ -21,9 +21,9 @@ namespace {
 // stage; everything the client's root needs of the platform is there
 // (rt::Platform::get(), the stage, the settings).
 void startClient(rt::Stage& stage) {
-    rt::installSkinAssets();  // skin libraries of the loader list can be read
-    ServerSettings::apply();  // server.* settings, for runs without the launcher
-    stage.addChild(rt::make<Main>());
+    rt::installSkinAssets();                   // skin libraries of the loader list can be read
+    ServerSettings::apply();                   // the default game server, before a server is chosen
+    stage.addChild(rt::make<android_tevo>());  // the launcher
 }
 
 // Opens the window (or the off-screen stage), starts the client and runs
@@ -74,6 +74,7 @@ void usage() {
         "  --headless         no window: render off screen\n"
         "  --frames N         run N frames, then exit\n"
         "  --screenshot FILE  write the last frame as PNG\n"
+        "  --server N         choose the server numbered N from the list without a tap\n"
         "  --help             this text\n");
 }
 
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
             overrides.emplace_back("headless", "true");
         } else if (a == "--frames") {
             overrides.emplace_back("run.frames", value("--frames"));
+        } else if (a == "--server") {
+            overrides.emplace_back("launcher.server", value("--server"));
         } else if (a == "--screenshot") {
             overrides.emplace_back("run.screenshot", value("--screenshot"));
         } else {
@@ -132,6 +135,9 @@ int main(int argc, char** argv) {
     if (!settingsFile.empty()) settings.loadFile(settingsFile);
     settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime"});
     for (auto& [k, v] : overrides) settings.set(k, v);
+    // The application's own folder (the splash, the launcher's libraries) is
+    // the shipped resource root unless it is set.
+    if (!settings.find("io.applicationFolder")) settings.set("io.applicationFolder", settings.str("res.root"));
 
     return runGame(settings);
 }

@@ -22,7 +22,7 @@ std::string sign(const std::string& fields, const std::string& key) {
 
 std::string signKey() { return rt::Settings::get().str(SIGN_KEY_SETTING, DEFAULT_SIGN_KEY); }
 
-const baseUserInfo* channelAccount() { return GameConst::skd ? &GameConst::skd->userInfo : nullptr; }
+const baseUserInfo* channelAccount() { return GameConst::skd ? GameConst::skd->userInfo.get() : nullptr; }
 
 std::string encryptStr() {
     const baseUserInfo* info = channelAccount();

@@ -1,35 +1,140 @@
 #include "tool/LogoTool.h"
 
+#include <algorithm>
+
 #include "GameLogic/ClassReset.h"
+#include "rt/assets/AssetQueue.h"
+#include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
-#include "rt/display/DisplayObject.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/Stage.h"
 
 namespace {
 
-void freePictures(rt::DisplayObject& obj) {
-    if (auto* bmp = dynamic_cast<rt::Bitmap*>(&obj)) {
-        if (bmp->bitmapData()) bmp->bitmapData()->dispose();
-        bmp->setBitmapData(nullptr);
-    }
-    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(&obj))
-        for (const auto& child : c->children()) freePictures(*child);
+std::shared_ptr<LogoTool>& slot() {
+    static std::shared_ptr<LogoTool> one;
+    return one;
 }
 
 }  // namespace
 
 LogoTool& LogoTool::instance() {
-    static LogoTool tool;
-    return tool;
+    auto& one = slot();
+    if (!one) one = rt::make<LogoTool>();
+    return *one;
 }
 
-void LogoTool::show(std::shared_ptr<rt::DisplayObject> splash) { splash_ = std::move(splash); }
+void LogoTool::reset() {
+    if (auto& one = slot()) {
+        one->hide();
+        one.reset();
+    }
+}
+
+LogoTool::LogoTool() : bitmap_(rt::make<rt::Bitmap>()) { setName("LogoTool"); }
+
+LogoTool::~LogoTool() { stopInterval(); }
+
+void LogoTool::init(std::vector<std::string> paths, int time, std::function<void()> callBackFunction,
+                    std::vector<uint32_t> colors) {
+    paths_ = std::move(paths);
+    time_ = time;
+    callBackFunction_ = std::move(callBackFunction);
+    colors_ = std::move(colors);
+    addChild(bitmap_);
+    initialised_ = true;
+    if (stage()) onAddedToStage();
+}
+
+void LogoTool::onAddedToStage() {
+    rt::Sprite::onAddedToStage();
+    if (!initialised_ || started_) return;
+    started_ = true;
+    getScreenSize();
+    loaderImg();
+}
+
+void LogoTool::getScreenSize() {
+    rt::Stage* st = stage();
+    if (!st) return;
+    const double w = st->stageWidth(), h = st->stageHeight();
+    gameSize_ = {std::max(w, h), std::min(w, h)};
+}
+
+void LogoTool::stopInterval() {
+    if (intervalId_ != 0) rt::clearInterval(intervalId_);
+    intervalId_ = 0;
+}
+
+void LogoTool::loaderImg() {
+    stopInterval();
+    graphics().clear();
+    if (colors_.empty()) {
+        if (done_) return;
+        done_ = true;
+        if (callBackFunction_) {
+            auto callback = std::move(callBackFunction_);
+            callback();
+        }
+        return;
+    }
+    graphics().beginFill(colors_.front());
+    colors_.erase(colors_.begin());
+    graphics().drawRect(0, 0, gameSize_.x, gameSize_.y);
+    graphics().endFill();
+    if (paths_.empty()) {
+        rt::trace("LogoTool: no picture for this background; skipped");
+        loaderImg();
+        return;
+    }
+    const std::string path = paths_.front();
+    paths_.erase(paths_.begin());
+    loaderListeners_.clear();
+    if (loader_) loader_->unload();
+    loader_ = rt::AssetQueue::get().create(rt::AssetKind::Image, "", path);
+    loaderListeners_.listen(*loader_, rt::Event::COMPLETE, [this](rt::Event&) { loaded(); });
+    loaderListeners_.listen(*loader_, rt::ErrorEvent::IO_ERROR, [this](rt::Event&) { failed(); });
+    loader_->load();
+}
+
+void LogoTool::loaded() {
+    loaderListeners_.clear();
+    auto picture = loader_->bitmapData();
+    if (!picture || picture->width() <= 0) {
+        failed();
+        return;
+    }
+    if (auto previous = bitmap_->bitmapData(); previous && previous != picture) previous->dispose();
+    bitmap_->setBitmapData(picture);
+    if (bitmap_->scaleX() == 1) bitmap_->setScale(gameSize_.x / picture->width());
+    intervalId_ = rt::setInterval([this] { loaderImg(); }, time_);
+    bitmap_->setX((gameSize_.x - bitmap_->width()) / 2);
+    bitmap_->setY((gameSize_.y - bitmap_->height()) / 2);
+}
+
+void LogoTool::failed() {
+    loaderListeners_.clear();
+    rt::trace("LogoTool: the splash picture", loader_ ? loader_->url() : std::string(), "cannot be loaded; skipped");
+    // The loader is still dispatching: go on in the next turn.
+    std::weak_ptr<rt::DisplayObject> self = this->self();
+    rt::setTimeout(
+        [self] {
+            if (auto me = self.lock()) static_cast<LogoTool&>(*me).loaderImg();
+        },
+        0);
+}
 
 void LogoTool::hide() {
-    if (!splash_) return;
-    auto splash = std::move(splash_);
-    freePictures(*splash);
-    if (auto* parent = splash->parent()) parent->removeChild(splash.get());
+    stopInterval();
+    loaderListeners_.clear();
+    if (started_) {
+        if (auto data = bitmap_->bitmapData()) data->dispose();
+        bitmap_->setBitmapData(nullptr);
+        if (loader_) loader_->unload();
+        loader_.reset();
+    }
+    if (auto* p = parent()) p->removeChild(this);
 }
 
 // The launcher's splash.
-GAME_CLASS_RESET(LogoTool, Program) { LogoTool::instance() = LogoTool{}; }
+GAME_CLASS_RESET(LogoTool, Program) { LogoTool::reset(); }

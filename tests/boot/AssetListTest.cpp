@@ -30,12 +30,15 @@ TEST(AssetList, NamesEveryShippedResourceOnce) {
         start = at + 1;
     }
     std::set<std::string> shipped;
-    // Music ships in the application's own folder and is never downloaded.
+    // Music and the launcher's splash pictures ship in the application's own
+    // folder and are never downloaded.
     for (const char* folder : {"config", "skins", "assets"}) {
         for (const auto& e : fs::recursive_directory_iterator(res / folder)) {
             if (!e.is_regular_file()) continue;
             std::string rel = fs::relative(e.path(), res).generic_string();
-            if (rel != "config/downConfig.txt" && rel.rfind("assets/sound/music/", 0) != 0) shipped.insert(rel);
+            if (rel != "config/downConfig.txt" && rel.rfind("assets/sound/music/", 0) != 0 &&
+                rel.rfind("assets/logo/", 0) != 0)
+                shipped.insert(rel);
         }
     }
     std::string missing, stale, twice;

@@ -27,9 +27,9 @@ protected:
         lines().clear();
         rt::setTraceSink([](const std::string& line) { lines().push_back(line); });
         type = ServerInfoUtils::serverType;
-        sdk.userInfo.serverId = "3";
-        sdk.userInfo.memberId = "member42";
-        sdk.userInfo.gameRoleName = "指挥官";
+        sdk.userInfo->serverId = "3";
+        sdk.userInfo->memberId = "member42";
+        sdk.userInfo->gameRoleName = "指挥官";
     }
     void TearDown() override {
         rt::setTraceSink(nullptr);

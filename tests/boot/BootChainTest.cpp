@@ -39,8 +39,8 @@ constexpr const char* kConnecting = "正在连接服务器,请稍候...";  // st
 TEST_F(BootFixture, DownloadsLoadsTheListConnectsAndLogsIn) {
     startServers(kRes);
     SdkBase channel;  // a channel account, as the launcher leaves it
-    channel.userInfo.serverId = "12";
-    channel.userInfo.memberId = "session-7";
+    channel.userInfo->serverId = "12";
+    channel.userInfo->memberId = "session-7";
     GameConst::skd = &channel;
     boot();
     ASSERT_TRUE(waitFor(InitCmd::State::Connecting)) << InitCmd::stateName(InitCmd::state());

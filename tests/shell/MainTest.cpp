@@ -110,10 +110,11 @@ using MainStartUp = ShellFixture;
 
 TEST_F(MainStartUp, InstallersAndSplash) {
     auto stage = rt::make<rt::Stage>(800, 480);
-    auto splash = rt::make<rt::Bitmap>(std::make_shared<rt::BitmapData>(4, 4, true, 0xFF000000u));
-    auto data = splash->bitmapData();
-    stage->addChild(splash);
-    LogoTool::instance().show(splash);
+    LogoTool& splash = LogoTool::instance();
+    splash.init({}, 1000, nullptr, {});  // no colour: done at once, nothing loaded
+    stage->addChild(splash.self());
+    auto data = std::make_shared<rt::BitmapData>(4, 4, true, 0xFF000000u);
+    splash.bitmap()->setBitmapData(data);
 
     std::vector<std::string> order;
     Main::installLoadBars = [&](Main& m) {
@@ -127,10 +128,10 @@ TEST_F(MainStartUp, InstallersAndSplash) {
     EXPECT_EQ(order, (std::vector<std::string>{"loadBars 7", "tooltips 8"}));
     EXPECT_EQ(main->getChildAt(7), main->loadBar);
     // The splash went last: off the display, its pixels freed.
-    EXPECT_EQ(splash->parent(), nullptr);
+    EXPECT_EQ(splash.parent(), nullptr);
     EXPECT_TRUE(data->disposed());
-    EXPECT_EQ(LogoTool::instance().splash(), nullptr);
-    LogoTool::instance().hide();  // nothing held: nothing happens
+    EXPECT_EQ(splash.bitmap()->bitmapData(), nullptr);
+    splash.hide();  // a second time: nothing happens
 
     Main::installLoadBars = nullptr;
     Main::installTooltips = nullptr;

@@ -5,6 +5,7 @@
 #include "rt/display/BitmapData.h"
 #include "rt/io/Files.h"
 #include "rt/skin/SkinLibrary.h"
+#include "rt/skin/SkinRegistry.h"
 
 namespace rt {
 
@@ -27,6 +28,14 @@ void installSkinAssets() {
     AssetLoader::setSkinParser(
         [](const std::string& xml, const std::string& baseDir) { return SkinLibrary::parse(xml, baseDir); });
     SkinLibrary::setImageResolver(readLocalPicture);
+}
+
+bool registerPackageSkinLibrary(const std::string& name, const std::string& relativePath) {
+    if (skinLibrary(name)) return true;
+    auto lib = SkinLibrary::load(joinPath(Folders::application(), relativePath));  // traces a failure
+    if (!lib) return false;
+    registerSkinLibrary(name, lib);
+    return true;
 }
 
 }  // namespace rt

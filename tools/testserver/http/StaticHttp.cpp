@@ -1,6 +1,7 @@
 #include "StaticHttp.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
 
 #include <fstream>
 #include <mutex>
@@ -44,6 +45,41 @@ std::string contentType(const std::string& file) {
 
 }  // namespace
 
+std::string md5Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(text.data(), text.size(), digest, &n, EVP_md5(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < n; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+std::string serverListSign(const std::string& gameKey, const std::string& appSecret) {
+    return md5Hex(md5Hex("game_key=" + gameKey) + appSecret);
+}
+
+std::string versionFileLine(const Options& options, const std::string& base) {
+    std::string line = options.versionLine;
+    const std::string mark = "{base}";
+    for (size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at + base.size()))
+        line.replace(at, mark.size(), base);
+    return line;
+}
+
+bool isVersionFilePath(const std::string& path) {
+    static const std::string head = "/version/";
+    if (path.rfind(head, 0) != 0) return false;
+    const size_t slash = path.find('/', head.size());
+    if (slash == std::string::npos || slash == head.size()) return false;
+    const std::string file = path.substr(slash + 1);
+    return file.rfind("version_", 0) == 0 && file.size() > 12 && file.find('/') == std::string::npos &&
+           file.compare(file.size() - 4, 4, ".txt") == 0;
+}
+
 std::optional<std::string> resolve(const Options& options, const std::string& path) {
     if (options.fail.count(path)) return std::nullopt;
     std::string target = path;
@@ -86,6 +122,13 @@ struct StaticHttp::Impl {
                 res.set_content(std::move(body), contentType(*file).c_str());
             }
         }
+        if (status != 200 && !options.versionLine.empty() && isVersionFilePath(req.path) &&
+            !options.fail.count(req.path)) {
+            const std::string line = versionFileLine(options, "http://" + req.get_header_value("Host") + "/");
+            bytes = line.size();
+            status = 200;
+            res.set_content(line, "text/plain; charset=utf-8");
+        }
         res.status = status;
         if (status != 200) res.set_content("not found", "text/plain");
         write({{"event", "http"},
@@ -94,6 +137,31 @@ struct StaticHttp::Impl {
                {"query", query},
                {"status", status},
                {"bytes", bytes}});
+    }
+
+    // The account web service's server list.
+    void serverList(const httplib::Request& req, httplib::Response& res) {
+        const std::string key = req.get_param_value("game_key");
+        const std::string sign = req.get_param_value(".sign");
+        std::string query;
+        for (const auto& [k, v] : req.params) query += (query.empty() ? "" : "&") + k + "=" + v;
+        std::string reason;
+        if (options.fail.count(req.path)) reason = "failing on purpose";
+        else if (key != options.gameKey) reason = "unknown game key";
+        else if (sign != serverListSign(options.gameKey, options.appSecret)) reason = "bad sign";
+        std::string body;
+        if (reason.empty()) {
+            res.status = 200;
+            body = nlohmann::json{{"status", 1}, {"data", options.servers.dump()}}.dump();
+        } else {
+            res.status = 403;
+            body = nlohmann::json{{"status", 0}, {"msg", reason}}.dump();
+        }
+        res.set_content(body, "application/json");
+        nlohmann::json line = {{"event", "http"}, {"method", req.method}, {"path", req.path},
+                               {"query", query},  {"status", res.status}, {"bytes", body.size()}};
+        if (!reason.empty()) line["refused"] = reason;
+        write(line);
     }
 };
 
@@ -104,6 +172,8 @@ StaticHttp::StaticHttp(Options options, LogSink log) : impl_(std::make_unique<Im
     // connections.
     impl_->server.set_keep_alive_timeout(1);
     impl_->server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { impl_->handle(req, res); });
+    impl_->server.Post("/foreign/oauth/server.php",
+                       [this](const httplib::Request& req, httplib::Response& res) { impl_->serverList(req, res); });
 }
 
 StaticHttp::~StaticHttp() { stop(); }

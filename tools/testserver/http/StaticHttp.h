@@ -1,7 +1,17 @@
 #pragma once
-// The static HTTP side of the test server: serves the files below one root
-// folder (the client's resource root) for the asset list, the downloads and
-// the loader list, and logs every request as one JSON line.
+// The HTTP side of the test server: serves the files below one root folder
+// (the client's resource root) for the asset list, the downloads and the
+// loader list; answers the resource server's version file and the account
+// web service's server list; and logs every request as one JSON line.
+//
+// Version file: "/version/<line>/version_<platform>.txt" that is not a file
+// below the root is answered with `versionLine`, "{base}" in it replaced by
+// the server's own address ("http://host:port/").
+//
+// Server list: POST "/foreign/oauth/server.php?game_key=K&.sign=S". The
+// sign must be MD5(MD5("game_key=" + K) + app secret) (lowercase hex) and K
+// the service's game key; then the answer is {"status": 1, "data": <the
+// servers as JSON text>}, else 403 with {"status": 0, "msg": ...}.
 //
 // Paths are taken relative to the root; a path that would leave it ("..",
 // absolute, NUL) is answered 404 like a missing file. Aliases map a request
@@ -25,7 +35,23 @@ struct Options {
     // "/<version>downConfig.txt" (no "/" after the first) without an alias
     // of its own is served from config/downConfig.txt.
     bool versionedAssetList = true;
+    // The version file's line; empty: version files are only served from
+    // the root.
+    std::string versionLine;
+    // The account web service.
+    std::string gameKey;
+    std::string appSecret;
+    nlohmann::json servers = nlohmann::json::array();
 };
+
+// MD5 of the text as 32 lowercase hexadecimal digits.
+std::string md5Hex(const std::string& text);
+// The sign the account service expects for the game key.
+std::string serverListSign(const std::string& gameKey, const std::string& appSecret);
+// The version file's line for a server at `base`.
+std::string versionFileLine(const Options& options, const std::string& base);
+// Whether the path names a version file ("/version/<line>/version_<p>.txt").
+bool isVersionFilePath(const std::string& path);
 
 // The file a request path stands for, or nullopt when it leaves the root or
 // is answered 404 on purpose.

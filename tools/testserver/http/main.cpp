@@ -1,8 +1,17 @@
-// testserver-http: the static HTTP side of the local test server. Serves the
-// resource root for the asset list, the downloads and the loader list.
+// testserver-http: the HTTP side of the local test server. Serves the
+// resource root for the asset list, the downloads and the loader list, the
+// resource server's version file and the account web service's server
+// list.
 //
 //   testserver-http --root DIR [--host 127.0.0.1] [--port 0] [--log FILE]
 //                   [--alias PATH=FILE]... [--fail PATH]... [--max-seconds 600]
+//                   [--version-line TEXT] [--game-key K] [--app-secret S]
+//                   [--servers JSON]
+//
+// --version-line is the version file's line ("{base}" stands for the
+// server's own address; default "1.2.0|{base}|0"); --game-key and
+// --app-secret are the account service's (defaults: the client's default
+// settings); --servers the JSON array of servers it lists (default none).
 //
 // Prints "listening <port>" on stdout once it accepts connections. The log
 // (stderr by default) gets one JSON object per request:
@@ -30,7 +39,8 @@ void onAlarm(int) { std::_Exit(3); }
 int usage() {
     std::fprintf(stderr,
                  "usage: testserver-http --root DIR [--host H] [--port N] [--log FILE] [--alias PATH=FILE]..."
-                 " [--fail PATH]... [--max-seconds N]\n");
+                 " [--fail PATH]... [--max-seconds N] [--version-line TEXT] [--game-key K] [--app-secret S]"
+                 " [--servers JSON]\n");
     return 2;
 }
 
@@ -38,6 +48,9 @@ int usage() {
 
 int main(int argc, char** argv) {
     testserver::http::Options options;
+    options.versionLine = "1.2.0|{base}|0";
+    options.gameKey = "3f9a1c7e5b2d4806a1e9c3b7d5f20846";
+    options.appSecret = "8d41e2b9c7a05f3e6b1d9c4a2e7f5038";
     std::string host = "127.0.0.1", logFile;
     int port = 0, maxSeconds = 600;
     for (int i = 1; i < argc; ++i) {
@@ -55,7 +68,16 @@ int main(int argc, char** argv) {
         else if (a == "--log") logFile = next();
         else if (a == "--fail") options.fail.insert(next());
         else if (a == "--max-seconds") maxSeconds = std::atoi(next().c_str());
-        else if (a == "--alias") {
+        else if (a == "--version-line") options.versionLine = next();
+        else if (a == "--game-key") options.gameKey = next();
+        else if (a == "--app-secret") options.appSecret = next();
+        else if (a == "--servers") {
+            options.servers = nlohmann::json::parse(next(), nullptr, false);
+            if (!options.servers.is_array()) {
+                std::fprintf(stderr, "testserver-http: --servers takes a JSON array\n");
+                return 2;
+            }
+        } else if (a == "--alias") {
             std::string kv = next();
             auto eq = kv.find('=');
             if (eq == std::string::npos) return usage();

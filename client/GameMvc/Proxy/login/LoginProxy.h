@@ -15,6 +15,9 @@ public:
 
     // False until enterGame runs; never set back.
     bool isEnterGame() const { return isEnterGame_; }
+    // True until the first city or field scene of the run has been built.
+    bool isFirst() const { return isFirst_; }
+    void setIsFirst(bool v) { isFirst_ = v; }
 
     // Sends op LOGIN: a byte with the server type, then the login parameter.
     void login(const std::string& urlParam);
@@ -23,4 +26,5 @@ public:
 
 private:
     bool isEnterGame_ = false;
+    bool isFirst_ = true;
 };

@@ -1,0 +1,15 @@
+#include "GameMvc/Command/startGame/ShowStartGameUiCommand.h"
+
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/startGame/StartGameUiMediator.h"
+
+void ShowStartGameUiCommand::execute(const rt::Notification&) {
+    auto screen = facade().mediator<StartGameUiMediator>(StartGameUiMediator::NAME);
+    if (!screen) {
+        screen = std::make_shared<StartGameUiMediator>();
+        facade().registerMediator(screen);
+    }
+    screen->show();
+}
+
+GAME_CLASS_FACTORIES(ShowStartGameUiCommand) { factories.command<ShowStartGameUiCommand>("ShowStartGameUiCommand"); }

@@ -1,0 +1,72 @@
+#pragma once
+// The development channel: the stand-in for the channel's SDK on a desktop.
+// It logs in the account of the settings "channel.dev.memberId" and
+// "channel.dev.sessionId"; when either is empty it shows a small login
+// dialog of its own (the session id is then "dev-" + the account typed).
+// Its payment screen shows the amount and the role and answers the payment
+// as placed or left; its user centre shows the account; its floating button
+// opens the user centre. Screens come from the packaged skin library
+// "devChannel" (skins/devChannel.xml), scaled to the host's screen and
+// centred on it. Every answer is posted to the next turn of the loop.
+#include <memory>
+#include <string>
+
+#include "rt/core/EventDispatcher.h"
+#include "sdk/ChannelSdk.h"
+
+namespace rt {
+class DisplayObject;
+}
+
+class DevChannelSdk : public ChannelSdk {
+public:
+    static constexpr const char* MEMBER_ID_SETTING = "channel.dev.memberId";
+    static constexpr const char* SESSION_ID_SETTING = "channel.dev.sessionId";
+    static constexpr const char* LIBRARY = "devChannel";
+    static constexpr const char* LIBRARY_FILE = "skins/devChannel.xml";
+    // Screen classes and the children the code uses.
+    static constexpr const char* LOGIN_SKIN = "DevChannelLoginSkin";    // accountInput, tipText, okBtn, closeBtn
+    static constexpr const char* PAY_SKIN = "DevChannelPaySkin";        // amountText, roleText, okBtn, cancelBtn
+    static constexpr const char* CENTER_SKIN = "DevChannelCenterSkin";  // memberText, closeBtn
+    static constexpr const char* FLOAT_SKIN = "DevChannelFloatSkin";
+
+    explicit DevChannelSdk(rt::DisplayObjectContainer* host);
+    ~DevChannelSdk() override;
+
+    void setLogLevel(int level) override { logLevel_ = level; }
+    void setOrientation(int orientation) override { orientation_ = orientation; }
+    void init(const InitArgs& args) override;
+    void login(bool switchAccount, const std::string& extra) override;
+    void pay(const PayArgs& args) override;
+    void enterUserCenter() override;
+    void notifyZone(const std::string& zoneName, const std::string& roleId, const std::string& roleName) override;
+    void showFloatButton(double x, double y) override;
+    void queryMemberInfo() override;
+
+    // The screen on show (null when none), and the floating button.
+    const std::shared_ptr<rt::DisplayObject>& screen() const { return screen_; }
+    const std::shared_ptr<rt::DisplayObject>& floatButton() const { return float_; }
+
+private:
+    enum class Centre { FromMenu, FromFloatButton };
+
+    void post(const char* type, int code, nlohmann::json data = nlohmann::json::object());
+    std::shared_ptr<rt::DisplayObject> openScreen(const char* className);
+    void closeScreen();
+    void loggedIn(const std::string& memberId, const std::string& sessionId);
+    void openCentre(Centre from);
+    double screenScale() const;
+
+    rt::DisplayObjectContainer* host_;
+    std::shared_ptr<rt::DisplayObject> screen_;
+    std::shared_ptr<rt::DisplayObject> float_;
+    rt::ListenerScope screenListeners_;
+    rt::ListenerScope floatListeners_;
+    std::string memberId_;
+    std::string sessionId_;
+    int logLevel_ = 0;
+    int orientation_ = 0;
+    int orders_ = 0;
+    // Cleared when the SDK object dies, so that posted answers are dropped.
+    std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
+};

@@ -1,0 +1,123 @@
+// The development channel: its answers come in the next turn of the loop,
+// the account of the settings logs in at once, otherwise its own dialog
+// asks; its payment screen, user centre and floating button.
+#include "LauncherFixture.h"
+#include "sdk/DevChannelSdk.h"
+
+namespace launcher {
+namespace {
+
+class DevChannel : public LauncherFixture {
+protected:
+    void SetUp() override {
+        LauncherFixture::SetUp();
+        stage = rt::make<rt::Stage>(1280, 720);
+        host = rt::make<rt::Sprite>();
+        stage->addChild(host);
+        sdk = std::make_unique<DevChannelSdk>(host.get());
+        sdk->addEventListener(ChannelSdkEvent::CALLBACK, [this](rt::Event& e) {
+            auto* c = e.as<ChannelSdkEvent>();
+            answers.push_back(c->callType + " " + std::to_string(c->code));
+            data.push_back(c->data);
+        });
+    }
+    void TearDown() override {
+        sdk.reset();
+        LauncherFixture::TearDown();
+    }
+    void nextTurn() { rt::Runtime::get().advance(1); }
+
+    std::shared_ptr<rt::Stage> stage;
+    std::shared_ptr<rt::Sprite> host;
+    std::unique_ptr<DevChannelSdk> sdk;
+    std::vector<std::string> answers;
+    std::vector<nlohmann::json> data;
+};
+
+TEST_F(DevChannel, TheAccountOfTheSettingsLogsInInTheNextTurn) {
+    set(DevChannelSdk::MEMBER_ID_SETTING, "commander7");
+    set(DevChannelSdk::SESSION_ID_SETTING, "sess-77");
+    sdk->init({});
+    sdk->login(false, "");
+    EXPECT_TRUE(answers.empty()) << "never from inside the call";
+    nextTurn();
+    EXPECT_EQ(answers, (std::vector<std::string>{"InitSDK 0", "Login 0"}));
+    EXPECT_EQ(data[1]["sessionId"], "sess-77");
+    EXPECT_EQ(data[1]["memberId"], "commander7");
+    EXPECT_EQ(sdk->screen(), nullptr);
+    sdk->queryMemberInfo();
+    nextTurn();
+    EXPECT_EQ(answers.back(), "MemberInfo 0");
+    EXPECT_EQ(data.back()["memberId"], "commander7");
+}
+
+TEST_F(DevChannel, WithoutAnAccountItsDialogAsks) {
+    set(DevChannelSdk::SESSION_ID_SETTING, "");
+    sdk->queryMemberInfo();
+    sdk->login(false, "");
+    auto dialog = sdk->screen();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(shows(dialog.get()));
+    EXPECT_DOUBLE_EQ(dialog->scaleX(), 1.5);
+    tap(*stage, *child(dialog.get(), "okBtn"));
+    EXPECT_EQ(textOf(dialog.get(), "tipText"), "请输入账号") << "an empty account is not sent";
+    auto* input = dynamic_cast<rt::TextField*>(child(dialog.get(), "accountInput"));
+    ASSERT_NE(input, nullptr);
+    input->setText("tester");
+    tap(*stage, *child(dialog.get(), "okBtn"));
+    EXPECT_EQ(dialog->parent(), nullptr);
+    nextTurn();
+    EXPECT_EQ(answers, (std::vector<std::string>{"MemberInfo -400", "Login 0"}));
+    EXPECT_EQ(data.back()["sessionId"], "dev-tester");
+
+    sdk->login(false, "");
+    tap(*stage, *child(sdk->screen().get(), "closeBtn"));
+    nextTurn();
+    EXPECT_EQ(answers.back(), "Login -600");
+    EXPECT_EQ(sdk->screen(), nullptr);
+}
+
+TEST_F(DevChannel, PaymentScreenShowsTheAmountAndRoleAndAnswers) {
+    ChannelSdk::PayArgs pay;
+    pay.amount = 30;
+    pay.roleName = "指挥官";
+    pay.grade = "17";
+    pay.zoneId = "12";
+    sdk->pay(pay);
+    ASSERT_NE(sdk->screen(), nullptr);
+    EXPECT_EQ(textOf(sdk->screen().get(), "amountText"), "支付金额: 30 元");
+    EXPECT_EQ(textOf(sdk->screen().get(), "roleText"), "角色: 指挥官  等级: 17  区: 12");
+    tap(*stage, *child(sdk->screen().get(), "okBtn"));
+    nextTurn();
+    EXPECT_EQ(answers.back(), "Pay 0");
+    EXPECT_EQ(data.back()["amount"], 30);
+    EXPECT_EQ(data.back()["orderId"], "dev-order-1");
+    sdk->pay(pay);
+    tap(*stage, *child(sdk->screen().get(), "cancelBtn"));
+    nextTurn();
+    EXPECT_EQ(answers.back(), "Pay -500");
+    EXPECT_EQ(sdk->screen(), nullptr);
+}
+
+TEST_F(DevChannel, UserCentreAndFloatingButton) {
+    sdk->enterUserCenter();
+    ASSERT_NE(sdk->screen(), nullptr);
+    tap(*stage, *child(sdk->screen().get(), "closeBtn"));
+    nextTurn();
+    EXPECT_EQ(answers, std::vector<std::string>{"EnterUserCenter 0"});
+
+    sdk->showFloatButton(90, 20);
+    auto button = sdk->floatButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parent(), host.get());
+    EXPECT_DOUBLE_EQ(button->x(), 135);
+    EXPECT_DOUBLE_EQ(button->y(), 30);
+    tap(*stage, *button);
+    ASSERT_NE(sdk->screen(), nullptr);
+    tap(*stage, *child(sdk->screen().get(), "closeBtn"));
+    nextTurn();
+    EXPECT_EQ(answers, (std::vector<std::string>{"EnterUserCenter 0", "ShowFloatButton -700", "ShowFloatButton -701"}));
+}
+
+}  // namespace
+}  // namespace launcher
