@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../gamedata/PacketBytes.h"
 #include "BoardsFixture.h"
 #include "GameLogic/GameConst/EventConst/Subsystem4.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst4.h"
@@ -28,22 +29,8 @@
 namespace boards {
 namespace {
 
-// A reply frame of the op with the body.
-RecvPacketPtr reply(uint32_t op, const std::vector<uint8_t>& body) {
-    std::vector<uint8_t> frame;
-    const uint32_t length = uint32_t(body.size() + 2);
-    for (int i = 0; i < 4; ++i) frame.push_back(uint8_t(length >> (8 * i)));
-    frame.push_back(uint8_t(op));
-    frame.push_back(uint8_t(op >> 8));
-    frame.insert(frame.end(), body.begin(), body.end());
-    return std::make_shared<RecvPacket>(frame.data(), frame.size());
-}
-std::vector<uint8_t> text(const std::string& s) {
-    std::vector<uint8_t> out;
-    out.push_back(uint8_t(s.size()));
-    out.push_back(uint8_t(s.size() >> 8));
-    for (char c : s) out.push_back(uint8_t(c));
-    return out;
+RecvPacketPtr reply(uint32_t op, const PacketBytes& body) {
+    return std::make_shared<RecvPacket>(body.packet(uint16_t(op)));
 }
 
 class CreateRoleTest : public BoardsTest {
@@ -80,7 +67,9 @@ protected:
         notie2 = std::dynamic_pointer_cast<rt::TextField>(bottom->getChildByName("notie2"));
         randomBtn = bottom->getChildByName("randomBtn");
     }
-    void name(const std::string& n) { send(PacketConst::RANDOM_NAME_R, reply(PacketConst::RANDOM_NAME, text(n))); }
+    void name(const std::string& n) {
+        send(PacketConst::RANDOM_NAME_R, reply(PacketConst::RANDOM_NAME, PacketBytes().text(n)));
+    }
     std::vector<int32_t> kinds() const {
         std::vector<int32_t> out;
         for (auto& n : requests->named(PacketConst::RANDOM_NAME_S)) out.push_back(*n.body(PacketConst::RANDOM_NAME_S));
@@ -162,16 +151,16 @@ TEST_F(CreateRoleTest, AFullCacheDrawsWithoutAsking) {
 TEST_F(CreateRoleTest, OnlyKnownCodesReachTheHintAndAShortSuccessChangesNothing) {
     open();
     const std::string hint = notie2->htmlText();
-    send(PacketConst::CREATE_ROLE_R, reply(PacketConst::CREATE_ROLE, {0, 3}));
+    auto refused = [](int8_t code) { return PacketBytes().boolean(false).i8(code); };
+    send(PacketConst::CREATE_ROLE_R, reply(PacketConst::CREATE_ROLE, refused(3)));
     EXPECT_EQ(notie2->htmlText(), hint);
-    send(PacketConst::CREATE_ROLE_R, reply(PacketConst::CREATE_ROLE, {0, 1}));
+    send(PacketConst::CREATE_ROLE_R, reply(PacketConst::CREATE_ROLE, refused(1)));
     EXPECT_EQ(notie2->htmlText(), InfoXmlUtild::getClientInfo(2));
-    send(PacketConst::CREATE_ROLE_R, reply(PacketConst::CREATE_ROLE, {0, 2}));
+    send(PacketConst::CREATE_ROLE_R, reply(PacketConst::CREATE_ROLE, refused(2)));
     EXPECT_EQ(notie2->htmlText(), InfoXmlUtild::getClientInfo(11));
 
-    std::vector<uint8_t> body = {1};
-    for (uint8_t b : text("1000101")) body.push_back(b);
-    send(PacketConst::CREATE_ROLE_R, reply(PacketConst::CREATE_ROLE, body));  // name and template missing
+    // Name and template missing.
+    send(PacketConst::CREATE_ROLE_R, reply(PacketConst::CREATE_ROLE, PacketBytes().boolean(true).text("1000101")));
     auto login = rt::Facade::getInstance().retrieve<LoginProxy>(LoginProxy::NAME);
     EXPECT_FALSE(login->firstLogin());
     EXPECT_TRUE(rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral()->index.empty());

@@ -7,6 +7,7 @@
 // requests the game server received are checked byte for byte.
 #include <fstream>
 
+#include "../gamedata/PacketBytes.h"
 #include "BootFixture.h"
 #include "GameLogic/GameConst/EventConst/Subsystem4.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst4.h"
@@ -65,16 +66,6 @@ public:
     std::vector<rt::Notification> notes;
 };
 
-std::vector<uint8_t> text(const std::string& s) {
-    std::vector<uint8_t> out;
-    out.push_back(uint8_t(s.size()));
-    out.push_back(uint8_t(s.size() >> 8));
-    for (char c : s) out.push_back(uint8_t(c));
-    return out;
-}
-void appendInt(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
-}
 std::vector<uint8_t> fromHex(const std::string& hex) {
     std::vector<uint8_t> out;
     for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
@@ -319,11 +310,12 @@ TEST_F(CreateRoleFlow, APlayerChoosesDrawsNamesIsRefusedAndCreatesTheRole) {
     EXPECT_EQ(body(3), kind(l1));
     EXPECT_EQ(body(4), kind(l1));
     auto create = [&](const std::string& name, const VocationVOPtr& v, int look) {
-        std::vector<uint8_t> out = text(name);
-        appendInt(out, uint32_t(ServerInfoUtils::PlatformId));
-        appendInt(out, uint32_t(std::stoul(v->generalID[size_t(look)])));
-        appendInt(out, S_CreateRoleCmd::MUSIC_ON);  // music on, effects on
-        return out;
+        return PacketBytes()
+            .text(name)
+            .i32(ServerInfoUtils::PlatformId)
+            .i32(int32_t(std::stoul(v->generalID[size_t(look)])))
+            .i32(S_CreateRoleCmd::MUSIC_ON)  // music on, effects on
+            .bytes();
     };
     EXPECT_EQ(body(5), create("王大锤", v1, l0));
     EXPECT_EQ(body(6), create("**", v1, l0));
