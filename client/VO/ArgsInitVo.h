@@ -51,8 +51,8 @@ struct ArgsInitVo {
         bool operator==(const Equipment&) const = default;
     } equipment;
     struct Corps {
-        int32_t fortuneScale = 0;     // corps fortune per unit donated
-        int32_t contributeScale = 0;  // contribution per unit donated
+        int32_t fortuneScale = 0;                                   // corps fortune per unit donated
+        int32_t contributeScale = 0;                                // contribution per unit donated
         std::vector<std::pair<int32_t, int32_t>> activiteOpenInfo;  // (corps activity id, corps level it opens at)
         bool operator==(const Corps&) const = default;
     } corps;

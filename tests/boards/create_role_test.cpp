@@ -62,7 +62,8 @@ protected:
     void open() {
         show(GameConst::CREATE_ROLE_CONST);
         ASSERT_TRUE(screen->isStage());
-        auto* bottom = dynamic_cast<rt::DisplayObjectContainer*>(screen->viewContainer()->getChildByName("bottomMC").get());
+        auto* bottom =
+            dynamic_cast<rt::DisplayObjectContainer*>(screen->viewContainer()->getChildByName("bottomMC").get());
         nameInput = std::dynamic_pointer_cast<rt::TextField>(bottom->getChildByName("nameInput"));
         notie2 = std::dynamic_pointer_cast<rt::TextField>(bottom->getChildByName("notie2"));
         randomBtn = bottom->getChildByName("randomBtn");
@@ -80,9 +81,7 @@ protected:
         stage->pointerDown(p.x, p.y);
         stage->pointerUp(p.x, p.y);
     }
-    void choose(int position, int look) {
-        tap(*screen->vocationBtnArr()[size_t(position * 2 + look)], 48, 40);
-    }
+    void choose(int position, int look) { tap(*screen->vocationBtnArr()[size_t(position * 2 + look)], 48, 40); }
 
     std::shared_ptr<CreateRoleMediator> screen;
     std::shared_ptr<Recorder> requests;
@@ -163,7 +162,8 @@ TEST_F(CreateRoleTest, OnlyKnownCodesReachTheHintAndAShortSuccessChangesNothing)
     send(PacketConst::CREATE_ROLE_R, reply(PacketConst::CREATE_ROLE, PacketBytes().boolean(true).text("1000101")));
     auto login = rt::Facade::getInstance().retrieve<LoginProxy>(LoginProxy::NAME);
     EXPECT_FALSE(login->firstLogin());
-    EXPECT_TRUE(rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral()->index.empty());
+    EXPECT_TRUE(
+        rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral()->index.empty());
     EXPECT_TRUE(screen->isStage());
     EXPECT_TRUE(requests->named(EventConst::SHOW_UI).size() == 1u) << "only the screen's own showing";
 }

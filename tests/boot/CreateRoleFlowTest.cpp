@@ -169,7 +169,7 @@ protected:
     } texts;
 };
 
-const char* kFirstName[2] = {"王大锤", "林晓梅"};   // the first name of each look's kind
+const char* kFirstName[2] = {"王大锤", "林晓梅"};         // the first name of each look's kind
 const char* kSecondName[2] = {"司徒长风破", "欧阳春燕"};  // the second, cut to five characters
 
 TEST_F(CreateRoleFlow, APlayerChoosesDrawsNamesIsRefusedAndCreatesTheRole) {
@@ -192,7 +192,8 @@ TEST_F(CreateRoleFlow, APlayerChoosesDrawsNamesIsRefusedAndCreatesTheRole) {
     EXPECT_TRUE(screen->nameType().empty());
     EXPECT_EQ(frameOf("vocationNameMC"), p0 + 1);
     EXPECT_EQ(frameOf("soundMC"), 2);
-    for (int b = 0; b < 6; ++b) EXPECT_EQ(screen->vocationBtnArr()[size_t(b)]->currentFrame(), b == p0 * 2 + l0 ? 2 : 3);
+    for (int b = 0; b < 6; ++b)
+        EXPECT_EQ(screen->vocationBtnArr()[size_t(b)]->currentFrame(), b == p0 * 2 + l0 ? 2 : 3);
     const VocationVOPtr v0 = screen->vocationArr()[size_t(p0)];
     EXPECT_EQ(screen->rolePicture()->url(), GameConst::IMAGE_URL + "vocationimage/" + v0->skinID[size_t(l0)] + ".p");
     auto sure = bottom->getChildByName("sureBtn");

@@ -16,34 +16,49 @@ namespace {
 
 // The award not taken: two tiers follow the flag.
 const char* kWithTiers =
-    "2003"                          // chat interval 800 ms
-    "feff"                          // send-count op -2 (0xFFFE)
-    "bbaaaa08"                      // revive item 145402555
-    "02000000" "0a000000" "14000000"  // two hole prices: 10, 20
-    "05000000" "06000000"           // fortune and contribution scales
-    "01000000" "85030000" "03000000"  // one corps activity: 901 opens at level 3
-    "201c0000"                      // VIP trial 7200
-    "00"                            // first recharge not taken
-    "02000000"                      // two tiers
-    "0a000000" "02000000" "02000000" "21aaaa08" "03000000" "f4010000"  // level 10: item 145402401, currency 3 x 500
-    "1e000000" "00000000"           // level 30: nothing
-    "5604"                          // anti-bot op 0x0456
-    "05"                            // every 5 s
-    "02" "07" "fd";                 // room types 7 and -3
+    "2003"      // chat interval 800 ms
+    "feff"      // send-count op -2 (0xFFFE)
+    "bbaaaa08"  // revive item 145402555
+    "02000000"
+    "0a000000"
+    "14000000"  // two hole prices: 10, 20
+    "05000000"
+    "06000000"  // fortune and contribution scales
+    "01000000"
+    "85030000"
+    "03000000"  // one corps activity: 901 opens at level 3
+    "201c0000"  // VIP trial 7200
+    "00"        // first recharge not taken
+    "02000000"  // two tiers
+    "0a000000"
+    "02000000"
+    "02000000"
+    "21aaaa08"
+    "03000000"
+    "f4010000"  // level 10: item 145402401, currency 3 x 500
+    "1e000000"
+    "00000000"  // level 30: nothing
+    "5604"      // anti-bot op 0x0456
+    "05"        // every 5 s
+    "02"
+    "07"
+    "fd";  // room types 7 and -3
 
 // The award taken: the anti-bot op follows the flag at once.
 const char* kAwardTaken =
-    "f401"                          // chat interval 500 ms
-    "2103"                          // send-count op 0x0321
-    "00000000"                      // no revive item
-    "01000000" "1e000000"           // one hole price: 30
-    "07000000" "08000000"           // scales
-    "00000000"                      // no corps activities
-    "100e0000"                      // VIP trial 3600
-    "01"                            // first recharge taken
-    "7707"                          // anti-bot op 1911
-    "0a"                            // every 10 s
-    "00";                           // no room types
+    "f401"      // chat interval 500 ms
+    "2103"      // send-count op 0x0321
+    "00000000"  // no revive item
+    "01000000"
+    "1e000000"  // one hole price: 30
+    "07000000"
+    "08000000"  // scales
+    "00000000"  // no corps activities
+    "100e0000"  // VIP trial 3600
+    "01"        // first recharge taken
+    "7707"      // anti-bot op 1911
+    "0a"        // every 10 s
+    "00";       // no room types
 
 std::vector<std::string>* gTraces = nullptr;
 void captureTrace(const std::string& line) {

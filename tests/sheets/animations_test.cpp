@@ -148,7 +148,8 @@ TEST_F(AnimationsTest, CompleteComesBeforeTheStopForBitmapsAndAfterItForClips) {
     auto bitmap = rt::make<BitmapAnimation>(framesOf(4));
     auto clip = rt::make<ClipAnimation>(clipOf(4));
     std::vector<std::string> log;
-    for (SequencedAnimation* a : {static_cast<SequencedAnimation*>(bitmap.get()), static_cast<SequencedAnimation*>(clip.get())}) {
+    for (SequencedAnimation* a :
+         {static_cast<SequencedAnimation*>(bitmap.get()), static_cast<SequencedAnimation*>(clip.get())}) {
         const std::string who = a == bitmap.get() ? "bitmap" : "clip";
         a->addEventListener(rt::Event::COMPLETE, [&log, who, a](rt::Event&) {
             log.push_back(who + " " + std::to_string(a->currentFrame()) + (a->isPlaying() ? " playing" : " stopped"));

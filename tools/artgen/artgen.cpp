@@ -119,11 +119,11 @@ void picture(const fs::path& path, int w, int h, const std::function<void(cairo_
 // ------------------------------------------------------------------ roles
 
 struct Pose {
-    double bob = 0;         // body lift
-    double leg = 0;         // stride angle, radians
-    double arm = 0;         // front arm raise, radians
-    bool flash = false;     // muzzle flash
-    double recoil = 0;      // weapon pulled back
+    double bob = 0;      // body lift
+    double leg = 0;      // stride angle, radians
+    double arm = 0;      // front arm raise, radians
+    bool flash = false;  // muzzle flash
+    double recoil = 0;   // weapon pulled back
 };
 
 enum class Kind { Rifleman, Officer, Medic, Tank };
@@ -201,8 +201,7 @@ void drawSoldier(cairo_t* cr, const Look& look, const Pose& p) {
         cairo_arc(cr, headX, headY - 11, 1.8, 0, 2 * kPi);
         cairo_fill(cr);
         break;
-    default:
-        break;
+    default: break;
     }
     // Front arm with the weapon.
     const double handX = shoulderX + 14 * std::cos(-p.arm) - p.recoil, handY = shoulderY + 14 + 14 * std::sin(-p.arm);
@@ -402,11 +401,14 @@ void star(cairo_t* cr, double cx, double cy, double r1, double r2) {
 void icons(const fs::path& res) {
     const fs::path dir = res / "assets/image/icon";
     auto icon = [&](int id, uint32_t tint, const std::function<void(cairo_t*)>& draw) {
-        picture(dir / (std::to_string(id) + ".j"), 60, 60, [&](cairo_t* cr) {
-            iconBack(cr, tint);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            draw(cr);
-        }, true);
+        picture(
+            dir / (std::to_string(id) + ".j"), 60, 60,
+            [&](cairo_t* cr) {
+                iconBack(cr, tint);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                draw(cr);
+            },
+            true);
     };
     icon(1001, 0xffc020, [](cairo_t* cr) {  // gold bar
         cairo_move_to(cr, 12, 42), cairo_line_to(cr, 20, 22), cairo_line_to(cr, 44, 22), cairo_line_to(cr, 50, 42);
@@ -505,14 +507,17 @@ void icons(const fs::path& res) {
         cairo_move_to(cr, 30, 46), cairo_line_to(cr, 48, 28), cairo_line_to(cr, 52, 32), cairo_line_to(cr, 34, 50);
         cairo_close_path(cr), fillOutlined(cr, 0xffa020, 0x402000, 1.5);
     });
-    picture(res / "assets/image/item/1.j", 60, 60, [](cairo_t* cr) {  // the fallback: a question mark
-        iconBack(cr, 0x808080);
-        roundRect(cr, 10, 10, 40, 40, 6), fillOutlined(cr, 0x505860, 0x202428, 2);
-        set(cr, 0xe0e0e0);
-        cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, 30);
-        cairo_move_to(cr, 21, 41), cairo_show_text(cr, "?");
-    }, true);
+    picture(
+        res / "assets/image/item/1.j", 60, 60,
+        [](cairo_t* cr) {  // the fallback: a question mark
+            iconBack(cr, 0x808080);
+            roundRect(cr, 10, 10, 40, 40, 6), fillOutlined(cr, 0x505860, 0x202428, 2);
+            set(cr, 0xe0e0e0);
+            cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            cairo_set_font_size(cr, 30);
+            cairo_move_to(cr, 21, 41), cairo_show_text(cr, "?");
+        },
+        true);
     picture(res / "assets/image/common/base1.p", 40, 60, [](cairo_t* cr) {  // placeholder silhouette
         set(cr, 0x808890, 0.6);
         cairo_arc(cr, 20, 14, 9, 0, 2 * kPi), cairo_fill(cr);
@@ -556,21 +561,20 @@ void cellArt(const fs::path& res) {
                 [q](cairo_t* cr) { border(cr, 64, kQuality[q - 1], 3); });
     picture(dir / "lock.p", 20, 22, [](cairo_t* cr) { padlock(cr, 0xc0a040); });
     picture(dir / "lock1.p", 20, 22, [](cairo_t* cr) { padlock(cr, 0x808890); });
-    picture(dir / "countdown.p", 60, 14, [](cairo_t* cr) {
-        roundRect(cr, 0, 0, 60, 14, 4), set(cr, 0x000000, 0.65), cairo_fill(cr);
-    });
-    picture(dir / "countdown1.p", 80, 16, [](cairo_t* cr) {
-        roundRect(cr, 0, 0, 80, 16, 5), set(cr, 0x601010, 0.75), cairo_fill(cr);
-    });
-    picture(dir / "star.p", 16, 16, [](cairo_t* cr) { star(cr, 8, 8.5, 7.5, 3.2), fillOutlined(cr, 0xffd030, 0x6a4a00, 1); });
+    picture(dir / "countdown.p", 60, 14,
+            [](cairo_t* cr) { roundRect(cr, 0, 0, 60, 14, 4), set(cr, 0x000000, 0.65), cairo_fill(cr); });
+    picture(dir / "countdown1.p", 80, 16,
+            [](cairo_t* cr) { roundRect(cr, 0, 0, 80, 16, 5), set(cr, 0x601010, 0.75), cairo_fill(cr); });
+    picture(dir / "star.p", 16, 16,
+            [](cairo_t* cr) { star(cr, 8, 8.5, 7.5, 3.2), fillOutlined(cr, 0xffd030, 0x6a4a00, 1); });
     // The selection frame: gold corner brackets breathing over six frames.
     for (int f = 0; f < 6; ++f) {
         picture(dir / ("select" + std::to_string(f + 1) + ".p"), 72, 72, [f](cairo_t* cr) {
             const double in = 2 + 2 * std::sin(f * kPi / 3), a = 0.65 + 0.35 * std::cos(f * kPi / 3);
             set(cr, 0xffe060, a), cairo_set_line_width(cr, 3.5), cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             const double lo = in, hi = 72 - in, len = 18;
-            for (auto [x, y, dx, dy] : {std::array<double, 4>{lo, lo, 1, 1}, {hi, lo, -1, 1}, {lo, hi, 1, -1},
-                                        {hi, hi, -1, -1}}) {
+            for (auto [x, y, dx, dy] :
+                 {std::array<double, 4>{lo, lo, 1, 1}, {hi, lo, -1, 1}, {lo, hi, 1, -1}, {hi, hi, -1, -1}}) {
                 cairo_move_to(cr, x, y + dy * len), cairo_line_to(cr, x, y), cairo_line_to(cr, x + dx * len, y);
             }
             cairo_stroke(cr);
@@ -586,23 +590,24 @@ void cellArt(const fs::path& res) {
     for (const Glint& g : {Glint{"super4", 64, kQuality[3]}, Glint{"super5", 64, kQuality[4]},
                            Glint{"super9", 84, kQuality[3]}, Glint{"super10", 84, kQuality[4]}}) {
         for (int f = 0; f < 8; ++f) {
-            picture(dir / (std::string(g.name) + "_" + std::to_string(f + 1) + ".p"), g.size, g.size, [&, f](cairo_t* cr) {
-                border(cr, g.size, g.color, 2.5);
-                const double s = g.size - 6, t = f / 8.0 * 4;  // position along the perimeter
-                const int side = int(t);
-                const double u = (t - side) * s;
-                const double x = 3 + (side == 0 ? u : side == 1 ? s : side == 2 ? s - u : 0);
-                const double y = 3 + (side == 0 ? 0 : side == 1 ? u : side == 2 ? s : s - u);
-                cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, 10);
-                cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-                Rgb k = hex(g.color);
-                cairo_pattern_add_color_stop_rgba(p, 0.4, k.r, k.g, k.b, 0.8);
-                cairo_pattern_add_color_stop_rgba(p, 1, k.r, k.g, k.b, 0);
-                cairo_set_source(cr, p);
-                cairo_arc(cr, x, y, 10, 0, 2 * kPi);
-                cairo_fill(cr);
-                cairo_pattern_destroy(p);
-            });
+            picture(dir / (std::string(g.name) + "_" + std::to_string(f + 1) + ".p"), g.size, g.size,
+                    [&, f](cairo_t* cr) {
+                        border(cr, g.size, g.color, 2.5);
+                        const double s = g.size - 6, t = f / 8.0 * 4;  // position along the perimeter
+                        const int side = int(t);
+                        const double u = (t - side) * s;
+                        const double x = 3 + (side == 0 ? u : side == 1 ? s : side == 2 ? s - u : 0);
+                        const double y = 3 + (side == 0 ? 0 : side == 1 ? u : side == 2 ? s : s - u);
+                        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, 10);
+                        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+                        Rgb k = hex(g.color);
+                        cairo_pattern_add_color_stop_rgba(p, 0.4, k.r, k.g, k.b, 0.8);
+                        cairo_pattern_add_color_stop_rgba(p, 1, k.r, k.g, k.b, 0);
+                        cairo_set_source(cr, p);
+                        cairo_arc(cr, x, y, 10, 0, 2 * kPi);
+                        cairo_fill(cr);
+                        cairo_pattern_destroy(p);
+                    });
         }
     }
     // The red alert overlay: red edges fading to a clear middle.
@@ -676,8 +681,8 @@ void sounds(const fs::path& res) {
     // 112 beats per minute, looping cleanly.
     std::vector<float> march;
     const double beat = 60.0 / 112;
-    const int melody[] = {-9, -5, -2, 3, 3, 0, -2, -5, -9, -5, -2, 3, 7, 3, 0, 3,
-                          5,  3,  0, -2, 0, -2, -5, -9, -5, -2, -5, -9, -14, -9, -9, -9};
+    const int melody[] = {-9, -5, -2, 3,  3, 0,  -2, -5, -9, -5, -2, 3,  7,   3,  0,  3,
+                          5,  3,  0,  -2, 0, -2, -5, -9, -5, -2, -5, -9, -14, -9, -9, -9};
     for (int i = 0; i < 32; ++i) {
         tone(march, i * beat / 2, beat / 2 * 0.9, note(melody[i]), 0.5, true);
         if (i % 4 == 0) tone(march, i * beat / 2, beat * 1.8, note(melody[i] - 24), 0.35, false);
@@ -832,7 +837,8 @@ void drawRecruit(cairo_t* cr, const Recruit& r) {
         cairo_rectangle(cr, -12, -3, 92, 7), fillOutlined(cr, 0x3a3a3a, dark, 1.5);
         cairo_rectangle(cr, 78, -2, 14, 4), fillOutlined(cr, 0xb0b0b0, dark, 1);
         cairo_restore(cr);
-        for (int side : {-1, 1}) cairo_rectangle(cr, side * 22 - 8, -126, 16, 14), fillOutlined(cr, 0x6a5a30, dark, 1.5);
+        for (int side : {-1, 1})
+            cairo_rectangle(cr, side * 22 - 8, -126, 16, 14), fillOutlined(cr, 0x6a5a30, dark, 1.5);
         break;
     case Arm::Artillery:  // binoculars and a shell under the arm
         cairo_move_to(cr, -16, -214), cairo_line_to(cr, 0, -176), cairo_line_to(cr, 16, -214);
@@ -880,7 +886,8 @@ void createRoleArt(const fs::path& res) {
     for (const auto& a : arms)
         for (int look = 0; look < 2; ++look) {
             const Recruit r{a.arm, look == 1};
-            recruitPicture(res / "assets/image/vocationimage" / (std::to_string(a.vocation * 100 + look + 1) + ".p"), r);
+            recruitPicture(res / "assets/image/vocationimage" / (std::to_string(a.vocation * 100 + look + 1) + ".p"),
+                           r);
             recruitHead(dir / ("head" + std::to_string(a.vocation) + std::to_string(look) + ".p"), r);
         }
 
@@ -892,7 +899,8 @@ void createRoleArt(const fs::path& res) {
         cairo_pattern_add_color_stop_rgb(sky, 1, 0.86, 0.6, 0.34);
         cairo_set_source(cr, sky), cairo_paint(cr), cairo_pattern_destroy(sky);
         for (int i = 0; i < 2; ++i) {  // searchlights
-            cairo_move_to(cr, 150 + i * 520, 330), cairo_line_to(cr, 40 + i * 640, 0), cairo_line_to(cr, 120 + i * 600, 0);
+            cairo_move_to(cr, 150 + i * 520, 330), cairo_line_to(cr, 40 + i * 640, 0),
+                cairo_line_to(cr, 120 + i * 600, 0);
             cairo_close_path(cr), set(cr, 0xfff4d0, 0.08), cairo_fill(cr);
         }
         set(cr, 0x3a3440);  // ruined skyline
@@ -951,7 +959,8 @@ void createRoleArt(const fs::path& res) {
                 cairo_arc(cr, 22, 20, 11, -0.8, 0.8), cairo_stroke(cr);
             } else {
                 set(cr, 0xe04030);
-                cairo_move_to(cr, 25, 15), cairo_line_to(cr, 33, 25), cairo_move_to(cr, 33, 15), cairo_line_to(cr, 25, 25);
+                cairo_move_to(cr, 25, 15), cairo_line_to(cr, 33, 25), cairo_move_to(cr, 33, 15),
+                    cairo_line_to(cr, 25, 25);
                 cairo_stroke(cr);
             }
         });

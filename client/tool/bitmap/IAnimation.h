@@ -33,9 +33,9 @@ struct Sequence {
 // as "5") is that number; any other text is a label.
 class AnimationFrame {
 public:
-    AnimationFrame(int frame) : value_(double(frame)) {}            // NOLINT: implicit on purpose
-    AnimationFrame(double frame) : value_(frame) {}                 // NOLINT
-    AnimationFrame(std::string label) : value_(std::move(label)) {}  // NOLINT
+    AnimationFrame(int frame) : value_(double(frame)) {}               // NOLINT: implicit on purpose
+    AnimationFrame(double frame) : value_(frame) {}                    // NOLINT
+    AnimationFrame(std::string label) : value_(std::move(label)) {}    // NOLINT
     AnimationFrame(const char* label) : value_(std::string(label)) {}  // NOLINT
 
     // The whole part of the number, when the frame is given as one.

@@ -143,8 +143,8 @@ void SequencedAnimation::prevFrame() {
 void SequencedAnimation::addSequence(const std::string& name, int startFrame, int endFrame, int loops, int playMode,
                                      std::optional<std::string> nextSequence, int nextSequenceDelay) {
     if (destroyed_) return;
-    sequences_[name] = Sequence{name, startFrame, endFrame, loops, playMode, std::move(nextSequence),
-                                nextSequenceDelay};
+    sequences_[name] =
+        Sequence{name, startFrame, endFrame, loops, playMode, std::move(nextSequence), nextSequenceDelay};
 }
 
 void SequencedAnimation::removeSequence(const std::string& name) { sequences_.erase(name); }

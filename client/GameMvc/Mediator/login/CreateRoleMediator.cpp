@@ -44,12 +44,11 @@ constexpr int kMusicOn = 2;
 // The name kind the server draws from: 2 for look 0, 1 for look 1.
 int32_t nameKind(int look) { return look == 0 ? 2 : 1; }
 
-int randomBelow(int n) {
-    return std::min(n - 1, int(std::floor(rt::Runtime::get().randomUnit() * n)));
-}
+int randomBelow(int n) { return std::min(n - 1, int(std::floor(rt::Runtime::get().randomUnit() * n))); }
 
 template <class T>
-std::shared_ptr<T> child(const rt::DisplayObjectContainer* parent, const char* name, std::vector<std::string>& missing) {
+std::shared_ptr<T> child(const rt::DisplayObjectContainer* parent, const char* name,
+                         std::vector<std::string>& missing) {
     auto found = parent ? std::dynamic_pointer_cast<T>(parent->getChildByName(name)) : nullptr;
     if (!found) missing.emplace_back(name);
     return found;
