@@ -1,11 +1,21 @@
 #pragma once
-// The initial parameters the server sends once after login ("ARGS_INIT_R").
-// chatInterval belongs here; the other fields are held here for the
-// features that use them (equipment, corps, VIP, anti-bot) until those
-// keep their own copies.
+// The session parameters the server sends once after login ("ARGS_INIT_R",
+// read by R_ArgsInitCmd). The chat interval is this record's own (the chat
+// proxy reads it at its first send check; 0 until the packet arrives: no
+// wait between messages); awardCost_technology is kept and never written.
+//
+// The other values belong to feature owners that keep them: GameConst
+// (the revive item id) and PacketConst (the two run-time ops) take theirs
+// directly. The equipment, corps, VIP and anti-bot holders take the groups
+// below, which wait here, by owner, until those classes exist:
+//   equipment   -> EquipmentProxy.openHoleItemsMoney
+//   corps       -> CorpsInfoProxy.fortuneScale, contributeScale, activiteOpenInfo
+//   vip         -> VipProxy.expTotalTime, hasGainFirstRechargAward, firstRechargeAwards
+//   preventPlug -> PreventPlugTool.delay, fbPreventPlugTypes
 //
 // Everyone reads the one record; only R_ArgsInitCmd replaces it, with a
-// record it has read in full.
+// record it has read in full. A later packet replaces every list (the
+// first-recharge tiers only when it carries them).
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -16,7 +26,7 @@ class R_ArgsInitCmd;
 
 struct ArgsInitVo {
     struct RewardItem {
-        int32_t type = 0;
+        int32_t type = 0;  // 2: an item id in prop; 3 and 4: two currencies, the amount in prop
         int32_t prop = 0;
         bool operator==(const RewardItem&) const = default;
     };
@@ -26,23 +36,37 @@ struct ArgsInitVo {
         bool operator==(const RechargeTier&) const = default;
     };
 
-    // The parameters of this session (all zero and empty before the reply).
+    // The parameters of this session (all zero and empty before the packet).
     static const ArgsInitVo& instance();
     // Replaces them.
     static void commit(ArgsInitVo next, rt::PassKey<R_ArgsInitCmd>);
-    // Back to the values before the reply (tests).
+    // Back to the values before the packet (tests).
     static void reset();
 
     int32_t chatInterval = 0;  // ms between two chat messages of the player
     int32_t awardCost_technology = 0;
 
-    std::vector<int32_t> openHoleItemsMoney;  // by holes already open
-    int32_t fortuneScale = 0;
-    int32_t contributeScale = 0;
-    std::vector<std::pair<int32_t, int32_t>> activiteOpenInfo;  // (activity id, corps level)
-    int32_t expTotalTime = 0;                                   // VIP trial length
-    bool hasGainFirstRechargAward = false;
-    std::vector<RechargeTier> firstRechargeAwards;  // kept when the award is taken
-    int32_t preventPlugDelay = 0;                   // anti-bot period, ms
-    std::vector<int32_t> fbPreventPlugTypes;        // room types with the anti-bot beat
+    struct Equipment {
+        std::vector<int32_t> openHoleItemsMoney;  // items to open a chip hole, by holes already open
+        bool operator==(const Equipment&) const = default;
+    } equipment;
+    struct Corps {
+        int32_t fortuneScale = 0;                                   // corps fortune per unit donated
+        int32_t contributeScale = 0;                                // contribution per unit donated
+        std::vector<std::pair<int32_t, int32_t>> activiteOpenInfo;  // (corps activity id, corps level it opens at)
+        bool operator==(const Corps&) const = default;
+    } corps;
+    struct Vip {
+        int32_t expTotalTime = 0;  // VIP trial length
+        bool hasGainFirstRechargAward = false;
+        std::vector<RechargeTier> firstRechargeAwards;  // kept while the award is taken
+        bool operator==(const Vip&) const = default;
+    } vip;
+    struct PreventPlug {
+        int32_t delay = 0;                        // anti-bot heartbeat period, ms
+        std::vector<int32_t> fbPreventPlugTypes;  // dungeon room types with the heartbeat
+        bool operator==(const PreventPlug&) const = default;
+    } preventPlug;
+
+    bool operator==(const ArgsInitVo&) const = default;
 };

@@ -1,12 +1,15 @@
 // The requests of the login proxy and the do-not-remind switch, byte for
-// byte after unscrambling: LOGIN (server type, parameter), ENTER (index) and
-// TODAY_NOTICE_SWITCH_ADD (the key as an int).
+// byte after unscrambling: LOGIN (server type, parameter), CREATE_ROLE
+// (name, platform, template, sound word), RANDOM_NAME (the name kind),
+// ENTER (index) and TODAY_NOTICE_SWITCH_ADD (the key as an int).
 #include <gtest/gtest.h>
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst4.h"
 #include "GameLogic/Network/SendPacket.h"
+#include "GameMvc/Command/LoginCommand/Net/S_CreateRoleCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/S_LoginCmd.h"
+#include "GameMvc/Command/LoginCommand/Net/S_RandomNameCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/SocketProxy.h"
@@ -14,6 +17,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/net/MemorySocket.h"
 #include "sdk/ServerInfoUtils.h"
+#include "tool/SoundTool.h"
 
 namespace {
 
@@ -29,6 +33,8 @@ protected:
         f.registerProxy(login);
         f.registerCommand<S_LoginCmd>(PacketConst::LOGIN_S);
         f.registerCommand<S_TodayNoticeSwitchAddCmd>(PacketConst::TODAY_NOTICE_SWITCH_ADD_S);
+        f.registerCommand<S_CreateRoleCmd>(PacketConst::CREATE_ROLE_S);
+        f.registerCommand<S_RandomNameCmd>(PacketConst::RANDOM_NAME_S);
         f.retrieve<SocketProxy>(SocketProxy::NAME)->conToServer("127.0.0.1", 1);
         socket->acceptConnect();
         socket->clearWritten();
@@ -61,6 +67,9 @@ protected:
         out.insert(out.end(), s.begin(), s.end());
         return out;
     }
+    static void appendInt(std::vector<uint8_t>& out, uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
+    }
 
     std::shared_ptr<rt::MemorySocket> socket;
     std::shared_ptr<LoginProxy> login;
@@ -80,6 +89,49 @@ TEST_F(LoginRequests, LoginCarriesTheServerTypeAndTheParameter) {
     rt::Facade::getInstance().send(PacketConst::LOGIN_S, std::string());
     f = take();
     EXPECT_EQ(f.body, std::vector<uint8_t>{0xFB}) << "an empty parameter writes nothing after the type";
+}
+
+// The sound word: bit value 1 while music plays, 2 while effects do not.
+TEST_F(LoginRequests, CreateRoleCarriesTheNameThePlatformTheTemplateAndTheSoundWord) {
+    struct Case {
+        bool music, effects;
+        std::string generalID;
+        uint32_t sentId, word;
+    };
+    const int platform = ServerInfoUtils::PlatformId;
+    ServerInfoUtils::PlatformId = 7;
+    for (const Case& c : {Case{true, true, "10401", 10401, 1}, Case{true, false, "10402", 10402, 3},
+                          Case{false, true, "4294967295", 4294967295u, 0}, Case{false, false, "x1", 0, 2}}) {
+        SoundTool::setPlayMusic(c.music);
+        SoundTool::setPlaySoundEffect(c.effects);
+        rt::Facade::getInstance().send(PacketConst::CREATE_ROLE_S, CreateRoleRequest{"铁锤", c.generalID});
+        Frame f = take();
+        EXPECT_EQ(f.op, PacketConst::CREATE_ROLE);
+        std::vector<uint8_t> want = text("铁锤");
+        appendInt(want, 7);
+        appendInt(want, c.sentId);
+        appendInt(want, c.word);
+        EXPECT_EQ(f.body, want) << c.music << c.effects;
+    }
+    ServerInfoUtils::PlatformId = platform;
+
+    // An empty name writes nothing before the platform id.
+    login->createRole("", 10101, 1);
+    Frame f = take();
+    std::vector<uint8_t> want;
+    appendInt(want, uint32_t(platform));
+    appendInt(want, 10101);
+    appendInt(want, 1);
+    EXPECT_EQ(f.body, want);
+}
+
+TEST_F(LoginRequests, RandomNameSendsTheKindAsOneByte) {
+    for (int32_t kind : {2, 1}) {
+        rt::Facade::getInstance().send(PacketConst::RANDOM_NAME_S, kind);
+        Frame f = take();
+        EXPECT_EQ(f.op, PacketConst::RANDOM_NAME);
+        EXPECT_EQ(f.body, std::vector<uint8_t>{uint8_t(kind)});
+    }
 }
 
 TEST_F(LoginRequests, EnterMarksTheGameEnteredAndSendsTheIndex) {

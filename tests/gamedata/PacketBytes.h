@@ -9,8 +9,9 @@
 
 static_assert(std::endian::native == std::endian::little, "the byte builder writes host order");
 
-// Builds a received body byte by byte (little-endian), then wraps it in an
-// incoming frame (int32 length, uint16 op, body) for RecvPacket.
+// Builds a body byte by byte (little-endian): a received one, wrapped in an
+// incoming frame (int32 length, uint16 op, body) for RecvPacket, or the
+// expected bytes of a request.
 class PacketBytes {
 public:
     PacketBytes& i8(int8_t v) { return raw(&v, 1); }
@@ -27,6 +28,7 @@ public:
         return *this;
     }
     size_t size() const { return bytes_.size(); }
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
 
     RecvPacket packet(uint16_t op = 0) const {
         std::vector<uint8_t> frame;

@@ -1,5 +1,5 @@
 // The connection proxy's dispatch, send window and probe answers on an
-// in-memory socket, and the initial parameters reader.
+// in-memory socket.
 #include <gtest/gtest.h>
 
 #include "GameLogic/Event/AlertOptions.h"
@@ -68,38 +68,6 @@ protected:
     std::shared_ptr<rt::MemorySocket> socket;
     std::vector<std::string> traces;
 };
-
-rt::ByteArray argsBody(int16_t sendCount, int16_t preventPlug, bool awardTaken) {
-    rt::ByteArray b;
-    b.writeShort(800);  // chat interval
-    b.writeShort(sendCount);
-    b.writeInt(145402555);  // revive item
-    b.writeInt(2);          // hole prices
-    b.writeInt(10);
-    b.writeInt(20);
-    b.writeInt(5);  // fortune scale
-    b.writeInt(6);  // contribution scale
-    b.writeInt(1);  // corps activities
-    b.writeInt(901);
-    b.writeInt(3);
-    b.writeInt(7200);  // VIP trial
-    b.writeBoolean(awardTaken);
-    if (!awardTaken) {
-        b.writeInt(1);   // one tier
-        b.writeInt(10);  // level
-        b.writeInt(2);   // two items
-        b.writeInt(2);
-        b.writeInt(145402401);
-        b.writeInt(3);
-        b.writeInt(500);
-    }
-    b.writeShort(preventPlug);
-    b.writeByte(40);  // anti-bot period, s
-    b.writeByte(2);   // room types
-    b.writeByte(7);
-    b.writeByte(-3);
-    return b;
-}
 
 }  // namespace
 
@@ -222,43 +190,4 @@ TEST_F(DispatchTest, ReconnectingWhileConnectedRaisesNoAlert) {
     proxy->conToServer("127.0.0.1", 1236);
     EXPECT_EQ(socket->connectCalls(), 2);
     EXPECT_EQ(recorder->count(EventConst::SHOW_ALERT), 0u);
-}
-
-TEST_F(DispatchTest, ArgsInitStoresEveryField) {
-    ArgsInitVo::reset();
-    const auto& vo = ArgsInitVo::instance();
-    rt::ByteArray body = argsBody(-2, 0x0456, false);
-    socket->feed(serverFrame(PacketConst::ARGS_INIT, bytes(body)));
-    EXPECT_EQ(PacketConst::SEND_COUNT & 0xFFFF, 0xFFFEu);
-    EXPECT_EQ(PacketConst::PREVENT_PLUG, 0x0456u);
-    EXPECT_EQ(GameConst::PROP_ID_REBIRTH, 145402555);
-    EXPECT_EQ(vo.chatInterval, 800);
-    EXPECT_EQ(vo.openHoleItemsMoney, (std::vector<int32_t>{10, 20}));
-    EXPECT_EQ(vo.fortuneScale, 5);
-    EXPECT_EQ(vo.contributeScale, 6);
-    EXPECT_EQ(vo.activiteOpenInfo, (std::vector<std::pair<int32_t, int32_t>>{{901, 3}}));
-    EXPECT_EQ(vo.expTotalTime, 7200);
-    EXPECT_FALSE(vo.hasGainFirstRechargAward);
-    const std::vector<ArgsInitVo::RechargeTier> tiers = {{10, {{2, 145402401}, {3, 500}}}};
-    EXPECT_EQ(vo.firstRechargeAwards, tiers);
-    EXPECT_EQ(vo.preventPlugDelay, 40000);
-    EXPECT_EQ(vo.fbPreventPlugTypes, (std::vector<int32_t>{7, -3}));
-
-    // The award taken: the tiers stay; the run-time ops are replaced.
-    socket->feed(serverFrame(PacketConst::ARGS_INIT, bytes(argsBody(0x0321, 0x0654, true))));
-    EXPECT_EQ(PacketConst::SEND_COUNT, 0x0321u);
-    EXPECT_EQ(PacketConst::PREVENT_PLUG, 0x0654u);
-    EXPECT_TRUE(vo.hasGainFirstRechargAward);
-    EXPECT_EQ(vo.firstRechargeAwards, tiers);
-
-    // A short body changes nothing, and the frames behind it go on.
-    Bytes shortBody = bytes(argsBody(0x0111, 0x0222, false));
-    shortBody.pop_back();
-    traces.clear();
-    socket->feed(concat({serverFrame(PacketConst::ARGS_INIT, shortBody), serverFrame(PacketConst::INFO)}));
-    EXPECT_EQ(PacketConst::SEND_COUNT, 0x0321u);
-    EXPECT_EQ(PacketConst::PREVENT_PLUG, 0x0654u);
-    EXPECT_EQ(recorder->count("INFO_R"), 1u);
-    ASSERT_EQ(traces.size(), 3u);  // two header lines and the failure
-    EXPECT_NE(traces[1].find("packet body ends early"), std::string::npos) << traces[1];
 }

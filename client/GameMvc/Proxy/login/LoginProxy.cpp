@@ -18,6 +18,18 @@ void LoginProxy::login(const std::string& urlParam) {
         NAME);
 }
 
+void LoginProxy::createRole(const std::string& name, uint32_t generalID, uint32_t settingPara) {
+    sendRequest(
+        PacketConst::CREATE_ROLE,
+        [&](SendPacket& p) {
+            p.writeStr(name);
+            p.writeInt(ServerInfoUtils::PlatformId);
+            p.writeUint(generalID);
+            p.writeUint(settingPara);
+        },
+        NAME);
+}
+
 void LoginProxy::enterGame(const std::string& index) {
     isEnterGame_ = true;
     sendRequest(

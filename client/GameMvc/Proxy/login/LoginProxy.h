@@ -1,8 +1,11 @@
 #pragma once
 // The login state of the session: whether the request to enter the game has
 // been sent (the load bars switch from the start-up bar to the small bar on
-// it), and the two requests that begin a session: LOGIN with the login
-// parameter and ENTER with the chosen index.
+// it), whether this run created the role (firstLogin, with the general
+// template of the new role in createId), and the three requests that begin
+// a session: LOGIN with the login parameter, CREATE_ROLE for an account
+// without a role, and ENTER with the chosen index.
+#include <cstdint>
 #include <string>
 
 #include "rt/mvc/Facade.h"
@@ -19,12 +22,24 @@ public:
     bool isFirst() const { return isFirst_; }
     void setIsFirst(bool v) { isFirst_ = v; }
 
+    // True once a role was created in this run; never set back.
+    bool firstLogin() const { return firstLogin_; }
+    void setFirstLogin(bool v) { firstLogin_ = v; }
+    // The general template of the role created in this run (0: none).
+    int32_t createId() const { return createId_; }
+    void setCreateId(int32_t id) { createId_ = id; }
+
     // Sends op LOGIN: a byte with the server type, then the login parameter.
     void login(const std::string& urlParam);
+    // Sends op CREATE_ROLE: the name, the platform id, the general template
+    // and the sound settings word, all but the name as 32-bit integers.
+    void createRole(const std::string& name, uint32_t generalID, uint32_t settingPara);
     // Marks the game as entered and sends op ENTER with the index text.
     void enterGame(const std::string& index);
 
 private:
     bool isEnterGame_ = false;
     bool isFirst_ = true;
+    bool firstLogin_ = false;
+    int32_t createId_ = 0;
 };

@@ -5,53 +5,59 @@
 #include "GameMvc/ClassFactories.h"
 #include "VO/ArgsInitVo.h"
 
+namespace {
+
+// A run-time op is held as the signed value; only its low 16 bits are
+// compared with the op of a frame.
+uint32_t runtimeOp(int16_t value) { return static_cast<uint32_t>(static_cast<int32_t>(value)); }
+
+}  // namespace
+
 void R_ArgsInitCmd::read(RecvPacket& p) {
     ArgsInitVo next = ArgsInitVo::instance();
 
     next.chatInterval = p.readShort();
-    // A run-time op is held as the signed value; only its low 16 bits are
-    // compared with the op of a frame.
-    const uint32_t sendCountOp = static_cast<uint32_t>(static_cast<int32_t>(p.readShort()));
+    const uint32_t sendCountOp = runtimeOp(p.readShort());
     const int32_t rebirthId = p.readInt();
 
     int32_t n = p.readInt();
-    next.openHoleItemsMoney.clear();
-    for (int32_t i = 0; i < n; ++i) next.openHoleItemsMoney.push_back(p.readInt());
+    next.equipment.openHoleItemsMoney.clear();
+    for (int32_t i = 0; i < n; ++i) next.equipment.openHoleItemsMoney.push_back(p.readInt());
 
-    next.fortuneScale = p.readInt();
-    next.contributeScale = p.readInt();
+    next.corps.fortuneScale = p.readInt();
+    next.corps.contributeScale = p.readInt();
     n = p.readInt();
-    next.activiteOpenInfo.clear();
+    next.corps.activiteOpenInfo.clear();
     for (int32_t i = 0; i < n; ++i) {
-        int32_t id = p.readInt();
-        int32_t level = p.readInt();
-        next.activiteOpenInfo.emplace_back(id, level);
+        const int32_t id = p.readInt();
+        const int32_t level = p.readInt();
+        next.corps.activiteOpenInfo.emplace_back(id, level);
     }
 
-    next.expTotalTime = p.readInt();
-    next.hasGainFirstRechargAward = p.readBoolean();
-    if (!next.hasGainFirstRechargAward) {
+    next.vip.expTotalTime = p.readInt();
+    next.vip.hasGainFirstRechargAward = p.readBoolean();
+    if (!next.vip.hasGainFirstRechargAward) {
         n = p.readInt();
-        next.firstRechargeAwards.clear();
+        next.vip.firstRechargeAwards.clear();
         for (int32_t i = 0; i < n; ++i) {
             ArgsInitVo::RechargeTier tier;
             tier.level = p.readInt();
-            int32_t m = p.readInt();
+            const int32_t m = p.readInt();
             for (int32_t k = 0; k < m; ++k) {
                 ArgsInitVo::RewardItem item;
                 item.type = p.readInt();
                 item.prop = p.readInt();
                 tier.items.push_back(item);
             }
-            next.firstRechargeAwards.push_back(std::move(tier));
+            next.vip.firstRechargeAwards.push_back(std::move(tier));
         }
     }
 
-    const uint32_t preventPlugOp = static_cast<uint32_t>(static_cast<int32_t>(p.readShort()));
-    next.preventPlugDelay = p.readByte() * 1000;
+    const uint32_t preventPlugOp = runtimeOp(p.readShort());
+    next.preventPlug.delay = p.readByte() * 1000;
     n = p.readByte();
-    next.fbPreventPlugTypes.clear();
-    for (int32_t i = 0; i < n; ++i) next.fbPreventPlugTypes.push_back(p.readByte());
+    next.preventPlug.fbPreventPlugTypes.clear();
+    for (int32_t i = 0; i < n; ++i) next.preventPlug.fbPreventPlugTypes.push_back(p.readByte());
 
     ArgsInitVo::commit(std::move(next), {});
     PacketConst::SEND_COUNT = sendCountOp;

@@ -1,0 +1,11 @@
+#pragma once
+// "RANDOM_NAME_S": the body is the name kind (2 for the first look of a
+// vocation, 1 for the second); it goes to the server as one byte (op
+// RANDOM_NAME).
+#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameMvc/Command/RequestCommand.h"
+
+class S_RandomNameCmd : public RequestCommand<PacketConst::RANDOM_NAME_S> {
+protected:
+    void run(const int32_t& kind) override;
+};
