@@ -15,8 +15,6 @@
 #include "rt/platform/SdlPlatform.h"
 #include "sdk/ServerSettings.h"
 #include "rt/sound/Sound.h"
-#include "tool/RuntimeSoundOutput.h"
-#include "tool/SoundTool.h"
 
 namespace {
 
@@ -29,7 +27,6 @@ void startClient(rt::Stage& stage) {
         return;
     }
     rt::installSkinAssets();    // skin libraries of the loader list can be read
-    SoundTool::setOutput(std::make_shared<RuntimeSoundOutput>());
     ServerSettings::apply();    // server.* settings, for runs without the launcher
     stage.addChild(rt::make<Main>());
 }

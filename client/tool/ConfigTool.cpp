@@ -1,5 +1,7 @@
 #include "tool/ConfigTool.h"
 
+#include <pugixml.hpp>
+
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 
@@ -51,12 +53,80 @@ std::vector<TxtRow> allMatches(const TxtTable& rows, const Pairs& pairs) {
 }
 }  // namespace
 
-bool ConfigTool::matches(const TxtRow& row, int slot, const ConfigPair& pair) {
-    const auto value = row.table()->field(row.position(), slot);
+namespace {
+bool fieldMatches(std::optional<std::string_view> value, const ConfigPair& pair) {
     if (!value) return false;
     if (!pair.isNumber) return *value == pair.text;
     const auto number = NumberText::parse(*value);
     return number && *number == pair.number;
+}
+
+// The field of an XML item: the text of its child element of that column.
+std::optional<std::string_view> itemField(pugi::xml_node item, std::string_view column) {
+    for (pugi::xml_node child : item.children()) {
+        if (child.type() == pugi::node_element && column == child.name())
+            return std::string_view(child.child_value());
+    }
+    return std::nullopt;
+}
+
+template <class Visit>
+void scanItems(const pugi::xml_document& doc, std::initializer_list<ConfigPair> pairs, Visit&& visit) {
+    for (pugi::xml_node item : doc.document_element().children("item")) {
+        bool all = true;
+        for (const ConfigPair& pair : pairs) {
+            if (!fieldMatches(itemField(item, pair.column), pair)) {
+                all = false;
+                break;
+            }
+        }
+        if (all && !visit(item)) return;
+    }
+}
+}  // namespace
+
+bool ConfigTool::matches(const TxtRow& row, int slot, const ConfigPair& pair) {
+    return fieldMatches(row.table()->field(row.position(), slot), pair);
+}
+
+pugi::xml_node ConfigTool::getOneVO(const pugi::xml_document& doc, std::initializer_list<ConfigPair> pairs) {
+    pugi::xml_node found;
+    scanItems(doc, pairs, [&](pugi::xml_node item) {
+        found = item;
+        return false;
+    });
+    return found;
+}
+
+std::optional<std::vector<pugi::xml_node>> ConfigTool::getAllVO(const pugi::xml_document& doc,
+                                                                std::initializer_list<ConfigPair> pairs) {
+    std::vector<pugi::xml_node> found;
+    scanItems(doc, pairs, [&](pugi::xml_node item) {
+        found.push_back(item);
+        return true;
+    });
+    if (found.empty()) return std::nullopt;
+    return found;
+}
+
+std::vector<pugi::xml_node> ConfigTool::getAllItemVO(const pugi::xml_document& doc) {
+    std::vector<pugi::xml_node> all;
+    for (pugi::xml_node child : doc.document_element().children()) all.push_back(child);
+    return all;
+}
+
+pugi::xml_node ConfigTool::getOneVoByIndex(const pugi::xml_document& doc, const ConfigPair& pair,
+                                           const TxtIndex& index) {
+    const std::string wanted = pair.wantedText();
+    const auto position = index.find(wanted);
+    if (!position) return {};
+    uint32_t at = 0;
+    for (pugi::xml_node item : doc.document_element().children("item")) {
+        if (at++ != *position) continue;
+        const auto value = itemField(item, pair.column);
+        return value && *value == wanted ? item : pugi::xml_node();
+    }
+    return {};
 }
 
 TxtRow ConfigTool::getOneVO(const TxtTable& rows, std::initializer_list<ConfigPair> pairs) {

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tool/TxtDataToArray.h"
+
+namespace pugi {
+class xml_document;
+class xml_node;
+}  // namespace pugi
 
 // One condition of a row lookup: a column and the wanted value. A wanted
 // number matches a field whose text converts to the same number (white space
@@ -38,7 +44,8 @@ struct ConfigPair {
     std::string wantedText() const;
 };
 
-// Row lookups over a parsed text table. Rows are tried in file order.
+// Row lookups over a parsed text table (or an XML document of "item"
+// elements). Rows are tried in file order.
 class ConfigTool {
 public:
     // The first row matching every pair, or no row.
@@ -53,6 +60,18 @@ public:
     // value's decimal text gives the row position; that row is the result only
     // when its field for the column is that same text.
     static TxtRow getOneVoByIndex(const TxtTable& rows, const ConfigPair& pair, const TxtIndex& index);
+
+    // The same lookups over an XML document: the rows are the root's "item"
+    // children and a field is the text of the item's child element of that
+    // name (an item without that child has the field absent). getAllVO gives
+    // nothing, not an empty list, when no item matches; getAllItemVO gives
+    // every child of the root; the index form counts the item children.
+    static pugi::xml_node getOneVO(const pugi::xml_document& doc, std::initializer_list<ConfigPair> pairs);
+    static std::optional<std::vector<pugi::xml_node>> getAllVO(const pugi::xml_document& doc,
+                                                               std::initializer_list<ConfigPair> pairs);
+    static std::vector<pugi::xml_node> getAllItemVO(const pugi::xml_document& doc);
+    static pugi::xml_node getOneVoByIndex(const pugi::xml_document& doc, const ConfigPair& pair,
+                                          const TxtIndex& index);
 
     // Whether one field matches one pair.
     static bool matches(const TxtRow& row, int slot, const ConfigPair& pair);

@@ -1,7 +1,7 @@
 #include "tool/NumberText.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace NumberText {
@@ -65,6 +65,16 @@ int32_t toInt(std::string_view text) {
 uint32_t toUint(std::string_view text) {
     auto value = parse(text);
     return value ? wrapUint(*value) : 0;
+}
+
+int32_t leadingInt(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    const size_t start = i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i == digits ? 0 : toInt(text.substr(start, i - start));
 }
 
 double toReal(std::string_view text, double fallback) {

@@ -19,6 +19,11 @@ uint32_t toUint(std::string_view text);
 // A real; a text that is not a number gives 0 (or `fallback`).
 double toReal(std::string_view text, double fallback = 0.0);
 
+// The whole number written at the start of the text ("12%" and "12.5" give
+// 12): white space before it is skipped, then an optional sign and digits;
+// 0 when the text does not start with one.
+int32_t leadingInt(std::string_view text);
+
 // A real wrapped to a signed or unsigned 32-bit integer (not finite gives 0).
 int32_t wrapInt(double value);
 uint32_t wrapUint(double value);

@@ -1,5 +1,6 @@
 #include "tool/StringTool.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::string StringTool::convertToHTML(std::string_view text) {
@@ -34,18 +35,22 @@ std::string StringTool::substitute(std::string_view text, const std::vector<std:
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '{') {
-            size_t j = i + 1;
-            size_t index = 0;
-            bool digits = false;
-            while (j < text.size() && text[j] >= '0' && text[j] <= '9' && index <= args.size()) {
-                index = index * 10 + static_cast<size_t>(text[j] - '0');
-                digits = true;
-                ++j;
-            }
-            if (digits && j < text.size() && text[j] == '}' && index < args.size()) {
-                out += args[index];
-                i = j + 1;
-                continue;
+            const size_t close = text.find('}', i + 1);
+            const std::string_view number =
+                close == std::string_view::npos ? std::string_view() : text.substr(i + 1, close - i - 1);
+            // Only the exact decimal text of an argument's position: "{01}" and "{ 1}" stay.
+            const bool digits =
+                std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const bool canonical =
+                !number.empty() && number.size() <= 9 && digits && (number.size() == 1 || number[0] != '0');
+            if (canonical) {
+                size_t index = 0;
+                for (char c : number) index = index * 10 + static_cast<size_t>(c - '0');
+                if (index < args.size()) {
+                    out += args[index];
+                    i = close + 1;
+                    continue;
+                }
             }
         }
         out += text[i++];

@@ -19,8 +19,9 @@ public:
     // Lower-case hexadecimal digits of a colour, without leading zeros ("ff00", "0").
     static std::string hexColour(uint32_t colour);
 
-    // Replaces every "{i}" by args[i] for each i below args.size(); placeholders
-    // without an argument stay. Replaced texts are not scanned again.
+    // Replaces every "{i}" by args[i] for each i below args.size(), i written
+    // exactly as its decimal number ("{01}" stays); placeholders without an
+    // argument stay. Replaced texts are not scanned again.
     static std::string substitute(std::string_view text, const std::vector<std::string>& args);
 
     template <class... Args>

@@ -9,6 +9,7 @@
 #include "rt/mvc/Facade.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/NumberText.h"
 #include "view/comm/CheckBox.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -25,10 +26,21 @@ std::shared_ptr<rt::DisplayObject> part(const std::shared_ptr<rt::DisplayObject>
     return c;
 }
 
+// Loose equality: a number and a text are equal when the text reads as that
+// number ("5" and " 5" equal 5); two texts or two numbers compare as they are.
+bool looselyEqual(const AlertOptions::TodayKey& a, const AlertOptions::TodayKey& b) {
+    if (a.index() == b.index()) return a == b;
+    const auto& number = std::holds_alternative<int32_t>(a) ? a : b;
+    const auto& text = std::holds_alternative<int32_t>(a) ? b : a;
+    const auto value = NumberText::parse(std::get<std::string>(text));
+    return value && *value == std::get<int32_t>(number);
+}
+
 }  // namespace
 
 bool Alert::checkPoint(const AlertOptions::TodayKey& key) {
-    return std::find(notPointArr.begin(), notPointArr.end(), key) != notPointArr.end();
+    return std::any_of(notPointArr.begin(), notPointArr.end(),
+                       [&](const AlertOptions::TodayKey& entry) { return looselyEqual(entry, key); });
 }
 
 Alert::Alert(std::shared_ptr<rt::DisplayObject> skin, const AlertOptions& options, uint32_t stageWidth,

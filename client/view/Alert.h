@@ -36,7 +36,8 @@ public:
     // The do-not-remind keys switched off for the day; one list for the run,
     // replaced whole by the server's flags.
     static inline std::vector<AlertOptions::TodayKey> notPointArr;
-    // True when some entry of notPointArr equals the key.
+    // True when some entry of notPointArr equals the key, loosely: the text
+    // "5" matches the number 5.
     static bool checkPoint(const AlertOptions::TodayKey& key);
 
     // Builds the panel on `skin` (an AlertSkin instance) for the options,

@@ -70,43 +70,53 @@ ItemVoPtr buildChip(int32_t id, const TxtRow& row) {
     return chip;
 }
 
-ItemVoPtr buildEquip(int32_t id, const TxtRow& row) {
-    auto equip = std::make_shared<EquipVo>();
-    equip->id = id;
-    equip->type = 1;
-    equip->equipType = row.integer("type");
-    setCommonFields(*equip, row);
-    equip->rongyuPrice = row.integer("honorPrice");
-    if (!row.view("profession").empty()) equip->profession = StringTool::split(row.view("profession"), ",");
-    equip->soldierMaxNum = row.integer("soldierMaxNum");
-    equip->mAttack = row.integer("mAttack");
-    equip->mDefense = row.integer("mDefense");
-    equip->tAttack = row.integer("tAttack");
-    equip->tDefense = row.integer("tDefense");
-    equip->sAttack = row.integer("sattack");
-    equip->sdesc = row.text("sdesc");
-    equip->strengthEnabled = row.integer("strengthEnabled") == 1;
-    equip->resolveEnabled = row.integer("resolveEnabled") == 1;
-    equip->starMaxCount = row.integer("starMaxCount");
-    if (equip->equipType == 6 || equip->equipType == 7) {
-        equip->medalType = row.integer("medalType");
-        equip->strength = row.integer("strength");
-        equip->constitution = row.integer("constitution");
-        equip->will = row.integer("will");
-        equip->tenacity = row.integer("tenacity");
+void fillEquip(EquipVo& equip, int32_t id, const TxtRow& row) {
+    equip.id = id;
+    equip.type = 1;
+    equip.equipType = row.integer("type");
+    setCommonFields(equip, row);
+    equip.rongyuPrice = row.integer("honorPrice");
+    if (!row.view("profession").empty()) equip.profession = StringTool::split(row.view("profession"), ",");
+    equip.soldierMaxNum = row.integer("soldierMaxNum");
+    equip.mAttack = row.integer("mAttack");
+    equip.mDefense = row.integer("mDefense");
+    equip.tAttack = row.integer("tAttack");
+    equip.tDefense = row.integer("tDefense");
+    equip.sAttack = row.integer("sattack");
+    equip.sdesc = row.text("sdesc");
+    equip.strengthEnabled = row.integer("strengthEnabled") == 1;
+    equip.resolveEnabled = row.integer("resolveEnabled") == 1;
+    equip.starMaxCount = row.integer("starMaxCount");
+    if (equip.equipType == 6 || equip.equipType == 7) {
+        equip.medalType = row.integer("medalType");
+        equip.strength = row.integer("strength");
+        equip.constitution = row.integer("constitution");
+        equip.will = row.integer("will");
+        equip.tenacity = row.integer("tenacity");
     }
-    if (equip->equipType == 7) {
-        equip->createId = row.integer("createId");
-        equip->modelId = row.text("modelId");
-        equip->modelX = row.integer("modelX");
-        equip->modelY = row.integer("modelY");
-        if (!row.view("modelS").empty()) equip->modelS = row.real("modelS", 1.0);
-        equip->sex = row.integer("sex");
+    if (equip.equipType == 7) {
+        equip.createId = row.integer("createId");
+        equip.modelId = row.text("modelId");
+        equip.modelX = row.integer("modelX");
+        equip.modelY = row.integer("modelY");
+        if (!row.view("modelS").empty()) equip.modelS = row.real("modelS", 1.0);
+        equip.sex = row.integer("sex");
         const auto parts = StringTool::split(row.view("totalPoint"), ":");
         if (parts.size() >= 2 && NumberText::toInt(parts[0]) == 1)
-            equip->totalPoint = NumberText::toInt(parts[1]);
+            equip.totalPoint = NumberText::toInt(parts[1]);
     }
+}
+
+ItemVoPtr buildEquip(int32_t id, const TxtRow& row) {
+    auto equip = std::make_shared<EquipVo>();
+    fillEquip(*equip, id, row);
     return equip;
+}
+
+// The value b of a column "a:b"; 0 without a second part.
+int32_t afterColon(const TxtRow& row, std::string_view column) {
+    const auto parts = StringTool::split(row.view(column), ":");
+    return parts.size() >= 2 ? NumberText::toInt(parts[1]) : 0;
 }
 
 ItemVoPtr fromItemTable(int32_t id) {
@@ -174,6 +184,33 @@ std::vector<ItemVoPtr> ItemXmlUtil::createItemBySplitType(int32_t splitType) {
         items.push_back(std::move(item));
     }
     return items;
+}
+
+std::vector<ItemVoPtr> ItemXmlUtil::createItemByType(int32_t type) {
+    std::vector<ItemVoPtr> items;
+    for (TxtRow row : ConfigTool::getAllVO(state().items.table(), {{"type", type}})) {
+        items.push_back(buildItem(row.integer("id"), row));
+    }
+    return items;
+}
+
+bool ItemXmlUtil::replaceEquip(int32_t configId, EquipVo& equip) {
+    if (configId <= 0) return false;
+    const TxtRow row = state().equips.find(static_cast<uint32_t>(configId));
+    if (!row) return false;
+    fillEquip(equip, configId, row);
+    // The eight special combat values, in the order of arrs.
+    static constexpr std::pair<std::string_view, int32_t EquipVo::*> specials[] = {
+        {"withstand", &EquipVo::withstand},       {"evasion", &EquipVo::evasion},
+        {"berserk", &EquipVo::berserk},           {"fightBack", &EquipVo::fightBack},
+        {"kanWithstand", &EquipVo::kanWithstand}, {"kanEvasion", &EquipVo::kanEvasion},
+        {"kanBerserk", &EquipVo::kanBerserk},     {"kanFightBack", &EquipVo::kanFightBack}};
+    equip.arrs.clear();
+    for (const auto& [column, field] : specials) {
+        equip.*field = afterColon(row, column);
+        equip.arrs.push_back(equip.*field);
+    }
+    return true;
 }
 
 int32_t ItemXmlUtil::getItemEffectId(int32_t id) {

@@ -39,6 +39,15 @@ public:
     static ItemVoPtr getItemByCurrencyType(int32_t id, int32_t count);
     // Every item-table row of that split type, in file order (id and common fields).
     static std::vector<ItemVoPtr> createItemBySplitType(int32_t splitType);
+    // Every item-table row of that type, in file order, as createItemById
+    // builds it.
+    static std::vector<ItemVoPtr> createItemByType(int32_t type);
+    // Refills an equipment record from its row (the fields createItemById
+    // sets, id included) and sets the eight special combat values, each the
+    // part after ":" of its column (withstand … kanFightBack), with their list
+    // arrs. The instance fields stay. False, and nothing changes, when the
+    // equipment table has no row of that id.
+    static bool replaceEquip(int32_t configId, EquipVo& equip);
     // The item row's itemEffectId; 0 for id <= 0 or no row.
     static int32_t getItemEffectId(int32_t id);
 

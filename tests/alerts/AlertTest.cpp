@@ -206,6 +206,18 @@ TEST_F(AlertFix, TickedBoxSwitchesTheReminderOffOnceAndLaterAlertsAreSkipped) {
     EXPECT_EQ(count(PacketConst::TODAY_NOTICE_SWITCH_ADD_S), 1u);
 }
 
+TEST_F(AlertFix, TodayKeysCompareLoosely) {
+    using Key = AlertOptions::TodayKey;
+    Alert::notPointArr = {Key{int32_t(5)}, Key{std::string("12")}, Key{std::string("text key")}};
+    EXPECT_TRUE(Alert::checkPoint(Key{std::string("5")})) << "a text that reads as the number";
+    EXPECT_TRUE(Alert::checkPoint(Key{std::string(" 5")}));
+    EXPECT_TRUE(Alert::checkPoint(Key{int32_t(12)}));
+    EXPECT_TRUE(Alert::checkPoint(Key{std::string("text key")}));
+    EXPECT_FALSE(Alert::checkPoint(Key{std::string("012")})) << "two texts compare as they are";
+    EXPECT_FALSE(Alert::checkPoint(Key{std::string("5a")}));
+    EXPECT_FALSE(Alert::checkPoint(Key{int32_t(6)}));
+}
+
 TEST_F(AlertFix, ServerFlagsReplaceTheSwitchedOffList) {
     Alert::notPointArr = {AlertOptions::TodayKey{std::string("text key")}};
     const std::string flags = "0101";

@@ -30,11 +30,12 @@ TEST(AssetList, NamesEveryShippedResourceOnce) {
         start = at + 1;
     }
     std::set<std::string> shipped;
-    for (const char* folder : {"config", "skins"}) {
+    // Music ships in the application's own folder and is never downloaded.
+    for (const char* folder : {"config", "skins", "assets"}) {
         for (const auto& e : fs::recursive_directory_iterator(res / folder)) {
             if (!e.is_regular_file()) continue;
             std::string rel = fs::relative(e.path(), res).generic_string();
-            if (rel != "config/downConfig.txt") shipped.insert(rel);
+            if (rel != "config/downConfig.txt" && rel.rfind("assets/sound/music/", 0) != 0) shipped.insert(rel);
         }
     }
     std::string missing, stale, twice;

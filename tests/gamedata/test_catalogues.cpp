@@ -173,6 +173,35 @@ TEST_F(Catalogues, FactoryKinds) {
     EXPECT_EQ(notices.texts(), std::vector<std::string>{"在配置文件没有找到id为1001的道具"});
 }
 
+TEST_F(Catalogues, ItemsByTypeAndEquipmentRefill) {
+    const auto potions = ItemXmlUtil::createItemByType(2);
+    ASSERT_EQ(potions.size(), 2u);
+    EXPECT_EQ(potions[0]->id, 1001);
+    EXPECT_EQ(potions[0]->liquanPrice, 10) << "built as the factory builds it";
+    EXPECT_EQ(potions[1]->id, 1002);
+    EXPECT_TRUE(ItemXmlUtil::createItemByType(77).empty());
+
+    auto worn = std::dynamic_pointer_cast<EquipVo>(ItemXmlUtil::createItemById(2002, 2));
+    worn->number = 901;
+    worn->level = 4;
+    ASSERT_TRUE(ItemXmlUtil::replaceEquip(2001, *worn));
+    EXPECT_EQ(worn->id, 2001);
+    EXPECT_EQ(worn->plainName(), "狙击枪");
+    EXPECT_EQ(worn->equipType, 1);
+    EXPECT_EQ(worn->number, 901) << "instance fields stay";
+    EXPECT_EQ(worn->level, 4);
+    // withstand 1:5, evasion 2:6, berserk empty, fightBack 7 (no colon),
+    // kanWithstand 3:7:9, kanEvasion 4:8, kanBerserk 5:9, kanFightBack 6:10.
+    EXPECT_EQ(worn->arrs, (std::vector<int32_t>{5, 6, 0, 0, 7, 8, 9, 10}));
+    EXPECT_EQ(worn->withstand, 5);
+    EXPECT_EQ(worn->kanWithstand, 7);
+    EXPECT_EQ(worn->kanFightBack, 10);
+    EXPECT_FALSE(ItemXmlUtil::replaceEquip(9999, *worn));
+    EXPECT_FALSE(ItemXmlUtil::replaceEquip(0, *worn));
+    EXPECT_EQ(worn->id, 2001);
+    EXPECT_TRUE(notices.texts().empty());
+}
+
 TEST_F(Catalogues, ItemFields) {
     auto item = ItemXmlUtil::createItemById(1001, 1);
     EXPECT_EQ(item->type, 2);

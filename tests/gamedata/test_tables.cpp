@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -148,6 +150,33 @@ TEST(RowLookup, ThroughAnIndexFile) {
     auto dup = TxtIndex::parse("5#5#");
     EXPECT_EQ(*dup->find("5"), 0u);
     EXPECT_EQ(*dup->find(""), 2u);
+}
+
+TEST(RowLookup, OverAnXmlDocument) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<root>
+        <item><id>12</id><name>a</name></item>
+        <item><id> 012</id><name>b</name></item>
+        <other><id>12</id><name>x</name></other>
+        <item><name>c</name></item>
+        <item><id>13</id><name>d</name></item>
+    </root>)"));
+    auto name = [](pugi::xml_node item) { return std::string(item.child_value("name")); };
+    EXPECT_EQ(name(ConfigTool::getOneVO(doc, {{"id", 12}})), "a");
+    const auto twelve = ConfigTool::getAllVO(doc, {{"id", 12}});
+    ASSERT_TRUE(twelve);
+    ASSERT_EQ(twelve->size(), 2u) << "numbers match \" 012\"; only item elements count";
+    EXPECT_EQ(name((*twelve)[1]), "b");
+    EXPECT_EQ(ConfigTool::getAllVO(doc, {{"id", "12"}})->size(), 1u) << "text matches only identical text";
+    EXPECT_FALSE(ConfigTool::getOneVO(doc, {{"id", 0}})) << "an item without the element has it absent";
+    EXPECT_FALSE(ConfigTool::getAllVO(doc, {{"id", 99}})) << "nothing, not an empty list";
+    EXPECT_EQ(name(ConfigTool::getOneVO(doc, {{"id", 13}, {"name", "d"}})), "d");
+    EXPECT_EQ(ConfigTool::getAllItemVO(doc).size(), 5u) << "every child of the root";
+
+    auto index = TxtIndex::parse("12#012#12#99#13");
+    EXPECT_EQ(name(ConfigTool::getOneVoByIndex(doc, {"id", 12}, *index)), "a");
+    EXPECT_EQ(name(ConfigTool::getOneVoByIndex(doc, {"id", 13}, *index)), "") << "no fifth item";
+    EXPECT_FALSE(ConfigTool::getOneVoByIndex(doc, {"id", 99}, *index)) << "the fourth item has no id";
 }
 
 using TableFiles = FixtureRoot;

@@ -25,6 +25,9 @@ TEST(StringTool, Substitute) {
     EXPECT_EQ(StringTool::substitute("{0} {2} {1}", "a", "b"), "a {2} b") << "no argument for {2}";
     EXPECT_EQ(StringTool::substitute("{0}", "{1}", "x"), "{1}") << "replacements are not scanned again";
     EXPECT_EQ(StringTool::substitute("{10}{1}", "a", "b"), "{10}b");
+    EXPECT_EQ(StringTool::substitute("{01}{1}{ 1}{00}", "a", "b"), "{01}b{ 1}{00}") << "only the exact number";
+    EXPECT_EQ(StringTool::substitute("{{0}}", "a"), "{a}");
+    EXPECT_EQ(StringTool::substitute("{99999999999999999999}", "a"), "{99999999999999999999}");
     EXPECT_EQ(StringTool::substitute("{0", 1), "{0");
     EXPECT_EQ(StringTool::substitute("{0}", 1.5), "1.5");
 }

@@ -268,6 +268,32 @@ TEST(HitTest, RollOverAndOut) {
     EXPECT_EQ(log, (std::vector<std::string>{"outer:rollOver", "inner:rollOver", "inner:rollOut", "outer:rollOut"}));
 }
 
+TEST(HitTest, PointerLeavingTheStage) {
+    Runtime::get().reset();
+    auto stage = make<Stage>(800, 480);
+    auto outer = named("outer");
+    outer->addChild(box(0, 0, 200, 200));
+    auto inner = named("inner");
+    inner->addChild(box(0, 0, 50, 50));
+    outer->addChild(inner);
+    stage->addChild(outer);
+    std::vector<std::string> log;
+    for (DisplayObject* s : {static_cast<DisplayObject*>(stage.get()), static_cast<DisplayObject*>(outer.get()),
+                             static_cast<DisplayObject*>(inner.get())})
+        for (auto* type : {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT})
+            s->addEventListener(type, [&log, s, type](Event& e) {
+                if (e.target() == e.currentTarget()) log.push_back((s->name().empty() ? "stage" : s->name()) + ":" + type);
+            });
+    stage->pointerLeave();  // never entered: the stage alone hears it
+    stage->pointerMove(10, 10);
+    stage->pointerLeave();
+    stage->pointerMove(500, 400);
+    stage->pointerLeave();
+    EXPECT_EQ(log, (std::vector<std::string>{"stage:rollOut", "stage:rollOver", "outer:rollOver", "inner:rollOver",
+                                             "inner:rollOut", "outer:rollOut", "stage:rollOut", "stage:rollOver",
+                                             "stage:rollOut"}));
+}
+
 TEST(DisplayTree, StageKeysGoToFocus) {
     Runtime::get().reset();
     auto stage = make<Stage>(800, 480);

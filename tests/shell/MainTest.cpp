@@ -190,32 +190,40 @@ TEST_F(MainOnStage, MuteWhileInTheBackground) {
     struct Case {
         bool musicOn;
         const char* music;
-        double volumeAway, volumeBack;
-        std::vector<std::string> log;  // what the music output was asked after return
+        double volumeBack;
+        int playsBack;  // track starts after return (from its beginning)
     };
     const Case cases[] = {
-        {true, "city", 0, 1, {"stop city", "play city"}},  // plays again from its start
-        {false, "city", 0, 0, {"stop city"}},              // off before: stays off
-        {true, "", 0, 1, {}},
+        {true, "city", 1, 1},
+        {false, "city", 0, 0},  // off before: stays off
+        {true, "", 1, 0},
     };
+    auto plays = [] {
+        int n = 0;
+        for (const auto& c : sound().calls())
+            if (c.op == "play") ++n;
+        return n;
+    };
+    sound().setFileCheck([](const std::string&) { return true; });
     for (const Case& c : cases) {
         SoundTool::reset();
-        SoundTool::setCurrentMusic(c.music);
         if (!c.musicOn) SoundTool::setPlayMusic(false);
-        sound().log.clear();
+        SoundTool::playMusic(c.music);
+        sound().clearCalls();
         platform().setActive(false);
         EXPECT_FALSE(SoundTool::isPlayMusic());
-        EXPECT_EQ(sound().volume, c.volumeAway);
+        EXPECT_EQ(sound().globalVolume(), 0);
+        EXPECT_FALSE(SoundTool::playing());
         EXPECT_TRUE(GameKeyTool::getInstance().deactivated());
         platform().dispatchEvent(rt::Event::DEACTIVATE);  // not heard again while away
-        sound().log.clear();
+        sound().clearCalls();
         platform().setActive(true);
         EXPECT_EQ(SoundTool::isPlayMusic(), c.musicOn);
-        EXPECT_EQ(sound().volume, c.volumeBack);
-        EXPECT_EQ(sound().log, c.log);
+        EXPECT_EQ(sound().globalVolume(), c.volumeBack);
+        EXPECT_EQ(plays(), c.playsBack);
         EXPECT_FALSE(GameKeyTool::getInstance().deactivated());
         platform().dispatchEvent(rt::Event::ACTIVATE);  // not heard again while running
-        EXPECT_EQ(sound().log, c.log);
+        EXPECT_EQ(plays(), c.playsBack);
     }
 }
 

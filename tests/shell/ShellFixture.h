@@ -1,6 +1,6 @@
 #pragma once
 // A clean client shell for each test: manual clock, fresh facade, recording
-// platform and sound output, start values of the screen and resource
+// platform and null sound backend, start values of the screen and resource
 // settings, and captured diagnostic lines.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"
 #include "rt/platform/Platform.h"
+#include "rt/sound/Sound.h"
 #include "tool/DevicePlatform.h"
 #include "tool/GameKeyTool.h"
 #include "tool/IosTool.h"
@@ -34,6 +35,7 @@ protected:
         rt::Platform::install(&platform_);
         DevicePlatform::install(nullptr);
         GameKeyTool::getInstance().reset();
+        rt::SoundSystem::resetToNull();
         SoundTool::reset();
         IosTool::reset();
         GameConst::resetSettings();
@@ -66,9 +68,8 @@ protected:
             if (c.name == "openURL") urls.push_back(c.arg);
         return urls;
     }
-    static SoundTool::RecordingOutput& sound() {
-        return static_cast<SoundTool::RecordingOutput&>(SoundTool::output());
-    }
+    // The sound backend: plays nothing, records every request.
+    static rt::NullSoundBackend& sound() { return *rt::SoundSystem::nullBackend(); }
 
 private:
     rt::RecordingPlatform platform_;

@@ -19,6 +19,7 @@
 #include "rt/display/Stage.h"
 #include "tool/CursorsTool.h"
 #include "tool/FilterEffect.h"
+#include "tool/RedHpAlertTool.h"
 #include "view/AlertLayer.h"
 #include "view/loadBar/LoadBar.h"
 #include "view/loadBar/LoadBarMain.h"
@@ -105,6 +106,7 @@ void MainMediator::handOutLayers() {
     rt::Stage* st = viewComponent() ? viewComponent()->stage() : nullptr;
     if (!st) st = GameConst::stage;
     CursorsTool::stage = st;
+    RedHpAlertTool::effectLayer = effectContainer;
     if (auto* user = dynamic_cast<LayerUser*>(f.retrieveMediator("ForamtionMediator").get())) user->setStage(st);
 }
 

@@ -112,6 +112,12 @@ public:
     // Whether pointer input can land on this object (InteractiveObject).
     virtual bool isInteractive() const { return false; }
 
+    // ---- origin
+    // The factory that made this object (a skin class), or null;
+    // SkinClass::made compares it.
+    const void* classTag() const { return classTag_; }
+    void setClassTag(const void* tag) { classTag_ = tag; }
+
     // ---- change tracking for renderer caches
     uint64_t changeStamp() const { return stamp_; }
     uint64_t subtreeStamp() const { return subtreeStamp_; }
@@ -134,6 +140,7 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     int maskUsers_ = 0;
     std::optional<Rect> scrollRect_;
+    const void* classTag_ = nullptr;
     uint64_t stamp_ = 0, subtreeStamp_ = 0;
 };
 

@@ -192,6 +192,15 @@ void Stage::pointerMove(double x, double y) {
     dispatchMouse(target.get(), MouseEvent::MOUSE_MOVE, true);
 }
 
+void Stage::pointerLeave() {
+    auto over = overTarget_.lock();
+    // The chain of the object under the pointer ends at the stage, which
+    // then gets its rollOut with the others; otherwise it gets one alone.
+    const bool stageInChain = over && (over.get() == this || over->stage() == this);
+    updateOver(nullptr);
+    if (!stageInChain) dispatchMouse(this, MouseEvent::ROLL_OUT, false);
+}
+
 void Stage::wheel(double x, double y, int delta) {
     pointer_ = {x, y};
     auto target = strongRef(hitTarget(x, y));

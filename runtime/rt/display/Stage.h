@@ -33,6 +33,10 @@ public:
     void pointerUp(double x, double y);
     void pointerMove(double x, double y);
     void wheel(double x, double y, int delta);
+    // The pointer left the stage (the window): the objects under it get
+    // mouseOut and rollOut as if it had moved onto nothing, and the stage
+    // itself gets a rollOut. The next move brings it back in.
+    void pointerLeave();
     // Returns false when a listener prevented the default action.
     bool keyDown(uint32_t keyCode, uint32_t charCode = 0, bool ctrl = false, bool shift = false,
                  bool alt = false);

@@ -120,6 +120,9 @@ void SdlPlatform::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
+        case SDL_WINDOWEVENT_LEAVE:
+            if (st) st->pointerLeave();
+            break;
         default: break;
         }
         break;

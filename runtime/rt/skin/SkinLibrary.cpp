@@ -119,7 +119,11 @@ struct SkinLibrary::Builder {
     std::vector<const ClassDef*> stack;
 
     std::shared_ptr<DisplayObject> buildClass(const SkinLibrary& lib, const ClassDef& def) {
-        if (def.kind == ClassDef::Kind::Picture) return make<Bitmap>(lib.image(def.src));
+        if (def.kind == ClassDef::Kind::Picture) {
+            auto bitmap = make<Bitmap>(lib.image(def.src));
+            bitmap->setClassTag(&def);
+            return bitmap;
+        }
         if (def.kind != ClassDef::Kind::Display) {
             trace("skin", lib.where() + ":", "class", def.name, "is a sound, not a display class");
             return nullptr;
@@ -131,6 +135,7 @@ struct SkinLibrary::Builder {
         stack.push_back(&def);
         auto obj = buildNode(lib, def.root);
         stack.pop_back();
+        if (obj) obj->setClassTag(&def);
         return obj;
     }
 

@@ -44,6 +44,9 @@ public:
     std::shared_ptr<T> createAs() const {
         return std::dynamic_pointer_cast<T>(create());
     }
+    // True when the object is the root of an instance of this class (made
+    // by create() or as an <instance> of it).
+    bool made(const DisplayObject& obj) const { return def_ && obj.classTag() == def_; }
     // Picture classes: the pixels, shared by every user (null otherwise or
     // when the image cannot be read).
     std::shared_ptr<BitmapData> picture() const;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A step of the energy transform ("config/energytransform.txt"): one
+// technology at one level; the row of level -1 is the technology's final
+// award entry (its level reads as 4294967295). The technology packets add
+// the cost and progress.
+class TechnologyVO {
+public:
+    uint32_t level = 0;
+    uint32_t id = 0;
+    std::string name;
+    std::string desc;
+    uint32_t maxProgress = 0;  // progress that finishes the level
+    int32_t gateID = 0;        // the technology opens once this gate is passed
+    int32_t isShow = 0;
+    std::vector<std::string> addPoint;
+};
+
+using TechnologyVOPtr = std::shared_ptr<TechnologyVO>;

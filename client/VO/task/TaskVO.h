@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VO/ItemVo.h"
+#include "VO/task/TaskTargetVO.h"
+
+// One task. The task catalogues fill the table fields; the task packets set
+// state, the loop counters and the target counts.
+class TaskVO {
+public:
+    static constexpr int32_t TASK_CAN_ACCEPT = 0;
+    static constexpr int32_t TASK_NEW = 1;
+    static constexpr int32_t TASK_COMPLETE = 2;
+    static constexpr int32_t TASK_FAILD = 3;
+    static constexpr int32_t TASK_PROGRESS = 4;
+
+    int32_t id = 0;
+    std::string name;
+    std::string desc;     // converted
+    std::string desc1;    // converted: the NPC task dialog's text
+    int32_t type = 0;     // 5 a corps task, 7 an assassination task
+    int32_t type2 = 0;    // sub-order within a type
+    std::string typeStr;  // the tag shown in brackets before the name
+    int32_t curLoop = 0;
+    int32_t maxLoop = 0;  // above 0: a loop task
+    int32_t lastTask = 0;
+    int32_t nGate = 0;   // the gate to pass before the task can be taken
+    int32_t nLevel = 0;  // the level needed
+    int32_t nVocation = 0;
+    int32_t state = -1;  // server state; -1 until received
+    int32_t startNpc = 0;
+    int32_t endNpc = 0;
+    int32_t rExp = 0;
+    int32_t rJunpiao = 0;
+    int32_t rLiquan = 0;
+    int32_t rJintiao = 0;
+    int32_t rJuntuanMoney = 0;
+    int32_t rPersonalFortune = 0;
+    int32_t rCapacity = 0;
+    int32_t rExploit = 0;
+    int32_t rGift = 0;
+    int32_t bossHeadID = 0;
+    int32_t rHonor = 0;
+    int32_t dcGold = 0;        // gold price of finishing the task at once; 0 or less: not offered
+    int32_t shell = 0;         // grenade shells (corps tasks)
+    std::string subColorName;  // corps tasks with names over 7 characters
+    int32_t order = 0;         // weight inside a type list, larger first
+    std::vector<ItemVoPtr> awards;
+    std::vector<TaskTargetVOPtr> targets;
+
+    int32_t quality() const { return quality_; }
+    // Sets the quality and rebuilds colorName from the current name.
+    void setQuality(int32_t quality);
+    // The name in a font tag of the quality colour, as the last setQuality left it.
+    const std::string& colorName() const { return colorName_; }
+
+private:
+    int32_t quality_ = 0;
+    std::string colorName_;
+};
+
+using TaskVOPtr = std::shared_ptr<TaskVO>;

@@ -1,0 +1,182 @@
+#include "tool/Assets.h"
+
+#include "rt/assets/AssetQueue.h"
+#include "rt/core/Trace.h"
+#include "rt/display/MovieClip.h"
+#include "rt/skin/SkinRegistry.h"
+
+namespace {
+
+bool classesTaken = false;
+bool loaderAsked = false;
+
+// A clip player over a new instance of the class, at `fps`, taking no input;
+// null when the class is missing or no clip.
+std::shared_ptr<rt::ClipPlayer> newPlayer(const std::string& library, const std::string& className, double fps) {
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(rt::createSkin(library, className));
+    if (!clip) return nullptr;
+    auto player = rt::make<rt::ClipPlayer>(clip);
+    player->setName(className);
+    player->setFrameRate(fps);
+    player->setMouseEnabled(false);
+    player->setMouseChildren(false);
+    clip->setMouseEnabled(false);
+    clip->setMouseChildren(false);
+    return player;
+}
+
+std::shared_ptr<rt::ClipPlayer> takeLast(std::vector<std::shared_ptr<rt::ClipPlayer>>& pool) {
+    if (pool.empty()) return nullptr;
+    auto clip = std::move(pool.back());
+    pool.pop_back();
+    return clip;
+}
+
+void park(std::vector<std::shared_ptr<rt::ClipPlayer>>& pool, const std::shared_ptr<rt::ClipPlayer>& clip) {
+    clip->setPaused(true);
+    if (auto* parent = clip->parent()) parent->removeChild(clip);
+    pool.push_back(clip);
+}
+
+}  // namespace
+
+void Assets::setItemAssets() {
+    if (classesTaken) return;
+    classesTaken = true;
+    bgSkin = rt::getSkinClass(LIBRARY, "itemGridbg");
+    maxbgSkin = rt::getSkinClass(LIBRARY, "itemMaxgridbg");
+    borderSkin1 = rt::getSkinClass(LIBRARY, "itemborder2");
+    borderSkin2 = rt::getSkinClass(LIBRARY, "itemborder3");
+    borderSkin3 = rt::getSkinClass(LIBRARY, "itemborder4");
+    borderSkin4 = rt::getSkinClass(LIBRARY, "itemborder5");
+    itemLockSkin = rt::getSkinClass(LIBRARY, "itemLockSkin");
+    itemLockSkin1 = rt::getSkinClass(LIBRARY, "itemLockSkin1");
+    itemCountdownSkin = rt::getSkinClass(LIBRARY, "itemCountdownSkin");
+    itemCountdownSkin1 = rt::getSkinClass(LIBRARY, "itemCountdownSkin1");
+}
+
+std::shared_ptr<rt::AssetLoader> Assets::itemEffectloader() {
+    auto loader = rt::AssetQueue::get().findLoader(LIBRARY);
+    if (loader && !loaderAsked) {
+        loaderAsked = true;
+        loader->load();
+    }
+    return loader;
+}
+
+Assets& Assets::getInstance() {
+    static Assets assets;
+    return assets;
+}
+
+std::shared_ptr<rt::BitmapData> Assets::pictureOf(const rt::SkinClass& cls, std::shared_ptr<rt::BitmapData>& slot) {
+    if (slot || !cls) return slot;
+    if (cls.kind() == rt::SkinClassKind::Picture) {
+        slot = cls.picture();
+    } else if (auto view = cls.create()) {
+        // A drawn class: its look at the origin, rendered once.
+        const rt::Rect b = view->getBounds(view.get());
+        if (b.width >= 1 && b.height >= 1) {
+            slot = std::make_shared<rt::BitmapData>(int(b.x + b.width), int(b.y + b.height), true, 0);
+            slot->draw(*view);
+        }
+    }
+    return slot;
+}
+
+std::shared_ptr<rt::BitmapData> Assets::bgBitmapData() { return pictureOf(bgSkin, bg_); }
+std::shared_ptr<rt::BitmapData> Assets::maxbgBitmapData() { return pictureOf(maxbgSkin, maxbg_); }
+std::shared_ptr<rt::BitmapData> Assets::lockBgBitmapData() { return pictureOf(itemLockSkin, lock_); }
+std::shared_ptr<rt::BitmapData> Assets::lockBgBitmapData1() { return pictureOf(itemLockSkin1, lock1_); }
+std::shared_ptr<rt::BitmapData> Assets::countdownBgBitmapData() { return pictureOf(itemCountdownSkin, countdown_); }
+std::shared_ptr<rt::BitmapData> Assets::countdownBgBitmapData1() {
+    return pictureOf(itemCountdownSkin1, countdown1_);
+}
+
+std::shared_ptr<rt::ClipPlayer> Assets::selectFrame() {
+    auto frame = newPlayer(LIBRARY, "itemSelectSkin", EFFECT_FPS);
+    if (frame) frame->setPaused(true);
+    return frame;
+}
+
+std::shared_ptr<rt::ClipPlayer> Assets::getItemSelectEffect() {
+    if (!stockMade_) {
+        stockMade_ = true;
+        for (int i = 0; i < SELECT_STOCK; ++i) {
+            auto frame = selectFrame();
+            if (!frame) break;
+            rt::ClipPlayer* raw = frame.get();
+            frame->addEventListener(rt::Event::ADDED, [raw](rt::Event& e) {
+                if (e.target() != raw) return;
+                raw->setPaused(false);
+                raw->play("select", -1);
+            });
+            frame->addEventListener(rt::Event::REMOVED, [raw](rt::Event& e) {
+                if (e.target() == raw) raw->setPaused(true);
+            });
+            selectStock_.push_back(std::move(frame));
+        }
+    }
+    if (auto frame = takeLast(selectStock_)) {
+        frame->setPaused(false);
+        return frame;
+    }
+    return selectFrame();
+}
+
+std::shared_ptr<rt::ClipPlayer> Assets::getItemEffect(const std::string& key) {
+    if (auto clip = takeLast(pools_[key])) {
+        clip->setPaused(false);
+        clip->play("play", -1);
+        return clip;
+    }
+    auto clip = newPlayer(LIBRARY, key, EFFECT_FPS);
+    if (clip) clip->play("", -1);
+    return clip;
+}
+
+void Assets::returnItemEffect(const std::string& key, const std::shared_ptr<rt::ClipPlayer>& clip) {
+    if (!clip) return;
+    auto& pool = pools_[key];
+    park(pool, clip);
+    rt::trace("Assets: pool", key, "holds", pool.size());
+}
+
+size_t Assets::pooled(const std::string& key) const {
+    auto it = pools_.find(key);
+    return it == pools_.end() ? 0 : it->second.size();
+}
+
+void Assets::reset() {
+    classesTaken = false;
+    loaderAsked = false;
+    for (rt::SkinClass* c : {&bgSkin, &maxbgSkin, &borderSkin1, &borderSkin2, &borderSkin3, &borderSkin4,
+                             &itemLockSkin, &itemLockSkin1, &itemCountdownSkin, &itemCountdownSkin1})
+        *c = {};
+    getInstance() = Assets();
+}
+
+GeneralAssets& GeneralAssets::getInstance() {
+    static GeneralAssets assets;
+    return assets;
+}
+
+std::shared_ptr<rt::ClipPlayer> GeneralAssets::getItemEffect(const std::string& key) {
+    if (auto clip = takeLast(pools_[key])) {
+        clip->setPaused(false);
+        clip->play("play", -1);
+        return clip;
+    }
+    auto clip = newPlayer(key, "skin_" + key, 6);
+    if (clip) clip->play("", -1);
+    return clip;
+}
+
+void GeneralAssets::returnItemEffect(const std::string& key, const std::shared_ptr<rt::ClipPlayer>& clip) {
+    if (clip) park(pools_[key], clip);
+}
+
+size_t GeneralAssets::pooled(const std::string& key) const {
+    auto it = pools_.find(key);
+    return it == pools_.end() ? 0 : it->second.size();
+}

@@ -1,0 +1,237 @@
+#include "rt/display/LabelClip.h"
+
+#include <algorithm>
+
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+
+namespace rt {
+
+// ---------------------------------------------------------------- LabelClip
+
+LabelClip::~LabelClip() {
+    for (LabelClip* f : followers_) {
+        f->leaderRaw_ = nullptr;
+        f->leader_.reset();
+    }
+    if (leader_.lock() && leaderRaw_) leaderRaw_->removeFollower(this);
+}
+
+void LabelClip::setFrameRate(double fps) { frameRate_ = std::max(0.1, fps); }
+
+bool LabelClip::hasLabel(const std::string& label) const {
+    return std::any_of(labels_.begin(), labels_.end(), [&](const FrameLabel& l) { return l.name == label; });
+}
+
+std::string LabelClip::currentLabel() const {
+    std::string out;
+    for (const FrameLabel& l : labels_)
+        if (l.frame <= current_) out = l.name;
+    return out;
+}
+
+LabelClip::Range LabelClip::rangeOf(const std::string& label) const {
+    const int total = totalFrames();
+    if (total < 1) return {};
+    if (label.empty()) return {1, total};
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        if (labels_[i].name != label) continue;
+        int first = std::clamp(labels_[i].frame, 1, total);
+        int last = total;
+        // The label runs to the frame before the next label that starts later.
+        for (size_t j = i + 1; j < labels_.size(); ++j) {
+            if (labels_[j].frame > first) {
+                last = std::clamp(labels_[j].frame - 1, first, total);
+                break;
+            }
+        }
+        return {first, last};
+    }
+    return {};
+}
+
+void LabelClip::setLabelList(std::vector<FrameLabel> labels) {
+    labels_ = std::move(labels);
+    stop();
+}
+
+void LabelClip::play(const std::string& label, int times) {
+    if (destroyed_) return;
+    Range r = rangeOf(label);
+    if (r.first == 0) {
+        trace("LabelClip:", name(), "has no label", label.empty() ? "(no frames)" : label);
+        return;
+    }
+    ++course_;
+    playLabel_ = label;
+    range_ = r;
+    times_ = times < 0 ? -1 : std::max(1, times);
+    passes_ = 0;
+    playing_ = true;
+    offset_ = 0;
+    last_ = Runtime::get().nowMs();
+    enter(r.first);
+    listen(playing_ && !paused_);
+}
+
+void LabelClip::gotoAndStop(int frame) {
+    stop();
+    enter(frame);
+}
+
+void LabelClip::stop() {
+    ++course_;
+    playing_ = false;
+    listen(false);
+}
+
+void LabelClip::setPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    last_ = Runtime::get().nowMs();  // time paused does not count
+    listen(playing_ && !paused_ && !destroyed_);
+}
+
+void LabelClip::follow(const std::shared_ptr<LabelClip>& leader) {
+    if (leader_.lock() && leaderRaw_) leaderRaw_->removeFollower(this);
+    leader_.reset();
+    leaderRaw_ = nullptr;
+    if (!leader || leader.get() == this || destroyed_) return;
+    // A leader that (through others) follows this clip would make a ring.
+    for (const LabelClip* l = leader.get(); l; l = l->leader_.lock() ? l->leaderRaw_ : nullptr)
+        if (l == this) {
+            trace("LabelClip:", name(), "cannot follow a clip that follows it");
+            return;
+        }
+    stop();
+    leader_ = leader;
+    leaderRaw_ = leader.get();
+    leader->addFollower(this);
+    if (leader->currentFrame() > 0) enter(leader->currentFrame());
+}
+
+void LabelClip::destroy() {
+    if (destroyed_) return;
+    auto keep = weak_from_this().lock();
+    stop();
+    destroyed_ = true;
+    follow(nullptr);
+    for (LabelClip* f : std::vector<LabelClip*>(followers_)) f->follow(nullptr);
+    if (parent()) parent()->removeChild(this);
+    dropFrames();
+    current_ = 0;
+}
+
+void LabelClip::enter(int frame) {
+    const int total = totalFrames();
+    current_ = total < 1 ? 0 : std::clamp(frame, 1, total);
+    showFrame(current_);
+    for (LabelClip* f : std::vector<LabelClip*>(followers_)) f->enter(current_);
+}
+
+void LabelClip::listen(bool on) {
+    if (on && !frameListener_) {
+        last_ = Runtime::get().nowMs();
+        frameListener_ = addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
+    } else if (!on && frameListener_) {
+        removeEventListener(frameListener_);
+        frameListener_ = 0;
+    }
+}
+
+void LabelClip::onFrame() {
+    const double now = Runtime::get().nowMs();
+    offset_ += now - last_;
+    last_ = now;
+    const double length = 1000.0 / frameRate_;
+    auto keep = weak_from_this().lock();
+    for (int n = 0; playing_ && !paused_ && offset_ + 1e-9 >= length; ++n) {
+        if (n == MAX_CATCH_UP) {
+            offset_ = 0;  // far behind (a long stall): drop the rest
+            break;
+        }
+        offset_ -= length;
+        if (!step()) break;
+    }
+}
+
+bool LabelClip::step() {
+    const uint64_t course = course_;
+    if (current_ < range_.last) {
+        enter(current_ + 1);
+        return course_ == course;
+    }
+    ++passes_;
+    const bool more = times_ < 0 || passes_ < times_;
+    if (!more) {
+        playing_ = false;
+        listen(false);
+    }
+    LabelEvent e(LabelEvent::LABEL_END, playLabel_);
+    dispatchEvent(e);
+    if (course_ != course || destroyed_ || !more) return false;
+    enter(range_.first);
+    return course_ == course;
+}
+
+void LabelClip::addFollower(LabelClip* f) { followers_.push_back(f); }
+
+void LabelClip::removeFollower(LabelClip* f) { std::erase(followers_, f); }
+
+// ---------------------------------------------------------------- BitmapClip
+
+BitmapClip::BitmapClip() : bitmap_(make<Bitmap>()) { addChild(bitmap_); }
+
+BitmapClip::~BitmapClip() = default;
+
+void BitmapClip::setSheet(std::shared_ptr<const Sheet> sheet) {
+    sheet_ = std::move(sheet);
+    setLabelList(sheet_ ? sheet_->labels : std::vector<FrameLabel>{});
+    enter(1);
+}
+
+int BitmapClip::totalFrames() const { return sheet_ ? int(sheet_->frames.size()) : 0; }
+
+void BitmapClip::showFrame(int frame) {
+    if (frame < 1 || !sheet_ || frame > int(sheet_->frames.size())) {
+        bitmap_->setBitmapData(nullptr);
+        return;
+    }
+    const size_t i = size_t(frame - 1);
+    bitmap_->setBitmapData(sheet_->frames[i]);
+    const Point p = i < sheet_->points.size() ? sheet_->points[i] : Point{};
+    bitmap_->setPosition(-p.x, -p.y);
+}
+
+void BitmapClip::dropFrames() {
+    if (sheet_ && disposeFrames_)
+        for (auto& f : sheet_->frames)
+            if (f) f->dispose();
+    sheet_.reset();
+    bitmap_->setBitmapData(nullptr);
+}
+
+// ---------------------------------------------------------------- ClipPlayer
+
+ClipPlayer::ClipPlayer(std::shared_ptr<MovieClip> clip) : clip_(std::move(clip)) {
+    if (!clip_) return;
+    addChild(clip_);
+    clip_->stop();
+    setLabelList(clip_->currentLabels());
+    enter(clip_->currentFrame());
+}
+
+int ClipPlayer::totalFrames() const { return clip_ ? clip_->totalFrames() : 0; }
+
+void ClipPlayer::showFrame(int frame) {
+    if (!clip_ || frame < 1) return;
+    clip_->gotoAndStop(frame);
+    clip_->stop();  // a frame action may have set it playing on its own
+}
+
+void ClipPlayer::dropFrames() {
+    if (clip_ && clip_->parent() == this) removeChild(clip_);
+    clip_.reset();
+}
+
+}  // namespace rt

@@ -1,0 +1,175 @@
+#pragma once
+// Frame players that play a run of frames by labels at a frame rate of
+// their own, apart from the stage's: BitmapClip shows frames cut from a
+// sprite sheet, ClipPlayer drives an editor-drawn MovieClip. Both are
+// containers that hold what they show.
+//
+// A label covers the frames from its own frame to the frame before the next
+// label (or to the last frame). play(label, times) shows the label's first
+// frame at once and then one frame more per 1000 / frameRate ms of the
+// runtime clock, catching up on frames that a slow display frame let pass
+// (at most MAX_CATCH_UP per display frame; the rest is dropped). After each
+// pass over the label's frames the clip raises "label_end" (a LabelEvent
+// carrying the label) and starts the next pass; after `times` passes (-1:
+// without end) it stops on the label's last frame. An empty label plays
+// every frame.
+//
+// A clip may follow another (a rider on its mount): it then shows the
+// leader's frame number whenever the leader shows a frame, and plays
+// nothing of its own. A paused clip keeps its frame and its clock stands
+// still: time while paused does not count. destroy() stops everything,
+// leaves the parent, ends following and drops the frames.
+//
+// A listener of "label_end" may play another label, pause or destroy the
+// clip; the frame step stops there.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/core/Event.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/MovieClip.h"
+#include "rt/display/Sprite.h"
+
+namespace rt {
+
+class LabelEvent : public EventOf<LabelEvent> {
+public:
+    LabelEvent(std::string type, std::string label) : EventOf(std::move(type)), label(std::move(label)) {}
+    std::string label;
+    static constexpr const char* LABEL_END = "label_end";
+};
+
+class LabelClip : public Sprite {
+public:
+    static constexpr int MAX_CATCH_UP = 60;
+
+    ~LabelClip() override;
+
+    double frameRate() const { return frameRate_; }
+    // Frames per second (at least 0.1); the next step comes a full frame
+    // length after the last one.
+    void setFrameRate(double fps);
+
+    virtual int totalFrames() const = 0;
+    const std::vector<FrameLabel>& labels() const { return labels_; }
+    bool hasLabel(const std::string& label) const;
+    // 1-based; 0 while the clip has no frames.
+    int currentFrame() const { return current_; }
+    // The label at or before the current frame (empty before the first).
+    std::string currentLabel() const;
+    // The label last played ("" for all frames).
+    const std::string& playingLabel() const { return playLabel_; }
+    bool isPlaying() const { return playing_; }
+
+    // Plays the label `times` times (-1 without end). A label the clip lacks
+    // writes one diagnostic line and changes nothing.
+    void play(const std::string& label, int times = -1);
+    // Shows the frame (clamped) and stops.
+    void gotoAndStop(int frame);
+    void stop();
+
+    bool paused() const { return paused_; }
+    void setPaused(bool paused);
+
+    // Shows the leader's frames from now on (null ends following).
+    void follow(const std::shared_ptr<LabelClip>& leader);
+
+    // Stops, leaves the parent, ends following and drops the frames.
+    void destroy();
+    bool destroyed() const { return destroyed_; }
+
+protected:
+    LabelClip() = default;
+    // Frame labels in frame order; a new list stops the clip.
+    void setLabelList(std::vector<FrameLabel> labels);
+    // Shows frame `frame` (1..totalFrames()), or nothing for 0.
+    virtual void showFrame(int frame) = 0;
+    // The frames go: what the subclass shows and owns.
+    virtual void dropFrames() = 0;
+    // Shows the frame (clamped; 0 when there are none) and tells the
+    // followers.
+    void enter(int frame);
+
+private:
+    struct Range {
+        int first = 0, last = 0;
+    };
+    Range rangeOf(const std::string& label) const;
+    void listen(bool on);
+    void onFrame();
+    bool step();  // false when a listener changed the clip's course
+    void addFollower(LabelClip* f);
+    void removeFollower(LabelClip* f);
+
+    std::vector<FrameLabel> labels_;
+    double frameRate_ = 30;
+    int current_ = 0;
+    std::string playLabel_;
+    Range range_;
+    int times_ = 0, passes_ = 0;
+    bool playing_ = false, paused_ = false, destroyed_ = false;
+    uint64_t course_ = 0;  // bumped by every play, stop and destroy
+    double last_ = 0, offset_ = 0;
+    ListenerId frameListener_ = 0;
+    std::weak_ptr<DisplayObject> leader_;
+    LabelClip* leaderRaw_ = nullptr;
+    std::vector<LabelClip*> followers_;
+};
+
+// A bitmap clip over the frames of a sprite sheet: the frame bitmaps, the
+// labels and one registration point per frame, shared with every clip of
+// the same sheet. A frame shows its bitmap with the frame's point on the
+// clip's origin (the bitmap at -point).
+class BitmapClip : public LabelClip {
+public:
+    struct Sheet {
+        std::vector<std::shared_ptr<BitmapData>> frames;
+        std::vector<FrameLabel> labels;
+        std::vector<Point> points;
+    };
+
+    BitmapClip();
+    ~BitmapClip() override;
+
+    // Shows frame 1 of the sheet, stopped (null: nothing).
+    void setSheet(std::shared_ptr<const Sheet> sheet);
+    const std::shared_ptr<const Sheet>& sheet() const { return sheet_; }
+    int totalFrames() const override;
+
+    // Whether destroy() disposes the frame bitmaps (true at start). Clips
+    // over shared frames are told not to.
+    bool disposeFramesOnDestroy() const { return disposeFrames_; }
+    void setDisposeFramesOnDestroy(bool v) { disposeFrames_ = v; }
+
+    // The bitmap showing the current frame.
+    const std::shared_ptr<Bitmap>& bitmap() const { return bitmap_; }
+
+protected:
+    void showFrame(int frame) override;
+    void dropFrames() override;
+
+private:
+    std::shared_ptr<const Sheet> sheet_;
+    std::shared_ptr<Bitmap> bitmap_;
+    bool disposeFrames_ = true;
+};
+
+// Plays an editor-drawn clip at a frame rate of its own: the clip's own
+// playhead is stopped and the player moves it (frame actions still run when
+// a frame is entered).
+class ClipPlayer : public LabelClip {
+public:
+    explicit ClipPlayer(std::shared_ptr<MovieClip> clip);
+    const std::shared_ptr<MovieClip>& clip() const { return clip_; }
+    int totalFrames() const override;
+
+protected:
+    void showFrame(int frame) override;
+    void dropFrames() override;
+
+private:
+    std::shared_ptr<MovieClip> clip_;
+};
+
+}  // namespace rt

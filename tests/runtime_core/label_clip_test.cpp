@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "rt/core/Runtime.h"
+#include "rt/display/LabelClip.h"
+#include "rt/skin/SkinLibrary.h"
+
+using namespace rt;
+
+namespace {
+
+// Six 1x1 frames: "stand" 1-2, "run" 3-6; frame n's point is (n, 10 n).
+std::shared_ptr<const BitmapClip::Sheet> sheet() {
+    auto s = std::make_shared<BitmapClip::Sheet>();
+    for (int i = 1; i <= 6; ++i) {
+        s->frames.push_back(std::make_shared<BitmapData>(1, 1));
+        s->points.push_back({double(i), 10.0 * i});
+    }
+    s->labels = {{"stand", 1}, {"run", 3}};
+    return s;
+}
+
+class LabelClipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::get().reset();
+        clip = make<BitmapClip>();
+        clip->setSheet(sheet());
+        clip->setFrameRate(10);  // a frame each 100 ms
+        clip->addEventListener(LabelEvent::LABEL_END, [this](Event& e) { ends.push_back(e.as<LabelEvent>()->label); });
+    }
+    std::shared_ptr<BitmapClip> clip;
+    std::vector<std::string> ends;
+};
+
+}  // namespace
+
+TEST_F(LabelClipTest, PlaysALabelTheGivenTimesAndStopsOnItsLastFrame) {
+    EXPECT_EQ(clip->currentFrame(), 1);
+    clip->play("run", 2);
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_EQ(clip->bitmap()->x(), -3);  // the frame's point on the origin
+    EXPECT_EQ(clip->bitmap()->y(), -30);
+    Runtime::get().advance(300);
+    EXPECT_EQ(clip->currentFrame(), 6);
+    EXPECT_TRUE(ends.empty());
+    Runtime::get().advance(100);  // end of the first pass
+    EXPECT_EQ(ends, std::vector<std::string>{"run"});
+    EXPECT_EQ(clip->currentFrame(), 3);
+    Runtime::get().advance(1000);
+    EXPECT_EQ(ends.size(), 2u);
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(clip->currentFrame(), 6);
+    EXPECT_EQ(clip->currentLabel(), "run");
+}
+
+TEST_F(LabelClipTest, EndlessPlayCatchesUpAfterASlowFrameAndPauseStopsTheClock) {
+    clip->play("stand", -1);
+    Runtime::get().advance(1000);  // 10 steps: five passes of two frames
+    EXPECT_EQ(ends.size(), 5u);
+    clip->setPaused(true);
+    Runtime::get().advance(5000);
+    EXPECT_EQ(ends.size(), 5u);
+    clip->setPaused(false);
+    Runtime::get().advance(200);
+    EXPECT_EQ(ends.size(), 6u);
+    clip->play("nowhere");  // a diagnostic; the play goes on
+    EXPECT_TRUE(clip->isPlaying());
+}
+
+TEST_F(LabelClipTest, AListenerMayChangeTheCourseAtTheEndOfAPass) {
+    clip->addEventListener(LabelEvent::LABEL_END, [this](Event&) {
+        if (ends.size() == 1) clip->play("stand", 1);
+        else clip->destroy();
+    });
+    clip->play("run", -1);
+    Runtime::get().advance(400);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    Runtime::get().advance(200);
+    EXPECT_EQ(ends, (std::vector<std::string>{"run", "stand"}));
+    EXPECT_TRUE(clip->destroyed());
+    EXPECT_EQ(clip->totalFrames(), 0);
+    Runtime::get().advance(1000);
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(LabelClipTest, AFollowerShowsTheLeadersFramesAndDestroyKeepsSharedFrames) {
+    auto rider = make<BitmapClip>();
+    auto frames = sheet();
+    rider->setSheet(frames);
+    rider->follow(clip);
+    clip->play("run", 1);
+    EXPECT_EQ(rider->currentFrame(), 3);
+    Runtime::get().advance(200);
+    EXPECT_EQ(rider->currentFrame(), 5);
+    clip->follow(rider);  // a ring is refused
+    EXPECT_EQ(clip->isPlaying(), true);
+
+    rider->setDisposeFramesOnDestroy(false);
+    rider->destroy();
+    EXPECT_FALSE(frames->frames[0]->disposed());
+    Runtime::get().advance(100);
+    EXPECT_EQ(rider->currentFrame(), 0);
+    clip->destroy();  // its own frames go
+    EXPECT_TRUE(frames->frames.size() == 6);
+}
+
+TEST(ClipPlayer, DrivesAnEditorClipAtItsOwnRate) {
+    Runtime::get().reset();
+    auto mc = make<MovieClip>();
+    std::vector<Frame> frames(4);
+    frames[0].label = "idle";
+    frames[2].label = "play";
+    mc->setFrames(frames);
+    auto player = make<ClipPlayer>(mc);
+    player->setFrameRate(12);
+    EXPECT_FALSE(mc->isPlaying());
+    EXPECT_EQ(player->labels().size(), 2u);
+    int ends = 0;
+    player->addEventListener(LabelEvent::LABEL_END, [&](Event&) { ++ends; });
+    player->play("play", -1);
+    EXPECT_EQ(mc->currentFrame(), 3);
+    Runtime::get().advance(100);  // steps come on display frames
+    EXPECT_EQ(mc->currentFrame(), 4);
+    Runtime::get().advance(1000);  // 12 steps: six passes of two frames
+    EXPECT_EQ(ends, 6);
+    EXPECT_FALSE(mc->isPlaying());  // the clip's own playhead never runs
+}
+
+TEST(SkinClassMade, TellsInstancesOfAClassFromOthers) {
+    auto lib = SkinLibrary::parse(R"(<skins><clip class="Tab"><frame/><frame/></clip>
+        <sprite class="Bar"><instance name="t" class="Tab"/></sprite></skins>)", "/tmp/");
+    ASSERT_TRUE(lib);
+    auto tab = lib->getClass("Tab");
+    auto bar = std::dynamic_pointer_cast<DisplayObjectContainer>(lib->create("Bar"));
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(tab.made(*lib->create("Tab")));
+    EXPECT_TRUE(tab.made(*bar->getChildByName("t")));
+    EXPECT_FALSE(tab.made(*bar));
+    EXPECT_FALSE(tab.made(*make<MovieClip>()));
+}
