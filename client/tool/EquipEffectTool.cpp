@@ -2,7 +2,7 @@
 
 namespace {
 constexpr EquipEffectRow kRows[] = {
-#include "tool/EquipEffectRows.inc"
+#include "tool/EquipEffectTool/Rows.inc"
 };
 }  // namespace
 
