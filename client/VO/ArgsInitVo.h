@@ -1,8 +1,8 @@
 #pragma once
 // The initial parameters the server sends once after login ("ARGS_INIT_R").
 // chatInterval belongs here; the other fields are held here for the
-// features that use them (equipment, corps, VIP, anti-bot) until those
-// keep their own copies.
+// features that use them (equipment, corps, anti-bot) until those keep
+// their own copies. The VIP fields go to VipProxy.
 //
 // Everyone reads the one record; only R_ArgsInitCmd replaces it, with a
 // record it has read in full.
@@ -15,17 +15,6 @@
 class R_ArgsInitCmd;
 
 struct ArgsInitVo {
-    struct RewardItem {
-        int32_t type = 0;
-        int32_t prop = 0;
-        bool operator==(const RewardItem&) const = default;
-    };
-    struct RechargeTier {
-        int32_t level = 0;
-        std::vector<RewardItem> items;
-        bool operator==(const RechargeTier&) const = default;
-    };
-
     // The parameters of this session (all zero and empty before the reply).
     static const ArgsInitVo& instance();
     // Replaces them.
@@ -40,9 +29,6 @@ struct ArgsInitVo {
     int32_t fortuneScale = 0;
     int32_t contributeScale = 0;
     std::vector<std::pair<int32_t, int32_t>> activiteOpenInfo;  // (activity id, corps level)
-    int32_t expTotalTime = 0;                                   // VIP trial length
-    bool hasGainFirstRechargAward = false;
-    std::vector<RechargeTier> firstRechargeAwards;              // kept when the award is taken
     int32_t preventPlugDelay = 0;                               // anti-bot period, ms
     std::vector<int32_t> fbPreventPlugTypes;                    // room types with the anti-bot beat
 };

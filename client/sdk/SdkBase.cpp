@@ -3,8 +3,20 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Settings.h"
 #include "rt/platform/Platform.h"
+#include "sdk/ChannelSettings.h"
+#include "sdk/ServerInfoUtils.h"
 
 SdkBase::SdkBase() : forumUrl(rt::Settings::get().str(FORUM_URL_KEY, "")) {}
+
+SdkBase::SdkBase(const SdkLaunch& launch) : forumUrl(launch.forumUrl) {
+    ServerInfoUtils::serverType = launch.serverType;
+    ServerInfoUtils::PlatformId = launch.platformId;
+    ServerInfoUtils::IsDebugServer = launch.isDebug;
+    serverUrl = launch.serverUrl.empty() ? ChannelSettings::serverListUrl() : launch.serverUrl;
+    if (launch.isDebug) ServerInfoUtils::httpResouceUtl = ChannelSettings::debugResourceBase();
+    else if (launch.sourceUrl.empty()) ServerInfoUtils::httpResouceUtl = ChannelSettings::releaseResourceBase();
+    else ServerInfoUtils::httpResouceUtl = launch.sourceUrl;
+}
 
 SdkBase::~SdkBase() {
     if (GameConst::skd == this) GameConst::skd = nullptr;

@@ -4,6 +4,7 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/ChatPacket.h"
+#include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "VO/ArgsInitVo.h"
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "ProxyFixture.h"
@@ -227,6 +228,8 @@ TEST_F(DispatchTest, ReconnectingWhileConnectedRaisesNoAlert) {
 TEST_F(DispatchTest, ArgsInitStoresEveryField) {
     ArgsInitVo::reset();
     const auto& vo = ArgsInitVo::instance();
+    auto vip = std::make_shared<VipProxy>();
+    rt::Facade::getInstance().registerProxy(vip);
     rt::ByteArray body = argsBody(-2, 0x0456, false);
     socket->feed(serverFrame(PacketConst::ARGS_INIT, bytes(body)));
     EXPECT_EQ(PacketConst::SEND_COUNT & 0xFFFF, 0xFFFEu);
@@ -237,10 +240,10 @@ TEST_F(DispatchTest, ArgsInitStoresEveryField) {
     EXPECT_EQ(vo.fortuneScale, 5);
     EXPECT_EQ(vo.contributeScale, 6);
     EXPECT_EQ(vo.activiteOpenInfo, (std::vector<std::pair<int32_t, int32_t>>{{901, 3}}));
-    EXPECT_EQ(vo.expTotalTime, 7200);
-    EXPECT_FALSE(vo.hasGainFirstRechargAward);
-    const std::vector<ArgsInitVo::RechargeTier> tiers = {{10, {{2, 145402401}, {3, 500}}}};
-    EXPECT_EQ(vo.firstRechargeAwards, tiers);
+    EXPECT_EQ(vip->expTotalTime, 7200);
+    EXPECT_FALSE(vip->hasGainFirstRechargAward);
+    const std::vector<VipProxy::AwardTier> tiers = {{10, {{2, 145402401}, {3, 500}}}};
+    EXPECT_EQ(vip->firstRechargeAwards, tiers);
     EXPECT_EQ(vo.preventPlugDelay, 40000);
     EXPECT_EQ(vo.fbPreventPlugTypes, (std::vector<int32_t>{7, -3}));
 
@@ -248,8 +251,8 @@ TEST_F(DispatchTest, ArgsInitStoresEveryField) {
     socket->feed(serverFrame(PacketConst::ARGS_INIT, bytes(argsBody(0x0321, 0x0654, true))));
     EXPECT_EQ(PacketConst::SEND_COUNT, 0x0321u);
     EXPECT_EQ(PacketConst::PREVENT_PLUG, 0x0654u);
-    EXPECT_TRUE(vo.hasGainFirstRechargAward);
-    EXPECT_EQ(vo.firstRechargeAwards, tiers);
+    EXPECT_TRUE(vip->hasGainFirstRechargAward);
+    EXPECT_EQ(vip->firstRechargeAwards, tiers);
 
     // A short body changes nothing, and the frames behind it go on.
     Bytes shortBody = bytes(argsBody(0x0111, 0x0222, false));

@@ -8,12 +8,24 @@
 
 LoginProxy::LoginProxy(std::string name, std::any data) : rt::Proxy(std::move(name), std::move(data)) {}
 
-void LoginProxy::login(const std::string& urlParam) {
+void LoginProxy::login(const std::string& paras) {
     sendRequest(
         PacketConst::LOGIN,
         [&](SendPacket& p) {
             p.writeByte(ServerInfoUtils::serverType);
-            p.writeStr(urlParam);
+            p.writeStr(paras);
+        },
+        NAME);
+}
+
+void LoginProxy::createRole(const std::string& name, uint32_t generalID, uint32_t settingPara) {
+    sendRequest(
+        PacketConst::CREATE_ROLE,
+        [&](SendPacket& p) {
+            p.writeStr(name);
+            p.writeInt(ServerInfoUtils::PlatformId);
+            p.writeUint(generalID);
+            p.writeUint(settingPara);
         },
         NAME);
 }
