@@ -1,5 +1,6 @@
 // The requests of the login proxy and the do-not-remind switch, byte for
-// byte after unscrambling: LOGIN (server type, parameter), ENTER (index) and
+// byte after unscrambling: LOGIN (server type, parameter), CREATE_ROLE
+// (name, platform id, template, settings bits), ENTER (index) and
 // TODAY_NOTICE_SWITCH_ADD (the key as an int).
 #include <gtest/gtest.h>
 
@@ -86,6 +87,24 @@ TEST_F(LoginRequests, LoginCarriesTheServerTypeAndTheParameter) {
     EXPECT_EQ(f.body, std::vector<uint8_t>{0xFB}) << "an empty parameter writes nothing after the type";
 }
 
+TEST_F(LoginRequests, CreateRoleCarriesTheNameThePlatformTheTemplateAndTheSoundBits) {
+    const int platform = ServerInfoUtils::PlatformId;
+    ServerInfoUtils::PlatformId = 5;
+    login->createRole("铁壁", 10101, 1);
+    Frame f = take();
+    EXPECT_EQ(f.op, PacketConst::CREATE_ROLE);
+    std::vector<uint8_t> want = text("铁壁");
+    for (uint32_t v : {5u, 10101u, 1u})
+        want.insert(want.end(), {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)});
+    EXPECT_EQ(f.body, want);
+
+    login->createRole("", 0xFFFFFFFFu, 3);
+    f = take();
+    EXPECT_EQ(f.body, (std::vector<uint8_t>{5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}))
+        << "an empty name writes nothing";
+    ServerInfoUtils::PlatformId = platform;
+}
+
 TEST_F(LoginRequests, EnterMarksTheGameEnteredAndSendsTheIndex) {
     EXPECT_FALSE(login->isEnterGame());
     login->enterGame("3");
@@ -93,6 +112,8 @@ TEST_F(LoginRequests, EnterMarksTheGameEnteredAndSendsTheIndex) {
     Frame f = take();
     EXPECT_EQ(f.op, PacketConst::ENTER);
     EXPECT_EQ(f.body, text("3"));
+    login->enterGame("");
+    EXPECT_TRUE(take().body.empty()) << "an empty index: an empty body";
 }
 
 TEST_F(LoginRequests, DoNotRemindSendsTheKeyAsAnInt) {
