@@ -4,6 +4,7 @@
 #include "SessionFixture.h"
 
 #include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
+#include "rt/assets/AssetQueue.h"
 #include "view/AlertOptions.h"
 
 using namespace session;
@@ -79,6 +80,38 @@ TEST_F(LoginReply, ARefusalOrAShortReplyChangesNothing) {
         GameFacade::getInstance().removeMediator(r->getMediatorName());
     }
     EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(LoginReply, AfterARoleCreationTheHudDressesThePlayerAndAsksForTheCutScene) {
+    login->firstLogin = true;
+    login->setCreateId(10102);
+    auto& queue = rt::AssetQueue::get();
+    queue.reset();
+    auto cutScene = queue.create(rt::AssetKind::Skin, "LF_102", "skins/lf_102.xml");
+    auto r = record({EventConst::SHOW_UI, PacketConst::ENTER_S});
+    buildHud();
+    const PlayerVO& self = *generals->selfGeneral();
+    EXPECT_EQ(self.rImgS, 102u);
+    EXPECT_EQ(self.rImgB, 102u);
+    EXPECT_EQ(self.aImg, 102u);
+    ASSERT_TRUE(self.vocation);
+    EXPECT_EQ(self.vocation->id, 1u);
+    EXPECT_EQ(self.skinId(), 102);
+    ASSERT_EQ(r->order(), (std::vector<std::string>{"ENTER_S", "SHOW_UI"}));
+    EXPECT_EQ(r->notes[1].body(EventConst::SHOW_UI)->uiConst, &GameConst::CG1_CONST);
+    ASSERT_TRUE(queue.findGroup(MainUIMediator::CUT_SCENE_GROUP));
+    EXPECT_TRUE(queue.findGroup(MainUIMediator::CUT_SCENE_GROUP)->contains(*cutScene));
+    EXPECT_EQ(requests().size(), 1u);
+    queue.reset();
+}
+
+TEST_F(LoginReply, AfterARoleCreationOfAnUnknownTemplateTheHudOnlyEnters) {
+    login->firstLogin = true;
+    login->setCreateId(999);
+    auto r = record({EventConst::SHOW_UI, PacketConst::ENTER_S});
+    buildHud();
+    EXPECT_EQ(r->order(), (std::vector<std::string>{"ENTER_S"}));
+    EXPECT_EQ(generals->selfGeneral()->rImgS, 0u);
 }
 
 }  // namespace

@@ -27,15 +27,15 @@ void MainUIMediator::initChildUI() {
 
     auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
     auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
-    const bool created = login && login->firstLogin && generals;
-    if (created) dressAsCreated(*generals->selfGeneral(), login->createId());
+    const bool created =
+        login && login->firstLogin && generals && dressAsCreated(*generals->selfGeneral(), login->createId());
     send(PacketConst::ENTER_S);
     if (created) askForCutScene(*generals->selfGeneral());
 }
 
-void MainUIMediator::dressAsCreated(PlayerVO& player, int32_t createId) {
+bool MainUIMediator::dressAsCreated(PlayerVO& player, int32_t createId) {
     GeneralVOPtr look = GeneralXmlUtild::createGeneralById(static_cast<uint32_t>(createId));
-    if (!look) return;  // the reader has sent its miss notice
+    if (!look) return false;  // the reader has sent its miss notice
     player.rImgS = look->rImgS;
     player.rImgB = look->rImgB;
     player.hImg = look->hImg;
@@ -44,6 +44,7 @@ void MainUIMediator::dressAsCreated(PlayerVO& player, int32_t createId) {
     player.setQuality(look->quality());
     player.levelSkin = look->levelSkin;
     player.setSkinId(look->skinId());
+    return true;
 }
 
 void MainUIMediator::askForCutScene(const PlayerVO& player) {

@@ -6,10 +6,11 @@
 // First build (the first "SHOW_UI" of GameConst::MAINUI_CONST, after the
 // LOGIN reply or the role creation): the start-up bar shows start-up text
 // 15, the game settings' group table is filled, the view stays hidden, and
-// "ENTER_S" is sent. After a role creation (LoginProxy::firstLogin) the
-// player first takes the looks of the created template, and after the
-// request the opening cut-scene is asked for: the loader "LF_" + skin id
-// joins the group "cg1All" and "SHOW_UI" goes out with GameConst::CG1_CONST.
+// "ENTER_S" is sent. After a role creation (LoginProxy::firstLogin) whose
+// template exists, the player first takes the looks of that template, and
+// after the request the opening cut-scene is asked for: the loader "LF_" +
+// skin id joins the group "cg1All" and "SHOW_UI" goes out with
+// GameConst::CG1_CONST.
 // The enter snapshot makes the view visible (showView) before it reads.
 #include <cstdint>
 #include <memory>
@@ -57,8 +58,9 @@ protected:
     void initChildUI() override;
 
 private:
-    // A role just created: the player takes the template's looks.
-    static void dressAsCreated(PlayerVO& player, int32_t createId);
+    // A role just created: the player takes the template's looks (false:
+    // the template is in no table).
+    static bool dressAsCreated(PlayerVO& player, int32_t createId);
     void askForCutScene(const PlayerVO& player);
 
     SelfInfo selfInfo_;
