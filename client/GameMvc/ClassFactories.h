@@ -43,15 +43,18 @@ public:
     void addCommand(const std::string& className, CommandFactory f) { commands_[className] = std::move(f); }
 
     // Classes constructible as (name, view), (name) and () respectively.
-    template <class M> void mediator(const std::string& className) {
+    template <class M>
+    void mediator(const std::string& className) {
         addMediator(className, [](const std::string& name, std::shared_ptr<rt::DisplayObject> view) {
             return std::make_shared<M>(name, std::move(view));
         });
     }
-    template <class P> void proxy(const std::string& className) {
+    template <class P>
+    void proxy(const std::string& className) {
         addProxy(className, [](const std::string& name) { return std::make_shared<P>(name); });
     }
-    template <class C> void command(const std::string& className) {
+    template <class C>
+    void command(const std::string& className) {
         addCommand(className, [] { return std::make_unique<C>(); });
     }
 
@@ -63,7 +66,8 @@ public:
     std::vector<std::string> classNames(RegistryKind kind) const;
 
 private:
-    template <class Map> static const typename Map::mapped_type* find(const Map& m, std::string_view key) {
+    template <class Map>
+    static const typename Map::mapped_type* find(const Map& m, std::string_view key) {
         auto it = m.find(std::string(key));
         return it == m.end() ? nullptr : &it->second;
     }

@@ -24,8 +24,9 @@ std::string debugResourceBase() {
 }
 
 std::string serverListUrl() {
-    return "http://" + setting(ACCOUNT_HOST_KEY, DEFAULT_ACCOUNT_HOST) + "/foreign/oauth/server.php?game_key=" +
-           setting(GAME_KEY_KEY, DEFAULT_GAME_KEY) + "&.sign=" + setting(SERVER_LIST_SIGN_KEY, DEFAULT_SERVER_LIST_SIGN);
+    return "http://" + setting(ACCOUNT_HOST_KEY, DEFAULT_ACCOUNT_HOST) +
+           "/foreign/oauth/server.php?game_key=" + setting(GAME_KEY_KEY, DEFAULT_GAME_KEY) +
+           "&.sign=" + setting(SERVER_LIST_SIGN_KEY, DEFAULT_SERVER_LIST_SIGN);
 }
 
 }  // namespace ChannelSettings

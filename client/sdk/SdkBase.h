@@ -20,7 +20,7 @@ struct SdkLaunch {
     std::string sourceUrl;  // resource base; empty: the release resource base
     std::string serverUrl;  // server-list address; empty: the account service's default
     std::string forumUrl;
-    bool isDebug = false;   // the debug server and the debug resource base
+    bool isDebug = false;  // the debug server and the debug resource base
 };
 
 class SdkBase : public baseSdkInterface {
@@ -47,7 +47,7 @@ public:
     bool isGameCenter = false;   // the channel offers a user centre
     std::string serverUrl;       // the server-list address
     std::string forumUrl;
-    bool isCheckWifi = false;    // the download asks before a large download without Wi-Fi
+    bool isCheckWifi = false;  // the download asks before a large download without Wi-Fi
 
     void init() override {}
     void login() override {}

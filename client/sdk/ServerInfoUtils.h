@@ -25,9 +25,9 @@ struct ServerInfoUtils {
     // build defaults are settings (sdk/ChannelSettings.h).
     static inline std::string ip;  // the chosen game server
     static inline int port = 1235;
-    static inline std::string httpResouceUtl;  // resource base, ending with "/"
+    static inline std::string httpResouceUtl;     // resource base, ending with "/"
     static inline std::string Version = "1.2.0";  // the client line: names the version file's folder
-    static inline std::string debigip;  // the debug game server, used while IsDebugServer is on
+    static inline std::string debigip;            // the debug game server, used while IsDebugServer is on
     static inline int debigipport = 6002;
     // The login parameter sent unchanged with "LOGIN_S" on connection.
     static inline std::string urlParam;

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr uint32_t kTextYes = 12;          // start-up text: default yes caption
-constexpr uint32_t kTextCheckBox = 13;     // start-up text: check-box caption
-constexpr uint32_t kTextNo = 221;          // client text: default no caption
+constexpr uint32_t kTextYes = 12;       // start-up text: default yes caption
+constexpr uint32_t kTextCheckBox = 13;  // start-up text: check-box caption
+constexpr uint32_t kTextNo = 221;       // client text: default no caption
 
 std::shared_ptr<rt::DisplayObject> part(const std::shared_ptr<rt::DisplayObject>& skin, const char* name) {
     auto* box = dynamic_cast<rt::DisplayObjectContainer*>(skin.get());
@@ -86,8 +86,7 @@ Alert::Alert(std::shared_ptr<rt::DisplayObject> skin, const AlertOptions& option
     if (noBtn_) {
         if (options.noLableId > 0)
             ButtonTool::addLabel(*noBtn_, InfoXmlUtild::getClientInfo(static_cast<uint32_t>(options.noLableId)));
-        else if (InfoXmlUtild::xml() != nullptr)
-            ButtonTool::addLabel(*noBtn_, InfoXmlUtild::getClientInfo(kTextNo));
+        else if (InfoXmlUtild::xml() != nullptr) ButtonTool::addLabel(*noBtn_, InfoXmlUtild::getClientInfo(kTextNo));
         noBtn_->setVisible(hasNoBtn_);
         listeners_.listen(*noBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { answerNo(); });
     }

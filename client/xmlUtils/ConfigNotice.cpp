@@ -8,9 +8,7 @@ namespace ConfigNotice {
 
 void trace(std::string_view line) { rt::traceLine(std::string(line)); }
 
-void send(const std::string& text) {
-    rt::Facade::getInstance().send(EventConst::XML_READ_ERROR_CHAT_ADD, text);
-}
+void send(const std::string& text) { rt::Facade::getInstance().send(EventConst::XML_READ_ERROR_CHAT_ADD, text); }
 
 void missId(long long id, std::string_view word) {
     send("在配置文件没有找到id为" + std::to_string(id) + std::string(word));

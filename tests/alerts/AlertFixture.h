@@ -42,9 +42,8 @@ protected:
         AlertLayer::reset();
         rt::AssetQueue::get().reset();
         rt::AssetQueue::get().setBase(std::string(GAME_SOURCE_DIR) + "/res/");
-        rt::AssetLoader::setSkinParser([](const std::string& xml, const std::string& base) {
-            return rt::SkinLibrary::parse(xml, base);
-        });
+        rt::AssetLoader::setSkinParser(
+            [](const std::string& xml, const std::string& base) { return rt::SkinLibrary::parse(xml, base); });
         GameConst::resetSettings();
         GameConst::STAGE_WIDTH = 800;
         GameConst::STAGE_HEIGHT = 480;

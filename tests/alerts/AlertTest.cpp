@@ -229,8 +229,8 @@ TEST_F(AlertFix, ServerFlagsReplaceTheSwitchedOffList) {
     auto packet = std::make_shared<RecvPacket>(bytes.data(), bytes.size());
     rt::Facade::getInstance().registerCommand<R_TodayNoticeSwitchAddCmd>(PacketConst::TODAY_NOTICE_SWITCH_ADD_R);
     rt::Facade::getInstance().send(PacketConst::TODAY_NOTICE_SWITCH_ADD_R, RecvPacketPtr(packet));
-    EXPECT_EQ(Alert::notPointArr,
-              (std::vector<AlertOptions::TodayKey>{AlertOptions::TodayKey{int32_t(1)}, AlertOptions::TodayKey{int32_t(3)}}));
+    EXPECT_EQ(Alert::notPointArr, (std::vector<AlertOptions::TodayKey>{AlertOptions::TodayKey{int32_t(1)},
+                                                                       AlertOptions::TodayKey{int32_t(3)}}));
 }
 
 // ---------------------------------------------------------------- recharge alert
@@ -355,9 +355,17 @@ namespace {
 // Both alert panels, the shipped library's and the built-in one, have every
 // part the alert looks for.
 TEST(AlertSkins, ShippedAndBuiltInPanelsHaveThePartsTheAlertUses) {
-    const std::vector<std::string> parts = {"yesBtn",           "yesBtn.label", "noBtn",       "noBtn.label",
-                                            "checkBox",         "checkBox.unSelected",         "checkBox.selected",
-                                            "checkBox.label",   "descText",     "bg",          "line_mc"};
+    const std::vector<std::string> parts = {"yesBtn",
+                                            "yesBtn.label",
+                                            "noBtn",
+                                            "noBtn.label",
+                                            "checkBox",
+                                            "checkBox.unSelected",
+                                            "checkBox.selected",
+                                            "checkBox.label",
+                                            "descText",
+                                            "bg",
+                                            "line_mc"};
     auto shipped = rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/alertSwf.xml");
     ASSERT_TRUE(shipped);
     EXPECT_EQ(shipped->problems(), 0);

@@ -9,12 +9,12 @@
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "Main.h"
+#include "rt/render/Png.h"
+#include "rt/render/Renderer.h"
 #include "view/loadBar/LoadBar.h"
 #include "view/loadBar/LoadBarInstaller.h"
 #include "view/loadBar/LoadBarMain.h"
 #include "view/loadBar/LoadBarRequest.h"
-#include "rt/render/Png.h"
-#include "rt/render/Renderer.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 using namespace alerttest;

@@ -22,8 +22,8 @@ TEST_F(LoadBars, SmallBarCountsInWholePercentAndSlidesItsLine) {
         const char* count;
         double lineAt;  // fraction of the width moved in
     };
-    for (const Case& c : {Case{0.456, "45/100", 0.456}, Case{1.7, "100/100", 1.0}, Case{0, "0/100", 0},
-                          Case{-0.2, "-20/100", -0.2}}) {
+    for (const Case& c :
+         {Case{0.456, "45/100", 0.456}, Case{1.7, "100/100", 1.0}, Case{0, "0/100", 0}, Case{-0.2, "-20/100", -0.2}}) {
         bar.setCurrentPro(c.p);
         EXPECT_EQ(bar.countText(), c.count) << c.p;
         EXPECT_DOUBLE_EQ(bar.lineX(), bar.lineStart() + c.lineAt * bar.lineWidth()) << c.p;
@@ -98,8 +98,8 @@ protected:
             if (!body) continue;
             if (auto* b = std::get_if<bool>(body)) out.push_back(*b ? "true" : "false");
             else if (auto* r = std::get_if<LoadBarRequest>(body))
-                out.push_back(std::string(r->visible.value_or(false) ? "true" : "false") + ":" +
-                              r->desc.value_or("") + "|" + std::to_string(r->descID.value_or(0)));
+                out.push_back(std::string(r->visible.value_or(false) ? "true" : "false") + ":" + r->desc.value_or("") +
+                              "|" + std::to_string(r->descID.value_or(0)));
         }
         return out;
     }

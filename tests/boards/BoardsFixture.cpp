@@ -10,8 +10,8 @@
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/skin/SkinRegistry.h"
-#include "tool/IosTool.h"
 #include "rt/tween/Tween.h"
+#include "tool/IosTool.h"
 #include "view/ToolTip/ToolTips.h"
 #include "view/loadBar/LoadBarRequest.h"
 
@@ -101,8 +101,10 @@ void BoardsTest::start(int width, int height) {
     GameConst::resetSettings();
     BaseBoardMediator::openMediatorArray().clear();
     rt::clearSkinLibraries();
-    rt::registerSkinLibrary("mainUISwf", rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml"));
-    rt::registerSkinLibrary("testSwf", rt::SkinLibrary::parse(kTestLibrary, std::string(GAME_SOURCE_DIR) + "/res/skins"));
+    rt::registerSkinLibrary("mainUISwf",
+                            rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml"));
+    rt::registerSkinLibrary("testSwf",
+                            rt::SkinLibrary::parse(kTestLibrary, std::string(GAME_SOURCE_DIR) + "/res/skins"));
 
     auto& facade = GameFacade::getInstance();
     facade.registerCommand<TestInit>(EventConst::GAME_INIT);
@@ -140,8 +142,6 @@ rt::Point BoardsTest::toStage(double x, double y) const { return main->localToGl
 
 std::shared_ptr<TaskGuideProxy> BoardsTest::guide() const { return TaskGuideProxy::find(); }
 
-int BoardsTest::indexInBoards(const rt::DisplayObject* o) const {
-    return layers->boardContainer->getChildIndex(o);
-}
+int BoardsTest::indexInBoards(const rt::DisplayObject* o) const { return layers->boardContainer->getChildIndex(o); }
 
 }  // namespace boards

@@ -81,8 +81,7 @@ protected:
 };
 
 // A descriptor of a board in the test library.
-BoardDescriptor descriptor(const std::string& mediator, const std::string& skin = "TestBoardSkin",
-                           bool isMask = false);
+BoardDescriptor descriptor(const std::string& mediator, const std::string& skin = "TestBoardSkin", bool isMask = false);
 
 class BoardsTest : public ::testing::Test {
 protected:
@@ -96,8 +95,8 @@ protected:
     // "SHOW_UI" with the descriptor (its address is the body).
     void show(BoardDescriptor& d) { send(EventConst::SHOW_UI, &d); }
     template <class B>
-        requires(!std::is_void_v<B> && !std::is_same_v<B, rt::UndeclaredBody>)
-    void send(const rt::Note<B>& note, std::type_identity_t<B> body) {
+    requires(!std::is_void_v<B> && !std::is_same_v<B, rt::UndeclaredBody>) void send(const rt::Note<B>& note,
+                                                                                     std::type_identity_t<B> body) {
         rt::Facade::getInstance().send(note, std::move(body));
     }
     void send(const rt::Note<void>& note) { rt::Facade::getInstance().send(note); }

@@ -103,9 +103,12 @@ TEST_F(FrameTest, KindDecidesTheMaskOverTheDescriptor) {
         bool descriptorMask;
         bool masked;
     };
-    const Case cases[] = {{BoardFrame::SmallWindow, false, true}, {BoardFrame::FullScreen, true, false},
-                          {BoardFrame::Bare, true, false},       {BoardFrame::CentredView, true, false},
-                          {std::nullopt, true, true},            {std::nullopt, false, false}};
+    const Case cases[] = {{BoardFrame::SmallWindow, false, true},
+                          {BoardFrame::FullScreen, true, false},
+                          {BoardFrame::Bare, true, false},
+                          {BoardFrame::CentredView, true, false},
+                          {std::nullopt, true, true},
+                          {std::nullopt, false, false}};
     int n = 0;
     for (const auto& c : cases) {
         std::string name = "B" + std::to_string(n++);

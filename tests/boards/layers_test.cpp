@@ -49,10 +49,18 @@ TEST_F(LayersTest, DimMaskLiesUnderTheTopMaskedBoard) {
         Strings layer;
     };
     const Step steps[] = {
-        {"+A", {"mask", "A"}},           {"+B", {"A", "mask", "B"}},  {"-B", {"mask", "A"}},
-        {"~C", {"mask", "A", "C"}},      {"-C", {"mask", "A"}},       {"-A", {}},
-        {"~C", {"C"}},                   {"+A", {"C", "mask", "A"}},  {"-C", {"mask", "A"}},
-        {"+B", {"A", "mask", "B"}},      {"+A", {"B", "mask", "A"}},  {"-A", {"mask", "B"}},
+        {"+A", {"mask", "A"}},
+        {"+B", {"A", "mask", "B"}},
+        {"-B", {"mask", "A"}},
+        {"~C", {"mask", "A", "C"}},
+        {"-C", {"mask", "A"}},
+        {"-A", {}},
+        {"~C", {"C"}},
+        {"+A", {"C", "mask", "A"}},
+        {"-C", {"mask", "A"}},
+        {"+B", {"A", "mask", "B"}},
+        {"+A", {"B", "mask", "A"}},
+        {"-A", {"mask", "B"}},
         {"-B", {}},
     };
     std::map<std::string, std::shared_ptr<TestBoard>> boards;
@@ -109,12 +117,13 @@ TEST_F(LayersTest, RemoveAllBoardKeepLists) {
     };
     const std::vector<Case> cases = {
         {"no body", [](LayersTest&) { return std::optional<BoardKeepList>(); }, {"K"}, 1},
-        {"mediator name",
-         [](LayersTest&) { return std::optional(BoardKeepList{std::string("A")}); },
-         {"A", "K"},
+        {"mediator name", [](LayersTest&) { return std::optional(BoardKeepList{std::string("A")}); }, {"A", "K"}, 1},
+        {"names",
+         [](LayersTest&) {
+             return std::optional(BoardKeepList{std::string("B"), std::string("nobody")});
+         },
+         {"B", "K"},
          1},
-        {"names", [](LayersTest&) { return std::optional(BoardKeepList{std::string("B"), std::string("nobody")}); },
-         {"B", "K"}, 1},
         {"descriptor with mask",
          [](LayersTest& t) {
              return std::optional(BoardKeepList{static_cast<const BoardDescriptor*>(t.descriptors[1].get())});

@@ -17,8 +17,8 @@ TEST_F(LifecycleTest, ShowHideShowRunsTheHooksInOrder) {
     auto b = board("A");
     auto d = descriptor("A");
     show(d);
-    EXPECT_EQ(log, (Strings{"A:initBoardUI", "A:setPosition", "A:initBeforeShow", "A:init",
-                            "A:boardAddToStageHandle", "A:resize:none", "A:initAfterShow"}));
+    EXPECT_EQ(log, (Strings{"A:initBoardUI", "A:setPosition", "A:initBeforeShow", "A:init", "A:boardAddToStageHandle",
+                            "A:resize:none", "A:initAfterShow"}));
     EXPECT_TRUE(b->hasComponent());
     EXPECT_TRUE(b->isStage());
     EXPECT_TRUE(layers->hasBoard(b->viewComponent().get()));
@@ -123,7 +123,8 @@ TEST_F(LifecycleTest, ControlsAreReachableByPropertyPath) {
     EXPECT_EQ(rt::resolvePath(b.get(), "menuTabBar"), b->menuTabBar.get());
     EXPECT_EQ(rt::resolvePath(b.get(), "menuTabBar.tab2"), b->menuTabBar->getBar(2).get());
     EXPECT_EQ(rt::resolvePath(b.get(), "menuTabBar.tab3"), nullptr);
-    EXPECT_EQ(rt::resolvePath(b.get(), "menuTabBar.tab0.label"), b->menuTabBar->getBar(0)->getChildByName("label").get());
+    EXPECT_EQ(rt::resolvePath(b.get(), "menuTabBar.tab0.label"),
+              b->menuTabBar->getBar(0)->getChildByName("label").get());
 }
 
 TEST_F(LifecycleTest, TabBarReportsAndMarksTheChosenTab) {

@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "BoardsFixture.h"
-#include "GameMvc/Command/DisplayCommand/ChangeCompParentContainerCmd.h"
 #include "GameLogic/Network/RecvPacket.h"
+#include "GameMvc/Command/DisplayCommand/ChangeCompParentContainerCmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"

@@ -2,11 +2,11 @@
 // takes from it, and a board still works when the library is missing.
 #include "BoardsFixture.h"
 #include "SkinCheck.h"
-#include "rt/display/MovieClip.h"
-#include "rt/skin/SkinRegistry.h"
 #include "rt/core/Runtime.h"
+#include "rt/display/MovieClip.h"
 #include "rt/render/Png.h"
 #include "rt/render/Renderer.h"
+#include "rt/skin/SkinRegistry.h"
 #include "view/Tab/TabBar.h"
 #include "view/ToolTip/ToolTip.h"
 

@@ -47,8 +47,9 @@ TEST_F(AuthStringTest, SignsTheAccountFieldsWithTheKey) {
     GameConst::skd = &sdk;
     ServerInfoUtils::serverType = ServerInfoUtils::SERVER_TEVO;
     const std::string a = ServerInfoUtils::getEncryptStr();
-    EXPECT_EQ(a, "auth=ZmNtPTEmc2lkPTMmdGltZT0xNzAwMDAwMDAwJnVpZD1tZW1iZXI0Mg=="
-                 "&sign=df63d4d2439a0c9d8e598d7bf30bbd47");
+    EXPECT_EQ(a,
+              "auth=ZmNtPTEmc2lkPTMmdGltZT0xNzAwMDAwMDAwJnVpZD1tZW1iZXI0Mg=="
+              "&sign=df63d4d2439a0c9d8e598d7bf30bbd47");
     now += 0.2;
     EXPECT_EQ(ServerInfoUtils::getEncryptStr(), a) << "within the same second";
 

@@ -1,13 +1,13 @@
 #pragma once
 // Small helpers of the boot tests: temporary folders, a recorder of the
 // notifications sent through the facade, and real-time bounded pumping.
-#include "ChildServer.h"
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+#include "ChildServer.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@ namespace {
 class ChannelWrapper : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = {ServerInfoUtils::serverType, ServerInfoUtils::PlatformId, ServerInfoUtils::IsDebugServer,
-                 ServerInfoUtils::httpResouceUtl, ServerInfoUtils::ip, ServerInfoUtils::debigip};
+        saved = {ServerInfoUtils::serverType,     ServerInfoUtils::PlatformId, ServerInfoUtils::IsDebugServer,
+                 ServerInfoUtils::httpResouceUtl, ServerInfoUtils::ip,         ServerInfoUtils::debigip};
         settings = rt::Settings::get().all();
         rt::Platform::install(&platform);
         lines().clear();
@@ -61,14 +61,18 @@ TEST_F(ChannelWrapper, TheLaunchValuesGoIntoTheServerSettings) {
     rt::Settings::get().set(ChannelSettings::DEBUG_RESOURCE_HOST_KEY, "10.0.0.9");
     rt::Settings::get().set(ChannelSettings::ACCOUNT_HOST_KEY, "acc.example");
     const std::string defaultList = std::string("http://acc.example/foreign/oauth/server.php?game_key=") +
-                                    ChannelSettings::DEFAULT_GAME_KEY + "&.sign=" +
-                                    ChannelSettings::DEFAULT_SERVER_LIST_SIGN;
+                                    ChannelSettings::DEFAULT_GAME_KEY +
+                                    "&.sign=" + ChannelSettings::DEFAULT_SERVER_LIST_SIGN;
     const Case cases[] = {
         {"the launcher's addresses", {5, 5, "http://cdn/", "http://list", "", false}, "http://cdn/", "http://list"},
-        {"no addresses: the release base, the account service", {5, 5, "", "", "", false}, "http://res.example/",
+        {"no addresses: the release base, the account service",
+         {5, 5, "", "", "", false},
+         "http://res.example/",
          defaultList},
-        {"debug: the debug base whatever the source", {3, 0, "http://cdn/", "", "", true},
-         "http://10.0.0.9:8284/assets-phone/", defaultList},
+        {"debug: the debug base whatever the source",
+         {3, 0, "http://cdn/", "", "", true},
+         "http://10.0.0.9:8284/assets-phone/",
+         defaultList},
     };
     for (const Case& c : cases) {
         SdkBase sdk(c.launch);

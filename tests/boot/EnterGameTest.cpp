@@ -102,7 +102,9 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0]["op"], 1);
     EXPECT_EQ(frames[1]["op"], 2);
-    EXPECT_EQ(frames[1]["body"], "04003130303" "1");  // text "1001"
+    EXPECT_EQ(frames[1]["body"],
+              "04003130303"
+              "1");  // text "1001"
     EXPECT_TRUE(game.errors().empty());
 }
 

@@ -121,8 +121,8 @@ TEST_F(LoginRequests, DoNotRemindSendsTheKeyAsAnInt) {
         AlertOptions::TodayKey key;
         int32_t sent;
     };
-    for (const Case& c : {Case{int32_t(12), 12}, Case{std::string("7"), 7}, Case{std::string("mall"), 0},
-                          Case{int32_t(-2), -2}}) {
+    for (const Case& c :
+         {Case{int32_t(12), 12}, Case{std::string("7"), 7}, Case{std::string("mall"), 0}, Case{int32_t(-2), -2}}) {
         rt::Facade::getInstance().send(PacketConst::TODAY_NOTICE_SWITCH_ADD_S, c.key);
         Frame f = take();
         EXPECT_EQ(f.op, 264u);

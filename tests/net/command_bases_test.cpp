@@ -26,7 +26,9 @@ using namespace nettest;
 namespace {
 
 template <class N, class... B>
-concept Sendable = requires(rt::Facade& f, const N& note, B... body) { f.send(note, body...); };
+concept Sendable = requires(rt::Facade& f, const N& note, B... body) {
+    f.send(note, body...);
+};
 
 // The game's own names: the declared type and nothing else.
 static_assert(Sendable<decltype(EventConst::SHOW_ALERT), AlertOptions>);
@@ -121,9 +123,10 @@ TEST_F(CommandBases, GameFacadeStopsABodyOfAnotherTypeBeforeItsReceivers) {
     f.sendNotification(EventConst::HIDE_UI, 5);
     f.sendNotification(PacketConst::LOGIN_R, std::string("not a packet"));
     EXPECT_TRUE(TakesText::seen.empty());
-    EXPECT_EQ(lines(), (std::vector<std::string>{
-                           "Facade: HIDE_UI is declared with std::string but carries int; it is not delivered",
-                           "Facade: LOGIN_R is declared with RecvPacketPtr but carries std::string; it is not delivered"}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{
+                  "Facade: HIDE_UI is declared with std::string but carries int; it is not delivered",
+                  "Facade: LOGIN_R is declared with RecvPacketPtr but carries std::string; it is not delivered"}));
     rt::Facade::setInstance(nullptr);
 }
 
@@ -178,14 +181,16 @@ TEST_F(CommandBases, RequestWritesTheFrameOfItsOp) {
     rt::Facade::getInstance().send(PacketConst::TODAY_NOTICE_SWITCH_ADD_S, AlertOptions::TodayKey{std::string("7")});
     rt::Settings::get().set("trace.net.requests", "false");
     EXPECT_EQ(socket->written().size(), 18u);
-    EXPECT_EQ(lines(), (std::vector<std::string>{
-                           "request TODAY_NOTICE_SWITCH_ADD (0x0108) from S_TodayNoticeSwitchAddCmd with 4 body bytes"}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{
+                  "request TODAY_NOTICE_SWITCH_ADD (0x0108) from S_TodayNoticeSwitchAddCmd with 4 body bytes"}));
 }
 
 TEST_F(CommandBases, RequestWithoutTheConnectionProxySendsNothing) {
     rt::Facade::getInstance().removeProxy(SocketProxy::NAME);
     bool wrote = false;
-    EXPECT_FALSE(sendRequest(PacketConst::LOGIN, [&](SendPacket&) { wrote = true; }, "Someone"));
+    EXPECT_FALSE(sendRequest(
+        PacketConst::LOGIN, [&](SendPacket&) { wrote = true; }, "Someone"));
     EXPECT_FALSE(wrote) << "the body is not even built";
     EXPECT_EQ(lines(), (std::vector<std::string>{"Someone: no SocketProxy registered; LOGIN (0x0001) is not sent"}));
 }

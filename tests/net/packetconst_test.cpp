@@ -155,10 +155,14 @@ TEST(PacketConstTest, DispatchTableHandlesExactlyTheIncomingOps) {
     EXPECT_EQ(values.size(), 420u);
 
     // A shared value raises only the reply name listed for it.
-    const std::pair<uint32_t, const char*> sharedReplies[] = {
-        {0x0143, "FRIEND_ADD_ALERT_R"}, {0x01A5, "GLOBAL_BUFF_UPDATE_R"}, {0x0204, "QUIT_FIGHT_R"},
-        {0x0227, "CORPS_DC_MAX_R"}, {0x02C0, "WORLD_BOSS_COPY_GAIN_BUFF_R"}, {0x02C1, "WORLD_BOSS_COPY_BUY_BUFF_R"},
-        {0x02C2, "BOSS_COPY_TIME_UPDATE_R"}, {0x7126, "HONOUR_REFRESH_R"}};
+    const std::pair<uint32_t, const char*> sharedReplies[] = {{0x0143, "FRIEND_ADD_ALERT_R"},
+                                                              {0x01A5, "GLOBAL_BUFF_UPDATE_R"},
+                                                              {0x0204, "QUIT_FIGHT_R"},
+                                                              {0x0227, "CORPS_DC_MAX_R"},
+                                                              {0x02C0, "WORLD_BOSS_COPY_GAIN_BUFF_R"},
+                                                              {0x02C1, "WORLD_BOSS_COPY_BUY_BUFF_R"},
+                                                              {0x02C2, "BOSS_COPY_TIME_UPDATE_R"},
+                                                              {0x7126, "HONOUR_REFRESH_R"}};
     for (auto [value, name] : sharedReplies) {
         PacketConst::PREVENT_PLUG = PacketConst::SEND_COUNT = 0;
         const PacketDispatchEntry* e = PacketDispatch::find(value);

@@ -106,9 +106,20 @@ TEST_F(FacadeTest, ProxiesAndCommandRebinding) {
     EXPECT_FALSE(f().hasProxy("CountProxy"));
 
     int first = 0, second = 0;
-    struct C1 : Command { int* n; void execute(const Notification&) override { ++*n; } };
-    f().registerCommand("X", [&] { auto c = std::make_unique<C1>(); c->n = &first; return c; });
-    f().registerCommand("X", [&] { auto c = std::make_unique<C1>(); c->n = &second; return c; });  // replaces
+    struct C1 : Command {
+        int* n;
+        void execute(const Notification&) override { ++*n; }
+    };
+    f().registerCommand("X", [&] {
+        auto c = std::make_unique<C1>();
+        c->n = &first;
+        return c;
+    });
+    f().registerCommand("X", [&] {
+        auto c = std::make_unique<C1>();
+        c->n = &second;
+        return c;
+    });  // replaces
     f().sendNotification("X");
     f().sendNotification("X");
     EXPECT_EQ(first, 0);
@@ -162,7 +173,9 @@ constexpr Note<void> CLEAR{"CLEAR"};
 constexpr Note<UndeclaredBody> LATER{"LATER"};
 
 template <class N, class... B>
-concept Sendable = requires(Facade& f, const N& note, B... body) { f.send(note, body...); };
+concept Sendable = requires(Facade& f, const N& note, B... body) {
+    f.send(note, body...);
+};
 
 // A body of the wrong type, or a body for a name without one, does not
 // compile; a name whose body is not declared yet can be sent only by text.
@@ -200,14 +213,14 @@ TEST_F(FacadeTest, TypedSendAndReceive) {
     f().registerCommand<MoveCmd>(MOVE);
     std::string label;
     bool cleared = false;
-    f().registerMediator(std::make_shared<Recorder>("M", std::vector<std::string>{MOVE, LABEL, CLEAR},
-                                                    [&](const Notification& n) {
-                                                        if (const std::string* s = n.body(LABEL)) label = *s;
-                                                        cleared = cleared || n.is(CLEAR);
-                                                        if (n.is(MOVE)) {
-                                                            EXPECT_EQ(n.body(LABEL), nullptr) << "another name";
-                                                        }
-                                                    }));
+    f().registerMediator(
+        std::make_shared<Recorder>("M", std::vector<std::string>{MOVE, LABEL, CLEAR}, [&](const Notification& n) {
+            if (const std::string* s = n.body(LABEL)) label = *s;
+            cleared = cleared || n.is(CLEAR);
+            if (n.is(MOVE)) {
+                EXPECT_EQ(n.body(LABEL), nullptr) << "another name";
+            }
+        }));
     log.clear();
     f().send(MOVE, Point2{3, 4});
     f().send(LABEL, "text");  // held as std::string
@@ -227,12 +240,12 @@ TEST_F(FacadeTest, DeclaredBodiesAreCheckedWhenSentByText) {
     f().sendNotification(MOVE, Point2{1, 2});  // by text, the right type
     f().sendNotification(MOVE, 7);
     f().sendNotification(CLEAR, std::string("x"));
-    f().sendNotification(MOVE);    // no body: left to the receivers
+    f().sendNotification(MOVE);       // no body: left to the receivers
     f().sendNotification("FREE", 7);  // not declared: anything goes
     EXPECT_EQ(log, (std::vector<std::string>{"MoveCmd 1", "M<MOVE", "M<MOVE", "M<FREE"}));
-    EXPECT_EQ(capture.lines(),
-              (std::vector<std::string>{"Facade: MOVE is declared with Point2 but carries int; it is not delivered",
-                                        "Facade: CLEAR is declared with - but carries std::string; it is not delivered"}));
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{
+                                   "Facade: MOVE is declared with Point2 but carries int; it is not delivered",
+                                   "Facade: CLEAR is declared with - but carries std::string; it is not delivered"}));
     ASSERT_NE(f().declaredBody("MOVE"), nullptr);
     f().reset();
     EXPECT_NE(f().declaredBody("MOVE"), nullptr) << "a reset keeps the declarations";
@@ -250,9 +263,11 @@ TEST_F(FacadeTest, NotesTraceNamesTheCommandAndTheMediators) {
     f().send(CLEAR);
     f().send(LABEL, "x");
     Settings::get().set("trace.notes", "false");
-    EXPECT_EQ(capture.lines(), (std::vector<std::string>{
-                                   "note \"MOVE\" ((anonymous namespace)::Point2) command (anonymous namespace)::MoveCmd; mediators A, B",
-                                   "note \"CLEAR\" (no body) no command; mediators A",
-                                   "note \"LABEL\" (std::string) reaches nobody",
-                               }));
+    EXPECT_EQ(
+        capture.lines(),
+        (std::vector<std::string>{
+            "note \"MOVE\" ((anonymous namespace)::Point2) command (anonymous namespace)::MoveCmd; mediators A, B",
+            "note \"CLEAR\" (no body) no command; mediators A",
+            "note \"LABEL\" (std::string) reaches nobody",
+        }));
 }

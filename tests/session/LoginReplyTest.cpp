@@ -19,9 +19,8 @@ protected:
 };
 
 TEST_F(LoginReply, WithARoleTheRecordTakesItsKeysBeforeTheHudOpens) {
-    auto r = record({EventConst::SHOW_UI, EventConst::HIDE_UI}, [this] {
-        return generals->selfGeneral()->index + "/" + generals->selfGeneral()->name;
-    });
+    auto r = record({EventConst::SHOW_UI, EventConst::HIDE_UI},
+                    [this] { return generals->selfGeneral()->index + "/" + generals->selfGeneral()->name; });
     receive(PacketConst::LOGIN, PacketBytes().boolean(true).boolean(true).text("17").text("铁壁"));
 
     ASSERT_EQ(r->order(), (std::vector<std::string>{"SHOW_UI", "HIDE_UI"}));
@@ -57,10 +56,11 @@ TEST_F(LoginReply, ARefusalOrAShortReplyChangesNothing) {
         PacketBytes body;
         bool alert;
     };
-    for (const Case& c : {Case{"refused", PacketBytes().boolean(false), true},
-                          Case{"refused, with bytes behind", PacketBytes().boolean(false).boolean(true).text("9"), true},
-                          Case{"the name is missing", PacketBytes().boolean(true).boolean(true).text("9"), false},
-                          Case{"the role flag is missing", PacketBytes().boolean(true), false}}) {
+    for (const Case& c :
+         {Case{"refused", PacketBytes().boolean(false), true},
+          Case{"refused, with bytes behind", PacketBytes().boolean(false).boolean(true).text("9"), true},
+          Case{"the name is missing", PacketBytes().boolean(true).boolean(true).text("9"), false},
+          Case{"the role flag is missing", PacketBytes().boolean(true), false}}) {
         auto r = screens();
         traces().clear();
         receive(PacketConst::LOGIN, c.body);

@@ -112,7 +112,11 @@ protected:
         copy = std::make_shared<CopyProxy>();
         chat = std::make_shared<ChatProxy>();
         for (std::shared_ptr<rt::Proxy> p :
-             std::initializer_list<std::shared_ptr<rt::Proxy>>{login, generals, vip, copy, chat,
+             std::initializer_list<std::shared_ptr<rt::Proxy>>{login,
+                                                               generals,
+                                                               vip,
+                                                               copy,
+                                                               chat,
                                                                std::make_shared<TaskGuideProxy>(),
                                                                std::make_shared<FormationProxy>(),
                                                                std::make_shared<CorpsBattleProxy>(),

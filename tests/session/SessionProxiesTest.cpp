@@ -76,8 +76,9 @@ TEST_F(SessionProxies, TheChatStoreFilesTrimsAndThrottles) {
 
 TEST_F(SessionProxies, TheSendTestWaitsTheSessionInterval) {
     GameFacade::getInstance().registerCommand<R_ArgsInitCmd>(PacketConst::ARGS_INIT_R);
-    receive(PacketConst::ARGS_INIT, PacketBytes().i16(2000).i16(0).i32(0).i32(0).i32(1).i32(1).i32(0).i32(600)
-                                        .boolean(true).i16(0).i8(0).i8(0));
+    receive(
+        PacketConst::ARGS_INIT,
+        PacketBytes().i16(2000).i16(0).i32(0).i32(0).i32(1).i32(1).i32(0).i32(600).boolean(true).i16(0).i8(0).i8(0));
     rt::Runtime::get().advance(2500);
     EXPECT_TRUE(chat->getUpTime().mayGo);
     rt::Runtime::get().advance(500);

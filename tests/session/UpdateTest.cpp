@@ -113,14 +113,10 @@ TEST_F(Update, GainsOfCurrenciesBecomeSystemLines) {
         std::string line;  // empty: none
     };
     const Case cases[] = {
-        {"tickets down", 10, 100, 80, true, ""},
-        {"tickets up", 10, 80, 100, true, "获得礼券:20"},
-        {"tickets up, not shown", 10, 80, 100, false, ""},
-        {"gold up", 11, 0, 350, true, "获得金条:350"},
-        {"army votes up", 5, 10, 15, true, "获得军票:5"},
-        {"talent points up", 6, 1, 4, true, "获得天赋点:3"},
-        {"honour unchanged", 12, 9, 9, true, ""},
-        {"honour up", 12, 9, 19, true, "获得荣誉:10"},
+        {"tickets down", 10, 100, 80, true, ""},           {"tickets up", 10, 80, 100, true, "获得礼券:20"},
+        {"tickets up, not shown", 10, 80, 100, false, ""}, {"gold up", 11, 0, 350, true, "获得金条:350"},
+        {"army votes up", 5, 10, 15, true, "获得军票:5"},  {"talent points up", 6, 1, 4, true, "获得天赋点:3"},
+        {"honour unchanged", 12, 9, 9, true, ""},          {"honour up", 12, 9, 19, true, "获得荣誉:10"},
         {"exploit up: never a line", 1, 0, 500, true, ""},
     };
     for (const Case& c : cases) {

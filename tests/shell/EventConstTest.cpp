@@ -63,8 +63,7 @@ TEST(EventConst, ThirteenValuesDifferFromTheirIdentifier) {
 }
 
 TEST(EventConst, NamesFollowTheFormRules) {
-    const std::set<std::string> exceptions = {"GameInit", "startGameUIShow", "fbResLoaded",
-                                              "Mall_Search", ""};
+    const std::set<std::string> exceptions = {"GameInit", "startGameUIShow", "fbResLoaded", "Mall_Search", ""};
     const std::regex upper("^[A-Z0-9_]+$");
     std::set<std::string> outside;
     for (const auto& e : EventConst::ALL) {
@@ -80,8 +79,7 @@ TEST(EventConst, FamiliesAndLookalikesStayApart) {
     const auto values = allValues();
     int buttonStates = 0, tabSelect = 0;
     for (const auto& v : values) {
-        if ((v.starts_with("UPDATE_") || v.starts_with("UPDATA_")) && v.ends_with("_BTN_STATE"))
-            ++buttonStates;
+        if ((v.starts_with("UPDATE_") || v.starts_with("UPDATA_")) && v.ends_with("_BTN_STATE")) ++buttonStates;
         if (v.ends_with("_TABBAR_SELECTEDINDEX")) ++tabSelect;
         // Each name has one of the two spellings, never both.
         if (v.starts_with("UPDATA_")) {
@@ -90,11 +88,11 @@ TEST(EventConst, FamiliesAndLookalikesStayApart) {
     }
     EXPECT_EQ(buttonStates, 26);
     EXPECT_EQ(tabSelect, 9);
-    for (const char* name : {"CHAT_CHANGE_CHANNEL", "CHAT_CHANGECHANNEL", "XML_READ_ERROR_CHAT_ADD",
-                             "XML_READ_ERROR_CHAT_ADD1", "FOLLOW_MOUSE_SYSTEM_MESSAGE_ADD",
-                             "NORMAL_SYSTEM_MESSAGE_ADD", "BACKPACK_LOCK_ITEM", "BACKPACK_LOCK_ITEM_CMD",
-                             "ARMYGROUPRECRUITSHOW_CMD_EVENT", "ARMYGROUPRECTUITSHOW_EVENT",
-                             "UPDATA_SCENE_SELF_VIP", "UPDATE_WAR_BIBLE_BTN_STATE", "GameInit"})
+    for (const char* name :
+         {"CHAT_CHANGE_CHANNEL", "CHAT_CHANGECHANNEL", "XML_READ_ERROR_CHAT_ADD", "XML_READ_ERROR_CHAT_ADD1",
+          "FOLLOW_MOUSE_SYSTEM_MESSAGE_ADD", "NORMAL_SYSTEM_MESSAGE_ADD", "BACKPACK_LOCK_ITEM",
+          "BACKPACK_LOCK_ITEM_CMD", "ARMYGROUPRECRUITSHOW_CMD_EVENT", "ARMYGROUPRECTUITSHOW_EVENT",
+          "UPDATA_SCENE_SELF_VIP", "UPDATE_WAR_BIBLE_BTN_STATE", "GameInit"})
         EXPECT_EQ(values.count(name), 1u) << name;
     // Letter case counts: the identifier of the first notification is not a name.
     EXPECT_EQ(values.count("GAME_INIT"), 0u);

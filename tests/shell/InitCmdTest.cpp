@@ -12,8 +12,8 @@
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/RegistryManifest.h"
 #include "Main.h"
-#include "rt/core/Settings.h"
 #include "ShellFixture.h"
+#include "rt/core/Settings.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ public:
 class Registration : public ShellFixture {
 protected:
     const std::vector<std::pair<RegistryKind, std::string>> fakes = {
-        {RegistryKind::Mediator, "TopMediator"},      {RegistryKind::Mediator, "MainMediator"},
-        {RegistryKind::Mediator, "StudyMediator"},    {RegistryKind::Mediator, "ChipSynethesisMediator"},
-        {RegistryKind::Proxy, "LoginProxy"},          {RegistryKind::Proxy, "SocketProxy"},
+        {RegistryKind::Mediator, "TopMediator"},       {RegistryKind::Mediator, "MainMediator"},
+        {RegistryKind::Mediator, "StudyMediator"},     {RegistryKind::Mediator, "ChipSynethesisMediator"},
+        {RegistryKind::Proxy, "LoginProxy"},           {RegistryKind::Proxy, "SocketProxy"},
         {RegistryKind::Proxy, "GeneralQaulityUpProxy"}};
     std::vector<ClassFactories::MediatorFactory> savedMediators;
     std::vector<ClassFactories::ProxyFactory> savedProxies;
@@ -103,12 +103,13 @@ TEST_F(Registration, PresentRowsRegisterInManifestOrder) {
     stage->addChild(main);  // sends "GameInit"
     auto& facade = GameFacade::getInstance();
 
-    EXPECT_EQ(created(), (std::vector<std::string>{"StudyMediator", "GameUIMediator", "TopMediator",
-                                                    "ChipSynethesisMediator", "ChipSynethesisMediator_equip",
-                                                    "SocketProxy", "LoginProxy", "NAME"}));
+    EXPECT_EQ(created(),
+              (std::vector<std::string>{"StudyMediator", "GameUIMediator", "TopMediator", "ChipSynethesisMediator",
+                                        "ChipSynethesisMediator_equip", "SocketProxy", "LoginProxy", "NAME"}));
     EXPECT_EQ(facade.retrieveMediator("GameUIMediator")->viewComponent(), main);
     EXPECT_EQ(facade.retrieveMediator("StudyMediator")->viewComponent(), nullptr);
-    EXPECT_NE(facade.retrieveMediator("ChipSynethesisMediator"), facade.retrieveMediator("ChipSynethesisMediator_equip"));
+    EXPECT_NE(facade.retrieveMediator("ChipSynethesisMediator"),
+              facade.retrieveMediator("ChipSynethesisMediator_equip"));
     EXPECT_TRUE(facade.hasProxy("NAME"));
     EXPECT_FALSE(facade.hasProxy("GeneralQaulityUpProxy"));
     EXPECT_FALSE(facade.hasMediator("MainMediator"));

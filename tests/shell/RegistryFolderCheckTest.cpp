@@ -95,8 +95,8 @@ TEST_F(RegistryFolderCheck, MisplacedClassesStopTheBuildNamingClassFileAndFolder
 }
 
 TEST_F(RegistryFolderCheck, TheClientPasses) {
-    ScanResult run = scan(fs::path(GAME_SOURCE_DIR) / "client", fs::path(GAME_SOURCE_DIR) / "client/GameMvc/Registry.tsv",
-                   root / "index.cpp");
+    ScanResult run = scan(fs::path(GAME_SOURCE_DIR) / "client",
+                          fs::path(GAME_SOURCE_DIR) / "client/GameMvc/Registry.tsv", root / "index.cpp");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(read(root / "index.cpp").find("gameClassFactories_ShowUICmd(factories);"), std::string::npos);
 }

@@ -37,7 +37,10 @@ std::string ruleClass(std::string n) {
     else if (n.ends_with("_S")) out = "S_", n.resize(n.size() - 2);
     bool start = true;
     for (char c : n) {
-        if (c == '_') { start = true; continue; }
+        if (c == '_') {
+            start = true;
+            continue;
+        }
         out += start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
                      : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         start = false;
@@ -62,9 +65,12 @@ TEST(RegistryManifest, CountsAndOrder) {
     for (const auto& r : p) EXPECT_EQ(r.kind, RegistryKind::Proxy);
 
     // The six the layer manager looks up come first, then the layer manager.
-    const std::vector<std::string> first = {"StudyMediator", "MovieActionMediator", "SystemMessageMediator",
+    const std::vector<std::string> first = {"StudyMediator",
+                                            "MovieActionMediator",
+                                            "SystemMessageMediator",
                                             "FollowMouseSystemMessageMediator",
-                                            "MilitaryExploitAndExpAnimationMediator", "ForamtionMediator",
+                                            "MilitaryExploitAndExpAnimationMediator",
+                                            "ForamtionMediator",
                                             "GameUIMediator"};
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(m[i].name, first[i]);
     EXPECT_STREQ(m[6].className, "MainMediator");
@@ -94,16 +100,15 @@ TEST(RegistryManifest, NamesThatDifferFromTheClass) {
                   {"EquipmentDataPanelMediator", "EquipmentSharePanelMediator"},
                   {"EmailPromptMediator", "PromptListMediator"},
               }));
-    EXPECT_EQ(renamed(RegistryManifest::proxies()),
-              (std::map<std::string, std::string>{
-                  {"DEPOTPROXY", "DepotProxy"},
-                  {"PLAYGENERALINFOPROXY", "PlayGeneralInfoProxy"},
-                  {"TheTaskTargetProxy", "TaskProxy"},
-                  {"ARMYGROUPLISTPROXY", "ArmyGroupListProxy"},
-                  {"SEARCHTREASUREPROXY", "SearchTreasureProxy"},
-                  {"NAME", "GeneralQaulityUpProxy"},
-                  {"CollectionCardProxy", "CollectionPokerProxy"},
-              }));
+    EXPECT_EQ(renamed(RegistryManifest::proxies()), (std::map<std::string, std::string>{
+                                                        {"DEPOTPROXY", "DepotProxy"},
+                                                        {"PLAYGENERALINFOPROXY", "PlayGeneralInfoProxy"},
+                                                        {"TheTaskTargetProxy", "TaskProxy"},
+                                                        {"ARMYGROUPLISTPROXY", "ArmyGroupListProxy"},
+                                                        {"SEARCHTREASUREPROXY", "SearchTreasureProxy"},
+                                                        {"NAME", "GeneralQaulityUpProxy"},
+                                                        {"CollectionCardProxy", "CollectionPokerProxy"},
+                                                    }));
     // A lookup under the class name finds nothing; letter case counts.
     for (const char* n : {"MainMediator", "FightPassBoardMediator", "OpenGridMediator", "ItemDragMediator"})
         EXPECT_EQ(RegistryManifest::find(RegistryKind::Mediator, n), nullptr) << n;
@@ -150,12 +155,31 @@ TEST(RegistryManifest, CommandNamesAgreeWithTheNotificationNames) {
     EXPECT_EQ(RegistryManifest::find(RegistryKind::Command, "GameInit"), nullptr);
 
     // Bindings made through constants whose name is not their text.
-    for (const char* n : {"startGameUIShow", "ITEM_REMOVE_INFO_CHANGE", "INIT_FIGHTTIME", "UPDATE_FIGHTTIME",
-                          "FIGHT_S", "FIGHT_R", "TECH_INFO_R", "CHAT_ADD_MESSAGE_R", "CHAT_ADD_MESSAGE_S",
-                          "R_ITEM_REMOVE", "R_ITEM_ADD", "S_ITEM_REMOVE", "GRENADE_UPDATE_PART_R",
-                          "GRENADE_NUM_R", "CAPACITY_FINAL_R", "EQUIPMENT_REMOVE_ALL", "TEAM_ADD_R",
-                          "TEAM_REFRESH_R", "VIP_INIT_R", "ACTIVITIE_GET_R", "POKER_GET_REWARD",
-                          "CTIVE_DEGREE_MAX_AIMNUM_R", "REST_R", "CROSS_FIREE_UPDATE_R", "GET_DOWNLOAD_REWARD"})
+    for (const char* n : {"startGameUIShow",
+                          "ITEM_REMOVE_INFO_CHANGE",
+                          "INIT_FIGHTTIME",
+                          "UPDATE_FIGHTTIME",
+                          "FIGHT_S",
+                          "FIGHT_R",
+                          "TECH_INFO_R",
+                          "CHAT_ADD_MESSAGE_R",
+                          "CHAT_ADD_MESSAGE_S",
+                          "R_ITEM_REMOVE",
+                          "R_ITEM_ADD",
+                          "S_ITEM_REMOVE",
+                          "GRENADE_UPDATE_PART_R",
+                          "GRENADE_NUM_R",
+                          "CAPACITY_FINAL_R",
+                          "EQUIPMENT_REMOVE_ALL",
+                          "TEAM_ADD_R",
+                          "TEAM_REFRESH_R",
+                          "VIP_INIT_R",
+                          "ACTIVITIE_GET_R",
+                          "POKER_GET_REWARD",
+                          "CTIVE_DEGREE_MAX_AIMNUM_R",
+                          "REST_R",
+                          "CROSS_FIREE_UPDATE_R",
+                          "GET_DOWNLOAD_REWARD"})
         EXPECT_NE(RegistryManifest::find(RegistryKind::Command, n), nullptr) << n;
     // The chat reports go to the name with the 1; the plain one has no binding.
     EXPECT_NE(RegistryManifest::find(RegistryKind::Command, "XML_READ_ERROR_CHAT_ADD1"), nullptr);
@@ -164,13 +188,20 @@ TEST(RegistryManifest, CommandNamesAgreeWithTheNotificationNames) {
 
 TEST(RegistryManifest, CommandClasses) {
     const std::map<std::string, std::string> cases = {
-        {"LOGIN_R", "R_LoginCmd"},          {"SHOW_ALERT", "ShowAlertCmd"},
-        {"GAME_RESTART", "GameRestartCmd"}, {"MEMORYDEBUG", "MemoryDebugCmd"},
-        {"ADD_FAVORITE_EVENT", "AddFavoriteCmd"}, {"SHOW_UI", "ShowUICmd"},
-        {"queueLoad", "QueueLoadCommand"},  {"Mall_Search", "MallSearchCmd"},
-        {"WORLD_BOSS_COPY_Fight_R", "R_WorldBossCopyFightCmd"}, {"TEAM_INIT1_R", "R_TeamInit1Cmd"},
-        {"REBIRTH_HERE_R", "R_REBIRTH_HERE_Cmd"}, {"UPDATE_SELE_R", "R_UpdateSelfInfoCmd"},
-        {"XML_READ_ERROR_CHAT_ADD1", "XmlErrorInfoAddCmd"}, {"LOGIN_S", "S_LoginCmd"},
+        {"LOGIN_R", "R_LoginCmd"},
+        {"SHOW_ALERT", "ShowAlertCmd"},
+        {"GAME_RESTART", "GameRestartCmd"},
+        {"MEMORYDEBUG", "MemoryDebugCmd"},
+        {"ADD_FAVORITE_EVENT", "AddFavoriteCmd"},
+        {"SHOW_UI", "ShowUICmd"},
+        {"queueLoad", "QueueLoadCommand"},
+        {"Mall_Search", "MallSearchCmd"},
+        {"WORLD_BOSS_COPY_Fight_R", "R_WorldBossCopyFightCmd"},
+        {"TEAM_INIT1_R", "R_TeamInit1Cmd"},
+        {"REBIRTH_HERE_R", "R_REBIRTH_HERE_Cmd"},
+        {"UPDATE_SELE_R", "R_UpdateSelfInfoCmd"},
+        {"XML_READ_ERROR_CHAT_ADD1", "XmlErrorInfoAddCmd"},
+        {"LOGIN_S", "S_LoginCmd"},
     };
     for (const auto& [name, cls] : cases) {
         const auto* r = RegistryManifest::find(RegistryKind::Command, name);
@@ -191,9 +222,9 @@ TEST(RegistryManifest, AgreesWithBoardDescriptorsAndOpenRows) {
     for (const auto& d : GameConst::boardDescriptors())
         if (!mediators.count(d.mediatorName)) unregistered.insert(d.mediatorName);
     // Five that nothing registers and one tab page registered by its board.
-    EXPECT_EQ(unregistered, (std::set<std::string>{"ARMYGROUPCONTRIBUTEMEDIATOR", "LotteryMediator",
-                                                   "AutoLotteryMediator", "WorldBossKillAwardMediator",
-                                                   "DownloadMediator", "ActivitieMediator"}));
+    EXPECT_EQ(unregistered,
+              (std::set<std::string>{"ARMYGROUPCONTRIBUTEMEDIATOR", "LotteryMediator", "AutoLotteryMediator",
+                                     "WorldBossKillAwardMediator", "DownloadMediator", "ActivitieMediator"}));
     for (const auto& r : GameConst::OPEN_LV_ARR) {
         if (r.mediator) {
             EXPECT_TRUE(mediators.count(*r.mediator)) << *r.mediator;
@@ -211,7 +242,8 @@ TEST(RegistryManifest, EveryRowNamesTheFolderOfItsClassAndItsFeature) {
     std::map<std::string, std::set<int>> subsystemsOfFeature;
     for (const auto& r : RegistryManifest::rows()) {
         const std::string folder = r.folder;
-        EXPECT_TRUE(folder == layer.at(r.kind) || folder.starts_with(layer.at(r.kind) + "/")) << r.name << " " << folder;
+        EXPECT_TRUE(folder == layer.at(r.kind) || folder.starts_with(layer.at(r.kind) + "/"))
+            << r.name << " " << folder;
         const std::string feature = r.feature;
         ASSERT_FALSE(feature.empty()) << r.name;
         EXPECT_TRUE(std::islower(static_cast<unsigned char>(feature[0]))) << feature;

@@ -83,7 +83,8 @@ constexpr Field kFields[] = {
 };
 
 bool known(const std::string& name) {
-    return name == "accepted" || std::any_of(std::begin(kFields), std::end(kFields), [&](const Field& f) { return name == f.name; });
+    return name == "accepted" ||
+           std::any_of(std::begin(kFields), std::end(kFields), [&](const Field& f) { return name == f.name; });
 }
 
 }  // namespace
@@ -106,19 +107,19 @@ bool encodeSnapshot(const nlohmann::json& values, Bytes& out, std::string& error
         for (const Field& f : kFields) {
             if (f.onlyWhenFalse && values.value(f.onlyWhenFalse, false)) continue;
             switch (f.kind) {
-                case Kind::Bool: out.push_back(values.value(f.name, false) ? 1 : 0); break;
-                case Kind::I8: putLe(out, static_cast<uint64_t>(values.value(f.name, int64_t(0))), 1); break;
-                case Kind::I32: putLe(out, static_cast<uint64_t>(values.value(f.name, int64_t(0))), 4); break;
-                case Kind::Text: {
-                    const std::string s = values.value(f.name, std::string());
-                    if (s.size() > 0xFFFF) {
-                        error = std::string("the snapshot text ") + f.name + " is longer than 65535 bytes";
-                        return false;
-                    }
-                    putLe(out, s.size(), 2);
-                    out.insert(out.end(), s.begin(), s.end());
-                    break;
+            case Kind::Bool: out.push_back(values.value(f.name, false) ? 1 : 0); break;
+            case Kind::I8: putLe(out, static_cast<uint64_t>(values.value(f.name, int64_t(0))), 1); break;
+            case Kind::I32: putLe(out, static_cast<uint64_t>(values.value(f.name, int64_t(0))), 4); break;
+            case Kind::Text: {
+                const std::string s = values.value(f.name, std::string());
+                if (s.size() > 0xFFFF) {
+                    error = std::string("the snapshot text ") + f.name + " is longer than 65535 bytes";
+                    return false;
                 }
+                putLe(out, s.size(), 2);
+                out.insert(out.end(), s.begin(), s.end());
+                break;
+            }
             }
         }
     } catch (const nlohmann::json::exception& e) {

@@ -18,9 +18,7 @@ BoardDescriptor* GameConst::findBoardDescriptor(std::string_view constName) {
 
 std::array<OpenLvRow, GameConst::OPEN_LV_COUNT> GameConst::OPEN_LV_ARR = kDeclaredOpenRows;
 
-const std::array<OpenLvRow, GameConst::OPEN_LV_COUNT>& GameConst::declaredOpenLvRows() {
-    return kDeclaredOpenRows;
-}
+const std::array<OpenLvRow, GameConst::OPEN_LV_COUNT>& GameConst::declaredOpenLvRows() { return kDeclaredOpenRows; }
 
 void GameConst::resetOpenLvRows() {
     // Element-wise assignment keeps every row at its address.

@@ -33,8 +33,8 @@ struct BoardDescriptor {
     std::string swfLoaderName;
     std::string skinName;
     std::string mediatorName;
-    std::string displayObjectType;  // GameConst::TYPE_SCENE / TYPE_BOARD / TYPE_MAIN_UI
-    std::optional<uint32_t> descID;  // load-bar text = client text 7000 + descID; 0 = none
+    std::string displayObjectType;    // GameConst::TYPE_SCENE / TYPE_BOARD / TYPE_MAIN_UI
+    std::optional<uint32_t> descID;   // load-bar text = client text 7000 + descID; 0 = none
     std::optional<std::string> desc;  // literal load-bar text, written by some senders
     std::optional<std::string> macroLoaderName;
     std::optional<bool> isMask;
@@ -57,17 +57,17 @@ struct OpenLvRow {
     std::optional<std::string> target;    // dotted property path from the mediator
     std::optional<std::string> mediator;  // registered mediator name; present with target
     std::optional<uint32_t> openIndex;
-    std::optional<bool> hasDisplayMove;   // written at run time
-    std::optional<bool> isOpen;           // written at run time
-    std::optional<int32_t> introduceID;   // written at run time (set to 0 once presented)
+    std::optional<bool> hasDisplayMove;  // written at run time
+    std::optional<bool> isOpen;          // written at run time
+    std::optional<int32_t> introduceID;  // written at run time (set to 0 once presented)
     std::optional<std::string> tweenTarget;
     std::optional<std::string> tweenMediator;
 
     // The open index the open test uses: a missing index counts as 0.
     uint32_t index() const { return openIndex.value_or(0); }
     bool empty() const {
-        return !target && !mediator && !openIndex && !hasDisplayMove && !isOpen && !introduceID &&
-               !tweenTarget && !tweenMediator;
+        return !target && !mediator && !openIndex && !hasDisplayMove && !isOpen && !introduceID && !tweenTarget &&
+               !tweenMediator;
     }
     bool operator==(const OpenLvRow&) const = default;
 };
@@ -139,11 +139,9 @@ struct GameConst {
     static constexpr std::array<uint32_t, 6> QUALITY_COLORS = {0xFFFFFF, 0x00FF00, 0x00CCFF,
                                                                0xD100FE, 0xFF7E00, 0xFFE77A};
     // By level - 1 of a combat power category.
-    static constexpr std::array<uint32_t, 5> QUALITY_COLORS1 = {0xFFFFFF, 0x00C312, 0x0063E1,
-                                                                0xD500D1, 0xFF8A00};
+    static constexpr std::array<uint32_t, 5> QUALITY_COLORS1 = {0xFFFFFF, 0x00C312, 0x0063E1, 0xD500D1, 0xFF8A00};
     // By colour kind - 1 of a notice line (1 red, 2 green, 3 white).
-    static constexpr std::array<const char*, 3> GAME_SYSTEM_MESSAGE_COLORS = {"#ff0000", "#71fd00",
-                                                                             "#ffffff"};
+    static constexpr std::array<const char*, 3> GAME_SYSTEM_MESSAGE_COLORS = {"#ff0000", "#71fd00", "#ffffff"};
 
     // ---- small numbers
     static constexpr int32_t TIME_12_HOURS = 43200;
@@ -152,8 +150,8 @@ struct GameConst {
     // ---- stage and screen
     static rt::Stage* stage;                  // set by Main when it reaches the stage
     static rt::DisplayObjectContainer* root;  // the scaled root (Main), not owned
-    static uint32_t STAGE_WIDTH;   // logical stage width, set by IosTool::getScreenSize
-    static uint32_t STAGE_HEIGHT;  // always 480 once measured
+    static uint32_t STAGE_WIDTH;              // logical stage width, set by IosTool::getScreenSize
+    static uint32_t STAGE_HEIGHT;             // always 480 once measured
     static constexpr int32_t BASE_STAGE_WIDTH = 800;
     static constexpr int32_t BASE_STAGE_HEIGHT = 480;
     static constexpr uint32_t STAGE_CONST_WIDTH = 800;

@@ -121,8 +121,8 @@ private:
     // ---- loader list
     void load_loaderList() {
         state = State::LoadingList;
-        list_ = rt::AssetQueue::get().createList(LIST_NAME, GameConst::LOADER_LIST_URL + "?rev=" +
-                                                                  GameConst::LOADER_LIST_REV);
+        list_ = rt::AssetQueue::get().createList(LIST_NAME,
+                                                 GameConst::LOADER_LIST_URL + "?rev=" + GameConst::LOADER_LIST_REV);
         listListeners_.listen(*list_, rt::Event::COMPLETE, [this](rt::Event&) { completeHandler(); });
         listListeners_.listen(*list_, rt::ProgressEvent::PROGRESS, [this](rt::Event&) { progressHandler(); });
         listListeners_.listen(*list_, rt::ErrorEvent::IO_ERROR, [this](rt::Event& e) { errorHandler(e, true); });
@@ -152,9 +152,7 @@ private:
             if (child.type() == pugi::node_element) changeXML(child);
     }
 
-    void progressHandler() {
-        rt::Facade::getInstance().send(EventConst::LOADBAR_PROGRESS, list_->progress());
-    }
+    void progressHandler() { rt::Facade::getInstance().send(EventConst::LOADBAR_PROGRESS, list_->progress()); }
 
     void errorHandler(rt::Event& e, bool ofTheList) {
         auto* err = e.as<rt::ErrorEvent>();
@@ -263,13 +261,13 @@ private:
 
 const char* InitCmd::stateName(State s) {
     switch (s) {
-        case State::Idle: return "idle";
-        case State::Registering: return "registering";
-        case State::CheckingForUpdates: return "checking for updates";
-        case State::Downloading: return "downloading";
-        case State::LoadingList: return "loading the list";
-        case State::Connecting: return "connecting";
-        case State::Stopped: return "stopped";
+    case State::Idle: return "idle";
+    case State::Registering: return "registering";
+    case State::CheckingForUpdates: return "checking for updates";
+    case State::Downloading: return "downloading";
+    case State::LoadingList: return "loading the list";
+    case State::Connecting: return "connecting";
+    case State::Stopped: return "stopped";
     }
     return "?";
 }

@@ -22,33 +22,33 @@
 
 std::optional<R_UpdateSelfInfoCmd::Value> R_UpdateSelfInfoCmd::readValue(int8_t type, RecvPacket& p) {
     switch (type) {
-        case 1: return Exploit{p.readInt()};
-        case 2: return VipLevel{p.readInt()};
-        case 5: return ArmyVotes{p.readInt()};
-        case 6: return TalentPoints{p.readByte()};
-        case 7: return TalentPurchases{p.readByte()};
-        case 8: {
-            const int32_t current = p.readInt();
-            return Blood{current, p.readInt()};
-        }
-        case 9: return Unchanged{};
-        case 10: return Tickets{p.readInt()};
-        case 11: return Gold{p.readInt()};
-        case 12: return Honour{p.readInt()};
-        case 13: return PassFlag{};
-        case 14: return FormationSize{p.readByte()};
-        case 15: return MessFightPoints{p.readInt()};
-        case 16: return GoldPaid{p.readInt()};
-        case 18: {
-            const int32_t power = p.readInt();
-            return Stamina{power, p.readInt()};
-        }
-        case 19: {
-            const int8_t count = p.readByte();
-            const int32_t cost = p.readInt();
-            return Battlefield{count, cost, p.readInt()};
-        }
-        default: return std::nullopt;
+    case 1: return Exploit{p.readInt()};
+    case 2: return VipLevel{p.readInt()};
+    case 5: return ArmyVotes{p.readInt()};
+    case 6: return TalentPoints{p.readByte()};
+    case 7: return TalentPurchases{p.readByte()};
+    case 8: {
+        const int32_t current = p.readInt();
+        return Blood{current, p.readInt()};
+    }
+    case 9: return Unchanged{};
+    case 10: return Tickets{p.readInt()};
+    case 11: return Gold{p.readInt()};
+    case 12: return Honour{p.readInt()};
+    case 13: return PassFlag{};
+    case 14: return FormationSize{p.readByte()};
+    case 15: return MessFightPoints{p.readInt()};
+    case 16: return GoldPaid{p.readInt()};
+    case 18: {
+        const int32_t power = p.readInt();
+        return Stamina{power, p.readInt()};
+    }
+    case 19: {
+        const int8_t count = p.readByte();
+        const int32_t cost = p.readInt();
+        return Battlefield{count, cost, p.readInt()};
+    }
+    default: return std::nullopt;
     }
 }
 

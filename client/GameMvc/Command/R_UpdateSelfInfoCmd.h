@@ -30,25 +30,53 @@ public:
     // Positions of the gain labels in that text.
     enum GainLabel : int { TALENT_POINTS = 1, ARMY_VOTES = 3, GOLD = 4, TICKETS = 5, HONOUR = 6 };
 
-    struct Exploit { int32_t exploit; };                          // type 1
-    struct VipLevel { int32_t vipLevel; };                        // type 2
-    struct ArmyVotes { int32_t armyVotes; };                      // type 5
-    struct TalentPoints { int8_t talentNum; };                    // type 6
-    struct TalentPurchases { int8_t talentNumBuyTime; };          // type 7
-    struct Blood { int32_t currentBlood, maxBlood; };             // type 8
-    struct Unchanged {};                                          // type 9
-    struct Tickets { int32_t ticket; };                           // type 10
-    struct Gold { int32_t gold; };                                // type 11
-    struct Honour { int32_t honour; };                            // type 12
-    struct PassFlag {};                                           // type 13
-    struct FormationSize { int8_t curFormationNum; };             // type 14
-    struct MessFightPoints { int32_t totalPoint; };               // type 15
-    struct GoldPaid { int32_t goldHasPay; };                      // type 16
-    struct Stamina { int32_t physicalPower, physicalPowerBuyTime; };  // type 18
-    struct Battlefield { int8_t battleCount; int32_t buyCost, buyAward; };  // type 19
-    using Value = std::variant<Exploit, VipLevel, ArmyVotes, TalentPoints, TalentPurchases, Blood, Unchanged,
-                               Tickets, Gold, Honour, PassFlag, FormationSize, MessFightPoints, GoldPaid, Stamina,
-                               Battlefield>;
+    struct Exploit {
+        int32_t exploit;
+    };  // type 1
+    struct VipLevel {
+        int32_t vipLevel;
+    };  // type 2
+    struct ArmyVotes {
+        int32_t armyVotes;
+    };  // type 5
+    struct TalentPoints {
+        int8_t talentNum;
+    };  // type 6
+    struct TalentPurchases {
+        int8_t talentNumBuyTime;
+    };  // type 7
+    struct Blood {
+        int32_t currentBlood, maxBlood;
+    };                    // type 8
+    struct Unchanged {};  // type 9
+    struct Tickets {
+        int32_t ticket;
+    };  // type 10
+    struct Gold {
+        int32_t gold;
+    };  // type 11
+    struct Honour {
+        int32_t honour;
+    };                   // type 12
+    struct PassFlag {};  // type 13
+    struct FormationSize {
+        int8_t curFormationNum;
+    };  // type 14
+    struct MessFightPoints {
+        int32_t totalPoint;
+    };  // type 15
+    struct GoldPaid {
+        int32_t goldHasPay;
+    };  // type 16
+    struct Stamina {
+        int32_t physicalPower, physicalPowerBuyTime;
+    };  // type 18
+    struct Battlefield {
+        int8_t battleCount;
+        int32_t buyCost, buyAward;
+    };  // type 19
+    using Value = std::variant<Exploit, VipLevel, ArmyVotes, TalentPoints, TalentPurchases, Blood, Unchanged, Tickets,
+                               Gold, Honour, PassFlag, FormationSize, MessFightPoints, GoldPaid, Stamina, Battlefield>;
 
     // The value fields of `type`; nothing, and nothing read, for a type
     // without a row. A short body throws PacketUnderflow.

@@ -94,13 +94,9 @@ void BaseBoardMediator::close() { hide(); }
 
 void BaseBoardMediator::closeHandle(rt::Event*) { close(); }
 
-int BaseBoardMediator::viewHeight() const {
-    return viewComponent() ? int(viewComponent()->height()) : 0;
-}
+int BaseBoardMediator::viewHeight() const { return viewComponent() ? int(viewComponent()->height()) : 0; }
 
-int BaseBoardMediator::viewWidth() const {
-    return viewComponent() ? int(viewComponent()->width()) : 0;
-}
+int BaseBoardMediator::viewWidth() const { return viewComponent() ? int(viewComponent()->width()) : 0; }
 
 std::shared_ptr<rt::DisplayObject> BaseBoardMediator::frameSkin(const char* className) {
     if (auto skin = rt::createSkin(SKIN_LIBRARY, className)) return skin;
@@ -124,23 +120,23 @@ void BaseBoardMediator::buildFrame() {
     baseBoardTitle = frameSkin(TITLE_BAR);
 
     switch (bgType_) {
-        case BoardFrame::FullScreen: buildFullScreen(windowWidth); break;
-        case BoardFrame::SmallWindow:
-            minWindowBorder = frameSkin(MIN_WINDOW_BORDER);
-            minWindowBorder->setWidth(bgWidth);
-            closeBtn->setX(bgWidth - closeBtn->width());
-            boardParent->addChild(minWindowBorder);
-            if (view) boardParent->addChild(view);
-            boardParent->setX((stageW - boardParent->width()) / 2);
-            break;
-        case BoardFrame::CentredView:
-            if (view) {
-                boardParent->addChild(view);
-                view->setPosition((stageW - view->width()) / 2, (stageH - view->height()) / 2);
-            }
-            closeBtn->setX(stageW - closeBtn->width());
-            break;
-        case BoardFrame::Bare: break;
+    case BoardFrame::FullScreen: buildFullScreen(windowWidth); break;
+    case BoardFrame::SmallWindow:
+        minWindowBorder = frameSkin(MIN_WINDOW_BORDER);
+        minWindowBorder->setWidth(bgWidth);
+        closeBtn->setX(bgWidth - closeBtn->width());
+        boardParent->addChild(minWindowBorder);
+        if (view) boardParent->addChild(view);
+        boardParent->setX((stageW - boardParent->width()) / 2);
+        break;
+    case BoardFrame::CentredView:
+        if (view) {
+            boardParent->addChild(view);
+            view->setPosition((stageW - view->width()) / 2, (stageH - view->height()) / 2);
+        }
+        closeBtn->setX(stageW - closeBtn->width());
+        break;
+    case BoardFrame::Bare: break;
     }
 
     if (bgType_ != BoardFrame::Bare) {

@@ -19,8 +19,7 @@ void BaseUIMediator::initUI(std::shared_ptr<rt::DisplayObject> skin) {
     hasComponent_ = true;
     const auto& view = viewComponent();
     if (!view) return;
-    arrivalId_ = viewListeners_.listen(*view, rt::Event::ADDED_TO_STAGE,
-                                       [this](rt::Event& e) { firstArrival(e); });
+    arrivalId_ = viewListeners_.listen(*view, rt::Event::ADDED_TO_STAGE, [this](rt::Event& e) { firstArrival(e); });
     viewListeners_.listen(*view, rt::Event::REMOVED_FROM_STAGE, [this](rt::Event& e) {
         if (e.target() == e.currentTarget()) unInit();
     });
@@ -37,9 +36,7 @@ void BaseUIMediator::firstArrival(rt::Event& e) {
     resizeHandle(nullptr);
 }
 
-bool BaseUIMediator::isStage() const {
-    return hasComponent_ && viewComponent() && viewComponent()->stage() != nullptr;
-}
+bool BaseUIMediator::isStage() const { return hasComponent_ && viewComponent() && viewComponent()->stage() != nullptr; }
 
 rt::DisplayObjectContainer* BaseUIMediator::viewContainer() const {
     return dynamic_cast<rt::DisplayObjectContainer*>(viewComponent().get());

@@ -176,7 +176,6 @@ void MainMediator::removeScene(const std::shared_ptr<rt::DisplayObject>& view) {
     if (view && view->parent() == sceneContainer.get()) sceneContainer->removeChild(view);
 }
 
-
 void MainMediator::addMainUI(const std::shared_ptr<rt::DisplayObject>& view) {
     if (!view || !main_) return;
     if (view->parent() == main_) main_->removeChild(view);
@@ -333,9 +332,9 @@ void MainMediator::removeAllBoard(const BoardKeepList& keepList) {
 // ---- notifications
 
 std::vector<std::string> MainMediator::listNotificationInterests() const {
-    return {EventConst::GRAY,        EventConst::UN_GRAY,     EventConst::REMOVE_ALLBOARD,
+    return {EventConst::GRAY,         EventConst::UN_GRAY,     EventConst::REMOVE_ALLBOARD,
             EventConst::ADD_TO_FRONT, EventConst::SHOW_MAINUI, EventConst::HIDE_MAINUI,
-            EventConst::SHOW_MASK,   EventConst::HIDE_MASK,   EventConst::HIDE_ALERT};
+            EventConst::SHOW_MASK,    EventConst::HIDE_MASK,   EventConst::HIDE_ALERT};
 }
 
 void MainMediator::handleNotification(const rt::Notification& note) {

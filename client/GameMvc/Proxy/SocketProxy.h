@@ -27,8 +27,7 @@ public:
     static constexpr double TICK_MS = 1000;
 
     // Without a socket a TCP socket of the runtime is used.
-    explicit SocketProxy(std::string name = NAME, std::any data = {},
-                         std::shared_ptr<rt::Socket> socket = nullptr);
+    explicit SocketProxy(std::string name = NAME, std::any data = {}, std::shared_ptr<rt::Socket> socket = nullptr);
     ~SocketProxy() override;
 
     // Closes an open connection first (silently: no alert), then connects.

@@ -12,8 +12,7 @@ namespace rt {
 std::string typeName(const std::type_info& type) {
 #if defined(__GNUG__)
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     if (status == 0 && name) {
         std::string out = name.get();
         // The standard library's inline namespace says nothing to a reader.

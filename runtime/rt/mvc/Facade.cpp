@@ -79,9 +79,8 @@ std::shared_ptr<Mediator> Facade::retrieveMediator(const std::string& name) cons
 bool Facade::hasMediator(const std::string& name) const { return retrieveMediator(name) != nullptr; }
 
 std::shared_ptr<Mediator> Facade::removeMediator(const std::string& name) {
-    auto it = std::find_if(mediators_.begin(), mediators_.end(), [&](auto& e) {
-        return !e->removed && e->mediator->getMediatorName() == name;
-    });
+    auto it = std::find_if(mediators_.begin(), mediators_.end(),
+                           [&](auto& e) { return !e->removed && e->mediator->getMediatorName() == name; });
     if (it == mediators_.end()) return nullptr;
     auto entry = *it;
     entry->removed = true;
@@ -97,9 +96,7 @@ std::shared_ptr<Mediator> Facade::removeMediator(const std::string& name) {
     return entry->mediator;
 }
 
-void Facade::registerCommand(const std::string& name, CommandFactory factory) {
-    commands_[name] = std::move(factory);
-}
+void Facade::registerCommand(const std::string& name, CommandFactory factory) { commands_[name] = std::move(factory); }
 
 void Facade::sendNotification(const std::string& name, NoteBody body, const std::string& type) {
     if (body.has_value() && !declared_.empty()) {
@@ -150,7 +147,8 @@ void Facade::notifyObservers(const Notification& note) {
 
 void Facade::traceDelivery(const Notification& note, const std::string& command,
                            const std::vector<std::shared_ptr<MediatorEntry>>& reached) const {
-    std::string line = "note \"" + note.name + "\" (" + (note.hasBody() ? typeName(note.payload.type()) : "no body") + ")";
+    std::string line =
+        "note \"" + note.name + "\" (" + (note.hasBody() ? typeName(note.payload.type()) : "no body") + ")";
     if (command.empty() && reached.empty()) {
         trace(line, "reaches nobody");
         return;

@@ -61,8 +61,8 @@ public:
     // A name whose body is still an UndeclaredBody must have its type
     // declared in its table before it can be sent typed.
     template <class B>
-        requires(!std::is_void_v<B> && !std::is_same_v<B, UndeclaredBody>)
-    void send(const Note<B>& note, std::type_identity_t<B> body) {
+    requires(!std::is_void_v<B> && !std::is_same_v<B, UndeclaredBody>) void send(const Note<B>& note,
+                                                                                 std::type_identity_t<B> body) {
         static_cast<Sender*>(this)->sendNotification(note.name, NoteBody(std::move(body)));
     }
     void send(const Note<void>& note) { static_cast<Sender*>(this)->sendNotification(note.name); }

@@ -56,15 +56,16 @@ struct Note {
 // body has one C++ type whoever sends it.
 class NoteBody {
     template <class T>
-    using Stored = std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> ||
-                                          std::is_same_v<std::decay_t<T>, char*>,
-                                      std::string, std::decay_t<T>>;
+    using Stored =
+        std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>,
+                           std::string, std::decay_t<T>>;
 
 public:
     NoteBody() = default;
     template <class T>
-        requires(!std::is_same_v<std::decay_t<T>, NoteBody> && !std::is_same_v<std::decay_t<T>, std::any>)
-    NoteBody(T&& value) : value_(Stored<T>(std::forward<T>(value))), tag_(bodyTag<Stored<T>>()) {}
+    requires(!std::is_same_v<std::decay_t<T>, NoteBody> && !std::is_same_v<std::decay_t<T>, std::any>)
+        NoteBody(T&& value)
+        : value_(Stored<T>(std::forward<T>(value))), tag_(bodyTag<Stored<T>>()) {}
 
     bool has_value() const { return value_.has_value(); }
     // The value when it is a T, else null.

@@ -16,7 +16,8 @@ void ChangeDisplayListCmd::run(const AddOrRemoveBody& body) {
     const std::string& kind = body.displayObjectType;
     if (op == GameConst::TYPE_ADD) {
         if (kind == GameConst::TYPE_MAIN_UI) layers->addMainUI(body.view);
-        else if (kind == GameConst::TYPE_BOARD) layers->addBoard(body.view, {.isMask = body.isMask, .placement = body.placement});
+        else if (kind == GameConst::TYPE_BOARD)
+            layers->addBoard(body.view, {.isMask = body.isMask, .placement = body.placement});
         else if (kind == GameConst::TYPE_SCENE) layers->addScene(body.view);
     } else if (op == GameConst::TYPE_REMOVE) {
         if (kind == GameConst::TYPE_BOARD) layers->removeBoard(body.view, body.placement);

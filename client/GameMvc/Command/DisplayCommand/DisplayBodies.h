@@ -33,8 +33,8 @@ struct UIConstWrapper {
     UIConstWrapper(const BoardDescriptor* ui) : uiConst(ui) {}
     // A typed follow-up: the body has the type the follow-up's name declares.
     template <class B>
-        requires(!std::is_void_v<B> && !std::is_same_v<B, rt::UndeclaredBody>)
-    UIConstWrapper(const BoardDescriptor* ui, const rt::Note<B>& followUp, std::type_identity_t<B> body)
+    requires(!std::is_void_v<B> && !std::is_same_v<B, rt::UndeclaredBody>)
+        UIConstWrapper(const BoardDescriptor* ui, const rt::Note<B>& followUp, std::type_identity_t<B> body)
         : uiConst(ui), event(followUp.name), param(rt::NoteBody(std::move(body))) {}
     UIConstWrapper(const BoardDescriptor* ui, const rt::Note<void>& followUp) : uiConst(ui), event(followUp.name) {}
     // A follow-up named by text (chosen at run time); its body is checked
@@ -75,7 +75,7 @@ struct TweenDisplayBody {
     std::shared_ptr<rt::DisplayObject> target;
     std::optional<double> sDelay;  // seconds before the tween starts (0)
     std::optional<double> startX, startY;
-    std::optional<double> delay;   // duration in seconds (2)
+    std::optional<double> delay;  // duration in seconds (2)
     std::optional<double> x, y, scaleX, scaleY, alpha;
     std::function<void()> onComplete;
 };

@@ -169,7 +169,8 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
     try {
         if (!mediator->hasComponent()) {
             sendBar(false);
-            mediator->bindLayer({.displayType = desc.displayObjectType, .isMask = desc.mask(), .allowDrag = desc.drag()}, {});
+            mediator->bindLayer(
+                {.displayType = desc.displayObjectType, .isMask = desc.mask(), .allowDrag = desc.drag()}, {});
             auto skin = rt::createSkin(desc.swfLoaderName, desc.skinName);
             if (!skin) {
                 rt::trace("SHOW_UI:", desc.mediatorName, "has no skin", desc.skinName, "in", desc.swfLoaderName);

@@ -34,7 +34,7 @@ void SetLoadBarVisibleCmd::run(const std::variant<bool, LoadBarRequest>& body) {
         if (auto bar = manager->loadBarMain()) bar->setCurrentPro1(*r->pro);
     }
     manager->loadBarDesc(r->desc && !r->desc->empty() ? *r->desc
-                                                       : InfoXmlUtild::getClientInfo(TEXT_BASE + r->descID.value_or(0)));
+                                                      : InfoXmlUtild::getClientInfo(TEXT_BASE + r->descID.value_or(0)));
 }
 
 GAME_COMMAND(SetLoadBarVisibleCmd)

@@ -58,7 +58,7 @@ void MainUIMediator::askForCutScene(const PlayerVO& player) {
 void MainUIMediator::setSelfInfo(const PlayerVO& player) {
     const int32_t forceValue = selfInfo_.forceValue;
     const int32_t forceLevel = selfInfo_.forceLevel;
-    selfInfo_ = {player.name,   player.lv,        player.vipLevel,      player.gold, player.ticket,
+    selfInfo_ = {player.name,      player.lv,     player.vipLevel,      player.gold, player.ticket,
                  player.armyVotes, player.honour, player.physicalPower, forceValue,  forceLevel};
     rt::trace("MainUIMediator:", player.name, "level", player.lv, "VIP", player.vipLevel, "gold", player.gold,
               "tickets", player.ticket, "army votes", player.armyVotes, "honour", player.honour, "stamina",

@@ -28,8 +28,7 @@ void removeFirst(std::optional<GeneralList>& list, uint32_t id) {
 
 }  // namespace
 
-GeneralInfosProxy::GeneralInfosProxy(std::string name, std::any data)
-    : rt::Proxy(std::move(name), std::move(data)) {}
+GeneralInfosProxy::GeneralInfosProxy(std::string name, std::any data) : rt::Proxy(std::move(name), std::move(data)) {}
 
 void GeneralInfosProxy::addGeneral(const GeneralVOPtr& general) {
     if (!generalArr_ || !general) return;

@@ -30,13 +30,13 @@ public:
 
     int32_t intelligenceBookId = 0;  // item id of the intelligence book
     bool firstRechargeReward = false;
-    std::string expLevelTipStr;      // the server's level and experience tip
-    int32_t teamTotalNum = 0;        // roster places the player owns
-    int32_t remainGlBuySize = 0;     // roster places that can still be bought
-    int32_t buyCost = 0;             // gold price of the next place
-    std::string sever;               // the name of the player's own game server (zone)
-    GeneralVOPtr hometownGeneral;    // the target of item actions when ctype is not 1
-    int32_t ctype = 1;               // 1: item actions address currentGeneral
+    std::string expLevelTipStr;    // the server's level and experience tip
+    int32_t teamTotalNum = 0;      // roster places the player owns
+    int32_t remainGlBuySize = 0;   // roster places that can still be bought
+    int32_t buyCost = 0;           // gold price of the next place
+    std::string sever;             // the name of the player's own game server (zone)
+    GeneralVOPtr hometownGeneral;  // the target of item actions when ctype is not 1
+    int32_t ctype = 1;             // 1: item actions address currentGeneral
 
     const PlayerVOPtr& selfGeneral() const { return selfGeneral_; }
 

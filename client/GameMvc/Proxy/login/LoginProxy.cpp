@@ -32,7 +32,8 @@ void LoginProxy::createRole(const std::string& name, uint32_t generalID, uint32_
 
 void LoginProxy::enterGame(const std::string& index) {
     isEnterGame_ = true;
-    sendRequest(PacketConst::ENTER, [&](SendPacket& p) { p.writeStr(index); }, NAME);
+    sendRequest(
+        PacketConst::ENTER, [&](SendPacket& p) { p.writeStr(index); }, NAME);
 }
 
 GAME_PROXY(LoginProxy)

@@ -68,7 +68,8 @@ void R_ArgsInitCmd::read(RecvPacket& p) {
         vip->hasGainFirstRechargAward = awardTaken;
         if (tiers) vip->firstRechargeAwards = std::move(*tiers);
     } else {
-        rt::trace("R_ArgsInitCmd: no VipProxy registered; the VIP trial length and the first-recharge award are dropped");
+        rt::trace(
+            "R_ArgsInitCmd: no VipProxy registered; the VIP trial length and the first-recharge award are dropped");
     }
 }
 
