@@ -36,11 +36,8 @@ std::shared_ptr<rt::DisplayObject> childOf(const std::shared_ptr<rt::DisplayObje
 
 }  // namespace
 
-TevoSdk::TevoSdk(rt::DisplayObjectContainer* parent, int serverType, int platformid, const std::string& sourceUrl,
-                 const std::string& serverUrl, const std::string& forumUrl, bool isdebug)
-    : SdkBase(serverType, platformid, sourceUrl, serverUrl, forumUrl, isdebug),
-      tevoInfo_(std::make_shared<TevoUserInfo>()),
-      serverid_(intSetting(SERVER_ID_SETTING, 1)) {
+TevoSdk::TevoSdk(rt::DisplayObjectContainer* parent, const SdkLaunch& launch)
+    : SdkBase(launch), tevoInfo_(std::make_shared<TevoUserInfo>()), serverid_(intSetting(SERVER_ID_SETTING, 1)) {
     isGameCenter = true;
     userInfo = tevoInfo_;
     this->parent = parent;

@@ -37,8 +37,7 @@ public:
     static constexpr double LOGIN_RETRY_MS = 1000;
     static constexpr int LOGIN_RETRIES = 5;
 
-    TevoSdk(rt::DisplayObjectContainer* parent, int serverType, int platformid, const std::string& sourceUrl,
-            const std::string& serverUrl, const std::string& forumUrl, bool isdebug = false);
+    TevoSdk(rt::DisplayObjectContainer* parent, const SdkLaunch& launch);
     ~TevoSdk() override;
 
     void init() override;

@@ -41,8 +41,8 @@ void android_tevo::start() {
     // runtime's stage always does, so there is nothing to set.
     LauncherSkins::ensure();
     const LaunchValues v = LaunchValues::fromSettings();
-    sdk_ = std::make_unique<TevoSdk>(this, v.serverType, v.platformId, v.resourceBase, v.serverListUrl, v.forumUrl,
-                                     v.debug);
+    sdk_ = std::make_unique<TevoSdk>(
+        this, SdkLaunch{v.serverType, v.platformId, v.resourceBase, v.serverListUrl, v.forumUrl, v.debug});
     ServerListPanel::createMain = &android_tevo::createMain;
     if (auto n = rt::Settings::get().integer(AUTO_SERVER_SETTING, 0); n != 0)
         ServerListPanel::instance().setAutoChoice(static_cast<int>(n));

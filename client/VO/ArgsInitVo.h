@@ -6,11 +6,11 @@
 //
 // The other values belong to feature owners that keep them: GameConst
 // (the revive item id) and PacketConst (the two run-time ops) take theirs
-// directly. The equipment, corps, VIP and anti-bot holders take the groups
+// directly, VipProxy the VIP trial and the first-recharge award. The
+// equipment, corps and anti-bot holders take the groups
 // below, which wait here, by owner, until those classes exist:
 //   equipment   -> EquipmentProxy.openHoleItemsMoney
 //   corps       -> CorpsInfoProxy.fortuneScale, contributeScale, activiteOpenInfo
-//   vip         -> VipProxy.expTotalTime, hasGainFirstRechargAward, firstRechargeAwards
 //   preventPlug -> PreventPlugTool.delay, fbPreventPlugTypes
 //
 // Everyone reads the one record; only R_ArgsInitCmd replaces it, with a
@@ -25,17 +25,6 @@
 class R_ArgsInitCmd;
 
 struct ArgsInitVo {
-    struct RewardItem {
-        int32_t type = 0;  // 2: an item id in prop; 3 and 4: two currencies, the amount in prop
-        int32_t prop = 0;
-        bool operator==(const RewardItem&) const = default;
-    };
-    struct RechargeTier {
-        int32_t level = 0;
-        std::vector<RewardItem> items;
-        bool operator==(const RechargeTier&) const = default;
-    };
-
     // The parameters of this session (all zero and empty before the packet).
     static const ArgsInitVo& instance();
     // Replaces them.
@@ -56,12 +45,6 @@ struct ArgsInitVo {
         std::vector<std::pair<int32_t, int32_t>> activiteOpenInfo;  // (corps activity id, corps level it opens at)
         bool operator==(const Corps&) const = default;
     } corps;
-    struct Vip {
-        int32_t expTotalTime = 0;  // VIP trial length
-        bool hasGainFirstRechargAward = false;
-        std::vector<RechargeTier> firstRechargeAwards;  // kept while the award is taken
-        bool operator==(const Vip&) const = default;
-    } vip;
     struct PreventPlug {
         int32_t delay = 0;                        // anti-bot heartbeat period, ms
         std::vector<int32_t> fbPreventPlugTypes;  // dungeon room types with the heartbeat

@@ -19,6 +19,12 @@ public:
     int32_t gateID = 0;        // the technology opens once this gate is passed
     int32_t isShow = 0;
     std::vector<std::string> addPoint;
+    // From the technology packets, and derived from them and the player.
+    uint32_t cost = 0;  // army votes of one study
+    uint32_t currentProgress = 0;
+    bool isOpen = false;         // its gate has been passed
+    bool isMax = false;          // currentProgress reached maxProgress
+    bool moneyIsEnough = false;  // the player's army votes reach cost
 };
 
 using TechnologyVOPtr = std::shared_ptr<TechnologyVO>;

@@ -4,22 +4,20 @@
 #include "rt/core/Settings.h"
 #include "rt/platform/Platform.h"
 #include "sdk/AccountService.h"
+#include "sdk/ChannelSettings.h"
 #include "sdk/ServerInfoUtils.h"
 
 SdkBase::SdkBase() : forumUrl(rt::Settings::get().str(FORUM_URL_KEY, "")) {}
 
-SdkBase::SdkBase(int serverType, int platformid, const std::string& sourceUrl, const std::string& serverUrl,
-                 const std::string& forumUrl, bool isdebug)
-    : serverUrl(serverUrl.empty() ? AccountService::defaultServerListUrl() : serverUrl), forumUrl(forumUrl) {
-    ServerInfoUtils::serverType = serverType;
-    ServerInfoUtils::PlatformId = platformid;
-    ServerInfoUtils::IsDebugServer = isdebug;
-    auto& settings = rt::Settings::get();
-    if (isdebug)
-        ServerInfoUtils::httpResouceUtl =
-            settings.str(DEBUG_RESOURCE_SERVER_KEY, DEFAULT_DEBUG_RESOURCE_SERVER) + DEBUG_RESOURCE_SUFFIX;
-    else if (!sourceUrl.empty()) ServerInfoUtils::httpResouceUtl = sourceUrl;
-    else ServerInfoUtils::httpResouceUtl = settings.str(RELEASE_RESOURCE_BASE_KEY, DEFAULT_RELEASE_RESOURCE_BASE);
+SdkBase::SdkBase(const SdkLaunch& launch)
+    : serverUrl(launch.serverUrl.empty() ? AccountService::defaultServerListUrl() : launch.serverUrl),
+      forumUrl(launch.forumUrl) {
+    ServerInfoUtils::serverType = launch.serverType;
+    ServerInfoUtils::PlatformId = launch.platformId;
+    ServerInfoUtils::IsDebugServer = launch.isDebug;
+    if (launch.isDebug) ServerInfoUtils::httpResouceUtl = ChannelSettings::debugResourceBase();
+    else if (!launch.sourceUrl.empty()) ServerInfoUtils::httpResouceUtl = launch.sourceUrl;
+    else ServerInfoUtils::httpResouceUtl = ChannelSettings::releaseResourceBase();
 }
 
 SdkBase::~SdkBase() {

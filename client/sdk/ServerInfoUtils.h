@@ -20,11 +20,14 @@ struct ServerInfoUtils {
     static inline int serverType = 0;
     static inline int PlatformId = 0;
     static inline bool IsDebugServer = false;
+    // The addresses start empty until the launch values are written
+    // (ServerSettings::apply, or the wrapper and the server list); their
+    // build defaults are settings (sdk/ChannelSettings.h).
     static inline std::string ip;  // the chosen game server
     static inline int port = 1235;
-    static inline std::string httpResouceUtl;  // resource base, ending with "/"
-    static inline std::string Version = "1.2.0";
-    static inline std::string debigip;  // the debug game server
+    static inline std::string httpResouceUtl;     // resource base, ending with "/"
+    static inline std::string Version = "1.2.0";  // the client line: names the version file's folder
+    static inline std::string debigip;            // the debug game server, used while IsDebugServer is on
     static inline int debigipport = 6002;
     // The login parameter sent unchanged with "LOGIN_S" on connection.
     static inline std::string urlParam;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../gamedata/PacketBytes.h"
 #include "BoardsFixture.h"
 #include "GameLogic/Event/CreateRoleRequest.h"
 #include "GameLogic/GameConst/EventConst/Subsystem4.h"
@@ -17,6 +16,7 @@
 #include "GameMvc/Mediator/login/CreateRoleMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
+#include "PacketBytes.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"

@@ -61,7 +61,10 @@ TEST_F(AuthStringTest, SignsTheAccountFieldsWithTheKey) {
 
     rt::Settings::get().set(AuthString::SIGN_KEY_SETTING, "another-16-chars");
     ServerInfoUtils::serverType = ServerInfoUtils::SERVER_TEVO;
-    EXPECT_NE(ServerInfoUtils::getEncryptStr(), a) << "the key is the setting's";
+    EXPECT_EQ(ServerInfoUtils::getEncryptStr(),
+              "auth=ZmNtPTEmc2lkPTMmdGltZT0xNzAwMDAwMDAwJnVpZD1tZW1iZXI0Mg=="
+              "&sign=17f101c3a208e4ce0e4bba515dd790c2")
+        << "the key is the setting's";
     for (const auto& l : lines()) {
         EXPECT_EQ(l.find(AuthString::DEFAULT_SIGN_KEY), std::string::npos) << "the key is never written out";
         EXPECT_EQ(l.find("another-16-chars"), std::string::npos);

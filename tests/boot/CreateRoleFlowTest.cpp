@@ -7,7 +7,6 @@
 // requests the game server received are checked byte for byte.
 #include <fstream>
 
-#include "../gamedata/PacketBytes.h"
 #include "BootFixture.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem4.h"
@@ -16,6 +15,7 @@
 #include "GameMvc/Mediator/login/CreateRoleMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
+#include "PacketBytes.h"
 #include "SkinCheck.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/display/MovieClip.h"

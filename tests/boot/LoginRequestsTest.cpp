@@ -141,6 +141,8 @@ TEST_F(LoginRequests, EnterMarksTheGameEnteredAndSendsTheIndex) {
     Frame f = take();
     EXPECT_EQ(f.op, PacketConst::ENTER);
     EXPECT_EQ(f.body, text("3"));
+    login->enterGame("");
+    EXPECT_TRUE(take().body.empty()) << "an empty index: an empty body";
 }
 
 TEST_F(LoginRequests, DoNotRemindSendsTheKeyAsAnInt) {

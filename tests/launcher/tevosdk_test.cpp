@@ -9,6 +9,7 @@
 #include "rt/codec/Digest.h"
 #include "sdk/AccountService.h"
 #include "sdk/AuthString.h"
+#include "sdk/ChannelSettings.h"
 
 namespace launcher {
 namespace {
@@ -25,7 +26,7 @@ protected:
         IosTool::getScreenSize();
         set(AccountService::HOST_SETTING, rt::pathToFileUrl(temp + "/accounts"));
         set(TevoSdk::BRAND_NAME_SETTING, "测试渠道");
-        wrapper = std::make_unique<TevoSdk>(root.get(), ServerInfoUtils::SERVER_TEVO, 5, "", "", "");
+        wrapper = std::make_unique<TevoSdk>(root.get(), SdkLaunch{ServerInfoUtils::SERVER_TEVO, 5, "", "", "", false});
     }
     void TearDown() override {
         wrapper.reset();
@@ -57,7 +58,7 @@ TEST_F(Tevo, LaunchValuesGoIntoTheServerSettings) {
     EXPECT_EQ(ServerInfoUtils::serverType, ServerInfoUtils::SERVER_TEVO);
     EXPECT_EQ(ServerInfoUtils::PlatformId, 5);
     EXPECT_FALSE(ServerInfoUtils::IsDebugServer);
-    EXPECT_EQ(ServerInfoUtils::httpResouceUtl, SdkBase::DEFAULT_RELEASE_RESOURCE_BASE);
+    EXPECT_EQ(ServerInfoUtils::httpResouceUtl, ChannelSettings::DEFAULT_RELEASE_RESOURCE_BASE);
     EXPECT_EQ(wrapper->serverUrl, AccountService::defaultServerListUrl());
     EXPECT_TRUE(wrapper->isGameCenter);
     EXPECT_FALSE(wrapper->isCheckWifi);
@@ -66,20 +67,20 @@ TEST_F(Tevo, LaunchValuesGoIntoTheServerSettings) {
 
     wrapper.reset();
     EXPECT_EQ(GameConst::skd, nullptr);
-    set(SdkBase::DEBUG_RESOURCE_SERVER_KEY, "http://10.1.1.1");
-    TevoSdk debug(root.get(), 6, 9, "http://ignored/", "http://list/", "https://forum/", true);
+    set(ChannelSettings::DEBUG_RESOURCE_SERVER_KEY, "http://10.1.1.1");
+    TevoSdk debug(root.get(), SdkLaunch{6, 9, "http://ignored/", "http://list/", "https://forum/", true});
     EXPECT_TRUE(ServerInfoUtils::IsDebugServer);
     EXPECT_EQ(ServerInfoUtils::httpResouceUtl, "http://10.1.1.1:8284/assets-phone/");
     EXPECT_EQ(debug.serverUrl, "http://list/");
     EXPECT_EQ(debug.forumUrl, "https://forum/");
-    TevoSdk given(root.get(), 5, 5, "http://given/", "", "");
+    TevoSdk given(root.get(), SdkLaunch{5, 5, "http://given/", "", "", false});
     EXPECT_EQ(ServerInfoUtils::httpResouceUtl, "http://given/");
 }
 
 TEST_F(Tevo, InitThenLoginThenTheServerList) {
     set(TevoSdk::CP_ID_SETTING, "77");
     set(TevoSdk::SERVER_ID_SETTING, "9");
-    wrapper = std::make_unique<TevoSdk>(root.get(), ServerInfoUtils::SERVER_TEVO, 5, "", "", "");
+    wrapper = std::make_unique<TevoSdk>(root.get(), SdkLaunch{ServerInfoUtils::SERVER_TEVO, 5, "", "", "", false});
     wrapper->init();
     ASSERT_NE(channel.sdk, nullptr);
     EXPECT_EQ(channel.host, root.get());

@@ -182,7 +182,8 @@ TEST_F(UpdateView, InstallAndCloseEndTheChain) {
     EXPECT_EQ(view->state(), S::Ended);
 
     stage->removeChild(view);
-    SdkBase wrapper(ServerInfoUtils::SERVER_TEVO, 5, ServerInfoUtils::httpResouceUtl, "", "https://forum.example/");
+    SdkBase wrapper(SdkLaunch{ServerInfoUtils::SERVER_TEVO, 5, ServerInfoUtils::httpResouceUtl, "",
+                              "https://forum.example/", false});
     GameConst::skd = &wrapper;
     versionFile("1.2.0|http://p/|1|h|1");
     check();

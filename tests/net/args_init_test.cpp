@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "ProxyFixture.h"
 #include "VO/ArgsInitVo.h"
 #include "rt/core/Trace.h"
@@ -73,6 +74,8 @@ protected:
         GameConst::PROP_ID_REBIRTH = 0;
         gTraces = &traces;
         rt::setTraceSink(captureTrace);
+        vip = std::make_shared<VipProxy>();
+        rt::Facade::getInstance().registerProxy(vip);
         socket = std::make_shared<rt::MemorySocket>();
         makeProxy(socket);
         proxy->conToServer("127.0.0.1", 1235);
@@ -99,9 +102,10 @@ protected:
     std::shared_ptr<rt::MemorySocket> socket;
     std::vector<std::string> traces;
     const ArgsInitVo& vo = ArgsInitVo::instance();
+    std::shared_ptr<VipProxy> vip;  // the VIP trial and the first-recharge award go here
 };
 
-using Tiers = std::vector<ArgsInitVo::RechargeTier>;
+using Tiers = std::vector<VipProxy::AwardTier>;
 const Tiers kTiers = {{10, {{2, 145402401}, {3, 500}}}, {30, {}}};
 
 TEST_F(ArgsInitTest, EveryValueOfThePacketWithTheFirstRechargeBlockReachesItsHolder) {
@@ -118,9 +122,9 @@ TEST_F(ArgsInitTest, EveryValueOfThePacketWithTheFirstRechargeBlockReachesItsHol
     EXPECT_EQ(vo.corps.fortuneScale, 5);
     EXPECT_EQ(vo.corps.contributeScale, 6);
     EXPECT_EQ(vo.corps.activiteOpenInfo, (std::vector<std::pair<int32_t, int32_t>>{{901, 3}}));
-    EXPECT_EQ(vo.vip.expTotalTime, 7200);
-    EXPECT_FALSE(vo.vip.hasGainFirstRechargAward);
-    EXPECT_EQ(vo.vip.firstRechargeAwards, kTiers);
+    EXPECT_EQ(vip->expTotalTime, 7200);
+    EXPECT_FALSE(vip->hasGainFirstRechargAward);
+    EXPECT_EQ(vip->firstRechargeAwards, kTiers);
     EXPECT_EQ(PacketConst::PREVENT_PLUG, 0x0456u);
     EXPECT_EQ(vo.preventPlug.delay, 5000) << "seconds are kept as milliseconds";
     EXPECT_EQ(vo.preventPlug.fbPreventPlugTypes, (std::vector<int32_t>{7, -3}));
@@ -134,9 +138,9 @@ TEST_F(ArgsInitTest, WithTheAwardTakenTheOpFollowsTheFlagAndTheTiersStay) {
     EXPECT_EQ(vo.chatInterval, 500);
     EXPECT_EQ(PacketConst::SEND_COUNT, 0x0321u);
     EXPECT_EQ(GameConst::PROP_ID_REBIRTH, 0);
-    EXPECT_TRUE(vo.vip.hasGainFirstRechargAward);
-    EXPECT_EQ(vo.vip.firstRechargeAwards, kTiers) << "a packet without tiers keeps the earlier ones";
-    EXPECT_EQ(vo.vip.expTotalTime, 3600);
+    EXPECT_TRUE(vip->hasGainFirstRechargAward);
+    EXPECT_EQ(vip->firstRechargeAwards, kTiers) << "a packet without tiers keeps the earlier ones";
+    EXPECT_EQ(vip->expTotalTime, 3600);
     EXPECT_EQ(PacketConst::PREVENT_PLUG, 1911u);
     EXPECT_EQ(vo.preventPlug.delay, 10000);
     // Every list is replaced, also by an empty one.

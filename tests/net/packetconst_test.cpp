@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "GameLogic/Event/CreateRoleRequest.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/ChatPacket.h"
 #include "GameLogic/Network/PacketDispatch.h"
@@ -211,7 +212,8 @@ TEST(PacketConstTest, RunTimeOpsMatchOnSixteenBitsInTableOrder) {
 static_assert(std::is_same_v<decltype(PacketConst::LOGIN_R)::Body, RecvPacketPtr>);
 static_assert(std::is_same_v<decltype(PacketConst::LOGIN_S)::Body, std::string>);
 static_assert(std::is_same_v<decltype(PacketConst::CHAT_ADD_SCENE_MESSAGE_R)::Body, ChatPacket>);
-static_assert(std::is_same_v<decltype(PacketConst::ENTER_S)::Body, rt::UndeclaredBody>);
+static_assert(std::is_same_v<decltype(PacketConst::ENTER_S)::Body, void>);
+static_assert(std::is_same_v<decltype(PacketConst::CREATE_ROLE_S)::Body, CreateRoleRequest>);
 
 TEST(PacketConstTest, NamesCarryTheirBody) {
     std::set<std::string> chatReplies;

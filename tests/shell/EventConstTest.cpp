@@ -116,7 +116,8 @@ TEST(EventConst, LookupByValueAndIdentifier) {
 static_assert(std::is_same_v<decltype(EventConst::SHOW_UI)::Body, UIConstWrapper>);
 static_assert(std::is_same_v<decltype(EventConst::HIDE_UI)::Body, std::string>);
 static_assert(std::is_same_v<decltype(EventConst::GRAY)::Body, void>);
-static_assert(std::is_same_v<decltype(EventConst::MONEY_CHANGE)::Body, rt::UndeclaredBody>);
+static_assert(std::is_same_v<decltype(EventConst::MONEY_CHANGE)::Body, std::shared_ptr<PlayerVO>>);
+static_assert(std::is_same_v<decltype(EventConst::START_GAME_UI_SHOW)::Body, rt::UndeclaredBody>);
 
 TEST(EventConst, BodyTypesComeFromTheTable) {
     std::size_t declared = 0;

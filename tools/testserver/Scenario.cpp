@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Snapshot.h"
+
 namespace testserver {
 
 using nlohmann::json;
@@ -137,7 +139,11 @@ bool encodeFrame(const json& frame, Bytes& out, std::string& error) {
             return false;
         }
         Bytes body;
-        if (!encodeFields(frame.value("body", json::array()), body, error)) return false;
+        if (frame.contains("snapshot")) {
+            if (!encodeSnapshot(frame["snapshot"], body, error)) return false;
+        } else if (!encodeFields(frame.value("body", json::array()), body, error)) {
+            return false;
+        }
         one = serverFrame(static_cast<uint16_t>(frame["op"].get<int64_t>() & 0xFFFF), body);
     }
     for (int i = 0; i < repeat; ++i) out.insert(out.end(), one.begin(), one.end());

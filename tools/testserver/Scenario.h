@@ -13,6 +13,8 @@
 // action: {"send": frame | [frame, ...], "raw": "hex", "close": true,
 //          "delay_ms": 0, "every_ms": 0, "count": 1}
 // frame:  {"op": 265, "body": [field, ...], "repeat": 1} or {"raw": "hex"}
+//         or {"op": 2, "snapshot": {name: value, ...}} (the player snapshot
+//         from named fields, Snapshot.h)
 // field:  {"i8": n} {"i16": n} {"i32": n} {"u32": n} {"f64": x} {"bool": b}
 //         {"text": "s"} {"raw": "hex"} {"repeat": n, "fields": [field, ...]}
 //         In a match, a null value accepts anything of that kind.

@@ -1,8 +1,8 @@
 #pragma once
 // Tutorial state read by the screen framework: whether a guide runs, whether
-// its dialogue shows, which screens the running guide uses, and the
-// feature-open string. This is the small form the shell needs; the tutorial
-// driver fills it in when it is built.
+// its dialogue shows, which screens the running guide uses, the
+// feature-open string and the pass flag. This is the small form the shell
+// and the login road need; the tutorial driver fills it in when it is built.
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +27,9 @@ public:
     std::optional<std::vector<std::string>> excludesCloseMediator;
     // One "0" or "1" per open index.
     std::string openStr = "0";
+    // Stored from the enter snapshot and the pushed player values; read by
+    // nothing yet.
+    bool passBtnFlag = false;
 
     // The registered proxy, or null when none is registered.
     static std::shared_ptr<TaskGuideProxy> find();

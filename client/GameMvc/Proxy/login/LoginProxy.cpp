@@ -8,12 +8,12 @@
 
 LoginProxy::LoginProxy(std::string name, std::any data) : rt::Proxy(std::move(name), std::move(data)) {}
 
-void LoginProxy::login(const std::string& urlParam) {
+void LoginProxy::login(const std::string& paras) {
     sendRequest(
         PacketConst::LOGIN,
         [&](SendPacket& p) {
             p.writeByte(ServerInfoUtils::serverType);
-            p.writeStr(urlParam);
+            p.writeStr(paras);
         },
         NAME);
 }

@@ -16,25 +16,29 @@ public:
 
     explicit LoginProxy(std::string name = NAME, std::any data = {});
 
-    // False until enterGame runs; never set back.
+    // False until enterGame runs; never set back. The load bars switch from
+    // the start-up bar to the small in-game bar on it.
     bool isEnterGame() const { return isEnterGame_; }
-    // True until the first city or field scene of the run has been built.
+    // True until the first city or field scene of the run has been built
+    // (which then starts the tutorial check once per run).
     bool isFirst() const { return isFirst_; }
     void setIsFirst(bool v) { isFirst_ = v; }
 
-    // True once a role was created in this run; never set back.
+    // True once a role was created in this run; never set back. The main HUD
+    // then dresses the player in the created template's looks and plays the
+    // opening cut-scene.
     bool firstLogin() const { return firstLogin_; }
     void setFirstLogin(bool v) { firstLogin_ = v; }
     // The general template of the role created in this run (0: none).
     int32_t createId() const { return createId_; }
     void setCreateId(int32_t id) { createId_ = id; }
 
-    // Sends op LOGIN: a byte with the server type, then the login parameter.
-    void login(const std::string& urlParam);
-    // Sends op CREATE_ROLE: the name, the platform id, the general template
-    // and the sound settings word, all but the name as 32-bit integers.
+    // Sends LOGIN: a byte with the server type, then the login text.
+    void login(const std::string& paras);
+    // Sends CREATE_ROLE: the name, the platform id, the general template and
+    // the sound settings bits.
     void createRole(const std::string& name, uint32_t generalID, uint32_t settingPara);
-    // Marks the game as entered and sends op ENTER with the index text.
+    // Marks the game as entered first, then sends ENTER with the index text.
     void enterGame(const std::string& index);
 
 private:

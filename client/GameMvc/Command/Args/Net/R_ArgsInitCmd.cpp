@@ -1,9 +1,14 @@
 #include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
 
+#include <optional>
+#include <vector>
+
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/PacketTables.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "VO/ArgsInitVo.h"
+#include "rt/core/Trace.h"
 
 namespace {
 
@@ -34,22 +39,23 @@ void R_ArgsInitCmd::read(RecvPacket& p) {
         next.corps.activiteOpenInfo.emplace_back(id, level);
     }
 
-    next.vip.expTotalTime = p.readInt();
-    next.vip.hasGainFirstRechargAward = p.readBoolean();
-    if (!next.vip.hasGainFirstRechargAward) {
+    const int32_t expTotalTime = p.readInt();
+    const bool awardTaken = p.readBoolean();
+    std::optional<std::vector<VipProxy::AwardTier>> tiers;
+    if (!awardTaken) {
         n = p.readInt();
-        next.vip.firstRechargeAwards.clear();
+        tiers.emplace();
         for (int32_t i = 0; i < n; ++i) {
-            ArgsInitVo::RechargeTier tier;
+            VipProxy::AwardTier tier;
             tier.level = p.readInt();
             const int32_t m = p.readInt();
             for (int32_t k = 0; k < m; ++k) {
-                ArgsInitVo::RewardItem item;
+                VipProxy::AwardItem item;
                 item.type = p.readInt();
                 item.prop = p.readInt();
                 tier.items.push_back(item);
             }
-            next.vip.firstRechargeAwards.push_back(std::move(tier));
+            tiers->push_back(std::move(tier));
         }
     }
 
@@ -63,6 +69,14 @@ void R_ArgsInitCmd::read(RecvPacket& p) {
     PacketConst::SEND_COUNT = sendCountOp;
     PacketConst::PREVENT_PLUG = preventPlugOp;
     GameConst::PROP_ID_REBIRTH = rebirthId;
+    if (auto vip = facade().retrieve<VipProxy>(VipProxy::NAME)) {
+        vip->expTotalTime = expTotalTime;
+        vip->hasGainFirstRechargAward = awardTaken;
+        if (tiers) vip->firstRechargeAwards = std::move(*tiers);
+    } else {
+        rt::trace(
+            "R_ArgsInitCmd: no VipProxy registered; the VIP trial length and the first-recharge award are dropped");
+    }
 }
 
 GAME_COMMAND(R_ArgsInitCmd)

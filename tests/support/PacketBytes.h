@@ -27,17 +27,26 @@ public:
         bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
         return *this;
     }
+    PacketBytes& append(const std::vector<uint8_t>& bytes) {
+        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
     size_t size() const { return bytes_.size(); }
     const std::vector<uint8_t>& bytes() const { return bytes_; }
 
-    RecvPacket packet(uint16_t op = 0) const {
+    // The server's frame of `op` with this body.
+    std::vector<uint8_t> frame(uint16_t op) const {
         std::vector<uint8_t> frame;
         const int32_t length = static_cast<int32_t>(bytes_.size() + 2);
         for (int i = 0; i < 4; ++i) frame.push_back(static_cast<uint8_t>(length >> (8 * i)));
         frame.push_back(static_cast<uint8_t>(op));
         frame.push_back(static_cast<uint8_t>(op >> 8));
         frame.insert(frame.end(), bytes_.begin(), bytes_.end());
-        return RecvPacket(frame.data(), frame.size());
+        return frame;
+    }
+    RecvPacket packet(uint16_t op = 0) const {
+        const std::vector<uint8_t> f = frame(op);
+        return RecvPacket(f.data(), f.size());
     }
 
 private:

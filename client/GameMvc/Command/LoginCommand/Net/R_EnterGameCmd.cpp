@@ -1,0 +1,240 @@
+#include "GameMvc/Command/LoginCommand/Net/R_EnterGameCmd.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/exchangeExploit/ExchangeExploitBoardMediator.h"
+#include "GameMvc/Mediator/favorite/FavoriteMediator.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Proxy/ArmyGroup/CorpsBattleProxy.h"
+#include "GameMvc/Proxy/BattleProxy.h"
+#include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/Vip/VipProxy.h"
+#include "GameMvc/Proxy/copy/CopyProxy.h"
+#include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
+#include "GameMvc/Proxy/department/FormationProxy.h"
+#include "GameMvc/Proxy/forceValue/ForceValuePrxoy.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "GameMvc/Proxy/jackal/JackalProxy.h"
+#include "GameMvc/Proxy/junk/JunkProxy.h"
+#include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
+#include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
+#include "GameMvc/Proxy/pub/PubProxy.h"
+#include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
+#include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
+#include "rt/core/Trace.h"
+#include "sdk/SdkBase.h"
+
+template <class Owner, class Fill>
+void R_EnterGameCmd::into(Fill&& fill) {
+    std::shared_ptr<Owner> owner;
+    if constexpr (std::is_base_of_v<rt::Proxy, Owner>) owner = facade().retrieve<Owner>(Owner::NAME);
+    else owner = facade().mediator<Owner>(Owner::NAME);
+    if (owner) {
+        fill(*owner);
+    } else if (std::find(missing_.begin(), missing_.end(), Owner::NAME) == missing_.end()) {
+        missing_.push_back(Owner::NAME);
+        rt::trace("R_EnterGameCmd: no", Owner::NAME, "is registered; its fields of the snapshot are dropped");
+    }
+}
+
+std::optional<R_EnterGameCmd::Snapshot> R_EnterGameCmd::readSnapshot(RecvPacket& p) {
+    if (!p.readBoolean()) return std::nullopt;
+    Snapshot s;
+    s.index2 = p.readUTF();
+    s.roleId = p.readUTF();
+    s.index = p.readUTF();
+    s.exploit = p.readInt();
+    s.lv = p.readInt();
+    s.createId = p.readInt();
+    s.gmType = p.readInt();
+    s.talentNum = p.readByte();
+    s.talentNumBuyTime = p.readByte();
+    s.armyVotes = p.readInt();
+    s.ticket = p.readInt();
+    s.gold = p.readInt();
+    s.honour = p.readInt();
+    s.openStr = p.readUTF();
+    s.passBtnFlag = p.readBoolean();
+    s.curFormationNum = p.readByte();
+    s.corpsBattleStart = p.readBoolean();
+    s.sever = p.readUTF();
+    s.messFightOpen = p.readBoolean();
+    s.messFightPoint = p.readInt();
+
+    s.vipLevel = p.readInt();
+    s.goldHasPay = p.readInt();
+    s.worldBossBtnEnabled = p.readBoolean();
+    s.worldBossHasFight = p.readBoolean();
+    s.resourceBattleStarted = p.readBoolean();
+    p.readUTF();
+    s.currentBlood = p.readInt();
+    s.maxBlood = p.readInt();
+    s.mountId = p.readInt();
+    s.mountWeaponLv = p.readInt();
+    s.mountDefenseLv = p.readInt();
+    s.armyJunkOpen = p.readBoolean();
+    s.physicalPower = p.readInt();
+    s.physicalPowerBuyTime = p.readInt();
+    s.forceValue = p.readInt();
+    s.forceLevel = p.readInt();
+    s.pubUseCount = p.readInt();
+    s.pubTotalCount = p.readInt();
+    s.junkLeftCount = p.readInt();
+    s.resourceBattleNextTime = p.readInt();
+    s.experienceTime = p.readInt();
+    s.battleShowBtn = p.readBoolean();
+    s.jackalHideIcon = p.readBoolean();
+
+    s.tobeVipPanelHasOpen = p.readBoolean();
+    for (int i = 0; i < 4; ++i) p.readBoolean();  // the bookmark reward and three flags
+    for (auto& left : s.exchangeLeft) left = p.readByte();
+    s.battleCount = p.readByte();
+    s.battleBuyCost = p.readInt();
+    s.battleBuyAward = p.readInt();
+    s.crossFireStarted = p.readBoolean();
+    s.copyTime = p.readBoolean();
+    s.copySeconds = p.readInt();
+
+    for (auto& gift : s.heroGifts) {
+        gift.taken = p.readBoolean();
+        if (gift.taken) gift.claimable = true;  // no claimable flag follows a taken gift
+        else gift.claimable = p.readBoolean();
+    }
+    return s;
+}
+
+void R_EnterGameCmd::read(RecvPacket& p) {
+    auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
+    if (hud) hud->showView();
+    const std::optional<Snapshot> snapshot = readSnapshot(p);
+    if (!snapshot) {
+        rt::trace("R_EnterGameCmd: the server did not accept the enter request");
+        return;
+    }
+    const Snapshot& s = *snapshot;
+
+    fillRole(s);
+    send(EventConst::SET_OPEN_LV, true);
+    fillSession(s);
+    if (hud) hud->setForceValue(s.forceValue, s.forceLevel);
+    fillFeatures(s);
+    notifyChannel(s);
+    fillGifts(s);
+
+    into<GeneralInfosProxy>([&](GeneralInfosProxy& g) {
+        rt::trace("R_EnterGameCmd: entered the game as", g.selfGeneral()->name, "level", g.selfGeneral()->lv, "on",
+                  g.sever);
+    });
+}
+
+void R_EnterGameCmd::fillRole(const Snapshot& s) {
+    into<GeneralInfosProxy>([&](GeneralInfosProxy& g) {
+        PlayerVO& self = *g.selfGeneral();
+        self.index2 = s.index2;
+        self.roleId = s.roleId;
+        self.index = s.index;
+        self.exploit = s.exploit;
+        self.lv = static_cast<uint32_t>(s.lv);
+        self.createId = s.createId;
+        self.isGM = s.gmType == 2;
+        self.talentNum = s.talentNum;
+        self.talentNumBuyTime = s.talentNumBuyTime;
+        self.armyVotes = s.armyVotes;
+        self.ticket = s.ticket;
+        self.gold = s.gold;
+        self.honour = s.honour;
+    });
+    into<TaskGuideProxy>([&](TaskGuideProxy& t) {
+        t.openStr = s.openStr;
+        t.passBtnFlag = s.passBtnFlag;
+    });
+    into<FormationProxy>([&](FormationProxy& f) { f.curFormationNum = s.curFormationNum; });
+    into<CorpsBattleProxy>([&](CorpsBattleProxy& c) { c.isStart = s.corpsBattleStart; });
+    into<GeneralInfosProxy>([&](GeneralInfosProxy& g) { g.sever = s.sever; });
+    into<MessFightSearchProxy>([&](MessFightSearchProxy& m) {
+        m.isOpen = s.messFightOpen;
+        m.totalPoint = s.messFightPoint;
+    });
+}
+
+void R_EnterGameCmd::fillSession(const Snapshot& s) {
+    into<GeneralInfosProxy>([&](GeneralInfosProxy& g) {
+        PlayerVO& self = *g.selfGeneral();
+        self.vipLevel = s.vipLevel;
+        self.goldHasPay = s.goldHasPay;
+    });
+    into<FBWorldBossProxy>([&](FBWorldBossProxy& w) {
+        w.worldBossBtnEnabled = s.worldBossBtnEnabled;
+        w.worldBossHasFight = s.worldBossHasFight;
+    });
+    into<ResourceBattleProxy>([&](ResourceBattleProxy& r) { r.isStarted = s.resourceBattleStarted; });
+    into<GeneralInfosProxy>([&](GeneralInfosProxy& g) {
+        PlayerVO& self = *g.selfGeneral();
+        self.currentBlood = s.currentBlood;
+        self.maxBlood = s.maxBlood;
+        self.mountId = s.mountId;
+        self.mountWeaponLv = s.mountWeaponLv;
+        self.mountDefenseLv = s.mountDefenseLv;
+    });
+    into<ArmyJunkProxy>([&](ArmyJunkProxy& a) { a.isOpen = s.armyJunkOpen; });
+    into<GeneralInfosProxy>([&](GeneralInfosProxy& g) {
+        g.selfGeneral()->physicalPower = s.physicalPower;
+        g.selfGeneral()->physicalPowerBuyTime = s.physicalPowerBuyTime;
+    });
+    into<ForceValuePrxoy>([&](ForceValuePrxoy& f) {
+        f.totalValue = s.forceValue;
+        f.totalLevel = s.forceLevel;
+    });
+    into<PubProxy>([&](PubProxy& p) {
+        p.useCount = s.pubUseCount;
+        p.totalCount = s.pubTotalCount;
+    });
+    into<JunkProxy>([&](JunkProxy& j) { j.leftCount = s.junkLeftCount; });
+    into<ResourceBattleProxy>([&](ResourceBattleProxy& r) { r.nextTime = s.resourceBattleNextTime; });
+    into<VipProxy>([&](VipProxy& v) { v.setExperienceTime(s.experienceTime); });
+    into<BattleProxy>([&](BattleProxy& b) { b.isShowBtn = s.battleShowBtn; });
+    into<JackalProxy>([&](JackalProxy& j) { j.isHideIcon = s.jackalHideIcon; });
+}
+
+void R_EnterGameCmd::fillFeatures(const Snapshot& s) {
+    into<VipProxy>([&](VipProxy& v) { v.tobeVipPanelHasOpen = s.tobeVipPanelHasOpen; });
+    into<FavoriteMediator>([](FavoriteMediator& f) { f.hasGain = true; });
+    into<ExchangeExploitBoardMediator>([&](ExchangeExploitBoardMediator& e) { e.lastCount = s.exchangeLeft; });
+    into<BattleProxy>([&](BattleProxy& b) {
+        b.battleCount = s.battleCount;
+        b.buyCost = s.battleBuyCost;
+        b.buyAward = s.battleBuyAward;
+    });
+    into<CrossFireProxy>([&](CrossFireProxy& c) { c.isStarted = s.crossFireStarted; });
+    into<CopyProxy>([&](CopyProxy& c) {
+        c.setWindow(s.copyTime, s.copySeconds);
+        c.timerStart();
+    });
+}
+
+void R_EnterGameCmd::notifyChannel(const Snapshot& s) {
+    SdkBase* sdk = GameConst::skd;
+    if (!sdk) return;
+    std::string name;
+    into<GeneralInfosProxy>([&](GeneralInfosProxy& g) { name = g.selfGeneral()->name; });
+    sdk->notifyZone(s.sever, s.index2, name);
+    sdk->showFloatButton();
+}
+
+void R_EnterGameCmd::fillGifts(const Snapshot& s) {
+    into<SignInRegisterProxy>([&](SignInRegisterProxy& r) {
+        r.hasGain1 = s.heroGifts[0].taken;
+        r.canGain1 = s.heroGifts[0].claimable;
+        r.hasGain2 = s.heroGifts[1].taken;
+        r.canGain2 = s.heroGifts[1].claimable;
+        r.hasGain3 = s.heroGifts[2].taken;
+        r.canGain3 = s.heroGifts[2].claimable;
+    });
+}
+
+GAME_COMMAND(R_EnterGameCmd)

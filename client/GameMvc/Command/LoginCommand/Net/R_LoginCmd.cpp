@@ -1,0 +1,44 @@
+#include "GameMvc/Command/LoginCommand/Net/R_LoginCmd.h"
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "rt/core/Trace.h"
+#include "xmlUtils/InfoXmlUtild.h"
+
+void R_LoginCmd::read(RecvPacket& p) {
+    if (!p.readBoolean()) {
+        rt::trace("R_LoginCmd: the server refused the login time stamp; the client must be started again");
+        AlertOptions alert;
+        alert.desc = TEXT_REFUSED;
+        alert.isMask = true;
+        send(EventConst::SHOW_ALERT, alert);
+        return;
+    }
+    const bool hasRole = p.readBoolean();
+    std::string index, name;
+    if (hasRole) {
+        index = p.readUTF();
+        name = p.readUTF();
+    }
+
+    if (hasRole) {
+        if (auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)) {
+            generals->selfGeneral()->index = index;
+            generals->selfGeneral()->name = name;
+        } else {
+            rt::trace("R_LoginCmd: no GeneralInfosProxy registered; the role", index, "is not kept");
+        }
+        GameConst::MAINUI_CONST.desc = InfoXmlUtild::getBeforeClientInfo(MAINUI_TEXT_ID);
+        send(EventConst::SHOW_UI, &GameConst::MAINUI_CONST);
+    } else {
+        GameConst::CREATE_ROLE_CONST.desc = InfoXmlUtild::getBeforeClientInfo(CREATE_ROLE_TEXT_ID);
+        send(EventConst::SHOW_UI, &GameConst::CREATE_ROLE_CONST);
+    }
+    send(EventConst::HIDE_UI, std::string(LOGIN_MEDIATOR));
+}
+
+GAME_COMMAND(R_LoginCmd)

@@ -1,0 +1,182 @@
+#include "GameMvc/Command/R_UpdateSelfInfoCmd.h"
+
+#include "GameLogic/GameConst/EventConst/Subsystem0.h"
+#include "GameLogic/GameConst/EventConst/Subsystem15.h"
+#include "GameLogic/GameConst/EventConst/Subsystem17.h"
+#include "GameLogic/GameConst/EventConst/Subsystem19.h"
+#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Proxy/BattleProxy.h"
+#include "GameMvc/Proxy/Chat/ChatProxy.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/department/FormationProxy.h"
+#include "GameMvc/Proxy/department/TechnologyProxy.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
+#include "GameMvc/Proxy/potential/PotentialProxy.h"
+#include "rt/core/Trace.h"
+#include "tool/StringTool.h"
+#include "xmlUtils/InfoXmlUtild.h"
+
+std::optional<R_UpdateSelfInfoCmd::Value> R_UpdateSelfInfoCmd::readValue(int8_t type, RecvPacket& p) {
+    switch (type) {
+    case 1: return Exploit{p.readInt()};
+    case 2: return VipLevel{p.readInt()};
+    case 5: return ArmyVotes{p.readInt()};
+    case 6: return TalentPoints{p.readByte()};
+    case 7: return TalentPurchases{p.readByte()};
+    case 8: {
+        const int32_t current = p.readInt();
+        return Blood{current, p.readInt()};
+    }
+    case 9: return Unchanged{};
+    case 10: return Tickets{p.readInt()};
+    case 11: return Gold{p.readInt()};
+    case 12: return Honour{p.readInt()};
+    case 13: return PassFlag{};
+    case 14: return FormationSize{p.readByte()};
+    case 15: return MessFightPoints{p.readInt()};
+    case 16: return GoldPaid{p.readInt()};
+    case 18: {
+        const int32_t power = p.readInt();
+        return Stamina{power, p.readInt()};
+    }
+    case 19: {
+        const int8_t count = p.readByte();
+        const int32_t cost = p.readInt();
+        return Battlefield{count, cost, p.readInt()};
+    }
+    default: return std::nullopt;
+    }
+}
+
+void R_UpdateSelfInfoCmd::read(RecvPacket& p) {
+    const bool showGain = p.readBoolean();
+    const int8_t type = p.readByte();
+    const std::optional<Value> value = readValue(type, p);
+    if (!value) {
+        rt::trace("R_UpdateSelfInfoCmd: player value type", int(type), "is not known; the update is skipped");
+        return;
+    }
+    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    if (!generals) {
+        rt::trace("R_UpdateSelfInfoCmd: no GeneralInfosProxy registered; the update of type", int(type), "is dropped");
+        return;
+    }
+    showGain_ = showGain;
+    self_ = generals->selfGeneral();
+    std::visit([this](const auto& v) { apply(v); }, *value);
+}
+
+void R_UpdateSelfInfoCmd::apply(const Exploit& v) { self_->exploit = v.exploit; }
+
+void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
+    self_->vipLevel = v.vipLevel;
+    send(EventConst::UPDATA_SCENE_SELF_VIP);
+    showSelfInfo();
+}
+
+void R_UpdateSelfInfoCmd::apply(const ArmyVotes& v) {
+    const int64_t difference = int64_t(v.armyVotes) - self_->armyVotes;
+    self_->armyVotes = v.armyVotes;
+    gain(ARMY_VOTES, difference);
+    moneyChanged();
+    if (auto tech = facade().retrieve<TechnologyProxy>(TechnologyProxy::NAME)) tech->checkMoney(*self_);
+    if (auto potential = facade().retrieve<PotentialProxy>(PotentialProxy::NAME)) potential->checkMoney(*self_);
+}
+
+void R_UpdateSelfInfoCmd::apply(const TalentPoints& v) {
+    gain(TALENT_POINTS, int64_t(v.talentNum) - self_->talentNum);
+    self_->talentNum = v.talentNum;
+    send(EventConst::ACTIVITY_COUNT_CHANGE);
+}
+
+void R_UpdateSelfInfoCmd::apply(const TalentPurchases& v) { self_->talentNumBuyTime = v.talentNumBuyTime; }
+
+void R_UpdateSelfInfoCmd::apply(const Blood& v) {
+    self_->currentBlood = v.currentBlood;
+    self_->maxBlood = v.maxBlood;
+}
+
+void R_UpdateSelfInfoCmd::apply(const Tickets& v) {
+    const int64_t difference = int64_t(v.ticket) - self_->ticket;
+    self_->ticket = v.ticket;
+    gain(TICKETS, difference);
+    moneyChanged();
+}
+
+void R_UpdateSelfInfoCmd::apply(const Gold& v) {
+    const int64_t difference = int64_t(v.gold) - self_->gold;
+    self_->gold = v.gold;
+    gain(GOLD, difference);
+    moneyChanged();
+    send(EventConst::UPDATE_VIP_EXP_BTN_STATE);
+}
+
+void R_UpdateSelfInfoCmd::apply(const Honour& v) {
+    const int64_t difference = int64_t(v.honour) - self_->honour;
+    self_->honour = v.honour;
+    gain(HONOUR, difference);
+    send(EventConst::MONEY_CHANGE, self_);
+    if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME)) hud->setHonour(v.honour);
+}
+
+void R_UpdateSelfInfoCmd::apply(const PassFlag&) {
+    if (auto guide = TaskGuideProxy::find()) guide->passBtnFlag = true;
+}
+
+void R_UpdateSelfInfoCmd::apply(const FormationSize& v) {
+    if (auto formation = facade().retrieve<FormationProxy>(FormationProxy::NAME))
+        formation->curFormationNum = v.curFormationNum;
+}
+
+void R_UpdateSelfInfoCmd::apply(const MessFightPoints& v) {
+    if (auto mess = facade().retrieve<MessFightSearchProxy>(MessFightSearchProxy::NAME))
+        mess->totalPoint = v.totalPoint;
+}
+
+void R_UpdateSelfInfoCmd::apply(const GoldPaid& v) {
+    self_->goldHasPay = v.goldHasPay;
+    send(EventConst::UPDATE_FIRST_RECHARGE_BTN_STATE);
+    send(EventConst::UPDATE_VIP_EXP_BTN_STATE);
+}
+
+void R_UpdateSelfInfoCmd::apply(const Stamina& v) {
+    self_->physicalPower = v.physicalPower;
+    self_->physicalPowerBuyTime = v.physicalPowerBuyTime;
+    showSelfInfo();
+}
+
+void R_UpdateSelfInfoCmd::apply(const Battlefield& v) {
+    if (auto battle = facade().retrieve<BattleProxy>(BattleProxy::NAME)) {
+        battle->battleCount = v.battleCount;
+        battle->buyCost = v.buyCost;
+        battle->buyAward = v.buyAward;
+    }
+}
+
+void R_UpdateSelfInfoCmd::gain(GainLabel label, int64_t difference) {
+    if (!showGain_ || difference <= 0) return;
+    const auto labels = StringTool::split(InfoXmlUtild::getClientInfo(GAIN_LABELS_TEXT_ID), ",");
+    const size_t at = static_cast<size_t>(label);
+    const std::string line = (at < labels.size() ? labels[at] : std::string()) + std::to_string(difference);
+    if (label == HONOUR) send(EventConst::SYSTEM_MESSAGE_ADD, line);
+    auto chat = facade().retrieve<ChatProxy>(ChatProxy::NAME);
+    if (!chat) return;
+    chat->AddMessage({ChatProxy::CHAT_SYSTEM, 1, line});
+    if (chat->currentChannel == ChatProxy::CHAT_SYSTEM)
+        send(EventConst::CHAT_CHANGE_MESSAGE, chat->GetMessage(ChatProxy::CHAT_SYSTEM));
+}
+
+void R_UpdateSelfInfoCmd::moneyChanged() {
+    send(EventConst::MONEY_CHANGE, self_);
+    showSelfInfo();
+}
+
+void R_UpdateSelfInfoCmd::showSelfInfo() {
+    if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME)) hud->setSelfInfo(*self_);
+}
+
+GAME_COMMAND(R_UpdateSelfInfoCmd)

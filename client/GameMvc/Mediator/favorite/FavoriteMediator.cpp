@@ -1,0 +1,5 @@
+#include "GameMvc/Mediator/favorite/FavoriteMediator.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_MEDIATOR(FavoriteMediator)

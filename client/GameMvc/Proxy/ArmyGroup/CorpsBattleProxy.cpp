@@ -1,0 +1,5 @@
+#include "GameMvc/Proxy/ArmyGroup/CorpsBattleProxy.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_PROXY(CorpsBattleProxy)

@@ -1,0 +1,5 @@
+#include "GameMvc/Proxy/BattleProxy.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_PROXY(BattleProxy)

@@ -1,0 +1,16 @@
+#pragma once
+// The world boss. So far the two flags of the enter snapshot that the
+// world boss entry reads.
+#include <string>
+
+#include "rt/mvc/Facade.h"
+
+class FBWorldBossProxy : public rt::Proxy {
+public:
+    static constexpr const char* NAME = "FBWorldBossProxy";
+
+    explicit FBWorldBossProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
+
+    bool worldBossBtnEnabled = false;  // the world boss entry is open
+    bool worldBossHasFight = false;    // the player has fought it
+};

@@ -1,0 +1,36 @@
+#include "GameMvc/Proxy/copy/CopyProxy.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "GameLogic/GameConst/EventConst/Subsystem11.h"
+#include "GameMvc/ClassFactories.h"
+#include "tool/TimeTool.h"
+
+namespace {
+int32_t clockSeconds() { return static_cast<int32_t>(rt::getTimer() / 1000); }
+}  // namespace
+
+CopyProxy::~CopyProxy() {
+    if (timer_) rt::clearInterval(timer_);
+}
+
+void CopyProxy::setWindow(bool open, int32_t secondsLeft) {
+    isCopyTime = open;
+    const int64_t end = int64_t(clockSeconds()) + secondsLeft;
+    lastTime = static_cast<int32_t>(std::clamp<int64_t>(end, INT32_MIN, INT32_MAX));
+}
+
+void CopyProxy::timerStart() {
+    if (timer_) return;
+    timer_ = rt::setInterval([this] { onTime(); }, 1000);
+    onTime();
+}
+
+void CopyProxy::onTime() { send(EventConst::ELITE_CHANGE_TIME, EliteTime{isCopyTime, getLastTimeStr()}); }
+
+std::string CopyProxy::getLastTimeStr() const {
+    return TimeTool::getTimeStr(static_cast<int32_t>(std::max<int64_t>(0, int64_t(lastTime) - clockSeconds())));
+}
+
+GAME_PROXY(CopyProxy)

@@ -1,0 +1,14 @@
+#pragma once
+// The cross-fire mode. So far whether it runs, from the enter snapshot.
+#include <string>
+
+#include "rt/mvc/Facade.h"
+
+class CrossFireProxy : public rt::Proxy {
+public:
+    static constexpr const char* NAME = "CrossFireProxy";
+
+    explicit CrossFireProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
+
+    bool isStarted = false;  // the cross-fire mode is running
+};

@@ -1,0 +1,5 @@
+#include "GameMvc/Proxy/department/FormationProxy.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_PROXY(FormationProxy)

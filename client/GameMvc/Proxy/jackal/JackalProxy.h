@@ -1,0 +1,14 @@
+#pragma once
+// The fortress. So far whether its icon is hidden, from the enter snapshot.
+#include <string>
+
+#include "rt/mvc/Facade.h"
+
+class JackalProxy : public rt::Proxy {
+public:
+    static constexpr const char* NAME = "JackalProxy";
+
+    explicit JackalProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
+
+    bool isHideIcon = false;  // the fortress icon is hidden
+};

@@ -1,0 +1,5 @@
+#include "GameMvc/Proxy/junk/JunkProxy.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_PROXY(JunkProxy)

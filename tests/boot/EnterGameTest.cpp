@@ -1,0 +1,124 @@
+// The login road end to end against the test server's scenarios: the demo
+// account has a role, so the client logs in, builds the HUD's small form,
+// enters with the role index, takes the snapshot and the pushed values; an
+// account without a role asks for the role-creation board.
+#include "BootFixture.h"
+
+#include <fstream>
+
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Proxy/Chat/ChatProxy.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/Vip/VipProxy.h"
+#include "GameMvc/Proxy/login/LoginProxy.h"
+#include "rt/core/Trace.h"
+
+using namespace boottest;
+
+namespace {
+
+const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
+
+nlohmann::json scenario(const std::string& name) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/" + name + ".json");
+    return nlohmann::json::parse(in);
+}
+
+// Notes the screens asked for and hidden, in order.
+class ScreenSpy : public rt::Mediator {
+public:
+    ScreenSpy() : rt::Mediator("EnterGameScreenSpy") {}
+    std::vector<std::string> listNotificationInterests() const override {
+        return {EventConst::SHOW_UI, EventConst::HIDE_UI};
+    }
+    void handleNotification(const rt::Notification& n) override {
+        if (const auto* show = n.body(EventConst::SHOW_UI)) asked.push_back("SHOW_UI " + show->uiConst->constName);
+        if (const auto* hide = n.body(EventConst::HIDE_UI)) asked.push_back("HIDE_UI " + *hide);
+    }
+    std::vector<std::string> asked;
+};
+
+class EnterGame : public BootFixture {
+protected:
+    void SetUp() override {
+        BootFixture::SetUp();
+        lines().clear();
+        rt::setTraceSink([](const std::string& line) { lines().push_back(line); });
+    }
+    void TearDown() override {
+        rt::setTraceSink(nullptr);
+        BootFixture::TearDown();
+    }
+    bool traced(const std::string& part) const {
+        for (const auto& l : lines())
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    template <class P>
+    std::shared_ptr<P> proxy() {
+        return GameFacade::getInstance().retrieve<P>(P::NAME);
+    }
+    static std::vector<std::string>& lines() {
+        static std::vector<std::string> l;
+        return l;
+    }
+};
+
+TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
+    startServers(kRes, {}, scenario("demo"));
+    boot();
+    auto generals = proxy<GeneralInfosProxy>();
+    ASSERT_TRUE(generals);
+    ASSERT_TRUE(pumpUntil([&] { return generals->selfGeneral()->physicalPower == 75; }, 60))
+        << "the last pushed value never arrived; level " << generals->selfGeneral()->lv;
+
+    const PlayerVO& self = *generals->selfGeneral();
+    EXPECT_EQ(self.name, "铁壁指挥官");
+    EXPECT_EQ(self.index, "1001");
+    EXPECT_EQ(self.index2, "r1001");
+    EXPECT_EQ(self.lv, 12u);
+    EXPECT_EQ(self.createId, 10101);
+    EXPECT_EQ(self.gold, 1000);
+    EXPECT_EQ(self.honour, 55);
+    EXPECT_EQ(self.vipLevel, 1);
+    EXPECT_EQ(generals->sever, "华北一区");
+    EXPECT_TRUE(proxy<LoginProxy>()->isEnterGame());
+    EXPECT_EQ(proxy<VipProxy>()->expTotalTime, 1800) << "the session parameters came too";
+    const auto& system = proxy<ChatProxy>()->lines(ChatProxy::CHAT_SYSTEM);
+    EXPECT_EQ(std::vector<std::string>(system.begin(), system.end()),
+              (std::vector<std::string>{"获得金条:200", "获得荣誉:15"}));
+
+    auto hud = GameFacade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
+    ASSERT_TRUE(hud && hud->hasComponent());
+    EXPECT_TRUE(hud->viewComponent()->visible());
+    EXPECT_TRUE(hud->viewComponent()->stage()) << "the HUD's layer is on the stage";
+    EXPECT_EQ(hud->selfInfo().lv, 12u);
+    EXPECT_TRUE(traced("R_EnterGameCmd: entered the game as 铁壁指挥官 level 12 on 华北一区"));
+    EXPECT_TRUE(traced("MainUIMediator: 铁壁指挥官 level 12"));
+
+    // The server saw the login, then the enter request with the role index.
+    auto frames = game.frames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0]["op"], 1);
+    EXPECT_EQ(frames[1]["op"], 2);
+    EXPECT_EQ(frames[1]["body"],
+              "04003130303"
+              "1");  // text "1001"
+    EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_F(EnterGame, AnAccountWithoutARoleAsksForTheRoleCreationBoard) {
+    startServers(kRes, {}, scenario("no-role"));
+    boot();
+    auto spy = std::make_shared<ScreenSpy>();
+    GameFacade::getInstance().registerMediator(spy);
+    ASSERT_TRUE(pumpUntil([&] { return !spy->asked.empty(); }, 60));
+    EXPECT_EQ(spy->asked, (std::vector<std::string>{"SHOW_UI CREATE_ROLE_CONST", "HIDE_UI LoginMediator"}));
+    EXPECT_EQ(GameConst::CREATE_ROLE_CONST.desc.value_or(""), "正在加载创建角色界面...");
+    EXPECT_FALSE(proxy<LoginProxy>()->isEnterGame());
+    EXPECT_EQ(game.frames().size(), 1u) << "no enter request";
+    EXPECT_TRUE(game.errors().empty());
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The demo scenario speaks the client's own records: its snapshot, roster
+// and bag frames, as the test server writes them, read completely with the
+// client's readers, and every id they name is in the shipped tables.
+#include "SessionFixture.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "VO/ItemVo.h"
+#include "testserver/Scenario.h"
+#include "xmlUtils/GeneralXmlUtild.h"
+#include "xmlUtils/MountXmlUtild.h"
+
+using namespace session;
+using nlohmann::json;
+
+namespace {
+
+using DemoScenario = SessionFixture;
+
+// The frames the demo sends in answer to the enter request, by op.
+std::map<int, RecvPacket> enterAnswer() {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
+    const json demo = json::parse(in);
+    std::map<int, RecvPacket> out;
+    for (const auto& rule : demo["game"]["on"]) {
+        if (rule.value("op", 0) != PacketConst::ENTER) continue;
+        for (const auto& frame : rule["actions"][0]["send"]) {
+            testserver::Bytes bytes;
+            std::string error;
+            EXPECT_TRUE(testserver::encodeFrame(frame, bytes, error)) << error;
+            out.emplace(frame["op"].get<int>(), RecvPacket(bytes.data(), bytes.size()));
+        }
+    }
+    return out;
+}
+
+TEST_F(DemoScenario, TheEnterAnswerReadsWithTheClientsRecords) {
+    auto frames = enterAnswer();
+    ASSERT_EQ(frames.count(PacketConst::ENTER), 1u);
+    ASSERT_EQ(frames.count(PacketConst::GENERALLIST_INIT), 1u);
+    ASSERT_EQ(frames.count(PacketConst::BAG_INIT), 1u);
+
+    RecvPacket& enter = frames.at(PacketConst::ENTER);
+    const auto snapshot = R_EnterGameCmd::readSnapshot(enter);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(enter.bytesAvailable(), 0u);
+    EXPECT_TRUE(GeneralXmlUtild::createGeneralById(uint32_t(snapshot->createId)));
+    EXPECT_TRUE(MountXmlUtild::getMountInfoById(snapshot->mountId));
+
+    RecvPacket& roster = frames.at(PacketConst::GENERALLIST_INIT);
+    roster.readInt();  // roster places
+    const int32_t count = roster.readInt();
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < count; ++i) {
+        auto g = GeneralVO::read(roster, i == 0 ? generals->selfGeneral() : nullptr);
+        ASSERT_TRUE(g) << "general " << i << " has a template";
+        EXPECT_TRUE(g->skill) << g->name;
+        EXPECT_TRUE(g->vocation) << g->name;
+        names.push_back(g->name);
+    }
+    EXPECT_EQ(roster.bytesAvailable(), 0u);
+    EXPECT_EQ(names, (std::vector<std::string>{"铁壁指挥官", "巴顿", "朱可夫"}));
+    EXPECT_EQ(generals->selfGeneral()->createId, snapshot->createId) << "the player's own record";
+
+    RecvPacket& bag = frames.at(PacketConst::BAG_INIT);
+    bag.readInt();  // bag size
+    const int16_t items = bag.readShort();
+    for (int16_t i = 0; i < items; ++i) {
+        const int32_t kind = bag.readByte();
+        const int32_t configId = bag.readInt();
+        auto item = ItemVo::readItem(bag, kind, configId);
+        ASSERT_TRUE(item) << configId;
+        EXPECT_EQ(bag.readShort(), i) << "grid index";
+    }
+    EXPECT_EQ(bag.bytesAvailable(), 0u);
+}
+
+}  // namespace
