@@ -4,6 +4,7 @@
 #include "rt/codec/Digest.h"
 #include "rt/codec/Parse.h"
 #include "TempDir.h"
+#include "TraceCapture.h"
 
 using rt::ByteArray;
 
@@ -132,7 +133,7 @@ TEST(Digest, Base64) {
 }
 
 TEST(Parse, XmlAndJsonFailuresGiveNullAndOneLine) {
-    iotest::TraceCapture cap;
+    testsupport::TraceCapture cap;
     auto doc = rt::parseXml("\xEF\xBB\xBF<a><b id=\"3\">x</b></a>", "t.xml");
     ASSERT_TRUE(doc);
     EXPECT_STREQ(doc->select_node("/a/b[@id='3']").node().child_value(), "x");

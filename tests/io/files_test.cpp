@@ -5,11 +5,12 @@
 #include "rt/io/Files.h"
 #include "rt/io/LocalStore.h"
 #include "TempDir.h"
+#include "TraceCapture.h"
 
 namespace fs = std::filesystem;
 
 TEST(Files, WriteReadDelete) {
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
     std::string file = dir / "a/b/c.bin";
     EXPECT_FALSE(rt::fileExists(file));
     const std::vector<uint8_t> bytes = {0, 1, 2, 0xFF};
@@ -66,7 +67,7 @@ TEST(Files, FileUrls) {
             EXPECT_FALSE(p) << c.url;
         }
     }
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
     EXPECT_EQ(rt::fileUrlToPath(rt::pathToFileUrl(dir / "q r")), dir / "q r");
 }
 
@@ -93,7 +94,7 @@ protected:
         rt::LocalStore::closeAll();
         rt::Folders::resetOverrides();
     }
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
 };
 
 TEST_F(LocalStoreTest, SurvivesRestartOnlyAfterFlush) {
@@ -124,7 +125,7 @@ TEST_F(LocalStoreTest, CorruptFileGivesEmptyStoreAndDiagnostic) {
         rt::LocalStore::closeAll();
         std::string path = dir / rt::LocalStore::fileNameFor("login");
         ASSERT_TRUE(rt::writeTextFile(path, content));
-        iotest::TraceCapture cap;
+        testsupport::TraceCapture cap;
         auto store = rt::LocalStore::open("login");
         ASSERT_TRUE(store) << content;
         EXPECT_TRUE(store->data().is_object());
@@ -160,7 +161,7 @@ TEST_F(LocalStoreTest, FlushFailureIsReported) {
     // The store folder is a file: nothing can be written below it.
     ASSERT_TRUE(rt::writeTextFile(dir / "blocker", "x"));
     rt::Folders::setUserData(dir / "blocker");
-    iotest::TraceCapture cap;
+    testsupport::TraceCapture cap;
     auto store = rt::LocalStore::open("s");
     store->data()["a"] = 1;
     EXPECT_FALSE(store->flush());

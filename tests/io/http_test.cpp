@@ -13,6 +13,7 @@
 #include "rt/io/Files.h"
 #include "HttpTestServer.h"
 #include "TempDir.h"
+#include "TraceCapture.h"
 
 using iotest::pumpUntil;
 using rt::UrlLoader;
@@ -196,7 +197,7 @@ TEST_F(Http, CloseAndDestroyStopAllEvents) {
 }
 
 TEST_F(Http, LocalFilesByUrlAndRelativePath) {
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
     rt::Folders::setApplication(dir.path());
     std::string big(2500000, 'q');
     ASSERT_TRUE(rt::writeTextFile(dir / "config/loaderlist.xml", "\xEF\xBB\xBF<list/>"));

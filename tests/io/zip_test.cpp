@@ -9,6 +9,7 @@
 #include "rt/io/Files.h"
 #include "rt/io/Zip.h"
 #include "TempDir.h"
+#include "TraceCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +78,7 @@ TEST(Zip, SafeEntryPaths) {
 }
 
 TEST(Zip, UnpacksGoodEntriesAndNothingEscapes) {
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
     std::string target = dir / "root/target";
     std::string outside = dir / "root/outside";
     ASSERT_TRUE(rt::makeFolders(target));
@@ -112,7 +113,7 @@ TEST(Zip, UnpacksGoodEntriesAndNothingEscapes) {
     ASSERT_TRUE(alpha);
     EXPECT_EQ(std::string(alpha->begin(), alpha->end()), "alpha");
 
-    iotest::TraceCapture cap;
+    testsupport::TraceCapture cap;
     auto report = rt::unzipTo(archive, target, [](const std::string& p) {
         std::string s = p;
         if (auto at = s.find(".png"); at != std::string::npos) s.replace(at, 4, ".p");
@@ -140,8 +141,8 @@ TEST(Zip, UnpacksGoodEntriesAndNothingEscapes) {
 }
 
 TEST(Zip, DamagedArchives) {
-    iotest::TempDir dir;
-    iotest::TraceCapture cap;
+    testsupport::TempDir dir;
+    testsupport::TraceCapture cap;
     ASSERT_TRUE(rt::writeTextFile(dir / "junk.zip", "PK\x03\x04 this is not an archive"));
     EXPECT_FALSE(rt::ZipReader::open(dir / "junk.zip"));
     EXPECT_FALSE(rt::ZipReader::open(dir / "missing.zip"));
