@@ -5,6 +5,8 @@
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "HttpServer.h"
+#include "TraceCapture.h"
+#include "rt/core/Settings.h"
 #include "rt/io/Files.h"
 #include "tool/LoadServicesForMobile.h"
 #include "tool/LoadServicesForMobileEvent.h"
@@ -140,6 +142,25 @@ TEST_F(DownloaderTest, NewQueryFetchesAgainAndUnsafeEntriesAreNeverWritten) {
     EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt?v=1@a.txt?v=2@")
         << "earlier entries stay at the front; unsafe entries are not recorded";
     EXPECT_EQ(run.completes, 1);
+}
+
+// A body over http.maxBodyBytes is a failed load and comes again at the
+// next start; an archive entry over zip.maxEntryBytes is refused and the
+// rest of the run goes on.
+TEST_F(DownloaderTest, BodiesAndEntriesBeyondTheLimitsAreSkippedWithOneLine) {
+    rt::Settings::get().set("http.maxBodyBytes", "200000");
+    rt::Settings::get().set("zip.maxEntryBytes", "10");
+    testsupport::TraceCapture traces;
+    Run run = download({"b/c.txt", "assets/pack.zip", "a.txt"});
+    rt::Settings::get().set("http.maxBodyBytes", "");
+    rt::Settings::get().set("zip.maxEntryBytes", "");
+    EXPECT_EQ(run.completes, 1);
+    EXPECT_FALSE(rt::fileExists(folder + "/b/c.txt"));
+    EXPECT_FALSE(rt::fileExists(folder + "/assets/pack/inner.txt"));
+    EXPECT_EQ(readFile(folder + "/a.txt"), "first");
+    EXPECT_EQ(traces.count("larger than 200000 bytes (http.maxBodyBytes)"), 1u);
+    EXPECT_EQ(traces.count("zip.maxEntryBytes"), 1u);
+    EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "assets/pack.zip@a.txt@");
 }
 
 }  // namespace
