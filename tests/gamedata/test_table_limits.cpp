@@ -92,4 +92,20 @@ TEST_F(TableLimits, MemoryIsProportionalToTheText) {
     }
 }
 
+// Configuration XML and JSON nested beyond xml.maxDepth or json.maxDepth
+// read as missing, with one diagnostic line.
+TEST_F(TableLimits, DeepConfigurationDocumentsAreNotRead) {
+    std::string xml, json;
+    for (int i = 0; i < 300; ++i) xml += "<item>";
+    for (int i = 0; i < 300; ++i) xml += "</item>";
+    for (int i = 0; i < 300; ++i) json += "[";
+    for (int i = 0; i < 300; ++i) json += "]";
+    ASSERT_TRUE(rt::writeTextFile(root / "config/deep.xml", xml));
+    ASSERT_TRUE(rt::writeTextFile(root / "config/deep.css", json));
+    EXPECT_FALSE(XmlConvertTool::getXmlContent("config/deep.xml"));
+    EXPECT_TRUE(XmlConvertTool::getContent("config/deep.css").is_discarded());
+    EXPECT_EQ(traces.count("nests deeper than 256 levels (xml.maxDepth)"), 1u);
+    EXPECT_EQ(traces.count("nests deeper than 128 levels (json.maxDepth)"), 1u);
+}
+
 }  // namespace

@@ -142,6 +142,31 @@ TEST_F(LocalStoreTest, CorruptFileGivesEmptyStoreAndDiagnostic) {
     }
 }
 
+// A value nested deeper than store.maxDepth (64) could not be measured or
+// written again: such a file counts as corrupt and is kept aside.
+TEST_F(LocalStoreTest, NestingJustUnderAtAndOverTheLimitAndFarOver) {
+    struct Case {
+        int depth;  // the store's object is level 1
+        bool reads;
+    };
+    for (Case c : {Case{63, true}, Case{64, true}, Case{65, false}, Case{200000, false}}) {
+        SCOPED_TRACE(c.depth);
+        rt::LocalStore::closeAll();
+        std::string path = dir / rt::LocalStore::fileNameFor("deep");
+        std::string text = "{\"v\":" + std::string(c.depth - 1, '[') + std::string(c.depth - 1, ']') + "}";
+        ASSERT_TRUE(rt::writeTextFile(path, text));
+        testsupport::TraceCapture cap;
+        auto store = rt::LocalStore::open("deep");
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->data().contains("v"), c.reads);
+        EXPECT_EQ(cap.count("store.maxDepth"), c.reads ? 0u : 1u);
+        EXPECT_EQ(rt::fileExists(path + ".corrupt"), !c.reads);
+        EXPECT_GT(store->size(), 0u);
+        EXPECT_TRUE(store->flush());
+        rt::deletePath(path + ".corrupt");
+    }
+}
+
 TEST_F(LocalStoreTest, NamesNeverLeaveTheFolder) {
     for (const char* name : {"../up", "..", ".", "/abs", "a/b", "a\\b"}) {
         auto store = rt::LocalStore::open(name);
