@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
 #include "TempDir.h"
 #include "TraceCapture.h"
 #include "rt/core/Settings.h"
