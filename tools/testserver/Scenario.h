@@ -11,7 +11,10 @@
 // }}
 //
 // action: {"send": frame | [frame, ...], "raw": "hex", "close": true,
+//          "flood": {"op": 294, "body": [...], "frames": 2000000},
 //          "delay_ms": 0, "every_ms": 0, "count": 1}
+//         A flood streams that many copies of one frame as fast as the
+//         client takes them, without holding them all in memory.
 // frame:  {"op": 265, "body": [field, ...], "repeat": 1} or {"raw": "hex"}
 // field:  {"i8": n} {"i16": n} {"i32": n} {"u32": n} {"f64": x} {"bool": b}
 //         {"text": "s"} {"raw": "hex"} {"repeat": n, "fields": [field, ...]}
@@ -29,6 +32,8 @@ namespace testserver {
 struct Action {
     nlohmann::json frames = nlohmann::json::array();  // frame objects
     std::optional<Bytes> raw;
+    std::optional<Bytes> floodFrame;  // one encoded frame
+    uint64_t floodFrames = 0;
     bool close = false;
     double delayMs = 0;
     double everyMs = 0;
