@@ -115,6 +115,15 @@ TEST_F(DownloaderTest, EverythingRecordedCompletesAtOnceWithoutFetching) {
     EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt@b/c.txt?v=2@");
 }
 
+// Each recorded entry takes one queued entry equal to it, the first.
+TEST_F(DownloaderTest, EachRecordedEntryTakesOneQueuedEntry) {
+    writeFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE, "a.txt@@b/c.txt?v=1@");
+    Run run = download({"a.txt", "", "a.txt", "b/c.txt?v=2", ""});
+    EXPECT_EQ(run.completes, 1);
+    EXPECT_EQ(http.paths(), (std::vector<std::string>{"/a.txt", "/b/c.txt"}));
+    EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt@@b/c.txt?v=1@a.txt@b/c.txt?v=2@");
+}
+
 TEST_F(DownloaderTest, ArchiveWithADamagedEntryIsNotRecordedAndComesAgain) {
     // pack.zip with the compressed bytes of pack/inner.txt spoilt: the
     // archive opens, its folder entry unpacks, the file entry cannot.
