@@ -10,7 +10,7 @@ FUZZ_TARGET(skin) {
     fuzz::Quiet quiet;
     // A small object limit keeps each input quick; the code paths are the
     // same as with the default.
-    rt::Settings::get().set("skin.maxObjects", "5000");
+    rt::Settings::get().set("skin.maxObjects", "2000");
     auto lib = rt::SkinLibrary::parse(fuzz::text(data, size), "fuzz/");
     if (!lib) {
         rt::Settings::get().set("skin.maxObjects", "");
