@@ -1,5 +1,6 @@
 #include "tool/TxtDataToArray.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
@@ -100,6 +101,13 @@ void TxtTable::build(std::string_view where) {
 
     rowStart_.push_back(0);
     if (headerEnd == end) return;
+    // One allocation each. A record has at most one field per column, and
+    // every field but a record's first takes a tab of the text.
+    size_t records = 0;
+    for (const char* p = headerEnd; p < end; ++records) p = findRecordEnd(p + 2, end);
+    records = std::min(records, maxRows);
+    fields_.reserve(std::min(records * header_.size(), text_.size() + records));
+    rowStart_.reserve(records + 1);
     const size_t columns = header_.size();
     const char* record = headerEnd + 2;
     while (true) {
@@ -120,8 +128,7 @@ void TxtTable::build(std::string_view where) {
         if (recordEnd == end) break;
         record = recordEnd + 2;
     }
-    fields_.shrink_to_fit();
-    rowStart_.shrink_to_fit();
+    if (fields_.capacity() > 2 * fields_.size()) fields_.shrink_to_fit();  // records far shorter than the header
 }
 
 size_t TxtTable::footprint() const {
