@@ -101,7 +101,9 @@ TEST_F(AssetLimits, OnlyPngAndJpegAreReadWhateverTheName) {
         SCOPED_TRACE(c.file);
         auto loader = load(AssetKind::Image, c.file, c.file);
         EXPECT_EQ(loader->completed(), c.loads) << loader->errorText();
-        if (!c.loads) EXPECT_NE(loader->errorText().find(c.why), std::string::npos) << loader->errorText();
+        if (!c.loads) {
+            EXPECT_NE(loader->errorText().find(c.why), std::string::npos) << loader->errorText();
+        }
     }
 }
 
