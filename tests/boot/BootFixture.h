@@ -98,6 +98,7 @@ protected:
         XmlConvertTool::setResourceRoot("");
         GameConst::resetSettings();
         IosTool::reset();
+        boottest::removeTempFolders();
         ServerInfoUtils::httpResouceUtl = saved.base;
         ServerInfoUtils::ip = saved.ip;
         ServerInfoUtils::port = saved.port;

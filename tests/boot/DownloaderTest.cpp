@@ -43,6 +43,7 @@ protected:
         LoadServicesForMobile::resetResFile();
         GameConst::resetSettings();
         rt::Facade::getInstance().reset();
+        removeTempFolders();
     }
 
     struct Run {
