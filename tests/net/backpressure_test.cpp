@@ -162,4 +162,16 @@ TEST_F(SendQueueBound, FramesAndBytesJustUnderAtAndOverTheBound) {
     }
 }
 
+TEST_F(SendQueueBound, BeforeTheConnectionAFrameBeyondTheBoundIsDropped) {
+    rt::Settings::get().set("net.sendQueueFrames", "10");
+    proxy->unInit();
+    rt::Facade::getInstance().removeProxy(SocketProxy::NAME);
+    socket = std::make_shared<rt::MemorySocket>();
+    makeProxy(socket);
+    for (int i = 0; i < SocketProxy::PER_SECOND_COUNT + 11; ++i) sendInt(PacketConst::INFO, i);
+    EXPECT_EQ(proxy->queuedFrames(), 10u);
+    EXPECT_FALSE(proxy->closed());
+    EXPECT_EQ(recorder->count(EventConst::SHOW_ALERT), 0u);
+}
+
 }  // namespace

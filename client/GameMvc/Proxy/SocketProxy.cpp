@@ -72,6 +72,10 @@ void SocketProxy::send(const rt::ByteArray* frame) {
 }
 
 void SocketProxy::dropForQueueOverflow() {
+    if (!_gameSock->connected()) {  // no connection to drop yet: the frame goes
+        rt::trace("SocketProxy: the send queue is full before the connection; a frame is dropped");
+        return;
+    }
     rt::trace("SocketProxy: the send queue would pass", queueFramesLimit.value(), "frames or",
               queueBytesLimit.value(), "bytes (net.sendQueueFrames, net.sendQueueBytes); the connection is dropped");
     _queue.clear();

@@ -12,6 +12,7 @@
 // "net.sendQueueBytes": a frame that would pass either bound means the
 // server asks for more than the window can ever send (a flood of probes),
 // so the connection is dropped like a lost one, with the usual alert.
+// Before the connection a frame beyond the bound is dropped instead.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -20,6 +21,7 @@
 
 #include "GameLogic/Network/GameSock.h"
 #include "GameLogic/Network/RecvPacket.h"
+#include "rt/core/Limits.h"
 #include "rt/core/Runtime.h"
 #include "rt/mvc/Facade.h"
 
