@@ -34,8 +34,7 @@ struct Device {
         for (auto& e : list) record += e + "@";
         rt::Folders::setUser(dir.path());
         LoadServicesForMobile::resetResFile();
-        rt::writeTextFile(rt::joinPath(LoadServicesForMobile::resFile(), LoadServicesForMobile::PROGRESS_FILE),
-                          record);
+        rt::writeTextFile(rt::joinPath(LoadServicesForMobile::resFile(), LoadServicesForMobile::PROGRESS_FILE), record);
         recordPath = rt::joinPath(LoadServicesForMobile::resFile(), LoadServicesForMobile::PROGRESS_FILE);
     }
     ~Device() {

@@ -54,13 +54,13 @@ inline std::string text(const uint8_t* data, size_t size) {
 }  // namespace fuzz
 
 #ifdef GAME_FUZZ_MAIN
-#define FUZZ_TARGET(name)                                                                              \
-    static int fuzzEntry(const uint8_t* data, size_t size);                                            \
+#define FUZZ_TARGET(name)                                                                                     \
+    static int fuzzEntry(const uint8_t* data, size_t size);                                                   \
     extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return fuzzEntry(data, size); } \
     static int fuzzEntry(const uint8_t* data, size_t size)
 #else
-#define FUZZ_TARGET(name)                                                                              \
-    static int fuzzEntry(const uint8_t* data, size_t size);                                            \
-    [[maybe_unused]] static const bool fuzzRegistered = fuzz::registerTarget(#name, &fuzzEntry);       \
+#define FUZZ_TARGET(name)                                                                        \
+    static int fuzzEntry(const uint8_t* data, size_t size);                                      \
+    [[maybe_unused]] static const bool fuzzRegistered = fuzz::registerTarget(#name, &fuzzEntry); \
     static int fuzzEntry(const uint8_t* data, size_t size)
 #endif

@@ -41,7 +41,6 @@ FUZZ_TARGET(records) {
             }
         }
     } catch (const PacketUnderflow&) {
-    } catch (const UnmeasurableRecord&) {
-    }
+    } catch (const UnmeasurableRecord&) {}
     return 0;
 }

@@ -14,6 +14,7 @@ FUZZ_TARGET(xml_json) {
         q.buildFromList(doc->document_element(), "fuzzList");
         q.reset();
     }
-    if (auto json = rt::parseJson(text, "fuzz.json")) json->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (auto json = rt::parseJson(text, "fuzz.json"))
+        json->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return 0;
 }

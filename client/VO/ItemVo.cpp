@@ -57,8 +57,8 @@ struct Nesting {
 std::shared_ptr<ItemVo> ItemVo::readItem(RecvPacket& body, int32_t kind, int32_t configId) {
     Nesting nesting;
     if (readingDepth > MAX_NESTING) {
-        const std::string what = "item " + std::to_string(configId) + " lies more than " +
-                                 std::to_string(MAX_NESTING) + " records deep; the rest of the packet is dropped";
+        const std::string what = "item " + std::to_string(configId) + " lies more than " + std::to_string(MAX_NESTING) +
+                                 " records deep; the rest of the packet is dropped";
         rt::trace(what);
         body.setPosition(body.bodyLength());
         throw UnmeasurableRecord(what);
@@ -69,12 +69,9 @@ std::shared_ptr<ItemVo> ItemVo::readItem(RecvPacket& body, int32_t kind, int32_t
     }
     // No record: read the body the kind promises into a scratch record.
     std::unique_ptr<ItemVo> scratch;
-    if (kind == 1)
-        scratch = std::make_unique<ItemVo>();
-    else if (kind == 2)
-        scratch = std::make_unique<EquipVo>();
-    else if (kind == 3)
-        scratch = std::make_unique<ChipItemVo>();
+    if (kind == 1) scratch = std::make_unique<ItemVo>();
+    else if (kind == 2) scratch = std::make_unique<EquipVo>();
+    else if (kind == 3) scratch = std::make_unique<ChipItemVo>();
     if (scratch) {
         rt::trace("item", configId, "of kind", kind, "is in no table; its body is skipped");
         scratch->read(body);

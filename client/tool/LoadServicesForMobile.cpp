@@ -130,8 +130,7 @@ void LoadServicesForMobile::fetchNext() {
     loader->addEventListener(rt::ProgressEvent::PROGRESS, [](rt::Event& e) {
         auto* p = e.as<rt::ProgressEvent>();
         if (p == nullptr || p->bytesTotal <= 0) return;
-        rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_MIN_PROGRESS,
-                                                   p->bytesLoaded / p->bytesTotal);
+        rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_MIN_PROGRESS, p->bytesLoaded / p->bytesTotal);
     });
     loader->addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { onLoaded(); });
     loader->addEventListener(rt::ErrorEvent::IO_ERROR, [this](rt::Event& e) {
@@ -197,9 +196,7 @@ void LoadServicesForMobile::onFailed(const std::string& why) {
     fetchNext();
 }
 
-void LoadServicesForMobile::writeRecord() {
-    rt::writeTextFile(rt::joinPath(resFile(), PROGRESS_FILE), record_);
-}
+void LoadServicesForMobile::writeRecord() { rt::writeTextFile(rt::joinPath(resFile(), PROGRESS_FILE), record_); }
 
 void LoadServicesForMobile::finish() {
     writeRecord();

@@ -82,7 +82,8 @@ void TxtTable::build(std::string_view where) {
     const char* headerEnd = findRecordEnd(base, end);
     for (const char* p = base;;) {
         if (header_.size() == maxColumns) {
-            rt::trace("config:", where, "has more than", maxColumns, "columns (config.maxColumns); the rest is left out");
+            rt::trace("config:", where, "has more than", maxColumns,
+                      "columns (config.maxColumns); the rest is left out");
             break;
         }
         const char* tab = findTab(p, headerEnd);
@@ -166,7 +167,8 @@ std::shared_ptr<const TxtIndex> TxtIndex::parse(std::string text, std::string_vi
         const size_t maxEntries = rowLimit.unsignedValue();
         while (true) {
             if (index->entries_.size() == maxEntries) {
-                rt::trace("config:", where, "has more than", maxEntries, "entries (config.maxRows); the rest is left out");
+                rt::trace("config:", where, "has more than", maxEntries,
+                          "entries (config.maxRows); the rest is left out");
                 break;
             }
             const size_t at = rest.find('#');
@@ -203,9 +205,7 @@ struct TableCache {
 };
 }  // namespace
 
-std::string TxtDataToArray::getTxtContent(std::string_view fileName) {
-    return XmlConvertTool::getTxtContent(fileName);
-}
+std::string TxtDataToArray::getTxtContent(std::string_view fileName) { return XmlConvertTool::getTxtContent(fileName); }
 
 namespace {
 // The parsed file of that path, read and parsed on first use; the empty

@@ -63,9 +63,7 @@ public:
 
     size_t size() const { return rows_; }
     bool isEmpty() const { return rows_ == 0; }
-    TxtRow row(size_t index) const {
-        return index < rows_ ? TxtRow(this, static_cast<uint32_t>(index)) : TxtRow();
-    }
+    TxtRow row(size_t index) const { return index < rows_ ? TxtRow(this, static_cast<uint32_t>(index)) : TxtRow(); }
     TxtRow operator[](size_t index) const { return row(index); }
 
     // The header as written (duplicates included), and the slot that holds a

@@ -48,8 +48,8 @@ protected:
 // run of progress events).
 struct Events {
     explicit Events(rt::AssetItem& item) {
-        for (const char* t : {rt::Event::OPEN, rt::Event::COMPLETE, rt::ErrorEvent::IO_ERROR,
-                              rt::AssetItem::CHILD_FAIL, rt::AssetLoader::RAW_LOAD}) {
+        for (const char* t : {rt::Event::OPEN, rt::Event::COMPLETE, rt::ErrorEvent::IO_ERROR, rt::AssetItem::CHILD_FAIL,
+                              rt::AssetLoader::RAW_LOAD}) {
             item.addEventListener(t, [this](rt::Event& e) {
                 seen.push_back(e.type());
                 if (auto* err = e.as<rt::ErrorEvent>()) errors.push_back(err->text);

@@ -52,9 +52,13 @@ TEST_F(AssetLimits, PictureSizesJustUnderAtAndOverTheLimits) {
         const char* why;
     };
     const Case cases[] = {
-        {7, 1, false, true, ""},   {8, 1, false, true, ""},  {9, 1, false, false, "image.maxSide 8"},
-        {1, 9, true, false, "image.maxSide 8"},              {4, 5, false, true, ""},
-        {4, 6, true, true, ""},    {5, 5, false, false, "image.maxPixels 24"},
+        {7, 1, false, true, ""},
+        {8, 1, false, true, ""},
+        {9, 1, false, false, "image.maxSide 8"},
+        {1, 9, true, false, "image.maxSide 8"},
+        {4, 5, false, true, ""},
+        {4, 6, true, true, ""},
+        {5, 5, false, false, "image.maxPixels 24"},
         {5, 5, true, false, "image.maxPixels 24"},
     };
     int n = 0;
@@ -94,10 +98,10 @@ TEST_F(AssetLimits, OnlyPngAndJpegAreReadWhateverTheName) {
         bool loads;
         const char* why;
     };
-    for (const Case& c : {Case{"a.png", true, ""}, Case{"b.jpg", true, ""}, Case{"png-named.jpg", true, ""},
-                          Case{"huge.png", false, "100000 x 100000 pixels"},
-                          Case{"bitmap.png", false, "neither PNG nor JPEG"},
-                          Case{"gif.png", false, "neither PNG nor JPEG"}}) {
+    for (const Case& c :
+         {Case{"a.png", true, ""}, Case{"b.jpg", true, ""}, Case{"png-named.jpg", true, ""},
+          Case{"huge.png", false, "100000 x 100000 pixels"}, Case{"bitmap.png", false, "neither PNG nor JPEG"},
+          Case{"gif.png", false, "neither PNG nor JPEG"}}) {
         SCOPED_TRACE(c.file);
         auto loader = load(AssetKind::Image, c.file, c.file);
         EXPECT_EQ(loader->completed(), c.loads) << loader->errorText();

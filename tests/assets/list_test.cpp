@@ -105,8 +105,8 @@ TEST_F(LoaderList, NestedGroupsWithTheRewriteHook) {
     EXPECT_EQ(q.findLoader("notes")->url(), resRoot + "config/notes.txt");  // replaced "stale/"
     EXPECT_EQ(q.findLoader("taskData")->url(), "task/t.txt");               // "task" keeps its own
     EXPECT_EQ(q.findLoader("commBase1")->url(), resRoot + "img/base.png");
-    EXPECT_EQ(q.findLoader("deep")->url(), resRoot + "deep.txt");           // unnamed, at depth 3
-    EXPECT_EQ(q.findLoader("click")->url(), "snd/click.mp3");               // type 1
+    EXPECT_EQ(q.findLoader("deep")->url(), resRoot + "deep.txt");  // unnamed, at depth 3
+    EXPECT_EQ(q.findLoader("click")->url(), "snd/click.mp3");      // type 1
     EXPECT_EQ(q.findLoader("click")->kind(), rt::AssetKind::Sound);
 
     // Everything named by the list loads, from both places.

@@ -1,7 +1,7 @@
+#include "../io/HttpTestServer.h"
 #include "AssetFixture.h"
 #include "rt/display/BitmapData.h"
 #include "rt/http/UrlLoader.h"
-#include "../io/HttpTestServer.h"
 
 using rt::AssetKind;
 using rt::AssetQueue;
@@ -91,10 +91,10 @@ TEST_F(Queue, FailuresAreReportedAndTheGroupGoesOn) {
         const char* name;
         int errorID;
     };
-    for (auto [name, id] : {Expect{"missing", rt::UrlLoader::ERROR_FILE_NOT_FOUND},
-                            Expect{"badXml", rt::AssetLoader::ERROR_BAD_CONTENT},
-                            Expect{"badPng", rt::AssetLoader::ERROR_BAD_CONTENT},
-                            Expect{"noParser", rt::AssetLoader::ERROR_NO_SKIN_PARSER}}) {
+    for (auto [name, id] :
+         {Expect{"missing", rt::UrlLoader::ERROR_FILE_NOT_FOUND}, Expect{"badXml", rt::AssetLoader::ERROR_BAD_CONTENT},
+          Expect{"badPng", rt::AssetLoader::ERROR_BAD_CONTENT},
+          Expect{"noParser", rt::AssetLoader::ERROR_NO_SKIN_PARSER}}) {
         auto l = q.findLoader(name);
         EXPECT_EQ(l->status(), AssetStatus::Failed) << name;
         EXPECT_EQ(l->errorID(), id) << name;
@@ -234,9 +234,8 @@ TEST_F(Queue, HttpSources) {
     assettest::writePng(dir / "p.png");
     std::string png = *rt::readTextFile(dir / "p.png");
     iotest::HttpTestServer server([png](httplib::Server& s) {
-        s.Get("/assets/p.png", [png](const httplib::Request&, httplib::Response& res) {
-            res.set_content(png, "image/png");
-        });
+        s.Get("/assets/p.png",
+              [png](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
     });
     auto& q = AssetQueue::get();
     q.setBase(server.url("/assets"));

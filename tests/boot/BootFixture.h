@@ -22,8 +22,8 @@
 #include "Main.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/display/Stage.h"
-#include "sdk/ServerInfoUtils.h"
 #include "rt/skin/SkinLibrary.h"
+#include "sdk/ServerInfoUtils.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/IosTool.h"
 #include "tool/LoadServicesForMobile.h"
@@ -63,9 +63,8 @@ protected:
         IosTool::reset();
         XmlConvertTool::setResourceRoot("");
         rt::AssetQueue::get().reset();
-        rt::AssetLoader::setSkinParser([](const std::string& xml, const std::string& base) {
-            return rt::SkinLibrary::parse(xml, base);
-        });
+        rt::AssetLoader::setSkinParser(
+            [](const std::string& xml, const std::string& base) { return rt::SkinLibrary::parse(xml, base); });
         AlertLayer::reset();
         InitCmd::reset();
         QueueLoadCommand::reset();

@@ -1,15 +1,15 @@
 #pragma once
 // Small helpers of the boot tests: temporary folders, a recorder of the
 // notifications sent through the facade, and real-time bounded pumping.
-#include "ChildServer.h"
-#include "TempDir.h"
 #include <chrono>
-#include <memory>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+#include "ChildServer.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

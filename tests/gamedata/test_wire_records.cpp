@@ -103,9 +103,8 @@ TEST_F(WireRecords, EquipmentHolesAndTail) {
     b.i8(4);
     b.i8(0).boolean(false).boolean(true);  // closed hole: no nested record
     b.i8(1).boolean(true).boolean(true).i8(3).i32(4001).append(chipBody(901, 33, 1, false));
-    b.i8(2).boolean(true).boolean(false);  // open, empty
-    b.i8(3).boolean(true).boolean(true).i8(3).i32(4999).append(
-        chipBody(902, 1, 1, false));  // unknown chip id
+    b.i8(2).boolean(true).boolean(false);                                                    // open, empty
+    b.i8(3).boolean(true).boolean(true).i8(3).i32(4999).append(chipBody(902, 1, 1, false));  // unknown chip id
     b = equipTail(b, 4, 1, 12, true, 5);
     b.i32(0x5A5A5A5A);  // the next field of the packet
     RecvPacket p = b.packet();

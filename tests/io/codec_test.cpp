@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
+#include "TraceCapture.h"
 #include "rt/codec/ByteArray.h"
 #include "rt/codec/Digest.h"
 #include "rt/codec/Parse.h"
-#include "TempDir.h"
-#include "TraceCapture.h"
 
 using rt::ByteArray;
 
@@ -27,9 +27,9 @@ TEST(ByteArray, WritesLittleEndianByteExact) {
     b.writeBoolean(true);
     b.writeUTF("中");  // E4 B8 AD
     b.writeDouble(1.0);
-    const std::vector<uint8_t> expected = {
-        0xFF, 0xFE, 0xFF, 0xCD, 0xAB, 0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0x01,
-        0x03, 0x00, 0xE4, 0xB8, 0xAD, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F};
+    const std::vector<uint8_t> expected = {0xFF, 0xFE, 0xFF, 0xCD, 0xAB, 0x04, 0x03, 0x02, 0x01,
+                                           0xFE, 0xFF, 0xFF, 0xFF, 0x01, 0x03, 0x00, 0xE4, 0xB8,
+                                           0xAD, 0,    0,    0,    0,    0,    0,    0xF0, 0x3F};
     EXPECT_EQ(b.bytes(), expected);
 
     b.setPosition(0);
@@ -127,9 +127,15 @@ TEST(Digest, Base64) {
     struct Case {
         std::string plain, encoded;
     };
-    const Case cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                          {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
-                          {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}, {"中", "5Lit"}};
+    const Case cases[] = {{"", ""},
+                          {"f", "Zg=="},
+                          {"fo", "Zm8="},
+                          {"foo", "Zm9v"},
+                          {"foob", "Zm9vYg=="},
+                          {"fooba", "Zm9vYmE="},
+                          {"foobar", "Zm9vYmFy"},
+                          {"\xff\xfe", "//4="},
+                          {"中", "5Lit"}};
     for (const auto& c : cases) {
         EXPECT_EQ(rt::base64Encode(c.plain), c.encoded) << c.plain;
         EXPECT_EQ(rt::base64DecodeText(c.encoded), c.plain) << c.encoded;

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "rt/io/Files.h"
-#include "rt/io/LocalStore.h"
 #include "TempDir.h"
 #include "TraceCapture.h"
+#include "rt/io/Files.h"
+#include "rt/io/LocalStore.h"
 
 namespace fs = std::filesystem;
 

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "HttpTestServer.h"
+#include "TempDir.h"
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
 #include "rt/http/UrlLoader.h"
 #include "rt/io/Files.h"
-#include "HttpTestServer.h"
-#include "TempDir.h"
-#include "TraceCapture.h"
 
 using iotest::pumpUntil;
 using rt::UrlLoader;
@@ -39,9 +39,7 @@ struct Recorder {
             errorText = e.as<rt::ErrorEvent>()->text;
         });
     }
-    bool finished() const {
-        return !events.empty() && (events.back() == "complete" || events.back() == "ioError");
-    }
+    bool finished() const { return !events.empty() && (events.back() == "complete" || events.back() == "ioError"); }
     std::vector<std::string> events;
     std::vector<double> loaded;
     double total = -1;
@@ -111,8 +109,8 @@ TEST_F(Http, BinaryWithProgress) {
     EXPECT_EQ(rec.loaded.back(), 300000);
     EXPECT_EQ(rec.total, 300000);
     ASSERT_EQ(loader.data().size(), server.big.size());
-    EXPECT_TRUE(std::equal(loader.data().begin(), loader.data().end(),
-                           reinterpret_cast<const uint8_t*>(server.big.data())));
+    EXPECT_TRUE(
+        std::equal(loader.data().begin(), loader.data().end(), reinterpret_cast<const uint8_t*>(server.big.data())));
 }
 
 TEST_F(Http, FailuresCarryACode) {

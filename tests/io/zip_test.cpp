@@ -7,11 +7,11 @@
 #include <random>
 #include <set>
 
+#include "TempDir.h"
+#include "TraceCapture.h"
 #include "rt/core/Settings.h"
 #include "rt/io/Files.h"
 #include "rt/io/Zip.h"
-#include "TempDir.h"
-#include "TraceCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -62,12 +62,15 @@ TEST(Zip, SafeEntryPaths) {
         const char* clean;  // nullptr: refused
     };
     const Case cases[] = {
-        {"a/b.txt", "a/b.txt"}, {"./a//b.txt", "a/b.txt"}, {"a\\b.txt", "a/b.txt"},
-        {"dir/", "dir"},        {"a/./b", "a/b"},           {"../x", nullptr},
-        {"a/../../x", nullptr}, {"a/..", nullptr},          {"..\\x", nullptr},
-        {"/etc/passwd", nullptr}, {"\\x", nullptr},         {"C:/x", nullptr},
-        {"c:x", nullptr},       {"", nullptr},              {"./", nullptr},
-        {"..", nullptr},        {"a/...b", "a/...b"},
+        {"a/b.txt", "a/b.txt"},  {"./a//b.txt", "a/b.txt"},
+        {"a\\b.txt", "a/b.txt"}, {"dir/", "dir"},
+        {"a/./b", "a/b"},        {"../x", nullptr},
+        {"a/../../x", nullptr},  {"a/..", nullptr},
+        {"..\\x", nullptr},      {"/etc/passwd", nullptr},
+        {"\\x", nullptr},        {"C:/x", nullptr},
+        {"c:x", nullptr},        {"", nullptr},
+        {"./", nullptr},         {"..", nullptr},
+        {"a/...b", "a/...b"},
     };
     for (const auto& c : cases) {
         auto p = rt::safeEntryPath(c.name);

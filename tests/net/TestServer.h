@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -38,8 +38,8 @@ public:
         logPath_ = *dir_ / "log.jsonl";
         std::ofstream(scenarioPath) << scenario.dump(2);
 
-        std::vector<std::string> argv = {testServerPath(), "--scenario", scenarioPath, "--log", logPath_,
-                                         "--port", "0", "--max-seconds", "300"};
+        std::vector<std::string> argv = {testServerPath(), "--scenario", scenarioPath,    "--log", logPath_,
+                                         "--port",         "0",          "--max-seconds", "300"};
         argv.insert(argv.end(), args.begin(), args.end());
         return child_.start(argv);
     }

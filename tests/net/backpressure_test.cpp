@@ -62,7 +62,10 @@ TEST_F(IncomingBudget, FramesJustUnderAtAndOverTheBudgetWaitForTheNextFrames) {
         std::vector<size_t> perFrame;  // handled at once, then after each display frame
     };
     const Case cases[] = {
-        {299, {299}}, {300, {300}}, {301, {300, 1}}, {1000, {300, 300, 300, 100}},
+        {299, {299}},
+        {300, {300}},
+        {301, {300, 1}},
+        {1000, {300, 300, 300, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frames);

@@ -4,8 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "GameLogic/Network/ChatPacket.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/Network/ChatPacket.h"
 #include "ProxyFixture.h"
 #include "TestServer.h"
 #include "TraceCapture.h"
@@ -265,9 +265,9 @@ TEST_F(LoopbackTest, FailedConnectionShowsTheFailureAlertOnly) {
 }
 
 TEST_F(LoopbackTest, ChatFramesCarryTheirChannel) {
-    const std::pair<uint32_t, int> chats[] = {{PacketConst::CHAT_WORLD, 1}, {PacketConst::CHAT_ADD_SCENE_MESSAGE, 2},
+    const std::pair<uint32_t, int> chats[] = {{PacketConst::CHAT_WORLD, 1},   {PacketConst::CHAT_ADD_SCENE_MESSAGE, 2},
                                               {PacketConst::CHAT_PRIVATE, 3}, {PacketConst::CHAT_SYSTEM, 4},
-                                              {PacketConst::CHAT_TEAM, 6}, {PacketConst::CHAT_CORPS, 7}};
+                                              {PacketConst::CHAT_TEAM, 6},    {PacketConst::CHAT_CORPS, 7}};
     json sends = json::array();
     for (auto [op, channel] : chats) {
         json frame = {{"op", op}, {"body", json::array()}};

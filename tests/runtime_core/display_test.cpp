@@ -243,7 +243,7 @@ TEST(HitTest, ClickNeedsDownAndUpOnTheSameObject) {
     stage->pointerDown(10, 10);
     stage->pointerUp(20, 10);
     stage->pointerDown(10, 10);
-    stage->pointerUp(250, 10);  // released elsewhere: no click
+    stage->pointerUp(250, 10);   // released elsewhere: no click
     stage->pointerUp(500, 400);  // released over nothing: the stage hears it
     EXPECT_EQ(log, (std::vector<std::string>{"a:mouseDown@10", "a:mouseUp@20", "a:click@20", "a:mouseDown@10",
                                              "b:mouseUp@250"}));
@@ -262,7 +262,8 @@ TEST(HitTest, RollOverAndOut) {
     std::vector<std::string> log;
     for (auto& s : {outer, inner})
         for (auto* type : {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT})
-            s->addEventListener(type, [&log, self = s.get(), type](Event&) { log.push_back(self->name() + ":" + type); });
+            s->addEventListener(type,
+                                [&log, self = s.get(), type](Event&) { log.push_back(self->name() + ":" + type); });
     stage->pointerMove(100, 100);
     stage->pointerMove(10, 10);
     stage->pointerMove(100, 100);

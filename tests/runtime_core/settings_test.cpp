@@ -81,9 +81,9 @@ TEST(Trace, RepeatedLinesAreCollapsedIntoOneLineWithACount) {
     rt::trace("frame", "too short");
     rt::flushTrace();
     rt::setTraceSink(nullptr);
-    const std::vector<std::string> want = {"frame too short", "frame too short", "frame too short",
-                                           "(the line above came 997 more times)", "another line",
-                                           "frame too short"};
+    const std::vector<std::string> want = {"frame too short", "frame too short",
+                                           "frame too short", "(the line above came 997 more times)",
+                                           "another line",    "frame too short"};
     EXPECT_EQ(captured(), want);
 }
 

@@ -97,10 +97,11 @@ TEST_F(SkinLimits, ObjectsJustUnderAtAndOverTheLimit) {
     for (Case c : {Case{997, true}, Case{998, true}, Case{999, false}}) {
         SCOPED_TRACE(c.draws);
         traces.lines().clear();
-        auto lib = SkinLibrary::parse("<skins name='wide'><sprite class='Top'><instance name='leaf' class='Leaf'/>"
-                                      "</sprite><sprite class='Leaf'>" +
-                                          drawing(c.draws) + "</sprite></skins>",
-                                      "");
+        auto lib = SkinLibrary::parse(
+            "<skins name='wide'><sprite class='Top'><instance name='leaf' class='Leaf'/>"
+            "</sprite><sprite class='Leaf'>" +
+                drawing(c.draws) + "</sprite></skins>",
+            "");
         ASSERT_TRUE(lib);
         EXPECT_EQ(lib->create("Top") != nullptr, c.builds);
         EXPECT_TRUE(lib->create("Leaf"));
@@ -118,9 +119,8 @@ TEST_F(SkinLimits, TimelinesCountTheirFramesAndPlacements) {
     // A clip of n frames with one child on every frame: 1 + n + n.
     for (auto [frames, builds] : {std::pair{499, true}, std::pair{500, false}}) {
         SCOPED_TRACE(frames);
-        auto lib = SkinLibrary::parse("<skins><clip class='C' totalFrames='" + std::to_string(frames) +
-                                          "'><shape name='s'/></clip></skins>",
-                                      "");
+        auto lib = SkinLibrary::parse(
+            "<skins><clip class='C' totalFrames='" + std::to_string(frames) + "'><shape name='s'/></clip></skins>", "");
         ASSERT_TRUE(lib);
         EXPECT_EQ(lib->create("C") != nullptr, builds);
     }
@@ -145,9 +145,8 @@ TEST_F(SkinLimits, HostileLibrariesAreRefusedAndTheRestStaysUsable) {
     ASSERT_TRUE(fine);
     EXPECT_EQ(bomb->children("C20").size(), (size_t(1) << 11) - 2 + (size_t(1) << 10));
 
-    auto deep = SkinLibrary::parse("<skins><sprite class='Deep'>" + nested(5000) +
-                                       "</sprite><sprite class='Plain'/></skins>",
-                                   "");
+    auto deep = SkinLibrary::parse(
+        "<skins><sprite class='Deep'>" + nested(5000) + "</sprite><sprite class='Plain'/></skins>", "");
     ASSERT_TRUE(deep);
     EXPECT_FALSE(deep->create("Deep"));
     EXPECT_TRUE(deep->create("Plain"));
@@ -166,7 +165,8 @@ TEST_F(SkinLimits, HostileLibrariesAreRefusedAndTheRestStaysUsable) {
 // Instances of another library are counted while building.
 TEST_F(SkinLimits, InstancesOfOtherLibrariesCountWhileBuilding) {
     Settings::get().set("skin.maxObjects", "1000");
-    auto parts = SkinLibrary::parse("<skins name='parts'><sprite class='Big'>" + drawing(600) + "</sprite></skins>", "");
+    auto parts =
+        SkinLibrary::parse("<skins name='parts'><sprite class='Big'>" + drawing(600) + "</sprite></skins>", "");
     ASSERT_TRUE(parts);
     registerSkinLibrary("partsSwf", parts);
     auto uses = SkinLibrary::parse(

@@ -106,7 +106,9 @@ TEST_F(TextFieldTest, HtmlSubset) {
     tf->setHtmlText(
         "<font color='#ff00' size='20'>绿<b>粗</b></font><br><i>x</i>&lt;&amp;&gt;&nbsp;&#65;&#x42;"
         "<u>u</u><unknown>k</unknown><font face='_sans' color='#FF0000'>red");
-    EXPECT_EQ(tf->text(), "绿粗\nx<&>\u00a0ABuk" "red");
+    EXPECT_EQ(tf->text(),
+              "绿粗\nx<&>\u00a0ABuk"
+              "red");
 
     // Bare ampersands and references that are no characters stay text.
     auto plain = field(14);
@@ -166,8 +168,9 @@ TEST_F(TextFieldTest, ColourParsing) {
         bool ok;
         uint32_t out;
     };
-    for (const Case& k : {Case{"#ff00", true, 0x00ff00}, Case{"FFD800", true, 0xffd800}, Case{"0x42ff00", true, 0x42ff00},
-                          Case{"#f", true, 0x00000f}, Case{"red", false, 0}, Case{"", false, 0}}) {
+    for (const Case& k :
+         {Case{"#ff00", true, 0x00ff00}, Case{"FFD800", true, 0xffd800}, Case{"0x42ff00", true, 0x42ff00},
+          Case{"#f", true, 0x00000f}, Case{"red", false, 0}, Case{"", false, 0}}) {
         EXPECT_EQ(html::parseColor(k.in, c), k.ok) << k.in;
         if (k.ok) {
             EXPECT_EQ(c, k.out) << k.in;
@@ -301,7 +304,9 @@ TEST_F(TextFieldTest, InlineObjectsKeepTheirPlace) {
     auto tf = field(14);
     tf->setAutoSize("left");
     tf->setHtmlText("ab<img width='30' height='24'>cd");
-    ASSERT_EQ(tf->text(), "ab\uFFFC" "cd");
+    ASSERT_EQ(tf->text(),
+              "ab\uFFFC"
+              "cd");
     auto rects = tf->inlineObjectRects();
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_NEAR(rects[0].width, 30, 0.01);

@@ -21,7 +21,7 @@ namespace {
 constexpr uint32_t kMaxClientFrame = 16u * 1024u * 1024u;
 // A flood keeps this much ready to send, refilled as the client takes it.
 constexpr size_t kFloodBuffer = 256 * 1024;
-}
+}  // namespace
 
 void Log::write(const json& line) {
     std::string s = line.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -29,8 +29,7 @@ void Log::write(const json& line) {
     std::fflush(out_);
 }
 
-GameServer::GameServer(Scenario scenario, Key key, Log& log)
-    : scenario_(std::move(scenario)), key_(key), log_(log) {}
+GameServer::GameServer(Scenario scenario, Key key, Log& log) : scenario_(std::move(scenario)), key_(key), log_(log) {}
 
 GameServer::~GameServer() {
     for (auto& [fd, c] : conns_) ::close(c->fd);
@@ -90,8 +89,8 @@ void GameServer::accept() {
 void GameServer::runAction(Conn& c, const Action& a, bool fromTimer) {
     if (!fromTimer && (a.delayMs > 0 || a.everyMs > 0)) {
         auto delay = std::chrono::duration<double, std::milli>(a.delayMs > 0 ? a.delayMs : a.everyMs);
-        timers_.push_back({Clock::now() + std::chrono::duration_cast<Clock::duration>(delay), c.id, a,
-                           std::max(1, a.count)});
+        timers_.push_back(
+            {Clock::now() + std::chrono::duration_cast<Clock::duration>(delay), c.id, a, std::max(1, a.count)});
         return;
     }
     perform(c, a);
@@ -107,7 +106,10 @@ void GameServer::perform(Conn& c, const Action& a) {
             continue;
         }
         c.out.insert(c.out.end(), bytes.begin(), bytes.end());
-        log_.write({{"event", "send"}, {"conn", c.id}, {"op", f.value("op", -1)}, {"repeat", f.value("repeat", 1)},
+        log_.write({{"event", "send"},
+                    {"conn", c.id},
+                    {"op", f.value("op", -1)},
+                    {"repeat", f.value("repeat", 1)},
                     {"bytes", bytes.size()}});
     }
     if (a.raw) {
@@ -210,8 +212,13 @@ void GameServer::takeFrames(Conn& c) {
 void GameServer::handleFrame(Conn& c, const ClientFrame& f) {
     ++c.frames;
     int seqIndex = crcTableIndex(f.seq);
-    json line = {{"event", "frame"}, {"conn", c.id}, {"n", c.frames}, {"op", f.op}, {"seq", f.seq},
-                 {"seqIndex", seqIndex}, {"body", toHex(f.body.data(), f.body.size())}};
+    json line = {{"event", "frame"},
+                 {"conn", c.id},
+                 {"n", c.frames},
+                 {"op", f.op},
+                 {"seq", f.seq},
+                 {"seqIndex", seqIndex},
+                 {"body", toHex(f.body.data(), f.body.size())}};
     log_.write(line);
     if (f.crc != f.computedCrc) {
         char msg[96];

@@ -50,8 +50,8 @@ private:
         int lastSeqIndex = -1;
         int frames = 0;
         std::vector<int> ruleUses;
-        Bytes floodFrame;          // a flood in progress: this frame ...
-        uint64_t floodLeft = 0;    // ... this many more times
+        Bytes floodFrame;        // a flood in progress: this frame ...
+        uint64_t floodLeft = 0;  // ... this many more times
         uint64_t floodSent = 0;
         bool closeAfterFlush = false;
         bool dead = false;

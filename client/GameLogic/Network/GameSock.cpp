@@ -13,8 +13,7 @@ uint32_t lengthAt(const uint8_t* p) {
 }  // namespace
 
 GameSock::GameSock(std::shared_ptr<rt::Socket> socket)
-    : socket_(socket ? std::move(socket) : std::make_shared<rt::TcpSocket>()),
-      alive_(std::make_shared<bool>(true)) {
+    : socket_(socket ? std::move(socket) : std::make_shared<rt::TcpSocket>()), alive_(std::make_shared<bool>(true)) {
     listeners_.listen(*socket_, rt::Socket::CONNECT, [this](rt::Event&) {
         forget();
         dropped_ = closed_ = false;

@@ -36,8 +36,7 @@ public:
     static inline rt::Limit queueBytesLimit{"net.sendQueueBytes", 1 << 20};
 
     // Without a socket a TCP socket of the runtime is used.
-    explicit SocketProxy(std::string name = NAME, std::any data = {},
-                         std::shared_ptr<rt::Socket> socket = nullptr);
+    explicit SocketProxy(std::string name = NAME, std::any data = {}, std::shared_ptr<rt::Socket> socket = nullptr);
     ~SocketProxy() override;
 
     // Closes an open connection first (silently: no alert), then connects.

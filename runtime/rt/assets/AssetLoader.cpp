@@ -20,21 +20,21 @@ AssetLoader::SkinParser& skinParser() {
 
 const char* assetKindName(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Skin: return "skin";
-        case AssetKind::Image: return "image";
-        case AssetKind::Xml: return "xml";
-        case AssetKind::Data: return "data";
-        case AssetKind::Sound: return "sound";
+    case AssetKind::Skin: return "skin";
+    case AssetKind::Image: return "image";
+    case AssetKind::Xml: return "xml";
+    case AssetKind::Data: return "data";
+    case AssetKind::Sound: return "sound";
     }
     return "?";
 }
 
 const char* assetStatusName(AssetStatus status) {
     switch (status) {
-        case AssetStatus::Ready: return "ready";
-        case AssetStatus::Loading: return "loading";
-        case AssetStatus::Completed: return "completed";
-        case AssetStatus::Failed: return "failed";
+    case AssetStatus::Ready: return "ready";
+    case AssetStatus::Loading: return "loading";
+    case AssetStatus::Completed: return "completed";
+    case AssetStatus::Failed: return "failed";
     }
     return "?";
 }
@@ -211,74 +211,74 @@ void AssetLoader::onArrived() {
     AssetQueue::get().finished(this);
 
     switch (kind_) {
-        case AssetKind::Image: {
-            std::string why;
-            bitmap_ = decodeImage(bytes_.data(), bytes_.size(), &why);
-            bytes_.clear();
-            bytes_.shrink_to_fit();
-            if (!bitmap_) return fail(ERROR_BAD_CONTENT, "not a picture (" + why + "): " + resolvedUrl());
-            break;
-        }
-        case AssetKind::Skin: {
-            if (!skinParser()) return fail(ERROR_NO_SKIN_PARSER, "no skin parser is installed");
-            std::string url = resolvedUrl();
-            std::string where = localPath();
-            if (where.empty()) where = url.substr(0, url.find_first_of("?#"));
-            auto slash = where.find_last_of('/');
-            std::string baseDir = slash == std::string::npos ? std::string() : where.substr(0, slash + 1);
-            skin_ = skinParser()(text(), baseDir);
-            if (!skin_) return fail(ERROR_BAD_CONTENT, "skin library could not be read: " + url);
-            // Screens take their classes from the registry by loader name.
-            if (!name_.empty()) registerSkinLibrary(name_, skin_);
-            break;
-        }
-        case AssetKind::Xml: {
-            xml_ = parseXml(text(), name_.empty() ? resolvedUrl() : name_);
-            if (!xml_) return fail(ERROR_BAD_CONTENT, "broken XML: " + resolvedUrl());
-            if (list_) {
-                Event raw(RAW_LOAD);
-                dispatchEvent(raw);
-                if (status_ != AssetStatus::Loading || !xml_) return;  // paused or unloaded meanwhile
-                auto preload = AssetQueue::get().buildFromList(xml_->document_element(), name_);
-                if (!preload.empty()) {
-                    preloading_ = std::move(preload);
-                    for (auto& item : preloading_) {
-                        preloadListeners_.listen(*item, ProgressEvent::PROGRESS, [this](Event&) {
-                            ProgressEvent out(ProgressEvent::PROGRESS, double(loaded_), double(total_));
-                            dispatchEvent(out);
-                        });
-                        std::weak_ptr<AssetItem> weak = item;
-                        preloadListeners_.listen(*item, ErrorEvent::IO_ERROR, [this, weak](Event& e) {
-                            auto self = shared_from_this();
-                            auto it = weak.lock();
-                            if (it && !it->isGroup()) {
-                                auto* err = e.as<ErrorEvent>();
-                                ErrorEvent out(CHILD_FAIL, it->name() + ": " + err->text, err->errorID);
-                                dispatchEvent(out);
-                            }
-                            finishListIfDone();
-                        });
-                        preloadListeners_.listen(*item, CHILD_FAIL, [this](Event& e) {
-                            auto self = shared_from_this();
+    case AssetKind::Image: {
+        std::string why;
+        bitmap_ = decodeImage(bytes_.data(), bytes_.size(), &why);
+        bytes_.clear();
+        bytes_.shrink_to_fit();
+        if (!bitmap_) return fail(ERROR_BAD_CONTENT, "not a picture (" + why + "): " + resolvedUrl());
+        break;
+    }
+    case AssetKind::Skin: {
+        if (!skinParser()) return fail(ERROR_NO_SKIN_PARSER, "no skin parser is installed");
+        std::string url = resolvedUrl();
+        std::string where = localPath();
+        if (where.empty()) where = url.substr(0, url.find_first_of("?#"));
+        auto slash = where.find_last_of('/');
+        std::string baseDir = slash == std::string::npos ? std::string() : where.substr(0, slash + 1);
+        skin_ = skinParser()(text(), baseDir);
+        if (!skin_) return fail(ERROR_BAD_CONTENT, "skin library could not be read: " + url);
+        // Screens take their classes from the registry by loader name.
+        if (!name_.empty()) registerSkinLibrary(name_, skin_);
+        break;
+    }
+    case AssetKind::Xml: {
+        xml_ = parseXml(text(), name_.empty() ? resolvedUrl() : name_);
+        if (!xml_) return fail(ERROR_BAD_CONTENT, "broken XML: " + resolvedUrl());
+        if (list_) {
+            Event raw(RAW_LOAD);
+            dispatchEvent(raw);
+            if (status_ != AssetStatus::Loading || !xml_) return;  // paused or unloaded meanwhile
+            auto preload = AssetQueue::get().buildFromList(xml_->document_element(), name_);
+            if (!preload.empty()) {
+                preloading_ = std::move(preload);
+                for (auto& item : preloading_) {
+                    preloadListeners_.listen(*item, ProgressEvent::PROGRESS, [this](Event&) {
+                        ProgressEvent out(ProgressEvent::PROGRESS, double(loaded_), double(total_));
+                        dispatchEvent(out);
+                    });
+                    std::weak_ptr<AssetItem> weak = item;
+                    preloadListeners_.listen(*item, ErrorEvent::IO_ERROR, [this, weak](Event& e) {
+                        auto self = shared_from_this();
+                        auto it = weak.lock();
+                        if (it && !it->isGroup()) {
                             auto* err = e.as<ErrorEvent>();
-                            ErrorEvent out(CHILD_FAIL, err->text, err->errorID);
+                            ErrorEvent out(CHILD_FAIL, it->name() + ": " + err->text, err->errorID);
                             dispatchEvent(out);
-                        });
-                        preloadListeners_.listen(*item, Event::COMPLETE, [this](Event&) {
-                            auto self = shared_from_this();
-                            finishListIfDone();
-                        });
-                    }
-                    auto copy = preloading_;
-                    for (auto& item : copy) item->load();
-                    finishListIfDone();
-                    return;
+                        }
+                        finishListIfDone();
+                    });
+                    preloadListeners_.listen(*item, CHILD_FAIL, [this](Event& e) {
+                        auto self = shared_from_this();
+                        auto* err = e.as<ErrorEvent>();
+                        ErrorEvent out(CHILD_FAIL, err->text, err->errorID);
+                        dispatchEvent(out);
+                    });
+                    preloadListeners_.listen(*item, Event::COMPLETE, [this](Event&) {
+                        auto self = shared_from_this();
+                        finishListIfDone();
+                    });
                 }
+                auto copy = preloading_;
+                for (auto& item : copy) item->load();
+                finishListIfDone();
+                return;
             }
-            break;
         }
-        case AssetKind::Data:
-        case AssetKind::Sound: break;
+        break;
+    }
+    case AssetKind::Data:
+    case AssetKind::Sound: break;
     }
     succeed();
 }
@@ -330,7 +330,8 @@ bool AssetGroup::contains(const AssetItem& item) const {
 bool AssetGroup::add(const std::shared_ptr<AssetItem>& item) {
     if (!item || contains(*item)) return false;
     if (item.get() == this || (item->isGroup() && static_cast<AssetGroup&>(*item).reaches(*this))) {
-        trace("asset group", "\"" + name_ + "\":", "cannot hold", "\"" + item->name() + "\"", "(it would contain itself)");
+        trace("asset group", "\"" + name_ + "\":", "cannot hold", "\"" + item->name() + "\"",
+              "(it would contain itself)");
         return false;
     }
     members_.push_back(item);

@@ -100,8 +100,7 @@ public:
     // text cannot be read, after a diagnostic). `baseDir` is the folder
     // that holds the library file: a native path for local files, a URL
     // ending in '/' for remote ones.
-    using SkinParser =
-        std::function<std::shared_ptr<SkinLibrary>(const std::string& xml, const std::string& baseDir)>;
+    using SkinParser = std::function<std::shared_ptr<SkinLibrary>(const std::string& xml, const std::string& baseDir)>;
     static void setSkinParser(SkinParser parser);
     static bool hasSkinParser();
 
@@ -114,7 +113,7 @@ public:
 
     // errorID values besides those of UrlLoader (HTTP status, libcurl
     // number, missing file).
-    static constexpr int ERROR_BAD_CONTENT = 1010;   // not a picture, broken XML or skin
+    static constexpr int ERROR_BAD_CONTENT = 1010;  // not a picture, broken XML or skin
     static constexpr int ERROR_NO_SKIN_PARSER = 1011;
 
     ~AssetLoader() override;

@@ -25,9 +25,8 @@ std::shared_ptr<BitmapData> readLocalPicture(const std::string& pathOrUrl) {
 }
 
 void installSkinAssets() {
-    AssetLoader::setSkinParser([](const std::string& xml, const std::string& baseDir) {
-        return SkinLibrary::parse(xml, baseDir);
-    });
+    AssetLoader::setSkinParser(
+        [](const std::string& xml, const std::string& baseDir) { return SkinLibrary::parse(xml, baseDir); });
     SkinLibrary::setImageResolver(readLocalPicture);
 }
 

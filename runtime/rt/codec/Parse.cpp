@@ -65,8 +65,7 @@ std::string_view skipBom(std::string_view text) {
 XmlDocumentPtr parseXml(std::string_view text, const std::string& what) {
     text = skipBom(text);
     auto doc = std::make_shared<pugi::xml_document>();
-    pugi::xml_parse_result r = doc->load_buffer(text.data(), text.size(), pugi::parse_default,
-                                                pugi::encoding_utf8);
+    pugi::xml_parse_result r = doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!r) {
         trace("XML error in", what + ":", r.description(), "at offset", r.offset);
         return nullptr;

@@ -180,9 +180,9 @@ private:
         bool done = t->local ? t->localDone : t->curlDone;
         // A file that cannot be opened (or a URL that names none) fails
         // without an "open" first.
-        bool failedEarly = t->local && t->data.empty() &&
-                           (t->localError == UrlLoader::ERROR_FILE_NOT_FOUND ||
-                            t->localError == UrlLoader::ERROR_BAD_URL);
+        bool failedEarly =
+            t->local && t->data.empty() &&
+            (t->localError == UrlLoader::ERROR_FILE_NOT_FOUND || t->localError == UrlLoader::ERROR_BAD_URL);
 
         if (!t->opened && !failedEarly) {
             t->opened = true;
@@ -195,8 +195,7 @@ private:
             UrlLoader* o = t->owner;
             o->loaded_ = t->reported;
             o->total_ = t->total;
-            ProgressEvent pe(ProgressEvent::PROGRESS, static_cast<double>(o->loaded_),
-                             static_cast<double>(o->total_));
+            ProgressEvent pe(ProgressEvent::PROGRESS, static_cast<double>(o->loaded_), static_cast<double>(o->total_));
             o->dispatchEvent(pe);
             if (!t->owner) return;
         }

@@ -94,8 +94,6 @@ void LocalStore::clear() {
     deletePath(filePath());
 }
 
-size_t LocalStore::size() const {
-    return data_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).size();
-}
+size_t LocalStore::size() const { return data_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).size(); }
 
 }  // namespace rt

@@ -32,8 +32,10 @@ constexpr uint64_t kRatioFloor = uint64_t(1) << 20;
 class EntryBudget {
 public:
     EntryBudget(const ZipEntry& e, uint64_t room)
-        : packed_(e.compressedSize), limit_(std::min(entryLimit.unsignedValue(), room)),
-          ratio_(ratioLimit.unsignedValue()), byTotal_(room < entryLimit.unsignedValue()) {}
+        : packed_(e.compressedSize),
+          limit_(std::min(entryLimit.unsignedValue(), room)),
+          ratio_(ratioLimit.unsignedValue()),
+          byTotal_(room < entryLimit.unsignedValue()) {}
 
     // The reason an entry is refused before it is read, from what it
     // declares; empty when it may be read.

@@ -66,11 +66,11 @@ private:
 std::optional<std::string> safeEntryPath(std::string_view entryName);
 
 struct UnzipReport {
-    bool opened = false;                 // the archive could be read at all
-    std::vector<std::string> files;      // relative paths written
-    std::vector<std::string> folders;    // relative folders created
-    std::vector<std::string> rejected;   // entry names refused (unsafe, or beyond a limit)
-    std::vector<std::string> failed;     // entries that could not be unpacked
+    bool opened = false;                // the archive could be read at all
+    std::vector<std::string> files;     // relative paths written
+    std::vector<std::string> folders;   // relative folders created
+    std::vector<std::string> rejected;  // entry names refused (unsafe, or beyond a limit)
+    std::vector<std::string> failed;    // entries that could not be unpacked
     bool ok() const { return opened && rejected.empty() && failed.empty(); }
 };
 
@@ -82,8 +82,7 @@ using ZipNameMap = std::function<std::string(const std::string&)>;
 // missing). Refused and damaged entries are skipped, each with one
 // diagnostic line, and the rest goes on; once the archive's total limit is
 // reached every later entry with content is refused.
-UnzipReport unzipTo(const std::string& archivePath, const std::string& folder,
-                    const ZipNameMap& rename = {});
+UnzipReport unzipTo(const std::string& archivePath, const std::string& folder, const ZipNameMap& rename = {});
 UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipNameMap& rename = {});
 
 }  // namespace rt

@@ -189,9 +189,7 @@ std::vector<uint8_t> TcpSocket::readAvailable() {
 
 void TcpSocket::poll() {
     switch (state_) {
-    case State::Idle:
-        dropPoller();
-        return;
+    case State::Idle: dropPoller(); return;
     case State::Failing: {
         state_ = State::Idle;
         dropPoller();
@@ -229,8 +227,7 @@ void TcpSocket::poll() {
         if (state_ != State::Connected) return;
         break;
     }
-    case State::Connected:
-        break;
+    case State::Connected: break;
     }
 
     flush();

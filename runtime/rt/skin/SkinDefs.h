@@ -134,8 +134,8 @@ struct ClassDef {
     Kind kind = Kind::Display;
     std::string name;
     int line = 0;
-    Node root;          // Display
-    std::string src;    // Picture and Sound: path relative to the library's folder
+    Node root;        // Display
+    std::string src;  // Picture and Sound: path relative to the library's folder
     // Display classes, instances of this library counted through: the
     // deepest level and what create() builds.
     int depth = 0;

@@ -188,8 +188,9 @@ struct SkinLibrary::Builder {
             if (!n.picture.empty()) {
                 const ClassDef* pic = lib.find(n.picture);
                 if (pic && pic->kind == ClassDef::Kind::Picture) data = lib.image(pic->src);
-                else trace("skin", lib.where() + ": line " + std::to_string(n.line) + ":", "no picture class",
-                           n.picture);
+                else
+                    trace("skin", lib.where() + ": line " + std::to_string(n.line) + ":", "no picture class",
+                          n.picture);
             } else {
                 data = lib.image(n.src);
             }
@@ -212,9 +213,7 @@ struct SkinLibrary::Builder {
             if (!obj) return nullptr;
             break;
         }
-        case Node::Kind::Clip:
-            obj = buildClip(lib, n);
-            break;
+        case Node::Kind::Clip: obj = buildClip(lib, n); break;
         }
         if (!obj) return nullptr;
         applyCommon(*obj, n);
@@ -240,8 +239,8 @@ struct SkinLibrary::Builder {
         }
         const ClassDef* def = from->find(n.className);
         if (!def) {
-            trace("skin", lib.where() + ": line " + std::to_string(n.line) + ":", "instance of", n.className,
-                  "which", (n.library.empty() ? std::string("the library") : n.library), "lacks");
+            trace("skin", lib.where() + ": line " + std::to_string(n.line) + ":", "instance of", n.className, "which",
+                  (n.library.empty() ? std::string("the library") : n.library), "lacks");
             return nullptr;
         }
         return buildClass(*from, *def);

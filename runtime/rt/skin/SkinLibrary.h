@@ -63,8 +63,7 @@ public:
 
 private:
     friend class SkinLibrary;
-    SkinClass(std::shared_ptr<const SkinLibrary> lib, const skindef::ClassDef* def)
-        : lib_(std::move(lib)), def_(def) {}
+    SkinClass(std::shared_ptr<const SkinLibrary> lib, const skindef::ClassDef* def) : lib_(std::move(lib)), def_(def) {}
     std::shared_ptr<const SkinLibrary> lib_;
     const skindef::ClassDef* def_ = nullptr;
 };

@@ -26,13 +26,11 @@ namespace {
 constexpr int kMaxFrames = 10000;
 
 bool isDisplayElement(std::string_view n) {
-    return n == "sprite" || n == "clip" || n == "shape" || n == "bitmap" || n == "text" ||
-           n == "button" || n == "instance";
+    return n == "sprite" || n == "clip" || n == "shape" || n == "bitmap" || n == "text" || n == "button" ||
+           n == "instance";
 }
 
-bool isDrawElement(std::string_view n) {
-    return n == "rect" || n == "roundRect" || n == "ellipse" || n == "circle";
-}
+bool isDrawElement(std::string_view n) { return n == "rect" || n == "roundRect" || n == "ellipse" || n == "circle"; }
 
 bool isActionElement(std::string_view n) {
     return n == "stop" || n == "play" || n == "gotoAndStop" || n == "gotoAndPlay" || n == "dispatch";
@@ -212,11 +210,11 @@ public:
             d.radius = number(n, "radius").value_or(0);
         } else {
             if (k == "roundRect")
-                checkAttributes(n, {"x", "y", "width", "height", "corner", "cornerHeight", "fill", "fillAlpha",
-                                    "line", "lineWidth", "lineAlpha"});
+                checkAttributes(n, {"x", "y", "width", "height", "corner", "cornerHeight", "fill", "fillAlpha", "line",
+                                    "lineWidth", "lineAlpha"});
             else
-                checkAttributes(n, {"x", "y", "width", "height", "fill", "fillAlpha", "line", "lineWidth",
-                                    "lineAlpha"});
+                checkAttributes(n,
+                                {"x", "y", "width", "height", "fill", "fillAlpha", "line", "lineWidth", "lineAlpha"});
             d.kind = k == "rect" ? Draw::Kind::Rect : k == "roundRect" ? Draw::Kind::RoundRect : Draw::Kind::Ellipse;
             d.width = number(n, "width").value_or(0);
             d.height = number(n, "height").value_or(0);
@@ -285,8 +283,8 @@ public:
         node.width = number(n, "width");
         node.height = number(n, "height");
 
-        std::vector<const char*> allowed = {"name", "x", "y", "scaleX", "scaleY", "scale", "rotation",
-                                            "alpha", "visible", "width", "height"};
+        std::vector<const char*> allowed = {"name",     "x",     "y",       "scaleX", "scaleY", "scale",
+                                            "rotation", "alpha", "visible", "width",  "height"};
         if (topLevel) allowed.push_back("class");
         if (clipLevel) {
             allowed.push_back("frames");
@@ -353,10 +351,10 @@ public:
             node.kind = Node::Kind::Text;
             interactive();
             allowed.insert(allowed.end(),
-                           {"text", "htmlText", "html", "font", "size", "color", "bold", "italic", "underline",
-                            "align", "leading", "autoSize", "wordWrap", "multiline", "selectable", "type",
-                            "maxChars", "restrict", "password", "border", "borderColor", "background",
-                            "backgroundColor"});
+                           {"text",     "htmlText",  "html",        "font",       "size",           "color",
+                            "bold",     "italic",    "underline",   "align",      "leading",        "autoSize",
+                            "wordWrap", "multiline", "selectable",  "type",       "maxChars",       "restrict",
+                            "password", "border",    "borderColor", "background", "backgroundColor"});
             readText(n, node);
         } else {
             report(n, "unknown element <" + k + ">; left out");
@@ -369,9 +367,8 @@ public:
     // An element where it does not belong.
     void misplaced(const pugi::xml_node& c, const pugi::xml_node& parent) {
         std::string_view cn = c.name();
-        bool known = isDisplayElement(cn) || isDrawElement(cn) || isActionElement(cn) || cn == "frame" ||
-                     cn == "set" || cn == "picture" || cn == "sound" || cn == "up" || cn == "over" ||
-                     cn == "down" || cn == "hit";
+        bool known = isDisplayElement(cn) || isDrawElement(cn) || isActionElement(cn) || cn == "frame" || cn == "set" ||
+                     cn == "picture" || cn == "sound" || cn == "up" || cn == "over" || cn == "down" || cn == "hit";
         if (known) report(c, "<" + std::string(cn) + "> is not allowed in <" + parent.name() + ">; left out");
         else report(c, "unknown element <" + std::string(cn) + ">; left out");
     }
@@ -431,7 +428,8 @@ public:
         std::string body;
         for (auto c : n.children()) {
             if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) body += c.value();
-            else if (c.type() == pugi::node_element) report(c, "<text> holds only its text; <" + std::string(c.name()) + "> left out");
+            else if (c.type() == pugi::node_element)
+                report(c, "<text> holds only its text; <" + std::string(c.name()) + "> left out");
         }
         if (n.attribute("htmlText")) {
             t->text = str(n, "htmlText");
@@ -534,7 +532,8 @@ public:
                 bool isGoto = a.kind == FrameAction::Kind::GotoAndPlay || a.kind == FrameAction::Kind::GotoAndStop;
                 if (!isGoto) continue;
                 if (!a.label.empty()) {
-                    if (!labels.count(a.label)) report(n, "frame", kf.index, "goes to a label the clip lacks:", a.label);
+                    if (!labels.count(a.label))
+                        report(n, "frame", kf.index, "goes to a label the clip lacks:", a.label);
                 } else if (a.frame < 1 || a.frame > clip->totalFrames) {
                     report(n, "frame", kf.index, "goes to frame", a.frame, "outside 1 to", clip->totalFrames);
                 }
@@ -777,9 +776,11 @@ public:
                 d.cost = cost;
                 d.depth = depth;
                 if (depth > maxDepth_)
-                    d.refused = "nests deeper than " + std::to_string(maxDepth_) + " levels (instances counted through)";
+                    d.refused =
+                        "nests deeper than " + std::to_string(maxDepth_) + " levels (instances counted through)";
                 else if (cost > maxObjects)
-                    d.refused = "builds more than " + std::to_string(maxObjects) + " objects (instances counted through)";
+                    d.refused =
+                        "builds more than " + std::to_string(maxObjects) + " objects (instances counted through)";
                 if (!d.refused.empty()) reportLine(d.line, "class", d.name, d.refused + "; refused");
             }
         }
@@ -790,7 +791,7 @@ private:
     std::string where_;
     const int maxDepth_ = int(std::min<int64_t>(depthLimit.value(), kMaxDepthSetting));
     int depth_ = 0;
-    bool tooDeep_ = false;  // the class being read nests deeper than maxDepth_
+    bool tooDeep_ = false;          // the class being read nests deeper than maxDepth_
     std::vector<size_t> newlines_;  // offsets, for line numbers of every node
 };
 

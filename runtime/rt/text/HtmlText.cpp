@@ -83,8 +83,8 @@ size_t entity(const std::string& html, size_t i, char32_t& out) {
         }
     if (semi == std::string::npos) return 0;
     std::string name = html.substr(i + 1, semi - i - 1);
-    static const std::map<std::string, char32_t> named = {
-        {"lt", U'<'}, {"gt", U'>'}, {"amp", U'&'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00a0'}};
+    static const std::map<std::string, char32_t> named = {{"lt", U'<'},   {"gt", U'>'},    {"amp", U'&'},
+                                                          {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00a0'}};
     if (auto it = named.find(lower(name)); it != named.end()) {
         out = it->second;
         return semi - i + 1;
@@ -194,7 +194,8 @@ Parsed parse(const std::string& html, const ResolvedFormat& base) {
             else if (t.name == "u") next.underline = true;
             else if (t.name == "font") {
                 uint32_t col;
-                if (auto it = t.attrs.find("color"); it != t.attrs.end() && parseColor(it->second, col)) next.color = col;
+                if (auto it = t.attrs.find("color"); it != t.attrs.end() && parseColor(it->second, col))
+                    next.color = col;
                 if (auto it = t.attrs.find("size"); it != t.attrs.end() && !it->second.empty()) {
                     const std::string& v = it->second;
                     if (v[0] == '+' || v[0] == '-') next.size = std::max(1.0, cur.size + number(v, 0));
@@ -210,7 +211,8 @@ Parsed parse(const std::string& html, const ResolvedFormat& base) {
                 if (!p.text.empty() && p.text.back() != U'\n') pendingBreak = true;
                 if (auto it = t.attrs.find("align"); it != t.attrs.end()) next.align = parseTextAlign(it->second);
             } else if (t.name == "textformat") {
-                if (auto it = t.attrs.find("leading"); it != t.attrs.end()) next.leading = number(it->second, cur.leading);
+                if (auto it = t.attrs.find("leading"); it != t.attrs.end())
+                    next.leading = number(it->second, cur.leading);
                 if (auto it = t.attrs.find("indent"); it != t.attrs.end()) next.indent = number(it->second, cur.indent);
                 if (auto it = t.attrs.find("leftmargin"); it != t.attrs.end())
                     next.leftMargin = number(it->second, cur.leftMargin);
