@@ -9,6 +9,7 @@
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"
 #include "rt/net/MemorySocket.h"
@@ -42,6 +43,8 @@ void BM_DecodeAndDispatch(benchmark::State& state) {
     rt::Runtime::get().reset();
     rt::Facade::getInstance().reset();
     rt::setTraceSink(quiet);
+    // Throughput of the walk itself: no per-frame budget spreads it out.
+    rt::Settings::get().set("net.incomingPerFrame", "1000000000");
     std::mt19937 rng(7);
     std::vector<uint8_t> stream = makeStream(frames, rng);
     std::vector<size_t> cuts;  // chunk lengths, 1 to 1500 bytes
@@ -66,6 +69,7 @@ void BM_DecodeAndDispatch(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
     proxy->unInit();
     rt::Facade::getInstance().reset();
+    rt::Settings::get().set("net.incomingPerFrame", "");
     rt::setTraceSink(nullptr);
 }
 

@@ -1,25 +1,21 @@
-// Feeds arbitrary bytes, cut into arbitrary chunks, to the frame reassembly
-// and the dispatch of SocketProxy, with reply commands that read bodies
-// field by field. Nothing may crash, read out of bounds or throw out of the
-// socket's data report.
-#include <cstddef>
-#include <cstdint>
+// The network stream: arbitrary bytes, cut into arbitrary chunks, through
+// the frame reassembly and the dispatch of SocketProxy, with reply commands
+// that read bodies field by field. Nothing may crash, read out of bounds or
+// throw out of the socket's data report.
+#include <algorithm>
 #include <memory>
-#include <string>
 
+#include "FuzzTarget.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/ChatPacket.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "rt/core/Runtime.h"
-#include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"
 #include "rt/net/MemorySocket.h"
 
 namespace {
-
-void quiet(const std::string&) {}
 
 // Reads fields whose kinds come from the body itself until it runs out.
 class GreedyReader : public rt::Command {
@@ -42,46 +38,33 @@ public:
     }
 };
 
-struct World {
-    std::shared_ptr<rt::MemorySocket> socket;
-    std::shared_ptr<SocketProxy> proxy;
-};
-
-World& world() {
-    static World w = [] {
-        rt::setTraceSink(quiet);
-        rt::Runtime::get().reset();
-        auto& f = rt::Facade::getInstance();
-        f.reset();
-        for (const auto& e : PacketConst::dispatchTable())
-            if (e.notification[0]) f.registerCommand<GreedyReader>(e.notification);
-        f.registerCommand<R_ArgsInitCmd>(PacketConst::ARGS_INIT_R);
-        World out;
-        out.socket = std::make_shared<rt::MemorySocket>();
-        out.proxy = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, out.socket);
-        f.registerProxy(out.proxy);
-        return out;
-    }();
-    return w;
-}
-
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // A fresh connection per input; the first byte sets the chunk size.
-    World& w = world();
+FUZZ_TARGET(net_stream) {
+    fuzz::Quiet quiet;
+    rt::Runtime::get().reset();
+    auto& f = rt::Facade::getInstance();
+    f.reset();
+    PacketConst::SEND_COUNT = 0;
+    PacketConst::PREVENT_PLUG = 0;
+    for (const auto& e : PacketConst::dispatchTable())
+        if (e.notification[0]) f.registerCommand<GreedyReader>(e.notification);
+    f.registerCommand<R_ArgsInitCmd>(PacketConst::ARGS_INIT_R);
     auto socket = std::make_shared<rt::MemorySocket>();
     auto proxy = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
-    rt::Facade::getInstance().removeProxy(SocketProxy::NAME);
-    rt::Facade::getInstance().registerProxy(proxy);
-    w.socket = socket;
-    w.proxy = proxy;
+    f.registerProxy(proxy);
     proxy->conToServer("127.0.0.1", 1);
     socket->acceptConnect();
-    if (size == 0) return 0;
-    size_t step = 1 + data[0] % 64;
-    for (size_t pos = 1; pos < size; pos += step) socket->feed(data + pos, std::min(step, size - pos));
+    if (size > 0) {
+        // The first byte sets the chunk size.
+        const size_t step = 1 + data[0] % 64;
+        for (size_t pos = 1; pos < size; pos += step) socket->feed(data + pos, std::min(step, size - pos));
+        socket->peerClose();
+    }
     rt::Runtime::get().advance(1000);
     proxy->unInit();
+    f.reset();
+    PacketConst::SEND_COUNT = 0;
+    PacketConst::PREVENT_PLUG = 0;
     return 0;
 }

@@ -44,7 +44,25 @@ void ItemVo::read(RecvPacket& body) {
     countdownTime = secondsLeft > 0 ? rt::getTimer() + static_cast<int64_t>(secondsLeft) * 1000 : secondsLeft;
 }
 
+namespace {
+// Records being read, innermost last: equipment holds items in its holes,
+// which may be equipment again.
+int readingDepth = 0;
+struct Nesting {
+    Nesting() { ++readingDepth; }
+    ~Nesting() { --readingDepth; }
+};
+}  // namespace
+
 std::shared_ptr<ItemVo> ItemVo::readItem(RecvPacket& body, int32_t kind, int32_t configId) {
+    Nesting nesting;
+    if (readingDepth > MAX_NESTING) {
+        const std::string what = "item " + std::to_string(configId) + " lies more than " + std::to_string(MAX_NESTING) +
+                                 " records deep; the rest of the packet is dropped";
+        rt::trace(what);
+        body.setPosition(body.bodyLength());
+        throw UnmeasurableRecord(what);
+    }
     if (auto item = Catalogues::createItem(configId, kind)) {
         item->read(body);
         return item;

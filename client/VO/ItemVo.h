@@ -66,8 +66,12 @@ public:
     // that kind and id and lets it read its body. An id in none of the tables
     // of a known kind (1, 2, 3) is read past, so the packet stays aligned, and
     // gives null. Without a known kind the body cannot be measured: the
-    // packet is consumed to its end and UnmeasurableRecord is thrown.
+    // packet is consumed to its end and UnmeasurableRecord is thrown. So it
+    // is for a record nested more than MAX_NESTING deep (equipment in the
+    // holes of equipment): reading recurses once per level, and a packet
+    // of a few MB could otherwise nest past the end of the stack.
     static std::shared_ptr<ItemVo> readItem(RecvPacket& body, int32_t kind, int32_t configId);
+    static constexpr int MAX_NESTING = 16;
 
 private:
     std::string name_;

@@ -1,12 +1,20 @@
 #include "tool/TxtDataToArray.h"
 
+#include <algorithm>
 #include <cstring>
+#include <exception>
+#include <stdexcept>
 
+#include "rt/core/Limits.h"
+#include "rt/core/Trace.h"
 #include "tool/ConfigCache.h"
 #include "tool/NumberText.h"
 #include "tool/XmlConvertTool.h"
 
 namespace {
+rt::Limit columnLimit{"config.maxColumns", 1024};
+rt::Limit rowLimit{"config.maxRows", 1000000};
+
 // U+00A4 in UTF-8. 0xC2 is a lead byte, so a match can never start inside
 // another character.
 constexpr char kRecordLead = '\xC2';
@@ -47,11 +55,16 @@ double TxtRow::real(std::string_view column, double fallback) const {
 
 // ---------------------------------------------------------------- TxtTable
 
-std::shared_ptr<const TxtTable> TxtTable::parse(std::string text) {
-    auto table = std::make_shared<TxtTable>();
-    table->text_ = std::move(text);
-    table->build();
-    return table;
+std::shared_ptr<const TxtTable> TxtTable::parse(std::string text, std::string_view where) {
+    try {
+        auto table = std::make_shared<TxtTable>();
+        table->text_ = std::move(text);
+        table->build(where);
+        return table;
+    } catch (const std::exception& e) {
+        rt::trace("config:", where, "cannot be read as a table (" + std::string(e.what()) + "); read as empty");
+    }
+    return empty();
 }
 
 std::shared_ptr<const TxtTable> TxtTable::empty() {
@@ -59,50 +72,74 @@ std::shared_ptr<const TxtTable> TxtTable::empty() {
     return table;
 }
 
-void TxtTable::build() {
+void TxtTable::build(std::string_view where) {
+    if (text_.size() >= UINT32_MAX) throw std::length_error("over 4 GiB");
     const char* const base = text_.data();
     const char* const end = base + text_.size();
+    const size_t maxColumns = columnLimit.unsignedValue(), maxRows = rowLimit.unsignedValue();
 
     // Header: the first record's fields, in order.
     const char* headerEnd = findRecordEnd(base, end);
     for (const char* p = base;;) {
+        if (header_.size() == maxColumns) {
+            rt::trace("config:", where, "has more than", maxColumns,
+                      "columns (config.maxColumns); the rest is left out");
+            break;
+        }
         const char* tab = findTab(p, headerEnd);
         header_.emplace_back(p, static_cast<size_t>(tab - p));
         if (tab == headerEnd) break;
         p = tab + 1;
     }
-    headerSlot_.reserve(header_.size());
-    for (std::string_view name : header_) {
-        auto [it, added] = slots_.emplace(name, static_cast<int32_t>(slotCount_));
-        if (added) ++slotCount_;
-        headerSlot_.push_back(it->second);
+    sameNameBefore_.reserve(header_.size());
+    for (uint32_t column = 0; column < header_.size(); ++column) {
+        auto [it, added] = slots_.emplace(header_[column], static_cast<int32_t>(slotLast_.size()));
+        if (added) slotLast_.push_back(kNoColumn);
+        uint32_t& last = slotLast_[static_cast<size_t>(it->second)];
+        sameNameBefore_.push_back(last);
+        last = column;
     }
 
+    rowStart_.push_back(0);
     if (headerEnd == end) return;
-
-    // Rough row count for one allocation: the number of separators.
-    size_t estimate = 0;
-    for (const char* p = headerEnd; p < end; ++estimate) p = findRecordEnd(p + 2, end);
-    fields_.reserve(estimate * slotCount_);
-
+    // One allocation each. A record has at most one field per column, and
+    // every field but a record's first takes a tab of the text.
+    size_t records = 0;
+    for (const char* p = headerEnd; p < end; ++records) p = findRecordEnd(p + 2, end);
+    records = std::min(records, maxRows);
+    fields_.reserve(std::min(records * header_.size(), text_.size() + records));
+    rowStart_.reserve(records + 1);
     const size_t columns = header_.size();
     const char* record = headerEnd + 2;
     while (true) {
+        if (rows_ == maxRows) {
+            rt::trace("config:", where, "has more than", maxRows, "rows (config.maxRows); the rest is left out");
+            break;
+        }
         const char* recordEnd = findRecordEnd(record, end);
-        const size_t first = fields_.size();
-        fields_.resize(first + slotCount_, Field{kAbsent, 0});
-        Field* row = fields_.data() + first;
         const char* p = record;
         for (size_t column = 0; column < columns; ++column) {
             const char* tab = findTab(p, recordEnd);
-            row[headerSlot_[column]] = Field{static_cast<uint32_t>(p - base), static_cast<uint32_t>(tab - p)};
+            fields_.push_back(Field{static_cast<uint32_t>(p - base), static_cast<uint32_t>(tab - p)});
             if (tab == recordEnd) break;
             p = tab + 1;
         }
+        rowStart_.push_back(static_cast<uint32_t>(fields_.size()));
         ++rows_;
         if (recordEnd == end) break;
         record = recordEnd + 2;
     }
+    if (fields_.capacity() > 2 * fields_.size()) fields_.shrink_to_fit();  // records far shorter than the header
+}
+
+size_t TxtTable::footprint() const {
+    size_t bytes = header_.capacity() * sizeof(std::string_view) + fields_.capacity() * sizeof(Field) +
+                   rowStart_.capacity() * sizeof(uint32_t) + slotLast_.capacity() * sizeof(uint32_t) +
+                   sameNameBefore_.capacity() * sizeof(uint32_t);
+    // A node per slot: the key, the value and the links.
+    bytes += slots_.size() * (sizeof(std::string_view) + sizeof(int32_t) + 2 * sizeof(void*)) +
+             slots_.bucket_count() * sizeof(void*);
+    return bytes;
 }
 
 int TxtTable::slotOf(std::string_view column) const {
@@ -111,27 +148,41 @@ int TxtTable::slotOf(std::string_view column) const {
 }
 
 std::optional<std::string_view> TxtTable::field(uint32_t row, int slot) const {
-    if (slot < 0 || row >= rows_) return std::nullopt;
-    const Field& f = fields_[static_cast<size_t>(row) * slotCount_ + static_cast<size_t>(slot)];
-    if (f.offset == kAbsent) return std::nullopt;
+    if (slot < 0 || row >= rows_ || static_cast<size_t>(slot) >= slotLast_.size()) return std::nullopt;
+    const uint32_t first = rowStart_[row], count = rowStart_[row + 1] - first;
+    uint32_t column = slotLast_[static_cast<size_t>(slot)];
+    while (column != kNoColumn && column >= count) column = sameNameBefore_[column];
+    if (column == kNoColumn) return std::nullopt;
+    const Field& f = fields_[first + column];
     return std::string_view(text_.data() + f.offset, f.length);
 }
 
 // ---------------------------------------------------------------- TxtIndex
 
-std::shared_ptr<const TxtIndex> TxtIndex::parse(std::string text) {
-    auto index = std::make_shared<TxtIndex>();
-    index->text_ = std::move(text);
-    std::string_view rest = index->text_;
-    while (true) {
-        const size_t at = rest.find('#');
-        index->entries_.push_back(rest.substr(0, at));
-        if (at == std::string_view::npos) break;
-        rest.remove_prefix(at + 1);
+std::shared_ptr<const TxtIndex> TxtIndex::parse(std::string text, std::string_view where) {
+    try {
+        auto index = std::make_shared<TxtIndex>();
+        index->text_ = std::move(text);
+        std::string_view rest = index->text_;
+        const size_t maxEntries = rowLimit.unsignedValue();
+        while (true) {
+            if (index->entries_.size() == maxEntries) {
+                rt::trace("config:", where, "has more than", maxEntries,
+                          "entries (config.maxRows); the rest is left out");
+                break;
+            }
+            const size_t at = rest.find('#');
+            index->entries_.push_back(rest.substr(0, at));
+            if (at == std::string_view::npos) break;
+            rest.remove_prefix(at + 1);
+        }
+        index->first_.reserve(index->entries_.size());
+        for (uint32_t i = 0; i < index->entries_.size(); ++i) index->first_.emplace(index->entries_[i], i);
+        return index;
+    } catch (const std::exception& e) {
+        rt::trace("config:", where, "cannot be read as an index (" + std::string(e.what()) + "); read as empty");
     }
-    index->first_.reserve(index->entries_.size());
-    for (uint32_t i = 0; i < index->entries_.size(); ++i) index->first_.emplace(index->entries_[i], i);
-    return index;
+    return empty();
 }
 
 std::shared_ptr<const TxtIndex> TxtIndex::empty() {
@@ -165,7 +216,7 @@ std::shared_ptr<const Parsed> cachedFile(std::unordered_map<std::string, std::sh
     const std::string key(path);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto text = XmlConvertTool::readFile(path);
-    auto parsed = text ? Parsed::parse(std::move(*text)) : Parsed::empty();
+    auto parsed = text ? Parsed::parse(std::move(*text), path) : Parsed::empty();
     cache.emplace(key, parsed);
     return parsed;
 }

@@ -41,15 +41,23 @@ private:
 
 // A parsed text table: records separated by U+00A4, fields by TAB, record 0
 // naming the columns (case-sensitive, used as written). The whole file is
-// kept in one buffer and fields are views into it.
+// kept in one buffer and fields are views into it; each record keeps only
+// the fields it has, so the memory is proportional to the text whatever
+// the number of columns.
+//
+// Tables come from the resource server: a header beyond "config.maxColumns"
+// columns or a table beyond "config.maxRows" rows is read up to the limit,
+// with one diagnostic line, and nothing the parser meets (not even running
+// out of memory) leaves it as an exception.
 class TxtTable {
 public:
     TxtTable() = default;
     TxtTable(const TxtTable&) = delete;
     TxtTable& operator=(const TxtTable&) = delete;
 
-    // Parses the text. Never fails: every text is some table.
-    static std::shared_ptr<const TxtTable> parse(std::string text);
+    // Parses the text; `where` names it in diagnostics. Never fails: every
+    // text is some table (the empty one when it cannot be held).
+    static std::shared_ptr<const TxtTable> parse(std::string text, std::string_view where = "table");
     // A table without columns or rows (a file that could not be read).
     static std::shared_ptr<const TxtTable> empty();
 
@@ -65,6 +73,10 @@ public:
     std::optional<std::string_view> field(uint32_t row, int slot) const;
 
     size_t byteSize() const { return text_.size(); }
+    // Bytes the parsed form holds beyond the text itself (header, slots and
+    // fields): in proportion to the text, about ten times its size at most
+    // (a header of a million one-letter names).
+    size_t footprint() const;
 
     class Iterator {
     public:
@@ -88,17 +100,23 @@ private:
         uint32_t offset;
         uint32_t length;
     };
-    static constexpr uint32_t kAbsent = UINT32_MAX;
 
-    void build();
+    void build(std::string_view where);
 
     std::string text_;
     std::vector<std::string_view> header_;
-    std::vector<int32_t> headerSlot_;
     std::unordered_map<std::string_view, int32_t> slots_;
-    uint32_t slotCount_ = 0;
+    // The value of a row in a slot is the field of the last header column
+    // of that name the record reaches: per slot its last column, per column
+    // the one of the same name before it (kNoColumn for none).
+    static constexpr uint32_t kNoColumn = UINT32_MAX;
+    std::vector<uint32_t> slotLast_;
+    std::vector<uint32_t> sameNameBefore_;
     size_t rows_ = 0;
+    // The fields of row r are fields_[rowStart_[r] .. rowStart_[r + 1]),
+    // one per header column the record reaches.
     std::vector<Field> fields_;
+    std::vector<uint32_t> rowStart_;
 };
 
 // An index file: the ids of a table's rows in row order, separated by "#".
@@ -108,7 +126,8 @@ public:
     TxtIndex(const TxtIndex&) = delete;
     TxtIndex& operator=(const TxtIndex&) = delete;
 
-    static std::shared_ptr<const TxtIndex> parse(std::string text);
+    // At most "config.maxRows" entries; never throws.
+    static std::shared_ptr<const TxtIndex> parse(std::string text, std::string_view where = "index");
     static std::shared_ptr<const TxtIndex> empty();
 
     const std::vector<std::string_view>& entries() const { return entries_; }

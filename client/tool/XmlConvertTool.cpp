@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "rt/codec/Parse.h"
 #include "rt/io/Files.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
@@ -56,12 +57,22 @@ std::shared_ptr<const pugi::xml_document> XmlConvertTool::getXmlContent(std::str
         ConfigNotice::trace(line.str());
         return nullptr;
     }
+    if (const size_t limit = rt::xmlDepthLimit(); rt::xmlDepth(*doc, limit) > limit) {
+        ConfigNotice::trace("config: " + std::string(fileName) + " nests deeper than " + std::to_string(limit) +
+                            " levels (xml.maxDepth)");
+        return nullptr;
+    }
     return doc;
 }
 
 nlohmann::json XmlConvertTool::getContent(std::string_view fileName) {
     auto bytes = readFile(fileName);
     if (!bytes) return nlohmann::json(nlohmann::json::value_t::discarded);
+    if (const size_t limit = rt::jsonDepthLimit(); rt::jsonDepth(*bytes, limit) > limit) {
+        ConfigNotice::trace("config: " + std::string(fileName) + " nests deeper than " + std::to_string(limit) +
+                            " levels (json.maxDepth)");
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
     nlohmann::json value = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) ConfigNotice::trace("config: " + std::string(fileName) + " is not valid JSON");
     return value;

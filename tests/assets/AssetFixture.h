@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../io/TempDir.h"
+#include "TempDir.h"
+#include "TraceCapture.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/io/Files.h"
@@ -40,7 +41,7 @@ protected:
     void pumpTurns(int turns) {
         for (int i = 0; i < turns; ++i) rt::Runtime::get().pump();
     }
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
 };
 
 // Records the event types an item dispatches, in order (progress once per

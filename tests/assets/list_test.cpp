@@ -65,7 +65,7 @@ TEST_F(LoaderList, NestedGroupsWithTheRewriteHook) {
     write("x.txt", "x");
     write("top.txt", "top");
 
-    iotest::TraceCapture cap;
+    testsupport::TraceCapture cap;
     auto list = AssetQueue::get().createList("list", "config/loaderlist.xml?rev=");
     assettest::Events events(*list);
     bool loadersExistAtRawArrival = true;
@@ -143,7 +143,7 @@ TEST_F(LoaderList, NestedGroupsWithTheRewriteHook) {
 
 TEST_F(LoaderList, FailuresOfTheListAndOfPreloadedMembers) {
     {
-        iotest::TraceCapture cap;
+        testsupport::TraceCapture cap;
         auto list = AssetQueue::get().createList("list", "config/missing.xml");
         assettest::Events events(*list);
         list->load();
@@ -156,7 +156,7 @@ TEST_F(LoaderList, FailuresOfTheListAndOfPreloadedMembers) {
     {
         write("broken.xml", "<loaders><group name='g'>");
         auto list = AssetQueue::get().createList("broken", "broken.xml");
-        iotest::TraceCapture cap;
+        testsupport::TraceCapture cap;
         list->load();
         ASSERT_TRUE(pumpUntil([&] { return list->status() != AssetStatus::Loading; }));
         EXPECT_EQ(list->status(), AssetStatus::Failed);
@@ -171,7 +171,7 @@ TEST_F(LoaderList, FailuresOfTheListAndOfPreloadedMembers) {
         write("ok.txt", "ok");
         auto list = AssetQueue::get().createList("list2", "list2.xml");
         assettest::Events events(*list);
-        iotest::TraceCapture cap;
+        testsupport::TraceCapture cap;
         list->load();
         ASSERT_TRUE(pumpUntil([&] { return list->status() != AssetStatus::Loading; }));
         EXPECT_EQ(list->status(), AssetStatus::Completed);

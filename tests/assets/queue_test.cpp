@@ -73,7 +73,7 @@ TEST_F(Queue, FailuresAreReportedAndTheGroupGoesOn) {
     assettest::Events events(*g);
     std::string doneWith;
     g->whenDone([&](rt::AssetItem& item) { doneWith = rt::assetStatusName(item.status()); });
-    iotest::TraceCapture cap;
+    testsupport::TraceCapture cap;
     g->load();
     ASSERT_TRUE(pumpUntil([&] { return g->status() != AssetStatus::Loading; }));
 
@@ -146,7 +146,7 @@ TEST_F(Queue, PendingGroupsAndMembersAddedWhileLoading) {
     q.create(AssetKind::Data, "a", "a.txt");
     q.create(AssetKind::Data, "b", "b.txt");
 
-    iotest::TraceCapture cap;
+    testsupport::TraceCapture cap;
     auto temp = q.pendingGroup({"a", "", "a", "done", "unknown", "b"});
     std::vector<std::string> names;
     for (auto& m : temp->members()) names.push_back(m->name());
@@ -244,7 +244,7 @@ TEST_F(Queue, HttpSources) {
     g->add(q.create(AssetKind::Data, "gone", "gone.txt"));
     g->add(q.create(AssetKind::Data, "hello", server.url("/hello")));
     EXPECT_EQ(q.findLoader("pic")->resolvedUrl(), server.url("/assets/p.png"));
-    iotest::TraceCapture cap;
+    testsupport::TraceCapture cap;
     g->load();
     ASSERT_TRUE(iotest::pumpUntil([&] { return g->status() != AssetStatus::Loading; }));
     EXPECT_EQ(g->status(), AssetStatus::Failed);

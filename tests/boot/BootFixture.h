@@ -78,6 +78,7 @@ protected:
         rt::AssetQueue::get().reset();
         rt::AssetLoader::setSkinParser(nullptr);
         rt::Folders::resetOverrides();
+        boottest::removeTempFolders();
     }
 
     // Serves `root` (the shipped res/ by default) and starts the game server.

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 #include "ChildServer.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +19,19 @@
 
 namespace boottest {
 
-inline std::string tempFolder(const char* tag) {
-    std::string tmpl = std::string("/tmp/boottest-") + tag + "-XXXXXX";
-    if (!::mkdtemp(tmpl.data())) ADD_FAILURE() << "cannot make a temporary folder";
-    return tmpl;
+// The temporary folders of the running test: removed by removeTempFolders()
+// (the fixtures' TearDown, once their servers have stopped), the rest at exit.
+inline std::vector<std::unique_ptr<testsupport::TempDir>>& tempFolders() {
+    static std::vector<std::unique_ptr<testsupport::TempDir>> folders;
+    return folders;
 }
+inline std::string tempFolder(const char* tag) {
+    auto& folders = tempFolders();
+    folders.push_back(std::make_unique<testsupport::TempDir>(std::string("boottest-") + tag));
+    if (folders.back()->path().empty()) ADD_FAILURE() << "cannot make a temporary folder";
+    return folders.back()->path();
+}
+inline void removeTempFolders() { tempFolders().clear(); }
 
 inline void writeFile(const std::string& path, const std::string& text) {
     ASSERT_TRUE(rt::writeTextFile(path, text)) << path;

@@ -6,6 +6,8 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "HttpServer.h"
+#include "TraceCapture.h"
+#include "rt/core/Settings.h"
 #include "rt/io/Files.h"
 #include "tool/loader/LoadServicesForMobile.h"
 #include "tool/loader/LoadServicesForMobileEvent.h"
@@ -38,6 +40,7 @@ protected:
         http.stop();
         rt::Folders::resetOverrides();
         GameFacade::reset(ClassScope::Program);
+        removeTempFolders();
     }
 
     struct Run {
@@ -110,6 +113,15 @@ TEST_F(DownloaderTest, EverythingRecordedCompletesAtOnceWithoutFetching) {
     EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt@b/c.txt?v=2@");
 }
 
+// Each recorded entry takes one queued entry equal to it, the first.
+TEST_F(DownloaderTest, EachRecordedEntryTakesOneQueuedEntry) {
+    writeFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE, "a.txt@@b/c.txt?v=1@");
+    Run run = download({"a.txt", "", "a.txt", "b/c.txt?v=2", ""});
+    EXPECT_EQ(run.completes, 1);
+    EXPECT_EQ(http.paths(), (std::vector<std::string>{"/a.txt", "/b/c.txt"}));
+    EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt@@b/c.txt?v=1@a.txt@b/c.txt?v=2@");
+}
+
 TEST_F(DownloaderTest, ArchiveWithADamagedEntryIsNotRecordedAndComesAgain) {
     // pack.zip with the compressed bytes of pack/inner.txt spoilt: the
     // archive opens, its folder entry unpacks, the file entry cannot.
@@ -137,6 +149,25 @@ TEST_F(DownloaderTest, NewQueryFetchesAgainAndUnsafeEntriesAreNeverWritten) {
     EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt?v=1@a.txt?v=2@")
         << "earlier entries stay at the front; unsafe entries are not recorded";
     EXPECT_EQ(run.completes, 1);
+}
+
+// A body over http.maxBodyBytes is a failed load and comes again at the
+// next start; an archive entry over zip.maxEntryBytes is refused and the
+// rest of the run goes on.
+TEST_F(DownloaderTest, BodiesAndEntriesBeyondTheLimitsAreSkippedWithOneLine) {
+    rt::Settings::get().set("http.maxBodyBytes", "200000");
+    rt::Settings::get().set("zip.maxEntryBytes", "10");
+    testsupport::TraceCapture traces;
+    Run run = download({"b/c.txt", "assets/pack.zip", "a.txt"});
+    rt::Settings::get().set("http.maxBodyBytes", "");
+    rt::Settings::get().set("zip.maxEntryBytes", "");
+    EXPECT_EQ(run.completes, 1);
+    EXPECT_FALSE(rt::fileExists(folder + "/b/c.txt"));
+    EXPECT_FALSE(rt::fileExists(folder + "/assets/pack/inner.txt"));
+    EXPECT_EQ(readFile(folder + "/a.txt"), "first");
+    EXPECT_EQ(traces.count("larger than 200000 bytes (http.maxBodyBytes)"), 1u);
+    EXPECT_EQ(traces.count("zip.maxEntryBytes"), 1u);
+    EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "assets/pack.zip@a.txt@");
 }
 
 }  // namespace

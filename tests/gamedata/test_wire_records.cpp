@@ -344,3 +344,46 @@ TEST_F(WireRecords, EveryTruncationFailsCleanly) {
         EXPECT_THROW(GeneralVO::read(p), PacketUnderflow) << "cut at " << length;
     }
 }
+
+// Equipment whose one hole holds equipment, `levels` records deep. Built
+// without recursion: the heads of every level, then their tails.
+PacketBytes nestedEquipment(int levels) {
+    PacketBytes b;
+    for (int i = 0; i < levels; ++i) {
+        b.append(itemBody(1000 + i, 1, false, -2));
+        if (i + 1 == levels) {
+            b.i8(0);
+        } else {
+            b.i8(1).i8(0).boolean(true).boolean(true).i8(2).i32(2001);
+        }
+    }
+    for (int i = 0; i < levels; ++i) b = equipTail(std::move(b), 3, 6, 12, true, 5);
+    return b;
+}
+
+TEST_F(WireRecords, NestingJustUnderAtAndOverTheLimitAndFarOver) {
+    struct Case {
+        int levels;
+        bool reads;
+    };
+    for (Case c : {Case{ItemVo::MAX_NESTING - 1, true}, Case{ItemVo::MAX_NESTING, true},
+                   Case{ItemVo::MAX_NESTING + 1, false}, Case{100000, false}}) {
+        SCOPED_TRACE(c.levels);
+        RecvPacket p = nestedEquipment(c.levels).packet();
+        if (c.reads) {
+            auto equip = std::dynamic_pointer_cast<EquipVo>(ItemVo::readItem(p, 2, 2001));
+            ASSERT_TRUE(equip);
+            EXPECT_EQ(p.bytesAvailable(), 0u);
+            int depth = 1;
+            for (auto e = equip; e->chipList.size() == 1; ++depth)
+                e = std::dynamic_pointer_cast<EquipVo>(e->chipList[0]->item);
+            EXPECT_EQ(depth, c.levels);
+        } else {
+            EXPECT_THROW(ItemVo::readItem(p, 2, 2001), UnmeasurableRecord);
+            EXPECT_EQ(p.bytesAvailable(), 0u) << "the rest of the packet is dropped";
+        }
+    }
+    // The count starts again with the next record.
+    RecvPacket again = nestedEquipment(2).packet();
+    EXPECT_TRUE(ItemVo::readItem(again, 2, 2001));
+}

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
+#include "TraceCapture.h"
 #include "rt/codec/ByteArray.h"
 #include "rt/codec/Digest.h"
 #include "rt/codec/Parse.h"
 
 using rt::ByteArray;
+
+namespace {
+std::string repeat(const std::string& part, int times) {
+    std::string out;
+    out.reserve(part.size() * size_t(times));
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+}  // namespace
 
 TEST(ByteArray, WritesLittleEndianByteExact) {
     ByteArray b;
@@ -138,7 +148,7 @@ TEST(Digest, Base64) {
 }
 
 TEST(Parse, XmlAndJsonFailuresGiveNullAndOneLine) {
-    iotest::TraceCapture cap;
+    testsupport::TraceCapture cap;
     auto doc = rt::parseXml("\xEF\xBB\xBF<a><b id=\"3\">x</b></a>", "t.xml");
     ASSERT_TRUE(doc);
     EXPECT_STREQ(doc->select_node("/a/b[@id='3']").node().child_value(), "x");
@@ -149,4 +159,27 @@ TEST(Parse, XmlAndJsonFailuresGiveNullAndOneLine) {
     ASSERT_EQ(cap.lines().size(), 3u);
     EXPECT_TRUE(cap.contains("broken.xml"));
     EXPECT_TRUE(cap.contains("bad.json"));
+}
+
+TEST(Parse, DocumentsJustUnderAtAndOverTheDepthLimit) {
+    auto xml = [](int levels) { return std::string() + repeat("<a>", levels) + repeat("</a>", levels); };
+    auto json = [](int levels) { return repeat("[", levels) + repeat("]", levels); };
+    struct Case {
+        int levels;
+        bool reads;
+    };
+    for (Case c : {Case{255, true}, Case{256, true}, Case{257, false}, Case{100000, false}}) {
+        testsupport::TraceCapture cap;
+        EXPECT_EQ(rt::parseXml(xml(c.levels), "deep.xml") != nullptr, c.reads) << c.levels;
+        EXPECT_EQ(cap.count("xml.maxDepth"), c.reads ? 0u : 1u);
+    }
+    for (Case c : {Case{127, true}, Case{128, true}, Case{129, false}, Case{100000, false}}) {
+        EXPECT_EQ(rt::parseJson(json(c.levels), "deep.json").has_value(), c.reads) << c.levels;
+    }
+    // Brackets inside strings, escaped quotes included, are text.
+    EXPECT_EQ(rt::jsonDepth(R"({"a": "[[[\"[[", "b": [{}]})", 100), 3u);
+    auto doc = rt::parseXml("<a><b><c/>text</b><d/></a>", "x");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(rt::xmlDepth(*doc, 100), 3u);
+    EXPECT_EQ(rt::xmlDepth(doc->document_element().child("d"), 100), 0u);
 }

@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "TempDir.h"
+#include "TraceCapture.h"
 #include "rt/io/Files.h"
 #include "rt/io/LocalStore.h"
 
 namespace fs = std::filesystem;
 
 TEST(Files, WriteReadDelete) {
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
     std::string file = dir / "a/b/c.bin";
     EXPECT_FALSE(rt::fileExists(file));
     const std::vector<uint8_t> bytes = {0, 1, 2, 0xFF};
@@ -66,7 +67,7 @@ TEST(Files, FileUrls) {
             EXPECT_FALSE(p) << c.url;
         }
     }
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
     EXPECT_EQ(rt::fileUrlToPath(rt::pathToFileUrl(dir / "q r")), dir / "q r");
 }
 
@@ -93,7 +94,7 @@ protected:
         rt::LocalStore::closeAll();
         rt::Folders::resetOverrides();
     }
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
 };
 
 TEST_F(LocalStoreTest, SurvivesRestartOnlyAfterFlush) {
@@ -124,7 +125,7 @@ TEST_F(LocalStoreTest, CorruptFileGivesEmptyStoreAndDiagnostic) {
         rt::LocalStore::closeAll();
         std::string path = dir / rt::LocalStore::fileNameFor("login");
         ASSERT_TRUE(rt::writeTextFile(path, content));
-        iotest::TraceCapture cap;
+        testsupport::TraceCapture cap;
         auto store = rt::LocalStore::open("login");
         ASSERT_TRUE(store) << content;
         EXPECT_TRUE(store->data().is_object());
@@ -138,6 +139,31 @@ TEST_F(LocalStoreTest, CorruptFileGivesEmptyStoreAndDiagnostic) {
         rt::LocalStore::closeAll();
         EXPECT_EQ(rt::LocalStore::open("login")->data()["userName"], "abc");
         rt::deletePath(path);
+    }
+}
+
+// A value nested deeper than store.maxDepth (64) could not be measured or
+// written again: such a file counts as corrupt and is kept aside.
+TEST_F(LocalStoreTest, NestingJustUnderAtAndOverTheLimitAndFarOver) {
+    struct Case {
+        int depth;  // the store's object is level 1
+        bool reads;
+    };
+    for (Case c : {Case{63, true}, Case{64, true}, Case{65, false}, Case{200000, false}}) {
+        SCOPED_TRACE(c.depth);
+        rt::LocalStore::closeAll();
+        std::string path = dir / rt::LocalStore::fileNameFor("deep");
+        std::string text = "{\"v\":" + std::string(c.depth - 1, '[') + std::string(c.depth - 1, ']') + "}";
+        ASSERT_TRUE(rt::writeTextFile(path, text));
+        testsupport::TraceCapture cap;
+        auto store = rt::LocalStore::open("deep");
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->data().contains("v"), c.reads);
+        EXPECT_EQ(cap.count("store.maxDepth"), c.reads ? 0u : 1u);
+        EXPECT_EQ(rt::fileExists(path + ".corrupt"), !c.reads);
+        EXPECT_GT(store->size(), 0u);
+        EXPECT_TRUE(store->flush());
+        rt::deletePath(path + ".corrupt");
     }
 }
 
@@ -160,7 +186,7 @@ TEST_F(LocalStoreTest, FlushFailureIsReported) {
     // The store folder is a file: nothing can be written below it.
     ASSERT_TRUE(rt::writeTextFile(dir / "blocker", "x"));
     rt::Folders::setUserData(dir / "blocker");
-    iotest::TraceCapture cap;
+    testsupport::TraceCapture cap;
     auto store = rt::LocalStore::open("s");
     store->data()["a"] = 1;
     EXPECT_FALSE(store->flush());

@@ -10,7 +10,9 @@
 
 #include "HttpTestServer.h"
 #include "TempDir.h"
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
 #include "rt/http/UrlLoader.h"
 #include "rt/io/Files.h"
 
@@ -194,7 +196,7 @@ TEST_F(Http, CloseAndDestroyStopAllEvents) {
 }
 
 TEST_F(Http, LocalFilesByUrlAndRelativePath) {
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
     rt::Folders::setApplication(dir.path());
     std::string big(2500000, 'q');
     ASSERT_TRUE(rt::writeTextFile(dir / "config/loaderlist.xml", "\xEF\xBB\xBF<list/>"));
@@ -227,4 +229,47 @@ TEST_F(Http, LocalFilesByUrlAndRelativePath) {
             EXPECT_EQ(rec.total, static_cast<double>(loader.data().size()));
         }
     }
+}
+
+// Bodies are bounded by http.maxBodyBytes: announced (Content-Length),
+// streamed without end, or read from a local file.
+TEST_F(Http, BodiesJustUnderAtAndOverTheLimit) {
+    iotest::HttpTestServer server([](httplib::Server& s) {
+        s.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                std::string part(4096, 'e');
+                return sink.write(part.data(), part.size());
+            });
+        });
+    });
+    testsupport::TempDir dir;
+    ASSERT_TRUE(rt::writeTextFile(dir / "big.bin", server.big));
+    ASSERT_EQ(server.big.size(), 300000u);
+    struct Case {
+        std::string url;
+        std::string limit;
+        bool completes;
+    };
+    const Case cases[] = {
+        {server.url("/big"), "300001", true},  {server.url("/big"), "300000", true},
+        {server.url("/big"), "299999", false}, {dir / "big.bin", "300000", true},
+        {dir / "big.bin", "299999", false},    {server.url("/endless"), "100000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url + " " + c.limit);
+        rt::Settings::get().set("http.maxBodyBytes", c.limit);
+        UrlLoader loader;
+        Recorder rec(loader);
+        loader.load(c.url);
+        ASSERT_TRUE(pumpUntil([&] { return rec.finished(); }));
+        EXPECT_EQ(rec.events.back(), c.completes ? "complete" : "ioError") << rec.errorText;
+        if (c.completes) {
+            EXPECT_EQ(loader.data().size(), server.big.size());
+        } else {
+            EXPECT_EQ(rec.errorID, UrlLoader::ERROR_TOO_LARGE);
+            EXPECT_NE(rec.errorText.find("larger than " + c.limit + " bytes (http.maxBodyBytes)"), std::string::npos);
+            EXPECT_TRUE(loader.data().empty());
+        }
+    }
+    rt::Settings::get().set("http.maxBodyBytes", "");
 }

@@ -4,9 +4,12 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <random>
 #include <set>
 
 #include "TempDir.h"
+#include "TraceCapture.h"
+#include "rt/core/Settings.h"
 #include "rt/io/Files.h"
 #include "rt/io/Zip.h"
 
@@ -80,7 +83,7 @@ TEST(Zip, SafeEntryPaths) {
 }
 
 TEST(Zip, UnpacksGoodEntriesAndNothingEscapes) {
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
     std::string target = dir / "root/target";
     std::string outside = dir / "root/outside";
     ASSERT_TRUE(rt::makeFolders(target));
@@ -115,7 +118,7 @@ TEST(Zip, UnpacksGoodEntriesAndNothingEscapes) {
     ASSERT_TRUE(alpha);
     EXPECT_EQ(std::string(alpha->begin(), alpha->end()), "alpha");
 
-    iotest::TraceCapture cap;
+    testsupport::TraceCapture cap;
     auto report = rt::unzipTo(archive, target, [](const std::string& p) {
         std::string s = p;
         if (auto at = s.find(".png"); at != std::string::npos) s.replace(at, 4, ".p");
@@ -143,8 +146,8 @@ TEST(Zip, UnpacksGoodEntriesAndNothingEscapes) {
 }
 
 TEST(Zip, DamagedArchives) {
-    iotest::TempDir dir;
-    iotest::TraceCapture cap;
+    testsupport::TempDir dir;
+    testsupport::TraceCapture cap;
     ASSERT_TRUE(rt::writeTextFile(dir / "junk.zip", "PK\x03\x04 this is not an archive"));
     EXPECT_FALSE(rt::ZipReader::open(dir / "junk.zip"));
     EXPECT_FALSE(rt::ZipReader::open(dir / "missing.zip"));
@@ -170,4 +173,98 @@ TEST(Zip, DamagedArchives) {
     EXPECT_EQ(r.files, std::vector<std::string>{"two.txt"});
     EXPECT_FALSE(rt::fileExists(dir / "out2/one.txt"));
     EXPECT_EQ(rt::readTextFile(dir / "out2/two.txt"), "second");
+}
+
+namespace {
+
+// Bytes that deflate cannot shrink.
+std::string noise(size_t n, uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::string out(n, '\0');
+    for (auto& c : out) c = static_cast<char>(rng());
+    return out;
+}
+
+// Sets the zip limits for one test and puts the defaults back after it.
+struct ZipLimits {
+    ZipLimits(const std::string& entry, const std::string& total, const std::string& ratio) {
+        rt::Settings::get().set("zip.maxEntryBytes", entry);
+        rt::Settings::get().set("zip.maxTotalBytes", total);
+        rt::Settings::get().set("zip.maxRatio", ratio);
+    }
+    ~ZipLimits() {
+        for (const char* k : {"zip.maxEntryBytes", "zip.maxTotalBytes", "zip.maxRatio"}) rt::Settings::get().set(k, "");
+    }
+};
+
+}  // namespace
+
+TEST(ZipLimitsTest, EntriesAndTotalJustUnderAtAndOver) {
+    testsupport::TempDir dir;
+    testsupport::TraceCapture cap;
+    ZipLimits limits("1000", "2500", "");
+    const std::string archive = dir / "sizes.zip";
+    // 1001 is over the entry limit; 999 + 1000 = 1999 unpacked, then 500
+    // brings the total to 2499, 1 to 2500, and 1 more passes it.
+    buildZip(archive, {{"under.bin", noise(999, 1)},
+                       {"over.bin", noise(1001, 3)},
+                       {"at.bin", noise(1000, 2)},
+                       {"fill.bin", noise(500, 4)},
+                       {"last.bin", noise(1, 5)},
+                       {"beyond.bin", noise(1, 6)},
+                       {"folder/", "", true}});
+    auto report = rt::unzipTo(archive, dir / "out");
+    EXPECT_EQ(report.files, (std::vector<std::string>{"under.bin", "at.bin", "fill.bin", "last.bin"}));
+    EXPECT_EQ(report.rejected, (std::vector<std::string>{"over.bin", "beyond.bin"}));
+    EXPECT_EQ(report.folders, std::vector<std::string>{"folder"}) << "folders take no room";
+    EXPECT_TRUE(report.failed.empty());
+    EXPECT_FALSE(rt::fileExists(dir / "out/over.bin"));
+    EXPECT_EQ(cap.count("zip.maxEntryBytes"), 1u);
+    EXPECT_EQ(cap.count("zip.maxTotalBytes"), 1u);
+
+    auto reader = rt::ZipReader::open(archive);
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(reader->read("at.bin"));
+    EXPECT_FALSE(reader->read("over.bin"));
+}
+
+TEST(ZipLimitsTest, RatioAndSizesTheArchiveDoesNotTell) {
+    testsupport::TempDir dir;
+    testsupport::TraceCapture cap;
+    // 4 MiB of one letter packs about a thousand times.
+    const std::string archive = dir / "bomb.zip";
+    buildZip(archive, {{"zeros.bin", std::string(4 << 20, 'a')}, {"small.txt", std::string(100000, 'b')}});
+    auto reader = rt::ZipReader::open(archive);
+    ASSERT_TRUE(reader);
+    const auto& e = reader->entries()[0];
+    const uint64_t ratio = e.size / e.compressedSize;
+    for (auto [setting, unpacks] : {std::pair{ratio + 1, true}, std::pair{ratio, false}}) {
+        SCOPED_TRACE(setting);
+        ZipLimits limits("", "", std::to_string(setting));
+        auto report = rt::unzipTo(archive, dir / ("out" + std::to_string(setting)));
+        EXPECT_EQ(report.files.size(), unpacks ? 2u : 1u) << "entries below 1 MiB may pack as they like";
+        EXPECT_EQ(report.rejected.size(), unpacks ? 0u : 1u);
+    }
+    EXPECT_EQ(cap.count("zip.maxRatio"), 1u);
+
+    // An archive that declares 100 bytes for an entry of 5000: the inflated
+    // bytes count, not the declaration.
+    const std::string liar = dir / "liar.zip";
+    buildZip(liar, {{"liar.bin", noise(5000, 7)}});
+    auto bytes = *rt::readFileBytes(liar);
+    for (size_t i = 0; i + 30 < bytes.size(); ++i) {
+        const bool local = bytes[i] == 'P' && bytes[i + 1] == 'K' && bytes[i + 2] == 3 && bytes[i + 3] == 4;
+        const bool central = bytes[i] == 'P' && bytes[i + 1] == 'K' && bytes[i + 2] == 1 && bytes[i + 3] == 2;
+        if (!local && !central) continue;
+        const size_t at = i + (local ? 22 : 24);
+        bytes[at] = 100;
+        bytes[at + 1] = bytes[at + 2] = bytes[at + 3] = 0;
+    }
+    ZipLimits limits("1000", "", "");
+    auto lying = rt::ZipReader::openBytes(bytes);
+    ASSERT_TRUE(lying);
+    EXPECT_EQ(lying->entries()[0].size, 100u);
+    auto report = rt::unzipTo(*lying, dir / "liar");
+    EXPECT_TRUE(report.files.empty());
+    EXPECT_FALSE(rt::fileExists(dir / "liar/liar.bin"));
 }

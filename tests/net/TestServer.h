@@ -7,11 +7,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ChildServer.h"
+#include "TempDir.h"
 #include "rt/core/Runtime.h"
 
 namespace nettest {
@@ -25,22 +27,15 @@ public:
     TestServer() = default;
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
-    ~TestServer() {
-        stop();
-        if (!dir_.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(dir_, ec);
-        }
-    }
+    ~TestServer() { stop(); }
 
     // Starts the server with the scenario (JSON). Returns an empty text on
     // success, else what went wrong.
     std::string start(const nlohmann::json& scenario, std::vector<std::string> args = {}) {
-        char tmpl[] = "/tmp/nettest-XXXXXX";
-        if (!::mkdtemp(tmpl)) return "cannot make a temporary folder";
-        dir_ = tmpl;
-        std::string scenarioPath = dir_ + "/scenario.json";
-        logPath_ = dir_ + "/log.jsonl";
+        dir_ = std::make_unique<testsupport::TempDir>("nettest");
+        if (dir_->path().empty()) return "cannot make a temporary folder";
+        std::string scenarioPath = *dir_ / "scenario.json";
+        logPath_ = *dir_ / "log.jsonl";
         std::ofstream(scenarioPath) << scenario.dump(2);
 
         std::vector<std::string> argv = {testServerPath(), "--scenario", scenarioPath,    "--log", logPath_,
@@ -83,7 +78,7 @@ public:
     }
 
 private:
-    std::string dir_;
+    std::unique_ptr<testsupport::TempDir> dir_;  // removed after the server has stopped
     std::string logPath_;
     testsupport::ChildServer child_;
     mutable std::vector<nlohmann::json> cache_;

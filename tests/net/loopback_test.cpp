@@ -10,8 +10,13 @@
 #include "GameLogic/Network/ChatPacket.h"
 #include "ProxyFixture.h"
 #include "TestServer.h"
+#include "TraceCapture.h"
+#include "xmlUtils/InfoXmlUtild.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 
 using namespace nettest;
 using nlohmann::json;
@@ -349,4 +354,61 @@ TEST_F(LoopbackTest, LargeRequestsArriveWhole) {
         EXPECT_EQ(intAt(got[i]["body"]), i);
         EXPECT_EQ(got[i]["body"].get<std::string>().size(), 2u * (4 + big.size()));
     }
+}
+
+// Two million heartbeats as fast as the client takes them: every display
+// frame still runs, each handles at most its budget of frames, the flood
+// waits in the system's buffers instead of the client's memory, the log
+// stays short, and once the answers pass the send-queue bound the
+// connection ends with the usual alert.
+TEST_F(LoopbackTest, AFloodOfTinyFramesKeepsTheFrameRateAndEndsWithTheAlert) {
+    ServerInfoUtils::serverType = ServerInfoUtils::SERVER_DEVELOP;
+    testsupport::TraceCapture traces;
+    connect(J(R"({"sequence": "none", "on_connect": [{"flood": {"op": $HEART, "frames": 2000000}}]})"));
+    size_t handled = 0;
+    proxy->gameSock().addEventListener(GameSockEvent::RECEIVED, [&](rt::Event&) { ++handled; });
+
+    const int budget = int(GameSock::framesPerFrame.value());
+    // Frames handled from one display frame to the next.
+    std::vector<size_t> perTurn;
+    size_t atLastFrame = 0;
+    auto& runtime = rt::Runtime::get();
+    runtime.addRenderHook([&] {
+        perTurn.push_back(handled - atLastFrame);
+        atLastFrame = handled;
+    });
+    size_t mostCarried = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!proxy->closed() && std::chrono::steady_clock::now() < deadline) {
+        const size_t before = handled;
+        const uint64_t frame = runtime.frameCount();
+        // One loop turn: up to the next display frame (frames fall due at
+        // multiples of 1000 / 30 ms from the reset).
+        runtime.advance(double(frame + 1) * 1000.0 / 30 - runtime.nowMs() + 1e-6);
+        ASSERT_EQ(runtime.frameCount(), frame + 1);
+        mostCarried = std::max(mostCarried, proxy->gameSock().carriedBytes());
+        if (handled == before) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // data on its way
+    }
+    ASSERT_TRUE(proxy->closed()) << "handled " << handled << " frames";
+    EXPECT_LE(*std::max_element(perTurn.begin(), perTurn.end()), size_t(budget));
+    EXPECT_GT(std::count(perTurn.begin(), perTurn.end(), size_t(budget)), 10) << "the flood is taken at full budget";
+    EXPECT_LE(mostCarried, size_t(2) << 20) << "what waits is bounded";
+    EXPECT_EQ(proxy->queuedFrames(), 0u);
+    EXPECT_EQ(proxy->gameSock().carriedBytes(), 0u);
+
+    ASSERT_EQ(recorder->count(EventConst::SHOW_ALERT), 1u);
+    auto* alert = recorder->named(EventConst::SHOW_ALERT)[0]->bodyAs<AlertOptions>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->desc, InfoXmlUtild::getBeforeClientInfo(7));
+    EXPECT_EQ(traces.count("the send queue would pass"), 1u);
+    EXPECT_LT(traces.lines().size(), handled / 50) << "repeated lines are collapsed";
+
+    ASSERT_TRUE(pumpUntil([&] { return !server.events("close").empty(); }));
+    const std::string by = server.events("close")[0]["by"];
+    EXPECT_TRUE(by == "client" || by == "error") << by;  // the flood may meet the reset first
+    ASSERT_EQ(server.events("flood_end").size(), 1u);
+    EXPECT_GT(server.events("flood_end")[0]["left"].get<uint64_t>(), 0u) << "the flood was cut short";
+    RecordProperty("handled", std::to_string(handled));
+    RecordProperty("turns", std::to_string(perTurn.size()));
+    RecordProperty("traceLines", std::to_string(traces.lines().size()));
 }

@@ -230,11 +230,13 @@ TEST(HitTest, ClickNeedsDownAndUpOnTheSameObject) {
     stage->addChild(a);
     stage->addChild(b);
     std::vector<std::string> log;
+    // Listeners hold their object by a plain pointer: a strong one would
+    // keep it alive for ever.
     for (auto& s : {a, b})
         for (auto* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK})
-            s->addEventListener(type, [&log, s, type](Event& e) {
+            s->addEventListener(type, [&log, self = s.get(), type](Event& e) {
                 auto* me = e.as<MouseEvent>();
-                log.push_back(s->name() + ":" + type + "@" + std::to_string(int(me->localX)));
+                log.push_back(self->name() + ":" + type + "@" + std::to_string(int(me->localX)));
             });
     int stageUps = 0;
     stage->addEventListener(MouseEvent::MOUSE_UP, [&](Event&) { ++stageUps; });
@@ -260,7 +262,8 @@ TEST(HitTest, RollOverAndOut) {
     std::vector<std::string> log;
     for (auto& s : {outer, inner})
         for (auto* type : {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT})
-            s->addEventListener(type, [&log, s, type](Event&) { log.push_back(s->name() + ":" + type); });
+            s->addEventListener(type,
+                                [&log, self = s.get(), type](Event&) { log.push_back(self->name() + ":" + type); });
     stage->pointerMove(100, 100);
     stage->pointerMove(10, 10);
     stage->pointerMove(100, 100);

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "../io/TempDir.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
+#include "TempDir.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"
@@ -61,7 +61,7 @@ protected:
         BitmapClipCacher::instance().convertBitmapToRole(url, clip);
         return clip;
     }
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
     std::string root;
 };
 

@@ -152,6 +152,13 @@ TEST_F(TextFieldTest, HtmlSubset) {
     EXPECT_EQ(again->text(), tf->text());
     ASSERT_EQ(again->runs().size(), tf->runs().size());
     for (size_t i = 0; i < tf->runs().size(); ++i) EXPECT_EQ(again->runs()[i].format, tf->runs()[i].format);
+
+    // A carriage return from an entity stays one: written raw it would read
+    // back as a line break.
+    tf->setHtmlText("a&#13;b\r\nc");
+    again->setHtmlText(tf->htmlText());
+    EXPECT_EQ(again->text(), tf->text());
+    EXPECT_EQ(tf->text(), "a\rb\nc");
 }
 
 TEST_F(TextFieldTest, ColourParsing) {

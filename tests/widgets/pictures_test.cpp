@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../io/TempDir.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
+#include "TempDir.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
@@ -51,7 +51,7 @@ protected:
         EXPECT_EQ(lib->problems(), 0);
         rt::registerSkinLibrary(Assets::LIBRARY, lib);
     }
-    iotest::TempDir dir;
+    testsupport::TempDir dir;
 };
 
 }  // namespace

@@ -19,7 +19,9 @@ using nlohmann::json;
 
 namespace {
 constexpr uint32_t kMaxClientFrame = 16u * 1024u * 1024u;
-}
+// A flood keeps this much ready to send, refilled as the client takes it.
+constexpr size_t kFloodBuffer = 256 * 1024;
+}  // namespace
 
 void Log::write(const json& line) {
     std::string s = line.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -114,15 +116,39 @@ void GameServer::perform(Conn& c, const Action& a) {
         c.out.insert(c.out.end(), a.raw->begin(), a.raw->end());
         log_.write({{"event", "send"}, {"conn", c.id}, {"raw", toHex(a.raw->data(), a.raw->size())}});
     }
+    if (a.floodFrame && a.floodFrames > 0) {
+        c.floodFrame = *a.floodFrame;
+        c.floodLeft = a.floodFrames;
+        c.floodSent = 0;
+        log_.write({{"event", "flood"}, {"conn", c.id}, {"frames", a.floodFrames}, {"bytes", a.floodFrame->size()}});
+    }
     if (a.close) c.closeAfterFlush = true;
     flush(c);
 }
 
+void GameServer::refillFlood(Conn& c) {
+    if (c.floodLeft == 0 || c.out.size() >= kFloodBuffer / 2) return;
+    uint64_t n = std::min<uint64_t>(c.floodLeft, kFloodBuffer / c.floodFrame.size());
+    for (uint64_t i = 0; i < n; ++i) c.out.insert(c.out.end(), c.floodFrame.begin(), c.floodFrame.end());
+    c.floodLeft -= n;
+    c.floodSent += n;
+    if (c.floodLeft == 0) endFlood(c);
+}
+
+void GameServer::endFlood(Conn& c) {
+    if (c.floodFrame.empty()) return;
+    log_.write({{"event", "flood_end"}, {"conn", c.id}, {"queued", c.floodSent}, {"left", c.floodLeft}});
+    c.floodFrame.clear();
+    c.floodLeft = 0;
+}
+
 void GameServer::flush(Conn& c) {
+    refillFlood(c);
     while (!c.out.empty() && !c.dead) {
         ssize_t n = ::send(c.fd, c.out.data(), c.out.size(), MSG_NOSIGNAL);
         if (n > 0) {
             c.out.erase(c.out.begin(), c.out.begin() + n);
+            refillFlood(c);
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
             return;  // poll tells when to go on
         } else {
@@ -130,11 +156,12 @@ void GameServer::flush(Conn& c) {
             return;
         }
     }
-    if (c.out.empty() && c.closeAfterFlush && !c.dead) closeConn(c, "server");
+    if (c.out.empty() && c.floodLeft == 0 && c.closeAfterFlush && !c.dead) closeConn(c, "server");
 }
 
 void GameServer::closeConn(Conn& c, const char* by) {
     if (c.dead) return;
+    endFlood(c);
     c.dead = true;
     ::shutdown(c.fd, SHUT_RDWR);
     log_.write({{"event", "close"}, {"conn", c.id}, {"by", by}, {"frames", c.frames}});

@@ -50,6 +50,9 @@ private:
         int lastSeqIndex = -1;
         int frames = 0;
         std::vector<int> ruleUses;
+        Bytes floodFrame;        // a flood in progress: this frame ...
+        uint64_t floodLeft = 0;  // ... this many more times
+        uint64_t floodSent = 0;
         bool closeAfterFlush = false;
         bool dead = false;
     };
@@ -67,6 +70,8 @@ private:
     void runAction(Conn& c, const Action& a, bool fromTimer = false);
     void perform(Conn& c, const Action& a);
     void flush(Conn& c);
+    void refillFlood(Conn& c);
+    void endFlood(Conn& c);
     void closeConn(Conn& c, const char* by);
     void error(const Conn& c, const std::string& what);
     void fireTimers();

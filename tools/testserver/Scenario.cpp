@@ -85,6 +85,18 @@ bool loadAction(const json& a, Action& out, std::string& error) {
             return false;
         }
     }
+    if (a.contains("flood")) {
+        const json& f = a["flood"];
+        Bytes frame;
+        json one = f;
+        one.erase("frames");
+        if (!f.is_object() || !encodeFrame(one, frame, error)) {
+            if (error.empty()) error = "flood must be a frame object";
+            return false;
+        }
+        out.floodFrame = std::move(frame);
+        out.floodFrames = f.value("frames", uint64_t(1));
+    }
     out.close = a.value("close", false);
     out.delayMs = a.value("delay_ms", 0.0);
     out.everyMs = a.value("every_ms", 0.0);

@@ -11,7 +11,10 @@
 // }}
 //
 // action: {"send": frame | [frame, ...], "raw": "hex", "close": true,
+//          "flood": {"op": 294, "body": [...], "frames": 2000000},
 //          "delay_ms": 0, "every_ms": 0, "count": 1}
+//         A flood streams that many copies of one frame as fast as the
+//         client takes them, without holding them all in memory.
 // frame:  {"op": 265, "body": [field, ...], "repeat": 1} or {"raw": "hex"}
 //         or {"op": 2, "snapshot": {name: value, ...}} (the player snapshot
 //         from named fields, Snapshot.h)
@@ -31,6 +34,8 @@ namespace testserver {
 struct Action {
     nlohmann::json frames = nlohmann::json::array();  // frame objects
     std::optional<Bytes> raw;
+    std::optional<Bytes> floodFrame;  // one encoded frame
+    uint64_t floodFrames = 0;
     bool close = false;
     double delayMs = 0;
     double everyMs = 0;

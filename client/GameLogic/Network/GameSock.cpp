@@ -2,34 +2,49 @@
 
 #include <exception>
 
-#include "GameLogic/Network/BasePacket.h"
 #include "rt/core/Trace.h"
 #include "rt/net/TcpSocket.h"
+
+namespace {
+uint32_t lengthAt(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+}  // namespace
 
 GameSock::GameSock(std::shared_ptr<rt::Socket> socket)
     : socket_(socket ? std::move(socket) : std::make_shared<rt::TcpSocket>()) {
     listeners_.listen(*socket_, rt::Socket::CONNECT, [this](rt::Event&) {
-        dropped_ = false;
+        forget();
+        dropped_ = closed_ = false;
         GameSockEvent e(GameSockEvent::CONNECT);
         dispatchEvent(e);
     });
     listeners_.listen(*socket_, rt::Socket::CLOSE, [this](rt::Event&) {
-        GameSockEvent e(GameSockEvent::CLOSE);
-        if (auto* t = dynamic_cast<rt::TcpSocket*>(socket_.get())) e.message = t->lastError();
-        dispatchEvent(e);
+        std::string message;
+        if (auto* t = dynamic_cast<rt::TcpSocket*>(socket_.get())) message = t->lastError();
+        if (!dropped_ && (wholeFrameWaiting() || socket_->bytesAvailable() > 0)) {
+            // Raised once the frames that came before it are handled.
+            peerClosed_ = true;
+            closeMessage_ = message;
+            continueNextTurn();
+            return;
+        }
+        raiseClose(message);
     });
     listeners_.listen(*socket_, rt::Socket::IO_ERROR, [this](rt::Event&) {
         GameSockEvent e(GameSockEvent::IO_ERROR);
         dispatchEvent(e);
     });
-    listeners_.listen(*socket_, rt::Socket::SOCKET_DATA, [this](rt::Event&) { onSocketData(); });
+    listeners_.listen(*socket_, rt::Socket::SOCKET_DATA, [this](rt::Event&) { pump(); });
 }
 
-GameSock::~GameSock() = default;
+GameSock::~GameSock() { stopContinuing(); }
 
 void GameSock::connect(const std::string& host, uint32_t port) {
     _host = host;
     _port = port;
+    forget();
     if (port > 0xFFFF) {
         rt::trace("GameSock: port", port, "is out of range");
         GameSockEvent e(GameSockEvent::IO_ERROR);
@@ -39,67 +54,95 @@ void GameSock::connect(const std::string& host, uint32_t port) {
     socket_->connect(host, static_cast<uint16_t>(port));
 }
 
-void GameSock::close() { socket_->close(); }
+void GameSock::close(Unread unread) {
+    socket_->close();
+    closed_ = true;
+    if (unread == Unread::Handle) return;
+    forget();
+    dropped_ = true;
+}
+
+void GameSock::forget() {
+    in_.clear();
+    inPos_ = 0;
+    peerClosed_ = false;
+    closeMessage_.clear();
+    stopContinuing();
+}
 
 void GameSock::send(const rt::ByteArray* frame) {
     if (frame == nullptr || !socket_->connected()) return;
     if (socket_->write(frame->data(), frame->length())) ++sendCount;
 }
 
-void GameSock::onSocketData() {
-    socketDataArr.push_back(socket_->readAvailable());
-    if (processing_) return;  // a chunk ahead of it is being walked
-    const rt::LifeToken life = lifeToken();
-    processing_ = true;
-    while (!socketDataArr.empty()) {
-        std::vector<uint8_t> chunk = std::move(socketDataArr.front());
-        socketDataArr.pop_front();
-        processChunk(chunk);
-        if (!life.alive()) return;
-    }
-    processing_ = false;
+bool GameSock::wholeFrameWaiting() const {
+    const size_t avail = in_.size() - inPos_;
+    if (avail < HEAD_LENGHT) return false;
+    const uint32_t len = lengthAt(in_.data() + inPos_);
+    // A bad length counts as waiting: taking it up ends the connection.
+    return len < MIN_FRAME_LENGTH || len > MAX_FRAME_LENGTH || avail - HEAD_LENGHT >= len;
+}
+
+void GameSock::continueNextTurn() {
+    // Registered anew each time: a runtime reset drops every poller.
+    stopContinuing();
+    poller_ = rt::Runtime::get().addPoller([this] { pump(); });
+}
+
+void GameSock::stopContinuing() {
+    if (poller_ == 0) return;
+    rt::Runtime::get().removePoller(poller_);
+    poller_ = 0;
+}
+
+void GameSock::raiseClose(const std::string& message) {
+    peerClosed_ = false;
+    GameSockEvent e(GameSockEvent::CLOSE);
+    e.message = message;
+    dispatchEvent(e);
 }
 
 void GameSock::dropConnection(const std::string& why) {
     rt::trace("GameSock:", why, "- closing the connection");
-    dropped_ = true;
-    _recvBuf.clear();
-    socketDataArr.clear();
-    socket_->close();
+    close(Unread::Drop);
     GameSockEvent e(GameSockEvent::CLOSE);
     e.message = why;
     dispatchEvent(e);
 }
 
-void GameSock::processChunk(const std::vector<uint8_t>& chunk) {
-    if (dropped_) return;
-    rt::ByteArray& buf = BasePacket::getByteArray2();
-    if (_recvBuf.length() > 0) {
-        buf.writeBytes(_recvBuf.data(), _recvBuf.length());
-        _recvBuf.clear();
-    }
-    buf.writeBytes(chunk.data(), chunk.size());
-    buf.setPosition(0);
-
+void GameSock::pump() {
+    if (processing_) return;  // a frame is being handled: the walk goes on after it
     const rt::LifeToken life = lifeToken();
-    size_t pos = 0;
-    const size_t total = buf.length();
-    while (total - pos >= HEAD_LENGHT) {
-        const uint8_t* p = buf.data() + pos;
-        uint32_t len = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                       (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    const int budget = static_cast<int>(std::min<int64_t>(framesPerFrame.value(), INT32_MAX));
+    processing_ = true;
+    while (!dropped_) {
+        const uint64_t frame = rt::Runtime::get().frameCount();
+        if (frame != budgetFrame_) {
+            budgetFrame_ = frame;
+            handled_ = 0;
+        }
+        if (!wholeFrameWaiting()) {
+            if (closed_) break;
+            std::vector<uint8_t> more = socket_->readAvailable();
+            if (more.empty()) break;
+            if (inPos_ > 0 && inPos_ * 2 >= in_.size()) {  // keep the buffer from creeping
+                in_.erase(in_.begin(), in_.begin() + static_cast<std::ptrdiff_t>(inPos_));
+                inPos_ = 0;
+            }
+            in_.insert(in_.end(), more.begin(), more.end());
+            continue;
+        }
+        if (handled_ >= budget) break;
+        const uint32_t len = lengthAt(in_.data() + inPos_);
         if (len < MIN_FRAME_LENGTH || len > MAX_FRAME_LENGTH) {
+            processing_ = false;
             dropConnection("incoming frame length " + std::to_string(len) + " is invalid");
             return;
         }
-        if (total - pos - HEAD_LENGHT < len) {
-            _recvBuf.writeBytes(p, total - pos);
-            pos = total;
-            break;
-        }
-        auto frame = std::make_shared<rt::ByteArray>(p, HEAD_LENGHT + len);
-        pos += HEAD_LENGHT + len;
-        GameSockEvent e(GameSockEvent::RECEIVED, frame);
+        auto data = std::make_shared<rt::ByteArray>(in_.data() + inPos_, HEAD_LENGHT + len);
+        inPos_ += HEAD_LENGHT + len;
+        ++handled_;
+        GameSockEvent e(GameSockEvent::RECEIVED, std::move(data));
         try {
             dispatchEvent(e);
         } catch (const std::exception& ex) {
@@ -107,7 +150,17 @@ void GameSock::processChunk(const std::vector<uint8_t>& chunk) {
         } catch (...) {
             rt::trace("GameSock: handling of a frame failed");
         }
-        if (!life.alive() || dropped_) return;
+        if (!life.alive()) return;
     }
-    if (pos < total) _recvBuf.writeBytes(buf.data() + pos, total - pos);
+    processing_ = false;
+    if (inPos_ == in_.size()) {
+        in_.clear();
+        inPos_ = 0;
+    }
+    if (!dropped_ && (wholeFrameWaiting() || (peerClosed_ && !closed_ && socket_->bytesAvailable() > 0))) {
+        continueNextTurn();
+        return;
+    }
+    stopContinuing();
+    if (peerClosed_ && !dropped_) raiseClose(closeMessage_);
 }

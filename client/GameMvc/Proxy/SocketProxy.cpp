@@ -60,9 +60,28 @@ void SocketProxy::send(const rt::ByteArray* frame) {
     if (_curCount < PER_SECOND_COUNT) {
         _gameSock->send(frame);
         ++_curCount;
-    } else {
-        _queue.emplace_back(frame->data(), frame->data() + frame->length());
+        return;
     }
+    if (_queue.size() >= queueFramesLimit.unsignedValue() ||
+        _queuedBytes + frame->length() > queueBytesLimit.unsignedValue()) {
+        dropForQueueOverflow();
+        return;
+    }
+    _queue.emplace_back(frame->data(), frame->data() + frame->length());
+    _queuedBytes += frame->length();
+}
+
+void SocketProxy::dropForQueueOverflow() {
+    if (!_gameSock->connected()) {  // no connection to drop yet: the frame goes
+        rt::trace("SocketProxy: the send queue is full before the connection; a frame is dropped");
+        return;
+    }
+    rt::trace("SocketProxy: the send queue would pass", queueFramesLimit.value(), "frames or", queueBytesLimit.value(),
+              "bytes (net.sendQueueFrames, net.sendQueueBytes); the connection is dropped");
+    _queue.clear();
+    _queuedBytes = 0;
+    _gameSock->close(GameSock::Unread::Drop);
+    handleClose();
 }
 
 void SocketProxy::tick() {
@@ -70,6 +89,7 @@ void SocketProxy::tick() {
     while (!_queue.empty() && _curCount < PER_SECOND_COUNT) {
         rt::ByteArray frame(std::move(_queue.front()));
         _queue.pop_front();
+        _queuedBytes -= frame.length();
         _gameSock->send(&frame);
         ++_curCount;
     }

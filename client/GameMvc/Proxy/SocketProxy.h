@@ -7,6 +7,12 @@
 // notification with the unread body. It answers the server's heartbeat and
 // send-count probes, starts the login on connection and turns a lost
 // connection into an alert. Nothing reconnects.
+//
+// The queue is bounded by the settings "net.sendQueueFrames" and
+// "net.sendQueueBytes": a frame that would pass either bound means the
+// server asks for more than the window can ever send (a flood of probes),
+// so the connection is dropped like a lost one, with the usual alert.
+// Before the connection a frame beyond the bound is dropped instead.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -15,6 +21,7 @@
 
 #include "GameLogic/Network/GameSock.h"
 #include "GameLogic/Network/RecvPacket.h"
+#include "rt/core/Limits.h"
 #include "rt/core/Runtime.h"
 #include "rt/mvc/Facade.h"
 
@@ -25,6 +32,8 @@ public:
     static constexpr const char* NAME = "SocketProxy";
     static constexpr int PER_SECOND_COUNT = 900;
     static constexpr double TICK_MS = 1000;
+    static inline rt::Limit queueFramesLimit{"net.sendQueueFrames", 4500};
+    static inline rt::Limit queueBytesLimit{"net.sendQueueBytes", 1 << 20};
 
     // Without a socket a TCP socket of the runtime is used.
     explicit SocketProxy(std::string name = NAME, std::any data = {}, std::shared_ptr<rt::Socket> socket = nullptr);
@@ -51,6 +60,7 @@ public:
     bool closed() const { return closed_; }
     int curCount() const { return _curCount; }
     size_t queuedFrames() const { return _queue.size(); }
+    size_t queuedBytes() const { return _queuedBytes; }
     bool ticking() const { return _sendTimerId != 0; }
     GameSock& gameSock() { return *_gameSock; }
 
@@ -61,6 +71,7 @@ private:
     void handleSecurityError();
     void tick();
     void stopTick();
+    void dropForQueueOverflow();
     static void getRandomByteArray(SendPacket& packet);
 
     std::unique_ptr<GameSock> _gameSock;
@@ -68,5 +79,6 @@ private:
     rt::Runtime::TimerId _sendTimerId = 0;
     int _curCount = 0;
     std::deque<std::vector<uint8_t>> _queue;
+    size_t _queuedBytes = 0;
     rt::ListenerScope listeners_;
 };

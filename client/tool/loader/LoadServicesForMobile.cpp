@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string_view>
+#include <unordered_map>
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst.h"
@@ -32,12 +34,13 @@ bool isZip(const std::string& path) {
     return ext == "zip";
 }
 
-std::vector<std::string> splitRecord(const std::string& text) {
-    std::vector<std::string> out;
+// The entries of the record, as views into it.
+std::vector<std::string_view> splitRecord(std::string_view text) {
+    std::vector<std::string_view> out;
     size_t start = 0;
     while (start < text.size()) {
         size_t at = text.find('@', start);
-        if (at == std::string::npos) at = text.size();
+        if (at == std::string_view::npos) at = text.size();
         out.push_back(text.substr(start, at - start));
         start = at + 1;
     }
@@ -82,26 +85,25 @@ void LoadServicesForMobile::resetResFile() { preparedFolder().clear(); }
 
 void LoadServicesForMobile::start() {
     const std::string folder = resFile();
+    // Each recorded entry takes the first queued entry equal to it, and an
+    // empty entry (behind a final "@", or an empty list) names no file: one
+    // pass over the record and one over the queue, whatever their length.
+    std::unordered_map<std::string_view, size_t> recorded;
     if (auto text = rt::readTextFile(rt::joinPath(folder, PROGRESS_FILE))) {
         record_ = *text;
-        for (const std::string& done : splitRecord(record_)) {
-            for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-                if (*it == done) {
-                    queue_.erase(it);
-                    break;
-                }
-            }
-        }
+        for (std::string_view done : splitRecord(record_)) ++recorded[done];
     }
-    // An empty entry (behind a final "@", or an empty list) names no file.
-    for (auto it = queue_.begin(); it != queue_.end();) {
-        if (withoutQuery(*it).empty()) {
+    std::deque<std::string> left;
+    for (std::string& entry : queue_) {
+        if (auto it = recorded.find(entry); it != recorded.end() && it->second > 0) {
+            --it->second;
+        } else if (withoutQuery(entry).empty()) {
             rt::trace("LoadServicesForMobile: an empty entry of the asset list is skipped");
-            it = queue_.erase(it);
         } else {
-            ++it;
+            left.push_back(std::move(entry));
         }
     }
+    queue_ = std::move(left);
     total_ = static_cast<int>(queue_.size());
     index_ = 0;
     running_ = true;

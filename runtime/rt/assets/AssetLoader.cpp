@@ -212,10 +212,11 @@ void AssetLoader::onArrived() {
 
     switch (kind_) {
     case AssetKind::Image: {
-        bitmap_ = decodeImage(bytes_.data(), bytes_.size());
+        std::string why;
+        bitmap_ = decodeImage(bytes_.data(), bytes_.size(), &why);
         bytes_.clear();
         bytes_.shrink_to_fit();
-        if (!bitmap_) return fail(ERROR_BAD_CONTENT, "not a picture: " + resolvedUrl());
+        if (!bitmap_) return fail(ERROR_BAD_CONTENT, "not a picture (" + why + "): " + resolvedUrl());
         break;
     }
     case AssetKind::Skin: {

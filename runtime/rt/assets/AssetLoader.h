@@ -104,9 +104,12 @@ public:
     static void setSkinParser(SkinParser parser);
     static bool hasSkinParser();
 
-    // Decodes picture bytes (PNG, JPEG, ...) into premultiplied pixels;
-    // null when they are no picture.
-    static std::shared_ptr<BitmapData> decodeImage(const uint8_t* bytes, size_t length);
+    // Decodes picture bytes into premultiplied pixels; null, with the reason
+    // in *why when given, when they are no picture. Only PNG and JPEG are
+    // read, told by their signature whatever the name says, and a size
+    // beyond the settings "image.maxSide" or "image.maxPixels" in the
+    // header is refused before any pixel is allocated.
+    static std::shared_ptr<BitmapData> decodeImage(const uint8_t* bytes, size_t length, std::string* why = nullptr);
 
     // errorID values besides those of UrlLoader (HTTP status, libcurl
     // number, missing file).

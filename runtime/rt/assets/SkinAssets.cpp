@@ -19,8 +19,9 @@ std::shared_ptr<BitmapData> readLocalPicture(const std::string& pathOrUrl) {
     }
     auto bytes = readFileBytes(path);
     if (!bytes) return nullptr;
-    auto bmp = AssetLoader::decodeImage(bytes->data(), bytes->size());
-    if (!bmp) trace("skin: not a picture:", path);
+    std::string why;
+    auto bmp = AssetLoader::decodeImage(bytes->data(), bytes->size(), &why);
+    if (!bmp) trace("skin: not a picture (" + why + "):", path);
     return bmp;
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "rt/core/Trace.h"
 
@@ -23,14 +24,23 @@ Settings& Settings::get() {
 }
 
 bool Settings::loadFile(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         trace("settings: cannot read", path);
         return false;
     }
-    std::string line;
+    std::ostringstream text;
+    text << in.rdbuf();
+    loadText(text.str(), path);
+    return true;
+}
+
+void Settings::loadText(std::string_view text, const std::string& where) {
     int lineNo = 0;
-    while (std::getline(in, line)) {
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string line(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNo;
         // A comment is a line that starts with '#'; values may hold '#'
         // (keys shared with the server do).
@@ -38,13 +48,12 @@ bool Settings::loadFile(const std::string& path) {
         if (line.empty() || line[0] == '#') continue;
         auto eq = line.find('=');
         if (eq == std::string::npos) {
-            trace("settings:", path + ":" + std::to_string(lineNo), "has no '='; line ignored");
+            trace("settings:", where + ":" + std::to_string(lineNo), "has no '='; line ignored");
             continue;
         }
         values_[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
     }
     ++generation_;
-    return true;
 }
 
 std::string Settings::environmentName(const std::string& key) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -17,6 +18,8 @@ public:
     // Reads "key = value" lines; a line starting with '#' is a comment.
     // Returns false (with a diagnostic) when the file cannot be read.
     bool loadFile(const std::string& path);
+    // The same for text already read; `where` names it in diagnostics.
+    void loadText(std::string_view text, const std::string& where);
     // Looks up GAME_<KEY> for every key known so far and for `keys`.
     void applyEnvironment(const std::vector<std::string>& keys = {});
     void set(const std::string& key, const std::string& value);

@@ -2,15 +2,57 @@
 
 #include <cstdio>
 
+#include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
 
 namespace rt {
 
 namespace {
+
 TraceSink sink = nullptr;
+
+void emit(const std::string& line) {
+    if (sink) {
+        sink(line);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void setTraceSink(TraceSink s) { sink = s; }
+// The last line written and how often it came again since then.
+struct Repeats {
+    std::string last;
+    int shown = 0;       // times the last line was written in a row
+    uint64_t count = 0;  // repeats held back
+    double firstMs = 0;  // runtime clock when the first repeat was held back
+
+    void report() {
+        if (count == 0) return;
+        emit("(the line above came " + std::to_string(count) + " more " + (count == 1 ? "time)" : "times)"));
+        count = 0;
+    }
+    // At exit a test's sink may already be gone: the count goes to stderr.
+    ~Repeats() {
+        sink = nullptr;
+        report();
+    }
+};
+
+Repeats& repeats() {
+    static Repeats r;
+    return r;
+}
+
+}  // namespace
+
+void setTraceSink(TraceSink s) {
+    repeats().report();
+    repeats().last.clear();
+    repeats().shown = 0;
+    sink = s;
+}
+
+void flushTrace() { repeats().report(); }
 
 bool TraceChannel::on() const {
     const Settings& settings = Settings::get();
@@ -22,11 +64,19 @@ bool TraceChannel::on() const {
 }
 
 void traceLine(const std::string& line) {
-    if (sink) {
-        sink(line);
+    Repeats& r = repeats();
+    if (!line.empty() && line == r.last && r.shown >= kTraceRepeatsShown) {
+        const double now = Runtime::get().nowMs();
+        if (r.count++ == 0) r.firstMs = now;
+        // A flood that goes on stays visible: the count is written at least
+        // once a second.
+        if (now - r.firstMs >= kTraceRepeatReportMs) r.report();
         return;
     }
-    std::fprintf(stderr, "%s\n", line.c_str());
+    r.report();
+    r.shown = line == r.last ? r.shown + 1 : 1;
+    r.last = line;
+    emit(line);
 }
 
 }  // namespace rt

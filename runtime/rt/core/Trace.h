@@ -1,11 +1,22 @@
 #pragma once
 // Plain diagnostic lines on stderr, arguments joined by single spaces.
+//
+// A line that repeats the one before it is written up to three times in a
+// row; further repeats are counted and written as one line, "(the line
+// above came N more times)", when a different line comes, when flushTrace() is called, at
+// exit, and at least once a second of the runtime clock while they go on.
+// A flood of one diagnostic (a peer sending the same bad frame thousands
+// of times) thus costs a few lines, not megabytes of log.
 #include <sstream>
 #include <string>
 
 namespace rt {
 
 void traceLine(const std::string& line);
+// Writes the count of held-back repeats now.
+void flushTrace();
+inline constexpr int kTraceRepeatsShown = 3;
+inline constexpr double kTraceRepeatReportMs = 1000;
 
 template <class... Args>
 void trace(const Args&... args) {
@@ -39,7 +50,8 @@ private:
     mutable bool on_ = false;
 };
 
-// Tests can capture diagnostics; pass nullptr to restore stderr.
+// Tests can capture diagnostics; pass nullptr to restore stderr. Changing
+// the sink writes the pending repeat count and starts a new run of lines.
 using TraceSink = void (*)(const std::string&);
 void setTraceSink(TraceSink sink);
 

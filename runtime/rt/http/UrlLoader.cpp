@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "rt/codec/Parse.h"
+#include "rt/core/Limits.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/io/Files.h"
@@ -17,6 +18,12 @@ namespace {
 // Bytes read from a local file per loop turn: small enough to keep a frame
 // short, large enough that pictures arrive within a few turns.
 constexpr size_t kLocalSlice = 1 << 20;
+
+Limit bodyLimit{"http.maxBodyBytes", int64_t(64) << 20};
+
+std::string tooLargeText(uint64_t limit) {
+    return "the body is larger than " + std::to_string(limit) + " bytes (http.maxBodyBytes)";
+}
 
 bool startsWithNoCase(const std::string& s, const char* prefix) {
     size_t n = std::char_traits<char>::length(prefix);
@@ -44,6 +51,8 @@ struct UrlLoader::Transfer {
     int localError = 0;
     // common
     std::vector<uint8_t> data;
+    uint64_t limit = 0;     // most bytes the body may hold
+    bool tooLarge = false;  // it passed the limit: the load fails
     uint64_t total = 0;
     bool opened = false;
     size_t reported = 0;
@@ -133,10 +142,20 @@ private:
             if (auto size = fileSize(t.path)) t.total = *size;
             return;  // the first turn only opens, so "open" comes before data
         }
+        if (t.total > t.limit) {
+            t.tooLarge = true;
+            t.localDone = true;
+            return;
+        }
         size_t at = t.data.size();
         t.data.resize(at + kLocalSlice);
         size_t n = std::fread(t.data.data() + at, 1, kLocalSlice, t.file);
         t.data.resize(at + n);
+        if (t.data.size() > t.limit) {  // the file grew while it was read
+            t.tooLarge = true;
+            t.localDone = true;
+            return;
+        }
         if (n < kLocalSlice) {
             t.localDone = true;
             if (std::ferror(t.file)) t.localError = UrlLoader::ERROR_FILE_READ;
@@ -152,6 +171,11 @@ private:
             if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &len) == CURLE_OK && len > 0) {
                 t->total = static_cast<uint64_t>(len);
             }
+        }
+        if (t->tooLarge) {
+            t->data.clear();
+            finish(t, false, UrlLoader::ERROR_TOO_LARGE, tooLargeText(t->limit));
+            return;
         }
         bool done = t->local ? t->localDone : t->curlDone;
         // A file that cannot be opened (or a URL that names none) fails
@@ -196,7 +220,10 @@ private:
         long status = 0;
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         t->owner->status_ = static_cast<int>(status);
-        if (t->result != CURLE_OK) {
+        if (t->result == CURLE_FILESIZE_EXCEEDED) {  // announced larger than the limit
+            t->data.clear();
+            finish(t, false, UrlLoader::ERROR_TOO_LARGE, tooLargeText(t->limit));
+        } else if (t->result != CURLE_OK) {
             std::string why = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(t->result);
             finish(t, false, static_cast<int>(t->result), why);
         } else if (status >= 400) {
@@ -224,6 +251,10 @@ private:
 namespace {
 size_t onWrite(char* ptr, size_t size, size_t n, void* user) {
     auto* t = static_cast<UrlLoader::Transfer*>(user);
+    if (t->tooLarge || size * n > t->limit - t->data.size()) {
+        t->tooLarge = true;  // the next poll ends the load
+        return CURL_WRITEFUNC_PAUSE;
+    }
     t->data.insert(t->data.end(), ptr, ptr + size * n);
     return size * n;
 }
@@ -288,6 +319,7 @@ void UrlLoader::load(const UrlRequest& request) {
     t->owner = this;
     t->startMs = Runtime::get().nowMs();
     t->timeoutMs = request.timeoutMs;
+    t->limit = bodyLimit.unsignedValue();
 
     if (isHttpUrl(request.url)) {
         HttpEngine::get();  // makes sure libcurl is initialised
@@ -308,6 +340,7 @@ void UrlLoader::load(const UrlRequest& request) {
         curl_easy_setopt(t->easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(t->easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(t->easy, CURLOPT_USERAGENT, "wargame-client");
+        curl_easy_setopt(t->easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
         if (post) {
             curl_easy_setopt(t->easy, CURLOPT_POST, 1L);
             curl_easy_setopt(t->easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(vars.size()));

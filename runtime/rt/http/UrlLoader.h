@@ -15,6 +15,11 @@
 // Exactly one of "complete" and "ioError" ends every load that is not
 // closed. A relative path is read below Folders::application(); a query
 // ("?rev=") on a local path is ignored.
+//
+// A body, HTTP or local, may hold at most "http.maxBodyBytes" bytes (a
+// setting, docs/settings.md): a larger one, announced or streamed without
+// end, fails with ERROR_TOO_LARGE as soon as it passes the limit, and what
+// arrived is dropped.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +50,7 @@ public:
     static constexpr int ERROR_FILE_NOT_FOUND = 1001;
     static constexpr int ERROR_FILE_READ = 1002;
     static constexpr int ERROR_BAD_URL = 1003;
+    static constexpr int ERROR_TOO_LARGE = 1004;
 
     UrlLoader();
     ~UrlLoader() override;

@@ -4,10 +4,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "rt/codec/Parse.h"
+#include "rt/core/Limits.h"
 #include "rt/core/Trace.h"
 #include "rt/io/Files.h"
 
 namespace rt {
+
+namespace {
+Limit depthLimit{"store.maxDepth", 64};
+}  // namespace
 
 std::map<std::string, std::shared_ptr<LocalStore>>& LocalStore::registry() {
     static std::map<std::string, std::shared_ptr<LocalStore>> stores;
@@ -53,15 +59,21 @@ void LocalStore::read() {
     std::string path = filePath();
     if (!fileExists(path)) return;
     auto text = readTextFile(path);
+    const size_t maxDepth = depthLimit.unsignedValue();
+    std::string why = "cannot read";
     nlohmann::json j;
-    if (text) j = nlohmann::json::parse(*text, nullptr, false);
-    if (text && !j.is_discarded() && j.is_object()) {
-        data_ = std::move(j);
-        return;
+    if (text && jsonDepth(*text, maxDepth) > maxDepth) {
+        why = "values nested deeper than " + std::to_string(maxDepth) + " levels (store.maxDepth) in";
+    } else if (text) {
+        j = nlohmann::json::parse(*text, nullptr, false);
+        if (!j.is_discarded() && j.is_object()) {
+            data_ = std::move(j);
+            return;
+        }
     }
     std::error_code ec;
     std::filesystem::rename(path, path + ".corrupt", ec);
-    trace("local store", "\"" + name_ + "\":", "cannot read", path + ";", "starting empty (old file kept as .corrupt)");
+    trace("local store", "\"" + name_ + "\":", why, path + ";", "starting empty (old file kept as .corrupt)");
 }
 
 bool LocalStore::flush() {

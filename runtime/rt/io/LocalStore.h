@@ -3,8 +3,10 @@
 // store is one JSON file in Folders::userData(); `data()` is its map of
 // JSON values, written to disk by flush(). A store file that is missing
 // gives an empty store; one that cannot be read back (damaged, not a JSON
-// object) gives an empty store and a diagnostic, and is kept aside as
-// "<file>.corrupt" instead of being overwritten unseen.
+// object, or values nested deeper than the setting "store.maxDepth", which
+// measuring and writing could not follow) gives an empty store and a
+// diagnostic, and is kept aside as "<file>.corrupt" instead of being
+// overwritten unseen.
 #include <cstddef>
 #include <map>
 #include <memory>

@@ -5,17 +5,71 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "rt/core/Limits.h"
 #include "rt/core/Trace.h"
 #include "rt/io/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace rt {
+
+namespace {
+
+Limit entryLimit{"zip.maxEntryBytes", int64_t(64) << 20};
+Limit totalLimit{"zip.maxTotalBytes", int64_t(256) << 20};
+Limit ratioLimit{"zip.maxRatio", 200};
+// Small entries may pack as tightly as they like.
+constexpr uint64_t kRatioFloor = uint64_t(1) << 20;
+
+// Counts what one entry inflates to against the limits; `room` is what the
+// archive may still unpack to.
+class EntryBudget {
+public:
+    EntryBudget(const ZipEntry& e, uint64_t room)
+        : packed_(e.compressedSize),
+          limit_(std::min(entryLimit.unsignedValue(), room)),
+          ratio_(ratioLimit.unsignedValue()),
+          byTotal_(room < entryLimit.unsignedValue()) {}
+
+    // The reason an entry is refused before it is read, from what it
+    // declares; empty when it may be read.
+    static std::string declared(const ZipEntry& e, uint64_t room) {
+        EntryBudget b(e, room);
+        return b.check(e.size);
+    }
+    // Adds inflated bytes; false once a limit is passed (why() says which).
+    bool take(size_t n) {
+        size_ += n;
+        why_ = check(size_);
+        return why_.empty();
+    }
+    uint64_t size() const { return size_; }
+    const std::string& why() const { return why_; }
+
+private:
+    std::string check(uint64_t size) const {
+        if (size > limit_)
+            return byTotal_ ? "the archive unpacks to more than " + std::to_string(totalLimit.unsignedValue()) +
+                                  " bytes (zip.maxTotalBytes)"
+                            : "it unpacks to more than " + std::to_string(limit_) + " bytes (zip.maxEntryBytes)";
+        const uint64_t allowed = packed_ > UINT64_MAX / ratio_ ? UINT64_MAX : packed_ * ratio_;
+        if (size > kRatioFloor && size > allowed)
+            return "it unpacks to more than " + std::to_string(ratio_) + " times its packed size (zip.maxRatio)";
+        return {};
+    }
+    uint64_t packed_, limit_, ratio_;
+    bool byTotal_;
+    uint64_t size_ = 0;
+    std::string why_;
+};
+
+}  // namespace
 
 std::unique_ptr<ZipReader> ZipReader::open(const std::string& path) {
     int err = 0;
@@ -98,11 +152,21 @@ bool ZipReader::readChunks(size_t index, const std::function<bool(const uint8_t*
 }
 
 std::optional<std::vector<uint8_t>> ZipReader::read(size_t index) const {
+    if (index >= entries_.size()) return std::nullopt;
+    const uint64_t room = totalLimit.unsignedValue();
+    if (auto why = EntryBudget::declared(entries_[index], room); !why.empty()) {
+        trace("zip: refused entry", "\"" + entries_[index].name + "\"", "(" + why + ")");
+        return std::nullopt;
+    }
+    EntryBudget budget(entries_[index], room);
     std::vector<uint8_t> out;
     if (!readChunks(index, [&](const uint8_t* p, size_t n) {
+            if (!budget.take(n)) return false;
             out.insert(out.end(), p, p + n);
             return true;
         })) {
+        if (!budget.why().empty())
+            trace("zip: refused entry", "\"" + entries_[index].name + "\"", "(" + budget.why() + ")");
         return std::nullopt;
     }
     return out;
@@ -184,6 +248,8 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
     fs::path root = fs::weakly_canonical(fs::path(folder), ec);
     if (ec) root = fs::path(folder);
     const auto& entries = archive.entries();
+    const uint64_t total = totalLimit.unsignedValue();
+    uint64_t unpacked = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         const ZipEntry& e = entries[i];
         auto rel = safeEntryPath(e.name);
@@ -202,6 +268,11 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
             }
             continue;
         }
+        if (auto why = EntryBudget::declared(e, total - unpacked); !why.empty()) {
+            trace("zip: refused entry", "\"" + e.name + "\"", "(" + why + ")");
+            report.rejected.push_back(e.name);
+            continue;
+        }
         if (!preparePath(root, *rel, false)) {
             trace("zip: refused entry", "\"" + e.name + "\"", "(path through a link or a file)");
             report.rejected.push_back(e.name);
@@ -212,10 +283,19 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
         temp += ".unzip" + std::to_string(::getpid());
         std::FILE* out = std::fopen(temp.c_str(), "wb");
         bool ok = out != nullptr;
+        EntryBudget budget(e, total - unpacked);
         if (ok) {
-            ok = archive.readChunks(i, [&](const uint8_t* p, size_t n) { return std::fwrite(p, 1, n, out) == n; });
+            ok = archive.readChunks(
+                i, [&](const uint8_t* p, size_t n) { return budget.take(n) && std::fwrite(p, 1, n, out) == n; });
             ok = (std::fclose(out) == 0) && ok;
         }
+        if (!budget.why().empty()) {
+            fs::remove(temp, ec);
+            trace("zip: refused entry", "\"" + e.name + "\"", "(" + budget.why() + ")");
+            report.rejected.push_back(e.name);
+            continue;
+        }
+        unpacked += budget.size();
         if (ok) {
             // Renaming over an existing link replaces the link, never its target.
             fs::rename(temp, target, ec);

@@ -5,6 +5,14 @@
 // letter, a ".." step or a NUL byte are refused, so are symbolic-link
 // entries, and nothing is written through a link that already exists below
 // the target.
+//
+// Archives come from the resource server, so what they unpack to is bounded
+// by settings (docs/settings.md): an entry may unpack to at most
+// "zip.maxEntryBytes", and, past its first MiB, to at most "zip.maxRatio"
+// times its packed size; an archive unpacks to at most "zip.maxTotalBytes".
+// The bounds hold for the bytes actually inflated, whatever sizes the
+// archive declares. An entry beyond one is refused with one diagnostic line
+// (its partial file removed) and the rest goes on.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,10 +45,11 @@ public:
 
     const std::vector<ZipEntry>& entries() const { return entries_; }
     // The inflated bytes of an entry; nullopt when damaged (bad data or
-    // checksum) or out of range.
+    // checksum), out of range or beyond the entry limits.
     std::optional<std::vector<uint8_t>> read(size_t index) const;
     std::optional<std::vector<uint8_t>> read(const std::string& name) const;
-    // Streams an entry to `sink` in chunks; false when damaged.
+    // Streams an entry to `sink` in chunks; false when damaged or when the
+    // sink says stop. No limits: callers bound what they take.
     bool readChunks(size_t index, const std::function<bool(const uint8_t*, size_t)>& sink) const;
 
 private:
@@ -60,7 +69,7 @@ struct UnzipReport {
     bool opened = false;                // the archive could be read at all
     std::vector<std::string> files;     // relative paths written
     std::vector<std::string> folders;   // relative folders created
-    std::vector<std::string> rejected;  // entry names refused (unsafe)
+    std::vector<std::string> rejected;  // entry names refused (unsafe, or beyond a limit)
     std::vector<std::string> failed;    // entries that could not be unpacked
     bool ok() const { return opened && rejected.empty() && failed.empty(); }
 };
@@ -71,7 +80,8 @@ using ZipNameMap = std::function<std::string(const std::string&)>;
 
 // Unpacks every entry, in archive order, below `folder` (created when
 // missing). Refused and damaged entries are skipped, each with one
-// diagnostic line, and the rest goes on.
+// diagnostic line, and the rest goes on; once the archive's total limit is
+// reached every later entry with content is refused.
 UnzipReport unzipTo(const std::string& archivePath, const std::string& folder, const ZipNameMap& rename = {});
 UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipNameMap& rename = {});
 

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -150,8 +151,8 @@ void TcpSocket::flush() {
 
 void TcpSocket::readSome() {
     uint8_t buf[64 * 1024];
-    while (fd_ >= 0) {
-        ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+    while (fd_ >= 0 && in_.size() < maxUnread) {
+        ssize_t n = ::recv(fd_, buf, std::min(sizeof buf, maxUnread - in_.size()), 0);
         if (n > 0) {
             in_.insert(in_.end(), buf, buf + n);
             continue;

@@ -7,6 +7,12 @@
 //
 // Write errors and resets of an established connection raise "close" (the
 // connection is lost); a failed or timed-out attempt raises "ioError".
+//
+// At most `maxUnread` received bytes are held for the reader; the rest stays
+// in the system's buffers until the reader has taken some, so a peer that
+// sends faster than the program reads is slowed down by TCP itself instead
+// of filling the memory. "socketData" is raised on every poll while bytes
+// wait.
 // Exceptions thrown by listeners are caught and traced so that they never
 // reach the frame loop.
 #include <sys/socket.h>
@@ -34,6 +40,8 @@ public:
 
     // Milliseconds (runtime clock) an attempt may take before it fails.
     double timeoutMs = 20000;
+    // Most received bytes held for the reader.
+    size_t maxUnread = 1 << 20;
     // Bytes handed to write() and not yet taken by the system.
     size_t pendingOutput() const { return out_.size() - outPos_; }
     // The text of the last failure or close report.

@@ -8,9 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "rt/core/Limits.h"
 #include "rt/display/MovieClip.h"
 
 namespace rt::skindef {
+
+// How deep the elements of one class may nest, instances counted through
+// (a class's root is level 1; an instance is replaced by its class's root).
+inline Limit depthLimit{"skin.maxDepth", 64};
+// Reading and building recurse once per level: a larger setting is cut to
+// this, which the thread's stack holds.
+inline constexpr int64_t kMaxDepthSetting = 1000;
+// What one create() may build, instances counted through: every display
+// object, drawing command, timeline frame and frame placement, and every
+// KiB of text counts as one.
+inline Limit objectLimit{"skin.maxObjects", 100000};
 
 struct Draw {
     enum class Kind { Rect, RoundRect, Ellipse, Circle };
@@ -85,12 +97,15 @@ struct ClipDef {
     std::vector<Node> frameNodes;  // children declared inside keyframes
     int totalFrames = 1;
     bool autoPlay = true;
+    uint64_t timelineCost = 0;  // frames and placements buildClip makes
 };
 
 struct Node {
     enum class Kind { Sprite, Clip, Shape, Bitmap, Text, Button, Instance };
     Kind kind = Kind::Sprite;
     int line = 0;
+    int depth = 1;      // nesting level in its class, the root being 1
+    uint64_t cost = 0;  // what building this node alone takes (see objectLimit); 0 for an instance
     std::string name;
     Placement place;
     std::optional<double> width, height;  // applied after the content is built
@@ -121,6 +136,14 @@ struct ClassDef {
     int line = 0;
     Node root;        // Display
     std::string src;  // Picture and Sound: path relative to the library's folder
+    // Display classes, instances of this library counted through: the
+    // deepest level and what create() builds.
+    int depth = 0;
+    uint64_t cost = 0;
+    // Why the class gives no object (beyond a limit), or empty.
+    std::string refused;
 };
+
+inline uint64_t addCost(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
 
 }  // namespace rt::skindef

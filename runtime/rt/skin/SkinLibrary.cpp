@@ -1,6 +1,7 @@
 #include "rt/skin/SkinLibrary.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
@@ -117,9 +118,26 @@ struct SkinLibrary::Builder {
     // Classes being built, innermost last, to stop an instance from
     // containing itself.
     std::vector<const ClassDef*> stack;
+    // The limits, counted over the whole create(): instances of this library
+    // were measured when it was read, those of other libraries are counted
+    // here. Once a limit is passed nothing more is built.
+    const int maxDepth = int(std::min(depthLimit.value(), kMaxDepthSetting));
+    const uint64_t maxObjects = objectLimit.unsignedValue();
+    int depth = 0;
+    uint64_t used = 0;
+    std::string refused;
+
+    bool spend(uint64_t cost) {
+        if (!refused.empty()) return false;
+        used = addCost(used, cost);
+        if (depth > maxDepth) refused = "nests deeper than " + std::to_string(maxDepth) + " levels";
+        else if (used > maxObjects) refused = "builds more than " + std::to_string(maxObjects) + " objects";
+        return refused.empty();
+    }
 
     std::shared_ptr<DisplayObject> buildClass(const SkinLibrary& lib, const ClassDef& def) {
         if (def.kind == ClassDef::Kind::Picture) {
+            if (!spend(1)) return nullptr;
             auto bitmap = make<Bitmap>(lib.image(def.src));
             bitmap->setClassTag(&def);
             return bitmap;
@@ -128,7 +146,11 @@ struct SkinLibrary::Builder {
             trace("skin", lib.where() + ":", "class", def.name, "is a sound, not a display class");
             return nullptr;
         }
-        if (std::find(stack.begin(), stack.end(), &def) != stack.end() || stack.size() > 64) {
+        if (!def.refused.empty()) {
+            if (refused.empty()) refused = "holds the refused class " + def.name + " of " + lib.where();
+            return nullptr;
+        }
+        if (std::find(stack.begin(), stack.end(), &def) != stack.end()) {
             trace("skin", lib.where() + ":", "class", def.name, "contains itself; the inner copy is left out");
             return nullptr;
         }
@@ -140,6 +162,15 @@ struct SkinLibrary::Builder {
     }
 
     std::shared_ptr<DisplayObject> buildNode(const SkinLibrary& lib, const Node& n) {
+        // An instance takes the level of its class's root, not one of its own.
+        const int level = n.kind == Node::Kind::Instance ? 0 : 1;
+        depth += level;
+        auto obj = spend(n.cost) ? buildNodeAt(lib, n) : nullptr;
+        depth -= level;
+        return refused.empty() ? obj : nullptr;
+    }
+
+    std::shared_ptr<DisplayObject> buildNodeAt(const SkinLibrary& lib, const Node& n) {
         std::shared_ptr<DisplayObject> obj;
         switch (n.kind) {
         case Node::Kind::Sprite: {
@@ -187,6 +218,7 @@ struct SkinLibrary::Builder {
         }
         case Node::Kind::Clip: obj = buildClip(lib, n); break;
         }
+        if (!obj) return nullptr;
         applyCommon(*obj, n);
         return obj;
     }
@@ -332,18 +364,31 @@ std::string SkinLibrary::where() const {
     return baseDir_.empty() ? std::string("(no folder)") : baseDir_;
 }
 
+void SkinLibrary::index() {
+    byName_.clear();
+    for (auto& d : classes_) byName_.emplace(d->name, d.get());
+}
+
 const ClassDef* SkinLibrary::find(const std::string& className) const {
-    for (auto& d : classes_)
-        if (d->name == className) return d.get();
-    return nullptr;
+    auto it = byName_.find(className);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 bool SkinLibrary::hasClass(const std::string& className) const { return find(className) != nullptr; }
+
+std::string SkinLibrary::refusal(const std::string& className) const {
+    const ClassDef* d = find(className);
+    return d ? d->refused : std::string();
+}
 
 SkinClass SkinLibrary::getClass(const std::string& className) const {
     const ClassDef* d = find(className);
     if (!d) {
         trace("skin", where() + ":", "no class named", className);
+        return {};
+    }
+    if (!d->refused.empty()) {
+        trace("skin", where() + ":", "class", className, "is refused: it", d->refused);
         return {};
     }
     return SkinClass(shared_from_this(), d);
@@ -366,7 +411,10 @@ SkinClassKind SkinLibrary::classKind(const std::string& className) const {
 
 std::shared_ptr<DisplayObject> SkinLibrary::build(const ClassDef& def) const {
     Builder b;
-    return b.buildClass(*this, def);
+    auto obj = b.buildClass(*this, def);
+    if (b.refused.empty()) return obj;
+    trace("skin", where() + ":", "class", def.name, "is refused: it", b.refused, "(instances counted through)");
+    return nullptr;
 }
 
 std::shared_ptr<BitmapData> SkinLibrary::picture(const std::string& className) const {
@@ -389,6 +437,18 @@ std::shared_ptr<BitmapData> SkinLibrary::image(const std::string& src) const {
     return data;
 }
 
+// The walk of children(): every path once, and no more nodes visited than
+// one create() may build.
+struct SkinLibrary::ChildWalk {
+    explicit ChildWalk(std::vector<SkinChildInfo>& o) : out(o) {}
+    std::vector<SkinChildInfo>& out;
+    std::unordered_set<std::string> paths;
+    uint64_t visits = 0;
+    const uint64_t maxVisits = objectLimit.unsignedValue();
+    const int maxDepth = int(std::min(depthLimit.value(), kMaxDepthSetting));
+    bool cut = false;
+};
+
 std::vector<SkinChildInfo> SkinLibrary::children(const std::string& className) const {
     std::vector<SkinChildInfo> out;
     const ClassDef* d = find(className);
@@ -396,19 +456,28 @@ std::vector<SkinChildInfo> SkinLibrary::children(const std::string& className) c
         trace("skin", where() + ":", "no class named", className);
         return out;
     }
+    if (!d->refused.empty()) {
+        trace("skin", where() + ":", "class", className, "is refused: it", d->refused);
+        return out;
+    }
     if (d->kind != ClassDef::Kind::Display) return out;
     // The root's own name is not part of the paths: they start at the root.
-    Node root = d->root;
-    root.name.clear();
-    listChildren(root, "", out, 0);
+    ChildWalk walk(out);
+    listChildren(d->root, "", walk, 1);
+    if (walk.cut)
+        trace("skin", where() + ":", "class", className, "has more than", walk.maxVisits,
+              "descendants (instances counted through); the list is cut");
     return out;
 }
 
-void SkinLibrary::listChildren(const Node& node, const std::string& prefix, std::vector<SkinChildInfo>& out,
-                               int depth) const {
-    if (depth > 64) return;
+void SkinLibrary::listChildren(const Node& node, const std::string& prefix, ChildWalk& walk, int depth) const {
+    if (depth >= walk.maxDepth) return;
     auto visit = [&](const Node& c) {
-        if (c.name.empty()) return;  // not reachable by name
+        if (walk.cut || c.name.empty()) return;  // not reachable by name
+        if (++walk.visits > walk.maxVisits) {
+            walk.cut = true;
+            return;
+        }
         std::string path = prefix.empty() ? c.name : prefix + "." + c.name;
         std::string kind = kindName(c.kind);
         const SkinLibrary* from = this;
@@ -422,15 +491,15 @@ void SkinLibrary::listChildren(const Node& node, const std::string& prefix, std:
             const ClassDef* def = from ? from->find(c.className) : nullptr;
             inner = nullptr;
             kind = "missing";
-            if (def && def->kind == ClassDef::Kind::Display) {
+            if (def && def->kind == ClassDef::Kind::Display && def->refused.empty()) {
                 inner = &def->root;
                 kind = kindName(def->root.kind);
             } else if (def && def->kind == ClassDef::Kind::Picture) {
                 kind = "bitmap";
             }
         }
-        if (std::none_of(out.begin(), out.end(), [&](auto& i) { return i.path == path; })) out.push_back({path, kind});
-        if (inner && inner->kind != Node::Kind::Button) from->listChildren(*inner, path, out, depth + 1);
+        if (walk.paths.insert(path).second) walk.out.push_back({path, kind});
+        if (inner && inner->kind != Node::Kind::Button) from->listChildren(*inner, path, walk, depth + 1);
     };
     for (auto& c : node.children) visit(c);
     if (node.clip)

@@ -9,9 +9,20 @@
 // Bad input never throws: a document that cannot be read gives no library,
 // a broken element is reported with its line and left out, and a class the
 // library lacks gives an empty factory after one diagnostic line.
+//
+// Two limits (settings, docs/settings.md) keep a small hostile library from
+// exhausting the stack or the memory: "skin.maxDepth" bounds how deep a
+// class nests and "skin.maxObjects" what one create() builds, both with
+// instances counted through. A class beyond either is refused when the
+// library is read (reported with its name, and so is every class holding
+// it): it gives no object and no children, the other classes stay usable.
+// Instances of other libraries are counted while building: a create() that
+// would pass a limit through them gives no object either.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "rt/display/BitmapData.h"
@@ -94,7 +105,10 @@ public:
     // Number of problems reported while parsing.
     int problems() const { return problems_; }
 
+    // True for every class the library defines, refused ones included.
     bool hasClass(const std::string& className) const;
+    // Why a class gives no object (beyond a limit); empty when it does.
+    std::string refusal(const std::string& className) const;
     // The factory of the class; empty, after a diagnostic, when the library
     // has no class of that name.
     SkinClass getClass(const std::string& className) const;
@@ -118,14 +132,16 @@ private:
     std::shared_ptr<DisplayObject> build(const skindef::ClassDef& def) const;
     std::shared_ptr<BitmapData> image(const std::string& src) const;
     const skindef::ClassDef* find(const std::string& className) const;
+    void index();
     std::string where() const;
-    void listChildren(const skindef::Node& node, const std::string& prefix, std::vector<SkinChildInfo>& out,
-                      int depth) const;
+    struct ChildWalk;
+    void listChildren(const skindef::Node& node, const std::string& prefix, ChildWalk& walk, int depth) const;
 
     std::string name_;
     std::string baseDir_;
     int problems_ = 0;
     std::vector<std::unique_ptr<skindef::ClassDef>> classes_;
+    std::unordered_map<std::string, const skindef::ClassDef*> byName_;
     mutable std::vector<std::pair<std::string, std::shared_ptr<BitmapData>>> images_;
 };
 

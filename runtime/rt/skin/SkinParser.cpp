@@ -7,6 +7,8 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -241,9 +243,39 @@ public:
         return true;
     }
 
+    // What building the node alone takes (see objectLimit).
+    static uint64_t ownCost(const Node& node) {
+        if (node.kind == Node::Kind::Instance) return 0;
+        uint64_t cost = 1 + node.draws.size();
+        if (node.text) cost += node.text->text.size() / 1024;
+        if (node.clip) cost = addCost(cost, node.clip->timelineCost);
+        return cost;
+    }
+
     // Reads a display element. `clipLevel` allows the frames attribute;
-    // `topLevel` the class attribute.
+    // `topLevel` the class attribute. An element below the depth limit is
+    // not read: the class it belongs to is refused (tooDeep_), and every
+    // read after that returns at once.
     bool readNode(const pugi::xml_node& n, Node& node, bool clipLevel, bool topLevel) {
+        if (!enterLevel()) return false;
+        node.depth = depth_;
+        bool ok = readNodeAt(n, node, clipLevel, topLevel);
+        node.cost = ownCost(node);
+        --depth_;
+        return ok && !tooDeep_;
+    }
+
+    bool enterLevel() {
+        if (tooDeep_) return false;
+        if (depth_ >= maxDepth_) {
+            tooDeep_ = true;
+            return false;
+        }
+        ++depth_;
+        return true;
+    }
+
+    bool readNodeAt(const pugi::xml_node& n, Node& node, bool clipLevel, bool topLevel) {
         std::string k = n.name();
         node.line = lineOf(n);
         node.name = str(n, "name");
@@ -377,10 +409,14 @@ public:
             if (node.states[i]) report(c, "second <" + std::string(names[i]) + "> state; left out");
             if (node.states[i]) continue;
             checkAttributes(c, {});
+            if (!enterLevel()) return;
             auto st = std::make_shared<Node>();
             st->kind = Node::Kind::Sprite;
             st->line = lineOf(c);
+            st->depth = depth_;
             readContent(c, *st, true);
+            st->cost = ownCost(*st);
+            --depth_;
             node.states[i] = std::move(st);
         }
         if (!node.states[0]) report(n, "<button> has no <up> state");
@@ -453,6 +489,12 @@ public:
                 misplaced(c, n);
             }
         }
+        // Names a <set> can refer to: the latest earlier frame child of each
+        // name, then the first clip-level child of each name.
+        std::unordered_map<std::string, int> clipByName, frameByName;
+        for (int i = 0; i < int(node.children.size()); ++i)
+            if (!node.children[i].name.empty()) clipByName.emplace(node.children[i].name, i);
+        std::unordered_set<std::string> labels;
         int next = 1, lastEnd = 1;
         for (auto f : n.children("frame")) {
             checkAttributes(f, {"index", "span", "label"});
@@ -470,9 +512,11 @@ public:
             }
             kf.index = index;
             kf.label = str(f, "label");
-            for (auto& other : clip->keyframes)
-                if (!kf.label.empty() && other.label == kf.label) report(f, "label", kf.label, "is used twice");
-            readKeyframe(f, node, *clip, kf);
+            if (!kf.label.empty() && !labels.insert(kf.label).second) report(f, "label", kf.label, "is used twice");
+            const size_t firstOwn = clip->frameNodes.size();
+            readKeyframe(f, clipByName, frameByName, *clip, kf);
+            for (size_t i = firstOwn; i < clip->frameNodes.size(); ++i)
+                if (!clip->frameNodes[i].name.empty()) frameByName[clip->frameNodes[i].name] = int(i);
             next = index + span;
             lastEnd = std::min(kMaxFrames, index + span - 1);
             clip->keyframes.push_back(std::move(kf));
@@ -488,18 +532,46 @@ public:
                 bool isGoto = a.kind == FrameAction::Kind::GotoAndPlay || a.kind == FrameAction::Kind::GotoAndStop;
                 if (!isGoto) continue;
                 if (!a.label.empty()) {
-                    bool found = std::any_of(clip->keyframes.begin(), clip->keyframes.end(),
-                                             [&](const Keyframe& k) { return k.label == a.label; });
-                    if (!found) report(n, "frame", kf.index, "goes to a label the clip lacks:", a.label);
+                    if (!labels.count(a.label))
+                        report(n, "frame", kf.index, "goes to a label the clip lacks:", a.label);
                 } else if (a.frame < 1 || a.frame > clip->totalFrames) {
                     report(n, "frame", kf.index, "goes to frame", a.frame, "outside 1 to", clip->totalFrames);
                 }
             }
+        clip->timelineCost = timelineCost(node, *clip);
         node.clip = std::move(clip);
     }
 
-    void readKeyframe(const pugi::xml_node& f, Node& clipNode, ClipDef& clip, Keyframe& kf) {
-        int firstOwn = int(clip.frameNodes.size());
+    // The frames of a clip and the placements they hold, as buildClip makes
+    // them: every clip-level child on each frame of its ranges (overlapping
+    // ranges counted twice), and the frame children on show from one
+    // keyframe to the next.
+    static uint64_t timelineCost(const Node& clipNode, const ClipDef& clip) {
+        const int64_t total = clip.totalFrames;
+        uint64_t cost = uint64_t(total);
+        for (auto& c : clipNode.children) {
+            if (c.frames.empty()) {
+                cost = addCost(cost, uint64_t(total));
+                continue;
+            }
+            for (auto [a, b] : c.frames)
+                if (a <= total) cost = addCost(cost, uint64_t(std::min<int64_t>(b, total) - a + 1));
+        }
+        std::unordered_set<int> live;
+        for (size_t k = 0; k < clip.keyframes.size(); ++k) {
+            const Keyframe& kf = clip.keyframes[k];
+            if (std::any_of(kf.entries.begin(), kf.entries.end(), [](auto& e) { return !e.isSet; })) live.clear();
+            for (auto& e : kf.entries)
+                if (!(e.isSet && e.refClipLevel)) live.insert(e.isSet ? e.ref : e.node);
+            const int64_t end = k + 1 < clip.keyframes.size() ? clip.keyframes[k + 1].index : total + 1;
+            if (end > kf.index) cost = addCost(cost, uint64_t(live.size()) * uint64_t(end - kf.index));
+        }
+        return cost;
+    }
+
+    void readKeyframe(const pugi::xml_node& f, const std::unordered_map<std::string, int>& clipByName,
+                      const std::unordered_map<std::string, int>& frameByName, ClipDef& clip, Keyframe& kf) {
+        std::unordered_set<int64_t> setRefs;  // (ref, clip level) pairs of this keyframe
         for (auto c : f.children()) {
             if (c.type() != pugi::node_element) continue;
             std::string_view cn = c.name();
@@ -519,22 +591,17 @@ public:
                 readPlacement(c, e.set);
                 // An earlier frame's child (the latest of that name), then
                 // the clip's own children.
-                for (int i = firstOwn - 1; i >= 0 && e.ref < 0; --i)
-                    if (!ref.empty() && clip.frameNodes[i].name == ref) e.ref = i;
-                if (e.ref < 0)
-                    for (int i = 0; i < int(clipNode.children.size()) && e.ref < 0; ++i)
-                        if (!ref.empty() && clipNode.children[i].name == ref) {
-                            e.ref = i;
-                            e.refClipLevel = true;
-                        }
+                if (auto it = frameByName.find(ref); !ref.empty() && it != frameByName.end()) {
+                    e.ref = it->second;
+                } else if (auto at = clipByName.find(ref); !ref.empty() && at != clipByName.end()) {
+                    e.ref = at->second;
+                    e.refClipLevel = true;
+                }
                 if (e.ref < 0) {
                     report(c, "<set> refers to no earlier child named", ref.empty() ? "(none)" : ref);
                     continue;
                 }
-                bool twice = std::any_of(kf.entries.begin(), kf.entries.end(), [&](const KeyEntry& o) {
-                    return o.isSet && o.ref == e.ref && o.refClipLevel == e.refClipLevel;
-                });
-                if (twice) {
+                if (!setRefs.insert(int64_t(e.ref) * 2 + (e.refClipLevel ? 1 : 0)).second) {
                     report(c, "second <set> for", ref, "in one frame; left out");
                     continue;
                 }
@@ -576,6 +643,7 @@ public:
     // ---------------------------------------------------------- classes
 
     void readLibrary(const pugi::xml_node& root, std::vector<std::unique_ptr<ClassDef>>& classes) {
+        std::unordered_set<std::string> names;
         for (auto c : root.children()) {
             if (c.type() != pugi::node_element) continue;
             std::string k = c.name();
@@ -584,8 +652,7 @@ public:
                 report(c, "<" + k + "> at the top needs a class name; left out");
                 continue;
             }
-            bool dup = std::any_of(classes.begin(), classes.end(), [&](auto& d) { return d->name == cls; });
-            if (dup) {
+            if (names.count(cls)) {
                 report(c, "class", cls, "is defined twice; the second is left out");
                 continue;
             }
@@ -603,70 +670,128 @@ public:
                 noChildren(c);
             } else if (isDisplayElement(k) && k != "instance") {
                 def->kind = ClassDef::Kind::Display;
-                if (!readNode(c, def->root, false, true)) continue;
+                tooDeep_ = false;
+                bool ok = readNode(c, def->root, false, true);
+                if (tooDeep_) {
+                    // Kept under its name, so that it and every class that
+                    // holds it are refused, not built without the deep part.
+                    tooDeep_ = false;
+                    def->root = Node{};
+                    def->depth = maxDepth_ + 1;
+                    def->refused = "nests deeper than " + std::to_string(maxDepth_) + " levels";
+                    report(c, "class", cls, def->refused + "; refused");
+                } else if (!ok) {
+                    continue;
+                }
             } else {
                 report(c, "<" + k + "> cannot define a class; left out");
                 continue;
             }
+            names.insert(cls);
             classes.push_back(std::move(def));
         }
     }
 
     // Instances of classes of this library that do not exist or that would
-    // contain themselves.
-    void checkInstances(const pugi::xml_node& root, const std::vector<std::unique_ptr<ClassDef>>& classes) {
-        auto find = [&](const std::string& n) -> const ClassDef* {
-            for (auto& d : classes)
-                if (d->name == n) return d.get();
-            return nullptr;
+    // contain themselves; then the depth and the cost of every display
+    // class, instances counted through, refusing the classes beyond a
+    // limit. The walk over the instance graph keeps its own stack, so a
+    // chain of thousands of classes cannot exhaust the thread's.
+    void checkInstances(std::vector<std::unique_ptr<ClassDef>>& classes) {
+        constexpr size_t kNone = SIZE_MAX;
+        std::unordered_map<std::string, size_t> byName;
+        for (size_t i = 0; i < classes.size(); ++i) byName.emplace(classes[i]->name, i);
+        auto display = [&](size_t i) { return i != kNone && classes[i]->kind == ClassDef::Kind::Display; };
+
+        struct Ref {
+            const Node* node;
+            size_t target;
         };
-        std::function<void(const Node&, std::vector<const Node*>&)> refs = [&](const Node& n,
-                                                                               std::vector<const Node*>& out) {
-            if (n.kind == Node::Kind::Instance && n.library.empty()) out.push_back(&n);
-            for (auto& c : n.children) refs(c, out);
-            if (n.clip)
-                for (auto& c : n.clip->frameNodes) refs(c, out);
-            for (auto& s : n.states)
-                if (s) refs(*s, out);
+        struct Info {
+            std::vector<Ref> refs;  // instances of display classes of this library
+            uint64_t ownCost = 0;
+            int ownDepth = 0;
+            int state = 0;  // 1 on the walk's stack, 2 measured
         };
-        for (auto& d : classes) {
-            if (d->kind != ClassDef::Kind::Display) continue;
-            std::vector<const Node*> out;
-            refs(d->root, out);
-            for (auto* r : out) {
-                const ClassDef* target = find(r->className);
-                if (!target) {
-                    reportLine(r->line, "instance of", r->className, "which the library lacks");
-                } else if (target->kind == ClassDef::Kind::Sound) {
-                    reportLine(r->line, "instance of the sound class", r->className);
+        std::vector<Info> info(classes.size());
+        // Nodes nest no deeper than the depth limit: plain recursion is safe.
+        std::function<void(const Node&, Info&)> collect = [&](const Node& n, Info& in) {
+            in.ownCost = addCost(in.ownCost, n.cost);
+            in.ownDepth = std::max(in.ownDepth, n.depth);
+            if (n.kind == Node::Kind::Instance && n.library.empty()) {
+                auto it = byName.find(n.className);
+                size_t t = it == byName.end() ? kNone : it->second;
+                if (t == kNone) {
+                    reportLine(n.line, "instance of", n.className, "which the library lacks");
+                } else if (classes[t]->kind == ClassDef::Kind::Sound) {
+                    reportLine(n.line, "instance of the sound class", n.className);
+                } else if (classes[t]->kind == ClassDef::Kind::Picture) {
+                    in.ownCost = addCost(in.ownCost, 1);  // a bitmap
+                } else {
+                    in.refs.push_back({&n, t});
                 }
+            }
+            for (auto& c : n.children) collect(c, in);
+            if (n.clip)
+                for (auto& c : n.clip->frameNodes) collect(c, in);
+            for (auto& st : n.states)
+                if (st) collect(*st, in);
+        };
+        for (size_t i = 0; i < classes.size(); ++i)
+            if (display(i) && classes[i]->refused.empty()) collect(classes[i]->root, info[i]);
+
+        const uint64_t maxObjects = objectLimit.unsignedValue();
+        std::vector<std::pair<size_t, size_t>> stack;  // class, next ref to look at
+        for (size_t root = 0; root < classes.size(); ++root) {
+            if (!display(root) || info[root].state != 0) continue;
+            info[root].state = 1;
+            stack.push_back({root, 0});
+            while (!stack.empty()) {
+                const size_t c = stack.back().first;
+                Info& ci = info[c];
+                if (stack.back().second < ci.refs.size()) {
+                    const Ref& r = ci.refs[stack.back().second++];
+                    Info& ti = info[r.target];
+                    if (ti.state == 1) {
+                        reportLine(r.node->line, "class", classes[c]->name, "would contain itself through",
+                                   classes[r.target]->name);
+                    } else if (ti.state == 0) {
+                        ti.state = 1;
+                        stack.push_back({r.target, 0});
+                    }
+                    continue;
+                }
+                stack.pop_back();
+                ci.state = 2;
+                ClassDef& d = *classes[c];
+                if (!d.refused.empty()) continue;
+                uint64_t cost = ci.ownCost;
+                int depth = ci.ownDepth;
+                for (const Ref& r : ci.refs) {
+                    if (info[r.target].state != 2) continue;  // a cycle: the builder leaves the inner copy out
+                    const ClassDef& t = *classes[r.target];
+                    cost = addCost(cost, t.cost);
+                    depth = std::max(depth, r.node->depth - 1 + t.depth);
+                }
+                d.cost = cost;
+                d.depth = depth;
+                if (depth > maxDepth_)
+                    d.refused =
+                        "nests deeper than " + std::to_string(maxDepth_) + " levels (instances counted through)";
+                else if (cost > maxObjects)
+                    d.refused =
+                        "builds more than " + std::to_string(maxObjects) + " objects (instances counted through)";
+                if (!d.refused.empty()) reportLine(d.line, "class", d.name, d.refused + "; refused");
             }
         }
-        // Cycles: depth-first over the instance graph.
-        std::map<std::string, int> state;  // 1 visiting, 2 done
-        std::function<void(const ClassDef&)> visit = [&](const ClassDef& d) {
-            state[d.name] = 1;
-            std::vector<const Node*> out;
-            refs(d.root, out);
-            for (auto* r : out) {
-                const ClassDef* t = find(r->className);
-                if (!t || t->kind != ClassDef::Kind::Display) continue;
-                if (state[t->name] == 1) {
-                    reportLine(r->line, "class", d.name, "would contain itself through", t->name);
-                } else if (state[t->name] == 0) {
-                    visit(*t);
-                }
-            }
-            state[d.name] = 2;
-        };
-        for (auto& d : classes)
-            if (d->kind == ClassDef::Kind::Display && state[d->name] == 0) visit(*d);
-        (void)root;
     }
 
 private:
     const std::string& text_;
     std::string where_;
+    const int maxDepth_ = int(std::min<int64_t>(depthLimit.value(), kMaxDepthSetting));
+    int depth_ = 0;
+    bool tooDeep_ = false;          // the class being read nests deeper than maxDepth_
     std::vector<size_t> newlines_;  // offsets, for line numbers of every node
 };
 
@@ -700,7 +825,8 @@ std::shared_ptr<SkinLibrary> SkinLibrary::parse(const std::string& xml, const st
     if (auto v = root.attribute("version"); v && std::string(v.value()) != "1")
         p.report(root, "version", v.value(), "is not known; read as version 1");
     p.readLibrary(root, lib->classes_);
-    p.checkInstances(root, lib->classes_);
+    p.checkInstances(lib->classes_);
+    lib->index();
     lib->problems_ = p.problems;
     if (error) error->clear();
     return lib;

@@ -257,6 +257,8 @@ void escape(std::string& out, char32_t c) {
     case U'&': out += "&amp;"; break;
     case U'"': out += "&quot;"; break;
     case U'\n': out += "<br>"; break;
+    // A carriage return written as it is would read back as a line break.
+    case U'\r': out += "&#13;"; break;
     case U'\uFFFC': out += "<img>"; break;
     default: utf8::append(out, c);
     }
