@@ -266,6 +266,6 @@ TEST_F(DispatchTest, ArgsInitStoresEveryField) {
     EXPECT_EQ(PacketConst::SEND_COUNT, 0x0321u);
     EXPECT_EQ(PacketConst::PREVENT_PLUG, 0x0654u);
     EXPECT_EQ(recorder->count("INFO_R"), 1u);
-    ASSERT_EQ(traces.size(), 3u);  // two header lines and the failure
-    EXPECT_NE(traces[1].find("packet body ends early"), std::string::npos) << traces[1];
+    ASSERT_EQ(traces.size(), 1u);  // the failure (header lines are off)
+    EXPECT_NE(traces[0].find("packet body ends early"), std::string::npos) << traces[0];
 }
