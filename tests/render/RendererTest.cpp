@@ -316,6 +316,63 @@ TEST_F(RenderFixture, FilteredGroupsAreReusedUntilTheirSubtreeChanges) {
     EXPECT_RGBA_NEAR(at(22, 2), (Rgba{79, 79, 79, 255}));
 }
 
+TEST_F(RenderFixture, AnimationFramesAreScaledAtFirstSightAndKeptWhileTheyLive) {
+    std::vector<std::shared_ptr<BitmapData>> frames;
+    for (int i = 0; i < 8; ++i) {
+        frames.push_back(std::make_shared<BitmapData>(20, 20, true, 0xff000000u | uint32_t(i * 30) << 16));
+        frames.back()->setCacheHint(BitmapData::CacheHint::AnimationFrame);
+    }
+    auto root = make<Sprite>();
+    auto unit = root->addChild(make<Bitmap>(frames[0], true));
+    unit->setScale(1.5);
+    auto& bmp = static_cast<Bitmap&>(*unit);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 8; ++i) {
+            bmp.setBitmapData(frames[size_t(i)]);
+            render(*root, 40, 40);
+            EXPECT_EQ(renderer_->stats().resampled, 0) << "frame " << i;  // never waits for a second sighting
+            EXPECT_EQ(renderer_->stats().rastersMade, pass == 0 ? 1 : 0);
+            EXPECT_EQ(renderer_->stats().cacheHits, pass == 0 ? 0 : 1);
+            EXPECT_RGBA_NEAR(at(15, 15), (Rgba{i * 30, 0, 0, 255}));
+        }
+    }
+    // The clip rests on one frame for a while: the others stay.
+    bmp.setBitmapData(frames[0]);
+    for (int f = 0; f < 200; ++f) render(*root, 40, 40);
+    bmp.setBitmapData(frames[5]);
+    render(*root, 40, 40);
+    EXPECT_EQ(renderer_->stats().cacheHits, 1);
+    EXPECT_EQ(renderer_->stats().rastersMade, 0);
+    // A frame that dies takes its raster with it.
+    size_t before = renderer_->stats().cacheBytes;
+    frames.pop_back();
+    for (int f = 0; f < 8; ++f) render(*root, 40, 40);
+    EXPECT_EQ(renderer_->stats().cacheBytes, before - 30 * 30 * 4);
+}
+
+TEST_F(RenderFixture, FilteredGroupIsReusedWhileItMovesAcrossTheEdge) {
+    auto root = make<Sprite>();
+    auto label = make<TextField>();
+    label->setAutoSize("left");
+    label->setText("edge");
+    label->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 100)});
+    label->setX(-20);
+    root->addChild(label);
+    render(*root, 60, 30);
+    EXPECT_EQ(renderer_->stats().groupsRendered, 1);
+    for (int x = -18; x < 10; x += 3) {
+        label->setX(x);
+        render(*root, 60, 30);
+        EXPECT_EQ(renderer_->stats().groupsRendered, 0) << "at " << x;
+        EXPECT_EQ(renderer_->stats().groupsReused, 1);
+    }
+    // What shows is what a fresh renderer draws.
+    std::vector<uint32_t> reused = px_;
+    renderer_ = createCairoRenderer();
+    render(*root, 60, 30);
+    EXPECT_EQ(reused, px_);
+}
+
 TEST_F(RenderFixture, BlurSpreadsAndKeepsTotalCoverage) {
     std::vector<uint8_t> plane(21 * 1, 0);
     plane[10] = 200;
@@ -377,16 +434,19 @@ TEST_F(RenderFixture, BitmapFillAndLines) {
 TEST_F(RenderFixture, RasterCachesStayWithinTheirBudget) {
     Settings::get().set("render.cacheMB", "16");
     auto renderer = createCairoRenderer();
-    Settings::get().set("render.cacheMB", "256");
+    Settings::get().set("render.cacheMB", "");
     auto root = make<Sprite>();
-    for (int i = 0; i < 3; ++i) {
-        auto b = root->addChild(make<Bitmap>(std::make_shared<BitmapData>(1000, 1000, false, 0xff102030u + i)));
-        b->setScale(1.5);  // 9 MB pre-scaled each
+    for (int i = 0; i < 8; ++i) {
+        auto b = root->addChild(make<Bitmap>(std::make_shared<BitmapData>(600, 600, false, 0xff102030u + i)));
+        b->setScale(1.5);  // 3.1 MB pre-scaled each
     }
     std::vector<uint32_t> px(size_t(100) * 100);
     for (int frame = 0; frame < 3; ++frame) renderer->render(*root, RenderTarget{px.data(), 100, 100, 400});
-    EXPECT_GT(renderer->stats().cacheBytes, 0u);
-    EXPECT_LE(renderer->stats().cacheBytes, size_t(16) << 20);
+    const RenderStats& s = renderer->stats();
+    EXPECT_EQ(s.cacheBytes, s.cacheRasters * 900 * 900 * 4);  // every byte counted
+    EXPECT_EQ(s.cacheRasters, 5u);
+    EXPECT_EQ(s.rastersMade, 0);  // the ones left out are drawn directly, not made again
+    EXPECT_EQ(s.cacheHits, 5);
 }
 
 TEST_F(RenderFixture, FlattenedObjectsDrawNothingAndSpoilNothing) {

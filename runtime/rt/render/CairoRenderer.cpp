@@ -23,6 +23,7 @@
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/render/PixelOps.h"
+#include "rt/render/RasterCache.h"
 #include "rt/render/Renderer.h"
 #include "rt/text/TextField.h"
 
@@ -40,8 +41,17 @@ void Renderer::installDrawHook() {
 namespace {
 
 constexpr double kEps = 1e-6;
-constexpr double kMaxScaledPixels = 8.0 * 1024 * 1024;
 constexpr int kMaxExtent = 256;  // filter reach per side, pixels
+// A group up to this size is drawn whole even where the clip cuts it, so
+// that it can be reused while it moves across the clip's edge.
+constexpr double kWholeGroupPixels = 512.0 * 512.0;
+constexpr long long kDefaultCacheMB = 96;
+
+// The exact scale of a pre-scaled raster as a key (scales are multiples of 1/4096).
+uint64_t scaleKey(double sx, double sy) {
+    auto q = [](double v) { return uint64_t(uint32_t(int32_t(std::lround(v * 4096.0)))); };
+    return q(sx) << 32 | q(sy);
+}
 constexpr double kPi = std::numbers::pi;
 
 // Scales are compared after rounding to 1/4096.
@@ -180,7 +190,9 @@ bool isOpaqueImage(const uint32_t* px, size_t n) {
 
 class CairoRenderer final : public Renderer {
 public:
-    CairoRenderer() : budget_(size_t(std::max<long long>(16, Settings::get().integer("render.cacheMB", 256))) << 20) {}
+    CairoRenderer()
+        : cache_(size_t(std::clamp<long long>(Settings::get().integer("render.cacheMB", kDefaultCacheMB), 8, 4096))
+                 << 20) {}
     ~CairoRenderer() override { clearCaches(); }
 
     void render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
@@ -216,37 +228,12 @@ private:
                                 bool smooth);
 
     // ---- caches
-    struct Scaled {
-        std::weak_ptr<BitmapData> data;
-        uint64_t version = 0;
-        double sx = 0, sy = 0;
-        bool smooth = false;
-        cairo_surface_t* surface = nullptr;  // null: seen once, not built yet
-        int w = 0, h = 0;
-        bool opaque = false;
-        uint64_t seenFrame = 0, usedFrame = 0;
-    };
-    // Returns the raster of data at (sx, sy), or null to resample this time.
-    Scaled* scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth);
-
-    struct Group {
-        std::weak_ptr<const DisplayObject> owner;
-        uint64_t signature = 0;
-        double a = 0, b = 0, c = 0, d = 0;
-        IRect rel;  // placement relative to the rounded origin
-        bool clipped = false;
-        cairo_surface_t* surface = nullptr;
-        uint64_t usedFrame = 0;
-        size_t bytes = 0;
-    };
+    // The raster of data at (sx, sy), or null to resample this time.
+    const CachedRaster* scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth);
     uint64_t signature(const DisplayObject& o, bool root) const;
-    void evict();
-    size_t cacheBytes() const;
+    void endFrame();
 
-    std::unordered_multimap<const BitmapData*, Scaled> scaled_;
-    std::unordered_map<const DisplayObject*, Group> groups_;
-    uint64_t frame_ = 0;
-    size_t budget_;
+    RasterCache cache_;
     RenderStats stats_;
     int drawIntoDepth_ = 0;
 };
@@ -256,10 +243,7 @@ private:
 void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
                            const Matrix& view) {
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
-    ++frame_;
-    size_t keep = stats_.cacheBytes;
     stats_ = {};
-    stats_.cacheBytes = keep;
     cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels),
                                                                 CAIRO_FORMAT_ARGB32, target.width, target.height,
                                                                 target.stride);
@@ -284,8 +268,7 @@ void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target
     cairo_destroy(cr);
     cairo_surface_flush(surf);
     cairo_surface_destroy(surf);
-    evict();
-    stats_.cacheBytes = cacheBytes();
+    endFrame();
 }
 
 void CairoRenderer::drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) {
@@ -544,81 +527,62 @@ void CairoRenderer::drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, 
     cairo_restore(cr);
 }
 
-CairoRenderer::Scaled* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy,
-                                                   bool smooth) {
-    const BitmapData* key = data.get();
-    auto range = scaled_.equal_range(key);
-    Scaled* hit = nullptr;
-    for (auto it = range.first; it != range.second;) {
-        Scaled& e = it->second;
-        if (e.data.lock() != data) {  // a dead bitmap at the same address
-            if (e.surface) cairo_surface_destroy(e.surface);
-            it = scaled_.erase(it);
-            continue;
-        }
-        if (e.sx == sx && e.sy == sy && e.smooth == smooth) hit = &e;
-        ++it;
+const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy,
+                                                 bool smooth) {
+    const RasterKey key{data.get(), smooth ? RasterKind::ScaledSmooth : RasterKind::Scaled, scaleKey(sx, sy)};
+    const std::weak_ptr<const void> owner = data;
+    const uint64_t version = data->version();
+    CachedRaster* kept = cache_.find(key, owner);
+    if (kept && kept->source == version) {
+        cache_.used(key);
+        return kept;
     }
-    if (hit) {
-        if (hit->surface && hit->version == data->version()) {
-            hit->usedFrame = frame_;
-            return hit;
-        }
-        // Seen before at this scale: build once the pixels held still for a
-        // frame (pixels that change every frame are resampled directly).
-        int w = std::max(1, int(std::lround(std::abs(sx) * data->width())));
-        int h = std::max(1, int(std::lround(std::abs(sy) * data->height())));
-        // Very large scaled copies are not worth their memory.
-        if (double(w) * h > kMaxScaledPixels) {
-            hit->usedFrame = frame_;
+    if (kept) {
+        // The pixels changed since the copy was made: made again once they
+        // hold still for a frame (pixels that change every frame are
+        // resampled directly).
+        if (kept->pendingSource != version) {
+            kept->pendingSource = version;
+            kept->pendingFrame = cache_.frame();
             return nullptr;
         }
-        if (hit->version == data->version() && hit->seenFrame < frame_) {
-            if (hit->surface) cairo_surface_destroy(hit->surface);
-            cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-            cairo_t* cr = cairo_create(surf);
-            cairo_surface_t* src = wrap(*data);
-            double kx = double(w) / data->width() * (sx < 0 ? -1 : 1);
-            double ky = double(h) / data->height() * (sy < 0 ? -1 : 1);
-            cairo_translate(cr, sx < 0 ? w : 0, sy < 0 ? h : 0);
-            cairo_scale(cr, kx, ky);
-            cairo_set_source_surface(cr, src, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_rectangle(cr, 0, 0, data->width(), data->height());
-            cairo_fill(cr);
-            cairo_destroy(cr);
-            cairo_surface_destroy(src);
-            cairo_surface_flush(surf);
-            hit->surface = surf;
-            hit->w = w;
-            hit->h = h;
-            hit->opaque = !data->transparent() ||
-                          isOpaqueImage(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surf)),
-                                        size_t(w) * h);
-            hit->usedFrame = frame_;
-            ++stats_.scaledBuilt;
-            return hit;
-        }
-        if (hit->version != data->version()) {
-            if (hit->surface) cairo_surface_destroy(hit->surface);
-            hit->surface = nullptr;
-            hit->version = data->version();
-        }
-        hit->seenFrame = frame_;
-        hit->usedFrame = frame_;
+        if (kept->pendingFrame == cache_.frame()) return nullptr;
+    }
+    // First sight at this scale (or pixels that held still): made now.
+    const int w = std::max(1, int(std::lround(std::abs(sx) * data->width())));
+    const int h = std::max(1, int(std::lround(std::abs(sy) * data->height())));
+    if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) return nullptr;
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surf);
         return nullptr;
     }
-    Scaled e;
-    e.data = data;
-    e.version = data->version();
-    e.sx = sx;
-    e.sy = sy;
-    e.smooth = smooth;
-    e.seenFrame = e.usedFrame = frame_;
-    scaled_.emplace(key, std::move(e));
-    return nullptr;
+    cairo_t* cr = cairo_create(surf);
+    cairo_surface_t* src = wrap(*data);
+    double kx = double(w) / data->width() * (sx < 0 ? -1 : 1);
+    double ky = double(h) / data->height() * (sy < 0 ? -1 : 1);
+    cairo_translate(cr, sx < 0 ? w : 0, sy < 0 ? h : 0);
+    cairo_scale(cr, kx, ky);
+    cairo_set_source_surface(cr, src, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, 0, 0, data->width(), data->height());
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(src);
+    cairo_surface_flush(surf);
+    CachedRaster fresh;
+    fresh.surface = surf;
+    fresh.width = w;
+    fresh.height = h;
+    fresh.source = version;
+    fresh.opaque = !data->transparent() ||
+                   isOpaqueImage(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surf)), size_t(w) * h);
+    ++stats_.scaledBuilt;
+    const RasterUse use =
+        data->cacheHint() == BitmapData::CacheHint::AnimationFrame ? RasterUse::WhileOwnerLives : RasterUse::Transient;
+    return &cache_.put(key, owner, fresh, use);
 }
 
 void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx) {
@@ -639,9 +603,9 @@ void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, C
     }
     if (axisAligned && std::abs(M.a) > kEps && std::abs(M.d) > kEps && drawIntoDepth_ == 0) {
         double sx = quantize(M.a), sy = quantize(M.d);
-        if (Scaled* r = scaledRaster(data, sx, sy, b.smoothing())) {
+        if (const CachedRaster* r = scaledRaster(data, sx, sy, b.smoothing())) {
             double left = M.tx + std::min(0.0, M.a * w), top = M.ty + std::min(0.0, M.d * h);
-            blitSurface(ctx, r->surface, int(std::lround(left)), int(std::lround(top)), r->w, r->h, alpha,
+            blitSurface(ctx, r->surface, int(std::lround(left)), int(std::lround(top)), r->width, r->height, alpha,
                         r->opaque);
             return;
         }
@@ -741,6 +705,12 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         ++stats_.culled;
         return;
     }
+    bool cacheable = drawIntoDepth_ == 0 && !ctx.maskMode;
+    // A small group is drawn whole, so that moving across the clip's edge
+    // only moves it.
+    if (cacheable && !(win == full) &&
+        double(full.w) * full.h <= std::max(kWholeGroupPixels, 1.25 * double(win.w) * win.h))
+        win = full;
     const bool clipped = !(win == full);
     const int ox = int(std::lround(M.tx)), oy = int(std::lround(M.ty));
     IRect rel{win.x - ox, win.y - oy, win.w, win.h};
@@ -750,26 +720,17 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         if (f) sig = mix(sig, filterHash(*f));
     sig = mix(sig, colorTransformHash(o.colorTransform()));
 
-    bool cacheable = drawIntoDepth_ == 0 && !ctx.maskMode;
-    Group* g = nullptr;
+    const RasterKey key{&o, RasterKind::Group, 0};
+    const std::weak_ptr<const void> owner = o.weak_from_this();
     if (cacheable) {
-        auto it = groups_.find(&o);
-        if (it != groups_.end() && it->second.owner.lock().get() != &o) {
-            if (it->second.surface) cairo_surface_destroy(it->second.surface);
-            groups_.erase(it);
-            it = groups_.end();
-        }
-        if (it != groups_.end()) {
-            Group& e = it->second;
-            bool same = e.signature == sig && near(e.a, M.a) && near(e.b, M.b) && near(e.c, M.c) && near(e.d, M.d) &&
-                        e.rel.w == rel.w && e.rel.h == rel.h && e.clipped == clipped && (!clipped || e.rel == rel);
-            if (same && e.surface) {
-                e.usedFrame = frame_;
-                ++stats_.groupsReused;
-                blitSurface(ctx, e.surface, ox + e.rel.x, oy + e.rel.y, e.rel.w, e.rel.h, alpha, false);
-                return;
-            }
-            g = &e;
+        const CachedRaster* e = cache_.find(key, owner);
+        if (e && e->source == sig && near(e->a, M.a) && near(e->b, M.b) && near(e->c, M.c) && near(e->d, M.d) &&
+            e->width == rel.w && e->height == rel.h && e->clipped == clipped &&
+            (!clipped || (e->relX == rel.x && e->relY == rel.y))) {
+            cache_.used(key);
+            ++stats_.groupsReused;
+            blitSurface(ctx, e->surface, ox + e->relX, oy + e->relY, e->width, e->height, alpha, false);
+            return;
         }
     }
 
@@ -822,89 +783,42 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         cairo_surface_destroy(surf);
         return;
     }
-    if (!g) {
-        Group fresh;
-        fresh.owner = o.weak_from_this();
-        g = &groups_.emplace(&o, std::move(fresh)).first->second;
+    if (!cache_.admit(key, size_t(cairo_image_surface_get_stride(surf)) * size_t(win.h))) {
+        cairo_surface_destroy(surf);
+        return;
     }
-    if (g->surface) cairo_surface_destroy(g->surface);
-    g->surface = surf;
-    g->signature = sig;
-    g->a = M.a;
-    g->b = M.b;
-    g->c = M.c;
-    g->d = M.d;
-    g->rel = rel;
-    g->clipped = clipped;
-    g->usedFrame = frame_;
-    g->bytes = size_t(win.w) * win.h * 4;
+    CachedRaster fresh;
+    fresh.surface = surf;
+    fresh.width = win.w;
+    fresh.height = win.h;
+    fresh.source = sig;
+    fresh.a = M.a;
+    fresh.b = M.b;
+    fresh.c = M.c;
+    fresh.d = M.d;
+    fresh.relX = rel.x;
+    fresh.relY = rel.y;
+    fresh.clipped = clipped;
+    cache_.put(key, owner, fresh, RasterUse::Transient);
 }
 
 // ------------------------------------------------------------------ caches
 
-size_t CairoRenderer::cacheBytes() const {
-    size_t n = 0;
-    for (auto& [k, e] : scaled_)
-        if (e.surface) n += size_t(e.w) * e.h * 4;
-    for (auto& [k, g] : groups_) n += g.surface ? g.bytes : 0;
-    return n;
-}
-
-void CairoRenderer::evict() {
-    // Rasters not drawn for a while go; so do those of dead objects; and
-    // above the memory budget the least recently drawn.
-    constexpr uint64_t kKeepFrames = 90;
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
-        Scaled& e = it->second;
-        bool stale = frame_ - e.usedFrame > (e.surface ? kKeepFrames : 4) || e.data.expired();
-        if (stale) {
-            if (e.surface) cairo_surface_destroy(e.surface);
-            it = scaled_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = groups_.begin(); it != groups_.end();) {
-        Group& g = it->second;
-        if (frame_ - g.usedFrame > kKeepFrames || g.owner.expired()) {
-            if (g.surface) cairo_surface_destroy(g.surface);
-            it = groups_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    size_t bytes = cacheBytes();
-    while (bytes > budget_) {
-        // The oldest raster of either cache.
-        auto sOld = scaled_.end();
-        for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
-            if (it->second.surface && (sOld == scaled_.end() || it->second.usedFrame < sOld->second.usedFrame)) sOld = it;
-        auto gOld = groups_.end();
-        for (auto it = groups_.begin(); it != groups_.end(); ++it)
-            if (it->second.surface && (gOld == groups_.end() || it->second.usedFrame < gOld->second.usedFrame)) gOld = it;
-        if (sOld == scaled_.end() && gOld == groups_.end()) break;
-        bool dropScaled = gOld == groups_.end() ||
-                          (sOld != scaled_.end() && sOld->second.usedFrame <= gOld->second.usedFrame);
-        if (dropScaled) {
-            bytes -= size_t(sOld->second.w) * sOld->second.h * 4;
-            cairo_surface_destroy(sOld->second.surface);
-            scaled_.erase(sOld);
-        } else {
-            bytes -= gOld->second.bytes;
-            cairo_surface_destroy(gOld->second.surface);
-            groups_.erase(gOld);
-        }
-    }
+void CairoRenderer::endFrame() {
+    cache_.endFrame();
+    const RasterCache::Stats& c = cache_.lastFrame();
+    stats_.cacheBytes = c.bytes;
+    stats_.cacheRasters = c.rasters;
+    stats_.cacheHits = c.hits;
+    stats_.rastersMade = c.made;
+    stats_.rastersRebuilt = c.rebuilt;
+    stats_.rastersRefused = c.refused;
 }
 
 void CairoRenderer::clearCaches() {
-    for (auto& [k, e] : scaled_)
-        if (e.surface) cairo_surface_destroy(e.surface);
-    scaled_.clear();
-    for (auto& [k, g] : groups_)
-        if (g.surface) cairo_surface_destroy(g.surface);
-    groups_.clear();
+    cache_.clear();
     stats_.cacheBytes = 0;
+    stats_.cacheRasters = 0;
 }
 
 }  // namespace
