@@ -373,6 +373,34 @@ TEST_F(RenderFixture, FilteredGroupIsReusedWhileItMovesAcrossTheEdge) {
     EXPECT_EQ(reused, px_);
 }
 
+TEST_F(RenderFixture, ContainersOutsideTheClipAreSkippedWhole) {
+    auto root = make<Sprite>();
+    auto list = make<Sprite>();
+    list->setScrollRect(Rect{0, 0, 40, 30});
+    root->addChild(list);
+    std::vector<std::shared_ptr<Sprite>> rows;
+    for (int i = 0; i < 200; ++i) {
+        auto row = make<Sprite>();
+        row->addChild(box(i % 2 ? 0xff0000 : 0x0000ff, 40, 10));
+        row->addChild(box(0x00ff00, 5, 5));
+        row->setY(i * 10);
+        list->addChild(row);
+        rows.push_back(row);
+    }
+    render(*root, 40, 30);
+    EXPECT_EQ(renderer_->stats().culled, 197);  // the rows it does not show, without their children
+    EXPECT_EQ(at(20, 15), kRed);
+    // Scrolled, and a row far below brought up: bounds follow at once.
+    list->setScrollRect(Rect{0, 1000, 40, 30});
+    rows[3]->setY(1010);
+    rows[3]->addChild(box(0xffffff, 40, 10));
+    list->setChildIndex(rows[3].get(), 199);
+    render(*root, 40, 30);
+    EXPECT_EQ(renderer_->stats().culled, 196);
+    EXPECT_EQ(at(20, 5), kBlue);     // row 100
+    EXPECT_EQ(at(20, 15), kWhite);   // row 3, on top of row 101
+}
+
 TEST_F(RenderFixture, BlurSpreadsAndKeepsTotalCoverage) {
     std::vector<uint8_t> plane(21 * 1, 0);
     plane[10] = 200;

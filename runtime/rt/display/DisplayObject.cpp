@@ -289,10 +289,29 @@ bool DisplayObjectContainer::contains(const DisplayObject* obj) const {
     return false;
 }
 
-Rect DisplayObjectContainer::localBounds() const {
+void DisplayObjectContainer::refreshBounds() const {
+    if (boundsStamp_ == subtreeStamp() && boundsStamp_ != 0) return;
     Rect r = contentBounds();
-    for (auto& c : children_) r = r.united(c->boundsInParent());
-    return r;
+    int depth = 0;
+    for (auto& c : children_) {
+        r = r.united(c->boundsInParent());
+        int d = c->filters().empty() ? 0 : 1;
+        if (auto* cc = dynamic_cast<const DisplayObjectContainer*>(c.get())) d += cc->filterDepthBelow();
+        depth = std::max(depth, d);
+    }
+    bounds_ = r;
+    filterDepth_ = depth;
+    boundsStamp_ = subtreeStamp();
+}
+
+Rect DisplayObjectContainer::localBounds() const {
+    refreshBounds();
+    return bounds_;
+}
+
+int DisplayObjectContainer::filterDepthBelow() const {
+    refreshBounds();
+    return filterDepth_;
 }
 
 bool DisplayObjectContainer::hitTestContent(Point local, bool shapeFlag) const {

@@ -311,6 +311,19 @@ void CairoRenderer::drawObject(const DisplayObject& o, const Matrix& parentM, do
     Matrix M = o.fullMatrix().then(parentM);
     if (!usable(M)) return;
     bool asGroup = colourGroup || !o.filters().empty() || o.cacheAsBitmap();
+    // A container wholly outside the clip is skipped with everything in it
+    // (its bounds are kept by the tree; filters below reach a bit further).
+    if (!asGroup) {
+        if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+            IRect dev = outward(M.transformRect(o.scrollRect() ? *o.scrollRect() : cont->localBounds()));
+            int reach = kMaxExtent * cont->filterDepthBelow();
+            dev = {dev.x - reach, dev.y - reach, dev.w + 2 * reach, dev.h + 2 * reach};
+            if (intersect(dev, ctx.cull).empty()) {
+                ++stats_.culled;
+                return;
+            }
+        }
+    }
     drawClipped(o, M, parentM, std::min(a, 1.0), ctx, asGroup);
 }
 

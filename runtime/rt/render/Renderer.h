@@ -23,7 +23,7 @@ struct RenderTarget {
 // Counters of the last render() call (the cache's size is its current one).
 struct RenderStats {
     int objects = 0;          // objects visited
-    int culled = 0;           // leaves skipped as outside the clip
+    int culled = 0;           // objects skipped as outside the clip (containers with all they hold)
     int blits = 0;            // rasters copied without resampling
     int resampled = 0;        // bitmaps drawn through a transform
     int vectorItems = 0;      // Graphics items filled or stroked
