@@ -45,7 +45,7 @@ constexpr int kMaxExtent = 256;  // filter reach per side, pixels
 // A group up to this size is drawn whole even where the clip cuts it, so
 // that it can be reused while it moves across the clip's edge.
 constexpr double kWholeGroupPixels = 512.0 * 512.0;
-constexpr long long kDefaultCacheMB = 96;
+constexpr long long kDefaultCacheMB = 128;
 
 // The exact scale of a pre-scaled raster as a key (scales are multiples of 1/4096).
 uint64_t scaleKey(double sx, double sy) {
