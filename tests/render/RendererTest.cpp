@@ -401,6 +401,37 @@ TEST_F(RenderFixture, ContainersOutsideTheClipAreSkippedWhole) {
     EXPECT_EQ(at(20, 15), kWhite);   // row 3, on top of row 101
 }
 
+TEST_F(RenderFixture, ScaleTweensAreDrawnWithoutFillingTheCache) {
+    // Soft stripes, so that the resampling shows.
+    auto data = std::make_shared<BitmapData>(200, 100, false, 0);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) data->setPixel32(x, y, 0xff000000u | uint32_t((x * 5) % 256) << 16 | uint32_t(y * 2));
+    auto root = make<Sprite>();
+    auto pic = root->addChild(make<Bitmap>(data, true));
+    for (int frame = 0; frame < 12; ++frame) {
+        pic->setScale(0.2 + 0.02 * frame);  // shrinking: drawn from a level of the picture
+        render(*root, 100, 60);
+        if (frame >= 2) {
+            EXPECT_EQ(renderer_->stats().scaledBuilt, 0) << frame;
+        }
+    }
+    EXPECT_LT(renderer_->stats().cacheBytes, size_t(200 * 100 * 4));  // a level, no copy per scale
+    // What a level gives is what filtering the whole picture gives, nearly.
+    std::vector<uint32_t> tween = px_;
+    auto fresh = createCairoRenderer();
+    std::vector<uint32_t> direct(tween.size());
+    fresh->render(*root, RenderTarget{direct.data(), 100, 60, 400}, 0xffffffff);
+    int worst = 0;
+    for (size_t i = 0; i < tween.size(); ++i)
+        for (int c = 0; c < 24; c += 8)
+            worst = std::max(worst, std::abs(int((tween[i] >> c) & 0xff) - int((direct[i] >> c) & 0xff)));
+    EXPECT_LE(worst, 24);
+    // Once the scale rests, the copy is made.
+    render(*root, 100, 60);
+    render(*root, 100, 60);
+    EXPECT_EQ(renderer_->stats().cacheHits, 1);
+}
+
 TEST_F(RenderFixture, BlurSpreadsAndKeepsTotalCoverage) {
     std::vector<uint8_t> plane(21 * 1, 0);
     plane[10] = 200;

@@ -230,6 +230,19 @@ private:
     // ---- caches
     // The raster of data at (sx, sy), or null to resample this time.
     const CachedRaster* scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth);
+    // Whether data is drawn at a scale it was not drawn at in the last
+    // frame while it was drawn at others (a scale tween).
+    bool scaleInMotion(const BitmapData* data, uint64_t scale);
+    // Level k of data (halved k times), to resample small draws from.
+    const CachedRaster* levelRaster(const std::shared_ptr<BitmapData>& data, int k);
+    void drawResampled(const std::shared_ptr<BitmapData>& data, const Matrix& M, double alpha, bool smooth, Ctx& ctx);
+
+    struct Motion {
+        uint64_t frame = 0;
+        uint64_t cur[2] = {}, prev[2] = {};
+        int nCur = 0, nPrev = 0;
+    };
+    std::unordered_map<const BitmapData*, Motion> motion_;
     uint64_t signature(const DisplayObject& o, bool root) const;
     void endFrame();
 
@@ -545,11 +558,15 @@ const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData
     const RasterKey key{data.get(), smooth ? RasterKind::ScaledSmooth : RasterKind::Scaled, scaleKey(sx, sy)};
     const std::weak_ptr<const void> owner = data;
     const uint64_t version = data->version();
+    const bool moving = scaleInMotion(data.get(), key.variant);
     CachedRaster* kept = cache_.find(key, owner);
     if (kept && kept->source == version) {
         cache_.used(key);
         return kept;
     }
+    // A scale that changes every frame is drawn from the pixels (or a level
+    // of them) instead of filling the cache with copies seen once.
+    if (moving && !kept) return nullptr;
     if (kept) {
         // The pixels changed since the copy was made: made again once they
         // hold still for a frame (pixels that change every frame are
@@ -598,6 +615,83 @@ const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData
     return &cache_.put(key, owner, fresh, use);
 }
 
+bool CairoRenderer::scaleInMotion(const BitmapData* data, uint64_t scale) {
+    const uint64_t frame = cache_.frame();
+    Motion& m = motion_[data];
+    if (m.frame != frame) {
+        if (m.frame + 1 == frame) {
+            std::copy(m.cur, m.cur + 2, m.prev);
+            m.nPrev = m.nCur;
+        } else {
+            m.nPrev = 0;
+        }
+        m.nCur = 0;
+        m.frame = frame;
+    }
+    if (m.nCur < 2 && std::find(m.cur, m.cur + m.nCur, scale) == m.cur + m.nCur) m.cur[m.nCur++] = scale;
+    return m.nPrev > 0 && std::find(m.prev, m.prev + m.nPrev, scale) == m.prev + m.nPrev;
+}
+
+const CachedRaster* CairoRenderer::levelRaster(const std::shared_ptr<BitmapData>& data, int k) {
+    const RasterKey key{data.get(), RasterKind::Level, uint64_t(k)};
+    const std::weak_ptr<const void> owner = data;
+    CachedRaster* kept = cache_.find(key, owner);
+    if (kept && kept->source == data->version()) {
+        cache_.used(key);
+        return kept;
+    }
+    const int w = std::max(1, (data->width() + (1 << k) - 1) >> k);
+    const int h = std::max(1, (data->height() + (1 << k) - 1) >> k);
+    if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) return nullptr;
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surf);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(surf);
+    cairo_surface_t* src = wrap(*data);
+    cairo_scale(cr, double(w) / data->width(), double(h) / data->height());
+    cairo_set_source_surface(cr, src, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(src);
+    cairo_surface_flush(surf);
+    CachedRaster fresh;
+    fresh.surface = surf;
+    fresh.width = w;
+    fresh.height = h;
+    fresh.source = data->version();
+    const RasterUse use =
+        data->cacheHint() == BitmapData::CacheHint::AnimationFrame ? RasterUse::WhileOwnerLives : RasterUse::Transient;
+    return &cache_.put(key, owner, fresh, use);
+}
+
+void CairoRenderer::drawResampled(const std::shared_ptr<BitmapData>& data, const Matrix& M, double alpha, bool smooth,
+                                  Ctx& ctx) {
+    const int w = data->width(), h = data->height();
+    // Shrunk by more than a third: from the level just above the drawn
+    // size, so that each frame filters a few source pixels per pixel drawn
+    // instead of all of them.
+    const double shrink = std::sqrt(std::abs(M.a * M.d - M.b * M.c));
+    if (smooth && shrink < 0.66 && drawIntoDepth_ == 0 && !ctx.maskMode) {
+        int k = std::clamp(int(std::floor(std::log2(1.0 / shrink))), 1, 12);
+        while (k > 0 && ((w >> k) < 2 || (h >> k) < 2)) --k;
+        if (k > 0) {
+            if (const CachedRaster* level = levelRaster(data, k)) {
+                Matrix toLevel{double(w) / level->width, 0, 0, double(h) / level->height, 0, 0};
+                drawSurfaceTransformed(ctx, level->surface, level->width, level->height, toLevel.then(M), alpha, true);
+                return;
+            }
+        }
+    }
+    cairo_surface_t* s = wrap(*data);
+    drawSurfaceTransformed(ctx, s, w, h, M, alpha, smooth);
+    cairo_surface_destroy(s);
+}
+
 void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx) {
     const auto& data = b.bitmapData();
     if (!data || data->disposed() || data->width() <= 0 || data->height() <= 0) return;
@@ -623,9 +717,7 @@ void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, C
             return;
         }
     }
-    cairo_surface_t* s = wrap(*data);
-    drawSurfaceTransformed(ctx, s, w, h, M, alpha, b.smoothing());
-    cairo_surface_destroy(s);
+    drawResampled(data, M, alpha, b.smoothing(), ctx);
 }
 
 void CairoRenderer::drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx) {
@@ -818,6 +910,8 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
 // ------------------------------------------------------------------ caches
 
 void CairoRenderer::endFrame() {
+    if (cache_.frame() % 128 == 0)
+        std::erase_if(motion_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
     cache_.endFrame();
     const RasterCache::Stats& c = cache_.lastFrame();
     stats_.cacheBytes = c.bytes;
@@ -830,6 +924,7 @@ void CairoRenderer::endFrame() {
 
 void CairoRenderer::clearCaches() {
     cache_.clear();
+    motion_.clear();
     stats_.cacheBytes = 0;
     stats_.cacheRasters = 0;
 }
