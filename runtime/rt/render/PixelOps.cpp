@@ -310,14 +310,22 @@ void composite(const PixelView& img, const std::vector<uint8_t>& g, uint32_t col
     GlowMode mode = inner ? (knockout || hideObject ? GlowMode::InnerAlone : GlowMode::Inner)
                           : (knockout ? GlowMode::OuterKnockout : hideObject ? GlowMode::OuterHidden : GlowMode::Outer);
     const size_t w = size_t(img.width);
-    std::vector<uint8_t>& planes = scratch().channels;
-    planes.resize(4 * w);
-    uint8_t *pb = planes.data(), *pg = pb + w, *pr = pg + w, *pa = pr + w;
+    uint8_t pb[32], pg[32], pr[32], pa[32];
     auto each = [&]<GlowMode m>() {
         for (int y = 0; y < img.height; ++y) {
-            splitRow(img.row(y), pb, pg, pr, pa, img.width);
-            compositeRow<m>(g.data() + size_t(y) * w, pa, pr, pg, pb, img.width, cr, cg, cb, al);
-            packRow(img.row(y), pb, pg, pr, pa, img.width);
+            const uint8_t* gl = g.data() + size_t(y) * w;
+            uint32_t* row = img.row(y);
+            // Behind the object, no glow leaves the pixels as they are: spans
+            // without any are skipped (most of a label's picture).
+            constexpr int kSpan = 32;
+            for (int x0 = 0; x0 < img.width; x0 += kSpan) {
+                const int n = std::min(kSpan, img.width - x0);
+                if constexpr (m == GlowMode::Outer)
+                    if (std::all_of(gl + x0, gl + x0 + n, [](uint8_t v) { return v == 0; })) continue;
+                splitRow(row + x0, pb, pg, pr, pa, n);
+                compositeRow<m>(gl + x0, pa, pr, pg, pb, n, cr, cg, cb, al);
+                packRow(row + x0, pb, pg, pr, pa, n);
+            }
         }
     };
     switch (mode) {
