@@ -1,11 +1,13 @@
 // Software renderer over cairo.
 //
-// Speed comes from not resampling: every bitmap is kept pre-scaled at the
-// scale it is drawn at, text fields keep their own raster at their scale,
+// Speed comes from not resampling: a bitmap is scaled ahead the first time
+// it is drawn at a scale, text fields keep their own raster at their scale,
 // and filtered (or cached) groups keep their filtered raster while their
-// subtree does not change. Where the remaining transform is a translation,
-// rasters are copied at whole-pixel offsets; only real rotations, skews and
-// scales that change from frame to frame are resampled.
+// subtree does not change; all of it lives in one RasterCache under a byte
+// budget. Where the remaining transform is a translation, rasters are
+// copied at whole-pixel offsets; only real rotations, skews and scales that
+// change from frame to frame are resampled (shrunk ones from a reduced
+// level of the pixels).
 #include <cairo.h>
 
 #include <algorithm>
