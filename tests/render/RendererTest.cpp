@@ -430,6 +430,12 @@ TEST_F(RenderFixture, ScaleTweensAreDrawnWithoutFillingTheCache) {
     render(*root, 100, 60);
     render(*root, 100, 60);
     EXPECT_EQ(renderer_->stats().cacheHits, 1);
+
+    // One picture shown at several resting scales is no tween.
+    auto icons = make<Sprite>();
+    for (double scale : {0.5, 0.75, 1.25}) icons->addChild(make<Bitmap>(data, true))->setScale(scale);
+    for (int frame = 0; frame < 3; ++frame) render(*icons, 100, 60);
+    EXPECT_EQ(renderer_->stats().cacheHits, 3);
 }
 
 TEST_F(RenderFixture, BlurSpreadsAndKeepsTotalCoverage) {

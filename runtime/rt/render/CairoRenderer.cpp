@@ -239,9 +239,12 @@ private:
     const CachedRaster* levelRaster(const std::shared_ptr<BitmapData>& data, int k);
     void drawResampled(const std::shared_ptr<BitmapData>& data, const Matrix& M, double alpha, bool smooth, Ctx& ctx);
 
+    // The scales a bitmap was drawn at in this frame and the one before (a
+    // bitmap drawn at more scales than there are slots counts as resting).
     struct Motion {
+        static constexpr int kSlots = 4;
         uint64_t frame = 0;
-        uint64_t cur[2] = {}, prev[2] = {};
+        uint64_t cur[kSlots] = {}, prev[kSlots] = {};
         int nCur = 0, nPrev = 0;
     };
     std::unordered_map<const BitmapData*, Motion> motion_;
@@ -622,7 +625,7 @@ bool CairoRenderer::scaleInMotion(const BitmapData* data, uint64_t scale) {
     Motion& m = motion_[data];
     if (m.frame != frame) {
         if (m.frame + 1 == frame) {
-            std::copy(m.cur, m.cur + 2, m.prev);
+            std::copy(m.cur, m.cur + Motion::kSlots, m.prev);
             m.nPrev = m.nCur;
         } else {
             m.nPrev = 0;
@@ -630,8 +633,8 @@ bool CairoRenderer::scaleInMotion(const BitmapData* data, uint64_t scale) {
         m.nCur = 0;
         m.frame = frame;
     }
-    if (m.nCur < 2 && std::find(m.cur, m.cur + m.nCur, scale) == m.cur + m.nCur) m.cur[m.nCur++] = scale;
-    return m.nPrev > 0 && std::find(m.prev, m.prev + m.nPrev, scale) == m.prev + m.nPrev;
+    if (m.nCur < Motion::kSlots && std::find(m.cur, m.cur + m.nCur, scale) == m.cur + m.nCur) m.cur[m.nCur++] = scale;
+    return m.nPrev > 0 && m.nPrev < Motion::kSlots && std::find(m.prev, m.prev + m.nPrev, scale) == m.prev + m.nPrev;
 }
 
 const CachedRaster* CairoRenderer::levelRaster(const std::shared_ptr<BitmapData>& data, int k) {
