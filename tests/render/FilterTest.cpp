@@ -1,5 +1,7 @@
 // The row-wise glow, drop shadow and blur against the scalar code they
-// replaced: the same pictures, within one unit per channel.
+// replaced (the same pictures, within one unit per channel), and the
+// renderer's own resampling against cairo's.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +10,7 @@
 #include "ReferenceFilters.h"
 #include "rt/display/BitmapData.h"
 #include "rt/render/PixelOps.h"
+#include "rt/render/Resample.h"
 
 using namespace rt;
 
@@ -86,5 +89,38 @@ TEST(FilterTest, RowWisePassesDrawWhatTheScalarCodeDrew) {
             c.before(PixelView{before.data(), w, h, w});
             EXPECT_LE(maxDifference(now, before), 1);
         }
+    }
+}
+
+TEST(FilterTest, AxisAlignedResamplingMatchesCairosBilinear) {
+    const int sw = 97, sh = 61;
+    std::vector<uint32_t> src(size_t(sw) * sh);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x)
+            src[size_t(y) * sw + x] = BitmapData::premultiply(uint32_t(160 + (x * 3 + y) % 96) << 24 |
+                                                              uint32_t(x * 255 / sw) << 16 | uint32_t(y * 4 % 256) << 8 |
+                                                              uint32_t((x + y) * 2 % 256));
+    for (auto [sx, sy] : {std::pair{1.27, 1.27}, std::pair{0.7, 0.83}, std::pair{0.4, 1.9}, std::pair{2.5, 0.55}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << sx << " x " << sy);
+        const double tx = 3.3, ty = -2.6;
+        const int dw = 80, dh = 50;
+        std::vector<uint32_t> fast(size_t(dw) * dh), ref(fast.size(), 0);
+        resampleBilinear(PixelView{src.data(), sw, sh, sw}, sx, tx, sy, ty, PixelView{fast.data(), dw, dh, dw}, 0, 0);
+        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(src.data()),
+                                                                 CAIRO_FORMAT_ARGB32, sw, sh, sw * 4);
+        cairo_surface_t* d = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(ref.data()),
+                                                                 CAIRO_FORMAT_ARGB32, dw, dh, dw * 4);
+        cairo_t* cr = cairo_create(d);
+        cairo_translate(cr, tx, ty);
+        cairo_scale(cr, sx, sy);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(d);
+        cairo_surface_destroy(s);
+        EXPECT_LE(maxDifference(fast, ref), 2);
     }
 }

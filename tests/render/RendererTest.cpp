@@ -438,6 +438,29 @@ TEST_F(RenderFixture, ScaleTweensAreDrawnWithoutFillingTheCache) {
     EXPECT_EQ(renderer_->stats().cacheHits, 3);
 }
 
+TEST_F(RenderFixture, AnOpaqueBackdropOverTheWholeFrameReplacesTheBackgroundFill) {
+    auto root = make<Sprite>();
+    auto holder = root->addChild(make<Sprite>());
+    auto back = static_cast<Sprite&>(*holder).addChild(make<Bitmap>(std::make_shared<BitmapData>(20, 20, false, 0xff00ff00)));
+    auto front = root->addChild(box(0xff0000, 4, 4, 0.5));
+    for (double cover : {1.2, 0.99}) {  // beyond every edge, then short of the right and bottom ones
+        SCOPED_TRACE(cover);
+        px_.assign(400, 0x12345678u);  // what a skipped fill would leave
+        back->setScale(cover * 1.0);
+        back->setPosition(cover > 1 ? -1.5 : 0, cover > 1 ? -1.5 : 0);
+        renderer_->render(*root, RenderTarget{px_.data(), 20, 20, 80}, 0xff0000ff);
+        w_ = h_ = 20;
+        EXPECT_EQ(at(10, 10), kGreen);
+        EXPECT_RGBA_NEAR(at(1, 1), (Rgba{128, 127, 0, 255}));  // half red over green
+        if (cover < 1) {
+            EXPECT_GT(at(19, 19).b, 50);  // the background shows through the partly covered pixel
+        } else {
+            EXPECT_EQ(at(19, 19), kGreen);
+        }
+    }
+    (void)front;
+}
+
 TEST_F(RenderFixture, BlurSpreadsAndKeepsTotalCoverage) {
     std::vector<uint8_t> plane(21 * 1, 0);
     plane[10] = 200;

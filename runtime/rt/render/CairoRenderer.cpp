@@ -26,6 +26,7 @@
 #include "rt/display/Sprite.h"
 #include "rt/render/PixelOps.h"
 #include "rt/render/RasterCache.h"
+#include "rt/render/Resample.h"
 #include "rt/render/Renderer.h"
 #include "rt/text/TextField.h"
 
@@ -216,6 +217,9 @@ private:
     void drawClipped(const DisplayObject& o, const Matrix& M, const Matrix& parentM, double alpha, Ctx& ctx,
                      bool asGroup);
     void drawContent(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);
+    // Whether the first thing drawn is an opaque bitmap covering the whole
+    // target (then the background needs no fill).
+    bool coveredByBackdrop(const DisplayObject& root, const Matrix& parentM, int width, int height) const;
     void drawGraphics(const Graphics& g, const Matrix& M, double alpha, Ctx& ctx);
     void drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx);
     void drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx);
@@ -238,6 +242,11 @@ private:
     // Level k of data (halved k times), to resample small draws from.
     const CachedRaster* levelRaster(const std::shared_ptr<BitmapData>& data, int k);
     void drawResampled(const std::shared_ptr<BitmapData>& data, const Matrix& M, double alpha, bool smooth, Ctx& ctx);
+    // Smooth axis-aligned resampling of pixels without cairo; false when
+    // the draw is not of that kind.
+    bool drawScaledFast(const uint32_t* px, int w, int h, int stride, bool opaque, const Matrix& M, double alpha,
+                        Ctx& ctx);
+    std::vector<uint32_t> scratch_;  // pixels of the last fast resampling
 
     // The scales a bitmap was drawn at in this frame and the one before (a
     // bitmap drawn at more scales than there are slots counts as resting).
@@ -267,7 +276,8 @@ void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target
                                                                 target.stride);
     cairo_t* cr = cairo_create(surf);
     uint32_t bg = BitmapData::premultiply(background);
-    {
+    Matrix parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
+    if (!coveredByBackdrop(root, parentM, target.width, target.height)) {
         // Fill with the background straight into the pixels.
         for (int y = 0; y < target.height; ++y) {
             uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
@@ -280,13 +290,38 @@ void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target
     ctx.cr = cr;
     ctx.cull = {0, 0, target.width, target.height};
     // Root space to device: the root's own placement is part of the drawing.
-    ctx.rootToDevice = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
-    Matrix parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
+    ctx.rootToDevice = parentM;
     drawObject(root, parentM, 1.0, ctx);
     cairo_destroy(cr);
     cairo_surface_flush(surf);
     cairo_surface_destroy(surf);
     endFrame();
+}
+
+bool CairoRenderer::coveredByBackdrop(const DisplayObject& root, const Matrix& parentM, int width, int height) const {
+    // Down the first children while nothing on the way changes how they
+    // show; the first thing drawn must be an opaque bitmap, axis-aligned and
+    // reaching a pixel beyond every edge (so no drawing path leaves a
+    // partly covered pixel inside).
+    const DisplayObject* o = &root;
+    Matrix M = parentM;
+    for (int depth = 0; depth < 32; ++depth) {
+        if (!o->visible() || o->isMask() || o->alpha() < 1.0 || !o->colorTransform().isIdentity() ||
+            !o->filters().empty() || o->cacheAsBitmap() || o->mask() || o->scrollRect())
+            return false;
+        M = o->fullMatrix().then(M);
+        if (auto* bmp = dynamic_cast<const Bitmap*>(o)) {
+            const auto& d = bmp->bitmapData();
+            if (!d || d->disposed() || d->transparent() || std::abs(M.b) > kEps || std::abs(M.c) > kEps) return false;
+            Rect r = M.transformRect(d->rect());
+            return r.x <= -1 && r.y <= -1 && r.right() >= width + 1 && r.bottom() >= height + 1;
+        }
+        auto* cont = dynamic_cast<const DisplayObjectContainer*>(o);
+        if (!cont || cont->numChildren() == 0) return false;
+        if (auto* sp = dynamic_cast<const Sprite*>(o); sp && !sp->graphics().empty()) return false;
+        o = cont->children().front().get();
+    }
+    return false;
 }
 
 void CairoRenderer::drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) {
@@ -687,14 +722,73 @@ void CairoRenderer::drawResampled(const std::shared_ptr<BitmapData>& data, const
         if (k > 0) {
             if (const CachedRaster* level = levelRaster(data, k)) {
                 Matrix toLevel{double(w) / level->width, 0, 0, double(h) / level->height, 0, 0};
-                drawSurfaceTransformed(ctx, level->surface, level->width, level->height, toLevel.then(M), alpha, true);
+                const Matrix Ml = toLevel.then(M);
+                cairo_surface_t* ls = level->surface;
+                if (drawScaledFast(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(ls)), level->width,
+                                   level->height, cairo_image_surface_get_stride(ls), !data->transparent(), Ml, alpha,
+                                   ctx))
+                    return;
+                drawSurfaceTransformed(ctx, ls, level->width, level->height, Ml, alpha, true);
                 return;
             }
         }
     }
+    if (smooth && drawScaledFast(data->data(), w, h, data->stride(), !data->transparent(), M, alpha, ctx)) return;
     cairo_surface_t* s = wrap(*data);
     drawSurfaceTransformed(ctx, s, w, h, M, alpha, smooth);
     cairo_surface_destroy(s);
+}
+
+bool CairoRenderer::drawScaledFast(const uint32_t* px, int w, int h, int stride, bool opaque, const Matrix& M,
+                                   double alpha, Ctx& ctx) {
+    // Small draws stay with cairo (its edges are antialiased; these are
+    // whole pixels), as do mirrored and turned ones.
+    if (std::abs(M.b) > kEps || std::abs(M.c) > kEps || M.a <= kEps || M.d <= kEps || ctx.maskMode) return false;
+    IRect dev = intersect(outward(M.transformRect({0, 0, double(w), double(h)})), ctx.cull);
+    if (dev.empty()) return true;
+    if (double(dev.w) * dev.h < 16384) return false;
+    PixelView src{const_cast<uint32_t*>(px), w, h, stride / 4};
+    // Opaque pixels at full alpha inside a plain rectangular clip go
+    // straight into the surface being drawn on.
+    if (opaque && alpha >= 1.0) {
+        cairo_surface_t* t = cairo_get_group_target(ctx.cr);
+        if (cairo_surface_get_type(t) == CAIRO_SURFACE_TYPE_IMAGE &&
+            cairo_image_surface_get_format(t) == CAIRO_FORMAT_ARGB32) {
+            double ox = 0, oy = 0;
+            cairo_surface_get_device_offset(t, &ox, &oy);
+            const int sx0 = dev.x + int(ox), sy0 = dev.y + int(oy);
+            bool plain = ox == std::floor(ox) && oy == std::floor(oy) && sx0 >= 0 && sy0 >= 0 &&
+                         sx0 + dev.w <= cairo_image_surface_get_width(t) &&
+                         sy0 + dev.h <= cairo_image_surface_get_height(t);
+            if (plain) {
+                cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(ctx.cr);
+                plain = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1 &&
+                        clips->rectangles[0].x <= dev.x && clips->rectangles[0].y <= dev.y &&
+                        clips->rectangles[0].x + clips->rectangles[0].width >= dev.x + dev.w &&
+                        clips->rectangles[0].y + clips->rectangles[0].height >= dev.y + dev.h;
+                cairo_rectangle_list_destroy(clips);
+            }
+            if (plain) {
+                cairo_surface_flush(t);
+                const int tstride = cairo_image_surface_get_stride(t);
+                auto* base = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t) + size_t(sy0) * tstride) + sx0;
+                resampleBilinear(src, M.a, M.tx, M.d, M.ty, PixelView{base, dev.w, dev.h, tstride / 4}, dev.x, dev.y);
+                cairo_surface_mark_dirty_rectangle(t, sx0, sy0, dev.w, dev.h);
+                ++stats_.resampled;
+                return true;
+            }
+        }
+    }
+    scratch_.resize(size_t(dev.w) * size_t(dev.h));
+    PixelView out{scratch_.data(), dev.w, dev.h, dev.w};
+    resampleBilinear(src, M.a, M.tx, M.d, M.ty, out, dev.x, dev.y);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_.data()),
+                                                             CAIRO_FORMAT_ARGB32, dev.w, dev.h, dev.w * 4);
+    ++stats_.resampled;
+    blitSurface(ctx, s, dev.x, dev.y, dev.w, dev.h, alpha, opaque);
+    --stats_.blits;  // counted as resampled
+    cairo_surface_destroy(s);
+    return true;
 }
 
 void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx) {
