@@ -1,6 +1,6 @@
 // The scenes the renderer's caches are made for, at 1280x720 with the root
 // scaled by 1.5, each against its floor measured in the same run (a memcpy
-// of one frame):
+// of one frame, timed after every frame; the figures are the medians):
 //
 // - fight: 20 units with 8-frame animations advancing every frame, 20
 //   effects (6-frame clips), 20 outlined damage numbers changing every frame;
@@ -18,6 +18,7 @@
 //   BENCH_RENDER_PNG=/tmp bench_render_scenes   (also writes the last frames)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -93,34 +94,42 @@ struct Scene {
     }
 };
 
-double floorMs() {
-    std::vector<uint32_t> a(size_t(kW) * kH, 1), b(a.size());
-    auto t0 = std::chrono::steady_clock::now();
-    const int n = 50;
-    for (int i = 0; i < n; ++i) {
-        std::memcpy(b.data(), a.data(), a.size() * 4);
-        benchmark::DoNotOptimize(b.data());
-        a[size_t(i)] ^= 1;
-    }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / n;
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
 }
 
 void run(benchmark::State& state, Scene& scene, const char* name, int warmFrames) {
     auto renderer = createCairoRenderer();
-    std::vector<uint32_t> fb(size_t(kW) * kH);
+    std::vector<uint32_t> fb(size_t(kW) * kH), copy(fb.size());
     RenderTarget target{fb.data(), kW, kH, kW * 4};
     int frame = 0;
     for (int i = 0; i < warmFrames; ++i) {
         scene.step(frame++);
         renderer->render(*scene.stage, target);
     }
-    double total = 0;
+    // Each frame is timed next to copies of the frame (the floor): on a busy
+    // machine the medians of both hold up where sums do not.
+    std::vector<double> frames, floors;
     int64_t n = 0, made = 0, rebuilt = 0, hits = 0, refused = 0;
     for (auto _ : state) {
         scene.step(frame++);
         auto t0 = std::chrono::steady_clock::now();
         renderer->render(*scene.stage, target);
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        frames.push_back(msSince(t0));
+        double best = 1e9;
+        for (int k = 0; k < 3; ++k) {  // the copy as it runs warm, not after the frame spoilt the caches
+            t0 = std::chrono::steady_clock::now();
+            std::memcpy(copy.data(), fb.data(), fb.size() * 4);
+            benchmark::DoNotOptimize(copy.data());
+            best = std::min(best, msSince(t0));
+        }
+        floors.push_back(best);
         ++n;
         const RenderStats& s = renderer->stats();
         made += s.rastersMade;
@@ -130,8 +139,7 @@ void run(benchmark::State& state, Scene& scene, const char* name, int warmFrames
         benchmark::DoNotOptimize(fb.data());
     }
     if (const char* dir = std::getenv("BENCH_RENDER_PNG")) writePng(std::string(dir) + "/" + name + ".png", target);
-    double floor = floorMs();
-    double per = n ? total / double(n) : 0;
+    double floor = median(floors), per = median(frames);
     const RenderStats& s = renderer->stats();
     state.counters["ms_per_frame"] = per;
     state.counters["floor_ms"] = floor;

@@ -9,6 +9,7 @@
 //   BENCH_RENDER_PNG=/tmp bench_render_stage   (also writes the last frames)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -141,15 +142,14 @@ struct GameStage {
     }
 };
 
-double floorMs(std::vector<uint32_t>& a, std::vector<uint32_t>& b) {
-    auto t0 = std::chrono::steady_clock::now();
-    const int n = 50;
-    for (int i = 0; i < n; ++i) {
-        std::memcpy(b.data(), a.data(), a.size() * 4);
-        benchmark::DoNotOptimize(b.data());
-        a[i] ^= 1;
-    }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / n;
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
 }
 
 void run(benchmark::State& state, bool grey) {
@@ -165,21 +165,27 @@ void run(benchmark::State& state, bool grey) {
         g.step(frame++);
         renderer->render(*g.stage, target);
     }
-    double total = 0;
-    int64_t n = 0;
+    // Each frame is timed next to copies of the frame (the floor); the
+    // figures are the medians.
+    std::vector<double> frames, floors;
     for (auto _ : state) {
         g.step(frame++);
         auto t0 = std::chrono::steady_clock::now();
         renderer->render(*g.stage, target);
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        ++n;
-        benchmark::DoNotOptimize(fb.data());
+        frames.push_back(msSince(t0));
+        double best = 1e9;
+        for (int k = 0; k < 3; ++k) {  // the copy as it runs warm, not after the frame spoilt the caches
+            t0 = std::chrono::steady_clock::now();
+            std::memcpy(copy.data(), fb.data(), fb.size() * 4);
+            benchmark::DoNotOptimize(copy.data());
+            best = std::min(best, msSince(t0));
+        }
+        floors.push_back(best);
     }
     // BENCH_RENDER_PNG=dir writes the last frame for a look by eye.
     if (const char* dir = std::getenv("BENCH_RENDER_PNG"))
         writePng(std::string(dir) + (grey ? "/stage-grey.png" : "/stage.png"), target);
-    double floor = floorMs(fb, copy);
-    double per = n ? total / n : 0;
+    double floor = median(floors), per = median(frames);
     state.counters["ms_per_frame"] = per;
     state.counters["floor_ms"] = floor;
     state.counters["x_floor"] = floor > 0 ? per / floor : 0;

@@ -461,6 +461,29 @@ TEST_F(RenderFixture, AnOpaqueBackdropOverTheWholeFrameReplacesTheBackgroundFill
     (void)front;
 }
 
+TEST_F(RenderFixture, AGreyedLayerThatOnlyScrollsIsCopiedNotDrawnAgain) {
+    // A layer three screens wide (too large to be drawn whole at once).
+    auto root = make<Sprite>();
+    auto layer = root->addChild(make<Sprite>());
+    for (int i = 0; i < 12; ++i) {
+        auto tile = static_cast<Sprite&>(*layer).addChild(box(i % 2 ? 0xff0000 : 0x00ff00, 100, 300));
+        tile->setX(i * 100);
+    }
+    layer->setFilters({std::make_shared<ColorMatrixFilter>(greyMatrix(0.6094))});
+    int drawn = 0;
+    for (int x = 0; x > -600; x -= 30) {
+        layer->setX(x);
+        render(*root, 400, 300);
+        drawn += renderer_->stats().groupsRendered;
+    }
+    EXPECT_EQ(drawn, 2);  // clipped at first; whole once it is seen to scroll
+    std::vector<uint32_t> copied = px_;
+    renderer_ = createCairoRenderer();
+    render(*root, 400, 300);
+    EXPECT_EQ(copied, px_);
+    EXPECT_RGBA_NEAR(at(10, 150), (Rgba{79, 79, 79, 255}));  // a red tile, greyed
+}
+
 TEST_F(RenderFixture, BlurSpreadsAndKeepsTotalCoverage) {
     std::vector<uint8_t> plane(21 * 1, 0);
     plane[10] = 200;

@@ -49,6 +49,9 @@ constexpr int kMaxExtent = 256;  // filter reach per side, pixels
 // that it can be reused while it moves across the clip's edge.
 constexpr double kWholeGroupPixels = 512.0 * 512.0;
 constexpr long long kDefaultCacheMB = 128;
+// A filtered layer that scrolls with its content unchanged is drawn whole
+// up to this many times the clip's area.
+constexpr double kWholeLayerScreens = 4.0;
 
 // The exact scale of a pre-scaled raster as a key (scales are multiples of 1/4096).
 uint64_t scaleKey(double sx, double sy) {
@@ -910,26 +913,31 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         return;
     }
     bool cacheable = drawIntoDepth_ == 0 && !ctx.maskMode;
-    // A small group is drawn whole, so that moving across the clip's edge
-    // only moves it.
-    if (cacheable && !(win == full) &&
-        double(full.w) * full.h <= std::max(kWholeGroupPixels, 1.25 * double(win.w) * win.h))
-        win = full;
-    const bool clipped = !(win == full);
-    const int ox = int(std::lround(M.tx)), oy = int(std::lround(M.ty));
-    IRect rel{win.x - ox, win.y - oy, win.w, win.h};
-
     uint64_t sig = signature(o, true);
     for (const auto& f : o.filters())
         if (f) sig = mix(sig, filterHash(*f));
     sig = mix(sig, colorTransformHash(o.colorTransform()));
-
     const RasterKey key{&o, RasterKind::Group, 0};
     const std::weak_ptr<const void> owner = o.weak_from_this();
+    const CachedRaster* e = cacheable ? cache_.find(key, owner) : nullptr;
+    const bool sameLook =
+        e && e->source == sig && near(e->a, M.a) && near(e->b, M.b) && near(e->c, M.c) && near(e->d, M.d);
+    const int ox = int(std::lround(M.tx)), oy = int(std::lround(M.ty));
+    if (cacheable && !(win == full)) {
+        const double area = double(full.w) * full.h;
+        // A small group is drawn whole, so that moving across the clip's
+        // edge only moves it; so is a larger one (a layer up to a few
+        // screens) found to move while its content holds: it is drawn whole
+        // once and then only copied as it scrolls.
+        const bool small = area <= std::max(kWholeGroupPixels, 1.25 * double(win.w) * win.h);
+        const bool scrolling = sameLook && (!e->clipped || e->relX != win.x - ox || e->relY != win.y - oy) &&
+                               area <= kWholeLayerScreens * double(ctx.cull.w) * ctx.cull.h;
+        if (small || scrolling) win = full;
+    }
+    const bool clipped = !(win == full);
+    IRect rel{win.x - ox, win.y - oy, win.w, win.h};
     if (cacheable) {
-        const CachedRaster* e = cache_.find(key, owner);
-        if (e && e->source == sig && near(e->a, M.a) && near(e->b, M.b) && near(e->c, M.c) && near(e->d, M.d) &&
-            e->width == rel.w && e->height == rel.h && e->clipped == clipped &&
+        if (sameLook && e->width == rel.w && e->height == rel.h && e->clipped == clipped &&
             (!clipped || (e->relX == rel.x && e->relY == rel.y))) {
             cache_.used(key);
             ++stats_.groupsReused;
