@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -142,9 +143,18 @@ struct GameStage {
     }
 };
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+// The thread's processor time: on a shared machine, time spent waiting for
+// a processor is not the renderer's.
+struct CpuClock {
+    using time_point = double;
+    static double now() {
+        timespec ts;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+    }
+};
+
+double msSince(double t0) { return CpuClock::now() - t0; }
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -170,12 +180,12 @@ void run(benchmark::State& state, bool grey) {
     std::vector<double> frames, floors;
     for (auto _ : state) {
         g.step(frame++);
-        auto t0 = std::chrono::steady_clock::now();
+        auto t0 = CpuClock::now();
         renderer->render(*g.stage, target);
         frames.push_back(msSince(t0));
         double best = 1e9;
         for (int k = 0; k < 3; ++k) {  // the copy as it runs warm, not after the frame spoilt the caches
-            t0 = std::chrono::steady_clock::now();
+            t0 = CpuClock::now();
             std::memcpy(copy.data(), fb.data(), fb.size() * 4);
             benchmark::DoNotOptimize(copy.data());
             best = std::min(best, msSince(t0));

@@ -459,6 +459,19 @@ TEST_F(RenderFixture, AnOpaqueBackdropOverTheWholeFrameReplacesTheBackgroundFill
         }
     }
     (void)front;
+
+    // Edge to edge, in whole pixels however it is drawn (a copy at rest, a
+    // resampling while it moves).
+    back->setPosition(0, 0);
+    for (double scale : {6.4, 6.41, 6.4}) {
+        SCOPED_TRACE(scale);
+        back->setScale(scale);  // 20 * 6.4 = 128
+        px_.assign(128 * 128, 0x12345678u);
+        renderer_->render(*root, RenderTarget{px_.data(), 128, 128, 512}, 0xff0000ff);
+        w_ = h_ = 128;
+        EXPECT_EQ(at(127, 127), kGreen);
+        EXPECT_EQ(at(0, 127), kGreen);
+    }
 }
 
 TEST_F(RenderFixture, AGreyedLayerThatOnlyScrollsIsCopiedNotDrawnAgain) {

@@ -315,9 +315,21 @@ bool CairoRenderer::coveredByBackdrop(const DisplayObject& root, const Matrix& p
         M = o->fullMatrix().then(M);
         if (auto* bmp = dynamic_cast<const Bitmap*>(o)) {
             const auto& d = bmp->bitmapData();
-            if (!d || d->disposed() || d->transparent() || std::abs(M.b) > kEps || std::abs(M.c) > kEps) return false;
+            if (!d || d->disposed() || d->transparent() || d->width() <= 0 || d->height() <= 0 ||
+                std::abs(M.b) > kEps || std::abs(M.c) > kEps || M.a <= 0 || M.d <= 0)
+                return false;
             Rect r = M.transformRect(d->rect());
-            return r.x <= -1 && r.y <= -1 && r.right() >= width + 1 && r.bottom() >= height + 1;
+            if (r.x <= -1 && r.y <= -1 && r.right() >= width + 1 && r.bottom() >= height + 1) return true;
+            // Nearer the edges it depends on the way it is drawn: whole pixels
+            // both as a copy (at its rounded corner and size) and as a smooth
+            // resampling straight into the frame (over the outward pixels).
+            if (!bmp->smoothing() || double(width) * height < 16384) return false;
+            auto coversAxis = [](double lo, double span, double copySpan, int n) {
+                long first = std::lround(lo), copyEnd = first + std::lround(copySpan);
+                return first <= 0 && copyEnd >= n && std::floor(lo + 1e-4) <= 0 && std::ceil(lo + span - 1e-4) >= n;
+            };
+            return coversAxis(r.x, r.width, quantize(M.a) * d->width(), width) &&
+                   coversAxis(r.y, r.height, quantize(M.d) * d->height(), height);
         }
         auto* cont = dynamic_cast<const DisplayObjectContainer*>(o);
         if (!cont || cont->numChildren() == 0) return false;
@@ -947,7 +959,17 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
     }
 
     ++stats_.groupsRendered;
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, win.w, win.h);
+    // The raster kept before, when of the same size, is drawn over.
+    cairo_surface_t* surf = nullptr;
+    if (e && e->width == win.w && e->height == win.h) {
+        surf = cache_.take(key);
+        e = nullptr;
+        cairo_surface_flush(surf);
+        std::memset(cairo_image_surface_get_data(surf), 0, size_t(cairo_image_surface_get_stride(surf)) * win.h);
+        cairo_surface_mark_dirty(surf);
+    } else {
+        surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, win.w, win.h);
+    }
     if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
         trace("render: no memory for a group of", win.w, "x", win.h);
         cairo_surface_destroy(surf);

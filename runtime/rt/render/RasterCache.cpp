@@ -172,6 +172,16 @@ void RasterCache::erase(const RasterKey& key) {
     if (it != entries_.end()) drop(&it->second, false);
 }
 
+cairo_surface_t* RasterCache::take(const RasterKey& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    cairo_surface_t* s = it->second.raster.surface;
+    it->second.raster.surface = nullptr;
+    drop(&it->second, false);
+    uses_[key].wasKept = true;  // what is made next is a rebuild
+    return s;
+}
+
 void RasterCache::drop(Entry* e, bool remember) {
     if (sweep_ == e) sweep_ = e->next;
     lists_[int(e->use)].unlink(e);

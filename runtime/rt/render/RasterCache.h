@@ -88,6 +88,9 @@ public:
     // before. Call admit() first.
     CachedRaster& put(const RasterKey& key, std::weak_ptr<const void> owner, CachedRaster raster, RasterUse use);
     void erase(const RasterKey& key);
+    // Hands the surface kept for key to the caller (to draw a new raster of
+    // the same size into) and forgets the raster; null when none is kept.
+    cairo_surface_t* take(const RasterKey& key);
 
     // Once per frame: drops idle transient rasters and some of the dead,
     // keeps the budget, and starts the next frame's counters.
