@@ -293,8 +293,10 @@ void DisplayObjectContainer::refreshBounds() const {
     if (boundsStamp_ == subtreeStamp() && boundsStamp_ != 0) return;
     Rect r = contentBounds();
     int depth = 0;
+    childBounds_.clear();
     for (auto& c : children_) {
-        r = r.united(c->boundsInParent());
+        childBounds_.push_back(c->boundsInParent());
+        r = r.united(childBounds_.back());
         int d = c->filters().empty() ? 0 : 1;
         if (auto* cc = dynamic_cast<const DisplayObjectContainer*>(c.get())) d += cc->filterDepthBelow();
         depth = std::max(depth, d);
@@ -307,6 +309,11 @@ void DisplayObjectContainer::refreshBounds() const {
 Rect DisplayObjectContainer::localBounds() const {
     refreshBounds();
     return bounds_;
+}
+
+const std::vector<Rect>& DisplayObjectContainer::childBounds() const {
+    refreshBounds();
+    return childBounds_;
 }
 
 int DisplayObjectContainer::filterDepthBelow() const {

@@ -496,7 +496,25 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
     }
     if (auto* sprite = dynamic_cast<const Sprite*>(&o)) drawGraphics(sprite->graphics(), M, alpha, ctx);
     if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-        for (const auto& child : cont->children()) {
+        // Many children under a plain scale: those outside the clip are
+        // found from the bounds the container keeps, with the clip brought
+        // into its space, without visiting them.
+        const std::vector<Rect>* kept = nullptr;
+        Rect localCull;
+        if (!ctx.maskMode && cont->numChildren() >= 32 && std::abs(M.b) < kEps && std::abs(M.c) < kEps) {
+            const int reach = kMaxExtent * cont->filterDepthBelow() + 1;
+            Rect dev{double(ctx.cull.x - reach), double(ctx.cull.y - reach), double(ctx.cull.w + 2 * reach),
+                     double(ctx.cull.h + 2 * reach)};
+            localCull = M.inverted().transformRect(dev);
+            kept = &cont->childBounds();
+        }
+        const auto& children = cont->children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            const auto& child = children[i];
+            if (kept && !(*kept)[i].intersects(localCull)) {
+                ++stats_.culled;
+                continue;
+            }
             if (ctx.maskMode) {
                 // Masks cover with their shapes; alpha and visibility do not count.
                 drawContent(*child, child->fullMatrix().then(M), 1.0, ctx);
