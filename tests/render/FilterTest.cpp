@@ -121,6 +121,6 @@ TEST(FilterTest, AxisAlignedResamplingMatchesCairosBilinear) {
         cairo_destroy(cr);
         cairo_surface_destroy(d);
         cairo_surface_destroy(s);
-        EXPECT_LE(maxDifference(fast, ref), 2);
+        EXPECT_LE(maxDifference(fast, ref), 3);  // 6-bit weights against pixman's 7
     }
 }

@@ -15,7 +15,7 @@ namespace rt {
 namespace {
 
 // Where each destination column samples: the left source pixel, the right
-// one, and the right one's weight (0..128).
+// one, and the right one's weight (0..64).
 struct Taps {
     std::vector<int> left, right;
     std::vector<uint16_t> weight;
@@ -23,7 +23,7 @@ struct Taps {
     // taps and weights in the order the byte unpacking leaves the channels.
     struct Block {
         int32_t d0[8], d1[8];
-        uint16_t wlo[16], whi[16];
+        int8_t wlo[32], whi[32];  // (left, right) weight pairs per channel
         int base;
         bool narrow;  // both taps within the first eight pixels
     };
@@ -49,8 +49,11 @@ void makeBlocks(Taps& t, int n, int srcLen) {
         static constexpr int lo[4] = {0, 1, 4, 5}, hi[4] = {2, 3, 6, 7};
         for (int q = 0; q < 4; ++q)
             for (int c = 0; c < 4; ++c) {
-                b.wlo[q * 4 + c] = t.weight[size_t(j + lo[q])];
-                b.whi[q * 4 + c] = t.weight[size_t(j + hi[q])];
+                const int wl = t.weight[size_t(j + lo[q])], wh = t.weight[size_t(j + hi[q])];
+                b.wlo[(q * 4 + c) * 2] = int8_t(64 - wl);
+                b.wlo[(q * 4 + c) * 2 + 1] = int8_t(wl);
+                b.whi[(q * 4 + c) * 2] = int8_t(64 - wh);
+                b.whi[(q * 4 + c) * 2 + 1] = int8_t(wh);
             }
         t.blocks.push_back(b);
     }
@@ -64,8 +67,8 @@ void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0)
         double u = (dst0 + j + 0.5 - offset) / scale - 0.5;
         double fl = std::floor(u);
         int i = int(std::clamp(fl, -1.0, double(srcLen)));
-        int w = int(std::lround((u - fl) * 128.0));
-        if (w == 128) {
+        int w = int(std::lround((u - fl) * 64.0));
+        if (w == 64) {
             ++i;
             w = 0;
         }
@@ -85,9 +88,9 @@ void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0)
 
 // Two channels at a time in the halves of a 32-bit word.
 inline uint32_t lerp(uint32_t p0, uint32_t p1, uint32_t w) {
-    const uint32_t iw = 128 - w;
-    uint32_t rb = (((p0 & 0xff00ffu) * iw + (p1 & 0xff00ffu) * w + 0x400040u) >> 7) & 0xff00ffu;
-    uint32_t ag = ((((p0 >> 8) & 0xff00ffu) * iw + ((p1 >> 8) & 0xff00ffu) * w + 0x400040u) >> 7) & 0xff00ffu;
+    const uint32_t iw = 64 - w;
+    uint32_t rb = (((p0 & 0xff00ffu) * iw + (p1 & 0xff00ffu) * w + 0x200020u) >> 6) & 0xff00ffu;
+    uint32_t ag = ((((p0 >> 8) & 0xff00ffu) * iw + ((p1 >> 8) & 0xff00ffu) * w + 0x200020u) >> 6) & 0xff00ffu;
     return rb | ag << 8;
 }
 
@@ -104,11 +107,11 @@ RT_AVX2 __m256i pick(__m256i lo, __m256i hi, __m256i d) {
     return _mm256_blendv_epi8(a, b, _mm256_cmpgt_epi32(d, _mm256_set1_epi32(7)));
 }
 
-// (a (128 - w) + b w + 64) / 128 on 16-bit lanes.
-RT_AVX2 __m256i blend(__m256i a, __m256i b, __m256i w) {
-    __m256i s = _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(128), w)),
-                                 _mm256_mullo_epi16(b, w));
-    return _mm256_srli_epi16(_mm256_add_epi16(s, _mm256_set1_epi16(64)), 7);
+// (a (64 - w) + b w + 32) / 64 of interleaved byte pairs (a, b), with the
+// weight pairs (64 - w, w): one multiply-add per 16 channels.
+RT_AVX2 __m256i blend(__m256i pairs, __m256i weights) {
+    __m256i s = _mm256_maddubs_epi16(pairs, weights);
+    return _mm256_srli_epi16(_mm256_add_epi16(s, _mm256_set1_epi16(32)), 6);
 }
 
 // Eight destination pixels at a time from a window of 16 source pixels
@@ -117,7 +120,6 @@ RT_AVX2 __m256i blend(__m256i a, __m256i b, __m256i w) {
 // Returns how many columns it did (it stops at a block shrunk below half).
 __attribute__((target("avx2"))) int acrossAvx2(const uint32_t* row, int origin, const Taps& t, int from, int n,
                                                 uint32_t* out) {
-    const __m256i zero = _mm256_setzero_si256();
     int j = from;
     for (; j + 8 <= n && size_t(j / 8) < t.blocks.size(); j += 8) {
         const Taps::Block& b = t.blocks[size_t(j / 8)];
@@ -136,8 +138,8 @@ __attribute__((target("avx2"))) int acrossAvx2(const uint32_t* row, int origin, 
         }
         const __m256i wlo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.wlo));
         const __m256i whi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.whi));
-        const __m256i rlo = blend(_mm256_unpacklo_epi8(p0, zero), _mm256_unpacklo_epi8(p1, zero), wlo);
-        const __m256i rhi = blend(_mm256_unpackhi_epi8(p0, zero), _mm256_unpackhi_epi8(p1, zero), whi);
+        const __m256i rlo = blend(_mm256_unpacklo_epi8(p0, p1), wlo);
+        const __m256i rhi = blend(_mm256_unpackhi_epi8(p0, p1), whi);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_packus_epi16(rlo, rhi));
     }
     return j - from;
@@ -147,13 +149,13 @@ __attribute__((target("avx2"))) int acrossAvx2(const uint32_t* row, int origin, 
 // returns how many bytes it did.
 __attribute__((target("avx2"))) size_t downAvx2(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t n,
                                                  uint16_t w) {
-    const __m256i zero = _mm256_setzero_si256(), vw = _mm256_set1_epi16(short(w));
+    const __m256i vw = _mm256_set1_epi16(short((w << 8) | (64 - w)));
     size_t i = 0;
     for (; i + 32 <= n; i += 32) {
         const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
         const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
-        const __m256i lo = blend(_mm256_unpacklo_epi8(va, zero), _mm256_unpacklo_epi8(vb, zero), vw);
-        const __m256i hi = blend(_mm256_unpackhi_epi8(va, zero), _mm256_unpackhi_epi8(vb, zero), vw);
+        const __m256i lo = blend(_mm256_unpacklo_epi8(va, vb), vw);
+        const __m256i hi = blend(_mm256_unpackhi_epi8(va, vb), vw);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
     }
     return i;
@@ -195,8 +197,8 @@ void down(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t n, uint16_t w
 #ifdef RT_RESAMPLE_X86
     if (hasAvx2()) i = downAvx2(a, b, out, n, w);
 #endif
-    const uint32_t iw = 128u - w;
-    for (; i < n; ++i) out[i] = uint8_t((a[i] * iw + b[i] * w + 64) >> 7);
+    const uint32_t iw = 64u - w;
+    for (; i < n; ++i) out[i] = uint8_t((a[i] * iw + b[i] * w + 32) >> 6);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // reduced levels of large ones. Separable: each source row needed is
 // interpolated across once (8 pixels at a time where the processor has
 // AVX2), and each destination row is the blend of two such rows. Edges
-// repeat the border pixels, as cairo's padded patterns do; weights have 7
-// bits, as pixman's.
+// repeat the border pixels, as cairo's padded patterns do; weights have 6
+// bits (one step is at most 4 units of a channel).
 #include "rt/render/PixelOps.h"
 
 namespace rt {
