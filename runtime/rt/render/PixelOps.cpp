@@ -107,7 +107,7 @@ void blurRows(uint8_t* plane, int w, int h, const Box& box, int outside, std::ve
     const BoxDivide<F> div(box);
     const int pad = box.r + 1, len = w + 2 * pad;
     line.assign(size_t(len), uint8_t(outside));
-    if (box.r > 2) prefix.resize(size_t(len) + 1);
+    if (box.r > 6) prefix.resize(size_t(len) + 1);
     for (int y = 0; y < h; ++y) {
         uint8_t* row = plane + size_t(y) * w;
         std::memcpy(line.data() + pad, row, size_t(w));
@@ -116,6 +116,10 @@ void blurRows(uint8_t* plane, int w, int h, const Box& box, int outside, std::ve
         case 0: boxRowNarrow<F, 0>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
         case 1: boxRowNarrow<F, 1>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
         case 2: boxRowNarrow<F, 2>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
+        case 3: boxRowNarrow<F, 3>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
+        case 4: boxRowNarrow<F, 4>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
+        case 5: boxRowNarrow<F, 5>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
+        case 6: boxRowNarrow<F, 6>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
         default: break;
         }
         uint32_t acc = 0;
