@@ -7,6 +7,8 @@
 // - city: 80 animated buildings (200x200, 12 frames each, every building its
 //   own frames) on a map larger than the screen, at the default budget;
 // - zoom: a full-screen picture whose scale tweens every frame;
+// - map: a picture of 8.6 M pixels once scaled (too large to keep whole),
+//   panned across;
 // - labels: 100 outlined labels whose text changes every frame;
 // - list: 2000 rows (background, icon, two texts) in a scroll rectangle,
 //   scrolled every frame.
@@ -230,6 +232,16 @@ void BM_ZoomTween(benchmark::State& state) {
     run(state, sc, "zoom", 3);
 }
 
+void BM_LargeMap(benchmark::State& state) {
+    Scene sc;
+    auto map = sc.root->addChild(make<Bitmap>(picture(2400, 1600, true, 17), true));  // 8.6 M pixels scaled
+    sc.step = [&](int frame) {
+        double t = (frame % 400) / 400.0;
+        map->setPosition(-t * 1500, -t * 1100);  // panning across it
+    };
+    run(state, sc, "map", 3);
+}
+
 void BM_ChangingLabels(benchmark::State& state) {
     Scene sc;
     sc.root->addChild(make<Bitmap>(picture(853, 480, true, 13), true));
@@ -280,6 +292,7 @@ void BM_LongList(benchmark::State& state) {
 BENCHMARK(BM_Fight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_City)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomTween)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangingLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongList)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

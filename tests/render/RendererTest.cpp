@@ -497,6 +497,33 @@ TEST_F(RenderFixture, AGreyedLayerThatOnlyScrollsIsCopiedNotDrawnAgain) {
     EXPECT_RGBA_NEAR(at(10, 150), (Rgba{79, 79, 79, 255}));  // a red tile, greyed
 }
 
+TEST_F(RenderFixture, APictureTooLargeToKeepScaledIsKeptInTilesOfWhatShows) {
+    Settings::get().set("render.cacheMB", "16");  // whole copies up to 4 MB
+    auto renderer = createCairoRenderer();
+    Settings::get().set("render.cacheMB", "");
+    auto data = std::make_shared<BitmapData>(1000, 1000, false, 0);
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 1000; ++x) data->setPixel32(x, y, 0xff000000u | uint32_t(x % 256) << 16 | uint32_t(y % 256));
+    auto root = make<Sprite>();
+    auto map = root->addChild(make<Bitmap>(data, true));
+    map->setScale(1.5);  // 9 MB scaled
+    std::vector<uint32_t> px(size_t(300) * 200), whole(px.size());
+    RenderTarget target{px.data(), 300, 200, 1200};
+    int made = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        map->setX(-60.0 * frame);  // scrolling over it
+        renderer->render(*root, target);
+        made += renderer->stats().scaledBuilt;
+        EXPECT_EQ(renderer->stats().resampled, 0);
+    }
+    EXPECT_EQ(made, 2);  // the first tile, then its neighbour as it comes in
+    EXPECT_LE(renderer->stats().cacheBytes, size_t(2) << 20);
+    // The same pixels as a whole copy.
+    auto roomy = createCairoRenderer();
+    roomy->render(*root, RenderTarget{whole.data(), 300, 200, 1200});
+    EXPECT_EQ(px, whole);
+}
+
 TEST_F(RenderFixture, BlurSpreadsAndKeepsTotalCoverage) {
     std::vector<uint8_t> plane(21 * 1, 0);
     plane[10] = 200;

@@ -238,7 +238,17 @@ private:
 
     // ---- caches
     // The raster of data at (sx, sy), or null to resample this time.
-    const CachedRaster* scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth);
+    // `tooLarge` tells that the copy is at rest but too large to keep whole.
+    const CachedRaster* scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth,
+                                     bool& tooLarge);
+    // A bitmap too large to keep pre-scaled whole, as pre-scaled tiles of
+    // 512 pixels kept for the parts it is drawn over (positive scales).
+    void drawTiles(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth, const Matrix& M,
+                   double alpha, Ctx& ctx);
+    // Draws data through a pre-scaled transform into a new surface of
+    // w x h, whose origin is at (x0, y0) of the whole copy of cw x ch.
+    static cairo_surface_t* scaledPart(const BitmapData& data, double sx, double sy, bool smooth, int cw, int ch,
+                                       int x0, int y0, int w, int h);
     // Whether data is drawn at a scale it was not drawn at in the last
     // frame while it was drawn at others (a scale tween).
     bool scaleInMotion(const BitmapData* data, uint64_t scale);
@@ -627,7 +637,7 @@ void CairoRenderer::drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, 
 }
 
 const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy,
-                                                 bool smooth) {
+                                                 bool smooth, bool& tooLarge) {
     const RasterKey key{data.get(), smooth ? RasterKind::ScaledSmooth : RasterKind::Scaled, scaleKey(sx, sy)};
     const std::weak_ptr<const void> owner = data;
     const uint64_t version = data->version();
@@ -654,27 +664,13 @@ const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData
     // First sight at this scale (or pixels that held still): made now.
     const int w = std::max(1, int(std::lround(std::abs(sx) * data->width())));
     const int h = std::max(1, int(std::lround(std::abs(sy) * data->height())));
-    if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) return nullptr;
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surf);
+    if (size_t(w) * size_t(h) * 4 > cache_.budget() / 4) {
+        tooLarge = true;
         return nullptr;
     }
-    cairo_t* cr = cairo_create(surf);
-    cairo_surface_t* src = wrap(*data);
-    double kx = double(w) / data->width() * (sx < 0 ? -1 : 1);
-    double ky = double(h) / data->height() * (sy < 0 ? -1 : 1);
-    cairo_translate(cr, sx < 0 ? w : 0, sy < 0 ? h : 0);
-    cairo_scale(cr, kx, ky);
-    cairo_set_source_surface(cr, src, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_rectangle(cr, 0, 0, data->width(), data->height());
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(src);
-    cairo_surface_flush(surf);
+    if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) return nullptr;
+    cairo_surface_t* surf = scaledPart(*data, sx, sy, smooth, w, h, 0, 0, w, h);
+    if (!surf) return nullptr;
     CachedRaster fresh;
     fresh.surface = surf;
     fresh.width = w;
@@ -686,6 +682,82 @@ const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData
     const RasterUse use =
         data->cacheHint() == BitmapData::CacheHint::AnimationFrame ? RasterUse::WhileOwnerLives : RasterUse::Transient;
     return &cache_.put(key, owner, fresh, use);
+}
+
+cairo_surface_t* CairoRenderer::scaledPart(const BitmapData& data, double sx, double sy, bool smooth, int cw, int ch,
+                                           int x0, int y0, int w, int h) {
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surf);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(surf);
+    cairo_surface_t* src = wrap(const_cast<BitmapData&>(data));
+    double kx = double(cw) / data.width() * (sx < 0 ? -1 : 1);
+    double ky = double(ch) / data.height() * (sy < 0 ? -1 : 1);
+    cairo_translate(cr, (sx < 0 ? cw : 0) - x0, (sy < 0 ? ch : 0) - y0);
+    cairo_scale(cr, kx, ky);
+    cairo_set_source_surface(cr, src, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, 0, 0, data.width(), data.height());
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(src);
+    cairo_surface_flush(surf);
+    return surf;
+}
+
+void CairoRenderer::drawTiles(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth,
+                              const Matrix& M, double alpha, Ctx& ctx) {
+    constexpr int T = 512;
+    const int cw = std::max(1, int(std::lround(sx * data->width())));
+    const int ch = std::max(1, int(std::lround(sy * data->height())));
+    const int left = int(std::lround(M.tx)), top = int(std::lround(M.ty));
+    IRect vis = intersect({left, top, cw, ch}, ctx.cull);
+    if (vis.empty()) return;
+    const std::weak_ptr<const void> owner = data;
+    const uint64_t version = data->version();
+    const RasterUse use =
+        data->cacheHint() == BitmapData::CacheHint::AnimationFrame ? RasterUse::WhileOwnerLives : RasterUse::Transient;
+    const bool opaque = !data->transparent();
+    for (int j = (vis.y - top) / T; j <= (vis.y + vis.h - 1 - top) / T; ++j) {
+        for (int i = (vis.x - left) / T; i <= (vis.x + vis.w - 1 - left) / T; ++i) {
+            // The tile's place and scale are checked on a hit: the variant
+            // is only their hash.
+            const RasterKey key{data.get(), smooth ? RasterKind::TileSmooth : RasterKind::Tile,
+                                mix(scaleKey(sx, sy), uint64_t(i) << 32 | uint32_t(j))};
+            const int x = left + i * T, y = top + j * T;
+            CachedRaster* kept = cache_.find(key, owner);
+            if (kept && kept->source == version && kept->relX == i && kept->relY == j && kept->a == sx &&
+                kept->d == sy) {
+                cache_.used(key);
+                blitSurface(ctx, kept->surface, x, y, kept->width, kept->height, alpha, opaque);
+                continue;
+            }
+            const int tw = std::min(T, cw - i * T), th = std::min(T, ch - j * T);
+            cairo_surface_t* surf = scaledPart(*data, sx, sy, smooth, cw, ch, i * T, j * T, tw, th);
+            if (!surf) continue;
+            ++stats_.scaledBuilt;
+            blitSurface(ctx, surf, x, y, tw, th, alpha, opaque);
+            if (!cache_.admit(key, size_t(tw) * size_t(th) * 4)) {
+                cairo_surface_destroy(surf);
+                continue;
+            }
+            CachedRaster fresh;
+            fresh.surface = surf;
+            fresh.width = tw;
+            fresh.height = th;
+            fresh.opaque = opaque;
+            fresh.source = version;
+            fresh.relX = i;
+            fresh.relY = j;
+            fresh.a = sx;
+            fresh.d = sy;
+            cache_.put(key, owner, fresh, use);
+        }
+    }
 }
 
 bool CairoRenderer::scaleInMotion(const BitmapData* data, uint64_t scale) {
@@ -842,10 +914,15 @@ void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, C
     }
     if (axisAligned && std::abs(M.a) > kEps && std::abs(M.d) > kEps && drawIntoDepth_ == 0) {
         double sx = quantize(M.a), sy = quantize(M.d);
-        if (const CachedRaster* r = scaledRaster(data, sx, sy, b.smoothing())) {
+        bool tooLarge = false;
+        if (const CachedRaster* r = scaledRaster(data, sx, sy, b.smoothing(), tooLarge)) {
             double left = M.tx + std::min(0.0, M.a * w), top = M.ty + std::min(0.0, M.d * h);
             blitSurface(ctx, r->surface, int(std::lround(left)), int(std::lround(top)), r->width, r->height, alpha,
                         r->opaque);
+            return;
+        }
+        if (tooLarge && sx > 0 && sy > 0) {
+            drawTiles(data, sx, sy, b.smoothing(), M, alpha, ctx);
             return;
         }
     }
