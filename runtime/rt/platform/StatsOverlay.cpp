@@ -45,16 +45,16 @@ StatsOverlay::StatsOverlay() {
     setMouseEnabled(false);
     setMouseChildren(false);
     graphics().beginFill(0x000000, 0.6);
-    graphics().drawRect(0, 0, 150, 84);
+    graphics().drawRect(0, 0, 150, 58);
     graphics().endFill();
     label_ = make<TextField>();
-    label_->setDefaultTextFormat(TextFormat("_sans", 12.0, 0x00ff00));
+    label_->setDefaultTextFormat(TextFormat("_sans", 11.0, 0x00ff00));
     label_->setMultiline(true);
     label_->setSelectable(false);
     label_->setMouseEnabled(false);
     label_->setPosition(4, 2);
     label_->setWidth(142);
-    label_->setHeight(80);
+    label_->setHeight(54);
     addChild(label_);
     refresh();
     listeners_.listen(*this, Event::ENTER_FRAME, [this](Event&) {
@@ -70,7 +70,7 @@ void StatsOverlay::refresh() {
     const FrameStats& s = FrameStats::get();
     const RenderStats& r = s.render();
     char buf[240];
-    std::snprintf(buf, sizeof buf, "FPS %.1f\nframe %.2f ms\nmemory %.1f MB\ncache %.1f MB\nhits %d rebuilt %d",
+    std::snprintf(buf, sizeof buf, "FPS %.1f  frame %.2f ms\nmemory %.1f MB\ncache %.1f MB\nhits %d rebuilt %d",
                   s.fps(), s.frameMs(), double(residentMemoryBytes()) / (1024.0 * 1024.0),
                   double(r.cacheBytes) / (1024.0 * 1024.0), r.cacheHits, r.rastersRebuilt);
     if (label_->text() != buf) label_->setText(buf);
