@@ -21,14 +21,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/MovieClip.h"
@@ -97,25 +97,6 @@ struct Scene {
     }
 };
 
-// The thread's processor time: on a shared machine, time spent waiting for
-// a processor is not the renderer's.
-struct CpuClock {
-    using time_point = double;
-    static double now() {
-        timespec ts;
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-        return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-    }
-};
-
-double msSince(double t0) { return CpuClock::now() - t0; }
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
 void run(benchmark::State& state, Scene& scene, const char* name, int warmFrames) {
     auto renderer = createCairoRenderer();
     std::vector<uint32_t> fb(size_t(kW) * kH), copy(fb.size());
@@ -131,17 +112,10 @@ void run(benchmark::State& state, Scene& scene, const char* name, int warmFrames
     int64_t n = 0, made = 0, rebuilt = 0, hits = 0, refused = 0;
     for (auto _ : state) {
         scene.step(frame++);
-        auto t0 = CpuClock::now();
+        const double t0 = frametiming::cpuMs();
         renderer->render(*scene.stage, target);
-        frames.push_back(msSince(t0));
-        double best = 1e9;
-        for (int k = 0; k < 3; ++k) {  // the copy as it runs warm, not after the frame spoilt the caches
-            t0 = CpuClock::now();
-            std::memcpy(copy.data(), fb.data(), fb.size() * 4);
-            benchmark::DoNotOptimize(copy.data());
-            best = std::min(best, msSince(t0));
-        }
-        floors.push_back(best);
+        frames.push_back(frametiming::cpuMs() - t0);
+        floors.push_back(frametiming::copyFloorMs(fb, copy));
         ++n;
         const RenderStats& s = renderer->stats();
         made += s.rastersMade;
@@ -151,7 +125,7 @@ void run(benchmark::State& state, Scene& scene, const char* name, int warmFrames
         benchmark::DoNotOptimize(fb.data());
     }
     if (const char* dir = std::getenv("BENCH_RENDER_PNG")) writePng(std::string(dir) + "/" + name + ".png", target);
-    double floor = median(floors), per = median(frames);
+    double floor = frametiming::median(floors), per = frametiming::median(frames);
     const RenderStats& s = renderer->stats();
     state.counters["ms_per_frame"] = per;
     state.counters["floor_ms"] = floor;

@@ -9,14 +9,12 @@
 //   BENCH_RENDER_PNG=/tmp bench_render_stage   (also writes the last frames)
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/Shape.h"
@@ -143,25 +141,6 @@ struct GameStage {
     }
 };
 
-// The thread's processor time: on a shared machine, time spent waiting for
-// a processor is not the renderer's.
-struct CpuClock {
-    using time_point = double;
-    static double now() {
-        timespec ts;
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-        return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-    }
-};
-
-double msSince(double t0) { return CpuClock::now() - t0; }
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
 void run(benchmark::State& state, bool grey) {
     GameStage g;
     if (grey)
@@ -180,22 +159,15 @@ void run(benchmark::State& state, bool grey) {
     std::vector<double> frames, floors;
     for (auto _ : state) {
         g.step(frame++);
-        auto t0 = CpuClock::now();
+        const double t0 = frametiming::cpuMs();
         renderer->render(*g.stage, target);
-        frames.push_back(msSince(t0));
-        double best = 1e9;
-        for (int k = 0; k < 3; ++k) {  // the copy as it runs warm, not after the frame spoilt the caches
-            t0 = CpuClock::now();
-            std::memcpy(copy.data(), fb.data(), fb.size() * 4);
-            benchmark::DoNotOptimize(copy.data());
-            best = std::min(best, msSince(t0));
-        }
-        floors.push_back(best);
+        frames.push_back(frametiming::cpuMs() - t0);
+        floors.push_back(frametiming::copyFloorMs(fb, copy));
     }
     // BENCH_RENDER_PNG=dir writes the last frame for a look by eye.
     if (const char* dir = std::getenv("BENCH_RENDER_PNG"))
         writePng(std::string(dir) + (grey ? "/stage-grey.png" : "/stage.png"), target);
-    double floor = median(floors), per = median(frames);
+    double floor = frametiming::median(floors), per = frametiming::median(frames);
     state.counters["ms_per_frame"] = per;
     state.counters["floor_ms"] = floor;
     state.counters["x_floor"] = floor > 0 ? per / floor : 0;
