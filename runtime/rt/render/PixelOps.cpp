@@ -7,6 +7,11 @@
 #include <numbers>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define RT_PIXELOPS_X86 1
+#endif
+
 namespace rt {
 
 namespace {
@@ -306,6 +311,60 @@ RT_VECTOR_CLONES void compositeRow(const uint8_t* __restrict gl, uint8_t* __rest
     }
 }
 
+#ifdef RT_PIXELOPS_X86
+#define RT_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+// mul255 on sixteen 16-bit lanes.
+RT_AVX2_INLINE __m256i mul255x16(__m256i a, __m256i b) {
+    __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+// Source over glow for four pixels in 16-bit lanes.
+RT_AVX2_INLINE __m256i outerOver(__m256i s16, __m256i g16, __m256i a16, __m256i alpha, __m256i colour) {
+    const __m256i ga = mul255x16(g16, alpha);
+    const __m256i p = mul255x16(colour, ga);
+    return _mm256_add_epi16(s16, mul255x16(p, _mm256_sub_epi16(_mm256_set1_epi16(255), a16)));
+}
+
+// The glow behind the object, eight pixels at a time on the pixels as they
+// lie (each pixel's four channels side by side in 16-bit lanes), with the
+// arithmetic of compositeRow<GlowMode::Outer>. Returns how many it did.
+__attribute__((target("avx2"))) int compositeOuterAvx2(uint32_t* row, const uint8_t* gl, int n, uint16_t cr,
+                                                        uint16_t cg, uint16_t cb, uint16_t al) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi16(short(al));
+    // Colour per channel in the order b, g, r, a (a: 255, so that the
+    // glow's own alpha comes out of the same product).
+    const __m256i colour = _mm256_setr_epi16(short(cb), short(cg), short(cr), 255, short(cb), short(cg), short(cr), 255,
+                                             short(cb), short(cg), short(cr), 255, short(cb), short(cg), short(cr), 255);
+    // Each pixel's alpha byte spread over its four bytes.
+    const __m256i spreadAlpha = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3, 7,
+                                                 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const __m256i spreadByte = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4, 4,
+                                                4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        int64_t g8;
+        std::memcpy(&g8, gl + x, 8);
+        const __m256i g = _mm256_shuffle_epi8(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(g8)), spreadByte);
+        const __m256i a = _mm256_shuffle_epi8(src, spreadAlpha);
+        const __m256i lo = outerOver(_mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(g, zero),
+                                     _mm256_unpacklo_epi8(a, zero), alpha, colour);
+        const __m256i hi = outerOver(_mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(g, zero),
+                                     _mm256_unpackhi_epi8(a, zero), alpha, colour);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), _mm256_packus_epi16(lo, hi));
+    }
+    return x;
+}
+
+bool hasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
+
 // Combines the source with a coloured glow/shadow plane `g` (0..255 cover).
 void composite(const PixelView& img, const std::vector<uint8_t>& g, uint32_t color, double alpha, bool inner,
                bool knockout, bool hideObject) {
@@ -324,11 +383,17 @@ void composite(const PixelView& img, const std::vector<uint8_t>& g, uint32_t col
             constexpr int kSpan = 32;
             for (int x0 = 0; x0 < img.width; x0 += kSpan) {
                 const int n = std::min(kSpan, img.width - x0);
-                if constexpr (m == GlowMode::Outer)
+                int done = 0;
+                if constexpr (m == GlowMode::Outer) {
                     if (std::all_of(gl + x0, gl + x0 + n, [](uint8_t v) { return v == 0; })) continue;
-                splitRow(row + x0, pb, pg, pr, pa, n);
-                compositeRow<m>(gl + x0, pa, pr, pg, pb, n, cr, cg, cb, al);
-                packRow(row + x0, pb, pg, pr, pa, n);
+#ifdef RT_PIXELOPS_X86
+                    if (hasAvx2()) done = compositeOuterAvx2(row + x0, gl + x0, n, cr, cg, cb, al);
+#endif
+                }
+                if (done == n) continue;
+                splitRow(row + x0 + done, pb, pg, pr, pa, n - done);
+                compositeRow<m>(gl + x0 + done, pa, pr, pg, pb, n - done, cr, cg, cb, al);
+                packRow(row + x0 + done, pb, pg, pr, pa, n - done);
             }
         }
     };
