@@ -120,9 +120,11 @@ RT_AVX2 __m256i blend(__m256i pairs, __m256i weights) {
 // Returns how many columns it did (it stops at a block shrunk below half).
 __attribute__((target("avx2"))) int acrossAvx2(const uint32_t* row, int origin, const Taps& t, int from, int n,
                                                 uint32_t* out) {
+    const Taps::Block* blocks = t.blocks.data();
+    const int end = std::min(n - 7, int(t.blocks.size()) * 8);  // blocks start below end
     int j = from;
-    for (; j + 8 <= n && size_t(j / 8) < t.blocks.size(); j += 8) {
-        const Taps::Block& b = t.blocks[size_t(j / 8)];
+    for (; j < end; j += 8) {
+        const Taps::Block& b = blocks[j / 8];
         const uint32_t* w = row + (b.base - origin);
         const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w));
         const __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.d0));
