@@ -39,12 +39,24 @@ void run(benchmark::State& state, Fn fn) {
 const GlowFilter kOutline(0x000000, 1, 1.5, 1.5, 100);
 const GlowFilter kGlow(0xffcc00, 1, 8, 8, 2, 2);
 
-void BM_Outline(benchmark::State& s) { run(s, [](const PixelView& v) { applyGlow(v, kOutline); }); }
-void BM_OutlineBefore(benchmark::State& s) { run(s, [](const PixelView& v) { reference::applyGlow(v, kOutline); }); }
-void BM_Glow(benchmark::State& s) { run(s, [](const PixelView& v) { applyGlow(v, kGlow); }); }
-void BM_GlowBefore(benchmark::State& s) { run(s, [](const PixelView& v) { reference::applyGlow(v, kGlow); }); }
-void BM_Blur(benchmark::State& s) { run(s, [](const PixelView& v) { applyBlur(v, 6, 6, 2); }); }
-void BM_BlurBefore(benchmark::State& s) { run(s, [](const PixelView& v) { reference::applyBlur(v, 6, 6, 2); }); }
+void BM_Outline(benchmark::State& s) {
+    run(s, [](const PixelView& v) { applyGlow(v, kOutline); });
+}
+void BM_OutlineBefore(benchmark::State& s) {
+    run(s, [](const PixelView& v) { reference::applyGlow(v, kOutline); });
+}
+void BM_Glow(benchmark::State& s) {
+    run(s, [](const PixelView& v) { applyGlow(v, kGlow); });
+}
+void BM_GlowBefore(benchmark::State& s) {
+    run(s, [](const PixelView& v) { reference::applyGlow(v, kGlow); });
+}
+void BM_Blur(benchmark::State& s) {
+    run(s, [](const PixelView& v) { applyBlur(v, 6, 6, 2); });
+}
+void BM_BlurBefore(benchmark::State& s) {
+    run(s, [](const PixelView& v) { reference::applyBlur(v, 6, 6, 2); });
+}
 
 }  // namespace
 

@@ -117,7 +117,8 @@ struct GameStage {
         title->setPosition(250, 8);
         board->addChild(title);
         for (int r = 0; r < 8; ++r) {
-            auto row = text("第" + std::to_string(r + 1) + "行 攻击 1234 防御 567 等级 " + std::to_string(r + 20), 14, false);
+            auto row =
+                text("第" + std::to_string(r + 1) + "行 攻击 1234 防御 567 等级 " + std::to_string(r + 20), 14, false);
             row->setPosition(30, 50 + r * 32);
             board->addChild(row);
         }

@@ -72,31 +72,31 @@ protected:
 
 rt::ByteArray argsBody(int16_t sendCount, int16_t preventPlug, bool awardTaken) {
     rt::ByteArray b;
-    b.writeShort(800);            // chat interval
+    b.writeShort(800);  // chat interval
     b.writeShort(sendCount);
-    b.writeInt(145402555);        // revive item
-    b.writeInt(2);                // hole prices
+    b.writeInt(145402555);  // revive item
+    b.writeInt(2);          // hole prices
     b.writeInt(10);
     b.writeInt(20);
-    b.writeInt(5);                // fortune scale
-    b.writeInt(6);                // contribution scale
-    b.writeInt(1);                // corps activities
+    b.writeInt(5);  // fortune scale
+    b.writeInt(6);  // contribution scale
+    b.writeInt(1);  // corps activities
     b.writeInt(901);
     b.writeInt(3);
-    b.writeInt(7200);             // VIP trial
+    b.writeInt(7200);  // VIP trial
     b.writeBoolean(awardTaken);
     if (!awardTaken) {
-        b.writeInt(1);            // one tier
-        b.writeInt(10);           // level
-        b.writeInt(2);            // two items
+        b.writeInt(1);   // one tier
+        b.writeInt(10);  // level
+        b.writeInt(2);   // two items
         b.writeInt(2);
         b.writeInt(145402401);
         b.writeInt(3);
         b.writeInt(500);
     }
     b.writeShort(preventPlug);
-    b.writeByte(40);              // anti-bot period, s
-    b.writeByte(2);               // room types
+    b.writeByte(40);  // anti-bot period, s
+    b.writeByte(2);   // room types
     b.writeByte(7);
     b.writeByte(-3);
     return b;

@@ -36,7 +36,8 @@ std::vector<uint32_t> sample(int w, int h) {
 int maxDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
     int worst = 0;
     for (size_t i = 0; i < a.size(); ++i)
-        for (int c = 0; c < 32; c += 8) worst = std::max(worst, std::abs(int((a[i] >> c) & 0xff) - int((b[i] >> c) & 0xff)));
+        for (int c = 0; c < 32; c += 8)
+            worst = std::max(worst, std::abs(int((a[i] >> c) & 0xff) - int((b[i] >> c) & 0xff)));
     return worst;
 }
 
@@ -97,9 +98,9 @@ TEST(FilterTest, AxisAlignedResamplingMatchesCairosBilinear) {
     std::vector<uint32_t> src(size_t(sw) * sh);
     for (int y = 0; y < sh; ++y)
         for (int x = 0; x < sw; ++x)
-            src[size_t(y) * sw + x] = BitmapData::premultiply(uint32_t(160 + (x * 3 + y) % 96) << 24 |
-                                                              uint32_t(x * 255 / sw) << 16 | uint32_t(y * 4 % 256) << 8 |
-                                                              uint32_t((x + y) * 2 % 256));
+            src[size_t(y) * sw + x] =
+                BitmapData::premultiply(uint32_t(160 + (x * 3 + y) % 96) << 24 | uint32_t(x * 255 / sw) << 16 |
+                                        uint32_t(y * 4 % 256) << 8 | uint32_t((x + y) * 2 % 256));
     for (auto [sx, sy] : {std::pair{1.27, 1.27}, std::pair{0.7, 0.83}, std::pair{0.4, 1.9}, std::pair{2.5, 0.55}}) {
         SCOPED_TRACE(testing::Message() << "scale " << sx << " x " << sy);
         const double tx = 3.3, ty = -2.6;

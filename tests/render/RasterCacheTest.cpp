@@ -74,8 +74,8 @@ TEST(RasterCacheTest, ACycleLargerThanTheBudgetKeepsAFixedPartInsteadOfRebuildin
             if (cycle >= 2) hitsLate += cache.lastFrame().hits;
         }
     }
-    EXPECT_EQ(madeLate, 0);                // no rebuild storm
-    EXPECT_GE(hitsLate, 38 * 8);           // and most frames still come from the cache
+    EXPECT_EQ(madeLate, 0);       // no rebuild storm
+    EXPECT_GE(hitsLate, 38 * 8);  // and most frames still come from the cache
     EXPECT_EQ(cache.stats().rasters, 8u);
 }
 

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "rt/core/Settings.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
-#include "rt/core/Settings.h"
 #include "rt/render/PixelOps.h"
 #include "rt/text/TextField.h"
 
@@ -146,7 +146,7 @@ TEST_F(RenderFixture, MaskOffTheDisplayListFollowsTheMaskedParent) {
     m->graphics().drawCircle(10, 10, 5);
     content->setMask(m);
     render(*root, 40, 40);
-    EXPECT_EQ(at(20, 10), kRed);   // circle centre (10, 10) in the layer
+    EXPECT_EQ(at(20, 10), kRed);  // circle centre (10, 10) in the layer
     EXPECT_EQ(at(12, 10), kWhite);
     EXPECT_EQ(at(20, 2), kWhite);
 }
@@ -163,8 +163,8 @@ TEST_F(RenderFixture, GreyMatrixOnContainer) {
     layer->setFilters({std::make_shared<ColorMatrixFilter>(greyMatrix(0.6094))});
     render(*root, 40, 10, 0xff000000);
     save("grey");
-    EXPECT_RGBA_NEAR(at(5, 5), (Rgba{79, 79, 79, 255}));   // 0.3086 * 255
-    EXPECT_RGBA_NEAR(at(15, 5), (Rgba{21, 21, 21, 255}));  // 0.082 * 255
+    EXPECT_RGBA_NEAR(at(5, 5), (Rgba{79, 79, 79, 255}));      // 0.3086 * 255
+    EXPECT_RGBA_NEAR(at(15, 5), (Rgba{21, 21, 21, 255}));     // 0.082 * 255
     EXPECT_RGBA_NEAR(at(25, 5), (Rgba{255, 255, 255, 255}));  // sums to 1
     EXPECT_EQ(at(35, 5), (Rgba{0, 0, 0, 255}));
 
@@ -235,8 +235,8 @@ TEST_F(RenderFixture, GlowOutlinesText) {
             ++dark;
             if (x < ink.x - 2 || x > ink.right() + 2 || y < ink.y - 2 || y > ink.bottom() + 2) ++darkFar;
         }
-    EXPECT_GT(dark, 30);     // an outline around the glyphs
-    EXPECT_EQ(darkFar, 0);   // and only close to them
+    EXPECT_GT(dark, 30);    // an outline around the glyphs
+    EXPECT_EQ(darkFar, 0);  // and only close to them
     // The inside of the glyph stem stays white: the outline is behind.
     bool whiteInside = false;
     for (int y = 0; y < 40 && !whiteInside; ++y)
@@ -397,15 +397,16 @@ TEST_F(RenderFixture, ContainersOutsideTheClipAreSkippedWhole) {
     list->setChildIndex(rows[3].get(), 199);
     render(*root, 40, 30);
     EXPECT_EQ(renderer_->stats().culled, 196);
-    EXPECT_EQ(at(20, 5), kBlue);     // row 100
-    EXPECT_EQ(at(20, 15), kWhite);   // row 3, on top of row 101
+    EXPECT_EQ(at(20, 5), kBlue);    // row 100
+    EXPECT_EQ(at(20, 15), kWhite);  // row 3, on top of row 101
 }
 
 TEST_F(RenderFixture, ScaleTweensAreDrawnWithoutFillingTheCache) {
     // Soft stripes, so that the resampling shows.
     auto data = std::make_shared<BitmapData>(200, 100, false, 0);
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x) data->setPixel32(x, y, 0xff000000u | uint32_t((x * 5) % 256) << 16 | uint32_t(y * 2));
+        for (int x = 0; x < 200; ++x)
+            data->setPixel32(x, y, 0xff000000u | uint32_t((x * 5) % 256) << 16 | uint32_t(y * 2));
     auto root = make<Sprite>();
     auto pic = root->addChild(make<Bitmap>(data, true));
     for (int frame = 0; frame < 12; ++frame) {
@@ -441,7 +442,8 @@ TEST_F(RenderFixture, ScaleTweensAreDrawnWithoutFillingTheCache) {
 TEST_F(RenderFixture, AnOpaqueBackdropOverTheWholeFrameReplacesTheBackgroundFill) {
     auto root = make<Sprite>();
     auto holder = root->addChild(make<Sprite>());
-    auto back = static_cast<Sprite&>(*holder).addChild(make<Bitmap>(std::make_shared<BitmapData>(20, 20, false, 0xff00ff00)));
+    auto back =
+        static_cast<Sprite&>(*holder).addChild(make<Bitmap>(std::make_shared<BitmapData>(20, 20, false, 0xff00ff00)));
     auto front = root->addChild(box(0xff0000, 4, 4, 0.5));
     for (double cover : {1.2, 0.99}) {  // beyond every edge, then short of the right and bottom ones
         SCOPED_TRACE(cover);
@@ -503,7 +505,8 @@ TEST_F(RenderFixture, APictureTooLargeToKeepScaledIsKeptInTilesOfWhatShows) {
     Settings::get().set("render.cacheMB", "");
     auto data = std::make_shared<BitmapData>(1000, 1000, false, 0);
     for (int y = 0; y < 1000; ++y)
-        for (int x = 0; x < 1000; ++x) data->setPixel32(x, y, 0xff000000u | uint32_t(x % 256) << 16 | uint32_t(y % 256));
+        for (int x = 0; x < 1000; ++x)
+            data->setPixel32(x, y, 0xff000000u | uint32_t(x % 256) << 16 | uint32_t(y % 256));
     auto root = make<Sprite>();
     auto map = root->addChild(make<Bitmap>(data, true));
     map->setScale(1.5);  // 9 MB scaled

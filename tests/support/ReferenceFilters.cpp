@@ -23,8 +23,8 @@ inline uint32_t div255(uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
 // each side weighted edge/256. Returns false when the box is a no-op.
 struct Box {
     int r = 0;
-    int edge = 0;   // 0..256
-    int norm = 256; // width * 256
+    int edge = 0;    // 0..256
+    int norm = 256;  // width * 256
 };
 
 bool makeBox(double width, Box& box) {
@@ -33,7 +33,10 @@ bool makeBox(double width, Box& box) {
     double half = (width - 1.0) / 2.0;
     box.r = int(std::floor(half));
     box.edge = int(std::lround((half - box.r) * 256.0));
-    if (box.edge >= 256) { box.r += 1; box.edge = 0; }
+    if (box.edge >= 256) {
+        box.r += 1;
+        box.edge = 0;
+    }
     box.norm = 256 * (2 * box.r + 1) + 2 * box.edge;
     return true;
 }
@@ -137,8 +140,8 @@ void composite(const PixelView& img, const std::vector<uint8_t>& g, uint32_t col
     }
 }
 
-void glowLike(const PixelView& img, uint32_t color, double alpha, double bx, double by, double strength,
-              int quality, bool inner, bool knockout, bool hideObject, double dx, double dy) {
+void glowLike(const PixelView& img, uint32_t color, double alpha, double bx, double by, double strength, int quality,
+              bool inner, bool knockout, bool hideObject, double dx, double dy) {
     if (img.width <= 0 || img.height <= 0) return;
     std::vector<uint8_t> plane = alphaPlane(img);
     if (dx != 0 || dy != 0) {

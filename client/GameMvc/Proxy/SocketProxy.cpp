@@ -85,7 +85,8 @@ void SocketProxy::stopTick() {
 void SocketProxy::handleConnect() {
     rt::trace("连接服务器成功了.........");
     stopTick();
-    _sendTimerId = rt::Runtime::get().schedule(TICK_MS, [this] { tick(); }, TICK_MS);
+    _sendTimerId = rt::Runtime::get().schedule(
+        TICK_MS, [this] { tick(); }, TICK_MS);
     if (ServerInfoUtils::serverType == ServerInfoUtils::SERVER_DEVELOP) {
         rt::trace("开始加载登陆界面.........");
         GameConst::LOGIN_CONST.desc = InfoXmlUtild::getBeforeClientInfo(kTextLoginBoard);
@@ -136,9 +137,7 @@ void SocketProxy::getRandomByteArray(SendPacket& packet) {
     int count = static_cast<int>(rt.randomUnit() * 15);
     for (int i = 0; i < count; ++i) {
         switch (static_cast<int>(rt.randomUnit() * 3)) {
-        case 0:
-            packet.writeInt(static_cast<int32_t>(rt.randomUnit() * 10000));
-            break;
+        case 0: packet.writeInt(static_cast<int32_t>(rt.randomUnit() * 10000)); break;
         case 1: {
             int len = static_cast<int>(rt.randomUnit() * 7);
             std::string text;
@@ -146,9 +145,7 @@ void SocketProxy::getRandomByteArray(SendPacket& packet) {
             packet.writeStr(text);
             break;
         }
-        default:
-            packet.writeDouble(rt.randomUnit());
-            break;
+        default: packet.writeDouble(rt.randomUnit()); break;
         }
     }
 }
@@ -184,18 +181,12 @@ void SocketProxy::dispatchPacket(const RecvPacketPtr& packet) {
     const PacketDispatchEntry* entry = PacketDispatch::find(packet->op);
     if (entry == nullptr) return;
     switch (entry->action) {
-    case DispatchAction::Reply:
-        sendNotification(PacketDispatch::notificationOf(*entry), packet);
-        break;
+    case DispatchAction::Reply: sendNotification(PacketDispatch::notificationOf(*entry), packet); break;
     case DispatchAction::Chat:
         sendNotification(PacketDispatch::notificationOf(*entry), ChatPacket{packet, entry->channel});
         break;
-    case DispatchAction::Heart:
-        sendHeartPackage();
-        break;
-    case DispatchAction::SendCount:
-        sendSendCount();
-        break;
+    case DispatchAction::Heart: sendHeartPackage(); break;
+    case DispatchAction::SendCount: sendSendCount(); break;
     case DispatchAction::Disconnect:
         if (!closed_) _gameSock->close();
         handleClose();
@@ -208,9 +199,7 @@ void SocketProxy::dispatchPacket(const RecvPacketPtr& packet) {
         sendNotification(EventConst::SHOW_UI, show);
         break;
     }
-    case DispatchAction::HideAccessItem:
-        sendNotification(EventConst::HIDE_UI, std::string(kAccessItemMediator));
-        break;
+    case DispatchAction::HideAccessItem: sendNotification(EventConst::HIDE_UI, std::string(kAccessItemMediator)); break;
     }
 }
 

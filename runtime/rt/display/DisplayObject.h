@@ -23,9 +23,7 @@ std::shared_ptr<T> make(Args&&... args) {
     return std::make_shared<T>(std::forward<Args>(args)...);
 }
 
-class DisplayObject : public EventDispatcher,
-                      public Exposable,
-                      public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject : public EventDispatcher, public Exposable, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
     ~DisplayObject() override;
@@ -44,20 +42,56 @@ public:
     // ---- placement
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { if (x_ != v) { x_ = v; invalidate(); } }
-    void setY(double v) { if (y_ != v) { y_ = v; invalidate(); } }
-    void setPosition(double px, double py) { setX(px); setY(py); }
+    void setX(double v) {
+        if (x_ != v) {
+            x_ = v;
+            invalidate();
+        }
+    }
+    void setY(double v) {
+        if (y_ != v) {
+            y_ = v;
+            invalidate();
+        }
+    }
+    void setPosition(double px, double py) {
+        setX(px);
+        setY(py);
+    }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { if (scaleX_ != v) { scaleX_ = v; invalidate(); } }
-    void setScaleY(double v) { if (scaleY_ != v) { scaleY_ = v; invalidate(); } }
-    void setScale(double v) { setScaleX(v); setScaleY(v); }
+    void setScaleX(double v) {
+        if (scaleX_ != v) {
+            scaleX_ = v;
+            invalidate();
+        }
+    }
+    void setScaleY(double v) {
+        if (scaleY_ != v) {
+            scaleY_ = v;
+            invalidate();
+        }
+    }
+    void setScale(double v) {
+        setScaleX(v);
+        setScaleY(v);
+    }
     double rotation() const { return rotation_; }  // degrees
     void setRotation(double deg);
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { if (alpha_ != v) { alpha_ = v; invalidate(); } }
+    void setAlpha(double v) {
+        if (alpha_ != v) {
+            alpha_ = v;
+            invalidate();
+        }
+    }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { if (visible_ != v) { visible_ = v; invalidate(); } }
+    void setVisible(bool v) {
+        if (visible_ != v) {
+            visible_ = v;
+            invalidate();
+        }
+    }
 
     // Bounds-based size in the parent's space; writing scales the object
     // (text fields resize their box instead).
@@ -67,8 +101,8 @@ public:
     virtual void setHeight(double h);
 
     // ---- transforms
-    Matrix matrix() const;             // own placement in the parent
-    void setMatrix(const Matrix& m);   // decomposed into x, y, scale, rotation
+    Matrix matrix() const;            // own placement in the parent
+    void setMatrix(const Matrix& m);  // decomposed into x, y, scale, rotation
     // Local (content) space to parent space: the scroll rectangle offset,
     // then the placement.
     Matrix fullMatrix() const;
@@ -77,7 +111,10 @@ public:
     Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
     Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
     const ColorTransform& colorTransform() const { return colorTransform_; }
-    void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct; invalidate(); }
+    void setColorTransform(const ColorTransform& ct) {
+        colorTransform_ = ct;
+        invalidate();
+    }
 
     // ---- bounds
     // Own drawing in local space (shapes, pixels, text), children excluded.
@@ -92,14 +129,23 @@ public:
 
     // ---- effects
     const std::vector<std::shared_ptr<BitmapFilter>>& filters() const { return filters_; }
-    void setFilters(std::vector<std::shared_ptr<BitmapFilter>> f) { filters_ = std::move(f); invalidate(); }
+    void setFilters(std::vector<std::shared_ptr<BitmapFilter>> f) {
+        filters_ = std::move(f);
+        invalidate();
+    }
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> m);
     bool isMask() const { return maskUsers_ > 0; }
     const std::optional<Rect>& scrollRect() const { return scrollRect_; }
-    void setScrollRect(std::optional<Rect> r) { scrollRect_ = r; invalidate(); }
+    void setScrollRect(std::optional<Rect> r) {
+        scrollRect_ = r;
+        invalidate();
+    }
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
-    void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; invalidate(); }
+    void setCacheAsBitmap(bool v) {
+        cacheAsBitmap_ = v;
+        invalidate();
+    }
 
     // ---- hit tests (global coordinates)
     bool hitTestPoint(double gx, double gy, bool shapeFlag = false) const;

@@ -26,8 +26,8 @@
 #include "rt/display/Sprite.h"
 #include "rt/render/PixelOps.h"
 #include "rt/render/RasterCache.h"
-#include "rt/render/Resample.h"
 #include "rt/render/Renderer.h"
+#include "rt/render/Resample.h"
 #include "rt/text/TextField.h"
 
 namespace rt {
@@ -37,7 +37,8 @@ Renderer::~Renderer() {
 }
 
 void Renderer::installDrawHook() {
-    BitmapData::setDrawHook([this](BitmapData& dst, const DisplayObject& src, const Matrix& m) { drawInto(dst, src, m); });
+    BitmapData::setDrawHook(
+        [this](BitmapData& dst, const DisplayObject& src, const Matrix& m) { drawInto(dst, src, m); });
     hookInstalled_ = true;
 }
 
@@ -124,9 +125,7 @@ void setColor(cairo_t* cr, uint32_t rgb, double alpha) {
 void addSubPath(cairo_t* cr, const GraphicsSubPath& p, bool closeForFill) {
     const Rect& r = p.rect;
     switch (p.kind) {
-    case GraphicsSubPath::Kind::Rect:
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        break;
+    case GraphicsSubPath::Kind::Rect: cairo_rectangle(cr, r.x, r.y, r.width, r.height); break;
     case GraphicsSubPath::Kind::Ellipse: {
         if (r.width == 0 || r.height == 0) break;
         cairo_save(cr);
@@ -233,8 +232,7 @@ private:
 
     // ---- blits
     void blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque);
-    void drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha,
-                                bool smooth);
+    void drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha, bool smooth);
 
     // ---- caches
     // The raster of data at (sx, sy), or null to resample this time.
@@ -284,9 +282,9 @@ void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target
                            const Matrix& view) {
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
     stats_ = {};
-    cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels),
-                                                                CAIRO_FORMAT_ARGB32, target.width, target.height,
-                                                                target.stride);
+    cairo_surface_t* surf =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels), CAIRO_FORMAT_ARGB32,
+                                            target.width, target.height, target.stride);
     cairo_t* cr = cairo_create(surf);
     uint32_t bg = BitmapData::premultiply(background);
     Matrix parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
@@ -413,8 +411,8 @@ Matrix CairoRenderer::maskMatrix(const DisplayObject& masked, const DisplayObjec
     return mask.fullMatrix().then(parentM);
 }
 
-void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const Matrix& parentM, double alpha,
-                                Ctx& ctx, bool asGroup) {
+void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const Matrix& parentM, double alpha, Ctx& ctx,
+                                bool asGroup) {
     cairo_t* cr = ctx.cr;
     IRect savedCull = ctx.cull;
     bool saved = false;
@@ -486,9 +484,7 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
     ctx.cull = savedCull;
 }
 
-void CairoRenderer::drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& ctx) {
-    drawContent(o, M, 1.0, ctx);
-}
+void CairoRenderer::drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& ctx) { drawContent(o, M, 1.0, ctx); }
 
 void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx) {
     if (!usable(M)) return;
@@ -600,8 +596,7 @@ void CairoRenderer::drawGraphics(const Graphics& g, const Matrix& M, double alph
 
 // ------------------------------------------------------------------ rasters
 
-void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha,
-                                bool opaque) {
+void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque) {
     cairo_t* cr = ctx.cr;
     ++stats_.blits;
     cairo_set_source_surface(cr, s, x, y);
@@ -637,7 +632,7 @@ void CairoRenderer::drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, 
 }
 
 const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy,
-                                                 bool smooth, bool& tooLarge) {
+                                                bool smooth, bool& tooLarge) {
     const RasterKey key{data.get(), smooth ? RasterKind::ScaledSmooth : RasterKind::Scaled, scaleKey(sx, sy)};
     const std::weak_ptr<const void> owner = data;
     const uint64_t version = data->version();

@@ -27,8 +27,8 @@ inline uint32_t div255(uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
 // each side weighted edge/256. Returns false when the box is a no-op.
 struct Box {
     int r = 0;
-    int edge = 0;   // 0..256
-    int norm = 256; // width * 256
+    int edge = 0;    // 0..256
+    int norm = 256;  // width * 256
 };
 
 bool makeBox(double width, Box& box) {
@@ -37,7 +37,10 @@ bool makeBox(double width, Box& box) {
     double half = (width - 1.0) / 2.0;
     box.r = int(std::floor(half));
     box.edge = int(std::lround((half - box.r) * 256.0));
-    if (box.edge >= 256) { box.r += 1; box.edge = 0; }
+    if (box.edge >= 256) {
+        box.r += 1;
+        box.edge = 0;
+    }
     box.norm = 256 * (2 * box.r + 1) + 2 * box.edge;
     return true;
 }
@@ -67,8 +70,7 @@ struct BoxDivide {
 // the value of x at line[x + r + 1]; prefix[i] = sum of line[0..i).
 template <class F>
 RT_VECTOR_CLONES void boxRowFromPrefix(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
-                                       uint8_t* __restrict out, int n, int r,
-                                       int edge, int half, F inv, F bias) {
+                                       uint8_t* __restrict out, int n, int r, int edge, int half, F inv, F bias) {
     const int c0 = r + 1;
     for (int x = 0; x < n; ++x) {
         const int c = x + c0;
@@ -140,9 +142,7 @@ void blurColumns(uint8_t* plane, uint8_t* out, int w, int h, const Box& box, int
     const BoxDivide<F> div(box);
     const int r = box.r;
     outsideRow.assign(size_t(w), uint8_t(outside));
-    auto rowAt = [&](int y) -> const uint8_t* {
-        return (y < 0 || y >= h) ? outsideRow.data() : plane + size_t(y) * w;
-    };
+    auto rowAt = [&](int y) -> const uint8_t* { return (y < 0 || y >= h) ? outsideRow.data() : plane + size_t(y) * w; };
     sum.assign(size_t(w), 0);
     for (int j = -r; j <= r; ++j) {
         const uint8_t* row = rowAt(j);
@@ -235,7 +235,7 @@ enum class GlowMode {
 // The four channels of a row apart (b, g, r, a planes) and back together
 // (colours clamped to the alpha, to stay premultiplied).
 RT_VECTOR_CLONES void splitRow(const uint32_t* __restrict row, uint8_t* __restrict b, uint8_t* __restrict g,
-                              uint8_t* __restrict r, uint8_t* __restrict a, int n) {
+                               uint8_t* __restrict r, uint8_t* __restrict a, int n) {
     for (int x = 0; x < n; ++x) {
         const uint32_t p = row[x];
         b[x] = uint8_t(p);
@@ -331,18 +331,19 @@ RT_AVX2_INLINE __m256i outerOver(__m256i s16, __m256i g16, __m256i a16, __m256i 
 // lie (each pixel's four channels side by side in 16-bit lanes), with the
 // arithmetic of compositeRow<GlowMode::Outer>. Returns how many it did.
 __attribute__((target("avx2"))) int compositeOuterAvx2(uint32_t* row, const uint8_t* gl, int n, uint16_t cr,
-                                                        uint16_t cg, uint16_t cb, uint16_t al) {
+                                                       uint16_t cg, uint16_t cb, uint16_t al) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = _mm256_set1_epi16(short(al));
     // Colour per channel in the order b, g, r, a (a: 255, so that the
     // glow's own alpha comes out of the same product).
-    const __m256i colour = _mm256_setr_epi16(short(cb), short(cg), short(cr), 255, short(cb), short(cg), short(cr), 255,
-                                             short(cb), short(cg), short(cr), 255, short(cb), short(cg), short(cr), 255);
+    const __m256i colour =
+        _mm256_setr_epi16(short(cb), short(cg), short(cr), 255, short(cb), short(cg), short(cr), 255, short(cb),
+                          short(cg), short(cr), 255, short(cb), short(cg), short(cr), 255);
     // Each pixel's alpha byte spread over its four bytes.
     const __m256i spreadAlpha = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3, 7,
                                                  7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-    const __m256i spreadByte = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4, 4,
-                                                4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
+    const __m256i spreadByte = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4, 4, 4,
+                                                4, 8, 8, 8, 8, 12, 12, 12, 12);
     int x = 0;
     for (; x + 8 <= n; x += 8) {
         const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
@@ -371,7 +372,9 @@ void composite(const PixelView& img, const std::vector<uint8_t>& g, uint32_t col
     const uint16_t cr = (color >> 16) & 0xff, cg = (color >> 8) & 0xff, cb = color & 0xff;
     const uint16_t al = uint16_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
     GlowMode mode = inner ? (knockout || hideObject ? GlowMode::InnerAlone : GlowMode::Inner)
-                          : (knockout ? GlowMode::OuterKnockout : hideObject ? GlowMode::OuterHidden : GlowMode::Outer);
+                          : (knockout     ? GlowMode::OuterKnockout
+                             : hideObject ? GlowMode::OuterHidden
+                                          : GlowMode::Outer);
     const size_t w = size_t(img.width);
     uint8_t pb[32], pg[32], pr[32], pa[32];
     auto each = [&]<GlowMode m>() {
@@ -406,8 +409,8 @@ void composite(const PixelView& img, const std::vector<uint8_t>& g, uint32_t col
     }
 }
 
-void glowLike(const PixelView& img, uint32_t color, double alpha, double bx, double by, double strength,
-              int quality, bool inner, bool knockout, bool hideObject, double dx, double dy) {
+void glowLike(const PixelView& img, uint32_t color, double alpha, double bx, double by, double strength, int quality,
+              bool inner, bool knockout, bool hideObject, double dx, double dy) {
     if (img.width <= 0 || img.height <= 0) return;
     std::vector<uint8_t>& plane = scratch().alpha;
     alphaPlane(img, plane);
@@ -530,10 +533,26 @@ void applyColorMatrix(const PixelView& img, const std::array<double, 20>& m) {
 }
 
 void applyColorTransform(const PixelView& img, const ColorTransform& ct) {
-    std::array<double, 20> m{ct.redMultiplier, 0, 0, 0, ct.redOffset,
-                             0, ct.greenMultiplier, 0, 0, ct.greenOffset,
-                             0, 0, ct.blueMultiplier, 0, ct.blueOffset,
-                             0, 0, 0, ct.alphaMultiplier, ct.alphaOffset};
+    std::array<double, 20> m{ct.redMultiplier,
+                             0,
+                             0,
+                             0,
+                             ct.redOffset,
+                             0,
+                             ct.greenMultiplier,
+                             0,
+                             0,
+                             ct.greenOffset,
+                             0,
+                             0,
+                             ct.blueMultiplier,
+                             0,
+                             ct.blueOffset,
+                             0,
+                             0,
+                             0,
+                             ct.alphaMultiplier,
+                             ct.alphaOffset};
     applyColorMatrix(img, m);
 }
 

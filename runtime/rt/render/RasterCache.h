@@ -33,7 +33,7 @@ enum class RasterUse : uint8_t { Transient, WhileOwnerLives };
 struct RasterKey {
     const void* object = nullptr;  // what the raster shows (pixels or a display object)
     RasterKind kind = RasterKind::Scaled;
-    uint64_t variant = 0;          // scale or level
+    uint64_t variant = 0;  // scale or level
     bool operator==(const RasterKey&) const = default;
 };
 
@@ -46,8 +46,8 @@ struct CachedRaster {
     cairo_surface_t* surface = nullptr;  // owned by the cache once kept
     int width = 0, height = 0;
     bool opaque = false;
-    uint64_t source = 0;        // pixel version or subtree signature it shows
-    uint64_t pendingSource = 0; // a newer version seen, waiting to hold still
+    uint64_t source = 0;         // pixel version or subtree signature it shows
+    uint64_t pendingSource = 0;  // a newer version seen, waiting to hold still
     uint64_t pendingFrame = 0;
     double a = 0, b = 0, c = 0, d = 0;  // groups: the linear part drawn at
     int relX = 0, relY = 0;             // groups: window from the rounded origin
@@ -59,12 +59,12 @@ public:
     static constexpr uint64_t kIdleFrames = 90;
     // Counters of the frame since the last endFrame(), and the totals.
     struct Stats {
-        size_t bytes = 0;     // pixels held
-        size_t rasters = 0;   // rasters held
-        int hits = 0;         // draws served from a kept raster
-        int made = 0;         // rasters made and kept
-        int rebuilt = 0;      // of those, rasters for a key kept before
-        int refused = 0;      // rasters not kept to protect busier ones
+        size_t bytes = 0;    // pixels held
+        size_t rasters = 0;  // rasters held
+        int hits = 0;        // draws served from a kept raster
+        int made = 0;        // rasters made and kept
+        int rebuilt = 0;     // of those, rasters for a key kept before
+        int refused = 0;     // rasters not kept to protect busier ones
     };
 
     explicit RasterCache(size_t budgetBytes);
@@ -131,7 +131,7 @@ private:
     void fitBudget();
 
     std::unordered_map<RasterKey, Entry, RasterKeyHash> entries_;  // nodes keep their addresses
-    List lists_[2];  // by RasterUse
+    List lists_[2];                                                // by RasterUse
     std::unordered_map<RasterKey, Uses, RasterKeyHash> uses_;
     uint64_t usesSinceAging_ = 0;
     Entry* sweep_ = nullptr;  // next entry the dead-owner sweep looks at

@@ -119,7 +119,7 @@ RT_AVX2 __m256i blend(__m256i pairs, __m256i weights) {
 // holds the source pixels from `origin` on, with 16 more after each window.
 // Returns how many columns it did (it stops at a block shrunk below half).
 __attribute__((target("avx2"))) int acrossAvx2(const uint32_t* row, int origin, const Taps& t, int from, int n,
-                                                uint32_t* out) {
+                                               uint32_t* out) {
     const Taps::Block* blocks = t.blocks.data();
     const int end = std::min(n - 7, int(t.blocks.size()) * 8);  // blocks start below end
     int j = from;
@@ -150,7 +150,7 @@ __attribute__((target("avx2"))) int acrossAvx2(const uint32_t* row, int origin, 
 // A destination row between two interpolated rows, 32 bytes at a time;
 // returns how many bytes it did.
 __attribute__((target("avx2"))) size_t downAvx2(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t n,
-                                                 uint16_t w) {
+                                                uint16_t w) {
     const __m256i vw = _mm256_set1_epi16(short((w << 8) | (64 - w)));
     size_t i = 0;
     for (; i + 32 <= n; i += 32) {

@@ -453,8 +453,7 @@ void TextField::handleEditKey(uint32_t key) {
         else if (b > 0) {
             --b;
             eraseRange(b, b + 1);
-        }
-        else return;
+        } else return;
         caret_ = selBegin_ = selEnd_ = b;
         edited();
         break;
@@ -691,8 +690,7 @@ std::vector<Rect> TextField::inlineObjectRects() const {
         Rect box = r ? *r : Rect{};
         // The object stands on the baseline of its line.
         PangoLayoutIter* it = pango_layout_get_iter(layout_);
-        while (pango_layout_iter_get_index(it) < charToByte(i) && pango_layout_iter_next_char(it)) {
-        }
+        while (pango_layout_iter_get_index(it) < charToByte(i) && pango_layout_iter_next_char(it)) {}
         double baseline = kGutter + double(pango_layout_iter_get_baseline(it)) / PANGO_SCALE;
         pango_layout_iter_free(it);
         double w = box.width, h = box.height;
