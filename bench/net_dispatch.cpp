@@ -1,7 +1,11 @@
 // Decoding and dispatch of a stream of small incoming frames, delivered in
-// chunks cut at random boundaries: frames and bytes per second.
+// chunks cut at random boundaries, with tracing off: frames and bytes per
+// second, and the time per frame against its floor measured in the same
+// run (a CRC-32 of each frame's bytes).
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -38,6 +42,23 @@ std::vector<uint8_t> makeStream(size_t frames, std::mt19937& rng) {
     return out;
 }
 
+// Nanoseconds per frame of a CRC-32 over each frame's bytes.
+double crcFloorNs(const std::vector<uint8_t>& stream, size_t frames) {
+    uLong sum = 0;
+    const int rounds = 20;
+    auto t0 = std::chrono::steady_clock::now();
+    for (int r = 0; r < rounds; ++r) {
+        for (size_t pos = 0; pos + 4 <= stream.size();) {
+            size_t len = stream[pos] | stream[pos + 1] << 8 | stream[pos + 2] << 16 | size_t(stream[pos + 3]) << 24;
+            sum ^= crc32(0, stream.data() + pos, static_cast<uInt>(4 + len));
+            pos += 4 + len;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    return ns / (double(rounds) * double(frames));
+}
+
 void BM_DecodeAndDispatch(benchmark::State& state) {
     const size_t frames = static_cast<size_t>(state.range(0));
     rt::Runtime::get().reset();
@@ -58,13 +79,21 @@ void BM_DecodeAndDispatch(benchmark::State& state) {
     auto socket = std::make_shared<rt::MemorySocket>();
     auto proxy = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
     rt::Facade::getInstance().registerProxy(proxy);
+    double total = 0;
     for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         size_t pos = 0;
         for (size_t n : cuts) {
             socket->feed(stream.data() + pos, n);
             pos += n;
         }
+        total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
     }
+    double perFrame = total / (double(state.iterations()) * double(frames));
+    double floor = crcFloorNs(stream, frames);
+    state.counters["ns_per_frame"] = perFrame;
+    state.counters["floor_ns"] = floor;
+    state.counters["x_floor"] = floor > 0 ? perFrame / floor : 0;
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * frames));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
     proxy->unInit();

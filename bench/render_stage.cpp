@@ -9,12 +9,12 @@
 //   BENCH_RENDER_PNG=/tmp bench_render_stage   (also writes the last frames)
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/Shape.h"
@@ -142,17 +142,6 @@ struct GameStage {
     }
 };
 
-double floorMs(std::vector<uint32_t>& a, std::vector<uint32_t>& b) {
-    auto t0 = std::chrono::steady_clock::now();
-    const int n = 50;
-    for (int i = 0; i < n; ++i) {
-        std::memcpy(b.data(), a.data(), a.size() * 4);
-        benchmark::DoNotOptimize(b.data());
-        a[i] ^= 1;
-    }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / n;
-}
-
 void run(benchmark::State& state, bool grey) {
     GameStage g;
     if (grey)
@@ -166,21 +155,20 @@ void run(benchmark::State& state, bool grey) {
         g.step(frame++);
         renderer->render(*g.stage, target);
     }
-    double total = 0;
-    int64_t n = 0;
+    // Each frame is timed next to copies of the frame (the floor); the
+    // figures are the medians.
+    std::vector<double> frames, floors;
     for (auto _ : state) {
         g.step(frame++);
-        auto t0 = std::chrono::steady_clock::now();
+        const double t0 = frametiming::cpuMs();
         renderer->render(*g.stage, target);
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        ++n;
-        benchmark::DoNotOptimize(fb.data());
+        frames.push_back(frametiming::cpuMs() - t0);
+        floors.push_back(frametiming::copyFloorMs(fb, copy));
     }
     // BENCH_RENDER_PNG=dir writes the last frame for a look by eye.
     if (const char* dir = std::getenv("BENCH_RENDER_PNG"))
         writePng(std::string(dir) + (grey ? "/stage-grey.png" : "/stage.png"), target);
-    double floor = floorMs(fb, copy);
-    double per = n ? total / n : 0;
+    double floor = frametiming::median(floors), per = frametiming::median(frames);
     state.counters["ms_per_frame"] = per;
     state.counters["floor_ms"] = floor;
     state.counters["x_floor"] = floor > 0 ? per / floor : 0;

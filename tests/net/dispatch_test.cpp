@@ -8,6 +8,7 @@
 #include "GameLogic/Network/ChatPacket.h"
 #include "ProxyFixture.h"
 #include "VO/ArgsInitVo.h"
+#include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/net/MemorySocket.h"
 
@@ -139,7 +140,13 @@ TEST_F(DispatchTest, EveryEntryRunsItsAction) {
 }
 
 TEST_F(DispatchTest, WritesTheHeaderLineAndDropsUnknownOps) {
+    // The header line is verbose: only with its trace channel on.
+    socket->feed(serverFrame(0x0101));
+    EXPECT_TRUE(traces.empty());
+    recorder->notes.clear();
+    rt::Settings::get().set("trace.net.frames", "true");
     socket->feed(concat({serverFrame(0x0101), serverFrame(0x7FFF, hex("01"))}));
+    rt::Settings::get().set("trace.net.frames", "false");
     ASSERT_EQ(traces.size(), 2u);
     EXPECT_EQ(traces[0], "消息头:101     =================================");
     EXPECT_EQ(traces[1], "消息头:7fff     =================================");

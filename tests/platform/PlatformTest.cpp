@@ -217,12 +217,17 @@ TEST_F(PlatformTest, HeadlessRunWritesTheFrameAsPng) {
     EXPECT_EQ(p.run(forever), 3);
 }
 
-TEST_F(PlatformTest, OverlayShowsFrameRateAndMemory) {
+TEST_F(PlatformTest, OverlayShowsFrameRateMemoryAndTheRasterCache) {
     FrameStats::get().reset();
     for (int i = 0; i <= 30; ++i) FrameStats::get().frame(i * 1000.0 / 30, 2.5);
     EXPECT_NEAR(FrameStats::get().fps(), 30, 0.5);
     EXPECT_NEAR(FrameStats::get().frameMs(), 2.5, 0.01);
     EXPECT_GT(residentMemoryBytes(), 1u << 20);
+    RenderStats drawn;
+    drawn.cacheBytes = 3u << 20;
+    drawn.cacheHits = 42;
+    drawn.rastersRebuilt = 2;
+    FrameStats::get().rendered(drawn);
     auto stage = make<Stage>(320, 200);
     auto overlay = make<StatsOverlay>();
     stage->addChild(overlay);
@@ -231,5 +236,6 @@ TEST_F(PlatformTest, OverlayShowsFrameRateAndMemory) {
     EXPECT_NE(overlay->text().find("FPS 30.0"), std::string::npos) << overlay->text();
     EXPECT_NE(overlay->text().find("2.50 ms"), std::string::npos);
     EXPECT_NE(overlay->text().find("MB"), std::string::npos);
+    EXPECT_NE(overlay->text().find("cache 3.0 MB\nhits 42 rebuilt 2"), std::string::npos) << overlay->text();
     EXPECT_EQ(stage->hitTarget(10, 10), stage.get());  // takes no taps
 }

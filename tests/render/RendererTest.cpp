@@ -316,6 +316,217 @@ TEST_F(RenderFixture, FilteredGroupsAreReusedUntilTheirSubtreeChanges) {
     EXPECT_RGBA_NEAR(at(22, 2), (Rgba{79, 79, 79, 255}));
 }
 
+TEST_F(RenderFixture, AnimationFramesAreScaledAtFirstSightAndKeptWhileTheyLive) {
+    std::vector<std::shared_ptr<BitmapData>> frames;
+    for (int i = 0; i < 8; ++i) {
+        frames.push_back(std::make_shared<BitmapData>(20, 20, true, 0xff000000u | uint32_t(i * 30) << 16));
+        frames.back()->setCacheHint(BitmapData::CacheHint::AnimationFrame);
+    }
+    auto root = make<Sprite>();
+    auto unit = root->addChild(make<Bitmap>(frames[0], true));
+    unit->setScale(1.5);
+    auto& bmp = static_cast<Bitmap&>(*unit);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 8; ++i) {
+            bmp.setBitmapData(frames[size_t(i)]);
+            render(*root, 40, 40);
+            EXPECT_EQ(renderer_->stats().resampled, 0) << "frame " << i;  // never waits for a second sighting
+            EXPECT_EQ(renderer_->stats().rastersMade, pass == 0 ? 1 : 0);
+            EXPECT_EQ(renderer_->stats().cacheHits, pass == 0 ? 0 : 1);
+            EXPECT_RGBA_NEAR(at(15, 15), (Rgba{i * 30, 0, 0, 255}));
+        }
+    }
+    // The clip rests on one frame for a while: the others stay.
+    bmp.setBitmapData(frames[0]);
+    for (int f = 0; f < 200; ++f) render(*root, 40, 40);
+    bmp.setBitmapData(frames[5]);
+    render(*root, 40, 40);
+    EXPECT_EQ(renderer_->stats().cacheHits, 1);
+    EXPECT_EQ(renderer_->stats().rastersMade, 0);
+    // A frame that dies takes its raster with it.
+    size_t before = renderer_->stats().cacheBytes;
+    frames.pop_back();
+    for (int f = 0; f < 8; ++f) render(*root, 40, 40);
+    EXPECT_EQ(renderer_->stats().cacheBytes, before - 30 * 30 * 4);
+}
+
+TEST_F(RenderFixture, FilteredGroupIsReusedWhileItMovesAcrossTheEdge) {
+    auto root = make<Sprite>();
+    auto label = make<TextField>();
+    label->setAutoSize("left");
+    label->setText("edge");
+    label->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 100)});
+    label->setX(-20);
+    root->addChild(label);
+    render(*root, 60, 30);
+    EXPECT_EQ(renderer_->stats().groupsRendered, 1);
+    for (int x = -18; x < 10; x += 3) {
+        label->setX(x);
+        render(*root, 60, 30);
+        EXPECT_EQ(renderer_->stats().groupsRendered, 0) << "at " << x;
+        EXPECT_EQ(renderer_->stats().groupsReused, 1);
+    }
+    // What shows is what a fresh renderer draws.
+    std::vector<uint32_t> reused = px_;
+    renderer_ = createCairoRenderer();
+    render(*root, 60, 30);
+    EXPECT_EQ(reused, px_);
+}
+
+TEST_F(RenderFixture, ContainersOutsideTheClipAreSkippedWhole) {
+    auto root = make<Sprite>();
+    auto list = make<Sprite>();
+    list->setScrollRect(Rect{0, 0, 40, 30});
+    root->addChild(list);
+    std::vector<std::shared_ptr<Sprite>> rows;
+    for (int i = 0; i < 200; ++i) {
+        auto row = make<Sprite>();
+        row->addChild(box(i % 2 ? 0xff0000 : 0x0000ff, 40, 10));
+        row->addChild(box(0x00ff00, 5, 5));
+        row->setY(i * 10);
+        list->addChild(row);
+        rows.push_back(row);
+    }
+    render(*root, 40, 30);
+    EXPECT_EQ(renderer_->stats().culled, 197);  // the rows it does not show, without their children
+    EXPECT_EQ(at(20, 15), kRed);
+    // Scrolled, and a row far below brought up: bounds follow at once.
+    list->setScrollRect(Rect{0, 1000, 40, 30});
+    rows[3]->setY(1010);
+    rows[3]->addChild(box(0xffffff, 40, 10));
+    list->setChildIndex(rows[3].get(), 199);
+    render(*root, 40, 30);
+    EXPECT_EQ(renderer_->stats().culled, 196);
+    EXPECT_EQ(at(20, 5), kBlue);    // row 100
+    EXPECT_EQ(at(20, 15), kWhite);  // row 3, on top of row 101
+}
+
+TEST_F(RenderFixture, ScaleTweensAreDrawnWithoutFillingTheCache) {
+    // Soft stripes, so that the resampling shows.
+    auto data = std::make_shared<BitmapData>(200, 100, false, 0);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            data->setPixel32(x, y, 0xff000000u | uint32_t((x * 5) % 256) << 16 | uint32_t(y * 2));
+    auto root = make<Sprite>();
+    auto pic = root->addChild(make<Bitmap>(data, true));
+    for (int frame = 0; frame < 12; ++frame) {
+        pic->setScale(0.2 + 0.02 * frame);  // shrinking: drawn from a level of the picture
+        render(*root, 100, 60);
+        if (frame >= 2) {
+            EXPECT_EQ(renderer_->stats().scaledBuilt, 0) << frame;
+        }
+    }
+    EXPECT_LT(renderer_->stats().cacheBytes, size_t(200 * 100 * 4));  // a level, no copy per scale
+    // What a level gives is what filtering the whole picture gives, nearly.
+    std::vector<uint32_t> tween = px_;
+    auto fresh = createCairoRenderer();
+    std::vector<uint32_t> direct(tween.size());
+    fresh->render(*root, RenderTarget{direct.data(), 100, 60, 400}, 0xffffffff);
+    int worst = 0;
+    for (size_t i = 0; i < tween.size(); ++i)
+        for (int c = 0; c < 24; c += 8)
+            worst = std::max(worst, std::abs(int((tween[i] >> c) & 0xff) - int((direct[i] >> c) & 0xff)));
+    EXPECT_LE(worst, 24);
+    // Once the scale rests, the copy is made.
+    render(*root, 100, 60);
+    render(*root, 100, 60);
+    EXPECT_EQ(renderer_->stats().cacheHits, 1);
+
+    // One picture shown at several resting scales is no tween.
+    auto icons = make<Sprite>();
+    for (double scale : {0.5, 0.75, 1.25}) icons->addChild(make<Bitmap>(data, true))->setScale(scale);
+    for (int frame = 0; frame < 3; ++frame) render(*icons, 100, 60);
+    EXPECT_EQ(renderer_->stats().cacheHits, 3);
+}
+
+TEST_F(RenderFixture, AnOpaqueBackdropOverTheWholeFrameReplacesTheBackgroundFill) {
+    auto root = make<Sprite>();
+    auto holder = root->addChild(make<Sprite>());
+    auto back =
+        static_cast<Sprite&>(*holder).addChild(make<Bitmap>(std::make_shared<BitmapData>(20, 20, false, 0xff00ff00)));
+    auto front = root->addChild(box(0xff0000, 4, 4, 0.5));
+    for (double cover : {1.2, 0.99}) {  // beyond every edge, then short of the right and bottom ones
+        SCOPED_TRACE(cover);
+        px_.assign(400, 0x12345678u);  // what a skipped fill would leave
+        back->setScale(cover * 1.0);
+        back->setPosition(cover > 1 ? -1.5 : 0, cover > 1 ? -1.5 : 0);
+        renderer_->render(*root, RenderTarget{px_.data(), 20, 20, 80}, 0xff0000ff);
+        w_ = h_ = 20;
+        EXPECT_EQ(at(10, 10), kGreen);
+        EXPECT_RGBA_NEAR(at(1, 1), (Rgba{128, 127, 0, 255}));  // half red over green
+        if (cover < 1) {
+            EXPECT_GT(at(19, 19).b, 50);  // the background shows through the partly covered pixel
+        } else {
+            EXPECT_EQ(at(19, 19), kGreen);
+        }
+    }
+    (void)front;
+
+    // Edge to edge, in whole pixels however it is drawn (a copy at rest, a
+    // resampling while it moves).
+    back->setPosition(0, 0);
+    for (double scale : {6.4, 6.41, 6.4}) {
+        SCOPED_TRACE(scale);
+        back->setScale(scale);  // 20 * 6.4 = 128
+        px_.assign(128 * 128, 0x12345678u);
+        renderer_->render(*root, RenderTarget{px_.data(), 128, 128, 512}, 0xff0000ff);
+        w_ = h_ = 128;
+        EXPECT_EQ(at(127, 127), kGreen);
+        EXPECT_EQ(at(0, 127), kGreen);
+    }
+}
+
+TEST_F(RenderFixture, AGreyedLayerThatOnlyScrollsIsCopiedNotDrawnAgain) {
+    // A layer three screens wide (too large to be drawn whole at once).
+    auto root = make<Sprite>();
+    auto layer = root->addChild(make<Sprite>());
+    for (int i = 0; i < 12; ++i) {
+        auto tile = static_cast<Sprite&>(*layer).addChild(box(i % 2 ? 0xff0000 : 0x00ff00, 100, 300));
+        tile->setX(i * 100);
+    }
+    layer->setFilters({std::make_shared<ColorMatrixFilter>(greyMatrix(0.6094))});
+    int drawn = 0;
+    for (int x = 0; x > -600; x -= 30) {
+        layer->setX(x);
+        render(*root, 400, 300);
+        drawn += renderer_->stats().groupsRendered;
+    }
+    EXPECT_EQ(drawn, 2);  // clipped at first; whole once it is seen to scroll
+    std::vector<uint32_t> copied = px_;
+    renderer_ = createCairoRenderer();
+    render(*root, 400, 300);
+    EXPECT_EQ(copied, px_);
+    EXPECT_RGBA_NEAR(at(10, 150), (Rgba{79, 79, 79, 255}));  // a red tile, greyed
+}
+
+TEST_F(RenderFixture, APictureTooLargeToKeepScaledIsKeptInTilesOfWhatShows) {
+    Settings::get().set("render.cacheMB", "16");  // whole copies up to 4 MB
+    auto renderer = createCairoRenderer();
+    Settings::get().set("render.cacheMB", "");
+    auto data = std::make_shared<BitmapData>(1000, 1000, false, 0);
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 1000; ++x)
+            data->setPixel32(x, y, 0xff000000u | uint32_t(x % 256) << 16 | uint32_t(y % 256));
+    auto root = make<Sprite>();
+    auto map = root->addChild(make<Bitmap>(data, true));
+    map->setScale(1.5);  // 9 MB scaled
+    std::vector<uint32_t> px(size_t(300) * 200), whole(px.size());
+    RenderTarget target{px.data(), 300, 200, 1200};
+    int made = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        map->setX(-60.0 * frame);  // scrolling over it
+        renderer->render(*root, target);
+        made += renderer->stats().scaledBuilt;
+        EXPECT_EQ(renderer->stats().resampled, 0);
+    }
+    EXPECT_EQ(made, 2);  // the first tile, then its neighbour as it comes in
+    EXPECT_LE(renderer->stats().cacheBytes, size_t(2) << 20);
+    // The same pixels as a whole copy.
+    auto roomy = createCairoRenderer();
+    roomy->render(*root, RenderTarget{whole.data(), 300, 200, 1200});
+    EXPECT_EQ(px, whole);
+}
+
 TEST_F(RenderFixture, BlurSpreadsAndKeepsTotalCoverage) {
     std::vector<uint8_t> plane(21 * 1, 0);
     plane[10] = 200;
@@ -377,16 +588,19 @@ TEST_F(RenderFixture, BitmapFillAndLines) {
 TEST_F(RenderFixture, RasterCachesStayWithinTheirBudget) {
     Settings::get().set("render.cacheMB", "16");
     auto renderer = createCairoRenderer();
-    Settings::get().set("render.cacheMB", "256");
+    Settings::get().set("render.cacheMB", "");
     auto root = make<Sprite>();
-    for (int i = 0; i < 3; ++i) {
-        auto b = root->addChild(make<Bitmap>(std::make_shared<BitmapData>(1000, 1000, false, 0xff102030u + i)));
-        b->setScale(1.5);  // 9 MB pre-scaled each
+    for (int i = 0; i < 8; ++i) {
+        auto b = root->addChild(make<Bitmap>(std::make_shared<BitmapData>(600, 600, false, 0xff102030u + i)));
+        b->setScale(1.5);  // 3.1 MB pre-scaled each
     }
     std::vector<uint32_t> px(size_t(100) * 100);
     for (int frame = 0; frame < 3; ++frame) renderer->render(*root, RenderTarget{px.data(), 100, 100, 400});
-    EXPECT_GT(renderer->stats().cacheBytes, 0u);
-    EXPECT_LE(renderer->stats().cacheBytes, size_t(16) << 20);
+    const RenderStats& s = renderer->stats();
+    EXPECT_EQ(s.cacheBytes, s.cacheRasters * 900 * 900 * 4);  // every byte counted
+    EXPECT_EQ(s.cacheRasters, 5u);
+    EXPECT_EQ(s.rastersMade, 0);  // the ones left out are drawn directly, not made again
+    EXPECT_EQ(s.cacheHits, 5);
 }
 
 TEST_F(RenderFixture, FlattenedObjectsDrawNothingAndSpoilNothing) {

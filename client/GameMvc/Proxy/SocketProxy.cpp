@@ -186,10 +186,17 @@ void SocketProxy::sendSendCount() {
     _gameSock->sendCount = 1 - static_cast<int>(_queue.size());
 }
 
+namespace {
+// Every incoming frame's op, for reading a session's traffic ("trace.net.frames").
+rt::TraceChannel frameTrace{"net.frames"};
+}  // namespace
+
 void SocketProxy::dispatchPacket(const RecvPacketPtr& packet) {
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(packet->op));
-    rt::trace(std::string("消息头:") + hex + "     =================================");
+    if (frameTrace.on()) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(packet->op));
+        rt::trace(std::string("消息头:") + hex + "     =================================");
+    }
 
     const PacketDispatchEntry* entry = PacketDispatch::find(packet->op);
     if (entry == nullptr) return;

@@ -104,6 +104,7 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
     c->width_ = width_;
     c->height_ = height_;
     c->pixels_ = pixels_;
+    c->cacheHint_ = cacheHint_;
     return c;
 }
 

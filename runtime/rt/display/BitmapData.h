@@ -26,6 +26,19 @@ public:
     uint32_t* data() { return pixels_.data(); }
     const uint32_t* data() const { return pixels_.data(); }
     bool disposed() const { return disposed_; }
+
+    // What renderers do with the copies of these pixels they scale ahead.
+    // Either way a copy is made the first time the pixels are drawn at a
+    // scale (pixels changed after that are resampled until they hold still
+    // for a frame).
+    enum class CacheHint : uint8_t {
+        Default,         // kept while drawn; dropped after a few seconds unseen
+        AnimationFrame,  // a frame of a sprite sheet, bitmap clip or copy-pixels
+                         // animation: kept while these pixels live (within the
+                         // renderer's budget), whichever frame the clip shows
+    };
+    CacheHint cacheHint() const { return cacheHint_; }
+    void setCacheHint(CacheHint h) { cacheHint_ = h; }
     // Bumped on every change; renderer caches compare it.
     uint64_t version() const { return version_; }
     void touch() { ++version_; }
@@ -52,6 +65,7 @@ private:
     int width_, height_;
     bool transparent_;
     bool disposed_ = false;
+    CacheHint cacheHint_ = CacheHint::Default;
     uint64_t version_ = 1;
     std::vector<uint32_t> pixels_;
 };

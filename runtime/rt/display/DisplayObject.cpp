@@ -289,10 +289,36 @@ bool DisplayObjectContainer::contains(const DisplayObject* obj) const {
     return false;
 }
 
-Rect DisplayObjectContainer::localBounds() const {
+void DisplayObjectContainer::refreshBounds() const {
+    if (boundsStamp_ == subtreeStamp() && boundsStamp_ != 0) return;
     Rect r = contentBounds();
-    for (auto& c : children_) r = r.united(c->boundsInParent());
-    return r;
+    int depth = 0;
+    childBounds_.clear();
+    for (auto& c : children_) {
+        childBounds_.push_back(c->boundsInParent());
+        r = r.united(childBounds_.back());
+        int d = c->filters().empty() ? 0 : 1;
+        if (auto* cc = dynamic_cast<const DisplayObjectContainer*>(c.get())) d += cc->filterDepthBelow();
+        depth = std::max(depth, d);
+    }
+    bounds_ = r;
+    filterDepth_ = depth;
+    boundsStamp_ = subtreeStamp();
+}
+
+Rect DisplayObjectContainer::localBounds() const {
+    refreshBounds();
+    return bounds_;
+}
+
+const std::vector<Rect>& DisplayObjectContainer::childBounds() const {
+    refreshBounds();
+    return childBounds_;
+}
+
+int DisplayObjectContainer::filterDepthBelow() const {
+    refreshBounds();
+    return filterDepth_;
 }
 
 bool DisplayObjectContainer::hitTestContent(Point local, bool shapeFlag) const {

@@ -238,7 +238,15 @@ public:
     bool tabChildren() const { return tabChildren_; }
     void setTabChildren(bool v) { tabChildren_ = v; }
 
+    // Kept while nothing below changes (every change that moves or resizes
+    // a descendant invalidates it), so culling whole containers is cheap.
     Rect localBounds() const override;
+    // How deep filtered objects nest below (0: no filter below); renderers
+    // widen the bounds by the filters' reach for each level.
+    int filterDepthBelow() const;
+    // Each child's bounds in this container's space, in child order, kept
+    // with the bounds.
+    const std::vector<Rect>& childBounds() const;
     bool hitTestContent(Point local, bool shapeFlag) const override;
     // Named children serve as members of property paths.
     Exposable* member(std::string_view name) const override;
@@ -250,7 +258,12 @@ protected:
 private:
     void attach(const Ptr& child);
     void detach(const Ptr& child);
+    void refreshBounds() const;
     std::vector<Ptr> children_;
+    mutable uint64_t boundsStamp_ = 0;  // subtree stamp the cached bounds belong to
+    mutable Rect bounds_;
+    mutable std::vector<Rect> childBounds_;
+    mutable int filterDepth_ = 0;
     bool mouseChildren_ = true;
     bool tabChildren_ = true;
 };

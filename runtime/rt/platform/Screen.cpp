@@ -5,6 +5,7 @@
 
 #include "rt/core/Trace.h"
 #include "rt/display/DisplayObject.h"
+#include "rt/platform/StatsOverlay.h"
 #include "rt/render/Png.h"
 
 namespace rt {
@@ -21,7 +22,10 @@ void Screen::resize(int width, int height) {
     pixels_.assign(size_t(width_) * height_, background_);
 }
 
-void Screen::render(const DisplayObject& root) { renderer_->render(root, target(), background_); }
+void Screen::render(const DisplayObject& root) {
+    renderer_->render(root, target(), background_);
+    FrameStats::get().rendered(renderer_->stats());
+}
 
 bool Screen::save(const std::string& path) {
     if (!writePng(path, target())) return false;

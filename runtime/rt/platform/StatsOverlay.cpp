@@ -45,16 +45,16 @@ StatsOverlay::StatsOverlay() {
     setMouseEnabled(false);
     setMouseChildren(false);
     graphics().beginFill(0x000000, 0.6);
-    graphics().drawRect(0, 0, 150, 52);
+    graphics().drawRect(0, 0, 150, 58);
     graphics().endFill();
     label_ = make<TextField>();
-    label_->setDefaultTextFormat(TextFormat("_sans", 12.0, 0x00ff00));
+    label_->setDefaultTextFormat(TextFormat("_sans", 11.0, 0x00ff00));
     label_->setMultiline(true);
     label_->setSelectable(false);
     label_->setMouseEnabled(false);
     label_->setPosition(4, 2);
     label_->setWidth(142);
-    label_->setHeight(48);
+    label_->setHeight(54);
     addChild(label_);
     refresh();
     listeners_.listen(*this, Event::ENTER_FRAME, [this](Event&) {
@@ -68,9 +68,11 @@ std::string StatsOverlay::text() const { return label_->text(); }
 void StatsOverlay::refresh() {
     lastRefresh_ = Runtime::get().getTimer();
     const FrameStats& s = FrameStats::get();
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "FPS %.1f\nframe %.2f ms\nmemory %.1f MB", s.fps(), s.frameMs(),
-                  double(residentMemoryBytes()) / (1024.0 * 1024.0));
+    const RenderStats& r = s.render();
+    char buf[240];
+    std::snprintf(buf, sizeof buf, "FPS %.1f  frame %.2f ms\nmemory %.1f MB\ncache %.1f MB\nhits %d rebuilt %d",
+                  s.fps(), s.frameMs(), double(residentMemoryBytes()) / (1024.0 * 1024.0),
+                  double(r.cacheBytes) / (1024.0 * 1024.0), r.cacheHits, r.rastersRebuilt);
     if (label_->text() != buf) label_->setText(buf);
 }
 

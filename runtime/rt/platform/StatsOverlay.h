@@ -1,14 +1,16 @@
 #pragma once
 // The frame-rate and memory overlay for the client's debug toggle: a small
 // panel showing frames per second, the time the last frames took (update
-// and drawing, in real milliseconds) and the resident memory of the
-// process. It refreshes twice a second while it is on the stage and takes
+// and drawing, in real milliseconds), the resident memory of the process
+// and the renderer's raster cache (its size, and the rasters of the last
+// frame drawn from it and made again). It refreshes twice a second while it is on the stage and takes
 // no pointer input.
 #include <memory>
 #include <string>
 
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Sprite.h"
+#include "rt/render/Renderer.h"
 
 namespace rt {
 
@@ -23,6 +25,10 @@ public:
     void frame(double realMs, double workMs);
     double fps() const { return fps_; }
     double frameMs() const { return workMs_; }
+    // The renderer's counters of the last frame drawn (raster cache bytes,
+    // hits, rebuilds).
+    void rendered(const RenderStats& s) { render_ = s; }
+    const RenderStats& render() const { return render_; }
     void reset();
 
 private:
@@ -30,6 +36,7 @@ private:
     int frames_ = 0;
     double work_ = 0;
     double fps_ = 0, workMs_ = 0;
+    RenderStats render_;
 };
 
 // Resident memory of this process in bytes (0 when unknown).

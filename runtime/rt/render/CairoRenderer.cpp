@@ -1,11 +1,13 @@
 // Software renderer over cairo.
 //
-// Speed comes from not resampling: every bitmap is kept pre-scaled at the
-// scale it is drawn at, text fields keep their own raster at their scale,
+// Speed comes from not resampling: a bitmap is scaled ahead the first time
+// it is drawn at a scale, text fields keep their own raster at their scale,
 // and filtered (or cached) groups keep their filtered raster while their
-// subtree does not change. Where the remaining transform is a translation,
-// rasters are copied at whole-pixel offsets; only real rotations, skews and
-// scales that change from frame to frame are resampled.
+// subtree does not change; all of it lives in one RasterCache under a byte
+// budget. Where the remaining transform is a translation, rasters are
+// copied at whole-pixel offsets; only real rotations, skews and scales that
+// change from frame to frame are resampled (shrunk ones from a reduced
+// level of the pixels).
 #include <cairo.h>
 
 #include <algorithm>
@@ -23,7 +25,9 @@
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/render/PixelOps.h"
+#include "rt/render/RasterCache.h"
 #include "rt/render/Renderer.h"
+#include "rt/render/Resample.h"
 #include "rt/text/TextField.h"
 
 namespace rt {
@@ -41,8 +45,20 @@ void Renderer::installDrawHook() {
 namespace {
 
 constexpr double kEps = 1e-6;
-constexpr double kMaxScaledPixels = 8.0 * 1024 * 1024;
 constexpr int kMaxExtent = 256;  // filter reach per side, pixels
+// A group up to this size is drawn whole even where the clip cuts it, so
+// that it can be reused while it moves across the clip's edge.
+constexpr double kWholeGroupPixels = 512.0 * 512.0;
+constexpr long long kDefaultCacheMB = 128;
+// A filtered layer that scrolls with its content unchanged is drawn whole
+// up to this many times the clip's area.
+constexpr double kWholeLayerScreens = 4.0;
+
+// The exact scale of a pre-scaled raster as a key (scales are multiples of 1/4096).
+uint64_t scaleKey(double sx, double sy) {
+    auto q = [](double v) { return uint64_t(uint32_t(int32_t(std::lround(v * 4096.0)))); };
+    return q(sx) << 32 | q(sy);
+}
 constexpr double kPi = std::numbers::pi;
 
 // Scales are compared after rounding to 1/4096.
@@ -179,7 +195,9 @@ bool isOpaqueImage(const uint32_t* px, size_t n) {
 
 class CairoRenderer final : public Renderer {
 public:
-    CairoRenderer() : budget_(size_t(std::max<long long>(16, Settings::get().integer("render.cacheMB", 256))) << 20) {}
+    CairoRenderer()
+        : cache_(size_t(std::clamp<long long>(Settings::get().integer("render.cacheMB", kDefaultCacheMB), 8, 4096))
+                 << 20) {}
     ~CairoRenderer() override { clearCaches(); }
 
     void render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
@@ -201,6 +219,9 @@ private:
     void drawClipped(const DisplayObject& o, const Matrix& M, const Matrix& parentM, double alpha, Ctx& ctx,
                      bool asGroup);
     void drawContent(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);
+    // Whether the first thing drawn is an opaque bitmap covering the whole
+    // target (then the background needs no fill).
+    bool coveredByBackdrop(const DisplayObject& root, const Matrix& parentM, int width, int height) const;
     void drawGraphics(const Graphics& g, const Matrix& M, double alpha, Ctx& ctx);
     void drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx);
     void drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx);
@@ -214,37 +235,43 @@ private:
     void drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha, bool smooth);
 
     // ---- caches
-    struct Scaled {
-        std::weak_ptr<BitmapData> data;
-        uint64_t version = 0;
-        double sx = 0, sy = 0;
-        bool smooth = false;
-        cairo_surface_t* surface = nullptr;  // null: seen once, not built yet
-        int w = 0, h = 0;
-        bool opaque = false;
-        uint64_t seenFrame = 0, usedFrame = 0;
-    };
-    // Returns the raster of data at (sx, sy), or null to resample this time.
-    Scaled* scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth);
+    // The raster of data at (sx, sy), or null to resample this time.
+    // `tooLarge` tells that the copy is at rest but too large to keep whole.
+    const CachedRaster* scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth,
+                                     bool& tooLarge);
+    // A bitmap too large to keep pre-scaled whole, as pre-scaled tiles of
+    // 512 pixels kept for the parts it is drawn over (positive scales).
+    void drawTiles(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth, const Matrix& M,
+                   double alpha, Ctx& ctx);
+    // Draws data through a pre-scaled transform into a new surface of
+    // w x h, whose origin is at (x0, y0) of the whole copy of cw x ch.
+    static cairo_surface_t* scaledPart(const BitmapData& data, double sx, double sy, bool smooth, int cw, int ch,
+                                       int x0, int y0, int w, int h);
+    // Whether data is drawn at a scale it was not drawn at in the last
+    // frame while it was drawn at others (a scale tween).
+    bool scaleInMotion(const BitmapData* data, uint64_t scale);
+    // Level k of data (halved k times), to resample small draws from.
+    const CachedRaster* levelRaster(const std::shared_ptr<BitmapData>& data, int k);
+    void drawResampled(const std::shared_ptr<BitmapData>& data, const Matrix& M, double alpha, bool smooth, Ctx& ctx);
+    // Smooth axis-aligned resampling of pixels without cairo; false when
+    // the draw is not of that kind.
+    bool drawScaledFast(const uint32_t* px, int w, int h, int stride, bool opaque, const Matrix& M, double alpha,
+                        Ctx& ctx);
+    std::vector<uint32_t> scratch_;  // pixels of the last fast resampling
 
-    struct Group {
-        std::weak_ptr<const DisplayObject> owner;
-        uint64_t signature = 0;
-        double a = 0, b = 0, c = 0, d = 0;
-        IRect rel;  // placement relative to the rounded origin
-        bool clipped = false;
-        cairo_surface_t* surface = nullptr;
-        uint64_t usedFrame = 0;
-        size_t bytes = 0;
+    // The scales a bitmap was drawn at in this frame and the one before (a
+    // bitmap drawn at more scales than there are slots counts as resting).
+    struct Motion {
+        static constexpr int kSlots = 4;
+        uint64_t frame = 0;
+        uint64_t cur[kSlots] = {}, prev[kSlots] = {};
+        int nCur = 0, nPrev = 0;
     };
+    std::unordered_map<const BitmapData*, Motion> motion_;
     uint64_t signature(const DisplayObject& o, bool root) const;
-    void evict();
-    size_t cacheBytes() const;
+    void endFrame();
 
-    std::unordered_multimap<const BitmapData*, Scaled> scaled_;
-    std::unordered_map<const DisplayObject*, Group> groups_;
-    uint64_t frame_ = 0;
-    size_t budget_;
+    RasterCache cache_;
     RenderStats stats_;
     int drawIntoDepth_ = 0;
 };
@@ -254,16 +281,14 @@ private:
 void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
                            const Matrix& view) {
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
-    ++frame_;
-    size_t keep = stats_.cacheBytes;
     stats_ = {};
-    stats_.cacheBytes = keep;
     cairo_surface_t* surf =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels), CAIRO_FORMAT_ARGB32,
                                             target.width, target.height, target.stride);
     cairo_t* cr = cairo_create(surf);
     uint32_t bg = BitmapData::premultiply(background);
-    {
+    Matrix parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
+    if (!coveredByBackdrop(root, parentM, target.width, target.height)) {
         // Fill with the background straight into the pixels.
         for (int y = 0; y < target.height; ++y) {
             uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
@@ -276,14 +301,50 @@ void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target
     ctx.cr = cr;
     ctx.cull = {0, 0, target.width, target.height};
     // Root space to device: the root's own placement is part of the drawing.
-    ctx.rootToDevice = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
-    Matrix parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
+    ctx.rootToDevice = parentM;
     drawObject(root, parentM, 1.0, ctx);
     cairo_destroy(cr);
     cairo_surface_flush(surf);
     cairo_surface_destroy(surf);
-    evict();
-    stats_.cacheBytes = cacheBytes();
+    endFrame();
+}
+
+bool CairoRenderer::coveredByBackdrop(const DisplayObject& root, const Matrix& parentM, int width, int height) const {
+    // Down the first children while nothing on the way changes how they
+    // show; the first thing drawn must be an opaque bitmap, axis-aligned and
+    // reaching a pixel beyond every edge (so no drawing path leaves a
+    // partly covered pixel inside).
+    const DisplayObject* o = &root;
+    Matrix M = parentM;
+    for (int depth = 0; depth < 32; ++depth) {
+        if (!o->visible() || o->isMask() || o->alpha() < 1.0 || !o->colorTransform().isIdentity() ||
+            !o->filters().empty() || o->cacheAsBitmap() || o->mask() || o->scrollRect())
+            return false;
+        M = o->fullMatrix().then(M);
+        if (auto* bmp = dynamic_cast<const Bitmap*>(o)) {
+            const auto& d = bmp->bitmapData();
+            if (!d || d->disposed() || d->transparent() || d->width() <= 0 || d->height() <= 0 ||
+                std::abs(M.b) > kEps || std::abs(M.c) > kEps || M.a <= 0 || M.d <= 0)
+                return false;
+            Rect r = M.transformRect(d->rect());
+            if (r.x <= -1 && r.y <= -1 && r.right() >= width + 1 && r.bottom() >= height + 1) return true;
+            // Nearer the edges it depends on the way it is drawn: whole pixels
+            // both as a copy (at its rounded corner and size) and as a smooth
+            // resampling straight into the frame (over the outward pixels).
+            if (!bmp->smoothing() || double(width) * height < 16384) return false;
+            auto coversAxis = [](double lo, double span, double copySpan, int n) {
+                long first = std::lround(lo), copyEnd = first + std::lround(copySpan);
+                return first <= 0 && copyEnd >= n && std::floor(lo + 1e-4) <= 0 && std::ceil(lo + span - 1e-4) >= n;
+            };
+            return coversAxis(r.x, r.width, quantize(M.a) * d->width(), width) &&
+                   coversAxis(r.y, r.height, quantize(M.d) * d->height(), height);
+        }
+        auto* cont = dynamic_cast<const DisplayObjectContainer*>(o);
+        if (!cont || cont->numChildren() == 0) return false;
+        if (auto* sp = dynamic_cast<const Sprite*>(o); sp && !sp->graphics().empty()) return false;
+        o = cont->children().front().get();
+    }
+    return false;
 }
 
 void CairoRenderer::drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) {
@@ -326,6 +387,19 @@ void CairoRenderer::drawObject(const DisplayObject& o, const Matrix& parentM, do
     Matrix M = o.fullMatrix().then(parentM);
     if (!usable(M)) return;
     bool asGroup = colourGroup || !o.filters().empty() || o.cacheAsBitmap();
+    // A container wholly outside the clip is skipped with everything in it
+    // (its bounds are kept by the tree; filters below reach a bit further).
+    if (!asGroup) {
+        if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+            IRect dev = outward(M.transformRect(o.scrollRect() ? *o.scrollRect() : cont->localBounds()));
+            int reach = kMaxExtent * cont->filterDepthBelow();
+            dev = {dev.x - reach, dev.y - reach, dev.w + 2 * reach, dev.h + 2 * reach};
+            if (intersect(dev, ctx.cull).empty()) {
+                ++stats_.culled;
+                return;
+            }
+        }
+    }
     drawClipped(o, M, parentM, std::min(a, 1.0), ctx, asGroup);
 }
 
@@ -428,7 +502,25 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
     }
     if (auto* sprite = dynamic_cast<const Sprite*>(&o)) drawGraphics(sprite->graphics(), M, alpha, ctx);
     if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-        for (const auto& child : cont->children()) {
+        // Many children under a plain scale: those outside the clip are
+        // found from the bounds the container keeps, with the clip brought
+        // into its space, without visiting them.
+        const std::vector<Rect>* kept = nullptr;
+        Rect localCull;
+        if (!ctx.maskMode && cont->numChildren() >= 32 && std::abs(M.b) < kEps && std::abs(M.c) < kEps) {
+            const int reach = kMaxExtent * cont->filterDepthBelow() + 1;
+            Rect dev{double(ctx.cull.x - reach), double(ctx.cull.y - reach), double(ctx.cull.w + 2 * reach),
+                     double(ctx.cull.h + 2 * reach)};
+            localCull = M.inverted().transformRect(dev);
+            kept = &cont->childBounds();
+        }
+        const auto& children = cont->children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            const auto& child = children[i];
+            if (kept && !(*kept)[i].intersects(localCull)) {
+                ++stats_.culled;
+                continue;
+            }
             if (ctx.maskMode) {
                 // Masks cover with their shapes; alpha and visibility do not count.
                 drawContent(*child, child->fullMatrix().then(M), 1.0, ctx);
@@ -539,81 +631,264 @@ void CairoRenderer::drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, 
     cairo_restore(cr);
 }
 
-CairoRenderer::Scaled* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy,
-                                                   bool smooth) {
-    const BitmapData* key = data.get();
-    auto range = scaled_.equal_range(key);
-    Scaled* hit = nullptr;
-    for (auto it = range.first; it != range.second;) {
-        Scaled& e = it->second;
-        if (e.data.lock() != data) {  // a dead bitmap at the same address
-            if (e.surface) cairo_surface_destroy(e.surface);
-            it = scaled_.erase(it);
-            continue;
-        }
-        if (e.sx == sx && e.sy == sy && e.smooth == smooth) hit = &e;
-        ++it;
+const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy,
+                                                bool smooth, bool& tooLarge) {
+    const RasterKey key{data.get(), smooth ? RasterKind::ScaledSmooth : RasterKind::Scaled, scaleKey(sx, sy)};
+    const std::weak_ptr<const void> owner = data;
+    const uint64_t version = data->version();
+    const bool moving = scaleInMotion(data.get(), key.variant);
+    CachedRaster* kept = cache_.find(key, owner);
+    if (kept && kept->source == version) {
+        cache_.used(key);
+        return kept;
     }
-    if (hit) {
-        if (hit->surface && hit->version == data->version()) {
-            hit->usedFrame = frame_;
-            return hit;
-        }
-        // Seen before at this scale: build once the pixels held still for a
-        // frame (pixels that change every frame are resampled directly).
-        int w = std::max(1, int(std::lround(std::abs(sx) * data->width())));
-        int h = std::max(1, int(std::lround(std::abs(sy) * data->height())));
-        // Very large scaled copies are not worth their memory.
-        if (double(w) * h > kMaxScaledPixels) {
-            hit->usedFrame = frame_;
+    // A scale that changes every frame is drawn from the pixels (or a level
+    // of them) instead of filling the cache with copies seen once.
+    if (moving && !kept) return nullptr;
+    if (kept) {
+        // The pixels changed since the copy was made: made again once they
+        // hold still for a frame (pixels that change every frame are
+        // resampled directly).
+        if (kept->pendingSource != version) {
+            kept->pendingSource = version;
+            kept->pendingFrame = cache_.frame();
             return nullptr;
         }
-        if (hit->version == data->version() && hit->seenFrame < frame_) {
-            if (hit->surface) cairo_surface_destroy(hit->surface);
-            cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-            cairo_t* cr = cairo_create(surf);
-            cairo_surface_t* src = wrap(*data);
-            double kx = double(w) / data->width() * (sx < 0 ? -1 : 1);
-            double ky = double(h) / data->height() * (sy < 0 ? -1 : 1);
-            cairo_translate(cr, sx < 0 ? w : 0, sy < 0 ? h : 0);
-            cairo_scale(cr, kx, ky);
-            cairo_set_source_surface(cr, src, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_rectangle(cr, 0, 0, data->width(), data->height());
-            cairo_fill(cr);
-            cairo_destroy(cr);
-            cairo_surface_destroy(src);
-            cairo_surface_flush(surf);
-            hit->surface = surf;
-            hit->w = w;
-            hit->h = h;
-            hit->opaque =
-                !data->transparent() ||
-                isOpaqueImage(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surf)), size_t(w) * h);
-            hit->usedFrame = frame_;
-            ++stats_.scaledBuilt;
-            return hit;
-        }
-        if (hit->version != data->version()) {
-            if (hit->surface) cairo_surface_destroy(hit->surface);
-            hit->surface = nullptr;
-            hit->version = data->version();
-        }
-        hit->seenFrame = frame_;
-        hit->usedFrame = frame_;
+        if (kept->pendingFrame == cache_.frame()) return nullptr;
+    }
+    // First sight at this scale (or pixels that held still): made now.
+    const int w = std::max(1, int(std::lround(std::abs(sx) * data->width())));
+    const int h = std::max(1, int(std::lround(std::abs(sy) * data->height())));
+    if (size_t(w) * size_t(h) * 4 > cache_.budget() / 4) {
+        tooLarge = true;
         return nullptr;
     }
-    Scaled e;
-    e.data = data;
-    e.version = data->version();
-    e.sx = sx;
-    e.sy = sy;
-    e.smooth = smooth;
-    e.seenFrame = e.usedFrame = frame_;
-    scaled_.emplace(key, std::move(e));
-    return nullptr;
+    if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) return nullptr;
+    cairo_surface_t* surf = scaledPart(*data, sx, sy, smooth, w, h, 0, 0, w, h);
+    if (!surf) return nullptr;
+    CachedRaster fresh;
+    fresh.surface = surf;
+    fresh.width = w;
+    fresh.height = h;
+    fresh.source = version;
+    fresh.opaque = !data->transparent() ||
+                   isOpaqueImage(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surf)), size_t(w) * h);
+    ++stats_.scaledBuilt;
+    const RasterUse use =
+        data->cacheHint() == BitmapData::CacheHint::AnimationFrame ? RasterUse::WhileOwnerLives : RasterUse::Transient;
+    return &cache_.put(key, owner, fresh, use);
+}
+
+cairo_surface_t* CairoRenderer::scaledPart(const BitmapData& data, double sx, double sy, bool smooth, int cw, int ch,
+                                           int x0, int y0, int w, int h) {
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surf);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(surf);
+    cairo_surface_t* src = wrap(const_cast<BitmapData&>(data));
+    double kx = double(cw) / data.width() * (sx < 0 ? -1 : 1);
+    double ky = double(ch) / data.height() * (sy < 0 ? -1 : 1);
+    cairo_translate(cr, (sx < 0 ? cw : 0) - x0, (sy < 0 ? ch : 0) - y0);
+    cairo_scale(cr, kx, ky);
+    cairo_set_source_surface(cr, src, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, 0, 0, data.width(), data.height());
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(src);
+    cairo_surface_flush(surf);
+    return surf;
+}
+
+void CairoRenderer::drawTiles(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth,
+                              const Matrix& M, double alpha, Ctx& ctx) {
+    constexpr int T = 512;
+    const int cw = std::max(1, int(std::lround(sx * data->width())));
+    const int ch = std::max(1, int(std::lround(sy * data->height())));
+    const int left = int(std::lround(M.tx)), top = int(std::lround(M.ty));
+    IRect vis = intersect({left, top, cw, ch}, ctx.cull);
+    if (vis.empty()) return;
+    const std::weak_ptr<const void> owner = data;
+    const uint64_t version = data->version();
+    const RasterUse use =
+        data->cacheHint() == BitmapData::CacheHint::AnimationFrame ? RasterUse::WhileOwnerLives : RasterUse::Transient;
+    const bool opaque = !data->transparent();
+    for (int j = (vis.y - top) / T; j <= (vis.y + vis.h - 1 - top) / T; ++j) {
+        for (int i = (vis.x - left) / T; i <= (vis.x + vis.w - 1 - left) / T; ++i) {
+            // The tile's place and scale are checked on a hit: the variant
+            // is only their hash.
+            const RasterKey key{data.get(), smooth ? RasterKind::TileSmooth : RasterKind::Tile,
+                                mix(scaleKey(sx, sy), uint64_t(i) << 32 | uint32_t(j))};
+            const int x = left + i * T, y = top + j * T;
+            CachedRaster* kept = cache_.find(key, owner);
+            if (kept && kept->source == version && kept->relX == i && kept->relY == j && kept->a == sx &&
+                kept->d == sy) {
+                cache_.used(key);
+                blitSurface(ctx, kept->surface, x, y, kept->width, kept->height, alpha, opaque);
+                continue;
+            }
+            const int tw = std::min(T, cw - i * T), th = std::min(T, ch - j * T);
+            cairo_surface_t* surf = scaledPart(*data, sx, sy, smooth, cw, ch, i * T, j * T, tw, th);
+            if (!surf) continue;
+            ++stats_.scaledBuilt;
+            blitSurface(ctx, surf, x, y, tw, th, alpha, opaque);
+            if (!cache_.admit(key, size_t(tw) * size_t(th) * 4)) {
+                cairo_surface_destroy(surf);
+                continue;
+            }
+            CachedRaster fresh;
+            fresh.surface = surf;
+            fresh.width = tw;
+            fresh.height = th;
+            fresh.opaque = opaque;
+            fresh.source = version;
+            fresh.relX = i;
+            fresh.relY = j;
+            fresh.a = sx;
+            fresh.d = sy;
+            cache_.put(key, owner, fresh, use);
+        }
+    }
+}
+
+bool CairoRenderer::scaleInMotion(const BitmapData* data, uint64_t scale) {
+    const uint64_t frame = cache_.frame();
+    Motion& m = motion_[data];
+    if (m.frame != frame) {
+        if (m.frame + 1 == frame) {
+            std::copy(m.cur, m.cur + Motion::kSlots, m.prev);
+            m.nPrev = m.nCur;
+        } else {
+            m.nPrev = 0;
+        }
+        m.nCur = 0;
+        m.frame = frame;
+    }
+    if (m.nCur < Motion::kSlots && std::find(m.cur, m.cur + m.nCur, scale) == m.cur + m.nCur) m.cur[m.nCur++] = scale;
+    return m.nPrev > 0 && m.nPrev < Motion::kSlots && std::find(m.prev, m.prev + m.nPrev, scale) == m.prev + m.nPrev;
+}
+
+const CachedRaster* CairoRenderer::levelRaster(const std::shared_ptr<BitmapData>& data, int k) {
+    const RasterKey key{data.get(), RasterKind::Level, uint64_t(k)};
+    const std::weak_ptr<const void> owner = data;
+    CachedRaster* kept = cache_.find(key, owner);
+    if (kept && kept->source == data->version()) {
+        cache_.used(key);
+        return kept;
+    }
+    const int w = std::max(1, (data->width() + (1 << k) - 1) >> k);
+    const int h = std::max(1, (data->height() + (1 << k) - 1) >> k);
+    if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) return nullptr;
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surf);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(surf);
+    cairo_surface_t* src = wrap(*data);
+    cairo_scale(cr, double(w) / data->width(), double(h) / data->height());
+    cairo_set_source_surface(cr, src, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(src);
+    cairo_surface_flush(surf);
+    CachedRaster fresh;
+    fresh.surface = surf;
+    fresh.width = w;
+    fresh.height = h;
+    fresh.source = data->version();
+    const RasterUse use =
+        data->cacheHint() == BitmapData::CacheHint::AnimationFrame ? RasterUse::WhileOwnerLives : RasterUse::Transient;
+    return &cache_.put(key, owner, fresh, use);
+}
+
+void CairoRenderer::drawResampled(const std::shared_ptr<BitmapData>& data, const Matrix& M, double alpha, bool smooth,
+                                  Ctx& ctx) {
+    const int w = data->width(), h = data->height();
+    // Shrunk by more than a third: from the level just above the drawn
+    // size, so that each frame filters a few source pixels per pixel drawn
+    // instead of all of them.
+    const double shrink = std::sqrt(std::abs(M.a * M.d - M.b * M.c));
+    if (smooth && shrink < 0.66 && drawIntoDepth_ == 0 && !ctx.maskMode) {
+        int k = std::clamp(int(std::floor(std::log2(1.0 / shrink))), 1, 12);
+        while (k > 0 && ((w >> k) < 2 || (h >> k) < 2)) --k;
+        if (k > 0) {
+            if (const CachedRaster* level = levelRaster(data, k)) {
+                Matrix toLevel{double(w) / level->width, 0, 0, double(h) / level->height, 0, 0};
+                const Matrix Ml = toLevel.then(M);
+                cairo_surface_t* ls = level->surface;
+                if (drawScaledFast(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(ls)), level->width,
+                                   level->height, cairo_image_surface_get_stride(ls), !data->transparent(), Ml, alpha,
+                                   ctx))
+                    return;
+                drawSurfaceTransformed(ctx, ls, level->width, level->height, Ml, alpha, true);
+                return;
+            }
+        }
+    }
+    if (smooth && drawScaledFast(data->data(), w, h, data->stride(), !data->transparent(), M, alpha, ctx)) return;
+    cairo_surface_t* s = wrap(*data);
+    drawSurfaceTransformed(ctx, s, w, h, M, alpha, smooth);
+    cairo_surface_destroy(s);
+}
+
+bool CairoRenderer::drawScaledFast(const uint32_t* px, int w, int h, int stride, bool opaque, const Matrix& M,
+                                   double alpha, Ctx& ctx) {
+    // Small draws stay with cairo (its edges are antialiased; these are
+    // whole pixels), as do mirrored and turned ones.
+    if (std::abs(M.b) > kEps || std::abs(M.c) > kEps || M.a <= kEps || M.d <= kEps || ctx.maskMode) return false;
+    IRect dev = intersect(outward(M.transformRect({0, 0, double(w), double(h)})), ctx.cull);
+    if (dev.empty()) return true;
+    if (double(dev.w) * dev.h < 16384) return false;
+    PixelView src{const_cast<uint32_t*>(px), w, h, stride / 4};
+    // Opaque pixels at full alpha inside a plain rectangular clip go
+    // straight into the surface being drawn on.
+    if (opaque && alpha >= 1.0) {
+        cairo_surface_t* t = cairo_get_group_target(ctx.cr);
+        if (cairo_surface_get_type(t) == CAIRO_SURFACE_TYPE_IMAGE &&
+            cairo_image_surface_get_format(t) == CAIRO_FORMAT_ARGB32) {
+            double ox = 0, oy = 0;
+            cairo_surface_get_device_offset(t, &ox, &oy);
+            const int sx0 = dev.x + int(ox), sy0 = dev.y + int(oy);
+            bool plain = ox == std::floor(ox) && oy == std::floor(oy) && sx0 >= 0 && sy0 >= 0 &&
+                         sx0 + dev.w <= cairo_image_surface_get_width(t) &&
+                         sy0 + dev.h <= cairo_image_surface_get_height(t);
+            if (plain) {
+                cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(ctx.cr);
+                plain = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1 &&
+                        clips->rectangles[0].x <= dev.x && clips->rectangles[0].y <= dev.y &&
+                        clips->rectangles[0].x + clips->rectangles[0].width >= dev.x + dev.w &&
+                        clips->rectangles[0].y + clips->rectangles[0].height >= dev.y + dev.h;
+                cairo_rectangle_list_destroy(clips);
+            }
+            if (plain) {
+                cairo_surface_flush(t);
+                const int tstride = cairo_image_surface_get_stride(t);
+                auto* base = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t) + size_t(sy0) * tstride) + sx0;
+                resampleBilinear(src, M.a, M.tx, M.d, M.ty, PixelView{base, dev.w, dev.h, tstride / 4}, dev.x, dev.y);
+                cairo_surface_mark_dirty_rectangle(t, sx0, sy0, dev.w, dev.h);
+                ++stats_.resampled;
+                return true;
+            }
+        }
+    }
+    scratch_.resize(size_t(dev.w) * size_t(dev.h));
+    PixelView out{scratch_.data(), dev.w, dev.h, dev.w};
+    resampleBilinear(src, M.a, M.tx, M.d, M.ty, out, dev.x, dev.y);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_.data()),
+                                                             CAIRO_FORMAT_ARGB32, dev.w, dev.h, dev.w * 4);
+    ++stats_.resampled;
+    blitSurface(ctx, s, dev.x, dev.y, dev.w, dev.h, alpha, opaque);
+    --stats_.blits;  // counted as resampled
+    cairo_surface_destroy(s);
+    return true;
 }
 
 void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx) {
@@ -634,15 +909,19 @@ void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, C
     }
     if (axisAligned && std::abs(M.a) > kEps && std::abs(M.d) > kEps && drawIntoDepth_ == 0) {
         double sx = quantize(M.a), sy = quantize(M.d);
-        if (Scaled* r = scaledRaster(data, sx, sy, b.smoothing())) {
+        bool tooLarge = false;
+        if (const CachedRaster* r = scaledRaster(data, sx, sy, b.smoothing(), tooLarge)) {
             double left = M.tx + std::min(0.0, M.a * w), top = M.ty + std::min(0.0, M.d * h);
-            blitSurface(ctx, r->surface, int(std::lround(left)), int(std::lround(top)), r->w, r->h, alpha, r->opaque);
+            blitSurface(ctx, r->surface, int(std::lround(left)), int(std::lround(top)), r->width, r->height, alpha,
+                        r->opaque);
+            return;
+        }
+        if (tooLarge && sx > 0 && sy > 0) {
+            drawTiles(data, sx, sy, b.smoothing(), M, alpha, ctx);
             return;
         }
     }
-    cairo_surface_t* s = wrap(*data);
-    drawSurfaceTransformed(ctx, s, w, h, M, alpha, b.smoothing());
-    cairo_surface_destroy(s);
+    drawResampled(data, M, alpha, b.smoothing(), ctx);
 }
 
 void CairoRenderer::drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx) {
@@ -735,40 +1014,52 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         ++stats_.culled;
         return;
     }
-    const bool clipped = !(win == full);
-    const int ox = int(std::lround(M.tx)), oy = int(std::lround(M.ty));
-    IRect rel{win.x - ox, win.y - oy, win.w, win.h};
-
+    bool cacheable = drawIntoDepth_ == 0 && !ctx.maskMode;
     uint64_t sig = signature(o, true);
     for (const auto& f : o.filters())
         if (f) sig = mix(sig, filterHash(*f));
     sig = mix(sig, colorTransformHash(o.colorTransform()));
-
-    bool cacheable = drawIntoDepth_ == 0 && !ctx.maskMode;
-    Group* g = nullptr;
+    const RasterKey key{&o, RasterKind::Group, 0};
+    const std::weak_ptr<const void> owner = o.weak_from_this();
+    const CachedRaster* e = cacheable ? cache_.find(key, owner) : nullptr;
+    const bool sameLook =
+        e && e->source == sig && near(e->a, M.a) && near(e->b, M.b) && near(e->c, M.c) && near(e->d, M.d);
+    const int ox = int(std::lround(M.tx)), oy = int(std::lround(M.ty));
+    if (cacheable && !(win == full)) {
+        const double area = double(full.w) * full.h;
+        // A small group is drawn whole, so that moving across the clip's
+        // edge only moves it; so is a larger one (a layer up to a few
+        // screens) found to move while its content holds: it is drawn whole
+        // once and then only copied as it scrolls.
+        const bool small = area <= std::max(kWholeGroupPixels, 1.25 * double(win.w) * win.h);
+        const bool scrolling = sameLook && (!e->clipped || e->relX != win.x - ox || e->relY != win.y - oy) &&
+                               area <= kWholeLayerScreens * double(ctx.cull.w) * ctx.cull.h;
+        if (small || scrolling) win = full;
+    }
+    const bool clipped = !(win == full);
+    IRect rel{win.x - ox, win.y - oy, win.w, win.h};
     if (cacheable) {
-        auto it = groups_.find(&o);
-        if (it != groups_.end() && it->second.owner.lock().get() != &o) {
-            if (it->second.surface) cairo_surface_destroy(it->second.surface);
-            groups_.erase(it);
-            it = groups_.end();
-        }
-        if (it != groups_.end()) {
-            Group& e = it->second;
-            bool same = e.signature == sig && near(e.a, M.a) && near(e.b, M.b) && near(e.c, M.c) && near(e.d, M.d) &&
-                        e.rel.w == rel.w && e.rel.h == rel.h && e.clipped == clipped && (!clipped || e.rel == rel);
-            if (same && e.surface) {
-                e.usedFrame = frame_;
-                ++stats_.groupsReused;
-                blitSurface(ctx, e.surface, ox + e.rel.x, oy + e.rel.y, e.rel.w, e.rel.h, alpha, false);
-                return;
-            }
-            g = &e;
+        if (sameLook && e->width == rel.w && e->height == rel.h && e->clipped == clipped &&
+            (!clipped || (e->relX == rel.x && e->relY == rel.y))) {
+            cache_.used(key);
+            ++stats_.groupsReused;
+            blitSurface(ctx, e->surface, ox + e->relX, oy + e->relY, e->width, e->height, alpha, false);
+            return;
         }
     }
 
     ++stats_.groupsRendered;
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, win.w, win.h);
+    // The raster kept before, when of the same size, is drawn over.
+    cairo_surface_t* surf = nullptr;
+    if (e && e->width == win.w && e->height == win.h) {
+        surf = cache_.take(key);
+        e = nullptr;
+        cairo_surface_flush(surf);
+        std::memset(cairo_image_surface_get_data(surf), 0, size_t(cairo_image_surface_get_stride(surf)) * win.h);
+        cairo_surface_mark_dirty(surf);
+    } else {
+        surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, win.w, win.h);
+    }
     if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
         trace("render: no memory for a group of", win.w, "x", win.h);
         cairo_surface_destroy(surf);
@@ -816,91 +1107,45 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         cairo_surface_destroy(surf);
         return;
     }
-    if (!g) {
-        Group fresh;
-        fresh.owner = o.weak_from_this();
-        g = &groups_.emplace(&o, std::move(fresh)).first->second;
+    if (!cache_.admit(key, size_t(cairo_image_surface_get_stride(surf)) * size_t(win.h))) {
+        cairo_surface_destroy(surf);
+        return;
     }
-    if (g->surface) cairo_surface_destroy(g->surface);
-    g->surface = surf;
-    g->signature = sig;
-    g->a = M.a;
-    g->b = M.b;
-    g->c = M.c;
-    g->d = M.d;
-    g->rel = rel;
-    g->clipped = clipped;
-    g->usedFrame = frame_;
-    g->bytes = size_t(win.w) * win.h * 4;
+    CachedRaster fresh;
+    fresh.surface = surf;
+    fresh.width = win.w;
+    fresh.height = win.h;
+    fresh.source = sig;
+    fresh.a = M.a;
+    fresh.b = M.b;
+    fresh.c = M.c;
+    fresh.d = M.d;
+    fresh.relX = rel.x;
+    fresh.relY = rel.y;
+    fresh.clipped = clipped;
+    cache_.put(key, owner, fresh, RasterUse::Transient);
 }
 
 // ------------------------------------------------------------------ caches
 
-size_t CairoRenderer::cacheBytes() const {
-    size_t n = 0;
-    for (auto& [k, e] : scaled_)
-        if (e.surface) n += size_t(e.w) * e.h * 4;
-    for (auto& [k, g] : groups_) n += g.surface ? g.bytes : 0;
-    return n;
-}
-
-void CairoRenderer::evict() {
-    // Rasters not drawn for a while go; so do those of dead objects; and
-    // above the memory budget the least recently drawn.
-    constexpr uint64_t kKeepFrames = 90;
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
-        Scaled& e = it->second;
-        bool stale = frame_ - e.usedFrame > (e.surface ? kKeepFrames : 4) || e.data.expired();
-        if (stale) {
-            if (e.surface) cairo_surface_destroy(e.surface);
-            it = scaled_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = groups_.begin(); it != groups_.end();) {
-        Group& g = it->second;
-        if (frame_ - g.usedFrame > kKeepFrames || g.owner.expired()) {
-            if (g.surface) cairo_surface_destroy(g.surface);
-            it = groups_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    size_t bytes = cacheBytes();
-    while (bytes > budget_) {
-        // The oldest raster of either cache.
-        auto sOld = scaled_.end();
-        for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
-            if (it->second.surface && (sOld == scaled_.end() || it->second.usedFrame < sOld->second.usedFrame))
-                sOld = it;
-        auto gOld = groups_.end();
-        for (auto it = groups_.begin(); it != groups_.end(); ++it)
-            if (it->second.surface && (gOld == groups_.end() || it->second.usedFrame < gOld->second.usedFrame))
-                gOld = it;
-        if (sOld == scaled_.end() && gOld == groups_.end()) break;
-        bool dropScaled =
-            gOld == groups_.end() || (sOld != scaled_.end() && sOld->second.usedFrame <= gOld->second.usedFrame);
-        if (dropScaled) {
-            bytes -= size_t(sOld->second.w) * sOld->second.h * 4;
-            cairo_surface_destroy(sOld->second.surface);
-            scaled_.erase(sOld);
-        } else {
-            bytes -= gOld->second.bytes;
-            cairo_surface_destroy(gOld->second.surface);
-            groups_.erase(gOld);
-        }
-    }
+void CairoRenderer::endFrame() {
+    if (cache_.frame() % 128 == 0)
+        std::erase_if(motion_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+    cache_.endFrame();
+    const RasterCache::Stats& c = cache_.lastFrame();
+    stats_.cacheBytes = c.bytes;
+    stats_.cacheRasters = c.rasters;
+    stats_.cacheHits = c.hits;
+    stats_.rastersMade = c.made;
+    stats_.rastersRebuilt = c.rebuilt;
+    stats_.rastersRefused = c.refused;
 }
 
 void CairoRenderer::clearCaches() {
-    for (auto& [k, e] : scaled_)
-        if (e.surface) cairo_surface_destroy(e.surface);
-    scaled_.clear();
-    for (auto& [k, g] : groups_)
-        if (g.surface) cairo_surface_destroy(g.surface);
-    groups_.clear();
+    cache_.clear();
+    motion_.clear();
     stats_.cacheBytes = 0;
+    stats_.cacheRasters = 0;
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include <numbers>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define RT_PIXELOPS_X86 1
+#endif
+
 namespace rt {
 
 namespace {
@@ -46,20 +51,120 @@ int boxReach(double width) {
     return b.r + (b.edge > 0 ? 1 : 0);
 }
 
-// One pass of the box over a line of n values (every step-th of `in`) into
-// n consecutive values of `out`, `outside` beyond the line's ends.
-void boxLine(const uint8_t* in, uint8_t* out, int n, int step, const Box& box, int outside) {
-    const int r = box.r;
-    auto at = [&](int i) -> int { return (i < 0 || i >= n) ? outside : in[size_t(i) * step]; };
-    int sum = 0;
-    for (int j = -r; j <= r; ++j) sum += at(j);
-    const int norm = box.norm, half = norm / 2;
-    for (int i = 0; i < n; ++i) {
-        int v = sum * 256;
-        if (box.edge) v += box.edge * (at(i - r - 1) + at(i + r + 1));
-        out[i] = uint8_t(std::min(255, (v + half) / norm));
-        sum += at(i + r + 1) - at(i - r);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC push_options
+#pragma GCC optimize("O3")
+#endif
+#define RT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+
+// The box's quotient (v + half) / norm, rounded down, by multiplying with
+// the reciprocal: in float while norm <= 8192 and in double beyond, with a
+// bias of half a step that makes the result exact (v + half < 256 norm).
+template <class F>
+struct BoxDivide {
+    F inv, bias;
+    explicit BoxDivide(const Box& b) : inv(F(1) / F(b.norm)), bias(F(0.5) / F(b.norm)) {}
+};
+
+// Horizontal pass of one padded line: line[i] for i in [0, n + 2 (r + 1)),
+// the value of x at line[x + r + 1]; prefix[i] = sum of line[0..i).
+template <class F>
+RT_VECTOR_CLONES void boxRowFromPrefix(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
+                                       uint8_t* __restrict out, int n, int r, int edge, int half, F inv, F bias) {
+    const int c0 = r + 1;
+    for (int x = 0; x < n; ++x) {
+        const int c = x + c0;
+        uint32_t sum = prefix[c + r + 1] - prefix[c - r];
+        uint32_t v = sum * 256u + uint32_t(edge) * (uint32_t(line[c - r - 1]) + uint32_t(line[c + r + 1]));
+        out[x] = uint8_t(int(F(int(v) + half) * inv + bias));
     }
+}
+
+// Vertical pass of one row over whole rows: `sum` holds, per column, the
+// sum of the rows [y - r, y + r]; `above` and `below` are the rows y - r - 1
+// and y + r + 1 (the edge taps), `leaving` is row y - r.
+template <class F>
+RT_VECTOR_CLONES void boxRowVertical(const uint8_t* above, const uint8_t* below, const uint8_t* leaving,
+                                     uint32_t* __restrict sum, uint8_t* __restrict out, int n, int edge, int half,
+                                     F inv, F bias) {
+    for (int x = 0; x < n; ++x) {
+        uint32_t v = sum[x] * 256u + uint32_t(edge) * (uint32_t(above[x]) + uint32_t(below[x]));
+        out[x] = uint8_t(int(F(int(v) + half) * inv + bias));
+        sum[x] += uint32_t(below[x]) - uint32_t(leaving[x]);
+    }
+}
+
+// Horizontal pass of a narrow box (R whole taps each side) straight from
+// the padded line.
+template <class F, int R>
+RT_VECTOR_CLONES void boxRowNarrow(const uint8_t* __restrict line, uint8_t* __restrict out, int n, int edge, int half,
+                                   F inv, F bias) {
+    const uint8_t* c = line + R + 1;
+    for (int x = 0; x < n; ++x) {
+        uint32_t sum = 0;
+        for (int j = -R; j <= R; ++j) sum += c[x + j];
+        uint32_t v = sum * 256u + uint32_t(edge) * (uint32_t(c[x - R - 1]) + uint32_t(c[x + R + 1]));
+        out[x] = uint8_t(int(F(int(v) + half) * inv + bias));
+    }
+}
+
+template <class F>
+void blurRows(uint8_t* plane, int w, int h, const Box& box, int outside, std::vector<uint8_t>& line,
+              std::vector<uint32_t>& prefix) {
+    const BoxDivide<F> div(box);
+    const int pad = box.r + 1, len = w + 2 * pad;
+    line.assign(size_t(len), uint8_t(outside));
+    if (box.r > 6) prefix.resize(size_t(len) + 1);
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = plane + size_t(y) * w;
+        std::memcpy(line.data() + pad, row, size_t(w));
+        const int half = box.norm / 2;
+        switch (box.r) {
+        case 0: boxRowNarrow<F, 0>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
+        case 1: boxRowNarrow<F, 1>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
+        case 2: boxRowNarrow<F, 2>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
+        case 3: boxRowNarrow<F, 3>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
+        case 4: boxRowNarrow<F, 4>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
+        case 5: boxRowNarrow<F, 5>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
+        case 6: boxRowNarrow<F, 6>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
+        default: break;
+        }
+        uint32_t acc = 0;
+        prefix[0] = 0;
+        for (int i = 0; i < len; ++i) prefix[size_t(i) + 1] = acc += line[size_t(i)];
+        boxRowFromPrefix<F>(line.data(), prefix.data(), row, w, box.r, box.edge, box.norm / 2, div.inv, div.bias);
+    }
+}
+
+template <class F>
+void blurColumns(uint8_t* plane, uint8_t* out, int w, int h, const Box& box, int outside,
+                 std::vector<uint8_t>& outsideRow, std::vector<uint32_t>& sum) {
+    const BoxDivide<F> div(box);
+    const int r = box.r;
+    outsideRow.assign(size_t(w), uint8_t(outside));
+    auto rowAt = [&](int y) -> const uint8_t* { return (y < 0 || y >= h) ? outsideRow.data() : plane + size_t(y) * w; };
+    sum.assign(size_t(w), 0);
+    for (int j = -r; j <= r; ++j) {
+        const uint8_t* row = rowAt(j);
+        for (int x = 0; x < w; ++x) sum[size_t(x)] += row[x];
+    }
+    for (int y = 0; y < h; ++y)
+        boxRowVertical<F>(rowAt(y - r - 1), rowAt(y + r + 1), rowAt(y - r), sum.data(), out + size_t(y) * w, w,
+                          box.edge, box.norm / 2, div.inv, div.bias);
+}
+
+// Separable passes over whole rows: each horizontal pass runs a prefix sum
+// along the row, each vertical pass keeps a running sum per column, so both
+// are straight loops over contiguous memory.
+// Working memory of the passes, kept between calls (filters run often on
+// small pictures, where allocations would cost as much as the work).
+struct Scratch {
+    std::vector<uint8_t> line, rows, alpha, shifted, channels;
+    std::vector<uint32_t> sums;
+};
+Scratch& scratch() {
+    thread_local Scratch s;
+    return s;
 }
 
 void blurPlaneWith(uint8_t* plane, int w, int h, double bx, double by, int passes, int outside) {
@@ -68,32 +173,42 @@ void blurPlaneWith(uint8_t* plane, int w, int h, double bx, double by, int passe
     Box boxX, boxY;
     bool doX = makeBox(bx, boxX), doY = makeBox(by, boxY);
     if (!doX && !doY) return;
-    std::vector<uint8_t> line(size_t(std::max(w, h)));
+    Scratch& sc = scratch();
+    std::vector<uint8_t>& line = sc.line;
+    std::vector<uint8_t>& tmp = sc.rows;
+    std::vector<uint32_t>& sums = sc.sums;
+    if (doY) tmp.resize(size_t(w) * h);
     for (int p = 0; p < passes; ++p) {
         if (doX) {
-            for (int y = 0; y < h; ++y) {
-                uint8_t* row = plane + size_t(y) * w;
-                boxLine(row, line.data(), w, 1, boxX, outside);
-                std::memcpy(row, line.data(), size_t(w));
-            }
+            if (boxX.norm <= 8192) blurRows<float>(plane, w, h, boxX, outside, line, sums);
+            else blurRows<double>(plane, w, h, boxX, outside, line, sums);
         }
         if (doY) {
-            for (int x = 0; x < w; ++x) {
-                boxLine(plane + x, line.data(), h, w, boxY, outside);
-                for (int y = 0; y < h; ++y) plane[size_t(y) * w + x] = line[size_t(y)];
-            }
+            if (boxY.norm <= 8192) blurColumns<float>(plane, tmp.data(), w, h, boxY, outside, line, sums);
+            else blurColumns<double>(plane, tmp.data(), w, h, boxY, outside, line, sums);
+            std::memcpy(plane, tmp.data(), size_t(w) * h);
         }
     }
 }
 
-std::vector<uint8_t> alphaPlane(const PixelView& img) {
-    std::vector<uint8_t> a(size_t(img.width) * img.height);
-    for (int y = 0; y < img.height; ++y) {
-        const uint32_t* row = img.row(y);
-        uint8_t* out = a.data() + size_t(y) * img.width;
-        for (int x = 0; x < img.width; ++x) out[x] = uint8_t(row[x] >> 24);
+RT_VECTOR_CLONES void alphaRow(const uint32_t* __restrict row, uint8_t* __restrict out, int n) {
+    for (int x = 0; x < n; ++x) out[x] = uint8_t(row[x] >> 24);
+}
+
+void alphaPlane(const PixelView& img, std::vector<uint8_t>& a) {
+    a.resize(size_t(img.width) * img.height);
+    for (int y = 0; y < img.height; ++y) alphaRow(img.row(y), a.data() + size_t(y) * img.width, img.width);
+}
+
+RT_VECTOR_CLONES void strengthenRun(uint8_t* v, size_t n, uint32_t s) {
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t x = (uint32_t(v[i]) * s + 128) >> 8;
+        v[i] = uint8_t(x > 255 ? 255 : x);
     }
-    return a;
+}
+
+RT_VECTOR_CLONES void invertRun(uint8_t* v, size_t n) {
+    for (size_t i = 0; i < n; ++i) v[i] = uint8_t(255 - v[i]);
 }
 
 // Scales a plane by a strength factor, clamped to 255.
@@ -103,70 +218,216 @@ void strengthen(std::vector<uint8_t>& plane, double strength) {
         std::fill(plane.begin(), plane.end(), 0);
         return;
     }
-    int s = int(std::lround(std::min(strength, 10000.0) * 256.0));
-    for (auto& v : plane) v = uint8_t(std::min(255, (v * s + 128) >> 8));
+    // Beyond 256 every cover of at least 1 saturates already.
+    uint32_t s = uint32_t(std::lround(std::min(strength, 256.0) * 256.0));
+    strengthenRun(plane.data(), plane.size(), s);
 }
+
+enum class GlowMode {
+    Outer,          // the glow behind the object
+    OuterKnockout,  // the glow alone, cut out where the object is
+    OuterHidden,    // the glow alone (a shadow of a hidden object)
+    Inner,          // the glow inside the object, over it
+    InnerAlone,     // the glow inside the object, without it
+};
+
+// One row of the combination of the source with a coloured cover `g`.
+// The four channels of a row apart (b, g, r, a planes) and back together
+// (colours clamped to the alpha, to stay premultiplied).
+RT_VECTOR_CLONES void splitRow(const uint32_t* __restrict row, uint8_t* __restrict b, uint8_t* __restrict g,
+                               uint8_t* __restrict r, uint8_t* __restrict a, int n) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t p = row[x];
+        b[x] = uint8_t(p);
+        g[x] = uint8_t(p >> 8);
+        r[x] = uint8_t(p >> 16);
+        a[x] = uint8_t(p >> 24);
+    }
+}
+
+RT_VECTOR_CLONES void joinRow(uint32_t* __restrict row, const uint8_t* __restrict b, const uint8_t* __restrict g,
+                              const uint8_t* __restrict r, const uint8_t* __restrict a, int n) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t al = a[x];
+        row[x] = al << 24 | std::min<uint32_t>(r[x], al) << 16 | std::min<uint32_t>(g[x], al) << 8 |
+                 std::min<uint32_t>(b[x], al);
+    }
+}
+
+// The channels back together as they are.
+RT_VECTOR_CLONES void packRow(uint32_t* __restrict row, const uint8_t* __restrict b, const uint8_t* __restrict g,
+                              const uint8_t* __restrict r, const uint8_t* __restrict a, int n) {
+    for (int x = 0; x < n; ++x)
+        row[x] = uint32_t(a[x]) << 24 | uint32_t(r[x]) << 16 | uint32_t(g[x]) << 8 | uint32_t(b[x]);
+}
+
+// Every product below is at most 255 * 255, so the arithmetic stays in 16
+// bits: twice the lanes of 32-bit code.
+inline uint16_t mul255(uint16_t a, uint16_t b) {
+    uint16_t v = uint16_t(a * b + 128);
+    return uint16_t((v + (v >> 8)) >> 8);
+}
+
+// One row, on the channels apart (each an 8-bit plane), so that the
+// compiler keeps 16 lanes of 16 bits busy.
+template <GlowMode mode>
+RT_VECTOR_CLONES void compositeRow(const uint8_t* __restrict gl, uint8_t* __restrict a, uint8_t* __restrict r,
+                                   uint8_t* __restrict g, uint8_t* __restrict b, int n, uint16_t cr, uint16_t cg,
+                                   uint16_t cb, uint16_t al) {
+    for (int x = 0; x < n; ++x) {
+        const uint16_t sa = a[x], sr = r[x], sg = g[x], sb = b[x];
+        uint16_t ga = mul255(gl[x], al);
+        uint16_t oa, orr, og, ob;
+        if constexpr (mode == GlowMode::Outer || mode == GlowMode::OuterKnockout || mode == GlowMode::OuterHidden) {
+            if constexpr (mode == GlowMode::OuterKnockout) ga = mul255(ga, uint16_t(255 - sa));
+            const uint16_t pr = mul255(cr, ga), pg = mul255(cg, ga), pb = mul255(cb, ga);
+            if constexpr (mode != GlowMode::Outer) {
+                oa = ga, orr = pr, og = pg, ob = pb;
+            } else {
+                // source over glow
+                const uint16_t inv = uint16_t(255 - sa);
+                oa = uint16_t(sa + mul255(ga, inv));
+                orr = uint16_t(sr + mul255(pr, inv));
+                og = uint16_t(sg + mul255(pg, inv));
+                ob = uint16_t(sb + mul255(pb, inv));
+            }
+        } else {
+            // glow inside the source's alpha, on top of it
+            const uint16_t k = mul255(ga, sa);
+            if constexpr (mode == GlowMode::InnerAlone) {
+                oa = k, orr = mul255(cr, k), og = mul255(cg, k), ob = mul255(cb, k);
+            } else {
+                const uint16_t inv = uint16_t(255 - ga);
+                oa = sa;
+                orr = uint16_t(mul255(sr, inv) + mul255(cr, k));
+                og = uint16_t(mul255(sg, inv) + mul255(cg, k));
+                ob = uint16_t(mul255(sb, inv) + mul255(cb, k));
+            }
+        }
+        a[x] = uint8_t(oa);
+        r[x] = uint8_t(orr);
+        g[x] = uint8_t(og);
+        b[x] = uint8_t(ob);
+    }
+}
+
+#ifdef RT_PIXELOPS_X86
+#define RT_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+// mul255 on sixteen 16-bit lanes.
+RT_AVX2_INLINE __m256i mul255x16(__m256i a, __m256i b) {
+    __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+// Source over glow for four pixels in 16-bit lanes.
+RT_AVX2_INLINE __m256i outerOver(__m256i s16, __m256i g16, __m256i a16, __m256i alpha, __m256i colour) {
+    const __m256i ga = mul255x16(g16, alpha);
+    const __m256i p = mul255x16(colour, ga);
+    return _mm256_add_epi16(s16, mul255x16(p, _mm256_sub_epi16(_mm256_set1_epi16(255), a16)));
+}
+
+// The glow behind the object, eight pixels at a time on the pixels as they
+// lie (each pixel's four channels side by side in 16-bit lanes), with the
+// arithmetic of compositeRow<GlowMode::Outer>. Returns how many it did.
+__attribute__((target("avx2"))) int compositeOuterAvx2(uint32_t* row, const uint8_t* gl, int n, uint16_t cr,
+                                                       uint16_t cg, uint16_t cb, uint16_t al) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi16(short(al));
+    // Colour per channel in the order b, g, r, a (a: 255, so that the
+    // glow's own alpha comes out of the same product).
+    const __m256i colour =
+        _mm256_setr_epi16(short(cb), short(cg), short(cr), 255, short(cb), short(cg), short(cr), 255, short(cb),
+                          short(cg), short(cr), 255, short(cb), short(cg), short(cr), 255);
+    // Each pixel's alpha byte spread over its four bytes.
+    const __m256i spreadAlpha = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3, 7,
+                                                 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const __m256i spreadByte = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4, 4, 4,
+                                                4, 8, 8, 8, 8, 12, 12, 12, 12);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        int64_t g8;
+        std::memcpy(&g8, gl + x, 8);
+        const __m256i g = _mm256_shuffle_epi8(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(g8)), spreadByte);
+        const __m256i a = _mm256_shuffle_epi8(src, spreadAlpha);
+        const __m256i lo = outerOver(_mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(g, zero),
+                                     _mm256_unpacklo_epi8(a, zero), alpha, colour);
+        const __m256i hi = outerOver(_mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(g, zero),
+                                     _mm256_unpackhi_epi8(a, zero), alpha, colour);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), _mm256_packus_epi16(lo, hi));
+    }
+    return x;
+}
+
+bool hasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
 
 // Combines the source with a coloured glow/shadow plane `g` (0..255 cover).
 void composite(const PixelView& img, const std::vector<uint8_t>& g, uint32_t color, double alpha, bool inner,
                bool knockout, bool hideObject) {
-    const uint32_t cr = (color >> 16) & 0xff, cg = (color >> 8) & 0xff, cb = color & 0xff;
-    const uint32_t al = uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
-    for (int y = 0; y < img.height; ++y) {
-        uint32_t* row = img.row(y);
-        const uint8_t* gl = g.data() + size_t(y) * img.width;
-        for (int x = 0; x < img.width; ++x) {
-            uint32_t s = row[x];
-            uint32_t sa = A(s);
-            uint32_t ga = div255(gl[x] * al);  // glow alpha
-            if (!inner) {
-                if (knockout) ga = div255(ga * (255 - sa));
-                uint32_t gp = pack(ga, div255(cr * ga), div255(cg * ga), div255(cb * ga));
-                if (knockout || hideObject) {
-                    row[x] = gp;
-                    continue;
+    const uint16_t cr = (color >> 16) & 0xff, cg = (color >> 8) & 0xff, cb = color & 0xff;
+    const uint16_t al = uint16_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+    GlowMode mode = inner ? (knockout || hideObject ? GlowMode::InnerAlone : GlowMode::Inner)
+                          : (knockout     ? GlowMode::OuterKnockout
+                             : hideObject ? GlowMode::OuterHidden
+                                          : GlowMode::Outer);
+    const size_t w = size_t(img.width);
+    uint8_t pb[32], pg[32], pr[32], pa[32];
+    auto each = [&]<GlowMode m>() {
+        for (int y = 0; y < img.height; ++y) {
+            const uint8_t* gl = g.data() + size_t(y) * w;
+            uint32_t* row = img.row(y);
+            // Behind the object, no glow leaves the pixels as they are: spans
+            // without any are skipped (most of a label's picture).
+            constexpr int kSpan = 32;
+            for (int x0 = 0; x0 < img.width; x0 += kSpan) {
+                const int n = std::min(kSpan, img.width - x0);
+                int done = 0;
+                if constexpr (m == GlowMode::Outer) {
+                    if (std::all_of(gl + x0, gl + x0 + n, [](uint8_t v) { return v == 0; })) continue;
+#ifdef RT_PIXELOPS_X86
+                    if (hasAvx2()) done = compositeOuterAvx2(row + x0, gl + x0, n, cr, cg, cb, al);
+#endif
                 }
-                // source over glow
-                uint32_t inv = 255 - sa;
-                row[x] = pack(sa + div255(A(gp) * inv), R(s) + div255(R(gp) * inv), G(s) + div255(G(gp) * inv),
-                              B(s) + div255(B(gp) * inv));
-            } else {
-                // glow inside the source's alpha, on top of it
-                uint32_t k = div255(ga * sa);  // glow cover within the shape
-                if (knockout || hideObject) {
-                    row[x] = pack(k, div255(cr * k), div255(cg * k), div255(cb * k));
-                    continue;
-                }
-                uint32_t inv = 255 - ga;
-                row[x] = pack(sa, div255(R(s) * inv) + div255(cr * k), div255(G(s) * inv) + div255(cg * k),
-                              div255(B(s) * inv) + div255(cb * k));
+                if (done == n) continue;
+                splitRow(row + x0 + done, pb, pg, pr, pa, n - done);
+                compositeRow<m>(gl + x0 + done, pa, pr, pg, pb, n - done, cr, cg, cb, al);
+                packRow(row + x0 + done, pb, pg, pr, pa, n - done);
             }
         }
+    };
+    switch (mode) {
+    case GlowMode::Outer: each.template operator()<GlowMode::Outer>(); break;
+    case GlowMode::OuterKnockout: each.template operator()<GlowMode::OuterKnockout>(); break;
+    case GlowMode::OuterHidden: each.template operator()<GlowMode::OuterHidden>(); break;
+    case GlowMode::Inner: each.template operator()<GlowMode::Inner>(); break;
+    case GlowMode::InnerAlone: each.template operator()<GlowMode::InnerAlone>(); break;
     }
 }
 
 void glowLike(const PixelView& img, uint32_t color, double alpha, double bx, double by, double strength, int quality,
               bool inner, bool knockout, bool hideObject, double dx, double dy) {
     if (img.width <= 0 || img.height <= 0) return;
-    std::vector<uint8_t> plane = alphaPlane(img);
+    std::vector<uint8_t>& plane = scratch().alpha;
+    alphaPlane(img, plane);
     if (dx != 0 || dy != 0) {
         int ox = int(std::lround(dx)), oy = int(std::lround(dy));
-        std::vector<uint8_t> shifted(plane.size(), 0);
+        std::vector<uint8_t>& shifted = scratch().shifted;
+        shifted.assign(plane.size(), 0);
+        const int x0 = std::max(0, ox), x1 = std::min(img.width, img.width + ox);
         for (int y = 0; y < img.height; ++y) {
             int sy = y - oy;
-            if (sy < 0 || sy >= img.height) continue;
-            for (int x = 0; x < img.width; ++x) {
-                int sx = x - ox;
-                if (sx < 0 || sx >= img.width) continue;
-                shifted[size_t(y) * img.width + x] = plane[size_t(sy) * img.width + sx];
-            }
+            if (sy < 0 || sy >= img.height || x1 <= x0) continue;
+            std::memcpy(&shifted[size_t(y) * img.width + x0], &plane[size_t(sy) * img.width + x0 - ox],
+                        size_t(x1 - x0));
         }
         plane.swap(shifted);
-        if (inner)
-            for (auto& v : plane) v = uint8_t(255 - v);
-    } else if (inner) {
-        for (auto& v : plane) v = uint8_t(255 - v);
     }
+    if (inner) invertRun(plane.data(), plane.size());
     blurPlaneWith(plane.data(), img.width, img.height, bx, by, quality, inner ? 255 : 0);
     strengthen(plane, strength);
     composite(img, plane, color, alpha, inner, knockout, hideObject);
@@ -177,11 +438,7 @@ inline int clampi(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v
 // One row of a colour matrix without offsets or alpha terms, on
 // premultiplied pixels (each result clamped to the pixel's alpha). Written
 // so that the compiler can vectorise it.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC push_options
-#pragma GCC optimize("O3")
-#endif
-__attribute__((target_clones("avx2", "default"))) void linearRow(uint32_t* row, int n, const int* c) {
+RT_VECTOR_CLONES void linearRow(uint32_t* row, int n, const int* c) {
     const int c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4], c5 = c[5], c6 = c[6], c7 = c[7], c8 = c[8];
     for (int x = 0; x < n; ++x) {
         uint32_t p = row[x];
@@ -301,23 +558,16 @@ void applyColorTransform(const PixelView& img, const ColorTransform& ct) {
 
 void applyBlur(const PixelView& img, double blurX, double blurY, int quality) {
     if (img.width <= 0 || img.height <= 0) return;
+    const size_t w = size_t(img.width);
     std::vector<uint8_t> planes[4];
-    for (int c = 0; c < 4; ++c) planes[c].resize(size_t(img.width) * img.height);
-    for (int y = 0; y < img.height; ++y) {
-        const uint32_t* row = img.row(y);
-        for (int x = 0; x < img.width; ++x)
-            for (int c = 0; c < 4; ++c) planes[c][size_t(y) * img.width + x] = uint8_t(row[x] >> (8 * c));
-    }
+    for (auto& p : planes) p.resize(w * img.height);
+    for (int y = 0; y < img.height; ++y)
+        splitRow(img.row(y), planes[0].data() + y * w, planes[1].data() + y * w, planes[2].data() + y * w,
+                 planes[3].data() + y * w, img.width);
     for (auto& p : planes) blurPlaneWith(p.data(), img.width, img.height, blurX, blurY, quality, 0);
-    for (int y = 0; y < img.height; ++y) {
-        uint32_t* row = img.row(y);
-        for (int x = 0; x < img.width; ++x) {
-            size_t i = size_t(y) * img.width + x;
-            uint32_t a = planes[3][i];
-            row[x] = pack(a, std::min<uint32_t>(planes[2][i], a), std::min<uint32_t>(planes[1][i], a),
-                          std::min<uint32_t>(planes[0][i], a));
-        }
-    }
+    for (int y = 0; y < img.height; ++y)
+        joinRow(img.row(y), planes[0].data() + y * w, planes[1].data() + y * w, planes[2].data() + y * w,
+                planes[3].data() + y * w, img.width);
 }
 
 void applyGlow(const PixelView& img, const GlowFilter& g) {

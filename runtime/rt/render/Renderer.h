@@ -20,17 +20,22 @@ struct RenderTarget {
     int stride = 0;
 };
 
-// Counters of the last render() call (caches are cumulative).
+// Counters of the last render() call (the cache's size is its current one).
 struct RenderStats {
-    int objects = 0;         // objects visited
-    int culled = 0;          // leaves skipped as outside the clip
-    int blits = 0;           // rasters copied without resampling
-    int resampled = 0;       // bitmaps drawn through a transform
-    int vectorItems = 0;     // Graphics items filled or stroked
-    int groupsRendered = 0;  // filtered/cached groups drawn afresh
-    int groupsReused = 0;    // filtered/cached groups taken from the cache
-    int scaledBuilt = 0;     // scaled bitmap rasters made
-    size_t cacheBytes = 0;   // memory held by all raster caches
+    int objects = 0;          // objects visited
+    int culled = 0;           // objects skipped as outside the clip (containers with all they hold)
+    int blits = 0;            // rasters copied without resampling
+    int resampled = 0;        // bitmaps drawn through a transform
+    int vectorItems = 0;      // Graphics items filled or stroked
+    int groupsRendered = 0;   // filtered/cached groups drawn afresh
+    int groupsReused = 0;     // filtered/cached groups taken from the cache
+    int scaledBuilt = 0;      // scaled bitmap rasters made
+    size_t cacheBytes = 0;    // pixels held by the raster cache
+    size_t cacheRasters = 0;  // rasters held by the raster cache
+    int cacheHits = 0;        // draws served from a kept raster
+    int rastersMade = 0;      // rasters made and kept
+    int rastersRebuilt = 0;   // of those, rasters kept before (changed or evicted)
+    int rastersRefused = 0;   // rasters not kept, to protect busier ones
 };
 
 class Renderer {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
@@ -707,6 +708,9 @@ const TextRaster& TextField::raster(double sx, double sy) const {
     relayout();
     TextRaster& r = rasters_[nextRaster_];
     nextRaster_ = (nextRaster_ + 1) % 2;
+    // A label rewritten every frame keeps its size: its old pixels are
+    // drawn over instead of allocated again (unless someone still holds them).
+    std::shared_ptr<BitmapData> old = std::move(r.image);
     r = TextRaster{};
     r.version = version_;
     r.scaleX = sx;
@@ -731,7 +735,13 @@ const TextRaster& TextField::raster(double sx, double sy) const {
         w = std::min(w, kMaxRaster);
         h = std::min(h, kMaxRaster);
     }
-    auto img = std::make_shared<BitmapData>(w, h, true, 0);
+    std::shared_ptr<BitmapData> img;
+    if (old && old.use_count() == 1 && old->width() == w && old->height() == h) {
+        img = std::move(old);
+        std::memset(img->data(), 0, size_t(img->stride()) * size_t(h));
+    } else {
+        img = std::make_shared<BitmapData>(w, h, true, 0);
+    }
     cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(img->data()),
                                                                 CAIRO_FORMAT_ARGB32, w, h, img->stride());
     cairo_t* cr = cairo_create(surf);

@@ -1,0 +1,143 @@
+#pragma once
+// The rasters a renderer keeps between frames (pre-scaled bitmaps, filtered
+// groups, reduced levels of large bitmaps) under one byte budget.
+//
+// Every raster is counted at the size of its pixels. Finding, keeping and
+// evicting cost O(1): rasters sit in recency lists, and eviction takes the
+// least recently drawn. A new raster may only displace rasters that are
+// idle, belong to a dead owner, or are drawn clearly less often than it
+// (uses are counted per key, kept or not, and halved every few thousand
+// uses). So when an animation's frames do not all fit, a fixed part of them
+// stays and the rest are drawn without being kept, instead of every frame
+// evicting the raster that is needed next.
+//
+// Transient rasters are dropped after `kIdleFrames` frames without a draw;
+// rasters kept `WhileOwnerLives` (frames of sprite sheets and clips, which
+// come back every few frames) stay while their owner lives, as long as the
+// budget allows. Rasters of dead owners are found by a sweep of a few
+// entries per frame, or when their key is asked for again.
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace rt {
+
+enum class RasterKind : uint8_t { Scaled, ScaledSmooth, Group, Level, Tile, TileSmooth };
+
+enum class RasterUse : uint8_t { Transient, WhileOwnerLives };
+
+struct RasterKey {
+    const void* object = nullptr;  // what the raster shows (pixels or a display object)
+    RasterKind kind = RasterKind::Scaled;
+    uint64_t variant = 0;  // scale or level
+    bool operator==(const RasterKey&) const = default;
+};
+
+struct RasterKeyHash {
+    size_t operator()(const RasterKey& k) const;
+};
+
+// A kept raster and what it was made from (the renderer's to compare).
+struct CachedRaster {
+    cairo_surface_t* surface = nullptr;  // owned by the cache once kept
+    int width = 0, height = 0;
+    bool opaque = false;
+    uint64_t source = 0;         // pixel version or subtree signature it shows
+    uint64_t pendingSource = 0;  // a newer version seen, waiting to hold still
+    uint64_t pendingFrame = 0;
+    double a = 0, b = 0, c = 0, d = 0;  // groups: the linear part drawn at
+    int relX = 0, relY = 0;             // groups: window from the rounded origin
+    bool clipped = false;
+};
+
+class RasterCache {
+public:
+    static constexpr uint64_t kIdleFrames = 90;
+    // Counters of the frame since the last endFrame(), and the totals.
+    struct Stats {
+        size_t bytes = 0;    // pixels held
+        size_t rasters = 0;  // rasters held
+        int hits = 0;        // draws served from a kept raster
+        int made = 0;        // rasters made and kept
+        int rebuilt = 0;     // of those, rasters for a key kept before
+        int refused = 0;     // rasters not kept to protect busier ones
+    };
+
+    explicit RasterCache(size_t budgetBytes);
+    ~RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+
+    size_t budget() const { return budget_; }
+    void setBudget(size_t bytes);
+
+    // The raster kept for key while `owner` (the object the key names) is
+    // alive, or null. Counts a use of the key either way; a raster of an
+    // earlier object at the same address is dropped.
+    CachedRaster* find(const RasterKey& key, const std::weak_ptr<const void>& owner);
+    // Marks a found raster as drawn this frame (a hit).
+    void used(const RasterKey& key);
+    // Whether a raster of `bytes` may be kept for key; makes the room when
+    // it may. The raster already kept for key counts as free room.
+    bool admit(const RasterKey& key, size_t bytes);
+    // Keeps the raster (taking its surface) for key, replacing the one kept
+    // before. Call admit() first.
+    CachedRaster& put(const RasterKey& key, std::weak_ptr<const void> owner, CachedRaster raster, RasterUse use);
+    void erase(const RasterKey& key);
+    // Hands the surface kept for key to the caller (to draw a new raster of
+    // the same size into) and forgets the raster; null when none is kept.
+    cairo_surface_t* take(const RasterKey& key);
+
+    // Once per frame: drops idle transient rasters and some of the dead,
+    // keeps the budget, and starts the next frame's counters.
+    void endFrame();
+    void clear();
+
+    const Stats& stats() const { return stats_; }
+    const Stats& lastFrame() const { return last_; }
+    uint64_t frame() const { return frame_; }
+
+private:
+    struct Entry {
+        RasterKey key;
+        std::weak_ptr<const void> owner;
+        CachedRaster raster;
+        size_t bytes = 0;
+        uint64_t usedFrame = 0;
+        RasterUse use = RasterUse::Transient;
+        Entry* prev = nullptr;  // towards the most recently drawn
+        Entry* next = nullptr;  // towards the least recently drawn
+    };
+    struct List {
+        Entry* head = nullptr;  // most recently drawn
+        Entry* tail = nullptr;
+        void unlink(Entry* e);
+        void pushFront(Entry* e);
+    };
+    struct Uses {
+        uint32_t count = 0;
+        bool wasKept = false;
+    };
+
+    uint32_t usesOf(const RasterKey& key) const;
+    void countUse(const RasterKey& key);
+    bool evictable(const Entry& victim, uint32_t candidateUses) const;
+    void drop(Entry* e, bool remember);
+    void touch(Entry& e);
+    void fitBudget();
+
+    std::unordered_map<RasterKey, Entry, RasterKeyHash> entries_;  // nodes keep their addresses
+    List lists_[2];                                                // by RasterUse
+    std::unordered_map<RasterKey, Uses, RasterKeyHash> uses_;
+    uint64_t usesSinceAging_ = 0;
+    Entry* sweep_ = nullptr;  // next entry the dead-owner sweep looks at
+    size_t budget_;
+    uint64_t frame_ = 1;
+    Stats stats_, last_;
+};
+
+}  // namespace rt

@@ -1,0 +1,245 @@
+#include "rt/render/Resample.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define RT_RESAMPLE_X86 1
+#endif
+
+namespace rt {
+
+namespace {
+
+// Where each destination column samples: the left source pixel, the right
+// one, and the right one's weight (0..64).
+struct Taps {
+    std::vector<int> left, right;
+    std::vector<uint16_t> weight;
+    // Eight columns at a time, for the vector loop: window offsets of the
+    // taps and weights in the order the byte unpacking leaves the channels.
+    struct Block {
+        int32_t d0[8], d1[8];
+        int8_t wlo[32], whi[32];  // (left, right) weight pairs per channel
+        int base;
+        bool narrow;  // both taps within the first eight pixels
+    };
+    std::vector<Block> blocks;  // the leading blocks whose taps span at most 16 pixels
+    int direct = 0;             // columns whose windows lie inside the source row
+};
+
+void makeBlocks(Taps& t, int n, int srcLen) {
+    t.blocks.clear();
+    t.direct = n;
+    while (t.direct > 0 && t.left[size_t(t.direct) - 1] + 16 > srcLen) --t.direct;
+    t.direct -= t.direct % 8;
+    for (int j = 0; j + 8 <= n; j += 8) {
+        const int base = t.left[size_t(j)];
+        if (t.right[size_t(j) + 7] - base > 15) break;
+        Taps::Block b;
+        b.base = base;
+        b.narrow = t.right[size_t(j) + 7] - base <= 7;
+        for (int k = 0; k < 8; ++k) {
+            b.d0[k] = t.left[size_t(j + k)] - base;
+            b.d1[k] = t.right[size_t(j + k)] - base;
+        }
+        static constexpr int lo[4] = {0, 1, 4, 5}, hi[4] = {2, 3, 6, 7};
+        for (int q = 0; q < 4; ++q)
+            for (int c = 0; c < 4; ++c) {
+                const int wl = t.weight[size_t(j + lo[q])], wh = t.weight[size_t(j + hi[q])];
+                b.wlo[(q * 4 + c) * 2] = int8_t(64 - wl);
+                b.wlo[(q * 4 + c) * 2 + 1] = int8_t(wl);
+                b.whi[(q * 4 + c) * 2] = int8_t(64 - wh);
+                b.whi[(q * 4 + c) * 2 + 1] = int8_t(wh);
+            }
+        t.blocks.push_back(b);
+    }
+}
+
+void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0) {
+    t.left.resize(size_t(n));
+    t.right.resize(size_t(n));
+    t.weight.resize(size_t(n));
+    for (int j = 0; j < n; ++j) {
+        double u = (dst0 + j + 0.5 - offset) / scale - 0.5;
+        double fl = std::floor(u);
+        int i = int(std::clamp(fl, -1.0, double(srcLen)));
+        int w = int(std::lround((u - fl) * 64.0));
+        if (w == 64) {
+            ++i;
+            w = 0;
+        }
+        if (i < 0) {
+            i = 0;
+            w = 0;
+        }
+        if (i >= srcLen - 1) {
+            i = srcLen - 1;
+            w = 0;
+        }
+        t.left[size_t(j)] = i;
+        t.right[size_t(j)] = std::min(i + 1, srcLen - 1);
+        t.weight[size_t(j)] = uint16_t(w);
+    }
+}
+
+// Two channels at a time in the halves of a 32-bit word.
+inline uint32_t lerp(uint32_t p0, uint32_t p1, uint32_t w) {
+    const uint32_t iw = 64 - w;
+    uint32_t rb = (((p0 & 0xff00ffu) * iw + (p1 & 0xff00ffu) * w + 0x200020u) >> 6) & 0xff00ffu;
+    uint32_t ag = ((((p0 >> 8) & 0xff00ffu) * iw + ((p1 >> 8) & 0xff00ffu) * w + 0x200020u) >> 6) & 0xff00ffu;
+    return rb | ag << 8;
+}
+
+void acrossScalar(const uint32_t* row, const Taps& t, int from, int n, uint32_t* out) {
+    for (int j = from; j < n; ++j) out[j] = lerp(row[t.left[size_t(j)]], row[t.right[size_t(j)]], t.weight[size_t(j)]);
+}
+
+#ifdef RT_RESAMPLE_X86
+#define RT_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+// The source pixels at window offsets d (0..15) of lo:hi.
+RT_AVX2 __m256i pick(__m256i lo, __m256i hi, __m256i d) {
+    __m256i a = _mm256_permutevar8x32_epi32(lo, d), b = _mm256_permutevar8x32_epi32(hi, d);
+    return _mm256_blendv_epi8(a, b, _mm256_cmpgt_epi32(d, _mm256_set1_epi32(7)));
+}
+
+// (a (64 - w) + b w + 32) / 64 of interleaved byte pairs (a, b), with the
+// weight pairs (64 - w, w): one multiply-add per 16 channels.
+RT_AVX2 __m256i blend(__m256i pairs, __m256i weights) {
+    __m256i s = _mm256_maddubs_epi16(pairs, weights);
+    return _mm256_srli_epi16(_mm256_add_epi16(s, _mm256_set1_epi16(32)), 6);
+}
+
+// Eight destination pixels at a time from a window of 16 source pixels
+// starting at the block's first left tap, for the columns [from, n); `row`
+// holds the source pixels from `origin` on, with 16 more after each window.
+// Returns how many columns it did (it stops at a block shrunk below half).
+__attribute__((target("avx2"))) int acrossAvx2(const uint32_t* row, int origin, const Taps& t, int from, int n,
+                                               uint32_t* out) {
+    const Taps::Block* blocks = t.blocks.data();
+    const int end = std::min(n - 7, int(t.blocks.size()) * 8);  // blocks start below end
+    int j = from;
+    for (; j < end; j += 8) {
+        const Taps::Block& b = blocks[j / 8];
+        const uint32_t* w = row + (b.base - origin);
+        const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w));
+        const __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.d0));
+        const __m256i d1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.d1));
+        __m256i p0, p1;
+        if (b.narrow) {
+            p0 = _mm256_permutevar8x32_epi32(lo, d0);
+            p1 = _mm256_permutevar8x32_epi32(lo, d1);
+        } else {
+            const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 8));
+            p0 = pick(lo, hi, d0);
+            p1 = pick(lo, hi, d1);
+        }
+        const __m256i wlo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.wlo));
+        const __m256i whi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.whi));
+        const __m256i rlo = blend(_mm256_unpacklo_epi8(p0, p1), wlo);
+        const __m256i rhi = blend(_mm256_unpackhi_epi8(p0, p1), whi);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_packus_epi16(rlo, rhi));
+    }
+    return j - from;
+}
+
+// A destination row between two interpolated rows, 32 bytes at a time;
+// returns how many bytes it did.
+__attribute__((target("avx2"))) size_t downAvx2(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t n,
+                                                uint16_t w) {
+    const __m256i vw = _mm256_set1_epi16(short((w << 8) | (64 - w)));
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        const __m256i lo = blend(_mm256_unpacklo_epi8(va, vb), vw);
+        const __m256i hi = blend(_mm256_unpackhi_epi8(va, vb), vw);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+bool hasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
+
+// One source row interpolated across to the destination's columns.
+void across(const uint32_t* src, int srcW, const Taps& t, int n, std::vector<uint32_t>& padded, uint32_t* out) {
+    int done = 0;
+#ifdef RT_RESAMPLE_X86
+    if (hasAvx2()) {
+        // Straight from the row while the 16-pixel windows fit in it, then
+        // from a padded copy of its end.
+        const int fit = t.direct;
+        done = acrossAvx2(src, 0, t, 0, fit, out);
+        if (done == fit && done < n) {
+            const int from = std::max(0, t.left[size_t(done)] - 1);
+            padded.resize(size_t(srcW - from) + 16);
+            std::memcpy(padded.data(), src + from, size_t(srcW - from) * 4);
+            std::fill(padded.begin() + (srcW - from), padded.end(), src[srcW - 1]);
+            done += acrossAvx2(padded.data(), from, t, done, n, out);
+        }
+    }
+#else
+    (void)padded;
+    (void)srcW;
+#endif
+    acrossScalar(src, t, done, n, out);
+}
+
+// A destination row between two interpolated rows.
+void down(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t n, uint16_t w) {
+    size_t i = 0;
+#ifdef RT_RESAMPLE_X86
+    if (hasAvx2()) i = downAvx2(a, b, out, n, w);
+#endif
+    const uint32_t iw = 64u - w;
+    for (; i < n; ++i) out[i] = uint8_t((a[i] * iw + b[i] * w + 32) >> 6);
+}
+
+}  // namespace
+
+void resampleBilinear(const PixelView& src, double scaleX, double offsetX, double scaleY, double offsetY,
+                      const PixelView& dst, int dstX, int dstY) {
+    if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0 || !(scaleX > 0) || !(scaleY > 0))
+        return;
+    thread_local Taps cols, rows;
+    thread_local std::vector<uint32_t> ring[2], padded;
+    thread_local int ringRow[2];
+    makeTaps(cols, dst.width, src.width, scaleX, offsetX, dstX);
+    makeBlocks(cols, dst.width, src.width);
+    makeTaps(rows, dst.height, src.height, scaleY, offsetY, dstY);
+    for (auto& r : ring) r.resize(size_t(dst.width));
+    ringRow[0] = ringRow[1] = -1;
+    auto acrossRow = [&](int k) -> const uint32_t* {
+        for (int s = 0; s < 2; ++s)
+            if (ringRow[s] == k) return ring[s].data();
+        // The slot of the older row goes.
+        int s = ringRow[0] < ringRow[1] ? 0 : 1;
+        across(src.row(k), src.width, cols, dst.width, padded, ring[s].data());
+        ringRow[s] = k;
+        return ring[s].data();
+    };
+    for (int y = 0; y < dst.height; ++y) {
+        const int k0 = rows.left[size_t(y)], k1 = rows.right[size_t(y)];
+        const uint16_t w = rows.weight[size_t(y)];
+        uint32_t* out = dst.row(y);
+        if (w == 0 || k0 == k1) {
+            std::memcpy(out, acrossRow(k0), size_t(dst.width) * 4);
+            continue;
+        }
+        // Rows come in order, so making k1 never replaces k0's slot.
+        const uint32_t* a = acrossRow(k0);
+        const uint32_t* b = acrossRow(k1);
+        down(reinterpret_cast<const uint8_t*>(a), reinterpret_cast<const uint8_t*>(b), reinterpret_cast<uint8_t*>(out),
+             size_t(dst.width) * 4, w);
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,127 @@
+// The row-wise glow, drop shadow and blur against the scalar code they
+// replaced (the same pictures, within one unit per channel), and the
+// renderer's own resampling against cairo's.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ReferenceFilters.h"
+#include "rt/display/BitmapData.h"
+#include "rt/render/PixelOps.h"
+#include "rt/render/Resample.h"
+
+using namespace rt;
+
+namespace {
+
+// Glyph-like strokes and soft dots on a transparent field, premultiplied.
+std::vector<uint32_t> sample(int w, int h) {
+    std::vector<uint32_t> px(size_t(w) * h, 0);
+    uint32_t s = 12345;
+    for (int i = 0; i < 40; ++i) {
+        s = s * 1664525u + 1013904223u;
+        int x0 = int(s >> 8) % w, y0 = int(s >> 20) % h, len = 3 + int(s % 9);
+        bool across = s & 0x100;
+        uint32_t a = 128 + (s >> 24) % 128;
+        for (int k = 0; k < len; ++k) {
+            int x = across ? x0 + k : x0, y = across ? y0 : y0 + k;
+            if (x < w && y < h) px[size_t(y) * w + x] = BitmapData::premultiply(a << 24 | (s & 0xffffff));
+        }
+    }
+    return px;
+}
+
+int maxDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int c = 0; c < 32; c += 8)
+            worst = std::max(worst, std::abs(int((a[i] >> c) & 0xff) - int((b[i] >> c) & 0xff)));
+    return worst;
+}
+
+struct Case {
+    const char* name;
+    std::function<void(const PixelView&)> now, before;
+};
+
+GlowFilter glow(double blur, double strength, int quality, bool inner = false, bool knockout = false) {
+    return GlowFilter(0x102030, 0.8, blur, blur, strength, quality, inner, knockout);
+}
+
+}  // namespace
+
+TEST(FilterTest, RowWisePassesDrawWhatTheScalarCodeDrew) {
+    DropShadowFilter shadow;
+    shadow.distance = 3;
+    shadow.blurX = 5;
+    shadow.blurY = 2.5;
+    DropShadowFilter hidden = shadow;
+    hidden.hideObject = true;
+    hidden.angle = 200;
+    DropShadowFilter innerShadow = shadow;
+    innerShadow.inner = true;
+    const std::vector<std::pair<const char*, GlowFilter>> glows = {
+        {"black outline", GlowFilter(0x000000, 1, 1.5, 1.5, 100)},
+        {"outline of 2", GlowFilter(0x000000, 1, 2, 2, 1000)},
+        {"soft glow", glow(6, 2, 2)},
+        {"wide glow", glow(40, 1.5, 3)},
+        {"uneven", GlowFilter(0xffcc00, 1, 9.5, 1.2, 3, 1)},
+        {"inner", glow(4, 2, 1, true)},
+        {"knockout", glow(4, 2, 1, false, true)},
+        {"inner knockout", glow(3, 2, 2, true, true)},
+    };
+    std::vector<Case> cases;
+    for (const auto& [name, g] : glows)
+        cases.push_back({name, [g = g](const PixelView& v) { applyGlow(v, g); },
+                         [g = g](const PixelView& v) { reference::applyGlow(v, g); }});
+    for (const auto* d : {&shadow, &hidden, &innerShadow})
+        cases.push_back({"shadow", [d](const PixelView& v) { applyDropShadow(v, *d); },
+                         [d](const PixelView& v) { reference::applyDropShadow(v, *d); }});
+    for (double b : {2.0, 4.5, 17.0, 300.0})
+        cases.push_back({"blur", [b](const PixelView& v) { applyBlur(v, b, b / 2, 2); },
+                         [b](const PixelView& v) { reference::applyBlur(v, b, b / 2, 2); }});
+    for (const auto& c : cases) {
+        for (auto [w, h] : {std::pair{61, 23}, std::pair{7, 90}, std::pair{1, 1}}) {
+            SCOPED_TRACE(testing::Message() << c.name << " on " << w << "x" << h);
+            std::vector<uint32_t> now = sample(w, h), before = now;
+            c.now(PixelView{now.data(), w, h, w});
+            c.before(PixelView{before.data(), w, h, w});
+            EXPECT_LE(maxDifference(now, before), 1);
+        }
+    }
+}
+
+TEST(FilterTest, AxisAlignedResamplingMatchesCairosBilinear) {
+    const int sw = 97, sh = 61;
+    std::vector<uint32_t> src(size_t(sw) * sh);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x)
+            src[size_t(y) * sw + x] =
+                BitmapData::premultiply(uint32_t(160 + (x * 3 + y) % 96) << 24 | uint32_t(x * 255 / sw) << 16 |
+                                        uint32_t(y * 4 % 256) << 8 | uint32_t((x + y) * 2 % 256));
+    for (auto [sx, sy] : {std::pair{1.27, 1.27}, std::pair{0.7, 0.83}, std::pair{0.4, 1.9}, std::pair{2.5, 0.55}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << sx << " x " << sy);
+        const double tx = 3.3, ty = -2.6;
+        const int dw = 80, dh = 50;
+        std::vector<uint32_t> fast(size_t(dw) * dh), ref(fast.size(), 0);
+        resampleBilinear(PixelView{src.data(), sw, sh, sw}, sx, tx, sy, ty, PixelView{fast.data(), dw, dh, dw}, 0, 0);
+        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(src.data()),
+                                                                 CAIRO_FORMAT_ARGB32, sw, sh, sw * 4);
+        cairo_surface_t* d = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(ref.data()),
+                                                                 CAIRO_FORMAT_ARGB32, dw, dh, dw * 4);
+        cairo_t* cr = cairo_create(d);
+        cairo_translate(cr, tx, ty);
+        cairo_scale(cr, sx, sy);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(d);
+        cairo_surface_destroy(s);
+        EXPECT_LE(maxDifference(fast, ref), 3);  // 6-bit weights against pixman's 7
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The scalar glow, drop shadow and blur the renderer used before its
+// row-wise passes, kept as the reference for pixel comparisons (tests) and
+// speed (benchmarks).
+#include "rt/render/PixelOps.h"
+
+namespace reference {
+
+void applyGlow(const rt::PixelView& img, const rt::GlowFilter& g);
+void applyDropShadow(const rt::PixelView& img, const rt::DropShadowFilter& d);
+void applyBlur(const rt::PixelView& img, double blurX, double blurY, int quality);
+
+}  // namespace reference
