@@ -1168,13 +1168,13 @@ void animate(Xml& x, int from, int to, const std::vector<Channel>& channels, con
 }
 
 std::string burstShapes(uint32_t core, uint32_t rim, double radius) {
-    return "<shape name=\"smoke\" alpha=\"0.8\"><circle radius=\"" + num(radius * 0.9) +
+    return "<shape name=\"smoke\" alpha=\"0.8\" scale=\"0.3\"><circle radius=\"" + num(radius * 0.9) +
            "\" fill=\"#6a6a62\"/><circle x=\"" + num(-radius * 0.5) + "\" y=\"" + num(radius * 0.2) + "\" radius=\"" +
            num(radius * 0.6) + "\" fill=\"#84847a\"/><circle x=\"" + num(radius * 0.55) + "\" y=\"" +
            num(-radius * 0.1) + "\" radius=\"" + num(radius * 0.55) + "\" fill=\"#5a5a52\"/></shape>" +
-           "<shape name=\"fire\"><circle radius=\"" + num(radius) + "\" fill=\"" + colour(rim) +
+           "<shape name=\"fire\" scale=\"0.3\"><circle radius=\"" + num(radius) + "\" fill=\"" + colour(rim) +
            "\" fillAlpha=\"0.85\"/><circle radius=\"" + num(radius * 0.55) + "\" fill=\"" + colour(core) + "\"/></shape>" +
-           "<shape name=\"ring\"><circle radius=\"" + num(radius * 1.2) + "\" line=\"#fff0c0\" lineWidth=\"3\"/></shape>";
+           "<shape name=\"ring\" scale=\"0.3\"><circle radius=\"" + num(radius * 1.2) + "\" line=\"#fff0c0\" lineWidth=\"3\"/></shape>";
 }
 
 void effectLibraries(const fs::path& res) {
@@ -1196,8 +1196,7 @@ void effectLibraries(const fs::path& res) {
             x << "  <clip class=\"Bomb" + std::to_string(k + 1) + "\">\n";
             x << "    <frame index=\"1\"><stop/><shape name=\"shell\"><circle radius=\"7\" fill=\"#3a4a2a\" line=\"#101010\" "
                  "lineWidth=\"1.5\"/><rect x=\"-2\" y=\"-11\" width=\"4\" height=\"5\" fill=\"#808080\"/></shape></frame>\n";
-            x << "    <frame index=\"2\">" + burstShapes(cores[k], rims[k], r) +
-                     "<set ref=\"fire\" scale=\"0.3\"/><set ref=\"ring\" scale=\"0.3\"/><set ref=\"smoke\" scale=\"0.3\"/></frame>\n";
+            x << "    <frame index=\"2\">" + burstShapes(cores[k], rims[k], r) + "</frame>\n";
             animate(x, 3, end,
                     {{"fire", [](double t) { return "scale=\"" + num(0.3 + 0.9 * std::sin(std::min(1.0, t * 2) * kPi / 2)) +
                                                     "\" alpha=\"" + num(1 - t * 0.95) + "\""; }},
