@@ -1050,10 +1050,12 @@ void statues(const fs::path& res) {
         });
         for (int id : {10101, 10102}) {
             const bool woman = id == 10102;
-            picture(res / ("assets/image/carve/" + std::to_string(rank) + "/" + std::to_string(id) + ".p"), 60, 84,
+            // A bust on the pedestal's top: the picture is set 111 above the
+            // statue's foot (its carvecfg point), the pedestal 60 high.
+            picture(res / ("assets/image/carve/" + std::to_string(rank) + "/" + std::to_string(id) + ".p"), 60, 54,
                     [&](cairo_t* cr) {
                         const uint32_t stone = 0xb8b4aa, dark = 0x4a4844;
-                        roundRect(cr, 14, 34, 32, 48, 8), fillOutlined(cr, stone, dark, 2);  // body
+                        roundRect(cr, 14, 34, 32, 18, 6), fillOutlined(cr, stone, dark, 2);  // body
                         limb(cr, 40, 40, 52, 20, 7, stone);  // a raised arm
                         cairo_arc(cr, 30, 22, 11, 0, 2 * kPi), fillOutlined(cr, 0xc8c4ba, dark, 2);
                         if (woman) {
