@@ -68,7 +68,6 @@ protected:
         f.registerMediator(recorder);
     }
     void TearDown() override {
-        if (getenv("FIGHT_TRACES")) for (auto& l : lines()) fprintf(stderr, "TRACE %s\n", l.c_str());
         rt::setTraceSink(nullptr);
         rt::Facade::getInstance().reset();
     }

@@ -49,7 +49,7 @@ public:
         const std::string name = "fightBg" + std::to_string(backGroundId);
         loader_ = rt::AssetQueue::get().findLoader(name);
         if (!loader_) {
-            rt::trace("FightInitCmd: the loader list has no background", name, "; the fight shows without it");
+            rt::trace("FightInitCmd: the loader list has no background " + name + "; the fight shows without it");
             proceed();
             return;
         }
@@ -116,8 +116,8 @@ private:
 
     void gaveUp(const std::string& why) {
         auto self = shared_from_this();
-        rt::trace("FightInitCmd:", loader_ ? loader_->name() : std::string("the background"), "did not load (" + why +
-                  "); the fight shows without it");
+        rt::trace("FightInitCmd: " + (loader_ ? loader_->name() : std::string("the background")) + " did not load (" +
+                  why + "); the fight shows without it");
         end();
         proceed();
     }

@@ -13,7 +13,7 @@ bool LiveFight::readScript(RecvPacket& body, FightScriptReader::Variant variant,
     auto& facade = rt::Facade::getInstance();
     auto proxy = FightProxy::find();
     if (!proxy) {
-        rt::trace(reader, ": no FightProxy; the fight script is dropped");
+        rt::trace(std::string(reader) + ": no FightProxy; the fight script is dropped");
         return false;
     }
     auto generals = facade.retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
