@@ -18,10 +18,10 @@ struct PointTool {
     // x of the first left offset minus x of the last.
     static constexpr int DIS_POINT = 237;
     // Seat offsets from each side's start point, by seat index.
-    static constexpr std::array<rt::Point, 9> L_Points = {{{237, 0}, {207, 37}, {177, 74}, {148, 1}, {118, 38},
-                                                           {89, 75}, {59, 2}, {30, 39}, {0, 76}}};
-    static constexpr std::array<rt::Point, 9> R_Points = {{{0, 0}, {39, 37}, {59, 74}, {89, 1}, {118, 38},
-                                                           {148, 75}, {178, 2}, {207, 39}, {237, 76}}};
+    static constexpr std::array<rt::Point, 9> L_Points = {
+        {{237, 0}, {207, 37}, {177, 74}, {148, 1}, {118, 38}, {89, 75}, {59, 2}, {30, 39}, {0, 76}}};
+    static constexpr std::array<rt::Point, 9> R_Points = {
+        {{0, 0}, {39, 37}, {59, 74}, {89, 1}, {118, 38}, {148, 75}, {178, 2}, {207, 39}, {237, 76}}};
 
     static inline int monsterRange = 222;
     // Left start point of the line-up, in stage units.

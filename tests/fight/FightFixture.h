@@ -30,10 +30,17 @@ class Recorder : public rt::Mediator {
 public:
     Recorder() : rt::Mediator("FightTestRecorder") {}
     std::vector<std::string> listNotificationInterests() const override {
-        return {EventConst::SHOW_UI,          EventConst::FIGHT_POINT,       EventConst::ALLOW_KEY_MOVE_ROLE,
-                EventConst::LOADBAR_VISIBLE,  EventConst::LOADBAR_PROGRESS,  EventConst::REMOVE_ALLBOARD,
-                EventConst::CHALLENGE_SLIDE_ACTION, EventConst::HIDE_MAINUI, EventConst::HIDE_ALERT,
-                EventConst::HIDE_SCREEN_MOVIE_FONT, EventConst::STATR_FIGHT};
+        return {EventConst::SHOW_UI,
+                EventConst::FIGHT_POINT,
+                EventConst::ALLOW_KEY_MOVE_ROLE,
+                EventConst::LOADBAR_VISIBLE,
+                EventConst::LOADBAR_PROGRESS,
+                EventConst::REMOVE_ALLBOARD,
+                EventConst::CHALLENGE_SLIDE_ACTION,
+                EventConst::HIDE_MAINUI,
+                EventConst::HIDE_ALERT,
+                EventConst::HIDE_SCREEN_MOVIE_FONT,
+                EventConst::STATR_FIGHT};
     }
     void handleNotification(const rt::Notification& n) override { notes.push_back(n); }
     std::vector<std::string> names() const {

@@ -58,20 +58,57 @@ TEST_F(ViewFixture, ScreenshotOfAnArenaFight) {
     fightscript::Script s;
     s.background = 1;
     s.sides[0].power = 15230;
-    s.sides[0].fighters = {{.key = "L1", .id = 7, .templateId = 10101, .name = "李明", .level = 12, .hp = 260, .maxHp = 320, .seat = 1, .anger = 100, .maxAnger = 100},
-                           {.key = "L2", .id = 8, .templateId = 10201, .name = "铁甲", .level = 11, .hp = 340, .maxHp = 340, .seat = 5, .anger = 40},
-                           {.key = "L3", .id = 9, .templateId = 10101, .name = "王强", .level = 10, .hp = 90, .maxHp = 320, .seat = 3, .anger = 70}};
+    s.sides[0].fighters = {{.key = "L1",
+                            .id = 7,
+                            .templateId = 10101,
+                            .name = "李明",
+                            .level = 12,
+                            .hp = 260,
+                            .maxHp = 320,
+                            .seat = 1,
+                            .anger = 100,
+                            .maxAnger = 100},
+                           {.key = "L2",
+                            .id = 8,
+                            .templateId = 10201,
+                            .name = "铁甲",
+                            .level = 11,
+                            .hp = 340,
+                            .maxHp = 340,
+                            .seat = 5,
+                            .anger = 40},
+                           {.key = "L3",
+                            .id = 9,
+                            .templateId = 10101,
+                            .name = "王强",
+                            .level = 10,
+                            .hp = 90,
+                            .maxHp = 320,
+                            .seat = 3,
+                            .anger = 70}};
     s.sides[1].power = 14980;
-    s.sides[1].fighters = {{.key = "R1", .id = 30, .templateId = 20006, .name = "新兵甲", .level = 9, .hp = 200, .maxHp = 300, .seat = 2},
-                           {.key = "R2", .id = 31, .templateId = 20004, .name = "隆美尔", .level = 15, .hp = 500, .maxHp = 600, .seat = 4, .anger = 60},
-                           {.key = "R3", .id = 32, .templateId = 20006, .name = "新兵乙", .level = 9, .hp = 300, .maxHp = 300, .seat = 8}};
+    s.sides[1].fighters = {
+        {.key = "R1", .id = 30, .templateId = 20006, .name = "新兵甲", .level = 9, .hp = 200, .maxHp = 300, .seat = 2},
+        {.key = "R2",
+         .id = 31,
+         .templateId = 20004,
+         .name = "隆美尔",
+         .level = 15,
+         .hp = 500,
+         .maxHp = 600,
+         .seat = 4,
+         .anger = 60},
+        {.key = "R3", .id = 32, .templateId = 20006, .name = "新兵乙", .level = 9, .hp = 300, .maxHp = 300, .seat = 8}};
     f.send(PacketConst::COPY_BATTLE_FIRE_R, packet(PacketConst::COPY_BATTLE_FIRE, fightscript::encode(s)));
     ASSERT_EQ(screen->fighterTable().size(), 6u);
-    ASSERT_TRUE(runUntil([&] {
-        for (const auto& fighter : screen->fighters())
-            if (!fighter->body()) return false;
-        return true;
-    }, 10000)) << "every sheet arrives";
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (const auto& fighter : screen->fighters())
+                if (!fighter->body()) return false;
+            return true;
+        },
+        10000))
+        << "every sheet arrives";
 
     // A moment of the fight: an attack, a hit, an aura, an effect, a bomb number.
     const auto& table = screen->fighterTable();

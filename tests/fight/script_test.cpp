@@ -2,9 +2,9 @@
 // field of both variants in its order and type, the sorting of effects and
 // buffs, and the failures that must leave the stored fight whole.
 #include "FightFixture.h"
+#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_CopyBattleFireCmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_CopyPVPCmd.h"
-#include "GameMvc/Command/DisplayCommand/DisplayBodies.h"
 #include "GameMvc/Command/FightCommand/Net/R_StartFightCmd.h"
 #include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
@@ -72,8 +72,17 @@ TEST_F(ScriptTest, FirstVariantReadsEveryFighterFieldAndTheSides) {
     s.sides[0].power = -1;  // taken as unsigned
     s.sides[0].lighter = 11;
     s.sides[1].lighter = 12;
-    s.sides[0].fighters[0] = {.key = "L1", .id = 7, .templateId = 10101, .name = "我", .level = 12, .hp = 250,
-                              .maxHp = 320, .seat = 1, .flag = true, .anger = 40, .maxAnger = 100};
+    s.sides[0].fighters[0] = {.key = "L1",
+                              .id = 7,
+                              .templateId = 10101,
+                              .name = "我",
+                              .level = 12,
+                              .hp = 250,
+                              .maxHp = 320,
+                              .seat = 1,
+                              .flag = true,
+                              .anger = 40,
+                              .maxAnger = 100};
     s.sides[1].fighters[1].id = 7;  // the own general's id on the other side takes the mount too
     s.sides[1].fighters[1].seat = 9;
     s.background = 2;
@@ -96,8 +105,7 @@ TEST_F(ScriptTest, FirstVariantReadsEveryFighterFieldAndTheSides) {
     EXPECT_EQ(me.maxAngry, 100);
     EXPECT_EQ(me.dir, "L");
     EXPECT_EQ(me.zippoID, 11);
-    EXPECT_EQ((std::vector<int32_t>{me.mountId, me.mountWeaponLv, me.mountDefenseLv}),
-              (std::vector<int32_t>{3, 2, 6}));
+    EXPECT_EQ((std::vector<int32_t>{me.mountId, me.mountWeaponLv, me.mountDefenseLv}), (std::vector<int32_t>{3, 2, 6}));
 
     const GeneralVO& tank = *proxy->fighterArr[1];
     EXPECT_EQ(tank.index, "L2");
@@ -137,10 +145,8 @@ TEST_F(ScriptTest, ActionKinds) {
         std::string skillName;
     };
     const Case cases[] = {
-        {"plain attack", -1, 0, false, 0, ""},
-        {"grenade throw", -1, 3, false, 0, ""},
-        {"known skill", 301, 0, true, 301, "火力压制"},
-        {"skill 0: a plain attack", 0, 2, true, 0, "无"},
+        {"plain attack", -1, 0, false, 0, ""},          {"grenade throw", -1, 3, false, 0, ""},
+        {"known skill", 301, 0, true, 301, "火力压制"}, {"skill 0: a plain attack", 0, 2, true, 0, "无"},
         {"skill without a row", 999, 0, true, 0, "无"},
     };
     for (const Case& c : cases) {
@@ -177,16 +183,16 @@ TEST_F(ScriptTest, EffectsGoToTheListOfTheirPhaseAndMissesToTheHitList) {
         {.key = "R1", .type = 1, .point = -30, .alive = true, .phase = 2},
         {.key = "R2", .hit = false},
         {.key = "L1", .type = 2, .point = 25, .phase = 1},
-        {.key = "R1", .type = 1, .point = -5, .phase = 0},    // dropped
+        {.key = "R1", .type = 1, .point = -5, .phase = 0},                      // dropped
         {.key = "R2", .type = 0xA1, .point = -70, .alive = false, .phase = 3},  // type as unsigned
-        {.key = "R1", .type = 1, .point = -6, .phase = 4},    // dropped
+        {.key = "R1", .type = 1, .point = -6, .phase = 4},                      // dropped
         {.key = "R2", .type = 4, .point = 0, .phase = 2},
     };
     const FightAttackVO& got = oneAction(a);
     EXPECT_EQ(seen(got.attackEffectArr), (std::vector<EffectSeen>{{"L1", true, 2, 25, true, 1}}));
-    EXPECT_EQ(seen(got.hitEffectArr), (std::vector<EffectSeen>{{"R1", true, 1, -30, true, 2},
-                                                               {"R2", false, 0, 0, true, 0},
-                                                               {"R2", true, 4, 0, true, 2}}));
+    EXPECT_EQ(seen(got.hitEffectArr),
+              (std::vector<EffectSeen>{
+                  {"R1", true, 1, -30, true, 2}, {"R2", false, 0, 0, true, 0}, {"R2", true, 4, 0, true, 2}}));
     EXPECT_EQ(seen(got.roundOverEffectArr), (std::vector<EffectSeen>{{"R2", true, 0xA1, -70, false, 3}}));
     EXPECT_EQ(got.hitEffectArr[1].toString(), "index:R2  isHit:false  effectPoint:0  isLive:true");
 }
@@ -194,8 +200,8 @@ TEST_F(ScriptTest, EffectsGoToTheListOfTheirPhaseAndMissesToTheHitList) {
 TEST_F(ScriptTest, BuffsWithoutACatalogueRowAreDroppedAndTalentsRead) {
     Action a;
     a.actor = "L1";
-    a.buffs = {{.key = "R1", .onOff = 1, .id = 9, .phase = 2},     // no row
-               {.key = "L1", .onOff = 2, .id = 6, .phase = 200},   // phase as unsigned
+    a.buffs = {{.key = "R1", .onOff = 1, .id = 9, .phase = 2},    // no row
+               {.key = "L1", .onOff = 2, .id = 6, .phase = 200},  // phase as unsigned
                {.key = "R2", .onOff = 1, .id = 1, .phase = 1}};
     a.talents = {{.key = "L1", .type = 23, .phase = 1}, {.key = "R1", .type = -5, .phase = 3}};
     const FightAttackVO& got = oneAction(a);
@@ -218,8 +224,16 @@ TEST_F(ScriptTest, BuffsWithoutACatalogueRowAreDroppedAndTalentsRead) {
 
 TEST_F(ScriptTest, AnUnknownTemplateStillConsumesItsFields) {
     Script s = twoByTwo();
-    s.sides[1].fighters[0] = {.key = "R1", .id = 30, .templateId = 424242, .name = "无名", .level = 3, .hp = 70,
-                              .maxHp = 90, .seat = 3, .anger = 5, .maxAnger = 50};
+    s.sides[1].fighters[0] = {.key = "R1",
+                              .id = 30,
+                              .templateId = 424242,
+                              .name = "无名",
+                              .level = 3,
+                              .hp = 70,
+                              .maxHp = 90,
+                              .seat = 3,
+                              .anger = 5,
+                              .maxAnger = 50};
     reply(s);
     ASSERT_EQ(proxy->fighterArr.size(), 4u);
     const GeneralVO& unknown = *proxy->fighterArr[2];
@@ -344,8 +358,9 @@ TEST_F(ScriptTest, RepliesOpenTheFightScreen) {
         s.variant = pvp ? 2 : 1;
         const auto body = fightscript::encode(s);
         if (pvp) rt::Facade::getInstance().send(PacketConst::COPY_PVP_R, packet(PacketConst::COPY_PVP, body));
-        else rt::Facade::getInstance().send(PacketConst::COPY_BATTLE_FIRE_R,
-                                            packet(PacketConst::COPY_BATTLE_FIRE, body));
+        else
+            rt::Facade::getInstance().send(PacketConst::COPY_BATTLE_FIRE_R,
+                                           packet(PacketConst::COPY_BATTLE_FIRE, body));
         ASSERT_EQ(recorder->names(), (std::vector<std::string>{"FIGHT_POINT", "SHOW_UI"})) << pvp;
         const FightPoints* points = recorder->notes[0].body(EventConst::FIGHT_POINT);
         ASSERT_TRUE(points);
@@ -387,8 +402,16 @@ TEST(FightScriptEncoder, WritesTheWireLayout) {
     s.mountDefenseLv = 3;
     s.sides[0].power = 1000;
     s.sides[0].lighter = 5;
-    s.sides[0].fighters = {{.key = "a", .id = 7, .templateId = 10101, .name = "b", .level = 12, .hp = 100,
-                            .maxHp = 200, .seat = 3, .anger = 10, .maxAnger = 100}};
+    s.sides[0].fighters = {{.key = "a",
+                            .id = 7,
+                            .templateId = 10101,
+                            .name = "b",
+                            .level = 12,
+                            .hp = 100,
+                            .maxHp = 200,
+                            .seat = 3,
+                            .anger = 10,
+                            .maxAnger = 100}};
     Action a;
     a.actor = "a";
     a.bomb = true;
@@ -420,8 +443,17 @@ TEST(FightScriptEncoder, WritesTheWireLayout) {
     p.sides[0].mountDefenseLv = 3;
     p.sides[0].lighter = 4;
     p.sides[0].power = 5;
-    p.sides[0].fighters = {{.key = "a", .id = 7, .templateId = 1, .name = "", .hasMount = true, .level = 1,
-                            .hp = 1, .maxHp = 1, .seat = 1, .anger = 0, .maxAnger = 0}};
+    p.sides[0].fighters = {{.key = "a",
+                            .id = 7,
+                            .templateId = 1,
+                            .name = "",
+                            .hasMount = true,
+                            .level = 1,
+                            .hp = 1,
+                            .maxHp = 1,
+                            .seat = 1,
+                            .anger = 0,
+                            .maxAnger = 0}};
     EXPECT_EQ(fightscript::encode(p), nettest::hex("02006D65 01000000 02000000 03000000 04000000 05000000 01"
                                                    "010061 07000000 01000000 0000 01 01000000 01000000 01000000"
                                                    "01 00 0000 0000"

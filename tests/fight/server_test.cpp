@@ -41,9 +41,11 @@ TEST_F(FightFixture, TheTestServerSendsAFightScript) {
     auto sockets = std::make_shared<SocketProxy>();
     rt::Facade::getInstance().registerProxy(sockets);
 
-    json game = {{"sequence", "none"},
-                 {"on_connect", json::array({{{"send", {{"op", PacketConst::FIGHT},
-                                                        {"body", json::array({{{"fight_script", kScript}}})}}}}})}};
+    json game = {
+        {"sequence", "none"},
+        {"on_connect",
+         json::array(
+             {{{"send", {{"op", PacketConst::FIGHT}, {"body", json::array({{{"fight_script", kScript}}})}}}}})}};
     nettest::TestServer server;
     ASSERT_EQ(server.start(json{{"game", game}}, {"--key", keyArg()}), "");
     sockets->conToServer("127.0.0.1", static_cast<uint32_t>(server.port()));

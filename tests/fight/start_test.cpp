@@ -46,8 +46,7 @@ protected:
         ASSERT_TRUE(screen->hasComponent());
         recorder->notes.clear();
         playing.clear();
-        for (const char* name : {"REMOVE_ALLBOARD", "CHALLENGE_SLIDE_ACTION", "STATR_FIGHT"})
-            probe(name);
+        for (const char* name : {"REMOVE_ALLBOARD", "CHALLENGE_SLIDE_ACTION", "STATR_FIGHT"}) probe(name);
     }
     // The playback state when the named notification goes out.
     void probe(const std::string& name) {
@@ -99,8 +98,7 @@ TEST_F(StartTest, WithoutABackgroundThePlaybackStartsBeforeTheBoardsClose) {
     start(0);
     // The follow-up runs inside the command of "SHOW_UI", so its
     // notifications reach the recorder before "SHOW_UI" itself.
-    EXPECT_EQ(recorder->names(),
-              concat({"FIGHT_POINT", "REMOVE_ALLBOARD"}, concat(kStartNotes, {"SHOW_UI"})));
+    EXPECT_EQ(recorder->names(), concat({"FIGHT_POINT", "REMOVE_ALLBOARD"}, concat(kStartNotes, {"SHOW_UI"})));
     EXPECT_TRUE(playing["REMOVE_ALLBOARD"]);
     EXPECT_EQ(keptBoards(), (std::vector<const BoardDescriptor*>{&GameConst::UNDERGROUND_AUTOFIGHT_BOARD_CONST}));
     EXPECT_EQ(skill->status(), rt::AssetStatus::Loading) << "started, not waited for";
@@ -123,7 +121,8 @@ TEST_F(StartTest, WithoutABackgroundThePlaybackStartsBeforeTheBoardsClose) {
     auto* view = screen->viewContainer();
     for (size_t i = 1; i < screen->fighters().size(); ++i)
         EXPECT_LE(screen->fighters()[i - 1]->y(), screen->fighters()[i]->y());
-    EXPECT_GT(view->getChildIndex(screen->fighters().back().get()), view->getChildIndex(screen->topBarComponent().get()));
+    EXPECT_GT(view->getChildIndex(screen->fighters().back().get()),
+              view->getChildIndex(screen->topBarComponent().get()));
 
     // A second fight replaces the fighters; the libraries are not started again.
     recorder->notes.clear();
@@ -166,8 +165,8 @@ TEST_F(StartTest, TheArenaBoardSlidesAwayBeforeThePlayback) {
     auto arena = std::make_shared<ArenaBoard>();
     rt::Facade::getInstance().registerMediator(arena);
     start(1);
-    EXPECT_EQ(recorder->names(), concat({"FIGHT_POINT", "REMOVE_ALLBOARD", "CHALLENGE_SLIDE_ACTION"},
-                                        concat(kStartNotes, {"SHOW_UI"})));
+    EXPECT_EQ(recorder->names(),
+              concat({"FIGHT_POINT", "REMOVE_ALLBOARD", "CHALLENGE_SLIDE_ACTION"}, concat(kStartNotes, {"SHOW_UI"})));
     EXPECT_EQ(keptBoards(), (std::vector<const BoardDescriptor*>{&GameConst::CHALLENGE_MAIN_BOARD_CONST,
                                                                  &GameConst::UNDERGROUND_AUTOFIGHT_BOARD_CONST}));
     ASSERT_EQ(arena->slid.size(), 1u);

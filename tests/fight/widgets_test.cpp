@@ -18,8 +18,8 @@ protected:
         loadFightLibraries();
     }
     std::shared_ptr<TopBarComponent> topBar() {
-        auto skin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
-            rt::getSkinClass("citySwf", "TopBarSkin").create());
+        auto skin =
+            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::getSkinClass("citySwf", "TopBarSkin").create());
         return rt::make<TopBarComponent>(skin, rt::getSkinClass("citySwf", "totalPointNumBitmapData").picture());
     }
     static std::string label(const std::shared_ptr<rt::DisplayObjectContainer>& part, const char* name) {

@@ -164,7 +164,8 @@ TEST(ClipPlayer, DrivesAnEditorClipAtItsOwnRate) {
 
 TEST(SkinClassMade, TellsInstancesOfAClassFromOthers) {
     auto lib = SkinLibrary::parse(R"(<skins><clip class="Tab"><frame/><frame/></clip>
-        <sprite class="Bar"><instance name="t" class="Tab"/></sprite></skins>)", "/tmp/");
+        <sprite class="Bar"><instance name="t" class="Tab"/></sprite></skins>)",
+                                  "/tmp/");
     ASSERT_TRUE(lib);
     auto tab = lib->getClass("Tab");
     auto bar = std::dynamic_pointer_cast<DisplayObjectContainer>(lib->create("Bar"));

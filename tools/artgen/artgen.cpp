@@ -127,18 +127,18 @@ void picture(const fs::path& path, int w, int h, const std::function<void(cairo_
 // ------------------------------------------------------------------ roles
 
 struct Pose {
-    double bob = 0;         // body lift
-    double leg = 0;         // stride angle, radians
-    double arm = 0;         // front arm raise, radians
-    bool flash = false;     // muzzle flash
-    double recoil = 0;      // weapon pulled back
+    double bob = 0;      // body lift
+    double leg = 0;      // stride angle, radians
+    double arm = 0;      // front arm raise, radians
+    bool flash = false;  // muzzle flash
+    double recoil = 0;   // weapon pulled back
     // The fight poses only (the scene sheets leave them at their defaults).
-    double lean = 0;        // whole figure tilted about the feet, radians (negative: backward)
-    double hurt = 0;        // red flash over the figure, 0 to 1
-    int grenade = 0;        // 1 winding up a throw, 2 letting go
-    double flashSize = 1;   // muzzle flash scale
-    double elevate = 0;     // tank barrel raised, radians
-    double shake = 0;       // sideways jolt, pixels
+    double lean = 0;       // whole figure tilted about the feet, radians (negative: backward)
+    double hurt = 0;       // red flash over the figure, 0 to 1
+    int grenade = 0;       // 1 winding up a throw, 2 letting go
+    double flashSize = 1;  // muzzle flash scale
+    double elevate = 0;    // tank barrel raised, radians
+    double shake = 0;      // sideways jolt, pixels
 };
 
 enum class Kind { Rifleman, Officer, Medic, Tank };
@@ -227,8 +227,7 @@ void drawSoldier(cairo_t* cr, const Look& look, const Pose& p) {
         cairo_arc(cr, headX, headY - 11, 1.8, 0, 2 * kPi);
         cairo_fill(cr);
         break;
-    default:
-        break;
+    default: break;
     }
     // Front arm with the weapon.
     const double handX = shoulderX + 14 * std::cos(-p.arm) - p.recoil, handY = shoulderY + 14 + 14 * std::sin(-p.arm);
@@ -325,7 +324,7 @@ void drawTank(cairo_t* cr, const Look& look, const Pose& p, int frame) {
     cairo_restore(cr);
     set(cr, look.headgear ? look.headgear : 0xffffff);
     if (look.headgear) cairo_rectangle(cr, kFootX - 9, base - 39, 4, 9);  // a painted band
-    else cairo_arc(cr, kFootX - 4, base - 35, 3.5, 0, 2 * kPi);  // white star
+    else cairo_arc(cr, kFootX - 4, base - 35, 3.5, 0, 2 * kPi);           // white star
     cairo_fill(cr);
 }
 
@@ -431,8 +430,7 @@ void writeSheet(const fs::path& base, const std::vector<std::pair<std::string, i
         cairo_fill(cr);
         if (i) table += "|";
         table += std::to_string(at[i].first) + "," + std::to_string(at[i].second) + "," + std::to_string(f.w) + "," +
-                 std::to_string(f.h) + "," + std::to_string(int(regX) - f.x0) + "," +
-                 std::to_string(int(regY) - f.y0);
+                 std::to_string(f.h) + "," + std::to_string(int(regX) - f.x0) + "," + std::to_string(int(regY) - f.y0);
         cairo_surface_destroy(f.surface);
     }
     cairo_destroy(cr);
@@ -476,11 +474,14 @@ void star(cairo_t* cr, double cx, double cy, double r1, double r2) {
 void icons(const fs::path& res) {
     const fs::path dir = res / "assets/image/icon";
     auto icon = [&](int id, uint32_t tint, const std::function<void(cairo_t*)>& draw) {
-        picture(dir / (std::to_string(id) + ".j"), 60, 60, [&](cairo_t* cr) {
-            iconBack(cr, tint);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            draw(cr);
-        }, true);
+        picture(
+            dir / (std::to_string(id) + ".j"), 60, 60,
+            [&](cairo_t* cr) {
+                iconBack(cr, tint);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                draw(cr);
+            },
+            true);
     };
     icon(1001, 0xffc020, [](cairo_t* cr) {  // gold bar
         cairo_move_to(cr, 12, 42), cairo_line_to(cr, 20, 22), cairo_line_to(cr, 44, 22), cairo_line_to(cr, 50, 42);
@@ -579,14 +580,17 @@ void icons(const fs::path& res) {
         cairo_move_to(cr, 30, 46), cairo_line_to(cr, 48, 28), cairo_line_to(cr, 52, 32), cairo_line_to(cr, 34, 50);
         cairo_close_path(cr), fillOutlined(cr, 0xffa020, 0x402000, 1.5);
     });
-    picture(res / "assets/image/item/1.j", 60, 60, [](cairo_t* cr) {  // the fallback: a question mark
-        iconBack(cr, 0x808080);
-        roundRect(cr, 10, 10, 40, 40, 6), fillOutlined(cr, 0x505860, 0x202428, 2);
-        set(cr, 0xe0e0e0);
-        cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, 30);
-        cairo_move_to(cr, 21, 41), cairo_show_text(cr, "?");
-    }, true);
+    picture(
+        res / "assets/image/item/1.j", 60, 60,
+        [](cairo_t* cr) {  // the fallback: a question mark
+            iconBack(cr, 0x808080);
+            roundRect(cr, 10, 10, 40, 40, 6), fillOutlined(cr, 0x505860, 0x202428, 2);
+            set(cr, 0xe0e0e0);
+            cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            cairo_set_font_size(cr, 30);
+            cairo_move_to(cr, 21, 41), cairo_show_text(cr, "?");
+        },
+        true);
     picture(res / "assets/image/common/base1.p", 40, 60, [](cairo_t* cr) {  // placeholder silhouette
         set(cr, 0x808890, 0.6);
         cairo_arc(cr, 20, 14, 9, 0, 2 * kPi), cairo_fill(cr);
@@ -630,21 +634,20 @@ void cellArt(const fs::path& res) {
                 [q](cairo_t* cr) { border(cr, 64, kQuality[q - 1], 3); });
     picture(dir / "lock.p", 20, 22, [](cairo_t* cr) { padlock(cr, 0xc0a040); });
     picture(dir / "lock1.p", 20, 22, [](cairo_t* cr) { padlock(cr, 0x808890); });
-    picture(dir / "countdown.p", 60, 14, [](cairo_t* cr) {
-        roundRect(cr, 0, 0, 60, 14, 4), set(cr, 0x000000, 0.65), cairo_fill(cr);
-    });
-    picture(dir / "countdown1.p", 80, 16, [](cairo_t* cr) {
-        roundRect(cr, 0, 0, 80, 16, 5), set(cr, 0x601010, 0.75), cairo_fill(cr);
-    });
-    picture(dir / "star.p", 16, 16, [](cairo_t* cr) { star(cr, 8, 8.5, 7.5, 3.2), fillOutlined(cr, 0xffd030, 0x6a4a00, 1); });
+    picture(dir / "countdown.p", 60, 14,
+            [](cairo_t* cr) { roundRect(cr, 0, 0, 60, 14, 4), set(cr, 0x000000, 0.65), cairo_fill(cr); });
+    picture(dir / "countdown1.p", 80, 16,
+            [](cairo_t* cr) { roundRect(cr, 0, 0, 80, 16, 5), set(cr, 0x601010, 0.75), cairo_fill(cr); });
+    picture(dir / "star.p", 16, 16,
+            [](cairo_t* cr) { star(cr, 8, 8.5, 7.5, 3.2), fillOutlined(cr, 0xffd030, 0x6a4a00, 1); });
     // The selection frame: gold corner brackets breathing over six frames.
     for (int f = 0; f < 6; ++f) {
         picture(dir / ("select" + std::to_string(f + 1) + ".p"), 72, 72, [f](cairo_t* cr) {
             const double in = 2 + 2 * std::sin(f * kPi / 3), a = 0.65 + 0.35 * std::cos(f * kPi / 3);
             set(cr, 0xffe060, a), cairo_set_line_width(cr, 3.5), cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             const double lo = in, hi = 72 - in, len = 18;
-            for (auto [x, y, dx, dy] : {std::array<double, 4>{lo, lo, 1, 1}, {hi, lo, -1, 1}, {lo, hi, 1, -1},
-                                        {hi, hi, -1, -1}}) {
+            for (auto [x, y, dx, dy] :
+                 {std::array<double, 4>{lo, lo, 1, 1}, {hi, lo, -1, 1}, {lo, hi, 1, -1}, {hi, hi, -1, -1}}) {
                 cairo_move_to(cr, x, y + dy * len), cairo_line_to(cr, x, y), cairo_line_to(cr, x + dx * len, y);
             }
             cairo_stroke(cr);
@@ -660,23 +663,24 @@ void cellArt(const fs::path& res) {
     for (const Glint& g : {Glint{"super4", 64, kQuality[3]}, Glint{"super5", 64, kQuality[4]},
                            Glint{"super9", 84, kQuality[3]}, Glint{"super10", 84, kQuality[4]}}) {
         for (int f = 0; f < 8; ++f) {
-            picture(dir / (std::string(g.name) + "_" + std::to_string(f + 1) + ".p"), g.size, g.size, [&, f](cairo_t* cr) {
-                border(cr, g.size, g.color, 2.5);
-                const double s = g.size - 6, t = f / 8.0 * 4;  // position along the perimeter
-                const int side = int(t);
-                const double u = (t - side) * s;
-                const double x = 3 + (side == 0 ? u : side == 1 ? s : side == 2 ? s - u : 0);
-                const double y = 3 + (side == 0 ? 0 : side == 1 ? u : side == 2 ? s : s - u);
-                cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, 10);
-                cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-                Rgb k = hex(g.color);
-                cairo_pattern_add_color_stop_rgba(p, 0.4, k.r, k.g, k.b, 0.8);
-                cairo_pattern_add_color_stop_rgba(p, 1, k.r, k.g, k.b, 0);
-                cairo_set_source(cr, p);
-                cairo_arc(cr, x, y, 10, 0, 2 * kPi);
-                cairo_fill(cr);
-                cairo_pattern_destroy(p);
-            });
+            picture(dir / (std::string(g.name) + "_" + std::to_string(f + 1) + ".p"), g.size, g.size,
+                    [&, f](cairo_t* cr) {
+                        border(cr, g.size, g.color, 2.5);
+                        const double s = g.size - 6, t = f / 8.0 * 4;  // position along the perimeter
+                        const int side = int(t);
+                        const double u = (t - side) * s;
+                        const double x = 3 + (side == 0 ? u : side == 1 ? s : side == 2 ? s - u : 0);
+                        const double y = 3 + (side == 0 ? 0 : side == 1 ? u : side == 2 ? s : s - u);
+                        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, 10);
+                        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+                        Rgb k = hex(g.color);
+                        cairo_pattern_add_color_stop_rgba(p, 0.4, k.r, k.g, k.b, 0.8);
+                        cairo_pattern_add_color_stop_rgba(p, 1, k.r, k.g, k.b, 0);
+                        cairo_set_source(cr, p);
+                        cairo_arc(cr, x, y, 10, 0, 2 * kPi);
+                        cairo_fill(cr);
+                        cairo_pattern_destroy(p);
+                    });
         }
     }
     // The red alert overlay: red edges fading to a clear middle.
@@ -750,8 +754,8 @@ void sounds(const fs::path& res) {
     // 112 beats per minute, looping cleanly.
     std::vector<float> march;
     const double beat = 60.0 / 112;
-    const int melody[] = {-9, -5, -2, 3, 3, 0, -2, -5, -9, -5, -2, 3, 7, 3, 0, 3,
-                          5,  3,  0, -2, 0, -2, -5, -9, -5, -2, -5, -9, -14, -9, -9, -9};
+    const int melody[] = {-9, -5, -2, 3,  3, 0,  -2, -5, -9, -5, -2, 3,  7,   3,  0,  3,
+                          5,  3,  0,  -2, 0, -2, -5, -9, -5, -2, -5, -9, -14, -9, -9, -9};
     for (int i = 0; i < 32; ++i) {
         tone(march, i * beat / 2, beat / 2 * 0.9, note(melody[i]), 0.5, true);
         if (i % 4 == 0) tone(march, i * beat / 2, beat * 1.8, note(melody[i] - 24), 0.35, false);
@@ -960,76 +964,83 @@ void fightBackground(const fs::path& res, int id) {
                             {0x4a7ab8, 0xb8d4e8, 0x6a8058, 0x5a5a58, 0x6e6a3e, 0x8a845a, 0x9a9488, false},
                             {0x707a88, 0xd0d4dc, 0xa8b0b8, 0x6a6e74, 0xe8ecf0, 0xd0d6dc, 0xb0b4b8, true}};
     const Palette& p = pal[id - 1];
-    picture(res / ("assets/image/fight/fightbg" + std::to_string(id) + ".j"), 960, 480, [&](cairo_t* cr) {
-        cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 250);
-        Rgb a = hex(p.skyTop), b = hex(p.skyLow);
-        cairo_pattern_add_color_stop_rgb(sky, 0, a.r, a.g, a.b);
-        cairo_pattern_add_color_stop_rgb(sky, 1, b.r, b.g, b.b);
-        cairo_set_source(cr, sky);
-        cairo_paint(cr);
-        cairo_pattern_destroy(sky);
-        // Hills.
-        cairo_move_to(cr, 0, 230);
-        for (int x = 0; x <= 960; x += 40) cairo_line_to(cr, x, 200 - 30 * std::sin(x / 150.0) - 12 * std::sin(x / 47.0));
-        cairo_line_to(cr, 960, 260), cairo_line_to(cr, 0, 260), cairo_close_path(cr);
-        set(cr, p.hills), cairo_fill(cr);
-        // Ruined houses on the skyline.
-        set(cr, p.ruins);
-        const int houses[][3] = {{60, 70, 50}, {150, 50, 34}, {700, 80, 60}, {800, 60, 40}, {880, 40, 28}};
-        for (const auto& h : houses) {
-            cairo_move_to(cr, h[0], 240), cairo_line_to(cr, h[0], 240 - h[2]);
-            cairo_line_to(cr, h[0] + h[1] * 0.3, 240 - h[2] - 12), cairo_line_to(cr, h[0] + h[1] * 0.5, 240 - h[2] + 6);
-            cairo_line_to(cr, h[0] + h[1], 240 - h[2] - 4), cairo_line_to(cr, h[0] + h[1], 240), cairo_close_path(cr);
-        }
-        cairo_fill(cr);
-        // The field.
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 240, 0, 480);
-        Rgb f = hex(p.groundFar), n = hex(p.ground);
-        cairo_pattern_add_color_stop_rgb(g, 0, f.r, f.g, f.b);
-        cairo_pattern_add_color_stop_rgb(g, 1, n.r, n.g, n.b);
-        cairo_set_source(cr, g);
-        cairo_rectangle(cr, 0, 240, 960, 240);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-        // The paved square.
-        cairo_save(cr);
-        cairo_translate(cr, 480, 300);
-        cairo_scale(cr, 330, 60);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(cr);
-        set(cr, p.paving, 0.55), cairo_fill(cr);
-        set(cr, 0x000000, 0.12);
-        for (int k = -4; k <= 4; ++k) {  // joints of the paving
-            cairo_move_to(cr, 480 + k * 70, 246), cairo_line_to(cr, 480 + k * 82, 354);
-        }
-        cairo_set_line_width(cr, 1.5), cairo_stroke(cr);
-        // Craters.
-        const double craters[][3] = {{150, 420, 40}, {820, 440, 46}, {600, 400, 24}, {330, 380, 20}};
-        for (const auto& c : craters) {
+    picture(
+        res / ("assets/image/fight/fightbg" + std::to_string(id) + ".j"), 960, 480,
+        [&](cairo_t* cr) {
+            cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 250);
+            Rgb a = hex(p.skyTop), b = hex(p.skyLow);
+            cairo_pattern_add_color_stop_rgb(sky, 0, a.r, a.g, a.b);
+            cairo_pattern_add_color_stop_rgb(sky, 1, b.r, b.g, b.b);
+            cairo_set_source(cr, sky);
+            cairo_paint(cr);
+            cairo_pattern_destroy(sky);
+            // Hills.
+            cairo_move_to(cr, 0, 230);
+            for (int x = 0; x <= 960; x += 40)
+                cairo_line_to(cr, x, 200 - 30 * std::sin(x / 150.0) - 12 * std::sin(x / 47.0));
+            cairo_line_to(cr, 960, 260), cairo_line_to(cr, 0, 260), cairo_close_path(cr);
+            set(cr, p.hills), cairo_fill(cr);
+            // Ruined houses on the skyline.
+            set(cr, p.ruins);
+            const int houses[][3] = {{60, 70, 50}, {150, 50, 34}, {700, 80, 60}, {800, 60, 40}, {880, 40, 28}};
+            for (const auto& h : houses) {
+                cairo_move_to(cr, h[0], 240), cairo_line_to(cr, h[0], 240 - h[2]);
+                cairo_line_to(cr, h[0] + h[1] * 0.3, 240 - h[2] - 12),
+                    cairo_line_to(cr, h[0] + h[1] * 0.5, 240 - h[2] + 6);
+                cairo_line_to(cr, h[0] + h[1], 240 - h[2] - 4), cairo_line_to(cr, h[0] + h[1], 240),
+                    cairo_close_path(cr);
+            }
+            cairo_fill(cr);
+            // The field.
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, 240, 0, 480);
+            Rgb f = hex(p.groundFar), n = hex(p.ground);
+            cairo_pattern_add_color_stop_rgb(g, 0, f.r, f.g, f.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, n.r, n.g, n.b);
+            cairo_set_source(cr, g);
+            cairo_rectangle(cr, 0, 240, 960, 240);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            // The paved square.
             cairo_save(cr);
-            cairo_translate(cr, c[0], c[1]);
-            cairo_scale(cr, c[2], c[2] * 0.35);
+            cairo_translate(cr, 480, 300);
+            cairo_scale(cr, 330, 60);
             cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
             cairo_restore(cr);
-            set(cr, 0x2a2016, p.snow ? 0.25 : 0.45), cairo_fill(cr);
-        }
-        // Sandbag walls at both edges.
-        for (int side = 0; side < 2; ++side) {
-            for (int row = 0; row < 3; ++row)
-                for (int k = 0; k < 4 - row; ++k) {
-                    const double x = side ? 960 - 30 - k * 28 - row * 14 : 6 + k * 28 + row * 14, y = 452 - row * 16;
-                    roundRect(cr, x, y, 28, 16, 6);
-                    fillOutlined(cr, p.snow ? 0xd8d0c0 : 0xb09868, 0x4a3a20, 1.2);
-                }
-        }
-        if (p.snow) {  // falling snow
-            set(cr, 0xffffff, 0.8);
-            for (int k = 0; k < 160; ++k) {
-                cairo_arc(cr, std::fmod(k * 137.0, 960), std::fmod(k * 61.0, 470), 1.2 + (k % 3) * 0.5, 0, 2 * kPi);
-                cairo_fill(cr);
+            set(cr, p.paving, 0.55), cairo_fill(cr);
+            set(cr, 0x000000, 0.12);
+            for (int k = -4; k <= 4; ++k) {  // joints of the paving
+                cairo_move_to(cr, 480 + k * 70, 246), cairo_line_to(cr, 480 + k * 82, 354);
             }
-        }
-    }, true);
+            cairo_set_line_width(cr, 1.5), cairo_stroke(cr);
+            // Craters.
+            const double craters[][3] = {{150, 420, 40}, {820, 440, 46}, {600, 400, 24}, {330, 380, 20}};
+            for (const auto& c : craters) {
+                cairo_save(cr);
+                cairo_translate(cr, c[0], c[1]);
+                cairo_scale(cr, c[2], c[2] * 0.35);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+                cairo_restore(cr);
+                set(cr, 0x2a2016, p.snow ? 0.25 : 0.45), cairo_fill(cr);
+            }
+            // Sandbag walls at both edges.
+            for (int side = 0; side < 2; ++side) {
+                for (int row = 0; row < 3; ++row)
+                    for (int k = 0; k < 4 - row; ++k) {
+                        const double x = side ? 960 - 30 - k * 28 - row * 14 : 6 + k * 28 + row * 14,
+                                     y = 452 - row * 16;
+                        roundRect(cr, x, y, 28, 16, 6);
+                        fillOutlined(cr, p.snow ? 0xd8d0c0 : 0xb09868, 0x4a3a20, 1.2);
+                    }
+            }
+            if (p.snow) {  // falling snow
+                set(cr, 0xffffff, 0.8);
+                for (int k = 0; k < 160; ++k) {
+                    cairo_arc(cr, std::fmod(k * 137.0, 960), std::fmod(k * 61.0, 470), 1.2 + (k % 3) * 0.5, 0, 2 * kPi);
+                    cairo_fill(cr);
+                }
+            }
+        },
+        true);
 }
 
 // The pedestals of the arena statues ("carve" + rank) and the players'
@@ -1052,21 +1063,22 @@ void statues(const fs::path& res) {
             const bool woman = id == 10102;
             // A bust on the pedestal's top: the picture is set 111 above the
             // statue's foot (its carvecfg point), the pedestal 60 high.
-            picture(res / ("assets/image/carve/" + std::to_string(rank) + "/" + std::to_string(id) + ".p"), 60, 54,
-                    [&](cairo_t* cr) {
-                        const uint32_t stone = 0xb8b4aa, dark = 0x4a4844;
-                        roundRect(cr, 14, 34, 32, 18, 6), fillOutlined(cr, stone, dark, 2);  // body
-                        limb(cr, 40, 40, 52, 20, 7, stone);  // a raised arm
-                        cairo_arc(cr, 30, 22, 11, 0, 2 * kPi), fillOutlined(cr, 0xc8c4ba, dark, 2);
-                        if (woman) {
-                            cairo_arc(cr, 30, 20, 12, kPi * 0.9, kPi * 2.1), set(cr, stone), cairo_set_line_width(cr, 5);
-                            cairo_stroke(cr);
-                        } else {
-                            cairo_arc(cr, 30, 18, 12, kPi, 2 * kPi), cairo_close_path(cr), fillOutlined(cr, stone, dark, 2);
-                        }
-                        roundRect(cr, 49, 8, 6, 16, 2), fillOutlined(cr, stone, dark, 1.5);  // a torch
-                        set(cr, 0xf0a030), cairo_arc(cr, 52, 6, 4, 0, 2 * kPi), cairo_fill(cr);
-                    });
+            picture(
+                res / ("assets/image/carve/" + std::to_string(rank) + "/" + std::to_string(id) + ".p"), 60, 54,
+                [&](cairo_t* cr) {
+                    const uint32_t stone = 0xb8b4aa, dark = 0x4a4844;
+                    roundRect(cr, 14, 34, 32, 18, 6), fillOutlined(cr, stone, dark, 2);  // body
+                    limb(cr, 40, 40, 52, 20, 7, stone);                                  // a raised arm
+                    cairo_arc(cr, 30, 22, 11, 0, 2 * kPi), fillOutlined(cr, 0xc8c4ba, dark, 2);
+                    if (woman) {
+                        cairo_arc(cr, 30, 20, 12, kPi * 0.9, kPi * 2.1), set(cr, stone), cairo_set_line_width(cr, 5);
+                        cairo_stroke(cr);
+                    } else {
+                        cairo_arc(cr, 30, 18, 12, kPi, 2 * kPi), cairo_close_path(cr), fillOutlined(cr, stone, dark, 2);
+                    }
+                    roundRect(cr, 49, 8, 6, 16, 2), fillOutlined(cr, stone, dark, 1.5);  // a torch
+                    set(cr, 0xf0a030), cairo_arc(cr, 52, 6, 4, 0, 2 * kPi), cairo_fill(cr);
+                });
         }
     }
 }
@@ -1102,7 +1114,9 @@ void fightWidgets(const fs::path& res) {
             set(cr, v == 5 ? 0xd01010 : 0xf0f0e0);
             switch (v) {
             case 1: cairo_rectangle(cr, 4, 9, 12, 2.5), cairo_rectangle(cr, 5, 11, 3, 3); break;
-            case 2: cairo_rectangle(cr, 4, 10, 10, 4), cairo_rectangle(cr, 7, 7, 5, 3), cairo_rectangle(cr, 12, 8, 5, 1.5); break;
+            case 2:
+                cairo_rectangle(cr, 4, 10, 10, 4), cairo_rectangle(cr, 7, 7, 5, 3), cairo_rectangle(cr, 12, 8, 5, 1.5);
+                break;
             case 3:
                 cairo_arc(cr, 10, 10, 5, 0, 2 * kPi), cairo_set_line_width(cr, 1.5), cairo_stroke(cr);
                 cairo_rectangle(cr, 9.3, 3, 1.4, 14), cairo_rectangle(cr, 3, 9.3, 14, 1.4);
@@ -1175,8 +1189,9 @@ std::string burstShapes(uint32_t core, uint32_t rim, double radius) {
            num(radius * 0.6) + "\" fill=\"#84847a\"/><circle x=\"" + num(radius * 0.55) + "\" y=\"" +
            num(-radius * 0.1) + "\" radius=\"" + num(radius * 0.55) + "\" fill=\"#5a5a52\"/></shape>" +
            "<shape name=\"fire\" scale=\"0.3\"><circle radius=\"" + num(radius) + "\" fill=\"" + colour(rim) +
-           "\" fillAlpha=\"0.85\"/><circle radius=\"" + num(radius * 0.55) + "\" fill=\"" + colour(core) + "\"/></shape>" +
-           "<shape name=\"ring\" scale=\"0.3\"><circle radius=\"" + num(radius * 1.2) + "\" line=\"#fff0c0\" lineWidth=\"3\"/></shape>";
+           "\" fillAlpha=\"0.85\"/><circle radius=\"" + num(radius * 0.55) + "\" fill=\"" + colour(core) +
+           "\"/></shape>" + "<shape name=\"ring\" scale=\"0.3\"><circle radius=\"" + num(radius * 1.2) +
+           "\" line=\"#fff0c0\" lineWidth=\"3\"/></shape>";
 }
 
 void effectLibraries(const fs::path& res) {
@@ -1196,16 +1211,25 @@ void effectLibraries(const fs::path& res) {
             const int end = ends[k];
             const double r = 26 + k * 4;
             x << "  <clip class=\"Bomb" + std::to_string(k + 1) + "\">\n";
-            x << "    <frame index=\"1\"><stop/><shape name=\"shell\"><circle radius=\"7\" fill=\"#3a4a2a\" line=\"#101010\" "
-                 "lineWidth=\"1.5\"/><rect x=\"-2\" y=\"-11\" width=\"4\" height=\"5\" fill=\"#808080\"/></shape></frame>\n";
+            x << "    <frame index=\"1\"><stop/><shape name=\"shell\"><circle radius=\"7\" fill=\"#3a4a2a\" "
+                 "line=\"#101010\" "
+                 "lineWidth=\"1.5\"/><rect x=\"-2\" y=\"-11\" width=\"4\" height=\"5\" "
+                 "fill=\"#808080\"/></shape></frame>\n";
             x << "    <frame index=\"2\">" + burstShapes(cores[k], rims[k], r) + "</frame>\n";
-            animate(x, 3, end,
-                    {{"fire", [](double t) { return "scale=\"" + num(0.3 + 0.9 * std::sin(std::min(1.0, t * 2) * kPi / 2)) +
-                                                    "\" alpha=\"" + num(1 - t * 0.95) + "\""; }},
-                     {"ring", [](double t) { return "scale=\"" + num(0.3 + 1.5 * t) + "\" alpha=\"" + num(1 - t) + "\""; }},
-                     {"smoke", [](double t) { return "scale=\"" + num(0.3 + 1.1 * t) + "\" y=\"" + num(-18 * t) +
-                                                     "\" alpha=\"" + num(0.8 * (1 - t)) + "\""; }}},
-                    "<dispatch event=\"stop\"/>");
+            animate(
+                x, 3, end,
+                {{"fire",
+                  [](double t) {
+                      return "scale=\"" + num(0.3 + 0.9 * std::sin(std::min(1.0, t * 2) * kPi / 2)) + "\" alpha=\"" +
+                             num(1 - t * 0.95) + "\"";
+                  }},
+                 {"ring", [](double t) { return "scale=\"" + num(0.3 + 1.5 * t) + "\" alpha=\"" + num(1 - t) + "\""; }},
+                 {"smoke",
+                  [](double t) {
+                      return "scale=\"" + num(0.3 + 1.1 * t) + "\" y=\"" + num(-18 * t) + "\" alpha=\"" +
+                             num(0.8 * (1 - t)) + "\"";
+                  }}},
+                "<dispatch event=\"stop\"/>");
             x << "  </clip>\n";
         }
         x << "</skins>\n";
@@ -1229,32 +1253,45 @@ void effectLibraries(const fs::path& res) {
             {1, "attack up: red arrows",
              "<shape name=\"a\"><rect x=\"-12\" y=\"-4\" width=\"6\" height=\"10\" fill=\"#ff3020\"/>"
              "<rect x=\"6\" y=\"-4\" width=\"6\" height=\"10\" fill=\"#ff3020\"/></shape>"
-             "<shape name=\"b\"><circle x=\"-9\" y=\"-8\" radius=\"5\" fill=\"#ff8060\"/><circle x=\"9\" y=\"-8\" radius=\"5\" fill=\"#ff8060\"/></shape>"},
+             "<shape name=\"b\"><circle x=\"-9\" y=\"-8\" radius=\"5\" fill=\"#ff8060\"/><circle x=\"9\" y=\"-8\" "
+             "radius=\"5\" fill=\"#ff8060\"/></shape>"},
             {2, "shield: a blue ring",
-             "<shape name=\"a\"><ellipse x=\"-34\" y=\"-14\" width=\"68\" height=\"28\" line=\"#60c0ff\" lineWidth=\"3\"/></shape>"
-             "<shape name=\"b\"><ellipse x=\"-26\" y=\"-9\" width=\"52\" height=\"18\" fill=\"#60c0ff\" fillAlpha=\"0.3\"/></shape>"},
+             "<shape name=\"a\"><ellipse x=\"-34\" y=\"-14\" width=\"68\" height=\"28\" line=\"#60c0ff\" "
+             "lineWidth=\"3\"/></shape>"
+             "<shape name=\"b\"><ellipse x=\"-26\" y=\"-9\" width=\"52\" height=\"18\" fill=\"#60c0ff\" "
+             "fillAlpha=\"0.3\"/></shape>"},
             {3, "poison: green bubbles",
-             "<shape name=\"a\"><circle x=\"-8\" radius=\"5\" fill=\"#60e040\" fillAlpha=\"0.8\"/><circle x=\"7\" y=\"-6\" radius=\"4\" fill=\"#40c030\"/></shape>"
+             "<shape name=\"a\"><circle x=\"-8\" radius=\"5\" fill=\"#60e040\" fillAlpha=\"0.8\"/><circle x=\"7\" "
+             "y=\"-6\" radius=\"4\" fill=\"#40c030\"/></shape>"
              "<shape name=\"b\"><circle y=\"-12\" radius=\"3\" fill=\"#a0ff80\"/></shape>"},
             {4, "stunned: circling stars",
-             "<shape name=\"a\"><circle x=\"-14\" radius=\"4\" fill=\"#ffe040\"/><circle x=\"14\" radius=\"4\" fill=\"#ffe040\"/></shape>"
+             "<shape name=\"a\"><circle x=\"-14\" radius=\"4\" fill=\"#ffe040\"/><circle x=\"14\" radius=\"4\" "
+             "fill=\"#ffe040\"/></shape>"
              "<shape name=\"b\"><circle y=\"-6\" radius=\"4\" fill=\"#fff0a0\"/></shape>"},
             {5, "burning: flames",
-             "<shape name=\"a\"><ellipse x=\"-12\" y=\"-18\" width=\"24\" height=\"30\" fill=\"#ff6010\" fillAlpha=\"0.8\"/></shape>"
+             "<shape name=\"a\"><ellipse x=\"-12\" y=\"-18\" width=\"24\" height=\"30\" fill=\"#ff6010\" "
+             "fillAlpha=\"0.8\"/></shape>"
              "<shape name=\"b\"><ellipse x=\"-6\" y=\"-14\" width=\"12\" height=\"20\" fill=\"#ffe060\"/></shape>"},
             {6, "anger full: a red aura",
-             "<shape name=\"a\"><ellipse x=\"-30\" y=\"-70\" width=\"60\" height=\"80\" fill=\"#ff2010\" fillAlpha=\"0.35\"/></shape>"
-             "<shape name=\"b\"><ellipse x=\"-22\" y=\"-60\" width=\"44\" height=\"64\" line=\"#ffb020\" lineWidth=\"3\"/></shape>"},
+             "<shape name=\"a\"><ellipse x=\"-30\" y=\"-70\" width=\"60\" height=\"80\" fill=\"#ff2010\" "
+             "fillAlpha=\"0.35\"/></shape>"
+             "<shape name=\"b\"><ellipse x=\"-22\" y=\"-60\" width=\"44\" height=\"64\" line=\"#ffb020\" "
+             "lineWidth=\"3\"/></shape>"},
         };
         for (const BuffLook& b : buffs) {
             x << "  <!-- " + std::string(b.what) + " -->\n";
             x << "  <clip class=\"buff" + std::to_string(b.id) + "\">\n";
             x << "    <frame index=\"1\">" + b.shapes + "</frame>\n";
             animate(x, 2, 12,
-                    {{"a", [](double t) { return "scale=\"" + num(1 + 0.15 * std::sin(t * 2 * kPi)) + "\" y=\"" +
-                                                 num(-4 * std::sin(t * 2 * kPi)) + "\""; }},
-                     {"b", [](double t) { return "alpha=\"" + num(0.55 + 0.45 * std::cos(t * 2 * kPi)) + "\" rotation=\"" +
-                                                 num(360 * t) + "\""; }}});
+                    {{"a",
+                      [](double t) {
+                          return "scale=\"" + num(1 + 0.15 * std::sin(t * 2 * kPi)) + "\" y=\"" +
+                                 num(-4 * std::sin(t * 2 * kPi)) + "\"";
+                      }},
+                     {"b", [](double t) {
+                          return "alpha=\"" + num(0.55 + 0.45 * std::cos(t * 2 * kPi)) + "\" rotation=\"" +
+                                 num(360 * t) + "\"";
+                      }}});
             x << "  </clip>\n";
         }
         struct Hurt {
@@ -1267,11 +1304,14 @@ void effectLibraries(const fs::path& res) {
                               Hurt{"hurtSkill2", 9, 0xff6040, 40}, Hurt{"hurtSkill3", 3, 0x80d0ff, 20}}) {
             x << "  <clip class=\"" + std::string(h.cls) + "\">\n";
             x << "    <frame index=\"1\"><shape name=\"flash\"><circle radius=\"" + num(h.radius) + "\" fill=\"" +
-                     colour(h.color) + "\" fillAlpha=\"0.8\"/></shape>"
-                     "<shape name=\"slash\" rotation=\"-30\"><rect x=\"" + num(-h.radius * 1.3) + "\" y=\"-2\" width=\"" +
-                     num(h.radius * 2.6) + "\" height=\"4\" fill=\"#ffffff\"/></shape></frame>\n";
+                     colour(h.color) +
+                     "\" fillAlpha=\"0.8\"/></shape>"
+                     "<shape name=\"slash\" rotation=\"-30\"><rect x=\"" +
+                     num(-h.radius * 1.3) + "\" y=\"-2\" width=\"" + num(h.radius * 2.6) +
+                     "\" height=\"4\" fill=\"#ffffff\"/></shape></frame>\n";
             animate(x, 2, h.stopAt,
-                    {{"flash", [](double t) { return "scale=\"" + num(1 + 0.8 * t) + "\" alpha=\"" + num(1 - 0.9 * t) + "\""; }},
+                    {{"flash",
+                      [](double t) { return "scale=\"" + num(1 + 0.8 * t) + "\" alpha=\"" + num(1 - 0.9 * t) + "\""; }},
                      {"slash", [](double t) { return "scaleX=\"" + num(1 + t) + "\" alpha=\"" + num(1 - t) + "\""; }}},
                     "<dispatch event=\"stop\"/>");
             x << "  </clip>\n";
@@ -1284,13 +1324,23 @@ void effectLibraries(const fs::path& res) {
         Xml x;
         const std::string cls = "skin_defense" + std::to_string(n);
         x << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-             "<!-- The mount defence effect \"" + cls + "\": a shield flashing up in front of the\n"
-             "     fighter. Written by tools/artgen. -->\n"
-             "<skins name=\"mountDefenseEffect" + std::to_string(n) + "\" version=\"1\">\n"
-             "  <clip class=\"" + cls + "\">\n"
-             "    <frame index=\"1\"><shape name=\"shield\" x=\"30\" y=\"-40\"><ellipse x=\"-12\" y=\"-36\" width=\"24\" height=\"72\" fill=\"" +
-                 colour(n == 1 ? 0x60b0ff : 0xffc040) + "\" fillAlpha=\"0.6\" line=\"#ffffff\" lineWidth=\"2\"/></shape></frame>\n";
-        animate(x, 2, 8, {{"shield", [](double t) { return "scaleX=\"" + num(0.4 + 0.8 * t) + "\" alpha=\"" + num(1 - t) + "\""; }}});
+             "<!-- The mount defence effect \"" +
+                 cls +
+                 "\": a shield flashing up in front of the\n"
+                 "     fighter. Written by tools/artgen. -->\n"
+                 "<skins name=\"mountDefenseEffect" +
+                 std::to_string(n) +
+                 "\" version=\"1\">\n"
+                 "  <clip class=\"" +
+                 cls +
+                 "\">\n"
+                 "    <frame index=\"1\"><shape name=\"shield\" x=\"30\" y=\"-40\"><ellipse x=\"-12\" y=\"-36\" "
+                 "width=\"24\" height=\"72\" fill=\"" +
+                 colour(n == 1 ? 0x60b0ff : 0xffc040) +
+                 "\" fillAlpha=\"0.6\" line=\"#ffffff\" lineWidth=\"2\"/></shape></frame>\n";
+        animate(x, 2, 8, {{"shield", [](double t) {
+                               return "scaleX=\"" + num(0.4 + 0.8 * t) + "\" alpha=\"" + num(1 - t) + "\"";
+                           }}});
         x << "  </clip>\n</skins>\n";
         writeText(res / ("assets/swf/fight/defense/" + std::to_string(n) + ".xml"), x.text);
     }
@@ -1301,10 +1351,13 @@ void effectLibraries(const fs::path& res) {
              "     Written by tools/artgen. -->\n"
              "<skins name=\"zippoeffect1\" version=\"1\">\n"
              "  <clip class=\"zippoeffect1\">\n"
-             "    <frame index=\"1\"><shape name=\"flame\" y=\"-40\"><ellipse x=\"-18\" y=\"-30\" width=\"36\" height=\"60\" fill=\"#ff6010\" fillAlpha=\"0.85\"/>"
+             "    <frame index=\"1\"><shape name=\"flame\" y=\"-40\"><ellipse x=\"-18\" y=\"-30\" width=\"36\" "
+             "height=\"60\" fill=\"#ff6010\" fillAlpha=\"0.85\"/>"
              "<ellipse x=\"-9\" y=\"-18\" width=\"18\" height=\"36\" fill=\"#ffe060\"/></shape></frame>\n";
-        animate(x, 2, 10, {{"flame", [](double t) { return "scale=\"" + num(0.5 + 0.9 * std::sin(t * kPi)) + "\" alpha=\"" +
-                                                           num(1 - 0.8 * t) + "\""; }}});
+        animate(x, 2, 10, {{"flame", [](double t) {
+                                return "scale=\"" + num(0.5 + 0.9 * std::sin(t * kPi)) + "\" alpha=\"" +
+                                       num(1 - 0.8 * t) + "\"";
+                            }}});
         x << "  </clip>\n</skins>\n";
         writeText(res / "assets/swf/fight/zippo/1.xml", x.text);
     }

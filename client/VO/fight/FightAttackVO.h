@@ -21,11 +21,11 @@ struct FightTalentVO {
 // display phases (1 with the attack, 2 when it lands, 3 at the round's end).
 class FightAttackVO {
 public:
-    std::string index;  // key of the acting fighter
-    SkillVOPtr skill;   // null: a plain attack or a grenade throw
+    std::string index;      // key of the acting fighter
+    SkillVOPtr skill;       // null: a plain attack or a grenade throw
     int32_t grenadeID = 0;  // above 0 with no skill: the actor throws that grenade
     bool isFightBack = false;
-    bool isBomb = false;  // the hit shakes the screen and uses the bomb digits
+    bool isBomb = false;      // the hit shakes the screen and uses the bomb digits
     std::string skillTarget;  // key of the main target
     std::vector<FightEffectVO> attackEffectArr;
     std::vector<FightEffectVO> hitEffectArr;  // misses included, in wire order

@@ -15,12 +15,12 @@ public:
     static constexpr uint32_t UN_SKILL = 16;
     static constexpr uint32_t ZIPPO = 32;
 
-    std::string index;        // key of the affected fighter
-    bool isHit = false;       // false: a miss (only the miss mark shows)
-    uint32_t effectType = 0;  // bit set of the constants above
-    int32_t effectPoint = 0;  // change of hit points or anger; negative: a loss
-    bool isLive = true;       // false: the fighter dies in this action
-    int32_t displayTime = 0;  // display phase 1, 2 or 3 (0 for a miss)
+    std::string index;            // key of the affected fighter
+    bool isHit = false;           // false: a miss (only the miss mark shows)
+    uint32_t effectType = 0;      // bit set of the constants above
+    int32_t effectPoint = 0;      // change of hit points or anger; negative: a loss
+    bool isLive = true;           // false: the fighter dies in this action
+    int32_t displayTime = 0;      // display phase 1, 2 or 3 (0 for a miss)
     uint32_t attackEffectId = 0;  // never set
 
     // "index:" key "  isHit:" hit "  effectPoint:" point "  isLive:" alive,

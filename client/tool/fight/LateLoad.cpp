@@ -3,8 +3,8 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/assets/AssetQueue.h"
 
-std::shared_ptr<rt::AssetLoader> LateLoad::ensure(rt::AssetKind kind, const std::string& name,
-                                                  const std::string& path, bool* made) {
+std::shared_ptr<rt::AssetLoader> LateLoad::ensure(rt::AssetKind kind, const std::string& name, const std::string& path,
+                                                  bool* made) {
     auto& queue = rt::AssetQueue::get();
     if (made) *made = false;
     if (auto loader = queue.findLoader(name)) return loader;

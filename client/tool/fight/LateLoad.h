@@ -14,6 +14,6 @@ struct LateLoad {
     // The loader named `name`; when there is none, one of `kind` is made for
     // GameConst::SWF_URL + path, started and appended to "scene". `made`
     // tells which happened.
-    static std::shared_ptr<rt::AssetLoader> ensure(rt::AssetKind kind, const std::string& name,
-                                                   const std::string& path, bool* made = nullptr);
+    static std::shared_ptr<rt::AssetLoader> ensure(rt::AssetKind kind, const std::string& name, const std::string& path,
+                                                   bool* made = nullptr);
 };

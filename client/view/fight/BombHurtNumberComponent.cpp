@@ -9,8 +9,8 @@ BombHurtNumberComponent::BombHurtNumberComponent() {
         addChild(bg);
         bg->addEventListener(BURST_END, [this](rt::Event&) { bitmapText->setVisible(false); });
     }
-    bitmapText = rt::make<BitmapText>(ResourceTool::getClass(LIBRARY, "bombHurtNumBitmapData").picture(), 55, 55,
-                                      -20, "0123456789");
+    bitmapText = rt::make<BitmapText>(ResourceTool::getClass(LIBRARY, "bombHurtNumBitmapData").picture(), 55, 55, -20,
+                                      "0123456789");
     bitmapText->setY(50);
     bitmapText->setVisible(false);
     addChild(bitmapText);

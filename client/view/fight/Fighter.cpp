@@ -126,10 +126,9 @@ void Fighter::skinInit(const std::shared_ptr<rt::BitmapClip>& clip) {
 
     const GeneralVO& f = *fighter_;
     fightActionEffectArr =
-        f.mountId > 0
-            ? FightActionEffectXmlUtild::createMountFightAttackEffect(uint32_t(std::max(0, vocationId())),
-                                                                      uint32_t(f.mountId), uint32_t(f.mountWeaponLv))
-            : FightActionEffectXmlUtild::createFightAttackEffect(uint32_t(f.skinId()));
+        f.mountId > 0 ? FightActionEffectXmlUtild::createMountFightAttackEffect(
+                            uint32_t(std::max(0, vocationId())), uint32_t(f.mountId), uint32_t(f.mountWeaponLv))
+                      : FightActionEffectXmlUtild::createFightAttackEffect(uint32_t(f.skinId()));
     auto self = std::static_pointer_cast<Fighter>(shared_from_this());
     std::weak_ptr<Fighter> weak = self;
     for (const auto& effect : fightActionEffectArr) {

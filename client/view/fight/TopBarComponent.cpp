@@ -16,8 +16,8 @@ void toTop(rt::DisplayObjectContainer& parent, const std::shared_ptr<rt::Display
 
 }  // namespace
 
-TopBarComponent::Part TopBarComponent::partOf(const std::shared_ptr<rt::DisplayObjectContainer>& part,
-                                              const char* mask, const char* label) {
+TopBarComponent::Part TopBarComponent::partOf(const std::shared_ptr<rt::DisplayObjectContainer>& part, const char* mask,
+                                              const char* label) {
     Part p;
     p.part = part;
     if (!part) return p;

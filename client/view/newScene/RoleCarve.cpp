@@ -58,7 +58,8 @@ void RoleCarve::addRole() {
     const std::string name = "carve" + rank + "role" + id;
     auto& queue = rt::AssetQueue::get();
     auto loader = queue.findLoader(name);
-    if (!loader) loader = queue.create(rt::AssetKind::Image, name, GameConst::IMAGE_URL + "carve/" + rank + "/" + id + ".p");
+    if (!loader)
+        loader = queue.create(rt::AssetKind::Image, name, GameConst::IMAGE_URL + "carve/" + rank + "/" + id + ".p");
     if (!loader) return;
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
     loader->whenDone([this, weak, loader](rt::AssetItem&) {

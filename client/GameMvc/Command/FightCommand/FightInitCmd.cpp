@@ -151,7 +151,7 @@ private:
         if (backGroundId >= 1 && backGroundId <= 3) {
             if (screen) screen->addBackground(FightBackgroundTool::getFightBackground(backGroundId));
             facade().send(EventConst::REMOVE_ALLBOARD, BoardKeepList{&GameConst::CHALLENGE_MAIN_BOARD_CONST,
-                                                                    &GameConst::UNDERGROUND_AUTOFIGHT_BOARD_CONST});
+                                                                     &GameConst::UNDERGROUND_AUTOFIGHT_BOARD_CONST});
             if (facade().hasMediator(GameConst::CHALLENGE_MAIN_BOARD_CONST.mediatorName)) {
                 facade().send(EventConst::CHALLENGE_SLIDE_ACTION, std::function<void()>(startPlayback));
             } else {

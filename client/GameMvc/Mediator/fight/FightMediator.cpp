@@ -5,8 +5,8 @@
 #include "GameLogic/GameConst/EventConst/Subsystem8.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"
-#include "rt/display/Sprite.h"
 #include "rt/core/Trace.h"
+#include "rt/display/Sprite.h"
 #include "tool/PointTool.h"
 #include "tool/ResourceTool.h"
 #include "tool/fight/FightActionEffectTool.h"
@@ -20,9 +20,7 @@ FightMediator::FightMediator(std::string name, std::shared_ptr<rt::DisplayObject
 
 FightMediator::~FightMediator() = default;
 
-std::shared_ptr<FightMediator> FightMediator::find() {
-    return rt::Facade::getInstance().mediator<FightMediator>(NAME);
-}
+std::shared_ptr<FightMediator> FightMediator::find() { return rt::Facade::getInstance().mediator<FightMediator>(NAME); }
 
 void FightMediator::initChildUI() {
     auto* screen = viewContainer();
@@ -32,10 +30,10 @@ void FightMediator::initChildUI() {
     FightBuffTool::setComponent(self);
     FightActionEffectTool::setComponent(self);
     lineClass_ = ResourceTool::getClass("fightSwf", "LineSkin");
-    auto barSkin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
-        ResourceTool::getClass("citySwf", "TopBarSkin").create());
-    topBar_ = rt::make<TopBarComponent>(barSkin,
-                                        ResourceTool::getClass("citySwf", "totalPointNumBitmapData").picture());
+    auto barSkin =
+        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(ResourceTool::getClass("citySwf", "TopBarSkin").create());
+    topBar_ =
+        rt::make<TopBarComponent>(barSkin, ResourceTool::getClass("citySwf", "totalPointNumBitmapData").picture());
     topBar_->setY(TOP_BAR_Y);
     screen->addChild(topBar_);
 }

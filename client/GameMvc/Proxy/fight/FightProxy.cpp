@@ -17,7 +17,8 @@ void FightProxy::setScript(FightScript script) {
 }
 
 void FightProxy::startFight(int32_t groupIndex) {
-    sendRequest(PacketConst::FIGHT_SEND, [&](SendPacket& p) { p.writeInt(groupIndex); }, NAME);
+    sendRequest(
+        PacketConst::FIGHT_SEND, [&](SendPacket& p) { p.writeInt(groupIndex); }, NAME);
 }
 
 GAME_PROXY(FightProxy)

@@ -26,10 +26,10 @@ struct FormationRow {
 
 // A whole fight script as read from the wire.
 struct FightScript {
-    std::vector<GeneralVOPtr> fighterArr;            // both sides, in wire order
-    std::map<std::string, uint32_t> forceValueDic;   // "L" / "R" -> power
-    std::vector<FightAttackVO> fightAttackArr;       // in playing order
-    int32_t backGroundId = 0;                        // 0 none; 1 to 3 arena backgrounds
+    std::vector<GeneralVOPtr> fighterArr;           // both sides, in wire order
+    std::map<std::string, uint32_t> forceValueDic;  // "L" / "R" -> power
+    std::vector<FightAttackVO> fightAttackArr;      // in playing order
+    int32_t backGroundId = 0;                       // 0 none; 1 to 3 arena backgrounds
 };
 
 class FightProxy : public rt::Proxy {
