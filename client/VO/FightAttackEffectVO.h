@@ -4,13 +4,18 @@
 #include <memory>
 #include <string>
 
-// An attack effect that goes with a fighter's animation; the fighter adds
-// its target and places the effect at its position plus (x, y) x 0.74.
+class Fighter;
+
+// An action effect that goes with a fighter's body animation: the sprite
+// sheet "fight/action/" + id, shown when the body reaches `frame`, at the
+// fighter's position plus (x, y) x 0.74 (x mirrored on side "R"). The
+// fighter that shows it sets itself as the target.
 class FightAttackEffectVO {
 public:
-    std::string id;  // name of the effect clip
+    std::string id;  // the effect's sheet id
     int32_t x = 0, y = 0;
-    uint32_t frame = 0;  // body-animation frame at which the effect starts
+    uint32_t frame = 0;  // body-animation frame (from 1) at which the effect starts
+    std::weak_ptr<Fighter> target;
 };
 
 using FightAttackEffectVOPtr = std::shared_ptr<FightAttackEffectVO>;

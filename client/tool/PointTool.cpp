@@ -13,7 +13,7 @@ void PointTool::initPoints() {
     const int scaledWidth = static_cast<int>(IosTool::scale * GameConst::BASE_STAGE_WIDTH);
     monsterRange = std::max(150, static_cast<int>(222 + (GameConst::BASE_STAGE_WIDTH - scaledWidth) / 2.0));
     const int stageWidth = static_cast<int>(GameConst::STAGE_WIDTH);
-    FIGHT_POINT_L = {static_cast<double>((stageWidth - monsterRange) / 2 - DIS_POINT), 303};
+    FIGHT_POINT_L = {static_cast<double>(((stageWidth - monsterRange) >> 1) - DIS_POINT), 303};
 }
 
 FightPoints PointTool::getFightPoints(rt::Point leftStart, rt::Point rightStart) {
@@ -23,6 +23,13 @@ FightPoints PointTool::getFightPoints(rt::Point leftStart, rt::Point rightStart)
     for (const rt::Point& p : L_Points) points.leftPointArr.push_back({leftStart.x + p.x, leftStart.y + p.y});
     for (const rt::Point& p : R_Points) points.rightPointArr.push_back({rightStart.x + p.x, rightStart.y + p.y});
     return points;
+}
+
+FightPoints PointTool::centredFightPoints() {
+    const int stageWidth = static_cast<int>(GameConst::STAGE_WIDTH);
+    const double y = FIGHT_POINT_L.y;
+    return getFightPoints({static_cast<double>(((stageWidth - monsterRange) >> 1) - DIS_POINT), y},
+                          {static_cast<double>((stageWidth + monsterRange) >> 1), y});
 }
 
 // Derived again by the next Main when it starts.

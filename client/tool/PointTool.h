@@ -12,7 +12,8 @@
 
 #include "rt/display/Geometry.h"
 
-// The nine seat positions of each side, seat 0 first.
+// The nine seat positions of each side, seat 0 first (the body of
+// "FIGHT_POINT").
 struct FightPoints {
     std::vector<rt::Point> leftPointArr;
     std::vector<rt::Point> rightPointArr;
@@ -54,4 +55,8 @@ struct PointTool {
 
     // The nine seats of each side: start point + seat offset.
     static FightPoints getFightPoints(rt::Point leftStart, rt::Point rightStart);
+    // The seat points of a fight centred on the stage: left start
+    // (((stage width - monsterRange) >> 1) - DIS_POINT, y of FIGHT_POINT_L),
+    // right start ((stage width + monsterRange) >> 1, the same y).
+    static FightPoints centredFightPoints();
 };

@@ -104,6 +104,42 @@ TEST_F(LabelClipTest, AFollowerShowsTheLeadersFramesAndDestroyKeepsSharedFrames)
     EXPECT_TRUE(frames->frames.size() == 6);
 }
 
+TEST_F(LabelClipTest, FrameFunctionsRunWhenTheirFrameShows) {
+    std::vector<int> seen;
+    clip->setFrameFunction(4, [&] { seen.push_back(4); });
+    clip->setFrameFunction(5, [&] {
+        seen.push_back(5);
+        if (seen.size() == 2) clip->play("stand", 1);  // changes the course: the step stops there
+    });
+    clip->play("run", 1);
+    Runtime::get().advance(100);
+    EXPECT_EQ(seen, (std::vector<int>{4}));
+    Runtime::get().advance(100);
+    EXPECT_EQ(seen, (std::vector<int>{4, 5}));
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(clip->playingLabel(), "stand");
+
+    clip->gotoAndStop(4);  // a goto shows the frame too
+    EXPECT_EQ(seen.back(), 4);
+    clip->setFrameFunction(4, nullptr);
+    clip->gotoAndStop(3);
+    clip->gotoAndStop(4);
+    EXPECT_EQ(seen.size(), 3u);
+
+    auto rider = make<BitmapClip>();  // a follower runs its own on the leader's frames
+    rider->setSheet(sheet());
+    int riderSaw = 0;
+    rider->setFrameFunction(5, [&] { ++riderSaw; });
+    rider->follow(clip);
+    clip->gotoAndStop(5);
+    EXPECT_EQ(riderSaw, 1);
+    clip->clearFrameFunctions();
+    const size_t before = seen.size();
+    clip->gotoAndStop(5);
+    EXPECT_EQ(seen.size(), before);
+    clip->destroy();
+}
+
 TEST(ClipPlayer, DrivesAnEditorClipAtItsOwnRate) {
     Runtime::get().reset();
     auto mc = make<MovieClip>();

@@ -18,6 +18,18 @@
 //                                     screen, by skin id
 //   skins/createRoleSwf/*             that screen's backdrop, role button
 //                                     heads, banner, toggles and sounds
+//   assets/swf/lf_101, lf_201,        the fighters: an infantryman and a tank
+//     lf_20006, lf_20004 .p/.css      of each side, with the fight labels
+//                                     (stand, run, attack, skillAttack, hurt,
+//                                     grenade1, grenade2)
+//   assets/swf/fight/action/*.p/.css  the action effect sheets
+//   assets/swf/fight/*.xml            the grenade, buff and hurt clip
+//     (and defense/, zippo/)          libraries, the mount defence shields
+//                                     and the lighter flame
+//   assets/image/fight/fightbg1..3.j  the fight backgrounds
+//   assets/image/carve/               the statue pedestals and statues
+//   skins/fight/*.p, skins/city/*.p   the bomb and power digit strips, the
+//                                     vocation badges, the top bar emblem
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <SDL.h>
@@ -124,6 +136,13 @@ struct Pose {
     double arm = 0;      // front arm raise, radians
     bool flash = false;  // muzzle flash
     double recoil = 0;   // weapon pulled back
+    // The fight poses only (the scene sheets leave them at their defaults).
+    double lean = 0;       // whole figure tilted about the feet, radians (negative: backward)
+    double hurt = 0;       // red flash over the figure, 0 to 1
+    int grenade = 0;       // 1 winding up a throw, 2 letting go
+    double flashSize = 1;  // muzzle flash scale
+    double elevate = 0;    // tank barrel raised, radians
+    double shake = 0;      // sideways jolt, pixels
 };
 
 enum class Kind { Rifleman, Officer, Medic, Tank };
@@ -148,9 +167,20 @@ void drawSoldier(cairo_t* cr, const Look& look, const Pose& p) {
         roundRect(cr, footX - 4, footY - 3, 11, 6, 2);
         fillOutlined(cr, 0x2b2015);
     }
-    // Back arm.
+    // Back arm (raised with a grenade while throwing).
     const double shoulderX = hipX + 2, shoulderY = hipY - 26;
-    limb(cr, shoulderX, shoulderY, shoulderX - 8 - p.leg * 6, shoulderY + 20, 6, look.uniform);
+    if (p.grenade == 0) {
+        limb(cr, shoulderX, shoulderY, shoulderX - 8 - p.leg * 6, shoulderY + 20, 6, look.uniform);
+    } else {
+        const bool windUp = p.grenade == 1;
+        const double hx = windUp ? shoulderX - 12 : shoulderX + 12, hy = windUp ? shoulderY - 14 : shoulderY - 16;
+        limb(cr, shoulderX, shoulderY, hx, hy, 6, look.uniform);
+        const double gx = windUp ? hx - 2 : hx + 12, gy = windUp ? hy - 6 : hy - 10;
+        cairo_arc(cr, gx, gy, 4.5, 0, 2 * kPi);  // the grenade
+        fillOutlined(cr, 0x3a4a2a, 0x101010, 1.2);
+        cairo_rectangle(cr, gx - 1.5, gy - 7, 3, 3);
+        fillOutlined(cr, 0x808080, 0x101010, 0.8);
+    }
     // Body.
     roundRect(cr, hipX - 10, hipY - 30, 21, 33, 6);
     fillOutlined(cr, look.uniform);
@@ -216,6 +246,9 @@ void drawSoldier(cairo_t* cr, const Look& look, const Pose& p) {
         fillOutlined(cr, 0x404040, 0x101010, 1);
         if (p.flash) {
             set(cr, 0xffe040);
+            cairo_translate(cr, 28, -1);
+            cairo_scale(cr, p.flashSize, p.flashSize);
+            cairo_translate(cr, -28, 1);
             cairo_move_to(cr, 28, -3);
             cairo_line_to(cr, 40, -9);
             cairo_line_to(cr, 36, -2);
@@ -251,8 +284,10 @@ void drawSoldier(cairo_t* cr, const Look& look, const Pose& p) {
     }
 }
 
-void drawTank(cairo_t* cr, const Pose& p, int frame) {
+void drawTank(cairo_t* cr, const Look& look, const Pose& p, int frame) {
     const double base = kFootY - p.bob;
+    const uint32_t hull = look.uniform ? look.uniform : 0x6b7a3a, turret = look.trousers ? look.trousers : 0x5d6b32;
+    const uint32_t barrel = look.uniform ? 0x3e423e : 0x4a5428;
     // Tracks.
     roundRect(cr, kFootX - 34, base - 14, 66, 14, 7);
     fillOutlined(cr, 0x3a3a32);
@@ -272,28 +307,53 @@ void drawTank(cairo_t* cr, const Pose& p, int frame) {
     cairo_line_to(cr, kFootX + 30, base - 28);
     cairo_line_to(cr, kFootX + 36, base - 14);
     cairo_close_path(cr);
-    fillOutlined(cr, 0x6b7a3a);
+    fillOutlined(cr, hull);
     roundRect(cr, kFootX - 16, base - 42, 30, 15, 5);
-    fillOutlined(cr, 0x5d6b32);
+    fillOutlined(cr, turret);
+    cairo_save(cr);  // the barrel turns about the turret front
+    cairo_translate(cr, kFootX + 12, base - 35.5);
+    cairo_rotate(cr, -p.elevate);
+    cairo_translate(cr, -(kFootX + 12), -(base - 35.5));
     cairo_rectangle(cr, kFootX + 12 - p.recoil, base - 38, 26, 5);
-    fillOutlined(cr, 0x4a5428);
-    set(cr, 0xffffff);
-    cairo_arc(cr, kFootX - 4, base - 35, 3.5, 0, 2 * kPi);  // white star
-    cairo_fill(cr);
+    fillOutlined(cr, barrel);
     if (p.flash) {
+        const double fx = kFootX + 42 - p.recoil, fy = base - 36;
         set(cr, 0xffd040);
-        cairo_arc(cr, kFootX + 42 - p.recoil, base - 36, 6, 0, 2 * kPi);
+        cairo_arc(cr, fx, fy, 6 * p.flashSize, 0, 2 * kPi);
         cairo_fill(cr);
         set(cr, 0xff8020);
-        cairo_arc(cr, kFootX + 47 - p.recoil, base - 36, 3, 0, 2 * kPi);
+        cairo_arc(cr, fx + 5 * p.flashSize, fy, 3 * p.flashSize, 0, 2 * kPi);
         cairo_fill(cr);
     }
+    cairo_restore(cr);
+    set(cr, look.headgear ? look.headgear : 0xffffff);
+    if (look.headgear) cairo_rectangle(cr, kFootX - 9, base - 39, 4, 9);  // a painted band
+    else cairo_arc(cr, kFootX - 4, base - 35, 3.5, 0, 2 * kPi);           // white star
+    cairo_fill(cr);
 }
 
 struct Frame {
     cairo_surface_t* surface;
     int x0, y0, w, h;  // opaque bounds in the frame canvas
 };
+
+// The frame of a drawn canvas: its opaque bounds, or one pixel at
+// (emptyX, emptyY) when nothing is drawn.
+Frame opaqueBounds(cairo_surface_t* s, double emptyX, double emptyY) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    int minX = w, minY = h, maxX = -1, maxY = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (px[y * stride + x] >> 24) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    if (maxX < 0) return {s, int(emptyX), int(emptyY), 1, 1};
+    return {s, minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
 
 Frame renderFrame(const Look& look, const Pose& p, int index) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFrameW, kFrameH);
@@ -306,20 +366,24 @@ Frame renderFrame(const Look& look, const Pose& p, int index) {
     cairo_restore(cr);
     set(cr, 0x000000, 0.3);
     cairo_fill(cr);
-    if (look.kind == Kind::Tank) drawTank(cr, p, index);
+    if (p.hurt > 0) cairo_push_group(cr);  // the red flash covers the figure, not its shadow
+    cairo_save(cr);
+    cairo_translate(cr, kFootX + p.shake, kFootY);
+    cairo_rotate(cr, p.lean);
+    cairo_translate(cr, -kFootX, -kFootY);
+    if (look.kind == Kind::Tank) drawTank(cr, look, p, index);
     else drawSoldier(cr, look, p);
+    cairo_restore(cr);
+    if (p.hurt > 0) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        set(cr, 0xff2010, p.hurt);
+        cairo_paint(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_paint(cr);
+    }
     cairo_destroy(cr);
-    cairo_surface_flush(s);
-    const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
-    const int stride = cairo_image_surface_get_stride(s) / 4;
-    int minX = kFrameW, minY = kFrameH, maxX = -1, maxY = -1;
-    for (int y = 0; y < kFrameH; ++y)
-        for (int x = 0; x < kFrameW; ++x)
-            if (px[y * stride + x] >> 24) {
-                minX = std::min(minX, x), maxX = std::max(maxX, x);
-                minY = std::min(minY, y), maxY = std::max(maxY, y);
-            }
-    return {s, minX, minY, maxX - minX + 1, maxY - minY + 1};
+    return opaqueBounds(s, kFootX, kFootY);
 }
 
 std::vector<Pose> poses(Kind kind) {
@@ -334,11 +398,12 @@ std::vector<Pose> poses(Kind kind) {
     return out;
 }
 
-void roleSheet(const fs::path& res, const std::string& name, const Look& look) {
-    const auto ps = poses(look.kind);
-    std::vector<Frame> frames;
-    for (size_t i = 0; i < ps.size(); ++i) frames.push_back(renderFrame(look, ps[i], int(i)));
-    // Shelf packing, 2 pixels apart, 256 pixels wide.
+// Packs the frames onto one picture (shelves 2 pixels apart, 256 wide) and
+// writes it as base + ".p" with its frame table base + ".css": the labels
+// (name and first frame), then per frame its place and the registration
+// point (regX, regY) of the frame canvas. Frees the frames.
+void writeSheet(const fs::path& base, const std::vector<std::pair<std::string, int>>& labels,
+                std::vector<Frame>& frames, double regX, double regY) {
     const int sheetW = 256;
     std::vector<std::pair<int, int>> at;
     int x = 0, y = 0, shelf = 0;
@@ -356,8 +421,12 @@ void roleSheet(const fs::path& res, const std::string& name, const Look& look) {
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetW, sheetH);
     cairo_t* cr = cairo_create(sheet);
     std::string table;
-    const int standN = look.kind == Kind::Tank ? 2 : 4, runN = look.kind == Kind::Tank ? 4 : 6;
-    table = "stand,1|run," + std::to_string(standN + 1) + "|attack," + std::to_string(standN + runN + 1) + "@";
+    int first = 1;
+    for (const auto& [label, count] : labels) {
+        table += (table.empty() ? "" : "|") + label + "," + std::to_string(first);
+        first += count;
+    }
+    table += "@";
     for (size_t i = 0; i < frames.size(); ++i) {
         const Frame& f = frames[i];
         cairo_set_source_surface(cr, f.surface, at[i].first - f.x0, at[i].second - f.y0);
@@ -365,16 +434,24 @@ void roleSheet(const fs::path& res, const std::string& name, const Look& look) {
         cairo_fill(cr);
         if (i) table += "|";
         table += std::to_string(at[i].first) + "," + std::to_string(at[i].second) + "," + std::to_string(f.w) + "," +
-                 std::to_string(f.h) + "," + std::to_string(int(kFootX) - f.x0) + "," +
-                 std::to_string(int(kFootY) - f.y0);
+                 std::to_string(f.h) + "," + std::to_string(int(regX) - f.x0) + "," + std::to_string(int(regY) - f.y0);
         cairo_surface_destroy(f.surface);
     }
     cairo_destroy(cr);
-    const fs::path base = res / "assets/swf" / name;
     const bool ok = writePng(sheet, base.string() + ".p");
     cairo_surface_destroy(sheet);
+    fs::create_directories(base.parent_path());
     std::ofstream(base.string() + ".css", std::ios::binary) << table;
     std::printf("%s %s.p/.css (%zu frames)\n", ok ? "wrote" : "FAILED", base.c_str(), frames.size());
+    frames.clear();
+}
+
+void roleSheet(const fs::path& res, const std::string& name, const Look& look) {
+    const auto ps = poses(look.kind);
+    std::vector<Frame> frames;
+    for (size_t i = 0; i < ps.size(); ++i) frames.push_back(renderFrame(look, ps[i], int(i)));
+    const int standN = look.kind == Kind::Tank ? 2 : 4, runN = look.kind == Kind::Tank ? 4 : 6;
+    writeSheet(res / "assets/swf" / name, {{"stand", standN}, {"run", runN}, {"attack", 4}}, frames, kFootX, kFootY);
 }
 
 // ------------------------------------------------------------------ icons
@@ -993,6 +1070,594 @@ void createRoleArt(const fs::path& res) {
     writeMp3(dir / "click.mp3", click);
 }
 
+// ------------------------------------------------------------------ fight
+
+// The fight poses of a figure, by label, in sheet order.
+std::vector<std::pair<std::string, std::vector<Pose>>> fightPoses(Kind kind) {
+    const bool tank = kind == Kind::Tank;
+    const auto scene = poses(kind);  // stand, run, attack as in the scenes
+    const size_t standN = tank ? 2 : 4, runN = tank ? 4 : 6;
+    std::vector<std::pair<std::string, std::vector<Pose>>> out;
+    out.push_back({"stand", {scene.begin(), scene.begin() + long(standN)}});
+    out.push_back({"run", {scene.begin() + long(standN), scene.begin() + long(standN + runN)}});
+    out.push_back({"attack", {scene.begin() + long(standN + runN), scene.end()}});
+    std::vector<Pose> skill;  // a burst: three shots with a large flash
+    for (int i = 0; i < 6; ++i) {
+        Pose p{0, 0.2, 0.12, i % 2 == 1, i % 2 == 1 ? 4.0 : 1.0};
+        p.flashSize = 1.7;
+        if (tank) p.elevate = 0.05;
+        skill.push_back(p);
+    }
+    out.push_back({"skillAttack", skill});
+    std::vector<Pose> hurt;
+    const double lean[] = {-0.14, -0.22, -0.08}, red[] = {0.55, 0.35, 0.12};
+    for (int i = 0; i < 3; ++i) {
+        Pose p{0, 0.1, -0.25, false, 0};
+        if (tank) p.shake = i == 1 ? -3 : 2;
+        else p.lean = lean[i];
+        p.hurt = red[i];
+        hurt.push_back(p);
+    }
+    out.push_back({"hurt", hurt});
+    std::vector<Pose> windUp, release;
+    for (int i = 0; i < (tank ? 2 : 3); ++i) {
+        Pose p{0, 0.15, 0.4, false, 0};
+        if (tank) p.elevate = 0.2 + 0.2 * i;
+        else {
+            p.grenade = 1;
+            p.lean = -0.06 * (i + 1);
+        }
+        windUp.push_back(p);
+    }
+    for (int i = 0; i < 2; ++i) {
+        Pose p{0, 0.25, 0.1, tank && i == 0, 0};
+        if (tank) {
+            p.elevate = 0.6;
+            p.flashSize = 1.4;
+        } else {
+            p.grenade = 2;
+            p.lean = 0.08;
+        }
+        release.push_back(p);
+    }
+    out.push_back({"grenade1", windUp});
+    out.push_back({"grenade2", release});
+    return out;
+}
+
+void fightSheet(const fs::path& res, const std::string& name, const Look& look) {
+    std::vector<std::pair<std::string, int>> labels;
+    std::vector<Frame> frames;
+    for (const auto& [label, list] : fightPoses(look.kind)) {
+        labels.push_back({label, int(list.size())});
+        for (const Pose& p : list) frames.push_back(renderFrame(look, p, int(frames.size())));
+    }
+    writeSheet(res / "assets/swf" / name, labels, frames, kFootX, kFootY);
+}
+
+// An action effect sheet: `n` frames of w x h drawn around the canvas
+// centre, which is the registration point; one label "run".
+void effectSheet(const fs::path& res, const std::string& id, int w, int h, int n,
+                 const std::function<void(cairo_t*, double t, int i)>& draw) {
+    std::vector<Frame> frames;
+    for (int i = 0; i < n; ++i) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(s);
+        cairo_translate(cr, w / 2.0, h / 2.0);
+        draw(cr, n > 1 ? double(i) / (n - 1) : 0, i);
+        cairo_destroy(cr);
+        frames.push_back(opaqueBounds(s, w / 2.0, h / 2.0));
+    }
+    writeSheet(res / "assets/swf/fight/action" / id, {{"run", n}}, frames, w / 2.0, h / 2.0);
+}
+
+void radial(cairo_t* cr, double r, uint32_t inner, uint32_t outer, double alpha) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
+    Rgb a = hex(inner), b = hex(outer);
+    cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, b.r, b.g, b.b, alpha * 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void sparks(cairo_t* cr, int count, double r0, double r1, uint32_t color, double alpha, double width) {
+    set(cr, color, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < count; ++k) {
+        const double a = k * 2 * kPi / count + 0.3;
+        cairo_move_to(cr, std::cos(a) * r0, std::sin(a) * r0);
+        cairo_line_to(cr, std::cos(a) * r1, std::sin(a) * r1);
+    }
+    cairo_stroke(cr);
+}
+
+void smokePuff(cairo_t* cr, double r, double alpha) {
+    const double dx[] = {0, -0.55, 0.6, -0.2, 0.3}, dy[] = {0, 0.2, 0.1, -0.45, -0.35};
+    for (int k = 0; k < 5; ++k) {
+        cairo_arc(cr, dx[k] * r, dy[k] * r, r * (k ? 0.6 : 0.75), 0, 2 * kPi);
+        set(cr, k % 2 ? 0x6a6a64 : 0x8a8a82, alpha);
+        cairo_fill(cr);
+    }
+}
+
+void actionEffects(const fs::path& res) {
+    effectSheet(res, "hit_rifle", 48, 48, 5, [](cairo_t* cr, double t, int) {  // bullet strikes
+        radial(cr, 6 + 12 * t, 0xfff8c0, 0xff9020, 1 - t * 0.9);
+        sparks(cr, 7, 4 + 8 * t, 9 + 14 * t, 0xffe060, 1 - t, 2);
+    });
+    effectSheet(res, "hit_tank", 96, 96, 6, [](cairo_t* cr, double t, int) {  // a shell bursts
+        smokePuff(cr, 14 + 24 * t, 0.8 * (1 - t));
+        radial(cr, 10 + 30 * (1 - std::abs(t - 0.3)), 0xffffff, 0xff6010, 1 - t);
+        sparks(cr, 10, 10 + 20 * t, 18 + 26 * t, 0xffc040, 1 - t, 2.5);
+    });
+    effectSheet(res, "smoke", 80, 80, 6, [](cairo_t* cr, double t, int) {  // a drifting smoke cloud
+        cairo_translate(cr, 0, -10 * t);
+        smokePuff(cr, 10 + 22 * t, 0.75 * (1 - t * 0.9));
+    });
+    effectSheet(res, "hit_snipe", 120, 32, 4, [](cairo_t* cr, double t, int) {  // a tracer and its strike
+        set(cr, 0xfff0a0, 1 - t);
+        cairo_set_line_width(cr, 2.5);
+        cairo_move_to(cr, -56 + 70 * t, 0), cairo_line_to(cr, 40, 0), cairo_stroke(cr);
+        cairo_translate(cr, 44, 0);
+        radial(cr, 5 + 8 * t, 0xffffff, 0xffa030, 1 - t * 0.7);
+    });
+    effectSheet(res, "hit_shell", 110, 90, 6, [](cairo_t* cr, double t, int) {  // an incoming round
+        if (t < 0.5) {
+            const double k = t / 0.5;
+            cairo_save(cr);
+            cairo_translate(cr, -40 + 40 * k, -30 + 30 * k * k);
+            cairo_rotate(cr, 0.6);
+            roundRect(cr, -8, -3, 16, 6, 3), fillOutlined(cr, 0x505050, 0x101010, 1);
+            cairo_restore(cr);
+        } else {
+            const double k = (t - 0.5) / 0.5;
+            smokePuff(cr, 10 + 18 * k, 0.7 * (1 - k));
+            radial(cr, 14 + 18 * k, 0xffffe0, 0xff7010, 1 - k);
+        }
+    });
+    effectSheet(res, "blast", 120, 120, 7, [](cairo_t* cr, double t, int i) {  // a large explosion
+        smokePuff(cr, 18 + 34 * t, 0.85 * (1 - t));
+        radial(cr, 16 + 40 * std::sin(std::min(1.0, t * 1.6) * kPi * 0.5) * (1 - t * 0.5), 0xffffff, 0xff5010,
+               1 - t * 0.8);
+        set(cr, 0x3a2a1a, 1 - t);
+        for (int k = 0; k < 6; ++k) {  // debris
+            const double a = k * kPi / 3 + i * 0.1, r = 12 + 46 * t;
+            cairo_rectangle(cr, std::cos(a) * r, std::sin(a) * r - 10 * t, 4, 4);
+        }
+        cairo_fill(cr);
+    });
+    effectSheet(res, "heal", 64, 80, 6, [](cairo_t* cr, double t, int) {  // green crosses rising
+        radial(cr, 22, 0xc0ffc0, 0x20c040, 0.55 * std::sin(t * kPi));
+        for (int k = 0; k < 3; ++k) {
+            const double x = -16 + k * 16, y = 18 - 44 * std::fmod(t + k * 0.3, 1.0);
+            set(cr, 0x40ff60, 1 - std::fmod(t + k * 0.3, 1.0) * 0.7);
+            cairo_rectangle(cr, x - 2, y - 6, 4, 12), cairo_rectangle(cr, x - 6, y - 2, 12, 4), cairo_fill(cr);
+        }
+    });
+    effectSheet(res, "mount_dust", 72, 40, 4, [](cairo_t* cr, double t, int) {  // dust behind wheels
+        for (int k = 0; k < 3; ++k) {
+            cairo_arc(cr, -18 + k * 14 - 10 * t, 6 - 6 * t, 6 + 8 * t, 0, 2 * kPi);
+            set(cr, 0xa08860, 0.6 * (1 - t));
+            cairo_fill(cr);
+        }
+    });
+}
+
+// A stage of the fight: sky, hills, ruins, the field, sandbags at both
+// edges and a paved square in the middle where the statues of the arena
+// stand. Three lights: dusk, day and winter.
+void fightBackground(const fs::path& res, int id) {
+    struct Palette {
+        uint32_t skyTop, skyLow, hills, ruins, ground, groundFar, paving;
+        bool snow;
+    };
+    const Palette pal[3] = {{0x3a3050, 0xe08a4a, 0x5a4a48, 0x3a3236, 0x6a5a3a, 0x8a6e4a, 0x8a8070, false},
+                            {0x4a7ab8, 0xb8d4e8, 0x6a8058, 0x5a5a58, 0x6e6a3e, 0x8a845a, 0x9a9488, false},
+                            {0x707a88, 0xd0d4dc, 0xa8b0b8, 0x6a6e74, 0xe8ecf0, 0xd0d6dc, 0xb0b4b8, true}};
+    const Palette& p = pal[id - 1];
+    picture(
+        res / ("assets/image/fight/fightbg" + std::to_string(id) + ".j"), 960, 480,
+        [&](cairo_t* cr) {
+            cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 250);
+            Rgb a = hex(p.skyTop), b = hex(p.skyLow);
+            cairo_pattern_add_color_stop_rgb(sky, 0, a.r, a.g, a.b);
+            cairo_pattern_add_color_stop_rgb(sky, 1, b.r, b.g, b.b);
+            cairo_set_source(cr, sky);
+            cairo_paint(cr);
+            cairo_pattern_destroy(sky);
+            // Hills.
+            cairo_move_to(cr, 0, 230);
+            for (int x = 0; x <= 960; x += 40)
+                cairo_line_to(cr, x, 200 - 30 * std::sin(x / 150.0) - 12 * std::sin(x / 47.0));
+            cairo_line_to(cr, 960, 260), cairo_line_to(cr, 0, 260), cairo_close_path(cr);
+            set(cr, p.hills), cairo_fill(cr);
+            // Ruined houses on the skyline.
+            set(cr, p.ruins);
+            const int houses[][3] = {{60, 70, 50}, {150, 50, 34}, {700, 80, 60}, {800, 60, 40}, {880, 40, 28}};
+            for (const auto& h : houses) {
+                cairo_move_to(cr, h[0], 240), cairo_line_to(cr, h[0], 240 - h[2]);
+                cairo_line_to(cr, h[0] + h[1] * 0.3, 240 - h[2] - 12),
+                    cairo_line_to(cr, h[0] + h[1] * 0.5, 240 - h[2] + 6);
+                cairo_line_to(cr, h[0] + h[1], 240 - h[2] - 4), cairo_line_to(cr, h[0] + h[1], 240),
+                    cairo_close_path(cr);
+            }
+            cairo_fill(cr);
+            // The field.
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, 240, 0, 480);
+            Rgb f = hex(p.groundFar), n = hex(p.ground);
+            cairo_pattern_add_color_stop_rgb(g, 0, f.r, f.g, f.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, n.r, n.g, n.b);
+            cairo_set_source(cr, g);
+            cairo_rectangle(cr, 0, 240, 960, 240);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            // The paved square.
+            cairo_save(cr);
+            cairo_translate(cr, 480, 300);
+            cairo_scale(cr, 330, 60);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            set(cr, p.paving, 0.55), cairo_fill(cr);
+            set(cr, 0x000000, 0.12);
+            for (int k = -4; k <= 4; ++k) {  // joints of the paving
+                cairo_move_to(cr, 480 + k * 70, 246), cairo_line_to(cr, 480 + k * 82, 354);
+            }
+            cairo_set_line_width(cr, 1.5), cairo_stroke(cr);
+            // Craters.
+            const double craters[][3] = {{150, 420, 40}, {820, 440, 46}, {600, 400, 24}, {330, 380, 20}};
+            for (const auto& c : craters) {
+                cairo_save(cr);
+                cairo_translate(cr, c[0], c[1]);
+                cairo_scale(cr, c[2], c[2] * 0.35);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+                cairo_restore(cr);
+                set(cr, 0x2a2016, p.snow ? 0.25 : 0.45), cairo_fill(cr);
+            }
+            // Sandbag walls at both edges.
+            for (int side = 0; side < 2; ++side) {
+                for (int row = 0; row < 3; ++row)
+                    for (int k = 0; k < 4 - row; ++k) {
+                        const double x = side ? 960 - 30 - k * 28 - row * 14 : 6 + k * 28 + row * 14,
+                                     y = 452 - row * 16;
+                        roundRect(cr, x, y, 28, 16, 6);
+                        fillOutlined(cr, p.snow ? 0xd8d0c0 : 0xb09868, 0x4a3a20, 1.2);
+                    }
+            }
+            if (p.snow) {  // falling snow
+                set(cr, 0xffffff, 0.8);
+                for (int k = 0; k < 160; ++k) {
+                    cairo_arc(cr, std::fmod(k * 137.0, 960), std::fmod(k * 61.0, 470), 1.2 + (k % 3) * 0.5, 0, 2 * kPi);
+                    cairo_fill(cr);
+                }
+            }
+        },
+        true);
+}
+
+// The pedestals of the arena statues ("carve" + rank) and the players'
+// statues set on them, in stone.
+void statues(const fs::path& res) {
+    const uint32_t plates[3] = {0xf0c040, 0xc8ccd4, 0xc08050};
+    for (int rank = 1; rank <= 3; ++rank) {
+        picture(res / ("assets/image/carve/carve" + std::to_string(rank) + ".p"), 96, 60, [&](cairo_t* cr) {
+            cairo_move_to(cr, 10, 16), cairo_line_to(cr, 86, 16), cairo_line_to(cr, 92, 58), cairo_line_to(cr, 4, 58);
+            cairo_close_path(cr);
+            fillOutlined(cr, 0x8a8880, 0x2a2a28, 2);
+            roundRect(cr, 6, 4, 84, 14, 3), fillOutlined(cr, 0xa8a69e, 0x2a2a28, 2);
+            roundRect(cr, 30, 26, 36, 22, 3), fillOutlined(cr, plates[rank - 1], 0x4a3a10, 1.5);
+            set(cr, 0x2a2010);
+            cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            cairo_set_font_size(cr, 17);
+            cairo_move_to(cr, 43, 43), cairo_show_text(cr, std::to_string(rank).c_str());
+        });
+        for (int id : {10101, 10102}) {
+            const bool woman = id == 10102;
+            // A bust on the pedestal's top: the picture is set 111 above the
+            // statue's foot (its carvecfg point), the pedestal 60 high.
+            picture(
+                res / ("assets/image/carve/" + std::to_string(rank) + "/" + std::to_string(id) + ".p"), 60, 54,
+                [&](cairo_t* cr) {
+                    const uint32_t stone = 0xb8b4aa, dark = 0x4a4844;
+                    roundRect(cr, 14, 34, 32, 18, 6), fillOutlined(cr, stone, dark, 2);  // body
+                    limb(cr, 40, 40, 52, 20, 7, stone);                                  // a raised arm
+                    cairo_arc(cr, 30, 22, 11, 0, 2 * kPi), fillOutlined(cr, 0xc8c4ba, dark, 2);
+                    if (woman) {
+                        cairo_arc(cr, 30, 20, 12, kPi * 0.9, kPi * 2.1), set(cr, stone), cairo_set_line_width(cr, 5);
+                        cairo_stroke(cr);
+                    } else {
+                        cairo_arc(cr, 30, 18, 12, kPi, 2 * kPi), cairo_close_path(cr), fillOutlined(cr, stone, dark, 2);
+                    }
+                    roundRect(cr, 49, 8, 6, 16, 2), fillOutlined(cr, stone, dark, 1.5);  // a torch
+                    set(cr, 0xf0a030), cairo_arc(cr, 52, 6, 4, 0, 2 * kPi), cairo_fill(cr);
+                });
+        }
+    }
+}
+
+// Digit strips: glyphs "0123456789" side by side in equal cells.
+void digitStrip(const fs::path& path, int cellW, int cellH, double size, uint32_t fill, uint32_t line,
+                double lineWidth) {
+    picture(path, cellW * 10, cellH, [&](cairo_t* cr) {
+        cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, size);
+        for (int d = 0; d < 10; ++d) {
+            const std::string text = std::to_string(d);
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, text.c_str(), &e);
+            const double x = d * cellW + (cellW - e.width) / 2 - e.x_bearing, y = (cellH - e.height) / 2 - e.y_bearing;
+            cairo_move_to(cr, x, y);
+            cairo_text_path(cr, text.c_str());
+            set(cr, line), cairo_set_line_width(cr, lineWidth), cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke_preserve(cr);
+            set(cr, fill), cairo_fill(cr);
+        }
+    });
+}
+
+void fightWidgets(const fs::path& res) {
+    digitStrip(res / "skins/city/totalPointNum.p", 24, 23, 21, 0xffd850, 0x4a2a00, 3);
+    digitStrip(res / "skins/fight/bombHurtNum.p", 55, 55, 50, 0xff5a20, 0x2a0800, 5);
+    // Vocation badges: rifle, tank, crosshair, shell, cross.
+    const uint32_t backs[5] = {0x5a7a3a, 0x6a6a50, 0x3a5a7a, 0x7a4a3a, 0xe8e8e0};
+    for (int v = 1; v <= 5; ++v) {
+        picture(res / ("skins/fight/voc" + std::to_string(v) + ".p"), 20, 20, [&](cairo_t* cr) {
+            cairo_arc(cr, 10, 10, 9, 0, 2 * kPi), fillOutlined(cr, backs[v - 1], 0x101010, 1.5);
+            set(cr, v == 5 ? 0xd01010 : 0xf0f0e0);
+            switch (v) {
+            case 1: cairo_rectangle(cr, 4, 9, 12, 2.5), cairo_rectangle(cr, 5, 11, 3, 3); break;
+            case 2:
+                cairo_rectangle(cr, 4, 10, 10, 4), cairo_rectangle(cr, 7, 7, 5, 3), cairo_rectangle(cr, 12, 8, 5, 1.5);
+                break;
+            case 3:
+                cairo_arc(cr, 10, 10, 5, 0, 2 * kPi), cairo_set_line_width(cr, 1.5), cairo_stroke(cr);
+                cairo_rectangle(cr, 9.3, 3, 1.4, 14), cairo_rectangle(cr, 3, 9.3, 14, 1.4);
+                break;
+            case 4: roundRect(cr, 7, 4, 6, 12, 3); break;
+            default: cairo_rectangle(cr, 8.5, 4, 3, 12), cairo_rectangle(cr, 4, 8.5, 12, 3); break;
+            }
+            cairo_fill(cr);
+        });
+    }
+    // The emblem between the two sides' bars.
+    picture(res / "skins/city/vs.p", 84, 56, [](cairo_t* cr) {
+        cairo_move_to(cr, 6, 4), cairo_line_to(cr, 78, 4), cairo_line_to(cr, 66, 52), cairo_line_to(cr, 18, 52);
+        cairo_close_path(cr);
+        fillOutlined(cr, 0x3a2a1a, 0xc0a060, 2.5);
+        star(cr, 42, 27, 18, 7.5), fillOutlined(cr, 0xd02a1a, 0xffe080, 1.5);
+        set(cr, 0xffffff);
+        cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 15);
+        cairo_move_to(cr, 32, 33), cairo_show_text(cr, "VS");
+    });
+}
+
+// ---- the effect libraries, written as skin documents of vector clips
+
+struct Xml {
+    std::string text;
+    Xml& operator<<(const std::string& s) {
+        text += s;
+        return *this;
+    }
+};
+
+std::string num(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.3g", v);
+    return b;
+}
+std::string colour(uint32_t c) {
+    char b[8];
+    std::snprintf(b, sizeof b, "#%06x", c & 0xffffff);
+    return b;
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    std::printf("wrote %s\n", path.c_str());
+}
+
+// Frames `from`..`to` of a clip: each `set`s the named shapes by the
+// function of its place 0..1 in the run.
+struct Channel {
+    std::string ref;
+    std::function<std::string(double t)> values;  // attributes of the set
+};
+void animate(Xml& x, int from, int to, const std::vector<Channel>& channels, const std::string& lastActions = "") {
+    for (int f = from; f <= to; ++f) {
+        const double t = to > from ? double(f - from) / (to - from) : 1;
+        x << "    <frame index=\"" + std::to_string(f) + "\">";
+        for (const auto& c : channels) x << "<set ref=\"" + c.ref + "\" " + c.values(t) + "/>";
+        if (f == to) x << lastActions;
+        x << "</frame>\n";
+    }
+}
+
+std::string burstShapes(uint32_t core, uint32_t rim, double radius) {
+    return "<shape name=\"smoke\" alpha=\"0.8\" scale=\"0.3\"><circle radius=\"" + num(radius * 0.9) +
+           "\" fill=\"#6a6a62\"/><circle x=\"" + num(-radius * 0.5) + "\" y=\"" + num(radius * 0.2) + "\" radius=\"" +
+           num(radius * 0.6) + "\" fill=\"#84847a\"/><circle x=\"" + num(radius * 0.55) + "\" y=\"" +
+           num(-radius * 0.1) + "\" radius=\"" + num(radius * 0.55) + "\" fill=\"#5a5a52\"/></shape>" +
+           "<shape name=\"fire\" scale=\"0.3\"><circle radius=\"" + num(radius) + "\" fill=\"" + colour(rim) +
+           "\" fillAlpha=\"0.85\"/><circle radius=\"" + num(radius * 0.55) + "\" fill=\"" + colour(core) +
+           "\"/></shape>" + "<shape name=\"ring\" scale=\"0.3\"><circle radius=\"" + num(radius * 1.2) +
+           "\" line=\"#fff0c0\" lineWidth=\"3\"/></shape>";
+}
+
+void effectLibraries(const fs::path& res) {
+    // Grenades: frame 1 is the grenade in flight (it waits there), then the
+    // explosion, announcing "stop" on its last frame.
+    {
+        Xml x;
+        x << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+             "<!-- The grenade explosions \"Bomb1\"..\"Bomb7\": frame 1 shows the grenade in flight and stops;\n"
+             "     played on, the explosion runs and its last frame dispatches \"stop\". Written by\n"
+             "     tools/artgen. Loaded under the loader name \"bombEffect\". -->\n"
+             "<skins name=\"bombEffect\" version=\"1\">\n";
+        const int ends[7] = {21, 21, 29, 21, 25, 34, 37};
+        const uint32_t cores[7] = {0xfff8c0, 0xffffff, 0xe0f0ff, 0xfff0a0, 0xffe0e0, 0xf0fff0, 0xffffd0};
+        const uint32_t rims[7] = {0xff7010, 0xff4010, 0x40a0ff, 0xffb020, 0xe02060, 0x40d040, 0xff9000};
+        for (int k = 0; k < 7; ++k) {
+            const int end = ends[k];
+            const double r = 26 + k * 4;
+            x << "  <clip class=\"Bomb" + std::to_string(k + 1) + "\">\n";
+            x << "    <frame index=\"1\"><stop/><shape name=\"shell\"><circle radius=\"7\" fill=\"#3a4a2a\" "
+                 "line=\"#101010\" "
+                 "lineWidth=\"1.5\"/><rect x=\"-2\" y=\"-11\" width=\"4\" height=\"5\" "
+                 "fill=\"#808080\"/></shape></frame>\n";
+            x << "    <frame index=\"2\">" + burstShapes(cores[k], rims[k], r) + "</frame>\n";
+            animate(
+                x, 3, end,
+                {{"fire",
+                  [](double t) {
+                      return "scale=\"" + num(0.3 + 0.9 * std::sin(std::min(1.0, t * 2) * kPi / 2)) + "\" alpha=\"" +
+                             num(1 - t * 0.95) + "\"";
+                  }},
+                 {"ring", [](double t) { return "scale=\"" + num(0.3 + 1.5 * t) + "\" alpha=\"" + num(1 - t) + "\""; }},
+                 {"smoke",
+                  [](double t) {
+                      return "scale=\"" + num(0.3 + 1.1 * t) + "\" y=\"" + num(-18 * t) + "\" alpha=\"" +
+                             num(0.8 * (1 - t)) + "\"";
+                  }}},
+                "<dispatch event=\"stop\"/>");
+            x << "  </clip>\n";
+        }
+        x << "</skins>\n";
+        writeText(res / "assets/swf/fight/bombeffect.xml", x.text);
+    }
+    // Buffs (looping over their frames) and the hurt flashes (announcing
+    // "stop" on their frame).
+    {
+        Xml x;
+        x << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+             "<!-- The buff clips \"buff\" + id (looping; buff 6 is the anger-full aura) and the hurt\n"
+             "     flashes \"hurt\", \"hurtSkill1\"..\"hurtSkill3\", which dispatch \"stop\" on their frame 3, 4,\n"
+             "     9 and 3. Written by tools/artgen. Loaded under the loader name \"skillEffect\". -->\n"
+             "<skins name=\"skillEffect\" version=\"1\">\n";
+        struct BuffLook {
+            int id;
+            const char* what;
+            std::string shapes;
+        };
+        const BuffLook buffs[] = {
+            {1, "attack up: red arrows",
+             "<shape name=\"a\"><rect x=\"-12\" y=\"-4\" width=\"6\" height=\"10\" fill=\"#ff3020\"/>"
+             "<rect x=\"6\" y=\"-4\" width=\"6\" height=\"10\" fill=\"#ff3020\"/></shape>"
+             "<shape name=\"b\"><circle x=\"-9\" y=\"-8\" radius=\"5\" fill=\"#ff8060\"/><circle x=\"9\" y=\"-8\" "
+             "radius=\"5\" fill=\"#ff8060\"/></shape>"},
+            {2, "shield: a blue ring",
+             "<shape name=\"a\"><ellipse x=\"-34\" y=\"-14\" width=\"68\" height=\"28\" line=\"#60c0ff\" "
+             "lineWidth=\"3\"/></shape>"
+             "<shape name=\"b\"><ellipse x=\"-26\" y=\"-9\" width=\"52\" height=\"18\" fill=\"#60c0ff\" "
+             "fillAlpha=\"0.3\"/></shape>"},
+            {3, "poison: green bubbles",
+             "<shape name=\"a\"><circle x=\"-8\" radius=\"5\" fill=\"#60e040\" fillAlpha=\"0.8\"/><circle x=\"7\" "
+             "y=\"-6\" radius=\"4\" fill=\"#40c030\"/></shape>"
+             "<shape name=\"b\"><circle y=\"-12\" radius=\"3\" fill=\"#a0ff80\"/></shape>"},
+            {4, "stunned: circling stars",
+             "<shape name=\"a\"><circle x=\"-14\" radius=\"4\" fill=\"#ffe040\"/><circle x=\"14\" radius=\"4\" "
+             "fill=\"#ffe040\"/></shape>"
+             "<shape name=\"b\"><circle y=\"-6\" radius=\"4\" fill=\"#fff0a0\"/></shape>"},
+            {5, "burning: flames",
+             "<shape name=\"a\"><ellipse x=\"-12\" y=\"-18\" width=\"24\" height=\"30\" fill=\"#ff6010\" "
+             "fillAlpha=\"0.8\"/></shape>"
+             "<shape name=\"b\"><ellipse x=\"-6\" y=\"-14\" width=\"12\" height=\"20\" fill=\"#ffe060\"/></shape>"},
+            {6, "anger full: a red aura",
+             "<shape name=\"a\"><ellipse x=\"-30\" y=\"-70\" width=\"60\" height=\"80\" fill=\"#ff2010\" "
+             "fillAlpha=\"0.35\"/></shape>"
+             "<shape name=\"b\"><ellipse x=\"-22\" y=\"-60\" width=\"44\" height=\"64\" line=\"#ffb020\" "
+             "lineWidth=\"3\"/></shape>"},
+        };
+        for (const BuffLook& b : buffs) {
+            x << "  <!-- " + std::string(b.what) + " -->\n";
+            x << "  <clip class=\"buff" + std::to_string(b.id) + "\">\n";
+            x << "    <frame index=\"1\">" + b.shapes + "</frame>\n";
+            animate(x, 2, 12,
+                    {{"a",
+                      [](double t) {
+                          return "scale=\"" + num(1 + 0.15 * std::sin(t * 2 * kPi)) + "\" y=\"" +
+                                 num(-4 * std::sin(t * 2 * kPi)) + "\"";
+                      }},
+                     {"b", [](double t) {
+                          return "alpha=\"" + num(0.55 + 0.45 * std::cos(t * 2 * kPi)) + "\" rotation=\"" +
+                                 num(360 * t) + "\"";
+                      }}});
+            x << "  </clip>\n";
+        }
+        struct Hurt {
+            const char* cls;
+            int stopAt;
+            uint32_t color;
+            double radius;
+        };
+        for (const Hurt& h : {Hurt{"hurt", 3, 0xffffff, 16}, Hurt{"hurtSkill1", 4, 0xffd040, 24},
+                              Hurt{"hurtSkill2", 9, 0xff6040, 40}, Hurt{"hurtSkill3", 3, 0x80d0ff, 20}}) {
+            x << "  <clip class=\"" + std::string(h.cls) + "\">\n";
+            x << "    <frame index=\"1\"><shape name=\"flash\"><circle radius=\"" + num(h.radius) + "\" fill=\"" +
+                     colour(h.color) +
+                     "\" fillAlpha=\"0.8\"/></shape>"
+                     "<shape name=\"slash\" rotation=\"-30\"><rect x=\"" +
+                     num(-h.radius * 1.3) + "\" y=\"-2\" width=\"" + num(h.radius * 2.6) +
+                     "\" height=\"4\" fill=\"#ffffff\"/></shape></frame>\n";
+            animate(x, 2, h.stopAt,
+                    {{"flash",
+                      [](double t) { return "scale=\"" + num(1 + 0.8 * t) + "\" alpha=\"" + num(1 - 0.9 * t) + "\""; }},
+                     {"slash", [](double t) { return "scaleX=\"" + num(1 + t) + "\" alpha=\"" + num(1 - t) + "\""; }}},
+                    "<dispatch event=\"stop\"/>");
+            x << "  </clip>\n";
+        }
+        x << "</skins>\n";
+        writeText(res / "assets/swf/fight/skilleffect.xml", x.text);
+    }
+    // Mount defence shields and the lighter flame, one library each.
+    for (int n = 1; n <= 2; ++n) {
+        Xml x;
+        const std::string cls = "skin_defense" + std::to_string(n);
+        x << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+             "<!-- The mount defence effect \"" +
+                 cls +
+                 "\": a shield flashing up in front of the\n"
+                 "     fighter. Written by tools/artgen. -->\n"
+                 "<skins name=\"mountDefenseEffect" +
+                 std::to_string(n) +
+                 "\" version=\"1\">\n"
+                 "  <clip class=\"" +
+                 cls +
+                 "\">\n"
+                 "    <frame index=\"1\"><shape name=\"shield\" x=\"30\" y=\"-40\"><ellipse x=\"-12\" y=\"-36\" "
+                 "width=\"24\" height=\"72\" fill=\"" +
+                 colour(n == 1 ? 0x60b0ff : 0xffc040) +
+                 "\" fillAlpha=\"0.6\" line=\"#ffffff\" lineWidth=\"2\"/></shape></frame>\n";
+        animate(x, 2, 8, {{"shield", [](double t) {
+                               return "scaleX=\"" + num(0.4 + 0.8 * t) + "\" alpha=\"" + num(1 - t) + "\"";
+                           }}});
+        x << "  </clip>\n</skins>\n";
+        writeText(res / ("assets/swf/fight/defense/" + std::to_string(n) + ".xml"), x.text);
+    }
+    {
+        Xml x;
+        x << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+             "<!-- The lighter effect \"zippoeffect1\": a tongue of flame licking over the fighter.\n"
+             "     Written by tools/artgen. -->\n"
+             "<skins name=\"zippoeffect1\" version=\"1\">\n"
+             "  <clip class=\"zippoeffect1\">\n"
+             "    <frame index=\"1\"><shape name=\"flame\" y=\"-40\"><ellipse x=\"-18\" y=\"-30\" width=\"36\" "
+             "height=\"60\" fill=\"#ff6010\" fillAlpha=\"0.85\"/>"
+             "<ellipse x=\"-9\" y=\"-18\" width=\"18\" height=\"36\" fill=\"#ffe060\"/></shape></frame>\n";
+        animate(x, 2, 10, {{"flame", [](double t) {
+                                return "scale=\"" + num(0.5 + 0.9 * std::sin(t * kPi)) + "\" alpha=\"" +
+                                       num(1 - 0.8 * t) + "\"";
+                            }}});
+        x << "  </clip>\n</skins>\n";
+        writeText(res / "assets/swf/fight/zippo/1.xml", x.text);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1005,6 +1670,16 @@ int main(int argc, char** argv) {
     roleSheet(res, "lf_2", {Kind::Officer, 0x5a6878, 0x3a4450, 0x44505c});
     roleSheet(res, "lf_3", {Kind::Medic, 0xb8a878, 0x8a7a50, 0xd8d8d0});
     roleSheet(res, "lf_4", {Kind::Tank, 0, 0, 0});
+    // The fighters: an infantryman and a tank of each side.
+    fightSheet(res, "lf_101", {Kind::Rifleman, 0x5b6b34, 0x4a5228, 0x4f5a2a});
+    fightSheet(res, "lf_201", {Kind::Tank, 0, 0, 0});
+    fightSheet(res, "lf_20006", {Kind::Rifleman, 0x6e7470, 0x555a58, 0x4a504e});
+    fightSheet(res, "lf_20004", {Kind::Tank, 0x6a6e6a, 0x585c58, 0xe8e8e8});
+    actionEffects(res);
+    for (int id = 1; id <= 3; ++id) fightBackground(res, id);
+    statues(res);
+    fightWidgets(res);
+    effectLibraries(res);
     icons(res);
     cellArt(res);
     sounds(res);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "FightScript.h"
 #include "Snapshot.h"
 
 namespace testserver {
@@ -10,7 +11,7 @@ using nlohmann::json;
 
 namespace {
 
-const char* const kKinds[] = {"i8", "i16", "i32", "u32", "f64", "bool", "text", "raw", "repeat"};
+const char* const kKinds[] = {"i8", "i16", "i32", "u32", "f64", "bool", "text", "raw", "repeat", "fight_script"};
 
 // The one kind key of a field object.
 std::string kindOf(const json& field) {
@@ -53,6 +54,9 @@ bool encodeField(const json& f, Bytes& out, std::string& error) {
                 return false;
             }
             out.insert(out.end(), b->begin(), b->end());
+        } else if (kind == "fight_script") {
+            const Bytes script = fightscript::encode(fightscript::fromJson(v));
+            out.insert(out.end(), script.begin(), script.end());
         } else {  // repeat
             int n = v.get<int>();
             const json& inner = f.value("fields", json::array());
@@ -213,6 +217,17 @@ bool matchFields(const json& fields, const Bytes& body, size_t& used, std::strin
             if (!b || !need(b->size())) return false;
             ok = std::equal(b->begin(), b->end(), body.begin() + static_cast<std::ptrdiff_t>(used));
             used += b->size();
+        } else if (kind == "fight_script") {  // the script's bytes, as written
+            Bytes b;
+            try {
+                b = fightscript::encode(fightscript::fromJson(v));
+            } catch (const json::exception& e) {
+                why = "bad fight script in " + f.dump() + ": " + e.what();
+                return false;
+            }
+            if (!need(b.size())) return false;
+            ok = std::equal(b.begin(), b.end(), body.begin() + static_cast<std::ptrdiff_t>(used));
+            used += b.size();
         } else if (kind == "repeat") {
             for (int i = 0; i < v.get<int>(); ++i)
                 if (!matchFields(f.value("fields", json::array()), body, used, why)) return false;

@@ -20,6 +20,7 @@
 //         from named fields, Snapshot.h)
 // field:  {"i8": n} {"i16": n} {"i32": n} {"u32": n} {"f64": x} {"bool": b}
 //         {"text": "s"} {"raw": "hex"} {"repeat": n, "fields": [field, ...]}
+//         {"fight_script": {...}} (a whole fight script, FightScript.h)
 //         In a match, a null value accepts anything of that kind.
 #include <nlohmann/json.hpp>
 

@@ -119,7 +119,13 @@ void LabelClip::destroy() {
     for (LabelClip* f : std::vector<LabelClip*>(followers_)) f->follow(nullptr);
     if (parent()) parent()->removeChild(this);
     dropFrames();
+    frameFunctions_.clear();
     current_ = 0;
+}
+
+void LabelClip::setFrameFunction(int frame, std::function<void()> fn) {
+    if (fn) frameFunctions_[frame] = std::move(fn);
+    else frameFunctions_.erase(frame);
 }
 
 void LabelClip::enter(int frame) {
@@ -127,6 +133,11 @@ void LabelClip::enter(int frame) {
     current_ = total < 1 ? 0 : std::clamp(frame, 1, total);
     showFrame(current_);
     for (LabelClip* f : std::vector<LabelClip*>(followers_)) f->enter(current_);
+    if (auto it = frameFunctions_.find(current_); it != frameFunctions_.end()) {
+        auto keep = weak_from_this().lock();
+        auto fn = it->second;  // the function may replace or remove itself
+        fn();
+    }
 }
 
 void LabelClip::listen(bool on) {

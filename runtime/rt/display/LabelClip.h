@@ -20,8 +20,12 @@
 // still: time while paused does not count. destroy() stops everything,
 // leaves the parent, ends following and drops the frames.
 //
-// A listener of "label_end" may play another label, pause or destroy the
+// A function registered for a frame runs each time the clip shows that
+// frame (by playing, by a goto, or following its leader). It, and a
+// listener of "label_end", may play another label, pause or destroy the
 // clip; the frame step stops there.
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +79,11 @@ public:
     // Shows the leader's frames from now on (null ends following).
     void follow(const std::shared_ptr<LabelClip>& leader);
 
+    // Runs `fn` whenever frame `frame` (from 1) is shown; one function per
+    // frame, a later one replaces it; a null function removes it.
+    void setFrameFunction(int frame, std::function<void()> fn);
+    void clearFrameFunctions() { frameFunctions_.clear(); }
+
     // Stops, leaves the parent, ends following and drops the frames.
     void destroy();
     bool destroyed() const { return destroyed_; }
@@ -115,6 +124,7 @@ private:
     std::weak_ptr<DisplayObject> leader_;
     LabelClip* leaderRaw_ = nullptr;
     std::vector<LabelClip*> followers_;
+    std::map<int, std::function<void()>> frameFunctions_;
 };
 
 // A bitmap clip over the frames of a sprite sheet: the frame bitmaps, the

@@ -1,0 +1,18 @@
+#include "GameMvc/Command/FbSceneCommand/net/R_CopyPVPCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/FightCommand/Net/LiveFight.h"
+#include "GameMvc/Proxy/fight/FightProxy.h"
+
+bool R_CopyPVPCmd::readFightPacket(RecvPacket& body) {
+    return LiveFight::readScript(body, FightScriptReader::Variant::Players, "R_CopyPVPCmd");
+}
+
+void R_CopyPVPCmd::read(RecvPacket& body) {
+    if (!readFightPacket(body)) return;
+    LiveFight::open(*FightProxy::find(), LiveFight::SeatPoints::Sent);
+    // The room scene's progress action is cancelled here once the room
+    // scene exists.
+}
+
+GAME_COMMAND(R_CopyPVPCmd)

@@ -1,0 +1,19 @@
+#include "GameMvc/Command/FightCommand/Net/R_StartFightCmd.h"
+
+#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/FightCommand/Net/LiveFight.h"
+#include "GameMvc/Proxy/fight/FightProxy.h"
+
+bool R_StartFightCmd::readFightPacket(RecvPacket& body) {
+    return LiveFight::readScript(body, FightScriptReader::Variant::Monsters, "R_StartFightCmd");
+}
+
+void R_StartFightCmd::read(RecvPacket& body) {
+    if (!readFightPacket(body)) return;
+    LiveFight::open(*FightProxy::find(), LiveFight::SeatPoints::FromScene);
+    // The field scene's fight flag joins here once the field scene exists.
+    send(EventConst::ALLOW_KEY_MOVE_ROLE, false);
+}
+
+GAME_COMMAND(R_StartFightCmd)

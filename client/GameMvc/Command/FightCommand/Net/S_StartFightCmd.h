@@ -1,0 +1,12 @@
+#pragma once
+// "FIGHT_S": the field fight request; the body is the index of the monster
+// group the player walked into, which FightProxy sends as op 514.
+#include <cstdint>
+
+#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameMvc/Command/BodyCommand.h"
+
+class S_StartFightCmd : public NoteCommand<PacketConst::START_FIGHT_S> {
+protected:
+    void run(const int32_t& groupIndex) override;
+};

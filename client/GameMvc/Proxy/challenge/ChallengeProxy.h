@@ -1,0 +1,21 @@
+#pragma once
+// The arena state. So far only the ranking list the fight backgrounds read
+// (their statues show its first three players); the arena replies fill it.
+#include <memory>
+#include <vector>
+
+#include "VO/challenge/ChallengeRankVo.h"
+#include "rt/mvc/Facade.h"
+
+class ChallengeProxy : public rt::Proxy {
+public:
+    static constexpr const char* NAME = "ChallengeProxy";
+
+    explicit ChallengeProxy(std::string name = NAME, std::any data = {});
+
+    // The registered proxy, or null when none is registered.
+    static std::shared_ptr<ChallengeProxy> find();
+
+    // The arena ranking, in ranking order.
+    std::vector<ChallengeRankVo> ranks;
+};

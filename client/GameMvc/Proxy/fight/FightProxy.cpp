@@ -1,0 +1,24 @@
+#include "GameMvc/Proxy/fight/FightProxy.h"
+
+#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameLogic/Network/SendPacket.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/Requests.h"
+
+FightProxy::FightProxy(std::string name, std::any data) : rt::Proxy(std::move(name), std::move(data)) {}
+
+std::shared_ptr<FightProxy> FightProxy::find() { return rt::Facade::getInstance().retrieve<FightProxy>(NAME); }
+
+void FightProxy::setScript(FightScript script) {
+    fighterArr = std::move(script.fighterArr);
+    forceValueDic = std::move(script.forceValueDic);
+    fightAttackArr = std::move(script.fightAttackArr);
+    backGroundId = script.backGroundId;
+}
+
+void FightProxy::startFight(int32_t groupIndex) {
+    sendRequest(
+        PacketConst::FIGHT_SEND, [&](SendPacket& p) { p.writeInt(groupIndex); }, NAME);
+}
+
+GAME_PROXY(FightProxy)
