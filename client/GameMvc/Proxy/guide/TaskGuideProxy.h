@@ -3,6 +3,7 @@
 // its dialogue shows, which screens the running guide uses, and the
 // feature-open string. This is the small form the shell needs; the tutorial
 // driver fills it in when it is built.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ public:
     std::optional<std::vector<std::string>> excludesCloseMediator;
     // One "0" or "1" per open index.
     std::string openStr = "0";
+
+    // Stops a running guide and plays guide `id` from its first step, the
+    // steps taken from the tutorial script (YoungGuideXMLUtil). Until the
+    // tutorial driver plays steps, one diagnostic line names the guide and
+    // its step count.
+    virtual void startStudyGuide(int32_t id);
 
     // The registered proxy, or null when none is registered.
     static std::shared_ptr<TaskGuideProxy> find();
