@@ -14,8 +14,12 @@ void RAdaruVoduComponent::setSheet(const std::string& name) {
     std::weak_ptr<rt::BitmapClip> weakClip = clip;
     clip->addEventListener(rt::Event::COMPLETE, [this, self, weakClip](rt::Event&) {
         auto alive = self.lock();
-        if (auto c = weakClip.lock(); alive && c) filled(c);
+        auto c = weakClip.lock();
+        if (!alive || !c || c != pending_) return;
+        pending_.reset();
+        filled(c);
     });
+    pending_ = clip;
     BitmapClipCacher::instance().convertBitmapToRole(GameConst::SWF_URL + name, clip);
 }
 

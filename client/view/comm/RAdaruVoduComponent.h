@@ -6,7 +6,8 @@
 // an earlier one), starts its label and the component dispatches
 // "complete". With `forwardLabelEnd`, every "label_end" of the clip is
 // dispatched by the component too. A sheet that is missing, or lacks the
-// label, shows nothing and dispatches nothing.
+// label, shows nothing and dispatches nothing; a sheet asked for while
+// another is being filled replaces that one.
 #include <memory>
 #include <string>
 
@@ -31,4 +32,5 @@ private:
     std::string label_;
     bool forwardLabelEnd_;
     std::shared_ptr<rt::BitmapClip> clip_;
+    std::shared_ptr<rt::BitmapClip> pending_;  // being filled (the cache holds it weakly)
 };
