@@ -21,6 +21,12 @@ public:
     // Written by the tutorial driver when a guide starts and ends.
     void setRun(bool run) { isRun_ = run; }
 
+    // Stops a running guide and plays guide `id` from its first step, the
+    // steps taken from the tutorial script (YoungGuideXMLUtil). Until the
+    // tutorial driver plays steps, one diagnostic line names the guide and
+    // its step count.
+    virtual void startStudyGuide(int32_t id);
+
     // True while a tutorial dialogue shows.
     bool isTalk = false;
     // Mediator names the running guide uses; empty at the start and the end
@@ -28,12 +34,6 @@ public:
     std::optional<std::vector<std::string>> excludesCloseMediator;
     // One "0" or "1" per open index.
     std::string openStr = "0";
-
-    // Stops a running guide and plays guide `id` from its first step, the
-    // steps taken from the tutorial script (YoungGuideXMLUtil). Until the
-    // tutorial driver plays steps, one diagnostic line names the guide and
-    // its step count.
-    virtual void startStudyGuide(int32_t id);
 
     // The registered proxy, or null when none is registered.
     static std::shared_ptr<TaskGuideProxy> find();
