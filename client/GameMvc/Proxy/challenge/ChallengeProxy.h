@@ -1,13 +1,16 @@
 #pragma once
-// The arena state. So far only the ranking list the fight backgrounds read
-// (their statues show its first three players); the arena replies fill it.
+// The arena state. So far the ranking list the fight backgrounds read
+// (their statues show its first three players; the arena replies fill it)
+// and the challenge cool-down, written by the server's cool-down replies
+// (type 1); the arena feature fills in the rest.
 #include <memory>
 #include <vector>
 
+#include "VO/CoolDownState.h"
 #include "VO/challenge/ChallengeRankVo.h"
 #include "rt/mvc/Facade.h"
 
-class ChallengeProxy : public rt::Proxy {
+class ChallengeProxy : public rt::Proxy, public CoolDownState {
 public:
     static constexpr const char* NAME = "ChallengeProxy";
 

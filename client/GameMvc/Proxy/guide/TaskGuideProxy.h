@@ -3,6 +3,7 @@
 // its dialogue shows, which screens the running guide uses, the
 // feature-open string and the pass flag. This is the small form the shell
 // and the login road need; the tutorial driver fills it in when it is built.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ public:
     bool isRun() const { return isRun_; }
     // Written by the tutorial driver when a guide starts and ends.
     void setRun(bool run) { isRun_ = run; }
+
+    // Stops a running guide and plays guide `id` from its first step, the
+    // steps taken from the tutorial script (YoungGuideXMLUtil). Until the
+    // tutorial driver plays steps, one diagnostic line names the guide and
+    // its step count.
+    virtual void startStudyGuide(int32_t id);
 
     // True while a tutorial dialogue shows.
     bool isTalk = false;

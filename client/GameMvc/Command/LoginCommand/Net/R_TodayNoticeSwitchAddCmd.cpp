@@ -4,7 +4,7 @@
 #include "view/Alert.h"
 
 void R_TodayNoticeSwitchAddCmd::read(RecvPacket& packet) {
-    const std::string flags = packet.readStr();
+    const std::string flags = packet.bytesAvailable() == 0 ? std::string() : packet.readStr();
     std::vector<AlertOptions::TodayKey> keys;
     for (size_t i = 0; i < flags.size(); ++i)
         if (flags[i] == '1') keys.emplace_back(static_cast<int32_t>(i));

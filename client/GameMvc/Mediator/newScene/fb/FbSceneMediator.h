@@ -1,10 +1,12 @@
 #pragma once
 // The dungeon room scene. Only the state that the layer manager's map key
-// reads is here; the room scene feature builds the scene itself.
+// and the session's replies read is here; the room scene feature builds the
+// scene itself.
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/LayerKeys.h"
+#include "GameMvc/Mediator/newScene/SceneRoles.h"
 
-class FbSceneMediator : public BaseUIMediator, public RoomMapState {
+class FbSceneMediator : public BaseUIMediator, public RoomMapState, public SceneRoleList {
 public:
     static constexpr const char* NAME = "FbSceneMediator";
 
@@ -12,18 +14,16 @@ public:
         : BaseUIMediator(name, std::move(view)) {}
 
     // True while a dungeon room is built.
-    bool inScene() const override { return inScene_; }
+    bool inScene() const override { return SceneRoleList::inScene(); }
     // True while a fight plays in the room.
     bool inFight() const override { return inFight_; }
     // The visibility of the mini-map.
     bool navigationMapDisplayObjectVisible() const override { return mapVisible_; }
     void setNavigationMapDisplayObjectVisible(bool v) override { mapVisible_ = v; }
 
-    void setInScene(bool v) { inScene_ = v; }
     void setInFight(bool v) { inFight_ = v; }
 
 private:
-    bool inScene_ = false;
     bool inFight_ = false;
     bool mapVisible_ = true;
 };

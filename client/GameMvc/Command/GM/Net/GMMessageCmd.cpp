@@ -1,0 +1,55 @@
+#include "GameMvc/Command/GM/Net/GMMessageCmd.h"
+
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/OpenSystemBoardMediator.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Stage.h"
+#include "tool/NumberText.h"
+#include "tool/StringTool.h"
+
+void GMMessageCmd::run(const std::string& text) {
+    if (text == MEMORY) {
+        send(EventConst::MEMORYDEBUG, GameConst::stage);
+        return;
+    }
+    const std::vector<std::string> words = StringTool::split(text, " ");
+    if (words.size() == 2 && words[0] == GUIDE) {
+        startGuide(words[1]);
+        return;
+    }
+    if (words.size() == 2 && words[0] == OPEN) {
+        presentFeature(words[1]);
+        return;
+    }
+    request(PacketConst::GM, [&](SendPacket& p) { p.writeStr(text); });
+}
+
+void GMMessageCmd::startGuide(const std::string& number) {
+    if (auto field = facade().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME)) field->isFirstFight = true;
+    auto guide = TaskGuideProxy::find();
+    if (!guide) {
+        rt::trace("GMMessageCmd: no TaskGuideProxy; guide", number, "does not start");
+        return;
+    }
+    guide->startStudyGuide(NumberText::toInt(number));
+}
+
+void GMMessageCmd::presentFeature(const std::string& number) {
+    if (auto board = facade().mediator<OpenSystemBoardMediator>(OpenSystemBoardMediator::NAME)) {
+        board->introduces = {{NumberText::toInt(number), "mountBtn", "RightBottomMediator"}};
+        board->backFun = [number] { rt::trace("GMMessageCmd: introduction", number, "presented"); };
+    }
+    UIConstWrapper show(&GameConst::OPEN_SYSTEM_BOARD_CONST);
+    show.autoRemove = false;
+    show.isTween = false;
+    show.x = 0;
+    show.y = 0;
+    send(EventConst::SHOW_UI, show);
+}
+
+GAME_COMMAND(GMMessageCmd)

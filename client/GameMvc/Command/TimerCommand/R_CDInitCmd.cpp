@@ -1,0 +1,39 @@
+#include "GameMvc/Command/TimerCommand/R_CDInitCmd.h"
+
+#include <vector>
+
+#include "GameLogic/GameConst/EventConst/Subsystem0.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/challenge/ChallengeProxy.h"
+#include "GameMvc/Proxy/department/GrenadeProxy.h"
+
+R_CDInitCmd::Entry R_CDInitCmd::readEntry(RecvPacket& packet) {
+    Entry entry;
+    entry.type = packet.readInt();
+    entry.secondsLeft = packet.readInt();
+    entry.inCd = packet.readBoolean();
+    return entry;
+}
+
+void R_CDInitCmd::write(const rt::Facade& facade, const Entry& entry) {
+    std::shared_ptr<CoolDownState> owner;
+    if (entry.type == CHALLENGE) owner = facade.retrieve<ChallengeProxy>(ChallengeProxy::NAME);
+    else if (entry.type == GRENADE_MINE) owner = facade.retrieve<GrenadeProxy>(GrenadeProxy::NAME);
+    if (owner) owner->set(entry.secondsLeft, entry.inCd);
+}
+
+int32_t R_CDInitCmd::readCd(RecvPacket& packet) {
+    const Entry entry = readEntry(packet);
+    write(rt::Facade::getInstance(), entry);
+    return entry.type;
+}
+
+void R_CDInitCmd::read(RecvPacket& packet) {
+    const int32_t count = packet.readInt();
+    std::vector<Entry> entries;
+    for (int32_t i = 0; i < count; ++i) entries.push_back(readEntry(packet));
+    for (const Entry& entry : entries) write(facade(), entry);
+    send(EventConst::ACTIVITY_COUNT_CHANGE);
+}
+
+GAME_COMMAND(R_CDInitCmd)

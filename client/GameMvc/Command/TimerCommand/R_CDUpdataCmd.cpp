@@ -1,0 +1,28 @@
+#include "GameMvc/Command/TimerCommand/R_CDUpdataCmd.h"
+
+#include "GameLogic/GameConst/EventConst/Subsystem0.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/TimerCommand/R_CDInitCmd.h"
+#include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
+#include "GameMvc/Mediator/department/GrenadeMineMediator.h"
+
+void R_CDUpdataCmd::read(RecvPacket& packet) {
+    const R_CDInitCmd::Entry entry = R_CDInitCmd::readEntry(packet);
+    R_CDInitCmd::write(facade(), entry);
+    if (entry.type == R_CDInitCmd::CHALLENGE) {
+        if (auto board = facade().mediator<ChallengeBoardMediator>(ChallengeBoardMediator::NAME)) {
+            if (board->isStage()) {
+                board->nowClearTime = -1;
+                board->updataChallengeCd();
+            } else {
+                board->dataUpdata = true;
+            }
+        }
+        send(EventConst::ACTIVITY_COUNT_CHANGE);
+    } else if (entry.type == R_CDInitCmd::GRENADE_MINE) {
+        auto mine = facade().mediator<GrenadeMineMediator>(GrenadeMineMediator::NAME);
+        if (mine && mine->hasComponent()) mine->checkTimer();
+    }
+}
+
+GAME_COMMAND(R_CDUpdataCmd)

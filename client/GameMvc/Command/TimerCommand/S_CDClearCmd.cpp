@@ -1,0 +1,9 @@
+#include "GameMvc/Command/TimerCommand/S_CDClearCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+
+void S_CDClearCmd::run(const int32_t& type) {
+    request(PacketConst::CD_CLEAR, [&](SendPacket& p) { p.writeInt(type); });
+}
+
+GAME_COMMAND(S_CDClearCmd)

@@ -1,0 +1,5 @@
+#include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_PROXY(FieldSceneProxy)
