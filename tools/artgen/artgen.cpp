@@ -7,6 +7,13 @@
 //   assets/swf/lf_1..lf_4 .p/.css     role sprite sheets: a rifleman, an
 //                                     officer, a medic and a light tank, each
 //                                     with the labels stand, run and attack
+//   assets/swf/lf_20004, lf_20006     the enemy officer and recruit of the
+//                                     sample monster groups (stand, run,
+//                                     attack)
+//   assets/swf/npc/npc_<skin>         the sample NPCs (stand, speak): a
+//                                     quartermaster, a smith, an intelligence
+//                                     officer, a messenger, a commander and a
+//                                     captured scientist
 //   assets/image/icon/<picId>.j       item icons of the item table
 //   assets/image/item/1.j             the fallback picture
 //   assets/image/common/base1.p       the placeholder of loading views
@@ -122,15 +129,99 @@ struct Pose {
     double recoil = 0;   // weapon pulled back
 };
 
-enum class Kind { Rifleman, Officer, Medic, Tank };
+enum class Kind { Rifleman, Officer, Medic, Tank, Quartermaster, Smith, Intel, Messenger, Scientist };
 
 struct Look {
     Kind kind;
     uint32_t uniform, trousers, headgear, skin = 0xe8b890;
+    bool enemy = false;  // the other side's flared helmet and high-crowned cap
 };
 
 constexpr int kFrameW = 124, kFrameH = 104;
 constexpr double kFootX = 46, kFootY = 98;
+
+// What the scene figures wear over the body: an apron, a satchel, a coat's
+// buttons and collar.
+void bodyExtras(cairo_t* cr, const Look& look, double hipX, double hipY) {
+    switch (look.kind) {
+    case Kind::Smith:
+        roundRect(cr, hipX - 8, hipY - 22, 17, 34, 3);  // leather apron
+        fillOutlined(cr, 0x6a4424);
+        set(cr, 0x3a2410);
+        cairo_rectangle(cr, hipX - 3, hipY - 30, 2, 8);
+        cairo_fill(cr);
+        break;
+    case Kind::Messenger:
+        set(cr, 0x4a3418);  // strap across the chest, satchel on the hip
+        cairo_set_line_width(cr, 2.5);
+        cairo_move_to(cr, hipX + 8, hipY - 29);
+        cairo_line_to(cr, hipX - 9, hipY - 2);
+        cairo_stroke(cr);
+        roundRect(cr, hipX - 14, hipY - 6, 12, 10, 2);
+        fillOutlined(cr, 0x7a5a30);
+        break;
+    case Kind::Quartermaster:
+        set(cr, 0x000000, 0.2);  // breast pockets
+        cairo_rectangle(cr, hipX - 7, hipY - 24, 6, 6);
+        cairo_rectangle(cr, hipX + 2, hipY - 24, 6, 6);
+        cairo_fill(cr);
+        break;
+    case Kind::Intel:
+    case Kind::Scientist:
+        set(cr, look.kind == Kind::Intel ? 0x6a5434 : 0xb8b8b8);  // lapels and buttons
+        cairo_move_to(cr, hipX - 5, hipY - 30);
+        cairo_line_to(cr, hipX + 1, hipY - 18);
+        cairo_line_to(cr, hipX + 7, hipY - 30);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        for (int i = 0; i < 3; ++i) {
+            cairo_arc(cr, hipX + 1, hipY - 13 + i * 8, 1.2, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+        break;
+    default: break;
+    }
+}
+
+// What the scene figures hold in the front hand.
+void handItem(cairo_t* cr, const Look& look, double handX, double handY) {
+    switch (look.kind) {
+    case Kind::Quartermaster:
+    case Kind::Scientist:  // a clipboard
+        roundRect(cr, handX - 2, handY - 10, 12, 15, 1.5);
+        fillOutlined(cr, 0x8a6a3a);
+        set(cr, 0xf4f0e0);
+        cairo_rectangle(cr, handX, handY - 7, 8, 10);
+        cairo_fill(cr);
+        set(cr, 0x606060);
+        for (int i = 0; i < 3; ++i) cairo_rectangle(cr, handX + 1, handY - 5 + i * 3, 6, 1);
+        cairo_fill(cr);
+        break;
+    case Kind::Smith:  // a hammer
+        limb(cr, handX, handY, handX + 4, handY - 16, 3, 0x8a5a2a);
+        roundRect(cr, handX - 2, handY - 21, 13, 7, 1.5);
+        fillOutlined(cr, 0x505860);
+        break;
+    case Kind::Intel:  // a file with a red stamp
+        roundRect(cr, handX - 1, handY - 6, 14, 10, 1);
+        fillOutlined(cr, 0xc8a860);
+        set(cr, 0xc02020);
+        cairo_arc(cr, handX + 8, handY - 1, 2.4, 0, 2 * kPi);
+        cairo_fill(cr);
+        break;
+    case Kind::Messenger:  // an envelope
+        cairo_rectangle(cr, handX - 1, handY - 5, 13, 8);
+        fillOutlined(cr, 0xf0ead8);
+        set(cr, 0x806040);
+        cairo_set_line_width(cr, 1);
+        cairo_move_to(cr, handX - 1, handY - 5);
+        cairo_line_to(cr, handX + 5.5, handY);
+        cairo_line_to(cr, handX + 12, handY - 5);
+        cairo_stroke(cr);
+        break;
+    default: break;
+    }
+}
 
 void drawSoldier(cairo_t* cr, const Look& look, const Pose& p) {
     const double hipY = kFootY - 34 - p.bob, hipX = kFootX;
@@ -146,13 +237,18 @@ void drawSoldier(cairo_t* cr, const Look& look, const Pose& p) {
     }
     // Back arm.
     const double shoulderX = hipX + 2, shoulderY = hipY - 26;
-    limb(cr, shoulderX, shoulderY, shoulderX - 8 - p.leg * 6, shoulderY + 20, 6, look.uniform);
-    // Body.
-    roundRect(cr, hipX - 10, hipY - 30, 21, 33, 6);
+    const uint32_t sleeve = look.kind == Kind::Smith ? look.skin : look.uniform;
+    limb(cr, shoulderX, shoulderY, shoulderX - 8 - p.leg * 6, shoulderY + 20, 6, sleeve);
+    // Body; coats reach below the hips.
+    const bool coat = look.kind == Kind::Intel || look.kind == Kind::Scientist;
+    roundRect(cr, hipX - 10, hipY - 30, 21, coat ? 46 : 33, 6);
     fillOutlined(cr, look.uniform);
-    set(cr, 0x3a2a18);
-    cairo_rectangle(cr, hipX - 10, hipY - 4, 21, 4);  // belt
-    cairo_fill(cr);
+    if (look.kind != Kind::Scientist) {
+        set(cr, 0x3a2a18);
+        cairo_rectangle(cr, hipX - 10, hipY - 4, 21, 4);  // belt
+        cairo_fill(cr);
+    }
+    bodyExtras(cr, look, hipX, hipY);
     if (look.kind == Kind::Medic) {
         set(cr, 0xffffff);
         cairo_rectangle(cr, hipX - 7, hipY - 24, 14, 14);
@@ -182,6 +278,17 @@ void drawSoldier(cairo_t* cr, const Look& look, const Pose& p) {
     switch (look.kind) {
     case Kind::Rifleman:
     case Kind::Medic:
+        if (look.enemy) {  // flared at the back and over the ears
+            cairo_move_to(cr, headX - 13, headY + 2);
+            cairo_line_to(cr, headX - 9, headY - 4);
+            cairo_arc(cr, headX, headY - 3, 9.5, kPi, 2 * kPi);
+            cairo_line_to(cr, headX + 11, headY - 1);
+            cairo_line_to(cr, headX - 6, headY - 1);
+            cairo_line_to(cr, headX - 8, headY + 3);
+            cairo_close_path(cr);
+            fillOutlined(cr, look.headgear);
+            break;
+        }
         cairo_arc(cr, headX, headY - 2, 10, kPi, 2 * kPi);  // helmet
         cairo_close_path(cr);
         fillOutlined(cr, look.headgear);
@@ -189,19 +296,54 @@ void drawSoldier(cairo_t* cr, const Look& look, const Pose& p) {
         fillOutlined(cr, look.headgear, 0x1a1a1a, 1);
         break;
     case Kind::Officer:
-        roundRect(cr, headX - 9, headY - 14, 18, 7, 3);  // peaked cap
-        fillOutlined(cr, look.headgear);
+    case Kind::Intel:
+        if (look.enemy) {  // a crown that rises to the front
+            cairo_move_to(cr, headX - 8, headY - 7);
+            cairo_line_to(cr, headX - 7, headY - 13);
+            cairo_line_to(cr, headX + 10, headY - 18);
+            cairo_line_to(cr, headX + 9, headY - 7);
+            cairo_close_path(cr);
+            fillOutlined(cr, look.headgear);
+        } else {
+            roundRect(cr, headX - 9, headY - 14, 18, 7, 3);  // peaked cap
+            fillOutlined(cr, look.headgear);
+        }
         cairo_rectangle(cr, headX - 2, headY - 8, 14, 3);
         fillOutlined(cr, 0x202020, 0x101010, 1);
-        set(cr, 0xf0d040);
+        set(cr, look.enemy ? 0xd0d0d0 : 0xf0d040);
         cairo_arc(cr, headX, headY - 11, 1.8, 0, 2 * kPi);
         cairo_fill(cr);
+        break;
+    case Kind::Quartermaster:
+    case Kind::Messenger:
+        cairo_move_to(cr, headX - 9, headY - 6);  // side cap
+        cairo_line_to(cr, headX - 7, headY - 12);
+        cairo_line_to(cr, headX + 8, headY - 10);
+        cairo_line_to(cr, headX + 9, headY - 6);
+        cairo_close_path(cr);
+        fillOutlined(cr, look.headgear);
+        break;
+    case Kind::Smith:
+    case Kind::Scientist:
+        cairo_arc(cr, headX - 1, headY - 3, 8, kPi * 0.95, kPi * 1.9);  // hair
+        cairo_close_path(cr);
+        fillOutlined(cr, look.headgear);
+        if (look.kind == Kind::Scientist) {  // round spectacles
+            set(cr, 0x1a1a1a);
+            cairo_set_line_width(cr, 1);
+            cairo_arc(cr, headX + 4, headY - 1, 2.6, 0, 2 * kPi);
+            cairo_stroke(cr);
+            cairo_move_to(cr, headX + 1.4, headY - 1);
+            cairo_line_to(cr, headX - 4, headY - 2);
+            cairo_stroke(cr);
+        }
         break;
     default: break;
     }
     // Front arm with the weapon.
     const double handX = shoulderX + 14 * std::cos(-p.arm) - p.recoil, handY = shoulderY + 14 + 14 * std::sin(-p.arm);
-    limb(cr, shoulderX, shoulderY, handX, handY, 6, look.uniform);
+    limb(cr, shoulderX, shoulderY, handX, handY, 6, sleeve);
+    handItem(cr, look, handX, handY);
     if (look.kind == Kind::Rifleman) {
         cairo_save(cr);
         cairo_translate(cr, handX, handY);
@@ -330,8 +472,14 @@ std::vector<Pose> poses(Kind kind) {
     return out;
 }
 
-void roleSheet(const fs::path& res, const std::string& name, const Look& look) {
-    const auto ps = poses(look.kind);
+struct Labelled {
+    std::string label;
+    int frames;
+};
+
+// The sheet of the poses under assets/swf/name, labelled in order.
+void writeSheet(const fs::path& res, const std::string& name, const Look& look, const std::vector<Pose>& ps,
+                const std::vector<Labelled>& labels) {
     std::vector<Frame> frames;
     for (size_t i = 0; i < ps.size(); ++i) frames.push_back(renderFrame(look, ps[i], int(i)));
     // Shelf packing, 2 pixels apart, 256 pixels wide.
@@ -352,8 +500,12 @@ void roleSheet(const fs::path& res, const std::string& name, const Look& look) {
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetW, sheetH);
     cairo_t* cr = cairo_create(sheet);
     std::string table;
-    const int standN = look.kind == Kind::Tank ? 2 : 4, runN = look.kind == Kind::Tank ? 4 : 6;
-    table = "stand,1|run," + std::to_string(standN + 1) + "|attack," + std::to_string(standN + runN + 1) + "@";
+    int first = 1;
+    for (const Labelled& l : labels) {
+        table += (first > 1 ? "|" : "") + l.label + "," + std::to_string(first);
+        first += l.frames;
+    }
+    table += "@";
     for (size_t i = 0; i < frames.size(); ++i) {
         const Frame& f = frames[i];
         cairo_set_source_surface(cr, f.surface, at[i].first - f.x0, at[i].second - f.y0);
@@ -371,6 +523,20 @@ void roleSheet(const fs::path& res, const std::string& name, const Look& look) {
     cairo_surface_destroy(sheet);
     std::ofstream(base.string() + ".css", std::ios::binary) << table;
     std::printf("%s %s.p/.css (%zu frames)\n", ok ? "wrote" : "FAILED", base.c_str(), frames.size());
+}
+
+void roleSheet(const fs::path& res, const std::string& name, const Look& look) {
+    const int standN = look.kind == Kind::Tank ? 2 : 4, runN = look.kind == Kind::Tank ? 4 : 6;
+    writeSheet(res, name, look, poses(look.kind), {{"stand", standN}, {"run", runN}, {"attack", 4}});
+}
+
+// An NPC: standing with a slight sway, and speaking with a raised hand.
+void npcSheet(const fs::path& res, int skin, const Look& look) {
+    std::vector<Pose> ps;
+    for (int i = 0; i < 4; ++i) ps.push_back({std::sin(i * kPi / 2) * 1.2, 0, 0.1, false, 0});
+    for (int i = 0; i < 4; ++i)
+        ps.push_back({std::abs(std::sin(i * kPi / 2)) * 1.5, 0, 0.5 + 0.35 * std::sin(i * kPi / 2), false, 0});
+    writeSheet(res, "npc/npc_" + std::to_string(skin), look, ps, {{"stand", 4}, {"speak", 4}});
 }
 
 // ------------------------------------------------------------------ icons
@@ -710,6 +876,16 @@ int main(int argc, char** argv) {
     roleSheet(res, "lf_2", {Kind::Officer, 0x5a6878, 0x3a4450, 0x44505c});
     roleSheet(res, "lf_3", {Kind::Medic, 0xb8a878, 0x8a7a50, 0xd8d8d0});
     roleSheet(res, "lf_4", {Kind::Tank, 0, 0, 0});
+    // The sample monster groups: the other side's recruits and officer.
+    roleSheet(res, "lf_20006", {Kind::Rifleman, 0x6e7468, 0x4e5450, 0x5a6058, 0xe8b890, true});
+    roleSheet(res, "lf_20004", {Kind::Officer, 0x6a7070, 0x484e50, 0x5a6062, 0xe8b890, true});
+    // The sample NPCs by skin id.
+    npcSheet(res, 30001, {Kind::Quartermaster, 0x6b7a3a, 0x4a5228, 0x5a6a30});
+    npcSheet(res, 30002, {Kind::Smith, 0x8a8a80, 0x4a4438, 0x3a2a1a, 0xe0a878});
+    npcSheet(res, 30003, {Kind::Intel, 0xb09a6a, 0x5a5040, 0x6a5a3a});
+    npcSheet(res, 20006, {Kind::Messenger, 0x5b6b34, 0x4a5228, 0x4f5a2a});
+    npcSheet(res, 20001, {Kind::Officer, 0x7a7450, 0x4e4a34, 0x6a6442});
+    npcSheet(res, 20005, {Kind::Scientist, 0xf0f0ea, 0x505058, 0xa8a8a8, 0xecc0a0});
     icons(res);
     cellArt(res);
     sounds(res);
