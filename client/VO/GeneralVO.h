@@ -64,7 +64,9 @@ public:
     bool isOnline = false;
     int32_t textY = 0;
     double x = 0, y = 0;
-    double tx = 0, ty = 0;
+    // The walk target while the figure walks a path (written by its actor);
+    // NaN when it walks none.
+    double tx = std::numeric_limits<double>::quiet_NaN(), ty = std::numeric_limits<double>::quiet_NaN();
     double scaleX = 0;
     bool visible = true;
     bool mouseEnabled = true;

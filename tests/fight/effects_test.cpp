@@ -6,7 +6,7 @@
 #include "ViewFixture.h"
 #include "rt/display/Bitmap.h"
 #include "view/fight/FightBackgroundTool.h"
-#include "view/newScene/RoleCarve.h"
+#include "view/fight/RoleCarve.h"
 
 using namespace fighttest;
 

@@ -126,7 +126,7 @@ std::shared_ptr<Role> NoticesTest::placeRole(SceneRoleList& scene, int32_t id, c
     record->id = id;
     record->name = name;
     record->lv = lv;
-    auto role = rt::make<Role>(record);
+    auto role = Role::create("LF_1", record, false, "");
     scene.addRole(role);
     return role;
 }

@@ -45,7 +45,7 @@ TEST_F(LevelUp, WritesTheLinesPlaysTheAnimationAndTheSoundAndReselectsTheCompose
     EXPECT_EQ(animation->calls[0].records, (std::vector<LevelUpGainVO>{{50, 3, 0, -1, 2, 0}, {0, 0, 0, 0, 0, 0}}));
     EXPECT_EQ(soundsOpened("generallevelup"), 1);
     EXPECT_EQ(compose->selected, 1);
-    EXPECT_EQ(role->role->lv, 10u) << "the packet changes no stored value";
+    EXPECT_EQ(role->role()->lv, 10u) << "the packet changes no stored value";
 }
 
 TEST_F(LevelUp, GeneralZeroIsThePlayersCommanderAndScenesAreAskedCityFieldRoom) {

@@ -214,6 +214,33 @@ TEST_F(SheetsTest, RoleLoaderShowsThePlaceholderUntilTheSheetHasLabels) {
     EXPECT_EQ(role->clips.size(), 1u);
 }
 
+TEST_F(SheetsTest, RoleLoaderHandsOverOnlyTheLatestSheet) {
+    struct Role : LoaderSprite1 {
+        using LoaderSprite1::LoaderSprite1;
+        void skinInit(const std::shared_ptr<rt::BitmapClip>& clip) override { clips.push_back(clip); }
+        std::vector<std::shared_ptr<rt::BitmapClip>> clips;
+    };
+    writeSheet(root + "lf_20", 2);
+    writeSheet(root + "lf_21", 3);
+    auto cached = LoaderSprite1::create<Role>();
+    cached->setUrl("lf_21");
+    pump();
+    rt::Runtime::get().advance(100);
+    ASSERT_EQ(cached->clips.size(), 1u);
+
+    // A sheet still being cut, then one served from the cache at once: the
+    // first must not replace the second when it completes.
+    auto role = LoaderSprite1::create<Role>();
+    role->setUrl("lf_20");
+    role->setUrl("lf_21");
+    ASSERT_EQ(role->clips.size(), 1u);
+    EXPECT_EQ(role->clips[0]->totalFrames(), 3);
+    pump();
+    rt::Runtime::get().advance(100);
+    EXPECT_EQ(role->clips.size(), 1u);
+    EXPECT_EQ(role->numChildren(), 1);  // the dropped clip is gone too
+}
+
 TEST(BitmapUtilTest, TrimSkipsEmptyFramesAndCutCellsRunColumnByColumn) {
     rt::Runtime::get().reset();
     auto renderer = rt::createCairoRenderer();

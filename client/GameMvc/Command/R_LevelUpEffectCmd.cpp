@@ -44,7 +44,7 @@ void R_LevelUpEffectCmd::read(RecvPacket& packet) {
     auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
     if (generalId == 0 && generals) generalId = generals->selfGeneral()->id;
     const std::shared_ptr<Role> role = SceneRoles::activeRole(facade(), generalId);
-    if (!role || !role->role) return;
+    if (!role || !role->role()) return;
 
     const int8_t levels = packet.readByte();
     std::vector<LevelUpGainVO> gains;
@@ -60,7 +60,7 @@ void R_LevelUpEffectCmd::read(RecvPacket& packet) {
     }
 
     if (auto chat = facade().retrieve<ChatProxy>(ChatProxy::NAME))
-        for (std::string& line : lines(role->role->name, int64_t(role->role->lv) + levels, gains))
+        for (std::string& line : lines(role->role()->name, int64_t(role->role()->lv) + levels, gains))
             chat->AddMessage({ChatProxy::CHAT_SYSTEM, 1, std::move(line)});
     if (auto effects =
             facade().mediator<MilitaryExploitAndExpAnimationMediator>(MilitaryExploitAndExpAnimationMediator::NAME))

@@ -133,12 +133,18 @@ void LoaderSprite1::start(const std::string& fullUrl) {
     if (baseBitMap) baseInit();
     auto clip = rt::make<rt::BitmapClip>();
     addChild(clip);
+    current_ = clip;
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
     std::weak_ptr<rt::BitmapClip> weakClip = clip;
     clip->addEventListener(rt::Event::COMPLETE, [this, weak, weakClip](rt::Event&) {
         auto self = weak.lock();
         auto c = weakClip.lock();
-        if (!self || !c || c->labels().empty()) return;
+        if (!self || !c) return;
+        if (c != current_.lock()) {  // a later url took over
+            if (c->parent() == this) removeChild(c);
+            return;
+        }
+        if (c->labels().empty()) return;
         skinInit(c);
         if (baseBitMap && baseBitMap->parent()) baseBitMap->parent()->removeChild(baseBitMap);
         baseBitMap.reset();

@@ -17,7 +17,9 @@
 // the placeholder again, then a new bitmap clip is filled by the sheet
 // cache; skinInit(clip) runs when the clip has labels (a missing sheet
 // leaves the placeholder), and the subclass decides where the clip goes and
-// what becomes of an earlier one. It shows no percent text.
+// what becomes of an earlier one. Only the clip of the latest url is handed
+// over: an earlier sheet that completes later (a cached sheet is served at
+// once) is dropped. It shows no percent text.
 //
 // Make both with create<T>(...), which starts the first load once the
 // object is complete, so that its hooks reach the subclass.
@@ -110,4 +112,5 @@ private:
 
     std::string initialUrl_;
     std::string baseName_;
+    std::weak_ptr<rt::BitmapClip> current_;  // the clip of the latest url
 };

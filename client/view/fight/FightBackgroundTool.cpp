@@ -9,7 +9,7 @@
 #include "rt/assets/AssetQueue.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Sprite.h"
-#include "view/newScene/RoleCarve.h"
+#include "view/fight/RoleCarve.h"
 
 namespace {
 constexpr double DESIGN_SCALE = 0.74;

@@ -20,6 +20,6 @@ std::shared_ptr<Role> SceneRoles::activeRole(const rt::Facade& facade, int32_t g
 
 std::shared_ptr<Role> SceneRoleList::getRoleById(int32_t generalId) const {
     for (const auto& role : roles_)
-        if (role && role->role && role->role->id == generalId) return role;
+        if (role && role->role() && role->role()->id == generalId) return role;
     return nullptr;
 }

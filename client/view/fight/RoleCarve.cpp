@@ -1,4 +1,4 @@
-#include "view/newScene/RoleCarve.h"
+#include "view/fight/RoleCarve.h"
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/assets/AssetQueue.h"

@@ -1,0 +1,95 @@
+#include "view/newScene/NpcRole.h"
+
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/Event/SceneBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Subsystem14.h"
+#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "VO/task/TaskVO.h"
+#include "rt/display/MovieClip.h"
+#include "rt/mvc/Facade.h"
+#include "rt/skin/SkinRegistry.h"
+#include "view/newScene/NpcLinks.h"
+
+namespace {
+
+bool hasPortrait(const GeneralVOPtr& vo) { return vo && vo->hImg > 0; }
+
+// The first child clip of the mark (its animated sign).
+std::shared_ptr<rt::MovieClip> firstChildClip(const rt::MovieClip& mark) {
+    return mark.numChildren() > 0 ? std::dynamic_pointer_cast<rt::MovieClip>(mark.getChildAt(0)) : nullptr;
+}
+
+}  // namespace
+
+NpcRole::NpcRole(const std::string& skinUrl, GeneralVOPtr roleVo, bool listen, std::string baseUrl)
+    : Role("npc/" + skinUrl, roleVo, listen && hasPortrait(roleVo), std::move(baseUrl)) {}
+
+bool NpcRole::tappable() const { return hasPortrait(role()); }
+
+void NpcRole::construct() {
+    Role::construct();
+    if (role()) setDescText(role()->desc);
+    whenLibrary(MARK_LIBRARY, [this] {
+        auto lib = rt::skinLibrary(MARK_LIBRARY);
+        if (!lib || !lib->hasClass(MARK_CLASS)) return;
+        taskStateMc_ = std::dynamic_pointer_cast<rt::MovieClip>(lib->create(MARK_CLASS));
+        if (!taskStateMc_) return;
+        taskStateMc_->setButtonMode(true);
+        taskStateMc_->setY(-125);
+        addChild(taskStateMc_);
+        showMark();
+    });
+    if (tappable()) setButtonMode(true);
+    setHideTalkDelay(TALK_DELAY);
+    if (const int n = role() ? role()->npcFunImgId : 0; n > 0) {
+        auto icons = rt::Facade::getInstance().mediator<NpcIconSource>(NpcIconSource::NAME);
+        if (auto button = icons ? icons->npcBtn(size_t(n - 1)) : nullptr) {
+            button->setPosition(0, role()->desc.empty() ? -100 : -120);
+            addChild(button);  // a button stands on one NPC at a time
+        }
+    }
+}
+
+void NpcRole::setTaskState(int state) {
+    taskState_ = state;
+    showMark();
+}
+
+void NpcRole::showMark() {
+    if (taskStateMc_) taskStateMc_->gotoAndStop(taskState_ + 1);
+}
+
+double NpcRole::talkCompY() const { return role() && role()->name.empty() ? -150 : Role::talkCompY(); }
+
+void NpcRole::clickHandler(rt::Event& e) {
+    if (!tappable()) return;
+    e.stopPropagation();
+    auto& facade = rt::Facade::getInstance();
+    std::vector<std::shared_ptr<TaskVO>> tasks;
+    if (auto store = facade.retrieve<NpcTaskSource>(NpcTaskSource::NAME)) tasks = store->tasksAtNpc(role()->id);
+    if (!tasks.empty()) {
+        facade.send(EventConst::HIDE_UI, "NpcBoardMediator");
+        facade.send(EventConst::SHOW_UI,
+                    UIConstWrapper(&GameConst::TASK_NPC_BOARD_CONST, EventConst::INIT_TASK_NPC_BOARD,
+                                   NpcTaskBoardBody{role(), tasks.front()}));
+    } else {
+        facade.send(EventConst::HIDE_UI, "NpcTaskMediator");
+        facade.send(EventConst::SHOW_UI,
+                    UIConstWrapper(&GameConst::NPC_BOARD_CONST, EventConst::NPC_BOARD_INIT, role()));
+    }
+}
+
+void NpcRole::pausedAnimation(bool paused) {
+    Role::pausedAnimation(paused);
+    if (!taskStateMc_) return;
+    auto sign = firstChildClip(*taskStateMc_);
+    if (paused) {
+        taskStateMc_->stop();
+        if (sign) sign->stop();
+    } else {
+        showMark();
+        if (sign) sign->play();
+    }
+}

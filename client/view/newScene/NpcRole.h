@@ -1,0 +1,50 @@
+#pragma once
+// A scene NPC: a figure of the sheet "npc/npc_" + skin id without base
+// picture, with its description line, a task mark over its head, the menu
+// bar's function button of its record's npcFunImgId, and idle talk (a
+// random scene line at once, each bubble shown 15 s).
+//
+// A record whose portrait (hImg) is above 0 makes the NPC tappable (hand
+// cursor): a tap opens the task dialog ("NpcTaskMediator") at the first
+// task that can be accepted or handed in here, in the task store's order,
+// or else the NPC function board ("NpcBoardMediator"), closing the other
+// one first; the tap goes no further, so the scene does not walk to it.
+//
+// taskState: 0 nothing, 1 a finished task to hand in here, 2 a task to
+// accept here, 3 a task under way that ends here; the mark (class
+// "NpcTaskStateSkin" of "npcTaskStateSwf", loaded on demand) shows frame
+// taskState + 1, also when it was set before the mark arrived.
+#include <memory>
+
+#include "view/newScene/Role.h"
+
+namespace rt {
+class MovieClip;
+}
+
+class NpcRole : public Role {
+public:
+    static constexpr const char* MARK_LIBRARY = "npcTaskStateSwf";
+    static constexpr const char* MARK_CLASS = "NpcTaskStateSkin";
+    static constexpr int TALK_DELAY = 15000;
+
+    NpcRole(const std::string& skinUrl, GeneralVOPtr roleVo, bool listen = true, std::string baseUrl = "");
+
+    int taskState() const { return taskState_; }
+    void setTaskState(int state);
+    const std::shared_ptr<rt::MovieClip>& taskStateMc() const { return taskStateMc_; }
+
+    double talkCompY() const override;
+    void pausedAnimation(bool paused) override;
+
+protected:
+    void construct() override;
+    void clickHandler(rt::Event& e) override;
+
+private:
+    bool tappable() const;
+    void showMark();
+
+    int taskState_ = 0;
+    std::shared_ptr<rt::MovieClip> taskStateMc_;
+};
