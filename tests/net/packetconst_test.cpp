@@ -211,7 +211,8 @@ TEST(PacketConstTest, RunTimeOpsMatchOnSixteenBitsInTableOrder) {
 static_assert(std::is_same_v<decltype(PacketConst::LOGIN_R)::Body, RecvPacketPtr>);
 static_assert(std::is_same_v<decltype(PacketConst::LOGIN_S)::Body, std::string>);
 static_assert(std::is_same_v<decltype(PacketConst::CHAT_ADD_SCENE_MESSAGE_R)::Body, ChatPacket>);
-static_assert(std::is_same_v<decltype(PacketConst::ENTER_S)::Body, rt::UndeclaredBody>);
+static_assert(std::is_same_v<decltype(PacketConst::ENTER_S)::Body, void>);
+static_assert(std::is_same_v<decltype(PacketConst::CREATE_ROLE_S)::Body, rt::UndeclaredBody>);
 
 TEST(PacketConstTest, NamesCarryTheirBody) {
     std::set<std::string> chatReplies;

@@ -1,9 +1,22 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "tool/ByteValueTool.h"
 
 std::shared_ptr<TaskGuideProxy> TaskGuideProxy::find() {
     return rt::Facade::getInstance().retrieve<TaskGuideProxy>(NAME);
+}
+
+bool TaskGuideProxy::hasOpen(uint32_t openIndex) const { return ByteValueTool::hasOpen(openStr, openIndex); }
+
+bool TaskGuideProxy::hasOpenRow(std::size_t row) const {
+    return row < GameConst::OPEN_LV_ARR.size() && hasOpen(GameConst::OPEN_LV_ARR[row].index());
+}
+
+bool TaskGuideProxy::rowOpen(std::size_t row) {
+    auto proxy = find();
+    return proxy && proxy->hasOpenRow(row);
 }
 
 GAME_PROXY(TaskGuideProxy)

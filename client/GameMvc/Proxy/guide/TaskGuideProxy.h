@@ -3,6 +3,8 @@
 // its dialogue shows, which screens the running guide uses, and the
 // feature-open string. This is the small form the shell needs; the tutorial
 // driver fills it in when it is built.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +27,17 @@ public:
     // Mediator names the running guide uses; empty at the start and the end
     // of a guide, absent before the first guide.
     std::optional<std::vector<std::string>> excludesCloseMediator;
-    // One "0" or "1" per open index.
+    // One "0" or "1" per open index; "0" (every feature closed) until the
+    // enter snapshot arrives. Written by the enter snapshot, "OPEN_LV_R"
+    // and "SELF_OPEN_LV" only.
     std::string openStr = "0";
+    // The open test of an open index on openStr.
+    bool hasOpen(uint32_t openIndex) const;
+    // The open test of a row of GameConst::OPEN_LV_ARR (its openIndex, 0
+    // when it has none); false for a row number outside the table.
+    bool hasOpenRow(std::size_t row) const;
+    // The same on the registered proxy; false when none is registered.
+    static bool rowOpen(std::size_t row);
 
     // The registered proxy, or null when none is registered.
     static std::shared_ptr<TaskGuideProxy> find();

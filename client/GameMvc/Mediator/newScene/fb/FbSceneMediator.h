@@ -1,6 +1,6 @@
 #pragma once
 // The dungeon room scene. Only the state that the layer manager's map key
-// reads is here; the room scene feature builds the scene itself.
+// and the HUD read is here; the room scene feature builds the scene itself.
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 
@@ -20,6 +20,9 @@ public:
     void setNavigationMapDisplayObjectVisible(bool v) override { mapVisible_ = v; }
 
     void setInScene(bool v) { inScene_ = v; }
+    // The room type of the room record (roomVo.roomType); 1 counts free
+    // revives.
+    int32_t roomType = 0;
     void setInFight(bool v) { inFight_ = v; }
 
 private:

@@ -1,0 +1,22 @@
+#pragma once
+// The unlock presentation. Only what the local feature opening hands it is
+// here: the rows to present and the call to make when the player confirms.
+// The presentation feature builds the board (it is not registered before
+// that).
+#include <functional>
+#include <vector>
+
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/Mediator/BaseBoardMediator.h"
+
+class OpenSystemBoardMediator : public BaseBoardMediator {
+public:
+    static constexpr const char* NAME = "OpenSystemBoardMediator";
+
+    explicit OpenSystemBoardMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr)
+        : BaseBoardMediator(name, std::move(view)) {}
+
+    // Rows of GameConst::OPEN_LV_ARR, in table order.
+    std::vector<OpenLvRow*> introduces;
+    std::function<void()> backFun;
+};
