@@ -66,7 +66,19 @@ void SetOpenLvCmd::run(const bool& silent) {
     Controls fresh;  // menu bar buttons opened by this run, in table order
     bool layoutHall = false;
 
-    for (OpenLvRow& row : GameConst::OPEN_LV_ARR) {
+    // Each row's control, once; a control that two rows name (the first
+    // recharge button) stays shown while either of its rows is open.
+    Controls controls(GameConst::OPEN_LV_ARR.size());
+    Controls openControls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const OpenLvRow& row = GameConst::OPEN_LV_ARR[i];
+        if (!row.target) continue;
+        controls[i] = ScreenTargets::find(row.mediator.value_or(""), *row.target).object;
+        if (controls[i] && ByteValueTool::hasOpen(openStr, row.index())) openControls.push_back(controls[i]);
+    }
+
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        OpenLvRow& row = GameConst::OPEN_LV_ARR[i];
         if (row.empty()) continue;
         const bool open = ByteValueTool::hasOpen(openStr, row.index());
         if (!row.target) {
@@ -78,7 +90,7 @@ void SetOpenLvCmd::run(const bool& silent) {
         }
         const std::string screen = row.mediator.value_or("");
         const bool hall = screen == TopMediator::NAME;
-        auto control = ScreenTargets::find(screen, *row.target).object;
+        const auto& control = controls[i];
         if (!control) {
             if (open) {
                 row.isOpen = true;
@@ -108,7 +120,7 @@ void SetOpenLvCmd::run(const bool& silent) {
         if (open && !row.isOpen.value_or(false)) {
             control->setVisible(true);
         } else if (!open && !hall) {
-            control->setVisible(false);
+            if (!contains(openControls, control.get())) control->setVisible(false);
             // Seen closed: when the bit opens again the control shows again.
             row.isOpen = false;
         }

@@ -11,7 +11,8 @@
 // snapshot) shows open controls and marks them as dealt with, so no later
 // run animates them; a closed control is hidden (hall buttons are left to
 // the hall). A control hidden because its bit closed is shown again when
-// the bit opens again.
+// the bit opens again, and a control that two rows name stays shown while
+// either is open.
 //
 // Then the menu bar's grow-up row and the bar itself are laid out, new menu
 // bar buttons get the unlock effect (the clip "lvEffect" of "mainUISwf" on

@@ -1,21 +1,11 @@
 #pragma once
-// The city scene. Only the state the HUD reads is here; the scene feature
-// builds the city (it is not registered before that).
-#include "GameMvc/Mediator/BaseUIMediator.h"
+// The city scene; see BaseSceneMediator.
+#include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
 
-class CityMediator : public BaseUIMediator {
+class CityMediator : public BaseSceneMediator {
 public:
     static constexpr const char* NAME = "CityMediator";
 
     explicit CityMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr)
-        : BaseUIMediator(name, std::move(view)) {}
-
-    // True while the city is the active scene.
-    bool inScene() const { return inScene_; }
-    void setInScene(bool v) { inScene_ = v; }
-    // Sets the own role's name label to the role's coloured name.
-    virtual void updateMyRoleName() {}
-
-private:
-    bool inScene_ = false;
+        : BaseSceneMediator(name, std::move(view)) {}
 };
