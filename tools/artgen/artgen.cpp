@@ -12,6 +12,8 @@
 //   assets/image/common/base1.p       the placeholder of loading views
 //   skins/itemEffect/*.p              the item cell art of "itemEffectSwf"
 //   skins/mainUISwf/redhp.p           the red alert overlay
+//   skins/mainUISwf/*.p               the HUD's buttons, panels, digits and
+//                                     unlock effect (HudArt.cpp)
 //   assets/sound/music/xrhm_1.mp3     a short march loop
 //   assets/sound/soundeffect/*.mp3    two effect sounds
 //   assets/image/vocationimage/*.p    the recruits of the role-creation
@@ -47,39 +49,13 @@
 #include <string>
 #include <vector>
 
+#include "ArtDraw.h"
+#include "HudArt.h"
+
 namespace fs = std::filesystem;
+using namespace artgen;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb hex(uint32_t c) { return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0}; }
-
-void set(cairo_t* cr, uint32_t c, double a = 1) {
-    Rgb k = hex(c);
-    cairo_set_source_rgba(cr, k.r, k.g, k.b, a);
-}
-
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
-void fillOutlined(cairo_t* cr, uint32_t fill, uint32_t line = 0x1a1a1a, double width = 1.5) {
-    set(cr, fill);
-    cairo_fill_preserve(cr);
-    set(cr, line);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t color) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -93,39 +69,6 @@ void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
-}
-
-bool writePng(cairo_surface_t* s, const fs::path& path) {
-    fs::create_directories(path.parent_path());
-    const fs::path tmp = path.string() + ".tmp.png";
-    if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS) return false;
-    fs::rename(tmp, path);
-    return true;
-}
-
-bool writeJpg(cairo_surface_t* s, const fs::path& path) {
-    fs::create_directories(path.parent_path());
-    cairo_surface_flush(s);
-    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormatFrom(
-        cairo_image_surface_get_data(s), cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), 32,
-        cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_ARGB8888);
-    if (!sdl) return false;
-    const fs::path tmp = path.string() + ".tmp.jpg";
-    const bool ok = IMG_SaveJPG(sdl, tmp.c_str(), 88) == 0;
-    SDL_FreeSurface(sdl);
-    if (ok) fs::rename(tmp, path);
-    return ok;
-}
-
-// Draws into a new transparent surface of w x h and writes it.
-void picture(const fs::path& path, int w, int h, const std::function<void(cairo_t*)>& draw, bool jpeg = false) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    draw(cr);
-    cairo_destroy(cr);
-    const bool ok = jpeg ? writeJpg(s, path) : writePng(s, path);
-    cairo_surface_destroy(s);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
 }
 
 // ------------------------------------------------------------------ roles
@@ -464,15 +407,6 @@ void iconBack(cairo_t* cr, uint32_t tint) {
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
-}
-
-void star(cairo_t* cr, double cx, double cy, double r1, double r2) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kPi / 2 + i * kPi / 5, r = i % 2 ? r2 : r1;
-        i ? cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a))
-          : cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
 }
 
 void icons(const fs::path& res) {
@@ -1682,6 +1616,7 @@ int main(int argc, char** argv) {
     effectLibraries(res);
     icons(res);
     cellArt(res);
+    hudArt(res);
     sounds(res);
     createRoleArt(res);
     return 0;

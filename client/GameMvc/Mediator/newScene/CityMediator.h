@@ -1,14 +1,11 @@
 #pragma once
-// The city scene. Only what the session's replies ask of it is here (whether
-// it is the active scene and its figures by general id); the city scene
-// feature builds the scene itself.
-#include "GameMvc/Mediator/BaseUIMediator.h"
-#include "GameMvc/Mediator/newScene/SceneRoles.h"
+// The city scene; see BaseSceneMediator.
+#include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
 
-class CityMediator : public BaseUIMediator, public SceneRoleList {
+class CityMediator : public BaseSceneMediator {
 public:
     static constexpr const char* NAME = "CityMediator";
 
     explicit CityMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr)
-        : BaseUIMediator(name, std::move(view)) {}
+        : BaseSceneMediator(name, std::move(view)) {}
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The dungeon room scene. Only the state that the layer manager's map key
-// and the session's replies read is here; the room scene feature builds the
-// scene itself.
+// and the session's replies and the HUD read is here; the room scene
+// feature builds the scene itself.
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
@@ -21,6 +21,9 @@ public:
     bool navigationMapDisplayObjectVisible() const override { return mapVisible_; }
     void setNavigationMapDisplayObjectVisible(bool v) override { mapVisible_ = v; }
 
+    // The room type of the room record (roomVo.roomType); 1 counts free
+    // revives.
+    int32_t roomType = 0;
     void setInFight(bool v) { inFight_ = v; }
 
 private:
