@@ -273,3 +273,34 @@ TEST_F(Http, BodiesJustUnderAtAndOverTheLimit) {
     }
     rt::Settings::get().set("http.maxBodyBytes", "");
 }
+
+// A chain of loads, each started from the completion of the one before (a
+// download queue), as the main loop drives it: a turn, then the wait. The
+// request of the next load goes out in the turn that ended the one before,
+// and every wait ends when the answer (or a piece of it: the test server
+// sends headers and body apart) is there, or at once while a local file is
+// read, never when its time is up.
+TEST_F(Http, AChainOfLoadsTakesAtMostTwoTurnsEach) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(rt::writeTextFile(dir.path() + "/a.txt", "local"));
+    constexpr int kLoads = 40;
+    for (const std::string& url : {server.url("/hello"), rt::pathToFileUrl(dir.path() + "/a.txt")}) {
+        UrlLoader loader;
+        int done = 0;
+        loader.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) {
+            if (++done < kLoads) loader.load(url);
+        });
+        loader.addEventListener(rt::ErrorEvent::IO_ERROR, [&](rt::Event&) { done = kLoads + 1000; });
+        loader.load(url);
+        int turns = 0, waitsOutOfTime = 0;
+        while (done < kLoads && turns < 10 * kLoads) {
+            rt::Runtime::get().pump();
+            ++turns;
+            if (done < kLoads && !rt::Runtime::get().idle(2000)) ++waitsOutOfTime;
+        }
+        EXPECT_EQ(done, kLoads) << url;
+        EXPECT_LE(turns, 2 * kLoads + kLoads / 4) << url;
+        EXPECT_EQ(waitsOutOfTime, 0) << url;
+        EXPECT_FALSE(rt::Runtime::get().hasWaiters()) << "nothing in flight: the loop sleeps plainly";
+    }
+}
