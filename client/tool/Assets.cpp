@@ -1,5 +1,6 @@
 #include "tool/Assets.h"
 
+#include "GameLogic/ClassReset.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -178,3 +179,11 @@ size_t GeneralAssets::pooled(const std::string& key) const {
     auto it = pools_.find(key);
     return it == pools_.end() ? 0 : it->second.size();
 }
+
+void GeneralAssets::reset() { getInstance().pools_.clear(); }
+
+// The item classes, their pictures, the selection stock and the effect pools
+// of the game's "itemEffectSwf".
+GAME_CLASS_RESET(Assets, Game) { Assets::reset(); }
+// The general effect pools.
+GAME_CLASS_RESET(GeneralAssets, Game) { GeneralAssets::reset(); }

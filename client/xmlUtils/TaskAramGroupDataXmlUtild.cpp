@@ -1,5 +1,6 @@
 #include "xmlUtils/TaskAramGroupDataXmlUtild.h"
 
+#include "GameLogic/ClassReset.h"
 #include "rt/text/Utf8.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
@@ -81,3 +82,6 @@ int32_t TaskAramGroupDataXmlUtild::getMoney(int32_t type, int32_t quality) {
     const TxtRow row = state().prices.first({{"type", type}, {"id", quality}});
     return row ? row.integer("moeny") : 0;
 }
+
+// The discount the server's activity list set.
+GAME_CLASS_RESET(TaskAramGroupDataXmlUtild, Game) { TaskAramGroupDataXmlUtild::discount = 0; }
