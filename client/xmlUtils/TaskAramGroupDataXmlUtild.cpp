@@ -10,12 +10,14 @@
 #include "xmlUtils/TaskRewards.h"
 
 namespace {
+constexpr std::string_view kTasks = "config/armygrouptaskdatacfg.txt";
+
 constexpr int32_t CORPS_TASK = 5;
 constexpr size_t LONGEST_NAME = 7;
 constexpr size_t SHORT_NAME = 6;
 
 struct CorpsTaskState {
-    CatalogueTable tasks{"config/armygrouptaskdatacfg.txt"};
+    CatalogueTable tasks{kTasks};
     CatalogueTable prices{"config/taskupgradequalitycfg.txt"};
     bool typeStrRead = false;
     std::string typeStr;
@@ -39,7 +41,7 @@ void applyRow(TaskVO& task, const TxtRow& row, int32_t quality) {
     TaskRewards::setAmounts(task, row);
     if (!row.view("order").empty()) task.order = row.integer("order");
     task.shell = row.integer("shell");
-    task.awards = TaskRewards::items(row, "rd");
+    task.awards = TaskRewards::items(row, "rd", kTasks);
 }
 
 std::string shortColorName(const std::string& name, int32_t quality) {
