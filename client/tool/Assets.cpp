@@ -8,6 +8,7 @@
 
 namespace {
 
+rt::TraceChannel poolTrace{"items.pools"};
 bool classesTaken = false;
 bool loaderAsked = false;
 
@@ -138,7 +139,7 @@ void Assets::returnItemEffect(const std::string& key, const std::shared_ptr<rt::
     if (!clip) return;
     auto& pool = pools_[key];
     park(pool, clip);
-    rt::trace("Assets: pool", key, "holds", pool.size());
+    poolTrace("Assets: pool", key, "holds", pool.size());
 }
 
 size_t Assets::pooled(const std::string& key) const {

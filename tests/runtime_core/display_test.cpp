@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -248,6 +251,30 @@ TEST(HitTest, ClickNeedsDownAndUpOnTheSameObject) {
     EXPECT_EQ(log, (std::vector<std::string>{"a:mouseDown@10", "a:mouseUp@20", "a:click@20", "a:mouseDown@10",
                                              "b:mouseUp@250"}));
     EXPECT_EQ(stageUps, 3);
+}
+
+TEST(HitTest, AListenerThatFailsEndsNeitherTheInputNorTheRun) {
+    Runtime::get().reset();
+    static std::vector<std::string> lines;
+    lines.clear();
+    setTraceSink([](const std::string& l) { lines.push_back(l); });
+    auto stage = make<Stage>(800, 480);
+    auto button = named("button");
+    button->addChild(box(0, 0, 100, 100));
+    stage->addChild(button);
+    int clicks = 0;
+    button->addEventListener(MouseEvent::MOUSE_UP, [](Event&) { throw std::runtime_error("the board is gone"); });
+    button->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, [](Event&) { throw std::out_of_range("no such key"); });
+    stage->pointerDown(10, 10);
+    EXPECT_NO_THROW(stage->pointerUp(10, 10));
+    EXPECT_EQ(clicks, 1) << "the click after the failed release still arrives";
+    bool allowed = true;
+    EXPECT_NO_THROW(allowed = stage->keyDown(65));
+    EXPECT_FALSE(allowed) << "a failed key listener counts as prevented";
+    setTraceSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"runtime: mouseUp failed: the board is gone",
+                                               "runtime: keyDown failed: no such key"}));
 }
 
 TEST(HitTest, RollOverAndOut) {
