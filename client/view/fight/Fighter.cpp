@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/text/TextField.h"
 #include "tool/ByteValueTool.h"
@@ -279,3 +280,5 @@ void Fighter::clear() {
     }
     riderPending_.reset();
 }
+
+GAME_CLASS_RESET(Fighter, Game) { Fighter::time_pre = 1; }
