@@ -185,7 +185,7 @@ void Fighter::action() {
 
 void Fighter::attack() {
     isZJ_ = false;
-    if (!body_) {
+    if (!body_ || !body_->hasLabel("attack")) {
         endEvent(ATTACK_END);
         return;
     }
@@ -194,7 +194,7 @@ void Fighter::attack() {
 
 void Fighter::skillAttack() {
     if (vocationId() == ARMOUR_VOCATION) isZJ_ = true;
-    if (!body_) {
+    if (!body_ || !body_->hasLabel("skillAttack")) {
         endEvent(ATTACK_END);
         return;
     }
@@ -202,7 +202,8 @@ void Fighter::skillAttack() {
 }
 
 void Fighter::grenadeAttack() {
-    if (!body_) {
+    // A sheet without the throw would hold the fight up for ever.
+    if (!body_ || !body_->hasLabel("grenade1")) {
         endEvent(GRENADE_END);
         return;
     }
