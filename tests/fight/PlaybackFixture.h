@@ -15,11 +15,13 @@
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/fight/SceneProxy.h"
 #include "ViewFixture.h"
+#include "rt/display/Stage.h"
 #include "rt/net/MemorySocket.h"
 #include "tool/MoveTool.h"
 #include "tool/PointTool.h"
 #include "tool/ShakeEffect.h"
 #include "tool/bitmap/BitmapText.h"
+#include "view/ToolTip/ToolTip.h"
 #include "view/fight/BombHurtNumberComponent.h"
 
 namespace fighttest {
@@ -86,6 +88,8 @@ protected:
         rt::Runtime::get().seedRandom(7);
         loadFightLibraries();
         loaded(rt::AssetKind::Skin, "bombEffect", "assets/swf/fight/bombeffect.xml");
+        stage = rt::make<rt::Stage>(800, 480);
+        ToolTip::init(*stage);  // the screen registers its tooltips when it is bound
         auto& f = rt::Facade::getInstance();
         f.registerCommand<ShowUICmd>(EventConst::SHOW_UI);
         screen = std::make_shared<FightMediator>();
@@ -232,6 +236,18 @@ protected:
         seen = now;
     }
 
+    // Puts the screen on the stage (its layout runs) and taps a point.
+    void onStage() { stage->addChild(screen->viewComponent()); }
+    void tap(const rt::DisplayObject& part) {
+        const rt::Point at = part.localToGlobal({4, 4});
+        stage->pointerDown(at.x, at.y);
+        stage->pointerUp(at.x, at.y);
+    }
+    // The request frames sent so far.
+    size_t requests() const { return socket->written().size() / quitFrameSize(); }
+    static size_t quitFrameSize() { return SendPacket().toByteArray(PacketConst::QUIT_FIGHT)->length(); }
+
+    std::shared_ptr<rt::Stage> stage;
     std::shared_ptr<FightMediator> screen;
     std::shared_ptr<rt::MemorySocket> socket;
     std::shared_ptr<TalkRecorder> talks;

@@ -1,5 +1,7 @@
 #include "view/fight/FightClipPools.h"
 
+#include <algorithm>
+
 #include "rt/assets/AssetQueue.h"
 #include "tool/ResourceTool.h"
 
@@ -16,6 +18,7 @@ std::shared_ptr<rt::MovieClip> FightClipPools::take(const char* library, const s
     if (!clip) return nullptr;
     clip->setMouseEnabled(false);
     clip->setMouseChildren(false);
+    clip->gotoAndStop(1);  // it waits until its user plays it
     // The clip goes back by itself at its end; a pool that is gone leaves it
     // to whoever holds it.
     std::weak_ptr<FightClipPools> weak = weak_from_this();
@@ -43,7 +46,12 @@ void FightClipPools::clearSkillMC(const std::string& className, const std::share
     if (!clip) return;
     clip->stop();
     if (auto* parent = clip->parent()) parent->removeChild(clip.get());
-    pools_[className].push_back(clip);
+    giveBack(className, clip);
+}
+
+void FightClipPools::giveBack(const std::string& className, const std::shared_ptr<rt::MovieClip>& clip) {
+    auto& pool = pools_[className];
+    if (std::find(pool.begin(), pool.end(), clip) == pool.end()) pool.push_back(clip);
 }
 
 std::shared_ptr<rt::MovieClip> FightClipPools::getBombMC(const std::string& className) {
@@ -59,7 +67,7 @@ void FightClipPools::clearBombMC(const std::string& className, const std::shared
     if (!clip) return;
     clip->gotoAndStop(1);
     clip->setVisible(false);
-    pools_[className].push_back(clip);
+    giveBack(className, clip);
 }
 
 size_t FightClipPools::pooled(const std::string& className) const {

@@ -4,8 +4,9 @@
 // "skillEffect" and the grenades of "bombEffect".
 //
 // Taking a clip gives the first pooled clip of its class, else a new one
-// (touch input off) once its library has finished loading; while the
-// library loads, or for a class it lacks, there is none. An effect clip is
+// (touch input off, waiting on frame 1 until its user plays it) once its
+// library has finished loading; while the library loads, or for a class
+// it lacks, there is none. An effect clip is
 // put on top of the container when taken (with show false it is left off
 // until the caller puts it up); a grenade is put on top, shown and set to
 // frame 1, where it waits in flight.
@@ -41,6 +42,8 @@ public:
 
 private:
     std::shared_ptr<rt::MovieClip> take(const char* library, const std::string& className, bool bomb);
+    // Pools the clip unless it is there already.
+    void giveBack(const std::string& className, const std::shared_ptr<rt::MovieClip>& clip);
 
     std::weak_ptr<rt::DisplayObjectContainer> container_;
     std::map<std::string, std::vector<std::shared_ptr<rt::MovieClip>>> pools_;
