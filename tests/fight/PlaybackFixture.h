@@ -141,8 +141,8 @@ protected:
     struct TalkRecorder : rt::Mediator {
         TalkRecorder() : rt::Mediator("TalkRecorder") {}
         std::vector<std::string> listNotificationInterests() const override {
-            return {EventConst::SHOW_TALK, EventConst::CG1_FIGHT_END, EventConst::CG2_FIGHT_END,
-                    EventConst::CG2_ENEMY_DEAD};
+            return {EventConst::SHOW_TALK, FightMediator::CG1_FIGHT_END, FightMediator::CG2_FIGHT_END,
+                    FightMediator::CG2_ENEMY_DEAD};
         }
         void handleNotification(const rt::Notification& n) override {
             if (const auto* talk = n.body(EventConst::SHOW_TALK)) resume = talk->callBackFun;

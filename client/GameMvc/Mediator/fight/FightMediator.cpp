@@ -4,7 +4,6 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
 #include "GameLogic/GameConst/EventConst/Subsystem6.h"
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameLogic/GameConst/EventConst/Subsystem8.h"
@@ -352,7 +351,7 @@ void FightMediator::showTalk(const FightTalk& lines, std::function<void()> resum
 
 bool FightMediator::secondCutSceneShown() const { return cutSceneShown("CG2"); }
 
-void FightMediator::enemyDied() { send(EventConst::CG2_ENEMY_DEAD); }
+void FightMediator::enemyDied() { send(CG2_ENEMY_DEAD); }
 
 bool FightMediator::isPlayAgain() const {
     auto proxy = FightProxy::find();
@@ -361,9 +360,9 @@ bool FightMediator::isPlayAgain() const {
 
 void FightMediator::liveFightEnded() {
     if (cutSceneShown("CG1")) {
-        send(EventConst::CG1_FIGHT_END);
+        send(CG1_FIGHT_END);
     } else if (cutSceneShown("CG2")) {
-        send(EventConst::CG2_FIGHT_END);
+        send(CG2_FIGHT_END);
     } else if (auto scene = SceneProxy::find()) {
         scene->sendQuitFight();
     } else {

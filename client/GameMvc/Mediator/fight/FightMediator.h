@@ -63,6 +63,12 @@ public:
     // feature's open flag, the second intro cut-scene).
     static FightContext fightContext();
     static constexpr const char* NAME = "FightMediator";
+    // What the intro cut-scenes hear of their scripted fights (names outside
+    // the event table, known only to them and this screen): the end of the
+    // first's fight, the end of the second's, a death of the second's enemy.
+    static constexpr rt::Note<void> CG1_FIGHT_END{"bom437"};
+    static constexpr rt::Note<void> CG2_FIGHT_END{"gwl497"};
+    static constexpr rt::Note<void> CG2_ENEMY_DEAD{"varkothDead"};
     static constexpr double TOP_BAR_Y = 20;
     static constexpr double STEP_FROM_Y = -50, STEP_Y = 130, STEP_DROP_SECONDS = 1;
     static constexpr double STEP_DIGITS_X = 135, STEP_DIGITS_Y = 6;
