@@ -19,13 +19,17 @@ std::shared_ptr<rt::MovieClip> FightClipPools::take(const char* library, const s
     clip->setMouseEnabled(false);
     clip->setMouseChildren(false);
     clip->gotoAndStop(1);  // it waits until its user plays it
-    // The clip goes back by itself at its end; a pool that is gone leaves it
-    // to whoever holds it.
+    // The clip goes back by itself at its end; without its pool it only
+    // leaves the screen.
     std::weak_ptr<FightClipPools> weak = weak_from_this();
     rt::MovieClip* raw = clip.get();
     clip->addEventListener(STOP, [weak, raw, className, bomb](rt::Event&) {
         auto self = weak.lock();
-        if (!self) return;
+        if (!self) {
+            raw->stop();
+            if (auto* parent = raw->parent()) parent->removeChild(raw);
+            return;
+        }
         auto held = std::static_pointer_cast<rt::MovieClip>(raw->shared_from_this());
         if (bomb) self->clearBombMC(className, held);
         else self->clearSkillMC(className, held);

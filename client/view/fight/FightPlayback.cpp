@@ -472,17 +472,13 @@ int FightPlayback::barrage(const std::shared_ptr<Action>& play, const Fighter& t
     if (n == 0) return 0;
     const double spacing = (right - left) / n;
     const bool fromRight = !rightSide(target);
-    std::weak_ptr<FightClipPools> pools = clips_;
-    std::weak_ptr<rt::DisplayObjectContainer> screen = screen_;
     for (int j = 0; j < n; ++j) {
         auto& clip = rain[size_t(j)];
         clip->setX((fromRight ? right - j * spacing : left + j * spacing) + random() * 100 - 50);
-        auto show = [screen, clip] {
-            if (auto container = screen.lock()) container->addChild(clip);
+        after(BARRAGE_TIME * j * time_pre_, [this, clip](Run&) {
+            if (auto container = screen_.lock()) container->addChild(clip);
             clip->gotoAndPlay(1);
-        };
-        if (j == 0) show();
-        else rt::setTimeout(show, BARRAGE_TIME * j * time_pre_);
+        });
     }
     return n;
 }
