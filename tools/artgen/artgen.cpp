@@ -30,8 +30,12 @@
 //                                     and the lighter flame
 //   assets/image/fight/fightbg1..3.j  the fight backgrounds
 //   assets/image/carve/               the statue pedestals and statues
-//   skins/fight/*.p, skins/city/*.p   the bomb and power digit strips, the
-//                                     vocation badges, the top bar emblem
+//   skins/fight/*.p, skins/city/*.p   the bomb, hurt, armour, heal, step and
+//                                     power digit strips, the vocation
+//                                     badges, the top bar emblem
+//   skins/fight/words/*.p             the fight's floating words: miss,
+//                                     block, counter, talents, skill names
+//   assets/sound/soundeffect/grenade1..3  the grenade blasts
 //   assets/logo/ferlo.p, logo.j       the launcher's splash pictures: the
 //                                     studio card and the title picture,
 //                                     1280 x 720, opaque
@@ -715,6 +719,15 @@ void sounds(const fs::path& res) {
     tone(create, 0, 0.16, note(-2), 0.5, true);
     tone(create, 0.17, 0.4, note(5), 0.5, true);
     writeMp3(res / "assets/sound/soundeffect/createrole.mp3", create);
+
+    // Grenade blasts: a noise burst with a low thump, heavier for each level.
+    for (int level = 1; level <= 3; ++level) {
+        std::vector<float> blast;
+        for (int i = 0; i < level + 1; ++i)
+            drum(blast, i * 0.035, 0.9 - i * 0.15, 777u * uint32_t(level) + uint32_t(i));
+        tone(blast, 0, 0.25 + 0.1 * level, 55.0 - 8 * level, 0.8, false);
+        writeMp3(res / ("assets/sound/soundeffect/grenade" + std::to_string(level) + ".mp3"), blast);
+    }
 }
 
 // ------------------------------------------------------------------ role creation
@@ -1316,17 +1329,18 @@ void statues(const fs::path& res) {
     }
 }
 
-// Digit strips: glyphs "0123456789" side by side in equal cells.
-void digitStrip(const fs::path& path, int cellW, int cellH, double size, uint32_t fill, uint32_t line,
-                double lineWidth) {
-    picture(path, cellW * 10, cellH, [&](cairo_t* cr) {
+// Digit strips: the glyphs of `order` side by side in equal cells.
+void digitStrip(const fs::path& path, int cellW, int cellH, double size, uint32_t fill, uint32_t line, double lineWidth,
+                const std::string& order = "0123456789") {
+    picture(path, cellW * int(order.size()), cellH, [&](cairo_t* cr) {
         cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
         cairo_set_font_size(cr, size);
-        for (int d = 0; d < 10; ++d) {
-            const std::string text = std::to_string(d);
+        for (size_t d = 0; d < order.size(); ++d) {
+            const std::string text(1, order[d]);
             cairo_text_extents_t e;
             cairo_text_extents(cr, text.c_str(), &e);
-            const double x = d * cellW + (cellW - e.width) / 2 - e.x_bearing, y = (cellH - e.height) / 2 - e.y_bearing;
+            const double x = double(d) * cellW + (cellW - e.width) / 2 - e.x_bearing,
+                         y = (cellH - e.height) / 2 - e.y_bearing;
             cairo_move_to(cr, x, y);
             cairo_text_path(cr, text.c_str());
             set(cr, line), cairo_set_line_width(cr, lineWidth), cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -1336,9 +1350,54 @@ void digitStrip(const fs::path& path, int cellW, int cellH, double size, uint32_
     });
 }
 
+// A word of the fight screen (miss, block, a talent, a skill name): bold
+// Chinese letters with a dark outline, centred in a box of 100 x 30 (the
+// screen puts the box's left edge 50 left of the fighter).
+void fightWord(const fs::path& path, const std::string& word, uint32_t fill, uint32_t line) {
+    picture(path, 100, 30, [&](cairo_t* cr) {
+        cairo_select_font_face(cr, "WenQuanYi Micro Hei", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        double size = 22;
+        cairo_text_extents_t e;
+        for (;; size -= 1) {
+            cairo_set_font_size(cr, size);
+            cairo_text_extents(cr, word.c_str(), &e);
+            if (e.width <= 92 || size <= 10) break;
+        }
+        cairo_move_to(cr, (100 - e.width) / 2 - e.x_bearing, (30 - e.height) / 2 - e.y_bearing);
+        cairo_text_path(cr, word.c_str());
+        set(cr, line), cairo_set_line_width(cr, 4), cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+        set(cr, fill), cairo_fill(cr);
+    });
+}
+
+void fightWords(const fs::path& res) {
+    const fs::path dir = res / "skins/fight/words";
+    fightWord(dir / "miss.p", "闪避", 0xe8e8e8, 0x303030);
+    fightWord(dir / "knock.p", "击退", 0xffb040, 0x3a1a00);
+    fightWord(dir / "fightBack.p", "反击", 0xff7030, 0x3a0a00);
+    fightWord(dir / "block.p", "格挡", 0x80c0ff, 0x0a1a3a);
+    fightWord(dir / "unSkill.p", "封技", 0xc080ff, 0x20083a);
+    // The talents the fight shows by their effect type.
+    const std::pair<int, const char*> talents[] = {{15, "坚守"}, {23, "鼓舞"}, {24, "狙杀"},     {32, "压制"},
+                                                   {33, "连击"}, {44, "复仇"}, {45, "炮火覆盖"}, {52, "急救"},
+                                                   {54, "铁壁"}, {55, "突袭"}, {101, "统帅"}};
+    for (const auto& [type, word] : talents)
+        fightWord(dir / ("talent" + std::to_string(type) + ".p"), word, 0x90ff70, 0x0a2a08);
+    // Skill names by picture number - 1.
+    const char* skills[] = {"冲锋", "狙击", "装甲突击", "炮击", "空袭", "战地急救"};
+    for (int i = 0; i < 6; ++i) fightWord(dir / ("skill" + std::to_string(i) + ".p"), skills[i], 0xffe060, 0x4a1a00);
+}
+
 void fightWidgets(const fs::path& res) {
     digitStrip(res / "skins/city/totalPointNum.p", 24, 23, 21, 0xffd850, 0x4a2a00, 3);
     digitStrip(res / "skins/fight/bombHurtNum.p", 55, 55, 50, 0xff5a20, 0x2a0800, 5);
+    // Floating numbers: losses, losses of an armoured fighter, heals; the
+    // step counter's digits.
+    digitStrip(res / "skins/fight/hurtNum.p", 34, 37, 32, 0xff3a28, 0x2a0000, 4, "-0123456789");
+    digitStrip(res / "skins/fight/zjNum.p", 34, 37, 32, 0xb8d0e8, 0x102030, 4, "-0123456789");
+    digitStrip(res / "skins/fight/helpNum.p", 34, 37, 32, 0x60f040, 0x082a00, 4, "+0123456789");
+    digitStrip(res / "skins/fight/roundNum.p", 26, 37, 30, 0xffe8a0, 0x3a2000, 3);
     // Vocation badges: rifle, tank, crosshair, shell, cross.
     const uint32_t backs[5] = {0x5a7a3a, 0x6a6a50, 0x3a5a7a, 0x7a4a3a, 0xe8e8e0};
     for (int v = 1; v <= 5; ++v) {
@@ -1729,6 +1788,7 @@ int main(int argc, char** argv) {
     for (int id = 1; id <= 3; ++id) fightBackground(res, id);
     statues(res);
     fightWidgets(res);
+    fightWords(res);
     effectLibraries(res);
     icons(res);
     cellArt(res);
