@@ -22,20 +22,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "FrameTiming.h"
+#include "BenchStage.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
-#include "rt/render/Png.h"
 #include "rt/render/Renderer.h"
 #include "rt/text/TextField.h"
 
@@ -46,28 +44,14 @@ namespace {
 constexpr int kW = 1280, kH = 720;
 constexpr double kRootScale = 1.5;
 
-// A figure (an ellipse of noisy colour on transparent) or an opaque field.
-std::shared_ptr<BitmapData> picture(int w, int h, bool opaque, uint32_t seed, uint32_t base = 0x202020) {
-    auto b = std::make_shared<BitmapData>(w, h, !opaque, 0);
-    uint32_t s = seed;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            s = s * 1664525u + 1013904223u;
-            uint32_t a = 255;
-            if (!opaque) {
-                double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
-                a = dx * dx + dy * dy < 1 ? 255 : 0;
-            }
-            b->setPixel32(x, y, (a << 24) | (s >> 8 & 0x3f3f3f) | base);
-        }
-    return b;
-}
+using benchstage::label;
+using benchstage::noise;
 
 std::shared_ptr<MovieClip> clip(int frames, int w, int h, uint32_t seed) {
     auto mc = make<MovieClip>();
     std::vector<Frame> timeline;
     for (int f = 0; f < frames; ++f) {
-        auto data = picture(w, h, false, seed * 131 + uint32_t(f), 0x204000u + uint32_t(f) * 0x100810u);
+        auto data = noise(w, h, false, seed * 131 + uint32_t(f), 0x204000u + uint32_t(f) * 0x100810u);
         data->setCacheHint(BitmapData::CacheHint::AnimationFrame);
         Frame fr;
         fr.placements.push_back(FramePlacement(make<Bitmap>(data, true)));
@@ -75,16 +59,6 @@ std::shared_ptr<MovieClip> clip(int frames, int w, int h, uint32_t seed) {
     }
     mc->setFrames(std::move(timeline));
     return mc;
-}
-
-std::shared_ptr<TextField> label(const std::string& s, double size, bool outline) {
-    auto t = make<TextField>();
-    t->setDefaultTextFormat(TextFormat("宋体", size, 0xffffff));
-    t->setAutoSize("left");
-    t->setMouseEnabled(false);
-    t->setText(s);
-    if (outline) t->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 1.5, 1.5, 100)});
-    return t;
 }
 
 struct Scene {
@@ -98,38 +72,16 @@ struct Scene {
 };
 
 void run(benchmark::State& state, Scene& scene, const char* name, int warmFrames) {
-    auto renderer = createCairoRenderer();
-    std::vector<uint32_t> fb(size_t(kW) * kH), copy(fb.size());
-    RenderTarget target{fb.data(), kW, kH, kW * 4};
-    int frame = 0;
-    for (int i = 0; i < warmFrames; ++i) {
-        scene.step(frame++);
-        renderer->render(*scene.stage, target);
-    }
-    // Each frame is timed next to copies of the frame (the floor): on a busy
-    // machine the medians of both hold up where sums do not.
-    std::vector<double> frames, floors;
     int64_t n = 0, made = 0, rebuilt = 0, hits = 0, refused = 0;
-    for (auto _ : state) {
-        scene.step(frame++);
-        const double t0 = frametiming::cpuMs();
-        renderer->render(*scene.stage, target);
-        frames.push_back(frametiming::cpuMs() - t0);
-        floors.push_back(frametiming::copyFloorMs(fb, copy));
-        ++n;
-        const RenderStats& s = renderer->stats();
-        made += s.rastersMade;
-        rebuilt += s.rastersRebuilt;
-        hits += s.cacheHits;
-        refused += s.rastersRefused;
-        benchmark::DoNotOptimize(fb.data());
-    }
-    if (const char* dir = std::getenv("BENCH_RENDER_PNG")) writePng(std::string(dir) + "/" + name + ".png", target);
-    double floor = frametiming::median(floors), per = frametiming::median(frames);
+    auto renderer =
+        benchstage::timeFrames(state, *scene.stage, warmFrames, scene.step, name, [&](const RenderStats& s) {
+            ++n;
+            made += s.rastersMade;
+            rebuilt += s.rastersRebuilt;
+            hits += s.cacheHits;
+            refused += s.rastersRefused;
+        });
     const RenderStats& s = renderer->stats();
-    state.counters["ms_per_frame"] = per;
-    state.counters["floor_ms"] = floor;
-    state.counters["x_floor"] = floor > 0 ? per / floor : 0;
     state.counters["cache_MB"] = double(s.cacheBytes) / (1024 * 1024);
     state.counters["hits"] = n ? double(hits) / double(n) : 0;
     state.counters["made"] = n ? double(made) / double(n) : 0;
@@ -140,7 +92,7 @@ void run(benchmark::State& state, Scene& scene, const char* name, int warmFrames
 
 void BM_Fight(benchmark::State& state) {
     Scene sc;
-    sc.root->addChild(make<Bitmap>(picture(853, 480, true, 5), true));
+    sc.root->addChild(make<Bitmap>(noise(853, 480, true, 5), true));
     std::vector<std::shared_ptr<MovieClip>> clips;
     std::vector<std::shared_ptr<TextField>> numbers;
     for (int i = 0; i < 20; ++i) {
@@ -177,7 +129,7 @@ void BM_City(benchmark::State& state) {
     Scene sc;
     auto map = make<Sprite>();
     sc.root->addChild(map);
-    map->addChild(make<Bitmap>(picture(853, 480, true, 9, 0x305020), true));
+    map->addChild(make<Bitmap>(noise(853, 480, true, 9, 0x305020), true));
     std::vector<std::shared_ptr<MovieClip>> buildings;
     for (int i = 0; i < 80; ++i) {
         auto b = clip(12, 200, 200, uint32_t(1000 + i));
@@ -196,7 +148,7 @@ void BM_ZoomTween(benchmark::State& state) {
     Scene sc;
     auto view = make<Sprite>();
     sc.root->addChild(view);
-    auto pic = view->addChild(make<Bitmap>(picture(1280, 720, true, 11), true));
+    auto pic = view->addChild(make<Bitmap>(noise(1280, 720, true, 11), true));
     pic->setPosition(-640, -360);
     view->setPosition(853 / 2.0, 240);
     sc.step = [&](int frame) {
@@ -208,7 +160,7 @@ void BM_ZoomTween(benchmark::State& state) {
 
 void BM_LargeMap(benchmark::State& state) {
     Scene sc;
-    auto map = sc.root->addChild(make<Bitmap>(picture(2400, 1600, true, 17), true));  // 8.6 M pixels scaled
+    auto map = sc.root->addChild(make<Bitmap>(noise(2400, 1600, true, 17), true));  // 8.6 M pixels scaled
     sc.step = [&](int frame) {
         double t = (frame % 400) / 400.0;
         map->setPosition(-t * 1500, -t * 1100);  // panning across it
@@ -218,7 +170,7 @@ void BM_LargeMap(benchmark::State& state) {
 
 void BM_ChangingLabels(benchmark::State& state) {
     Scene sc;
-    sc.root->addChild(make<Bitmap>(picture(853, 480, true, 13), true));
+    sc.root->addChild(make<Bitmap>(noise(853, 480, true, 13), true));
     std::vector<std::shared_ptr<TextField>> labels;
     for (int i = 0; i < 100; ++i) {
         auto t = label("资源 0", 12, true);
@@ -239,9 +191,9 @@ void BM_LongList(benchmark::State& state) {
     panel->setPosition(140, 40);
     panel->setScrollRect(Rect{0, 0, 560, 400});
     sc.root->addChild(panel);
-    auto rowSkin = picture(560, 44, true, 21, 0x403020);
+    auto rowSkin = noise(560, 44, true, 21, 0x403020);
     std::vector<std::shared_ptr<BitmapData>> icons;
-    for (int i = 0; i < 20; ++i) icons.push_back(picture(36, 36, false, uint32_t(300 + i)));
+    for (int i = 0; i < 20; ++i) icons.push_back(noise(36, 36, false, uint32_t(300 + i)));
     for (int r = 0; r < 2000; ++r) {
         auto row = make<Sprite>();
         row->addChild(make<Bitmap>(rowSkin, true));

@@ -9,18 +9,16 @@
 //   BENCH_RENDER_PNG=/tmp bench_render_stage   (also writes the last frames)
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "FrameTiming.h"
+#include "BenchStage.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
-#include "rt/render/Png.h"
 #include "rt/render/Renderer.h"
 #include "rt/text/TextField.h"
 
@@ -30,31 +28,8 @@ namespace {
 
 constexpr int kW = 1280, kH = 720;
 
-std::shared_ptr<BitmapData> noise(int w, int h, bool opaque, uint32_t seed, uint32_t base = 0x202020) {
-    auto b = std::make_shared<BitmapData>(w, h, !opaque, 0);
-    uint32_t s = seed;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            s = s * 1664525u + 1013904223u;
-            uint32_t a = 255;
-            if (!opaque) {
-                double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
-                a = dx * dx + dy * dy < 1 ? 255 : 0;  // a figure on a transparent frame
-            }
-            b->setPixel32(x, y, (a << 24) | (s >> 8 & 0x3f3f3f) | base);
-        }
-    return b;
-}
-
-std::shared_ptr<TextField> text(const std::string& s, double size, bool outline) {
-    auto t = make<TextField>();
-    t->setDefaultTextFormat(TextFormat("宋体", size, 0xffffff));
-    t->setAutoSize("left");
-    t->setMouseEnabled(false);
-    t->setText(s);
-    if (outline) t->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 1.5, 1.5, 100)});
-    return t;
-}
+using benchstage::label;
+using benchstage::noise;
 
 struct GameStage {
     std::shared_ptr<Stage> stage = make<Stage>(kW, kH);
@@ -77,7 +52,7 @@ struct GameStage {
                 body->setX(40);
             }
             a->addChild(body);
-            auto name = text(i % 3 ? "指挥官" + std::to_string(i) : "Commander " + std::to_string(i), 12, true);
+            auto name = label(i % 3 ? "指挥官" + std::to_string(i) : "Commander " + std::to_string(i), 12, true);
             name->setPosition(-name->boxWidth() / 2, -140);
             a->addChild(name);
             a->setPosition(40 + (i * 97) % 1700, 200 + (i * 37) % 260);
@@ -98,7 +73,7 @@ struct GameStage {
                 auto b = make<Bitmap>(icon, true);
                 b->setPosition(6 + k * 60, 10);
                 panel->addChild(b);
-                auto t = text(std::to_string(1000 * (k + 1)), 12, true);
+                auto t = label(std::to_string(1000 * (k + 1)), 12, true);
                 t->setPosition(10 + k * 60, 40);
                 panel->addChild(t);
             }
@@ -112,13 +87,13 @@ struct GameStage {
         // The board: a framed picture with a title, rows of text, buttons.
         auto board = make<Sprite>();
         board->addChild(make<Bitmap>(noise(560, 340, true, 7), true));
-        auto title = text("<b>将领</b>", 20, true);
+        auto title = label("<b>将领</b>", 20, true);
         title->setHtmlText("<b>将领</b>");
         title->setPosition(250, 8);
         board->addChild(title);
         for (int r = 0; r < 8; ++r) {
             auto row =
-                text("第" + std::to_string(r + 1) + "行 攻击 1234 防御 567 等级 " + std::to_string(r + 20), 14, false);
+                label("第" + std::to_string(r + 1) + "行 攻击 1234 防御 567 等级 " + std::to_string(r + 20), 14, false);
             row->setPosition(30, 50 + r * 32);
             board->addChild(row);
         }
@@ -128,7 +103,7 @@ struct GameStage {
             btn->graphics().drawRoundRect(0, 0, 100, 32, 10);
             btn->graphics().endFill();
             btn->setPosition(60 + b * 160, 296);
-            btn->addChild(text("确定", 16, true));
+            btn->addChild(label("确定", 16, true));
             board->addChild(btn);
         }
         board->setPosition((kW / 1.5 - 560) / 2, 70);
@@ -147,31 +122,8 @@ void run(benchmark::State& state, bool grey) {
     if (grey)
         g.scene->setFilters({std::make_shared<ColorMatrixFilter>(std::array<double, 20>{
             0.3086, 0.9, 0.082, 0, 0, 0.3086, 0.9, 0.082, 0, 0, 0.3086, 0.9, 0.082, 0, 0, 0, 0, 0, 1, 0})});
-    auto renderer = createCairoRenderer();
-    std::vector<uint32_t> fb(size_t(kW) * kH), copy(fb.size());
-    RenderTarget target{fb.data(), kW, kH, kW * 4};
-    int frame = 0;
-    for (int i = 0; i < 3; ++i) {  // warm the caches
-        g.step(frame++);
-        renderer->render(*g.stage, target);
-    }
-    // Each frame is timed next to copies of the frame (the floor); the
-    // figures are the medians.
-    std::vector<double> frames, floors;
-    for (auto _ : state) {
-        g.step(frame++);
-        const double t0 = frametiming::cpuMs();
-        renderer->render(*g.stage, target);
-        frames.push_back(frametiming::cpuMs() - t0);
-        floors.push_back(frametiming::copyFloorMs(fb, copy));
-    }
-    // BENCH_RENDER_PNG=dir writes the last frame for a look by eye.
-    if (const char* dir = std::getenv("BENCH_RENDER_PNG"))
-        writePng(std::string(dir) + (grey ? "/stage-grey.png" : "/stage.png"), target);
-    double floor = frametiming::median(floors), per = frametiming::median(frames);
-    state.counters["ms_per_frame"] = per;
-    state.counters["floor_ms"] = floor;
-    state.counters["x_floor"] = floor > 0 ? per / floor : 0;
+    auto renderer = benchstage::timeFrames(
+        state, *g.stage, 3, [&](int frame) { g.step(frame); }, grey ? "stage-grey" : "stage");
     const RenderStats& s = renderer->stats();
     state.counters["blits"] = s.blits;
     state.counters["resampled"] = s.resampled;

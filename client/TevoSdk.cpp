@@ -27,6 +27,15 @@ std::string textOf(const nlohmann::json& data, const char* key) {
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
+// The names of the fields of an answer, not their values: what a channel
+// tells of its member may hold the session or other secrets.
+std::string fieldNames(const nlohmann::json& data) {
+    std::string names;
+    if (!data.is_object()) return names;
+    for (auto it = data.begin(); it != data.end(); ++it) names += (names.empty() ? "" : ", ") + it.key();
+    return names;
+}
+
 std::shared_ptr<rt::DisplayObject> childOf(const std::shared_ptr<rt::DisplayObject>& skin, const char* name) {
     auto* box = dynamic_cast<rt::DisplayObjectContainer*>(skin.get());
     auto c = box ? box->getChildByName(name) : nullptr;
@@ -95,7 +104,8 @@ void TevoSdk::callback(const ChannelSdkEvent& e) {
     } else {
         // Logout, the floating button, the user centre, the SDK's screens
         // and the membership answers are only logged.
-        rt::trace("TevoSdk:", type, "code", e.code, e.data.dump());
+        const std::string names = fieldNames(e.data);
+        rt::trace("TevoSdk: " + type + " code " + std::to_string(e.code) + (names.empty() ? "" : " with " + names));
     }
 }
 

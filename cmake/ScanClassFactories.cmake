@@ -85,10 +85,4 @@ ${decl}
 void ClassFactories::loadAll([[maybe_unused]] ClassFactories& factories) {
 ${calls}}
 ")
-if(EXISTS "${OUT}")
-  file(READ "${OUT}" old)
-  if(old STREQUAL content)
-    return()
-  endif()
-endif()
-file(WRITE "${OUT}" "${content}")
+write_if_changed("${OUT}" "${content}")

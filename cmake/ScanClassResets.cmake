@@ -3,6 +3,7 @@
 # the order of their files' paths. OUT is rewritten only when its content
 # changes.
 cmake_minimum_required(VERSION 3.22)
+include(${CMAKE_CURRENT_LIST_DIR}/WriteIfChanged.cmake)
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp)
 list(SORT sources)
 set(tags "")
@@ -46,10 +47,4 @@ ${names}        nullptr};
     return names;
 }
 ")
-if(EXISTS "${OUT}")
-  file(READ "${OUT}" old)
-  if(old STREQUAL content)
-    return()
-  endif()
-endif()
-file(WRITE "${OUT}" "${content}")
+write_if_changed("${OUT}" "${content}")

@@ -5,6 +5,7 @@
 # Generated files go under the path of their table:
 # generated/<folder of the table below client/>/<table name>/...
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/WriteIfChanged.cmake)
 
 # shell_tsv_read(<file> <prefix> COLUMNS <name>... [OPTIONAL <name>...])
 # Reads <file> into variables of the caller:
@@ -105,11 +106,5 @@ function(shell_write_generated table name content)
   file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${table}")
   set(path "${dir}/${name}")
   set(header "// Generated at configure time from ${rel}; do not edit.\n")
-  if(EXISTS "${path}")
-    file(READ "${path}" old)
-    if(old STREQUAL "${header}${content}")
-      return()
-    endif()
-  endif()
-  file(WRITE "${path}" "${header}${content}")
+  write_if_changed("${path}" "${header}${content}")
 endfunction()

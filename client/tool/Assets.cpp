@@ -1,5 +1,6 @@
 #include "tool/Assets.h"
 
+#include "GameLogic/ClassReset.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -7,6 +8,7 @@
 
 namespace {
 
+rt::TraceChannel poolTrace{"items.pools"};
 bool classesTaken = false;
 bool loaderAsked = false;
 
@@ -137,7 +139,7 @@ void Assets::returnItemEffect(const std::string& key, const std::shared_ptr<rt::
     if (!clip) return;
     auto& pool = pools_[key];
     park(pool, clip);
-    rt::trace("Assets: pool", key, "holds", pool.size());
+    poolTrace("Assets: pool", key, "holds", pool.size());
 }
 
 size_t Assets::pooled(const std::string& key) const {
@@ -178,3 +180,11 @@ size_t GeneralAssets::pooled(const std::string& key) const {
     auto it = pools_.find(key);
     return it == pools_.end() ? 0 : it->second.size();
 }
+
+void GeneralAssets::reset() { getInstance().pools_.clear(); }
+
+// The item classes, their pictures, the selection stock and the effect pools
+// of the game's "itemEffectSwf".
+GAME_CLASS_RESET(Assets, Game) { Assets::reset(); }
+// The general effect pools.
+GAME_CLASS_RESET(GeneralAssets, Game) { GeneralAssets::reset(); }

@@ -87,6 +87,7 @@ public:
     std::shared_ptr<rt::ClipPlayer> getItemEffect(const std::string& key);
     void returnItemEffect(const std::string& key, const std::shared_ptr<rt::ClipPlayer>& clip);
     size_t pooled(const std::string& key) const;
+    static void reset();  // the pools forgotten
 
 private:
     GeneralAssets() = default;

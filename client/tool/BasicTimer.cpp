@@ -32,19 +32,22 @@ void BasicTimer::frame() {
     const int64_t now = rt::getTimer();
     offset_ += now - currentTime_;
     currentTime_ = now;
+    // A listener may drop the timer: after each event it is asked first.
+    const rt::LifeToken life = lifeToken();
     while (running_) {
         const int64_t delay = std::max<int32_t>(1, delay_);
         if (offset_ <= delay) break;
         offset_ -= delay;
         ++currentCount_;
+        const bool last = repeateCount_ != 0 && currentCount_ == repeateCount_;
         rt::TimerEvent tick(rt::TimerEvent::TIMER);
-        if (repeateCount_ != 0 && currentCount_ == repeateCount_) {
-            dispatchEvent(tick);
+        dispatchEvent(tick);
+        if (!life.alive()) return;
+        if (last) {
             rt::TimerEvent done(rt::TimerEvent::TIMER_COMPLETE);
             dispatchEvent(done);
+            if (!life.alive()) return;
             stop();
-        } else {
-            dispatchEvent(tick);
         }
     }
 }

@@ -12,7 +12,8 @@
 // ends as soon as the timer no longer runs (a reset clears what gathered).
 // Every countdown label of the game runs on it.
 //
-// The owner holds the timer; a timer that dies stops.
+// The owner holds the timer; a timer that dies stops, also when one of its
+// own listeners drops it.
 #include <cstdint>
 
 #include "rt/core/EventDispatcher.h"

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/core/Runtime.h"
 
 namespace {
@@ -48,8 +49,19 @@ void BubbleDialogueTool::clear(const std::string& id) {
     table().erase(it);
 }
 
+void BubbleDialogueTool::clearAll() {
+    for (const auto& [id, schedule] : table()) {
+        rt::Runtime::get().cancel(schedule.repeat);
+        rt::Runtime::get().cancel(schedule.hide);
+    }
+    table().clear();
+}
+
 bool BubbleDialogueTool::scheduled(const std::string& id) {
     auto it = table().find(id);
     if (it == table().end()) return false;
     return rt::Runtime::get().scheduled(it->second.repeat) || rt::Runtime::get().scheduled(it->second.hide);
 }
+
+// The bubbles' timers, whose functions belong to the game's boards.
+GAME_CLASS_RESET(BubbleDialogueTool, Game) { BubbleDialogueTool::clearAll(); }

@@ -18,6 +18,8 @@ struct BubbleDialogueTool {
     // Stops the id's repeating show and its latest pending hide. The hide
     // function is not called: a board hides a bubble that shows itself.
     static void clear(const std::string& id);
+    // Clears every id.
+    static void clearAll();
 
     // Whether the id has a repeating show or a pending hide.
     static bool scheduled(const std::string& id);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/core/Timers.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/display/Filters.h"
@@ -253,3 +254,6 @@ void EffectUtils::removeStroke(const View& target) {
     std::erase_if(list, [](const auto& f) { return dynamic_cast<const rt::GlowFilter*>(f.get()) != nullptr; });
     target->setFilters(std::move(list));
 }
+
+// The four flicker families and their timers.
+GAME_CLASS_RESET(EffectUtils, Game) { EffectUtils::reset(); }

@@ -1,5 +1,6 @@
 #include "tool/FPSTool.h"
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "rt/core/Timers.h"
 #include "rt/mvc/Facade.h"
@@ -37,3 +38,6 @@ void FPSTool::frame() {
     }
     if (++comb_ >= 3) rt::Facade::getInstance().sendNotification(EventConst::FPS_LOW_EVENT);
 }
+
+// The watch the city starts.
+GAME_CLASS_RESET(FPSTool, Game) { FPSTool::instance().stop(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Trace.h"
 
@@ -65,3 +66,6 @@ void InvalidRenderTool::reset() {
     if (s.hook) s.frames.removeEventListener(s.hook);
     s.hook = 0;
 }
+
+// The calls waiting for the next frame.
+GAME_CLASS_RESET(InvalidRenderTool, Game) { InvalidRenderTool::reset(); }

@@ -179,4 +179,5 @@ void MoveTool::reset() {
     st.factor = 1;
 }
 
+// The flights and glides under way and the delay factor.
 GAME_CLASS_RESET(MoveTool, Game) { MoveTool::reset(); }

@@ -4,7 +4,8 @@
 // clips, cards, tips) are built once and reused. getObject hands out the
 // object given back longest ago, or a new one when the pool is empty; the
 // pool resets nothing: the user sets up what it takes and gives back only
-// what it no longer shows. Pools grow without limit and are never emptied.
+// what it no longer shows. Pools grow without limit; a new game empties
+// them all (the objects may belong to the skins of the game before).
 //
 //   auto& pool = ObjectPool<rt::TextField>::getPool();
 //   auto field = pool.getObject();
@@ -20,8 +21,17 @@
 #include <memory>
 #include <string>
 
+// Every pool of the run, so that one call can empty them all.
+class ObjectPools {
+public:
+    static void emptyAll();
+
+protected:
+    static void enlist(std::function<void()> empty);
+};
+
 template <class T>
-class ObjectPool {
+class ObjectPool : ObjectPools {
 public:
     using Factory = std::function<std::shared_ptr<T>()>;
 
@@ -54,7 +64,9 @@ public:
     size_t size() const { return idle_.size(); }
 
 private:
-    explicit ObjectPool(Factory make) : make_(std::move(make)) {}
+    explicit ObjectPool(Factory make) : make_(std::move(make)) {
+        enlist([this] { idle_.clear(); });
+    }
     Factory make_;
     std::deque<std::shared_ptr<T>> idle_;
 };

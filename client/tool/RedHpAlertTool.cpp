@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Timers.h"
@@ -93,4 +94,10 @@ bool RedHpAlertTool::pulsing() { return state().interval != 0; }
 void RedHpAlertTool::reset() {
     hide();
     state() = State{};
+}
+
+// The pulse, its view and the layer it shows on.
+GAME_CLASS_RESET(RedHpAlertTool, Game) {
+    RedHpAlertTool::reset();
+    RedHpAlertTool::effectLayer.reset();
 }

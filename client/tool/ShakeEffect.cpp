@@ -163,4 +163,5 @@ void ShakeEffect::reset() {
     st = State{};
 }
 
+// The shakes under way and their timers.
 GAME_CLASS_RESET(ShakeEffect, Game) { ShakeEffect::reset(); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/core/Trace.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/text/TextField.h"
@@ -149,11 +150,21 @@ void TextTool::tweenTextField(const std::string& text, const std::shared_ptr<rt:
                   }});
 }
 
+namespace {
+
+// The running roll of each field; finished ones are dropped at the next roll.
+std::map<const rt::TextField*, rt::TweenHandle>& numberRolls() {
+    static std::map<const rt::TextField*, rt::TweenHandle> rolls;
+    return rolls;
+}
+
+}  // namespace
+
 void ScrollTextTool::scroll(const std::shared_ptr<rt::TextField>& field, int32_t from, int32_t to, double seconds,
                             double delay, std::function<void()> callback) {
     if (!field) return;
-    // One roll per field, for the run.
-    static std::map<const rt::TextField*, rt::TweenHandle> rolls;
+    auto& rolls = numberRolls();
+    std::erase_if(rolls, [](const auto& roll) { return !roll.second.active(); });
     auto& running = rolls[field.get()];
     running.kill();
     std::weak_ptr<rt::TextField> weak = field;
@@ -163,4 +174,10 @@ void ScrollTextTool::scroll(const std::shared_ptr<rt::TextField>& field, int32_t
             if (auto f = weak.lock()) f->setText(std::to_string(v));
         },
         std::move(callback));
+}
+
+// The number rolls under way.
+GAME_CLASS_RESET(ScrollTextTool, Game) {
+    for (auto& [field, roll] : numberRolls()) roll.kill();
+    numberRolls().clear();
 }

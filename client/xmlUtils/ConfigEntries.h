@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "VO/ItemVo.h"
-
 // The compound column forms that several catalogues share.
 namespace ConfigEntries {
 
@@ -20,13 +18,5 @@ std::vector<int32_t> wholeNumbers(std::string_view text, std::string_view separa
 
 // Pieces separated by `separator`, each with "[" and "]" turned into "<" and ">".
 std::vector<std::string> markupLines(std::string_view text, std::string_view separator);
-
-// "1001:5,1002:1": one item per entry (id ":" count) whose id some item
-// table knows, with that count; empty entries and unknown ids are skipped.
-std::vector<ItemVoPtr> itemCounts(std::string_view text);
-
-// "1001,2,1": the item (id, count, time-limit flag), or null for an entry of
-// fewer than three pieces or an id no item table knows.
-ItemVoPtr rewardEntry(std::string_view text);
 
 }  // namespace ConfigEntries

@@ -5,12 +5,15 @@
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
 #include "xmlUtils/ConfigEntries.h"
+#include "xmlUtils/RewardItems.h"
 
 namespace {
+constexpr std::string_view kTable = "config/mapgatecfg.txt";
+
 constexpr int32_t HERO_GATE = 5;
 
 struct FieldState {
-    CatalogueTable gates{"config/mapgatecfg.txt"};
+    CatalogueTable gates{kTable};
 };
 
 CatalogueTable& gates() { return ConfigCache::state<FieldState>().gates; }
@@ -48,7 +51,7 @@ FieldVOPtr build(const TxtRow& row) {
     vo->pokerID = row.integer("pokerID");
     vo->pokerDesc = row.text("pokerDesc");
     vo->hasHero = row.integer("isMain") == 1;
-    vo->item = ConfigEntries::itemCounts(row.view("item"));
+    vo->item = RewardItems::parse(row.view("item"), {",", ":"}, kTable);
     if (!row.view("npc").empty()) vo->npcId = ConfigEntries::wholeNumbers(row.view("npc"), ",");
     return vo;
 }

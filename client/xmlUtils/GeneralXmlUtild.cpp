@@ -5,6 +5,7 @@
 #include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
+#include "xmlUtils/CombatValues.h"
 #include "xmlUtils/KeyedTable.h"
 #include "xmlUtils/TalentXmlUtild.h"
 #include "xmlUtils/VocationXmlUtild.h"
@@ -76,11 +77,7 @@ GeneralVOPtr GeneralXmlUtild::createGeneralById(uint32_t id) {
     vo->maxExp = row.uinteger("maxExp");
     vo->maxHP = row.integer("maxHP");
     vo->currentHP = vo->maxHP;
-    vo->sAttack = row.integer("sAttack");
-    vo->mDefense = row.integer("mDefense");
-    vo->tDefense = row.integer("tDefense");
-    vo->tAttack = row.integer("tAttack");
-    vo->mAttack = row.integer("mAttack");
+    readCombatValues(*vo, row);
     vo->skillName = row.text("skillName");
     vo->tipDesc = StringTool::convertToHTML(row.view("tipDesc"));
     addGift(*vo, row, "gift1", "qualifications1");

@@ -42,14 +42,19 @@ void setCommonFields(ItemVo& item, const TxtRow& row) {
     item.useType = row.text("useType");
 }
 
+// The id, type, prices and common fields of a row of the item or chip table.
+void setPricedFields(ItemVo& item, int32_t id, const TxtRow& row) {
+    item.id = id;
+    item.type = row.integer("type");
+    item.liquanPrice = row.integer("liquanPrice");
+    item.jintiaoPrice = row.integer("jintiaoPrice");
+    setCommonFields(item, row);
+    item.rongyuPrice = row.integer("honorPrice");
+}
+
 ItemVoPtr buildItem(int32_t id, const TxtRow& row) {
     auto item = std::make_shared<ItemVo>();
-    item->id = id;
-    item->type = row.integer("type");
-    item->liquanPrice = row.integer("liquanPrice");
-    item->jintiaoPrice = row.integer("jintiaoPrice");
-    setCommonFields(*item, row);
-    item->rongyuPrice = row.integer("honorPrice");
+    setPricedFields(*item, id, row);
     item->splitType = row.integer("splitType");
     item->splitNum = row.integer("splitNum");
     return item;
@@ -57,12 +62,7 @@ ItemVoPtr buildItem(int32_t id, const TxtRow& row) {
 
 ItemVoPtr buildChip(int32_t id, const TxtRow& row) {
     auto chip = std::make_shared<ChipItemVo>();
-    chip->id = id;
-    chip->type = row.integer("type");
-    chip->liquanPrice = row.integer("liquanPrice");
-    chip->jintiaoPrice = row.integer("jintiaoPrice");
-    setCommonFields(*chip, row);
-    chip->rongyuPrice = row.integer("honorPrice");
+    setPricedFields(*chip, id, row);
     chip->chipType = row.integer("chipType");
     chip->maxPower = row.integer("maxPower");
     chip->level = row.integer("level");

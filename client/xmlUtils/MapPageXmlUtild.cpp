@@ -2,11 +2,13 @@
 
 #include "tool/ConfigCache.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "xmlUtils/ConfigEntries.h"
+#include "xmlUtils/RewardItems.h"
 
 namespace {
+constexpr std::string_view kTable = "config/mappage.txt";
+
 struct MapPageState {
-    CatalogueTable pages{"config/mappage.txt"};
+    CatalogueTable pages{kTable};
 };
 
 TxtRow pageRow(int32_t area, int32_t page) {
@@ -21,7 +23,7 @@ std::string MapPageXmlUtild::getMapPageName(int32_t area, int32_t page) {
 
 std::vector<ItemVoPtr> MapPageXmlUtild::getMapPageReward(int32_t area, int32_t page) {
     const TxtRow row = pageRow(area, page);
-    return row ? ConfigEntries::itemCounts(row.view("reward")) : std::vector<ItemVoPtr>{};
+    return row ? RewardItems::parse(row.view("reward"), {",", ":"}, kTable) : std::vector<ItemVoPtr>{};
 }
 
 uint32_t MapPageXmlUtild::getMaxPageByArea(int32_t area) {

@@ -3,6 +3,7 @@
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/ConfigTool.h"
+#include "xmlUtils/CombatValues.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/KeyedTable.h"
 
@@ -26,11 +27,7 @@ MountVoPtr buildMount(const TxtRow& row) {
     vo->luckValue = row.integer("luckValue");
     vo->moeny = row.integer("moeny");
     vo->mountSkillId = row.text("mountSkillId");
-    vo->mAttack = row.integer("mAttack");
-    vo->mDefense = row.integer("mDefense");
-    vo->tAttack = row.integer("tAttack");
-    vo->tDefense = row.integer("tDefense");
-    vo->sAttack = row.integer("sAttack");
+    readCombatValues(*vo, row);
     vo->hp = row.integer("hp");
     vo->itemNum = row.integer("itemNum");
     vo->SuccessRate = row.text("SuccessRate");

@@ -34,6 +34,12 @@ std::vector<ItemVoPtr> parse(std::string_view column, Form form, std::string_vie
     return items;
 }
 
+ItemVoPtr entry(std::string_view text, std::string_view table) {
+    const auto parts = StringTool::split(text, ",");
+    if (parts.size() < 3) return nullptr;
+    return make(NumberText::toInt(parts[0]), NumberText::toInt(parts[1]), NumberText::toInt(parts[2]), table);
+}
+
 void addCurrency(std::vector<ItemVoPtr>& items, int32_t currencyId, int64_t amount) {
     if (amount <= 0) return;
     if (auto item = ItemXmlUtil::getItemByCurrencyType(currencyId, static_cast<int32_t>(amount))) {

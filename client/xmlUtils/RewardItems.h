@@ -30,6 +30,10 @@ struct Form {
 // whose item is missing (see make) are left out.
 std::vector<ItemVoPtr> parse(std::string_view column, Form form, std::string_view table);
 
+// One entry "1001,2,1" (item id, count, time-limit type): its item, or null
+// for an entry of fewer than three parts and as make() says.
+ItemVoPtr entry(std::string_view text, std::string_view table);
+
 // Appends the currency item of that currency id when the amount is above 0.
 void addCurrency(std::vector<ItemVoPtr>& items, int32_t currencyId, int64_t amount);
 

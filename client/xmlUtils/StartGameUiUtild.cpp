@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/core/Runtime.h"
 
 namespace {
@@ -31,3 +32,6 @@ std::optional<StartGameUiUtild::Talk> StartGameUiUtild::getRandomTalk() {
     const pugi::xml_node data = children[index];
     return Talk{data.child_value("body"), data.child_value("speaker")};
 }
+
+// The talks of the game's start screen.
+GAME_CLASS_RESET(StartGameUiUtild, Game) { StartGameUiUtild::setXml(nullptr); }

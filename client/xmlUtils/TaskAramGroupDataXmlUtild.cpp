@@ -1,5 +1,6 @@
 #include "xmlUtils/TaskAramGroupDataXmlUtild.h"
 
+#include "GameLogic/ClassReset.h"
 #include "rt/text/Utf8.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
@@ -9,12 +10,14 @@
 #include "xmlUtils/TaskRewards.h"
 
 namespace {
+constexpr std::string_view kTasks = "config/armygrouptaskdatacfg.txt";
+
 constexpr int32_t CORPS_TASK = 5;
 constexpr size_t LONGEST_NAME = 7;
 constexpr size_t SHORT_NAME = 6;
 
 struct CorpsTaskState {
-    CatalogueTable tasks{"config/armygrouptaskdatacfg.txt"};
+    CatalogueTable tasks{kTasks};
     CatalogueTable prices{"config/taskupgradequalitycfg.txt"};
     bool typeStrRead = false;
     std::string typeStr;
@@ -38,7 +41,7 @@ void applyRow(TaskVO& task, const TxtRow& row, int32_t quality) {
     TaskRewards::setAmounts(task, row);
     if (!row.view("order").empty()) task.order = row.integer("order");
     task.shell = row.integer("shell");
-    task.awards = TaskRewards::items(row, "rd");
+    task.awards = TaskRewards::items(row, "rd", kTasks);
 }
 
 std::string shortColorName(const std::string& name, int32_t quality) {
@@ -81,3 +84,6 @@ int32_t TaskAramGroupDataXmlUtild::getMoney(int32_t type, int32_t quality) {
     const TxtRow row = state().prices.first({{"type", type}, {"id", quality}});
     return row ? row.integer("moeny") : 0;
 }
+
+// The discount the server's activity list set.
+GAME_CLASS_RESET(TaskAramGroupDataXmlUtild, Game) { TaskAramGroupDataXmlUtild::discount = 0; }

@@ -6,8 +6,10 @@
 #include "xmlUtils/TaskRewards.h"
 
 namespace {
+constexpr std::string_view kTable = "config/looptaskdatacfg.txt";
+
 struct TaskLoopState {
-    CatalogueTable rewards{"config/looptaskdatacfg.txt"};
+    CatalogueTable rewards{kTable};
 };
 }  // namespace
 
@@ -28,6 +30,6 @@ TaskVOPtr TaskDataLoopXmlUtild::getLoopTaskAwardById(int32_t id, TaskVOPtr task)
     task->rGift = row.integer("rGift");
     task->rPersonalFortune = row.integer("personalFortune");
     task->dcGold = row.integer("dcGold");
-    task->awards = TaskRewards::items(row, "reward");
+    task->awards = TaskRewards::items(row, "reward", kTable);
     return task;
 }

@@ -8,8 +8,10 @@
 #include "xmlUtils/TaskRewards.h"
 
 namespace {
+constexpr std::string_view kTable = "config/taskdatacfg.txt";
+
 struct TaskDataState {
-    CatalogueTable tasks{"config/taskdatacfg.txt"};
+    CatalogueTable tasks{kTable};
 };
 
 void addTargets(TaskVO& task, const TxtRow& row) {
@@ -57,6 +59,6 @@ TaskVOPtr TaskDataXmlUtild::getTaskById(int32_t id) {
     TaskRewards::setAmounts(*task, row);
     task->bossHeadID = row.integer("rBossHead");
     addTargets(*task, row);
-    task->awards = TaskRewards::items(row, "rd");
+    task->awards = TaskRewards::items(row, "rd", kTable);
     return task;
 }

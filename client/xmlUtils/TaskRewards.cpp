@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "xmlUtils/ConfigEntries.h"
+#include "xmlUtils/RewardItems.h"
 
 namespace TaskRewards {
 
@@ -19,10 +19,10 @@ void setAmounts(TaskVO& task, const TxtRow& row) {
     task.rHonor = row.integer("rHr");
 }
 
-std::vector<ItemVoPtr> items(const TxtRow& row, std::string_view prefix) {
+std::vector<ItemVoPtr> items(const TxtRow& row, std::string_view prefix, std::string_view table) {
     std::vector<ItemVoPtr> list;
     for (int n = 1; n <= 4; ++n) {
-        if (auto item = ConfigEntries::rewardEntry(row.view(std::string(prefix) + std::to_string(n)))) {
+        if (auto item = RewardItems::entry(row.view(std::string(prefix) + std::to_string(n)), table)) {
             list.push_back(std::move(item));
         }
     }

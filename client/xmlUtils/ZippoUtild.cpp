@@ -4,6 +4,7 @@
 #include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
+#include "xmlUtils/CombatValues.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/KeyedTable.h"
 
@@ -57,11 +58,7 @@ ZippoVOPtr ZippoUtild::getZippoByID(int32_t id) {
     auto vo = std::make_shared<ZippoVO>();
     vo->id = row.integer("id");
     vo->name = row.text("name");
-    vo->mAttack = row.integer("mAttack");
-    vo->mDefense = row.integer("mDefense");
-    vo->tAttack = row.integer("tAttack");
-    vo->tDefense = row.integer("tDefense");
-    vo->sAttack = row.integer("sAttack");
+    readCombatValues(*vo, row);
     vo->hp = row.integer("hp");
     vo->img = row.integer("img");
     vo->quality = row.uinteger("quality");

@@ -5,6 +5,7 @@
 // 5 ms (every time of the fight clock is a multiple of 5): the ticks (the
 // step counter), the hit phases (the top bar's sums), numbers and words
 // appearing, restarts of the step timer, deaths, dialogues and requests.
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -185,7 +186,9 @@ protected:
     struct State {
         std::string step;
         int32_t L = 0, R = 0;
-        std::set<const rt::DisplayObject*> numbers, words;
+        // In display order: what comes up in one sample is logged in that
+        // order (never in the order of addresses).
+        std::vector<const rt::DisplayObject*> numbers, words;
         std::set<std::string> hidden;
         bool timer = false;
         size_t written = 0, talks = 0, notes = 0;
@@ -198,8 +201,8 @@ protected:
         for (const auto& child : screen->viewContainer()->children()) {
             if (dynamic_cast<const BitmapText*>(child.get()) ||
                 dynamic_cast<const BombHurtNumberComponent*>(child.get()))
-                s.numbers.insert(child.get());
-            else if (!wordOf(*child).empty()) s.words.insert(child.get());
+                s.numbers.push_back(child.get());
+            else if (!wordOf(*child).empty()) s.words.push_back(child.get());
         }
         for (const auto& f : screen->fighters())
             if (!f->visible()) s.hidden.insert(f->data()->index);
@@ -221,13 +224,16 @@ protected:
         auto line = [&](const std::string& what) { events.push_back(std::to_string(ms) + " " + what); };
         if (now.step != seen.step) line("tick " + now.step);
         if (now.L != seen.L || now.R != seen.R) line("H");
+        auto had = [](const std::vector<const rt::DisplayObject*>& list, const rt::DisplayObject* o) {
+            return std::find(list.begin(), list.end(), o) != list.end();
+        };
         for (const auto* n : now.numbers)
-            if (!seen.numbers.count(n)) {
+            if (!had(seen.numbers, n)) {
                 if (const auto* digits = dynamic_cast<const BitmapText*>(n)) line("number " + digits->text());
                 else line("bomb " + static_cast<const BombHurtNumberComponent*>(n)->text());
             }
         for (const auto* w : now.words)
-            if (!seen.words.count(w)) line("word " + wordOf(*w));
+            if (!had(seen.words, w)) line("word " + wordOf(*w));
         if (now.timer && !seen.timer) line("restart");
         for (const auto& k : now.hidden)
             if (!seen.hidden.count(k)) line("death " + k);

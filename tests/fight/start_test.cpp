@@ -239,3 +239,21 @@ TEST_F(StartTest, AFighterWithoutASeatPointIsShownButNotPlayed) {
     EXPECT_EQ(screen->playback().RTotalHp, 200) << "still counted";
     EXPECT_TRUE(traced("阵型位置    4294967295   出现问题"));
 }
+
+TEST_F(StartTest, ANewGameEndsTheWaitOfTheGameBefore) {
+    rt::AssetQueue::get().create(rt::AssetKind::Image, "fightBg4",
+                                 rt::pathToFileUrl(kRes) + "/assets/image/fight/fightbg2.j");
+    start(4);
+    ASSERT_TRUE(recorder->first("LOADBAR_VISIBLE")) << "the start waits for its picture";
+    GameFacade::reset(ClassScope::Game);
+    // The next game has its own fight proxy and screen; the wait of the game
+    // before neither ends in it (its stall) nor shows or hides its load bar.
+    auto& f = rt::Facade::getInstance();
+    auto next = std::make_shared<Recorder>();
+    f.registerProxy(std::make_shared<FightProxy>());
+    f.registerMediator(next);
+    lines().clear();
+    run(ShowUICmd::DEFAULT_STALL_MS + 1000);
+    EXPECT_TRUE(next->notes.empty()) << next->names().front();
+    EXPECT_FALSE(traced("did not load"));
+}

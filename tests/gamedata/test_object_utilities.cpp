@@ -4,8 +4,10 @@
 
 #include <set>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/GameFacade.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Sprite.h"
 #include "rt/mvc/Facade.h"
@@ -14,6 +16,7 @@
 #include "tool/CloneTool.h"
 #include "tool/IosTool.h"
 #include "tool/NestObjTool.h"
+#include "tool/ObjectPool.h"
 #include "tool/ObjectUtils.h"
 #include "tool/PointTool.h"
 #include "tool/RechargeTool.h"
@@ -221,6 +224,30 @@ TEST_F(Bubbles, ASecondShowReplacesTheFirstAndClearDoesNotHide) {
     rt::Runtime::get().advance(5000);
     EXPECT_EQ(log.back(), "showB@6000") << "cleared: no further show, and no hide";
     BubbleDialogueTool::clear("never shown");
+}
+
+TEST_F(Bubbles, ANewGameStopsTheBubblesOfTheGameBefore) {
+    // Their functions belong to the boards of the game that is gone.
+    BubbleDialogueTool::show("pubMediator", 5000, show("A"), 4000, hide("A"));
+    BubbleDialogueTool::show("taskMediator", 0, show("B"), 3000, hide("B"));
+    GameFacade::reset(ClassScope::Game);
+    rt::Runtime::get().advance(20000);
+    EXPECT_EQ(log, std::vector<std::string>{"showB@0"});
+    EXPECT_FALSE(BubbleDialogueTool::scheduled("pubMediator"));
+    EXPECT_FALSE(BubbleDialogueTool::scheduled("taskMediator"));
+}
+
+TEST(ObjectPools, ANewGameEmptiesEveryPool) {
+    auto& plain = ObjectPool<rt::Sprite>::getPool();
+    auto& keyed = ObjectPool<rt::Sprite>::getPoolByKey("restEffect", [] { return rt::make<rt::Sprite>(); });
+    plain.returnObject(rt::make<rt::Sprite>());
+    keyed.returnObject(keyed.getObject());
+    ASSERT_EQ(plain.size(), 1u);
+    ASSERT_EQ(keyed.size(), 1u);
+    GameFacade::reset(ClassScope::Game);
+    EXPECT_EQ(plain.size(), 0u);
+    EXPECT_EQ(keyed.size(), 0u);
+    EXPECT_NE(keyed.getObject(), nullptr) << "the pool still makes new ones";
 }
 
 struct RechargeSpy : rt::Command {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GameDataFixture.h"
+#include "rt/core/Trace.h"
 #include "tool/TxtDataToArray.h"
 #include "xmlUtils/ActiveOnlineGiftXmlUtild.h"
 #include "xmlUtils/ActiveTaskXmlUtild.h"
@@ -22,7 +23,11 @@ protected:
 };
 
 TEST_F(TaskCatalogues, QuestRecord) {
+    static std::vector<std::string> lines;
+    lines.clear();
+    rt::setTraceSink([](const std::string& line) { lines.push_back(line); });
     auto task = TaskDataXmlUtild::getTaskById(100);
+    rt::setTraceSink(nullptr);
     ASSERT_TRUE(task);
     EXPECT_EQ(task->id, 100);
     EXPECT_EQ(task->name, "初到东港");
@@ -71,6 +76,8 @@ TEST_F(TaskCatalogues, QuestRecord) {
     EXPECT_EQ(task->awards[0]->id, 1001);
     EXPECT_EQ(task->awards[0]->currentStack, 2);
     EXPECT_EQ(task->awards[0]->limitedType, 1) << "time-limited";
+    EXPECT_EQ(lines, std::vector<std::string>{"config/taskdatacfg.txt names item 99999, which is in no item table; "
+                                              "the reward is left out"});
 
     auto empty = TaskDataXmlUtild::getTaskById(101);
     EXPECT_TRUE(empty->targets.empty());

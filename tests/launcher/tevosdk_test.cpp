@@ -216,6 +216,11 @@ TEST_F(Tevo, EverythingElseIsOnlyLogged) {
         EXPECT_EQ(traces().size(), 1u) << c.type << " " << c.code << "\n" << allTraces();
     }
     EXPECT_EQ(sdk.calls, calls) << "no SDK call follows";
+    // A membership answer may hold the session: the line names its fields only.
+    traces().clear();
+    sdk.fire(ChannelSdkEvent::MEMBER_DETAIL, 0, nlohmann::json{{"memberId", "m-7"}, {"sessionId", "secret-session"}});
+    ASSERT_EQ(traces().size(), 1u);
+    EXPECT_EQ(traces()[0], "TevoSdk: MemberDetail code 0 with memberId, sessionId");
     EXPECT_EQ(wrapper->userInfo->memberId, "s");
     EXPECT_TRUE(wrapper->isLogin());
 }

@@ -140,16 +140,22 @@ TEST_F(DispatchTest, EveryEntryRunsItsAction) {
 }
 
 TEST_F(DispatchTest, WritesTheHeaderLineAndDropsUnknownOps) {
-    // The header line is verbose: only with its trace channel on.
+    // The header line is verbose: only with its trace channel on. An op the
+    // table does not know is bad input: one line, whatever the channel.
     socket->feed(serverFrame(0x0101));
     EXPECT_TRUE(traces.empty());
+    socket->feed(serverFrame(0x7FFE));
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_EQ(traces[0], "SocketProxy: op 0x7ffe is not in the op table; the frame is dropped");
+    traces.clear();
     recorder->notes.clear();
     rt::Settings::get().set("trace.net.frames", "true");
     socket->feed(concat({serverFrame(0x0101), serverFrame(0x7FFF, hex("01"))}));
     rt::Settings::get().set("trace.net.frames", "false");
-    ASSERT_EQ(traces.size(), 2u);
+    ASSERT_EQ(traces.size(), 3u);
     EXPECT_EQ(traces[0], "消息头:101     =================================");
     EXPECT_EQ(traces[1], "消息头:7fff     =================================");
+    EXPECT_EQ(traces[2], "SocketProxy: op 0x7fff is not in the op table; the frame is dropped");
     ASSERT_EQ(recorder->notes.size(), 1u);
     EXPECT_EQ(recorder->notes[0].name, "INFO_R");
     EXPECT_TRUE(socket->written().empty());

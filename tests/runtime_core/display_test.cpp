@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -25,6 +32,26 @@ std::shared_ptr<Shape> box(double x, double y, double w, double h, double alpha 
     s->graphics().drawRect(x, y, w, h);
     s->graphics().endFill();
     return s;
+}
+// Writes "<name>:<type>" into log for each of the events on each object.
+// Listeners hold their object by a plain pointer: a strong one would keep
+// it alive for ever.
+void logEvents(std::vector<std::string>& log, std::initializer_list<std::shared_ptr<Sprite>> objects,
+               std::initializer_list<const char*> types) {
+    for (const auto& s : objects)
+        for (const char* type : types)
+            s->addEventListener(type,
+                                [&log, self = s.get(), type](Event&) { log.push_back(self->name() + ":" + type); });
+}
+// "a" over (0, 0)-(100, 100) and "b" over (200, 0)-(300, 100) on the stage.
+std::pair<std::shared_ptr<Sprite>, std::shared_ptr<Sprite>> twoBoxes(Stage& stage) {
+    auto a = named("a");
+    a->addChild(box(0, 0, 100, 100));
+    auto b = named("b");
+    b->addChild(box(200, 0, 100, 100));
+    stage.addChild(a);
+    stage.addChild(b);
+    return {a, b};
 }
 }  // namespace
 
@@ -223,15 +250,8 @@ TEST(HitTest, PointerTargets) {
 TEST(HitTest, ClickNeedsDownAndUpOnTheSameObject) {
     Runtime::get().reset();
     auto stage = make<Stage>(800, 480);
-    auto a = named("a");
-    a->addChild(box(0, 0, 100, 100));
-    auto b = named("b");
-    b->addChild(box(200, 0, 100, 100));
-    stage->addChild(a);
-    stage->addChild(b);
+    auto [a, b] = twoBoxes(*stage);
     std::vector<std::string> log;
-    // Listeners hold their object by a plain pointer: a strong one would
-    // keep it alive for ever.
     for (auto& s : {a, b})
         for (auto* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK})
             s->addEventListener(type, [&log, self = s.get(), type](Event& e) {
@@ -250,21 +270,37 @@ TEST(HitTest, ClickNeedsDownAndUpOnTheSameObject) {
     EXPECT_EQ(stageUps, 3);
 }
 
+TEST(HitTest, AListenerThatFailsEndsNeitherTheInputNorTheRun) {
+    Runtime::get().reset();
+    static std::vector<std::string> lines;
+    lines.clear();
+    setTraceSink([](const std::string& l) { lines.push_back(l); });
+    auto stage = make<Stage>(800, 480);
+    auto button = named("button");
+    button->addChild(box(0, 0, 100, 100));
+    stage->addChild(button);
+    int clicks = 0;
+    button->addEventListener(MouseEvent::MOUSE_UP, [](Event&) { throw std::runtime_error("the board is gone"); });
+    button->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, [](Event&) { throw std::out_of_range("no such key"); });
+    stage->pointerDown(10, 10);
+    EXPECT_NO_THROW(stage->pointerUp(10, 10));
+    EXPECT_EQ(clicks, 1) << "the click after the failed release still arrives";
+    bool allowed = true;
+    EXPECT_NO_THROW(allowed = stage->keyDown(65));
+    EXPECT_FALSE(allowed) << "a failed key listener counts as prevented";
+    setTraceSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"runtime: mouseUp failed: the board is gone",
+                                               "runtime: keyDown failed: no such key"}));
+}
+
 TEST(HitTest, ASecondClickSoonOnTheSameObjectIsADoubleClick) {
     Runtime::get().reset();
     auto stage = make<Stage>(800, 480);
-    auto a = named("a");
-    a->addChild(box(0, 0, 100, 100));
-    auto b = named("b");
-    b->addChild(box(200, 0, 100, 100));
-    stage->addChild(a);
-    stage->addChild(b);
+    auto [a, b] = twoBoxes(*stage);
     a->setDoubleClickEnabled(true);
     std::vector<std::string> log;
-    for (auto& s : {a, b})
-        for (auto* type : {MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK})
-            s->addEventListener(type,
-                                [&log, self = s.get(), type](Event&) { log.push_back(self->name() + ":" + type); });
+    logEvents(log, {a, b}, {MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK});
     auto tap = [&](double x) {
         stage->pointerDown(x, 10);
         stage->pointerUp(x, 10);
@@ -288,10 +324,7 @@ TEST(HitTest, RollOverAndOut) {
     outer->addChild(inner);
     stage->addChild(outer);
     std::vector<std::string> log;
-    for (auto& s : {outer, inner})
-        for (auto* type : {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT})
-            s->addEventListener(type,
-                                [&log, self = s.get(), type](Event&) { log.push_back(self->name() + ":" + type); });
+    logEvents(log, {outer, inner}, {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT});
     stage->pointerMove(100, 100);
     stage->pointerMove(10, 10);
     stage->pointerMove(100, 100);

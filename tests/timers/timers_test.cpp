@@ -201,3 +201,30 @@ TEST(ObjectPoolTest, HandsOutTheObjectGivenBackLongestAgo) {
     EXPECT_EQ(made, 1);
     EXPECT_EQ(&keyed, &ObjectPool<Thing>::getPoolByKey("fight/num1", nullptr));
 }
+
+TEST_F(TimersTest, AListenerMayDropTheTimerItHears) {
+    // Countdown labels drop their timer when it completes, or on a tick
+    // while later ticks of the same frame are still due.
+    rt::Runtime::get().setFrameRate(1000.0 / 3500);
+    auto done = std::make_shared<BasicTimer>(1000, 2);
+    int completes = 0;
+    done->addEventListener(rt::TimerEvent::TIMER_COMPLETE, [&](rt::Event&) {
+        ++completes;
+        done.reset();
+    });
+    done->start();
+    std::shared_ptr<Interval> ticking;
+    int ticks = 0;
+    ticking = Interval::setInterval(
+        [&] {
+            ++ticks;
+            ticking.reset();
+        },
+        1000);
+    ticking->start();
+    rt::Runtime::get().advance(3500);  // three ticks due in one frame
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(done, nullptr);
+    EXPECT_EQ(ticks, 1) << "the dropped timer ticks no more";
+    EXPECT_EQ(ticking, nullptr);
+}

@@ -8,9 +8,6 @@
 // close and error events. Errors (bad checksum, bad sequence id, bad
 // length) are protocol faults of the client; the exit status is 1 when
 // there were any.
-#include <signal.h>
-#include <sys/prctl.h>
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,14 +17,13 @@
 #include <string>
 
 #include "GameServer.h"
+#include "ServerProcess.h"
 
 namespace {
 
 volatile std::sig_atomic_t gStop = 0;
 
 void onSignal(int) { gStop = 1; }
-
-void onAlarm(int) { std::_Exit(3); }
 
 int usage() {
     std::fprintf(stderr,
@@ -43,35 +39,21 @@ int main(int argc, char** argv) {
     int port = 0;
     bool once = false;
     int maxSeconds = 600;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "testserver: %s needs a value\n", a.c_str());
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (a == "--scenario") scenarioFile = next();
-        else if (a == "--host") host = next();
-        else if (a == "--port") port = std::atoi(next().c_str());
-        else if (a == "--log") logFile = next();
-        else if (a == "--key") keyText = next();
-        else if (a == "--once") once = true;
-        else if (a == "--max-seconds") maxSeconds = std::atoi(next().c_str());
+    testserver::ServerArgs args("testserver", argc, argv);
+    while (args.next()) {
+        if (args.is("--scenario")) scenarioFile = args.value();
+        else if (args.is("--host")) host = args.value();
+        else if (args.is("--port")) port = std::atoi(args.value().c_str());
+        else if (args.is("--log")) logFile = args.value();
+        else if (args.is("--key")) keyText = args.value();
+        else if (args.is("--once")) once = true;
+        else if (args.is("--max-seconds")) maxSeconds = std::atoi(args.value().c_str());
         else return usage();
     }
     if (scenarioFile.empty()) return usage();
 
     // Do not outlive the test that started us.
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    ::signal(SIGTERM, onSignal);
-    ::signal(SIGINT, onSignal);
-    ::signal(SIGPIPE, SIG_IGN);
-    if (maxSeconds > 0) {
-        ::signal(SIGALRM, onAlarm);
-        ::alarm(static_cast<unsigned>(maxSeconds));
-    }
+    testserver::guardServerProcess(onSignal, maxSeconds);
 
     std::ifstream in(scenarioFile);
     if (!in) {
@@ -105,14 +87,8 @@ int main(int argc, char** argv) {
     }
     if (scenario.key) key = *scenario.key;
 
-    std::FILE* logOut = stderr;
-    if (!logFile.empty()) {
-        logOut = std::fopen(logFile.c_str(), "w");
-        if (!logOut) {
-            std::fprintf(stderr, "testserver: cannot write %s\n", logFile.c_str());
-            return 2;
-        }
-    }
+    std::FILE* logOut = testserver::openServerLog("testserver", logFile);
+    if (!logOut) return 2;
     testserver::Log log(logOut);
     testserver::GameServer server(std::move(scenario), key, log);
     server.setStopFlag(&gStop);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 
@@ -22,4 +23,15 @@ public:
     // The row the GM tool "open N" presents (not a row of the table).
     OpenLvRow gmRow;
     std::function<void()> backFun;
+
+    // How the board is shown ("SHOW_UI"): at the origin, without the
+    // opening tween, and kept when another board opens.
+    static UIConstWrapper showing() {
+        UIConstWrapper show(&GameConst::OPEN_SYSTEM_BOARD_CONST);
+        show.autoRemove = false;
+        show.isTween = false;
+        show.x = 0;
+        show.y = 0;
+        return show;
+    }
 };

@@ -199,7 +199,12 @@ void SocketProxy::dispatchPacket(const RecvPacketPtr& packet) {
     }
 
     const PacketDispatchEntry* entry = PacketDispatch::find(packet->op);
-    if (entry == nullptr) return;
+    if (entry == nullptr) {
+        char op[16];
+        std::snprintf(op, sizeof op, "0x%04x", static_cast<unsigned>(packet->op));
+        rt::trace("SocketProxy: op", op, "is not in the op table; the frame is dropped");
+        return;
+    }
     switch (entry->action) {
     // Reply and chat names are read from the table: they go by text, and
     // their declared bodies (the packet, the chat packet) are checked.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/core/Trace.h"
 #include "sdk/updategame/DesktopUpdateExtension.h"
 #include "sdk/updategame/gameupdateContextAne.h"
@@ -27,3 +28,6 @@ void ExtensionContext::install(const std::string& extensionId, Factory factory) 
     if (factory) installed()[extensionId] = std::move(factory);
     else installed().erase(extensionId);
 }
+
+// The native extensions installed (by tests) in place of the desktop ones.
+GAME_CLASS_RESET(ExtensionContext, Program) { installed().clear(); }

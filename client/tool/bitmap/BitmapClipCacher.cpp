@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Timers.h"
@@ -233,3 +234,6 @@ void BitmapClipCacher::reset() {
     cut_.clear();
     next_ = 0;
 }
+
+// The cut frames of every sheet, the loads and the cutting under way.
+GAME_CLASS_RESET(BitmapClipCacher, Game) { BitmapClipCacher::instance().reset(); }

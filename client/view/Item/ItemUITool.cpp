@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/mvc/Facade.h"
@@ -66,3 +67,6 @@ void ItemUITool::registerNumChnage(rt::DisplayObjectContainer& view, Handler han
         if (handler) handler(&e);
     });
 }
+
+// The press handling of the game's cells.
+GAME_CLASS_RESET(ItemUITool, Game) { drags().clear(); }

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Stage.h"
@@ -182,3 +183,14 @@ void ComboListTool::unregister(const rt::DisplayObject& target) {
 }
 
 void ComboListTool::unregisterLink(const rt::TextField& field) { unregister(field); }
+
+// The menu (made from the game's skins) and the targets of the game.
+GAME_CLASS_RESET(ComboListTool, Game) {
+    ComboListTool::close();
+    for (auto& [key, target] : state().targets)
+        if (auto object = target.object.lock()) object->removeEventListener(target.tapId);
+    State& s = state();
+    s.targets.clear();
+    s.current.reset();
+    s.menu.reset();
+}

@@ -6,26 +6,11 @@
 #include <limits>
 #include <thread>
 
+#include "rt/core/Contained.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Trace.h"
 
 namespace rt {
-
-namespace {
-// Work that the loop runs on behalf of the program (timers, pollers, frame
-// listeners, render hooks) must not end the loop: a failure is written as
-// one diagnostic line and the loop goes on with the next piece of work.
-template <class F>
-void contained(const char* what, F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        trace("runtime:", what, "failed:", e.what());
-    } catch (...) {
-        trace("runtime:", what, "failed");
-    }
-}
-}  // namespace
 
 Runtime& Runtime::get() {
     // Never destroyed: display objects and dispatchers held by other

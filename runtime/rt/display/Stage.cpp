@@ -2,11 +2,26 @@
 
 #include <algorithm>
 
+#include "rt/core/Contained.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Sprite.h"
 
 namespace rt {
+
+namespace {
+
+// Input is work the loop runs for the program: a listener that fails is
+// written as one diagnostic line ("runtime: click failed: ...") and the
+// stage goes on with the rest of the input. A failed dispatch counts as
+// prevented.
+bool deliver(EventDispatcher& target, Event& e) {
+    bool allowed = true;
+    if (!contained(e.type().c_str(), [&] { allowed = target.dispatchEvent(e); })) return false;
+    return allowed;
+}
+
+}  // namespace
 
 Stage::Stage(int width, int height) : width_(width), height_(height) { setName("stage"); }
 
@@ -35,11 +50,11 @@ void Stage::setFocus(InteractiveObject* obj) {
     if (obj) focus_ = obj->self();
     if (old) {
         FocusEvent out(FocusEvent::FOCUS_OUT, obj);
-        old->dispatchEvent(out);
+        deliver(*old, out);
     }
     if (obj) {
         FocusEvent in(FocusEvent::FOCUS_IN, old);
-        obj->dispatchEvent(in);
+        deliver(*obj, in);
     }
 }
 
@@ -123,7 +138,7 @@ void Stage::dispatchMouse(InteractiveObject* target, const char* type, bool bubb
     e.localY = local.y;
     e.buttonDown = down_;
     e.delta = delta;
-    target->dispatchEvent(e);
+    deliver(*target, e);
 }
 
 void Stage::updateOver(InteractiveObject* target) {
@@ -227,14 +242,14 @@ bool Stage::keyDown(uint32_t keyCode, uint32_t charCode, bool ctrl, bool shift, 
     e.altKey = alt;
     auto f = focus_.lock();
     EventDispatcher* target = (f && f->stage() == this) ? static_cast<EventDispatcher*>(f.get()) : this;
-    return target->dispatchEvent(e);
+    return deliver(*target, e);
 }
 
 bool Stage::keyUp(uint32_t keyCode, uint32_t charCode) {
     KeyboardEvent e(KeyboardEvent::KEY_UP, keyCode, charCode);
     auto f = focus_.lock();
     EventDispatcher* target = (f && f->stage() == this) ? static_cast<EventDispatcher*>(f.get()) : this;
-    return target->dispatchEvent(e);
+    return deliver(*target, e);
 }
 
 void Stage::beginDrag(Sprite* s, bool lockCenter, std::optional<Rect> bounds) {

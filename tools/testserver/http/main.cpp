@@ -19,8 +19,6 @@
 //    "query":"rev=","status":200,"bytes":1234}
 // The asset list of any version ("/<version>downConfig.txt") is served from
 // config/downConfig.txt unless an alias names it.
-#include <signal.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,12 +27,12 @@
 #include <string>
 
 #include "StaticHttp.h"
+#include "testserver/ServerProcess.h"
 
 namespace {
 
 std::atomic<bool> gStop{false};
 void onSignal(int) { gStop = true; }
-void onAlarm(int) { std::_Exit(3); }
 
 int usage() {
     std::fprintf(stderr,
@@ -53,32 +51,25 @@ int main(int argc, char** argv) {
     options.appSecret = "8d41e2b9c7a05f3e6b1d9c4a2e7f5038";
     std::string host = "127.0.0.1", logFile;
     int port = 0, maxSeconds = 600;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "testserver-http: %s needs a value\n", a.c_str());
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (a == "--root") options.root = next();
-        else if (a == "--host") host = next();
-        else if (a == "--port") port = std::atoi(next().c_str());
-        else if (a == "--log") logFile = next();
-        else if (a == "--fail") options.fail.insert(next());
-        else if (a == "--max-seconds") maxSeconds = std::atoi(next().c_str());
-        else if (a == "--version-line") options.versionLine = next();
-        else if (a == "--game-key") options.gameKey = next();
-        else if (a == "--app-secret") options.appSecret = next();
-        else if (a == "--servers") {
-            options.servers = nlohmann::json::parse(next(), nullptr, false);
+    testserver::ServerArgs args("testserver-http", argc, argv);
+    while (args.next()) {
+        if (args.is("--root")) options.root = args.value();
+        else if (args.is("--host")) host = args.value();
+        else if (args.is("--port")) port = std::atoi(args.value().c_str());
+        else if (args.is("--log")) logFile = args.value();
+        else if (args.is("--fail")) options.fail.insert(args.value());
+        else if (args.is("--max-seconds")) maxSeconds = std::atoi(args.value().c_str());
+        else if (args.is("--version-line")) options.versionLine = args.value();
+        else if (args.is("--game-key")) options.gameKey = args.value();
+        else if (args.is("--app-secret")) options.appSecret = args.value();
+        else if (args.is("--servers")) {
+            options.servers = nlohmann::json::parse(args.value(), nullptr, false);
             if (!options.servers.is_array()) {
                 std::fprintf(stderr, "testserver-http: --servers takes a JSON array\n");
                 return 2;
             }
-        } else if (a == "--alias") {
-            std::string kv = next();
+        } else if (args.is("--alias")) {
+            std::string kv = args.value();
             auto eq = kv.find('=');
             if (eq == std::string::npos) return usage();
             options.alias[kv.substr(0, eq)] = kv.substr(eq + 1);
@@ -88,20 +79,10 @@ int main(int argc, char** argv) {
     }
     if (options.root.empty()) return usage();
 
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    ::signal(SIGTERM, onSignal);
-    ::signal(SIGINT, onSignal);
-    ::signal(SIGPIPE, SIG_IGN);
-    if (maxSeconds > 0) {
-        ::signal(SIGALRM, onAlarm);
-        ::alarm(static_cast<unsigned>(maxSeconds));
-    }
+    testserver::guardServerProcess(onSignal, maxSeconds);
 
-    std::FILE* logOut = stderr;
-    if (!logFile.empty() && !(logOut = std::fopen(logFile.c_str(), "w"))) {
-        std::fprintf(stderr, "testserver-http: cannot write %s\n", logFile.c_str());
-        return 2;
-    }
+    std::FILE* logOut = testserver::openServerLog("testserver-http", logFile);
+    if (!logOut) return 2;
     auto sink = [logOut](const nlohmann::json& line) {
         std::fprintf(logOut, "%s\n", line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
         std::fflush(logOut);

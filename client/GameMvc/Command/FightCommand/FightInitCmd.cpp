@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/EventConst/Subsystem14.h"
@@ -39,6 +40,16 @@ public:
     static std::weak_ptr<FightStart>& waiting() {
         static std::weak_ptr<FightStart> current;
         return current;
+    }
+
+    // A new game: the start that waits is dropped without a word (its load
+    // bar went with the game before).
+    static void dropWaiting() {
+        if (auto older = waiting().lock()) {
+            older->barShown_ = false;
+            older->end();
+        }
+        waiting().reset();
     }
 
     void begin(int32_t backGroundId) {
@@ -198,3 +209,6 @@ void FightInitCmd::run() {
 }
 
 GAME_COMMAND(FightInitCmd)
+
+// The start of a fight that waits for its background.
+GAME_CLASS_RESET(FightInitCmd, Game) { FightStart::dropWaiting(); }

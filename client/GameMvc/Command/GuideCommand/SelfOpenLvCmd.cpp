@@ -37,12 +37,7 @@ void SelfOpenLvCmd::run(const SelfOpenLvBody& body) {
     }
     board->introduces = std::move(introduces);
     board->backFun = body.fun;
-    UIConstWrapper show(&GameConst::OPEN_SYSTEM_BOARD_CONST);
-    show.autoRemove = false;
-    show.isTween = false;
-    show.x = 0;
-    show.y = 0;
-    send(EventConst::SHOW_UI, show);
+    send(EventConst::SHOW_UI, OpenSystemBoardMediator::showing());
 }
 
 GAME_COMMAND(SelfOpenLvCmd)

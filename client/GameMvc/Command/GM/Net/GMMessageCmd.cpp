@@ -48,12 +48,7 @@ void GMMessageCmd::presentFeature(const std::string& number) {
         board->introduces = {&board->gmRow};
         board->backFun = [number] { rt::trace("GMMessageCmd: introduction", number, "presented"); };
     }
-    UIConstWrapper show(&GameConst::OPEN_SYSTEM_BOARD_CONST);
-    show.autoRemove = false;
-    show.isTween = false;
-    show.x = 0;
-    show.y = 0;
-    send(EventConst::SHOW_UI, show);
+    send(EventConst::SHOW_UI, OpenSystemBoardMediator::showing());
 }
 
 GAME_COMMAND(GMMessageCmd)
