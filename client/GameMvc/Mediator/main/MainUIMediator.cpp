@@ -187,6 +187,11 @@ void MainUIMediator::build() {
     wireTaps();
 
     selfInfoComponent = rt::make<SelfInfoComponent>(part("selfInfo"));
+    selfInfoComponent->purchase = [] {
+        auto vip = rt::Facade::getInstance().retrieve<VipProxy>(VipProxy::NAME);
+        if (vip) vip->getPhysicalPower();
+        else rt::trace("MainUIMediator: no VipProxy; the stamina purchase is not sent");
+    };
     hud->addChild(selfInfoComponent);
     otherInfoComponent = std::make_shared<OtherInfoComponent>(part("otherInfo"));
     otherInfoComponent->setData(nullptr);
