@@ -169,7 +169,7 @@ void MainUIMediator::build() {
 
     rightBottom_ = part("rightBottom");
     if (auto bar = f.retrieveMediator(RightBottomMediator::NAME)) bar->setViewComponent(rightBottom_);
-    if (auto top = f.retrieveMediator(TopMediator::NAME)) top->setViewComponent(part("top"));
+    if (auto top = screen<TopMediator>(TopMediator::NAME)) top->bindView(part("top"));
 
     activityAllBtn = wrap("activityAllBtn");
     firstRechargeBtn = wrap("firstRechargeBtn");
