@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Trace.h"
 
@@ -58,6 +59,8 @@ void InvalidRenderTool::registerFunction(Key key, std::function<void()> call) {
 
 bool InvalidRenderTool::pending(Key key) { return state().calls.count(key) > 0; }
 
+void InvalidRenderTool::cancel(Key key) { state().calls.erase(key); }
+
 void InvalidRenderTool::reset() {
     State& s = state();
     s.calls.clear();
@@ -65,3 +68,5 @@ void InvalidRenderTool::reset() {
     if (s.hook) s.frames.removeEventListener(s.hook);
     s.hook = 0;
 }
+
+GAME_CLASS_RESET(InvalidRenderTool, Game) { InvalidRenderTool::reset(); }

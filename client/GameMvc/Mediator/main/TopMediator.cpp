@@ -78,21 +78,21 @@ const std::vector<Slot>& slots() {
 }
 
 // Each tab in grid order, by skin name.
-const std::vector<const char*> kTab1 = {"asstaskBtn",         "junkBtn",   "challengeBtn",  "luckyWheelBtn",
-                                        "copyBtn",            "exchangeExploitBtn", "jackalBtn", "lifeIslandBtn",
-                                        "barbecueBtn",        "miningBtn"};
+const std::vector<const char*> kTab1 = {
+    "asstaskBtn",         "junkBtn",   "challengeBtn",  "luckyWheelBtn", "copyBtn",
+    "exchangeExploitBtn", "jackalBtn", "lifeIslandBtn", "barbecueBtn",   "miningBtn"};
 const std::vector<const char*> kTab2 = {"resourceFightBtn", "killActionBtn", "worldBossBtn", "resourceBattleBtn",
                                         "messFightBtn",     "armyJunkBtn",   "armyFightBtn"};
 
 // Sent at each opening, in this order, without a body.
 const std::vector<const char*> kRefreshes = {
-    "UPDATA_ARMY_FIGHT_BTN_STATE", "UPDATA_MESS_FIGHT_BTN_STATE", "UPDATE_WORLD_BOSS_BTN_STATE",
-    "UPDATA_LIFE_ISLAND_BTN_STATE", "UPDATA_CHALLENGE_BTN_STATE", "UPDATE_RES_BATTLE_STATE",
-    "UPDATA_ARMY_JUNK_BTN_STATE", "UPDATE_JUNK_BTN_STATE", "UPDATE_PUB_BTN_STATE", "UPDATE_KILL_ACTION_BTN_STATE",
-    "UPDATE_GET_AWARD_BTN_STATE", "UPDATE_JACKAL_BTN_STATE", "UPDATE_VIP_EXP_BTN_STATE",
-    "UPDATE_BATTLE_FIELD_BTN_STATE", "EXCHANGE_EXPLOIT_BTN_STATE_EVENT", "UPDATE_COPY_BTN_STATE",
-    "UPDATE_WAR_BIBLE_BTN_STATE", "SCENE_BLOOD_SHOW_STATE", "UPDATE_ASSTASK_BTN_STATE",
-    "UPDATE_ZIPPO_BABECUE_BTN_STATE", "UPDATE_MINING_BTN_STATE"};
+    "UPDATA_ARMY_FIGHT_BTN_STATE",  "UPDATA_MESS_FIGHT_BTN_STATE",    "UPDATE_WORLD_BOSS_BTN_STATE",
+    "UPDATA_LIFE_ISLAND_BTN_STATE", "UPDATA_CHALLENGE_BTN_STATE",     "UPDATE_RES_BATTLE_STATE",
+    "UPDATA_ARMY_JUNK_BTN_STATE",   "UPDATE_JUNK_BTN_STATE",          "UPDATE_PUB_BTN_STATE",
+    "UPDATE_KILL_ACTION_BTN_STATE", "UPDATE_GET_AWARD_BTN_STATE",     "UPDATE_JACKAL_BTN_STATE",
+    "UPDATE_VIP_EXP_BTN_STATE",     "UPDATE_BATTLE_FIELD_BTN_STATE",  "EXCHANGE_EXPLOIT_BTN_STATE_EVENT",
+    "UPDATE_COPY_BTN_STATE",        "UPDATE_WAR_BIBLE_BTN_STATE",     "SCENE_BLOOD_SHOW_STATE",
+    "UPDATE_ASSTASK_BTN_STATE",     "UPDATE_ZIPPO_BABECUE_BTN_STATE", "UPDATE_MINING_BTN_STATE"};
 
 rt::Point place(int i) {
     return {TopMediator::OFFSET_X + (i % TopMediator::TILES_PER_ROW) * TopMediator::DIS_WIDTH,
@@ -134,7 +134,7 @@ TopMediator::TopMediator(const std::string& name, std::shared_ptr<rt::DisplayObj
     expose("Tab1", [this]() -> rt::Exposable* { return menuTabBar ? menuTabBar->getBar(1).get() : nullptr; });
 }
 
-TopMediator::~TopMediator() = default;
+TopMediator::~TopMediator() { InvalidRenderTool::cancel(this); }
 
 // ---- binding
 
@@ -336,21 +336,25 @@ void TopMediator::showItem(const std::shared_ptr<rt::DisplayObject>& button) {
 
 void TopMediator::setText(const char* field, const std::string& text) const {
     auto* skin = viewContainer();
-    if (auto* f = skin ? dynamic_cast<rt::TextField*>(skin->getChildByName(field).get()) : nullptr) f->setHtmlText(text);
+    if (auto* f = skin ? dynamic_cast<rt::TextField*>(skin->getChildByName(field).get()) : nullptr)
+        f->setHtmlText(text);
 }
 
 std::string TopMediator::openTimeText() const {
-    auto* f = viewContainer() ? dynamic_cast<rt::TextField*>(viewContainer()->getChildByName("openTime_txt").get()) : nullptr;
+    auto* f =
+        viewContainer() ? dynamic_cast<rt::TextField*>(viewContainer()->getChildByName("openTime_txt").get()) : nullptr;
     return f ? f->text() : "";
 }
 
 std::string TopMediator::descText() const {
-    auto* f = viewContainer() ? dynamic_cast<rt::TextField*>(viewContainer()->getChildByName("des_txt").get()) : nullptr;
+    auto* f =
+        viewContainer() ? dynamic_cast<rt::TextField*>(viewContainer()->getChildByName("des_txt").get()) : nullptr;
     return f ? f->text() : "";
 }
 
 std::string TopMediator::awardText() const {
-    auto* f = viewContainer() ? dynamic_cast<rt::TextField*>(viewContainer()->getChildByName("award_txt").get()) : nullptr;
+    auto* f =
+        viewContainer() ? dynamic_cast<rt::TextField*>(viewContainer()->getChildByName("award_txt").get()) : nullptr;
     return f ? f->text() : "";
 }
 
@@ -398,8 +402,8 @@ void TopMediator::updataBuyBtn() {
         auto battle = proxy<BattleProxy>(BattleProxy::NAME);
         const int32_t left = battle ? battle->lastBuyTime() : 0;
         if (vip < useVip) {
-            ToolTip::register_(*battleBtn, StringTool::replace(InfoXmlUtild::getClientInfo(8982), "{x}",
-                                                               std::to_string(useVip)));
+            ToolTip::register_(*battleBtn,
+                               StringTool::replace(InfoXmlUtild::getClientInfo(8982), "{x}", std::to_string(useVip)));
             ButtonTool::setBtnEnadled(*battleBtn, false);
         } else if (left > 0) {
             // The activity's own description (not the text shown now, which
@@ -408,9 +412,9 @@ void TopMediator::updataBuyBtn() {
             for (const auto& item : config_)
                 if (item.id == configId(resourceFightBtn)) desc = item.desc;
             const std::string offer = StringTool::replace(
-                StringTool::replace(StringTool::replace(InfoXmlUtild::getClientInfo(8986), "{x}",
-                                                        std::to_string(battle->buyCost)),
-                                    "{y}", std::to_string(battle->buyAward)),
+                StringTool::replace(
+                    StringTool::replace(InfoXmlUtild::getClientInfo(8986), "{x}", std::to_string(battle->buyCost)),
+                    "{y}", std::to_string(battle->buyAward)),
                 "{z}", std::to_string(left));
             setText("des_txt", desc + "    " + offer);
             ButtonTool::setBtnEnadled(*battleBtn, true);
@@ -425,8 +429,8 @@ void TopMediator::updataBuyBtn() {
             ToolTip::unregister(*joinBtn);
             ButtonTool::setBtnEnadled(*joinBtn, true);
         } else {
-            ToolTip::register_(*joinBtn, StringTool::replace(InfoXmlUtild::getClientInfo(11019), "{x}",
-                                                             std::to_string(autoVip)));
+            ToolTip::register_(*joinBtn,
+                               StringTool::replace(InfoXmlUtild::getClientInfo(11019), "{x}", std::to_string(autoVip)));
             ButtonTool::setBtnEnadled(*joinBtn, false);
         }
     }
@@ -490,9 +494,10 @@ void TopMediator::enter() {
         open({&GameConst::EXCHANGE_EXPLOIT_BOARD_CONST});
     } else if (s == "worldBossBtn") {
         if (!gateCheck("worldboss") || !worldBossBtn || !worldBossBtn->isOpen) return;
-        auto go = [] { open({&GameConst::WORLD_BOSS_CONST, [](UIConstWrapper& w) {
-                                 w.event = PacketConst::ENTER_WORLDBOSS_FB_S.name;
-                             }}); };
+        auto go = [] {
+            open({&GameConst::WORLD_BOSS_CONST,
+                  [](UIConstWrapper& w) { w.event = PacketConst::ENTER_WORLDBOSS_FB_S.name; }});
+        };
         auto boss = proxy<FBWorldBossProxy>(FBWorldBossProxy::NAME);
         if (boss && boss->worldBossAutoFight) {
             go();
@@ -550,9 +555,9 @@ void TopMediator::buyTap() {
     request.message = InfoXmlUtild::getClientInfo(8984);
     request.action = [cost, award] {
         AlertOptions confirm;
-        confirm.desc = StringTool::replace(
-            StringTool::replace(InfoXmlUtild::getClientInfo(8985), "{x}", std::to_string(cost)), "{y}",
-            std::to_string(award));
+        confirm.desc =
+            StringTool::replace(StringTool::replace(InfoXmlUtild::getClientInfo(8985), "{x}", std::to_string(cost)),
+                                "{y}", std::to_string(award));
         confirm.isMask = true;
         confirm.hasNoBtn = true;
         confirm.yesFun = [] { rt::Facade::getInstance().send(PacketConst::BUY_BATTLE_FIELD_EXEMPT_S); };
@@ -574,7 +579,8 @@ void TopMediator::countdown(const ActivityItemPtr& button, int32_t seconds, bool
         button->showTime(false);
         return;
     }
-    button->showTime(true, StringTool::replace(InfoXmlUtild::getClientInfo(8234), "{p0}", TimeTool::getTimeStr7(seconds)));
+    button->showTime(true,
+                     StringTool::replace(InfoXmlUtild::getClientInfo(8234), "{p0}", TimeTool::getTimeStr7(seconds)));
 }
 
 std::vector<std::string> TopMediator::listNotificationInterests() const {
