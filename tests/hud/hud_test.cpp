@@ -27,6 +27,7 @@
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "HudFixture.h"
 #include "SkinCheck.h"
+#include "VO/newSence/RoomVO.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/text/TextField.h"
 #include "tool/bitmap/BitmapText.h"
@@ -246,7 +247,8 @@ TEST_F(HudTest, ShowingTheHudOutsideTheCityShowsOnlyTheBarAndTheBuffRow) {
     // A dungeon room of type 1 shows the free-revive counter; any hide hides it.
     auto room = std::make_shared<FbSceneMediator>();
     room->setInScene(true);
-    room->roomType = 1;
+    room->roomVo = std::make_shared<RoomVO>();
+    room->roomVo->roomType = 1;
     rt::Facade::getInstance().registerMediator(room);
     send(EventConst::SHOW_MAINUI);
     EXPECT_EQ(log->flags(EventConst::FREE_REBIRTH_COUNT_SHOW), std::vector<bool>{true});

@@ -55,7 +55,7 @@ inline bool writePng(cairo_surface_t* s, const fs::path& path) {
     return true;
 }
 
-inline bool writeJpg(cairo_surface_t* s, const fs::path& path) {
+inline bool writeJpg(cairo_surface_t* s, const fs::path& path, int quality = 88) {
     fs::create_directories(path.parent_path());
     cairo_surface_flush(s);
     SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -63,7 +63,7 @@ inline bool writeJpg(cairo_surface_t* s, const fs::path& path) {
         cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_ARGB8888);
     if (!sdl) return false;
     const fs::path tmp = path.string() + ".tmp.jpg";
-    const bool ok = IMG_SaveJPG(sdl, tmp.c_str(), 88) == 0;
+    const bool ok = IMG_SaveJPG(sdl, tmp.c_str(), quality) == 0;
     SDL_FreeSurface(sdl);
     if (ok) fs::rename(tmp, path);
     return ok;

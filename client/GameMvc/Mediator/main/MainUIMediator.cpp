@@ -437,7 +437,8 @@ void MainUIMediator::showParts() {
         item->setVisible(city && item->isOpen);
     send(EventConst::TASK_BUST_SHOW, city);
     auto room = screen<FbSceneMediator>(FbSceneMediator::NAME);
-    if (room && room->inScene() && room->roomType == 1) send(EventConst::FREE_REBIRTH_COUNT_SHOW, true);
+    if (room && room->inScene() && room->roomVo && room->roomVo->roomType == 1)
+        send(EventConst::FREE_REBIRTH_COUNT_SHOW, true);
 }
 
 void MainUIMediator::becomeVipCheck() {

@@ -1,6 +1,7 @@
 #pragma once
-// The field scene's state. So far only the first-fight flag; the field
-// feature fills in the rest.
+// The field scene's state. So far the first-fight flag and the gate being
+// shown; the field feature fills in the rest.
+#include "VO/FieldVO.h"
 #include "rt/mvc/Facade.h"
 
 class FieldSceneProxy : public rt::Proxy {
@@ -11,4 +12,6 @@ public:
 
     // The next field entry is treated as the field's first fight.
     bool isFirstFight = false;
+    // The gate being entered or shown; null in a city.
+    FieldVOPtr currentField;
 };
