@@ -59,6 +59,8 @@ void InvalidRenderTool::registerFunction(Key key, std::function<void()> call) {
 
 bool InvalidRenderTool::pending(Key key) { return state().calls.count(key) > 0; }
 
+void InvalidRenderTool::cancel(Key key) { state().calls.erase(key); }
+
 void InvalidRenderTool::reset() {
     State& s = state();
     s.calls.clear();

@@ -16,5 +16,7 @@ public:
 
     static void registerFunction(Key key, std::function<void()> call);
     static bool pending(Key key);
+    // Drops the pending call of `key` (an owner that goes away first).
+    static void cancel(Key key);
     static void reset();  // tests: nothing pending
 };

@@ -19,6 +19,7 @@
 #include "GameMvc/Mediator/ScreenTargets.h"
 #include "GameMvc/Mediator/Vip/TurnIntoVipMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
+#include "GameMvc/Mediator/main/TopMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -82,6 +83,30 @@ TEST(HudSkin, TheLibraryHasEveryPartTheHudLooksUp) {
     EXPECT_TRUE(skincheck::hasChildren(*lib, "lvEffect", {"ring", "rays"}));
     for (const char* picture : {"MainMenuMsgPrompt11", "forceValueNumClass"})
         EXPECT_TRUE(lib->getClass(picture).picture()) << picture;
+}
+
+TEST(HudSkin, TheHallThePromptsTheConfirmPanelTheReviveCounterAndTheNpcBoardHaveTheirParts) {
+    rt::installSkinAssets();
+    auto lib = rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml");
+    ASSERT_TRUE(lib);
+    EXPECT_TRUE(skincheck::hasChildren(
+        *lib, "TopBtnsSkin", {"selected_mc",        "asstaskBtn",        "junkBtn",           "resourceFightBtn",
+                              "challengeBtn",       "killActionBtn",     "luckyWheelBtn",     "copyBtn",
+                              "exchangeExploitBtn", "worldBossBtn",      "jackalBtn",         "resourceBattleBtn",
+                              "lifeIslandBtn",      "messFightBtn",      "armyJunkBtn",       "armyFightBtn",
+                              "barbecueBtn",        "miningBtn",         "openTime_txt:text", "des_txt:text",
+                              "award_txt:text",     "enter_btn",         "battleBtn",         "joinBtn",
+                              "messFightJoinBtn",   "messFightUnjoinBtn"}));
+    EXPECT_TRUE(skincheck::hasChildren(*lib, "promptItemSkin", {"tip:bitmap", "label:text"}));
+    EXPECT_TRUE(skincheck::hasChildren(
+        *lib, "ConfirmBoardPanel", {"messageTxt:text", "yesBtn", "yesBtn.label:text", "noBtn", "noBtn.label:text"}));
+    EXPECT_TRUE(skincheck::hasChildren(*lib, "FreeRebirthCountSkin", {"bg:clip"}));
+    EXPECT_TRUE(lib->getClass("FreeRebirthNumBitmapData").picture());
+
+    auto npc = rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/npcBoardSwf.xml");
+    ASSERT_TRUE(npc);
+    EXPECT_TRUE(skincheck::hasChildren(*npc, "NpcBoardSkin", {"background", "nameText:text", "talkText:text"}));
+    EXPECT_TRUE(skincheck::hasChildren(*npc, "FunItemSkinClass", {"label:text", "arrow:clip"}));
 }
 
 TEST_F(HudTest, BuildsAHundredMillisecondsAfterItsSkinAndThenAsksToEnter) {
@@ -405,7 +430,8 @@ TEST_F(HudTest, EveryRowOfTheHudAndTheMenuBarNamesAControl) {
     EXPECT_EQ(ScreenTargets::find(MainUIMediator::NAME, "hbox").object, hud()->hbox);
     EXPECT_FALSE(ScreenTargets::find(MainUIMediator::NAME, "antiBtn")) << "always nothing";
     EXPECT_FALSE(ScreenTargets::find(MainUIMediator::NAME, "enterResBattleBtn"));
-    EXPECT_FALSE(ScreenTargets::find(MainUIMediator::NAME, "worldBossBtn")) << "no hall yet";
+    // The hall's buttons stand in the HUD's "top" and are the hall's rows.
+    EXPECT_TRUE(ScreenTargets::find(TopMediator::NAME, "worldBossBtn"));
 }
 
 }  // namespace hud

@@ -154,6 +154,7 @@ protected:
         f.registerMediator(bar);
         hall = std::make_shared<FakeHall>();
         hall->initUI(rt::make<rt::Sprite>());
+        hall->layouts = 0;  // the binding's own layout request
         f.registerMediator(hall);
         for (const OpenLvRow& row : GameConst::OPEN_LV_ARR) {
             if (!row.target || *row.mediator == RightBottomMediator::NAME) continue;

@@ -12,21 +12,22 @@
 //   exp_line.p, progress_line.p   the bars of the level strip and the
 //                      timed progress bar
 //   lv_ring.p, lv_rays.p          the two layers of the unlock effect
-// Symbols are drawn on a 60 x 60 grid and scaled to the button.
+// Symbols are drawn on a 60 x 60 grid and scaled to the button; the
+// helpers and symbols that other parts of artgen reuse are declared in
+// HudDraw.h.
 #include "HudArt.h"
 
 #include <string>
 #include <vector>
 
 #include "ArtDraw.h"
+#include "HudDraw.h"
 
 using namespace artgen;
 
-namespace {
+namespace hudart {
 
 const fs::path kDir = "skins/mainUISwf";
-
-constexpr uint32_t kBrass = 0xd8b060, kBrassDark = 0x6a4c18, kCream = 0xf4ead0, kInk = 0x1a1a14;
 
 void linear(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -476,7 +477,9 @@ void unlockEffect(const fs::path& res) {
     });
 }
 
-}  // namespace
+}  // namespace hudart
+
+using namespace hudart;
 
 void hudArt(const fs::path& res) {
     badge(res, "activityAll", 0xc04030, flag);

@@ -14,6 +14,9 @@
 //   skins/mainUISwf/redhp.p           the red alert overlay
 //   skins/mainUISwf/*.p               the HUD's buttons, panels, digits and
 //                                     unlock effect (HudArt.cpp)
+//   skins/mainUISwf/act_*, prompt_*,  the activity hall's buttons, the prompt
+//     rebirth_*; skins/npcBoardSwf/*  icons, the free-revive counter and the
+//                                     NPC function board (Hud2Art.cpp)
 //   assets/sound/music/xrhm_1.mp3     a short march loop
 //   assets/sound/soundeffect/*.mp3    two effect sounds
 //   assets/image/vocationimage/*.p    the recruits of the role-creation
@@ -1793,6 +1796,7 @@ int main(int argc, char** argv) {
     icons(res);
     cellArt(res);
     hudArt(res);
+    hud2Art(res);
     sounds(res);
     createRoleArt(res);
     launcherArt(res);

@@ -78,6 +78,9 @@ protected:
     // For screens that decide these themselves (a board's frame kind).
     void setIsMask(bool v) { isMask_ = v; }
     void setAllowDrag(bool v) { allowDrag_ = v; }
+    // For a screen bound before its first "SHOW_UI" (the activity hall,
+    // bound by the HUD): the layer its showings use.
+    void setDisplayType(std::string type) { displayType_ = std::move(type); }
 
     static constexpr double unset = ScreenPlacement::unset;
 

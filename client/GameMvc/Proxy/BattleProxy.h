@@ -1,6 +1,7 @@
 #pragma once
 // The battlefield. So far its entry button, entries and the price of one
 // more entry, from the enter snapshot and the pushed player values.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -16,4 +17,7 @@ public:
     int32_t battleCount = 0;  // entries left
     int32_t buyCost = 0;      // gold price of one more entry
     int32_t buyAward = 0;     // what a bought entry grants
+
+    // Exemption purchases left: 5 less battleCount, never below 0.
+    int32_t lastBuyTime() const { return std::max(0, 5 - battleCount); }
 };

@@ -58,6 +58,20 @@ public:
     // The name in a font tag of the quality colour, as the last setQuality left it.
     const std::string& colorName() const { return colorName_; }
 
+    // The display state: 0 can be accepted, 2 complete, 4 under way (the
+    // server's states 1, 3 and 4); any other state as it is.
+    int32_t mState() const;
+    // The order of task lists, lowest first: the state's rank (complete,
+    // offered, new, under way, failed; 99 for any other) x 128 + type x 32
+    // + type2, the terms added (a type of 4 or more reaches the next rank).
+    int32_t sortNum() const;
+    // "(curLoop/maxLoop)" in #00dde5 for a loop task, else empty.
+    std::string loopStr() const;
+    // The player's level reaches the task's; the furthest gate lies beyond
+    // the task's gate.
+    bool islevel(uint32_t playerLevel) const { return int64_t(playerLevel) >= nLevel; }
+    bool isGate(int32_t maxNote) const { return maxNote > nGate; }
+
 private:
     int32_t quality_ = 0;
     std::string colorName_;

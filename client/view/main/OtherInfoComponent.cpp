@@ -1,10 +1,45 @@
 #include "view/main/OtherInfoComponent.h"
 
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/Event/FriendBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Subsystem17.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst17.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst9.h"
 #include "rt/core/Trace.h"
+#include "rt/mvc/Facade.h"
 #include "rt/text/TextField.h"
+#include "tool/ButtonTool.h"
+#include "xmlUtils/InfoXmlUtild.h"
+
+namespace {
+
+struct Action {
+    const char* button;
+    uint32_t label;  // client text
+};
+constexpr Action kActions[] = {{"infoLabel", 200}, {"friendLabel", 201}, {"chatLabel", 202}, {"teamLabel", 222}};
+
+}  // namespace
 
 OtherInfoComponent::OtherInfoComponent(std::shared_ptr<rt::DisplayObject> skin) : skin_(std::move(skin)) {
-    if (!skin_) rt::trace("OtherInfoComponent: no skin; the panel shows nothing");
+    auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(skin_.get());
+    if (!panel) {
+        rt::trace("OtherInfoComponent: no skin; the panel shows nothing");
+        return;
+    }
+    for (const Action& a : kActions) {
+        auto button = panel->getChildByName(a.button);
+        if (!button) {
+            rt::trace("OtherInfoComponent: the skin has no", "\"" + std::string(a.button) + "\"");
+            continue;
+        }
+        ButtonTool::addLabel(*button, InfoXmlUtild::getClientInfo(a.label));
+        const std::string name = a.button;
+        taps_.listen(*button, rt::MouseEvent::CLICK, [this, name](rt::Event&) { act(name); });
+    }
 }
 
 void OtherInfoComponent::setData(GeneralVOPtr general) {
@@ -18,4 +53,21 @@ void OtherInfoComponent::setData(GeneralVOPtr general) {
         name->setHtmlText(data_->colorName());
     if (auto* lv = dynamic_cast<rt::TextField*>(container->getChildByName("lvLabel").get()))
         lv->setText("Lv " + std::to_string(data_->lv));
+}
+
+void OtherInfoComponent::act(const std::string& button) {
+    if (!data_) return;
+    const std::string name = data_->name;
+    auto& facade = rt::Facade::getInstance();
+    if (button == "infoLabel") {
+        facade.send(PacketConst::CARD_INFO_S, name);
+    } else if (button == "friendLabel") {
+        facade.send(PacketConst::FRIEND_ADD_S, FriendAddBody{name, FriendAddBody::FRIENDS});
+    } else if (button == "chatLabel") {
+        facade.send(EventConst::SHOW_UI,
+                    UIConstWrapper(&GameConst::CHAT_MOBILE_CONST, EventConst::CHAT_WHISPER_SHOW, "/" + name + " "));
+    } else if (button == "teamLabel") {
+        facade.send(PacketConst::INITTE_PVP_S, name);
+    }
+    setData(nullptr);
 }

@@ -1,19 +1,29 @@
 #include "view/main/SelfInfoComponent.h"
 
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Subsystem19.h"
+#include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
+#include "rt/mvc/Facade.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/EffectUtils.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/ToolTip/ToolTip.h"
+#include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
-rt::DisplayObject* child(const std::shared_ptr<rt::DisplayObject>& skin, const char* name) {
+std::shared_ptr<rt::DisplayObject> child(const std::shared_ptr<rt::DisplayObject>& skin, const char* name) {
     auto* container = dynamic_cast<rt::DisplayObjectContainer*>(skin.get());
-    return container ? container->getChildByName(name).get() : nullptr;
+    auto found = container ? container->getChildByName(name) : nullptr;
+    if (!found) rt::trace("SelfInfoComponent: the skin has no", "\"" + std::string(name) + "\"");
+    return found;
 }
 
 }  // namespace
@@ -27,38 +37,72 @@ SelfInfoComponent::SelfInfoComponent(std::shared_ptr<rt::DisplayObject> skin) : 
     skin_->setPosition(0, 0);
     addChild(skin_);
     expose("forceValueMc", forceValueMc);
-    if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(skin_.get()))
-        forceValueMc = container->getChildByName("forceValue_mc");
+    forceValueMc = child(skin_, "forceValue_mc");
+    vipMc = child(skin_, "vip_mc");
+    rechargeMc = child(skin_, "recharge_mc");
+    phypowerMc = child(skin_, "phypower_mc");
     auto glyphs = rt::getSkinClass("mainUISwf", GLYPHS).picture();
     forceText_ = rt::make<BitmapText>(glyphs, 11, 15, 1, "0123456789w");
     forceText_->setPosition(55, 3);
     if (auto* mc = dynamic_cast<rt::DisplayObjectContainer*>(forceValueMc.get())) mc->addChild(forceText_);
-    else rt::trace("SelfInfoComponent: the skin has no \"forceValue_mc\"");
+    wireTaps();
 }
 
 SelfInfoComponent::~SelfInfoComponent() = default;
 
+void SelfInfoComponent::wireTaps() {
+    auto& facade = rt::Facade::getInstance();
+    if (vipMc)
+        taps_.listen(*vipMc, rt::MouseEvent::CLICK, [this, &facade](rt::Event& e) {
+            e.stopPropagation();
+            facade.send(EventConst::SHOW_UI, &GameConst::VIP_CONST);
+            EffectUtils::stopFlicker(vipMc);
+        });
+    if (forceValueMc)
+        taps_.listen(*forceValueMc, rt::MouseEvent::CLICK, [&facade](rt::Event& e) {
+            e.stopPropagation();
+            facade.send(EventConst::SHOW_UI, &GameConst::FORCE_VALUE_BOARD_CONST);
+        });
+    if (rechargeMc)
+        taps_.listen(*rechargeMc, rt::MouseEvent::CLICK,
+                     [&facade](rt::Event&) { facade.send(EventConst::RECHARGE_EVENT); });
+    if (phypowerMc) taps_.listen(*phypowerMc, rt::MouseEvent::CLICK, [this](rt::Event& e) { buyPhysicalPower(&e); });
+}
+
 void SelfInfoComponent::setLabel(const char* name, const std::string& text) const {
-    if (auto* field = dynamic_cast<rt::TextField*>(child(skin_, name))) field->setText(text);
+    auto* container = dynamic_cast<rt::DisplayObjectContainer*>(skin_.get());
+    auto* field = container ? dynamic_cast<rt::TextField*>(container->getChildByName(name).get()) : nullptr;
+    if (field) field->setText(text);
+}
+
+int32_t SelfInfoComponent::purchasesLeft(const PlayerVO& player) {
+    if (player.vipLevel <= 0) return 0;
+    return GameConfigUtild::getPhysicalPowerBuyTime(player.vipLevel) - player.physicalPowerBuyTime;
 }
 
 void SelfInfoComponent::setData(PlayerVOPtr player) {
     data_ = std::move(player);
     if (!data_) return;
     const PlayerVO& p = *data_;
+    auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(skin_.get());
+    auto field = [panel](const char* name) { return panel ? panel->getChildByName(name) : nullptr; };
     setLabel("gold_label", StringTool::omitNumber(p.gold, 100000));
-    if (auto* gold = child(skin_, "gold_label"))
+    if (auto gold = field("gold_label"))
         ToolTip::register_(*gold, InfoXmlUtild::getClientInfo(2141) + ":" + std::to_string(p.gold));
     setLabel("bindGold_label", StringTool::omitNumber(p.ticket, 10000));
     setLabel("silver_label", StringTool::omitNumber(p.armyVotes, 10000));
     setLabel("phypower_label", std::to_string(p.physicalPower) + "/" + std::to_string(STAMINA_MAX));
-    if (auto* stamina = child(skin_, "phypower_label"))
+    if (auto stamina = field("phypower_label"))
         ToolTip::register_(*stamina, InfoXmlUtild::getClientInfo(2145) + ":" + std::to_string(p.physicalPower) +
                                          "<br>" + InfoXmlUtild::getClientInfo(539));
     setHonour(p.honour);
-    if (auto* vip = dynamic_cast<rt::DisplayObjectContainer*>(child(skin_, "vip_mc")))
+    if (auto* vip = dynamic_cast<rt::DisplayObjectContainer*>(vipMc.get()))
         if (auto mc = std::dynamic_pointer_cast<rt::MovieClip>(vip->getChildByName("mc")))
             mc->gotoAndStop(int(p.vipLevel) + 1);
+    // The stamina button takes taps only while a purchase is left; a count
+    // beyond the limit (purchases left below 0) offers none either.
+    if (auto* button = dynamic_cast<rt::InteractiveObject*>(phypowerMc.get()))
+        button->setMouseEnabled(purchasesLeft(p) > 0);
 }
 
 void SelfInfoComponent::setHonour(int32_t honour) { setLabel("honor_label", StringTool::omitNumber(honour, 100000)); }
@@ -66,4 +110,26 @@ void SelfInfoComponent::setHonour(int32_t honour) { setLabel("honor_label", Stri
 void SelfInfoComponent::setForceValue(int32_t value, int32_t level) {
     (void)level;
     forceText_->setText(StringTool::omitNumber(value, 1000000));
+}
+
+bool SelfInfoComponent::buyPhysicalPower(rt::Event* tap) {
+    if (!data_ || purchasesLeft(*data_) <= 0) return false;
+    const PlayerVO& p = *data_;
+    const int32_t cost = GameConfigUtild::getPhysicalPowerCost(p.vipLevel, p.physicalPowerBuyTime);
+    const int32_t amount = GameConfigUtild::getPhysicalPowerValue(p.vipLevel);
+    AlertOptions alert;
+    alert.desc =
+        StringTool::replace(StringTool::replace(InfoXmlUtild::getClientInfo(653), "{p0}", std::to_string(cost)), "{p1}",
+                            std::to_string(amount));
+    alert.isMask = true;
+    alert.hasNoBtn = true;
+    std::weak_ptr<rt::DisplayObject> self = weak_from_this();
+    alert.yesFun = [self] {
+        auto panel = std::dynamic_pointer_cast<SelfInfoComponent>(self.lock());
+        if (panel && panel->purchase) panel->purchase();
+    };
+    alert.targetBtn = AlertOptions::TodayKey(STAMINA_ALERT_KEY);
+    rt::Facade::getInstance().send(EventConst::SHOW_ALERT, alert);
+    if (tap) tap->stopPropagation();
+    return true;
 }

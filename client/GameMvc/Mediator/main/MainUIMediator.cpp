@@ -169,7 +169,7 @@ void MainUIMediator::build() {
 
     rightBottom_ = part("rightBottom");
     if (auto bar = f.retrieveMediator(RightBottomMediator::NAME)) bar->setViewComponent(rightBottom_);
-    if (auto top = f.retrieveMediator(TopMediator::NAME)) top->setViewComponent(part("top"));
+    if (auto top = screen<TopMediator>(TopMediator::NAME)) top->bindView(part("top"));
 
     activityAllBtn = wrap("activityAllBtn");
     firstRechargeBtn = wrap("firstRechargeBtn");
@@ -187,6 +187,11 @@ void MainUIMediator::build() {
     wireTaps();
 
     selfInfoComponent = rt::make<SelfInfoComponent>(part("selfInfo"));
+    selfInfoComponent->purchase = [] {
+        auto vip = rt::Facade::getInstance().retrieve<VipProxy>(VipProxy::NAME);
+        if (vip) vip->getPhysicalPower();
+        else rt::trace("MainUIMediator: no VipProxy; the stamina purchase is not sent");
+    };
     hud->addChild(selfInfoComponent);
     otherInfoComponent = std::make_shared<OtherInfoComponent>(part("otherInfo"));
     otherInfoComponent->setData(nullptr);

@@ -3,11 +3,62 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Subsystem14.h"
+#include "GameLogic/GameConst/EventConst/Subsystem15.h"
+#include "GameLogic/GameConst/EventConst/Subsystem16.h"
+#include "GameLogic/GameConst/EventConst/Subsystem17.h"
+#include "GameLogic/GameConst/EventConst/Subsystem6.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/Chat/MiniChatMediator.h"
+#include "GameMvc/Proxy/Requests.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Shape.h"
+#include "rt/display/Stage.h"
 #include "rt/text/TextField.h"
+#include "rt/tween/Tween.h"
+
+namespace {
+
+// What a tap on a bar button opens.
+struct BoardTap {
+    const char* button;
+    const BoardDescriptor* board;
+    std::function<UIConstWrapper(const BoardDescriptor*)> wrap;  // empty: the bare descriptor
+};
+
+const std::vector<BoardTap>& boardTaps() {
+    static const std::vector<BoardTap> taps = {
+        {"militaryBtn", &GameConst::MILITARY_RANK_CONST, {}},
+        {"backBtn", &GameConst::GENERALLISTINFO_CONST, {}},
+        {"teamBtn", &GameConst::HOMETOWN_CONST, {}},
+        {"talentBtn", &GameConst::TALENT_CONST, {}},
+        {"taskBtn", &GameConst::TASK_BOARD_CONST,
+         [](const BoardDescriptor* d) { return UIConstWrapper(d, EventConst::INIT_TASK_BOARD); }},
+        {"worldMapBtn", &GameConst::WORLD_MAP_CONST, {}},
+        {"grenadeBtn", &GameConst::GRENADE_CONST, {}},
+        {"techBtn", &GameConst::TECHNOLOGY_CONST,
+         [](const BoardDescriptor* d) { return UIConstWrapper(d, EventConst::ENERGY_TRANSFORM_UPDATE); }},
+        {"cardBtn", &GameConst::POKER_CONST, {}},
+        {"mountBtn", &GameConst::MOUNT_CONST,
+         [](const BoardDescriptor* d) {
+             UIConstWrapper w(d, EventConst::MOUNT_TABBAR_SELECTEDINDEX, 0);
+             w.autoRemove = false;
+             return w;
+         }},
+        {"zippoBtn", &GameConst::ZIPPO_CONST, {}},
+        {"chatBtn", &GameConst::CHAT_MOBILE_CONST, {}},
+        {"emailBtn", &GameConst::READ_EMAIL_CONST,
+         [](const BoardDescriptor* d) { return UIConstWrapper(d, EventConst::READ_EMAIL_INIT); }},
+        {"settingBtn", &GameConst::SETTING_CONST, {}},
+    };
+    return taps;
+}
+
+}  // namespace
 
 RightBottomMediator::RightBottomMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
     : rt::Mediator(name, nullptr) {
@@ -91,8 +142,11 @@ void RightBottomMediator::bind(rt::DisplayObjectContainer& skin) {
     cardBtn = child(skin, "cardBtn");
     armyGroupBtn = child(skin, "armyGroupBtn");
     mallBtn = child(skin, "mallBtn");
-    if (auto panel = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(skin, "chatPanel")))
+    auto chatPanel = child(skin, "chatPanel");
+    if (auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(chatPanel.get()))
         chatBtn = panel->getChildByName("chatBtn");
+    if (auto chat = facade().mediator<MiniChatMediator>(MiniChatMediator::NAME); chat && chatPanel)
+        chat->init(chatPanel);
     settingBtn = child(skin, "settingBtn");
 
     selfinfoview = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(skin, "seflinfo"));
@@ -127,7 +181,139 @@ void RightBottomMediator::bind(rt::DisplayObjectContainer& skin) {
         growUpBtnsMc->setY(0);
         skin.addChild(growUpBtnsMc);  // on top of the skin's children
     }
+    wireTaps();
 }
+
+void RightBottomMediator::wireTaps() {
+    std::vector<std::shared_ptr<rt::DisplayObject>> tapped = {chatBtn, worldMapBtn, emailBtn, settingBtn};
+    for (const auto& b : menus)
+        if (b != growUpBtn) tapped.push_back(b);
+    tapped.insert(tapped.end(), growUpBtns.begin(), growUpBtns.end());
+    for (const auto& button : tapped) {
+        if (!button) continue;
+        std::weak_ptr<rt::DisplayObject> weak = button;
+        taps_.listen(*button, rt::MouseEvent::CLICK, [this, weak](rt::Event&) {
+            if (auto b = weak.lock()) onTap(b);
+        });
+    }
+    if (growUpBtn)
+        taps_.listen(*growUpBtn, rt::MouseEvent::CLICK, [this](rt::Event& e) {
+            e.stopPropagation();  // the stage's fold-in rule does not see it
+            toggleGrowUp();
+        });
+}
+
+void RightBottomMediator::onTap(const std::shared_ptr<rt::DisplayObject>& button) {
+    if (isInGrowUp(button.get())) setStudyMark(button, false);
+    for (const BoardTap& tap : boardTaps()) {
+        if (button->name() != tap.button) continue;
+        send(EventConst::SHOW_UI, tap.wrap ? tap.wrap(tap.board) : UIConstWrapper(tap.board));
+        return;
+    }
+}
+
+// ---- the fold-out
+
+void RightBottomMediator::toggleGrowUp() {
+    if (!growUpBtnsMc || !growUpBtn) return;
+    const double openY = growUpBtn->y() - FOLD_RISE;
+    if (growUpBtnsMc->y() == openY) {
+        foldIn();
+        return;
+    }
+    isShowGrow = true;
+    rt::Tween::to(growUpBtnsMc, FOLD_SECONDS, {{"y", openY}}, {.ease = rt::ease::backIn});
+    growUpBtnsMc->setX(growUpBtn->x() - growUpBtnsMc->width() / 2 + growUpBtn->width() / 2);
+    send(EventConst::PROMPTLIST_SHOW, false);
+    listenToStage(true);
+}
+
+void RightBottomMediator::foldIn() {
+    // The stage rule ends with the fold-in, whoever folds: a stray tap after
+    // the group is in would otherwise show the prompt row again, even while
+    // the HUD hides it.
+    listenToStage(false);
+    isShowGrow = false;
+    send(EventConst::PROMPTLIST_SHOW, true);
+    if (growUpBtnsMc) rt::Tween::to(growUpBtnsMc, FOLD_SECONDS, {{"y", 0}}, {.ease = rt::ease::backOut});
+}
+
+void RightBottomMediator::listenToStage(bool on) {
+    if (!on) {
+        stageTaps_.clear();
+        return;
+    }
+    if (!stageTaps_.empty()) return;  // one listener however often it opens
+    rt::Stage* stage = viewComponent() ? viewComponent()->stage() : nullptr;
+    if (!stage) return;
+    stageTaps_.listen(*stage, rt::MouseEvent::CLICK, [this](rt::Event&) {
+        const bool marked = std::any_of(growUpBtns.begin(), growUpBtns.end(),
+                                        [this](const auto& b) { return b && hasStudyMark(b.get()); });
+        if (!marked) foldIn();
+    });
+}
+
+void RightBottomMediator::setStudyMark(const std::shared_ptr<rt::DisplayObject>& button, bool marked) {
+    std::erase_if(studyMarks_, [&](const auto& w) {
+        auto b = w.lock();
+        return !b || b == button;
+    });
+    if (marked && button) studyMarks_.push_back(button);
+}
+
+bool RightBottomMediator::hasStudyMark(const rt::DisplayObject* button) const {
+    return std::any_of(studyMarks_.begin(), studyMarks_.end(),
+                       [button](const auto& w) { return w.lock().get() == button; });
+}
+
+// ---- places
+
+bool RightBottomMediator::isInGrowUp(const rt::DisplayObject* button) const {
+    return button &&
+           std::any_of(growUpBtns.begin(), growUpBtns.end(), [button](const auto& b) { return b.get() == button; });
+}
+
+int RightBottomMediator::layoutGrowUpRow() {
+    if (!growUpBtnsView) return 0;
+    if (growUpBtn) growUpBtn->setVisible(false);
+    growUpBtnsView->removeChildren();
+    int slot = 0;
+    for (const auto& button : growUpBtns) {
+        if (!button || !button->visible()) continue;
+        button->setPosition(GROW_STEP * slot, GROW_Y);
+        growUpBtnsView->addChild(button);
+        ++slot;
+    }
+    if (growUpBtn && slot > 0) growUpBtn->setVisible(true);
+    if (growUpBtnsMc)
+        if (auto bg = growUpBtnsMc->getChildByName("bg")) bg->setWidth(54.0 * slot + 2 * growUpBtnsView->x());
+    return slot;
+}
+
+rt::Point RightBottomMediator::getTargetOpenPosition(const std::shared_ptr<rt::DisplayObject>& button) {
+    layoutGrowUpRow();
+    double x = startX;
+    bool first = true;
+    for (auto it = menus.rbegin(); it != menus.rend(); ++it) {
+        const auto& entry = *it;
+        if (!entry || (entry != button && !entry->visible())) continue;
+        if (!first) x -= gap;
+        first = false;
+        if (entry == button) break;
+    }
+    return {x, button ? button->y() : 0};
+}
+
+void RightBottomMediator::onRestBtnClick() {
+    sendRequest(
+        PacketConst::SELF_REST, [](SendPacket&) {}, NAME);
+}
+
+std::shared_ptr<rt::DisplayObject> RightBottomMediator::npcBtn(size_t index) const {
+    return index < npcBtns.size() ? npcBtns[index] : nullptr;
+}
+
+// ---- level and experience
 
 std::string RightBottomMediator::expText(uint32_t current, uint32_t maximum) {
     if (maximum == 0) return "0%";
@@ -151,6 +337,16 @@ void RightBottomMediator::setExp(const PlayerVO& player) {
         const double part = player.maxExp ? std::min(1.0, double(player.currentExp) / player.maxExp) : 0;
         line->setX(EXP_BAR_END - lineWidth_ + lineWidth_ * part);
     }
+}
+
+// ---- notifications
+
+std::vector<std::string> RightBottomMediator::listNotificationInterests() const {
+    return {EventConst::SHOW_RIGHTBOTTOM_RESTBTNBTN_VISIBLE};
+}
+
+void RightBottomMediator::handleNotification(const rt::Notification&) {
+    // The scenes send it on entry; the bar has no resting button to show.
 }
 
 GAME_MEDIATOR(RightBottomMediator)

@@ -1,6 +1,6 @@
 #pragma once
 // The world boss. So far the two flags of the enter snapshot that the
-// world boss entry reads.
+// world boss entry reads, and whether the automatic fight is set.
 #include <string>
 
 #include "rt/mvc/Facade.h"
@@ -13,4 +13,5 @@ public:
 
     bool worldBossBtnEnabled = false;  // the world boss entry is open
     bool worldBossHasFight = false;    // the player has fought it
+    bool worldBossAutoFight = false;   // the player has signed up for the automatic fight
 };

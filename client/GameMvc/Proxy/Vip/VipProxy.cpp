@@ -1,7 +1,9 @@
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 
 #include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst20.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/Requests.h"
 #include "tool/Interval.h"
 
 VipProxy::VipProxy(std::string name) : rt::Proxy(std::move(name)) {}
@@ -23,6 +25,11 @@ void VipProxy::setExperienceTime(int32_t seconds) {
     } else {
         send(EventConst::UPDATE_VIP_EXP_TIME, seconds == 0 ? 0 : -1);
     }
+}
+
+void VipProxy::getPhysicalPower() {
+    sendRequest(
+        PacketConst::GET_PHYSICALPOWER, [](SendPacket&) {}, "VipProxy");
 }
 
 bool VipProxy::counting() const { return countdown_ && countdown_->isRunnging(); }

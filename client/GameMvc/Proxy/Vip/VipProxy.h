@@ -44,6 +44,9 @@ public:
     void setExperienceTime(int32_t seconds);
     // True while the countdown of a running trial ticks.
     bool counting() const;
+    // Buys one stamina purchase: GET_PHYSICALPOWER (op 452), no body. The
+    // pushed player values bring the new stamina and purchase count.
+    void getPhysicalPower();
 
     bool tobeVipPanelHasOpen = false;  // the become-VIP board has been shown once
     int32_t expTotalTime = 0;          // the trial length, as the server sends it

@@ -1,0 +1,9 @@
+#include "GameMvc/Command/GeneralCommand/Net/S_CardInfoCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+
+void S_CardInfoCmd::run(const std::string& name) {
+    request(PacketConst::CARD_INFO, [&](SendPacket& p) { p.writeStr(name); });
+}
+
+GAME_COMMAND(S_CardInfoCmd)

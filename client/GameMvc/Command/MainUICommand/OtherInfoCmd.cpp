@@ -1,0 +1,14 @@
+#include "GameMvc/Command/MainUICommand/OtherInfoCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "view/main/OtherInfoComponent.h"
+
+void OtherInfoCmd::run(const GeneralVOPtr& general) {
+    auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
+    if (hud && hud->otherInfoComponent) hud->otherInfoComponent->setData(general);
+}
+
+void OtherInfoCmd::runWithoutBody(const rt::Notification&) { run(nullptr); }
+
+GAME_COMMAND(OtherInfoCmd)

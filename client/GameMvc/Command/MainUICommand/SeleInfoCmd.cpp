@@ -1,0 +1,13 @@
+#include "GameMvc/Command/MainUICommand/SeleInfoCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+
+void SeleInfoCmd::run() {
+    auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
+    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    if (hud && generals) hud->setSelfInfo(generals->selfGeneral());
+}
+
+GAME_COMMAND(SeleInfoCmd)

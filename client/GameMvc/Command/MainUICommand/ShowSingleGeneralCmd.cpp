@@ -1,0 +1,19 @@
+#include "GameMvc/Command/MainUICommand/ShowSingleGeneralCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+
+void ShowSingleGeneralCmd::run(const GeneralVOPtr& general) {
+    if (!general) return;
+    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    if (!generals) return;
+    generals->ctype = 1;
+    generals->setCurrentGeneral(general);
+    if (auto board = facade().mediator<GeneralListInfoMediator>(GeneralListInfoMediator::NAME)) {
+        board->initItems(generals->generalArr().value_or(GeneralInfosProxy::GeneralList{}), general->id);
+        board->showItem(general);
+    }
+}
+
+GAME_COMMAND(ShowSingleGeneralCmd)

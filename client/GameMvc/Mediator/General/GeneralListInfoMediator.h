@@ -1,0 +1,24 @@
+#pragma once
+// The general detail board. Only the two operations that "SHOW_SINGLE_GENERAL"
+// calls are here; the generals feature builds the board (it is not
+// registered before that).
+#include <cstdint>
+#include <vector>
+
+#include "GameMvc/Mediator/BaseBoardMediator.h"
+#include "VO/GeneralVO.h"
+
+class GeneralListInfoMediator : public BaseBoardMediator {
+public:
+    static constexpr const char* NAME = "GeneralListInfoMediator";
+
+    explicit GeneralListInfoMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr)
+        : BaseBoardMediator(name, std::move(view)) {}
+
+    // Fills the board's list with the roster, the general of that id selected.
+    virtual void initItems(const std::vector<GeneralVOPtr>& roster, int32_t selectedId) {
+        (void)roster, (void)selectedId;
+    }
+    // Shows one general's details.
+    virtual void showItem(const GeneralVOPtr& general) { (void)general; }
+};

@@ -1,0 +1,223 @@
+// The HUD's second set: the menu bar's places and fold-out, its badges, the
+// prompt row fed by op 292, and the slide-in confirm panel answered once.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst13.h"
+#include "GameLogic/Network/RecvPacket.h"
+#include "GameMvc/Command/Popup/Net/R_PopupMessageShowCmd.h"
+#include "GameMvc/Mediator/Popup/ConfirmBoardMediator.h"
+#include "GameMvc/Mediator/email/PromptListMediator.h"
+#include "GameMvc/Mediator/main/RightBottomMediator.h"
+#include "HudFixture.h"
+#include "rt/display/Stage.h"
+
+namespace hud {
+namespace {
+
+// A received frame of op 292 with the body's bytes (little-endian).
+class Body {
+public:
+    Body& byte(int v) { return put(uint32_t(v), 1); }
+    Body& shortv(int v) { return put(uint32_t(v), 2); }
+    Body& intv(int v) { return put(uint32_t(v), 4); }
+    Body& str(const std::string& s) {
+        shortv(int(s.size()));
+        bytes.insert(bytes.end(), s.begin(), s.end());
+        return *this;
+    }
+    std::shared_ptr<RecvPacket> packet() const {
+        std::vector<uint8_t> frame(6);
+        const uint32_t length = uint32_t(bytes.size() + 2);
+        for (int i = 0; i < 4; ++i) frame[i] = uint8_t(length >> (8 * i));
+        frame[4] = 292 & 0xFF, frame[5] = 292 >> 8;
+        frame.insert(frame.end(), bytes.begin(), bytes.end());
+        return std::make_shared<RecvPacket>(frame.data(), frame.size());
+    }
+
+private:
+    Body& put(uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+        return *this;
+    }
+    std::vector<uint8_t> bytes;
+};
+
+class Answers : public rt::Mediator {
+public:
+    Answers() : rt::Mediator("HudTestAnswers") {}
+    std::vector<std::string> listNotificationInterests() const override {
+        return {PacketConst::CONFIRM_CONFIRM_S.name, EventConst::PROMPTLIST_SHOW.name};
+    }
+    void handleNotification(const rt::Notification& n) override {
+        if (const auto* a = n.body(PacketConst::CONFIRM_CONFIRM_S)) answers.push_back(*a);
+        if (const bool* shown = n.bodyAs<bool>()) promptRow.push_back(*shown);
+    }
+    std::vector<ConfirmAnswer> answers;
+    std::vector<bool> promptRow;
+};
+
+class Hud2Test : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        showHud();
+        answers = std::make_shared<Answers>();
+        rt::Facade::getInstance().registerMediator(answers);
+    }
+    template <class M>
+    std::shared_ptr<M> mediator(const char* name) const {
+        return rt::Facade::getInstance().mediator<M>(name);
+    }
+    std::shared_ptr<Answers> answers;
+};
+
+}  // namespace
+
+TEST_F(Hud2Test, TheBarCountsOnlyShownPlacesAndTheGrowUpGroupFoldsOutAndIn) {
+    auto bar = mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    ASSERT_TRUE(bar && bar->hasComponent());
+    EXPECT_EQ(bar->startX, GameConst::STAGE_WIDTH - RightBottomMediator::RIGHT_MARGIN);
+    for (const auto& m : bar->menus)
+        if (m) m->setVisible(false);
+    for (const auto& g : bar->growUpBtns)
+        if (g) g->setVisible(false);
+    bar->taskBtn->setVisible(true);
+    bar->worldMapBtn->setVisible(true);
+    EXPECT_EQ(bar->getTargetOpenPosition(bar->teamBtn).x, bar->startX - 120) << "a hidden button takes its place";
+    EXPECT_EQ(bar->getTargetOpenPosition(bar->worldMapBtn).x, bar->startX);
+    EXPECT_FALSE(bar->growUpBtn->visible()) << "no grow-up button shows";
+
+    bar->grenadeBtn->setVisible(true);
+    bar->cardBtn->setVisible(true);
+    EXPECT_EQ(bar->layoutGrowUpRow(), 2);
+    EXPECT_TRUE(bar->growUpBtn->visible());
+    EXPECT_EQ(bar->grenadeBtn->x(), 0);
+    EXPECT_EQ(bar->cardBtn->x(), RightBottomMediator::GROW_STEP);
+
+    // A tap on the grow-up entry folds the group out; the next one folds it in.
+    const double openY = bar->growUpBtn->y() - RightBottomMediator::FOLD_RISE;
+    bar->toggleGrowUp();
+    advance(600);
+    EXPECT_TRUE(bar->isShowGrow);
+    EXPECT_DOUBLE_EQ(bar->growUpBtnsMc->y(), openY);
+    bar->toggleGrowUp();
+    advance(600);
+    EXPECT_FALSE(bar->isShowGrow);
+    EXPECT_DOUBLE_EQ(bar->growUpBtnsMc->y(), 0);
+    EXPECT_EQ(answers->promptRow, (std::vector<bool>{false, true})) << "the prompt row hides while it is out";
+}
+
+TEST_F(Hud2Test, ABadgeByNameShowsForACountAndHidesForZero) {
+    auto bar = mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    ASSERT_TRUE(bar);
+    auto badge = [&](const std::shared_ptr<rt::DisplayObject>& button) -> std::shared_ptr<rt::DisplayObject> {
+        auto* box = dynamic_cast<rt::DisplayObjectContainer*>(button.get());
+        return box ? box->getChildByName("iconbitmap") : nullptr;
+    };
+    const std::string task = bar->taskBtn->name(), mall = bar->mallBtn->name();
+    EXPECT_FALSE(badge(bar->taskBtn));
+    send(EventConst::MAIN_MENU_MSGPROMPT_CHANGE, MenuPromptChange{task, 3, "", nullptr});
+    ASSERT_TRUE(badge(bar->taskBtn));
+    EXPECT_TRUE(badge(bar->taskBtn)->visible());
+    EXPECT_EQ(badge(bar->taskBtn)->x(), 28);
+    send(EventConst::MAIN_MENU_MSGPROMPT_CHANGE, MenuPromptChange{task, 0, "", nullptr});
+    EXPECT_FALSE(badge(bar->taskBtn)->visible());
+    send(EventConst::MAIN_MENU_MSGPROMPT_CHANGE, MenuPromptChange{task, -1, "", nullptr});
+    EXPECT_TRUE(badge(bar->taskBtn)->visible()) << "-1 is a badge without a number";
+    send(EventConst::MAIN_MENU_MSGPROMPT_CHANGE, MenuPromptChange{mall, 1, "", nullptr});
+    ASSERT_TRUE(badge(bar->mallBtn));
+    EXPECT_EQ(badge(bar->mallBtn)->x(), -40) << "an NPC function icon";
+    send(EventConst::MAIN_MENU_MSGPROMPT_CHANGE, MenuPromptChange{"noSuchBtn", 2, "", nullptr});  // changes nothing
+}
+
+TEST_F(Hud2Test, Op292ReadsAShortForKindsOneToFourAndAByteForKindSix) {
+    struct Case {
+        Body body;
+        int type, id, time, gate;
+        std::string msg;
+    };
+    const std::vector<Case> cases = {
+        {Body().byte(1).intv(701).shortv(30).str("进入关卡?").intv(101011208), 1, 701, 30, 101011208, "进入关卡?"},
+        {Body().byte(2).intv(702).shortv(300).str("组队?"), 2, 702, 300, 0, "组队?"},
+        {Body().byte(3).intv(703).shortv(15).str("交换?"), 3, 703, 15, 0, "交换?"},
+        {Body().byte(4).intv(704).shortv(20).str("前往?").intv(55), 4, 704, 20, 55, "前往?"},
+    };
+    for (const Case& c : cases) {
+        auto packet = c.body.packet();
+        auto vo = R_PopupMessageShowCmd::readRecord(*packet);
+        ASSERT_TRUE(vo) << c.type;
+        EXPECT_EQ(vo->type, c.type);
+        EXPECT_EQ(vo->id, c.id);
+        EXPECT_EQ(vo->time, c.time);
+        EXPECT_EQ(vo->msg, c.msg);
+        EXPECT_EQ(vo->gateId, c.gate);
+    }
+    auto friendPacket = Body().byte(6).str("张三").byte(2).byte(60).packet();
+    auto asked = R_PopupMessageShowCmd::readRecord(*friendPacket);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->name, "张三");
+    EXPECT_EQ(asked->vocationId, 2);
+    EXPECT_EQ(asked->time, 60);
+    EXPECT_NE(asked->msg.find("张三"), std::string::npos);
+    EXPECT_NE(asked->msg.find("好友"), std::string::npos);
+    auto unknown = Body().byte(9).packet();
+    EXPECT_FALSE(R_PopupMessageShowCmd::readRecord(*unknown));
+
+    // The row holds three places; the rest waits in order.
+    auto row = mediator<PromptListMediator>(PromptListMediator::NAME);
+    ASSERT_TRUE(row);
+    for (int i = 0; i < 4; ++i) row->addPrompt(R_PopupMessageShowCmd::readRecord(*cases[size_t(i)].body.packet()));
+    int shown = 0;
+    for (const auto& icon : row->icons())
+        if (icon && icon->visible() && row->recordOf(icon.get())) ++shown;
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(row->pending().size(), 4u);
+}
+
+TEST_F(Hud2Test, TheConfirmPanelIsAnsweredOnceByTheTimerOrATap) {
+    auto panel = mediator<ConfirmBoardMediator>(ConfirmBoardMediator::NAME);
+    ASSERT_TRUE(panel);
+    auto tap = [&](const std::shared_ptr<rt::DisplayObject>& button) {
+        rt::MouseEvent click(rt::MouseEvent::CLICK);
+        button->dispatchEvent(click);
+    };
+    // The timer answers no, once.
+    panel->show("支援?", 11, 1, 5);
+    advance(5100);
+    ASSERT_EQ(answers->answers.size(), 1u);
+    EXPECT_EQ(answers->answers[0], (ConfirmAnswer{1, 11, false, std::nullopt}));
+    advance(10000);
+    EXPECT_EQ(answers->answers.size(), 1u);
+
+    // A tap answers; the timer of that showing no longer does.
+    panel->show("支援?", 12, 2, 5);
+    advance(1600);
+    tap(panel->yesBtn());
+    tap(panel->yesBtn());
+    advance(10000);
+    ASSERT_EQ(answers->answers.size(), 2u);
+    EXPECT_EQ(answers->answers[1], (ConfirmAnswer{2, 12, true, std::nullopt}));
+
+    // A second request replaces the first, which gets no answer.
+    panel->show("第一", 13, 1, 5);
+    advance(1000);
+    panel->show("第二", 14, 1, 5);
+    advance(4500);
+    EXPECT_EQ(answers->answers.size(), 2u) << "the first request's timer is gone";
+    advance(600);
+    ASSERT_EQ(answers->answers.size(), 3u);
+    EXPECT_EQ(answers->answers[2].id, 14);
+
+    // Yes on a type-4 question with an unknown gate sends nothing.
+    panel->show("前往?", 15, 4, 0, 999);
+    advance(1600);
+    tap(panel->yesBtn());
+    EXPECT_EQ(answers->answers.size(), 3u);
+    EXPECT_FALSE(panel->timing());
+}
+
+}  // namespace hud
