@@ -62,8 +62,8 @@ void NoticesTest::SetUp() {
     f.registerProxy(grenade = std::make_shared<GrenadeProxy>());
     f.registerProxy(field = std::make_shared<FieldSceneProxy>());
     f.registerProxy(guide = std::make_shared<RecordingGuide>());
-    f.registerMediator(city = std::make_shared<CityMediator>());
-    f.registerMediator(fieldScene = std::make_shared<FieldMediator>());
+    f.registerMediator(city = std::make_shared<SceneStandIn>("CityMediator"));
+    f.registerMediator(fieldScene = std::make_shared<SceneStandIn>("FieldMediator"));
     f.registerMediator(room = std::make_shared<FbSceneMediator>());
     f.registerMediator(animation = std::make_shared<RecordingAnimation>());
     f.registerMediator(compose = std::make_shared<RecordingCompose>());

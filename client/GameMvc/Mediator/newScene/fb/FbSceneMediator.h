@@ -22,6 +22,8 @@ public:
     void setNavigationMapDisplayObjectVisible(bool v) override { mapVisible_ = v; }
 
     void setInFight(bool v) { inFight_ = v; }
+    // Leaves the room (the city and field builds clear it).
+    void clear() { setInScene(false); }
 
 private:
     bool inFight_ = false;

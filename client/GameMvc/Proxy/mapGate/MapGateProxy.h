@@ -1,0 +1,32 @@
+#pragma once
+// The player's campaign progress as the scenes read it: the furthest gate
+// reached (maxNote: gates with a lower id are passed, this one is the next
+// to fight, 1 for a brand-new player), the highest opened area and page,
+// and the area of the city the player stands in. Only the progress values
+// are here; the gate records, tries, copies and rewards come with the
+// world map feature. All values are 0 until the first "MAX_GATE_R".
+#include <cstdint>
+
+#include "rt/mvc/Facade.h"
+
+class MapGateProxy : public rt::Proxy {
+public:
+    static constexpr const char* NAME = "MapGateProxy";
+
+    explicit MapGateProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
+
+    int32_t maxNote = 0;
+    // Comes from a signed byte; below 0 no area is open (scenes then ignore
+    // the arrow keys).
+    int32_t maxArea = 0;
+    int32_t maxPage = 0;
+    int32_t currentArea = 0;
+
+    // The progress of a MAX_GATE reply: the gate becomes maxNote; the first
+    // reply (maxArea still 0) also sets the current area; a later one raises
+    // the area and page when they grow.
+    void setMaxGate(int32_t area, int32_t page, int32_t gateId);
+
+    // The registered proxy, or null.
+    static std::shared_ptr<MapGateProxy> find();
+};
