@@ -1684,5 +1684,8 @@ int main(int argc, char** argv) {
     cellArt(res);
     sounds(res);
     createRoleArt(res);
+    // The scenes' figures and pictures (npcs.cpp, scenes.cpp).
+    void drawSceneArt(const fs::path& res);
+    drawSceneArt(res);
     return 0;
 }

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem0.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/EventConst/Subsystem11.h"
 #include "GameLogic/GameConst/EventConst/Subsystem14.h"
 #include "GameLogic/GameConst/EventConst/Subsystem15.h"
 #include "GameLogic/GameConst/EventConst/Subsystem19.h"
 #include "GameLogic/GameConst/EventConst/Subsystem20.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
 #include "GameLogic/GameConst/EventConst/Subsystem6.h"
 #include "GameLogic/GameConst/EventConst/Subsystem8.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst6.h"
@@ -27,9 +27,9 @@
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/core/Trace.h"
-#include "view/loadBar/LoadBarRequest.h"
 #include "tool/SceneTool.h"
 #include "tool/SoundTool.h"
+#include "view/loadBar/LoadBarRequest.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 namespace {
@@ -125,6 +125,7 @@ void FieldInitCmd::buildField(const FieldVOPtr& gate, bool pictureWaited) {
     f.send(EventConst::UPDATE_WAR_BIBLE_BTN_STATE);
     f.send(EventConst::TASK_BUST_SHOW, false);
     f.send(EventConst::MAIN_ACTIVITYALLBTN_VISIBLE, false);
+    rt::trace("FieldInitCmd: entered gate", gate->id, gate->name, "with", gate->monsters.size(), "monster groups");
 }
 
 GAME_COMMAND(FieldInitCmd)

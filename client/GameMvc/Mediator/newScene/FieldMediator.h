@@ -76,6 +76,8 @@ public:
     void removeMyHero(int32_t generalId);
     // Refused while the own role is lined up for a fight.
     bool myRoleMove(double stageX, double stageY, Role::ArriveFunction arrive = {}) override;
+    // Still while the field lines up or fights.
+    void rollScreen(bool check = true) override;
     void setGoMcVisible(bool show) override;
     void myRoleVisible();
     // The tutorial's door at (x, y).
@@ -129,7 +131,6 @@ protected:
     void initChildUI() override;
     void roleMoveHandler(rt::MouseEvent& e) override;
     void doorHandle() override;
-    void rollScreen(bool check = true) override;
 
 private:
     void buildPanel();

@@ -13,8 +13,6 @@ void MapGateProxy::setMaxGate(int32_t area, int32_t page, int32_t gateId) {
     }
 }
 
-std::shared_ptr<MapGateProxy> MapGateProxy::find() {
-    return rt::Facade::getInstance().retrieve<MapGateProxy>(NAME);
-}
+std::shared_ptr<MapGateProxy> MapGateProxy::find() { return rt::Facade::getInstance().retrieve<MapGateProxy>(NAME); }
 
 GAME_PROXY(MapGateProxy)

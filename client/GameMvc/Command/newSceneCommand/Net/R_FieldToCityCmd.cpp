@@ -28,12 +28,12 @@
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/core/Trace.h"
-#include "view/loadBar/LoadBarRequest.h"
 #include "tool/FPSTool.h"
 #include "tool/IosTool.h"
 #include "tool/RedHpAlertTool.h"
 #include "tool/SceneTool.h"
 #include "tool/SoundTool.h"
+#include "view/loadBar/LoadBarRequest.h"
 #include "xmlUtils/CityXmlUtild.h"
 #include "xmlUtils/GameConfigUtild.h"
 
@@ -62,8 +62,8 @@ void R_FieldToCityCmd::read(RecvPacket& p) {
     }
 
     send(EventConst::SHOW_UI, &GameConst::CITY_CONST);
-    for (const char* screen : {"FieldMediator", "FbSceneMediator", "FightEndBoardOnFieldMediator", "MapGateMediator",
-                               "WorldMapMediator"})
+    for (const char* screen :
+         {"FieldMediator", "FbSceneMediator", "FightEndBoardOnFieldMediator", "MapGateMediator", "WorldMapMediator"})
         send(EventConst::HIDE_UI, std::string(screen));
     if (facade().hasMediator("CG2")) {
         send(EventConst::HIDE_UI, std::string("CG2"));
@@ -74,7 +74,8 @@ void R_FieldToCityCmd::read(RecvPacket& p) {
     auto loader = SceneTool::instance().getSceneImgLoader(SceneTool::CITY_SCENE, city->img);
     send(EventConst::REMOVE_ALLBOARD,
          BoardKeepList{&GameConst::ANTI_ADDICTION_CONST, &GameConst::MESS_FIGHT_SEARCH_BOARD_CONST,
-                       &GameConst::MESS_FIGHT_RESULT_BOARD_CONST, &GameConst::MOPUP_CONST, &GameConst::OFFLINE_EXP_CONST});
+                       &GameConst::MESS_FIGHT_RESULT_BOARD_CONST, &GameConst::MOPUP_CONST,
+                       &GameConst::OFFLINE_EXP_CONST});
     SceneBackgroundWait::Request wait;
     wait.loader = loader;
     wait.descID = LOAD_BAR_TEXT;
@@ -146,6 +147,7 @@ void R_FieldToCityCmd::buildCity(const CityVOPtr& city) {
     f.send(EventConst::TASK_BUST_SHOW, true);
     f.send(EventConst::MAIN_ACTIVITYALLBTN_VISIBLE, true);
     FPSTool::instance().start();
+    rt::trace("R_FieldToCityCmd: entered the city", city->name, "(" + std::to_string(city->id) + ")");
 }
 
 GAME_COMMAND(R_FieldToCityCmd)

@@ -89,7 +89,8 @@ void R_SceneAddHeroCmd::read(RecvPacket& p) {
         ++proxy->totalCount;
     }
     if (arrivalTimer <= 0 && !proxy->tempRoles.empty())
-        arrivalTimer = int64_t(rt::Runtime::get().schedule(TIMER_MS, [] { tick(); }, TIMER_MS));
+        arrivalTimer = int64_t(rt::Runtime::get().schedule(
+            TIMER_MS, [] { tick(); }, TIMER_MS));
 }
 
 void R_SceneAddHeroCmd::tick() {

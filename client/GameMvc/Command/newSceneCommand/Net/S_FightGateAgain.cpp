@@ -2,6 +2,8 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_FightGateAgain::run() { request(PacketConst::FIGHT_GATE_AGAIN, [](SendPacket&) {}); }
+void S_FightGateAgain::run() {
+    request(PacketConst::FIGHT_GATE_AGAIN, [](SendPacket&) {});
+}
 
 GAME_COMMAND(S_FightGateAgain)

@@ -8,7 +8,8 @@
 
 void S_WalkSceneCmd::run(const rt::Point& point) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
-    if (auto proxy = CitySceneProxy::find()) proxy->roleMove(int32_t(std::trunc(point.x)), int32_t(std::trunc(point.y)));
+    if (auto proxy = CitySceneProxy::find())
+        proxy->roleMove(int32_t(std::trunc(point.x)), int32_t(std::trunc(point.y)));
     else rt::trace("S_WalkSceneCmd: no CitySceneProxy; the walk is not reported");
 }
 

@@ -23,7 +23,7 @@ public:
 
     struct Request {
         std::shared_ptr<rt::AssetLoader> loader;
-        uint32_t descID = 0;              // the load bar's text
+        uint32_t descID = 0;                // the load bar's text
         std::function<bool()> screenReady;  // the scene's screen has its skin
         std::function<void()> build;
         std::string what;  // for the diagnostic line ("the field", "the city")
