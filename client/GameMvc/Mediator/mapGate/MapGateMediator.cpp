@@ -54,6 +54,7 @@ void MapGateMediator::initAfterShow() {
             page = place->second;
     }
     createNote(area, page);
+    rt::trace("MapGateMediator: area", area, "page", page, "with", notes_.size(), "gates");
 }
 
 void MapGateMediator::turnPage(int32_t delta) {
