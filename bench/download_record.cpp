@@ -3,6 +3,12 @@
 // The floor is the least that work can cost: reading the record file and
 // putting each of its entries into a hash set. Both grow linearly with the
 // number of entries (60,000 is a full device of the game's assets).
+//
+// A download of many small files from a local folder: each file is read,
+// saved and recorded, and the progress file is written every 11 files. The
+// floor writes the same files and nothing else; the ratio to it stays the
+// same whatever the number of files, since the record is written by
+// appending, not rewritten whole.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -77,6 +83,59 @@ void BM_FloorReadAndHashRecord(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FloorReadAndHashRecord)->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// A source folder of n small files and the asset list naming them.
+struct Source {
+    explicit Source(size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            list.push_back("assets/image/scene" + std::to_string(i % 97) + "/tile" + std::to_string(i) + ".txt?v=3");
+            rt::writeTextFile(dir.path() + "/" + list.back().substr(0, list.back().find('?')), "tile");
+        }
+    }
+    testsupport::TempDir dir{"bench-source"};
+    std::vector<std::string> list;
+};
+
+void BM_DownloadManyLocalFiles(benchmark::State& state) {
+    rt::Runtime::get().reset();
+    rt::setTraceSink(quiet);
+    Source source(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        testsupport::TempDir device{"bench-device"};
+        rt::Folders::setUser(device.path());
+        LoadServicesForMobile::resetResFile();
+        state.ResumeTiming();
+        LoadServicesForMobile d;
+        d.addFiles(source.list);
+        d.serverBaseUrl = rt::pathToFileUrl(source.dir.path()) + "/";
+        bool done = false;
+        d.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { done = true; });
+        d.start();
+        while (!done) rt::Runtime::get().pump();
+        state.PauseTiming();
+        if (d.index() != state.range(0)) state.SkipWithError("not every file was fetched");
+        LoadServicesForMobile::resetResFile();
+        rt::Folders::resetOverrides();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    rt::setTraceSink(nullptr);
+}
+BENCHMARK(BM_DownloadManyLocalFiles)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_FloorWriteTheFiles(benchmark::State& state) {
+    Source source(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        testsupport::TempDir device{"bench-device"};
+        state.ResumeTiming();
+        for (const auto& entry : source.list)
+            rt::writeTextFile(device.path() + "/" + entry.substr(0, entry.find('?')), "tile");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FloorWriteTheFiles)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // One line of the dialogue box: the cut-scene lines and the Morvane speaker.
 class TalkVO {
@@ -16,3 +18,12 @@ public:
 };
 
 using TalkVOPtr = std::shared_ptr<TalkVO>;
+
+// The body of "SHOW_TALK": the lines the dialogue box shows one after
+// another and what to call when they are done. sType is the kind of a
+// single line (3: a talk inside a fight, whose skip also calls back).
+struct TalkRequest {
+    std::vector<TalkVOPtr> talkkArr;
+    std::function<void()> callBackFun;
+    int32_t sType = 0;
+};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
@@ -177,3 +178,5 @@ void MoveTool::reset() {
     st.glides.clear();
     st.factor = 1;
 }
+
+GAME_CLASS_RESET(MoveTool, Game) { MoveTool::reset(); }

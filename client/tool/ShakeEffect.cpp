@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/DisplayObject.h"
 
@@ -161,3 +162,5 @@ void ShakeEffect::reset() {
     if (st.continuousTimer) rt::Runtime::get().cancel(st.continuousTimer);
     st = State{};
 }
+
+GAME_CLASS_RESET(ShakeEffect, Game) { ShakeEffect::reset(); }

@@ -27,6 +27,22 @@ std::string StringTool::getColorStr(std::string_view text, uint32_t colour) {
     return out;
 }
 
+std::string StringTool::escapeHtml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 std::string StringTool::substitute(std::string_view text, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(text.size());

@@ -39,6 +39,10 @@ public:
     // The text without its first "\r" and its first "\n".
     static std::string trim(std::string_view text);
 
+    // The text as rich text shows it letter for letter: "&", "<", ">", '"'
+    // and "'" become their entities, so tags in it show as written.
+    static std::string escapeHtml(std::string_view text);
+
     // Every "<" becomes "《" and every ">" becomes "》".
     static std::string convertKeywords(std::string_view text);
 

@@ -53,6 +53,12 @@ constexpr const char* kLibrary = R"SKIN(<?xml version="1.0" encoding="utf-8"?>
     <instance name="yesBtn" class="AlertButtonSkin" x="50" y="70"/>
     <instance name="noBtn" class="AlertButtonSkin" x="190" y="70"/>
   </sprite>
+
+  <!-- The plate behind a floating system message; stretched to the text. -->
+  <sprite class="SystemMsgBoarder" mouseEnabled="false">
+    <roundRect width="200" height="30" corner="14" fill="#000000" fillAlpha="0.62" line="#c8a050" lineAlpha="0.8"
+               lineWidth="1"/>
+  </sprite>
 </skins>
 )SKIN";
 

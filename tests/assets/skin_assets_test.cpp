@@ -23,7 +23,7 @@ TEST_F(AssetTest, SkinLoadersRegisterTheirLibrary) {
     rt::installSkinAssets();
     rt::clearSkinLibraries();
     write("skins/badge.xml", kLibrary);
-    auto png = rt::readFileBytes(std::string(GAME_SOURCE_DIR) + "/res/skins/sample/dot.png");
+    auto png = rt::readFileBytes(std::string(GAME_SOURCE_DIR) + "/res/skins/sample/dot.p");
     ASSERT_TRUE(png);
     ASSERT_TRUE(rt::writeFileBytes(dir / "skins/dot.png", *png));
 

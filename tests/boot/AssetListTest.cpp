@@ -10,6 +10,7 @@
 #include <string>
 
 #include "rt/io/Files.h"
+#include "tool/loader/LoadServicesForMobile.h"
 
 namespace {
 
@@ -51,6 +52,14 @@ TEST(AssetList, NamesEveryShippedResourceOnce) {
     EXPECT_TRUE(missing.empty()) << "append to res/config/downConfig.txt: " << missing;
     EXPECT_TRUE(stale.empty()) << "listed but not shipped:" << stale;
     EXPECT_TRUE(twice.empty()) << "listed twice:" << twice;
+
+    // The download saves ".png" as ".p" and ".jpg" as ".j": a shipped file
+    // under a long name would land in the device folder under another one
+    // than the skins and tables name.
+    std::string renamed;
+    for (const auto& f : listed)
+        if (LoadServicesForMobile::savedName(f) != f) renamed += " " + f;
+    EXPECT_TRUE(renamed.empty()) << "saved under another name by the download:" << renamed;
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ inline void writeFile(const std::string& path, const std::string& text) {
 
 inline std::string readFile(const std::string& path) { return rt::readTextFile(path).value_or("<missing>"); }
 
+using testsupport::pumpAdvancingUntil;
 using testsupport::pumpUntil;
 
 // Binds a command to each name that records (name, body) in `sent()`.

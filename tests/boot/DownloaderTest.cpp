@@ -1,16 +1,24 @@
 // The resource downloader against the static HTTP side of the test server.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "BootTestUtil.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "HttpServer.h"
 #include "TraceCapture.h"
+#include "ZipBuild.h"
 #include "rt/core/Settings.h"
+#include "rt/display/Stage.h"
 #include "rt/io/Files.h"
+#include "sdk/SdkBase.h"
 #include "tool/loader/LoadServicesForMobile.h"
 #include "tool/loader/LoadServicesForMobileEvent.h"
+#include "view/updategame/UpdateGameView.h"
+
+#include <filesystem>
 
 using namespace boottest;
 
@@ -37,6 +45,8 @@ protected:
         folder = user + "/" + LoadServicesForMobile::FOLDER_NAME;
     }
     void TearDown() override {
+        GameConst::skd = nullptr;
+        UpdateGameView::resetShared();
         http.stop();
         rt::Folders::resetOverrides();
         GameFacade::reset(ClassScope::Program);
@@ -47,8 +57,9 @@ protected:
         std::vector<std::pair<double, std::string>> progress;
         int completes = 0;
     };
-    // Runs a downloader over the entries until it completes.
-    Run download(const std::vector<std::string>& entries) {
+    // Runs a downloader over the entries until it completes; `onProgress`
+    // runs after each "PROGRESS".
+    Run download(const std::vector<std::string>& entries, const std::function<void()>& onProgress = {}) {
         Run run;
         LoadServicesForMobile d;
         d.addFiles(entries);
@@ -56,12 +67,14 @@ protected:
         d.addEventListener(LoadServicesForMobileEvent::PROGRESS, [&](rt::Event& e) {
             auto* p = e.as<LoadServicesForMobileEvent>();
             run.progress.emplace_back(p->progress, p->desc);
+            if (onProgress) onProgress();
         });
         d.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { ++run.completes; });
         d.start();
         EXPECT_TRUE(pumpUntil([&] { return run.completes > 0; })) << "the download never completed";
         return run;
     }
+    std::string progressFile() const { return readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE); }
 
     std::string serverRoot, user, folder;
     HttpServer http;
@@ -168,6 +181,237 @@ TEST_F(DownloaderTest, BodiesAndEntriesBeyondTheLimitsAreSkippedWithOneLine) {
     EXPECT_EQ(traces.count("larger than 200000 bytes (http.maxBodyBytes)"), 1u);
     EXPECT_EQ(traces.count("zip.maxEntryBytes"), 1u);
     EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "assets/pack.zip@a.txt@");
+}
+
+TEST(DownloaderNames, SavedNamesDropTheQueryThenShortenTheFirstPngAndTheFirstJpg) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"a/b.png.png", "a/b.p.png"},
+        {"img/photo.jpg?v=3", "img/photo.j"},
+        {"a.jpg.png?x=.png", "a.j.p"},
+        {"pic.PNG", "pic.PNG"},
+        {"a.png/b.jpg", "a.p/b.j"},
+        {"config/list.xml?rev=2", "config/list.xml"},
+        {"sub//./x.txt", "sub/x.txt"},
+        {"../up.png", std::nullopt},
+        {"a/../../up.txt", std::nullopt},
+        {"/abs.png", std::nullopt},
+        {"a\\..\\..\\b.txt", std::nullopt},
+        {"?only=query", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [entry, saved] : cases) EXPECT_EQ(LoadServicesForMobile::savedName(entry), saved) << entry;
+}
+
+TEST_F(DownloaderTest, PicturesAndArchiveEntriesGetShortExtensionsAndNothingLeavesTheArchiveFolder) {
+    writeFile(serverRoot + "/img/a.png", "png bytes");
+    writeFile(serverRoot + "/img/b.jpg", "jpg bytes");
+    testsupport::buildZip(serverRoot + "/assets/bundle.zip", {
+                                                                 {"pics/", "", true},
+                                                                 {"pics/x.png", "x"},
+                                                                 {"pics/y.jpg", "y"},
+                                                                 {"notes.txt", "notes"},
+                                                                 {"../evil.txt", "up one"},
+                                                                 {"pics/../../evil2.txt", "up one too"},
+                                                                 {"/abs.txt", "absolute"},
+                                                                 {"pics/link", "/etc", false, true},
+                                                             });
+    testsupport::TraceCapture traces;
+    Run run = download({"img/a.png", "img/b.jpg?v=3", "assets/bundle.zip"});
+    EXPECT_EQ(run.completes, 1);
+    EXPECT_EQ(readFile(folder + "/img/a.p"), "png bytes");
+    EXPECT_EQ(readFile(folder + "/img/b.j"), "jpg bytes");
+    EXPECT_FALSE(rt::fileExists(folder + "/img/a.png"));
+    EXPECT_EQ(readFile(folder + "/assets/pics/x.p"), "x");
+    EXPECT_EQ(readFile(folder + "/assets/pics/y.j"), "y");
+    EXPECT_EQ(readFile(folder + "/assets/notes.txt"), "notes");
+    EXPECT_FALSE(rt::fileExists(folder + "/assets/bundle.zip"));
+    for (const char* outside : {"/evil.txt", "/evil2.txt", "/abs.txt"}) {
+        EXPECT_FALSE(rt::fileExists(folder + outside)) << outside;
+        EXPECT_FALSE(rt::fileExists(user + outside)) << outside;
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(folder + "/assets/pics/link"));
+    EXPECT_FALSE(rt::fileExists(folder + "/assets/pics/link"));
+    EXPECT_EQ(traces.count("zip: refused entry"), 4u);
+    EXPECT_EQ(progressFile(), "img/a.png@img/b.jpg?v=3@assets/bundle.zip@")
+        << "the archive is recorded with its refused entries, what it unpacked is not";
+}
+
+// The record is written after every archive, after the 12th plain file and
+// then after every 11th, and at the end; each write keeps the file equal to
+// the whole record, the text of earlier starts at its front.
+TEST_F(DownloaderTest, TheRecordIsWrittenAfterThe12thPlainFileThenEvery11thAndAtTheEnd) {
+    std::vector<std::string> list;
+    for (int i = 1; i <= 25; ++i) {
+        list.push_back("f" + std::to_string(i) + ".txt");
+        writeFile(serverRoot + "/" + list.back(), std::to_string(i));
+    }
+    writeFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE, "old.txt@");
+    list.insert(list.begin() + 14, "assets/pack.zip");
+    std::vector<std::string> seen;
+    Run run = download(list, [&] { seen.push_back(progressFile()); });
+    ASSERT_EQ(seen.size(), list.size());
+    auto recordOf = [&](size_t n) {
+        std::string text = "old.txt@";
+        for (size_t i = 0; i < n; ++i) text += list[i] + "@";
+        return text;
+    };
+    // Plain files 1..11 wait; the 12th writes; the archive (15th entry)
+    // writes at once; the counter goes on: 11 more plain files after the
+    // 12th is the 24th plain file, the 25th entry.
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const size_t done = i + 1;
+        size_t expected = 0;
+        if (done >= 12) expected = 12;
+        if (done >= 15) expected = 15;
+        if (done >= 24) expected = 24;
+        EXPECT_EQ(seen[i], recordOf(expected)) << "after entry " << done;
+    }
+    EXPECT_EQ(progressFile(), recordOf(list.size()));
+    EXPECT_EQ(run.completes, 1);
+}
+
+// A failed fetch (404) is not recorded and comes again at the next start;
+// when it is the last file the record is written and "complete" comes all
+// the same, with the bar below 1.
+TEST_F(DownloaderTest, AFailedLastFileIsNotRecordedAndIsFetchedAgainAtTheNextStart) {
+    Run first = download({"a.txt", "missing.txt"});
+    EXPECT_EQ(first.completes, 1);
+    ASSERT_EQ(first.progress.size(), 1u);
+    EXPECT_DOUBLE_EQ(first.progress.back().first, 0.5);
+    EXPECT_EQ(progressFile(), "a.txt@");
+
+    writeFile(serverRoot + "/missing.txt", "there now");
+    Run second = download({"a.txt", "missing.txt"});
+    EXPECT_EQ(second.completes, 1);
+    EXPECT_EQ(readFile(folder + "/missing.txt"), "there now");
+    EXPECT_EQ(progressFile(), "a.txt@missing.txt@");
+    EXPECT_EQ(http.paths(), (std::vector<std::string>{"/a.txt", "/missing.txt", "/missing.txt"}));
+}
+
+// A damaged archive, or a file that cannot be written (a folder in its
+// place, a link on its way out of the resource folder), is skipped like a
+// failed fetch: not recorded, the run goes on and completes.
+TEST_F(DownloaderTest, DamagedArchivesAndUnwritableFilesAreSkippedLikeFailedFetches) {
+    writeFile(serverRoot + "/assets/garbage.zip", "this is not an archive");
+    writeFile(serverRoot + "/blocked.txt", "a folder stands here");
+    writeFile(serverRoot + "/linked/x.txt", "through a link");
+    ASSERT_TRUE(rt::makeFolders(folder + "/blocked.txt"));
+    const std::string outside = tempFolder("outside");
+    std::filesystem::create_directory_symlink(outside, folder + "/linked");
+    testsupport::TraceCapture traces;
+    Run run = download({"assets/garbage.zip", "blocked.txt", "linked/x.txt", "a.txt"});
+    EXPECT_EQ(run.completes, 1);
+    EXPECT_EQ(run.progress.size(), 1u) << "only the last file was saved";
+    EXPECT_FALSE(rt::fileExists(outside + "/x.txt"));
+    EXPECT_FALSE(rt::fileExists(folder + "/assets/garbage.zip"));
+    EXPECT_EQ(progressFile(), "a.txt@");
+    EXPECT_EQ(traces.count("路径错误:"), 3u);
+    EXPECT_EQ(http.paths().size(), 4u);
+}
+
+// The answers of a queue of files are handled as they arrive: as the main
+// loop drives it (a turn, then the wait), each file takes at most two turns
+// (its answer may come in two pieces), and no wait runs out its time.
+TEST_F(DownloaderTest, ManyFilesCompleteInABoundedNumberOfLoopTurns) {
+    constexpr int kFiles = 40;
+    std::vector<std::string> list;
+    for (int i = 0; i < kFiles; ++i) {
+        list.push_back("many/" + std::to_string(i) + ".png");
+        writeFile(serverRoot + "/" + list.back(), std::string(100 + i, 'p'));
+    }
+    LoadServicesForMobile d;
+    d.addFiles(list);
+    d.serverBaseUrl = http.base();
+    bool complete = false;
+    d.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { complete = true; });
+    d.start();
+    int turns = 0, waitsOutOfTime = 0;
+    while (!complete && turns < 10 * kFiles) {
+        rt::Runtime::get().pump();
+        ++turns;
+        if (!complete) {
+            // A wait that runs out its whole time (10 s) missed the answer;
+            // one that ends early for any reason did not.
+            const auto before = std::chrono::steady_clock::now();
+            rt::Runtime::get().idle(10000);
+            if (std::chrono::steady_clock::now() - before >= std::chrono::milliseconds(9900)) ++waitsOutOfTime;
+        }
+    }
+    ASSERT_TRUE(complete);
+    EXPECT_LE(turns, 2 * kFiles + kFiles / 4);
+    EXPECT_EQ(waitsOutOfTime, 0);
+    EXPECT_EQ(readFile(folder + "/many/39.p").size(), 139u);
+}
+
+// Before a download of more than 10 files without Wi-Fi, a wrapper with the
+// Wi-Fi question on has the update view's dialog ask; OK fetches.
+class WifiSdk : public SdkBase {
+public:
+    bool wifi = false;
+    int asked = 0;
+    bool CHECK_WIFI_EXISTS() override {
+        ++asked;
+        return wifi;
+    }
+};
+
+TEST_F(DownloaderTest, ALargeDownloadWithoutWifiAsksFirstWhenTheWrapperSaysSo) {
+    struct Case {
+        int files;
+        bool sdk, question, wifi, dialog;
+        bool asks;
+    };
+    const Case cases[] = {
+        {11, true, true, false, true, true},   {10, true, true, false, true, false},
+        {11, false, true, false, true, false}, {11, true, false, false, true, false},
+        {11, true, true, true, true, false},   {11, true, true, false, false, false},
+    };
+    std::vector<std::string> list;
+    for (int i = 0; i < 11; ++i) {
+        list.push_back("w/" + std::to_string(i) + ".txt");
+        writeFile(serverRoot + "/" + list.back(), "w");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.files << c.sdk << c.question << c.wifi << c.dialog);
+        rt::deletePath(folder, true);
+        LoadServicesForMobile::resetResFile();
+        WifiSdk sdk;
+        sdk.isCheckWifi = c.question;
+        sdk.wifi = c.wifi;
+        GameConst::skd = c.sdk ? &sdk : nullptr;
+        auto stage = rt::make<rt::Stage>(1280, 720);
+        auto launcher = rt::make<rt::Sprite>();
+        auto view = rt::make<rt::Sprite>();
+        auto above = rt::make<rt::Sprite>();
+        stage->addChild(launcher);
+        launcher->addChild(view);
+        stage->addChild(above);
+        UpdateGameView::resetShared();
+        if (c.dialog) {
+            UpdateGameView::skin1 = view->addChild(rt::make<rt::Sprite>());
+            UpdateGameView::skin1->setVisible(false);
+        }
+
+        LoadServicesForMobile d;
+        d.addFiles({list.begin(), list.begin() + c.files});
+        d.serverBaseUrl = http.base();
+        bool complete = false;
+        d.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { complete = true; });
+        d.start();
+        EXPECT_EQ(d.waitingForWifi(), c.asks);
+        if (c.asks) {
+            EXPECT_TRUE(UpdateGameView::skin1->visible());
+            EXPECT_EQ(stage->getChildAt(stage->numChildren() - 1).get(), view.get()) << "the update view is on top";
+            for (int i = 0; i < 20; ++i) rt::Runtime::get().pump();
+            EXPECT_EQ(d.index(), 0) << "nothing is fetched before OK";
+            auto ok = std::move(UpdateGameView::callBackFUnction);
+            ASSERT_TRUE(ok);
+            ok();
+        }
+        EXPECT_TRUE(pumpUntil([&] { return complete; }));
+        EXPECT_EQ(d.index(), c.files);
+        EXPECT_EQ(sdk.asked, c.sdk && c.question && c.files > 10 ? 1 : 0);
+    }
 }
 
 }  // namespace

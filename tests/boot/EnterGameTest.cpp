@@ -13,6 +13,7 @@
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "rt/core/Trace.h"
+#include "view/main/SelfInfoComponent.h"
 
 using namespace boottest;
 
@@ -70,7 +71,7 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
     boot();
     auto generals = proxy<GeneralInfosProxy>();
     ASSERT_TRUE(generals);
-    ASSERT_TRUE(pumpUntil([&] { return generals->selfGeneral()->physicalPower == 75; }, 60))
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return generals->selfGeneral()->physicalPower == 75; }, 60))
         << "the last pushed value never arrived; level " << generals->selfGeneral()->lv;
 
     const PlayerVO& self = *generals->selfGeneral();
@@ -93,9 +94,10 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
     ASSERT_TRUE(hud && hud->hasComponent());
     EXPECT_TRUE(hud->viewComponent()->visible());
     EXPECT_TRUE(hud->viewComponent()->stage()) << "the HUD's layer is on the stage";
-    EXPECT_EQ(hud->selfInfo().lv, 12u);
+    ASSERT_TRUE(hud->selfInfoComponent) << "the HUD is built from its skin";
+    ASSERT_TRUE(hud->selfInfoComponent->data());
+    EXPECT_EQ(hud->selfInfoComponent->data()->lv, 12u) << "the player panel shows the player";
     EXPECT_TRUE(traced("R_EnterGameCmd: entered the game as 铁壁指挥官 level 12 on 华北一区"));
-    EXPECT_TRUE(traced("MainUIMediator: 铁壁指挥官 level 12"));
 
     // The server saw the login, then the enter request with the role index
     // (the city that follows reports the commander's walks).

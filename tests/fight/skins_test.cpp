@@ -51,7 +51,24 @@ Script scriptOf(const rt::SkinLibrary& lib, const std::string& cls, const std::s
 TEST(FightSkins, TheScreenLineTopBarAndBombNumberHaveTheirParts) {
     auto fight = library("skins/fightSwf.xml");
     ASSERT_TRUE(fight);
-    EXPECT_TRUE(skincheck::hasChildren(*fight, "FightSkin", {}));
+    EXPECT_TRUE(skincheck::hasChildren(*fight, "FightSkin",
+                                       {"stepMC:sprite", "descLabel:text", "quickBtn", "normalBtn", "getEndBtn",
+                                        "replayBtn", "backBtn", "quickOverBtn"}));
+    // The digit strips of the numbers (11 cells of 34 x 37) and the step
+    // counter (10 of 26 x 37), and every word class the playback shows.
+    for (const char* strip : {"hurtNumBitmapData", "zjNumBitmapData", "helpNumBitmapData"}) {
+        auto picture = fight->getClass(strip).picture();
+        ASSERT_TRUE(picture) << strip;
+        EXPECT_EQ(picture->width(), 11 * 34) << strip;
+        EXPECT_EQ(picture->height(), 37) << strip;
+    }
+    ASSERT_TRUE(fight->getClass("roundNumBitmapData").picture());
+    EXPECT_EQ(fight->getClass("roundNumBitmapData").picture()->width(), 10 * 26);
+    std::vector<std::string> words = {"MissSkin", "BlockSkin", "FightBackSkin", "KnockSkin", "UnSkillClass"};
+    for (int type : {23, 24, 52, 54, 44, 33, 15, 55, 45, 32, 101})
+        words.push_back("talentClass" + std::to_string(type));
+    for (int i = 0; i < 6; ++i) words.push_back("skill" + std::to_string(i));
+    for (const auto& word : words) EXPECT_TRUE(fight->getClass(word).create()) << word;
     EXPECT_TRUE(skincheck::hasChildren(*fight, "LineSkin",
                                        {"hpLine", "hpMask", "angryLine", "nameLabel:text", "vocationView:clip"}));
     EXPECT_TRUE(fight->getClass("bombHurtNumBitmapData").picture());

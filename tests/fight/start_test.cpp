@@ -107,11 +107,11 @@ TEST_F(StartTest, WithoutABackgroundThePlaybackStartsBeforeTheBoardsClose) {
     // The fighters stand on the centred seat points; the top bar shows both sides.
     ASSERT_EQ(screen->fighterTable().size(), 4u);
     const auto& l2 = screen->fighterTable().at("L2");  // seat 5: index 4
-    EXPECT_EQ(l2->x(), screen->LPointArr[4].x);
-    EXPECT_EQ(l2->y(), screen->LPointArr[4].y);
-    EXPECT_EQ(screen->fighterTable().at("R2")->x(), screen->RPointArr[3].x);
-    EXPECT_EQ(screen->LTotalHp, 200);
-    EXPECT_EQ(screen->RCurrentHp, 200);
+    EXPECT_EQ(l2->x(), screen->playback().LPointArr[4].x);
+    EXPECT_EQ(l2->y(), screen->playback().LPointArr[4].y);
+    EXPECT_EQ(screen->fighterTable().at("R2")->x(), screen->playback().RPointArr[3].x);
+    EXPECT_EQ(screen->playback().LTotalHp, 200);
+    EXPECT_EQ(screen->playback().RCurrentHp, 200);
     ASSERT_TRUE(screen->topBarComponent());
     EXPECT_EQ(screen->topBarComponent()->LTotal, 200);
     EXPECT_EQ(screen->topBarComponent()->LtotalPointBitmapText->text(), "1200");
@@ -128,7 +128,8 @@ TEST_F(StartTest, WithoutABackgroundThePlaybackStartsBeforeTheBoardsClose) {
     recorder->notes.clear();
     start(0);
     EXPECT_EQ(screen->fighters().size(), 4u);
-    EXPECT_EQ(screen->viewContainer()->numChildren(), 2 + 4) << "the holder, the top bar and four fighters";
+    EXPECT_EQ(screen->viewContainer()->numChildren(), 2 + 8 + 1 + 4)
+        << "the black cover, the holder, the skin's eight children, the top bar and four fighters";
 }
 
 TEST_F(StartTest, ABackgroundThatLoadsShowsTheLoadBarFirst) {
@@ -235,6 +236,6 @@ TEST_F(StartTest, AFighterWithoutASeatPointIsShownButNotPlayed) {
                                    packet(PacketConst::COPY_BATTLE_FIRE, fightscript::encode(s)));
     EXPECT_EQ(screen->fighters().size(), 4u);
     EXPECT_EQ(screen->fighterTable().count("R2"), 0u);
-    EXPECT_EQ(screen->RTotalHp, 200) << "still counted";
+    EXPECT_EQ(screen->playback().RTotalHp, 200) << "still counted";
     EXPECT_TRUE(traced("阵型位置    4294967295   出现问题"));
 }

@@ -131,6 +131,7 @@ TEST_F(GalleryTest, ControlsAnswerTapsAndReportThem) {
 // people to look at (not compared).
 TEST_F(GalleryTest, Screenshot) {
     g->openMenu();
+    for (int turn = 0; turn < 60; ++turn) rt::Runtime::get().pump();  // the item pictures load
     rt::Runtime::get().runFrame();
     auto renderer = rt::createCairoRenderer();
     std::vector<uint32_t> pixels(size_t(stage->stageWidth()) * size_t(stage->stageHeight()));

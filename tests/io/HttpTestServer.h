@@ -61,6 +61,10 @@ public:
         server.set_keep_alive_max_count(1);
         big.resize(300000);
         for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
+        // Like a resource server: answers go out at once, and a connection
+        // serves many requests.
+        server.set_tcp_nodelay(true);
+        server.set_keep_alive_max_count(100);
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         // stop() only works once the accept loop runs: wait for it, or a

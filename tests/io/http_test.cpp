@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -272,4 +274,41 @@ TEST_F(Http, BodiesJustUnderAtAndOverTheLimit) {
         }
     }
     rt::Settings::get().set("http.maxBodyBytes", "");
+}
+
+// A chain of loads, each started from the completion of the one before (a
+// download queue), as the main loop drives it: a turn, then the wait. The
+// request of the next load goes out in the turn that ended the one before,
+// and every wait ends when the answer (or a piece of it: the test server
+// sends headers and body apart) is there, or at once while a local file is
+// read, never when its time is up.
+TEST_F(Http, AChainOfLoadsTakesAtMostTwoTurnsEach) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(rt::writeTextFile(dir.path() + "/a.txt", "local"));
+    constexpr int kLoads = 40;
+    for (const std::string& url : {server.url("/hello"), rt::pathToFileUrl(dir.path() + "/a.txt")}) {
+        UrlLoader loader;
+        int done = 0;
+        loader.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) {
+            if (++done < kLoads) loader.load(url);
+        });
+        loader.addEventListener(rt::ErrorEvent::IO_ERROR, [&](rt::Event&) { done = kLoads + 1000; });
+        loader.load(url);
+        int turns = 0, waitsOutOfTime = 0;
+        while (done < kLoads && turns < 10 * kLoads) {
+            rt::Runtime::get().pump();
+            ++turns;
+            if (done < kLoads) {
+                // A wait that runs out its whole time (10 s) missed the answer;
+                // one that ends early for any reason did not.
+                const auto before = std::chrono::steady_clock::now();
+                rt::Runtime::get().idle(10000);
+                if (std::chrono::steady_clock::now() - before >= std::chrono::milliseconds(9900)) ++waitsOutOfTime;
+            }
+        }
+        EXPECT_EQ(done, kLoads) << url;
+        EXPECT_LE(turns, 2 * kLoads + kLoads / 4) << url;
+        EXPECT_EQ(waitsOutOfTime, 0) << url;
+        EXPECT_FALSE(rt::Runtime::get().hasWaiters()) << "nothing in flight: the loop sleeps plainly";
+    }
 }

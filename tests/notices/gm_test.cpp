@@ -55,8 +55,11 @@ TEST_F(GmMessages, GuideStartsTheTutorialGuideAsTheFieldsFirstFight) {
 
 TEST_F(GmMessages, OpenPresentsTheFeatureOnTheUnlockBoard) {
     gm("open 5");
-    EXPECT_EQ(unlockBoard->introduces,
-              (std::vector<OpenSystemBoardMediator::Introduce>{{5, "mountBtn", "RightBottomMediator"}}));
+    ASSERT_EQ(unlockBoard->introduces.size(), 1u);
+    const OpenLvRow& row = *unlockBoard->introduces[0];
+    EXPECT_EQ(row.introduceID, 5);
+    EXPECT_EQ(row.tweenTarget, "mountBtn");
+    EXPECT_EQ(row.tweenMediator, "RightBottomMediator");
     ASSERT_TRUE(unlockBoard->backFun);
     unlockBoard->backFun();  // writes a diagnostic line only
     auto shows = recorder->named(EventConst::SHOW_UI.name);

@@ -250,6 +250,34 @@ TEST(HitTest, ClickNeedsDownAndUpOnTheSameObject) {
     EXPECT_EQ(stageUps, 3);
 }
 
+TEST(HitTest, ASecondClickSoonOnTheSameObjectIsADoubleClick) {
+    Runtime::get().reset();
+    auto stage = make<Stage>(800, 480);
+    auto a = named("a");
+    a->addChild(box(0, 0, 100, 100));
+    auto b = named("b");
+    b->addChild(box(200, 0, 100, 100));
+    stage->addChild(a);
+    stage->addChild(b);
+    a->setDoubleClickEnabled(true);
+    std::vector<std::string> log;
+    for (auto& s : {a, b})
+        for (auto* type : {MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK})
+            s->addEventListener(type,
+                                [&log, self = s.get(), type](Event&) { log.push_back(self->name() + ":" + type); });
+    auto tap = [&](double x) {
+        stage->pointerDown(x, 10);
+        stage->pointerUp(x, 10);
+    };
+    tap(10), Runtime::get().advance(300), tap(10);  // in time: the second click is the double click
+    tap(10);                                        // a third starts again
+    Runtime::get().advance(501), tap(10);           // too late: two clicks
+    tap(210), tap(210);                             // b takes no double clicks
+    tap(10), tap(210), tap(10);                     // a click elsewhere in between breaks the pair
+    EXPECT_EQ(log, (std::vector<std::string>{"a:click", "a:doubleClick", "a:click", "a:click", "b:click", "b:click",
+                                             "a:click", "b:click", "a:click"}));
+}
+
 TEST(HitTest, RollOverAndOut) {
     Runtime::get().reset();
     auto stage = make<Stage>(800, 480);

@@ -162,6 +162,60 @@ TEST_F(FacadeTest, PropertyPaths) {
     EXPECT_EQ(resolvePath(&b, "viewComponent.chatPanel"), resolvePath(&b, "skin.chatPanel"));
 }
 
+TEST_F(FacadeTest, PathWalksTellWhereTheyStopAndHoldWhatTheyFind) {
+    struct Panel : Sprite {
+        Panel() {
+            expose("field", field);
+            expose("watched", watched);
+        }
+        std::shared_ptr<Sprite> field = make<Sprite>();
+        std::weak_ptr<Sprite> watched;
+    };
+    auto panel = make<Panel>();
+    auto label = make<Sprite>();
+    label->setName("label");
+    panel->field->addChild(label);
+
+    PathWalk walk = walkPath(panel.get(), "field.label");
+    EXPECT_EQ(walk.object, label.get());
+    EXPECT_EQ(walk.segments, 2);
+    EXPECT_EQ(walk.missingAt, -1);
+    walk = walkPath(panel.get(), "field.gone.label");
+    EXPECT_EQ(walk.object, nullptr);
+    EXPECT_EQ(walk.missingAt, 1);
+    EXPECT_TRUE(walk.brokenInside());
+    walk = walkPath(panel.get(), "field.gone");
+    EXPECT_EQ(walk.missingAt, 1);
+    EXPECT_FALSE(walk.brokenInside()) << "only the last segment is missing";
+    EXPECT_EQ(walkPath(panel.get(), "").object, panel.get());
+
+    // A field entry reads the field as it is now.
+    auto replaced = make<Sprite>();
+    panel->field = replaced;
+    EXPECT_EQ(resolvePath(panel.get(), "field"), replaced.get());
+    EXPECT_EQ(resolvePath(panel.get(), "field.label"), nullptr);
+    panel->field.reset();
+    EXPECT_EQ(resolvePath(panel.get(), "field"), nullptr);
+
+    // A weak field whose object died names nothing; a found object is held.
+    {
+        auto shortLived = make<Sprite>();
+        panel->watched = shortLived;
+        std::shared_ptr<DisplayObject> held = resolveDisplay(panel.get(), "watched");
+        EXPECT_EQ(held.get(), shortLived.get());
+        shortLived.reset();
+        EXPECT_EQ(held.use_count(), 1) << "the result keeps the object alive";
+        EXPECT_EQ(resolveDisplay(panel.get(), "watched"), held);
+    }
+    EXPECT_EQ(resolveDisplay(panel.get(), "watched"), nullptr);
+    // A child taken out of its container is no longer found by name.
+    panel->field = make<Sprite>();
+    panel->field->addChild(label);
+    EXPECT_EQ(resolveDisplay(panel.get(), "field.label"), label);
+    panel->field->removeChild(label);
+    EXPECT_EQ(resolveDisplay(panel.get(), "field.label"), nullptr);
+}
+
 namespace {
 
 struct Point2 {

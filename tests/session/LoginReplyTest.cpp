@@ -99,8 +99,8 @@ TEST_F(LoginReply, AfterARoleCreationTheHudDressesThePlayerAndAsksForTheCutScene
     EXPECT_EQ(self.skinId(), 102);
     ASSERT_EQ(r->order(), (std::vector<std::string>{"ENTER_S", "SHOW_UI"}));
     EXPECT_EQ(r->notes[1].body(EventConst::SHOW_UI)->uiConst, &GameConst::CG1_CONST);
-    ASSERT_TRUE(queue.findGroup(MainUIMediator::CUT_SCENE_GROUP));
-    EXPECT_TRUE(queue.findGroup(MainUIMediator::CUT_SCENE_GROUP)->contains(*cutScene));
+    ASSERT_TRUE(queue.findGroup(MainUIMediator::CG_GROUP));
+    EXPECT_TRUE(queue.findGroup(MainUIMediator::CG_GROUP)->contains(*cutScene));
     EXPECT_EQ(requests().size(), 1u);
     queue.reset();
 }

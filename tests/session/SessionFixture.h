@@ -192,10 +192,12 @@ protected:
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
-    // Gives the HUD a view, as its first showing does (which sends "ENTER_S").
+    // Gives the HUD a view, as its first showing does; it builds 100 ms
+    // later and sends "ENTER_S".
     void buildHud() {
         auto view = rt::make<rt::Sprite>();
         hud->initUI(view);
+        rt::Runtime::get().advance(100);
     }
 
     std::shared_ptr<rt::MemorySocket> socket;

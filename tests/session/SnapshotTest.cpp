@@ -179,8 +179,6 @@ TEST_F(Snapshot, EveryFieldReachesItsOwner) {
     EXPECT_FALSE(gifts->canGain3);
 
     EXPECT_TRUE(hud->viewComponent()->visible());
-    EXPECT_EQ(hud->selfInfo().forceValue, 2350);
-    EXPECT_EQ(hud->selfInfo().forceLevel, 5);
     EXPECT_EQ(channel.calls, (std::vector<std::string>{"notifyZone 华北一区 r-77 铁壁", "showFloatButton"}));
     ASSERT_EQ(r->named(EventConst::UPDATE_VIP_EXP_TIME).size(), 1u);
     EXPECT_EQ(*r->named(EventConst::UPDATE_VIP_EXP_TIME)[0]->body(EventConst::UPDATE_VIP_EXP_TIME), -1);

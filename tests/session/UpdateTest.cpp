@@ -160,11 +160,11 @@ TEST_F(Update, CurrencyChangesCarryThePlayerAndReachTheHud) {
     ASSERT_EQ(r->notes.size(), 1u);
     EXPECT_EQ(r->notes[0].name, "") << "the name is the empty text";
     EXPECT_EQ(*r->notes[0].body(EventConst::MONEY_CHANGE), generals->selfGeneral());
-    EXPECT_EQ(hud->selfInfo().ticket, 42);
+    EXPECT_EQ(generals->selfGeneral()->ticket, 42);
     push(false, 12, PacketBytes().i32(8));
-    EXPECT_EQ(hud->selfInfo().honour, 8);
+    EXPECT_EQ(generals->selfGeneral()->honour, 8);
     push(false, 18, PacketBytes().i32(60).i32(1));
-    EXPECT_EQ(hud->selfInfo().physicalPower, 60);
+    EXPECT_EQ(generals->selfGeneral()->physicalPower, 60);
 }
 
 TEST_F(Update, ArmyVotesMarkWhatTheyAfford) {

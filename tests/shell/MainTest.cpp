@@ -86,7 +86,14 @@ TEST_F(MainOnStage, LayersAndChildOrder) {
         main->effectContainer, main->guideContainer, main->talkContainer};
     for (std::size_t i = 0; i < layers.size(); ++i) {
         EXPECT_EQ(main->getChildAt(static_cast<int>(i)), layers[i]);
-        EXPECT_EQ(layers[i]->numChildren(), 0);
+        // The interactive layer holds the two stacks of the system messages.
+        if (layers[i] == main->interActiveContainer) {
+            ASSERT_EQ(layers[i]->numChildren(), 2);
+            EXPECT_EQ(layers[i]->getChildAt(0)->name(), "normalSystemMessages");
+            EXPECT_EQ(layers[i]->getChildAt(1)->name(), "systemMessages");
+        } else {
+            EXPECT_EQ(layers[i]->numChildren(), 0);
+        }
     }
     // Other parts reach the layers by property path from the root.
     EXPECT_EQ(rt::resolvePath(main.get(), "boardContainer"), main->boardContainer.get());

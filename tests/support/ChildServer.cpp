@@ -24,6 +24,17 @@ bool pumpUntil(const std::function<bool()>& done, double seconds) {
     }
 }
 
+bool pumpAdvancingUntil(const std::function<bool()>& done, double seconds, double stepMs) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        rt::Runtime::get().pump();
+        rt::Runtime::get().advance(stepMs);
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 std::string ChildServer::start(const std::vector<std::string>& argv) {
     if (argv.empty()) return "no program to start";
     stop();

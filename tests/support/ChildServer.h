@@ -13,6 +13,9 @@ namespace testsupport {
 
 // Pumps the runtime until `done` holds or `seconds` of real time pass.
 bool pumpUntil(const std::function<bool()>& done, double seconds = 20);
+// The same, moving the manual clock on by `stepMs` each turn, so that the
+// client's timers run while it waits for the servers.
+bool pumpAdvancingUntil(const std::function<bool()>& done, double seconds = 20, double stepMs = 5);
 
 class ChildServer {
 public:

@@ -12,6 +12,8 @@
 //   assets/image/common/base1.p       the placeholder of loading views
 //   skins/itemEffect/*.p              the item cell art of "itemEffectSwf"
 //   skins/mainUISwf/redhp.p           the red alert overlay
+//   skins/mainUISwf/*.p               the HUD's buttons, panels, digits and
+//                                     unlock effect (HudArt.cpp)
 //   assets/sound/music/xrhm_1.mp3     a short march loop
 //   assets/sound/soundeffect/*.mp3    two effect sounds
 //   assets/image/vocationimage/*.p    the recruits of the role-creation
@@ -28,14 +30,22 @@
 //                                     and the lighter flame
 //   assets/image/fight/fightbg1..3.j  the fight backgrounds
 //   assets/image/carve/               the statue pedestals and statues
-//   skins/fight/*.p, skins/city/*.p   the bomb and power digit strips, the
-//                                     vocation badges, the top bar emblem
+//   skins/fight/*.p, skins/city/*.p   the bomb, hurt, armour, heal, step and
+//                                     power digit strips, the vocation
+//                                     badges, the top bar emblem
+//   skins/fight/words/*.p             the fight's floating words: miss,
+//                                     block, counter, talents, skill names
+//   assets/sound/soundeffect/grenade1..3  the grenade blasts
+//   assets/logo/ferlo.p, logo.j       the launcher's splash pictures: the
+//                                     studio card and the title picture,
+//                                     1280 x 720, opaque
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cairo.h>
 #include <lame/lame.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,39 +57,13 @@
 #include <string>
 #include <vector>
 
+#include "ArtDraw.h"
+#include "HudArt.h"
+
 namespace fs = std::filesystem;
+using namespace artgen;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb hex(uint32_t c) { return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0}; }
-
-void set(cairo_t* cr, uint32_t c, double a = 1) {
-    Rgb k = hex(c);
-    cairo_set_source_rgba(cr, k.r, k.g, k.b, a);
-}
-
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
-void fillOutlined(cairo_t* cr, uint32_t fill, uint32_t line = 0x1a1a1a, double width = 1.5) {
-    set(cr, fill);
-    cairo_fill_preserve(cr);
-    set(cr, line);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t color) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -93,39 +77,6 @@ void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
-}
-
-bool writePng(cairo_surface_t* s, const fs::path& path) {
-    fs::create_directories(path.parent_path());
-    const fs::path tmp = path.string() + ".tmp.png";
-    if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS) return false;
-    fs::rename(tmp, path);
-    return true;
-}
-
-bool writeJpg(cairo_surface_t* s, const fs::path& path) {
-    fs::create_directories(path.parent_path());
-    cairo_surface_flush(s);
-    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormatFrom(
-        cairo_image_surface_get_data(s), cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), 32,
-        cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_ARGB8888);
-    if (!sdl) return false;
-    const fs::path tmp = path.string() + ".tmp.jpg";
-    const bool ok = IMG_SaveJPG(sdl, tmp.c_str(), 88) == 0;
-    SDL_FreeSurface(sdl);
-    if (ok) fs::rename(tmp, path);
-    return ok;
-}
-
-// Draws into a new transparent surface of w x h and writes it.
-void picture(const fs::path& path, int w, int h, const std::function<void(cairo_t*)>& draw, bool jpeg = false) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    draw(cr);
-    cairo_destroy(cr);
-    const bool ok = jpeg ? writeJpg(s, path) : writePng(s, path);
-    cairo_surface_destroy(s);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
 }
 
 // ------------------------------------------------------------------ roles
@@ -466,15 +417,6 @@ void iconBack(cairo_t* cr, uint32_t tint) {
     cairo_pattern_destroy(g);
 }
 
-void star(cairo_t* cr, double cx, double cy, double r1, double r2) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kPi / 2 + i * kPi / 5, r = i % 2 ? r2 : r1;
-        i ? cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a))
-          : cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void icons(const fs::path& res) {
     const fs::path dir = res / "assets/image/icon";
     auto icon = [&](int id, uint32_t tint, const std::function<void(cairo_t*)>& draw) {
@@ -777,6 +719,15 @@ void sounds(const fs::path& res) {
     tone(create, 0, 0.16, note(-2), 0.5, true);
     tone(create, 0.17, 0.4, note(5), 0.5, true);
     writeMp3(res / "assets/sound/soundeffect/createrole.mp3", create);
+
+    // Grenade blasts: a noise burst with a low thump, heavier for each level.
+    for (int level = 1; level <= 3; ++level) {
+        std::vector<float> blast;
+        for (int i = 0; i < level + 1; ++i)
+            drum(blast, i * 0.035, 0.9 - i * 0.15, 777u * uint32_t(level) + uint32_t(i));
+        tone(blast, 0, 0.25 + 0.1 * level, 55.0 - 8 * level, 0.8, false);
+        writeMp3(res / ("assets/sound/soundeffect/grenade" + std::to_string(level) + ".mp3"), blast);
+    }
 }
 
 // ------------------------------------------------------------------ role creation
@@ -1378,17 +1329,18 @@ void statues(const fs::path& res) {
     }
 }
 
-// Digit strips: glyphs "0123456789" side by side in equal cells.
-void digitStrip(const fs::path& path, int cellW, int cellH, double size, uint32_t fill, uint32_t line,
-                double lineWidth) {
-    picture(path, cellW * 10, cellH, [&](cairo_t* cr) {
+// Digit strips: the glyphs of `order` side by side in equal cells.
+void digitStrip(const fs::path& path, int cellW, int cellH, double size, uint32_t fill, uint32_t line, double lineWidth,
+                const std::string& order = "0123456789") {
+    picture(path, cellW * int(order.size()), cellH, [&](cairo_t* cr) {
         cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
         cairo_set_font_size(cr, size);
-        for (int d = 0; d < 10; ++d) {
-            const std::string text = std::to_string(d);
+        for (size_t d = 0; d < order.size(); ++d) {
+            const std::string text(1, order[d]);
             cairo_text_extents_t e;
             cairo_text_extents(cr, text.c_str(), &e);
-            const double x = d * cellW + (cellW - e.width) / 2 - e.x_bearing, y = (cellH - e.height) / 2 - e.y_bearing;
+            const double x = double(d) * cellW + (cellW - e.width) / 2 - e.x_bearing,
+                         y = (cellH - e.height) / 2 - e.y_bearing;
             cairo_move_to(cr, x, y);
             cairo_text_path(cr, text.c_str());
             set(cr, line), cairo_set_line_width(cr, lineWidth), cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -1398,9 +1350,54 @@ void digitStrip(const fs::path& path, int cellW, int cellH, double size, uint32_
     });
 }
 
+// A word of the fight screen (miss, block, a talent, a skill name): bold
+// Chinese letters with a dark outline, centred in a box of 100 x 30 (the
+// screen puts the box's left edge 50 left of the fighter).
+void fightWord(const fs::path& path, const std::string& word, uint32_t fill, uint32_t line) {
+    picture(path, 100, 30, [&](cairo_t* cr) {
+        cairo_select_font_face(cr, "WenQuanYi Micro Hei", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        double size = 22;
+        cairo_text_extents_t e;
+        for (;; size -= 1) {
+            cairo_set_font_size(cr, size);
+            cairo_text_extents(cr, word.c_str(), &e);
+            if (e.width <= 92 || size <= 10) break;
+        }
+        cairo_move_to(cr, (100 - e.width) / 2 - e.x_bearing, (30 - e.height) / 2 - e.y_bearing);
+        cairo_text_path(cr, word.c_str());
+        set(cr, line), cairo_set_line_width(cr, 4), cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+        set(cr, fill), cairo_fill(cr);
+    });
+}
+
+void fightWords(const fs::path& res) {
+    const fs::path dir = res / "skins/fight/words";
+    fightWord(dir / "miss.p", "闪避", 0xe8e8e8, 0x303030);
+    fightWord(dir / "knock.p", "击退", 0xffb040, 0x3a1a00);
+    fightWord(dir / "fightBack.p", "反击", 0xff7030, 0x3a0a00);
+    fightWord(dir / "block.p", "格挡", 0x80c0ff, 0x0a1a3a);
+    fightWord(dir / "unSkill.p", "封技", 0xc080ff, 0x20083a);
+    // The talents the fight shows by their effect type.
+    const std::pair<int, const char*> talents[] = {{15, "坚守"}, {23, "鼓舞"}, {24, "狙杀"},     {32, "压制"},
+                                                   {33, "连击"}, {44, "复仇"}, {45, "炮火覆盖"}, {52, "急救"},
+                                                   {54, "铁壁"}, {55, "突袭"}, {101, "统帅"}};
+    for (const auto& [type, word] : talents)
+        fightWord(dir / ("talent" + std::to_string(type) + ".p"), word, 0x90ff70, 0x0a2a08);
+    // Skill names by picture number - 1.
+    const char* skills[] = {"冲锋", "狙击", "装甲突击", "炮击", "空袭", "战地急救"};
+    for (int i = 0; i < 6; ++i) fightWord(dir / ("skill" + std::to_string(i) + ".p"), skills[i], 0xffe060, 0x4a1a00);
+}
+
 void fightWidgets(const fs::path& res) {
     digitStrip(res / "skins/city/totalPointNum.p", 24, 23, 21, 0xffd850, 0x4a2a00, 3);
     digitStrip(res / "skins/fight/bombHurtNum.p", 55, 55, 50, 0xff5a20, 0x2a0800, 5);
+    // Floating numbers: losses, losses of an armoured fighter, heals; the
+    // step counter's digits.
+    digitStrip(res / "skins/fight/hurtNum.p", 34, 37, 32, 0xff3a28, 0x2a0000, 4, "-0123456789");
+    digitStrip(res / "skins/fight/zjNum.p", 34, 37, 32, 0xb8d0e8, 0x102030, 4, "-0123456789");
+    digitStrip(res / "skins/fight/helpNum.p", 34, 37, 32, 0x60f040, 0x082a00, 4, "+0123456789");
+    digitStrip(res / "skins/fight/roundNum.p", 26, 37, 30, 0xffe8a0, 0x3a2000, 3);
     // Vocation badges: rifle, tank, crosshair, shell, cross.
     const uint32_t backs[5] = {0x5a7a3a, 0x6a6a50, 0x3a5a7a, 0x7a4a3a, 0xe8e8e0};
     for (int v = 1; v <= 5; ++v) {
@@ -1658,6 +1655,118 @@ void effectLibraries(const fs::path& res) {
     }
 }
 
+// --------------------------------------------------------------- launcher
+
+// Centred (or left-aligned) text in a Pango font description.
+void caption(cairo_t* cr, const char* utf8, const char* font, double x, double y, Rgb colour, bool centre = true) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* desc = pango_font_description_from_string(font);
+    pango_layout_set_font_description(layout, desc);
+    pango_layout_set_text(layout, utf8, -1);
+    int tw = 0, th = 0;
+    pango_layout_get_pixel_size(layout, &tw, &th);
+    cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+    cairo_move_to(cr, centre ? x - tw / 2.0 : x, y - th / 2.0);
+    pango_cairo_show_layout(cr, layout);
+    pango_font_description_free(desc);
+    g_object_unref(layout);
+}
+
+constexpr int kSplashW = 1280, kSplashH = 720;
+
+// The studio card: a cog emblem on deep blue with the studio's line.
+void studioCard(cairo_t* cr) {
+    cairo_pattern_t* bg =
+        cairo_pattern_create_radial(kSplashW / 2.0, kSplashH / 2.0, 60, kSplashW / 2.0, kSplashH / 2.0, 760);
+    cairo_pattern_add_color_stop_rgb(bg, 0, 0.10, 0.17, 0.30);
+    cairo_pattern_add_color_stop_rgb(bg, 1, 0.02, 0.03, 0.07);
+    cairo_set_source(cr, bg);
+    cairo_paint(cr);
+    cairo_pattern_destroy(bg);
+    const double cx = kSplashW / 2.0, cy = 290;
+    // Cog: twelve teeth around a ring.
+    cairo_set_source_rgb(cr, 0.85, 0.69, 0.38);
+    for (int i = 0; i < 12; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, i * kPi / 6);
+        cairo_rectangle(cr, -18, -150, 36, 44);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_arc(cr, cx, cy, 118, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.06, 0.10, 0.19);
+    cairo_arc(cr, cx, cy, 84, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.95, 0.85, 0.55);
+    star(cr, cx, cy, 62, 25);
+    cairo_fill(cr);
+    caption(cr, "开发工作室", "WenQuanYi Micro Hei Bold 54", cx, 520, {0.96, 0.90, 0.72});
+    caption(cr, "DEVELOPMENT STUDIO  ·  出品", "WenQuanYi Micro Hei 26", cx, 590, {0.62, 0.70, 0.80});
+}
+
+// The title picture: a tank's outline against a dusk sky, the title over it.
+void titlePicture(cairo_t* cr) {
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kSplashH);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.16, 0.12, 0.10);
+    cairo_pattern_add_color_stop_rgb(sky, 0.62, 0.62, 0.34, 0.14);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.20, 0.14, 0.08);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    // Ground.
+    cairo_set_source_rgb(cr, 0.12, 0.09, 0.06);
+    cairo_move_to(cr, 0, 560);
+    cairo_curve_to(cr, 300, 520, 900, 600, kSplashW, 540);
+    cairo_line_to(cr, kSplashW, kSplashH);
+    cairo_line_to(cr, 0, kSplashH);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // Tank: hull, turret, gun, wheels.
+    cairo_set_source_rgb(cr, 0.06, 0.05, 0.04);
+    cairo_move_to(cr, 760, 520);
+    cairo_line_to(cr, 1140, 520);
+    cairo_line_to(cr, 1110, 560);
+    cairo_line_to(cr, 790, 560);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 860, 470, 160, 52);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 1010, 484, 190, 14);
+    cairo_fill(cr);
+    for (int i = 0; i < 6; ++i) {
+        cairo_arc(cr, 815 + i * 55, 566, 20, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    // Title.
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_rectangle(cr, 0, 150, kSplashW, 220);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.78, 0.16, 0.12);
+    star(cr, 250, 260, 70, 28);
+    cairo_fill(cr);
+    caption(cr, "WAR CLIENT", "WenQuanYi Micro Hei Bold 96", 690, 230, {0.98, 0.88, 0.60});
+    caption(cr, "第二次世界大战 · 策略", "WenQuanYi Micro Hei 40", 690, 320, {0.92, 0.92, 0.88});
+}
+
+// The two splash pictures, opaque: the studio card as PNG data, the title
+// picture as JPEG data.
+void launcherArt(const fs::path& res) {
+    const fs::path dir = res / "assets/logo";
+    auto splash = [&](const fs::path& path, void (*draw)(cairo_t*), bool jpeg) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSplashW, kSplashH);
+        cairo_t* cr = cairo_create(s);
+        draw(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        const bool ok = jpeg ? writeJpg(s, path, 90) : writePng(s, path);
+        cairo_surface_destroy(s);
+        std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
+    };
+    splash(dir / "ferlo.p", studioCard, false);
+    splash(dir / "logo.j", titlePicture, true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1679,11 +1788,14 @@ int main(int argc, char** argv) {
     for (int id = 1; id <= 3; ++id) fightBackground(res, id);
     statues(res);
     fightWidgets(res);
+    fightWords(res);
     effectLibraries(res);
     icons(res);
     cellArt(res);
+    hudArt(res);
     sounds(res);
     createRoleArt(res);
+    launcherArt(res);
     // The scenes' figures and pictures (npcs.cpp, scenes.cpp).
     void drawSceneArt(const fs::path& res);
     drawSceneArt(res);

@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     rt::Platform::install(&offscreen);
     gallery::Gallery g(*offscreen.stage(), res);
     g.openMenu();
-    if (run.frames <= 0) run.frames = 2;  // the tab bar marks its tab on the next frame
+    // The tab bar marks its tab on the next frame; the item pictures load in a few.
+    if (run.frames <= 0) run.frames = 10;
     const int code = offscreen.run(run);
     rt::Platform::install(nullptr);
     return code;

@@ -287,13 +287,17 @@ void InitCmd::run(const std::shared_ptr<GameRoot>& main) {
     auto loading = std::make_shared<Loading>();
     Loading::current = loading;
     loading->state = State::Registering;
+    registerManifest(main);
+    loading->begin();
+}
+
+void InitCmd::registerManifest(const std::shared_ptr<GameRoot>& main) {
     registered = skipped = 0;
     Skipped missed;
     registMediator(main, missed);
     registCmd(missed);
     registProxy(missed);
     summarise(missed);
-    loading->begin();
 }
 
 void InitCmd::missing(const RegistryRow& row, Skipped& missed) {
@@ -321,7 +325,7 @@ void InitCmd::registMediator(const std::shared_ptr<GameRoot>& main, Skipped& mis
         }
         std::shared_ptr<rt::DisplayObject> view;
         if (std::string_view(row.name) == ROOT_MEDIATOR) view = main;
-        facade().registerMediator((*make)(row.name, view));
+        rt::Facade::getInstance().registerMediator((*make)(row.name, view));
         ++registered;
     }
 }
@@ -334,7 +338,7 @@ void InitCmd::registCmd(Skipped& missed) {
             missing(row, missed);
             continue;
         }
-        facade().registerCommand(row.name, *make);
+        rt::Facade::getInstance().registerCommand(row.name, *make);
         ++registered;
     }
 }
@@ -347,7 +351,7 @@ void InitCmd::registProxy(Skipped& missed) {
             missing(row, missed);
             continue;
         }
-        facade().registerProxy((*make)(row.name));
+        rt::Facade::getInstance().registerProxy((*make)(row.name));
         ++registered;
     }
 }

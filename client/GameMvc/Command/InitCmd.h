@@ -50,6 +50,11 @@ public:
     static inline int registered = 0;
     static inline int skipped = 0;
 
+    // Step 1 alone: registers every manifest row that has a class, with one
+    // line for the rest (tests of whole features use it without the load
+    // chain).
+    static void registerManifest(const std::shared_ptr<GameRoot>& main);
+
     class Loading;  // the load chain of steps 2 to 5
 
 protected:
@@ -62,9 +67,9 @@ private:
     struct Skipped {
         int counts[3] = {0, 0, 0};
     };
-    void registMediator(const std::shared_ptr<GameRoot>& main, Skipped& missed);
-    void registCmd(Skipped& missed);
-    void registProxy(Skipped& missed);
+    static void registMediator(const std::shared_ptr<GameRoot>& main, Skipped& missed);
+    static void registCmd(Skipped& missed);
+    static void registProxy(Skipped& missed);
     static void missing(const RegistryRow& row, Skipped& missed);
     static void summarise(const Skipped& missed);
 };

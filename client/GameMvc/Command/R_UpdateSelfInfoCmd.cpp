@@ -18,6 +18,7 @@
 #include "GameMvc/Proxy/potential/PotentialProxy.h"
 #include "rt/core/Trace.h"
 #include "tool/StringTool.h"
+#include "view/main/SelfInfoComponent.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 std::optional<R_UpdateSelfInfoCmd::Value> R_UpdateSelfInfoCmd::readValue(int8_t type, RecvPacket& p) {
@@ -120,7 +121,8 @@ void R_UpdateSelfInfoCmd::apply(const Honour& v) {
     self_->honour = v.honour;
     gain(HONOUR, difference);
     send(EventConst::MONEY_CHANGE, self_);
-    if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME)) hud->setHonour(v.honour);
+    if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME); hud && hud->selfInfoComponent)
+        hud->selfInfoComponent->setHonour(v.honour);
 }
 
 void R_UpdateSelfInfoCmd::apply(const PassFlag&) {
@@ -176,7 +178,7 @@ void R_UpdateSelfInfoCmd::moneyChanged() {
 }
 
 void R_UpdateSelfInfoCmd::showSelfInfo() {
-    if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME)) hud->setSelfInfo(*self_);
+    if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME)) hud->setSelfInfo(self_);
 }
 
 GAME_COMMAND(R_UpdateSelfInfoCmd)

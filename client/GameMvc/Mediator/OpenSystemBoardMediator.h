@@ -1,31 +1,25 @@
 #pragma once
-// The feature-unlock presentation board. Only what its callers hand it is
-// here: the features to present and the call made when the presentation
-// ends; the tutorial feature builds the board ("SHOW_UI" with
-// GameConst::OPEN_SYSTEM_BOARD_CONST shows it).
-#include <cstdint>
+// The unlock presentation. Only what the local feature opening hands it is
+// here: the rows to present and the call to make when the player confirms.
+// The presentation feature builds the board (it is not registered before
+// that).
 #include <functional>
-#include <string>
 #include <vector>
 
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 
 class OpenSystemBoardMediator : public BaseBoardMediator {
 public:
     static constexpr const char* NAME = "OpenSystemBoardMediator";
 
-    // One feature to present: its introduction, and the control of the HUD
-    // that its icon flies to.
-    struct Introduce {
-        int32_t introduceID = 0;
-        std::string tweenTarget;
-        std::string tweenMediator;
-        bool operator==(const Introduce&) const = default;
-    };
-
     explicit OpenSystemBoardMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr)
         : BaseBoardMediator(name, std::move(view)) {}
 
-    std::vector<Introduce> introduces;
+    // Rows of GameConst::OPEN_LV_ARR, in table order (the board marks a row
+    // presented by writing its introduceID).
+    std::vector<OpenLvRow*> introduces;
+    // The row the GM tool "open N" presents (not a row of the table).
+    OpenLvRow gmRow;
     std::function<void()> backFun;
 };

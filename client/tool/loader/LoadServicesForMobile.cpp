@@ -13,8 +13,10 @@
 #include "rt/io/Files.h"
 #include "rt/io/Zip.h"
 #include "rt/mvc/Facade.h"
+#include "sdk/SdkBase.h"
 #include "tool/XmlConvertTool.h"
 #include "tool/loader/LoadServicesForMobileEvent.h"
+#include "tool/loader/WifiQuestion.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ std::string percentText(double fraction) {
 LoadServicesForMobile::LoadServicesForMobile() = default;
 
 LoadServicesForMobile::~LoadServicesForMobile() {
+    *life_ = false;
     if (loader_) loader_->close();
 }
 
@@ -83,14 +86,27 @@ std::string LoadServicesForMobile::resFile() {
 
 void LoadServicesForMobile::resetResFile() { preparedFolder().clear(); }
 
+std::string LoadServicesForMobile::shortExtensions(std::string path) {
+    if (auto at = path.find(".png"); at != std::string::npos) path.replace(at, 4, ".p");
+    if (auto at = path.find(".jpg"); at != std::string::npos) path.replace(at, 4, ".j");
+    return path;
+}
+
+std::optional<std::string> LoadServicesForMobile::savedName(const std::string& entry) {
+    const std::string name = withoutQuery(entry);
+    if (name.empty()) return std::nullopt;
+    return rt::safeEntryPath(shortExtensions(name));
+}
+
 void LoadServicesForMobile::start() {
     const std::string folder = resFile();
-    // Each recorded entry takes the first queued entry equal to it, and an
-    // empty entry (behind a final "@", or an empty list) names no file: one
-    // pass over the record and one over the queue, whatever their length.
+    // Each recorded entry takes the first queued entry equal to it: one pass
+    // over the record and one over the queue, whatever their length.
     std::unordered_map<std::string_view, size_t> recorded;
     if (auto text = rt::readTextFile(rt::joinPath(folder, PROGRESS_FILE))) {
-        record_ = *text;
+        record_ = std::move(*text);
+        written_ = record_.size();
+        rewriteWhole_ = false;
         for (std::string_view done : splitRecord(record_)) ++recorded[done];
     }
     std::deque<std::string> left;
@@ -98,7 +114,10 @@ void LoadServicesForMobile::start() {
         if (auto it = recorded.find(entry); it != recorded.end() && it->second > 0) {
             --it->second;
         } else if (withoutQuery(entry).empty()) {
+            // Behind a final "@", or an empty list: it names no file.
             rt::trace("LoadServicesForMobile: an empty entry of the asset list is skipped");
+        } else if (!savedName(entry)) {
+            rt::trace("LoadServicesForMobile: entry", entry, "leads outside the resource folder; skipped");
         } else {
             left.push_back(std::move(entry));
         }
@@ -113,7 +132,20 @@ void LoadServicesForMobile::start() {
         dispatchEvent(rt::Event::COMPLETE);
         return;
     }
+    if (askAboutWifi()) return;
     fetchNext();
+}
+
+bool LoadServicesForMobile::askAboutWifi() {
+    SdkBase* sdk = GameConst::skd;
+    if (sdk == nullptr || total_ <= WIFI_QUESTION_FILES || !sdk->isCheckWifi || sdk->CHECK_WIFI_EXISTS()) return false;
+    std::weak_ptr<bool> life = life_;
+    waitingForWifi_ = WifiQuestion::show([this, life] {
+        if (auto alive = life.lock(); !alive || !*alive || !waitingForWifi_) return;
+        waitingForWifi_ = false;
+        fetchNext();
+    });
+    return waitingForWifi_;
 }
 
 void LoadServicesForMobile::fetchNext() {
@@ -143,18 +175,25 @@ void LoadServicesForMobile::fetchNext() {
 
 bool LoadServicesForMobile::save(const std::string& entry, const std::vector<uint8_t>& bytes) {
     const std::string folder = resFile();
-    auto relative = rt::safeEntryPath(withoutQuery(entry));
-    if (!relative || relative->empty()) {
-        rt::trace("LoadServicesForMobile: entry", entry, "leads outside the resource folder; not saved");
+    const auto relative = savedName(entry);
+    if (!relative || !rt::prepareBelow(folder, *relative, rt::LastStep::File)) {
+        rt::trace("LoadServicesForMobile:", entry, "would be written outside the resource folder; not saved");
         return false;
     }
     const std::string path = rt::joinPath(folder, *relative);
-    if (!rt::writeFileBytes(path, bytes)) return false;
-    if (!isZip(path)) return true;
-    rt::UnzipReport report = rt::unzipTo(path, rt::parentPath(path));
+    if (!isZip(*relative)) return rt::writeFileBytes(path, bytes);
+
+    // An archive is unpacked from the bytes as they came, relative to its
+    // folder, and no file of its name stays behind.
     rt::deletePath(path);
+    auto archive = rt::ZipReader::openBytes(bytes);
+    if (!archive) {
+        rt::trace("LoadServicesForMobile: archive", entry, "is damaged; not recorded");
+        return false;
+    }
+    const rt::UnzipReport report = rt::unzipTo(*archive, rt::parentPath(path), &shortExtensions);
     if (!report.opened) {
-        rt::trace("LoadServicesForMobile: archive", entry, "cannot be read; not recorded");
+        rt::trace("LoadServicesForMobile: archive", entry, "cannot be unpacked; not recorded");
         return false;
     }
     // Entries that could not be written come again with the next start;
@@ -174,7 +213,7 @@ void LoadServicesForMobile::onLoaded() {
         return;
     }
     record_ += currentEntry_ + "@";
-    if (isZip(withoutQuery(currentEntry_))) {
+    if (isZip(savedName(currentEntry_).value_or(""))) {
         writeRecord();
     } else {
         // The record is written for plain files after the 12th and then
@@ -197,7 +236,18 @@ void LoadServicesForMobile::onFailed(const std::string& why) {
     fetchNext();
 }
 
-void LoadServicesForMobile::writeRecord() { rt::writeTextFile(rt::joinPath(resFile(), PROGRESS_FILE), record_); }
+void LoadServicesForMobile::writeRecord() {
+    const std::string path = rt::joinPath(resFile(), PROGRESS_FILE);
+    if (rewriteWhole_) {
+        // No progress file yet, or an append that failed part-way.
+        rewriteWhole_ = !rt::writeTextFile(path, record_);
+        if (!rewriteWhole_) written_ = record_.size();
+        return;
+    }
+    if (written_ == record_.size()) return;
+    if (rt::appendTextFile(path, std::string_view(record_).substr(written_))) written_ = record_.size();
+    else rewriteWhole_ = true;
+}
 
 void LoadServicesForMobile::finish() {
     writeRecord();

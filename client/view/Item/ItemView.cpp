@@ -1,43 +1,26 @@
 #include "view/Item/ItemView.h"
 
-#include <map>
-
 #include "GameLogic/GameConst/GameConst.h"
-#include "rt/assets/SkinAssets.h"
-#include "rt/display/Filters.h"
-#include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/Assets.h"
+#include "tool/FilterEffect.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ItemCells.h"
 
 namespace {
 
-// Art of the item-effect library, or null while it is not loaded.
-std::shared_ptr<rt::DisplayObject> art(const std::string& className) {
-    auto lib = rt::skinLibrary(ItemView::ART_LIBRARY);
-    if (!lib || !lib->hasClass(className)) return nullptr;
-    return lib->create(className);
-}
+// A new instance of a class of the item art (Assets), or null while the art
+// has not been taken (Assets::setItemAssets, once "itemEffectSwf" loaded).
+std::shared_ptr<rt::DisplayObject> art(const rt::SkinClass& cls) { return cls ? cls.create() : nullptr; }
 
-// The picture of an item by its picture id, read once and shared; picture 1
-// stands in for one that cannot be read.
-std::shared_ptr<rt::BitmapData> itemPicture(int32_t picId) {
-    static std::map<std::string, std::shared_ptr<rt::BitmapData>> cache;
-    auto load = [](const std::string& url) {
-        auto it = cache.find(url);
-        if (it != cache.end()) return it->second;
-        auto picture = rt::readLocalPicture(url);
-        cache.emplace(url, picture);
-        return picture;
-    };
-    auto picture = load(GameConst::IMAGE_URL + "item/" + std::to_string(picId) + ".j");
-    return picture ? picture : load(GameConst::IMAGE_URL + "item/1.j");
-}
-
-// The label's black outline (blur 2, strength 10).
-const std::shared_ptr<rt::GlowFilter>& labelOutline() {
-    static const auto glow = std::make_shared<rt::GlowFilter>(0x000000, 1, 2, 2, 10, 1);
-    return glow;
+const rt::SkinClass* border(uint32_t quality) {
+    switch (quality) {
+    case 2: return &Assets::borderSkin1;
+    case 3: return &Assets::borderSkin2;
+    case 4: return &Assets::borderSkin3;
+    case 5: return &Assets::borderSkin4;
+    default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -48,7 +31,8 @@ ItemView::ItemView(ItemVoPtr item, bool isTip, int bgType, bool autoDestroy)
     : GridItemView(SIZE, SIZE), autoDestroy_(autoDestroy) {
     setButtonMode(true);
     setMouseChildren(false);
-    picture_ = rt::make<rt::Bitmap>();
+    picture_ = rt::make<ImageComponent>();
+    pictureListeners_.listen(*picture_->loader, rt::Event::COMPLETE, [this](rt::Event&) { centrePicture(); });
     borderLayer_ = rt::make<rt::Sprite>();
     label_ = rt::make<rt::TextField>();
     rt::TextFormat format;
@@ -59,7 +43,7 @@ ItemView::ItemView(ItemVoPtr item, bool isTip, int bgType, bool autoDestroy)
     label_->setSelectable(false);
     label_->setWidth(54);
     label_->setHeight(20);
-    label_->setFilters({labelOutline()});
+    label_->setFilters({FilterEffect::blackGlowFilter5()});
     label_->setVisible(false);
     addChild(picture_);
     addChild(borderLayer_);
@@ -76,7 +60,7 @@ ItemView::~ItemView() = default;
 void ItemView::setBackground(int bgType) {
     bgType_ = bgType;
     if (background_) removeChild(background_);
-    background_ = bgType > 1 ? art("itemMaxgridbg") : bgType == 1 ? art("itemGridbg") : nullptr;
+    background_ = bgType > 1 ? art(Assets::maxbgSkin) : bgType == 1 ? art(Assets::bgSkin) : nullptr;
     if (background_) {
         addChildAt(background_, 0);
         w = background_->width();
@@ -102,7 +86,7 @@ void ItemView::changeData(ItemVoPtr item, bool isTip) {
     isTip_ = isTip;
     if (!item) {
         item_ = nullptr;
-        picture_->setBitmapData(nullptr);
+        picture_->setUrl("");
         label_->setText("");
         label_->setVisible(false);
         borderLayer_->removeChildren();
@@ -134,16 +118,22 @@ void ItemView::registerTip() {
 }
 
 void ItemView::showPicture() {
-    picture_->setBitmapData(item_ ? itemPicture(item_->maxPicId) : nullptr);
-    const rt::Rect r = picture_->contentBounds();
-    picture_->setPosition((w - r.width) / 2, (h - r.height) / 2);
+    picture_->setUrl(item_ ? GameConst::IMAGE_URL + "item/" + std::to_string(item_->maxPicId) + ".j" : "");
+    centrePicture();
+}
+
+void ItemView::centrePicture() {
+    const auto& content = picture_->loader->content();
+    if (!content) return;
+    picture_->setPosition((w - content->width()) / 2, (h - content->height()) / 2);
 }
 
 void ItemView::setEffect() {
     borderLayer_->removeChildren();
     borderLayer_->setVisible(true);
     if (!item_ || item_->quality < 2 || item_->quality > 5) return;
-    auto border = art("itemborder" + std::to_string(item_->quality));
+    const rt::SkinClass* cls = border(item_->quality);
+    auto border = cls ? art(*cls) : nullptr;
     if (!border) return;
     border->setPosition((w - border->width()) / 2, (h - border->height()) / 2);
     borderLayer_->addChild(border);
@@ -165,7 +155,7 @@ void ItemView::setLock(bool locked) {
     if (!item_) return;
     item_->isLock = locked;
     if (lockBadge_) removeChild(lockBadge_);
-    lockBadge_ = locked ? art("itemLockSkin") : nullptr;
+    lockBadge_ = locked ? art(Assets::itemLockSkin) : nullptr;
     if (!lockBadge_) return;
     lockBadge_->setPosition(w - lockBadge_->width() - 6, 6);
     addChildAt(lockBadge_, getChildIndex(borderLayer_.get()) + 1);
@@ -175,8 +165,8 @@ void ItemView::showExpiry() {
     if (expiryBadge_) removeChild(expiryBadge_);
     expiryBadge_ = nullptr;
     if (!item_) return;
-    if (item_->limitedType > 0 || item_->countdownTime > 0) expiryBadge_ = art("itemCountdownSkin");
-    else if (item_->countdownTime == -1) expiryBadge_ = art("itemCountdownSkin1");
+    if (item_->limitedType > 0 || item_->countdownTime > 0) expiryBadge_ = art(Assets::itemCountdownSkin);
+    else if (item_->countdownTime == -1) expiryBadge_ = art(Assets::itemCountdownSkin1);
     if (!expiryBadge_) return;
     expiryBadge_->setPosition(2, 2);
     addChildAt(expiryBadge_, getChildIndex(label_.get()));
@@ -191,5 +181,5 @@ std::shared_ptr<ItemView> ItemView::clone() const {
 
 void ItemView::destroy() {
     ToolTip::unregister(*this);
-    picture_->setBitmapData(nullptr);
+    picture_->setUrl("");
 }

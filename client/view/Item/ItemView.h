@@ -5,18 +5,21 @@
 //
 // Children, bottom to top: background (bgType 1 small, above 1 large; the
 // cell then takes its size), picture, border, lock badge, expiry badge at
-// (2, 2), stack label. The art comes from the item-effect skin library
-// "itemEffectSwf" when it is loaded (a cell without it shows the picture
-// and the label only); the picture is "item/" + maxPicId + ".j" below the
-// picture root, picture 1 standing in for one that cannot be read.
+// (2, 2), stack label. The art is the item cell art of Assets (the classes
+// of "itemEffectSwf" it takes once that library has loaded; a cell without
+// them shows the picture and the label only); the picture is "item/" +
+// maxPicId + ".j" below the picture root, loaded by an ImageComponent
+// (picture 1 standing in for one that cannot be read) and centred in the
+// cell once it shows. The label has the usual black outline.
 //
 // This is the cell the widget kit needs (reward views, grids, drags); the
 // items feature completes it (the item tip, the expiry countdown).
 #include <memory>
 
 #include "VO/ItemVo.h"
-#include "rt/display/Bitmap.h"
+#include "rt/core/EventDispatcher.h"
 #include "rt/display/Sprite.h"
+#include "view/comm/ImageComponent.h"
 #include "view/layout/GridItemView.h"
 
 namespace rt {
@@ -63,11 +66,12 @@ public:
     int containerType = -1;
 
     const std::shared_ptr<rt::TextField>& stackLabel() const { return label_; }
-    const std::shared_ptr<rt::Bitmap>& picture() const { return picture_; }
+    const std::shared_ptr<ImageComponent>& picture() const { return picture_; }
 
 private:
     void show(ItemVoPtr item);
     void showPicture();
+    void centrePicture();
     void showExpiry();
     void registerTip();
     void setBackground(int bgType);
@@ -78,9 +82,10 @@ private:
     bool autoDestroy_ = true;
     bool isLabel_ = true;
     std::shared_ptr<rt::DisplayObject> background_;
-    std::shared_ptr<rt::Bitmap> picture_;
+    std::shared_ptr<ImageComponent> picture_;
     std::shared_ptr<rt::Sprite> borderLayer_;
     std::shared_ptr<rt::DisplayObject> lockBadge_;
     std::shared_ptr<rt::DisplayObject> expiryBadge_;
     std::shared_ptr<rt::TextField> label_;
+    rt::ListenerScope pictureListeners_;
 };

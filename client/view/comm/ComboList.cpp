@@ -5,26 +5,7 @@
 #include "rt/core/Trace.h"
 #include "rt/display/Shape.h"
 #include "rt/text/TextField.h"
-
-namespace {
-
-// A value inside the link's quoted address: it is data, never markup.
-std::string attributeText(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '\'': out += "&apos;"; break;
-        case '"': out += "&quot;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
+#include "tool/StringTool.h"
 
 ComboList::ComboList(rt::SkinClass cellClass, rt::SkinClass backgroundClass, int gap, int border)
     : cellClass_(std::move(cellClass)), backgroundClass_(std::move(backgroundClass)), gap_(gap), border_(border) {
@@ -54,7 +35,8 @@ void ComboList::removeAll() {
 }
 
 std::string ComboList::markup(const ComboEntry& entry) const {
-    std::string html = "<a href='event:" + attributeText(entry.value()) + "'>" + entry.label + "</a>";
+    // The value inside the link's quoted address is data, never markup.
+    std::string html = "<a href='event:" + StringTool::escapeHtml(entry.value()) + "'>" + entry.label + "</a>";
     if (underline_) html = "<u>" + html + "</u>";
     if (bold_) html = "<b>" + html + "</b>";
     if (colour_.size() == 7) html = "<font color='" + colour_ + "'>" + html + "</font>";

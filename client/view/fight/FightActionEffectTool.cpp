@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/display/MovieClip.h"
 #include "tool/ResourceTool.h"
@@ -193,3 +194,5 @@ void FightActionEffectTool::reset() {
     removeAllEffectMC();
     state() = State{};
 }
+
+GAME_CLASS_RESET(FightActionEffectTool, Game) { FightActionEffectTool::reset(); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/LabelClip.h"
@@ -193,3 +194,5 @@ void FightBuffTool::reset() {
     removeAllBuffMC();
     state() = State{};
 }
+
+GAME_CLASS_RESET(FightBuffTool, Game) { FightBuffTool::reset(); }

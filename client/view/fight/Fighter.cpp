@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/text/TextField.h"
 #include "tool/ByteValueTool.h"
@@ -184,7 +185,7 @@ void Fighter::action() {
 
 void Fighter::attack() {
     isZJ_ = false;
-    if (!body_) {
+    if (!body_ || !body_->hasLabel("attack")) {
         endEvent(ATTACK_END);
         return;
     }
@@ -193,7 +194,7 @@ void Fighter::attack() {
 
 void Fighter::skillAttack() {
     if (vocationId() == ARMOUR_VOCATION) isZJ_ = true;
-    if (!body_) {
+    if (!body_ || !body_->hasLabel("skillAttack")) {
         endEvent(ATTACK_END);
         return;
     }
@@ -201,7 +202,8 @@ void Fighter::skillAttack() {
 }
 
 void Fighter::grenadeAttack() {
-    if (!body_) {
+    // A sheet without the throw would hold the fight up for ever.
+    if (!body_ || !body_->hasLabel("grenade1")) {
         endEvent(GRENADE_END);
         return;
     }
@@ -279,3 +281,5 @@ void Fighter::clear() {
     }
     riderPending_.reset();
 }
+
+GAME_CLASS_RESET(Fighter, Game) { Fighter::time_pre = 1; }

@@ -11,8 +11,9 @@
 // Animations: "stand" loops at 5 x time_pre frames a second, every other
 // label plays once at 6 x time_pre. "attackEnd" fires when an attack or a
 // skill attack has played out, "grenadeEnd" when the first half of a throw
-// ("grenade1") has; without a body (the sheet is loading or missing) they
-// fire at once, so the playback is never held up. A vocation-2 fighter
+// ("grenade1") has; without a body (the sheet is loading or missing) or
+// when the sheet lacks the label they fire at once, so the playback is
+// never held up. A vocation-2 fighter
 // holds its skill pose after a skill attack (armour on, no "attackEnd"):
 // hits then change its bar but play no hurt animation, until another
 // animation starts.

@@ -19,6 +19,7 @@
 #include "tool/BusyAnimationTool.h"
 #include "tool/HttpServiceTool.h"
 #include "tool/IosTool.h"
+#include "tool/loader/WifiQuestion.h"
 #include "view/updategame/VersionFile.h"
 
 namespace {
@@ -296,6 +297,16 @@ void UpdateGameView::dialogCancel() {
     dialogListeners_.clear();
     if (skin1 && skin1->parent()) skin1->parent()->removeChild(skin1.get());
     skin1.reset();
+}
+
+bool WifiQuestion::show(std::function<void()> ok) {
+    const auto& dialog = UpdateGameView::skin1;
+    if (!dialog) return false;
+    UpdateGameView::callBackFUnction = std::move(ok);
+    dialog->setVisible(true);
+    if (rt::DisplayObjectContainer* view = dialog->parent(); view && view->stage())
+        view->stage()->addChild(view->self());
+    return true;
 }
 
 // The update view's library and callback belong to the launcher.

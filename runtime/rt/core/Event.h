@@ -114,6 +114,7 @@ public:
     static constexpr const char* MOUSE_DOWN = "mouseDown";
     static constexpr const char* MOUSE_UP = "mouseUp";
     static constexpr const char* CLICK = "click";
+    static constexpr const char* DOUBLE_CLICK = "doubleClick";
     static constexpr const char* MOUSE_MOVE = "mouseMove";
     static constexpr const char* MOUSE_OVER = "mouseOver";
     static constexpr const char* MOUSE_OUT = "mouseOut";

@@ -1,5 +1,7 @@
 #include "rt/core/Exposable.h"
 
+#include <algorithm>
+
 namespace rt {
 
 Exposable* Exposable::member(std::string_view name) const {
@@ -8,16 +10,23 @@ Exposable* Exposable::member(std::string_view name) const {
     return it->second();
 }
 
-Exposable* resolvePath(const Exposable* root, std::string_view path) {
-    Exposable* cur = const_cast<Exposable*>(root);
-    while (cur && !path.empty()) {
-        auto dot = path.find('.');
-        std::string_view part = path.substr(0, dot);
-        cur = part.empty() ? nullptr : cur->member(part);
+PathWalk walkPath(const Exposable* root, std::string_view path) {
+    PathWalk walk;
+    walk.object = const_cast<Exposable*>(root);
+    if (path.empty()) return walk;
+    walk.segments = int(std::count(path.begin(), path.end(), '.')) + 1;
+    for (int i = 0; walk.object; ++i) {
+        const auto dot = path.find('.');
+        const std::string_view part = path.substr(0, dot);
+        walk.object = part.empty() ? nullptr : walk.object->member(part);
+        if (!walk.object) {
+            walk.missingAt = i;
+            break;
+        }
         if (dot == std::string_view::npos) break;
         path.remove_prefix(dot + 1);
     }
-    return cur;
+    return walk;
 }
 
 }  // namespace rt

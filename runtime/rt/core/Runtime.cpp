@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 #include <limits>
+#include <thread>
 
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Trace.h"
@@ -54,6 +55,7 @@ void Runtime::reset(bool manualClock, double startMs) {
     timers_.clear();
     dueHeap_ = {};
     pollers_.clear();
+    waiters_.clear();
     renderHooks_.clear();
     frameCount_ = 0;
     frameRate_ = 30;
@@ -130,6 +132,43 @@ void Runtime::pump() {
         const HookId id = poller.first;
         bool still = std::any_of(pollers_.begin(), pollers_.end(), [id](auto& p) { return p.first == id && p.second; });
         if (still) contained("a poller", poller.second);
+    }
+}
+
+Runtime::HookId Runtime::addWaiter(Waiter wait) {
+    waiters_.emplace_back(nextHook_, std::move(wait));
+    return nextHook_++;
+}
+
+void Runtime::removeWaiter(HookId id) {
+    std::erase_if(waiters_, [&](auto& w) { return w.first == id; });
+}
+
+bool Runtime::idle(double ms) {
+    auto ask = [](const Waiter& wait, double slice) {
+        bool woke = false;
+        contained("a waiter", [&] { woke = wait(slice); });
+        return woke;
+    };
+    if (waiters_.empty()) {
+        if (ms > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+        return false;
+    }
+    if (waiters_.size() == 1) {
+        const Waiter wait = waiters_.front().second;  // a copy: it may remove itself
+        return ask(wait, std::max(0.0, ms));
+    }
+    // Only one can block at a time: each waits in turn for a short slice.
+    RealClock real;
+    const double end = real.nowMs() + std::max(0.0, ms);
+    for (;;) {
+        const auto turn = waiters_;
+        for (const auto& w : turn) {
+            const double left = end - real.nowMs();
+            if (ask(w.second, std::clamp(left, 0.0, 1.0))) return true;
+            if (left <= 0) return false;
+        }
+        if (waiters_.empty()) return false;
     }
 }
 

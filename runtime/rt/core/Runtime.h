@@ -3,7 +3,9 @@
 // I/O pollers, wall clock and random source. Everything runs on one thread.
 //
 // In a real run, loopOnce() is called by the main loop; it polls I/O, fires
-// due timers and runs a frame when one is due. Tests install a manual clock
+// due timers and runs a frame when one is due, and idle() waits between the
+// turns: until the next timer or frame, or sooner when the I/O that a
+// waiter watches has something for the next turn. Tests install a manual clock
 // and call advance(ms), which fires every timer tick and every frame that
 // falls due in that span, in time order, with the clock set to each one's
 // due time.
@@ -73,6 +75,20 @@ public:
     void removePoller(HookId id);
     void pump();  // every poller once, time unchanged
 
+    // ---- waiting between turns
+    // A waiter blocks for at most `ms` on the I/O it watches and returns
+    // true as soon as that I/O is ready for the next turn (at once when it
+    // has work that needs no waiting), false when the time passed. The HTTP
+    // engine installs one while it has transfers.
+    using Waiter = std::function<bool(double ms)>;
+    HookId addWaiter(Waiter wait);
+    void removeWaiter(HookId id);
+    bool hasWaiters() const { return !waiters_.empty(); }
+    // The main loop's wait after a turn: at most `ms` of real time, ended
+    // early by a waiter; with no waiter a plain sleep. Returns true when a
+    // waiter ended it.
+    bool idle(double ms);
+
     // ---- driving
     void advance(double ms);  // manual clock only
     // One turn of the real loop. Returns milliseconds until the next due
@@ -129,6 +145,7 @@ private:
 
     std::vector<std::pair<HookId, std::function<void()>>> renderHooks_;
     std::vector<std::pair<HookId, std::function<void()>>> pollers_;
+    std::vector<std::pair<HookId, Waiter>> waiters_;
     HookId nextHook_ = 1;
 
     struct BroadcastEntry {

@@ -341,4 +341,9 @@ Exposable* DisplayObjectContainer::member(std::string_view n) const {
     return getChildByName(n).get();
 }
 
+std::shared_ptr<DisplayObject> resolveDisplay(const Exposable* root, std::string_view path) {
+    auto* object = dynamic_cast<DisplayObject*>(resolvePath(root, path));
+    return object ? object->weak_from_this().lock() : nullptr;
+}
+
 }  // namespace rt

@@ -86,7 +86,8 @@ public:
         }
     }
     bool visible() const { return visible_; }
-    void setVisible(bool v) {
+    // Virtual so that a control can tell others when it is shown or hidden.
+    virtual void setVisible(bool v) {
         if (visible_ != v) {
             visible_ = v;
             invalidate();
@@ -270,5 +271,10 @@ private:
 
 // Sends addedToStage / removedFromStage through a subtree.
 void notifyStage(DisplayObject& obj, bool added);
+
+// The display object a dotted path names from root (walkPath), held: null
+// when the path names nothing, names something that is no display object,
+// or an object that no shared_ptr holds any more.
+std::shared_ptr<DisplayObject> resolveDisplay(const Exposable* root, std::string_view path);
 
 }  // namespace rt

@@ -179,7 +179,19 @@ void Stage::pointerUp(double x, double y) {
     pressTarget_.reset();
     dispatchMouse(target.get(), MouseEvent::MOUSE_UP, true);
     if (press && press.get() == target.get()) {
-        dispatchMouse(target.get(), MouseEvent::CLICK, true);
+        const double now = Runtime::get().nowMs();
+        const bool twice =
+            target->doubleClickEnabled() && lastClick_.lock() == press && now - lastClickMs_ <= DOUBLE_CLICK_MS;
+        lastClick_.reset();
+        if (twice) {
+            dispatchMouse(target.get(), MouseEvent::DOUBLE_CLICK, true);
+        } else {
+            if (target->doubleClickEnabled()) {
+                lastClick_ = press;
+                lastClickMs_ = now;
+            }
+            dispatchMouse(target.get(), MouseEvent::CLICK, true);
+        }
     } else if (press && press->stage() == this) {
         dispatchMouse(static_cast<InteractiveObject*>(press.get()), MouseEvent::RELEASE_OUTSIDE, false);
     }

@@ -31,6 +31,10 @@ public:
     bool focusIsTextInput() const;
 
     // ---- input from the platform (stage coordinates)
+    // A click on an object with doubleClickEnabled that follows a click on
+    // the same object within DOUBLE_CLICK_MS of the runtime clock is
+    // dispatched as "doubleClick" in its place; a third click starts again.
+    static constexpr double DOUBLE_CLICK_MS = 500;
     void pointerDown(double x, double y);
     void pointerUp(double x, double y);
     void pointerMove(double x, double y);
@@ -79,6 +83,9 @@ private:
     std::weak_ptr<DisplayObject> focus_;
     std::weak_ptr<DisplayObject> pressTarget_;
     std::weak_ptr<DisplayObject> overTarget_;
+    // The last click on an object that takes double clicks, and its time.
+    std::weak_ptr<DisplayObject> lastClick_;
+    double lastClickMs_ = 0;
     struct Drag {
         std::weak_ptr<DisplayObject> sprite;
         Point offset;

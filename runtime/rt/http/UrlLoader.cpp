@@ -72,10 +72,14 @@ public:
     void start(const std::shared_ptr<UrlLoader::Transfer>& t) {
         if (!t->local) curl_multi_add_handle(multi_, t->easy);
         active_.push_back(t);
+        ++started_;
         // Registering again on every start keeps polling alive even after
-        // the runtime was reset (which drops all pollers).
-        Runtime::get().removePoller(poller_);
-        poller_ = Runtime::get().addPoller([this] { poll(); });
+        // the runtime was reset (which drops all pollers and waiters).
+        Runtime& rt = Runtime::get();
+        rt.removePoller(poller_);
+        rt.removeWaiter(waiter_);
+        poller_ = rt.addPoller([this] { poll(); });
+        waiter_ = rt.addWaiter([this](double ms) { return wait(ms); });
     }
 
     void stop(UrlLoader::Transfer* t) {
@@ -86,7 +90,8 @@ public:
         release(*keep);
         if (active_.empty()) {
             Runtime::get().removePoller(poller_);
-            poller_ = 0;
+            Runtime::get().removeWaiter(waiter_);
+            poller_ = waiter_ = 0;
         }
     }
 
@@ -111,7 +116,20 @@ private:
         t.file = nullptr;
     }
 
+    // One turn of every transfer. A load that a listener starts during the
+    // turn (the next file of a queue, started from the completion of the
+    // one before) gets its first steps in the same turn, so its request is
+    // on the wire before the loop waits; a bounded number of rounds keeps
+    // a chain of loads from holding the turn.
     void poll() {
+        for (int round = 0; round < kRoundsPerTurn && !active_.empty(); ++round) {
+            const uint64_t before = started_;
+            performAndStep();
+            if (started_ == before) break;
+        }
+    }
+
+    void performAndStep() {
         int running = 0;
         curl_multi_perform(multi_, &running);
         int left = 0;
@@ -128,6 +146,22 @@ private:
         for (auto& t : snapshot) {
             if (t->owner) step(t);
         }
+    }
+
+    // The loop's wait between turns: none while a local file is being read
+    // (its next slice is ready), else until a transfer's socket is ready or
+    // libcurl has a time-out of its own to keep, at most `ms`.
+    bool wait(double ms) {
+        bool http = false;
+        for (auto& t : active_) {
+            if (t->local || t->tooLarge || t->curlDone) return true;
+            http = true;
+        }
+        if (!http) return false;
+        int ready = 0;
+        const int timeout = static_cast<int>(std::clamp(ms, 0.0, 60000.0));
+        if (curl_multi_poll(multi_, nullptr, 0, timeout, &ready) != CURLM_OK) return false;
+        return ready > 0;
     }
 
     static void readLocal(UrlLoader::Transfer& t) {
@@ -244,8 +278,11 @@ private:
     }
 
     CURLM* multi_ = nullptr;
+    static constexpr int kRoundsPerTurn = 8;
     std::vector<std::shared_ptr<UrlLoader::Transfer>> active_;
+    uint64_t started_ = 0;  // transfers started so far
     Runtime::HookId poller_ = 0;
+    Runtime::HookId waiter_ = 0;
 };
 
 namespace {

@@ -2,7 +2,10 @@
 // Fetches one URL without blocking the frame loop: http(s) through one
 // shared libcurl multi handle, local files ("file:" URLs and native paths)
 // read in slices. Both are advanced by a poller of rt::Runtime, so all
-// events arrive between frames, on the one thread:
+// events arrive between frames, on the one thread; while loads run, the
+// loop's wait between turns ends as soon as an answer arrives
+// (Runtime::idle). A load started from a listener gets its first steps in
+// the same turn, so its request goes out before the loop waits again:
 //   "open"      once the request has started,
 //   "progress"  (ProgressEvent) when more bytes have arrived; bytesTotal is
 //               0 while the size is unknown,

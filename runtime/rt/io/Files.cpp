@@ -164,6 +164,44 @@ bool writeFileBytes(const std::string& path, const void* bytes, size_t length) {
     return ok;
 }
 
+bool appendTextFile(const std::string& path, std::string_view text) {
+    std::string folder = parentPath(path);
+    if (!folder.empty() && !makeFolders(folder)) {
+        trace("append: cannot create folder", folder);
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) {
+        trace("append: cannot open", path);
+        return false;
+    }
+    bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) trace("append: failed for", path);
+    return ok;
+}
+
+bool prepareBelow(const std::string& root, const std::string& relative, LastStep last) {
+    fs::path cur = root;
+    std::error_code ec;
+    const fs::path rel(relative);
+    if (rel.empty()) return false;
+    const auto lastStep = std::prev(rel.end());
+    for (auto it = rel.begin(); it != rel.end(); ++it) {
+        cur /= *it;
+        auto st = fs::symlink_status(cur, ec);
+        if (fs::is_symlink(st)) return false;
+        if (it == lastStep && last == LastStep::File) break;
+        if (!fs::exists(st)) {
+            if (!fs::create_directory(cur, ec) && ec) return false;
+        } else if (!fs::is_directory(st)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool deletePath(const std::string& path, bool recursive) {
     if (path.empty()) return false;
     std::error_code ec;

@@ -61,6 +61,19 @@ inline bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& 
 inline bool writeTextFile(const std::string& path, std::string_view text) {
     return writeFileBytes(path, text.data(), text.size());
 }
+// Appends to the file (created when missing, its folder too). A failure
+// may leave part of the text appended. False (with a diagnostic) on failure.
+bool appendTextFile(const std::string& path, std::string_view text);
+
+// Makes the folders on the way from `root` down to `relative` (a clean
+// relative path: no "..", not absolute; see safeEntryPath in Zip.h): every
+// step, or every step but the last when that is a file to write. False when
+// a step on the way, the last one included, is a symbolic link or is a file
+// where a folder is needed, so that nothing written there can land outside
+// `root`.
+enum class LastStep { File, Folder };
+bool prepareBelow(const std::string& root, const std::string& relative, LastStep last);
+
 // Deletes a file or an empty folder; with `recursive` a folder and all it
 // holds. Deleting something that does not exist counts as success.
 bool deletePath(const std::string& path, bool recursive = false);

@@ -206,31 +206,6 @@ std::optional<std::string> safeEntryPath(std::string_view entryName) {
     return out;
 }
 
-namespace {
-// True when no step from `root` down to `rel` (the last step included) is a
-// symbolic link; creates the missing folders of the steps before the last
-// one, or all steps when `allFolders`.
-bool preparePath(const fs::path& root, const std::string& rel, bool allFolders) {
-    fs::path cur = root;
-    std::error_code ec;
-    fs::path relPath(rel);
-    auto last = std::prev(relPath.end());
-    for (auto it = relPath.begin(); it != relPath.end(); ++it) {
-        cur /= *it;
-        auto st = fs::symlink_status(cur, ec);
-        if (fs::is_symlink(st)) return false;
-        bool isLast = it == last;
-        if (isLast && !allFolders) break;
-        if (!fs::exists(st)) {
-            if (!fs::create_directory(cur, ec) && ec) return false;
-        } else if (!fs::is_directory(st)) {
-            return false;
-        }
-    }
-    return true;
-}
-}  // namespace
-
 UnzipReport unzipTo(const std::string& archivePath, const std::string& folder, const ZipNameMap& rename) {
     auto reader = ZipReader::open(archivePath);
     if (!reader) return UnzipReport{};
@@ -260,7 +235,7 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
             continue;
         }
         if (e.folder) {
-            if (!preparePath(root, *rel, true)) {
+            if (!prepareBelow(root.string(), *rel, LastStep::Folder)) {
                 trace("zip: cannot create folder", *rel);
                 report.failed.push_back(e.name);
             } else {
@@ -273,7 +248,7 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
             report.rejected.push_back(e.name);
             continue;
         }
-        if (!preparePath(root, *rel, false)) {
+        if (!prepareBelow(root.string(), *rel, LastStep::File)) {
             trace("zip: refused entry", "\"" + e.name + "\"", "(path through a link or a file)");
             report.rejected.push_back(e.name);
             continue;

@@ -1,8 +1,5 @@
 #include "rt/platform/HeadlessPlatform.h"
 
-#include <chrono>
-#include <thread>
-
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
@@ -35,8 +32,7 @@ int HeadlessPlatform::run(const RunOptions& o) {
             uint64_t before = rt.frameCount();
             double wait = rt.loopOnce();
             if (rt.frameCount() != before) FrameStats::get().frame(real.nowMs(), real.nowMs() - t0);
-            if (!done() && wait > 0)
-                std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(wait, 50.0)));
+            if (!done() && wait > 0) rt.idle(std::min(wait, 50.0));
         }
     }
     if (!o.screenshot.empty()) {

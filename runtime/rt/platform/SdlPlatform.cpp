@@ -202,7 +202,13 @@ int SdlPlatform::run(const RunOptions& o) {
             else SDL_StopTextInput();
             textInput = wantText;
         }
-        if (wait >= 1) SDL_WaitEventTimeout(nullptr, int(std::min(wait, 50.0)));
+        // While I/O is in flight the loop waits on it, looking at input at
+        // least every few milliseconds; otherwise it waits on input.
+        if (rt.hasWaiters()) {
+            if (wait > 0) rt.idle(std::min(wait, 8.0));
+        } else if (wait >= 1) {
+            SDL_WaitEventTimeout(nullptr, int(std::min(wait, 50.0)));
+        }
     }
     rt.removeRenderHook(hook);
     if (!o.screenshot.empty()) {

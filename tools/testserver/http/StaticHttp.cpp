@@ -171,6 +171,12 @@ StaticHttp::StaticHttp(Options options, LogSink log) : impl_(std::make_unique<Im
     // Short keep-alive waits, so that stopping does not linger on idle
     // connections.
     impl_->server.set_keep_alive_timeout(1);
+    // Answers go out at once: without it the body of each answer on a
+    // kept-alive connection waits for the client's delayed acknowledgement
+    // of the headers (about 40 ms a request). A connection serves many
+    // requests, as a resource server's does.
+    impl_->server.set_tcp_nodelay(true);
+    impl_->server.set_keep_alive_max_count(100);
     impl_->server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { impl_->handle(req, res); });
     impl_->server.Post("/foreign/oauth/server.php",
                        [this](const httplib::Request& req, httplib::Response& res) { impl_->serverList(req, res); });

@@ -48,7 +48,7 @@ bool FieldInitCmd::autoWalkAtEntry(const FieldVO& gate, bool isFirstFight) {
 
 void FieldInitCmd::run() {
     auto proxy = FieldSceneProxy::find();
-    FieldVOPtr gate = proxy ? proxy->currentField() : nullptr;
+    FieldVOPtr gate = proxy ? proxy->currentField : nullptr;
     if (!gate) {
         rt::trace("FieldInitCmd: no current field; nothing is built");
         return;

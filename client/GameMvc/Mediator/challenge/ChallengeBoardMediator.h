@@ -1,6 +1,7 @@
 #pragma once
-// The arena board. Only what the cool-down replies use is here; the arena
-// feature builds the board (it sends "CD_CLEAR_S" with 1).
+// The arena board. Only what the cool-down replies and the fight screen use
+// is here; the arena feature builds the board (it sends "CD_CLEAR_S" with
+// 1).
 #include <cstdint>
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
@@ -20,4 +21,12 @@ public:
 
     // Shows the cool-down (ChallengeProxy) and the clear price.
     virtual void updataChallengeCd() {}
+
+    // True puts the board's panels back and shows its close and help
+    // buttons; false slides them away before a fight.
+    virtual void setActionVisible(bool v) { actionVisible_ = v; }
+    bool actionVisible() const { return actionVisible_; }
+
+private:
+    bool actionVisible_ = true;
 };

@@ -53,29 +53,35 @@ void MapGateMediator::initAfterShow() {
             place && place->first == area)
             page = place->second;
     }
-    createNote(area, page);
+    showPage(area, page);
     rt::trace("MapGateMediator: area", area, "page", page, "with", notes_.size(), "gates");
 }
 
 void MapGateMediator::turnPage(int32_t delta) {
-    const int32_t page = currentPage_ + delta;
-    if (page < 1 || FieldXmlUtild::createPage(currentArea_, page).empty()) return;
-    createNote(currentArea_, page);
+    const int32_t page = currentPage + delta;
+    if (page < 1 || FieldXmlUtild::createPage(currentArea, page).empty()) return;
+    showPage(currentArea, page);
 }
 
-void MapGateMediator::createNote(int32_t area, int32_t page) {
-    currentArea_ = area;
-    currentPage_ = page;
+void MapGateMediator::showPage(int32_t area, int32_t page) {
+    currentArea = area;
+    currentPage = page;
+    if (auto* view = viewContainer()) setText(*view, "pageName", MapPageXmlUtild::getMapPageName(area, page));
+    auto gates = MapGateProxy::find();
+    createNote(gates ? gates->getMap(area, page) : FieldXmlUtild::createPage(area, page));
+    createSystemIcon(gates ? gates->getMapSystem(area, page) : std::vector<MapSystemVoPtr>{});
+}
+
+void MapGateMediator::createNote(const std::vector<FieldVOPtr>& page) {
     noteListeners_.clear();
     for (const auto& note : notes_)
         if (note.view->parent()) note.view->parent()->removeChild(note.view);
     notes_.clear();
-    auto* view = viewContainer();
-    if (!view || !noteContainer_) return;
-    setText(*view, "pageName", MapPageXmlUtild::getMapPageName(area, page));
+    if (!viewContainer() || !noteContainer_) return;
     auto gates = MapGateProxy::find();
     const uint32_t maxNote = gates ? uint32_t(std::max(gates->maxNote, 0)) : 0;
-    for (const FieldVOPtr& gate : FieldXmlUtild::createPage(area, page)) {
+    for (const FieldVOPtr& gate : page) {
+        if (!gate) continue;
         auto note = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::createSkin(LIBRARY, NOTE_CLASS));
         if (!note) break;
         note->setName("note" + std::to_string(gate->id));

@@ -12,12 +12,16 @@
 // Locked notes are greyed and take no taps. The board opens on the page of
 // the furthest gate when that gate lies in the current area, else on page
 // 1. Closing the board sends "ALLOW_HITTEST_CITY_DOOR" true.
+//
+// The feature-open reply redraws the shown page through createNote and
+// createSystemIcon with MapGateProxy's page lists.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "VO/FieldVO.h"
+#include "VO/MapSystemVo.h"
 
 class MapGateMediator : public BaseBoardMediator {
 public:
@@ -27,10 +31,16 @@ public:
 
     explicit MapGateMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
 
-    int32_t currentArea() const { return currentArea_; }
-    int32_t currentPage() const { return currentPage_; }
-    // The gates of a page, as notes.
-    void createNote(int32_t area, int32_t page);
+    // The shown area and page (0 until the board first shows).
+    int currentArea = 0;
+    int currentPage = 0;
+
+    // Shows a page of an area: its name, its gates and its system icons.
+    void showPage(int32_t area, int32_t page);
+    // Draws the gates of the shown page, as notes.
+    virtual void createNote(const std::vector<FieldVOPtr>& gates);
+    // Draws the system icons of the shown page (the world map feature's).
+    virtual void createSystemIcon(const std::vector<MapSystemVoPtr>& icons) { (void)icons; }
     // The note of a gate on the shown page, or null.
     std::shared_ptr<rt::DisplayObject> getNoteComponentByID(uint32_t gateId) const;
     // Enters a gate of the shown page (what a tap on its note does); false
@@ -51,8 +61,6 @@ private:
     };
     void turnPage(int32_t delta);
 
-    int32_t currentArea_ = 0;
-    int32_t currentPage_ = 1;
     std::vector<Note> notes_;
     std::shared_ptr<rt::DisplayObjectContainer> noteContainer_;
     rt::ListenerScope boardListeners_;

@@ -54,7 +54,7 @@ BaseSceneMediator::BaseSceneMediator(std::string name, std::shared_ptr<rt::Displ
 
 BaseSceneMediator::~BaseSceneMediator() {
     auto& runtime = rt::Runtime::get();
-    for (auto id : {tickTimer_, keyTimer_, reportTimer_, goPauseTimer_})
+    for (auto id : {tickTimer_, keyTimer_, reportTimer_, goPauseTimer_, resultTimer_})
         if (id) runtime.cancel(id);
 }
 
@@ -475,6 +475,44 @@ void BaseSceneMediator::onFrameHandler() {
         if (sortRole_) sortRoleLevel();
         lastSortTime_ = now;
     }
+}
+
+void BaseSceneMediator::updateMyRoleName() {
+    if (myRole && myRole->role()) myRole->setRoleText(myRole->role()->colorName());
+}
+
+// ---------------------------------------------------------------- the result clip
+
+void BaseSceneMediator::takeResultClip() {
+    auto* view = viewContainer();
+    result_ = view ? std::dynamic_pointer_cast<rt::MovieClip>(view->getChildByName("fightResultMC")) : nullptr;
+    if (!result_) return;
+    result_->setVisible(false);
+    result_->stop();
+    result_->setY(RESULT_Y);
+}
+
+void BaseSceneMediator::showResultClip(int32_t n, bool autoHide) {
+    if (!result_) return;
+    hideResultClip();
+    result_->setX((stageWidth_ - RESULT_WIDTH) / 2);
+    if (auto* view = viewContainer()) view->setChildIndex(result_.get(), view->numChildren() - 1);
+    result_->setVisible(true);
+    result_->gotoAndPlay(n > 0 ? "win" : n == 0 ? "tie" : "lose");
+    if (autoHide)
+        resultTimer_ = rt::Runtime::get().schedule(RESULT_MS, [this] {
+            resultTimer_ = 0;
+            hideResultClip();
+            resultClipGone();
+        });
+}
+
+void BaseSceneMediator::hideResultClip() {
+    if (resultTimer_) rt::Runtime::get().cancel(resultTimer_);
+    resultTimer_ = 0;
+    if (!result_) return;
+    result_->setVisible(false);
+    result_->stop();
 }
 
 rt::Rect BaseSceneMediator::scrollRect() const {

@@ -74,7 +74,10 @@ public:
     static constexpr int NPC_STEP = 20;
     static constexpr int DOOR_FROM_RIGHT = 130;  // the city door stands at picture width - 130, y 280
     static constexpr int DOOR_Y = 280;
-    static constexpr int PATH_TRIES = 500;  // path finder try limit of every actor
+    static constexpr int PATH_TRIES = 500;    // path finder try limit of every actor
+    static constexpr int RESULT_WIDTH = 503;  // the result clip's width, centred on the stage
+    static constexpr int RESULT_Y = 150;
+    static constexpr double RESULT_MS = 2000;
     static constexpr const char* SKIN_LIBRARY = "citySwf";
     static constexpr const char* TAP_MARKER = "MoveMouseSkin";
     static constexpr const char* DOOR_CLASS = "DoorSkin";
@@ -150,6 +153,9 @@ public:
     virtual std::shared_ptr<rt::BitmapData> getBgBitmap();
     virtual void setGoMcVisible(bool visible);
     rt::Rect scrollRect() const;
+    // The own role's name label becomes its record's coloured name (the
+    // player panel's update asks the active scene).
+    virtual void updateMyRoleName();
     // One scene tick (the timer calls it every 33 ms while active).
     virtual void onFrameHandler();
     // The camera update; with the check the dead zone keeps it still.
@@ -177,6 +183,19 @@ public:
 protected:
     void initChildUI() override;
     void boardAddToStageHandle(rt::Event* e) override;
+    // Marks the scene active or not without entering it: for screens that
+    // only ask whether a scene is active (the HUD and fight screen tests).
+    void setInScene(bool v) { inScene_ = v; }
+    // The fight result clip (the skin's "fightResultMC", city and field):
+    // hidden and stopped at y RESULT_Y, centred on the stage at each entry.
+    void takeResultClip();
+    // Shows "win" (n > 0), "tie" (0) or "lose" (n < 0) on top of the view;
+    // with autoHide it hides RESULT_MS later.
+    void showResultClip(int32_t n, bool autoHide);
+    void hideResultClip();
+    // The result clip hid by itself (autoHide).
+    virtual void resultClipGone() {}
+    const std::shared_ptr<rt::MovieClip>& resultClip() const { return result_; }
     // The start point the server gave (the city: CitySceneProxy.myX, myY),
     // used while the report switch is on.
     virtual rt::Point serverStartPoint() const { return {280, 303}; }
@@ -230,6 +249,8 @@ private:
     std::shared_ptr<rt::DisplayObject> marker_;
     std::shared_ptr<rt::MovieClip> goMC_;
     std::shared_ptr<rt::MovieClip> door_;
+    std::shared_ptr<rt::MovieClip> result_;
+    rt::Runtime::TimerId resultTimer_ = 0;
     std::shared_ptr<const rt::BitmapData> hotZone_;
     std::shared_ptr<MapTileModel> mapTileModel_;
     double stageWidth_ = 800, stageHeight_ = 480, halfStageWidth_ = 400, senceWidth_ = 0;

@@ -36,19 +36,12 @@ CityMediator::CityMediator(const std::string& name, std::shared_ptr<rt::DisplayO
     allowPlayerRoll = false;
 }
 
-CityMediator::~CityMediator() { cancelResultTimer(); }
+CityMediator::~CityMediator() = default;
 
 void CityMediator::initChildUI() {
     BaseSceneMediator::initChildUI();
     setGoMcVisible(false);
-    if (auto* view = viewContainer()) {
-        result_ = std::dynamic_pointer_cast<rt::MovieClip>(view->getChildByName("fightResultMC"));
-        if (result_) {
-            result_->setVisible(false);
-            result_->stop();
-            result_->setY(RESULT_Y);
-        }
-    }
+    takeResultClip();
 }
 
 rt::Point CityMediator::serverStartPoint() const {
@@ -60,9 +53,8 @@ rt::Point CityMediator::serverStartPoint() const {
 
 void CityMediator::setBG(std::shared_ptr<rt::Sprite> clip) {
     BaseSceneMediator::setBG(std::move(clip));
-    setInFight(false);
+    setSceneInFight(false);
     send(EventConst::OTHER_ROLE_INIT);
-    if (result_) result_->setX((stageWidth() - RESULT_WIDTH) / 2);
 }
 
 void CityMediator::clear() {
@@ -132,7 +124,7 @@ void CityMediator::setOtherShowState() {
 // ---------------------------------------------------------------- taps and doors
 
 void CityMediator::roleMoveHandler(rt::MouseEvent& e) {
-    if (inFight_ || !allowMove) return;
+    if (sceneInFight() || !allowMove) return;
     if (tappedDoor(e)) {
         send(EventConst::OTHER_INFO, GeneralVOPtr{});
         return;
@@ -196,27 +188,20 @@ void CityMediator::worldMapEnding() {
 
 // ---------------------------------------------------------------- fights
 
-void CityMediator::setInFight(bool v) {
-    inFight_ = v;
+void CityMediator::setSceneInFight(bool v) {
+    SceneFight::setSceneInFight(v);
     roleContainer()->setVisible(!v);
     if (v) standMyRole();
 }
 
-void CityMediator::setFightResult(int32_t n) {
-    if (!result_) return;
-    cancelResultTimer();
-    if (auto* view = viewContainer()) view->setChildIndex(result_.get(), view->numChildren() - 1);
-    result_->setVisible(true);
-    result_->gotoAndPlay(n > 0 ? "win" : n == 0 ? "tie" : "lose");
-    resultTimer_ = rt::Runtime::get().schedule(RESULT_MS, [this] {
-        resultTimer_ = 0;
-        if (result_) result_->setVisible(false);
-    });
+void CityMediator::setFightResult(int32_t n, bool autoHide) {
+    SceneFight::setFightResult(n, autoHide);
+    showResultClip(n, autoHide);
 }
 
-void CityMediator::cancelResultTimer() {
-    if (resultTimer_) rt::Runtime::get().cancel(resultTimer_);
-    resultTimer_ = 0;
+void CityMediator::removeFightResultMC() {
+    SceneFight::removeFightResultMC();
+    hideResultClip();
 }
 
 void CityMediator::initHalo(std::vector<FormationRow>& rows) {
@@ -243,8 +228,7 @@ void CityMediator::otherPlayerVisible(bool b) {
 
 void CityMediator::resultMcVisible(int v) {
     if (v != 0) return;
-    if (result_) result_->setVisible(false);
-    cancelResultTimer();
+    hideResultClip();
 }
 
 // ---------------------------------------------------------------- notes

@@ -22,15 +22,13 @@
 #include <vector>
 
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
+#include "GameMvc/Mediator/newScene/SceneFight.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "VO/CityVO.h"
 
-class CityMediator : public BaseSceneMediator {
+class CityMediator : public BaseSceneMediator, public SceneFight {
 public:
     static constexpr const char* NAME = "CityMediator";
-    static constexpr int RESULT_WIDTH = 503;
-    static constexpr int RESULT_Y = 150;
-    static constexpr double RESULT_MS = 2000;
     static constexpr int DOOR_WALK_STEP = 20;
     static constexpr int DOOR_WALK_TRIES = 32;  // the first candidate and 31 more
     static constexpr int DOOR_SWEEP_TEXT = 6021;
@@ -61,10 +59,12 @@ public:
     void openWorldMap();
 
     // ---- fights shown over the city
-    bool inFight() const { return inFight_; }
-    void setInFight(bool v);
-    // Plays "win" (n > 0), "tie" (0) or "lose" (n < 0) for 2000 ms.
-    void setFightResult(int32_t n);
+    // A fight over the city hides the actor layer and stops the own role.
+    void setSceneInFight(bool v) override;
+    // Plays "win" (n > 0), "tie" (0) or "lose" (n < 0); with autoHide for
+    // 2000 ms.
+    void setFightResult(int32_t n, bool autoHide) override;
+    void removeFightResultMC() override;
 
     // ---- formation (kept, never shown in the city)
     // Keeps the line-up and sorts the given list itself by seat index.
@@ -83,7 +83,7 @@ public:
     void otherPlayerVisible(bool b);
     void resultMcVisible(int v);
 
-    const std::shared_ptr<rt::MovieClip>& fightResultMC() const { return result_; }
+    const std::shared_ptr<rt::MovieClip>& fightResultMC() const { return resultClip(); }
 
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(const rt::Notification& note) override;
@@ -100,12 +100,9 @@ private:
     void gateMapEnding();
     void worldMapEnding();
     void lookInfoHandler(const std::shared_ptr<Role>& figure);
-    void cancelResultTimer();
+    void resultClipGone() override { SceneFight::removeFightResultMC(); }
 
     bool showOther_ = true;
     bool saveShowState_ = false;
-    bool inFight_ = false;
     std::vector<FormationRow> formation_;
-    std::shared_ptr<rt::MovieClip> result_;
-    rt::Runtime::TimerId resultTimer_ = 0;
 };

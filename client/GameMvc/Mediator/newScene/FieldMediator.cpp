@@ -63,12 +63,7 @@ void FieldMediator::initChildUI() {
     auto* view = viewContainer();
     if (!view) return;
     buildPanel();
-    result_ = std::dynamic_pointer_cast<rt::MovieClip>(view->getChildByName("fightResultMC"));
-    if (result_) {
-        result_->stop();
-        result_->setVisible(false);
-        result_->setY(RESULT_Y);
-    }
+    takeResultClip();
     for (auto& set : mHalos_) {
         for (int seat = 0; seat < 9; ++seat) {
             auto marker = rt::createSkin(SKIN_LIBRARY, MARKER_CLASS);
@@ -136,7 +131,6 @@ void FieldMediator::setBG(std::shared_ptr<rt::Sprite> clip) {
         setGoMcVisible(false);
         mHaloContainer_->setVisible(false);
     }
-    if (result_) result_->setX((stageWidth() - RESULT_WIDTH) / 2);
     if (auto scene = sceneClip()) {
         const int below = scene->getChildIndex(roleContainer().get());
         scene->addChildAt(mHaloContainer_, below);
@@ -146,8 +140,8 @@ void FieldMediator::setBG(std::shared_ptr<rt::Sprite> clip) {
 }
 
 void FieldMediator::clear() {
-    if (inFight) {
-        inFight = false;
+    if (sceneInFight()) {
+        setSceneInFight(false);
         ready = false;
     }
     clearCell();
@@ -270,7 +264,7 @@ void FieldMediator::initHalo(std::vector<FormationRow>& rows) {
 // ---------------------------------------------------------------- walking
 
 void FieldMediator::roleMoveHandler(rt::MouseEvent& e) {
-    if (!allowMove || ready || inFight) return;
+    if (!allowMove || ready || sceneInFight()) return;
     if (treasureOpening) {
         send(EventConst::STOP_PROGRESS);
         send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TREASURE_CANCEL_TEXT));
@@ -289,7 +283,7 @@ bool FieldMediator::myRoleMove(double stageX, double stageY, Role::ArriveFunctio
 }
 
 void FieldMediator::rollScreen(bool check) {
-    if (ready || inFight) return;
+    if (ready || sceneInFight()) return;
     BaseSceneMediator::rollScreen(check);
 }
 
@@ -383,12 +377,24 @@ void FieldMediator::leaveNow() {
     for (const auto& part : {startFightBtn_, backCityBtn_, arrow_}) showPart(part, false);
 }
 
+// ---------------------------------------------------------------- fights
+
+void FieldMediator::setFightResult(int32_t n, bool autoHide) {
+    SceneFight::setFightResult(n, autoHide);
+    showResultClip(n, autoHide);
+}
+
+void FieldMediator::removeFightResultMC() {
+    SceneFight::removeFightResultMC();
+    hideResultClip();
+}
+
 // ---------------------------------------------------------------- tutorial setters
 
 void FieldMediator::rightTopVisible(bool show) { showPart(rightBackSp_, show); }
 
 void FieldMediator::resultMcVisible(int v) {
-    if (v == 0) showPart(result_, false);
+    if (v == 0) hideResultClip();
 }
 
 void FieldMediator::monsterVisible(bool show) {

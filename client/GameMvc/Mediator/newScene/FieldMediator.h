@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
+#include "GameMvc/Mediator/newScene/SceneFight.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "VO/FieldVO.h"
 
@@ -41,13 +42,11 @@ namespace rt {
 class TextField;
 }
 
-class FieldMediator : public BaseSceneMediator {
+class FieldMediator : public BaseSceneMediator, public SceneFight {
 public:
     static constexpr const char* NAME = "FieldMediator";
     static constexpr const char* PANEL_CLASS = "RightBackComponentSkin";
     static constexpr const char* MARKER_CLASS = "MonsterStandSkin";
-    static constexpr int RESULT_WIDTH = 503;
-    static constexpr int RESULT_Y = 150;
     static constexpr int DOOR_WALK_STEP = 20;
     static constexpr int DOOR_WALK_TRIES = 32;
     static constexpr int TREASURE_CANCEL_TEXT = 362;
@@ -101,10 +100,15 @@ public:
 
     // ---- states
     bool ready = false;                  // lining up for a fight
-    bool inFight = false;                // a fight is requested or shown
     bool quickOverAutoFight = false;     // no fight starts while set
     bool treasureOpening = false;        // a treasure box is being opened
     std::shared_ptr<Role> firstMonster;  // never assigned: always empty
+
+    // ---- fights (a fight is requested or shown: sceneInFight)
+    // Plays "win" (n > 0), "tie" (0) or "lose" (n < 0); with autoHide for
+    // 2000 ms, otherwise until removeFightResultMC.
+    void setFightResult(int32_t n, bool autoHide) override;
+    void removeFightResultMC() override;
 
     // ---- leaving
     // The quit button, "OUT_FIELD", the formation guide's Back button.
@@ -138,6 +142,7 @@ private:
     void leaveNow();
     bool monstersLeft() const { return !gateCellArr_.empty(); }
     void tutorialDoorArrived();
+    void resultClipGone() override { SceneFight::removeFightResultMC(); }
 
     FieldVOPtr fieldVo_;
     int rightBackState_ = 0;
@@ -147,7 +152,6 @@ private:
     // The two button sets: [quit], [quit, fight report].
     std::array<std::vector<std::shared_ptr<rt::DisplayObject>>, 2> rightBackBtnArr_;
     std::shared_ptr<rt::TextField> fieldName_;
-    std::shared_ptr<rt::MovieClip> result_;
     std::shared_ptr<rt::DisplayObject> startFightBtn_, backCityBtn_, arrow_;
     std::shared_ptr<rt::Sprite> haloContainer_;
     std::shared_ptr<rt::Sprite> mHaloContainer_;

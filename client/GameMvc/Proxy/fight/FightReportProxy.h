@@ -1,8 +1,12 @@
 #pragma once
-// The fight reports of a gate. Only the list request that the field's
-// report button sends is here; the report feature keeps the lists and
-// replays them.
+// The fight reports. Here: the list request that the field's report button
+// sends, and the report being watched again (whose fight it is, on which
+// server, and against whom for an arena report), from which the fight
+// screen writes its replay caption. The report feature keeps the lists and
+// sends the replay requests.
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "rt/mvc/Facade.h"
 
@@ -15,5 +19,11 @@ public:
     // The reports of a gate: op 408 with the gate id.
     void getFightReportList(int32_t gateId);
 
+    // The registered proxy, or null.
     static std::shared_ptr<FightReportProxy> find();
+
+    std::string playerName;    // the player whose fight is replayed
+    std::string sereverName;   // that player's server (gate replays)
+    std::string vsPlayerName;  // the opponent (arena replays)
+    bool isPVP = false;        // an arena replay
 };

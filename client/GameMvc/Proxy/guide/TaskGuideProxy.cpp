@@ -1,7 +1,9 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/core/Trace.h"
+#include "tool/ByteValueTool.h"
 #include "xmlUtils/YoungGuideXMLUtil.h"
 
 void TaskGuideProxy::startStudyGuide(int32_t id) {
@@ -11,6 +13,17 @@ void TaskGuideProxy::startStudyGuide(int32_t id) {
 
 std::shared_ptr<TaskGuideProxy> TaskGuideProxy::find() {
     return rt::Facade::getInstance().retrieve<TaskGuideProxy>(NAME);
+}
+
+bool TaskGuideProxy::hasOpen(uint32_t openIndex) const { return ByteValueTool::hasOpen(openStr, openIndex); }
+
+bool TaskGuideProxy::hasOpenRow(std::size_t row) const {
+    return row < GameConst::OPEN_LV_ARR.size() && hasOpen(GameConst::OPEN_LV_ARR[row].index());
+}
+
+bool TaskGuideProxy::rowOpen(std::size_t row) {
+    auto proxy = find();
+    return proxy && proxy->hasOpenRow(row);
 }
 
 GAME_PROXY(TaskGuideProxy)

@@ -3,6 +3,7 @@
 // its dialogue shows, which screens the running guide uses, the
 // feature-open string and the pass flag. This is the small form the shell
 // and the login road need; the tutorial driver fills it in when it is built.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,11 +33,20 @@ public:
     // Mediator names the running guide uses; empty at the start and the end
     // of a guide, absent before the first guide.
     std::optional<std::vector<std::string>> excludesCloseMediator;
-    // One "0" or "1" per open index.
+    // One "0" or "1" per open index; "0" (every feature closed) until the
+    // enter snapshot arrives. Written by the enter snapshot, "OPEN_LV_R"
+    // and "SELF_OPEN_LV" only.
     std::string openStr = "0";
     // Stored from the enter snapshot and the pushed player values; read by
     // nothing yet.
     bool passBtnFlag = false;
+    // The open test of an open index on openStr.
+    bool hasOpen(uint32_t openIndex) const;
+    // The open test of a row of GameConst::OPEN_LV_ARR (its openIndex, 0
+    // when it has none); false for a row number outside the table.
+    bool hasOpenRow(std::size_t row) const;
+    // The same on the registered proxy; false when none is registered.
+    static bool rowOpen(std::size_t row);
 
     // The registered proxy, or null when none is registered.
     static std::shared_ptr<TaskGuideProxy> find();

@@ -1,6 +1,7 @@
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 
 #include "GameMvc/ClassFactories.h"
+#include "xmlUtils/FieldXmlUtild.h"
 
 void MapGateProxy::setMaxGate(int32_t area, int32_t page, int32_t gateId) {
     maxNote = gateId;
@@ -12,6 +13,8 @@ void MapGateProxy::setMaxGate(int32_t area, int32_t page, int32_t gateId) {
         maxPage = page;
     }
 }
+
+std::vector<FieldVOPtr> MapGateProxy::getMap(int area, int page) { return FieldXmlUtild::createPage(area, page); }
 
 std::shared_ptr<MapGateProxy> MapGateProxy::find() { return rt::Facade::getInstance().retrieve<MapGateProxy>(NAME); }
 

@@ -2,11 +2,15 @@
 // The player's campaign progress as the scenes read it: the furthest gate
 // reached (maxNote: gates with a lower id are passed, this one is the next
 // to fight, 1 for a brand-new player), the highest opened area and page,
-// and the area of the city the player stands in. Only the progress values
-// are here; the gate records, tries, copies and rewards come with the
-// world map feature. All values are 0 until the first "MAX_GATE_R".
+// and the area of the city the player stands in; and the page lists of the
+// gate map. Only the progress values and the gate records of a page are
+// here; tries, copies, rewards and the system icons come with the world map
+// feature. All values are 0 until the first "MAX_GATE_R".
 #include <cstdint>
+#include <vector>
 
+#include "VO/FieldVO.h"
+#include "VO/MapSystemVo.h"
 #include "rt/mvc/Facade.h"
 
 class MapGateProxy : public rt::Proxy {
@@ -26,6 +30,14 @@ public:
     // reply (maxArea still 0) also sets the current area; a later one raises
     // the area and page when they grow.
     void setMaxGate(int32_t area, int32_t page, int32_t gateId);
+
+    // The gates of an area page, in table order.
+    virtual std::vector<FieldVOPtr> getMap(int area, int page);
+    // The system icons of an area page (none before the world map feature).
+    virtual std::vector<MapSystemVoPtr> getMapSystem(int area, int page) {
+        (void)area, (void)page;
+        return {};
+    }
 
     // The registered proxy, or null.
     static std::shared_ptr<MapGateProxy> find();

@@ -21,8 +21,8 @@ public:
 
     explicit FieldSceneProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
-    const FieldVOPtr& currentField() const { return currentField_; }
-    void setCurrentField(FieldVOPtr field) { currentField_ = std::move(field); }
+    // The gate being entered or shown; null in a city.
+    FieldVOPtr currentField;
     bool isFirstFight = false;
 
     // CITY_TO_FIELD (op 513): int gate id, byte entry type.
@@ -31,7 +31,4 @@ public:
     void leaveField(int32_t cityId);
 
     static std::shared_ptr<FieldSceneProxy> find();
-
-private:
-    FieldVOPtr currentField_;
 };

@@ -41,7 +41,11 @@ void GMMessageCmd::startGuide(const std::string& number) {
 
 void GMMessageCmd::presentFeature(const std::string& number) {
     if (auto board = facade().mediator<OpenSystemBoardMediator>(OpenSystemBoardMediator::NAME)) {
-        board->introduces = {{NumberText::toInt(number), "mountBtn", "RightBottomMediator"}};
+        board->gmRow = OpenLvRow{};
+        board->gmRow.introduceID = NumberText::toInt(number);
+        board->gmRow.tweenTarget = "mountBtn";
+        board->gmRow.tweenMediator = "RightBottomMediator";
+        board->introduces = {&board->gmRow};
         board->backFun = [number] { rt::trace("GMMessageCmd: introduction", number, "presented"); };
     }
     UIConstWrapper show(&GameConst::OPEN_SYSTEM_BOARD_CONST);

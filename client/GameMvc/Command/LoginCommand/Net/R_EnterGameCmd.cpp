@@ -110,7 +110,7 @@ std::optional<R_EnterGameCmd::Snapshot> R_EnterGameCmd::readSnapshot(RecvPacket&
 
 void R_EnterGameCmd::read(RecvPacket& p) {
     auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
-    if (hud) hud->showView();
+    if (hud && hud->viewComponent()) hud->viewComponent()->setVisible(true);
     const std::optional<Snapshot> snapshot = readSnapshot(p);
     if (!snapshot) {
         rt::trace("R_EnterGameCmd: the server did not accept the enter request");

@@ -58,7 +58,7 @@ void R_CityToFieldCmd::read(RecvPacket& p) {
         options.forceValue = g.force;
         gate->monsters.push_back(MasterGroupXmlUtild::getGroupByID(g.id, g.index, options));
     }
-    if (proxy) proxy->setCurrentField(gate);
+    if (proxy) proxy->currentField = gate;
     else rt::trace("R_CityToFieldCmd: no FieldSceneProxy; gate", gateId, "is shown without its record");
     send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::FIELD_CONST, EventConst::FIELD_INIT));
 }

@@ -90,7 +90,7 @@ void R_FieldToCityCmd::read(RecvPacket& p) {
 
 bool R_FieldToCityCmd::taskAutoCheck() {
     auto proxy = FieldSceneProxy::find();
-    const FieldVOPtr field = proxy ? proxy->currentField() : nullptr;
+    const FieldVOPtr field = proxy ? proxy->currentField : nullptr;
     if (!field) return false;
     if (proxy->isFirstFight) {
         const auto& excluded = GameConfigUtild::notTaskAutoCheckGate();
@@ -124,7 +124,7 @@ void R_FieldToCityCmd::buildCity(const CityVOPtr& city) {
     }
     const bool check = taskAutoCheck();
     if (auto proxy = FieldSceneProxy::find()) {
-        proxy->setCurrentField(nullptr);
+        proxy->currentField = nullptr;
         proxy->isFirstFight = false;
     }
     f.send(EventConst::SHOW_MAINUI);

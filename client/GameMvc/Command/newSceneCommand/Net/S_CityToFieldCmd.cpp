@@ -16,7 +16,7 @@ void S_CityToFieldCmd::run(const FieldVO& gate) {
         return;
     }
     proxy->enterField(int32_t(gate.id), entryType(gate));
-    proxy->setCurrentField(std::make_shared<FieldVO>(gate));
+    proxy->currentField = std::make_shared<FieldVO>(gate);
 }
 
 GAME_COMMAND(S_CityToFieldCmd)

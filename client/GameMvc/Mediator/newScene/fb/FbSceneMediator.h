@@ -1,12 +1,15 @@
 #pragma once
-// The dungeon room scene. Only the state that the layer manager's map key
-// and the session's replies read is here; the room scene feature builds the
-// scene itself.
+// The dungeon room scene. Only the state that the layer manager's map key,
+// the session's replies, the HUD and the fight screen read is here (the
+// room, its fight state and result clip); the room scene feature builds
+// the scene itself.
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/LayerKeys.h"
+#include "GameMvc/Mediator/newScene/SceneFight.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
+#include "VO/newSence/RoomVO.h"
 
-class FbSceneMediator : public BaseUIMediator, public RoomMapState, public SceneRoleList {
+class FbSceneMediator : public BaseUIMediator, public RoomMapState, public SceneRoleList, public SceneFight {
 public:
     static constexpr const char* NAME = "FbSceneMediator";
 
@@ -16,16 +19,18 @@ public:
     // True while a dungeon room is built.
     bool inScene() const override { return SceneRoleList::inScene(); }
     // True while a fight plays in the room.
-    bool inFight() const override { return inFight_; }
+    bool inFight() const override { return sceneInFight(); }
     // The visibility of the mini-map.
     bool navigationMapDisplayObjectVisible() const override { return mapVisible_; }
     void setNavigationMapDisplayObjectVisible(bool v) override { mapVisible_ = v; }
 
-    void setInFight(bool v) { inFight_ = v; }
+    void setInFight(bool v) { setSceneInFight(v); }
     // Leaves the room (the city and field builds clear it).
     void clear() { setInScene(false); }
 
+    // The room shown, or null.
+    RoomVOPtr roomVo;
+
 private:
-    bool inFight_ = false;
     bool mapVisible_ = true;
 };

@@ -1,0 +1,48 @@
+#include "GameMvc/Command/GuideCommand/SelfOpenLvCmd.h"
+
+#include <vector>
+
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/OpenSystemBoardMediator.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "rt/core/Trace.h"
+#include "tool/ByteValueTool.h"
+
+void SelfOpenLvCmd::run(const SelfOpenLvBody& body) {
+    auto guide = TaskGuideProxy::find();
+    if (!guide) {
+        rt::trace("SelfOpenLvCmd: no TaskGuideProxy; open index", body.openIndex, "is not set");
+        if (body.fun) body.fun();
+        return;
+    }
+    guide->openStr = ByteValueTool::setOpenState(guide->openStr, static_cast<uint32_t>(body.openIndex));
+
+    std::vector<OpenLvRow*> introduces;
+    for (OpenLvRow& row : GameConst::OPEN_LV_ARR)
+        if (row.openIndex && int64_t(*row.openIndex) == body.openIndex && row.introduceID.value_or(0) > 0)
+            introduces.push_back(&row);
+    auto board = facade().mediator<OpenSystemBoardMediator>(OpenSystemBoardMediator::NAME);
+    if (!introduces.empty() && !board) {
+        // The presentation would call back; without it the step goes on now.
+        rt::trace("SelfOpenLvCmd: no unlock presentation registered; open index", body.openIndex, "opens without it");
+        introduces.clear();
+    }
+    if (introduces.empty()) {
+        send(EventConst::SET_OPEN_LV, false);
+        if (body.fun) body.fun();
+        return;
+    }
+    board->introduces = std::move(introduces);
+    board->backFun = body.fun;
+    UIConstWrapper show(&GameConst::OPEN_SYSTEM_BOARD_CONST);
+    show.autoRemove = false;
+    show.isTween = false;
+    show.x = 0;
+    show.y = 0;
+    send(EventConst::SHOW_UI, show);
+}
+
+GAME_COMMAND(SelfOpenLvCmd)
