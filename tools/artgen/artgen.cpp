@@ -59,6 +59,7 @@
 
 #include "ArtDraw.h"
 #include "HudArt.h"
+#include "scenes.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -1796,8 +1797,6 @@ int main(int argc, char** argv) {
     sounds(res);
     createRoleArt(res);
     launcherArt(res);
-    // The scenes' figures and pictures (npcs.cpp, scenes.cpp).
-    void drawSceneArt(const fs::path& res);
-    drawSceneArt(res);
+    drawSceneArt(res);  // the scenes' figures and pictures (npcs.cpp, scenes.cpp)
     return 0;
 }
