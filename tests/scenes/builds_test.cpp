@@ -90,7 +90,8 @@ TEST_F(Builds, TheFieldBuildWaitsForItsPictureThenKeepsItsOrder) {
     EXPECT_EQ(names(), expected);
     EXPECT_FALSE(city->inScene());
     EXPECT_TRUE(field->inScene());
-    EXPECT_EQ(field->monsters().empty(), false);
+    EXPECT_FALSE(field->monsters().empty());
+    EXPECT_EQ(field->monsterGroups().size(), 2u);
     EXPECT_EQ(field->rightBackState(), 2) << "gate 4 is of kind 1";
 
     // The same gate again, its picture loaded: built at once, before the

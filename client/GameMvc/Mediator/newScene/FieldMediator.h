@@ -95,6 +95,9 @@ public:
     // treasure feature exists.
     void createTreasure() {}
     const std::vector<std::shared_ptr<Role>>& monsters() const { return gateCellArr_; }
+    // The groups handed to initMonster, in wire order (one record per
+    // member, with its seat, group id, group index and force value).
+    const std::vector<std::vector<GeneralVOPtr>>& monsterGroups() const { return monsterArr_; }
     int curGroupId() const { return curGroupId_; }
     void setCurGroupId(int id) { curGroupId_ = id; }
 
