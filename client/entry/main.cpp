@@ -11,9 +11,11 @@
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "rt/platform/HeadlessPlatform.h"
+#include "rt/platform/InputScript.h"
 #include "rt/platform/SdlPlatform.h"
 #include "rt/sound/Sound.h"
 #include "sdk/ServerSettings.h"
+#include "tool/IosTool.h"
 
 namespace {
 
@@ -24,6 +26,34 @@ void startClient(rt::Stage& stage) {
     rt::installSkinAssets();                   // skin libraries of the loader list can be read
     ServerSettings::apply();                   // the default game server, before a server is chosen
     stage.addChild(rt::make<android_tevo>());  // the launcher
+}
+
+// The input script of the setting "run.input" (--input FILE), started on
+// the platform; null when none is set. A script that cannot be read ends
+// the run before it starts (false in `ok`).
+std::unique_ptr<rt::InputScript> startInput(rt::Settings& settings, rt::Platform& platform, rt::Screen& screen,
+                                            bool& ok) {
+    ok = true;
+    const std::string path = settings.str("run.input", "");
+    if (path.empty()) return nullptr;
+    std::string error;
+    auto steps = rt::InputScript::load(path, &error);
+    if (!steps) {
+        std::fprintf(stderr, "game: the input script %s: %s\n", path.c_str(), error.c_str());
+        ok = false;
+        return nullptr;
+    }
+    rt::InputScript::Hooks hooks;
+    // The root is scaled by IosTool::scale from design units to the stage.
+    hooks.designToStage = [](rt::Point p) { return rt::Point{p.x * IosTool::scale, p.y * IosTool::scale}; };
+    hooks.screenshot = [&platform, &screen](const std::string& file) {
+        if (!platform.stage()) return false;
+        screen.render(*platform.stage());
+        return screen.save(file);
+    };
+    auto script = std::make_unique<rt::InputScript>(std::move(*steps), std::move(hooks));
+    script->start(platform);
+    return script;
 }
 
 // Opens the window (or the off-screen stage), starts the client and runs
@@ -51,6 +81,9 @@ int runGame(rt::Settings& settings) {
         if (settings.str("sound.backend", "mixer") == "mixer") rt::SoundSystem::useMixer();
         rt::Platform::install(window.get());
         startClient(*window->stage());
+        bool ok = true;
+        auto input = startInput(settings, *window, window->screen(), ok);
+        if (!ok) return 2;
         int code = window->run(run);
         rt::Platform::install(nullptr);
         return code;
@@ -58,7 +91,10 @@ int runGame(rt::Settings& settings) {
     rt::HeadlessPlatform offscreen(width, height);
     rt::Platform::install(&offscreen);
     startClient(*offscreen.stage());
-    if (run.frames <= 0 && !run.realtime && !run.screenshot.empty()) run.frames = 1;
+    bool ok = true;
+    auto input = startInput(settings, offscreen, offscreen.screen(), ok);
+    if (!ok) return 2;
+    if (run.frames <= 0 && !run.realtime && !run.screenshot.empty() && !input) run.frames = 1;
     int code = offscreen.run(run);
     rt::Platform::install(nullptr);
     return code;
@@ -75,6 +111,7 @@ void usage() {
         "  --frames N         run N frames, then exit\n"
         "  --screenshot FILE  write the last frame as PNG\n"
         "  --server N         choose the server numbered N from the list without a tap\n"
+        "  --input FILE       play the taps and keys of an input script (docs/settings.md)\n"
         "  --help             this text\n");
 }
 
@@ -117,6 +154,8 @@ int main(int argc, char** argv) {
             overrides.emplace_back("run.frames", value("--frames"));
         } else if (a == "--server") {
             overrides.emplace_back("launcher.server", value("--server"));
+        } else if (a == "--input") {
+            overrides.emplace_back("run.input", value("--input"));
         } else if (a == "--screenshot") {
             overrides.emplace_back("run.screenshot", value("--screenshot"));
         } else {
@@ -133,7 +172,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!settingsFile.empty()) settings.loadFile(settingsFile);
-    settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime"});
+    settings.applyEnvironment(
+        {"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime", "run.input"});
     for (auto& [k, v] : overrides) settings.set(k, v);
     // The application's own folder (the splash, the launcher's libraries) is
     // the shipped resource root unless it is set.

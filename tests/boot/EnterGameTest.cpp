@@ -99,9 +99,11 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
     EXPECT_EQ(hud->selfInfoComponent->data()->lv, 12u) << "the player panel shows the player";
     EXPECT_TRUE(traced("R_EnterGameCmd: entered the game as 铁壁指挥官 level 12 on 华北一区"));
 
-    // The server saw the login, then the enter request with the role index.
+    // The server saw the login, then the enter request with the role index
+    // (the city that follows reports the commander's walks).
     auto frames = game.frames();
-    ASSERT_EQ(frames.size(), 2u);
+    ASSERT_GE(frames.size(), 2u);
+    for (size_t i = 2; i < frames.size(); ++i) EXPECT_EQ(frames[i]["op"], 1537) << "frame " << i;
     EXPECT_EQ(frames[0]["op"], 1);
     EXPECT_EQ(frames[1]["op"], 2);
     EXPECT_EQ(frames[1]["body"],

@@ -3,6 +3,7 @@
 // counter, and the intro cut-scenes' own ends. Each ends the playback once:
 // a live fight sends its end once, a replay shows its end state and the
 // work it had scheduled still shows.
+#include "ActiveScene.h"
 #include "GameLogic/Network/BasePacket.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
@@ -29,8 +30,7 @@ protected:
     // A field fight on gate 5 of kind 1 (one whose fights may be ended
     // early) by a player of VIP level `vip`.
     void onQuickOverField(int32_t vip, uint32_t gate = 5) {
-        auto field = std::make_shared<FieldMediator>();
-        field->setInScene(true);
+        auto field = std::make_shared<ActiveScene<FieldMediator>>();
         rt::Facade::getInstance().registerMediator(field);
         auto fields = std::make_shared<FieldSceneProxy>();
         fields->currentField = std::make_shared<FieldVO>();

@@ -2,6 +2,7 @@
 // layout, the step counter, the quick-over rule, the buttons of a replay by
 // state with the speed and the replay again, the captions with escaped
 // names, and the back button.
+#include "ActiveScene.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -52,8 +53,7 @@ protected:
     }
     template <class Scene>
     std::shared_ptr<Scene> scene() {
-        auto s = std::make_shared<Scene>();
-        s->setInScene(true);
+        auto s = std::make_shared<ActiveScene<Scene>>();
         rt::Facade::getInstance().registerMediator(s);
         return s;
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ActiveScene.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem0.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
@@ -119,8 +120,8 @@ void HudTest::enterGame(const std::string& openStr) {
 }
 
 void HudTest::enterCity() {
-    auto city = std::make_shared<CityMediator>();
-    city->setInScene(true);
+    auto city = std::make_shared<ActiveScene<CityMediator>>();
+    rt::Facade::getInstance().removeMediator(CityMediator::NAME);  // the registered, inactive city
     rt::Facade::getInstance().registerMediator(city);
     send(EventConst::SHOW_MAINUI);
     send(EventConst::MAIN_ACTIVITYALLBTN_VISIBLE, true);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "ActiveScene.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/HudBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem0.h"
@@ -304,8 +305,8 @@ TEST_F(HudTest, TheBecomeVipOfferOpensByItselfOnceAfterTheTrialInTheCity) {
     vip->setExperienceTime(-1);
     send(EventConst::SHOW_MAINUI);
     EXPECT_EQ(offers(), 0) << "not outside the city";
-    auto city = std::make_shared<CityMediator>();
-    city->setInScene(true);
+    auto city = std::make_shared<ActiveScene<CityMediator>>();
+    rt::Facade::getInstance().removeMediator(CityMediator::NAME);  // the registered, inactive city
     rt::Facade::getInstance().registerMediator(city);
     vip->setExperienceTime(20);
     send(EventConst::SHOW_MAINUI);

@@ -47,6 +47,35 @@ inline Bytes serverFrame(uint16_t op, const Bytes& body = {}) {
     return out;
 }
 
+// One request as the client wrote it: its op and its body.
+struct ClientFrame {
+    uint32_t op = 0;
+    Bytes body;
+};
+
+// The requests in bytes the client wrote (int32 length, then the scrambled
+// content: header of 10 bytes with the op at 4, then the body); false in
+// `whole` when the bytes end inside a frame or hold a broken one.
+inline std::vector<ClientFrame> clientFrames(const Bytes& written, bool* whole = nullptr) {
+    std::vector<ClientFrame> frames;
+    size_t pos = 0;
+    if (whole) *whole = true;
+    while (pos + 4 <= written.size()) {
+        const uint32_t len =
+            written[pos] | (written[pos + 1] << 8) | (written[pos + 2] << 16) | (uint32_t(written[pos + 3]) << 24);
+        if (pos + 4 + len > written.size() || len < 10) {
+            if (whole) *whole = false;
+            break;
+        }
+        rt::ByteArray rest(written.data() + pos + 4, len);
+        SendPacket().decodeData(rest, rest.length());
+        const uint8_t* p = rest.data();
+        frames.push_back({uint32_t(p[4] | (p[5] << 8)), Bytes(p + 10, p + len)});
+        pos += 4 + len;
+    }
+    return frames;
+}
+
 inline Bytes concat(std::initializer_list<Bytes> parts) {
     Bytes out;
     for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());

@@ -62,8 +62,8 @@ void NoticesTest::SetUp() {
     f.registerProxy(grenade = std::make_shared<GrenadeProxy>());
     f.registerProxy(field = std::make_shared<FieldSceneProxy>());
     f.registerProxy(guide = std::make_shared<RecordingGuide>());
-    f.registerMediator(city = std::make_shared<CityMediator>());
-    f.registerMediator(fieldScene = std::make_shared<FieldMediator>());
+    f.registerMediator(city = std::make_shared<SceneStandIn>("CityMediator"));
+    f.registerMediator(fieldScene = std::make_shared<SceneStandIn>("FieldMediator"));
     f.registerMediator(room = std::make_shared<FbSceneMediator>());
     f.registerMediator(animation = std::make_shared<RecordingAnimation>());
     f.registerMediator(compose = std::make_shared<RecordingCompose>());
@@ -104,20 +104,10 @@ void NoticesTest::reply(uint16_t op, const PacketBytes& body) {
 std::vector<NoticesTest::Frame> NoticesTest::requests() {
     std::vector<uint8_t> w = socket->written();
     socket->clearWritten();
+    bool whole = true;
     std::vector<Frame> frames;
-    size_t pos = 0;
-    while (pos + 4 <= w.size()) {
-        const uint32_t len = w[pos] | (w[pos + 1] << 8) | (w[pos + 2] << 16) | (uint32_t(w[pos + 3]) << 24);
-        if (pos + 4 + len > w.size() || len < 10) {
-            ADD_FAILURE() << "a broken frame";
-            break;
-        }
-        rt::ByteArray rest(w.data() + pos + 4, len);
-        SendPacket().decodeData(rest, rest.length());
-        const uint8_t* p = rest.data();
-        frames.push_back({uint32_t(p[4] | (p[5] << 8)), std::vector<uint8_t>(p + 10, p + len)});
-        pos += 4 + len;
-    }
+    for (auto& f : nettest::clientFrames(w, &whole)) frames.push_back({f.op, std::move(f.body)});
+    if (!whole) ADD_FAILURE() << "a broken frame";
     return frames;
 }
 

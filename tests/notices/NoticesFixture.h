@@ -16,9 +16,8 @@
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/department/GrenadeMineMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentComposeMediator.h"
-#include "GameMvc/Mediator/newScene/CityMediator.h"
-#include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
+#include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -76,6 +75,12 @@ public:
     void checkTimer() override { ++checked; }
     int checked = 0;
 };
+// A scene with a plain figure list under a scene's registered name (the
+// city, the field): the replies find figures through SceneRoles only.
+class SceneStandIn : public rt::Mediator, public SceneRoleList {
+public:
+    explicit SceneStandIn(const std::string& name) : rt::Mediator(name) {}
+};
 class RecordingGuide : public TaskGuideProxy {
 public:
     void startStudyGuide(int32_t id) override { started.push_back(id); }
@@ -111,8 +116,8 @@ protected:
     std::shared_ptr<GrenadeProxy> grenade;
     std::shared_ptr<FieldSceneProxy> field;
     std::shared_ptr<RecordingGuide> guide;
-    std::shared_ptr<CityMediator> city;
-    std::shared_ptr<FieldMediator> fieldScene;
+    std::shared_ptr<SceneStandIn> city;
+    std::shared_ptr<SceneStandIn> fieldScene;
     std::shared_ptr<FbSceneMediator> room;
     std::shared_ptr<RecordingAnimation> animation;
     std::shared_ptr<RecordingCompose> compose;

@@ -62,6 +62,7 @@
 
 #include "ArtDraw.h"
 #include "HudArt.h"
+#include "scenes.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -1800,5 +1801,6 @@ int main(int argc, char** argv) {
     sounds(res);
     createRoleArt(res);
     launcherArt(res);
+    drawSceneArt(res);  // the scenes' figures and pictures (npcs.cpp, scenes.cpp)
     return 0;
 }

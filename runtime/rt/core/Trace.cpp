@@ -1,6 +1,8 @@
 #include "rt/core/Trace.h"
 
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
@@ -11,7 +13,26 @@ namespace {
 
 TraceSink sink = nullptr;
 
+std::map<TraceObserverId, std::function<void(const std::string&)>>& observers() {
+    static std::map<TraceObserverId, std::function<void(const std::string&)>> all;
+    return all;
+}
+TraceObserverId nextObserver = 1;
+
+void notifyObservers(const std::string& line) {
+    if (observers().empty()) return;
+    std::vector<TraceObserverId> ids;
+    for (const auto& [id, fn] : observers()) ids.push_back(id);
+    for (TraceObserverId id : ids) {
+        auto it = observers().find(id);
+        if (it == observers().end()) continue;
+        auto fn = it->second;
+        fn(line);
+    }
+}
+
 void emit(const std::string& line) {
+    notifyObservers(line);
     if (sink) {
         sink(line);
         return;
@@ -53,6 +74,14 @@ void setTraceSink(TraceSink s) {
 }
 
 void flushTrace() { repeats().report(); }
+
+TraceObserverId addTraceObserver(std::function<void(const std::string&)> observer) {
+    const TraceObserverId id = nextObserver++;
+    observers()[id] = std::move(observer);
+    return id;
+}
+
+void removeTraceObserver(TraceObserverId id) { observers().erase(id); }
 
 bool TraceChannel::on() const {
     const Settings& settings = Settings::get();

@@ -7,6 +7,8 @@
 // exit, and at least once a second of the runtime clock while they go on.
 // A flood of one diagnostic (a peer sending the same bad frame thousands
 // of times) thus costs a few lines, not megabytes of log.
+#include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -54,5 +56,12 @@ private:
 // the sink writes the pending repeat count and starts a new run of lines.
 using TraceSink = void (*)(const std::string&);
 void setTraceSink(TraceSink sink);
+
+// Tools that wait for the program to reach a point (the input script) watch
+// the lines as they are written, whatever the sink. An observer removed
+// while lines are handed out is not called again.
+using TraceObserverId = uint64_t;
+TraceObserverId addTraceObserver(std::function<void(const std::string&)> observer);
+void removeTraceObserver(TraceObserverId id);
 
 }  // namespace rt

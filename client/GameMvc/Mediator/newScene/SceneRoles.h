@@ -28,8 +28,8 @@ public:
     static std::shared_ptr<Role> activeRole(const rt::Facade& facade, int32_t generalId);
 };
 
-// The small form of a scene's figure list, until the scenes keep their
-// actors: the figures handed to it, looked up by their general's id.
+// A plain figure list: the figures handed to it, looked up by their
+// general's id (the dungeon room's small form, and tests).
 class SceneRoleList : public SceneRoles {
 public:
     bool inScene() const override { return inScene_; }

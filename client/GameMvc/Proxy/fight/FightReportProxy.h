@@ -1,8 +1,10 @@
 #pragma once
-// The fight report being watched again: whose fight it is, on which server,
-// and against whom for an arena report. The fight screen writes its replay
-// caption from it. The report list and the replay requests come with the
-// report board.
+// The fight reports. Here: the list request that the field's report button
+// sends, and the report being watched again (whose fight it is, on which
+// server, and against whom for an arena report), from which the fight
+// screen writes its replay caption. The report feature keeps the lists and
+// sends the replay requests.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,9 @@ public:
     static constexpr const char* NAME = "FightReportProxy";
 
     explicit FightReportProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
+
+    // The reports of a gate: op 408 with the gate id.
+    void getFightReportList(int32_t gateId);
 
     // The registered proxy, or null.
     static std::shared_ptr<FightReportProxy> find();

@@ -1,8 +1,12 @@
 #pragma once
-// The world map's gate state. Only the page lookups that the feature-open
-// reply uses and the furthest gate that the activity hall and the NPC
-// board read are here; the world map feature builds the proxy (it is not
-// registered before that).
+// The player's campaign progress as the scenes read it: the furthest gate
+// reached (maxNote: gates with a lower id are passed, this one is the next
+// to fight, 1 for a brand-new player), the highest opened area and page,
+// and the area of the city the player stands in; and the page lists of the
+// gate map. Only the progress values and the gate records of a page are
+// here; tries, copies, rewards and the system icons come with the world map
+// feature. All values are 0 until the first "MAX_GATE_R".
+#include <cstdint>
 #include <vector>
 
 #include "VO/FieldVO.h"
@@ -15,18 +19,26 @@ public:
 
     explicit MapGateProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
-    // The id of the furthest gate reached (1 for a new player); a gate
-    // counts as passed when its id is lower.
-    int32_t maxNote = 1;
+    int32_t maxNote = 0;
+    // Comes from a signed byte; below 0 no area is open (scenes then ignore
+    // the arrow keys).
+    int32_t maxArea = 0;
+    int32_t maxPage = 0;
+    int32_t currentArea = 0;
 
-    // The gates of an area page, with their states.
-    virtual std::vector<FieldVOPtr> getMap(int area, int page) {
-        (void)area, (void)page;
-        return {};
-    }
-    // The system icons of an area page.
+    // The progress of a MAX_GATE reply: the gate becomes maxNote; the first
+    // reply (maxArea still 0) also sets the current area; a later one raises
+    // the area and page when they grow.
+    void setMaxGate(int32_t area, int32_t page, int32_t gateId);
+
+    // The gates of an area page, in table order.
+    virtual std::vector<FieldVOPtr> getMap(int area, int page);
+    // The system icons of an area page (none before the world map feature).
     virtual std::vector<MapSystemVoPtr> getMapSystem(int area, int page) {
         (void)area, (void)page;
         return {};
     }
+
+    // The registered proxy, or null.
+    static std::shared_ptr<MapGateProxy> find();
 };

@@ -1,5 +1,27 @@
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 
+#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/Requests.h"
+
+void FieldSceneProxy::enterField(int32_t gateId, uint8_t entryType) {
+    sendRequest(
+        PacketConst::CITY_TO_FIELD,
+        [&](SendPacket& p) {
+            p.writeInt(gateId);
+            p.writeByte(entryType);
+        },
+        "FieldSceneProxy");
+}
+
+void FieldSceneProxy::leaveField(int32_t cityId) {
+    sendRequest(
+        PacketConst::FIELD_TO_CITY, [&](SendPacket& p) { p.writeInt(cityId); }, "FieldSceneProxy");
+}
+
+std::shared_ptr<FieldSceneProxy> FieldSceneProxy::find() {
+    return rt::Facade::getInstance().retrieve<FieldSceneProxy>(NAME);
+}
 
 GAME_PROXY(FieldSceneProxy)

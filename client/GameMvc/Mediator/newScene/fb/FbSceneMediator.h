@@ -25,6 +25,8 @@ public:
     void setNavigationMapDisplayObjectVisible(bool v) override { mapVisible_ = v; }
 
     void setInFight(bool v) { setSceneInFight(v); }
+    // Leaves the room (the city and field builds clear it).
+    void clear() { setInScene(false); }
 
     // The room shown, or null.
     RoomVOPtr roomVo;

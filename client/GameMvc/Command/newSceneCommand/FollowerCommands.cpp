@@ -1,0 +1,110 @@
+#include "GameMvc/Command/newSceneCommand/FollowerCommands.h"
+
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/Scenes.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "view/newScene/AiRole.h"
+
+namespace {
+
+std::shared_ptr<GeneralInfosProxy> generals() {
+    return rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+}
+
+// The city, the field, in that order: each that is active.
+std::vector<std::shared_ptr<BaseSceneMediator>> activeScenes() {
+    std::vector<std::shared_ptr<BaseSceneMediator>> out;
+    if (auto city = scenes::activeCity()) out.push_back(city);
+    if (auto field = scenes::activeField()) out.push_back(field);
+    return out;
+}
+
+}  // namespace
+
+void CreateHeroCmd::run() {
+    std::shared_ptr<BaseSceneMediator> scene = scenes::activeCity();
+    if (!scene) scene = scenes::activeField();
+    auto infos = generals();
+    if (!scene || !infos) return;
+    scene->heros.clear();
+    for (const auto& general : infos->generalsExeptMe()) {
+        if (!general) continue;
+        general->isFight = false;
+        auto hero = std::dynamic_pointer_cast<AiRole>(scene->createRole(general, true));
+        if (!hero) continue;
+        if (scene->myRole) {
+            hero->setPosition(scene->myRole->x(), scene->myRole->y());
+            hero->reference = scene->myRole;
+        }
+        scene->heros.push_back(hero);
+    }
+}
+
+void AddHeroCmd::run(const GeneralVOPtr& general) {
+    if (!general || scenes::activeCity()) return;
+    if (auto field = scenes::activeField()) field->addMyHero(general);
+}
+
+void RemoveHeroCmd::run(const int32_t& generalId) {
+    if (scenes::activeCity()) return;
+    if (auto field = scenes::activeField()) field->removeMyHero(generalId);
+}
+
+void UpdataRoleSkinCmd::run(const GeneralVOPtr& general) {
+    if (!general) return;
+    auto infos = generals();
+    const std::string skin = std::to_string(general->skinId());
+    if (auto city = scenes::activeCity()) {
+        if (auto figure = city->getRoleById(general->id)) {
+            figure->setRole(general);
+            const bool follower = infos && general != infos->selfGeneral() && infos->getGeneralById(general->id);
+            figure->setUrl((follower ? "LF_" : "LC_") + skin);
+        }
+    }
+    if (auto field = scenes::activeField()) {
+        if (auto figure = field->getRoleById(general->id)) {
+            figure->setRole(general);
+            figure->setUrl("LF_" + skin);
+        }
+    }
+}
+
+void UpdataSelfVipStateCmd::run() {
+    auto infos = generals();
+    if (!infos) return;
+    for (const auto& scene : activeScenes())
+        if (scene->myRole) scene->myRole->setIsVip(infos->selfGeneral()->vipLevel > 0);
+}
+
+void UpdataSelfArmyGroupCmd::run() {
+    auto infos = generals();
+    if (!infos) return;
+    // The own corps record comes with the corps feature; until then there
+    // is none, and the corps text is empty.
+    infos->selfGeneral()->armyGroup.clear();
+    for (const auto& scene : activeScenes())
+        if (scene->myRole) scene->myRole->setArmyText(infos->selfGeneral()->armyGroup);
+}
+
+void AllowKeyMoveRoleCmd::run(const bool& allow) {
+    if (auto city = scenes::city()) city->setAllowKeyBoard(allow);
+    if (auto field = scenes::field()) field->setAllowKeyBoard(allow);
+}
+
+void ChatBorderClickCommand::run(const rt::Point& point) {
+    for (const auto& scene : activeScenes())
+        if (scene->allowMove) scene->myRoleMove(point.x, point.y);
+}
+
+GAME_CLASS_FACTORIES(FollowerCommands) {
+    factories.command<CreateHeroCmd>("CreateHeroCmd");
+    factories.command<AddHeroCmd>("AddHeroCmd");
+    factories.command<RemoveHeroCmd>("RemoveHeroCmd");
+    factories.command<UpdataRoleSkinCmd>("UpdataRoleSkinCmd");
+    factories.command<UpdataSelfVipStateCmd>("UpdataSelfVipStateCmd");
+    factories.command<UpdataSelfArmyGroupCmd>("UpdataSelfArmyGroupCmd");
+    factories.command<AllowKeyMoveRoleCmd>("AllowKeyMoveRoleCmd");
+    factories.command<ChatBorderClickCommand>("ChatBorderClickCommand");
+}

@@ -1,0 +1,111 @@
+#include "GameMvc/Command/newSceneCommand/Net/R_SceneAddHeroCmd.h"
+
+#include <cmath>
+#include <vector>
+
+#include "GameLogic/ClassReset.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/Scenes.h"
+#include "GameMvc/Proxy/newScene/CitySceneProxy.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+#include "tool/IosTool.h"
+#include "xmlUtils/GeneralXmlUtild.h"
+
+namespace {
+
+int64_t arrivalTimer = 0;
+
+double toScene(int32_t serverValue) { return std::trunc(serverValue * IosTool::WEB_TO_MOBILE_SCALE); }
+
+}  // namespace
+
+GAME_CLASS_RESET(R_SceneAddHeroCmd, Game) { R_SceneAddHeroCmd::clearTimer(), arrivalTimer = 0; }
+
+int64_t R_SceneAddHeroCmd::timerId() { return arrivalTimer; }
+
+void R_SceneAddHeroCmd::clearTimer() {
+    if (arrivalTimer > 0) {
+        rt::Runtime::get().cancel(rt::Runtime::TimerId(arrivalTimer));
+        arrivalTimer = -1;
+    }
+}
+
+void R_SceneAddHeroCmd::read(RecvPacket& p) {
+    auto proxy = CitySceneProxy::find();
+    if (!proxy) {
+        rt::trace("R_SceneAddHeroCmd: no CitySceneProxy; the players are dropped");
+        return;
+    }
+    struct Arrival {
+        int position;
+        GeneralVOPtr record;
+    };
+    std::vector<Arrival> arrivals;
+    const int32_t n = p.readShort();
+    int32_t counted = proxy->totalCount;
+    for (int32_t i = 0; i < n && counted <= COUNT_LIMIT; ++i) {
+        const std::string index = p.readUTF();
+        const std::string name = p.readUTF();
+        p.readInt();  // the skin id: the template's level skin is shown
+        const int32_t templateId = p.readInt();
+        const int32_t lv = p.readInt();
+        const int32_t vip = p.readByte();
+        const int32_t x = p.readInt();
+        const int32_t y = p.readInt();
+        const int32_t equipEffect = p.readByte();
+        const std::string corps = p.readUTF();
+        const bool inFight = p.readBoolean();
+        const int32_t mountId = p.readInt();
+        const bool crossFire = p.readBoolean();
+        const int32_t gmType = p.readByte();
+        GeneralVOPtr record = GeneralXmlUtild::createGeneralSimplifyById(uint32_t(templateId));
+        if (!record) continue;
+        record->index = index;
+        record->name = name;
+        record->lv = uint32_t(lv);
+        record->vipLevel = vip;
+        record->x = toScene(x);
+        record->y = toScene(y);
+        record->equipEffect = equipEffect;
+        record->armyGroup = corps;
+        record->isFight = inFight;
+        record->mountId = mountId;
+        record->isCrossfire = crossFire;
+        record->isGM = gmType == 2;
+        arrivals.push_back({int(i), record});
+        ++counted;
+    }
+
+    auto city = scenes::activeCity();
+    for (const Arrival& a : arrivals) {
+        if (a.position < PER_TIMER_COUNT && city) {
+            proxy->addRole(a.record);
+            city->addOtherRole(a.record);
+        } else {
+            proxy->addTempRole(a.record);
+        }
+        ++proxy->totalCount;
+    }
+    if (arrivalTimer <= 0 && !proxy->tempRoles.empty())
+        arrivalTimer = int64_t(rt::Runtime::get().schedule(
+            TIMER_MS, [] { tick(); }, TIMER_MS));
+}
+
+void R_SceneAddHeroCmd::tick() {
+    auto city = scenes::activeCity();
+    auto proxy = CitySceneProxy::find();
+    if (!city || !proxy) return;
+    for (int k = 0; k < PER_TIMER_COUNT; ++k) {
+        GeneralVOPtr record = proxy->tempConvertToRoles();
+        if (!record) break;
+        city->addOtherRole(record);
+    }
+    if (proxy->tempRoles.empty()) {
+        rt::Runtime::get().cancel(rt::Runtime::TimerId(arrivalTimer));
+        arrivalTimer = -1;
+    }
+}
+
+GAME_COMMAND(R_SceneAddHeroCmd)

@@ -1,0 +1,85 @@
+#include "GameMvc/Command/newSceneCommand/Net/R_UpdataPartOtherCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/Scenes.h"
+#include "GameMvc/Proxy/newScene/CitySceneProxy.h"
+#include "xmlUtils/GeneralXmlUtild.h"
+
+namespace {
+
+std::shared_ptr<Role> figureOf(const std::string& index) {
+    auto city = scenes::activeCity();
+    if (!city) return nullptr;
+    for (const auto& figure : city->otherRoles)
+        if (figure->role() && figure->role()->index == index) return figure;
+    return nullptr;
+}
+
+void reloadSkin(Role& figure, const GeneralVO& record) {
+    figure.setUrl("LC_" + std::to_string(record.skinId()));
+    figure.setMount();
+}
+
+}  // namespace
+
+void R_UpdataPartOtherCmd::read(RecvPacket& p) {
+    const int32_t kind = p.readByte();
+    const std::string index = p.readUTF();
+    auto proxy = CitySceneProxy::find();
+    GeneralVOPtr record = proxy ? proxy->getRoleByIndex(index) : nullptr;
+    if (!record) return;
+    auto figure = figureOf(index);
+    switch (kind) {
+    case 1:
+        record->lv = uint32_t(p.readShort());
+        if (figure) reloadSkin(*figure, *record);
+        break;
+    case 2:
+        record->vipLevel = p.readByte();
+        if (figure) figure->setIsVip(record->vipLevel > 0);
+        break;
+    case 3:
+        record->equipEffect = p.readByte();
+        if (figure) figure->setEquipEffect(record->equipEffect);
+        break;
+    case 4: {
+        const int32_t templateId = p.readInt();
+        GeneralVOPtr looks = GeneralXmlUtild::createGeneralSimplifyById(uint32_t(templateId));
+        if (!looks) break;
+        record->xmlId = looks->xmlId;
+        record->setQuality(looks->quality());
+        record->setSkinId(looks->skinId());
+        record->levelSkin = looks->levelSkin;
+        record->rImgB = looks->rImgB;
+        record->sImg = looks->sImg;
+        record->bImg = looks->bImg;
+        record->aImg = looks->aImg;
+        record->hImg = looks->hImg;
+        if (figure) {
+            figure->setRole(record);
+            reloadSkin(*figure, *record);
+        }
+        break;
+    }
+    case 5:
+        record->armyGroup = p.readUTF();
+        if (figure) figure->setArmyText(record->armyGroup);
+        break;
+    case 6:
+        record->mountId = p.readInt();
+        if (figure) figure->setMount();
+        break;
+    case 7: {
+        const bool resting = p.readBoolean();
+        if (figure) resting ? figure->showRestEffect() : figure->removeRestEffect();
+        break;
+    }
+    case 8:
+        if (figure) p.readBoolean() ? figure->showCrossfireFlag() : figure->hideCrossfireFlag();
+        break;
+    default: break;
+    }
+}
+
+GAME_COMMAND(R_UpdataPartOtherCmd)

@@ -1,0 +1,9 @@
+#include "GameMvc/Command/newSceneCommand/Net/S_FightGateAgain.h"
+
+#include "GameMvc/ClassFactories.h"
+
+void S_FightGateAgain::run() {
+    request(PacketConst::FIGHT_GATE_AGAIN, [](SendPacket&) {});
+}
+
+GAME_COMMAND(S_FightGateAgain)

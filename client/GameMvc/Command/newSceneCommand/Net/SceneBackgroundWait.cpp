@@ -1,0 +1,139 @@
+#include "GameMvc/Command/newSceneCommand/Net/SceneBackgroundWait.h"
+
+#include "GameLogic/ClassReset.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "rt/assets/AssetLoader.h"
+#include "rt/core/Event.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
+#include "rt/core/Trace.h"
+#include "rt/mvc/Facade.h"
+#include "view/loadBar/LoadBarRequest.h"
+
+namespace {
+
+constexpr double DEFAULT_STALL_MS = 30000;
+
+// The running wait; its listeners and timers keep it until it ends.
+struct Pending : std::enable_shared_from_this<Pending> {
+    SceneBackgroundWait::Request request;
+    rt::ListenerScope listeners;
+    rt::Runtime::TimerId stallTimer = 0;
+    rt::Runtime::TimerId pollTimer = 0;
+    double stallMs = DEFAULT_STALL_MS;
+    bool pictureDone = false;
+
+    void start();
+    void armStall();
+    void pictureEnded();
+    void tryBuild();
+    void end();
+    void giveUp(const std::string& why);
+};
+
+std::shared_ptr<Pending>& current() {
+    static std::shared_ptr<Pending> pending;
+    return pending;
+}
+
+void send(const LoadBarRequest& bar) { rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, bar); }
+
+void Pending::start() {
+    auto self = shared_from_this();
+    auto& loader = *request.loader;
+    listeners.listen(loader, rt::ProgressEvent::PROGRESS, [self](rt::Event&) {
+        self->armStall();
+        rt::Facade::getInstance().send(EventConst::LOADBAR_PROGRESS, self->request.loader->progress());
+    });
+    listeners.listen(loader, rt::Event::COMPLETE, [self](rt::Event&) { self->pictureEnded(); });
+    listeners.listen(loader, rt::ErrorEvent::IO_ERROR, [self](rt::Event&) {
+        rt::trace("SceneBackgroundWait: the background of", self->request.what, "could not be loaded");
+        self->pictureEnded();
+    });
+    armStall();
+    if (loader.completed()) pictureEnded();
+    else loader.load();
+}
+
+void Pending::armStall() {
+    auto& runtime = rt::Runtime::get();
+    if (stallTimer) runtime.cancel(stallTimer);
+    stallTimer = 0;
+    if (stallMs <= 0) return;
+    std::weak_ptr<Pending> weak = shared_from_this();
+    stallTimer = runtime.schedule(stallMs, [weak] {
+        if (auto self = weak.lock()) {
+            self->stallTimer = 0;
+            self->giveUp("no progress for " + std::to_string(int64_t(self->stallMs)) + " ms");
+        }
+    });
+}
+
+void Pending::pictureEnded() {
+    listeners.clear();
+    pictureDone = true;
+    tryBuild();
+}
+
+void Pending::tryBuild() {
+    pollTimer = 0;
+    if (current().get() != this) return;
+    if (request.screenReady && !request.screenReady()) {
+        std::weak_ptr<Pending> weak = shared_from_this();
+        pollTimer = rt::Runtime::get().schedule(SceneBackgroundWait::POLL_MS, [weak] {
+            if (auto self = weak.lock()) self->tryBuild();
+        });
+        return;
+    }
+    auto self = shared_from_this();
+    end();
+    self->request.build();
+}
+
+void Pending::end() {
+    listeners.clear();
+    auto& runtime = rt::Runtime::get();
+    if (stallTimer) runtime.cancel(stallTimer);
+    if (pollTimer) runtime.cancel(pollTimer);
+    stallTimer = pollTimer = 0;
+    if (current().get() == this) current().reset();
+}
+
+void Pending::giveUp(const std::string& why) {
+    auto self = shared_from_this();
+    end();
+    rt::trace("SceneBackgroundWait:", request.what, "is not built (" + why + ")");
+    rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, false);
+}
+
+}  // namespace
+
+GAME_CLASS_RESET(SceneBackgroundWait, Game) { SceneBackgroundWait::cancel(); }
+
+bool SceneBackgroundWait::buildOrWait(Request request) {
+    cancel();
+    if (!request.loader || !request.build) return false;
+    const bool ready = !request.screenReady || request.screenReady();
+    if (request.loader->completed() && ready) {
+        request.build();
+        return true;
+    }
+    auto pending = std::make_shared<Pending>();
+    pending->request = std::move(request);
+    pending->stallMs = double(rt::Settings::get().integer("ui.loadStallMs", int64_t(DEFAULT_STALL_MS)));
+    current() = pending;
+    if (!pending->request.loader->completed()) {
+        LoadBarRequest bar;
+        bar.visible = true;
+        bar.descID = pending->request.descID;
+        send(bar);
+    }
+    pending->start();
+    return false;
+}
+
+void SceneBackgroundWait::cancel() {
+    if (auto pending = current()) pending->end();
+}
+
+bool SceneBackgroundWait::waiting() { return current() != nullptr; }

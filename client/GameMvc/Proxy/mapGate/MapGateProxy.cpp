@@ -1,0 +1,21 @@
+#include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+
+#include "GameMvc/ClassFactories.h"
+#include "xmlUtils/FieldXmlUtild.h"
+
+void MapGateProxy::setMaxGate(int32_t area, int32_t page, int32_t gateId) {
+    maxNote = gateId;
+    if (maxArea == 0) {
+        currentArea = maxArea = area;
+        maxPage = page;
+    } else if (area > maxArea || (area == maxArea && page > maxPage)) {
+        maxArea = area;
+        maxPage = page;
+    }
+}
+
+std::vector<FieldVOPtr> MapGateProxy::getMap(int area, int page) { return FieldXmlUtild::createPage(area, page); }
+
+std::shared_ptr<MapGateProxy> MapGateProxy::find() { return rt::Facade::getInstance().retrieve<MapGateProxy>(NAME); }
+
+GAME_PROXY(MapGateProxy)

@@ -1,0 +1,91 @@
+#include "GameMvc/Proxy/newScene/CitySceneProxy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/Network/SendPacket.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/Requests.h"
+#include "tool/IosTool.h"
+
+namespace {
+
+auto byIndex(const std::string& index) {
+    return [&index](const GeneralVOPtr& r) { return r && r->index == index; };
+}
+
+}  // namespace
+
+void CitySceneProxy::addRole(const GeneralVOPtr& record) {
+    if (!record) return;
+    auto it = std::find_if(cityRoles.begin(), cityRoles.end(), byIndex(record->index));
+    if (it != cityRoles.end()) *it = record;
+    else cityRoles.push_back(record);
+}
+
+GeneralVOPtr CitySceneProxy::tempConvertToRoles() {
+    if (tempRoles.empty()) return nullptr;
+    GeneralVOPtr record = tempRoles.back();
+    tempRoles.pop_back();
+    addRole(record);
+    return record;
+}
+
+bool CitySceneProxy::removeRole(const std::string& index) {
+    auto it = std::find_if(cityRoles.begin(), cityRoles.end(), byIndex(index));
+    if (it == cityRoles.end()) return removeTimeRole(index);
+    cityRoles.erase(it);
+    --totalCount;
+    return true;
+}
+
+bool CitySceneProxy::removeTimeRole(const std::string& index) {
+    auto it = std::find_if(tempRoles.begin(), tempRoles.end(), byIndex(index));
+    if (it == tempRoles.end()) return false;
+    tempRoles.erase(it);
+    --totalCount;
+    return true;
+}
+
+void CitySceneProxy::rRoleMove(const std::string& index, double x, double y) {
+    if (auto record = getRoleByIndex(index)) {
+        record->x = x;
+        record->y = y;
+    }
+}
+
+GeneralVOPtr CitySceneProxy::getRoleByIndex(const std::string& index) const {
+    auto it = std::find_if(cityRoles.begin(), cityRoles.end(), byIndex(index));
+    if (it != cityRoles.end()) return *it;
+    auto queued = std::find_if(tempRoles.begin(), tempRoles.end(), byIndex(index));
+    return queued != tempRoles.end() ? *queued : nullptr;
+}
+
+void CitySceneProxy::enterCity(int32_t x, int32_t y) {
+    myX = x;
+    myY = y;
+    totalCount = 0;
+    tempRoles.clear();
+    cityRoles.clear();
+}
+
+int32_t CitySceneProxy::toServer(int32_t sceneValue) {
+    return static_cast<int32_t>(std::trunc(sceneValue / IosTool::WEB_TO_MOBILE_SCALE));
+}
+
+void CitySceneProxy::roleMove(int32_t x, int32_t y) {
+    sendRequest(
+        PacketConst::WALK_SCENE,
+        [&](SendPacket& p) {
+            p.writeInt(toServer(x));
+            p.writeInt(toServer(y));
+        },
+        "CitySceneProxy");
+}
+
+std::shared_ptr<CitySceneProxy> CitySceneProxy::find() {
+    return rt::Facade::getInstance().retrieve<CitySceneProxy>(NAME);
+}
+
+GAME_PROXY(CitySceneProxy)

@@ -1,0 +1,182 @@
+#include "rt/platform/InputScript.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "rt/display/Stage.h"
+#include "rt/platform/Platform.h"
+
+namespace rt {
+
+namespace {
+
+bool number(std::istringstream& in, double& out) { return bool(in >> out); }
+
+std::string rest(std::istringstream& in) {
+    std::string text;
+    std::getline(in, text);
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::optional<std::vector<InputScript::Step>> InputScript::parse(const std::string& text, std::string* error) {
+    std::vector<Step> steps;
+    std::istringstream lines(text);
+    std::string line;
+    int number_ = 0;
+    auto fail = [&](const std::string& why) -> std::optional<std::vector<Step>> {
+        if (error) *error = "line " + std::to_string(number_) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(lines, line)) {
+        ++number_;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream in(line);
+        std::string word;
+        if (!(in >> word)) continue;
+        Step step;
+        step.line = number_;
+        if (word == "wait") {
+            step.kind = Step::Kind::Wait;
+            if (!number(in, step.ms) || step.ms < 0) return fail("wait takes a time in ms");
+        } else if (word == "waitfor") {
+            step.kind = Step::Kind::WaitFor;
+            if (!number(in, step.ms) || step.ms < 0) return fail("waitfor takes a time in ms and a text");
+            step.text = rest(in);
+            if (step.text.empty()) return fail("waitfor takes a text to wait for");
+        } else if (word == "tap") {
+            step.kind = Step::Kind::Tap;
+            std::string first;
+            in >> first;
+            if (first == "design") {
+                step.design = true;
+                if (!number(in, step.x)) return fail("tap design takes X and Y");
+            } else {
+                std::istringstream x(first);
+                if (!number(x, step.x)) return fail("tap takes X and Y (or design X Y)");
+            }
+            if (!number(in, step.y)) return fail("tap takes X and Y");
+        } else if (word == "key") {
+            step.kind = Step::Kind::Key;
+            double code = 0;
+            if (!number(in, code) || code < 0 || !number(in, step.ms) || step.ms < 0)
+                return fail("key takes a key code and a time in ms");
+            step.keyCode = unsigned(code);
+        } else if (word == "shot") {
+            step.kind = Step::Kind::Shot;
+            step.text = rest(in);
+            if (step.text.empty()) return fail("shot takes a file");
+        } else if (word == "quit") {
+            step.kind = Step::Kind::Quit;
+        } else {
+            return fail("unknown step '" + word + "'");
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+std::optional<std::vector<InputScript::Step>> InputScript::load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), error);
+}
+
+InputScript::InputScript(std::vector<Step> steps, Hooks hooks) : steps_(std::move(steps)), hooks_(std::move(hooks)) {}
+
+InputScript::~InputScript() {
+    *alive_ = false;
+    endWait();
+    if (timer_) Runtime::get().cancel(timer_);
+}
+
+void InputScript::start(Platform& platform) {
+    platform_ = &platform;
+    next_ = 0;
+    continueLater(0);
+}
+
+void InputScript::continueLater(double ms) {
+    busy_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    timer_ = Runtime::get().schedule(ms, [this, alive] {
+        if (auto a = alive.lock(); !a || !*a) return;
+        timer_ = 0;
+        busy_ = false;
+        runNext();
+    });
+}
+
+void InputScript::endWait() {
+    if (observer_) removeTraceObserver(observer_);
+    observer_ = 0;
+    if (timeout_) Runtime::get().cancel(timeout_);
+    timeout_ = 0;
+}
+
+void InputScript::runNext() {
+    if (next_ >= steps_.size() || !platform_) return;
+    const Step& step = steps_[next_++];
+    Stage* stage = platform_->stage();
+    switch (step.kind) {
+    case Step::Kind::Wait: continueLater(step.ms); return;
+    case Step::Kind::WaitFor: {
+        busy_ = true;
+        std::weak_ptr<bool> alive = alive_;
+        const std::string text = step.text;
+        observer_ = addTraceObserver([this, alive, text](const std::string& line) {
+            if (auto a = alive.lock(); !a || !*a || line.find(text) == std::string::npos) return;
+            endWait();
+            continueLater(0);  // not from inside the line being written
+        });
+        timeout_ = Runtime::get().schedule(step.ms, [this, alive, text] {
+            if (auto a = alive.lock(); !a || !*a) return;
+            timeout_ = 0;
+            endWait();
+            trace("input: no line with \"" + text + "\" came within the wait; the script goes on");
+            continueLater(0);
+        });
+        return;
+    }
+    case Step::Kind::Tap:
+        if (stage) {
+            Point p{step.x, step.y};
+            if (step.design && hooks_.designToStage) p = hooks_.designToStage(p);
+            stage->pointerMove(p.x, p.y);
+            stage->pointerDown(p.x, p.y);
+            stage->pointerUp(p.x, p.y);
+        }
+        break;
+    case Step::Kind::Key: {
+        platform_->deliverKeyDown(step.keyCode);
+        busy_ = true;
+        std::weak_ptr<bool> alive = alive_;
+        const unsigned code = step.keyCode;
+        timer_ = Runtime::get().schedule(step.ms, [this, alive, code] {
+            if (auto a = alive.lock(); !a || !*a) return;
+            timer_ = 0;
+            platform_->deliverKeyUp(code);
+            busy_ = false;
+            runNext();
+        });
+        return;
+    }
+    case Step::Kind::Shot:
+        if (!hooks_.screenshot || !hooks_.screenshot(step.text))
+            trace("input: line", step.line, "could not write the picture", step.text);
+        break;
+    case Step::Kind::Quit: platform_->exitApplication(0); return;
+    }
+    continueLater(0);
+}
+
+}  // namespace rt

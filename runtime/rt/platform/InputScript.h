@@ -1,0 +1,87 @@
+#pragma once
+// Scripted input for runs without a person: taps and keys at given times,
+// pictures of the screen, and waits for the program to reach a point. A
+// script is text, one step a line; "#" starts a comment; steps run one
+// after the other, each when the one before has ended:
+//
+//   wait MS                  wait MS milliseconds of the runtime clock
+//   waitfor MS TEXT          wait until a diagnostic line containing TEXT
+//                            is written, at most MS ms (then one line says
+//                            so and the script goes on)
+//   tap X Y                  press and release at stage point (X, Y), in the
+//                            stage's pixels
+//   tap design X Y           the same in design units (the application's
+//                            own coordinates, converted by designToStage)
+//   key CODE MS              press key CODE, release it MS ms later
+//   shot FILE                a picture of the screen (when the platform can
+//                            take one)
+//   quit                     ends the application
+//
+// A line that is none of these stops the parse with its line number. The
+// script keeps no reference to its stage beyond the run; every wait is
+// bounded (waitfor by its MS).
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Geometry.h"
+
+namespace rt {
+
+class Platform;
+class Stage;
+
+class InputScript {
+public:
+    struct Step {
+        enum class Kind { Wait, WaitFor, Tap, Key, Shot, Quit } kind = Kind::Wait;
+        double ms = 0;
+        double x = 0, y = 0;
+        bool design = false;
+        unsigned keyCode = 0;
+        std::string text;  // waitfor's text, shot's file
+        int line = 0;
+    };
+    struct Hooks {
+        // Design units to stage pixels; identity when absent.
+        std::function<Point(Point)> designToStage;
+        // Writes a picture of the screen; false when it could not.
+        std::function<bool(const std::string& file)> screenshot;
+    };
+
+    // The steps of a script, or nothing with the reason in `error`.
+    static std::optional<std::vector<Step>> parse(const std::string& text, std::string* error = nullptr);
+    // A script file, or nothing (the reason in `error`).
+    static std::optional<std::vector<Step>> load(const std::string& path, std::string* error = nullptr);
+
+    InputScript(std::vector<Step> steps, Hooks hooks);
+    ~InputScript();
+    InputScript(const InputScript&) = delete;
+    InputScript& operator=(const InputScript&) = delete;
+
+    // Runs the steps on the platform's stage, from now on.
+    void start(Platform& platform);
+    bool finished() const { return next_ >= steps_.size() && !busy_; }
+    size_t stepsDone() const { return next_; }
+
+private:
+    void runNext();
+    void continueLater(double ms);
+    void endWait();
+
+    std::vector<Step> steps_;
+    Hooks hooks_;
+    Platform* platform_ = nullptr;
+    size_t next_ = 0;
+    bool busy_ = false;
+    Runtime::TimerId timer_ = 0;
+    Runtime::TimerId timeout_ = 0;
+    TraceObserverId observer_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace rt

@@ -1,0 +1,91 @@
+// The drawing helpers of the art generator's scene files (npcs.cpp,
+// scenes.cpp): colours, rounded boxes, outlined fills, limbs and the
+// picture writers (PNG through cairo, JPEG through SDL_image).
+#pragma once
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+namespace paint {
+
+namespace fs = std::filesystem;
+
+inline constexpr double kPi = 3.14159265358979323846;
+
+// cr's source colour 0xRRGGBB with alpha a.
+inline void set(cairo_t* cr, uint32_t c, double a = 1) {
+    cairo_set_source_rgba(cr, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0, a);
+}
+
+inline void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+}
+
+// Fills the current path and outlines it.
+inline void fillOutlined(cairo_t* cr, uint32_t fill, uint32_t line = 0x1a1a1a, double width = 1.5) {
+    set(cr, fill);
+    cairo_fill_preserve(cr);
+    set(cr, line);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// A round-capped stroke with a dark outline.
+inline void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t color) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    set(cr, 0x1a1a1a);
+    cairo_set_line_width(cr, width + 2.5);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+    set(cr, color);
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+}
+
+inline bool writePng(cairo_surface_t* s, const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    const fs::path tmp = path.string() + ".tmp.png";
+    if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS) return false;
+    fs::rename(tmp, path);
+    return true;
+}
+
+inline bool writeJpg(cairo_surface_t* s, const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    cairo_surface_flush(s);
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(s), cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), 32,
+        cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_ARGB8888);
+    if (!sdl) return false;
+    const fs::path tmp = path.string() + ".tmp.jpg";
+    const bool ok = IMG_SaveJPG(sdl, tmp.c_str(), 88) == 0;
+    SDL_FreeSurface(sdl);
+    if (ok) fs::rename(tmp, path);
+    return ok;
+}
+
+// Draws into a new transparent surface of w x h and writes it.
+inline void picture(const fs::path& path, int w, int h, const std::function<void(cairo_t*)>& draw, bool jpeg = false) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    draw(cr);
+    cairo_destroy(cr);
+    const bool ok = jpeg ? writeJpg(s, path) : writePng(s, path);
+    cairo_surface_destroy(s);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
+}
+
+}  // namespace paint
