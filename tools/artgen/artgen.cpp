@@ -62,6 +62,7 @@
 
 #include "ArtDraw.h"
 #include "HudArt.h"
+#include "fieldfights.h"
 #include "scenes.h"
 
 namespace fs = std::filesystem;
@@ -1801,6 +1802,7 @@ int main(int argc, char** argv) {
     sounds(res);
     createRoleArt(res);
     launcherArt(res);
-    drawSceneArt(res);  // the scenes' figures and pictures (npcs.cpp, scenes.cpp)
+    drawSceneArt(res);       // the scenes' figures and pictures (npcs.cpp, scenes.cpp)
+    drawFieldFightArt(res);  // the halo and the treasure boxes (fieldfights.cpp)
     return 0;
 }
