@@ -111,7 +111,9 @@ TEST_F(ShippedWorld, GateChainHeroGatesAndPages) {
     for (TxtRow row : rows("config/treasurecfg.txt")) {
         auto chest = TreasureXmlUtil::createTreasureById(row.uinteger("id"));
         // A box without an item shows its animated look.
-        if (chest->propId > 0) EXPECT_TRUE(ItemXmlUtil::createItemById(chest->propId, -1)) << chest->id;
+        if (chest->propId > 0) {
+            EXPECT_TRUE(ItemXmlUtil::createItemById(chest->propId, -1)) << chest->id;
+        }
         EXPECT_TRUE(chest->propId > 0 || (chest->skinID >= 1 && chest->skinID <= 17)) << chest->id;
     }
 }
