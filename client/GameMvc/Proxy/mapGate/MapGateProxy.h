@@ -14,6 +14,10 @@ public:
 
     explicit MapGateProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
+    // The highest opened area; below 0 none is (a fight lost then ends
+    // without a revive).
+    int32_t maxArea = 0;
+
     // The gates of an area page, with their states.
     virtual std::vector<FieldVOPtr> getMap(int area, int page) {
         (void)area, (void)page;
