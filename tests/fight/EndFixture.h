@@ -3,11 +3,14 @@
 // registered as the registry binds them, a field (or room) that takes the
 // end's calls and records them, the field's state, a memory socket for the
 // requests, and a recorder of the notifications the end sends.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FightFixture.h"
+#include "GameLogic/Network/BasePacket.h"
+#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/FightCommand/Net/R_ChooseRewardByJobCmd.h"
 #include "GameMvc/Command/FightCommand/Net/R_FightRewardCmd.h"
 #include "GameMvc/Command/FightCommand/Net/R_QuitFightCmd.h"
@@ -54,6 +57,30 @@ private:
     std::vector<std::string> names_;
 };
 
+// A memory socket behind a registered, connected SocketProxy, with nothing
+// written yet.
+inline std::shared_ptr<rt::MemorySocket> connectedSocket() {
+    auto socket = std::make_shared<rt::MemorySocket>();
+    auto sockets = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
+    rt::Facade::getInstance().registerProxy(sockets);
+    sockets->conToServer("127.0.0.1", 1);
+    socket->acceptConnect();
+    socket->clearWritten();
+    return socket;
+}
+
+// The bytes of the request `op` with the body `write` writes, sent as the
+// request with sequence index `index`.
+inline std::vector<uint8_t> requestBytes(uint32_t op, const std::function<void(SendPacket&)>& write, int index) {
+    const int saved = BasePacket::spIndex;
+    BasePacket::spIndex = index;
+    SendPacket p;
+    write(p);
+    auto bytes = nettest::bytes(*p.toByteArray(op));
+    BasePacket::spIndex = saved;
+    return bytes;
+}
+
 class EndFixture : public FightFixture {
 protected:
     void SetUp() override {
@@ -80,12 +107,7 @@ protected:
         f.registerProxy(fields);
         f.registerMediator(pass);
         f.registerMediator(log);
-        socket = std::make_shared<rt::MemorySocket>();
-        auto sockets = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
-        f.registerProxy(sockets);
-        sockets->conToServer("127.0.0.1", 1);
-        socket->acceptConnect();
-        socket->clearWritten();
+        socket = connectedSocket();
     }
 
     // The field of gate `id` and kind `kind` is the active scene.
@@ -113,9 +135,7 @@ protected:
     static void reply(const rt::Note<RecvPacketPtr>& name, uint16_t op, const std::vector<uint8_t>& body) {
         rt::Facade::getInstance().send(name, packet(op, body));
     }
-    static void quit(int8_t endType) {
-        reply(PacketConst::QUIT_FIGHT_R, PacketConst::QUIT_FIGHT, {uint8_t(endType)});
-    }
+    static void quit(int8_t endType) { reply(PacketConst::QUIT_FIGHT_R, PacketConst::QUIT_FIGHT, {uint8_t(endType)}); }
     // Awards and (id, count) items, little-endian int32 each.
     static void reward(std::vector<int32_t> awards, std::vector<std::pair<int32_t, int32_t>> items = {}) {
         std::vector<uint8_t> body;

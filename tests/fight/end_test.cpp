@@ -2,24 +2,9 @@
 // the field's gates, the held bag-full list, defeats on the field and in
 // rooms with the auto-fight's counters, the revive here and its request.
 #include "EndFixture.h"
-#include "GameLogic/Network/BasePacket.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 
 using namespace fighttest;
-
-namespace {
-
-std::vector<uint8_t> requestBytes(uint32_t op, const std::function<void(SendPacket&)>& write, int index) {
-    const int saved = BasePacket::spIndex;
-    BasePacket::spIndex = index;
-    SendPacket p;
-    write(p);
-    auto bytes = nettest::bytes(*p.toByteArray(op));
-    BasePacket::spIndex = saved;
-    return bytes;
-}
-
-}  // namespace
 
 using FightEndTest = EndFixture;
 
@@ -30,13 +15,14 @@ TEST_F(FightEndTest, EndAndRewardInEitherOrderOnTheFieldsGates) {
         int32_t runsLeft;
         bool firstFight;
         bool board;
+        bool held;  // the list waits for a later board
     };
     const Case cases[] = {
-        {"a gate above 4", 10, 0, false, true},
-        {"auto-fight runs left", 10, 2, false, false},
-        {"gate 4", 4, 0, false, false},
-        {"the first fight of a listed gate", 1001, 0, true, false},
-        {"a listed gate fought again", 1001, 0, false, true},
+        {"a gate above 4", 10, 0, false, true, false},
+        {"auto-fight runs left", 10, 2, false, false, true},
+        {"gate 4", 4, 0, false, false, false},
+        {"the first fight of a listed gate", 1001, 0, true, false, false},
+        {"a listed gate fought again", 1001, 0, false, true, false},
     };
     for (const Case& c : cases) {
         for (bool rewardFirst : {false, true}) {
@@ -55,18 +41,19 @@ TEST_F(FightEndTest, EndAndRewardInEitherOrderOnTheFieldsGates) {
             EXPECT_EQ(log->count("SHOW_FIGHTENDONFIELD"), c.board ? 1 : 0);
             EXPECT_NE(std::find(field->calls.begin(), field->calls.end(), "remove 42"), field->calls.end())
                 << "the beaten group goes";
-            EXPECT_NE(std::find(field->calls.begin(), field->calls.end(),
-                                c.gate > 4 ? "rightBack 1" : "rightBack 0"),
+            EXPECT_NE(std::find(field->calls.begin(), field->calls.end(), c.gate > 4 ? "rightBack 1" : "rightBack 0"),
                       field->calls.end());
             EXPECT_EQ(pass->award1, 30);
             ASSERT_EQ(pass->awards.size(), 1u);
             EXPECT_EQ(pass->awards[0]->currentStack, 2);
             // The held bag-full list: from the end reply unless a reward is
-            // pending, and 1000 ms after a board.
-            const bool endShowsList = !rewardFirst || c.board;
-            EXPECT_EQ(bagAtOnce, endShowsList ? 1 : 0);
+            // pending, 1000 ms after a board, and from the reward itself
+            // where no board can follow.
+            const int fromEnd = rewardFirst && c.held ? 0 : 1;
+            const int fromReward = c.board || c.held ? 0 : 1;
+            EXPECT_EQ(bagAtOnce, fromEnd + fromReward);
             EXPECT_EQ(log->count("ITEM_FULL_R"), bagAtOnce + (c.board ? 1 : 0));
-            EXPECT_EQ(proxy->isPass, !c.board) << "a reward without its board stays pending";
+            EXPECT_EQ(proxy->isPass, c.held) << "only a reward whose board waits stays pending";
             EXPECT_EQ(log->count("SHOW_MAINUI"), 1);
             rt::Facade::getInstance().removeMediator(FieldMediator::NAME);
         }
@@ -143,8 +130,8 @@ TEST_F(FightEndTest, RoomDefeatsCountAndTheFortressLeavesAfterThreeDraws) {
 TEST_F(FightEndTest, ReviveHereRequestAndReply) {
     const int index = BasePacket::spIndex;
     rt::Facade::getInstance().send(PacketConst::REBIRTH_HERE_S, true);
-    EXPECT_EQ(socket->written(),
-              requestBytes(PacketConst::REBIRTH_HERE, [](SendPacket& p) { p.writeBoolean(true); }, index))
+    EXPECT_EQ(socket->written(), requestBytes(
+                                     PacketConst::REBIRTH_HERE, [](SendPacket& p) { p.writeBoolean(true); }, index))
         << "op 529 with one boolean byte";
 
     auto field = onField(10, 1);

@@ -59,9 +59,8 @@ void FightFailBoardMediator::initAfterShow() {
     BaseBoardMediator::initAfterShow();
     auto gate = FightEnd::currentField();
     if (returnBtn)
-        ButtonTool::addLabel(*returnBtn, InfoXmlUtild::getClientInfo(gate && gate->diffcult == RETURN_KIND
-                                                                          ? TEXT_RETURN_KIND6
-                                                                          : TEXT_RETURN));
+        ButtonTool::addLabel(*returnBtn, InfoXmlUtild::getClientInfo(
+                                             gate && gate->diffcult == RETURN_KIND ? TEXT_RETURN_KIND6 : TEXT_RETURN));
 }
 
 void FightFailBoardMediator::unInit() {

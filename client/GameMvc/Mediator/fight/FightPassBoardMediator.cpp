@@ -107,11 +107,12 @@ void FightPassBoardMediator::initChildUI() {
     vipLabel = std::dynamic_pointer_cast<rt::TextField>(child("vipLabel"));
     for (size_t i = 0; i < COUNTERS; ++i) {
         counters_[i] = child(("awardSp" + std::to_string(i + 1)).c_str());
-        auto holder = i == 3 ? std::static_pointer_cast<rt::DisplayObject>(
-                                   counters_[i] ? static_cast<rt::DisplayObjectContainer&>(*counters_[i])
-                                                      .getChildByName("awardSp")
-                                                : nullptr)
-                             : counters_[i];
+        auto holder =
+            i == 3
+                ? std::static_pointer_cast<rt::DisplayObject>(
+                      counters_[i] ? static_cast<rt::DisplayObjectContainer&>(*counters_[i]).getChildByName("awardSp")
+                                   : nullptr)
+                : counters_[i];
         counterTexts_[i] = textOf(holder, "awardText");
     }
     for (size_t i = 0; i < ITEM_CELLS; ++i)
@@ -316,13 +317,17 @@ void FightPassBoardMediator::getBtnHandle() {
     int32_t price = GameConfigUtild::bossGateVipCost();
     auto room = FightEnd::room();
     if (auto gate = FightEnd::currentField()) price = gate->doubleAwardGold;
-    else if (room && room->roomVo && room->roomVo->roomType == RoomVO::PVE_CROSS) price = GameConfigUtild::cropPVECost();
+    else if (room && room->roomVo && room->roomVo->roomType == RoomVO::PVE_CROSS)
+        price = GameConfigUtild::cropPVECost();
     AlertOptions ask;
     ask.desc = TextTool::fill(InfoXmlUtild::getClientInfo(ASK_DOUBLE), std::to_string(price));
     ask.isMask = true;
     ask.hasNoBtn = true;
     ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[SKIP_ALERT_KEY];
-    ask.yesFun = [] { sendRequest(PacketConst::CHOOSE_REWARD_BY_JOB, [](SendPacket&) {}, NAME); };
+    ask.yesFun = [] {
+        sendRequest(
+            PacketConst::CHOOSE_REWARD_BY_JOB, [](SendPacket&) {}, NAME);
+    };
     send(EventConst::SHOW_ALERT, ask);
 }
 

@@ -6,6 +6,7 @@
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/EventConst/Subsystem14.h"
 #include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst10.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FightCommand/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightEndScene.h"
@@ -62,15 +63,26 @@ void R_FightRewardCmd::read(RecvPacket& packet) {
             if (auto field = FightEnd::field()) field->allowMove = true;
             send(EventConst::HIDE_SCREEN_MOVIE_FONT);
         }
-        if (FightEnd::passBoardHidden(*gate)) return;
+        if (FightEnd::passBoardHidden(*gate)) {
+            showHeldBagList();
+            return;
+        }
     }
 
     auto autoFight = AutoFightProxy::find();
     const bool runsLeft = autoFight && autoFight->autoFightNum > 0;
-    if (!runsLeft && gate && gate->id > FightEnd::BOARD_MIN_GATE) {
+    if (!gate || runsLeft) return;
+    if (gate->id > FightEnd::BOARD_MIN_GATE) {
         send(EventConst::SHOW_MASK);
         send(EventConst::SHOW_FIGHTENDONFIELD);
+    } else {
+        showHeldBagList();
     }
+}
+
+void R_FightRewardCmd::showHeldBagList() {
+    if (auto fight = FightProxy::find()) fight->isPass = false;
+    rt::Facade::getInstance().sendNotification(PacketConst::ITEM_FULL_R.name);
 }
 
 GAME_COMMAND(R_FightRewardCmd)

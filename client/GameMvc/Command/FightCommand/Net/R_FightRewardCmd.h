@@ -15,8 +15,10 @@
 // - the board ("SHOW_MASK", then "SHOW_FIGHTENDONFIELD") only once the field
 //   auto-fight has no runs left and the gate is above 4.
 //
-// Where no board follows, isPass stays set until the next board, so the end
-// reply does not show the held bag-full list meanwhile.
+// While auto-fight runs are left the board waits for the last run, and so
+// does the held bag-full list (isPass stays set, so the end reply does not
+// show it). Where no board can follow this fight (gate 4 or lower, a
+// listed first fight) the list shows at once and nothing stays pending.
 #include "GameMvc/Command/ReplyCommand.h"
 
 class R_FightRewardCmd : public ReplyCommand {
@@ -25,4 +27,7 @@ public:
 
 protected:
     void read(RecvPacket& packet) override;
+
+private:
+    void showHeldBagList();
 };

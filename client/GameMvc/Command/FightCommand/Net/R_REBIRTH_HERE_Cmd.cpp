@@ -14,7 +14,8 @@ void R_REBIRTH_HERE_Cmd::read(RecvPacket& packet) {
         auto* calls = FightEnd::sceneOf(field, "the revive");
         if (!calls || calls->myRoleState() != FightEndScene::DEAD) return;
         send(EventConst::ALLOW_KEY_MOVE_ROLE, true);
-        if (auto gate = FightEnd::currentField(); gate && gate->area > 0 && (gate->diffcult == 1 || gate->diffcult == 5))
+        if (auto gate = FightEnd::currentField();
+            gate && gate->area > 0 && (gate->diffcult == 1 || gate->diffcult == 5))
             calls->setRightBackState(TOP_RIGHT_BACK_AND_REPORT);
         calls->setMyRoleState(0);
     } else if (auto room = FightEnd::room()) {
