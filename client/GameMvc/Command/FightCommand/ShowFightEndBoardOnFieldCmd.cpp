@@ -5,7 +5,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst10.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/FightCommand/FightEnd.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "rt/core/Timers.h"
 

@@ -5,7 +5,7 @@
 #include "GameLogic/GameConst/packet_ops/PacketConst7.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst8.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/FightCommand/FightEnd.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"

@@ -9,7 +9,7 @@
 #include "GameLogic/GameConst/packet_ops/PacketConst7.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst8.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/FightCommand/FightEnd.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightFailBoardMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"

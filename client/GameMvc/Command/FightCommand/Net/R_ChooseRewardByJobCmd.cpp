@@ -1,7 +1,7 @@
 #include "GameMvc/Command/FightCommand/Net/R_ChooseRewardByJobCmd.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/FightCommand/FightEnd.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 
 void R_ChooseRewardByJobCmd::read(RecvPacket& packet) {

@@ -8,7 +8,7 @@
 #include "GameLogic/GameConst/EventConst/Subsystem8.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst10.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/FightCommand/FightEnd.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightEndScene.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"

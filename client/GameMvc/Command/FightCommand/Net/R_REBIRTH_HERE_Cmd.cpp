@@ -2,7 +2,7 @@
 
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/FightCommand/FightEnd.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightEndScene.h"
 #include "GameMvc/Mediator/fight/FightFailBoardMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"

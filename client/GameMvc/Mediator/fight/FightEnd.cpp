@@ -1,4 +1,4 @@
-#include "GameMvc/Command/FightCommand/FightEnd.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
 
 #include <algorithm>
 #include <string>
