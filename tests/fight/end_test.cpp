@@ -2,6 +2,7 @@
 // the field's gates, the held bag-full list, defeats on the field and in
 // rooms with the auto-fight's counters, the revive here and its request.
 #include "EndFixture.h"
+#include "GameMvc/Mediator/main/RebirthCountMediator.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 
 using namespace fighttest;
@@ -112,6 +113,18 @@ TEST_F(FightEndTest, RoomDefeatsCountAndTheFortressLeavesAfterThreeDraws) {
     EXPECT_EQ(counters->dieCount, 1);
     EXPECT_EQ(counters->failCount, 1);
     rt::Facade::getInstance().removeMediator(FbSceneMediator::NAME);
+
+    // A free revive left on the HUD's counter: back at the start point.
+    auto counter = std::make_shared<RebirthCountMediator>();
+    counter->rebirthCount = 1;
+    rt::Facade::getInstance().registerMediator(counter);
+    auto revived = inRoom(RoomVO::PVE_CROSS);
+    log->notes.clear();
+    quit(-1);
+    EXPECT_EQ(revived->calls, std::vector<std::string>{"rebirth"});
+    EXPECT_EQ(log->count("GRAY"), 0);
+    rt::Facade::getInstance().removeMediator(FbSceneMediator::NAME);
+    rt::Facade::getInstance().removeMediator(RebirthCountMediator::NAME);
 
     auto fortress = inRoom(RoomVO::ARMT_MAZE);
     autoFight->isRun = true;

@@ -14,6 +14,7 @@
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightEndScene.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
+#include "GameMvc/Mediator/main/RebirthCountMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -34,8 +35,13 @@ void floatOnce(std::string& message) {
     message.clear();
 }
 
-// Free revives left in a room of type 1 (the HUD's counter).
-int32_t freeRevives() { return 0; }
+// Free revives left in a room of type 1 (the HUD's counter); none when
+// the counter is not there.
+int32_t freeRevives() {
+    auto counter =
+        std::dynamic_pointer_cast<RebirthCountMediator>(facade().retrieveMediator(RebirthCountMediator::NAME));
+    return counter ? counter->rebirthCount : 0;
+}
 
 }  // namespace
 
