@@ -31,7 +31,7 @@ namespace hud {
 namespace {
 
 // A gate of the shipped gate catalogue.
-constexpr int32_t KNOWN_GATE = 101011208;
+constexpr int32_t KNOWN_GATE = 2;
 
 template <class T>
 std::shared_ptr<T> registered(const char* name) {
@@ -51,6 +51,7 @@ protected:
     void SetUp() override {
         WireTest::SetUp();
         showHud();
+        EXPECT_EQ(requests(), empty({2})) << "the enter request of the build";
     }
     template <class M>
     std::shared_ptr<M> mediator(const char* name) const {
@@ -230,6 +231,216 @@ TEST_F(Wire, TheHallsEnterButtonOpensSendsOrRefusesByItsRule) {
         }
         EXPECT_EQ(named(EventConst::SHOW_ALERT).size(), row.alertFirst ? 1u : 0u);
     }
+}
+
+// ---- answers to the server's questions (op 534)
+
+TEST_F(Wire, ThePromptRowsYesSendsTheAnswerFrameAndNoSendsNothing) {
+    ASSERT_TRUE(FieldXmlUtild::createFieldById(uint32_t(KNOWN_GATE)));
+    auto row = mediator<PromptListMediator>(PromptListMediator::NAME);
+    ASSERT_TRUE(row);
+    auto record = [](int type, int id, int gate = 0) {
+        auto r = std::make_shared<ConfirmMsgVo>();
+        r->type = type, r->id = id, r->gateId = gate, r->msg = "?";
+        return r;
+    };
+    auto friendRequest = std::make_shared<ConfirmMsgVo>();
+    friendRequest->type = ConfirmMsgVo::FRIEND, friendRequest->name = "张三";
+    struct Case {
+        ConfirmMsgVoPtr record;
+        std::vector<Sent> onYes;
+    };
+    const std::vector<Case> cases = {
+        {record(1, 701, KNOWN_GATE), {{534, Fields().intv(701).byte(1)}}},
+        {record(2, 702), {{534, Fields().intv(702).byte(1)}}},
+        {record(3, 703), {{534, Fields().intv(703).byte(1)}}},
+        {record(4, 704, KNOWN_GATE), {{534, Fields().intv(704).byte(1).byte(6)}}},
+        {record(4, 705, 999), {}},
+        {record(4, 706, 0), {}},
+        {friendRequest, {{313, Fields().str("张三").byte(0)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.record->type) + " id " + std::to_string(c.record->id));
+        screens->notes.clear();
+        row->addPrompt(c.record);
+        const auto& icon = row->icons()[0];
+        ASSERT_EQ(row->recordOf(icon.get()), c.record);
+        click(*icon);
+        EXPECT_TRUE(row->pending().empty()) << "the request leaves the row on the tap";
+        EXPECT_TRUE(requests().empty()) << "nothing before the answer";
+        yes();
+        EXPECT_EQ(requests(), c.onYes);
+    }
+    // No answers nothing.
+    row->addPrompt(record(2, 707));
+    click(*row->icons()[0]);
+    EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(Wire, TheConfirmPanelsAnswersAreFramesOfOp534) {
+    auto panel = mediator<ConfirmBoardMediator>(ConfirmBoardMediator::NAME);
+    ASSERT_TRUE(panel);
+    panel->show("组队?", 21, 2, 30);
+    click(*panel->yesBtn());
+    EXPECT_EQ(requests(), (std::vector<Sent>{{534, Fields().intv(21).byte(1)}}));
+    panel->show("支援?", 22, 1, 5);
+    click(*panel->noBtn());
+    EXPECT_EQ(requests(), (std::vector<Sent>{{534, Fields().intv(22).byte(0)}}));
+    panel->show("支援?", 23, 3, 5);
+    advance(5100);
+    EXPECT_EQ(requests(), (std::vector<Sent>{{534, Fields().intv(23).byte(0)}})) << "the timer answers no";
+    panel->show("前往?", 24, 4, 30, KNOWN_GATE);
+    click(*panel->yesBtn());
+    EXPECT_EQ(requests(), (std::vector<Sent>{{534, Fields().intv(24).byte(1).byte(6)}}));
+    panel->show("前往?", 25, 4, 30, KNOWN_GATE);
+    click(*panel->noBtn());
+    EXPECT_EQ(requests(), (std::vector<Sent>{{534, Fields().intv(25).byte(0).byte(0)}})) << "no carries no choice";
+    panel->show("通知", 26, 0, 0);
+    click(*panel->yesBtn());
+    EXPECT_EQ(requests(), (std::vector<Sent>{{534, Fields().intv(26).byte(0)}})) << "a notice's one button says no";
+}
+
+// ---- the revive counter, stamina and resting
+
+TEST_F(Wire, Op384SetsTheFreeRevivesOfTheCounter) {
+    auto counter = mediator<RebirthCountMediator>(RebirthCountMediator::NAME);
+    ASSERT_TRUE(counter);
+    reply(384, {0x02});
+    EXPECT_EQ(counter->rebirthCount, 2) << "kept while hidden";
+    EXPECT_FALSE(counter->hasComponent());
+    send(EventConst::FREE_REBIRTH_COUNT_SHOW, true);
+    ASSERT_TRUE(counter->hasComponent());
+    EXPECT_EQ(counter->number()->text(), "2");
+    EXPECT_FALSE(counter->background()->isPlaying());
+    EXPECT_EQ(counter->background()->currentFrame(), 1);
+    reply(384, {0x00});
+    EXPECT_EQ(counter->number()->text(), "0");
+    EXPECT_TRUE(counter->background()->isPlaying()) << "no free revive left: it blinks";
+    reply(384, {0xFF});
+    EXPECT_EQ(counter->rebirthCount, -1) << "a signed byte";
+    EXPECT_TRUE(counter->background()->isPlaying());
+    reply(384, {0x07, 0x01});  // a longer body: the first byte counts
+    EXPECT_EQ(counter->rebirthCount, 7);
+    EXPECT_FALSE(counter->background()->isPlaying());
+    reply(384, {});  // an empty body changes nothing
+    EXPECT_EQ(counter->rebirthCount, 7);
+}
+
+TEST_F(Wire, StaminaIsBoughtWithOp452AndRestingAsksWithOp360) {
+    enterGame(std::string(87, '1'));
+    enterCity();
+    auto self = rt::make<PlayerVO>();
+    self->vipLevel = 1;
+    self->physicalPower = 80;
+    hud()->setSelfInfo(self);
+    auto panel = hud()->selfInfoComponent;
+    ASSERT_TRUE(panel->phypowerMc);
+    screens->notes.clear();
+    tapAt(*panel->phypowerMc);
+    ASSERT_EQ(named(EventConst::SHOW_ALERT).size(), 1u) << "the stamina tap prompts";
+    EXPECT_TRUE(requests().empty());
+    yes();
+    EXPECT_EQ(requests(), empty({452}));
+
+    self->vipLevel = 0;
+    hud()->setSelfInfo(self);
+    screens->notes.clear();
+    tapAt(*panel->phypowerMc);
+    EXPECT_TRUE(named(EventConst::SHOW_ALERT).empty()) << "no purchase at VIP level 0";
+
+    mediator<RightBottomMediator>(RightBottomMediator::NAME)->onRestBtnClick();
+    EXPECT_EQ(requests(), empty({360}));
+}
+
+// ---- taps on the stage
+
+TEST_F(Wire, TheMenuBarAndThePanelsAnswerTapsOnTheStage) {
+    enterGame(std::string(87, '1'));
+    enterCity();
+    advance(2000);
+    auto bar = mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    ASSERT_TRUE(bar && bar->growUpBtn->visible() && bar->cardBtn->visible());
+    screens->notes.clear();
+
+    // The grow-up entry folds the group out; a tap on one of its buttons
+    // opens its board and folds the group in.
+    tapAt(*bar->growUpBtn);
+    advance(600);
+    EXPECT_TRUE(bar->isShowGrow);
+    EXPECT_DOUBLE_EQ(bar->growUpBtnsMc->y(), bar->growUpBtn->y() - RightBottomMediator::FOLD_RISE);
+    EXPECT_TRUE(opened().empty());
+    tapAt(*bar->cardBtn);
+    advance(600);
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened()[0].uiConst, &GameConst::POKER_CONST);
+    EXPECT_FALSE(bar->isShowGrow);
+    EXPECT_DOUBLE_EQ(bar->growUpBtnsMc->y(), 0);
+
+    // Out and in again on the entry; a stray tap folds it in too.
+    tapAt(*bar->growUpBtn);
+    advance(600);
+    tapAt(*bar->growUpBtn);
+    advance(600);
+    EXPECT_FALSE(bar->isShowGrow);
+    tapAt(*bar->growUpBtn);
+    advance(600);
+    stage->pointerDown(400, 200);
+    stage->pointerUp(400, 200);
+    advance(600);
+    EXPECT_FALSE(bar->isShowGrow);
+    EXPECT_DOUBLE_EQ(bar->growUpBtnsMc->y(), 0);
+
+    // The bar's own buttons.
+    struct Case {
+        std::shared_ptr<rt::DisplayObject> button;
+        const BoardDescriptor* board;
+        std::string event;
+    };
+    const std::vector<Case> buttons = {
+        {bar->taskBtn, &GameConst::TASK_BOARD_CONST, "INIT_TASK_BOARD"},
+        {bar->worldMapBtn, &GameConst::WORLD_MAP_CONST, ""},
+        {bar->backBtn, &GameConst::GENERALLISTINFO_CONST, ""},
+        {bar->teamBtn, &GameConst::HOMETOWN_CONST, ""},
+        {bar->settingBtn, &GameConst::SETTING_CONST, ""},
+    };
+    for (const Case& c : buttons) {
+        SCOPED_TRACE(c.button->name());
+        screens->notes.clear();
+        tapAt(*c.button);
+        ASSERT_EQ(opened().size(), 1u);
+        EXPECT_EQ(opened()[0].uiConst, c.board);
+        EXPECT_EQ(opened()[0].event, c.event);
+    }
+
+    // The player panel.
+    auto self = rt::make<PlayerVO>();
+    self->vipLevel = 2;
+    hud()->setSelfInfo(self);
+    auto panel = hud()->selfInfoComponent;
+    panel->forceValueMc->setVisible(true);
+    screens->notes.clear();
+    tapAt(*panel->vipMc);
+    tapAt(*panel->forceValueMc);
+    tapAt(*panel->rechargeMc);
+    const auto boards = opened();
+    ASSERT_EQ(boards.size(), 3u);
+    EXPECT_EQ(boards[0].uiConst, &GameConst::VIP_CONST);
+    EXPECT_EQ(boards[1].uiConst, &GameConst::FORCE_VALUE_BOARD_CONST);
+    EXPECT_EQ(named(EventConst::RECHARGE_EVENT).size(), 1u);
+    EXPECT_EQ(boards[2].uiConst, &GameConst::RECHARGE_CONST) << "through RECHARGE_EVENT";
+
+    // The other player's panel: a tap sends its request and clears it.
+    auto other = rt::make<GeneralVO>();
+    other->name = "李四";
+    other->lv = 20;
+    send(EventConst::OTHER_INFO, other);
+    auto* otherSkin = dynamic_cast<rt::DisplayObjectContainer*>(hud()->otherInfoComponent->skin().get());
+    ASSERT_TRUE(otherSkin && otherSkin->visible());
+    tapAt(*otherSkin->getChildByName("friendLabel"));
+    EXPECT_EQ(requests(), (std::vector<Sent>{{313, Fields().str("李四").byte(0)}}));
+    EXPECT_FALSE(otherSkin->visible());
+    tapAt(*otherSkin->getChildByName("infoLabel"));
+    EXPECT_TRUE(requests().empty()) << "no record, no request";
 }
 
 }  // namespace
