@@ -117,3 +117,26 @@ TEST(FightSkins, EditorClipsStopAndAnnounceOnTheirFrames) {
     ASSERT_TRUE(zippo);
     EXPECT_TRUE(zippo->getClass("zippoeffect1"));
 }
+
+TEST(FightSkins, TheResultBoardsAndTheCaptionHaveTheirParts) {
+    auto pass = library("skins/fightPassSwf.xml");
+    ASSERT_TRUE(pass);
+    EXPECT_TRUE(skincheck::hasChildren(
+        *pass, "FightEndOnFieldBoardSkin",
+        {"awardSp1.awardText:text", "awardSp2.awardText:text", "awardSp3.awardText:text", "awardSp3.labelText:text",
+         "awardSp4.awardSp.awardText:text", "vipLabel:text", "getBtn.label:text", "againBtn.label:text",
+         "mapBtn.label:text", "backBtn.label:text", "item0.numText:text", "item1.numText:text", "item2.numText:text"}));
+    auto fail = library("skins/fightfailSwf.xml");
+    ASSERT_TRUE(fail);
+    EXPECT_TRUE(
+        skincheck::hasChildren(*fail, "FightfailSkin",
+                               {"returnBtn.label:text", "immediatelyBtn.label:text", "desc:text", "timeText:text",
+                                "checkBox.selected", "checkBox.unSelected", "checkBox.label:text"}));
+    auto caption = library("skins/textEffectSwf.xml");
+    ASSERT_TRUE(caption);
+    for (const char* cls : {"WinTextActionSkin", "FailTextActionSkin"}) {
+        auto clip = caption->getClass(cls).createAs<rt::MovieClip>();
+        ASSERT_TRUE(clip) << cls;
+        EXPECT_GT(clip->totalFrames(), 1) << cls;
+    }
+}

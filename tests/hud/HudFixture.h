@@ -25,7 +25,8 @@ namespace hud {
 // Every notification of the names it is told, in order.
 class NoteLog : public rt::Mediator {
 public:
-    explicit NoteLog(std::vector<std::string> names) : rt::Mediator("HudTestNoteLog"), names_(std::move(names)) {}
+    explicit NoteLog(std::vector<std::string> names, const std::string& name = "HudTestNoteLog")
+        : rt::Mediator(name), names_(std::move(names)) {}
     std::vector<std::string> listNotificationInterests() const override { return names_; }
     void handleNotification(const rt::Notification& n) override { notes.push_back(n); }
     std::vector<std::string> sequence() const;

@@ -10,6 +10,8 @@
 
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Command/GuideCommand/SetOpenLvCmd.h"
+#include "GameMvc/Mediator/Popup/ConfirmBoardMediator.h"
+#include "GameMvc/Mediator/email/PromptListMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "HudFixture.h"
 #include "rt/core/Runtime.h"
@@ -56,6 +58,14 @@ protected:
         enterCity();
         bar = rt::Facade::getInstance().mediator<RightBottomMediator>(RightBottomMediator::NAME);
         ASSERT_TRUE(bar);
+    }
+    void picture(const std::string& file) {
+        rt::Runtime::get().runFrame();
+        auto renderer = rt::createCairoRenderer();
+        std::vector<uint32_t> pixels(size_t(stage->stageWidth()) * size_t(stage->stageHeight()));
+        rt::RenderTarget target{pixels.data(), stage->stageWidth(), stage->stageHeight(), stage->stageWidth() * 4};
+        renderer->render(*stage, target);
+        EXPECT_TRUE(rt::writePng(std::string(GAME_BINARY_DIR) + "/" + file, target));
     }
     std::shared_ptr<RightBottomMediator> bar;
 };
@@ -124,12 +134,33 @@ TEST_F(EnterGame, Screenshot) {
     more.insert(53);
     pushOpenLv(openString(more));
     advance(2000);
-    rt::Runtime::get().runFrame();
-    auto renderer = rt::createCairoRenderer();
-    std::vector<uint32_t> pixels(size_t(stage->stageWidth()) * size_t(stage->stageHeight()));
-    rt::RenderTarget target{pixels.data(), stage->stageWidth(), stage->stageHeight(), stage->stageWidth() * 4};
-    renderer->render(*stage, target);
-    EXPECT_TRUE(rt::writePng(std::string(GAME_BINARY_DIR) + "/hud_1280x720.png", target));
+    picture("hud_1280x720.png");
+}
+
+// Pictures of the HUD's second set (not compared): the grow-up group folded
+// out (which hides the prompt row), then, folded in again, a server
+// question in the prompt row and on the confirm panel.
+TEST_F(EnterGame, ScreenshotOfTheFoldOutThePromptRowAndTheConfirmPanel) {
+    auto row = rt::Facade::getInstance().mediator<PromptListMediator>(PromptListMediator::NAME);
+    auto panel = rt::Facade::getInstance().mediator<ConfirmBoardMediator>(ConfirmBoardMediator::NAME);
+    ASSERT_TRUE(row && panel);
+    advance(2000);
+    bar->toggleGrowUp();
+    advance(1000);
+    ASSERT_TRUE(bar->isShowGrow);
+    picture("hud_foldout_1280x720.png");
+    bar->toggleGrowUp();
+    advance(1000);
+    ASSERT_FALSE(bar->isShowGrow);
+
+    auto question = std::make_shared<ConfirmMsgVo>();
+    question->type = 2;
+    question->id = 1;
+    question->msg = "张三邀请你组队,是否同意?";
+    row->addPrompt(question);
+    panel->show("玩家<font color='#ffe77a'>张三</font>邀请你加入队伍,是否同意?", 2, 2, 30);
+    advance(2000);
+    picture("hud_prompt_1280x720.png");
 }
 
 }  // namespace

@@ -185,12 +185,14 @@ void RightBottomMediator::bind(rt::DisplayObjectContainer& skin) {
 }
 
 void RightBottomMediator::wireTaps() {
-    std::vector<std::shared_ptr<rt::DisplayObject>> tapped = {chatBtn, worldMapBtn, emailBtn, settingBtn};
+    std::vector<std::shared_ptr<rt::DisplayObject>> tapped = {chatBtn, emailBtn, settingBtn};
     for (const auto& b : menus)
-        if (b != growUpBtn) tapped.push_back(b);
+        if (b != growUpBtn) tapped.push_back(b);  // the world map button among them
     tapped.insert(tapped.end(), growUpBtns.begin(), growUpBtns.end());
-    for (const auto& button : tapped) {
-        if (!button) continue;
+    for (auto at = tapped.begin(); at != tapped.end(); ++at) {
+        const auto& button = *at;
+        // One rule per button: a second listener would open its board twice.
+        if (!button || std::find(tapped.begin(), at, button) != at) continue;
         std::weak_ptr<rt::DisplayObject> weak = button;
         taps_.listen(*button, rt::MouseEvent::CLICK, [this, weak](rt::Event&) {
             if (auto b = weak.lock()) onTap(b);

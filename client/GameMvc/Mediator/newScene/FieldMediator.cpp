@@ -179,7 +179,7 @@ void FieldMediator::setSceneName(const std::string& text) {
     if (rightBackSp_) rightBackSp_->setX(1);
 }
 
-void FieldMediator::setRightBackState(int state) {
+void FieldMediator::setRightBackState(int32_t state) {
     rightBackState_ = state;
     for (const auto& set : rightBackBtnArr_)
         for (const auto& button : set) button->setVisible(false);

@@ -52,6 +52,7 @@
 #include <string>
 #include <vector>
 
+#include "GameMvc/Mediator/newScene/FightEndScene.h"
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
 #include "GameMvc/Mediator/newScene/SceneFight.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
@@ -66,7 +67,7 @@ class HaloCell;
 class TopBarComponent;
 class TreasureComponent;
 
-class FieldMediator : public BaseSceneMediator, public SceneFight {
+class FieldMediator : public BaseSceneMediator, public SceneFight, public FightEndScene {
 public:
     static constexpr const char* NAME = "FieldMediator";
     static constexpr const char* PANEL_CLASS = "RightBackComponentSkin";
@@ -107,7 +108,7 @@ public:
     // The name label (rich text); the panel moves to x 1.
     void setSceneName(const std::string& text);
     // 0 no top-right buttons, 1 quit, 2 quit and fight report.
-    void setRightBackState(int state);
+    void setRightBackState(int32_t state) override;
     int rightBackState() const { return rightBackState_; }
 
     std::shared_ptr<Role> createRole(GeneralVOPtr record, bool hasAI = false) override;
@@ -162,15 +163,20 @@ public:
     void removeFightResultMC() override;
     // After a win: the group's figures and the current marker set go, the
     // next group becomes current; no figure left hides the go arrow.
-    void removeMonster(int32_t groupId);
+    void removeMonster(int32_t groupId) override;
     // After a defeat: the own role steps 50 px back and stands, the halo
     // layer is anchored at it, the followers are put on it and follow, the
     // camera is re-centred.
-    void rebirthHero();
+    void rebirthHero() override;
     // After a defeat on a formation guide gate (own general off the guide
     // seat, no auto-fight): Start and Back, the top bar, the arrow over the
     // seat and its highlighted halo; true when shown.
-    bool failAgainFightCheck();
+    bool failAgainFightCheck() override;
+    // The own role's state (99 dead); -1 without an own role.
+    int32_t myRoleState() const override { return myRole ? myRole->state : -1; }
+    void setMyRoleState(int32_t state) override {
+        if (myRole) myRole->state = state;
+    }
     // The fight screen's set-up: actors and monster markers hide.
     void roleContainerUnVisible();
     void unVisibleArrow();

@@ -4,6 +4,7 @@
 // and the challenge cool-down, written by the server's cool-down replies
 // (type 1); the arena feature fills in the rest.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "VO/CoolDownState.h"
@@ -21,4 +22,8 @@ public:
 
     // The arena ranking, in ranking order.
     std::vector<ChallengeRankVo> ranks;
+    // The messages of the last challenge's rewards (the arena replies fill
+    // them; the fight's end shows and empties them).
+    std::string rewardKoStr;
+    std::string rewardStr;
 };

@@ -1,0 +1,15 @@
+#include "GameMvc/Command/FightCommand/Net/R_ChooseRewardByJobCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
+#include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
+
+void R_ChooseRewardByJobCmd::read(RecvPacket& packet) {
+    if (!packet.readBoolean()) return;
+    if (auto board = FightEnd::passBoard()) {
+        board->hideGetBtn();
+        board->doubleAward();
+    }
+}
+
+GAME_COMMAND(R_ChooseRewardByJobCmd)

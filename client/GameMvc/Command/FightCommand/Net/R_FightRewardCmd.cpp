@@ -1,0 +1,88 @@
+#include "GameMvc/Command/FightCommand/Net/R_FightRewardCmd.h"
+
+#include <array>
+#include <vector>
+
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Subsystem14.h"
+#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst10.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
+#include "GameMvc/Mediator/newScene/FightEndScene.h"
+#include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
+#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
+#include "GameMvc/Proxy/fight/AutoFightProxy.h"
+#include "GameMvc/Proxy/fight/FightProxy.h"
+#include "xmlUtils/ItemXmlUtil.h"
+
+namespace {
+
+constexpr int32_t ANY_TABLE = -1;  // the item, chip and equipment tables in that order
+constexpr int32_t TOP_RIGHT_BACK = 1, TOP_RIGHT_NONE = 0;
+
+}  // namespace
+
+void R_FightRewardCmd::read(RecvPacket& packet) {
+    std::array<int32_t, 4> awards{};
+    for (auto& a : awards) a = packet.readInt();
+    const int32_t count = packet.readInt();
+    std::vector<std::pair<int32_t, int32_t>> entries;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t id = packet.readInt();
+        entries.emplace_back(id, packet.readInt());
+    }
+
+    auto& facade = rt::Facade::getInstance();
+    if (auto fight = FightProxy::find()) fight->isPass = true;
+    if (auto board = FightEnd::passBoard()) {
+        board->award1 = awards[0];
+        board->award2 = awards[1];
+        board->award3 = awards[2];
+        board->award4 = awards[3];
+        board->awards.clear();
+        for (const auto& [id, stack] : entries) {
+            auto item = ItemXmlUtil::createItemById(id, ANY_TABLE, false);
+            if (!item) continue;
+            item->currentStack = stack;
+            board->awards.push_back(item);
+        }
+    }
+
+    const auto gate = FightEnd::currentField();
+    if (auto room = FightEnd::room()) {
+        if (auto team = facade.retrieve<TeamMemberProxy>(TeamMemberProxy::NAME)) team->isEnd = true;
+        if (room->roomVo && room->roomVo->roomType == RoomVO::ARMT_MAZE) send(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP);
+    } else if (gate) {
+        if (auto* calls = FightEnd::sceneOf(FightEnd::field(), "the top-right buttons"))
+            calls->setRightBackState(gate->id > FightEnd::BOARD_MIN_GATE ? TOP_RIGHT_BACK : TOP_RIGHT_NONE);
+        if (FightEnd::autoFightGate(gate->diffcult)) send(EventConst::AUTO_FIGHT_MOVE_STOP);
+        if (gate->id == WALK_AGAIN_GATE) {
+            if (auto field = FightEnd::field()) field->allowMove = true;
+            send(EventConst::HIDE_SCREEN_MOVIE_FONT);
+        }
+        if (FightEnd::passBoardHidden(*gate)) {
+            showHeldBagList();
+            return;
+        }
+    }
+
+    auto autoFight = AutoFightProxy::find();
+    const bool runsLeft = autoFight && autoFight->autoFightNum > 0;
+    if (!gate || runsLeft) return;
+    if (gate->id > FightEnd::BOARD_MIN_GATE) {
+        send(EventConst::SHOW_MASK);
+        send(EventConst::SHOW_FIGHTENDONFIELD);
+    } else {
+        showHeldBagList();
+    }
+}
+
+void R_FightRewardCmd::showHeldBagList() {
+    if (auto fight = FightProxy::find()) fight->isPass = false;
+    rt::Facade::getInstance().sendNotification(PacketConst::ITEM_FULL_R.name);
+}
+
+GAME_COMMAND(R_FightRewardCmd)

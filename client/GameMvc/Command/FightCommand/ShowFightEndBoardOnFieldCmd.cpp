@@ -1,0 +1,20 @@
+#include "GameMvc/Command/FightCommand/ShowFightEndBoardOnFieldCmd.h"
+
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst10.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
+#include "GameMvc/Proxy/fight/FightProxy.h"
+#include "rt/core/Timers.h"
+
+void ShowFightEndBoardOnFieldCmd::run() {
+    if (auto gate = FightEnd::currentField(); gate && gate->id > FightEnd::BOARD_MIN_GATE)
+        send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::FIGHTENDBOARDONFIELD_CONST));
+    if (auto fight = FightProxy::find()) fight->isPass = false;
+    rt::setTimeout([] { rt::Facade::getInstance().sendNotification(PacketConst::ITEM_FULL_R.name); },
+                   BAG_FULL_DELAY_MS);
+}
+
+GAME_COMMAND(ShowFightEndBoardOnFieldCmd)

@@ -1,0 +1,5 @@
+#include "GameMvc/Mediator/fight/AutoFightSceceManagerMediator.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_MEDIATOR(AutoFightSceceManagerMediator)

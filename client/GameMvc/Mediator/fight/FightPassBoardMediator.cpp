@@ -1,0 +1,369 @@
+#include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
+
+#include <algorithm>
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
+#include "GameMvc/Mediator/fight/FightFailBoardMediator.h"
+#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/Requests.h"
+#include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/text/TextField.h"
+#include "tool/ButtonTool.h"
+#include "tool/TextTool.h"
+#include "view/Item/ItemView.h"
+#include "view/ToolTip/ToolTip.h"
+#include "xmlUtils/GameConfigUtild.h"
+#include "xmlUtils/InfoXmlUtild.h"
+
+namespace {
+
+constexpr int32_t BOSS_ROOM = 4;
+constexpr size_t SKIP_ALERT_KEY = 9;  // GameConst::ALERT_NOT_POINT_INDEX[9]: key 10
+constexpr int32_t COPY_BOARD_HEIGHT = 461;
+
+rt::Facade& facade() { return rt::Facade::getInstance(); }
+
+std::shared_ptr<rt::TextField> textOf(const std::shared_ptr<rt::DisplayObject>& part, const char* name) {
+    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(part.get());
+    return box ? std::dynamic_pointer_cast<rt::TextField>(box->getChildByName(name)) : nullptr;
+}
+
+void setShown(const std::shared_ptr<rt::DisplayObject>& part, bool visible) {
+    if (part) part->setVisible(visible);
+}
+
+void setX(const std::shared_ptr<rt::DisplayObject>& part, double x) {
+    if (part) part->setX(x);
+}
+
+bool gateListed(const std::vector<std::string>& list, uint32_t id) {
+    return std::find(list.begin(), list.end(), std::to_string(id)) != list.end();
+}
+
+bool firstFight() {
+    auto proxy = facade().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME);
+    return proxy && proxy->isFirstFight;
+}
+
+bool buttonAllowed(const std::vector<std::string>& hiddenOnFirstFight) {
+    auto gate = FightEnd::currentField();
+    if (!gate || gate->id < FightPassBoardMediator::BUTTONS_MIN_GATE) return false;
+    return !(firstFight() && gateListed(hiddenOnFirstFight, gate->id));
+}
+
+void roll(const std::shared_ptr<rt::TextField>& field, const std::string& pattern, int32_t from, int32_t to) {
+    TextTool::scrollNumberStr(field, pattern, from, to,
+                              {.seconds = FightPassBoardMediator::ROLL_SECONDS, .html = false});
+}
+
+}  // namespace
+
+FightPassBoardMediator::FightPassBoardMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
+    : BaseUIMediator(std::move(name), std::move(view)) {}
+
+// The roll's timers run on after a closing; only the board's end stops them.
+FightPassBoardMediator::~FightPassBoardMediator() {
+    if (timerId) rt::clearTimeout(timerId);
+}
+
+std::shared_ptr<FightPassBoardMediator> FightPassBoardMediator::find() {
+    return rt::Facade::getInstance().mediator<FightPassBoardMediator>(NAME);
+}
+
+bool FightPassBoardMediator::showAgainBtn() { return buttonAllowed(GameConfigUtild::hideAgainBtnGate()); }
+bool FightPassBoardMediator::showMapBtn() { return buttonAllowed(GameConfigUtild::hideMapBtnGate()); }
+
+std::shared_ptr<rt::TextField> FightPassBoardMediator::itemCount(size_t cell) const {
+    return cell < ITEM_CELLS ? textOf(cells_[cell], "numText") : nullptr;
+}
+
+// ---------------------------------------------------------------- building
+
+void FightPassBoardMediator::initChildUI() {
+    auto* board = viewContainer();
+    if (!board) return;
+    vipTip_ = InfoXmlUtild::getClientInfo(TIP_VIP);
+    auto child = [&](const char* name) {
+        auto part = board->getChildByName(name);
+        if (!part) rt::trace(std::string("FightPassBoardMediator: the skin has no ") + name);
+        return part;
+    };
+    getBtn = child("getBtn");
+    againBtn = child("againBtn");
+    mapBtn = child("mapBtn");
+    backBtn = child("backBtn");
+    vipLabel = std::dynamic_pointer_cast<rt::TextField>(child("vipLabel"));
+    for (size_t i = 0; i < COUNTERS; ++i) {
+        counters_[i] = child(("awardSp" + std::to_string(i + 1)).c_str());
+        auto holder =
+            i == 3
+                ? std::static_pointer_cast<rt::DisplayObject>(
+                      counters_[i] ? static_cast<rt::DisplayObjectContainer&>(*counters_[i]).getChildByName("awardSp")
+                                   : nullptr)
+                : counters_[i];
+        counterTexts_[i] = textOf(holder, "awardText");
+    }
+    for (size_t i = 0; i < ITEM_CELLS; ++i)
+        cells_[i] = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(("item" + std::to_string(i)).c_str()));
+
+    const double W = GameConst::STAGE_WIDTH, H = GameConst::STAGE_HEIGHT;
+    const auto& view = viewComponent();
+    view->setX((W - view->width()) / 2);
+    backdrop_ = rt::make<rt::Shape>();
+    backdrop_->setName("backdrop");
+    backdrop_->graphics().beginFill(0x000000, BACKDROP_ALPHA);
+    backdrop_->graphics().drawRect(0, 0, W, H);
+    backdrop_->graphics().endFill();
+    backdrop_->setPosition(-view->x(), -view->y());
+    board->addChildAt(backdrop_, 0);
+
+    if (auto caption = textOf(counters_[2], "labelText")) caption->setText(InfoXmlUtild::getClientInfo(TEXT_COUNTER3));
+    if (vipLabel) {
+        vipLabel->setText(InfoXmlUtild::getClientInfo(TEXT_VIP_DONE));
+        vipLabel->setVisible(false);
+    }
+    for (const auto& [button, text] : {std::pair{getBtn, TEXT_DOUBLE}, std::pair{againBtn, TEXT_AGAIN},
+                                       std::pair{mapBtn, TEXT_MAP}, std::pair{backBtn, TEXT_BACK}})
+        if (button) ButtonTool::addLabel(*button, InfoXmlUtild::getClientInfo(text));
+    slotA_ = mapBtn ? mapBtn->x() : 0;
+    slotB_ = backBtn ? backBtn->x() : 0;
+    slotC_ = getBtn ? getBtn->x() : 0;
+    for (const auto& cell : cells_) setShown(cell, false);
+}
+
+// ---------------------------------------------------------------- showing
+
+void FightPassBoardMediator::initAfterShow() {
+    if (auto defeat = facade().mediator<FightFailBoardMediator>(FightFailBoardMediator::NAME);
+        defeat && defeat->isStage())
+        defeat->immediatelySucess();
+    send(EventConst::HIDE_MASK);
+    if (tapListener_.empty() && viewComponent())
+        tapListener_.listen(*viewComponent(), rt::MouseEvent::CLICK, [this](rt::Event& e) { tapHandle(e); });
+    fill();
+    timerId = rt::setTimeout(
+        [this] {
+            timerId = rt::setTimeout(
+                [this] {
+                    timerId = 0;
+                    rollCounters();
+                },
+                ROLL_WAIT_MS);
+        },
+        ROLL_DELAY_MS);
+}
+
+void FightPassBoardMediator::unInit() {
+    BaseUIMediator::unInit();
+    tapListener_.clear();
+}
+
+void FightPassBoardMediator::fill() {
+    fillItems();
+    for (const auto& part : {std::static_pointer_cast<rt::DisplayObject>(vipLabel), getBtn, againBtn, mapBtn})
+        setShown(part, false);
+    setShown(backBtn, true);
+
+    if (auto field = FightEnd::field()) {
+        if (auto gate = FightEnd::currentField()) {
+            if (gate->diffcult == 1 || gate->diffcult == 3 || gate->diffcult == 5) {
+                placeButtons();
+            } else if (gate->diffcult == 2) {
+                showDoubleButton(GameConfigUtild::bossGateVipLevel());
+            }
+        }
+    } else if (auto room = FightEnd::room(); room && room->roomVo) {
+        const int32_t type = room->roomVo->roomType;
+        if (type == RoomVO::PVE_CROSS || type == BOSS_ROOM) {
+            showDoubleButton(type == RoomVO::PVE_CROSS ? GameConfigUtild::cropPVELevel()
+                                                       : GameConfigUtild::bossGateVipLevel());
+        } else if (type == RoomVO::ARMT_MAZE) {
+            setX(backBtn, slotB_);
+        }
+    }
+    placeCounters();
+}
+
+void FightPassBoardMediator::fillItems() {
+    for (size_t i = 0; i < ITEM_CELLS; ++i) {
+        const auto& cell = cells_[i];
+        if (!cell) continue;
+        if (icons_[i]) {
+            if (icons_[i]->parent()) icons_[i]->parent()->removeChild(icons_[i]);
+            icons_[i]->destroy();
+            icons_[i].reset();
+        }
+        if (i >= awards.size() || !awards[i]) {
+            cell->setVisible(false);
+            continue;
+        }
+        icons_[i] = rt::make<ItemView>(awards[i]);
+        icons_[i]->setIsLabel(false);
+        cell->addChildAt(icons_[i], 0);
+        cell->setVisible(true);
+        if (auto count = itemCount(i)) {
+            count->setText("x0");
+            roll(count, "x{x}", 0, awards[i]->currentStack);
+        }
+    }
+}
+
+void FightPassBoardMediator::placeButtons() {
+    const bool again = showAgainBtn(), map = showMapBtn();
+    setShown(againBtn, again);
+    setShown(mapBtn, map);
+    if (map && again) {
+        setX(againBtn, slotB_);
+        setX(backBtn, slotC_);
+    } else if (map) {
+        setX(backBtn, SLOT_D);
+    } else if (again) {
+        setX(againBtn, slotA_);
+        setX(backBtn, SLOT_D);
+    } else {
+        setX(backBtn, slotB_);
+    }
+}
+
+void FightPassBoardMediator::showDoubleButton(int32_t vipLevelNeeded) {
+    if (!getBtn) return;
+    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    const int32_t vip = generals ? generals->selfGeneral()->vipLevel : 0;
+    getEnabled_ = vip >= vipLevelNeeded;
+    ButtonTool::setBtnEnadled(*getBtn, getEnabled_);
+    if (getEnabled_) ToolTip::unregister(*getBtn);
+    else ToolTip::register_(*getBtn, TextTool::fill(vipTip_, std::to_string(vipLevelNeeded)), false);
+    getBtn->setVisible(true);
+    getBtn->setX(slotA_);
+    setX(backBtn, SLOT_D);
+}
+
+void FightPassBoardMediator::placeCounters() {
+    double x = COUNTERS_X;
+    for (size_t i = 0; i < COUNTERS; ++i) {
+        const auto& counter = counters_[i];
+        if (counterTexts_[i]) counterTexts_[i]->setText("0");
+        if (!counter) continue;
+        const bool shown = value(i) > 0;
+        counter->setVisible(shown);
+        if (!shown) continue;
+        counter->setX(x);
+        x += counter->width() + COUNTER_GAP;
+    }
+}
+
+void FightPassBoardMediator::rollCounters() {
+    for (size_t i = COUNTERS; i-- > 0;)
+        if (value(i) > 0) roll(counterTexts_[i], "{x}", 0, value(i));
+}
+
+int32_t FightPassBoardMediator::value(size_t counter) const {
+    const int32_t values[] = {award1, award2, award3, award4};
+    return counter < COUNTERS ? values[counter] : 0;
+}
+
+void FightPassBoardMediator::hideGetBtn() {
+    setShown(getBtn, false);
+    if (vipLabel) {
+        vipLabel->setText(InfoXmlUtild::getClientInfo(TEXT_VIP_DONE));
+        vipLabel->setVisible(true);
+    }
+}
+
+void FightPassBoardMediator::doubleAward() {
+    for (size_t i = 0; i < 3; ++i)
+        if (counterTexts_[i]) counterTexts_[i]->setText(std::to_string(value(i)));
+    for (size_t i = 0; i < 2; ++i)
+        if (value(i) > 0) roll(counterTexts_[i], "{x}", value(i), 2 * value(i));
+    for (size_t i = 0; i < ITEM_CELLS && i < awards.size(); ++i) {
+        auto count = itemCount(i);
+        if (!count || !cells_[i] || !cells_[i]->visible() || !awards[i]) continue;
+        const int32_t stack = awards[i]->currentStack;
+        count->setText("x" + std::to_string(stack));
+        roll(count, "x{x}", stack, 2 * stack);
+    }
+}
+
+// ---------------------------------------------------------------- taps
+
+void FightPassBoardMediator::tapHandle(rt::Event& e) {
+    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
+    auto inside = [target](const std::shared_ptr<rt::DisplayObject>& button) {
+        if (!button || !button->visible()) return false;
+        for (const rt::DisplayObject* at = target; at; at = at->parent())
+            if (at == button.get()) return true;
+        return false;
+    };
+    if (inside(getBtn)) getBtnHandle();
+    else if (inside(mapBtn)) mapBtnHandle();
+    else if (inside(againBtn)) againBtnHandle();
+    else backHandle();
+}
+
+void FightPassBoardMediator::getBtnHandle() {
+    if (!getEnabled_) return;
+    int32_t price = GameConfigUtild::bossGateVipCost();
+    auto room = FightEnd::room();
+    if (auto gate = FightEnd::currentField()) price = gate->doubleAwardGold;
+    else if (room && room->roomVo && room->roomVo->roomType == RoomVO::PVE_CROSS)
+        price = GameConfigUtild::cropPVECost();
+    AlertOptions ask;
+    ask.desc = TextTool::fill(InfoXmlUtild::getClientInfo(ASK_DOUBLE), std::to_string(price));
+    ask.isMask = true;
+    ask.hasNoBtn = true;
+    ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[SKIP_ALERT_KEY];
+    ask.yesFun = [] {
+        sendRequest(
+            PacketConst::CHOOSE_REWARD_BY_JOB, [](SendPacket&) {}, NAME);
+    };
+    send(EventConst::SHOW_ALERT, ask);
+}
+
+void FightPassBoardMediator::mapBtnHandle() {
+    UIConstWrapper map(&GameConst::MAP_GATE_CONST);
+    map.autoRemove = false;
+    map.x = 0;
+    map.y = 0;
+    send(EventConst::SHOW_UI, map);
+}
+
+void FightPassBoardMediator::againBtnHandle() {
+    if (auto gate = FightEnd::currentField(); gate && gate->id < AGAIN_MIN_GATE) return;
+    facade().sendNotification(PacketConst::FIGHT_GATE_AGAIN_S.name);
+}
+
+void FightPassBoardMediator::backHandle() {
+    if (FightEnd::field()) {
+        auto gate = FightEnd::currentField();
+        if (!gate || gate->id < BACK_MIN_GATE) return;
+        if (gate->diffcult == 2 || gate->diffcult == 6) {
+            const int32_t tab = gate->diffcult == 2 ? 0 : 1;
+            rt::setTimeout(
+                [tab] {
+                    UIConstWrapper copy(&GameConst::COPY_CONST, "COPY_TABBAR_SELECTEDINDEX", rt::NoteBody(tab));
+                    copy.y = double((int32_t(GameConst::STAGE_HEIGHT) - COPY_BOARD_HEIGHT) >> 1);
+                    rt::Facade::getInstance().send(EventConst::SHOW_UI, copy);
+                },
+                COPY_BOARD_DELAY_MS);
+        }
+        hide();
+        facade().sendNotification("OUT_FIELD");
+        return;
+    }
+    hide();
+    if (FightEnd::room()) facade().sendNotification("QUIT_FB_OUT_EVENT");
+}
+
+GAME_MEDIATOR(FightPassBoardMediator)
