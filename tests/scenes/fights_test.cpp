@@ -6,6 +6,7 @@
 #include "GameLogic/Event/HudBodies.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
+#include "GameMvc/Command/FightCommand/Net/R_QuitFightCmd.h"
 #include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_AddTreasureCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_RemoveTreasureCmd.h"
@@ -47,6 +48,7 @@ protected:
         ScenesTest::SetUp();
         bindSceneCommands();
         bind<S_StartFightCmd>(PacketConst::START_FIGHT_S);
+        bind<R_QuitFightCmd>(PacketConst::QUIT_FIGHT_R);
         bind<R_AddTreasureCmd>(PacketConst::TREASURE_ADD_R);
         bind<R_RemoveTreasureCmd>(PacketConst::TREASURE_OPEN_R);
         rt::Facade::getInstance().registerProxy(treasures = std::make_shared<SceneTreasureProxy>());
@@ -218,11 +220,7 @@ TEST_F(FieldFights, OutcomesOnTheField) {
         walkIntoGroup(600);
         ASSERT_TRUE(tickUntil([&] { return field->sceneInFight(); }));
         const double x = field->myRole->x();
-        // What the end reply does on a field.
-        field->setFightResult(c.end, true);
-        field->setSceneInFight(false);
-        if (c.end > 0) field->removeMonster(fights->currentGate->groupID);
-        if (c.end < 0) field->rebirthHero();
+        reply(516, PacketBytes().i8(int8_t(c.end)));  // the end reply
 
         auto clip = std::dynamic_pointer_cast<rt::MovieClip>(field->viewContainer()->getChildByName("fightResultMC"));
         ASSERT_TRUE(clip);
