@@ -1867,7 +1867,7 @@ int main(int argc, char** argv) {
     sounds(res);
     createRoleArt(res);
     launcherArt(res);
-    drawSceneArt(res);       // the scenes' figures and pictures (npcs.cpp, scenes.cpp)
+    drawSceneArt(res);  // the scenes' figures and pictures (npcs.cpp, scenes.cpp)
     resultArt(res);
     drawFieldFightArt(res);  // the halo and the treasure boxes (fieldfights.cpp)
     return 0;

@@ -4,8 +4,6 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameMvc/Mediator/newScene/FieldMediator.h"
-#include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/EventConst/Subsystem14.h"
 #include "GameLogic/GameConst/EventConst/Subsystem21.h"
@@ -13,6 +11,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
+#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "rt/assets/AssetQueue.h"

@@ -53,7 +53,8 @@ void FieldMediator::rollScreen(bool check) {
 
 void FieldMediator::fightTrigger() {
     if (ready || sceneInFight() || !curFightPoint_ || !myRole || !myRole->facingRight()) return;
-    if (curGroupId_ < 0 || size_t(curGroupId_) >= monsterArr_.size() || monsterArr_[size_t(curGroupId_)].empty()) return;
+    if (curGroupId_ < 0 || size_t(curGroupId_) >= monsterArr_.size() || monsterArr_[size_t(curGroupId_)].empty())
+        return;
     const double ahead = PointTool::L_Points[0].x - seatPoint(PointTool::L_Points, ownSeat()).x;
     if (curFightPoint_->x - ahead > myRole->x()) return;
     fightGate_ = monsterArr_[size_t(curGroupId_)].front();
@@ -92,8 +93,8 @@ void FieldMediator::lineUp() {
 
 void FieldMediator::glideCamera() {
     const double seatX = seatPoint(PointTool::L_Points, ownSeat()).x;
-    double target = myRole->x() - seatX + PointTool::DIS_POINT + (PointTool::monsterRange >> 1) -
-                    double(int(stageWidth()) >> 1);
+    double target =
+        myRole->x() - seatX + PointTool::DIS_POINT + (PointTool::monsterRange >> 1) - double(int(stageWidth()) >> 1);
     if (target > senceWidth() - stageWidth()) target = senceWidth() - stageWidth();
     if (target < 0) target = 0;
     const double from = scrollRect().x;
@@ -113,7 +114,8 @@ void FieldMediator::glideCamera() {
 
 void FieldMediator::fightStartTest() {
     if (!myRole) return;
-    const bool seated = std::all_of(heros.begin(), heros.end(), [](const auto& h) { return h->AiState == ON_FIGHT_SEAT; });
+    const bool seated =
+        std::all_of(heros.begin(), heros.end(), [](const auto& h) { return h->AiState == ON_FIGHT_SEAT; });
     bool inPlace = tweenComplete_ && myRole->state == 0 && seated;
     if (!inPlace && rt::Runtime::get().nowMs() - lineUpStartMs_ >= LINE_UP_LIMIT_MS) {
         rt::trace("FieldMediator: the line-up did not end within", LINE_UP_LIMIT_MS,
@@ -273,7 +275,8 @@ void FieldMediator::formationGuide(int seat, bool afterDefeat) {
     BaseSceneMediator::setGoMcVisible(false);
     const double bottom = stageHeight() - GUIDE_BUTTON_FROM_BOTTOM;
     if (afterDefeat) {
-        if (startFightBtn_) startFightBtn_->setPosition(stageWidth() / 2 - startFightBtn_->width() - GUIDE_BUTTON_GAP, bottom);
+        if (startFightBtn_)
+            startFightBtn_->setPosition(stageWidth() / 2 - startFightBtn_->width() - GUIDE_BUTTON_GAP, bottom);
         if (backCityBtn_) backCityBtn_->setPosition(stageWidth() / 2 + GUIDE_BUTTON_GAP, bottom);
         setButtonVisible(backCityBtn_, true);
     } else if (startFightBtn_) {
@@ -314,8 +317,7 @@ void FieldMediator::setButtonVisible(const std::shared_ptr<rt::DisplayObject>& b
     button->setVisible(show);
     if (button == startFightBtn_) {
         guideListeners_.clear();
-        if (show)
-            guideListeners_.listen(*button, rt::MouseEvent::CLICK, [this](rt::Event&) { startButtonHandle(); });
+        if (show) guideListeners_.listen(*button, rt::MouseEvent::CLICK, [this](rt::Event&) { startButtonHandle(); });
     }
 }
 

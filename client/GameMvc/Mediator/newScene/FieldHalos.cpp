@@ -50,7 +50,8 @@ void FieldMediator::updataHalo(const std::vector<FormationRow>& rows) {
     formation_ = rows;
     sortBySeat(formation_);
     auto inLineUp = [this](uint32_t seat) {
-        return std::any_of(formation_.begin(), formation_.end(), [&](const FormationRow& r) { return r.seatIndex == seat; });
+        return std::any_of(formation_.begin(), formation_.end(),
+                           [&](const FormationRow& r) { return r.seatIndex == seat; });
     };
     for (const FormationRow& row : formation_) {
         const bool has = std::any_of(haloCells_.begin(), haloCells_.end(),

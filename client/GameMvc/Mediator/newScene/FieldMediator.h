@@ -52,8 +52,8 @@
 #include <string>
 #include <vector>
 
-#include "GameMvc/Mediator/newScene/FightEndScene.h"
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
+#include "GameMvc/Mediator/newScene/FightEndScene.h"
 #include "GameMvc/Mediator/newScene/SceneFight.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "VO/FieldVO.h"
