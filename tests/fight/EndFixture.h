@@ -19,10 +19,10 @@
 #include "GameMvc/Command/FightCommand/ShowFightEndBoardOnFieldCmd.h"
 #include "GameMvc/Command/FightCommand/UpdataExploitCmd.h"
 #include "GameMvc/Mediator/fight/AutoFightSceceManagerMediator.h"
-#include "GameMvc/Mediator/fight/FightEndScene.h"
 #include "GameMvc/Mediator/fight/FightFailBoardMediator.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/FightEndScene.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
@@ -31,8 +31,9 @@
 
 namespace fighttest {
 
-// What the end asks of a scene, written down.
-struct EndCalls : FightEndScene {
+// What the end asks of a scene, written down instead of run.
+template <class Scene>
+struct EndCalls : Scene {
     std::vector<std::string> calls;
     int32_t state = 0;
     void removeMonster(int32_t groupId) override { calls.push_back("remove " + std::to_string(groupId)); }
@@ -41,10 +42,11 @@ struct EndCalls : FightEndScene {
     void setMyRoleState(int32_t s) override { state = s; }
     void setRightBackState(int32_t s) override { calls.push_back("rightBack " + std::to_string(s)); }
 };
-struct EndField : FieldMediator, EndCalls {
+struct EndField : EndCalls<FieldMediator> {
     using FieldMediator::setInScene;
 };
-struct EndRoom : FbSceneMediator, EndCalls {};
+struct RoomWithEnd : FbSceneMediator, FightEndScene {};
+using EndRoom = EndCalls<RoomWithEnd>;
 
 // Every notification of the given names, in order.
 class NoteLog : public rt::Mediator {

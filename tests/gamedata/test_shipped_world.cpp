@@ -110,7 +110,11 @@ TEST_F(ShippedWorld, GateChainHeroGatesAndPages) {
     for (const auto& marker : MapSystemXmlUtil::getAllSystem()) EXPECT_TRUE(isGate(marker->nGate)) << marker->id;
     for (TxtRow row : rows("config/treasurecfg.txt")) {
         auto chest = TreasureXmlUtil::createTreasureById(row.uinteger("id"));
-        EXPECT_TRUE(ItemXmlUtil::createItemById(chest->propId, -1)) << chest->id;
+        // A box without an item shows its animated look.
+        if (chest->propId > 0) {
+            EXPECT_TRUE(ItemXmlUtil::createItemById(chest->propId, -1)) << chest->id;
+        }
+        EXPECT_TRUE(chest->propId > 0 || (chest->skinID >= 1 && chest->skinID <= 17)) << chest->id;
     }
 }
 

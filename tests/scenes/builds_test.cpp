@@ -27,10 +27,13 @@ protected:
             advance(20);
         }
     }
-    // The recorded names; a "HIDE_UI" with the screen it hides.
+    // The recorded names; a "HIDE_UI" with the screen it hides. The
+    // formation drag's arming and disarming follows the field's tick, not
+    // the build, and is left out.
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& n : recorder->notes) {
+            if (n.name == "FORMATION_INIT" || n.name == "FORMATION_UNINIT") continue;
             const auto* screen = n.body(EventConst::HIDE_UI);
             out.push_back(screen ? n.name + " " + *screen : n.name);
         }

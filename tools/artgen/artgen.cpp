@@ -66,6 +66,7 @@
 
 #include "ArtDraw.h"
 #include "HudArt.h"
+#include "fieldfights.h"
 #include "scenes.h"
 
 namespace fs = std::filesystem;
@@ -1868,5 +1869,6 @@ int main(int argc, char** argv) {
     launcherArt(res);
     drawSceneArt(res);  // the scenes' figures and pictures (npcs.cpp, scenes.cpp)
     resultArt(res);
+    drawFieldFightArt(res);  // the halo and the treasure boxes (fieldfights.cpp)
     return 0;
 }

@@ -11,6 +11,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
+#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "rt/assets/AssetQueue.h"
@@ -187,8 +189,8 @@ private:
         facade().send(EventConst::HIDE_ALERT);
         facade().send(EventConst::HIDE_SCREEN_MOVIE_FONT);
         facade().send(EventConst::STATR_FIGHT);
-        // The scenes hide their actors and the tutorial clears its marks
-        // here once the field, room and city scenes and the tutorial exist.
+        if (auto field = scenes::activeField()) field->roleContainerUnVisible();
+        // The tutorial clears its marks here once it exists.
     }
 
     std::shared_ptr<rt::AssetLoader> loader_;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "GameMvc/Mediator/fight/FightEndScene.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/FightEndScene.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "rt/core/Trace.h"

@@ -25,7 +25,10 @@
 #include "rt/text/TextField.h"
 #include "tool/IosTool.h"
 #include "tool/PointTool.h"
+#include "view/fight/TopBarComponent.h"
 #include "view/newScene/AiRole.h"
+#include "view/newScene/HaloCell.h"
+#include "view/newScene/TreasureComponent.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -76,6 +79,14 @@ void FieldMediator::initChildUI() {
     backCityBtn_ = view->getChildByName("backCityBtn");
     arrow_ = view->getChildByName("arrow");
     for (const auto& part : {startFightBtn_, backCityBtn_, arrow_}) showPart(part, false);
+    auto barSkin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::createSkin(SKIN_LIBRARY, "TopBarSkin"));
+    auto digits = rt::getSkinClass(SKIN_LIBRARY, "totalPointNumBitmapData").picture();
+    if (barSkin && digits) {
+        topBar_ = rt::make<TopBarComponent>(barSkin, digits);
+        topBar_->setY(TOP_BAR_Y);
+        topBar_->setVisible(false);
+        view->addChild(topBar_);
+    }
     for (const auto& button : {startFightBtn_, backCityBtn_})
         if (button) view->setChildIndex(button.get(), view->numChildren() - 1);
     if (backCityBtn_)
@@ -140,10 +151,16 @@ void FieldMediator::setBG(std::shared_ptr<rt::Sprite> clip) {
 }
 
 void FieldMediator::clear() {
-    if (sceneInFight()) {
-        setSceneInFight(false);
-        ready = false;
-    }
+    if (sceneInFight()) setSceneInFight(false);
+    ready = false;
+    glide_.kill();
+    tweenComplete_ = true;
+    fightGate_.reset();
+    curFightPoint_.reset();
+    unVisibleArrow();
+    for (const auto& button : {startFightBtn_, backCityBtn_}) setButtonVisible(button, false);
+    if (topBar_) topBar_->setVisible(false);
+    clearTreasures();
     clearCell();
     if (treasureOpening) {
         send(EventConst::STOP_PROGRESS);
@@ -162,7 +179,7 @@ void FieldMediator::setSceneName(const std::string& text) {
     if (rightBackSp_) rightBackSp_->setX(1);
 }
 
-void FieldMediator::setRightBackState(int state) {
+void FieldMediator::setRightBackState(int32_t state) {
     rightBackState_ = state;
     for (const auto& set : rightBackBtnArr_)
         for (const auto& button : set) button->setVisible(false);
@@ -241,7 +258,7 @@ void FieldMediator::initMonster(const std::vector<std::vector<GeneralVOPtr>>& gr
             gateCellArr_.push_back(monster);
         }
     }
-    curGroupId_ = 0;
+    setCurGroupId(0);
     setGoMcVisible(true);
     monsterArr_ = groups;
 }
@@ -252,13 +269,10 @@ void FieldMediator::clearCell() {
         monster->removeSelf();
     }
     gateCellArr_.clear();
+    // The records go too: after the quick finish of an auto-fight no walk
+    // may line up for a group that is no longer shown.
+    monsterArr_.clear();
     mHaloContainer_->removeChildren();
-}
-
-void FieldMediator::initHalo(std::vector<FormationRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const FormationRow& a, const FormationRow& b) { return a.seatIndex < b.seatIndex; });
-    formation_ = rows;
 }
 
 // ---------------------------------------------------------------- walking
@@ -280,11 +294,6 @@ void FieldMediator::roleMoveHandler(rt::MouseEvent& e) {
 bool FieldMediator::myRoleMove(double stageX, double stageY, Role::ArriveFunction arrive) {
     if (!myRole || myRole->readyFight) return false;
     return BaseSceneMediator::myRoleMove(stageX, stageY, std::move(arrive));
-}
-
-void FieldMediator::rollScreen(bool check) {
-    if (ready || sceneInFight()) return;
-    BaseSceneMediator::rollScreen(check);
 }
 
 void FieldMediator::setGoMcVisible(bool show) {
@@ -375,18 +384,7 @@ void FieldMediator::leaveNow() {
     send(EventConst::HIDE_UI, std::string("AutoFightBoardMediator"));
     send(EventConst::TASK_SEARCH_FOR_PAUSE, false);
     for (const auto& part : {startFightBtn_, backCityBtn_, arrow_}) showPart(part, false);
-}
-
-// ---------------------------------------------------------------- fights
-
-void FieldMediator::setFightResult(int32_t n, bool autoHide) {
-    SceneFight::setFightResult(n, autoHide);
-    showResultClip(n, autoHide);
-}
-
-void FieldMediator::removeFightResultMC() {
-    SceneFight::removeFightResultMC();
-    hideResultClip();
+    if (topBar_) topBar_->setVisible(false);
 }
 
 // ---------------------------------------------------------------- tutorial setters

@@ -3,9 +3,9 @@
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
-#include "GameMvc/Mediator/fight/FightEndScene.h"
 #include "GameMvc/Mediator/fight/FightFailBoardMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/FightEndScene.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 
 void R_REBIRTH_HERE_Cmd::read(RecvPacket& packet) {

@@ -3,6 +3,8 @@
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FightCommand/Net/LiveFight.h"
+#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 
 bool R_StartFightCmd::readFightPacket(RecvPacket& body) {
@@ -12,7 +14,7 @@ bool R_StartFightCmd::readFightPacket(RecvPacket& body) {
 void R_StartFightCmd::read(RecvPacket& body) {
     if (!readFightPacket(body)) return;
     LiveFight::open(*FightProxy::find(), LiveFight::SeatPoints::FromScene);
-    // The field scene's fight flag joins here once the field scene exists.
+    if (auto field = scenes::activeField()) field->setSceneInFight(true);
     send(EventConst::ALLOW_KEY_MOVE_ROLE, false);
 }
 

@@ -1,0 +1,160 @@
+// The field's formation halos and the idle line-up (see FieldMediator.h).
+#include <algorithm>
+#include <cmath>
+
+#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/Sprite.h"
+#include "tool/PointTool.h"
+#include "view/newScene/AiRole.h"
+#include "view/newScene/HaloCell.h"
+
+namespace {
+
+constexpr int IN_FORMATION_PLACE = 4;
+
+const rt::Point& seatOffset(uint32_t seat) { return PointTool::L_Points[std::min<size_t>(seat, 8)]; }
+
+void sortBySeat(std::vector<FormationRow>& rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const FormationRow& a, const FormationRow& b) { return a.seatIndex < b.seatIndex; });
+}
+
+std::shared_ptr<HaloCell> newCell(uint32_t seat) {
+    auto cell = LoaderSprite::create<HaloCell>();
+    cell->seatIndex = seat;
+    const rt::Point p = seatOffset(seat);
+    cell->setPosition(p.x, p.y);
+    return cell;
+}
+
+}  // namespace
+
+void FieldMediator::initHalo(std::vector<FormationRow>& rows) {
+    haloContainer_->removeChildren();
+    haloCells_.clear();
+    sortBySeat(rows);
+    formation_ = rows;
+    for (const FormationRow& row : formation_) {
+        auto cell = newCell(row.seatIndex);
+        haloCells_.push_back(cell);
+        haloContainer_->addChild(cell);
+    }
+    numberHalos();
+    setHaloVisible(false);
+}
+
+void FieldMediator::updataHalo(const std::vector<FormationRow>& rows) {
+    formation_ = rows;
+    sortBySeat(formation_);
+    auto inLineUp = [this](uint32_t seat) {
+        return std::any_of(formation_.begin(), formation_.end(),
+                           [&](const FormationRow& r) { return r.seatIndex == seat; });
+    };
+    for (const FormationRow& row : formation_) {
+        const bool has = std::any_of(haloCells_.begin(), haloCells_.end(),
+                                     [&](const auto& c) { return c->seatIndex == row.seatIndex; });
+        if (has) continue;
+        auto cell = newCell(row.seatIndex);
+        haloCells_.push_back(cell);
+        haloContainer_->addChild(cell);
+    }
+    for (auto it = haloCells_.begin(); it != haloCells_.end();) {
+        if (inLineUp((*it)->seatIndex)) {
+            const rt::Point p = seatOffset((*it)->seatIndex);
+            (*it)->setPosition(p.x, p.y);
+            ++it;
+            continue;
+        }
+        if ((*it)->parent()) (*it)->parent()->removeChild(*it);
+        it = haloCells_.erase(it);
+    }
+    numberHalos();
+    formationDisplay(true);
+}
+
+void FieldMediator::numberHalos() {
+    int order = 1;
+    for (const FormationRow& row : formation_) {
+        for (const auto& cell : haloCells_) {
+            if (cell->seatIndex != row.seatIndex) continue;
+            cell->setCanShowNum(row.general != nullptr);
+            if (row.general) cell->setAttackSortNum(order);
+        }
+        if (row.general) ++order;
+    }
+}
+
+rt::Point FieldMediator::formationOrigin() const {
+    const int32_t self = myRole && myRole->role() ? myRole->role()->id : 0;
+    for (const FormationRow& row : formation_) {
+        if (!row.general || row.general->id != self) continue;
+        const rt::Point p = seatOffset(row.seatIndex);
+        return {myRole->x() - p.x, myRole->y() - p.y};
+    }
+    return {haloContainer_->x(), haloContainer_->y()};
+}
+
+void FieldMediator::showHalo() {
+    if (myRole) {
+        const rt::Point origin = formationOrigin();
+        haloContainer_->setPosition(origin.x, origin.y);
+    }
+    setHaloVisible(!sceneInFight());
+}
+
+bool FieldMediator::haloVisible() const { return haloContainer_->visible(); }
+
+void FieldMediator::setHaloVisible(bool show) {
+    haloContainer_->setVisible(show);
+    if (!show) send(EventConst::FORMATION_UNINIT);
+    if (myRole) myRole->setIsShowJob(show);
+    for (const auto& hero : heros) hero->setIsShowJob(show);
+}
+
+bool FieldMediator::haloReady() const {
+    if (!myRole || myRole->state != 0) return false;
+    const rt::Point own = seatOffset(ownSeat());
+    for (const FormationRow& row : formation_) {
+        const rt::Point p = seatOffset(row.seatIndex);
+        if (!walkable(myRole->x() - own.x + p.x, myRole->y() - own.y + p.y)) return false;
+    }
+    return std::all_of(heros.begin(), heros.end(), [](const auto& h) { return h->AiState == IN_FORMATION_PLACE; });
+}
+
+void FieldMediator::formationDisplay(bool check) {
+    if (check && !haloReady()) return;
+    if (!haloVisible()) showHalo();
+    FormationInitBody body;
+    for (const auto& hero : heros) body.roleArr.push_back(hero);
+    if (myRole) body.roleArr.push_back(myRole);
+    body.haloArr = haloCells_;
+    body.lineupCellStartPoint = {haloContainer_->x(), haloContainer_->y()};
+    send(EventConst::FORMATION_INIT, body);
+}
+
+void FieldMediator::idleLineUp() {
+    if (!myRole) return;
+    if (myRole->state != 0) {
+        setHaloVisible(false);
+        return;
+    }
+    if (haloVisible()) return;
+    const double line = seatOffset(ownSeat() % 3).y - PointTool::L_Points[0].y + FIGHT_LINE_Y;
+    if (std::abs(myRole->y() - line) < ROW_TOLERANCE) {
+        formationDisplay(true);
+    } else if (allowMove) {
+        const double y = line - ROW_TOLERANCE + rt::Runtime::get().randomUnit() * ROW_SPREAD;
+        myRole->readyMove(myRole->x(), y, true);
+    }
+}
+
+void FieldMediator::onFrameHandler() {
+    if (inScene()) {
+        if (ready) fightStartTest();
+        else if (!sceneInFight()) idleLineUp();
+    }
+    BaseSceneMediator::onFrameHandler();
+}

@@ -1,0 +1,97 @@
+// The field's treasure boxes (see FieldMediator.h).
+//
+// A box still standing when a further treasure is announced stays on the
+// field, tappable and in the list of boxes, so that its open answer still
+// finds it; the new placement only adds boxes.
+#include <algorithm>
+#include <cmath>
+
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Proxy/fight/AutoFightProxy.h"
+#include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
+#include "rt/core/Event.h"
+#include "rt/display/Sprite.h"
+#include "tool/PointTool.h"
+#include "view/newScene/TreasureComponent.h"
+
+void FieldMediator::createTreasure() {
+    auto proxy = SceneTreasureProxy::find();
+    if (!proxy || !proxy->treasures || proxy->treasures->empty() || !inScene()) return;
+    treasureDisplay.reset();
+    for (const auto& record : *proxy->treasures) {
+        if (!record) continue;
+        if (record->x > senceWidth() - TREASURE_FROM_RIGHT) {
+            record->x = int32_t(PointTool::TreasurePoint[0].x);
+            record->y = int32_t(PointTool::TreasurePoint[0].y);
+        }
+        auto box = TreasureComponent::create(record);
+        std::weak_ptr<TreasureComponent> weak = box;
+        box->addEventListener(rt::MouseEvent::CLICK, [this, weak](rt::Event& e) {
+            if (auto b = weak.lock()) treasureTapped(b, e);
+        });
+        box->addEventListener(TreasureComponent::STOP, [this, weak](rt::Event&) {
+            if (auto b = weak.lock()) removeTreasure(b);
+        });
+        roleContainer()->addChild(box);
+        treasureComponentArr_.push_back(box);
+        roles.push_back(box);
+        if (!treasureDisplay) treasureDisplay = box;
+    }
+    proxy->treasures.reset();
+}
+
+void FieldMediator::treasureTapped(const std::shared_ptr<TreasureComponent>& box, rt::Event& e) {
+    if (treasureOpening || !box->tappable) return;  // the scene takes it as a tap on the ground
+    e.stopPropagation();
+    if (auto autoFight = AutoFightProxy::find(); autoFight && autoFight->isRun) {
+        autoFight->pauseAutoFight();
+        send(EventConst::AUTO_FIGHT_MOVE_STOP);
+    }
+    if (!myRole) return;
+    std::weak_ptr<TreasureComponent> weak = box;
+    auto arrive = [this, weak] {
+        if (auto b = weak.lock()) treasureArrived(b);
+    };
+    if (std::hypot(box->x() - myRole->x(), box->y() - myRole->y()) < myRole->speed) {
+        arrive();
+        return;
+    }
+    myRoleMove(box->x() - scrollRect().x, box->y(), arrive);
+}
+
+void FieldMediator::treasureArrived(const std::shared_ptr<TreasureComponent>& box) {
+    if (box->removed() || !box->tappable) return;
+    treasureOpening = true;
+    std::weak_ptr<TreasureComponent> weak = box;
+    ProgressBody bar;
+    bar.time = TREASURE_MS;
+    bar.endFun = [weak] {
+        auto b = weak.lock();
+        if (!b || b->removed() || !b->data()) return;
+        b->tappable = false;
+        if (auto proxy = SceneTreasureProxy::find()) proxy->sendTreasure(uint32_t(b->data()->id));
+    };
+    send(EventConst::START_PROGRESS, bar);
+}
+
+void FieldMediator::openTreasure(uint32_t id) {
+    treasureOpening = false;
+    auto it = std::find_if(treasureComponentArr_.begin(), treasureComponentArr_.end(),
+                           [&](const auto& b) { return b->data() && uint32_t(b->data()->id) == id; });
+    if (it != treasureComponentArr_.end()) (*it)->open();
+}
+
+void FieldMediator::removeTreasure(const std::shared_ptr<TreasureComponent>& box) {
+    std::erase(roles, std::static_pointer_cast<rt::DisplayObject>(box));
+    std::erase(treasureComponentArr_, box);
+    box->removeSelf();
+}
+
+void FieldMediator::clearTreasures() {
+    treasureDisplay.reset();
+    for (const auto& box : treasureComponentArr_) box->removeSelf();
+    treasureComponentArr_.clear();
+}

@@ -1,0 +1,508 @@
+// The field's fights (the walk-in trigger, the line-up and its camera
+// glide, the seat points and the request, the bound of the line-up, the
+// outcomes on the field), its formation halos and its treasure boxes.
+#include <cmath>
+
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/PacketConst.h"
+#include "GameMvc/Command/FightCommand/Net/R_QuitFightCmd.h"
+#include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
+#include "GameMvc/Command/newSceneCommand/Net/R_AddTreasureCmd.h"
+#include "GameMvc/Command/newSceneCommand/Net/R_RemoveTreasureCmd.h"
+#include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
+#include "ScenesFixture.h"
+#include "rt/assets/AssetQueue.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/MovieClip.h"
+#include "rt/io/Files.h"
+#include "rt/skin/SkinLibrary.h"
+#include "rt/skin/SkinRegistry.h"
+#include "rt/text/TextField.h"
+#include "rt/tween/Tween.h"
+#include "tool/PointTool.h"
+#include "view/newScene/AiRole.h"
+#include "view/newScene/HaloCell.h"
+#include "view/newScene/TreasureComponent.h"
+#include "xmlUtils/GeneralXmlUtild.h"
+
+namespace scenestest {
+namespace {
+
+const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res/";
+constexpr double OWN_SEAT_X = 118, OWN_SEAT_Y = 38;           // PointTool::L_Points[4]
+constexpr double TRIGGER_X = 925 - 150 - (237 - OWN_SEAT_X);  // group 0, monsterRange 150: 656
+
+GeneralVOPtr member(int32_t group, int32_t index, uint32_t seat) {
+    auto g = GeneralXmlUtild::createGeneralSimplifyById(10102);
+    g->groupID = group;
+    g->groupIndex = index;
+    g->seatID = seat;
+    g->forceValue = 900;
+    return g;
+}
+
+class FieldFights : public ScenesTest {
+protected:
+    void SetUp() override {
+        ScenesTest::SetUp();
+        bindSceneCommands();
+        bind<S_StartFightCmd>(PacketConst::START_FIGHT_S);
+        bind<R_QuitFightCmd>(PacketConst::QUIT_FIGHT_R);
+        bind<R_AddTreasureCmd>(PacketConst::TREASURE_ADD_R);
+        bind<R_RemoveTreasureCmd>(PacketConst::TREASURE_OPEN_R);
+        rt::Facade::getInstance().registerProxy(treasures = std::make_shared<SceneTreasureProxy>());
+        PointTool::monsterRange = 150;
+        generals->selfGeneral()->seatID = 4;
+        enterField();
+        field->initMonster({{member(1, 11, 0), member(1, 11, 4)}, {member(2, 12, 1)}});
+        requests();
+        recorder->clear();
+    }
+    void TearDown() override {
+        rt::Tween::killAll();
+        PointTool::monsterRange = 222;
+        ScenesTest::TearDown();
+    }
+    // One scene tick with the tweens.
+    static void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            advance(BaseSceneMediator::TIME_DELAY);
+            rt::Tween::update();
+        }
+    }
+    // Ticks until the condition holds (bounded); false when it never did.
+    template <class F>
+    static bool tickUntil(F done, int limit = 1000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            tick();
+        }
+        return done();
+    }
+    void standAt(double x, double y) {
+        field->myRole->setPosition(x, y);
+        field->myRole->state = -1;
+        field->myRole->stand();
+    }
+    double cameraX() const { return field->scrollRect().x; }
+    std::shared_ptr<AiRole> follower(int32_t id, uint32_t seat) {
+        auto g = GeneralXmlUtild::createGeneralSimplifyById(10102);
+        g->id = id;
+        g->seatID = seat;
+        field->addMyHero(g);
+        return field->heros.back();
+    }
+    // Walks right from (x, 341) until the field lines up.
+    void walkIntoGroup(double fromX) {
+        standAt(fromX, 341);
+        field->myRole->readyMove(fromX + 200, 341, true);
+        ASSERT_TRUE(tickUntil([&] { return field->ready; }));
+    }
+
+    std::shared_ptr<SceneTreasureProxy> treasures;
+};
+
+TEST_F(FieldFights, WalkingRightTheFrontColumnTriggersAtMonsterRangeBeforeTheGroup) {
+    ASSERT_TRUE(field->curFightPoint());
+    EXPECT_EQ(field->curFightPoint()->x, 925 - 150);
+    EXPECT_EQ(field->curFightPoint()->y, 303);
+
+    standAt(600, 341);
+    field->myRole->readyMove(800, 341, true);
+    double before = 0;
+    ASSERT_TRUE(tickUntil([&] {
+        if (!field->ready) before = field->myRole->x();
+        return field->ready;
+    }));
+    EXPECT_LT(before, TRIGGER_X) << "no line-up before the line";
+    EXPECT_GE(field->myRole->x(), TRIGGER_X);
+    EXPECT_LT(field->myRole->x(), TRIGGER_X + field->myRole->speed) << "the first tick past the line";
+    EXPECT_EQ(field->fightGate(), field->monsterGroups()[0].front());
+    EXPECT_EQ(recorder->named("READY_TO_FIHGT").size(), 1u);
+    EXPECT_FALSE(field->allowKeyBoard());
+
+    // Facing left past the line: nothing.
+    FieldFights::TearDown();
+    SetUp();
+    standAt(720, 341);
+    field->myRole->readyMove(680, 341, true);
+    tick(20);
+    EXPECT_FALSE(field->ready);
+}
+
+TEST_F(FieldFights, TheLineUpGlidesTheCameraAt150PixelsASecondThenAsksForTheFight) {
+    walkIntoGroup(600);
+    const double x = field->myRole->x(), y = field->myRole->y();
+    const double from = cameraX();
+    const double target = x - OWN_SEAT_X + 237 + (150 >> 1) - 400;
+    const double seconds = std::abs(target - from) / FieldMediator::GLIDE_SPEED;
+    EXPECT_FALSE(field->tweenComplete());
+    EXPECT_TRUE(field->myRole->readyFight);
+
+    tick(int(seconds * 1000 / 2 / BaseSceneMediator::TIME_DELAY));
+    EXPECT_GT(cameraX(), from);
+    EXPECT_LT(cameraX(), target);
+    EXPECT_TRUE(recorder->named("FIGHT_POINT").empty()) << "the fight waits for the glide";
+
+    ASSERT_TRUE(tickUntil([&] { return field->sceneInFight(); }));
+    EXPECT_DOUBLE_EQ(cameraX(), target);
+    EXPECT_FALSE(field->ready);
+
+    // The seat points: the own side from the own role's seat, the other
+    // from the group's first figure, both in screen coordinates.
+    const auto points = recorder->named("FIGHT_POINT");
+    ASSERT_EQ(points.size(), 1u);
+    const FightPoints* p = points[0]->body(EventConst::FIGHT_POINT);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->leftPointArr.size(), 9u);
+    ASSERT_EQ(p->rightPointArr.size(), 9u);
+    for (size_t s = 0; s < 9; ++s) {
+        EXPECT_DOUBLE_EQ(p->leftPointArr[s].x, x - target - OWN_SEAT_X + PointTool::L_Points[s].x) << s;
+        EXPECT_DOUBLE_EQ(p->leftPointArr[s].y, y - OWN_SEAT_Y + PointTool::L_Points[s].y) << s;
+        EXPECT_DOUBLE_EQ(p->rightPointArr[s].x, 925 - target + PointTool::R_Points[s].x) << s;
+        EXPECT_DOUBLE_EQ(p->rightPointArr[s].y, 303 + PointTool::R_Points[s].y) << s;
+    }
+    EXPECT_EQ(p->leftPointArr[4].x, x - target) << "the own role's seat is where it stands";
+    const auto order = recorder->order();
+    EXPECT_LT(std::find(order.begin(), order.end(), "FIGHT_POINT"), std::find(order.begin(), order.end(), "FIGHT_S"));
+    const auto sent = requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].op, 514);
+    EXPECT_EQ(sent[0].body, (nettest::Bytes{11, 0, 0, 0})) << "the group index";
+    EXPECT_EQ(fights->currentGate, field->monsterGroups()[0].front());
+}
+
+TEST_F(FieldFights, AFollowerThatCannotReachItsSeatHoldsTheFightOnlyUntilTheBound) {
+    auto stuck = follower(2001, 7);
+    stuck->speed = 0;  // never arrives anywhere
+    walkIntoGroup(600);
+    EXPECT_EQ(stuck->AiState, 5);
+    const double start = rt::Runtime::get().nowMs();
+    ASSERT_TRUE(tickUntil([&] { return field->sceneInFight(); }, 400));
+    EXPECT_GE(rt::Runtime::get().nowMs() - start, FieldMediator::LINE_UP_LIMIT_MS - BaseSceneMediator::TIME_DELAY);
+    EXPECT_EQ(stuck->AiState, 7);
+    EXPECT_DOUBLE_EQ(stuck->x(), field->myRole->x() - OWN_SEAT_X + PointTool::L_Points[7].x);
+    EXPECT_DOUBLE_EQ(stuck->y(), field->myRole->y() - OWN_SEAT_Y + PointTool::L_Points[7].y);
+    EXPECT_EQ(recorder->named("FIGHT_S").size(), 1u);
+}
+
+TEST_F(FieldFights, NoRequestAfterAQuickFinishAndNoGroupToLineUpFor) {
+    field->quickOverAutoFight = true;
+    field->clearCell();
+    standAt(600, 341);
+    field->myRole->readyMove(900, 341, true);
+    tick(40);
+    EXPECT_FALSE(field->ready);
+    EXPECT_TRUE(recorder->named("FIGHT_S").empty());
+    EXPECT_TRUE(field->monsterGroups().empty());
+}
+
+TEST_F(FieldFights, OutcomesOnTheField) {
+    struct Case {
+        int32_t end;
+        const char* label;
+        size_t monstersLeft;
+        int group;
+        double triggerX;
+        double stepBack;
+    };
+    const Case cases[] = {
+        {1, "win", 1, 1, 1295 - 150, 0},
+        {0, "tie", 3, 0, 925 - 150, 0},
+        {-1, "lose", 3, 0, 925 - 150, FieldMediator::STEP_BACK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        FieldFights::TearDown();
+        SetUp();
+        auto hero = follower(2001, 1);
+        walkIntoGroup(600);
+        ASSERT_TRUE(tickUntil([&] { return field->sceneInFight(); }));
+        const double x = field->myRole->x();
+        reply(516, PacketBytes().i8(int8_t(c.end)));  // the end reply
+
+        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(field->viewContainer()->getChildByName("fightResultMC"));
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(clip->visible());
+        EXPECT_EQ(clip->currentFrameLabel(), c.label);
+        EXPECT_EQ(field->monsters().size(), c.monstersLeft);
+        EXPECT_EQ(field->curGroupId(), c.group);
+        EXPECT_EQ(field->curFightPoint()->x, c.triggerX);
+        EXPECT_DOUBLE_EQ(field->myRole->x(), x - c.stepBack);
+        EXPECT_FALSE(field->myRole->readyFight);
+        EXPECT_EQ(hero->AiState == 1 || hero->AiState == 0 || hero->AiState == 2, true);
+        if (c.end < 0) {
+            EXPECT_DOUBLE_EQ(hero->x(), field->myRole->x());
+            EXPECT_DOUBLE_EQ(cameraX(), field->myRole->x() - 400) << "re-centred";
+        }
+        advance(1999);
+        EXPECT_TRUE(clip->visible());
+        advance(2);
+        EXPECT_FALSE(clip->visible()) << "2000 ms";
+        // The next step to the right: a draw lines up again for the same
+        // group; a win waits for the next group's line.
+        field->myRole->readyMove(field->myRole->x() + 30, field->myRole->y(), true);
+        tick(10);
+        EXPECT_EQ(field->ready || field->sceneInFight(), c.end == 0);
+    }
+}
+
+TEST_F(FieldFights, BeatingTheLastGroupHidesTheGoArrow) {
+    field->removeMonster(1);
+    EXPECT_TRUE(field->goMC()->visible());
+    field->removeMonster(2);
+    EXPECT_TRUE(field->monsters().empty());
+    EXPECT_FALSE(field->goMC()->visible());
+    EXPECT_EQ(field->curGroupId(), 2);
+}
+
+// ---------------------------------------------------------------- halos
+
+class FieldHalos : public FieldFights {
+protected:
+    void SetUp() override {
+        FieldFights::SetUp();
+        field->clearCell();  // no group to walk into
+        auto loader = rt::AssetQueue::get().create(rt::AssetKind::Skin, HaloCell::LOADER,
+                                                   rt::pathToFileUrl(kRes + "assets/swf/scene/halo.xml"));
+        loader->load();
+        for (int i = 0; i < 200 && !loader->completed() && !loader->failed(); ++i) {
+            rt::Runtime::get().pump();
+            advance(5);
+        }
+        ASSERT_TRUE(loader->completed());
+    }
+    static std::vector<FormationRow> lineUp(const std::vector<std::pair<uint32_t, int32_t>>& seats) {
+        std::vector<FormationRow> rows;
+        for (uint32_t s = 0; s < 9; ++s) rows.push_back({s, nullptr});
+        for (auto [seat, id] : seats) {
+            auto g = std::make_shared<GeneralVO>();
+            g->id = id;
+            g->seatID = seat;
+            rows[seat].general = g;
+        }
+        return rows;
+    }
+    std::shared_ptr<HaloCell> cell(uint32_t seat) const {
+        for (const auto& c : field->haloCells())
+            if (c->seatIndex == seat) return c;
+        return nullptr;
+    }
+};
+
+TEST_F(FieldHalos, OccupiedSeatsAreNumberedInSeatOrderAndFollowALineUpChange) {
+    auto rows = lineUp({{7, 2002}, {1, 1001}, {4, 2001}});
+    std::reverse(rows.begin(), rows.end());
+    field->initHalo(rows);
+    EXPECT_EQ(rows.front().seatIndex, 0u) << "sorted in place";
+    ASSERT_EQ(field->haloCells().size(), 9u);
+    EXPECT_FALSE(field->haloVisible());
+    const int number[9] = {0, 1, 0, 0, 2, 0, 0, 3, 0};
+    for (uint32_t s = 0; s < 9; ++s) {
+        SCOPED_TRACE(s);
+        auto c = cell(s);
+        ASSERT_TRUE(c && c->ring() && c->number());
+        EXPECT_EQ(c->x(), PointTool::L_Points[s].x);
+        EXPECT_EQ(c->y(), PointTool::L_Points[s].y);
+        EXPECT_EQ(c->canShowNum(), number[s] > 0);
+        EXPECT_EQ(c->number()->visible(), number[s] > 0);
+        EXPECT_EQ(c->ring()->visible(), number[s] == 0);
+        if (number[s]) {
+            EXPECT_EQ(c->number()->currentFrame(), number[s]);
+        }
+    }
+    // The general of seat 1 moves to seat 0: it becomes number 1.
+    field->updataHalo(lineUp({{0, 1001}, {4, 2001}, {7, 2002}}));
+    EXPECT_EQ(cell(0)->number()->currentFrame(), 1);
+    EXPECT_TRUE(cell(0)->canShowNum());
+    EXPECT_FALSE(cell(1)->canShowNum());
+    EXPECT_EQ(cell(4)->number()->currentFrame(), 2);
+    // A seat missing from the line-up loses its cell.
+    auto six = lineUp({{0, 1001}});
+    six.resize(6);
+    field->updataHalo(six);
+    EXPECT_EQ(field->haloCells().size(), 6u);
+    EXPECT_FALSE(cell(8));
+}
+
+TEST_F(FieldHalos, TheHighlightPlaysOnceAndIdleStopsItOnFrameOne) {
+    auto rows = lineUp({{3, 1001}});
+    field->initHalo(rows);
+    auto c = cell(3);
+    c->setState(false);
+    EXPECT_TRUE(c->ring()->isPlaying());
+    EXPECT_TRUE(c->ring()->visible());
+    EXPECT_FALSE(c->number()->visible());
+    c->ring()->gotoAndPlay(5);
+    c->setState(false);
+    EXPECT_EQ(c->ring()->currentFrame(), 5) << "a second highlight leaves it running";
+    c->setState(true);
+    EXPECT_EQ(c->ring()->currentFrame(), 1);
+    EXPECT_FALSE(c->ring()->isPlaying());
+    EXPECT_TRUE(c->number()->visible());
+}
+
+TEST_F(FieldHalos, AStandingRoleSettlesOnItsRowThenTheHalosShowWithTheDragArmed) {
+    auto rows = lineUp({{4, 1001}, {7, 2001}});
+    field->initHalo(rows);
+    auto hero = follower(2001, 7);
+    standAt(700, 352);
+    tick();
+    EXPECT_EQ(field->myRole->state, 1) << "off its row's line (340): it walks";
+    EXPECT_FALSE(field->haloVisible());
+    ASSERT_TRUE(tickUntil([&] { return field->myRole->state == 0; }));
+    EXPECT_GE(field->myRole->y(), 330);
+    EXPECT_LE(field->myRole->y(), 350);
+    EXPECT_DOUBLE_EQ(field->myRole->x(), 700) << "straight up";
+    ASSERT_TRUE(tickUntil([&] { return field->haloVisible(); }));
+    EXPECT_EQ(hero->AiState, 4) << "the halos wait for the follower";
+    EXPECT_DOUBLE_EQ(field->haloContainer()->x(), field->myRole->x() - OWN_SEAT_X);
+    EXPECT_DOUBLE_EQ(field->haloContainer()->y(), field->myRole->y() - OWN_SEAT_Y);
+    EXPECT_TRUE(field->myRole->isShowJob());
+    const auto armed = recorder->named("FORMATION_INIT");
+    ASSERT_FALSE(armed.empty());
+    const auto* body = armed.back()->body(EventConst::FORMATION_INIT);
+    ASSERT_TRUE(body);
+    ASSERT_EQ(body->roleArr.size(), 2u);
+    EXPECT_EQ(body->roleArr[0], hero);
+    EXPECT_EQ(body->roleArr[1], field->myRole);
+    EXPECT_EQ(body->haloArr.size(), 9u);
+    EXPECT_DOUBLE_EQ(body->lineupCellStartPoint.x, field->haloContainer()->x());
+
+    recorder->clear();
+    field->myRole->readyMove(500, 340, true);
+    tick();
+    EXPECT_FALSE(field->haloVisible()) << "a walk hides them";
+    EXPECT_FALSE(recorder->named("FORMATION_UNINIT").empty());
+}
+
+TEST_F(FieldHalos, NoHalosWhileASeatFallsOutsideTheWalkMask) {
+    auto rows = lineUp({{4, 1001}, {8, 2001}});
+    field->initHalo(rows);
+    standAt(140, 340);  // seat 8 lies at x 22, left of the walkable band
+    tick(30);
+    EXPECT_FALSE(field->haloVisible());
+    EXPECT_FALSE(field->haloReady());
+}
+
+// ---------------------------------------------------------------- treasures
+
+class FieldTreasures : public FieldFights {
+protected:
+    void SetUp() override {
+        FieldFights::SetUp();
+        field->clearCell();  // no group to walk into
+        for (int skin : {3, 15}) {
+            auto lib = rt::SkinLibrary::load(kRes + "assets/swf/treasure/treasure" + std::to_string(skin) + ".xml");
+            ASSERT_TRUE(lib);
+            rt::registerSkinLibrary("treasure_" + std::to_string(skin), lib);
+        }
+    }
+    static PacketBytes id(int32_t v) { return PacketBytes().i32(v); }
+    void tapBox(const std::shared_ptr<TreasureComponent>& box) {
+        rt::MouseEvent click(rt::MouseEvent::CLICK, true);
+        box->dispatchEvent(click);
+    }
+    // Ticks until the own role stands.
+    void arrive() {
+        ASSERT_TRUE(tickUntil([&] { return field->myRole->state == 0; }));
+    }
+    const ProgressBody* lastBar() const {
+        auto bars = recorder->named("START_PROGRESS");
+        return bars.empty() ? nullptr : bars.back()->body(EventConst::START_PROGRESS);
+    }
+};
+
+TEST_F(FieldTreasures, ATappedBoxIsOpenedAfterTheBarAndLeavesAfterItsOpening) {
+    reply(535, id(4));
+    ASSERT_EQ(field->treasures().size(), 1u);
+    auto box = field->treasures()[0];
+    EXPECT_EQ(field->treasureDisplay, box);
+    EXPECT_EQ(box->x(), 1110) << "1500 x 0.74";
+    EXPECT_EQ(box->y(), 414);
+    EXPECT_FALSE(treasures->treasures) << "placed, the pending list is empty";
+    ASSERT_TRUE(box->look());
+    EXPECT_EQ(box->parent(), field->roleContainer().get());
+
+    standAt(1000, 420);
+    tapBox(box);
+    EXPECT_EQ(field->myRole->state, 1) << "it walks to the box";
+    arrive();
+    const ProgressBody* bar = lastBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->time, 3000u);
+    EXPECT_TRUE(field->treasureOpening);
+    EXPECT_TRUE(requests().empty());
+    bar->endFun();
+    const auto sent = requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].op, 536);
+    EXPECT_EQ(sent[0].body, (nettest::Bytes{4, 0, 0, 0}));
+    EXPECT_FALSE(box->tappable);
+
+    reply(536, id(4));
+    EXPECT_FALSE(field->treasureOpening);
+    EXPECT_EQ(box->look()->currentFrameLabel(), "open");
+    EXPECT_FALSE(box->nameText() && box->nameText()->parent());
+    for (int i = 0; i < 200 && !box->removed(); ++i) {
+        advance(40);
+        rt::Runtime::get().pump();
+        if (auto look = box->look()) look->advancePlayhead();
+    }
+    EXPECT_TRUE(box->removed());
+    EXPECT_TRUE(field->treasures().empty());
+}
+
+TEST_F(FieldTreasures, ATapOnTheGroundDuringTheBarCancelsAndTheBoxStaysTappable) {
+    reply(535, id(4));
+    auto box = field->treasures()[0];
+    standAt(box->x(), box->y());
+    tapBox(box);
+    ASSERT_TRUE(lastBar()) << "within one step: at once";
+    rt::MouseEvent ground(rt::MouseEvent::CLICK, true, 300, 400);
+    field->cameraContainer()->dispatchEvent(ground);
+    EXPECT_FALSE(field->treasureOpening);
+    EXPECT_EQ(recorder->named("STOP_PROGRESS").size(), 1u);
+    EXPECT_EQ(recorder->named("FOLLOW_MOUSE_SYSTEM_MESSAGE_ADD").size(), 1u);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(box->tappable);
+    recorder->clear();
+    standAt(box->x(), box->y());
+    tapBox(box);
+    EXPECT_TRUE(lastBar()) << "tappable again";
+}
+
+TEST_F(FieldTreasures, PlacementRules) {
+    // Beyond the picture width - 100: the first treasure point.
+    reply(535, id(5));
+    ASSERT_EQ(field->treasures().size(), 1u);
+    EXPECT_EQ(field->treasures()[0]->x(), 814);
+    EXPECT_EQ(field->treasures()[0]->y(), 407);
+    // A further announcement keeps the earlier box openable.
+    reply(535, id(4));
+    ASSERT_EQ(field->treasures().size(), 2u);
+    EXPECT_EQ(field->treasureDisplay, field->treasures()[1]);
+    reply(536, id(5));
+    EXPECT_EQ(field->treasures()[0]->look()->currentFrameLabel(), "open");
+    // An unknown id places nothing; an open answer for no box does nothing.
+    reply(535, id(999));
+    reply(536, id(999));
+    EXPECT_EQ(field->treasures().size(), 2u);
+
+    // Outside a field only the last announcement waits.
+    field->clear();
+    EXPECT_TRUE(field->treasures().empty());
+    reply(535, id(5));
+    reply(535, id(4));
+    ASSERT_TRUE(treasures->treasures);
+    ASSERT_EQ(treasures->treasures->size(), 1u);
+    EXPECT_EQ((*treasures->treasures)[0]->id, 4);
+    enterField();
+    field->createTreasure();
+    ASSERT_EQ(field->treasures().size(), 1u);
+    EXPECT_EQ(field->treasures()[0]->data()->id, 4);
+}
+
+}  // namespace
+}  // namespace scenestest
