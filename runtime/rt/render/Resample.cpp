@@ -25,7 +25,10 @@ struct Taps {
         int32_t d0[8], d1[8];
         int8_t wlo[32], whi[32];  // (left, right) weight pairs per channel
         int base;
-        bool narrow;  // both taps within the first eight pixels
+        // The left taps lie within the first eight pixels and each right tap
+        // is the pixel after its left one (or weighs nothing): the right
+        // pixels are the same picks from the window one pixel on.
+        bool narrow;
     };
     std::vector<Block> blocks;  // the leading blocks whose taps span at most 16 pixels
     int direct = 0;             // columns whose windows lie inside the source row
@@ -41,10 +44,12 @@ void makeBlocks(Taps& t, int n, int srcLen) {
         if (t.right[size_t(j) + 7] - base > 15) break;
         Taps::Block b;
         b.base = base;
-        b.narrow = t.right[size_t(j) + 7] - base <= 7;
+        b.narrow = t.left[size_t(j) + 7] - base <= 7;
         for (int k = 0; k < 8; ++k) {
-            b.d0[k] = t.left[size_t(j + k)] - base;
-            b.d1[k] = t.right[size_t(j + k)] - base;
+            const size_t c = size_t(j + k);
+            b.d0[k] = t.left[c] - base;
+            b.d1[k] = t.right[c] - base;
+            if (t.right[c] != t.left[c] + 1 && t.weight[c] != 0) b.narrow = false;
         }
         static constexpr int lo[4] = {0, 1, 4, 5}, hi[4] = {2, 3, 6, 7};
         for (int q = 0; q < 4; ++q)
@@ -108,10 +113,10 @@ RT_AVX2 __m256i pick(__m256i lo, __m256i hi, __m256i d) {
 }
 
 // (a (64 - w) + b w + 32) / 64 of interleaved byte pairs (a, b), with the
-// weight pairs (64 - w, w): one multiply-add per 16 channels.
+// weight pairs (64 - w, w): one multiply-add per 16 channels, and the
+// rounded quotient as a rounded high product ((s 512 + 2^14) >> 15).
 RT_AVX2 __m256i blend(__m256i pairs, __m256i weights) {
-    __m256i s = _mm256_maddubs_epi16(pairs, weights);
-    return _mm256_srli_epi16(_mm256_add_epi16(s, _mm256_set1_epi16(32)), 6);
+    return _mm256_mulhrs_epi16(_mm256_maddubs_epi16(pairs, weights), _mm256_set1_epi16(512));
 }
 
 // Eight destination pixels at a time from a window of 16 source pixels
@@ -120,26 +125,24 @@ RT_AVX2 __m256i blend(__m256i pairs, __m256i weights) {
 // Returns how many columns it did (it stops at a block shrunk below half).
 __attribute__((target("avx2"))) int acrossAvx2(const uint32_t* row, int origin, const Taps& t, int from, int n,
                                                uint32_t* out) {
-    const Taps::Block* blocks = t.blocks.data();
     const int end = std::min(n - 7, int(t.blocks.size()) * 8);  // blocks start below end
     int j = from;
-    for (; j < end; j += 8) {
-        const Taps::Block& b = blocks[j / 8];
-        const uint32_t* w = row + (b.base - origin);
+    for (const Taps::Block* b = t.blocks.data() + from / 8; j < end; j += 8, ++b) {
+        const uint32_t* w = row + (b->base - origin);
         const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w));
-        const __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.d0));
-        const __m256i d1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.d1));
+        const __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b->d0));
         __m256i p0, p1;
-        if (b.narrow) {
+        if (b->narrow) {
             p0 = _mm256_permutevar8x32_epi32(lo, d0);
-            p1 = _mm256_permutevar8x32_epi32(lo, d1);
+            p1 = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 1)), d0);
         } else {
+            const __m256i d1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b->d1));
             const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 8));
             p0 = pick(lo, hi, d0);
             p1 = pick(lo, hi, d1);
         }
-        const __m256i wlo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.wlo));
-        const __m256i whi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.whi));
+        const __m256i wlo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b->wlo));
+        const __m256i whi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b->whi));
         const __m256i rlo = blend(_mm256_unpacklo_epi8(p0, p1), wlo);
         const __m256i rhi = blend(_mm256_unpackhi_epi8(p0, p1), whi);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_packus_epi16(rlo, rhi));
