@@ -218,13 +218,13 @@ void AssetQueue::buildChildren(const pugi::xml_node& node, const std::shared_ptr
         AssetKind kind;
         if (!kindFromTag(tag, kind)) {
             trace("loader list",
-                  "\"" + listName + "\":", std::string("unknown element <").append(child.name()).append(">; skipped"));
+                  "\"" + listName + "\":", "unknown element <" + std::string(child.name()) + ">; skipped");
             continue;
         }
         std::string url = child.attribute("url").value();
         if (name.empty() || url.empty()) {
-            trace("loader list", "\"" + listName + "\":",
-                  std::string("<").append(child.name()).append("> without name or url; skipped"));
+            trace("loader list",
+                  "\"" + listName + "\":", "<" + std::string(child.name()) + "> without name or url; skipped");
             continue;
         }
         auto loader = create(kind, name, prefix + url);
