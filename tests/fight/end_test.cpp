@@ -87,6 +87,7 @@ TEST_F(FightEndTest, DefeatsAndDrawsOnTheField) {
         EXPECT_EQ(field->fightResult(), proxy->endType);
         EXPECT_EQ(log->count("AUTO_FIGHT_MOVE_STOP"), 1);
         EXPECT_EQ(field->calls, std::vector<std::string>{"rebirth"});
+        EXPECT_EQ(log->count("ALLOW_KEY_MOVE_ROLE"), 1) << "the revived commander walks by arrow key again";
         EXPECT_EQ(log->count("ITEM_FULL_R"), 0);
     }
     field->calls.clear();

@@ -1,11 +1,13 @@
 // The field's fights (the walk-in trigger, the line-up and its camera
 // glide, the seat points and the request, the bound of the line-up, the
-// outcomes on the field), its formation halos and its treasure boxes.
+// outcomes on the field), its formation halos and the formation reply that
+// moves them, and its treasure boxes.
 #include <cmath>
 
 #include "GameLogic/Event/HudBodies.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
+#include "GameMvc/Command/FightCommand/Net/R_FormationInfoCmd.h"
 #include "GameMvc/Command/FightCommand/Net/R_QuitFightCmd.h"
 #include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_AddTreasureCmd.h"
@@ -313,7 +315,8 @@ TEST_F(FieldHalos, OccupiedSeatsAreNumberedInSeatOrderAndFollowALineUpChange) {
         }
     }
     // The general of seat 1 moves to seat 0: it becomes number 1.
-    field->updataHalo(lineUp({{0, 1001}, {4, 2001}, {7, 2002}}));
+    auto moved = lineUp({{0, 1001}, {4, 2001}, {7, 2002}});
+    field->updataHalo(moved);
     EXPECT_EQ(cell(0)->number()->currentFrame(), 1);
     EXPECT_TRUE(cell(0)->canShowNum());
     EXPECT_FALSE(cell(1)->canShowNum());
@@ -384,6 +387,107 @@ TEST_F(FieldHalos, NoHalosWhileASeatFallsOutsideTheWalkMask) {
     tick(30);
     EXPECT_FALSE(field->haloVisible());
     EXPECT_FALSE(field->haloReady());
+}
+
+// The formation reply through the socket: rows by seat number, the roster's
+// generals seated and fighting, followers added and removed, the halos
+// numbered after the new line-up. A body cut short changes nothing.
+class FormationReply : public FieldHalos {
+protected:
+    void SetUp() override {
+        FieldHalos::SetUp();
+        bind<R_FormationInfoCmd>(PacketConst::FORMATION_INFO_R);
+        GeneralInfosProxy::GeneralList roster{generals->selfGeneral()};
+        for (int32_t id : {1002, 1003}) {
+            auto g = GeneralXmlUtild::createGeneralSimplifyById(10102);
+            g->id = id;
+            g->index = std::to_string(id);
+            roster.push_back(g);
+        }
+        generals->setTeamGeneralArr(roster);
+        generals->setGeneralArr(GeneralInfosProxy::GeneralList{generals->selfGeneral()});
+        recorder->clear();
+    }
+    // Rows of (seat number, general id).
+    void formation(const std::vector<std::pair<int8_t, int32_t>>& rows) {
+        PacketBytes body;
+        body.i8(int8_t(rows.size()));
+        for (auto [seat, id] : rows) body.i8(seat).i32(id);
+        reply(260, body);
+    }
+    std::vector<int32_t> fighting() const {
+        std::vector<int32_t> ids;
+        for (const auto& g : *generals->generalArr()) ids.push_back(g->id);
+        return ids;
+    }
+    std::vector<int32_t> heroIds() const {
+        std::vector<int32_t> ids;
+        for (const auto& h : field->heros) ids.push_back(h->role()->id);
+        return ids;
+    }
+    std::vector<std::pair<uint32_t, int32_t>> stored() const {
+        std::vector<std::pair<uint32_t, int32_t>> rows;
+        for (const auto& r : fights->formationArr) rows.emplace_back(r.seatIndex, r.general ? r.general->id : 0);
+        return rows;
+    }
+    int numberAt(uint32_t seat) const {
+        auto c = cell(seat);
+        return c && c->canShowNum() ? c->number()->currentFrame() : 0;
+    }
+};
+
+TEST_F(FormationReply, SeatsTheRosterAddsAndRemovesFollowersAndTheHalosFollow) {
+    // The player on seat 5, 1002 on seat 2, an empty seat 9 and an id the
+    // roster does not hold on seat 8 (its seat stays empty).
+    formation({{5, 1001}, {2, 1002}, {9, -1}, {8, 4242}});
+    EXPECT_EQ(stored(), (std::vector<std::pair<uint32_t, int32_t>>{{1, 1002}, {4, 1001}, {7, 0}, {8, 0}}))
+        << "stored and sorted by seat";
+    EXPECT_EQ(fighting(), (std::vector<int32_t>{1001, 1002})) << "the player first";
+    EXPECT_EQ(generals->selfGeneral()->seatID, 4u);
+    EXPECT_EQ(generals->getTeamGeneralById(1002)->seatID, 1u);
+    EXPECT_EQ(heroIds(), (std::vector<int32_t>{1002}));
+    ASSERT_EQ(recorder->named("ADD_HERO_ROLE").size(), 1u) << "the player's own actor is no follower";
+    ASSERT_EQ(field->haloCells().size(), 4u);
+    EXPECT_EQ(numberAt(1), 1);
+    EXPECT_EQ(numberAt(4), 2);
+    EXPECT_EQ(numberAt(7), 0);
+    EXPECT_EQ(numberAt(8), 0);
+
+    // 1003 joins on seat 1, 1002 moves to seat 7: the numbers follow.
+    recorder->clear();
+    formation({{1, 1003}, {5, 1001}, {8, 1002}, {9, -1}});
+    EXPECT_EQ(fighting(), (std::vector<int32_t>{1001, 1003, 1002}));
+    EXPECT_EQ(heroIds(), (std::vector<int32_t>{1002, 1003}));
+    EXPECT_EQ(recorder->named("ADD_HERO_ROLE").size(), 1u);
+    EXPECT_TRUE(recorder->named("REMOVE_HERO_ROLE").empty());
+    EXPECT_EQ(field->haloCells().size(), 4u);
+    EXPECT_FALSE(cell(1)) << "a seat no longer listed loses its halo";
+    EXPECT_EQ(numberAt(0), 1);
+    EXPECT_EQ(numberAt(4), 2);
+    EXPECT_EQ(numberAt(7), 3);
+
+    // 1003 leaves; a seat number outside 1 to 9 is dropped.
+    recorder->clear();
+    formation({{5, 1001}, {8, 1002}, {0, 1003}, {10, -1}});
+    EXPECT_EQ(fighting(), (std::vector<int32_t>{1001, 1002}));
+    EXPECT_EQ(heroIds(), (std::vector<int32_t>{1002}));
+    const auto removed = recorder->named("REMOVE_HERO_ROLE");
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(*removed.front()->body(EventConst::REMOVE_HERO_ROLE), 1003);
+    EXPECT_EQ(stored(), (std::vector<std::pair<uint32_t, int32_t>>{{4, 1001}, {7, 1002}}));
+
+    // Cut short: two rows announced, one sent.
+    PacketBytes cut;
+    cut.i8(2).i8(1).i32(1003);
+    reply(260, cut);
+    EXPECT_EQ(fighting(), (std::vector<int32_t>{1001, 1002}));
+    EXPECT_EQ(stored(), (std::vector<std::pair<uint32_t, int32_t>>{{4, 1001}, {7, 1002}}));
+
+    // No rows: nobody fights, the halos go.
+    formation({});
+    EXPECT_TRUE(fighting().empty());
+    EXPECT_TRUE(heroIds().empty());
+    EXPECT_TRUE(field->haloCells().empty());
 }
 
 // ---------------------------------------------------------------- treasures

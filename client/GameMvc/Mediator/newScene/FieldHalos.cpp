@@ -46,9 +46,9 @@ void FieldMediator::initHalo(std::vector<FormationRow>& rows) {
     setHaloVisible(false);
 }
 
-void FieldMediator::updataHalo(const std::vector<FormationRow>& rows) {
+void FieldMediator::updataHalo(std::vector<FormationRow>& rows) {
+    sortBySeat(rows);
     formation_ = rows;
-    sortBySeat(formation_);
     auto inLineUp = [this](uint32_t seat) {
         return std::any_of(formation_.begin(), formation_.end(),
                            [&](const FormationRow& r) { return r.seatIndex == seat; });

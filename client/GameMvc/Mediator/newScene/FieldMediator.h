@@ -189,9 +189,10 @@ public:
     // Builds one hidden cell per line-up entry, numbered in seat order
     // (sorts the given list itself).
     void initHalo(std::vector<FormationRow>& rows);
-    // A new line-up (the formation reply): cells follow the seats, numbers
-    // the new order; then the formation display with its check.
-    void updataHalo(const std::vector<FormationRow>& rows);
+    // A new line-up (the formation reply; sorts the given list by seat
+    // itself): cells follow the seats, numbers the new order; then the
+    // formation display with its check.
+    void updataHalo(std::vector<FormationRow>& rows);
     // Anchors the layer at the own role's seat and shows it unless in a
     // fight.
     void showHalo();

@@ -146,6 +146,9 @@ void R_QuitFightCmd::sceneStep(int32_t endType) {
     if (counters) counters->dwarCount = 0;
     if (field) {
         if (auto* calls = FightEnd::sceneOf(field, "the revive in place")) calls->rebirthHero();
+        // The commander stands again: the arrow keys walk it as after a win
+        // (the fight's start turned them off).
+        send(EventConst::ALLOW_KEY_MOVE_ROLE, true);
     } else if (room) {
         if (counters) {
             ++counters->dieCount;

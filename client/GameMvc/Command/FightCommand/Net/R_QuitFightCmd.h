@@ -9,7 +9,8 @@
 //   | field | result clip; a defeat on a gate of kind 1, 2, 3, 5 stops the
 //   |       | auto-fight, and the formation guide may hold it (no HUD, no
 //   |       | revive); otherwise the HUD, and a win removes the monster
-//   |       | group, a defeat revives the commander 50 px back |
+//   |       | group, a defeat revives the commander 50 px back; either
+//   |       | way the arrow keys walk again |
 //   | room  | result clip (none in type 8); type 6 stops its auto-fight on
 //   |       | a defeat; type 11 opens the life-island map and the caption;
 //   |       | a defeat revives at the start point, or in type 1 without

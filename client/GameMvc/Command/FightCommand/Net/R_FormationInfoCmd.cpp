@@ -1,0 +1,121 @@
+#include "GameMvc/Command/FightCommand/Net/R_FormationInfoCmd.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/MainMediator.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/Scenes.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/fight/FightProxy.h"
+#include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "rt/core/Trace.h"
+
+namespace {
+
+struct WireRow {
+    int32_t seat = 0;
+    int32_t id = 0;
+};
+
+bool listed(const GeneralInfosProxy::GeneralList& list, int32_t id) {
+    return std::any_of(list.begin(), list.end(), [id](const GeneralVOPtr& g) { return g && g->id == id; });
+}
+
+void missingGeneral(int32_t id) {
+    AlertOptions alert;
+    alert.desc = R_FormationInfoCmd::MISSING_TEXT + std::to_string(id);
+    auto main = rt::Facade::getInstance().mediator<MainMediator>(MainMediator::NAME);
+    if (main) main->showAlert(alert);
+    else rt::trace("R_FormationInfoCmd:", alert.desc);
+}
+
+bool guidedRoom(const std::shared_ptr<FbSceneMediator>& room) {
+    if (!room || !room->roomVo) return false;
+    const auto& types = R_FormationInfoCmd::GUIDED_ROOM_TYPES;
+    return std::find(types.begin(), types.end(), room->roomVo->roomType) != types.end();
+}
+
+}  // namespace
+
+void R_FormationInfoCmd::read(RecvPacket& p) {
+    std::vector<WireRow> wire;
+    const int32_t n = p.readByte();
+    for (int32_t i = 0; i < n; ++i) {
+        WireRow row;
+        row.seat = p.readByte();
+        row.id = p.readInt();
+        wire.push_back(row);
+    }
+
+    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    if (!generals) {
+        rt::trace("R_FormationInfoCmd: no GeneralInfosProxy; the line-up of", wire.size(), "seats is dropped");
+        return;
+    }
+    const GeneralInfosProxy::GeneralList old = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
+    generals->setGeneralArr(GeneralInfosProxy::GeneralList{});
+    std::vector<FormationRow> rows;
+    for (const WireRow& w : wire) {
+        if (w.seat < 1 || w.seat > SEATS) {
+            rt::trace("R_FormationInfoCmd: seat number", w.seat, "of general", w.id,
+                      "is not 1 to 9; the row is dropped");
+            continue;
+        }
+        GeneralVOPtr general = generals->getTeamGeneralById(w.id);
+        rows.push_back({uint32_t(w.seat - 1), general});
+        if (general) {
+            general->seatID = uint32_t(w.seat - 1);
+            generals->addGeneral(general);
+        } else if (w.id != EMPTY_SEAT) {
+            missingGeneral(w.id);
+        }
+    }
+
+    // The player's own actor is no follower: it is neither added nor removed.
+    const int32_t self = generals->selfGeneral()->id;
+    const GeneralInfosProxy::GeneralList now = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
+    for (const GeneralVOPtr& g : now) {
+        if (g->id == self || listed(old, g->id)) continue;
+        send(EventConst::ADD_HERO_ROLE, g);
+        rt::trace("阵型添加将领 " + std::to_string(g->id));
+    }
+    for (const GeneralVOPtr& g : old)
+        if (g && g->id != self && !listed(now, g->id)) send(EventConst::REMOVE_HERO_ROLE, g->id);
+
+    if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME)) hud->setSelfInfo(generals->selfGeneral());
+
+    auto fight = FightProxy::find();
+    if (!fight) {
+        rt::trace("R_FormationInfoCmd: no FightProxy; the line-up is not stored");
+        return;
+    }
+    fight->formationArr = std::move(rows);
+    if (auto city = FightEnd::city()) {
+        city->updataHalo(fight->formationArr);
+    } else if (auto field = FightEnd::field()) {
+        field->updataHalo(fight->formationArr);
+    } else if (guidedRoom(FightEnd::room())) {
+        return;
+    }
+
+    auto gates = MapGateProxy::find();
+    auto current = FightEnd::currentField();
+    auto field = scenes::field();
+    if (!gates || !current || !field) return;
+    for (const ArrowGate& a : ARROW_GATES) {
+        if (uint32_t(gates->maxNote) == a.gateId && current->id == a.gateId &&
+            generals->isInSeat(uint32_t(self), a.seat))
+            field->unVisibleArrow();
+    }
+}
+
+GAME_COMMAND(R_FormationInfoCmd)

@@ -1,0 +1,135 @@
+// The main road end to end, driven by an input script as a player would
+// drive it, against the test server's demo scenario: the city, the door,
+// the gate map, gate 5, walking right into group 1 (a win), group 2 (a
+// defeat, then a win with the reward), the victory board, its back button
+// and the city again. The test checks the requests the server received, in
+// order, and writes a picture of the victory board into the build folder
+// (main-road-victory.png).
+#include <fstream>
+
+#include "BootFixture.h"
+#include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
+#include "rt/assets/SkinAssets.h"
+#include "rt/core/Settings.h"
+#include "rt/platform/HeadlessPlatform.h"
+#include "rt/platform/InputScript.h"
+#include "tool/IosTool.h"
+
+using namespace boottest;
+
+namespace {
+
+const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
+const std::string kVictoryShot = std::string(GAME_BINARY_DIR) + "/main-road-victory.png";
+
+// The road, in design units of the 1280 x 720 screen; the waits on
+// "消息头:" lines are the incoming ops in hex (204 a fight's end, 302 the
+// reward).
+std::string roadScript() {
+    return R"(waitfor 60000 entered the city
+wait 3000
+tap design 560 420
+wait 2500
+key 39 7000
+wait 500
+tap design 723 200
+waitfor 20000 MapGateMediator
+wait 1500
+tap design 566 346
+waitfor 20000 entered gate
+wait 3000
+key 39 3000
+waitfor 40000 消息头:204
+wait 2500
+key 39 4000
+waitfor 40000 消息头:204
+wait 2500
+key 39 3000
+waitfor 40000 消息头:302
+wait 3000
+shot )" + kVictoryShot +
+           R"(
+tap design 426 400
+waitfor 20000 entered the city
+wait 1000
+quit
+)";
+}
+
+class MainRoad : public BootFixture {
+protected:
+    void SetUp() override {
+        BootFixture::SetUp();
+        rt::installSkinAssets();
+        rt::Platform::install(&platform);
+        rt::Settings::get().set("trace.net.frames", "true");
+    }
+    void TearDown() override {
+        rt::Settings::get().set("trace.net.frames", "");
+        BootFixture::TearDown();
+        rt::Platform::install(nullptr);
+    }
+    // The root on the platform's stage (the fixture does not own it).
+    void bootOnPlatform() {
+        stage = std::shared_ptr<rt::Stage>(std::shared_ptr<rt::Stage>{}, platform.stage());
+        main = rt::make<Main>();
+        auto& facade = GameFacade::getInstance();
+        if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
+        stage->addChild(main);
+    }
+    rt::HeadlessPlatform platform{1280, 720};
+};
+
+TEST_F(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
+    startServers(kRes, {}, nlohmann::json::parse(in));
+    bootOnPlatform();
+    std::string error;
+    auto steps = rt::InputScript::parse(roadScript(), &error);
+    ASSERT_TRUE(steps) << error;
+    bool victoryShown = false;
+    rt::InputScript::Hooks hooks;
+    hooks.designToStage = [](rt::Point p) { return rt::Point{p.x * IosTool::scale, p.y * IosTool::scale}; };
+    hooks.screenshot = [&](const std::string& file) {
+        auto board = GameFacade::getInstance().mediator<FightPassBoardMediator>(FightPassBoardMediator::NAME);
+        victoryShown = board && board->isStage();
+        platform.renderNow();
+        return platform.screen().save(file);
+    };
+    rt::InputScript script(std::move(*steps), std::move(hooks));
+    script.start(platform);
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return script.finished() || platform.exitRequested(); }, 240))
+        << "the script stopped at step " << script.stepsDone();
+    EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
+    EXPECT_TRUE(victoryShown) << "the victory board showed when its picture was taken";
+
+    // Field entry (513, gate 5), the fights of group 1, then group 2 twice
+    // (514 with the group index), an end request after each (516), and the
+    // way out (295, then 521).
+    std::vector<int> ops;
+    std::vector<int32_t> groups;
+    for (const auto& f : game.frames()) {
+        const int op = f.value("op", 0);
+        if (op == 513 || !ops.empty()) ops.push_back(op);
+        if (op == 514) {
+            const std::string hex = f.value("body", "");  // int32, little-endian
+            uint32_t group = 0;
+            for (size_t i = 0; i + 2 <= hex.size() && i < 8; i += 2)
+                group |= uint32_t(std::stoul(hex.substr(i, 2), nullptr, 16)) << (4 * i);
+            groups.push_back(int32_t(group));
+        }
+    }
+    ASSERT_FALSE(ops.empty()) << "no field entry";
+    std::vector<int> road;
+    for (int op : ops)
+        if (op == 513 || op == 514 || op == 516 || op == 536 || op == 295 || op == 521) road.push_back(op);
+    EXPECT_EQ(road, (std::vector<int>{513, 514, 516, 514, 516, 514, 516, 295, 521}));
+    EXPECT_EQ(groups, (std::vector<int32_t>{1, 2, 2}));
+    auto city = GameFacade::getInstance().mediator<CityMediator>(CityMediator::NAME);
+    EXPECT_TRUE(city && city->inScene()) << "back in the city";
+    EXPECT_TRUE(game.errors().empty());
+}
+
+}  // namespace
