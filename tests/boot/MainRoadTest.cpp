@@ -6,9 +6,11 @@
 // order, and writes a picture of the victory board into the build folder
 // (main-road-victory.png).
 #include <fstream>
+#include <map>
 
 #include "BootFixture.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "rt/assets/SkinAssets.h"
@@ -16,6 +18,8 @@
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/InputScript.h"
 #include "tool/IosTool.h"
+#include "view/main/HBox.h"
+#include "view/main/SelfInfoComponent.h"
 
 using namespace boottest;
 
@@ -26,7 +30,8 @@ const std::string kVictoryShot = std::string(GAME_BINARY_DIR) + "/main-road-vict
 
 // The road, in design units of the 1280 x 720 screen; the waits on
 // "消息头:" lines are the incoming ops in hex (204 a fight's end, 302 the
-// reward).
+// reward). A shot "hud:<place>" notes whether the HUD's player panel and top
+// row show there instead of taking a picture.
 std::string roadScript() {
     return R"(waitfor 60000 entered the city
 wait 3000
@@ -39,10 +44,12 @@ waitfor 20000 MapGateMediator
 wait 1500
 tap design 566 346
 waitfor 20000 entered gate
+shot hud:field
 wait 3000
 key 39 3000
 waitfor 40000 消息头:204
 wait 2500
+shot hud:after-fight
 key 39 4000
 waitfor 40000 消息头:204
 wait 2500
@@ -53,6 +60,7 @@ shot )" + kVictoryShot +
            R"(
 tap design 426 400
 waitfor 20000 entered the city
+shot hud:city
 wait 1000
 quit
 )";
@@ -90,9 +98,16 @@ TEST_F(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
     auto steps = rt::InputScript::parse(roadScript(), &error);
     ASSERT_TRUE(steps) << error;
     bool victoryShown = false;
+    std::map<std::string, std::pair<bool, bool>> hudAt;  // place: player panel, top row
     rt::InputScript::Hooks hooks;
     hooks.designToStage = [](rt::Point p) { return rt::Point{p.x * IosTool::scale, p.y * IosTool::scale}; };
     hooks.screenshot = [&](const std::string& file) {
+        if (file.starts_with("hud:")) {
+            auto hud = GameFacade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
+            if (hud && hud->selfInfoComponent && hud->hbox)
+                hudAt[file.substr(4)] = {hud->selfInfoComponent->visible(), hud->hbox->visible()};
+            return true;
+        }
         auto board = GameFacade::getInstance().mediator<FightPassBoardMediator>(FightPassBoardMediator::NAME);
         victoryShown = board && board->isStage();
         platform.renderNow();
@@ -104,6 +119,12 @@ TEST_F(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
         << "the script stopped at step " << script.stepsDone();
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
     EXPECT_TRUE(victoryShown) << "the victory board showed when its picture was taken";
+    // The player panel shows in the city only: hidden at the field's entry
+    // and after a fight there, shown again with the top row in the city.
+    using Shown = std::pair<bool, bool>;
+    EXPECT_EQ(hudAt["field"].first, false);
+    EXPECT_EQ(hudAt["after-fight"].first, false);
+    EXPECT_EQ(hudAt["city"], (Shown{true, true}));
 
     // Field entry (513, gate 5), the fights of group 1, then group 2 twice
     // (514 with the group index), an end request after each (516), and the

@@ -247,6 +247,28 @@ TEST(HitTest, PointerTargets) {
     EXPECT_EQ(stage->hitTarget(300, 300), blocker.get());
 }
 
+TEST(HitTest, ABitmapHitByPixelsTakesOnlyItsDrawnPixels) {
+    Runtime::get().reset();
+    auto stage = make<Stage>(800, 480);
+    auto ground = named("ground");
+    ground->addChild(box(0, 0, 800, 480));
+    stage->addChild(ground);
+    auto figure = named("figure");
+    auto data = std::make_shared<BitmapData>(20, 40, true, 0);
+    data->fillRect({5, 0, 10, 40}, 0xff336633);  // the body; the sides are empty
+    auto picture = make<Bitmap>(data);
+    figure->addChild(picture);
+    figure->setPosition(100, 100);
+    stage->addChild(figure);
+
+    EXPECT_EQ(stage->hitTarget(102, 120), figure.get()) << "the whole rectangle by default";
+    picture->setHitByPixels(true);
+    EXPECT_EQ(stage->hitTarget(102, 120), ground.get()) << "beside the body";
+    EXPECT_EQ(stage->hitTarget(110, 120), figure.get()) << "on the body";
+    EXPECT_TRUE(picture->hitTestPoint(102, 120, false)) << "bounds tests keep the rectangle";
+    EXPECT_FALSE(picture->hitTestPoint(102, 120, true));
+}
+
 TEST(HitTest, ClickNeedsDownAndUpOnTheSameObject) {
     Runtime::get().reset();
     auto stage = make<Stage>(800, 480);

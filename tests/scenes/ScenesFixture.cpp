@@ -215,4 +215,11 @@ PacketBytes arrival(const std::string& index, int32_t templateId, int32_t x, int
     return b;
 }
 
+PacketBytes arrivals(int from, int count, int32_t x, int32_t y) {
+    PacketBytes b;
+    b.i16(int16_t(count));
+    for (int i = 0; i < count; ++i) b.append(arrival(std::to_string(from + i), 10102, x, y));
+    return b;
+}
+
 }  // namespace scenestest

@@ -95,5 +95,8 @@ protected:
 
 // A received arrival record of op 519.
 PacketBytes arrival(const std::string& index, int32_t templateId, int32_t x = 600, int32_t y = 400);
+// An op 519 body of count arrivals (template 10102) indexed from `from` up,
+// at (x, y).
+PacketBytes arrivals(int from, int count, int32_t x = 600, int32_t y = 400);
 
 }  // namespace scenestest

@@ -523,8 +523,14 @@ TEST_F(FieldTreasures, ATappedBoxIsOpenedAfterTheBarAndLeavesAfterItsOpening) {
     ASSERT_EQ(field->treasures().size(), 1u);
     auto box = field->treasures()[0];
     EXPECT_EQ(field->treasureDisplay, box);
-    EXPECT_EQ(box->x(), 1110) << "1500 x 0.74";
-    EXPECT_EQ(box->y(), 414);
+    EXPECT_EQ(box->x(), 592) << "800 x 0.74";
+    EXPECT_EQ(box->y(), 303);
+    // The demo's box shows on a field's first screen (800 wide at the
+    // least) and above the HUD's menu bar, whose buttons stand 86 above the
+    // bottom edge (res/skins/mainUISwf.xml).
+    const rt::Rect shown = box->getBounds(field->roleContainer().get());
+    EXPECT_LT(shown.right(), 800);
+    EXPECT_LT(shown.bottom(), 480 - 86);
     EXPECT_FALSE(treasures->treasures) << "placed, the pending list is empty";
     ASSERT_TRUE(box->look());
     EXPECT_EQ(box->parent(), field->roleContainer().get());

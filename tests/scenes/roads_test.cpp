@@ -36,12 +36,6 @@ protected:
             if (const auto* a = n->body(EventConst::SHOW_ALERT)) out.push_back(a->desc + (a->isMask ? " masked" : ""));
         return out;
     }
-    static PacketBytes arrivals(int from, int count) {
-        PacketBytes b;
-        b.i16(int16_t(count));
-        for (int i = 0; i < count; ++i) b.append(arrival(std::to_string(from + i), 10102));
-        return b;
-    }
     std::vector<std::string> otherIndexes() const {
         std::vector<std::string> out;
         for (const auto& r : city->otherRoles) out.push_back(r->role()->index);

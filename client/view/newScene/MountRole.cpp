@@ -57,6 +57,7 @@ void MountRole::skinInit(const std::shared_ptr<rt::BitmapClip>& clip) {
         mount_->destroy();
     }
     mount_ = clip;
+    mount_->setHitByPixels(true);
     queue_.bind(mount_);
     addChildAt(mount_, 0);
     mount_->setFrameRate(3);
@@ -71,6 +72,7 @@ void MountRole::skinInit(const std::shared_ptr<rt::BitmapClip>& clip) {
 
 void MountRole::loadRider() {
     auto clip = rt::make<rt::BitmapClip>();
+    clip->setHitByPixels(true);
     riderLoading_ = clip;
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
     std::weak_ptr<rt::BitmapClip> weakClip = clip;

@@ -161,6 +161,7 @@ void Role::setRole(GeneralVOPtr vo) {
 void Role::baseInit() {
     if (!baseBitMap) return;
     baseBitMap->setPosition(-baseBitMap->width() / 2, -baseBitMap->height());
+    baseBitMap->setHitByPixels(true);
     skin_->addChild(baseBitMap);
 }
 
@@ -172,6 +173,7 @@ void Role::skinInit(const std::shared_ptr<rt::BitmapClip>& clip) {
         g_skin->destroy();
     }
     g_skin = clip;
+    g_skin->setHitByPixels(true);  // a tap beside the outline is a tap on the ground
     plainQueue_.bind(g_skin);
     skin_->addChild(g_skin);
     bool shown = true;
@@ -610,6 +612,7 @@ void Role::setBlack() {
     }
     if (blackLoading_) return;
     auto clip = rt::make<rt::BitmapClip>();
+    clip->setHitByPixels(true);
     blackLoading_ = clip;
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
     clip->addEventListener(rt::Event::COMPLETE, [weak](rt::Event&) {

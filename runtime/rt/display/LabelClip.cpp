@@ -193,6 +193,8 @@ void LabelClip::removeFollower(LabelClip* f) { std::erase(followers_, f); }
 
 BitmapClip::BitmapClip() : bitmap_(make<Bitmap>()) { addChild(bitmap_); }
 
+void BitmapClip::setHitByPixels(bool v) { bitmap_->setHitByPixels(v); }
+
 BitmapClip::~BitmapClip() = default;
 
 void BitmapClip::setSheet(std::shared_ptr<const Sheet> sheet) {

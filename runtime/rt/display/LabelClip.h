@@ -154,6 +154,8 @@ public:
 
     // The bitmap showing the current frame.
     const std::shared_ptr<Bitmap>& bitmap() const { return bitmap_; }
+    // Pointer hits on the frames' drawn pixels only (Bitmap::setHitByPixels).
+    void setHitByPixels(bool v);
 
 protected:
     void showFrame(int frame) override;

@@ -125,6 +125,7 @@ void FieldInitCmd::buildField(const FieldVOPtr& gate, bool pictureWaited) {
     f.send(EventConst::UPDATE_WAR_BIBLE_BTN_STATE);
     f.send(EventConst::TASK_BUST_SHOW, false);
     f.send(EventConst::MAIN_ACTIVITYALLBTN_VISIBLE, false);
+    scenebuild::hideFieldHud();
     rt::trace("FieldInitCmd: entered gate", gate->id, gate->name, "with", gate->monsters.size(), "monster groups");
 }
 

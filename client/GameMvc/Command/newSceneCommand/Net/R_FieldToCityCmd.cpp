@@ -146,6 +146,7 @@ void R_FieldToCityCmd::buildCity(const CityVOPtr& city) {
     if (check) f.send(EventConst::TASK_AUTO_CHECK, int32_t(1));
     f.send(EventConst::TASK_BUST_SHOW, true);
     f.send(EventConst::MAIN_ACTIVITYALLBTN_VISIBLE, true);
+    scenebuild::showCityHud(scene->sceneInFight());
     FPSTool::instance().start();
     rt::trace("R_FieldToCityCmd: entered the city", city->name, "(" + std::to_string(city->id) + ")");
 }

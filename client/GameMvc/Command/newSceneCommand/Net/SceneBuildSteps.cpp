@@ -1,9 +1,14 @@
 #include "GameMvc/Command/newSceneCommand/Net/SceneBuildSteps.h"
 
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "view/main/HBox.h"
+#include "view/main/SelfInfoComponent.h"
 #include "xmlUtils/SenceNpcXmlUtild.h"
 
 namespace scenebuild {
@@ -20,6 +25,30 @@ void createNpcs(BaseSceneMediator& scene, const std::vector<int32_t>& npcIds, in
 void clearRoom() {
     auto room = rt::Facade::getInstance().mediator<FbSceneMediator>(FbSceneMediator::NAME);
     if (room) room->clear();
+}
+
+namespace {
+
+std::shared_ptr<MainUIMediator> skinnedHud() {
+    auto hud = rt::Facade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
+    return hud && hud->hasComponent() ? hud : nullptr;
+}
+
+}  // namespace
+
+void showCityHud(bool cityInFight) {
+    auto hud = skinnedHud();
+    if (!hud) return;
+    if (hud->selfInfoComponent) hud->selfInfoComponent->setVisible(true);
+    if (hud->hbox) hud->hbox->setVisible(true);
+    if (hud->promptList) hud->promptList->setVisible(true);
+    if (hud->warBibleBtn1)
+        hud->warBibleBtn1->setVisible(!cityInFight && TaskGuideProxy::rowOpen(GameConst::OPEN_WAR_BIBLE));
+}
+
+void hideFieldHud() {
+    auto hud = skinnedHud();
+    if (hud && hud->selfInfoComponent) hud->selfInfoComponent->setVisible(false);
 }
 
 }  // namespace scenebuild

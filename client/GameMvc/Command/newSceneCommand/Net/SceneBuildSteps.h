@@ -13,5 +13,12 @@ namespace scenebuild {
 void createNpcs(BaseSceneMediator& scene, const std::vector<int32_t>& npcIds, int32_t sceneId);
 // The dungeon room scene is left (its time counters with it).
 void clearRoom();
+// The HUD over a city just built: the player panel, the top row (`hbox`)
+// and the prompt row show, the war-bible button while no fight covers the
+// city and its feature is open. Nothing while the HUD has no skin.
+void showCityHud(bool cityInFight);
+// The HUD over a field just built: the player panel hides (the HUD shows it
+// in the city only). Nothing while the HUD has no skin.
+void hideFieldHud();
 
 }  // namespace scenebuild
