@@ -47,6 +47,21 @@ inline void fillOutlined(cairo_t* cr, uint32_t fill, uint32_t line = 0x1a1a1a, d
     cairo_stroke(cr);
 }
 
+// A round-capped stroke with a dark outline.
+inline void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t color) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    set(cr, 0x1a1a1a);
+    cairo_set_line_width(cr, width + 2.5);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+    set(cr, color);
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+}
+
 inline bool writePng(cairo_surface_t* s, const fs::path& path) {
     fs::create_directories(path.parent_path());
     const fs::path tmp = path.string() + ".tmp.png";

@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "paint.h"
+#include "ArtDraw.h"
 
 namespace figures {
 
-using paint::fillOutlined;
-using paint::kPi;
-using paint::limb;
-using paint::roundRect;
-using paint::set;
-using paint::writePng;
+using artgen::fillOutlined;
+using artgen::kPi;
+using artgen::limb;
+using artgen::roundRect;
+using artgen::set;
+using artgen::writePng;
 namespace fs = std::filesystem;
 
 namespace {

@@ -26,18 +26,18 @@
 #include <string>
 #include <vector>
 
+#include "ArtDraw.h"
 #include "npcs.h"
-#include "paint.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using artgen::fillOutlined;
+using artgen::kPi;
+using artgen::roundRect;
+using artgen::set;
 using figures::Kind;
 using figures::Look;
-using paint::fillOutlined;
-using paint::kPi;
-using paint::roundRect;
-using paint::set;
 
 constexpr int kHeight = 480;
 constexpr int kEdge = 240;  // the top of the walkable ground
@@ -628,7 +628,7 @@ void doors(const fs::path& res) {
     const fs::path dir = res / "skins/city";
     for (int kind = 0; kind < 3; ++kind) {
         const char* name = kind == 0 ? "door_left.p" : kind == 1 ? "door_right.p" : "door_gate.p";
-        paint::picture(dir / name, 130, 170, [kind](cairo_t* cr) {
+        artgen::picture(dir / name, 130, 170, [kind](cairo_t* cr) {
             const double cx = 65, base = 168;
             box(cr, cx - 58, base - 150, 18, 150, 0x7a7468);  // posts
             box(cr, cx + 40, base - 150, 18, 150, 0x7a7468);
@@ -675,16 +675,16 @@ void arrowShape(cairo_t* cr, double x, double y, double length, double dx, doubl
 
 // The go arrow (toward the right) and the formation guide's arrow (down).
 void arrows(const fs::path& res) {
-    paint::picture(res / "skins/city/goarrow.p", 84, 46, [](cairo_t* cr) {
+    artgen::picture(res / "skins/city/goarrow.p", 84, 46, [](cairo_t* cr) {
         arrowShape(cr, 4, 23, 44, 1, 0);
         arrowShape(cr, 36, 23, 44, 1, 0);
     });
-    paint::picture(res / "skins/city/guidearrow.p", 40, 52, [](cairo_t* cr) { arrowShape(cr, 20, 2, 48, 0, 1); });
+    artgen::picture(res / "skins/city/guidearrow.p", 40, 52, [](cairo_t* cr) { arrowShape(cr, 20, 2, 48, 0, 1); });
 }
 
 // The gate map's chart: sea, coast, land, roads.
 void mapChart(const fs::path& res) {
-    paint::picture(res / "skins/mapGate/bg.p", 660, 460, [](cairo_t* cr) {
+    artgen::picture(res / "skins/mapGate/bg.p", 660, 460, [](cairo_t* cr) {
         roundRect(cr, 2, 2, 656, 456, 14);
         set(cr, 0xe8dcb8);
         cairo_fill_preserve(cr);
@@ -724,12 +724,12 @@ void drawSceneArt(const fs::path& res) {
     figures::npcSheets(res);
     cityLooks(res);
     jeep(res);
-    paint::picture(
+    artgen::picture(
         res / "assets/image/scene/scenebg1.j", 1600, kHeight, [](cairo_t* cr) { harbourTown(cr, 1600); }, true);
-    paint::picture(
+    artgen::picture(
         res / "assets/image/scene/scenebg2.j", 1500, kHeight, [](cairo_t* cr) { riverTown(cr, 1500); }, true);
     for (int id = 1; id <= 8; ++id)
-        paint::picture(
+        artgen::picture(
             res / ("assets/image/fieldscene/fieldbg" + std::to_string(id) + ".j"), 2100, kHeight,
             [id](cairo_t* cr) { field(cr, 2100, id); }, true);
     doors(res);
