@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "ConnectedSocket.h"
 
 #include "FightFixture.h"
 #include "GameLogic/Network/BasePacket.h"
@@ -61,17 +62,7 @@ private:
     std::vector<std::string> names_;
 };
 
-// A memory socket behind a registered, connected SocketProxy, with nothing
-// written yet.
-inline std::shared_ptr<rt::MemorySocket> connectedSocket() {
-    auto socket = std::make_shared<rt::MemorySocket>();
-    auto sockets = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
-    rt::Facade::getInstance().registerProxy(sockets);
-    sockets->conToServer("127.0.0.1", 1);
-    socket->acceptConnect();
-    socket->clearWritten();
-    return socket;
-}
+using testsupport::connectedSocket;
 
 // The bytes of the request `op` with the body `write` writes, sent as the
 // request with sequence index `index`.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include "ConnectedSocket.h"
 
 #include "../net/NetTestUtil.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
@@ -101,12 +102,7 @@ protected:
         PointTool::FIGHT_POINT_L = {0, 303};
         f.send(EventConst::FIGHT_POINT, PointTool::centredFightPoints());
 
-        socket = std::make_shared<rt::MemorySocket>();
-        auto sockets = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
-        f.registerProxy(sockets);
-        sockets->conToServer("127.0.0.1", 1);
-        socket->acceptConnect();
-        socket->clearWritten();
+        socket = testsupport::connectedSocket();
         f.registerProxy(std::make_shared<SceneProxy>());
         talks = std::make_shared<TalkRecorder>();
         f.registerMediator(talks);

@@ -1,6 +1,7 @@
 // The fight script readers, fed by the encoder the test server uses: every
 // field of both variants in its order and type, the sorting of effects and
 // buffs, and the failures that must leave the stored fight whole.
+#include "ConnectedSocket.h"
 #include "FightFixture.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/GameConst.h"
@@ -380,12 +381,7 @@ TEST_F(ScriptTest, RepliesOpenTheFightScreen) {
 
 TEST_F(ScriptTest, TheFieldFightRequestSendsTheGroupIndex) {
     nettest::PacketStateGuard guard;
-    auto socket = std::make_shared<rt::MemorySocket>();
-    auto sockets = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
-    rt::Facade::getInstance().registerProxy(sockets);
-    sockets->conToServer("127.0.0.1", 1);
-    socket->acceptConnect();
-    socket->clearWritten();
+    auto socket = testsupport::connectedSocket();
     rt::Facade::getInstance().registerCommand<S_StartFightCmd>(PacketConst::START_FIGHT_S);
 
     const int id = BasePacket::spIndex;
@@ -394,7 +390,7 @@ TEST_F(ScriptTest, TheFieldFightRequestSendsTheGroupIndex) {
     SendPacket expected;
     expected.writeInt(-2);
     EXPECT_EQ(socket->written(), nettest::bytes(*expected.toByteArray(514)));
-    sockets->unInit();
+    rt::Facade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME)->unInit();
 }
 
 // The encoder itself, pinned to the wire layout byte for byte, so that the

@@ -1,4 +1,5 @@
 #include "WireFixture.h"
+#include "ConnectedSocket.h"
 
 #include <iomanip>
 #include <ostream>
@@ -31,12 +32,7 @@ Fields& Fields::put(uint32_t v, int n) {
 void WireTest::SetUp() {
     HudTest::SetUp();
     ServerInfoUtils::serverType = 1;
-    socket = std::make_shared<rt::MemorySocket>();
-    auto connection = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
-    rt::Facade::getInstance().registerProxy(connection);
-    connection->conToServer("127.0.0.1", 1);
-    socket->acceptConnect();
-    socket->clearWritten();
+    socket = testsupport::connectedSocket();
     firstId_ = BasePacket::spIndex;
     screens =
         std::make_shared<NoteLog>(std::vector<std::string>{EventConst::SHOW_UI, EventConst::SHOW_ALERT,

@@ -1,4 +1,5 @@
 #include "NoticesFixture.h"
+#include "ConnectedSocket.h"
 
 #include "GameLogic/GameConst/EventConst/Subsystem0.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
@@ -49,12 +50,7 @@ void NoticesTest::SetUp() {
     ServerInfoUtils::urlParam.clear();
 
     auto& f = rt::Facade::getInstance();
-    socket = std::make_shared<rt::MemorySocket>();
-    auto connection = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
-    f.registerProxy(connection);
-    connection->conToServer("127.0.0.1", 1);
-    socket->acceptConnect();
-    socket->clearWritten();
+    socket = testsupport::connectedSocket();
 
     f.registerProxy(chat = std::make_shared<ChatProxy>());
     f.registerProxy(generals = std::make_shared<GeneralInfosProxy>());

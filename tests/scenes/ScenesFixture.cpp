@@ -1,4 +1,5 @@
 #include "ScenesFixture.h"
+#include "ConnectedSocket.h"
 
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
@@ -91,12 +92,7 @@ void ScenesTest::SetUp() {
     shipLibrary("mainUISwf", "mainUISwf.xml");
 
     auto& f = rt::Facade::getInstance();
-    socket = std::make_shared<rt::MemorySocket>();
-    auto connection = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
-    f.registerProxy(connection);
-    connection->conToServer("127.0.0.1", 1);
-    socket->acceptConnect();
-    socket->clearWritten();
+    socket = testsupport::connectedSocket();
     f.registerProxy(generals = std::make_shared<GeneralInfosProxy>());
     f.registerProxy(cityPlayers = std::make_shared<CitySceneProxy>());
     f.registerProxy(fieldState = std::make_shared<FieldSceneProxy>());
