@@ -1,10 +1,15 @@
 // The row-wise glow, drop shadow and blur against the scalar code they
 // replaced (the same pictures, within one unit per channel), and the
-// renderer's own resampling against cairo's.
+// renderer's own resampling against cairo's and against its arithmetic done
+// one pixel at a time.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "ReferenceFilters.h"
@@ -123,5 +128,66 @@ TEST(FilterTest, AxisAlignedResamplingMatchesCairosBilinear) {
         cairo_surface_destroy(d);
         cairo_surface_destroy(s);
         EXPECT_LE(maxDifference(fast, ref), 3);  // 6-bit weights against pixman's 7
+    }
+}
+
+namespace {
+
+// The arithmetic the resampler promises, one pixel at a time: 6-bit weights,
+// each source row interpolated across and rounded, then the two rows down.
+// Its vector paths (8 and 16 columns at a time, windows from the row or from
+// a padded copy of its end, the across-and-down pass) must give the same
+// bytes at every scale, offset and width.
+std::vector<uint32_t> resampledPixelByPixel(const std::vector<uint32_t>& src, int sw, int sh, double sx, double tx,
+                                            double sy, double ty, int dw, int dh, int dx, int dy) {
+    auto tap = [](int d, int len, double scale, double offset) {
+        const double u = (d + 0.5 - offset) / scale - 0.5, fl = std::floor(u);
+        int i = int(std::clamp(fl, -1.0, double(len))), w = int(std::lround((u - fl) * 64));
+        if (w == 64) ++i, w = 0;
+        if (i < 0) i = 0, w = 0;
+        if (i >= len - 1) i = len - 1, w = 0;
+        return std::array<int, 3>{i, std::min(i + 1, len - 1), w};
+    };
+    auto mix = [](uint32_t p, uint32_t q, int w) {
+        uint32_t out = 0;
+        for (int c = 0; c < 32; c += 8)
+            out |= ((((p >> c) & 255) * uint32_t(64 - w) + ((q >> c) & 255) * uint32_t(w) + 32) >> 6) << c;
+        return out;
+    };
+    std::vector<uint32_t> out(size_t(dw) * dh);
+    for (int y = 0; y < dh; ++y) {
+        const auto [k0, k1, wy] = tap(dy + y, sh, sy, ty);
+        for (int x = 0; x < dw; ++x) {
+            const auto [i0, i1, wx] = tap(dx + x, sw, sx, tx);
+            const uint32_t* r0 = &src[size_t(k0) * sw];
+            const uint32_t* r1 = &src[size_t(k1) * sw];
+            out[size_t(y) * dw + x] = mix(mix(r0[i0], r0[i1], wx), mix(r1[i0], r1[i1], wx), wy);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(FilterTest, ResamplingGivesTheSameBytesOnEveryPath) {
+    std::mt19937 rng(20261228);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int round = 0; round < 400; ++round) {
+        const int sw = 1 + int(rng() % 300), sh = 1 + int(rng() % 40);
+        std::vector<uint32_t> src(size_t(sw) * sh);
+        for (auto& p : src) p = BitmapData::premultiply(uint32_t(rng()));
+        // Mostly enlargements and mild reductions (the shuffled and fused
+        // paths), some strong reductions (the general windows).
+        const double sx = round % 5 == 0 ? uniform(0.2, 0.6) : uniform(0.55, 3.0);
+        const double sy = round % 7 == 0 ? uniform(0.2, 0.9) : uniform(0.9, 3.0);
+        const double tx = uniform(-30, 30), ty = uniform(-10, 10);
+        const int dw = 1 + int(rng() % 400), dh = 1 + int(rng() % 30);
+        const int dx = int(rng() % 20) - 10, dy = int(rng() % 10) - 5;
+        std::vector<uint32_t> fast(size_t(dw) * dh);
+        resampleBilinear(PixelView{src.data(), sw, sh, sw}, sx, tx, sy, ty, PixelView{fast.data(), dw, dh, dw}, dx, dy);
+        const auto expected = resampledPixelByPixel(src, sw, sh, sx, tx, sy, ty, dw, dh, dx, dy);
+        ASSERT_EQ(fast, expected) << "source " << sw << "x" << sh << ", scale " << sx << " x " << sy << ", offset "
+                                  << tx << ", " << ty << ", destination " << dw << "x" << dh << " at " << dx << ", "
+                                  << dy;
     }
 }

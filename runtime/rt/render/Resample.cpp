@@ -31,8 +31,52 @@ struct Taps {
         bool narrow;
     };
     std::vector<Block> blocks;  // the leading blocks whose taps span at most 16 pixels
-    int direct = 0;             // columns whose windows lie inside the source row
+    // The same blocks when each two neighbouring columns sample within four
+    // source pixels (any scale above about a half, so every enlargement): a
+    // byte shuffle of a four-pixel window gives two columns' interleaved
+    // (left, right) channels at once, in the order the weights want. Vector
+    // a holds columns 0, 1 | 4, 5 of a block and b holds 2, 3 | 6, 7, so
+    // that packing a and b leaves the eight in order.
+    struct alignas(32) Tight {
+        int8_t ma[32], mb[32];  // shuffles of a's and b's windows
+        int8_t wa[32], wb[32];  // (64 - w, w) per channel
+        int32_t base[4];        // first pixels of the windows: a's lanes, then b's
+    };
+    std::vector<Tight> tight;  // one per block, or none when a block is not tight
+    int direct = 0;            // columns whose windows lie inside the source row
 };
+
+void makeTight(Taps& t) {
+    t.tight.clear();
+    t.tight.reserve(t.blocks.size());
+    static constexpr int first[4] = {0, 4, 2, 6};  // the first column of each window
+    for (size_t bi = 0; bi < t.blocks.size(); ++bi) {
+        Taps::Tight g;
+        for (int q = 0; q < 4; ++q) {
+            const int c0 = int(bi) * 8 + first[q];
+            const int base = t.left[size_t(c0)];
+            g.base[q] = base;
+            int8_t* m = (q < 2 ? g.ma : g.mb) + (q % 2) * 16;
+            int8_t* w = (q < 2 ? g.wa : g.wb) + (q % 2) * 16;
+            for (int k = 0; k < 2; ++k) {
+                const size_t c = size_t(c0 + k);
+                const int wt = t.weight[c];
+                const int l = t.left[c] - base, r = wt == 0 ? l : t.right[c] - base;
+                if (l > 3 || r > 3) {
+                    t.tight.clear();
+                    return;
+                }
+                for (int ch = 0; ch < 4; ++ch) {
+                    m[k * 8 + ch * 2] = int8_t(l * 4 + ch);
+                    m[k * 8 + ch * 2 + 1] = int8_t(r * 4 + ch);
+                    w[k * 8 + ch * 2] = int8_t(64 - wt);
+                    w[k * 8 + ch * 2 + 1] = int8_t(wt);
+                }
+            }
+        }
+        t.tight.push_back(g);
+    }
+}
 
 void makeBlocks(Taps& t, int n, int srcLen) {
     t.blocks.clear();
@@ -62,6 +106,7 @@ void makeBlocks(Taps& t, int n, int srcLen) {
             }
         t.blocks.push_back(b);
     }
+    makeTight(t);
 }
 
 void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0) {
@@ -72,7 +117,7 @@ void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0)
         double u = (dst0 + j + 0.5 - offset) / scale - 0.5;
         double fl = std::floor(u);
         int i = int(std::clamp(fl, -1.0, double(srcLen)));
-        int w = int(std::lround((u - fl) * 64.0));
+        int w = int((u - fl) * 64.0 + 0.5);  // rounded; the fraction is never negative
         if (w == 64) {
             ++i;
             w = 0;
@@ -150,6 +195,59 @@ __attribute__((target("avx2"))) int acrossAvx2(const uint32_t* row, int origin, 
     return j - from;
 }
 
+// Eight destination pixels of a tight block from `row`.
+RT_AVX2 __m256i tightBlock(const uint32_t* row, const Taps::Tight& g) {
+    const __m256i sa = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(row + g.base[1]),
+                                           reinterpret_cast<const __m128i*>(row + g.base[0]));
+    const __m256i sb = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(row + g.base[3]),
+                                           reinterpret_cast<const __m128i*>(row + g.base[2]));
+    const __m256i pa = _mm256_shuffle_epi8(sa, _mm256_load_si256(reinterpret_cast<const __m256i*>(g.ma)));
+    const __m256i pb = _mm256_shuffle_epi8(sb, _mm256_load_si256(reinterpret_cast<const __m256i*>(g.mb)));
+    return _mm256_packus_epi16(blend(pa, _mm256_load_si256(reinterpret_cast<const __m256i*>(g.wa))),
+                               blend(pb, _mm256_load_si256(reinterpret_cast<const __m256i*>(g.wb))));
+}
+
+// Eight pixels between a and b, with the weight pairs (64 - w, w).
+RT_AVX2 __m256i downBlock(__m256i a, __m256i b, __m256i weights) {
+    return _mm256_packus_epi16(blend(_mm256_unpacklo_epi8(a, b), weights), blend(_mm256_unpackhi_epi8(a, b), weights));
+}
+
+// acrossAvx2 for tight blocks: four windows of four pixels, each within the
+// row or its padding.
+__attribute__((target("avx2"))) int tightAvx2(const uint32_t* row, int origin, const Taps& t, int from, int n,
+                                              uint32_t* out) {
+    const int end = std::min(n - 7, int(t.tight.size()) * 8);
+    int j = from;
+    for (const Taps::Tight* g = t.tight.data() + from / 8; j < end; j += 8, ++g)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), tightBlock(row - origin, *g));
+    return j - from;
+}
+
+// The source row `row` interpolated across into `fresh` and, in the same
+// pass, the destination row between `older` and it at weight w into out,
+// sixteen columns at a time while the windows lie inside the row (the first
+// t.direct columns). The next rows' pixels are fetched ahead meanwhile.
+// Returns how many columns it did.
+__attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, const Taps& t, int n, uint32_t* fresh,
+                                                        const uint32_t* older, uint16_t w, uint32_t* out,
+                                                        const uint32_t* nextRow, const uint32_t* nextOut) {
+    const int end = std::min({n, t.direct, int(t.tight.size()) * 8}) & ~15;
+    const __m256i vw = _mm256_set1_epi16(short((w << 8) | (64 - w)));
+    int j = 0;
+    for (const Taps::Tight* g = t.tight.data(); j < end; j += 16, g += 2) {
+        _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
+        _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
+        const __m256i h0 = tightBlock(row, g[0]), h1 = tightBlock(row, g[1]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j), h0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j + 8), h1);
+        const __m256i o0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j));
+        const __m256i o1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j + 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), downBlock(o0, h0, vw));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j + 8), downBlock(o1, h1, vw));
+    }
+    return j;
+}
+
 // A destination row between two interpolated rows, 32 bytes at a time;
 // returns how many bytes it did.
 __attribute__((target("avx2"))) size_t downAvx2(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t n,
@@ -159,9 +257,7 @@ __attribute__((target("avx2"))) size_t downAvx2(const uint8_t* a, const uint8_t*
     for (; i + 32 <= n; i += 32) {
         const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
         const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
-        const __m256i lo = blend(_mm256_unpacklo_epi8(va, vb), vw);
-        const __m256i hi = blend(_mm256_unpackhi_epi8(va, vb), vw);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), downBlock(va, vb, vw));
     }
     return i;
 }
@@ -172,21 +268,22 @@ bool hasAvx2() {
 }
 #endif
 
-// One source row interpolated across to the destination's columns.
-void across(const uint32_t* src, int srcW, const Taps& t, int n, std::vector<uint32_t>& padded, uint32_t* out) {
-    int done = 0;
+// One source row interpolated across to the destination's columns [done, n).
+void across(const uint32_t* src, int srcW, const Taps& t, int n, std::vector<uint32_t>& padded, uint32_t* out,
+            int done = 0) {
 #ifdef RT_RESAMPLE_X86
     if (hasAvx2()) {
         // Straight from the row while the 16-pixel windows fit in it, then
         // from a padded copy of its end.
         const int fit = t.direct;
-        done = acrossAvx2(src, 0, t, 0, fit, out);
-        if (done == fit && done < n) {
+        auto run = t.tight.empty() ? acrossAvx2 : tightAvx2;
+        if (done < fit) done += run(src, 0, t, done, fit, out);
+        if (done >= fit && done < n) {
             const int from = std::max(0, t.left[size_t(done)] - 1);
             padded.resize(size_t(srcW - from) + 16);
             std::memcpy(padded.data(), src + from, size_t(srcW - from) * 4);
             std::fill(padded.begin() + (srcW - from), padded.end(), src[srcW - 1]);
-            done += acrossAvx2(padded.data(), from, t, done, n, out);
+            done += run(padded.data(), from, t, done, n, out);
         }
     }
 #else
@@ -239,6 +336,24 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
         }
         // Rows come in order, so making k1 never replaces k0's slot.
         const uint32_t* a = acrossRow(k0);
+#ifdef RT_RESAMPLE_X86
+        // The usual case when enlarging: k1 is new, and is interpolated
+        // across in the same pass that makes the destination row.
+        if (ringRow[0] != k1 && ringRow[1] != k1 && !cols.tight.empty() && hasAvx2()) {
+            const int s = ringRow[0] == k0 ? 1 : 0;
+            uint32_t* b = ring[s].data();
+            ringRow[s] = k1;
+            const int done = tightAcrossDownAvx2(src.row(k1), cols, dst.width, b, a, w, out,
+                                                 src.row(std::min(k1 + 1, src.height - 1)),
+                                                 dst.row(std::min(y + 1, dst.height - 1)));
+            if (done < dst.width) {
+                across(src.row(k1), src.width, cols, dst.width, padded, b, done);
+                down(reinterpret_cast<const uint8_t*>(a + done), reinterpret_cast<const uint8_t*>(b + done),
+                     reinterpret_cast<uint8_t*>(out + done), size_t(dst.width - done) * 4, w);
+            }
+            continue;
+        }
+#endif
         const uint32_t* b = acrossRow(k1);
         down(reinterpret_cast<const uint8_t*>(a), reinterpret_cast<const uint8_t*>(b), reinterpret_cast<uint8_t*>(out),
              size_t(dst.width) * 4, w);
