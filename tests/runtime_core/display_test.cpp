@@ -128,6 +128,54 @@ TEST(DisplayTree, BoundsAndSizeWrites) {
     EXPECT_EQ(clip->globalToLocal({0, 0}), (Point{100, 100}));
 }
 
+// A container keeps its children's bounds until something below it changes;
+// its own position and scroll rectangle leave them as they were.
+TEST(DisplayTree, CachedBoundsFollowChangesBelowOnly) {
+    struct Counted : Sprite {
+        mutable int asked = 0;
+        Rect localBounds() const override {
+            ++asked;
+            return Sprite::localBounds();
+        }
+    };
+    auto outer = make<Sprite>(), list = make<Sprite>();
+    outer->addChild(list);
+    std::vector<std::shared_ptr<Counted>> rows;
+    for (int i = 0; i < 40; ++i) {
+        auto row = make<Counted>();
+        row->addChild(box(0, 0, 100, 20));
+        row->setY(i * 25.0);
+        list->addChild(row);
+        rows.push_back(row);
+    }
+    EXPECT_EQ(list->localBounds(), (Rect{0, 0, 100, 995}));
+    const int asked = rows[7]->asked;
+    for (int k = 0; k < 5; ++k) {  // scrolling and moving the list
+        list->setScrollRect(Rect{0, k * 30.0, 100, 200});
+        list->setPosition(k, 2.0 * k);
+        list->setAlpha(0.5 + k * 0.1);
+        EXPECT_EQ(list->localBounds(), (Rect{0, 0, 100, 995}));
+        EXPECT_EQ(outer->localBounds(), (Rect{double(k), 2.0 * k, 100, 200}));
+    }
+    EXPECT_EQ(rows[7]->asked, asked);
+
+    rows[39]->setX(-30);  // a row moves
+    EXPECT_EQ(list->localBounds(), (Rect{-30, 0, 130, 995}));
+    rows[2]->getChildAt(0)->setScaleY(3);  // something inside a row grows
+    EXPECT_EQ(rows[2]->localBounds(), (Rect{0, 0, 100, 60}));
+    EXPECT_EQ(list->childBounds()[2], (Rect{0, 50, 100, 60}));
+    list->setScrollRect(std::nullopt);
+    list->setPosition(0, 0);
+    EXPECT_EQ(outer->localBounds(), (Rect{-30, 0, 130, 995}));
+    rows[39]->setRotation(90);  // turned about its origin at (-30, 975)
+    auto near = [](Rect a, Rect b) {
+        return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.width - b.width) + std::abs(a.height - b.height) <
+               1e-9;
+    };
+    EXPECT_TRUE(near(list->childBounds()[39], Rect{-50, 975, 20, 100}));
+    EXPECT_TRUE(near(outer->localBounds(), Rect{-50, 0, 150, 1075}));
+}
+
 // A class may report less than everything it holds.
 TEST(DisplayTree, OverriddenBounds) {
     struct OnlyFirst : Sprite {

@@ -45,7 +45,7 @@ public:
     bool manual() const { return manual_ != nullptr; }
     const Clock& clock() const { return *clock_; }
     double nowMs() const { return clock_->nowMs(); }
-    // Milliseconds since the runtime started (Flash's getTimer()).
+    // Milliseconds since the runtime started.
     int64_t getTimer() const { return static_cast<int64_t>(nowMs() - startMs_); }
     double wallSeconds() const;  // seconds since 1970
     void setWallClock(std::function<double()> source) { wallClock_ = std::move(source); }

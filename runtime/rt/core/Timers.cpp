@@ -9,7 +9,7 @@ TimeoutId setTimeout(std::function<void()> fn, double delayMs) {
 }
 
 TimeoutId setInterval(std::function<void()> fn, double delayMs) {
-    // Flash treats a zero interval like a very short one; keep it positive so
+    // A zero interval counts as a very short one; keep it positive so
     // an interval can never spin the loop.
     double d = delayMs > 1 ? delayMs : 1;
     return Runtime::get().schedule(d, std::move(fn), d);

@@ -1,5 +1,5 @@
 #pragma once
-// Flash-style timers on the runtime clock.
+// Timeouts, intervals and timer objects on the runtime clock.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 // Pixels in premultiplied ARGB32, native byte order, with a stride of
 // width * 4: the layout of a cairo ARGB32 image surface, so the renderer can
 // draw from it directly. Colour values in and out of the API are
-// unpremultiplied 0xAARRGGBB, as in Flash.
+// unpremultiplied 0xAARRGGBB.
 #include <cstdint>
 #include <functional>
 #include <memory>

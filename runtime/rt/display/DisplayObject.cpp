@@ -37,19 +37,24 @@ const DisplayObject* DisplayObject::root() const {
 EventDispatcher* DisplayObject::eventParent() const { return parent_; }
 
 void DisplayObject::invalidate() {
+    invalidateKeepingBounds();
+    boundsChangeStamp_ = stamp_;
+}
+
+void DisplayObject::invalidateKeepingBounds() {
     stamp_ = ++globalStamp;
     subtreeStamp_ = stamp_;
-    for (DisplayObject* p = parent_; p; p = p->parent_) p->subtreeStamp_ = stamp_;
+    for (DisplayObject* p = parent_; p; p = p->parent_) p->subtreeStamp_ = p->boundsChangeStamp_ = stamp_;
 }
 
 void DisplayObject::setRotation(double deg) {
-    // Flash keeps rotation in (-180, 180].
+    // Rotation is kept in (-180, 180].
     double r = std::fmod(deg, 360.0);
     if (r > 180) r -= 360;
     else if (r <= -180) r += 360;
     if (rotation_ != r) {
         rotation_ = r;
-        invalidate();
+        invalidateKeepingBounds();
     }
 }
 
@@ -77,7 +82,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
     scaleY_ = sy;
     rotation_ = 0;
     setRotation(rot);
-    invalidate();
+    invalidateKeepingBounds();
 }
 
 Matrix DisplayObject::fullMatrix() const {
@@ -290,7 +295,7 @@ bool DisplayObjectContainer::contains(const DisplayObject* obj) const {
 }
 
 void DisplayObjectContainer::refreshBounds() const {
-    if (boundsStamp_ == subtreeStamp() && boundsStamp_ != 0) return;
+    if (cachedBoundsStamp_ == boundsStamp() && cachedBoundsStamp_ != 0) return;
     Rect r = contentBounds();
     int depth = 0;
     childBounds_.clear();
@@ -303,7 +308,7 @@ void DisplayObjectContainer::refreshBounds() const {
     }
     bounds_ = r;
     filterDepth_ = depth;
-    boundsStamp_ = subtreeStamp();
+    cachedBoundsStamp_ = boundsStamp();
 }
 
 Rect DisplayObjectContainer::localBounds() const {

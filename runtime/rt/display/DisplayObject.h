@@ -45,13 +45,13 @@ public:
     void setX(double v) {
         if (x_ != v) {
             x_ = v;
-            invalidate();
+            invalidateKeepingBounds();
         }
     }
     void setY(double v) {
         if (y_ != v) {
             y_ = v;
-            invalidate();
+            invalidateKeepingBounds();
         }
     }
     void setPosition(double px, double py) {
@@ -63,13 +63,13 @@ public:
     void setScaleX(double v) {
         if (scaleX_ != v) {
             scaleX_ = v;
-            invalidate();
+            invalidateKeepingBounds();
         }
     }
     void setScaleY(double v) {
         if (scaleY_ != v) {
             scaleY_ = v;
-            invalidate();
+            invalidateKeepingBounds();
         }
     }
     void setScale(double v) {
@@ -82,7 +82,7 @@ public:
     void setAlpha(double v) {
         if (alpha_ != v) {
             alpha_ = v;
-            invalidate();
+            invalidateKeepingBounds();
         }
     }
     bool visible() const { return visible_; }
@@ -90,7 +90,7 @@ public:
     virtual void setVisible(bool v) {
         if (visible_ != v) {
             visible_ = v;
-            invalidate();
+            invalidateKeepingBounds();
         }
     }
 
@@ -140,7 +140,7 @@ public:
     const std::optional<Rect>& scrollRect() const { return scrollRect_; }
     void setScrollRect(std::optional<Rect> r) {
         scrollRect_ = r;
-        invalidate();
+        invalidateKeepingBounds();
     }
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
     void setCacheAsBitmap(bool v) {
@@ -168,7 +168,14 @@ public:
     // ---- change tracking for renderer caches
     uint64_t changeStamp() const { return stamp_; }
     uint64_t subtreeStamp() const { return subtreeStamp_; }
+    // Changes since which the local bounds may differ: own content, the
+    // children and anything below them, but not the object's own placement.
+    uint64_t boundsStamp() const { return boundsChangeStamp_; }
     void invalidate();
+    // A change of the object's own placement or look (position, scale,
+    // rotation, scroll rectangle, alpha, visibility): everything above sees
+    // it, the object's own local bounds stay as they were.
+    void invalidateKeepingBounds();
 
 protected:
     friend class DisplayObjectContainer;
@@ -188,7 +195,7 @@ private:
     int maskUsers_ = 0;
     std::optional<Rect> scrollRect_;
     const void* classTag_ = nullptr;
-    uint64_t stamp_ = 0, subtreeStamp_ = 0;
+    uint64_t stamp_ = 0, subtreeStamp_ = 0, boundsChangeStamp_ = 0;
 };
 
 class InteractiveObject : public DisplayObject {
@@ -261,7 +268,7 @@ private:
     void detach(const Ptr& child);
     void refreshBounds() const;
     std::vector<Ptr> children_;
-    mutable uint64_t boundsStamp_ = 0;  // subtree stamp the cached bounds belong to
+    mutable uint64_t cachedBoundsStamp_ = 0;  // the boundsStamp() the cached bounds belong to
     mutable Rect bounds_;
     mutable std::vector<Rect> childBounds_;
     mutable int filterDepth_ = 0;

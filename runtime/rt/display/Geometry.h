@@ -37,7 +37,7 @@ struct Rect {
     }
 };
 
-// 2D affine matrix in Flash's layout: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+// 2D affine matrix: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     bool operator==(const Matrix&) const = default;
