@@ -30,7 +30,7 @@ struct Taps {
         // pixels are the same picks from the window one pixel on.
         bool narrow;
     };
-    std::vector<Block> blocks;  // the leading blocks whose taps span at most 16 pixels
+    std::vector<Block> blocks;  // the leading blocks, when they are not tight
     // The same blocks when each two neighbouring columns sample within four
     // source pixels (any scale above about a half, so every enlargement): a
     // byte shuffle of a four-pixel window gives two columns' interleaved
@@ -42,50 +42,61 @@ struct Taps {
         int8_t wa[32], wb[32];  // (64 - w, w) per channel
         int32_t base[4];        // first pixels of the windows: a's lanes, then b's
     };
-    std::vector<Tight> tight;  // one per block, or none when a block is not tight
+    std::vector<Tight> tight;  // the leading blocks, when every one is tight
     int direct = 0;            // columns whose windows lie inside the source row
 };
 
-void makeTight(Taps& t) {
-    t.tight.clear();
-    t.tight.reserve(t.blocks.size());
+// The leading blocks: those whose taps span at most 16 pixels.
+int leadingBlocks(const Taps& t, int n) {
+    int count = 0;
+    for (int j = 0; j + 8 <= n && t.right[size_t(j) + 7] - t.left[size_t(j)] <= 15; j += 8) ++count;
+    return count;
+}
+
+// The first `count` blocks as tight ones; false, and none, when one is not.
+bool makeTight(Taps& t, int count) {
+    t.tight.resize(size_t(count));
     static constexpr int first[4] = {0, 4, 2, 6};  // the first column of each window
-    for (size_t bi = 0; bi < t.blocks.size(); ++bi) {
-        Taps::Tight g;
+    // A column's eight bytes: shuffle (l, r, l + 1, r + 1, ...) and weights
+    // (64 - w, w, 64 - w, w, ...), little-endian.
+    constexpr uint64_t even = 0x0001000100010001ull, odd = 0x0100010001000100ull, channels = 0x0303020201010000ull;
+    for (int bi = 0; bi < count; ++bi) {
+        Taps::Tight& g = t.tight[size_t(bi)];
         for (int q = 0; q < 4; ++q) {
-            const int c0 = int(bi) * 8 + first[q];
+            const int c0 = bi * 8 + first[q];
             const int base = t.left[size_t(c0)];
             g.base[q] = base;
             int8_t* m = (q < 2 ? g.ma : g.mb) + (q % 2) * 16;
             int8_t* w = (q < 2 ? g.wa : g.wb) + (q % 2) * 16;
             for (int k = 0; k < 2; ++k) {
                 const size_t c = size_t(c0 + k);
-                const int wt = t.weight[c];
+                const uint64_t wt = t.weight[c];
                 const int l = t.left[c] - base, r = wt == 0 ? l : t.right[c] - base;
                 if (l > 3 || r > 3) {
                     t.tight.clear();
-                    return;
+                    return false;
                 }
-                for (int ch = 0; ch < 4; ++ch) {
-                    m[k * 8 + ch * 2] = int8_t(l * 4 + ch);
-                    m[k * 8 + ch * 2 + 1] = int8_t(r * 4 + ch);
-                    w[k * 8 + ch * 2] = int8_t(64 - wt);
-                    w[k * 8 + ch * 2 + 1] = int8_t(wt);
-                }
+                const uint64_t shuffle = channels + uint64_t(l * 4) * even + uint64_t(r * 4) * odd;
+                const uint64_t weights = (64 - wt) * even + wt * odd;
+                std::memcpy(m + k * 8, &shuffle, 8);
+                std::memcpy(w + k * 8, &weights, 8);
             }
         }
-        t.tight.push_back(g);
     }
+    return true;
 }
 
+// The vector loops' descriptions of the columns: tight blocks when every
+// leading block is tight, general ones otherwise.
 void makeBlocks(Taps& t, int n, int srcLen) {
     t.blocks.clear();
     t.direct = n;
     while (t.direct > 0 && t.left[size_t(t.direct) - 1] + 16 > srcLen) --t.direct;
     t.direct -= t.direct % 8;
-    for (int j = 0; j + 8 <= n; j += 8) {
+    const int count = leadingBlocks(t, n);
+    if (makeTight(t, count)) return;
+    for (int j = 0; j < count * 8; j += 8) {
         const int base = t.left[size_t(j)];
-        if (t.right[size_t(j) + 7] - base > 15) break;
         Taps::Block b;
         b.base = base;
         b.narrow = t.left[size_t(j) + 7] - base <= 7;
@@ -106,7 +117,6 @@ void makeBlocks(Taps& t, int n, int srcLen) {
             }
         t.blocks.push_back(b);
     }
-    makeTight(t);
 }
 
 void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0) {
@@ -114,8 +124,10 @@ void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0)
     t.right.resize(size_t(n));
     t.weight.resize(size_t(n));
     for (int j = 0; j < n; ++j) {
-        double u = (dst0 + j + 0.5 - offset) / scale - 0.5;
-        double fl = std::floor(u);
+        // Outside [-1, srcLen] the weight does not matter: the tap is a border pixel.
+        const double u = std::clamp((dst0 + j + 0.5 - offset) / scale - 0.5, -2.0, double(srcLen) + 1);
+        const double cut = double(int(u));
+        const double fl = cut > u ? cut - 1 : cut;  // floor
         int i = int(std::clamp(fl, -1.0, double(srcLen)));
         int w = int((u - fl) * 64.0 + 0.5);  // rounded; the fraction is never negative
         if (w == 64) {
@@ -307,7 +319,8 @@ void down(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t n, uint16_t w
 
 void resampleBilinear(const PixelView& src, double scaleX, double offsetX, double scaleY, double offsetY,
                       const PixelView& dst, int dstX, int dstY) {
-    if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0 || !(scaleX > 0) || !(scaleY > 0))
+    if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0 || !(scaleX > 0) || !(scaleY > 0) ||
+        !std::isfinite(scaleX + scaleY + offsetX + offsetY))
         return;
     thread_local Taps cols, rows;
     thread_local std::vector<uint32_t> ring[2], padded;
