@@ -119,11 +119,10 @@ void makeBlocks(Taps& t, int n, int srcLen) {
     }
 }
 
-void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0) {
-    t.left.resize(size_t(n));
-    t.right.resize(size_t(n));
-    t.weight.resize(size_t(n));
-    for (int j = 0; j < n; ++j) {
+// Taps of the columns [from, n): column j samples source position
+// (dst0 + j + 0.5 - offset) / scale - 0.5, with 6-bit weights.
+void tapsScalar(Taps& t, int from, int n, int srcLen, double scale, double offset, int dst0) {
+    for (int j = from; j < n; ++j) {
         // Outside [-1, srcLen] the weight does not matter: the tap is a border pixel.
         const double u = std::clamp((dst0 + j + 0.5 - offset) / scale - 0.5, -2.0, double(srcLen) + 1);
         const double cut = double(int(u));
@@ -274,11 +273,51 @@ __attribute__((target("avx2"))) size_t downAvx2(const uint8_t* a, const uint8_t*
     return i;
 }
 
+// tapsScalar four columns at a time, the same operations in the same order
+// (so the same taps); returns how many columns it did.
+__attribute__((target("avx2"))) int tapsAvx2(Taps& t, int n, int srcLen, double scale, double offset, int dst0) {
+    const __m256d vscale = _mm256_set1_pd(scale), voffset = _mm256_set1_pd(offset), half = _mm256_set1_pd(0.5);
+    const __m256d lo = _mm256_set1_pd(-2.0), hi = _mm256_set1_pd(double(srcLen) + 1), minusOne = _mm256_set1_pd(-1.0);
+    const __m256d len = _mm256_set1_pd(double(srcLen)), sixtyFour = _mm256_set1_pd(64.0);
+    const __m128i last = _mm_set1_epi32(srcLen - 1), zero = _mm_setzero_si128(), one = _mm_set1_epi32(1);
+    const __m128i full = _mm_set1_epi32(64), step = _mm_set1_epi32(4);
+    __m128i col = _mm_add_epi32(_mm_set1_epi32(dst0), _mm_setr_epi32(0, 1, 2, 3));
+    int j = 0;
+    for (; j + 4 <= n; j += 4, col = _mm_add_epi32(col, step)) {
+        const __m256d p = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(col), half), voffset);
+        const __m256d u = _mm256_max_pd(_mm256_min_pd(_mm256_sub_pd(_mm256_div_pd(p, vscale), half), hi), lo);
+        const __m256d fl = _mm256_floor_pd(u);
+        __m128i i = _mm256_cvttpd_epi32(_mm256_max_pd(_mm256_min_pd(fl, len), minusOne));
+        __m128i w = _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(u, fl), sixtyFour), half));
+        const __m128i up = _mm_cmpeq_epi32(w, full);
+        i = _mm_sub_epi32(i, up);  // up is -1 where the weight rounded to a whole pixel
+        w = _mm_andnot_si128(up, w);
+        const __m128i below = _mm_cmplt_epi32(i, zero), beyond = _mm_cmpgt_epi32(i, _mm_sub_epi32(last, one));
+        i = _mm_blendv_epi8(_mm_blendv_epi8(i, zero, below), last, beyond);
+        w = _mm_andnot_si128(_mm_or_si128(below, beyond), w);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(t.left.data() + j), i);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(t.right.data() + j), _mm_min_epi32(_mm_add_epi32(i, one), last));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(t.weight.data() + j), _mm_packus_epi32(w, w));
+    }
+    return j;
+}
+
 bool hasAvx2() {
     static const bool yes = __builtin_cpu_supports("avx2");
     return yes;
 }
 #endif
+
+void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0) {
+    t.left.resize(size_t(n));
+    t.right.resize(size_t(n));
+    t.weight.resize(size_t(n));
+    int done = 0;
+#ifdef RT_RESAMPLE_X86
+    if (hasAvx2()) done = tapsAvx2(t, n, srcLen, scale, offset, dst0);
+#endif
+    tapsScalar(t, done, n, srcLen, scale, offset, dst0);
+}
 
 // One source row interpolated across to the destination's columns [done, n).
 void across(const uint32_t* src, int srcW, const Taps& t, int n, std::vector<uint32_t>& padded, uint32_t* out,
