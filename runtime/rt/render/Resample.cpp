@@ -259,6 +259,42 @@ __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, con
     return j;
 }
 
+// tightAcrossDownAvx2 for two destination rows whose second source rows
+// follow each other: rowA and rowB are interpolated across in one pass,
+// sharing the columns' windows. `older` holds the first row's upper row on
+// entry and rowB's interpolation on return (each column is read before it
+// is written); `fresh` gets rowA's when KeepA (a later row needs it). outA
+// is between older and rowA at wA, outB between rowA and rowB at wB.
+template <bool KeepA>
+__attribute__((target("avx2"))) int tightAcrossDownPairAvx2(const uint32_t* rowA, const uint32_t* rowB, const Taps& t,
+                                                            int n, uint32_t* older, uint32_t* fresh, uint16_t wA,
+                                                            uint16_t wB, uint32_t* outA, uint32_t* outB,
+                                                            const uint32_t* nextRow, const uint32_t* nextOut) {
+    const int end = std::min({n, t.direct, int(t.tight.size()) * 8}) & ~15;
+    const __m256i vwA = _mm256_set1_epi16(short((wA << 8) | (64 - wA)));
+    const __m256i vwB = _mm256_set1_epi16(short((wB << 8) | (64 - wB)));
+    int j = 0;
+    for (const Taps::Tight* g = t.tight.data(); j < end; j += 16, g += 2) {
+        _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
+        _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
+        const __m256i a0 = tightBlock(rowA, g[0]), a1 = tightBlock(rowA, g[1]);
+        const __m256i b0 = tightBlock(rowB, g[0]), b1 = tightBlock(rowB, g[1]);
+        const __m256i o0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j));
+        const __m256i o1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j + 8));
+        if constexpr (KeepA) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j), a0);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j + 8), a1);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(older + j), b0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(older + j + 8), b1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(outA + j), downBlock(o0, a0, vwA));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(outA + j + 8), downBlock(o1, a1, vwA));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(outB + j), downBlock(a0, b0, vwB));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(outB + j + 8), downBlock(a1, b1, vwB));
+    }
+    return j;
+}
+
 // A destination row between two interpolated rows, 32 bytes at a time;
 // returns how many bytes it did.
 __attribute__((target("avx2"))) size_t downAvx2(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t n,
@@ -394,6 +430,34 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
         if (ringRow[0] != k1 && ringRow[1] != k1 && !cols.tight.empty() && hasAvx2()) {
             const int s = ringRow[0] == k0 ? 1 : 0;
             uint32_t* b = ring[s].data();
+            // When the next destination row lies between k1 and the row
+            // after it, both new rows are made in one pass.
+            if (y + 1 < dst.height && rows.left[size_t(y) + 1] == k1 && rows.right[size_t(y) + 1] == k1 + 1 &&
+                rows.weight[size_t(y) + 1] != 0) {
+                const uint16_t w1 = rows.weight[size_t(y) + 1];
+                uint32_t* older = ring[1 - s].data();
+                uint32_t* out1 = dst.row(y + 1);
+                // The row after them may still lie between k1 and k1 + 1.
+                const bool keepA = y + 2 < dst.height && rows.left[size_t(y) + 2] == k1;
+                const int done =
+                    (keepA ? tightAcrossDownPairAvx2<true>
+                           : tightAcrossDownPairAvx2<false>)(src.row(k1), src.row(k1 + 1), cols, dst.width, older, b, w,
+                                                             w1, out, out1, src.row(std::min(k1 + 2, src.height - 1)),
+                                                             dst.row(std::min(y + 2, dst.height - 1)));
+                if (done < dst.width) {
+                    const size_t rest = size_t(dst.width - done) * 4;
+                    across(src.row(k1), src.width, cols, dst.width, padded, b, done);
+                    down(reinterpret_cast<const uint8_t*>(older + done), reinterpret_cast<const uint8_t*>(b + done),
+                         reinterpret_cast<uint8_t*>(out + done), rest, w);
+                    across(src.row(k1 + 1), src.width, cols, dst.width, padded, older, done);
+                    down(reinterpret_cast<const uint8_t*>(b + done), reinterpret_cast<const uint8_t*>(older + done),
+                         reinterpret_cast<uint8_t*>(out1 + done), rest, w1);
+                }
+                ringRow[s] = k1;
+                ringRow[1 - s] = k1 + 1;
+                ++y;
+                continue;
+            }
             ringRow[s] = k1;
             const int done = tightAcrossDownAvx2(src.row(k1), cols, dst.width, b, a, w, out,
                                                  src.row(std::min(k1 + 1, src.height - 1)),
