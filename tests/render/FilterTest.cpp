@@ -14,12 +14,20 @@
 
 #include "ReferenceFilters.h"
 #include "rt/display/BitmapData.h"
+#include "rt/render/PixelCode.h"
 #include "rt/render/PixelOps.h"
 #include "rt/render/Resample.h"
 
 using namespace rt;
 
 namespace {
+
+// Runs the pixel loops on the portable code for a while (the code the
+// processors without AVX2 run), whatever a test does meanwhile.
+struct PortableCode {
+    explicit PortableCode(bool on) { setPortablePixelCode(on); }
+    ~PortableCode() { setPortablePixelCode(false); }
+};
 
 // Glyph-like strokes and soft dots on a transparent field, premultiplied.
 std::vector<uint32_t> sample(int w, int h) {
@@ -87,13 +95,16 @@ TEST(FilterTest, RowWisePassesDrawWhatTheScalarCodeDrew) {
     for (double b : {2.0, 4.5, 17.0, 300.0})
         cases.push_back({"blur", [b](const PixelView& v) { applyBlur(v, b, b / 2, 2); },
                          [b](const PixelView& v) { reference::applyBlur(v, b, b / 2, 2); }});
-    for (const auto& c : cases) {
-        for (auto [w, h] : {std::pair{61, 23}, std::pair{7, 90}, std::pair{1, 1}}) {
-            SCOPED_TRACE(testing::Message() << c.name << " on " << w << "x" << h);
-            std::vector<uint32_t> now = sample(w, h), before = now;
-            c.now(PixelView{now.data(), w, h, w});
-            c.before(PixelView{before.data(), w, h, w});
-            EXPECT_LE(maxDifference(now, before), 1);
+    for (bool portable : {false, true}) {
+        PortableCode code(portable);
+        for (const auto& c : cases) {
+            for (auto [w, h] : {std::pair{61, 23}, std::pair{7, 90}, std::pair{1, 1}}) {
+                SCOPED_TRACE(testing::Message() << c.name << " on " << w << "x" << h << (portable ? ", portable" : ""));
+                std::vector<uint32_t> now = sample(w, h), before = now;
+                c.now(PixelView{now.data(), w, h, w});
+                c.before(PixelView{before.data(), w, h, w});
+                EXPECT_LE(maxDifference(now, before), 1);
+            }
         }
     }
 }
@@ -136,8 +147,8 @@ namespace {
 // The arithmetic the resampler promises, one pixel at a time: 6-bit weights,
 // each source row interpolated across and rounded, then the two rows down.
 // Its vector paths (8 and 16 columns at a time, windows from the row or from
-// a padded copy of its end, the across-and-down pass) must give the same
-// bytes at every scale, offset and width.
+// a padded copy of its end, the across-and-down passes) and its portable
+// code must give the same bytes at every scale, offset and width.
 std::vector<uint32_t> resampledPixelByPixel(const std::vector<uint32_t>& src, int sw, int sh, double sx, double tx,
                                             double sy, double ty, int dw, int dh, int dx, int dy) {
     auto tap = [](int d, int len, double scale, double offset) {
@@ -172,7 +183,8 @@ std::vector<uint32_t> resampledPixelByPixel(const std::vector<uint32_t>& src, in
 TEST(FilterTest, ResamplingGivesTheSameBytesOnEveryPath) {
     std::mt19937 rng(20261228);
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 600; ++round) {
+        PortableCode code(round % 3 == 2);  // a third of the cases on the portable code
         const int sw = 1 + int(rng() % 300), sh = 1 + int(rng() % 40);
         std::vector<uint32_t> src(size_t(sw) * sh);
         for (auto& p : src) p = BitmapData::premultiply(uint32_t(rng()));
@@ -188,6 +200,6 @@ TEST(FilterTest, ResamplingGivesTheSameBytesOnEveryPath) {
         const auto expected = resampledPixelByPixel(src, sw, sh, sx, tx, sy, ty, dw, dh, dx, dy);
         ASSERT_EQ(fast, expected) << "source " << sw << "x" << sh << ", scale " << sx << " x " << sy << ", offset "
                                   << tx << ", " << ty << ", destination " << dw << "x" << dh << " at " << dx << ", "
-                                  << dy;
+                                  << dy << (round % 3 == 2 ? ", portable code" : "");
     }
 }

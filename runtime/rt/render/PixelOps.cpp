@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "rt/render/PixelCode.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define RT_PIXELOPS_X86 1
@@ -360,10 +362,7 @@ __attribute__((target("avx2"))) int compositeOuterAvx2(uint32_t* row, const uint
     return x;
 }
 
-bool hasAvx2() {
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
-}
+bool hasAvx2() { return pixelCodeUsesAvx2(); }
 #endif
 
 // Combines the source with a coloured glow/shadow plane `g` (0..255 cover).

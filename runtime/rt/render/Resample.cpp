@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "rt/render/PixelCode.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define RT_RESAMPLE_X86 1
@@ -338,10 +340,7 @@ __attribute__((target("avx2"))) int tapsAvx2(Taps& t, int n, int srcLen, double 
     return j;
 }
 
-bool hasAvx2() {
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
-}
+bool hasAvx2() { return pixelCodeUsesAvx2(); }
 #endif
 
 void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0) {
