@@ -208,12 +208,12 @@ __attribute__((target("avx2"))) int acrossAvx2(const uint32_t* row, int origin, 
     return j - from;
 }
 
-// Eight destination pixels of a tight block from `row`.
-RT_AVX2 __m256i tightBlock(const uint32_t* row, const Taps::Tight& g) {
-    const __m256i sa = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(row + g.base[1]),
-                                           reinterpret_cast<const __m128i*>(row + g.base[0]));
-    const __m256i sb = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(row + g.base[3]),
-                                           reinterpret_cast<const __m128i*>(row + g.base[2]));
+// Eight destination pixels of a tight block; `row` holds the source pixels
+// from `origin` on.
+RT_AVX2 __m256i tightBlock(const uint32_t* row, int origin, const Taps::Tight& g) {
+    auto window = [&](int q) { return reinterpret_cast<const __m128i*>(row + (g.base[q] - origin)); };
+    const __m256i sa = _mm256_loadu2_m128i(window(1), window(0));
+    const __m256i sb = _mm256_loadu2_m128i(window(3), window(2));
     const __m256i pa = _mm256_shuffle_epi8(sa, _mm256_load_si256(reinterpret_cast<const __m256i*>(g.ma)));
     const __m256i pb = _mm256_shuffle_epi8(sb, _mm256_load_si256(reinterpret_cast<const __m256i*>(g.mb)));
     return _mm256_packus_epi16(blend(pa, _mm256_load_si256(reinterpret_cast<const __m256i*>(g.wa))),
@@ -232,7 +232,7 @@ __attribute__((target("avx2"))) int tightAvx2(const uint32_t* row, int origin, c
     const int end = std::min(n - 7, int(t.tight.size()) * 8);
     int j = from;
     for (const Taps::Tight* g = t.tight.data() + from / 8; j < end; j += 8, ++g)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), tightBlock(row - origin, *g));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), tightBlock(row, origin, *g));
     return j - from;
 }
 
@@ -250,7 +250,7 @@ __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, con
     for (const Taps::Tight* g = t.tight.data(); j < end; j += 16, g += 2) {
         _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
         _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
-        const __m256i h0 = tightBlock(row, g[0]), h1 = tightBlock(row, g[1]);
+        const __m256i h0 = tightBlock(row, 0, g[0]), h1 = tightBlock(row, 0, g[1]);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j), h0);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j + 8), h1);
         const __m256i o0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j));
@@ -279,8 +279,8 @@ __attribute__((target("avx2"))) int tightAcrossDownPairAvx2(const uint32_t* rowA
     for (const Taps::Tight* g = t.tight.data(); j < end; j += 16, g += 2) {
         _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
         _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
-        const __m256i a0 = tightBlock(rowA, g[0]), a1 = tightBlock(rowA, g[1]);
-        const __m256i b0 = tightBlock(rowB, g[0]), b1 = tightBlock(rowB, g[1]);
+        const __m256i a0 = tightBlock(rowA, 0, g[0]), a1 = tightBlock(rowA, 0, g[1]);
+        const __m256i b0 = tightBlock(rowB, 0, g[0]), b1 = tightBlock(rowB, 0, g[1]);
         const __m256i o0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j));
         const __m256i o1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j + 8));
         if constexpr (KeepA) {
