@@ -452,7 +452,7 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
                     down(reinterpret_cast<const uint8_t*>(b + done), reinterpret_cast<const uint8_t*>(older + done),
                          reinterpret_cast<uint8_t*>(out1 + done), rest, w1);
                 }
-                ringRow[s] = k1;
+                ringRow[s] = keepA ? k1 : -1;  // without keepA the slot holds only part of k1
                 ringRow[1 - s] = k1 + 1;
                 ++y;
                 continue;
