@@ -206,19 +206,22 @@ struct AStar::Search {
         const bool down = hasDown && allowed(x, y, x, y + 1);
         const bool left = hasLeft && allowed(x, y, x - 1, y);
         const bool up = hasUp && allowed(x, y, x, y - 1);
-        auto take = [&](bool ok, int nx, int ny, int cost) {
+        // The neighbour is worked out only once the step is known to stay
+        // in range.
+        auto take = [&](bool ok, int dx, int dy, int cost) {
             if (!ok) return;
+            const int nx = x + dx, ny = y + dy;
             const NoteMap::Note* note = notes.find(nx, ny);
             if (!note || !note->closed) visit(taken, nx, ny, cost, note);
         };
-        take(right, x + 1, y, COST_STRAIGHT);
-        take(down, x, y + 1, COST_STRAIGHT);
-        take(left, x - 1, y, COST_STRAIGHT);
-        take(up, x, y - 1, COST_STRAIGHT);
-        take(right && down && allowed(x, y, x + 1, y + 1), x + 1, y + 1, COST_DIAGONAL);
-        take(left && down && allowed(x, y, x - 1, y + 1), x - 1, y + 1, COST_DIAGONAL);
-        take(left && up && allowed(x, y, x - 1, y - 1), x - 1, y - 1, COST_DIAGONAL);
-        take(right && up && allowed(x, y, x + 1, y - 1), x + 1, y - 1, COST_DIAGONAL);
+        take(right, 1, 0, COST_STRAIGHT);
+        take(down, 0, 1, COST_STRAIGHT);
+        take(left, -1, 0, COST_STRAIGHT);
+        take(up, 0, -1, COST_STRAIGHT);
+        take(right && down && allowed(x, y, x + 1, y + 1), 1, 1, COST_DIAGONAL);
+        take(left && down && allowed(x, y, x - 1, y + 1), -1, 1, COST_DIAGONAL);
+        take(left && up && allowed(x, y, x - 1, y - 1), -1, -1, COST_DIAGONAL);
+        take(right && up && allowed(x, y, x + 1, y - 1), 1, -1, COST_DIAGONAL);
     }
 
     Path buildPath(int endId, int startX, int startY) const {
