@@ -8,6 +8,7 @@
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
 #include "tool/NumberText.h"
@@ -21,10 +22,7 @@ constexpr uint32_t kTextCheckBox = 13;  // start-up text: check-box caption
 constexpr uint32_t kTextNo = 221;       // client text: default no caption
 
 std::shared_ptr<rt::DisplayObject> part(const std::shared_ptr<rt::DisplayObject>& skin, const char* name) {
-    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(skin.get());
-    auto c = box ? box->getChildByName(name) : nullptr;
-    if (!c) rt::trace("Alert: the skin has no", name);
-    return c;
+    return rt::skinPart(skin.get(), name, "Alert");
 }
 
 // Loose equality: a number and a text are equal when the text reads as that

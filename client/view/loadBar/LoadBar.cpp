@@ -2,16 +2,14 @@
 
 #include "rt/core/Trace.h"
 #include "rt/display/Shape.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "view/BuiltInSkins.h"
 
 namespace {
 
 std::shared_ptr<rt::DisplayObject> child(const std::shared_ptr<rt::DisplayObject>& skin, const char* name) {
-    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(skin.get());
-    auto c = box ? box->getChildByName(name) : nullptr;
-    if (!c) rt::trace("LoadBar: the skin has no", name);
-    return c;
+    return rt::skinPart(skin.get(), name, "LoadBar");
 }
 
 }  // namespace

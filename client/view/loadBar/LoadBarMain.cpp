@@ -2,6 +2,7 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Trace.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "view/BuiltInSkins.h"
 #include "xmlUtils/InfoMobileXmlUtild.h"
@@ -9,10 +10,7 @@
 namespace {
 
 std::shared_ptr<rt::DisplayObject> child(const std::shared_ptr<rt::DisplayObject>& skin, const char* name) {
-    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(skin.get());
-    auto c = box ? box->getChildByName(name) : nullptr;
-    if (!c) rt::trace("LoadBarMain: the skin has no", name);
-    return c;
+    return rt::skinPart(skin.get(), name, "LoadBarMain");
 }
 
 double clampTop(double p) { return p > 1 ? 1 : p; }

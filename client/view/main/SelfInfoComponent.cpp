@@ -8,6 +8,7 @@
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "rt/mvc/Facade.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/EffectUtils.h"
@@ -20,10 +21,7 @@
 namespace {
 
 std::shared_ptr<rt::DisplayObject> child(const std::shared_ptr<rt::DisplayObject>& skin, const char* name) {
-    auto* container = dynamic_cast<rt::DisplayObjectContainer*>(skin.get());
-    auto found = container ? container->getChildByName(name) : nullptr;
-    if (!found) rt::trace("SelfInfoComponent: the skin has no", "\"" + std::string(name) + "\"");
-    return found;
+    return rt::skinPart(skin.get(), name, "SelfInfoComponent");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "rt/platform/Platform.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "sdk/SdkBase.h"
@@ -25,10 +26,7 @@
 namespace {
 
 std::shared_ptr<rt::DisplayObject> childOf(const std::shared_ptr<rt::DisplayObject>& skin, const char* name) {
-    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(skin.get());
-    auto c = box ? box->getChildByName(name) : nullptr;
-    if (!c) rt::trace("UpdateGameView: the skin has no", name);
-    return c;
+    return rt::skinPart(skin.get(), name, "UpdateGameView");
 }
 
 void showChild(const std::shared_ptr<rt::DisplayObject>& skin, const char* name, bool visible) {

@@ -7,6 +7,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "rt/core/Trace.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
 #include "tool/StringTool.h"
@@ -33,11 +34,7 @@ FightFailBoardMediator::~FightFailBoardMediator() = default;
 void FightFailBoardMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) {
-        auto part = board->getChildByName(name);
-        if (!part) rt::trace(std::string("FightFailBoardMediator: the skin has no ") + name);
-        return part;
-    };
+    auto child = [&](const char* name) { return rt::skinPart(board, name, "FightFailBoardMediator"); };
     returnBtn = child("returnBtn");
     immediatelyBtn = child("immediatelyBtn");
     desc = std::dynamic_pointer_cast<rt::TextField>(child("desc"));

@@ -19,6 +19,7 @@
 #include "rt/core/Trace.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
 #include "tool/TextTool.h"
@@ -95,11 +96,7 @@ void FightPassBoardMediator::initChildUI() {
     auto* board = viewContainer();
     if (!board) return;
     vipTip_ = InfoXmlUtild::getClientInfo(TIP_VIP);
-    auto child = [&](const char* name) {
-        auto part = board->getChildByName(name);
-        if (!part) rt::trace(std::string("FightPassBoardMediator: the skin has no ") + name);
-        return part;
-    };
+    auto child = [&](const char* name) { return rt::skinPart(board, name, "FightPassBoardMediator"); };
     getBtn = child("getBtn");
     againBtn = child("againBtn");
     mapBtn = child("mapBtn");

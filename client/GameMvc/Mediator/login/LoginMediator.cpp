@@ -8,14 +8,13 @@
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/io/LocalStore.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 
 namespace {
 
 std::shared_ptr<rt::DisplayObject> part(rt::DisplayObjectContainer* view, const char* name) {
-    auto c = view ? view->getChildByName(name) : nullptr;
-    if (!c) rt::trace("LoginMediator: the skin has no", name);
-    return c;
+    return rt::skinPart(view, name, "LoginMediator");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
+#include "rt/skin/SkinPart.h"
 #include "tool/Assets.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/IosTool.h"
@@ -132,10 +133,7 @@ void MainUIMediator::initChildUI() {
 }
 
 std::shared_ptr<rt::DisplayObject> MainUIMediator::part(const std::string& name) const {
-    auto* hud = component();
-    auto child = hud ? hud->getChildByName(name) : nullptr;
-    if (!child) rt::trace("MainUIMediator: the skin has no", "\"" + name + "\"");
-    return child;
+    return rt::skinPart(component(), name, "MainUIMediator");
 }
 
 ActivityItemPtr MainUIMediator::wrap(const std::string& name) {
