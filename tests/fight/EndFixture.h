@@ -64,6 +64,17 @@ private:
 
 using testsupport::connectedSocket;
 
+// An EndField made the active scene, on gate `id` of kind `kind`.
+inline std::shared_ptr<EndField> enterEndField(FieldSceneProxy& fields, uint32_t id, int32_t kind) {
+    auto field = std::make_shared<EndField>();
+    field->setInScene(true);
+    rt::Facade::getInstance().registerMediator(field);
+    fields.currentField = std::make_shared<FieldVO>();
+    fields.currentField->id = id;
+    fields.currentField->diffcult = kind;
+    return field;
+}
+
 // The bytes of the request `op` with the body `write` writes, sent as the
 // request with sequence index `index`.
 inline std::vector<uint8_t> requestBytes(uint32_t op, const std::function<void(SendPacket&)>& write, int index) {
@@ -107,12 +118,7 @@ protected:
 
     // The field of gate `id` and kind `kind` is the active scene.
     std::shared_ptr<EndField> onField(uint32_t id, int32_t kind = 1) {
-        auto field = std::make_shared<EndField>();
-        field->setInScene(true);
-        rt::Facade::getInstance().registerMediator(field);
-        fields->currentField = std::make_shared<FieldVO>();
-        fields->currentField->id = id;
-        fields->currentField->diffcult = kind;
+        auto field = enterEndField(*fields, id, kind);
         fields->currentField->area = 1;
         proxy->currentGate = std::make_shared<GeneralVO>();
         proxy->currentGate->groupID = 42;

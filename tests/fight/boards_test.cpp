@@ -66,12 +66,7 @@ protected:
     }
 
     void onField(uint32_t id, int32_t kind) {
-        auto field = std::make_shared<EndField>();
-        field->setInScene(true);
-        rt::Facade::getInstance().registerMediator(field);
-        fields->currentField = std::make_shared<FieldVO>();
-        fields->currentField->id = id;
-        fields->currentField->diffcult = kind;
+        enterEndField(*fields, id, kind);
         fields->currentField->doubleAwardGold = 20;
     }
     void openVictory(std::vector<int32_t> a, int items) {
