@@ -87,11 +87,7 @@ void TreasureComponent::buildLook() {
         rt::trace("TreasureComponent: the loader list has no", library, "; the box shows nothing");
         return;
     }
-    std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-    loadListeners_.listen(*loader_, rt::Event::COMPLETE, [weak, make](rt::Event&) {
-        if (weak.lock()) make();
-    });
-    loader_->load();
+    loadThen(make);
 }
 
 void TreasureComponent::buildPicture() {
@@ -109,9 +105,13 @@ void TreasureComponent::buildPicture() {
         rt::trace("TreasureComponent: no loader for", url);
         return;
     }
+    loadThen([this] { pictureLoaded(); });
+}
+
+void TreasureComponent::loadThen(std::function<void()> then) {
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-    loadListeners_.listen(*loader_, rt::Event::COMPLETE, [this, weak](rt::Event&) {
-        if (weak.lock()) pictureLoaded();
+    loadListeners_.listen(*loader_, rt::Event::COMPLETE, [weak, then = std::move(then)](rt::Event&) {
+        if (weak.lock()) then();
     });
     loader_->load();
 }

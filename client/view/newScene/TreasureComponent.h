@@ -11,6 +11,7 @@
 // opening ends with a bubbling "stop" (STOP), on which the scene removes
 // the box. A one-frame look, a picture, or a look not built yet raises
 // "stop" at once.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,8 @@ private:
     void buildLook();
     void buildPicture();
     void pictureLoaded();
+    // Loads loader_ and runs `then` when it completes, if the box still exists.
+    void loadThen(std::function<void()> then);
     void addName(double centreX, double bottomY);
 
     TreasureVOPtr record_;
