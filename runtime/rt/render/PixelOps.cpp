@@ -362,7 +362,6 @@ __attribute__((target("avx2"))) int compositeOuterAvx2(uint32_t* row, const uint
     return x;
 }
 
-bool hasAvx2() { return pixelCodeUsesAvx2(); }
 #endif
 
 // Combines the source with a coloured glow/shadow plane `g` (0..255 cover).
@@ -389,7 +388,7 @@ void composite(const PixelView& img, const std::vector<uint8_t>& g, uint32_t col
                 if constexpr (m == GlowMode::Outer) {
                     if (std::all_of(gl + x0, gl + x0 + n, [](uint8_t v) { return v == 0; })) continue;
 #ifdef RT_PIXELOPS_X86
-                    if (hasAvx2()) done = compositeOuterAvx2(row + x0, gl + x0, n, cr, cg, cb, al);
+                    if (pixelCodeUsesAvx2()) done = compositeOuterAvx2(row + x0, gl + x0, n, cr, cg, cb, al);
 #endif
                 }
                 if (done == n) continue;

@@ -340,7 +340,6 @@ __attribute__((target("avx2"))) int tapsAvx2(Taps& t, int n, int srcLen, double 
     return j;
 }
 
-bool hasAvx2() { return pixelCodeUsesAvx2(); }
 #endif
 
 void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0) {
@@ -349,7 +348,7 @@ void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0)
     t.weight.resize(size_t(n));
     int done = 0;
 #ifdef RT_RESAMPLE_X86
-    if (hasAvx2()) done = tapsAvx2(t, n, srcLen, scale, offset, dst0);
+    if (pixelCodeUsesAvx2()) done = tapsAvx2(t, n, srcLen, scale, offset, dst0);
 #endif
     tapsScalar(t, done, n, srcLen, scale, offset, dst0);
 }
@@ -358,7 +357,7 @@ void makeTaps(Taps& t, int n, int srcLen, double scale, double offset, int dst0)
 void across(const uint32_t* src, int srcW, const Taps& t, int n, std::vector<uint32_t>& padded, uint32_t* out,
             int done = 0) {
 #ifdef RT_RESAMPLE_X86
-    if (hasAvx2()) {
+    if (pixelCodeUsesAvx2()) {
         // Straight from the row while the 16-pixel windows fit in it, then
         // from a padded copy of its end.
         const int fit = t.direct;
@@ -383,7 +382,7 @@ void across(const uint32_t* src, int srcW, const Taps& t, int n, std::vector<uin
 void down(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t n, uint16_t w) {
     size_t i = 0;
 #ifdef RT_RESAMPLE_X86
-    if (hasAvx2()) i = downAvx2(a, b, out, n, w);
+    if (pixelCodeUsesAvx2()) i = downAvx2(a, b, out, n, w);
 #endif
     const uint32_t iw = 64u - w;
     for (; i < n; ++i) out[i] = uint8_t((a[i] * iw + b[i] * w + 32) >> 6);
@@ -426,7 +425,7 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
 #ifdef RT_RESAMPLE_X86
         // The usual case when enlarging: k1 is new, and is interpolated
         // across in the same pass that makes the destination row.
-        if (ringRow[0] != k1 && ringRow[1] != k1 && !cols.tight.empty() && hasAvx2()) {
+        if (ringRow[0] != k1 && ringRow[1] != k1 && !cols.tight.empty() && pixelCodeUsesAvx2()) {
             const int s = ringRow[0] == k0 ? 1 : 0;
             uint32_t* b = ring[s].data();
             // When the next destination row lies between k1 and the row
