@@ -181,6 +181,6 @@ TEST_F(ActivityCatalogues, Announcement) {
     EXPECT_EQ(GamePublicXmlUtild::getWebDesc(), "访问<u>论坛</u>");
     EXPECT_EQ(GamePublicXmlUtild::getWebUrl(), "http://forum.example.com/");
     EXPECT_EQ(GamePublicXmlUtild::getDesc(), "第一条<b>!<br>第二条<br>");
-    XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/tests/gamedata/fixtures/");
+    XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/tests/client/gamedata/fixtures/");
     EXPECT_EQ(GamePublicXmlUtild::getDesc(), "") << "a missing announcement";
 }

@@ -45,7 +45,7 @@ protected:
         XmlConvertTool::setResourceRoot(shippedRoot());
     }
 
-    static std::string fixtureRoot() { return std::string(GAME_SOURCE_DIR) + "/tests/gamedata/fixtures/"; }
+    static std::string fixtureRoot() { return std::string(GAME_SOURCE_DIR) + "/tests/client/gamedata/fixtures/"; }
     static std::string shippedRoot() { return std::string(GAME_SOURCE_DIR) + "/res/"; }
 };
 

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         traces().clear();
         rt::setTraceSink([](const std::string& line) { traces().push_back(line); });
-        XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/tests/gamedata/fixtures/catalogues/");
+        XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/tests/client/gamedata/fixtures/catalogues/");
     }
     void TearDown() override {
         rt::setTraceSink(nullptr);

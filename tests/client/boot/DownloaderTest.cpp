@@ -36,7 +36,7 @@ protected:
         rt::Folders::setUser(user);
         writeFile(serverRoot + "/a.txt", "first");
         writeFile(serverRoot + "/b/c.txt", std::string(300000, 'c'));
-        auto zip = rt::readFileBytes(std::string(GAME_SOURCE_DIR) + "/tests/boot/fixtures/pack.zip");
+        auto zip = rt::readFileBytes(std::string(GAME_SOURCE_DIR) + "/tests/client/boot/fixtures/pack.zip");
         ASSERT_TRUE(zip);
         ASSERT_TRUE(rt::writeFileBytes(serverRoot + "/assets/pack.zip", *zip));
         writeFile(serverRoot + "/escape.txt", "outside");
@@ -138,7 +138,7 @@ TEST_F(DownloaderTest, EachRecordedEntryTakesOneQueuedEntry) {
 TEST_F(DownloaderTest, ArchiveWithADamagedEntryIsNotRecordedAndComesAgain) {
     // pack.zip with the compressed bytes of pack/inner.txt spoilt: the
     // archive opens, its folder entry unpacks, the file entry cannot.
-    auto zip = rt::readFileBytes(std::string(GAME_SOURCE_DIR) + "/tests/boot/fixtures/pack.zip");
+    auto zip = rt::readFileBytes(std::string(GAME_SOURCE_DIR) + "/tests/client/boot/fixtures/pack.zip");
     ASSERT_TRUE(zip);
     const size_t data = 37 + 30 + std::string("pack/inner.txt").size();
     ASSERT_GT(zip->size(), data + 16);

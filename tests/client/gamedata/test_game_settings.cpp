@@ -155,7 +155,7 @@ TEST_F(GameSettings, OfflineExperienceAndMiningByVipLevel) {
 }
 
 TEST_F(GameSettings, MissingDocumentReadsAsZeroEmptyAndNothing) {
-    XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/tests/gamedata/fixtures/");
+    XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/tests/client/gamedata/fixtures/");
     EXPECT_EQ(GameConfigUtild::xml(), nullptr);
     EXPECT_EQ(GameConfigUtild::getValue("pub", "vipOpen"), std::nullopt);
     EXPECT_EQ(GameConfigUtild::corpsTaskQualityVipLevel(), 0);
@@ -208,6 +208,6 @@ TEST_F(GameSettings, RechargePackagesInArrayOrder) {
     EXPECT_EQ(packages[2].RMB, 98) << "a whole number for the payment screen";
     EXPECT_EQ(packages[2].goldCount, 0) << "null";
 
-    XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/tests/gamedata/fixtures/lf/");
+    XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/tests/client/gamedata/fixtures/lf/");
     EXPECT_TRUE(RechargeXmlUtild::getPackages().empty());
 }

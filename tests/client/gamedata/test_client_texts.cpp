@@ -90,7 +90,7 @@ TEST(ClientTextsShipped, StartUpTextsTheShellUsesArePresent) {
 }
 
 TEST(ClientTextsShipped, RootMayBeAFileAddressOrEmpty) {
-    XmlConvertTool::setResourceRoot("file://" + std::string(GAME_SOURCE_DIR) + "/tests/gamedata/fixtures/");
+    XmlConvertTool::setResourceRoot("file://" + std::string(GAME_SOURCE_DIR) + "/tests/client/gamedata/fixtures/");
     EXPECT_EQ(InfoXmlUtild::getBeforeClientInfo(12), "确定");
     // The empty root is the application folder (res/ below the working folder).
     XmlConvertTool::setResourceRoot("");

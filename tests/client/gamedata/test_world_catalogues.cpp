@@ -13,7 +13,7 @@
 #include "xmlUtils/TreasureXmlUtil.h"
 
 // Gates, cities, map pages, unlock markers, treasures, scene NPCs and their
-// menus, military ranks (tests/gamedata/fixtures/config).
+// menus, military ranks (tests/client/gamedata/fixtures/config).
 class WorldCatalogues : public FixtureRoot {
 protected:
     MissNotices notices;

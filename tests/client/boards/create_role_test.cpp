@@ -1,5 +1,5 @@
 // The role-creation screen's rules on the display tree, with its replies
-// given as packets (the flow against the test server is in tests/boot):
+// given as packets (the flow against the test server is in tests/client/boot):
 // the random-name queue and cache, names cut to five characters, the name
 // field's placeholder, and the reply codes that change nothing.
 #include <memory>
