@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../boot/BootTestUtil.h"
+#include "BootTestUtil.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/EventConst/Subsystem19.h"
 #include "GameLogic/GameConst/GameConst.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "../net/NetTestUtil.h"
 #include "FightScript.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
+#include "NetTestUtil.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"

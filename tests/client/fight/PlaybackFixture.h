@@ -11,11 +11,11 @@
 #include <sstream>
 #include "ConnectedSocket.h"
 
-#include "../net/NetTestUtil.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/fight/SceneProxy.h"
+#include "NetTestUtil.h"
 #include "ViewFixture.h"
 #include "rt/display/Stage.h"
 #include "rt/net/MemorySocket.h"

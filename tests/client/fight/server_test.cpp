@@ -3,10 +3,10 @@
 // into FightProxy.
 #include <nlohmann/json.hpp>
 
-#include "../net/TestServer.h"
 #include "FightFixture.h"
 #include "GameMvc/Command/FightCommand/Net/R_StartFightCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
+#include "TestServer.h"
 #include "sdk/ServerInfoUtils.h"
 
 using namespace fighttest;

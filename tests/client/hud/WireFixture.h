@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../net/NetTestUtil.h"
 #include "HudFixture.h"
+#include "NetTestUtil.h"
 #include "rt/net/MemorySocket.h"
 
 namespace hud {

@@ -2,7 +2,7 @@
 // Wi-Fi always there, the package fetched over HTTP into the download
 // folder with its progress, nothing written outside that folder, and an
 // installation that says it cannot happen here.
-#include "../boot/HttpServer.h"
+#include "HttpServer.h"
 #include "LauncherFixture.h"
 #include "sdk/updategame/DesktopUpdateExtension.h"
 

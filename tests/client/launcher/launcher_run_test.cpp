@@ -3,13 +3,13 @@
 // the account of the settings, the signed server list, a tap on the
 // server, then the game proper's boot chain up to the LOGIN frame, which
 // carries the auth string of that account.
-#include "../boot/HttpServer.h"
-#include "../net/TestServer.h"
 #include "GameLogic/Network/BasePacket.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
+#include "HttpServer.h"
 #include "LauncherFixture.h"
 #include "Main.h"
+#include "TestServer.h"
 #include "android_tevo.h"
 #include "rt/codec/Digest.h"
 #include "rt/display/Bitmap.h"

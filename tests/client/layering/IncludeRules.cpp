@@ -15,7 +15,7 @@ namespace layering {
 namespace {
 
 const char* const kScannedFolders[] = {"runtime", "client", "tests", "tools", "bench", "fuzz"};
-const char* const kIncludeRoots[] = {"client", "runtime", "tests/support", "tools"};
+const char* const kIncludeRoots[] = {"client", "runtime", "tests/support", "tests/client/support", "tools"};
 
 bool isSource(const fs::path& p) {
     const std::string ext = p.extension().string();
@@ -52,6 +52,9 @@ struct Rule {
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> list = [] {
         std::vector<Rule> r{{"runtime", "client", "runtime/ includes nothing of client/"}};
+        for (const char* low : {"tests/runtime", "tests/support"})
+            for (const char* high : {"client", "tests/client"})
+                r.push_back({low, high, std::string(low) + "/ includes nothing of " + high + "/"});
         for (const char* low : {"GameLogic", "VO", "xmlUtils", "tool", "view"})
             r.push_back(
                 {std::string("client/") + low, "client/GameMvc", std::string(low) + "/ includes nothing of GameMvc/"});
@@ -161,7 +164,7 @@ std::vector<Include> scanIncludes(const std::string& rootText) {
             std::smatch m;
             if (!std::regex_search(text, m, quoted)) continue;
             const std::string to = resolve(file, m[1].str(), files);
-            if (!to.empty()) out.push_back({file, to, line});
+            if (!to.empty()) out.push_back({file, to, line, m[1].str()});
         }
     }
     return out;
@@ -174,6 +177,9 @@ std::vector<std::string> checkLayering(const std::vector<Include>& includes) {
         for (const Rule& rule : rules())
             if (under(inc.from, rule.fromFolder) && under(inc.to, rule.toFolder))
                 problems.push_back(describe(inc) + ": " + rule.why);
+        if (inc.written.compare(0, 3, "../") == 0 || inc.written.find("/../") != std::string::npos)
+            problems.push_back(describe(inc) + " as \"" + inc.written +
+                               "\": no include climbs out of its folder; shared fixtures live in a support folder");
         const std::string a = folderOf(inc.from), b = folderOf(inc.to);
         if (a != b) graph[a].try_emplace(b, inc);
     }

@@ -69,6 +69,7 @@ TEST(Layering, AMisplacedFileFailsUntilItMovesToItsLayer) {
 }
 
 TEST(Layering, EachRuleAndTheWayIncludesResolve) {
+    const std::string kClimbs = "no include climbs out of its folder; shared fixtures live in a support folder";
     struct Case {
         const char* what;
         std::map<std::string, std::string> files;
@@ -101,12 +102,37 @@ TEST(Layering, EachRuleAndTheWayIncludesResolve) {
           {"client/xmlUtils/B.h", ""}},
          {"folder cycle: client/tool -> client/xmlUtils -> client/tool (client/tool/A.h:1 includes "
           "client/xmlUtils/B.h; client/xmlUtils/B.cpp:1 includes client/tool/A.h)"}},
-        {"a cycle through three folders, found through a relative include",
+        {"a cycle through three folders, found through relative includes (each of which climbs out of its folder)",
          {{"tests/boot/A.h", "#include \"../net/B.h\"\n"},
           {"tests/net/B.h", "#include \"../io/C.h\"\n"},
           {"tests/io/C.h", "#include \"../boot/A.h\"\n"}},
-         {"folder cycle: tests/boot -> tests/net -> tests/io -> tests/boot (tests/boot/A.h:1 includes tests/net/B.h; "
+         {"tests/boot/A.h:1 includes tests/net/B.h as \"../net/B.h\": " + kClimbs,
+          "tests/io/C.h:1 includes tests/boot/A.h as \"../boot/A.h\": " + kClimbs,
+          "tests/net/B.h:1 includes tests/io/C.h as \"../io/C.h\": " + kClimbs,
+          "folder cycle: tests/boot -> tests/net -> tests/io -> tests/boot (tests/boot/A.h:1 includes tests/net/B.h; "
           "tests/net/B.h:1 includes tests/io/C.h; tests/io/C.h:1 includes tests/boot/A.h)"}},
+        {"one test folder borrows another's fixture through ../",
+         {{"tests/client/fight/FightFixture.h", "#include \"../net/NetTestUtil.h\"\n"},
+          {"tests/client/net/NetTestUtil.h", ""}},
+         {"tests/client/fight/FightFixture.h:1 includes tests/client/net/NetTestUtil.h as \"../net/NetTestUtil.h\": " +
+          kClimbs}},
+        {"a runtime test includes the client",
+         {{"tests/runtime/io/zip_test.cpp", "#include \"rt/io/Zip.h\"\n#include \"GameMvc/GameFacade.h\"\n"},
+          {"runtime/rt/io/Zip.h", ""},
+          {"client/GameMvc/GameFacade.h", ""}},
+         {"tests/runtime/io/zip_test.cpp:2 includes client/GameMvc/GameFacade.h: tests/runtime/ includes nothing of "
+          "client/"}},
+        {"a helper shared by every test includes a client test's fixture",
+         {{"tests/support/TestServer.h", "#include \"BootFixture.h\"\n"}, {"tests/client/support/BootFixture.h", ""}},
+         {"tests/support/TestServer.h:1 includes tests/client/support/BootFixture.h: tests/support/ includes nothing "
+          "of "
+          "tests/client/"}},
+        {"a client test takes shared and client fixtures from their support folders",
+         {{"tests/client/boot/road_test.cpp", "#include \"BootFixture.h\"\n#include \"TestServer.h\"\n"},
+          {"tests/client/support/BootFixture.h", "#include \"TestServer.h\"\n#include \"GameMvc/GameFacade.h\"\n"},
+          {"tests/support/TestServer.h", ""},
+          {"client/GameMvc/GameFacade.h", ""}},
+         {}},
         {"files of one folder may include each other",
          {{"client/VO/A.h", "#include \"VO/B.h\"\n"}, {"client/VO/B.h", "#include \"A.h\"\n"}},
          {}},

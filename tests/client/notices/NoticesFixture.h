@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "../net/NetTestUtil.h"
 #include "GameMvc/Mediator/OpenSystemBoardMediator.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/department/GrenadeMineMediator.h"
@@ -25,6 +24,7 @@
 #include "GameMvc/Proxy/department/GrenadeProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
+#include "NetTestUtil.h"
 #include "PacketBytes.h"
 #include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"

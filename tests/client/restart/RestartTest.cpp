@@ -1,7 +1,7 @@
 // Two games in one process, as when the server list makes a new Main after
 // the first one ran: the reset of the game between them leaves nothing of
 // the first behind, and keeps what is meant for the whole program.
-#include "../boot/BootFixture.h"
+#include "BootFixture.h"
 
 #include <cstring>
 #include <set>

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../net/NetTestUtil.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
@@ -21,6 +20,7 @@
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "GameMvc/Proxy/newScene/CitySceneProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
+#include "NetTestUtil.h"
 #include "PacketBytes.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"

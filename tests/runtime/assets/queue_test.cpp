@@ -1,5 +1,5 @@
-#include "../io/HttpTestServer.h"
 #include "AssetFixture.h"
+#include "HttpTestServer.h"
 #include "rt/display/BitmapData.h"
 #include "rt/http/UrlLoader.h"
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../net/TestServer.h"
 #include "BootTestUtil.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
@@ -20,6 +19,7 @@
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "HttpServer.h"
 #include "Main.h"
+#include "TestServer.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinLibrary.h"
