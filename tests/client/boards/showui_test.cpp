@@ -8,10 +8,10 @@
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/DisplayCommand/ChangeCompParentContainerCmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
+#include "TraceCapture.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
-#include "rt/core/Trace.h"
 #include "view/loadBar/LoadBarRequest.h"
 
 namespace boards {
@@ -19,21 +19,11 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-Strings& traces() {
-    static Strings t;
-    return t;
-}
-
 class ShowUITest : public BoardsTest {
 protected:
     void SetUp() override {
         BoardsTest::SetUp();
-        traces().clear();
-        rt::setTraceSink([](const std::string& line) { traces().push_back(line); });
-    }
-    void TearDown() override {
-        rt::setTraceSink(nullptr);
-        BoardsTest::TearDown();
+        trace.restart();
     }
     // A loader of a real file, for screens that wait for it.
     std::shared_ptr<rt::AssetLoader> fileLoader(const std::string& name, const std::string& file) {
@@ -46,11 +36,6 @@ protected:
             rt::Runtime::get().advance(1);
         ASSERT_TRUE(item->completed() || item->failed()) << "the load did not end";
     }
-    bool traced(const std::string& part) const {
-        for (const auto& t : traces())
-            if (t.find(part) != std::string::npos) return true;
-        return false;
-    }
     Strings followUps() const {
         Strings out;
         for (const auto& n : recorder->named("FOLLOW_UP")) {
@@ -61,6 +46,7 @@ protected:
         }
         return out;
     }
+    testsupport::TraceCapture trace;
 };
 
 TEST_F(ShowUITest, LoadsTheLibraryBehindTheLoadBar) {
@@ -231,13 +217,13 @@ TEST_F(ShowUITest, FollowUpThatFailsAfterTheLoadIsContained) {
     send(EventConst::SHOW_UI, w);
     EXPECT_NO_THROW(finishLoad(loader));
     EXPECT_TRUE(b->isStage());
-    EXPECT_TRUE(traced("packet body ends early")) << "one diagnostic line";
+    EXPECT_TRUE(trace.contains("packet body ends early")) << "one diagnostic line";
 
     // Opened at once, the same failure is contained the same way.
-    traces().clear();
+    trace.clear();
     auto again = std::make_shared<RecvPacket>(shortFrame, sizeof shortFrame);
     EXPECT_NO_THROW(send(EventConst::SHOW_UI, UIConstWrapper(&d, "READS_THE_BODY", rt::NoteBody(again))));
-    EXPECT_TRUE(traced("packet body ends early"));
+    EXPECT_TRUE(trace.contains("packet body ends early"));
 }
 
 TEST_F(ShowUITest, FailedLoadHidesTheBarAndOpensNothing) {
@@ -253,7 +239,7 @@ TEST_F(ShowUITest, FailedLoadHidesTheBarAndOpensNothing) {
     EXPECT_FALSE(b->hasComponent());
     EXPECT_EQ(recorder->bars(), (Strings{"true", "false"}));
     EXPECT_TRUE(followUps().empty());
-    EXPECT_TRUE(traced("could not be loaded")) << "one diagnostic line";
+    EXPECT_TRUE(trace.contains("could not be loaded")) << "one diagnostic line";
 }
 
 TEST_F(ShowUITest, FailedGroupStillOpensWhenTheLibraryIsThere) {
@@ -269,7 +255,7 @@ TEST_F(ShowUITest, FailedGroupStillOpensWhenTheLibraryIsThere) {
     EXPECT_TRUE(group->failed());
     EXPECT_TRUE(b->isStage());
     EXPECT_EQ(recorder->bars(), (Strings{"true", "false"}));
-    EXPECT_TRUE(traced("did not load completely"));
+    EXPECT_TRUE(trace.contains("did not load completely"));
 }
 
 TEST_F(ShowUITest, StalledLoadEndsTheWait) {
@@ -286,13 +272,13 @@ TEST_F(ShowUITest, StalledLoadEndsTheWait) {
     rt::Runtime::get().advance(200);
     EXPECT_EQ(recorder->bars(), (Strings{"true", "false"}));
     EXPECT_FALSE(b->hasComponent());
-    EXPECT_TRUE(traced("no progress"));
+    EXPECT_TRUE(trace.contains("no progress"));
 }
 
 TEST_F(ShowUITest, ScreensThatCannotOpen) {
     auto d = descriptor("Nobody");
     show(d);
-    EXPECT_TRUE(traced("Nobody is not registered"));
+    EXPECT_TRUE(trace.contains("Nobody is not registered"));
     EXPECT_TRUE(recorder->bars().empty());
 
     auto b = board("NoSkin");
@@ -304,10 +290,10 @@ TEST_F(ShowUITest, ScreensThatCannotOpen) {
     BoardDescriptor broken;
     broken.constName = "BROKEN";
     show(broken);
-    EXPECT_TRUE(traced("BROKEN"));
+    EXPECT_TRUE(trace.contains("BROKEN"));
 
     send(EventConst::SHOW_UI, UIConstWrapper());
-    EXPECT_TRUE(traced("no board descriptor"));
+    EXPECT_TRUE(trace.contains("no board descriptor"));
 }
 
 TEST_F(ShowUITest, TweenFliesAViewOverTheEffectLayer) {

@@ -5,34 +5,26 @@
 #include <vector>
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
-#include "rt/core/Trace.h"
 #include "sdk/AuthString.h"
 #include "sdk/SdkBase.h"
 #include "sdk/ServerInfoUtils.h"
 
 namespace {
 
-std::vector<std::string>& lines() {
-    static std::vector<std::string> l;
-    return l;
-}
-
 class AuthStringTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::Runtime::get().reset();
         rt::Runtime::get().setWallClock([this] { return now; });
-        lines().clear();
-        rt::setTraceSink([](const std::string& line) { lines().push_back(line); });
         type = ServerInfoUtils::serverType;
         sdk.userInfo->serverId = "3";
         sdk.userInfo->memberId = "member42";
         sdk.userInfo->gameRoleName = "指挥官";
     }
     void TearDown() override {
-        rt::setTraceSink(nullptr);
         rt::Runtime::get().setWallClock(nullptr);
         rt::Settings::get().set(AuthString::SIGN_KEY_SETTING, AuthString::DEFAULT_SIGN_KEY);
         ServerInfoUtils::serverType = type;
@@ -41,6 +33,7 @@ protected:
     double now = 1700000000.75;
     int type = 0;
     SdkBase sdk;
+    testsupport::TraceCapture trace;
 };
 
 TEST_F(AuthStringTest, SignsTheAccountFieldsWithTheKey) {
@@ -65,7 +58,7 @@ TEST_F(AuthStringTest, SignsTheAccountFieldsWithTheKey) {
               "auth=ZmNtPTEmc2lkPTMmdGltZT0xNzAwMDAwMDAwJnVpZD1tZW1iZXI0Mg=="
               "&sign=17f101c3a208e4ce0e4bba515dd790c2")
         << "the key is the setting's";
-    for (const auto& l : lines()) {
+    for (const auto& l : trace.lines()) {
         EXPECT_EQ(l.find(AuthString::DEFAULT_SIGN_KEY), std::string::npos) << "the key is never written out";
         EXPECT_EQ(l.find("another-16-chars"), std::string::npos);
     }
@@ -73,8 +66,8 @@ TEST_F(AuthStringTest, SignsTheAccountFieldsWithTheKey) {
 
 TEST_F(AuthStringTest, WithoutAChannelAccountItIsEmptyWithADiagnostic) {
     EXPECT_EQ(ServerInfoUtils::getEncryptStr(), "");
-    ASSERT_EQ(lines().size(), 1u);
-    EXPECT_NE(lines()[0].find("用户信息为空"), std::string::npos);
+    ASSERT_EQ(trace.lines().size(), 1u);
+    EXPECT_NE(trace.lines()[0].find("用户信息为空"), std::string::npos);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "TraceCapture.h"
 #include "rt/core/Settings.h"
-#include "rt/core/Trace.h"
 #include "rt/platform/Platform.h"
 #include "sdk/AccountService.h"
 #include "sdk/ChannelSettings.h"
@@ -24,11 +24,8 @@ protected:
                  ServerInfoUtils::httpResouceUtl, ServerInfoUtils::ip,         ServerInfoUtils::debigip};
         settings = rt::Settings::get().all();
         rt::Platform::install(&platform);
-        lines().clear();
-        rt::setTraceSink([](const std::string& line) { lines().push_back(line); });
     }
     void TearDown() override {
-        rt::setTraceSink(nullptr);
         rt::Platform::install(nullptr);
         rt::Settings::get().clear();
         for (const auto& [key, value] : settings) rt::Settings::get().set(key, value);
@@ -46,10 +43,7 @@ protected:
     } saved;
     std::map<std::string, std::string> settings;
     rt::RecordingPlatform platform;
-    static std::vector<std::string>& lines() {
-        static std::vector<std::string> l;
-        return l;
-    }
+    testsupport::TraceCapture trace;
 };
 
 TEST_F(ChannelWrapper, TheLaunchValuesGoIntoTheServerSettings) {
@@ -108,7 +102,7 @@ TEST_F(ChannelWrapper, ALocalRunTakesTheBuildAddressesAndNeverWritesTheServerLis
     EXPECT_EQ(ServerInfoUtils::httpResouceUtl, "http://127.0.0.1:9000/");
     EXPECT_EQ(ServerInfoUtils::ip, "192.168.0.2");
     SdkBase sdk(SdkLaunch{});
-    for (const auto& l : lines()) EXPECT_EQ(l.find(AccountService::DEFAULT_FIXED_SIGN), std::string::npos) << l;
+    for (const auto& l : trace.lines()) EXPECT_EQ(l.find(AccountService::DEFAULT_FIXED_SIGN), std::string::npos) << l;
 }
 
 }  // namespace

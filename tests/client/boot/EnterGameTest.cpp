@@ -12,7 +12,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
-#include "rt/core/Trace.h"
+#include "TraceCapture.h"
 #include "view/main/SelfInfoComponent.h"
 
 using namespace boottest;
@@ -44,26 +44,13 @@ class EnterGame : public BootFixture {
 protected:
     void SetUp() override {
         BootFixture::SetUp();
-        lines().clear();
-        rt::setTraceSink([](const std::string& line) { lines().push_back(line); });
-    }
-    void TearDown() override {
-        rt::setTraceSink(nullptr);
-        BootFixture::TearDown();
-    }
-    bool traced(const std::string& part) const {
-        for (const auto& l : lines())
-            if (l.find(part) != std::string::npos) return true;
-        return false;
+        trace.restart();
     }
     template <class P>
     std::shared_ptr<P> proxy() {
         return GameFacade::getInstance().retrieve<P>(P::NAME);
     }
-    static std::vector<std::string>& lines() {
-        static std::vector<std::string> l;
-        return l;
-    }
+    testsupport::TraceCapture trace;
 };
 
 TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
@@ -97,7 +84,7 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
     ASSERT_TRUE(hud->selfInfoComponent) << "the HUD is built from its skin";
     ASSERT_TRUE(hud->selfInfoComponent->data());
     EXPECT_EQ(hud->selfInfoComponent->data()->lv, 12u) << "the player panel shows the player";
-    EXPECT_TRUE(traced("R_EnterGameCmd: entered the game as 铁壁指挥官 level 12 on 华北一区"));
+    EXPECT_TRUE(trace.contains("R_EnterGameCmd: entered the game as 铁壁指挥官 level 12 on 华北一区"));
 
     // The server saw the login, then the enter request with the role index
     // (the city that follows reports the commander's walks).

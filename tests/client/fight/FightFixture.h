@@ -16,8 +16,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "NetTestUtil.h"
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
-#include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"
 #include "tool/XmlConvertTool.h"
 
@@ -62,8 +62,7 @@ protected:
         rt::Runtime::get().reset();
         rt::Facade::getInstance().reset();
         XmlConvertTool::setResourceRoot(kRes);
-        lines().clear();
-        rt::setTraceSink([](const std::string& line) { lines().push_back(line); });
+        trace.restart();
         proxy = std::make_shared<FightProxy>();
         generals = std::make_shared<GeneralInfosProxy>();
         generals->selfGeneral()->id = 7;
@@ -74,20 +73,9 @@ protected:
         f.registerProxy(generals);
         f.registerMediator(recorder);
     }
-    void TearDown() override {
-        rt::setTraceSink(nullptr);
-        rt::Facade::getInstance().reset();
-    }
+    void TearDown() override { rt::Facade::getInstance().reset(); }
 
-    static std::vector<std::string>& lines() {
-        static std::vector<std::string> l;
-        return l;
-    }
-    static bool traced(const std::string& part) {
-        for (const auto& l : lines())
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    testsupport::TraceCapture trace;
 
     // The reply of `op` whose body is `body`, read position 0.
     static RecvPacketPtr packet(uint16_t op, const std::vector<uint8_t>& body) {

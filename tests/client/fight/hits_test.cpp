@@ -228,7 +228,7 @@ TEST_F(HitsTest, TalentsShowTheirWordAndAnUnknownTypeWritesOneLine) {
     play(std::vector<FightAttackVO>{a});
     advance(FightPlayback::ROUND_TIME + 1000);
     EXPECT_EQ(only({"word"}), (std::vector<std::string>{"0 word talentClass23"}));
-    EXPECT_TRUE(traced(FightPlayback::MISSING_TEXT));
+    EXPECT_TRUE(trace.contains(FightPlayback::MISSING_TEXT));
     // The unknown word still took its slot (1, after the talent's 0): the
     // number comes in slot 2 of the hit phase at 500.
     EXPECT_EQ(only({"number"}), (std::vector<std::string>{"900 number -5"}));

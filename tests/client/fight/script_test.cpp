@@ -320,7 +320,7 @@ TEST_F(ScriptTest, AShortBodyOrAnImpossibleCountChangesNothing) {
                                        packet(PacketConst::FIGHT, {body.begin(), body.begin() + long(n)}));
         unchanged("cut at " + std::to_string(n));
     }
-    EXPECT_TRUE(traced("R_StartFightCmd: the body of FIGHT (0x0301) ends early"));
+    EXPECT_TRUE(trace.contains("R_StartFightCmd: the body of FIGHT (0x0301) ends early"));
 
     for (uint8_t count : {uint8_t(0x80), uint8_t(0xFF)}) {
         Script s = twoByTwo();

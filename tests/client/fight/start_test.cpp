@@ -182,7 +182,7 @@ TEST_F(StartTest, TheArenaBoardSlidesAwayBeforeThePlayback) {
     start(1);
     EXPECT_FALSE(recorder->first("CHALLENGE_SLIDE_ACTION"));
     EXPECT_TRUE(screen->isPlayFight());
-    EXPECT_TRUE(traced("no arena board slides away"));
+    EXPECT_TRUE(trace.contains("no arena board slides away"));
 }
 
 TEST_F(StartTest, ABackgroundThatFailsEndsTheWait) {
@@ -192,7 +192,7 @@ TEST_F(StartTest, ABackgroundThatFailsEndsTheWait) {
     int bars = 0;
     for (const auto& n : recorder->notes) bars += n.name == "LOADBAR_VISIBLE";
     EXPECT_EQ(bars, 2) << "shown, then hidden";
-    EXPECT_TRUE(traced("fightBg2 did not load"));
+    EXPECT_TRUE(trace.contains("fightBg2 did not load"));
     EXPECT_EQ(screen->fighters().size(), 4u);
     EXPECT_TRUE(screen->isPlayFight());
 
@@ -200,7 +200,7 @@ TEST_F(StartTest, ABackgroundThatFailsEndsTheWait) {
     recorder->notes.clear();
     start(3);
     EXPECT_TRUE(recorder->first("STATR_FIGHT"));
-    EXPECT_TRUE(traced("the loader list has no background fightBg3"));
+    EXPECT_TRUE(trace.contains("the loader list has no background fightBg3"));
 }
 
 TEST_F(StartTest, ANewerStartEndsTheWaitOfAnOlderOne) {
@@ -226,7 +226,7 @@ TEST_F(StartTest, WithoutTheScreenTheStartStillRuns) {
     proxy->setScript({});
     rt::Facade::getInstance().send(EventConst::FIGHT_INIT);
     EXPECT_EQ(recorder->names(), concat({"REMOVE_ALLBOARD"}, kStartNotes));
-    EXPECT_TRUE(traced("no FightMediator"));
+    EXPECT_TRUE(trace.contains("no FightMediator"));
 }
 
 TEST_F(StartTest, AFighterWithoutASeatPointIsShownButNotPlayed) {
@@ -237,7 +237,7 @@ TEST_F(StartTest, AFighterWithoutASeatPointIsShownButNotPlayed) {
     EXPECT_EQ(screen->fighters().size(), 4u);
     EXPECT_EQ(screen->fighterTable().count("R2"), 0u);
     EXPECT_EQ(screen->playback().RTotalHp, 200) << "still counted";
-    EXPECT_TRUE(traced("阵型位置    4294967295   出现问题"));
+    EXPECT_TRUE(trace.contains("阵型位置    4294967295   出现问题"));
 }
 
 TEST_F(StartTest, ANewGameEndsTheWaitOfTheGameBefore) {
@@ -252,8 +252,8 @@ TEST_F(StartTest, ANewGameEndsTheWaitOfTheGameBefore) {
     auto next = std::make_shared<Recorder>();
     f.registerProxy(std::make_shared<FightProxy>());
     f.registerMediator(next);
-    lines().clear();
+    trace.clear();
     run(ShowUICmd::DEFAULT_STALL_MS + 1000);
     EXPECT_TRUE(next->notes.empty()) << next->names().front();
-    EXPECT_FALSE(traced("did not load"));
+    EXPECT_FALSE(trace.contains("did not load"));
 }

@@ -65,7 +65,7 @@ TEST_F(ActivityCatalogues, LoginGiftsWithTheirCurrencyItems) {
         EXPECT_EQ(stacks(gifts[c.gift]->item), c.items) << c.what;
     }
     EXPECT_TRUE(gifts[3]->isExtra);
-    EXPECT_TRUE(traced("config/logingcfg.txt names item 9999"));
+    EXPECT_TRUE(trace.contains("config/logingcfg.txt names item 9999"));
     EXPECT_TRUE(notices.texts().empty());
 }
 

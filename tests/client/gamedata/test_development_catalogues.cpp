@@ -198,7 +198,7 @@ TEST_F(DevelopmentCatalogues, MonsterGroups) {
     ASSERT_EQ(broken.size(), 1u) << "a member without template and one without seat are left out";
     EXPECT_EQ(broken[0]->id, 10002);
     EXPECT_EQ(broken[0]->sceneTalk, Texts{"只剩我了"});
-    EXPECT_TRUE(traced("group 3 member \"10001,0\""));
+    EXPECT_TRUE(trace.contains("group 3 member \"10001,0\""));
     EXPECT_TRUE(MasterGroupXmlUtild::getGroupByID(9, 0).empty());
     EXPECT_EQ(notices.texts(), (Texts{"在配置文件没有找到id为77的将领", "在配置文件没有找到id为9的怪物组"}));
 }

@@ -109,8 +109,8 @@ TEST_F(GameSettings, VipIndexedTablesClampToTheLastLevel) {
     EXPECT_EQ(GameConfigUtild::getTeamBuyCellData(2), (Pair{0, 7}));
     EXPECT_EQ(GameConfigUtild::getTeamBuyCellData(10), (Pair{0, 7})) << "10 asks for the maximum";
     EXPECT_EQ(GameConfigUtild::getTrainBuyCellData(3), (Pair{0, 0}));
-    EXPECT_TRUE(traced("gameconfig中没有trainBuyCellConfig的配置,请检查"));
-    EXPECT_TRUE(traced("gameconfig中没有trainFlyOverConfig的配置,请检查"));
+    EXPECT_TRUE(trace.contains("gameconfig中没有trainBuyCellConfig的配置,请检查"));
+    EXPECT_TRUE(trace.contains("gameconfig中没有trainFlyOverConfig的配置,请检查"));
 }
 
 TEST_F(GameSettings, PhysicalPowerByVipRangeAndPurchaseRange) {
@@ -168,7 +168,7 @@ TEST_F(GameSettings, MissingDocumentReadsAsZeroEmptyAndNothing) {
     EXPECT_EQ(GameConfigUtild::getOfflineNextBtnLv(1), 0);
     EXPECT_FALSE(GameConfigUtild::getMagicVO(1));
     EXPECT_TRUE(GameConfigUtild::getWarBibleList().empty());
-    EXPECT_TRUE(traced("gameconfig中没有体力相关的配置,请检查"));
+    EXPECT_TRUE(trace.contains("gameconfig中没有体力相关的配置,请检查"));
     EXPECT_EQ(VipXmlUtild::getAllVip().size(), 0u);
 }
 
@@ -197,7 +197,7 @@ TEST_F(GameSettings, RechargePackagesInArrayOrder) {
     EXPECT_EQ(RechargeXmlUtild::xml().size(), 4u);
     const auto packages = RechargeXmlUtild::getPackages();
     ASSERT_EQ(packages.size(), 3u) << "the element that is no object is left out";
-    EXPECT_TRUE(traced("element 1 is not a package"));
+    EXPECT_TRUE(trace.contains("element 1 is not a package"));
     EXPECT_EQ(packages[0].id, 1);
     EXPECT_EQ(packages[0].RMB, 6);
     EXPECT_EQ(packages[0].present, 0);

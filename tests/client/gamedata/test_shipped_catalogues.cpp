@@ -9,7 +9,7 @@
 #include <pugixml.hpp>
 
 #include "GameDataFixture.h"
-#include "rt/core/Trace.h"
+#include "TraceCapture.h"
 #include "tool/NumberText.h"
 #include "xmlUtils/ActiveAwardXmlUtild.h"
 #include "xmlUtils/ActivePerdayXmlUtild.h"
@@ -41,19 +41,14 @@ class ShippedCatalogues : public ShippedRoot {
 protected:
     void SetUp() override {
         ShippedRoot::SetUp();
-        traces().clear();
-        rt::setTraceSink([](const std::string& line) { traces().push_back(line); });
+        trace.restart();
     }
     void TearDown() override {
-        rt::setTraceSink(nullptr);
         EXPECT_EQ(notices.texts(), std::vector<std::string>{});
-        EXPECT_EQ(traces(), std::vector<std::string>{});
-    }
-    static std::vector<std::string>& traces() {
-        static std::vector<std::string> lines;
-        return lines;
+        EXPECT_EQ(trace.lines(), std::vector<std::string>{});
     }
     MissNotices notices;
+    testsupport::TraceCapture trace;
 };
 
 constexpr int32_t kTopVip = 10;

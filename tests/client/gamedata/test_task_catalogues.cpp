@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "GameDataFixture.h"
-#include "rt/core/Trace.h"
+#include "TraceCapture.h"
 #include "tool/TxtDataToArray.h"
 #include "xmlUtils/ActiveOnlineGiftXmlUtild.h"
 #include "xmlUtils/ActiveTaskXmlUtild.h"
@@ -23,11 +23,9 @@ protected:
 };
 
 TEST_F(TaskCatalogues, QuestRecord) {
-    static std::vector<std::string> lines;
-    lines.clear();
-    rt::setTraceSink([](const std::string& line) { lines.push_back(line); });
+    testsupport::TraceCapture trace;
     auto task = TaskDataXmlUtild::getTaskById(100);
-    rt::setTraceSink(nullptr);
+    const std::vector<std::string> lines = trace.lines();
     ASSERT_TRUE(task);
     EXPECT_EQ(task->id, 100);
     EXPECT_EQ(task->name, "初到东港");

@@ -17,12 +17,12 @@
 #include "ChildServer.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
+#include "TraceCapture.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
-#include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "rt/io/Files.h"
 #include "rt/io/LocalStore.h"
@@ -48,11 +48,6 @@ inline const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 
 class LauncherFixture : public ::testing::Test {
 protected:
-    static std::vector<std::string>& traces() {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-
     void SetUp() override {
         rt::Runtime::get().reset(true);
         rt::Facade::setInstance(nullptr);
@@ -76,13 +71,11 @@ protected:
         GameFacade::reset(ClassScope::Program);
         IosTool::reset();
         resetSingletons();
-        traces().clear();
-        rt::setTraceSink([](const std::string& line) { traces().push_back(line); });
+        trace.restart();
     }
 
     void TearDown() override {
         resetSingletons();
-        rt::setTraceSink(nullptr);
         rt::Facade::setInstance(nullptr);
         rt::Platform::install(nullptr);
         rt::AssetQueue::get().reset();
@@ -119,18 +112,6 @@ protected:
         ChannelSdk::install(nullptr);
         BusyAnimationTool::instance().hide();
         HttpServiceTool::instance().cancelAll();
-    }
-
-    static int tracesContaining(const std::string& text) {
-        int n = 0;
-        for (const auto& l : traces())
-            if (l.find(text) != std::string::npos) ++n;
-        return n;
-    }
-    static std::string allTraces() {
-        std::string out;
-        for (const auto& l : traces()) out += l + "\n";
-        return out;
     }
 
     // Pumps I/O and moves the clock by `stepMs` each turn until `done`
@@ -174,6 +155,7 @@ protected:
     void set(const std::string& key, const std::string& value) { rt::Settings::get().set(key, value); }
 
     std::string temp;
+    testsupport::TraceCapture trace;
 
 private:
     struct Server {

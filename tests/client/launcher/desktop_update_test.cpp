@@ -64,7 +64,7 @@ TEST_F(DesktopUpdate, ThePackageArrivesWithItsProgress) {
     ASSERT_TRUE(rt::writeTextFile(temp + "/site/apk/1.3.0_5_min.apk", bytes));
     ASSERT_EQ(http.start(temp + "/site", temp + "/http.jsonl"), "");
     plugin().updateGameApk("/sdcard/download/", http.base() + "apk/1.3.0_5_min.apk", partial, package);
-    ASSERT_TRUE(ended()) << allTraces();
+    ASSERT_TRUE(ended()) << trace.text();
     EXPECT_EQ(statuses.back(), "progress 100");
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), "progress 100"), 1);
     EXPECT_EQ(rt::readTextFile(temp + "/dl/ostrevin2.tallowick.1.3.0_5_min.apk").value_or(""), bytes);
@@ -85,7 +85,7 @@ TEST_F(DesktopUpdate, ThePackageArrivesWithItsProgress) {
 TEST_F(DesktopUpdate, InstallingSaysItCannotHappenHere) {
     plugin().installDownApk(package);
     EXPECT_EQ(statuses, std::vector<std::string>{"not available"});
-    EXPECT_EQ(tracesContaining("is not available on a desktop"), 1) << allTraces();
+    EXPECT_EQ(trace.count("is not available on a desktop"), 1u) << trace.text();
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(DevLogin, LoginSendsNameAndPasswordAndKeepsOnlyTheName) {
     const std::string saved = rt::readTextFile(file).value_or("");
     EXPECT_NE(saved.find("老兵&1"), std::string::npos);
     EXPECT_EQ(saved.find("s3cret-pw"), std::string::npos) << "the password is never stored";
-    EXPECT_EQ(tracesContaining("s3cret-pw"), 0) << "nor logged";
+    EXPECT_EQ(trace.count("s3cret-pw"), 0u) << "nor logged";
 
     stage->removeChild(m->viewComponent());
     rt::Facade::getInstance().removeMediator(LoginMediator::NAME);

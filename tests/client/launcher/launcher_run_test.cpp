@@ -74,7 +74,7 @@ protected:
     // Until the list has buttons, or its request has failed.
     bool listShown() {
         return pumpUntil(
-            [&] { return !panel().buttons().empty() || tracesContaining(ServerListPanel::TEXT_REQUEST_ERROR) > 0; });
+            [&] { return !panel().buttons().empty() || trace.count(ServerListPanel::TEXT_REQUEST_ERROR) > 0; });
     }
 
     boottest::HttpServer http;
@@ -92,8 +92,8 @@ TEST_F(LauncherRun, SplashVersionChannelLoginServerListTapAndLogin) {
     EXPECT_EQ(ServerInfoUtils::serverType, ServerInfoUtils::SERVER_TEVO);
     EXPECT_EQ(ServerInfoUtils::httpResouceUtl, http.base());
 
-    ASSERT_TRUE(listShown()) << allTraces();
-    ASSERT_EQ(panel().buttons().size(), 1u) << allTraces();
+    ASSERT_TRUE(listShown()) << trace.text();
+    ASSERT_EQ(panel().buttons().size(), 1u) << trace.text();
     // What shows: the panel over the last splash picture; the update view
     // stays, empty.
     EXPECT_TRUE(shows(&panel()));
@@ -111,7 +111,7 @@ TEST_F(LauncherRun, SplashVersionChannelLoginServerListTapAndLogin) {
     EXPECT_EQ(panel().main()->parent(), launcherRoot.get());
     EXPECT_EQ(splash.parent(), nullptr) << "Main removes the splash";
     EXPECT_EQ(ServerInfoUtils::port, game.port());
-    ASSERT_TRUE(game.waitFrames(1, 30)) << InitCmd::stateName(InitCmd::state()) << "\n" << allTraces();
+    ASSERT_TRUE(game.waitFrames(1, 30)) << InitCmd::stateName(InitCmd::state()) << "\n" << trace.text();
 
     // The LOGIN frame: server type 5, then the auth string of the account.
     auto frames = game.frames();
@@ -145,10 +145,10 @@ TEST_F(LauncherRun, SplashVersionChannelLoginServerListTapAndLogin) {
 TEST_F(LauncherRun, AListThatRefusesTheSignShowsNoServers) {
     startServers({"--game-key", "0123456789abcdef0123456789abcdef"});
     launch();
-    ASSERT_TRUE(listShown()) << allTraces();
+    ASSERT_TRUE(listShown()) << trace.text();
     EXPECT_TRUE(panel().buttons().empty());
     EXPECT_TRUE(shows(panel().background().get()));
-    EXPECT_EQ(tracesContaining(ServerListPanel::TEXT_REQUEST_ERROR), 1) << allTraces();
+    EXPECT_EQ(trace.count(ServerListPanel::TEXT_REQUEST_ERROR), 1u) << trace.text();
     auto requests = http.requests();
     ASSERT_GE(requests.size(), 2u);
     EXPECT_EQ(requests[1]["status"], 403);

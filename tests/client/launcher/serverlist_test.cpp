@@ -104,7 +104,7 @@ protected:
         auto& panel = ServerListPanel::instance();
         panel.show(*launcherRoot);
         EXPECT_TRUE(BusyAnimationTool::instance().showing()) << "the spinner shows while the list is asked for";
-        EXPECT_TRUE(pumpUntil([] { return HttpServiceTool::instance().pending() == 0; })) << allTraces();
+        EXPECT_TRUE(pumpUntil([] { return HttpServiceTool::instance().pending() == 0; })) << trace.text();
         return panel;
     }
     static nlohmann::json servers(int n) {
@@ -193,21 +193,21 @@ TEST_F(ServerList, ABadReplyOrAFailedRequestLeavesOnlyTheBackground) {
     for (const std::string& text : {std::string("not json at all"), reply(nlohmann::json::array()),
                                     std::string(R"({"data":"[{\"serverNo\":")")}) {
         serve(text);
-        traces().clear();
+        trace.clear();
         auto& panel = showList();
         EXPECT_TRUE(shows(panel.background().get())) << text;
         EXPECT_TRUE(panel.buttons().empty()) << text;
         EXPECT_EQ(panel.numChildren(), 1) << "the background alone: " << text;
         EXPECT_FALSE(BusyAnimationTool::instance().showing());
-        EXPECT_EQ(tracesContaining("not as expected"),
+        EXPECT_EQ(trace.count("not as expected"),
                   text.find("serverNo") != std::string::npos || text.find("json") != std::string::npos ? 1 : 0)
-            << allTraces();
+            << trace.text();
     }
     std::filesystem::remove_all(temp + "/accounts");
-    traces().clear();
+    trace.clear();
     auto& panel = showList();
     EXPECT_TRUE(panel.buttons().empty());
-    EXPECT_EQ(tracesContaining(ServerListPanel::TEXT_REQUEST_ERROR), 1) << allTraces();
+    EXPECT_EQ(trace.count(ServerListPanel::TEXT_REQUEST_ERROR), 1u) << trace.text();
     EXPECT_EQ(mains, 0);
 }
 

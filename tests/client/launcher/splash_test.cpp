@@ -84,7 +84,7 @@ TEST_F(Splash, APictureThatCannotBeLoadedIsSkipped) {
     splash.init({temp + "/missing.png", picture("b.png", 640, 360, 0xff808080)}, 1000, [this] { ++callbacks; }, {0, 0});
     stage->addChild(splash.self());
     ASSERT_TRUE(loadedWidth(640));
-    EXPECT_EQ(tracesContaining("cannot be loaded; skipped"), 1) << allTraces();
+    EXPECT_EQ(trace.count("cannot be loaded; skipped"), 1u) << trace.text();
     EXPECT_DOUBLE_EQ(splash.bitmap()->scaleX(), 2);
     rt::Runtime::get().advance(1000);
     EXPECT_EQ(callbacks, 1);

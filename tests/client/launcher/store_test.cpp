@@ -24,7 +24,7 @@ TEST_F(Store, ValuesSurviveARestart) {
     EXPECT_EQ(*store.getValue("a"), 1);
     EXPECT_EQ(*store.getValue("b"), (nlohmann::json{{"x", "文字"}, {"y", {1, 2}}}));
     EXPECT_EQ(store.getData().size(), 2u);
-    EXPECT_GE(tracesContaining("LocalManager: the store is written"), 2);
+    EXPECT_GE(trace.count("LocalManager: the store is written"), 2);
     store.clear();
     restart();
     EXPECT_EQ(store.getValue("a"), std::nullopt);

@@ -211,16 +211,16 @@ TEST_F(Tevo, EverythingElseIsOnlyLogged) {
                         Cb{ChannelSdkEvent::ENTER_UI, 0}, Cb{ChannelSdkEvent::PAY, 0}, Cb{ChannelSdkEvent::PAY, -500},
                         Cb{ChannelSdkEvent::PAY, -2}, Cb{ChannelSdkEvent::MEMBER_INFO, 0},
                         Cb{ChannelSdkEvent::MEMBER_INFO, -400}, Cb{ChannelSdkEvent::MEMBER_DETAIL, 0}}) {
-        traces().clear();
+        trace.clear();
         sdk.fire(c.type, c.code, c.code == 0 ? nlohmann::json{{"orderId", "o-1"}, {"amount", 6}} : nlohmann::json());
-        EXPECT_EQ(traces().size(), 1u) << c.type << " " << c.code << "\n" << allTraces();
+        EXPECT_EQ(trace.lines().size(), 1u) << c.type << " " << c.code << "\n" << trace.text();
     }
     EXPECT_EQ(sdk.calls, calls) << "no SDK call follows";
     // A membership answer may hold the session: the line names its fields only.
-    traces().clear();
+    trace.clear();
     sdk.fire(ChannelSdkEvent::MEMBER_DETAIL, 0, nlohmann::json{{"memberId", "m-7"}, {"sessionId", "secret-session"}});
-    ASSERT_EQ(traces().size(), 1u);
-    EXPECT_EQ(traces()[0], "TevoSdk: MemberDetail code 0 with memberId, sessionId");
+    ASSERT_EQ(trace.lines().size(), 1u);
+    EXPECT_EQ(trace.lines()[0], "TevoSdk: MemberDetail code 0 with memberId, sessionId");
     EXPECT_EQ(wrapper->userInfo->memberId, "s");
     EXPECT_TRUE(wrapper->isLogin());
 }

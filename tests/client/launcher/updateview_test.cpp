@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(pumpUntil([&] {
             return view->state() != UpdateGameView::State::LoadingSkin &&
                    view->state() != UpdateGameView::State::Checking;
-        })) << allTraces();
+        })) << trace.text();
     }
     std::string label() const { return textOf(view->panel().get(), "label"); }
     bool buttonShows(const char* name) const { return shows(child(view->panel().get(), name)); }

@@ -7,8 +7,8 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "ProxyFixture.h"
+#include "TraceCapture.h"
 #include "VO/ArgsInitVo.h"
-#include "rt/core/Trace.h"
 #include "rt/net/MemorySocket.h"
 
 using namespace nettest;
@@ -61,19 +61,13 @@ const char* kAwardTaken =
     "0a"        // every 10 s
     "00";       // no room types
 
-std::vector<std::string>* gTraces = nullptr;
-void captureTrace(const std::string& line) {
-    if (gTraces) gTraces->push_back(line);
-}
-
 class ArgsInitTest : public ProxyFixture {
 protected:
     void SetUp() override {
         ProxyFixture::SetUp();
         ArgsInitVo::reset();
         GameConst::PROP_ID_REBIRTH = 0;
-        gTraces = &traces;
-        rt::setTraceSink(captureTrace);
+        trace.restart();
         vip = std::make_shared<VipProxy>();
         rt::Facade::getInstance().registerProxy(vip);
         socket = std::make_shared<rt::MemorySocket>();
@@ -85,8 +79,6 @@ protected:
         traces.clear();
     }
     void TearDown() override {
-        rt::setTraceSink(nullptr);
-        gTraces = nullptr;
         ArgsInitVo::reset();
         GameConst::PROP_ID_REBIRTH = 0;
         ProxyFixture::TearDown();
@@ -100,7 +92,8 @@ protected:
     }
 
     std::shared_ptr<rt::MemorySocket> socket;
-    std::vector<std::string> traces;
+    testsupport::TraceCapture trace;
+    std::vector<std::string>& traces = trace.lines();
     const ArgsInitVo& vo = ArgsInitVo::instance();
     std::shared_ptr<VipProxy> vip;  // the VIP trial and the first-recharge award go here
 };

@@ -16,8 +16,8 @@
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "ProxyFixture.h"
+#include "TraceCapture.h"
 #include "rt/core/Settings.h"
-#include "rt/core/Trace.h"
 #include "rt/net/MemorySocket.h"
 #include "view/loadBar/LoadBarRequest.h"
 
@@ -44,12 +44,6 @@ static_assert(Sendable<decltype(PacketConst::LOGIN_R), RecvPacketPtr>);
 static_assert(!Sendable<decltype(PacketConst::LOGIN_R), std::string>);
 static_assert(Sendable<decltype(PacketConst::CHAT_ADD_SCENE_MESSAGE_R), ChatPacket>);
 
-std::vector<std::string>& lines() {
-    static std::vector<std::string> l;
-    return l;
-}
-void capture(const std::string& line) { lines().push_back(line); }
-
 struct TakesText : NoteCommand<EventConst::HIDE_UI> {
     static inline std::vector<std::string> seen;
     void run(const std::string& name) override { seen.push_back(name); }
@@ -75,25 +69,16 @@ protected:
     void SetUp() override {
         ProxyFixture::SetUp();
         ServerInfoUtils::serverType = ServerInfoUtils::SERVER_DEVELOP;
-        lines().clear();
-        rt::setTraceSink(capture);
+        trace.restart();
         socket = std::make_shared<rt::MemorySocket>();
         makeProxy(socket);
         proxy->conToServer("127.0.0.1", 1);
         socket->acceptConnect();
         socket->clearWritten();
-        lines().clear();
-    }
-    void TearDown() override {
-        rt::setTraceSink(nullptr);
-        ProxyFixture::TearDown();
-    }
-    int linesContaining(const std::string& part) const {
-        int n = 0;
-        for (const auto& l : lines()) n += l.find(part) != std::string::npos;
-        return n;
+        trace.clear();
     }
     std::shared_ptr<rt::MemorySocket> socket;
+    testsupport::TraceCapture trace;
 };
 
 }  // namespace
@@ -105,14 +90,15 @@ TEST_F(CommandBases, TypedCommandTakesItsBodyAndNamesWhatItGotOtherwise) {
     f.send(EventConst::HIDE_UI, "Board");
     f.sendNotification(EventConst::HIDE_UI, "ByText");  // a literal by text is a std::string too
     EXPECT_EQ(TakesText::seen, (std::vector<std::string>{"Board", "ByText"}));
-    EXPECT_TRUE(lines().empty());
+    EXPECT_TRUE(trace.lines().empty());
 
     f.sendNotification(EventConst::HIDE_UI, 5);
     f.sendNotification(EventConst::HIDE_UI);
     EXPECT_EQ(TakesText::seen.size(), 2u);
-    EXPECT_EQ(lines(), (std::vector<std::string>{
-                           "(anonymous namespace)::TakesText: \"HIDE_UI\" carries a int; it takes a std::string",
-                           "(anonymous namespace)::TakesText: \"HIDE_UI\" carries no body; it takes a std::string"}));
+    EXPECT_EQ(trace.lines(),
+              (std::vector<std::string>{
+                  "(anonymous namespace)::TakesText: \"HIDE_UI\" carries a int; it takes a std::string",
+                  "(anonymous namespace)::TakesText: \"HIDE_UI\" carries no body; it takes a std::string"}));
 }
 
 TEST_F(CommandBases, GameFacadeStopsABodyOfAnotherTypeBeforeItsReceivers) {
@@ -123,7 +109,7 @@ TEST_F(CommandBases, GameFacadeStopsABodyOfAnotherTypeBeforeItsReceivers) {
     f.sendNotification(EventConst::HIDE_UI, 5);
     f.sendNotification(PacketConst::LOGIN_R, std::string("not a packet"));
     EXPECT_TRUE(TakesText::seen.empty());
-    EXPECT_EQ(lines(),
+    EXPECT_EQ(trace.lines(),
               (std::vector<std::string>{
                   "Facade: HIDE_UI is declared with std::string but carries int; it is not delivered",
                   "Facade: LOGIN_R is declared with RecvPacketPtr but carries std::string; it is not delivered"}));
@@ -142,7 +128,7 @@ TEST_F(CommandBases, ShortReplyBodyEndsThatCommandOnly) {
     socket->feed(concat({serverFrame(PacketConst::LOGIN, hex("03000000 0400")),
                          serverFrame(PacketConst::LOGIN, hex("05000000 06000000"))}));
     EXPECT_EQ(ReadsTwo::kept, (std::vector<int32_t>{5, 6}));
-    EXPECT_EQ(linesContaining("(anonymous namespace)::ReadsTwo: the body of LOGIN (0x0001) ends early"), 1);
+    EXPECT_EQ(trace.count("(anonymous namespace)::ReadsTwo: the body of LOGIN (0x0001) ends early"), 1u);
     EXPECT_EQ(recorder->count(PacketConst::LOGIN_R), 3u);
 }
 
@@ -152,7 +138,7 @@ TEST_F(CommandBases, ChatReplyGetsThePacketAndItsChannel) {
     socket->feed(serverFrame(PacketConst::CHAT_WORLD, hex("0200 6869")));
     socket->feed(serverFrame(PacketConst::CHAT_WORLD, hex("0500 6869")));  // count says 5, 2 bytes follow
     EXPECT_EQ(ReadsChat::seen, (std::vector<std::string>{"1:hi"}));
-    EXPECT_EQ(linesContaining("ReadsChat: the body of CHAT_WORLD (0x0505) ends early"), 1);
+    EXPECT_EQ(trace.count("ReadsChat: the body of CHAT_WORLD (0x0505) ends early"), 1u);
 }
 
 TEST_F(CommandBases, RequestWritesTheFrameOfItsOp) {
@@ -174,14 +160,14 @@ TEST_F(CommandBases, RequestWritesTheFrameOfItsOp) {
     EXPECT_EQ(Bytes(written.begin(), written.begin() + 4), hex("0E000000"));
     EXPECT_EQ(Bytes(p + 4, p + 6), hex("0801"));
     EXPECT_EQ(Bytes(p + 10, p + 14), hex("FEFFFFFF"));
-    EXPECT_TRUE(lines().empty());
+    EXPECT_TRUE(trace.lines().empty());
 
     socket->clearWritten();
     rt::Settings::get().set("trace.net.requests", "true");
     rt::Facade::getInstance().send(PacketConst::TODAY_NOTICE_SWITCH_ADD_S, AlertOptions::TodayKey{std::string("7")});
     rt::Settings::get().set("trace.net.requests", "false");
     EXPECT_EQ(socket->written().size(), 18u);
-    EXPECT_EQ(lines(),
+    EXPECT_EQ(trace.lines(),
               (std::vector<std::string>{
                   "request TODAY_NOTICE_SWITCH_ADD (0x0108) from S_TodayNoticeSwitchAddCmd with 4 body bytes"}));
 }
@@ -192,5 +178,6 @@ TEST_F(CommandBases, RequestWithoutTheConnectionProxySendsNothing) {
     EXPECT_FALSE(sendRequest(
         PacketConst::LOGIN, [&](SendPacket&) { wrote = true; }, "Someone"));
     EXPECT_FALSE(wrote) << "the body is not even built";
-    EXPECT_EQ(lines(), (std::vector<std::string>{"Someone: no SocketProxy registered; LOGIN (0x0001) is not sent"}));
+    EXPECT_EQ(trace.lines(),
+              (std::vector<std::string>{"Someone: no SocketProxy registered; LOGIN (0x0001) is not sent"}));
 }

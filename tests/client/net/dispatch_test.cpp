@@ -7,19 +7,14 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/ChatPacket.h"
 #include "ProxyFixture.h"
+#include "TraceCapture.h"
 #include "VO/ArgsInitVo.h"
 #include "rt/core/Settings.h"
-#include "rt/core/Trace.h"
 #include "rt/net/MemorySocket.h"
 
 using namespace nettest;
 
 namespace {
-
-std::vector<std::string>* gTraces = nullptr;
-void captureTrace(const std::string& line) {
-    if (gTraces) gTraces->push_back(line);
-}
 
 // The ops of the frames a socket was given (client frames, unscrambled).
 std::vector<uint32_t> writtenOps(const Bytes& written) {
@@ -42,15 +37,10 @@ protected:
     void SetUp() override {
         ProxyFixture::SetUp();
         ServerInfoUtils::serverType = ServerInfoUtils::SERVER_DEVELOP;  // no login frame
-        gTraces = &traces;
-        rt::setTraceSink(captureTrace);
+        trace.restart();
         connectProxy();
     }
-    void TearDown() override {
-        rt::setTraceSink(nullptr);
-        gTraces = nullptr;
-        ProxyFixture::TearDown();
-    }
+    void TearDown() override { ProxyFixture::TearDown(); }
     void connectProxy(bool connect = true) {
         if (proxy) {
             proxy->unInit();
@@ -67,7 +57,8 @@ protected:
     }
 
     std::shared_ptr<rt::MemorySocket> socket;
-    std::vector<std::string> traces;
+    testsupport::TraceCapture trace;
+    std::vector<std::string>& traces = trace.lines();
 };
 
 }  // namespace

@@ -7,25 +7,19 @@
 #include "GameLogic/Network/GameSock.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "NetTestUtil.h"
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
-#include "rt/core/Trace.h"
 #include "rt/net/MemorySocket.h"
 
 using namespace nettest;
 
 namespace {
 
-std::vector<std::string>* gTraces = nullptr;
-void captureTrace(const std::string& line) {
-    if (gTraces) gTraces->push_back(line);
-}
-
 class ReassemblyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::Runtime::get().reset();
         frames.clear();
-        traces.clear();
         closes = 0;
         socket = std::make_shared<rt::MemorySocket>();
         sock = std::make_unique<GameSock>(socket);
@@ -34,18 +28,14 @@ protected:
         sock->addEventListener(GameSockEvent::CLOSE, [this](rt::Event&) { ++closes; });
         sock->connect("127.0.0.1", 4000);
         socket->acceptConnect();
-        gTraces = &traces;
-        rt::setTraceSink(captureTrace);
-    }
-    void TearDown() override {
-        rt::setTraceSink(nullptr);
-        gTraces = nullptr;
+        trace.restart();
     }
 
     std::shared_ptr<rt::MemorySocket> socket;
     std::unique_ptr<GameSock> sock;
     std::vector<Bytes> frames;
-    std::vector<std::string> traces;
+    testsupport::TraceCapture trace;
+    std::vector<std::string>& traces = trace.lines();
     int closes = 0;
 };
 

@@ -62,7 +62,7 @@ TEST_F(LoginReply, ARefusalOrAShortReplyChangesNothing) {
           Case{"the name is missing", PacketBytes().boolean(true).boolean(true).text("9"), false},
           Case{"the role flag is missing", PacketBytes().boolean(true), false}}) {
         auto r = screens();
-        traces().clear();
+        trace.clear();
         receive(PacketConst::LOGIN, c.body);
         EXPECT_EQ(generals->selfGeneral()->index, "") << c.what;
         EXPECT_EQ(generals->selfGeneral()->name, "") << c.what;
@@ -73,9 +73,9 @@ TEST_F(LoginReply, ARefusalOrAShortReplyChangesNothing) {
             const auto* alert = r->named(EventConst::SHOW_ALERT)[0]->body(EventConst::SHOW_ALERT);
             EXPECT_EQ(alert->desc, R_LoginCmd::TEXT_REFUSED);
             EXPECT_TRUE(alert->isMask);
-            EXPECT_TRUE(traced("R_LoginCmd: the server refused the login")) << c.what;
+            EXPECT_TRUE(trace.contains("R_LoginCmd: the server refused the login")) << c.what;
         } else {
-            EXPECT_TRUE(traced("ends early")) << c.what;
+            EXPECT_TRUE(trace.contains("ends early")) << c.what;
         }
         GameFacade::getInstance().removeMediator(r->getMediatorName());
     }

@@ -46,8 +46,8 @@
 #include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
 #include "PacketBytes.h"
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
-#include "rt/core/Trace.h"
 #include "rt/display/Sprite.h"
 #include "rt/net/MemorySocket.h"
 #include "sdk/ServerInfoUtils.h"
@@ -88,16 +88,10 @@ private:
 
 class SessionFixture : public ::testing::Test {
 protected:
-    static std::vector<std::string>& traces() {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-
     void SetUp() override {
         rt::Runtime::get().reset();
         rt::Facade::setInstance(nullptr);
-        traces().clear();
-        rt::setTraceSink([](const std::string& line) { traces().push_back(line); });
+        trace.restart();
         XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res/");
         ConfigCache::resetAll();
         serverType_ = ServerInfoUtils::serverType;
@@ -145,7 +139,7 @@ protected:
         f.retrieve<SocketProxy>(SocketProxy::NAME)->conToServer("127.0.0.1", 1);
         socket->acceptConnect();
         socket->clearWritten();
-        traces().clear();
+        trace.clear();
     }
     void TearDown() override {
         rt::Facade::setInstance(nullptr);
@@ -154,7 +148,6 @@ protected:
         GameConst::CREATE_ROLE_CONST.desc.reset();
         ServerInfoUtils::serverType = serverType_;
         ConfigCache::resetAll();
-        rt::setTraceSink(nullptr);
     }
 
     // Listens for these names from now on.
@@ -187,11 +180,6 @@ protected:
         }
         return out;
     }
-    bool traced(const std::string& part) const {
-        for (const auto& l : traces())
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
     // Gives the HUD a view, as its first showing does; it builds 100 ms
     // later and sends "ENTER_S".
     void buildHud() {
@@ -207,6 +195,7 @@ protected:
     std::shared_ptr<CopyProxy> copy;
     std::shared_ptr<ChatProxy> chat;
     std::shared_ptr<MainUIMediator> hud;
+    testsupport::TraceCapture trace;
 
 private:
     int serverType_ = 0;

@@ -64,7 +64,7 @@ TEST_F(SessionProxies, TheChatStoreFilesTrimsAndThrottles) {
               (std::vector<std::string>{"s", "warn"}));
     EXPECT_EQ(chat->lines(5).size(), ChatProxy::MessageCount);
     EXPECT_EQ(chat->lines(5).back(), "warn") << "system line 's' stays in channel 4 alone";
-    EXPECT_TRUE(traced("channel 9"));
+    EXPECT_TRUE(trace.contains("channel 9"));
 
     EXPECT_TRUE(chat->GetMessage(1).has_value());
     EXPECT_FALSE(chat->GetMessage(1).has_value()) << "within the window";

@@ -185,7 +185,7 @@ TEST_F(Snapshot, EveryFieldReachesItsOwner) {
     ASSERT_EQ(r->named(EventConst::ELITE_CHANGE_TIME).size(), 1u) << "the ticker's first tick comes at once";
     EXPECT_EQ(*r->named(EventConst::ELITE_CHANGE_TIME)[0]->body(EventConst::ELITE_CHANGE_TIME),
               (EliteTime{true, "00:30:00"}));
-    EXPECT_TRUE(traced("entered the game as 铁壁 level 23 on 华北一区"));
+    EXPECT_TRUE(trace.contains("entered the game as 铁壁 level 23 on 华北一区"));
     EXPECT_TRUE(requests().empty());
 }
 

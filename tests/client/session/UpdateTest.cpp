@@ -79,7 +79,7 @@ TEST_F(Update, EachTypeReadsItsFieldsAndWritesItsOwner) {
         push(false, 9);  // the next frame still reads from its start
         EXPECT_EQ(changedSince(before), c.changed) << "type " << int(c.type);
         EXPECT_EQ(r->order(), c.notes) << "type " << int(c.type);
-        EXPECT_FALSE(traced("ends early")) << "type " << int(c.type);
+        EXPECT_FALSE(trace.contains("ends early")) << "type " << int(c.type);
         TearDown();
     }
 }
@@ -87,11 +87,11 @@ TEST_F(Update, EachTypeReadsItsFieldsAndWritesItsOwner) {
 TEST_F(Update, ATypeWithoutARowReadsNothingMoreAndChangesNothing) {
     const auto before = state();
     for (int8_t type : {0, 3, 4, 17, 20, 99, -1, -128}) {
-        traces().clear();
+        trace.clear();
         // Bytes behind the type that a misreading would take for a value.
         push(true, type, PacketBytes().i32(5000).i32(5000));
         EXPECT_EQ(changedSince(before), "") << int(type);
-        EXPECT_TRUE(traced("player value type " + std::to_string(type) + " is not known")) << int(type);
+        EXPECT_TRUE(trace.contains("player value type " + std::to_string(type) + " is not known")) << int(type);
     }
     push(true, 11, PacketBytes().i32(10));
     EXPECT_EQ(generals->selfGeneral()->gold, 10) << "the frames behind are read as usual";
@@ -101,7 +101,7 @@ TEST_F(Update, AShortValueChangesNothing) {
     generals->selfGeneral()->currentBlood = 5;
     push(false, 8, PacketBytes().i32(40));  // the maximum is missing
     EXPECT_EQ(generals->selfGeneral()->currentBlood, 5);
-    EXPECT_TRUE(traced("ends early"));
+    EXPECT_TRUE(trace.contains("ends early"));
 }
 
 TEST_F(Update, GainsOfCurrenciesBecomeSystemLines) {

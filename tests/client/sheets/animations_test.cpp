@@ -8,18 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
-#include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "tool/bitmap/BitmapAnimation.h"
 #include "tool/bitmap/ClipAnimation.h"
 
 namespace {
-
-std::vector<std::string>& traces() {
-    static std::vector<std::string> lines;
-    return lines;
-}
 
 // An editor clip of n frames; labels by frame number.
 std::shared_ptr<rt::MovieClip> clipOf(int n, std::vector<std::pair<int, std::string>> labels = {}) {
@@ -43,14 +38,10 @@ protected:
     void SetUp() override {
         rt::Runtime::get().reset();
         rt::Runtime::get().setFrameRate(1000);
-        traces().clear();
-        rt::setTraceSink([](const std::string& line) { traces().push_back(line); });
     }
-    void TearDown() override {
-        rt::setTraceSink(nullptr);
-        rt::Runtime::get().setFrameRate(30);
-    }
+    void TearDown() override { rt::Runtime::get().setFrameRate(30); }
     void advance(double ms) { rt::Runtime::get().advance(ms); }
+    testsupport::TraceCapture trace;
 
     // Records every frame shown and every "complete" (with the state then).
     void watch(SequencedAnimation& a) {
@@ -231,13 +222,14 @@ TEST_F(AnimationsTest, GotoKeepsNumbersInTheSequenceAndFindsLabels) {
     ASSERT_TRUE(a->gotoAndStop("win"));
     EXPECT_EQ(a->currentFrame(), 11);
 
-    traces().clear();
+    trace.clear();
     EXPECT_FALSE(a->gotoAndPlay("lose"));
     EXPECT_EQ(a->currentFrame(), 11);
     EXPECT_FALSE(a->isPlaying());
     EXPECT_FALSE(a->setSequence("none"));
     EXPECT_EQ(a->sequence(), "s");
-    EXPECT_EQ(traces(), (std::vector<std::string>{"找不到名称为:lose的标签", "none序列不存在，请先调用addSequence()"}));
+    EXPECT_EQ(trace.lines(),
+              (std::vector<std::string>{"找不到名称为:lose的标签", "none序列不存在，请先调用addSequence()"}));
 
     // Clip labels: the clip's frame labels.
     auto c = rt::make<ClipAnimation>(clipOf(8, {{3, "hit"}, {6, "hit"}}));

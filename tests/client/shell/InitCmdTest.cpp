@@ -118,8 +118,8 @@ TEST_F(Registration, PresentRowsRegisterInManifestOrder) {
     // Every other row is skipped; one line counts them per kind.
     const int total = static_cast<int>(RegistryManifest::rows().size());
     EXPECT_EQ(InitCmd::registered + InitCmd::skipped, total);
-    EXPECT_EQ(tracesContaining("InitCmd: no class"), 0) << "rows are named only on request";
-    EXPECT_EQ(tracesContaining("registry rows have no class yet"), 1);
+    EXPECT_EQ(trace.count("InitCmd: no class"), 0u) << "rows are named only on request";
+    EXPECT_EQ(trace.count("registry rows have no class yet"), 1u);
 }
 
 // The summary's counts per kind, and the full list behind "trace.registry".
@@ -136,18 +136,18 @@ TEST_F(Registration, RowsWithoutAClassAreSummedUpAndListedOnRequest) {
     auto& facade = GameFacade::getInstance();
     facade.sendNotification(EventConst::GAME_INIT);
     EXPECT_EQ(InitCmd::skipped, skipped);
-    EXPECT_EQ(tracesContaining(summary + " the setting trace.registry names each"), 1);
-    EXPECT_EQ(tracesContaining("InitCmd: no class"), 0);
+    EXPECT_EQ(trace.count(summary + " the setting trace.registry names each"), 1u);
+    EXPECT_EQ(trace.count("InitCmd: no class"), 0u);
 
     rt::Settings::get().set("trace.registry", "true");
-    traces().clear();
+    trace.clear();
     rt::Facade::setInstance(nullptr);
     GameFacade::getInstance().sendNotification(EventConst::GAME_INIT);
     rt::Settings::get().set("trace.registry", "false");
-    EXPECT_EQ(tracesContaining("InitCmd: no class"), skipped);
-    EXPECT_EQ(tracesContaining("InitCmd: no class FightMediator yet for the mediator FightMediator"),
-              f.has(RegistryKind::Mediator, "FightMediator") ? 0 : 1);
-    EXPECT_EQ(tracesContaining(summary + " each is named above"), 1);
+    EXPECT_EQ(trace.count("InitCmd: no class"), size_t(skipped));
+    EXPECT_EQ(trace.count("InitCmd: no class FightMediator yet for the mediator FightMediator"),
+              f.has(RegistryKind::Mediator, "FightMediator") ? 0u : 1u);
+    EXPECT_EQ(trace.count(summary + " each is named above"), 1u);
 }
 
 TEST_F(Registration, GameInitIsBoundByTheFacadeItself) {
@@ -157,7 +157,7 @@ TEST_F(Registration, GameInitIsBoundByTheFacadeItself) {
     EXPECT_EQ(&GameFacade::getInstance(), &facade);
     // Without the root the layer manager still registers, without a view.
     facade.sendNotification(EventConst::GAME_INIT);
-    EXPECT_EQ(tracesContaining("GameInit without the root"), 1);
+    EXPECT_EQ(trace.count("GameInit without the root"), 1u);
     ASSERT_TRUE(facade.hasMediator("GameUIMediator"));
     EXPECT_EQ(facade.retrieveMediator("GameUIMediator")->viewComponent(), nullptr);
 }

@@ -269,7 +269,7 @@ TEST_F(MainOnStage, MemoryDebugToggles) {
 TEST_F(MainOnStage, RestartLeavesAndFavoriteFailsHarmlessly) {
     auto& facade = GameFacade::getInstance();
     facade.send(EventConst::ADD_FAVORITE_EVENT);
-    EXPECT_EQ(tracesContaining("addFavorite failed"), 1);
+    EXPECT_EQ(trace.count("addFavorite failed"), 1u);
     EXPECT_FALSE(platform().exitRequested());
     facade.send(EventConst::GAME_RESTART);
     EXPECT_TRUE(platform().exitRequested());

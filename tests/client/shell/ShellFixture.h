@@ -10,8 +10,8 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
-#include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"
 #include "rt/platform/Platform.h"
@@ -24,32 +24,18 @@
 
 class ShellFixture : public ::testing::Test {
 protected:
-    static std::vector<std::string>& traces() {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-    static void capture(const std::string& line) { traces().push_back(line); }
-
     void SetUp() override {
         rt::Runtime::get().reset(true);
         GameFacade::reset(ClassScope::Program);
         rt::Platform::install(&platform_);
         rt::SoundSystem::resetToNull();
-        traces().clear();
-        rt::setTraceSink(&ShellFixture::capture);
+        trace.restart();
     }
     void TearDown() override {
-        rt::setTraceSink(nullptr);
         GameFacade::reset(ClassScope::Program);
         rt::Platform::install(nullptr);
     }
 
-    static int tracesContaining(const std::string& text) {
-        int n = 0;
-        for (const auto& l : traces())
-            if (l.find(text) != std::string::npos) ++n;
-        return n;
-    }
     // The application services, recorded.
     rt::RecordingPlatform& platform() { return platform_; }
     std::vector<std::string> openedUrls() const {
@@ -60,6 +46,7 @@ protected:
     }
     // The sound backend: plays nothing, records every request.
     static rt::NullSoundBackend& sound() { return *rt::SoundSystem::nullBackend(); }
+    testsupport::TraceCapture trace;
 
 private:
     rt::RecordingPlatform platform_;

@@ -2,8 +2,8 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
-#include "rt/core/Trace.h"
 #include "rt/sound/Sound.h"
 #include "rt/tween/Tween.h"
 #include "tool/SoundTool.h"
@@ -20,20 +20,15 @@ protected:
         SoundTool::reset();
         GameFacade::reset(ClassScope::Program);
         GameConst::initUrl("res/");
-        traces().clear();
-        rt::setTraceSink([](const std::string& line) { traces().push_back(line); });
+        trace.restart();
     }
     void TearDown() override {
-        rt::setTraceSink(nullptr);
         SoundTool::reset();
         rt::SoundSystem::resetToNull();
         GameFacade::reset(ClassScope::Program);
         rt::Tween::killAll();
     }
-    static std::vector<std::string>& traces() {
-        static std::vector<std::string> lines;
-        return lines;
-    }
+    testsupport::TraceCapture trace;
     int count(const std::string& op, const std::string& part = "") const {
         int n = 0;
         for (auto& c : null->calls())
@@ -142,7 +137,7 @@ TEST_F(SoundToolTest, EffectsLoadOnceAndStopWithTheirSwitch) {
     rt::Runtime::get().advance(1);
     EXPECT_EQ(count("play", "missing"), 0);
     bool reported = false;
-    for (auto& l : traces()) reported |= l.find("没有找到音效----missing") != std::string::npos;
+    for (auto& l : trace.lines()) reported |= l.find("没有找到音效----missing") != std::string::npos;
     EXPECT_TRUE(reported);
 }
 
@@ -150,7 +145,7 @@ TEST_F(SoundToolTest, AMissingTrackIsTriedAgainAndNoChannelLeavesMusicIdle) {
     SoundTool::playMusic("missing");
     rt::Runtime::get().advance(1);
     bool reported = false;
-    for (auto& l : traces()) reported |= l.find("没有找到音乐----missing") != std::string::npos;
+    for (auto& l : trace.lines()) reported |= l.find("没有找到音乐----missing") != std::string::npos;
     EXPECT_TRUE(reported);
     SoundTool::stopMusic(false);
     SoundTool::playMusic("city");

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
@@ -342,9 +343,7 @@ TEST(HitTest, ClickNeedsDownAndUpOnTheSameObject) {
 
 TEST(HitTest, AListenerThatFailsEndsNeitherTheInputNorTheRun) {
     Runtime::get().reset();
-    static std::vector<std::string> lines;
-    lines.clear();
-    setTraceSink([](const std::string& l) { lines.push_back(l); });
+    testsupport::TraceCapture trace;
     auto stage = make<Stage>(800, 480);
     auto button = named("button");
     button->addChild(box(0, 0, 100, 100));
@@ -359,9 +358,8 @@ TEST(HitTest, AListenerThatFailsEndsNeitherTheInputNorTheRun) {
     bool allowed = true;
     EXPECT_NO_THROW(allowed = stage->keyDown(65));
     EXPECT_FALSE(allowed) << "a failed key listener counts as prevented";
-    setTraceSink(nullptr);
-    EXPECT_EQ(lines, (std::vector<std::string>{"runtime: mouseUp failed: the board is gone",
-                                               "runtime: keyDown failed: no such key"}));
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"runtime: mouseUp failed: the board is gone",
+                                                       "runtime: keyDown failed: no such key"}));
 }
 
 TEST(HitTest, ASecondClickSoonOnTheSameObjectIsADoubleClick) {

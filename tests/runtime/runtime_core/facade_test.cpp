@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TraceCapture.h"
 #include "rt/core/Exposable.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
@@ -242,19 +243,6 @@ static_assert(!Sendable<decltype(CLEAR), int>);
 static_assert(!Sendable<decltype(LATER), int>);
 static_assert(!Sendable<decltype(LATER)>);
 
-struct Capture {
-    static std::vector<std::string>& lines() {
-        static std::vector<std::string> l;
-        return l;
-    }
-    static void sink(const std::string& line) { lines().push_back(line); }
-    Capture() {
-        lines().clear();
-        setTraceSink(&Capture::sink);
-    }
-    ~Capture() { setTraceSink(nullptr); }
-};
-
 struct MoveCmd : Command {
     void execute(const Notification& n) override {
         if (const Point2* p = n.body(MOVE)) journal->push_back("MoveCmd " + std::to_string(p->x));
@@ -289,7 +277,7 @@ TEST_F(FacadeTest, DeclaredBodiesAreCheckedWhenSentByText) {
     f().declareBodies(declared);
     f().registerCommand<MoveCmd>(MOVE);
     f().registerMediator(std::make_shared<Recorder>("M", std::vector<std::string>{MOVE, CLEAR, "FREE"}));
-    Capture capture;
+    testsupport::TraceCapture capture;
     log.clear();
     f().sendNotification(MOVE, Point2{1, 2});  // by text, the right type
     f().sendNotification(MOVE, 7);
@@ -309,7 +297,7 @@ TEST_F(FacadeTest, NotesTraceNamesTheCommandAndTheMediators) {
     f().registerCommand<MoveCmd>(MOVE);
     f().registerMediator(std::make_shared<Recorder>("A", std::vector<std::string>{MOVE, CLEAR}));
     f().registerMediator(std::make_shared<Recorder>("B", std::vector<std::string>{MOVE}));
-    Capture capture;
+    testsupport::TraceCapture capture;
     f().send(MOVE, Point2{});
     EXPECT_TRUE(capture.lines().empty()) << "off unless trace.notes is on";
     Settings::get().set("trace.notes", "true");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "TraceCapture.h"
 #include "rt/core/Limits.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
@@ -47,9 +48,7 @@ TEST(Settings, FileEnvironmentAndOverridesInOrder) {
 }
 
 TEST(Settings, TraceChannelFollowsItsSettingAndBuildsNothingWhileOff) {
-    static std::vector<std::string> lines;
-    lines.clear();
-    rt::setTraceSink([](const std::string& l) { lines.push_back(l); });
+    testsupport::TraceCapture trace;
     Settings& s = Settings::get();
     s.set("trace.test.channel", "false");
     static rt::TraceChannel channel{"test.channel"};
@@ -60,45 +59,33 @@ TEST(Settings, TraceChannelFollowsItsSettingAndBuildsNothingWhileOff) {
     channel("frame", 2);
     s.set("trace.test.channel", "0");
     channel("frame", 3);
-    rt::setTraceSink(nullptr);
-    EXPECT_EQ(lines, std::vector<std::string>{"frame 2"});
+    EXPECT_EQ(trace.lines(), std::vector<std::string>{"frame 2"});
 }
-
-namespace {
-std::vector<std::string>& captured() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-void capture(const std::string& l) { captured().push_back(l); }
-}  // namespace
 
 TEST(Trace, RepeatedLinesAreCollapsedIntoOneLineWithACount) {
     rt::Runtime::get().reset();
-    captured().clear();
-    rt::setTraceSink(capture);
+    testsupport::TraceCapture trace;
     for (int i = 0; i < 1000; ++i) rt::trace("frame", "too short");
     rt::trace("another line");
     rt::trace("frame", "too short");
     rt::flushTrace();
-    rt::setTraceSink(nullptr);
     const std::vector<std::string> want = {"frame too short", "frame too short",
                                            "frame too short", "(the line above came 997 more times)",
                                            "another line",    "frame too short"};
-    EXPECT_EQ(captured(), want);
+    EXPECT_EQ(trace.lines(), want);
 }
 
 TEST(Trace, AFloodThatGoesOnIsCountedOnceASecond) {
     rt::Runtime::get().reset();
-    captured().clear();
-    rt::setTraceSink(capture);
+    testsupport::TraceCapture trace;
     for (int turn = 0; turn < 30 * 3; ++turn) {  // three seconds of frames
         for (int i = 0; i < 100; ++i) rt::trace("heartbeat");
         rt::Runtime::get().advance(1000.0 / 30);
     }
-    rt::setTraceSink(nullptr);
-    ASSERT_GE(captured().size(), 5u);
-    EXPECT_LE(captured().size(), 3u + 4u) << "the three lines shown, then about one count per second";
-    EXPECT_EQ(captured()[3].rfind("(the line above came ", 0), 0u);
+    rt::flushTrace();
+    ASSERT_GE(trace.lines().size(), 5u);
+    EXPECT_LE(trace.lines().size(), 3u + 4u) << "the three lines shown, then about one count per second";
+    EXPECT_EQ(trace.lines()[3].rfind("(the line above came ", 0), 0u);
 }
 
 TEST(Limits, ASettingOverridesTheDefaultAndABadValueFallsBack) {
@@ -107,16 +94,14 @@ TEST(Limits, ASettingOverridesTheDefaultAndABadValueFallsBack) {
     EXPECT_EQ(limit.value(), 64);
     s.set("test.limit", "0x100");
     EXPECT_EQ(limit.value(), 256);
-    captured().clear();
-    rt::setTraceSink(capture);
+    testsupport::TraceCapture trace;
     for (const char* bad : {"0", "-3", "12k", "99999999999999999999"}) {
         s.set("test.limit", bad);
         EXPECT_EQ(limit.value(), 64) << bad;
         EXPECT_EQ(limit.value(), 64) << bad;  // reported once per change
     }
-    rt::setTraceSink(nullptr);
-    ASSERT_EQ(captured().size(), 4u);
-    EXPECT_EQ(captured()[2], "settings: test.limit = 12k is not a whole number above 0; using 64");
+    ASSERT_EQ(trace.lines().size(), 4u);
+    EXPECT_EQ(trace.lines()[2], "settings: test.limit = 12k is not a whole number above 0; using 64");
     s.set("test.limit", "");
     EXPECT_EQ(limit.value(), 64);
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "SkinCheck.h"
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
-#include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
@@ -20,18 +20,6 @@
 using namespace rt;
 
 namespace {
-
-std::vector<std::string>& traces() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-void captureTrace(const std::string& line) { traces().push_back(line); }
-
-bool traced(const std::string& part) {
-    for (auto& l : traces())
-        if (l.find(part) != std::string::npos) return true;
-    return false;
-}
 
 // Images through SDL2_image, as the asset loader would decode them.
 std::shared_ptr<BitmapData> readImage(const std::string& path) {
@@ -55,8 +43,6 @@ class SkinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::get().reset(true, 0);
-        traces().clear();
-        setTraceSink(captureTrace);
         SkinLibrary::setImageResolver(readImage);
         clearSkinLibraries();
         lib = SkinLibrary::load(sampleDir() + "sample.xml");
@@ -64,12 +50,12 @@ protected:
         registerSkinLibrary("sampleSwf", lib);
     }
     void TearDown() override {
-        setTraceSink(nullptr);
         clearSkinLibraries();
         SkinLibrary::setImageResolver(nullptr);
     }
 
     std::shared_ptr<SkinLibrary> lib;
+    testsupport::TraceCapture trace;
 };
 
 template <class T>
@@ -82,7 +68,7 @@ std::shared_ptr<T> child(const std::shared_ptr<DisplayObject>& root, const std::
 void frames(int n) { Runtime::get().advance(n * 1000.0 / Runtime::get().frameRate() + 0.01); }
 
 TEST_F(SkinTest, SampleLibraryReadsCleanlyAndListsItsClasses) {
-    EXPECT_EQ(lib->problems(), 0) << ::testing::PrintToString(traces());
+    EXPECT_EQ(lib->problems(), 0) << ::testing::PrintToString(trace.lines());
     EXPECT_EQ(lib->name(), "sample");
     EXPECT_EQ(skincheck::classes(*lib),
               (std::vector<std::string>{"Dot", "ClickSound", "CloseButton", "PanelSkin", "TabItemSkin", "ActionSkin",
@@ -185,9 +171,9 @@ TEST_F(SkinTest, MissingClassesAndLibrariesGiveADiagnosticAndNoObject) {
     SkinClass none = lib->getClass("NoSuchSkin");
     EXPECT_FALSE(none);
     EXPECT_FALSE(none.create());
-    EXPECT_TRUE(traced("no class named NoSuchSkin"));
+    EXPECT_TRUE(trace.contains("no class named NoSuchSkin"));
     EXPECT_FALSE(createSkin("notLoadedSwf", "PanelSkin"));
-    EXPECT_TRUE(traced("no skin library loaded as notLoadedSwf"));
+    EXPECT_TRUE(trace.contains("no skin library loaded as notLoadedSwf"));
     EXPECT_FALSE(skinLibrary("notLoadedSwf"));
     EXPECT_EQ(skinLibraryNames(), std::vector<std::string>{"sampleSwf"});
 }
@@ -341,14 +327,14 @@ TEST_F(SkinTest, InstancesAcrossLibrariesAndSelfContainingClasses) {
     </skins>)";
     auto other = SkinLibrary::parse(xml, "");
     ASSERT_TRUE(other);
-    EXPECT_TRUE(traced("Loop would contain itself"));
+    EXPECT_TRUE(trace.contains("Loop would contain itself"));
     auto uses = other->create("UsesSample");
     ASSERT_TRUE(uses);
     auto tab = child<MovieClip>(uses, "tab");
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->y(), 5);
     EXPECT_FALSE(child<DisplayObject>(uses, "ghost"));
-    EXPECT_TRUE(traced("absentSwf which is not loaded"));
+    EXPECT_TRUE(trace.contains("absentSwf which is not loaded"));
     // A class that would contain itself builds once, without the inner copy.
     auto loop = other->create("Loop");
     ASSERT_TRUE(loop);
@@ -396,23 +382,23 @@ TEST_F(SkinTest, BrokenDocumentsAndElementsAreReportedAndLeftOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
-        traces().clear();
+        trace.clear();
         std::string doc = std::string("<skins name='bad'>\n<sprite class='S'>\n") + c.element +
                           "\n<shape name='ok'/></sprite>\n</skins>";
         auto bad = SkinLibrary::parse(doc, "/res/skins/");
         ASSERT_TRUE(bad);
         EXPECT_GE(bad->problems(), 1);
-        EXPECT_TRUE(traced(c.diagnostic)) << ::testing::PrintToString(traces());
+        EXPECT_TRUE(trace.contains(c.diagnostic)) << ::testing::PrintToString(trace.lines());
         auto s = std::dynamic_pointer_cast<Sprite>(bad->create("S"));
         ASSERT_TRUE(s);  // the rest of the class still builds
         EXPECT_TRUE(s->getChildByName("ok"));
     }
 
-    traces().clear();
+    trace.clear();
     auto dup = SkinLibrary::parse("<skins><sprite class='A' x='1'/><sprite class='A' x='2'/><stop/></skins>", "");
     ASSERT_TRUE(dup);
-    EXPECT_TRUE(traced("class A is defined twice"));
-    EXPECT_TRUE(traced("<stop> at the top needs a class name"));
+    EXPECT_TRUE(trace.contains("class A is defined twice"));
+    EXPECT_TRUE(trace.contains("<stop> at the top needs a class name"));
     EXPECT_EQ(dup->create("A")->x(), 1);
 }
 
@@ -428,14 +414,14 @@ TEST_F(SkinTest, PicturesThatCannotBeReadAreReportedOnceAndShowNothing) {
     ASSERT_TRUE(a);
     EXPECT_FALSE(a->bitmapData());
     int reports = 0;
-    for (auto& l : traces()) reports += l.find("cannot read the image") != std::string::npos;
+    for (auto& l : trace.lines()) reports += l.find("cannot read the image") != std::string::npos;
     EXPECT_EQ(reports, 1);
 
     SkinLibrary::setImageResolver(nullptr);
     auto fresh = SkinLibrary::load(sampleDir() + "sample.xml");
     ASSERT_TRUE(fresh);
     EXPECT_FALSE(fresh->picture("Dot"));
-    EXPECT_TRUE(traced("no image reader is set"));
+    EXPECT_TRUE(trace.contains("no image reader is set"));
 }
 
 TEST_F(SkinTest, TimelineDetailsHoldSpanAndRanges) {
@@ -449,7 +435,7 @@ TEST_F(SkinTest, TimelineDetailsHoldSpanAndRanges) {
       </clip></skins>)",
                                 "");
     ASSERT_TRUE(l);
-    EXPECT_EQ(l->problems(), 0) << ::testing::PrintToString(traces());
+    EXPECT_EQ(l->problems(), 0) << ::testing::PrintToString(trace.lines());
     auto c = l->getClass("C").createAs<MovieClip>();
     ASSERT_TRUE(c);
     EXPECT_EQ(c->totalFrames(), 8);
