@@ -5,6 +5,7 @@
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/EventConst/Subsystem14.h"
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "NoteRecorder.h"
 #include "VO/task/TaskVO.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/display/MovieClip.h"
@@ -40,16 +41,6 @@ public:
     std::vector<std::shared_ptr<rt::Sprite>> buttons;
 };
 
-class Recorder : public rt::Mediator {
-public:
-    Recorder() : rt::Mediator("Recorder") {}
-    std::vector<std::string> listNotificationInterests() const override {
-        return {EventConst::SHOW_UI.name, EventConst::HIDE_UI.name};
-    }
-    void handleNotification(const rt::Notification& n) override { notes.push_back(n); }
-    std::vector<rt::Notification> notes;
-};
-
 const char* kMarkLibrary = R"(<skins><clip class="NpcTaskStateSkin" autoPlay="false" totalFrames="4">
     <frame index="1"/>
     <frame index="2"><clip name="sign" totalFrames="2"><rect width="8" height="20" fill="#ffd000"/></clip></frame>
@@ -79,7 +70,8 @@ protected:
     void SetUp() override {
         ActorsTest::SetUp();
         auto& f = rt::Facade::getInstance();
-        recorder = std::make_shared<Recorder>();
+        recorder = std::make_shared<testsupport::NoteRecorder>(
+            std::vector<std::string>{EventConst::SHOW_UI.name, EventConst::HIDE_UI.name});
         f.registerMediator(recorder);
         stage = rt::make<rt::Stage>(800, 480);
         stage->addChild(camera);
@@ -89,7 +81,7 @@ protected:
         stage->pointerDown(x, y);
         stage->pointerUp(x, y);
     }
-    std::shared_ptr<Recorder> recorder;
+    std::shared_ptr<testsupport::NoteRecorder> recorder;
     std::shared_ptr<rt::Stage> stage;
     int sceneTaps = 0;
 };

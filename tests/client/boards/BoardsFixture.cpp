@@ -54,17 +54,10 @@ public:
 
 }  // namespace
 
-std::vector<rt::Notification> Recorder::named(const std::string& name) const {
-    std::vector<rt::Notification> out;
-    for (const auto& n : notes)
-        if (n.name == name) out.push_back(n);
-    return out;
-}
-
-std::vector<std::string> Recorder::bars() const {
+std::vector<std::string> bars(const Recorder& recorder) {
     std::vector<std::string> out;
-    for (const auto& n : named(EventConst::LOADBAR_VISIBLE)) {
-        const auto* body = n.body(EventConst::LOADBAR_VISIBLE);
+    for (const auto* n : recorder.named(EventConst::LOADBAR_VISIBLE)) {
+        const auto* body = n->body(EventConst::LOADBAR_VISIBLE);
         if (!body) out.push_back("?");
         else if (auto* b = std::get_if<bool>(body)) out.push_back(*b ? "true" : "false");
         else if (auto* r = std::get_if<LoadBarRequest>(body)) {

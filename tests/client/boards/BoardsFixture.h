@@ -20,28 +20,16 @@
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "Main.h"
+#include "NoteRecorder.h"
 #include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"
 
 namespace boards {
 
-// Every notification of the names it is told, in order.
-class Recorder : public rt::Mediator {
-public:
-    explicit Recorder(std::vector<std::string> names, const std::string& name = "TestRecorder")
-        : rt::Mediator(name), names_(std::move(names)) {}
-    std::vector<std::string> listNotificationInterests() const override { return names_; }
-    void handleNotification(const rt::Notification& n) override { notes.push_back(n); }
-
-    std::vector<rt::Notification> notes;
-    std::vector<rt::Notification> named(const std::string& name) const;
-    // "LOADBAR_VISIBLE" bodies as text: "true", "false", "desc:..", "id:5".
-    std::vector<std::string> bars() const;
-    void clear() { notes.clear(); }
-
-private:
-    std::vector<std::string> names_;
-};
+using Recorder = testsupport::NoteRecorder;
+// The "LOADBAR_VISIBLE" bodies a recorder heard, as text: "true", "false",
+// "desc:..", "id:5".
+std::vector<std::string> bars(const Recorder& recorder);
 
 // A board that logs its hooks ("init", "unInit", ...) into a shared log.
 class TestBoard : public BaseBoardMediator {

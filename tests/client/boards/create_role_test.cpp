@@ -73,7 +73,8 @@ protected:
     }
     std::vector<int32_t> kinds() const {
         std::vector<int32_t> out;
-        for (auto& n : requests->named(PacketConst::RANDOM_NAME_S)) out.push_back(*n.body(PacketConst::RANDOM_NAME_S));
+        for (const auto* n : requests->named(PacketConst::RANDOM_NAME_S))
+            out.push_back(*n->body(PacketConst::RANDOM_NAME_S));
         return out;
     }
     void tap(const rt::DisplayObject& o, double x, double y) {

@@ -22,7 +22,7 @@ TEST_F(LifecycleTest, ShowHideShowRunsTheHooksInOrder) {
     EXPECT_TRUE(b->hasComponent());
     EXPECT_TRUE(b->isStage());
     EXPECT_TRUE(layers->hasBoard(b->viewComponent().get()));
-    EXPECT_EQ(recorder->bars(), (Strings{"false"}));
+    EXPECT_EQ(bars(*recorder), (Strings{"false"}));
 
     log.clear();
     send(EventConst::HIDE_UI, std::string("A"));
@@ -35,7 +35,7 @@ TEST_F(LifecycleTest, ShowHideShowRunsTheHooksInOrder) {
     show(d);
     EXPECT_EQ(log, (Strings{"A:init", "A:initAfterShow"}));
     EXPECT_EQ(b->viewComponent(), skin) << "the skin is kept, not rebuilt";
-    EXPECT_EQ(recorder->bars(), (Strings{"false"})) << "the load bar is hidden at the first showing only";
+    EXPECT_EQ(bars(*recorder), (Strings{"false"})) << "the load bar is hidden at the first showing only";
 
     // Resizes reach the screen whether it is open or not.
     log.clear();
@@ -75,7 +75,7 @@ TEST_F(LifecycleTest, FullScreenBoardsListAndPauseTheScene) {
     EXPECT_EQ(open, (std::vector<BaseBoardMediator*>{b.get()}));
     auto paused = recorder->named(EventConst::PAUSED_ANIMATION_MOBILE);
     ASSERT_EQ(paused.size(), 1u);
-    EXPECT_EQ(*paused[0].bodyAs<bool>(), false) << "resumed although another full-screen board is open";
+    EXPECT_EQ(*paused[0]->bodyAs<bool>(), false) << "resumed although another full-screen board is open";
 
     // Closing by "REMOVE_ALLBOARD" runs the same clean-up without hide.
     recorder->clear();

@@ -38,10 +38,10 @@ protected:
     }
     Strings followUps() const {
         Strings out;
-        for (const auto& n : recorder->named("FOLLOW_UP")) {
-            if (!n.hasBody()) out.push_back("none");
-            else if (auto* i = n.bodyAs<int>()) out.push_back(std::to_string(*i));
-            else if (n.bodyAs<std::nullptr_t>()) out.push_back("null");
+        for (const auto* n : recorder->named("FOLLOW_UP")) {
+            if (!n->hasBody()) out.push_back("none");
+            else if (auto* i = n->bodyAs<int>()) out.push_back(std::to_string(*i));
+            else if (n->bodyAs<std::nullptr_t>()) out.push_back("null");
             else out.push_back("?");
         }
         return out;
@@ -69,20 +69,20 @@ TEST_F(ShowUITest, LoadsTheLibraryBehindTheLoadBar) {
         d.desc = c.desc;
         show(d);
         EXPECT_FALSE(b->hasComponent()) << "waits for the load";
-        EXPECT_EQ(recorder->bars(), (Strings{c.bar}));
+        EXPECT_EQ(bars(*recorder), (Strings{c.bar}));
         finishLoad(loader);
         EXPECT_TRUE(b->isStage());
-        EXPECT_EQ(recorder->bars(), (Strings{c.bar, "false"}));
+        EXPECT_EQ(bars(*recorder), (Strings{c.bar, "false"}));
         auto progress = recorder->named(EventConst::LOADBAR_PROGRESS);
         ASSERT_FALSE(progress.empty());
-        EXPECT_DOUBLE_EQ(*progress.back().bodyAs<double>(), 1.0);
+        EXPECT_DOUBLE_EQ(*progress.back()->bodyAs<double>(), 1.0);
 
         // Loaded now: the next request opens at once and shows no bar.
         recorder->clear();
         b->hide();
         show(d);
         EXPECT_TRUE(b->isStage());
-        EXPECT_TRUE(recorder->bars().empty());
+        EXPECT_TRUE(bars(*recorder).empty());
         TearDown();
     }
 }
@@ -99,7 +99,7 @@ TEST_F(ShowUITest, SkinLoaderBuildsTheScreenFromTheLoadedLibrary) {
     finishLoad(loader);
     ASSERT_TRUE(loader->completed());
     EXPECT_TRUE(b->isStage());
-    EXPECT_EQ(recorder->bars(), (Strings{"true", "false"}));
+    EXPECT_EQ(bars(*recorder), (Strings{"true", "false"}));
 }
 
 TEST_F(ShowUITest, FollowUpNotification) {
@@ -152,7 +152,7 @@ TEST_F(ShowUITest, TutorialDialogueLetsOnlyItsScreensOpen) {
     send(EventConst::SHOW_UI, w);
     EXPECT_FALSE(blocked->hasComponent());
     EXPECT_TRUE(followUps().empty());
-    EXPECT_TRUE(recorder->bars().empty());
+    EXPECT_TRUE(bars(*recorder).empty());
 
     // After a load the bar that this request showed goes away.
     auto loader = fileLoader("gateFiles", "res/skins/mainUISwf.xml");
@@ -161,7 +161,7 @@ TEST_F(ShowUITest, TutorialDialogueLetsOnlyItsScreensOpen) {
     send(EventConst::SHOW_UI, w);
     finishLoad(loader);
     EXPECT_FALSE(blocked->hasComponent());
-    EXPECT_EQ(recorder->bars(), (Strings{"id:9", "false"}));
+    EXPECT_EQ(bars(*recorder), (Strings{"id:9", "false"}));
     EXPECT_TRUE(followUps().empty());
 
     auto a = descriptor("Allowed");
@@ -237,7 +237,7 @@ TEST_F(ShowUITest, FailedLoadHidesTheBarAndOpensNothing) {
     finishLoad(loader);
     EXPECT_TRUE(loader->failed());
     EXPECT_FALSE(b->hasComponent());
-    EXPECT_EQ(recorder->bars(), (Strings{"true", "false"}));
+    EXPECT_EQ(bars(*recorder), (Strings{"true", "false"}));
     EXPECT_TRUE(followUps().empty());
     EXPECT_TRUE(trace.contains("could not be loaded")) << "one diagnostic line";
 }
@@ -254,7 +254,7 @@ TEST_F(ShowUITest, FailedGroupStillOpensWhenTheLibraryIsThere) {
     finishLoad(group);
     EXPECT_TRUE(group->failed());
     EXPECT_TRUE(b->isStage());
-    EXPECT_EQ(recorder->bars(), (Strings{"true", "false"}));
+    EXPECT_EQ(bars(*recorder), (Strings{"true", "false"}));
     EXPECT_TRUE(trace.contains("did not load completely"));
 }
 
@@ -268,9 +268,9 @@ TEST_F(ShowUITest, StalledLoadEndsTheWait) {
     // The load stops without ever finishing (no event is sent on pause).
     loader->pause();
     rt::Runtime::get().advance(ShowUICmd::DEFAULT_STALL_MS - 100);
-    EXPECT_EQ(recorder->bars(), (Strings{"true"})) << "still waiting";
+    EXPECT_EQ(bars(*recorder), (Strings{"true"})) << "still waiting";
     rt::Runtime::get().advance(200);
-    EXPECT_EQ(recorder->bars(), (Strings{"true", "false"}));
+    EXPECT_EQ(bars(*recorder), (Strings{"true", "false"}));
     EXPECT_FALSE(b->hasComponent());
     EXPECT_TRUE(trace.contains("no progress"));
 }
@@ -279,13 +279,13 @@ TEST_F(ShowUITest, ScreensThatCannotOpen) {
     auto d = descriptor("Nobody");
     show(d);
     EXPECT_TRUE(trace.contains("Nobody is not registered"));
-    EXPECT_TRUE(recorder->bars().empty());
+    EXPECT_TRUE(bars(*recorder).empty());
 
     auto b = board("NoSkin");
     auto ns = descriptor("NoSkin", "MissingSkin");
     show(ns);
     EXPECT_FALSE(b->hasComponent());
-    EXPECT_EQ(recorder->bars(), (Strings{"false"}));
+    EXPECT_EQ(bars(*recorder), (Strings{"false"}));
 
     BoardDescriptor broken;
     broken.constName = "BROKEN";

@@ -41,31 +41,6 @@ nlohmann::json noRoleScenario() {
     return nlohmann::json::parse(in);
 }
 
-class Notes : public rt::Mediator {
-public:
-    Notes() : rt::Mediator("CreateRoleFlowNotes") {}
-    std::vector<std::string> listNotificationInterests() const override {
-        return {PacketConst::LOGIN_R, EventConst::SHOW_UI, EventConst::HIDE_UI, EventConst::CREATE_ROLE_ERROR};
-    }
-    void handleNotification(const rt::Notification& n) override { notes.push_back(n); }
-    size_t count(const std::string& name) const {
-        return size_t(std::count_if(notes.begin(), notes.end(), [&](auto& n) { return n.name == name; }));
-    }
-    std::vector<std::string> hidden() const {
-        std::vector<std::string> out;
-        for (auto& n : notes)
-            if (const std::string* s = n.body(EventConst::HIDE_UI)) out.push_back(*s);
-        return out;
-    }
-    std::vector<const BoardDescriptor*> shown() const {
-        std::vector<const BoardDescriptor*> out;
-        for (auto& n : notes)
-            if (const UIConstWrapper* w = n.body(EventConst::SHOW_UI)) out.push_back(w->uiConst);
-        return out;
-    }
-    std::vector<rt::Notification> notes;
-};
-
 std::vector<uint8_t> fromHex(const std::string& hex) {
     std::vector<uint8_t> out;
     for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
@@ -92,7 +67,10 @@ protected:
     // does for an account without a role.
     void openScreen() {
         startServers(kRes, {}, noRoleScenario());
-        notes = std::make_shared<Notes>();
+        notes = std::make_shared<testsupport::NoteRecorder>(
+            std::vector<std::string>{PacketConst::LOGIN_R.name, EventConst::SHOW_UI.name, EventConst::HIDE_UI.name,
+                                     EventConst::CREATE_ROLE_ERROR.name},
+            "CreateRoleFlowNotes");
         GameFacade::getInstance().registerMediator(notes);
         boot();
         ASSERT_TRUE(pumpUntil([&] { return notes->count(PacketConst::LOGIN_R) == 1; }))
@@ -158,7 +136,7 @@ protected:
         EXPECT_TRUE(rt::writePng(std::string(GAME_BINARY_DIR) + "/" + file, target));
     }
 
-    std::shared_ptr<Notes> notes;
+    std::shared_ptr<testsupport::NoteRecorder> notes;
     std::shared_ptr<CreateRoleMediator> screen;
     rt::DisplayObjectContainer* view = nullptr;
     rt::DisplayObjectContainer* bottom = nullptr;
@@ -180,7 +158,7 @@ TEST_F(CreateRoleFlow, APlayerChoosesDrawsNamesIsRefusedAndCreatesTheRole) {
          "bottomMC.nameInput:text", "bottomMC.notie2:text", "vocationNameMC:clip", "descText1:text", "descText2:text",
          "soundMC:clip", "swfProgressText:text", "btn10:clip", "btn11:clip", "btn40:clip", "btn41:clip", "btn50:clip",
          "btn51:clip"}));
-    EXPECT_EQ(notes->hidden().front(), "LoginMediator") << "the development login goes first";
+    EXPECT_EQ(notes->bodies(EventConst::HIDE_UI).front(), "LoginMediator") << "the development login goes first";
     EXPECT_EQ(SoundTool::currentMusicUrl().find(CreateRoleMediator::MUSIC) != std::string::npos, true);
 
     // Opening: op 7 once and one random name for the look chosen at random.
@@ -292,8 +270,8 @@ TEST_F(CreateRoleFlow, APlayerChoosesDrawsNamesIsRefusedAndCreatesTheRole) {
     auto self = GameFacade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral();
     EXPECT_EQ(self->index, "1000" + std::to_string(template2 - 10000)) << "the scenario's index for that template";
     EXPECT_EQ(self->name, "新兵");
-    EXPECT_EQ(notes->hidden().back(), "CreateRoleMediator");
-    EXPECT_EQ(notes->shown().back(), &GameConst::MAINUI_CONST);
+    EXPECT_EQ(notes->bodies(EventConst::HIDE_UI).back(), "CreateRoleMediator");
+    EXPECT_EQ(notes->last(EventConst::SHOW_UI)->uiConst, &GameConst::MAINUI_CONST);
     EXPECT_EQ(GameConst::MAINUI_CONST.desc, InfoXmlUtild::getBeforeClientInfo(11));
     EXPECT_FALSE(screen->isStage());
     EXPECT_FALSE(screen->rolePicture()->parent()) << "the role picture leaves with the screen";

@@ -26,19 +26,15 @@ nlohmann::json scenario(const std::string& name) {
     return nlohmann::json::parse(in);
 }
 
-// Notes the screens asked for and hidden, in order.
-class ScreenSpy : public rt::Mediator {
-public:
-    ScreenSpy() : rt::Mediator("EnterGameScreenSpy") {}
-    std::vector<std::string> listNotificationInterests() const override {
-        return {EventConst::SHOW_UI, EventConst::HIDE_UI};
-    }
-    void handleNotification(const rt::Notification& n) override {
+// The screens asked for and hidden, in order.
+std::vector<std::string> screensAsked(const testsupport::NoteRecorder& spy) {
+    std::vector<std::string> asked;
+    for (const auto& n : spy.notes) {
         if (const auto* show = n.body(EventConst::SHOW_UI)) asked.push_back("SHOW_UI " + show->uiConst->constName);
         if (const auto* hide = n.body(EventConst::HIDE_UI)) asked.push_back("HIDE_UI " + *hide);
     }
-    std::vector<std::string> asked;
-};
+    return asked;
+}
 
 class EnterGame : public BootFixture {
 protected:
@@ -102,10 +98,11 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
 TEST_F(EnterGame, AnAccountWithoutARoleAsksForTheRoleCreationBoard) {
     startServers(kRes, {}, scenario("no-role"));
     boot();
-    auto spy = std::make_shared<ScreenSpy>();
+    auto spy = std::make_shared<testsupport::NoteRecorder>(
+        std::vector<std::string>{EventConst::SHOW_UI.name, EventConst::HIDE_UI.name}, "EnterGameScreenSpy");
     GameFacade::getInstance().registerMediator(spy);
-    ASSERT_TRUE(pumpUntil([&] { return !spy->asked.empty(); }, 60));
-    EXPECT_EQ(spy->asked, (std::vector<std::string>{"SHOW_UI CREATE_ROLE_CONST", "HIDE_UI LoginMediator"}));
+    ASSERT_TRUE(pumpUntil([&] { return !screensAsked(*spy).empty(); }, 60));
+    EXPECT_EQ(screensAsked(*spy), (std::vector<std::string>{"SHOW_UI CREATE_ROLE_CONST", "HIDE_UI LoginMediator"}));
     EXPECT_EQ(GameConst::CREATE_ROLE_CONST.desc.value_or(""), "正在加载创建角色界面...");
     EXPECT_FALSE(proxy<LoginProxy>()->isEnterGame());
     EXPECT_EQ(game.frames().size(), 1u) << "no enter request";

@@ -19,17 +19,6 @@ namespace {
 
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 
-// Keeps the last alert asked for.
-class AlertSpy : public rt::Mediator {
-public:
-    AlertSpy() : rt::Mediator("SceneRoadAlertSpy") {}
-    std::vector<std::string> listNotificationInterests() const override { return {EventConst::SHOW_ALERT}; }
-    void handleNotification(const rt::Notification& n) override {
-        if (const auto* a = n.body(EventConst::SHOW_ALERT)) last = *a;
-    }
-    std::optional<AlertOptions> last;
-};
-
 class SceneRoad : public BootFixture {
 protected:
     void SetUp() override {
@@ -55,7 +44,8 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
     boot();
-    auto alerts = std::make_shared<AlertSpy>();
+    auto alerts = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{EventConst::SHOW_ALERT.name},
+                                                              "SceneRoadAlertSpy");
     GameFacade::getInstance().registerMediator(alerts);
 
     // The city, with other players walking in.
@@ -102,9 +92,10 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
     auto* quit = dynamic_cast<rt::DisplayObjectContainer*>(field->rightBackSp().get());
     ASSERT_TRUE(quit && quit->getChildByName("cf_quit_btn"));
     tap(*quit->getChildByName("cf_quit_btn"));
-    ASSERT_TRUE(alerts->last && alerts->last->yesFun);
-    EXPECT_EQ(alerts->last->id, uint32_t(FieldMediator::LEAVE_TEXT));
-    alerts->last->yesFun();
+    const auto alert = alerts->last(EventConst::SHOW_ALERT);
+    ASSERT_TRUE(alert && alert->yesFun);
+    EXPECT_EQ(alert->id, uint32_t(FieldMediator::LEAVE_TEXT));
+    alert->yesFun();
     ASSERT_TRUE(wait([&] { return city->inScene(); }));
     EXPECT_FALSE(field->inScene());
     auto fields = GameFacade::getInstance().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME);

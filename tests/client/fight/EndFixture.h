@@ -49,18 +49,7 @@ struct EndField : EndCalls<FieldMediator> {
 struct RoomWithEnd : FbSceneMediator, FightEndScene {};
 using EndRoom = EndCalls<RoomWithEnd>;
 
-// Every notification of the given names, in order.
-class NoteLog : public rt::Mediator {
-public:
-    explicit NoteLog(std::vector<std::string> names) : rt::Mediator("FightEndNoteLog"), names_(std::move(names)) {}
-    std::vector<std::string> listNotificationInterests() const override { return names_; }
-    void handleNotification(const rt::Notification& n) override { notes.push_back(n.name); }
-    int count(const std::string& name) const { return int(std::count(notes.begin(), notes.end(), name)); }
-    std::vector<std::string> notes;
-
-private:
-    std::vector<std::string> names_;
-};
+using NoteLog = testsupport::NoteRecorder;
 
 using testsupport::connectedSocket;
 

@@ -16,6 +16,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "NetTestUtil.h"
+#include "NoteRecorder.h"
 #include "TraceCapture.h"
 #include "rt/core/Runtime.h"
 #include "rt/mvc/Facade.h"
@@ -25,36 +26,20 @@ namespace fighttest {
 
 inline const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res/";
 
-// Every notification of the fight start, in order.
-class Recorder : public rt::Mediator {
-public:
-    Recorder() : rt::Mediator("FightTestRecorder") {}
-    std::vector<std::string> listNotificationInterests() const override {
-        return {EventConst::SHOW_UI,
-                EventConst::FIGHT_POINT,
-                EventConst::ALLOW_KEY_MOVE_ROLE,
-                EventConst::LOADBAR_VISIBLE,
-                EventConst::LOADBAR_PROGRESS,
-                EventConst::REMOVE_ALLBOARD,
-                EventConst::CHALLENGE_SLIDE_ACTION,
-                EventConst::HIDE_MAINUI,
-                EventConst::HIDE_ALERT,
-                EventConst::HIDE_SCREEN_MOVIE_FONT,
-                EventConst::STATR_FIGHT};
-    }
-    void handleNotification(const rt::Notification& n) override { notes.push_back(n); }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& n : notes) out.push_back(n.name);
-        return out;
-    }
-    const rt::Notification* first(const std::string& name) const {
-        for (const auto& n : notes)
-            if (n.name == name) return &n;
-        return nullptr;
-    }
-    std::vector<rt::Notification> notes;
-};
+// The names of the fight start.
+inline std::vector<std::string> fightStartNames() {
+    return {EventConst::SHOW_UI,
+            EventConst::FIGHT_POINT,
+            EventConst::ALLOW_KEY_MOVE_ROLE,
+            EventConst::LOADBAR_VISIBLE,
+            EventConst::LOADBAR_PROGRESS,
+            EventConst::REMOVE_ALLBOARD,
+            EventConst::CHALLENGE_SLIDE_ACTION,
+            EventConst::HIDE_MAINUI,
+            EventConst::HIDE_ALERT,
+            EventConst::HIDE_SCREEN_MOVIE_FONT,
+            EventConst::STATR_FIGHT};
+}
 
 class FightFixture : public ::testing::Test {
 protected:
@@ -67,7 +52,7 @@ protected:
         generals = std::make_shared<GeneralInfosProxy>();
         generals->selfGeneral()->id = 7;
         generals->selfGeneral()->index2 = "me";
-        recorder = std::make_shared<Recorder>();
+        recorder = std::make_shared<testsupport::NoteRecorder>(fightStartNames(), "FightTestRecorder");
         auto& f = rt::Facade::getInstance();
         f.registerProxy(proxy);
         f.registerProxy(generals);
@@ -85,7 +70,7 @@ protected:
 
     std::shared_ptr<FightProxy> proxy;
     std::shared_ptr<GeneralInfosProxy> generals;
-    std::shared_ptr<Recorder> recorder;
+    std::shared_ptr<testsupport::NoteRecorder> recorder;
 };
 
 // A small valid script: two fighters a side (an own infantryman and tank,

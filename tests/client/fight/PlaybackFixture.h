@@ -104,7 +104,14 @@ protected:
 
         socket = testsupport::connectedSocket();
         f.registerProxy(std::make_shared<SceneProxy>());
-        talks = std::make_shared<TalkRecorder>();
+        talks = std::make_shared<testsupport::NoteRecorder>(
+            std::vector<std::string>{EventConst::SHOW_TALK.name, FightMediator::CG1_FIGHT_END,
+                                     FightMediator::CG2_FIGHT_END, FightMediator::CG2_ENEMY_DEAD},
+            "TalkRecorder");
+        resume = nullptr;
+        talks->onNote = [this](const rt::Notification& n) {
+            if (const auto* talk = n.body(EventConst::SHOW_TALK)) resume = talk->callBackFun;
+        };
         f.registerMediator(talks);
     }
     void TearDown() override {
@@ -135,20 +142,6 @@ protected:
     }
 
     // ---- the event log
-    struct TalkRecorder : rt::Mediator {
-        TalkRecorder() : rt::Mediator("TalkRecorder") {}
-        std::vector<std::string> listNotificationInterests() const override {
-            return {EventConst::SHOW_TALK, FightMediator::CG1_FIGHT_END, FightMediator::CG2_FIGHT_END,
-                    FightMediator::CG2_ENEMY_DEAD};
-        }
-        void handleNotification(const rt::Notification& n) override {
-            if (const auto* talk = n.body(EventConst::SHOW_TALK)) resume = talk->callBackFun;
-            notes.push_back(n.name);
-        }
-        std::function<void()> resume;
-        std::vector<std::string> notes;
-    };
-
     // Takes the state the log compares against.
     void watch() {
         seen = State{};
@@ -234,7 +227,7 @@ protected:
         for (const auto& k : now.hidden)
             if (!seen.hidden.count(k)) line("death " + k);
         if (now.written > seen.written) line("request");
-        for (size_t i = seen.notes; i < now.notes; ++i) line("note " + talks->notes[i]);
+        for (size_t i = seen.notes; i < now.notes; ++i) line("note " + talks->notes[i].name);
         seen = now;
     }
 
@@ -252,7 +245,8 @@ protected:
     std::shared_ptr<rt::Stage> stage;
     std::shared_ptr<FightMediator> screen;
     std::shared_ptr<rt::MemorySocket> socket;
-    std::shared_ptr<TalkRecorder> talks;
+    std::shared_ptr<testsupport::NoteRecorder> talks;
+    std::function<void()> resume;  // the answer of the last dialogue shown
     nettest::PacketStateGuard packetGuard;
     double firstTick = 0;
     State seen;

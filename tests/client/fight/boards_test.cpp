@@ -21,21 +21,6 @@
 
 using namespace fighttest;
 
-namespace {
-
-// The last alert asked for.
-class AlertCatcher : public rt::Mediator {
-public:
-    AlertCatcher() : rt::Mediator("FightEndAlertCatcher") {}
-    std::vector<std::string> listNotificationInterests() const override { return {EventConst::SHOW_ALERT}; }
-    void handleNotification(const rt::Notification& n) override {
-        if (const auto* a = n.body(EventConst::SHOW_ALERT)) last = *a;
-    }
-    std::optional<AlertOptions> last;
-};
-
-}  // namespace
-
 class ResultBoards : public ViewFixture {
 protected:
     void SetUp() override {
@@ -58,7 +43,8 @@ protected:
                                                                  "CHECK_GOTO_TOWN_ABLE_S", "UN_GRAY",
                                                                  "FOLLOW_MOUSE_SYSTEM_MESSAGE_ADD"});
         f.registerMediator(log);
-        alerts = std::make_shared<AlertCatcher>();
+        alerts = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{EventConst::SHOW_ALERT.name},
+                                                             "FightEndAlertCatcher");
         f.registerMediator(alerts);
         socket = connectedSocket();
         stage = rt::make<rt::Stage>(854, 480);
@@ -94,7 +80,7 @@ protected:
     std::shared_ptr<FightPassBoardMediator> pass;
     std::shared_ptr<FightFailBoardMediator> fail;
     std::shared_ptr<NoteLog> log;
-    std::shared_ptr<AlertCatcher> alerts;
+    std::shared_ptr<testsupport::NoteRecorder> alerts;
     std::shared_ptr<rt::MemorySocket> socket;
     std::shared_ptr<rt::Stage> stage;
 };
@@ -165,7 +151,7 @@ TEST_F(ResultBoards, TheDoubleRewardNeedsItsVipLevelAsksAndSendsOp496) {
     ASSERT_TRUE(pass->getBtn->visible());
     EXPECT_FALSE(pass->getBtnEnabled());
     tap(*pass->getBtn);
-    EXPECT_FALSE(alerts->last) << "greyed: a press shows the tooltip only";
+    EXPECT_FALSE(alerts->last(EventConst::SHOW_ALERT)) << "greyed: a press shows the tooltip only";
     EXPECT_EQ(log->count("OUT_FIELD"), 0);
     EXPECT_DOUBLE_EQ(pass->backBtn->x(), FightPassBoardMediator::SLOT_D);
 
@@ -174,11 +160,12 @@ TEST_F(ResultBoards, TheDoubleRewardNeedsItsVipLevelAsksAndSendsOp496) {
     openVictory({30, 0, 5, 4}, 1);
     EXPECT_TRUE(pass->getBtnEnabled());
     tap(*pass->getBtn);
-    ASSERT_TRUE(alerts->last);
-    EXPECT_EQ(alerts->last->desc, "花费20金条领取双倍奖励?");
-    EXPECT_EQ(alerts->last->targetBtn, AlertOptions::TodayKey(10));
+    const auto alert = alerts->last(EventConst::SHOW_ALERT);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->desc, "花费20金条领取双倍奖励?");
+    EXPECT_EQ(alert->targetBtn, AlertOptions::TodayKey(10));
     const int index = BasePacket::spIndex;
-    alerts->last->yesFun();
+    alert->yesFun();
     EXPECT_EQ(socket->written(), requestBytes(
                                      PacketConst::CHOOSE_REWARD_BY_JOB, [](SendPacket&) {}, index))
         << "op 496 with an empty body";

@@ -147,8 +147,8 @@ TEST_F(ClockTest, ATalkStopsTheClockUntilTheDialogueCallsBack) {
     play(std::vector<FightEntry>{FightTalk{line}, action("L1", 5, {hit("R1", -10)})});
     advance(FightPlayback::ROUND_TIME + 2000);
     EXPECT_EQ(take(), (std::vector<std::string>{"0 note SHOW_TALK"})) << "nothing goes on while the dialogue shows";
-    ASSERT_TRUE(talks->resume);
-    talks->resume();
+    ASSERT_TRUE(resume);
+    resume();
     compare(sample());
     advance(450);
     EXPECT_EQ(only({"tick", "restart"}), (std::vector<std::string>{"2000 restart", "2450 tick 05"}));

@@ -146,7 +146,7 @@ TEST_F(EndsTest, TheIntroCutScenesEndTheirFightsThemselves) {
         EXPECT_EQ(screen->playback().fighter("R1")->scaleX(), std::string(c.cutScene) == "CG2" ? 0.7 : 1)
             << "the second's enemies stand smaller";
         advance(FightPlayback::ROUND_TIME + 1150);
-        EXPECT_EQ(talks->notes, c.notes);
+        EXPECT_EQ(talks->order(), c.notes);
         EXPECT_EQ(requests(), 0u);
         rt::Facade::getInstance().removeMediator(c.cutScene);
         screen->removeAllFighter();

@@ -41,7 +41,7 @@ TEST_F(LifetimeTest, TakingTheFightersOffLeavesTheirWorkWithoutEffect) {
         EXPECT_TRUE(closeAt != 2500 || MoveTool::parabolaFlights().size() == 1u) << "the grenade flies";
         EXPECT_TRUE(closeAt != 3700 || (MoveTool::parabolaFlights().empty() && waiting == 1u)) << "a death waits";
         EXPECT_TRUE(closeAt != 4600 || playback.waitingNumbers() == 2u) << "two numbers wait";
-        EXPECT_TRUE(closeAt != 5400 || talks->resume) << "the dialogue waits";
+        EXPECT_TRUE(closeAt != 5400 || resume) << "the dialogue waits";
         screen->removeAllFighter();
         EXPECT_FALSE(screen->isPlayFight());
         EXPECT_FALSE(screen->playback().stepTimerRunning());
@@ -50,10 +50,10 @@ TEST_F(LifetimeTest, TakingTheFightersOffLeavesTheirWorkWithoutEffect) {
         EXPECT_EQ(only({"tick", "H", "number", "bomb", "word", "restart", "death", "request"}),
                   std::vector<std::string>{})
             << "nothing of the closed fight shows";
-        if (talks->resume) talks->resume();  // a dialogue that ends after its fight
+        if (resume) resume();  // a dialogue that ends after its fight
         advance(1000);
         EXPECT_FALSE(screen->playback().stepTimerRunning());
-        talks->resume = nullptr;
+        resume = nullptr;
     }
 }
 
@@ -77,7 +77,6 @@ TEST_F(LifetimeTest, TheScreenGoneMidPlaybackTouchesNothing) {
         rt::Runtime::get().seedRandom(7);
         play(busyFight());
         advance(closeAt);
-        auto resume = talks->resume;
         std::weak_ptr<FightMediator> gone = screen;
         screen.reset();
         talks.reset();

@@ -19,22 +19,17 @@ using namespace fighttest;
 
 namespace {
 
-// Every notification the back button sends.
-class BackRecorder : public rt::Mediator {
-public:
-    BackRecorder() : rt::Mediator("BackRecorder") {}
-    std::vector<std::string> listNotificationInterests() const override {
-        return {EventConst::ALLOW_KEY_MOVE_ROLE, EventConst::AUTO_FIGHT_BTN_ENABLED, EventConst::SHOW_MAINUI,
-                EventConst::ADD_OR_REMOVE};
-    }
-    void handleNotification(const rt::Notification& n) override {
+// Each notification as its name and, for the switches, "true" or "false".
+std::vector<std::string> lines(const testsupport::NoteRecorder& recorder) {
+    std::vector<std::string> out;
+    for (const auto& n : recorder.notes) {
         std::string line = n.name;
         if (const auto* on = n.body(EventConst::ALLOW_KEY_MOVE_ROLE)) line += *on ? " true" : " false";
         if (const auto* on = n.body(EventConst::AUTO_FIGHT_BTN_ENABLED)) line += *on ? " true" : " false";
-        notes.push_back(line);
+        out.push_back(line);
     }
-    std::vector<std::string> notes;
-};
+    return out;
+}
 
 }  // namespace
 
@@ -248,7 +243,10 @@ TEST_F(ScreenTest, ReplayCaptionsShowTheNamesAsTheyAre) {
 }
 
 TEST_F(ScreenTest, BackLeavesTheReplay) {
-    auto recorder = std::make_shared<BackRecorder>();
+    auto recorder = std::make_shared<testsupport::NoteRecorder>(
+        std::vector<std::string>{EventConst::ALLOW_KEY_MOVE_ROLE.name, EventConst::AUTO_FIGHT_BTN_ENABLED.name,
+                                 EventConst::SHOW_MAINUI.name, EventConst::ADD_OR_REMOVE.name},
+        "BackRecorder");
     rt::Facade::getInstance().registerMediator(recorder);
     auto field = scene<FieldMediator>();
     field->setSceneInFight(true);
@@ -267,6 +265,6 @@ TEST_F(ScreenTest, BackLeavesTheReplay) {
     EXPECT_TRUE(arena->actionVisible());
     EXPECT_FALSE(field->sceneInFight());
     EXPECT_FALSE(field->fightResult());
-    EXPECT_EQ(recorder->notes, (std::vector<std::string>{"ALLOW_KEY_MOVE_ROLE true", "ADD_OR_REMOVE",
-                                                         "AUTO_FIGHT_BTN_ENABLED true", "SHOW_MAINUI"}));
+    EXPECT_EQ(lines(*recorder), (std::vector<std::string>{"ALLOW_KEY_MOVE_ROLE true", "ADD_OR_REMOVE",
+                                                          "AUTO_FIGHT_BTN_ENABLED true", "SHOW_MAINUI"}));
 }

@@ -342,7 +342,7 @@ TEST_F(ScriptTest, RepliesOpenTheFightScreen) {
     proxy->isPlayAgain = true;
     reply(twoByTwo());
     EXPECT_FALSE(proxy->isPlayAgain);
-    EXPECT_EQ(recorder->names(), (std::vector<std::string>{"SHOW_UI", "ALLOW_KEY_MOVE_ROLE"}));
+    EXPECT_EQ(recorder->order(), (std::vector<std::string>{"SHOW_UI", "ALLOW_KEY_MOVE_ROLE"}));
     const auto* show = recorder->first("SHOW_UI")->body(EventConst::SHOW_UI);
     ASSERT_TRUE(show);
     EXPECT_EQ(show->uiConst, &GameConst::FIGHT_CONST);
@@ -364,7 +364,7 @@ TEST_F(ScriptTest, RepliesOpenTheFightScreen) {
         else
             rt::Facade::getInstance().send(PacketConst::COPY_BATTLE_FIRE_R,
                                            packet(PacketConst::COPY_BATTLE_FIRE, body));
-        ASSERT_EQ(recorder->names(), (std::vector<std::string>{"FIGHT_POINT", "SHOW_UI"})) << pvp;
+        ASSERT_EQ(recorder->order(), (std::vector<std::string>{"FIGHT_POINT", "SHOW_UI"})) << pvp;
         const FightPoints* points = recorder->notes[0].body(EventConst::FIGHT_POINT);
         ASSERT_TRUE(points);
         ASSERT_EQ(points->leftPointArr.size(), 9u);

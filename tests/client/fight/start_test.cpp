@@ -14,17 +14,6 @@ using namespace fighttest;
 
 namespace {
 
-// The arena board: keeps the slide's callback.
-class ArenaBoard : public rt::Mediator {
-public:
-    ArenaBoard() : rt::Mediator("ChallengeBoardMediator") {}
-    std::vector<std::string> listNotificationInterests() const override { return {EventConst::CHALLENGE_SLIDE_ACTION}; }
-    void handleNotification(const rt::Notification& n) override {
-        if (const auto* done = n.body(EventConst::CHALLENGE_SLIDE_ACTION)) slid.push_back(*done);
-    }
-    std::vector<std::function<void()>> slid;
-};
-
 class StartTest : public ViewFixture {
 protected:
     void SetUp() override {
@@ -50,7 +39,8 @@ protected:
     }
     // The playback state when the named notification goes out.
     void probe(const std::string& name) {
-        auto watch = std::make_shared<Probe>(name, [this, name] { playing[name] = screen->isPlayFight(); });
+        auto watch = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{name}, "Probe" + name);
+        watch->onNote = [this, name](const rt::Notification&) { playing[name] = screen->isPlayFight(); };
         rt::Facade::getInstance().registerMediator(watch);
     }
     void start(int32_t background) {
@@ -71,15 +61,6 @@ protected:
         return out;
     }
 
-    struct Probe : rt::Mediator {
-        Probe(std::string name, std::function<void()> seen)
-            : rt::Mediator("Probe" + name), name_(std::move(name)), seen_(std::move(seen)) {}
-        std::vector<std::string> listNotificationInterests() const override { return {name_}; }
-        void handleNotification(const rt::Notification&) override { seen_(); }
-        std::string name_;
-        std::function<void()> seen_;
-    };
-
     std::shared_ptr<FightMediator> screen;
     std::shared_ptr<rt::AssetLoader> skill, bomb;
     std::map<std::string, bool> playing;
@@ -98,7 +79,7 @@ TEST_F(StartTest, WithoutABackgroundThePlaybackStartsBeforeTheBoardsClose) {
     start(0);
     // The follow-up runs inside the command of "SHOW_UI", so its
     // notifications reach the recorder before "SHOW_UI" itself.
-    EXPECT_EQ(recorder->names(), concat({"FIGHT_POINT", "REMOVE_ALLBOARD"}, concat(kStartNotes, {"SHOW_UI"})));
+    EXPECT_EQ(recorder->order(), concat({"FIGHT_POINT", "REMOVE_ALLBOARD"}, concat(kStartNotes, {"SHOW_UI"})));
     EXPECT_TRUE(playing["REMOVE_ALLBOARD"]);
     EXPECT_EQ(keptBoards(), (std::vector<const BoardDescriptor*>{&GameConst::UNDERGROUND_AUTOFIGHT_BOARD_CONST}));
     EXPECT_EQ(skill->status(), rt::AssetStatus::Loading) << "started, not waited for";
@@ -137,7 +118,7 @@ TEST_F(StartTest, ABackgroundThatLoadsShowsTheLoadBarFirst) {
     auto bg = rt::AssetQueue::get().create(rt::AssetKind::Image, "fightBg4",
                                            rt::pathToFileUrl(kRes) + "/assets/image/fight/fightbg2.j");
     start(4);
-    EXPECT_EQ(recorder->names(), (std::vector<std::string>{"FIGHT_POINT", "LOADBAR_VISIBLE", "SHOW_UI"}));
+    EXPECT_EQ(recorder->order(), (std::vector<std::string>{"FIGHT_POINT", "LOADBAR_VISIBLE", "SHOW_UI"}));
     const auto* bar = recorder->notes[1].body(EventConst::LOADBAR_VISIBLE);
     ASSERT_TRUE(bar && std::holds_alternative<LoadBarRequest>(*bar));
     EXPECT_EQ(std::get<LoadBarRequest>(*bar).descID, 97u);
@@ -163,17 +144,20 @@ TEST_F(StartTest, ABackgroundThatLoadsShowsTheLoadBarFirst) {
 
 TEST_F(StartTest, TheArenaBoardSlidesAwayBeforeThePlayback) {
     loaded(rt::AssetKind::Image, "fightBg1", "assets/image/fight/fightbg1.j");
-    auto arena = std::make_shared<ArenaBoard>();
+    // The arena board keeps the slide's callback.
+    auto arena = std::make_shared<testsupport::NoteRecorder>(
+        std::vector<std::string>{EventConst::CHALLENGE_SLIDE_ACTION.name}, "ChallengeBoardMediator");
     rt::Facade::getInstance().registerMediator(arena);
     start(1);
-    EXPECT_EQ(recorder->names(),
+    EXPECT_EQ(recorder->order(),
               concat({"FIGHT_POINT", "REMOVE_ALLBOARD", "CHALLENGE_SLIDE_ACTION"}, concat(kStartNotes, {"SHOW_UI"})));
     EXPECT_EQ(keptBoards(), (std::vector<const BoardDescriptor*>{&GameConst::CHALLENGE_MAIN_BOARD_CONST,
                                                                  &GameConst::UNDERGROUND_AUTOFIGHT_BOARD_CONST}));
-    ASSERT_EQ(arena->slid.size(), 1u);
+    const auto slides = arena->bodies(EventConst::CHALLENGE_SLIDE_ACTION);
+    ASSERT_EQ(slides.size(), 1u);
     EXPECT_FALSE(screen->isPlayFight()) << "the playback waits for the slide";
     EXPECT_EQ(screen->bgContainer()->numChildren(), 1);
-    arena->slid[0]();
+    slides[0]();
     EXPECT_TRUE(screen->isPlayFight());
 
     // Without an arena board nothing would run the callback: it starts at once.
@@ -225,7 +209,7 @@ TEST_F(StartTest, WithoutTheScreenTheStartStillRuns) {
     rt::Facade::getInstance().removeMediator(FightMediator::NAME);
     proxy->setScript({});
     rt::Facade::getInstance().send(EventConst::FIGHT_INIT);
-    EXPECT_EQ(recorder->names(), concat({"REMOVE_ALLBOARD"}, kStartNotes));
+    EXPECT_EQ(recorder->order(), concat({"REMOVE_ALLBOARD"}, kStartNotes));
     EXPECT_TRUE(trace.contains("no FightMediator"));
 }
 
@@ -249,11 +233,11 @@ TEST_F(StartTest, ANewGameEndsTheWaitOfTheGameBefore) {
     // The next game has its own fight proxy and screen; the wait of the game
     // before neither ends in it (its stall) nor shows or hides its load bar.
     auto& f = rt::Facade::getInstance();
-    auto next = std::make_shared<Recorder>();
+    auto next = std::make_shared<testsupport::NoteRecorder>(fightStartNames(), "FightTestRecorder");
     f.registerProxy(std::make_shared<FightProxy>());
     f.registerMediator(next);
     trace.clear();
     run(ShowUICmd::DEFAULT_STALL_MS + 1000);
-    EXPECT_TRUE(next->notes.empty()) << next->names().front();
+    EXPECT_TRUE(next->notes.empty()) << next->order().front();
     EXPECT_FALSE(trace.contains("did not load"));
 }

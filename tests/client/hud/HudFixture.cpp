@@ -43,26 +43,6 @@ public:
 
 }  // namespace
 
-std::vector<std::string> NoteLog::sequence() const {
-    std::vector<std::string> out;
-    for (const auto& n : notes) out.push_back(n.name);
-    return out;
-}
-
-int NoteLog::count(const std::string& name) const {
-    int k = 0;
-    for (const auto& n : notes) k += n.name == name;
-    return k;
-}
-
-std::vector<bool> NoteLog::flags(const std::string& name) const {
-    std::vector<bool> out;
-    for (const auto& n : notes)
-        if (n.name == name)
-            if (const bool* b = n.bodyAs<bool>()) out.push_back(*b);
-    return out;
-}
-
 void HudTest::start(int width, int height) {
     if (stage && main) stage->removeChild(main);
     rt::Runtime::get().reset();

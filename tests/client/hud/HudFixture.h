@@ -17,27 +17,13 @@
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "Main.h"
+#include "NoteRecorder.h"
 #include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"
 
 namespace hud {
 
-// Every notification of the names it is told, in order.
-class NoteLog : public rt::Mediator {
-public:
-    explicit NoteLog(std::vector<std::string> names, const std::string& name = "HudTestNoteLog")
-        : rt::Mediator(name), names_(std::move(names)) {}
-    std::vector<std::string> listNotificationInterests() const override { return names_; }
-    void handleNotification(const rt::Notification& n) override { notes.push_back(n); }
-    std::vector<std::string> sequence() const;
-    int count(const std::string& name) const;
-    // The bool bodies of a name, in order.
-    std::vector<bool> flags(const std::string& name) const;
-    std::vector<rt::Notification> notes;
-
-private:
-    std::vector<std::string> names_;
-};
+using NoteLog = testsupport::NoteRecorder;
 
 class HudTest : public ::testing::Test {
 protected:

@@ -46,33 +46,23 @@ private:
     std::vector<uint8_t> bytes;
 };
 
-class Answers : public rt::Mediator {
-public:
-    Answers() : rt::Mediator("HudTestAnswers") {}
-    std::vector<std::string> listNotificationInterests() const override {
-        return {PacketConst::CONFIRM_CONFIRM_S.name, EventConst::PROMPTLIST_SHOW.name};
-    }
-    void handleNotification(const rt::Notification& n) override {
-        if (const auto* a = n.body(PacketConst::CONFIRM_CONFIRM_S)) answers.push_back(*a);
-        if (const bool* shown = n.bodyAs<bool>()) promptRow.push_back(*shown);
-    }
-    std::vector<ConfirmAnswer> answers;
-    std::vector<bool> promptRow;
-};
-
 class Hud2Test : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
         showHud();
-        answers = std::make_shared<Answers>();
-        rt::Facade::getInstance().registerMediator(answers);
+        heard = std::make_shared<testsupport::NoteRecorder>(
+            std::vector<std::string>{PacketConst::CONFIRM_CONFIRM_S.name, EventConst::PROMPTLIST_SHOW.name},
+            "HudTestAnswers");
+        rt::Facade::getInstance().registerMediator(heard);
     }
+    // The answers sent to the server's questions, in order.
+    std::vector<ConfirmAnswer> answers() const { return heard->bodies(PacketConst::CONFIRM_CONFIRM_S); }
     template <class M>
     std::shared_ptr<M> mediator(const char* name) const {
         return rt::Facade::getInstance().mediator<M>(name);
     }
-    std::shared_ptr<Answers> answers;
+    std::shared_ptr<testsupport::NoteRecorder> heard;
 };
 
 }  // namespace
@@ -108,7 +98,8 @@ TEST_F(Hud2Test, TheBarCountsOnlyShownPlacesAndTheGrowUpGroupFoldsOutAndIn) {
     advance(600);
     EXPECT_FALSE(bar->isShowGrow);
     EXPECT_DOUBLE_EQ(bar->growUpBtnsMc->y(), 0);
-    EXPECT_EQ(answers->promptRow, (std::vector<bool>{false, true})) << "the prompt row hides while it is out";
+    EXPECT_EQ(heard->bodies(EventConst::PROMPTLIST_SHOW), (std::vector<bool>{false, true}))
+        << "the prompt row hides while it is out";
 }
 
 TEST_F(Hud2Test, ABadgeByNameShowsForACountAndHidesForZero) {
@@ -188,10 +179,10 @@ TEST_F(Hud2Test, TheConfirmPanelIsAnsweredOnceByTheTimerOrATap) {
     // The timer answers no, once.
     panel->show("支援?", 11, 1, 5);
     advance(5100);
-    ASSERT_EQ(answers->answers.size(), 1u);
-    EXPECT_EQ(answers->answers[0], (ConfirmAnswer{1, 11, false, std::nullopt}));
+    ASSERT_EQ(answers().size(), 1u);
+    EXPECT_EQ(answers()[0], (ConfirmAnswer{1, 11, false, std::nullopt}));
     advance(10000);
-    EXPECT_EQ(answers->answers.size(), 1u);
+    EXPECT_EQ(answers().size(), 1u);
 
     // A tap answers; the timer of that showing no longer does.
     panel->show("支援?", 12, 2, 5);
@@ -199,24 +190,24 @@ TEST_F(Hud2Test, TheConfirmPanelIsAnsweredOnceByTheTimerOrATap) {
     tap(panel->yesBtn());
     tap(panel->yesBtn());
     advance(10000);
-    ASSERT_EQ(answers->answers.size(), 2u);
-    EXPECT_EQ(answers->answers[1], (ConfirmAnswer{2, 12, true, std::nullopt}));
+    ASSERT_EQ(answers().size(), 2u);
+    EXPECT_EQ(answers()[1], (ConfirmAnswer{2, 12, true, std::nullopt}));
 
     // A second request replaces the first, which gets no answer.
     panel->show("第一", 13, 1, 5);
     advance(1000);
     panel->show("第二", 14, 1, 5);
     advance(4500);
-    EXPECT_EQ(answers->answers.size(), 2u) << "the first request's timer is gone";
+    EXPECT_EQ(answers().size(), 2u) << "the first request's timer is gone";
     advance(600);
-    ASSERT_EQ(answers->answers.size(), 3u);
-    EXPECT_EQ(answers->answers[2].id, 14);
+    ASSERT_EQ(answers().size(), 3u);
+    EXPECT_EQ(answers()[2].id, 14);
 
     // Yes on a type-4 question with an unknown gate sends nothing.
     panel->show("前往?", 15, 4, 0, 999);
     advance(1600);
     tap(panel->yesBtn());
-    EXPECT_EQ(answers->answers.size(), 3u);
+    EXPECT_EQ(answers().size(), 3u);
     EXPECT_FALSE(panel->timing());
 }
 

@@ -121,7 +121,7 @@ TEST_F(HudTest, BuildsAHundredMillisecondsAfterItsSkinAndThenAsksToEnter) {
         << "the HUD lies directly below the boards";
     advance(99);
     EXPECT_FALSE(h->built());
-    EXPECT_EQ(log->count(PacketConst::ENTER_S), 0);
+    EXPECT_EQ(log->count(PacketConst::ENTER_S), 0u);
     advance(35);
     ASSERT_TRUE(h->built());
 
@@ -129,12 +129,12 @@ TEST_F(HudTest, BuildsAHundredMillisecondsAfterItsSkinAndThenAsksToEnter) {
     // the enter request.
     ASSERT_FALSE(log->notes.empty());
     EXPECT_EQ(log->notes.front().name, EventConst::LOADBAR_VISIBLE.name);
-    const auto seq = log->sequence();
+    const auto seq = log->order();
     const auto at = [&](const std::string& name) { return std::find(seq.begin(), seq.end(), name) - seq.begin(); };
     EXPECT_LT(at(EventConst::FREE_REBIRTH_COUNT_SHOW), at(EventConst::UPDATA_ANTIADDICTION_STATE));
     EXPECT_LT(at(EventConst::UPDATA_ANTIADDICTION_STATE), at(EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG));
     EXPECT_LT(at(EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA), at(PacketConst::ENTER_S));
-    EXPECT_EQ(log->count(PacketConst::ENTER_S), 1);
+    EXPECT_EQ(log->count(PacketConst::ENTER_S), 1u);
     EXPECT_EQ(shows(*log, GameConst::CG1_CONST), 0) << "no first login";
 
     for (const auto& item : sixButtons(*h)) EXPECT_FALSE(item->visible()) << item->name();
@@ -162,7 +162,7 @@ TEST_F(HudTest, BuildsAHundredMillisecondsAfterItsSkinAndThenAsksToEnter) {
     EXPECT_EQ(h->wonderfulActivityBtn->dotHolder()->x(), 28);
     // Nothing is built twice.
     advance(5000);
-    EXPECT_EQ(log->count(PacketConst::ENTER_S), 1);
+    EXPECT_EQ(log->count(PacketConst::ENTER_S), 1u);
 }
 
 TEST_F(HudTest, AFirstLoginPreparesTheOpeningCutSceneAfterTheEnterRequest) {
@@ -171,7 +171,7 @@ TEST_F(HudTest, AFirstLoginPreparesTheOpeningCutSceneAfterTheEnterRequest) {
     login->setFirstLogin(true);
     login->setCreateId(10101);  // a commander template of res/config/npccfg.txt
     showHud();
-    const auto seq = log->sequence();
+    const auto seq = log->order();
     const auto enter = std::find(seq.begin(), seq.end(), std::string(PacketConst::ENTER_S));
     ASSERT_NE(enter, seq.end());
     int cutScenes = 0;
@@ -189,7 +189,7 @@ TEST_F(HudTest, AFirstLoginPreparesTheOpeningCutSceneAfterTheEnterRequest) {
     login->setFirstLogin(true);
     login->setCreateId(999);
     showHud();
-    EXPECT_EQ(log->count(PacketConst::ENTER_S), 1);
+    EXPECT_EQ(log->count(PacketConst::ENTER_S), 1u);
     EXPECT_EQ(shows(*log, GameConst::CG1_CONST), 0);
 }
 
@@ -241,9 +241,9 @@ TEST_F(HudTest, ShowingTheHudOutsideTheCityShowsOnlyTheBarAndTheBuffRow) {
          {h->activityAllBtn, h->openWelfareBtn, h->firstRechargeBtn, h->onlineAwardBtn, h->wonderfulActivityBtn})
         EXPECT_FALSE(item->visible()) << item->name();
     EXPECT_TRUE(h->vipExpBtn->visible()) << "the trial button keeps its visibility";
-    EXPECT_EQ(log->flags(EventConst::GIRL_SHOW), std::vector<bool>{true});
-    EXPECT_EQ(log->flags(EventConst::TASK_BUST_SHOW), std::vector<bool>{false});
-    EXPECT_EQ(log->count(EventConst::FREE_REBIRTH_COUNT_SHOW), 0);
+    EXPECT_EQ(log->bodiesAs<bool>(EventConst::GIRL_SHOW), std::vector<bool>{true});
+    EXPECT_EQ(log->bodiesAs<bool>(EventConst::TASK_BUST_SHOW), std::vector<bool>{false});
+    EXPECT_EQ(log->count(EventConst::FREE_REBIRTH_COUNT_SHOW), 0u);
 
     // A dungeon room of type 1 shows the free-revive counter; any hide hides it.
     auto room = std::make_shared<FbSceneMediator>();
@@ -252,13 +252,13 @@ TEST_F(HudTest, ShowingTheHudOutsideTheCityShowsOnlyTheBarAndTheBuffRow) {
     room->roomVo->roomType = 1;
     rt::Facade::getInstance().registerMediator(room);
     send(EventConst::SHOW_MAINUI);
-    EXPECT_EQ(log->flags(EventConst::FREE_REBIRTH_COUNT_SHOW), std::vector<bool>{true});
+    EXPECT_EQ(log->bodiesAs<bool>(EventConst::FREE_REBIRTH_COUNT_SHOW), std::vector<bool>{true});
     log->notes.clear();
     send(EventConst::HIDE_MAINUI);
-    EXPECT_EQ(log->sequence(), (std::vector<std::string>{EventConst::TASK_BUST_SHOW, EventConst::TASK_TRACE_SHOW_STATE,
-                                                         EventConst::GIRL_SHOW, EventConst::FREE_REBIRTH_COUNT_SHOW}));
+    EXPECT_EQ(log->order(), (std::vector<std::string>{EventConst::TASK_BUST_SHOW, EventConst::TASK_TRACE_SHOW_STATE,
+                                                      EventConst::GIRL_SHOW, EventConst::FREE_REBIRTH_COUNT_SHOW}));
     for (const std::string name : {EventConst::TASK_BUST_SHOW.name, EventConst::FREE_REBIRTH_COUNT_SHOW.name})
-        EXPECT_EQ(log->flags(name), std::vector<bool>{false});
+        EXPECT_EQ(log->bodiesAs<bool>(name), std::vector<bool>{false});
     EXPECT_FALSE(h->rightBottom()->visible());
     EXPECT_TRUE(h->buffContainer->visible()) << "the buff row keeps its visibility";
 }
@@ -278,7 +278,7 @@ TEST_F(HudTest, InTheCityTheButtonsFollowTheirOwnFlagsAndTheAllActivitiesRow) {
     EXPECT_TRUE(h->wonderfulActivityBtn->visible());
     EXPECT_FALSE(h->onlineAwardBtn->visible());
     EXPECT_FALSE(h->openWelfareBtn->visible());
-    EXPECT_EQ(log->flags(EventConst::TASK_BUST_SHOW).back(), true);
+    EXPECT_EQ(log->bodiesAs<bool>(EventConst::TASK_BUST_SHOW).back(), true);
 
     guide()->openStr[57] = '1';
     send(EventConst::MAIN_ACTIVITYALLBTN_VISIBLE, false);

@@ -261,9 +261,9 @@ TEST_F(UnlockTable, ASilentRunShowsOpenControlsAndHidesClosedOnesWithoutEffects)
     EXPECT_TRUE(hall->shownItems.empty());
     EXPECT_EQ(SetOpenLvCmd::pendingCount(), 0u);
     EXPECT_EQ(rt::Tween::activeCount(), 0) << "no slides";
-    EXPECT_EQ(log->count(EventConst::UPDATE_CROSS_FIRE_DOOR), 0);
-    EXPECT_EQ(log->count(EventConst::UPDATE_BATTLE_FIELD_BTN_STATE), 0);
-    EXPECT_EQ(log->count(EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA), 1);
+    EXPECT_EQ(log->count(EventConst::UPDATE_CROSS_FIRE_DOOR), 0u);
+    EXPECT_EQ(log->count(EventConst::UPDATE_BATTLE_FIELD_BTN_STATE), 0u);
+    EXPECT_EQ(log->count(EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA), 1u);
     EXPECT_EQ(effects(), 0);
 }
 
@@ -274,15 +274,15 @@ TEST_F(UnlockTable, FirstOpeningsDuringPlayArePresentedByTheirOwners) {
     run(false);
     // Hall buttons: three by their state notifications (body true), the
     // others by the hall.
-    EXPECT_EQ(log->flags(EventConst::UPDATE_BATTLE_FIELD_BTN_STATE), std::vector<bool>{true});
-    EXPECT_EQ(log->flags(EventConst::UPDATA_MESS_FIGHT_BTN_STATE), std::vector<bool>{true});
-    EXPECT_EQ(log->flags(EventConst::UPDATE_WORLD_BOSS_BTN_STATE), std::vector<bool>{true});
+    EXPECT_EQ(log->bodiesAs<bool>(EventConst::UPDATE_BATTLE_FIELD_BTN_STATE), std::vector<bool>{true});
+    EXPECT_EQ(log->bodiesAs<bool>(EventConst::UPDATA_MESS_FIGHT_BTN_STATE), std::vector<bool>{true});
+    EXPECT_EQ(log->bodiesAs<bool>(EventConst::UPDATE_WORLD_BOSS_BTN_STATE), std::vector<bool>{true});
     EXPECT_EQ(hall->shownItems, std::vector<std::string>{"pubBtn"});
     // The cross-fire door once, at its first opening.
-    EXPECT_EQ(log->count(EventConst::UPDATE_CROSS_FIRE_DOOR), 1);
+    EXPECT_EQ(log->count(EventConst::UPDATE_CROSS_FIRE_DOOR), 1u);
     run(false);
-    EXPECT_EQ(log->count(EventConst::UPDATE_CROSS_FIRE_DOOR), 1);
-    EXPECT_EQ(log->count(EventConst::UPDATE_BATTLE_FIELD_BTN_STATE), 1) << "presented once";
+    EXPECT_EQ(log->count(EventConst::UPDATE_CROSS_FIRE_DOOR), 1u);
+    EXPECT_EQ(log->count(EventConst::UPDATE_BATTLE_FIELD_BTN_STATE), 1u) << "presented once";
     // Another screen's control shows at once: the first recharge button.
     EXPECT_TRUE(control(19)->visible());
 }
@@ -392,7 +392,7 @@ TEST_F(UnlockTable, TheListsOfFeaturesAreToldEveryRun) {
     root->addChild(awards->viewSkin());
     run(false);
     EXPECT_EQ(awards->rebuilt, 1);
-    EXPECT_EQ(log->count(EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA), 2);
+    EXPECT_EQ(log->count(EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA), 2u);
 }
 
 TEST_F(UnlockTable, LocalOpeningsSetTheBitAndPresentOrGoOn) {
@@ -400,7 +400,7 @@ TEST_F(UnlockTable, LocalOpeningsSetTheBitAndPresentOrGoOn) {
     int called = 0;
     GameFacade::getInstance().send(EventConst::SELF_OPEN_LV, SelfOpenLvBody{5, [&] { ++called; }});
     EXPECT_EQ(openStr(), "000001");
-    EXPECT_EQ(log->flags(EventConst::SET_OPEN_LV), std::vector<bool>{false});
+    EXPECT_EQ(log->bodiesAs<bool>(EventConst::SET_OPEN_LV), std::vector<bool>{false});
     EXPECT_EQ(called, 1);
 
     // Index 7 has a row to present (technology, introduceID 1): without the
@@ -419,7 +419,7 @@ TEST_F(UnlockTable, LocalOpeningsSetTheBitAndPresentOrGoOn) {
     ASSERT_TRUE(board->backFun);
     board->backFun();
     EXPECT_EQ(called, 3);
-    ASSERT_EQ(log->count(EventConst::SHOW_UI), 1);
+    ASSERT_EQ(log->count(EventConst::SHOW_UI), 1u);
     const UIConstWrapper* show = log->notes.back().body(EventConst::SHOW_UI);
     ASSERT_TRUE(show);
     EXPECT_EQ(show->uiConst, &GameConst::OPEN_SYSTEM_BOARD_CONST);
@@ -427,14 +427,14 @@ TEST_F(UnlockTable, LocalOpeningsSetTheBitAndPresentOrGoOn) {
     EXPECT_EQ(show->isTween, false);
     EXPECT_EQ(show->x, 0);
     EXPECT_EQ(show->y, 0);
-    EXPECT_EQ(log->count(EventConst::SET_OPEN_LV), 0);
+    EXPECT_EQ(log->count(EventConst::SET_OPEN_LV), 0u);
 }
 
 TEST_F(UnlockTable, TheServersStringReplacesTheOldOneWhole) {
     openStr() = with({TEAM, BAG, 40});
     pushOpenLv("0001");
     EXPECT_EQ(openStr(), "0001") << "no merge: bits the server leaves out are closed";
-    EXPECT_EQ(log->flags(EventConst::SET_OPEN_LV), std::vector<bool>{false});
+    EXPECT_EQ(log->bodiesAs<bool>(EventConst::SET_OPEN_LV), std::vector<bool>{false});
     EXPECT_FALSE(TaskGuideProxy::rowOpen(0));
     EXPECT_TRUE(TaskGuideProxy::rowOpen(3));
 
@@ -444,12 +444,12 @@ TEST_F(UnlockTable, TheServersStringReplacesTheOldOneWhole) {
     GameFacade::getInstance().registerProxy(std::make_shared<MapGateProxy>());
     log->notes.clear();
     pushOpenLv(with({56}));
-    EXPECT_EQ(log->count(EventConst::SET_OPEN_LV), 0);
+    EXPECT_EQ(log->count(EventConst::SET_OPEN_LV), 0u);
     EXPECT_EQ(map->pages, 0) << "the board has no view yet";
     map->initUI(rt::make<rt::Sprite>());
     pushOpenLv(with({56, 1}));
     EXPECT_EQ(map->pages, 1);
-    EXPECT_EQ(log->count(EventConst::SET_OPEN_LV), 0);
+    EXPECT_EQ(log->count(EventConst::SET_OPEN_LV), 0u);
 }
 
 }  // namespace

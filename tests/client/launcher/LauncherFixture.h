@@ -17,6 +17,7 @@
 #include "ChildServer.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
+#include "NoteRecorder.h"
 #include "TraceCapture.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/assets/AssetQueue.h"

@@ -9,20 +9,17 @@
 namespace launcher {
 namespace {
 
-class Heard : public rt::Mediator {
-public:
-    Heard() : rt::Mediator("Heard") {}
-    std::vector<std::string> listNotificationInterests() const override {
-        return {PacketConst::LOGIN_S, EventConst::SHOW_ALERT};
-    }
-    void handleNotification(const rt::Notification& n) override {
-        if (auto* s = n.bodyAs<std::string>()) notes.push_back(n.name + " " + *s);
+// Each notification heard as its name and its text or alert.
+std::vector<std::string> lines(const testsupport::NoteRecorder& heard) {
+    std::vector<std::string> out;
+    for (const auto& n : heard.notes) {
+        if (auto* s = n.bodyAs<std::string>()) out.push_back(n.name + " " + *s);
         else if (auto* a = n.bodyAs<AlertOptions>())
-            notes.push_back(n.name + " " + a->desc + (a->isMask ? " masked" : ""));
-        else notes.push_back(n.name + " ?");
+            out.push_back(n.name + " " + a->desc + (a->isMask ? " masked" : ""));
+        else out.push_back(n.name + " ?");
     }
-    std::vector<std::string> notes;
-};
+    return out;
+}
 
 class DevLogin : public LauncherFixture {
 protected:
@@ -31,7 +28,8 @@ protected:
         stage = rt::make<rt::Stage>(1280, 720);
         IosTool::getScreenSize(1280, 720);
         ASSERT_TRUE(rt::registerPackageSkinLibrary("loginSwf", "skins/loginSwf.xml"));
-        heard = std::make_shared<Heard>();
+        heard = std::make_shared<testsupport::NoteRecorder>(
+            std::vector<std::string>{PacketConst::LOGIN_S.name, EventConst::SHOW_ALERT.name}, "Heard");
         rt::Facade::getInstance().registerMediator(heard);
     }
     std::shared_ptr<LoginMediator> board() {
@@ -45,7 +43,7 @@ protected:
         return dynamic_cast<rt::TextField*>(child(m.viewComponent().get(), name));
     }
     std::shared_ptr<rt::Stage> stage;
-    std::shared_ptr<Heard> heard;
+    std::shared_ptr<testsupport::NoteRecorder> heard;
 };
 
 TEST_F(DevLogin, FieldsHoldTheSettingsAndTakeSixteenCharacters) {
@@ -70,10 +68,10 @@ TEST_F(DevLogin, EmptyFieldsAlertNameFirst) {
     field(*m, "nameInput")->setText("");
     field(*m, "passwordInput")->setText("");
     tap(*stage, *child(m->viewComponent().get(), "loginBtn"));
-    EXPECT_EQ(heard->notes, std::vector<std::string>{"SHOW_ALERT 请输入用户名 masked"});
+    EXPECT_EQ(lines(*heard), std::vector<std::string>{"SHOW_ALERT 请输入用户名 masked"});
     field(*m, "nameInput")->setText("a");
     tap(*stage, *child(m->viewComponent().get(), "loginBtn"));
-    EXPECT_EQ(heard->notes.back(), "SHOW_ALERT 请输入密码 masked");
+    EXPECT_EQ(lines(*heard).back(), "SHOW_ALERT 请输入密码 masked");
 }
 
 TEST_F(DevLogin, LoginSendsNameAndPasswordAndKeepsOnlyTheName) {
@@ -83,7 +81,7 @@ TEST_F(DevLogin, LoginSendsNameAndPasswordAndKeepsOnlyTheName) {
     field(*m, "nameInput")->setText("老兵&1");
     field(*m, "passwordInput")->setText("s3cret-pw");
     tap(*stage, *child(m->viewComponent().get(), "loginBtn"));
-    EXPECT_EQ(heard->notes, std::vector<std::string>{"LOGIN_S us=老兵&1&pw=s3cret-pw"}) << "nothing is encoded";
+    EXPECT_EQ(lines(*heard), std::vector<std::string>{"LOGIN_S us=老兵&1&pw=s3cret-pw"}) << "nothing is encoded";
 
     auto store = rt::LocalStore::open(LoginMediator::STORE_NAME);
     const std::string file = store->filePath();

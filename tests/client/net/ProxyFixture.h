@@ -18,6 +18,7 @@
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "NetTestUtil.h"
+#include "NoteRecorder.h"
 #include "rt/core/Runtime.h"
 #include "rt/mvc/Facade.h"
 #include "rt/net/Socket.h"
@@ -25,32 +26,16 @@
 
 namespace nettest {
 
-class Recorder : public rt::Mediator {
-public:
-    Recorder() : rt::Mediator("NetTestRecorder") {
-        std::set<std::string> names = {
-            EventConst::SHOW_UI,  EventConst::HIDE_UI,      EventConst::SHOW_ALERT,          EventConst::GAME_RESTART,
-            PacketConst::LOGIN_S, PacketConst::CARD_INFO_R, PacketConst::PREVENT_PLUG_LOCK_R};
-        for (const auto& e : PacketConst::dispatchTable())
-            if (e.notification[0]) names.insert(e.notification);
-        interests_.assign(names.begin(), names.end());
-    }
-    std::vector<std::string> listNotificationInterests() const override { return interests_; }
-    void handleNotification(const rt::Notification& n) override { notes.push_back(n); }
-
-    std::vector<const rt::Notification*> named(const std::string& name) const {
-        std::vector<const rt::Notification*> out;
-        for (auto& n : notes)
-            if (n.name == name) out.push_back(&n);
-        return out;
-    }
-    size_t count(const std::string& name) const { return named(name).size(); }
-
-    std::vector<rt::Notification> notes;
-
-private:
-    std::vector<std::string> interests_;
-};
+// Every notification the dispatch table names, and the screens and alerts
+// the socket proxy asks for.
+inline std::vector<std::string> recordedNames() {
+    std::set<std::string> names = {
+        EventConst::SHOW_UI,  EventConst::HIDE_UI,      EventConst::SHOW_ALERT,          EventConst::GAME_RESTART,
+        PacketConst::LOGIN_S, PacketConst::CARD_INFO_R, PacketConst::PREVENT_PLUG_LOCK_R};
+    for (const auto& e : PacketConst::dispatchTable())
+        if (e.notification[0]) names.insert(e.notification);
+    return {names.begin(), names.end()};
+}
 
 class ProxyFixture : public ::testing::Test {
 protected:
@@ -59,7 +44,7 @@ protected:
         GameFacade::reset(ClassScope::Program);
         ServerInfoUtils::serverType = 1;
         ServerInfoUtils::urlParam = "auth=ZmNtPTE=&sign=0123456789abcdef";
-        recorder = std::make_shared<Recorder>();
+        recorder = std::make_shared<testsupport::NoteRecorder>(recordedNames(), "NetTestRecorder");
         rt::Facade::getInstance().registerMediator(recorder);
         rt::Facade::getInstance().registerCommand<R_ArgsInitCmd>(PacketConst::ARGS_INIT_R);
         rt::Facade::getInstance().registerCommand<S_LoginCmd>(PacketConst::LOGIN_S);
@@ -82,7 +67,7 @@ protected:
         proxy->send(p.toByteArray(op));
     }
 
-    std::shared_ptr<Recorder> recorder;
+    std::shared_ptr<testsupport::NoteRecorder> recorder;
     std::shared_ptr<SocketProxy> proxy;
     PacketStateGuard guard_;
 };

@@ -25,19 +25,6 @@
 
 namespace notices {
 
-std::vector<std::string> Recorder::order() const {
-    std::vector<std::string> out;
-    for (const auto& n : notes) out.push_back(n.name);
-    return out;
-}
-
-std::vector<const rt::Notification*> Recorder::named(const std::string& name) const {
-    std::vector<const rt::Notification*> out;
-    for (const auto& n : notes)
-        if (n.name == name) out.push_back(&n);
-    return out;
-}
-
 void NoticesTest::SetUp() {
     rt::Runtime::get().reset();
     GameFacade::reset(ClassScope::Program);

@@ -25,6 +25,7 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "NetTestUtil.h"
+#include "NoteRecorder.h"
 #include "PacketBytes.h"
 #include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"
@@ -34,20 +35,7 @@
 
 namespace notices {
 
-// Every notification of the names it is given, in order.
-class Recorder : public rt::Mediator {
-public:
-    explicit Recorder(std::vector<std::string> names) : rt::Mediator("NoticesRecorder"), names_(std::move(names)) {}
-    std::vector<std::string> listNotificationInterests() const override { return names_; }
-    void handleNotification(const rt::Notification& n) override { notes.push_back(n); }
-    std::vector<std::string> order() const;
-    std::vector<const rt::Notification*> named(const std::string& name) const;
-
-    std::vector<rt::Notification> notes;
-
-private:
-    std::vector<std::string> names_;
-};
+using Recorder = testsupport::NoteRecorder;
 
 struct UpgradeCall {
     std::shared_ptr<Role> role;

@@ -21,6 +21,7 @@
 #include "GameMvc/Proxy/newScene/CitySceneProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "NetTestUtil.h"
+#include "NoteRecorder.h"
 #include "PacketBytes.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
@@ -29,21 +30,7 @@
 
 namespace scenestest {
 
-// Every notification of the names it is given, in order.
-class Recorder : public rt::Mediator {
-public:
-    explicit Recorder(std::vector<std::string> names) : rt::Mediator("ScenesRecorder"), names_(std::move(names)) {}
-    std::vector<std::string> listNotificationInterests() const override { return names_; }
-    void handleNotification(const rt::Notification& n) override { notes.push_back(n); }
-    std::vector<std::string> order() const;
-    std::vector<const rt::Notification*> named(const std::string& name) const;
-    void clear() { notes.clear(); }
-
-    std::vector<rt::Notification> notes;
-
-private:
-    std::vector<std::string> names_;
-};
+using Recorder = testsupport::NoteRecorder;
 
 class ScenesTest : public ::testing::Test {
 protected:

@@ -45,6 +45,7 @@
 #include "GameMvc/Proxy/pub/PubProxy.h"
 #include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
+#include "NoteRecorder.h"
 #include "PacketBytes.h"
 #include "TraceCapture.h"
 #include "rt/core/Runtime.h"
@@ -58,32 +59,15 @@ namespace session {
 
 // Every notification of the names it is given, with what a probe saw at
 // that moment (the probe runs when the notification arrives).
-class Recorder : public rt::Mediator {
+class Recorder : public testsupport::NoteRecorder {
 public:
     Recorder(std::vector<std::string> names, std::function<std::string()> probe)
-        : rt::Mediator("SessionRecorder"), names_(std::move(names)), probe_(std::move(probe)) {}
-    std::vector<std::string> listNotificationInterests() const override { return names_; }
-    void handleNotification(const rt::Notification& n) override {
-        notes.push_back(n);
-        seen.push_back(probe_ ? probe_() : std::string());
+        : NoteRecorder(std::move(names), "SessionRecorder") {
+        onNote = [this, probe = std::move(probe)](const rt::Notification&) {
+            seen.push_back(probe ? probe() : std::string());
+        };
     }
-    std::vector<const rt::Notification*> named(const std::string& name) const {
-        std::vector<const rt::Notification*> out;
-        for (const auto& n : notes)
-            if (n.name == name) out.push_back(&n);
-        return out;
-    }
-    std::vector<std::string> order() const {
-        std::vector<std::string> out;
-        for (const auto& n : notes) out.push_back(n.name);
-        return out;
-    }
-    std::vector<rt::Notification> notes;
     std::vector<std::string> seen;
-
-private:
-    std::vector<std::string> names_;
-    std::function<std::string()> probe_;
 };
 
 class SessionFixture : public ::testing::Test {

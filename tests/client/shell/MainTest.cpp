@@ -19,17 +19,6 @@
 
 namespace {
 
-// Records every "SHOW_ALERT" body.
-class AlertRecorder : public rt::Mediator {
-public:
-    AlertRecorder() : Mediator("AlertRecorder") {}
-    std::vector<std::string> listNotificationInterests() const override { return {EventConst::SHOW_ALERT}; }
-    void handleNotification(const rt::Notification& n) override {
-        if (auto* o = n.bodyAs<AlertOptions>()) alerts.push_back(*o);
-    }
-    std::vector<AlertOptions> alerts;
-};
-
 class TextInput : public rt::InteractiveObject {
 public:
     bool isTextInput() const override { return true; }
@@ -43,8 +32,9 @@ protected:
         platform().attachStage(stage);
         main = rt::make<Main>();
         stage->addChild(main);
-        alerts = std::make_shared<AlertRecorder>();
-        GameFacade::getInstance().registerMediator(alerts);
+        heard = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{EventConst::SHOW_ALERT.name},
+                                                            "AlertRecorder");
+        GameFacade::getInstance().registerMediator(heard);
     }
     void TearDown() override {
         Main::installLoadBars = nullptr;
@@ -59,7 +49,9 @@ protected:
     }
     std::shared_ptr<rt::Stage> stage;
     std::shared_ptr<Main> main;
-    std::shared_ptr<AlertRecorder> alerts;
+    // Every "SHOW_ALERT" body, in order.
+    std::vector<AlertOptions> alerts() const { return heard->bodies(EventConst::SHOW_ALERT); }
+    std::shared_ptr<testsupport::NoteRecorder> heard;
 };
 
 }  // namespace
@@ -147,8 +139,8 @@ TEST_F(MainStartUp, InstallersAndSplash) {
 TEST_F(MainOnStage, BackAsksToQuitEachTime) {
     EXPECT_FALSE(platform().deliverKeyDown(rt::Platform::KEY_BACK));
     EXPECT_FALSE(platform().deliverKeyDown(rt::Platform::KEY_BACK));
-    ASSERT_EQ(alerts->alerts.size(), 2u);
-    const AlertOptions& a = alerts->alerts[0];
+    ASSERT_EQ(alerts().size(), 2u);
+    const AlertOptions a = alerts()[0];
     EXPECT_EQ(a.desc, "是否需要退出游戏!");
     EXPECT_TRUE(a.isMask);
     EXPECT_TRUE(a.hasNoBtn);
@@ -168,8 +160,8 @@ TEST_F(MainOnStage, QuitOpensTheChannelForum) {
     rt::Settings::get().set(SdkBase::FORUM_URL_KEY, "");
     GameConst::skd = &sdk;
     platform().deliverKeyDown(rt::Platform::KEY_BACK);
-    ASSERT_EQ(alerts->alerts.size(), 1u);
-    alerts->alerts[0].yesFun();
+    ASSERT_EQ(alerts().size(), 1u);
+    alerts()[0].yesFun();
     EXPECT_TRUE(platform().exitRequested());
     EXPECT_EQ(openedUrls(), std::vector<std::string>{"http://forum.example/"});
 
@@ -183,7 +175,7 @@ TEST_F(MainOnStage, DeviceKeysAreSuppressedOthersPass) {
     EXPECT_FALSE(platform().deliverKeyDown(rt::Platform::KEY_MENU));
     EXPECT_FALSE(platform().deliverKeyDown(GameKeyTool::KEY_ESCAPE));
     EXPECT_TRUE(platform().deliverKeyDown(13));
-    EXPECT_TRUE(alerts->alerts.empty());
+    EXPECT_TRUE(alerts().empty());
     EXPECT_FALSE(platform().exitRequested());
 }
 
@@ -191,7 +183,7 @@ TEST_F(MainOnStage, KeysAreRegisteredOnceForAnyNumberOfRoots) {
     auto second = rt::make<Main>();  // the server list made another root
     GameKeyTool::getInstance().registerKeyDown();
     platform().deliverKeyDown(rt::Platform::KEY_BACK);
-    EXPECT_EQ(alerts->alerts.size(), 1u);
+    EXPECT_EQ(alerts().size(), 1u);
 }
 
 TEST_F(MainOnStage, MuteWhileInTheBackground) {

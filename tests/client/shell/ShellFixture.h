@@ -10,6 +10,7 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
+#include "NoteRecorder.h"
 #include "TraceCapture.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Stage.h"

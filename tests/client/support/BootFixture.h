@@ -19,6 +19,7 @@
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "HttpServer.h"
 #include "Main.h"
+#include "NoteRecorder.h"
 #include "TestServer.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/display/Stage.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst.h"
+#include "NoteRecorder.h"
 #include "rt/core/Runtime.h"
 #include "rt/mvc/Facade.h"
 #include "tool/BasicTimer.h"
@@ -143,15 +144,10 @@ TEST_F(TimersTest, DeferredCallsRunOnceOnTheNextFrameWithTheLastArguments) {
 }
 
 TEST_F(TimersTest, FpsWatchReportsTheThirdSlowSampleInARow) {
-    struct Watch : rt::Mediator {
-        Watch() : rt::Mediator("FpsWatch") {}
-        std::vector<std::string> listNotificationInterests() const override { return {EventConst::FPS_LOW_EVENT}; }
-        void handleNotification(const rt::Notification&) override { ++low; }
-        int low = 0;
-    };
     auto facade = std::make_shared<rt::Facade>();
     rt::Facade::setInstance(facade);
-    auto watch = std::make_shared<Watch>();
+    auto watch = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{EventConst::FPS_LOW_EVENT.name},
+                                                             "FpsWatch");
     facade->registerMediator(watch);
     auto samples = [](int n, double fps) {
         rt::Runtime::get().setFrameRate(fps);
@@ -160,17 +156,17 @@ TEST_F(TimersTest, FpsWatchReportsTheThirdSlowSampleInARow) {
     rt::Runtime::get().setFrameRate(10);
     FPSTool::instance().start();
     samples(2, 10);
-    EXPECT_EQ(watch->low, 0);
+    EXPECT_EQ(watch->count(EventConst::FPS_LOW_EVENT), 0u);
     samples(2, 10);
-    EXPECT_EQ(watch->low, 2);
+    EXPECT_EQ(watch->count(EventConst::FPS_LOW_EVENT), 2u);
     samples(1, 30);
     samples(2, 10);
-    EXPECT_EQ(watch->low, 2);
+    EXPECT_EQ(watch->count(EventConst::FPS_LOW_EVENT), 2u);
     samples(1, 10);
-    EXPECT_EQ(watch->low, 3);
+    EXPECT_EQ(watch->count(EventConst::FPS_LOW_EVENT), 3u);
     FPSTool::instance().stop();
     samples(5, 10);
-    EXPECT_EQ(watch->low, 3);
+    EXPECT_EQ(watch->count(EventConst::FPS_LOW_EVENT), 3u);
     rt::Facade::setInstance(nullptr);
 }
 
