@@ -2,18 +2,14 @@
 // small trees written to a temporary folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "IncludeRules.h"
+#include "SourceTree.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
@@ -21,31 +17,10 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// A source tree of the given files (path -> text), removed afterwards.
-class Tree {
-public:
-    explicit Tree(const std::map<std::string, std::string>& files) {
-        std::random_device rd;
-        root_ = fs::temp_directory_path() / ("layering-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        for (const auto& [path, text] : files) write(path, text);
-    }
-    ~Tree() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    void write(const std::string& path, const std::string& text) {
-        fs::create_directories((root_ / path).parent_path());
-        std::ofstream(root_ / path) << text;
-    }
-    void move(const std::string& from, const std::string& to) {
-        fs::create_directories((root_ / to).parent_path());
-        fs::rename(root_ / from, root_ / to);
-    }
-    std::vector<std::string> problems() const { return layering::checkLayering(layering::scanIncludes(root_)); }
-    std::string root() const { return root_.string(); }
-
-private:
-    fs::path root_;
+// A small tree and the include problems in it.
+struct Tree : SourceTree {
+    using SourceTree::SourceTree;
+    std::vector<std::string> problems() const { return layering::checkLayering(layering::scanIncludes(root())); }
 };
 
 }  // namespace
