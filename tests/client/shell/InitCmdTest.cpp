@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/RegistryManifest.h"

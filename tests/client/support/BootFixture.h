@@ -12,7 +12,7 @@
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/BasePacket.h"
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
 #include "GameMvc/GameFacade.h"

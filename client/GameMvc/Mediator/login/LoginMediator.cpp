@@ -4,7 +4,7 @@
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/io/LocalStore.h"
