@@ -16,6 +16,8 @@
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/fight/SceneProxy.h"
 #include "NetTestUtil.h"
+#include "VO/SkillVO.h"
+#include "VO/VocationVO.h"
 #include "ViewFixture.h"
 #include "rt/display/Stage.h"
 #include "rt/net/MemorySocket.h"

@@ -10,6 +10,8 @@
 #include "GameMvc/Command/FightCommand/Net/R_StartFightCmd.h"
 #include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
+#include "VO/SkillVO.h"
+#include "VO/VocationVO.h"
 #include "rt/net/MemorySocket.h"
 #include "tool/PointTool.h"
 

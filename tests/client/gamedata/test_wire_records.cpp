@@ -3,7 +3,10 @@
 #include "GameDataFixture.h"
 #include "PacketBytes.h"
 #include "VO/ContainerType.h"
+#include "VO/IntelligenceVO.h"
 #include "VO/PlayerVO.h"
+#include "VO/SkillVO.h"
+#include "VO/VocationVO.h"
 #include "rt/core/Runtime.h"
 #include "xmlUtils/ItemXmlUtil.h"
 

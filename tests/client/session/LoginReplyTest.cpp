@@ -5,6 +5,7 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
+#include "VO/VocationVO.h"
 #include "rt/assets/AssetQueue.h"
 
 using namespace session;
