@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "GameMvc/RegistryManifest.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/RegistryManifest.h"
 #include "rt/mvc/Facade.h"
 
 namespace rt {
