@@ -17,10 +17,6 @@
 #include "GameMvc/RegistryManifest.h"
 #include "rt/mvc/Facade.h"
 
-namespace rt {
-class DisplayObject;
-}
-
 class ClassFactories {
 public:
     // A mediator is made with its registered name and, for the layer
