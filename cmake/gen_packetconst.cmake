@@ -1,15 +1,18 @@
 # Turns the op code table (client/GameLogic/GameConst/packet_ops.tsv) and the
 # dispatch order (packet_dispatch.tsv) into C++, under
 # generated/GameLogic/GameConst/packet_ops/:
-#   PacketConst<N>.h       the op constants of subsystem N and their request
-#                          and reply names, as rt::Note constants: a reply
-#                          carries the packet (RecvPacketPtr), a chat reply
-#                          the ChatPacket, a request the body of its column
-#   Names.h                includes every PacketConst<N>.h
+#   <Subsystem>.h          the op constants of one subsystem (Fight.h; the
+#                          header names are those of subsystems.tsv) and
+#                          their request and reply names, as rt::Note
+#                          constants: a reply carries the packet
+#                          (RecvPacketPtr), a chat reply the ChatPacket, a
+#                          request the body of its column
+#   Names.h                includes every subsystem's header
 #   PacketConstTable.cpp   the op, name, dispatch and body tables
 # Runs at configure time; editing either table re-runs it, and only the
 # files whose content changed are written.
 include(${CMAKE_CURRENT_LIST_DIR}/NoteBodies.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Subsystems.cmake)
 
 set(_pc_ops ${CMAKE_SOURCE_DIR}/client/GameLogic/GameConst/packet_ops.tsv)
 set(_pc_dispatch ${CMAKE_SOURCE_DIR}/client/GameLogic/GameConst/packet_dispatch.tsv)
@@ -225,19 +228,23 @@ endforeach()
 # ---- files
 list(SORT _pc_subs COMPARE NATURAL)
 set(_pc_all "#pragma once\n// Every op constant and packet name of packet_ops.tsv, by subsystem.\n")
+set(_pc_files Names.h PacketConstTable.cpp)
 foreach(_sub IN LISTS _pc_subs)
+  subsystem_header_name(${_sub} _hname ${_pc_ops})
+  list(APPEND _pc_files ${_hname}.h)
   # int32_t brings <cstdint> for the op constants.
   note_header_prelude(_prelude int32_t ${_pc_keys_${_sub}})
-  shell_write_generated(${_pc_ops} PacketConst${_sub}.h
+  shell_write_generated(${_pc_ops} ${_hname}.h
 "${_prelude}
-// The op codes of subsystem ${_sub} and their request and reply names.
+// The op codes of subsystem ${_sub} (${_hname}) and their request and reply names.
 namespace PacketConst {
 
 ${_pc_header_${_sub}}
 }  // namespace PacketConst
 ")
-  string(APPEND _pc_all "#include \"GameLogic/GameConst/packet_ops/PacketConst${_sub}.h\"\n")
+  string(APPEND _pc_all "#include \"GameLogic/GameConst/packet_ops/${_hname}.h\"\n")
 endforeach()
+shell_prune_generated(${_pc_ops} "*" ${_pc_files})
 shell_write_generated(${_pc_ops} Names.h "${_pc_all}")
 shell_write_generated(${_pc_ops} PacketConstTable.cpp
 "#include \"GameLogic/GameConst/PacketConst.h\"

@@ -8,8 +8,9 @@
 
 #include "BoardsFixture.h"
 #include "GameLogic/Event/CreateRoleRequest.h"
-#include "GameLogic/GameConst/EventConst/Subsystem4.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/EventConst/Session.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/LoginCommand/Net/R_CreateRoleCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/R_RandomNameCmd.h"

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "BoardsFixture.h"
+#include "GameLogic/GameConst/GameConst.boards/Rooms.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "rt/display/Shape.h"

@@ -9,8 +9,10 @@
 
 #include "BootFixture.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem4.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/EventConst/Session.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Command/LoginCommand/Net/S_CreateRoleCmd.h"
 #include "GameMvc/Mediator/login/CreateRoleMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"

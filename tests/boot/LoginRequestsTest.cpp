@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/LoginCommand/Net/S_CreateRoleCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/S_LoginCmd.h"

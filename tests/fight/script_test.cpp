@@ -4,6 +4,7 @@
 #include "ConnectedSocket.h"
 #include "FightFixture.h"
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_CopyBattleFireCmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_CopyPVPCmd.h"

@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/GuideCommand/SetOpenLvCmd.h"
 #include "GameMvc/Mediator/Popup/ConfirmBoardMediator.h"
 #include "GameMvc/Mediator/email/PromptListMediator.h"

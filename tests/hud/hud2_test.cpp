@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst13.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/Popup/Net/R_PopupMessageShowCmd.h"
 #include "GameMvc/Mediator/Popup/ConfirmBoardMediator.h"

@@ -2,9 +2,9 @@
 // clamping, the depth sort, the free-point search with its bound, the
 // start points, taps and the tap marker, the report window, the key-walk
 // reports, the NPC approach, pausing.
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "ScenesFixture.h"
 #include "rt/display/MovieClip.h"
 #include "rt/platform/Platform.h"

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/SendPacket.h"

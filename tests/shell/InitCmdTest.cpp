@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/GameFacade.h"

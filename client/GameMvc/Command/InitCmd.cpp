@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "GameLogic/ClassReset.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/GameFacade.h"

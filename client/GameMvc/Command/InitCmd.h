@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class GameRoot;

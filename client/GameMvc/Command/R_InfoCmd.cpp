@@ -1,9 +1,9 @@
 #include "GameMvc/Command/R_InfoCmd.h"
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem17.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "xmlUtils/InfoXmlUtild.h"

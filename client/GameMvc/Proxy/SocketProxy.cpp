@@ -5,7 +5,9 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Generals.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/ChatPacket.h"

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/FightCommand/S_InittePVPCmd.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "xmlUtils/InfoXmlUtild.h"

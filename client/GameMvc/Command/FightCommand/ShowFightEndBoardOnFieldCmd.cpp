@@ -1,9 +1,10 @@
 #include "GameMvc/Command/FightCommand/ShowFightEndBoardOnFieldCmd.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst10.h"
+#include "GameLogic/GameConst/packet_ops/Items.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "GameLogic/ClassReset.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem13.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Teams.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
 #include "GameMvc/Proxy/department/GrenadeProxy.h"

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/TimerCommand/R_CDUpdataCmd.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/TimerCommand/R_CDInitCmd.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"

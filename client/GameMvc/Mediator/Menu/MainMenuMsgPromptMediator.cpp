@@ -1,7 +1,7 @@
 #include "GameMvc/Mediator/Menu/MainMenuMsgPromptMediator.h"
 
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "rt/display/Bitmap.h"

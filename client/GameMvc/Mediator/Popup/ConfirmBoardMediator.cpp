@@ -2,7 +2,7 @@
 
 #include "GameLogic/Event/HudBodies.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst13.h"
+#include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "rt/core/Trace.h"

@@ -1,6 +1,6 @@
 #include "GameMvc/Mediator/fight/ChallengeResultActionMediator.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"

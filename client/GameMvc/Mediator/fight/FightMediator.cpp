@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"

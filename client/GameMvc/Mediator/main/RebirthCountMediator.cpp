@@ -1,6 +1,6 @@
 #include "GameMvc/Mediator/main/RebirthCountMediator.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "rt/core/Trace.h"

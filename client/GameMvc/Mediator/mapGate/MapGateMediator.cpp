@@ -1,8 +1,8 @@
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "rt/core/Event.h"

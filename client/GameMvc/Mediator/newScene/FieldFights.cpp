@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"

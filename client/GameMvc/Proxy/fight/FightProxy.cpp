@@ -1,6 +1,6 @@
 #include "GameMvc/Proxy/fight/FightProxy.h"
 
-#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"

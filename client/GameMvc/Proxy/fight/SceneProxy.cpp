@@ -1,6 +1,6 @@
 #include "GameMvc/Proxy/fight/SceneProxy.h"
 
-#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
 

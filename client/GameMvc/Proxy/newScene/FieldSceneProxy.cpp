@@ -1,6 +1,6 @@
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst10.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/packet_ops/Items.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"

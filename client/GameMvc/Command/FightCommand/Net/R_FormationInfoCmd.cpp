@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/FightCommand/Net/R_REBIRTH_HERE_Cmd.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightFailBoardMediator.h"

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/FightCommand/Net/R_StartFightCmd.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FightCommand/Net/LiveFight.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"

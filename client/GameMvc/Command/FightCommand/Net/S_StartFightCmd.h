@@ -3,7 +3,7 @@
 // group the player walked into, which FightProxy sends as op 514.
 #include <cstdint>
 
-#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class S_StartFightCmd : public NoteCommand<PacketConst::START_FIGHT_S> {

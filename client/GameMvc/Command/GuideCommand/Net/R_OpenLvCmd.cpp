@@ -1,6 +1,6 @@
 #include "GameMvc/Command/GuideCommand/Net/R_OpenLvCmd.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"

@@ -1,8 +1,9 @@
 #include "GameMvc/Command/LoginCommand/Net/R_CreateRoleCmd.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem4.h"
+#include "GameLogic/GameConst/EventConst/Session.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/login/CreateRoleMediator.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitBoardMediator.h"

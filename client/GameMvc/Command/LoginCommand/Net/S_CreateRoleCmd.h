@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "GameLogic/Event/CreateRoleRequest.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class S_CreateRoleCmd : public NoteCommand<PacketConst::CREATE_ROLE_S> {

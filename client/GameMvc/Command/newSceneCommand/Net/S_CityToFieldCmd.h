@@ -3,7 +3,7 @@
 // map, the copy lists, field 2's door and the cut-scenes. The entry type is
 // 7 (hero mode) for a gate of kind 1 or 5 whose record chose the hero mode
 // (mode 1), else 6. The caller's record becomes the current field.
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "VO/FieldVO.h"
 

@@ -2,7 +2,7 @@
 // "WALK_SCENE_S" ([x, y] in scene coordinates): reports the own role's walk
 // target or key-walk position in the city: op 1537 with each coordinate
 // truncated, divided by 0.74 and truncated toward zero again.
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "rt/display/Geometry.h"
 
