@@ -138,8 +138,7 @@ extern const std::vector<uint32_t> MARKET_VALUE_ARR;  // empty
 
 // ---- colour tables
 // By quality - 1 (quality 1 to 6).
-inline constexpr std::array<uint32_t, 6> QUALITY_COLORS = {0xFFFFFF, 0x00FF00, 0x00CCFF,
-                                                           0xD100FE, 0xFF7E00, 0xFFE77A};
+inline constexpr std::array<uint32_t, 6> QUALITY_COLORS = {0xFFFFFF, 0x00FF00, 0x00CCFF, 0xD100FE, 0xFF7E00, 0xFFE77A};
 // By level - 1 of a combat power category.
 inline constexpr std::array<uint32_t, 5> QUALITY_COLORS1 = {0xFFFFFF, 0x00C312, 0x0063E1, 0xD500D1, 0xFF8A00};
 // By colour kind - 1 of a notice line (1 red, 2 green, 3 white).
