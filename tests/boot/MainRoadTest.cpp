@@ -103,12 +103,12 @@ TEST_F(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
     hooks.designToStage = [](rt::Point p) { return rt::Point{p.x * IosTool::scale, p.y * IosTool::scale}; };
     hooks.screenshot = [&](const std::string& file) {
         if (file.starts_with("hud:")) {
-            auto hud = GameFacade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
+            auto hud = rt::find<MainUIMediator>();
             if (hud && hud->selfInfoComponent && hud->hbox)
                 hudAt[file.substr(4)] = {hud->selfInfoComponent->visible(), hud->hbox->visible()};
             return true;
         }
-        auto board = GameFacade::getInstance().mediator<FightPassBoardMediator>(FightPassBoardMediator::NAME);
+        auto board = rt::find<FightPassBoardMediator>();
         victoryShown = board && board->isStage();
         platform.renderNow();
         return platform.screen().save(file);
@@ -148,7 +148,7 @@ TEST_F(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
         if (op == 513 || op == 514 || op == 516 || op == 536 || op == 295 || op == 521) road.push_back(op);
     EXPECT_EQ(road, (std::vector<int>{513, 514, 516, 514, 516, 514, 516, 295, 521}));
     EXPECT_EQ(groups, (std::vector<int32_t>{1, 2, 2}));
-    auto city = GameFacade::getInstance().mediator<CityMediator>(CityMediator::NAME);
+    auto city = rt::find<CityMediator>();
     EXPECT_TRUE(city && city->inScene()) << "back in the city";
     EXPECT_TRUE(game.errors().empty());
 }

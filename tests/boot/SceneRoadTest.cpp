@@ -38,7 +38,7 @@ protected:
     }
     template <class M>
     std::shared_ptr<M> screen() {
-        return GameFacade::getInstance().mediator<M>(M::NAME);
+        return rt::find<M>();
     }
     void tap(const rt::DisplayObject& target) {
         const rt::Rect r = target.getBounds(stage.get());
@@ -107,7 +107,7 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
     alerts->last->yesFun();
     ASSERT_TRUE(wait([&] { return city->inScene(); }));
     EXPECT_FALSE(field->inScene());
-    auto fields = GameFacade::getInstance().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME);
+    auto fields = rt::find<FieldSceneProxy>();
     EXPECT_FALSE(fields->currentField);
     EXPECT_TRUE(game.errors().empty());
 }

@@ -84,7 +84,7 @@ void HudTest::start(int width, int height) {
     stage = std::make_shared<rt::Stage>(width, height);
     main = rt::make<Main>();
     stage->addChild(main);
-    layers = facade.mediator<MainMediator>(MainMediator::NAME);
+    layers = rt::find<MainMediator>();
     ASSERT_TRUE(layers);
     log = std::make_shared<NoteLog>(std::vector<std::string>{
         PacketConst::ENTER_S, EventConst::SHOW_UI, EventConst::LOADBAR_VISIBLE, EventConst::TASK_BUST_SHOW,
@@ -104,9 +104,7 @@ void HudTest::TearDown() {
 
 void HudTest::advance(int64_t ms) { rt::Runtime::get().advance(ms); }
 
-std::shared_ptr<MainUIMediator> HudTest::hud() const {
-    return rt::Facade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
-}
+std::shared_ptr<MainUIMediator> HudTest::hud() const { return rt::find<MainUIMediator>(); }
 
 void HudTest::showHud() {
     send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::MAINUI_CONST));
@@ -142,7 +140,7 @@ void HudTest::pushOpenLv(const std::string& openStr) {
     frame[4] = 279 & 0xFF, frame[5] = 279 >> 8;
     frame[6] = uint8_t(openStr.size()), frame[7] = uint8_t(openStr.size() >> 8);
     std::memcpy(frame.data() + 8, openStr.data(), openStr.size());
-    auto socket = rt::Facade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME);
+    auto socket = rt::find<SocketProxy>();
     ASSERT_TRUE(socket);
     socket->dispatchPacket(std::make_shared<RecvPacket>(frame.data(), frame.size()));
 }

@@ -42,7 +42,7 @@ void WireTest::SetUp() {
 }
 
 void WireTest::TearDown() {
-    if (auto connection = rt::Facade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME)) connection->unInit();
+    if (auto connection = rt::find<SocketProxy>()) connection->unInit();
     BasePacket::spIndex = 0;
     HudTest::TearDown();
 }

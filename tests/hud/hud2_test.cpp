@@ -68,17 +68,13 @@ protected:
         answers = std::make_shared<Answers>();
         rt::Facade::getInstance().registerMediator(answers);
     }
-    template <class M>
-    std::shared_ptr<M> mediator(const char* name) const {
-        return rt::Facade::getInstance().mediator<M>(name);
-    }
     std::shared_ptr<Answers> answers;
 };
 
 }  // namespace
 
 TEST_F(Hud2Test, TheBarCountsOnlyShownPlacesAndTheGrowUpGroupFoldsOutAndIn) {
-    auto bar = mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar && bar->hasComponent());
     EXPECT_EQ(bar->startX, GameConst::STAGE_WIDTH - RightBottomMediator::RIGHT_MARGIN);
     for (const auto& m : bar->menus)
@@ -112,7 +108,7 @@ TEST_F(Hud2Test, TheBarCountsOnlyShownPlacesAndTheGrowUpGroupFoldsOutAndIn) {
 }
 
 TEST_F(Hud2Test, ABadgeByNameShowsForACountAndHidesForZero) {
-    auto bar = mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar);
     auto badge = [&](const std::shared_ptr<rt::DisplayObject>& button) -> std::shared_ptr<rt::DisplayObject> {
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(button.get());
@@ -168,7 +164,7 @@ TEST_F(Hud2Test, Op292ReadsAShortForKindsOneToFourAndAByteForKindSix) {
     EXPECT_FALSE(R_PopupMessageShowCmd::readRecord(*unknown));
 
     // The row holds three places; the rest waits in order.
-    auto row = mediator<PromptListMediator>(PromptListMediator::NAME);
+    auto row = rt::find<PromptListMediator>();
     ASSERT_TRUE(row);
     for (int i = 0; i < 4; ++i) row->addPrompt(R_PopupMessageShowCmd::readRecord(*cases[size_t(i)].body.packet()));
     int shown = 0;
@@ -179,7 +175,7 @@ TEST_F(Hud2Test, Op292ReadsAShortForKindsOneToFourAndAByteForKindSix) {
 }
 
 TEST_F(Hud2Test, TheConfirmPanelIsAnsweredOnceByTheTimerOrATap) {
-    auto panel = mediator<ConfirmBoardMediator>(ConfirmBoardMediator::NAME);
+    auto panel = rt::find<ConfirmBoardMediator>();
     ASSERT_TRUE(panel);
     auto tap = [&](const std::shared_ptr<rt::DisplayObject>& button) {
         rt::MouseEvent click(rt::MouseEvent::CLICK);

@@ -72,7 +72,7 @@ TEST_F(NpcBoardTest, TheNpcsNotificationShowsTheBoardWithNameTalkAndFunctions) {
     npc->funcs = {func(1, 1, "商店"), func(2, 5, "任务")};
     send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::NPC_BOARD_CONST, EventConst::NPC_BOARD_INIT, npc));
     advance(200);
-    auto board = rt::Facade::getInstance().mediator<NpcBoardMediator>(NpcBoardMediator::NAME);
+    auto board = rt::find<NpcBoardMediator>();
     ASSERT_TRUE(board);
     ASSERT_EQ(board->npcData(), npc);
     auto* skin = dynamic_cast<rt::DisplayObjectContainer*>(board->viewComponent().get());
@@ -86,7 +86,7 @@ TEST_F(NpcBoardTest, TheNpcsNotificationShowsTheBoardWithNameTalkAndFunctions) {
 }
 
 TEST_F(NpcBoardTest, EachFunctionTypeOpensItsBoardOrSendsItsRequest) {
-    auto board = rt::Facade::getInstance().mediator<NpcBoardMediator>(NpcBoardMediator::NAME);
+    auto board = rt::find<NpcBoardMediator>();
     ASSERT_TRUE(board);
     const std::vector<std::pair<int32_t, const BoardDescriptor*>> opens = {
         {1, &GameConst::STOREVIEW_CONST},         {4, &GameConst::STOREVIEW_CONST},

@@ -182,12 +182,10 @@ protected:
         rt::clearSkinLibraries();
     }
 
-    std::string& openStr() { return TaskGuideProxy::find()->openStr; }
+    std::string& openStr() { return rt::find<TaskGuideProxy>()->openStr; }
     static void advance(int64_t ms) { rt::Runtime::get().advance(ms); }
     // Clips on the effect layer.
-    int effects() const {
-        return GameFacade::getInstance().mediator<MainMediator>(MainMediator::NAME)->effectContainer->numChildren();
-    }
+    int effects() const { return rt::find<MainMediator>()->effectContainer->numChildren(); }
     // The string with these open indexes open.
     static std::string with(std::set<uint32_t> open) {
         std::string s(60, '0');
@@ -408,7 +406,7 @@ TEST_F(UnlockTable, LocalOpeningsSetTheBitAndPresentOrGoOn) {
     // presentation registered the step goes on.
     GameFacade::getInstance().send(EventConst::SELF_OPEN_LV, SelfOpenLvBody{7, [&] { ++called; }});
     EXPECT_EQ(called, 2);
-    EXPECT_TRUE(TaskGuideProxy::find()->hasOpen(7));
+    EXPECT_TRUE(rt::find<TaskGuideProxy>()->hasOpen(7));
 
     auto board = std::make_shared<OpenSystemBoardMediator>();
     GameFacade::getInstance().registerMediator(board);

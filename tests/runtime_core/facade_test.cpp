@@ -100,7 +100,7 @@ TEST_F(FacadeTest, RegisterAndRemoveDuringDelivery) {
 TEST_F(FacadeTest, ProxiesAndCommandRebinding) {
     f().registerProxy(std::make_shared<CountProxy>());
     EXPECT_TRUE(f().hasProxy("CountProxy"));
-    EXPECT_NE(f().retrieve<CountProxy>("CountProxy"), nullptr);
+    EXPECT_NE(rt::find<CountProxy>("CountProxy"), nullptr);
     EXPECT_EQ(f().retrieveProxy("Missing"), nullptr);
     EXPECT_NE(f().removeProxy("CountProxy"), nullptr);
     EXPECT_FALSE(f().hasProxy("CountProxy"));

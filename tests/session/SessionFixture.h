@@ -144,7 +144,7 @@ protected:
         f.registerCommand<R_EnterGameCmd>(PacketConst::ENTER_R);
         f.registerCommand<S_EnterGameCmd>(PacketConst::ENTER_S);
         f.registerCommand<R_UpdateSelfInfoCmd>(PacketConst::UPDATE_SELE_R);
-        f.retrieve<SocketProxy>(SocketProxy::NAME)->conToServer("127.0.0.1", 1);
+        rt::find<SocketProxy>()->conToServer("127.0.0.1", 1);
         socket->acceptConnect();
         socket->clearWritten();
         traces().clear();

@@ -240,7 +240,7 @@ private:
     void connect(const std::string& ip, uint32_t port) {
         state = State::Connecting;
         showBar(InfoXmlUtild::getBeforeClientInfo(kTextConnecting));
-        auto socket = rt::Facade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME);
+        auto socket = rt::find<SocketProxy>();
         if (!socket) {
             rt::trace("InitCmd: no SocketProxy registered; no connection is made");
             return;

@@ -23,7 +23,7 @@ R_InfoCmd::Info R_InfoCmd::readInfo(RecvPacket& packet) {
 void R_InfoCmd::read(RecvPacket& packet) {
     const Info info = readInfo(packet);
     if (info.flags & CHAT) {
-        if (auto chat = facade().retrieve<ChatProxy>(ChatProxy::NAME)) {
+        if (auto chat = rt::find<ChatProxy>()) {
             chat->AddMessage({ChatProxy::CHAT_SYSTEM, 1, info.text});
             if (chat->currentChannel == ChatProxy::CHAT_SYSTEM)
                 send(EventConst::CHAT_CHANGE_MESSAGE, chat->GetMessage(ChatProxy::CHAT_SYSTEM));

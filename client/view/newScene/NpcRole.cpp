@@ -46,7 +46,7 @@ void NpcRole::construct() {
     if (tappable()) setButtonMode(true);
     setHideTalkDelay(TALK_DELAY);
     if (const int n = role() ? role()->npcFunImgId : 0; n > 0) {
-        auto icons = rt::Facade::getInstance().mediator<NpcIconSource>(NpcIconSource::NAME);
+        auto icons = rt::find<NpcIconSource>();
         if (auto button = icons ? icons->npcBtn(size_t(n - 1)) : nullptr) {
             button->setPosition(0, role()->desc.empty() ? -100 : -120);
             addChild(button);  // a button stands on one NPC at a time
@@ -70,7 +70,7 @@ void NpcRole::clickHandler(rt::Event& e) {
     e.stopPropagation();
     auto& facade = rt::Facade::getInstance();
     std::vector<std::shared_ptr<TaskVO>> tasks;
-    if (auto store = facade.retrieve<NpcTaskSource>(NpcTaskSource::NAME)) tasks = store->tasksAtNpc(role()->id);
+    if (auto store = rt::find<NpcTaskSource>()) tasks = store->tasksAtNpc(role()->id);
     if (!tasks.empty()) {
         facade.send(EventConst::HIDE_UI, "NpcBoardMediator");
         facade.send(EventConst::SHOW_UI,

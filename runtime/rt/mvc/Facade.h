@@ -15,11 +15,13 @@
 // one line naming the command it ran and the mediators it reaches (written
 // once the command has run, before the mediators are called).
 #include <any>
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -126,20 +128,12 @@ public:
     // ---- proxies
     void registerProxy(std::shared_ptr<Proxy> proxy);
     std::shared_ptr<Proxy> retrieveProxy(const std::string& name) const;
-    template <class T>
-    std::shared_ptr<T> retrieve(const std::string& name) const {
-        return std::dynamic_pointer_cast<T>(retrieveProxy(name));
-    }
     bool hasProxy(const std::string& name) const { return proxies_.count(name) > 0; }
     std::shared_ptr<Proxy> removeProxy(const std::string& name);
 
     // ---- mediators
     void registerMediator(std::shared_ptr<Mediator> mediator);
     std::shared_ptr<Mediator> retrieveMediator(const std::string& name) const;
-    template <class T>
-    std::shared_ptr<T> mediator(const std::string& name) const {
-        return std::dynamic_pointer_cast<T>(retrieveMediator(name));
-    }
     bool hasMediator(const std::string& name) const;
     std::shared_ptr<Mediator> removeMediator(const std::string& name);
 
@@ -180,5 +174,40 @@ private:
     std::unordered_map<std::string, CommandFactory> commands_;
     std::unordered_map<std::string, DeclaredBody> declared_;
 };
+
+// The one way a class finds a registered collaborator: by its type, under
+// the name that type registers with (T::NAME):
+//
+//   if (auto fight = rt::find<FightProxy>()) ...
+//
+// T is a proxy or a mediator class, or an interface that one registered
+// mediator or proxy implements (declaring the NAME of that class).
+// find<T>(name) is for an object registered under a name chosen at run
+// time (a board's mediator named by its descriptor) and for a lookup from
+// below the layer of the class it finds (then T is a base or an
+// interface). Null when nothing of that name is registered or it is not a
+// T. Both ask the facade in use (Facade::getInstance()).
+template <class T>
+std::shared_ptr<T> find(const std::string& name) {
+    const Facade& facade = Facade::getInstance();
+    if constexpr (std::is_base_of_v<Proxy, T>) {
+        return std::dynamic_pointer_cast<T>(facade.retrieveProxy(name));
+    } else if constexpr (std::is_base_of_v<Mediator, T>) {
+        return std::dynamic_pointer_cast<T>(facade.retrieveMediator(name));
+    } else {
+        if (auto mediator = std::dynamic_pointer_cast<T>(facade.retrieveMediator(name))) return mediator;
+        return std::dynamic_pointer_cast<T>(facade.retrieveProxy(name));
+    }
+}
+
+template <class T>
+concept Registered = requires {
+    { T::NAME } -> std::convertible_to<std::string_view>;
+};
+
+template <Registered T>
+std::shared_ptr<T> find() {
+    return find<T>(std::string(T::NAME));
+}
 
 }  // namespace rt

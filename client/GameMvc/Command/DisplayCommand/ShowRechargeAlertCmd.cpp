@@ -8,7 +8,7 @@
 #include "rt/core/Trace.h"
 
 void ShowRechargeAlertCmd::run(const RechargeAlertRequest& body) {
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) {
         rt::trace("ShowRechargeAlertCmd: no GeneralInfosProxy; the player's gold is unknown");
         return;

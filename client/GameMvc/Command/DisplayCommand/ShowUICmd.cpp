@@ -149,7 +149,7 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
     auto& facade = rt::Facade::getInstance();
 
     // While a tutorial dialogue shows, only the screens the tutorial uses open.
-    if (auto guide = TaskGuideProxy::find(); guide && guide->isTalk) {
+    if (auto guide = rt::find<TaskGuideProxy>(); guide && guide->isTalk) {
         const auto& allowed = guide->excludesCloseMediator;
         bool listed = allowed && std::find(allowed->begin(), allowed->end(), desc.mediatorName) != allowed->end();
         if (!listed) {
@@ -158,7 +158,7 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
         }
     }
 
-    auto mediator = facade.mediator<BaseUIMediator>(desc.mediatorName);
+    auto mediator = rt::find<BaseUIMediator>(desc.mediatorName);
     if (!mediator) {
         rt::trace("SHOW_UI:", desc.mediatorName,
                   facade.hasMediator(desc.mediatorName) ? "is no screen mediator" : "is not registered");

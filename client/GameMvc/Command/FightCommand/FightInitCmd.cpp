@@ -31,8 +31,8 @@ namespace {
 rt::Facade& facade() { return rt::Facade::getInstance(); }
 
 void startPlayback() {
-    auto screen = FightMediator::find();
-    auto proxy = FightProxy::find();
+    auto screen = rt::find<FightMediator>();
+    auto proxy = rt::find<FightProxy>();
     if (screen && proxy) screen->startFight(proxy->fightAttackArr);
 }
 
@@ -139,7 +139,7 @@ private:
     }
 
     void proceed() {
-        auto proxy = FightProxy::find();
+        auto proxy = rt::find<FightProxy>();
         if (!proxy) return;
         const int32_t backGroundId = proxy->backGroundId;
 
@@ -152,7 +152,7 @@ private:
             else rt::trace("FightInitCmd: the loader list has no bombEffect library");
         }
 
-        auto screen = FightMediator::find();
+        auto screen = rt::find<FightMediator>();
         if (screen) {
             screen->removeBackground();
             screen->removeAllFighter();
@@ -166,7 +166,7 @@ private:
 
         if (backGroundId >= 1 && backGroundId <= 3) {
             // The arena's statues stand for its ranking.
-            auto arena = ChallengeProxy::find();
+            auto arena = rt::find<ChallengeProxy>();
             if (screen)
                 screen->addBackground(FightBackgroundTool::getFightBackground(
                     backGroundId, arena ? arena->ranks : std::vector<ChallengeRankVo>{}));
@@ -204,7 +204,7 @@ private:
 }  // namespace
 
 void FightInitCmd::run() {
-    auto proxy = FightProxy::find();
+    auto proxy = rt::find<FightProxy>();
     if (!proxy) {
         rt::trace("FightInitCmd: no FightProxy; there is no fight to start");
         return;

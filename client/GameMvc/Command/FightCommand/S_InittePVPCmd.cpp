@@ -6,7 +6,7 @@
 #include "xmlUtils/InfoXmlUtild.h"
 
 void S_InittePVPCmd::run(const std::string& name) {
-    auto sweep = facade().mediator<MopupBoardMediator>(MopupBoardMediator::NAME);
+    auto sweep = rt::find<MopupBoardMediator>();
     if (sweep && sweep->isRun()) {
         send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(6021));
         return;

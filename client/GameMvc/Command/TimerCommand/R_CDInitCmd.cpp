@@ -17,8 +17,8 @@ R_CDInitCmd::Entry R_CDInitCmd::readEntry(RecvPacket& packet) {
 
 void R_CDInitCmd::write(const rt::Facade& facade, const Entry& entry) {
     std::shared_ptr<CoolDownState> owner;
-    if (entry.type == CHALLENGE) owner = facade.retrieve<ChallengeProxy>(ChallengeProxy::NAME);
-    else if (entry.type == GRENADE_MINE) owner = facade.retrieve<GrenadeProxy>(GrenadeProxy::NAME);
+    if (entry.type == CHALLENGE) owner = rt::find<ChallengeProxy>();
+    else if (entry.type == GRENADE_MINE) owner = rt::find<GrenadeProxy>();
     if (owner) owner->set(entry.secondsLeft, entry.inCd);
 }
 

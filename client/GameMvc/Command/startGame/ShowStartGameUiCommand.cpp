@@ -4,7 +4,7 @@
 #include "GameMvc/Mediator/startGame/StartGameUiMediator.h"
 
 void ShowStartGameUiCommand::execute(const rt::Notification&) {
-    auto screen = facade().mediator<StartGameUiMediator>(StartGameUiMediator::NAME);
+    auto screen = rt::find<StartGameUiMediator>();
     if (!screen) {
         screen = std::make_shared<StartGameUiMediator>();
         facade().registerMediator(screen);

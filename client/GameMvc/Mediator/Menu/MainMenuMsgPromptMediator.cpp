@@ -30,7 +30,7 @@ const std::shared_ptr<rt::BitmapData>& MainMenuMsgPromptMediator::picture() {
 }
 
 void MainMenuMsgPromptMediator::change(const MenuPromptChange& change) {
-    auto bar = facade().mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     if (!bar) return;
     const Group groups[] = {{&bar->menus, 28, -5}, {&bar->growUpBtns, 19, 0}, {&bar->npcBtns, -40, -28}};
     for (const Group& group : groups) {

@@ -12,9 +12,7 @@
 
 namespace {
 
-std::shared_ptr<MainMediator> effectLayer() {
-    return rt::Facade::getInstance().mediator<MainMediator>(MainMediator::NAME);
-}
+std::shared_ptr<MainMediator> effectLayer() { return rt::find<MainMediator>(); }
 
 // Plays once from frame 1 and holds the last frame.
 void playOnce(rt::MovieClip& clip) {

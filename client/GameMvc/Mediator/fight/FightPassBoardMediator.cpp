@@ -12,8 +12,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightFailBoardMediator.h"
-#include "GameMvc/Mediator/newScene/FieldMediator.h"
-#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
@@ -35,8 +34,6 @@ constexpr int32_t BOSS_ROOM = 4;
 constexpr size_t SKIP_ALERT_KEY = 9;  // GameConst::ALERT_NOT_POINT_INDEX[9]: key 10
 constexpr int32_t COPY_BOARD_HEIGHT = 461;
 
-rt::Facade& facade() { return rt::Facade::getInstance(); }
-
 std::shared_ptr<rt::TextField> textOf(const std::shared_ptr<rt::DisplayObject>& part, const char* name) {
     auto* box = dynamic_cast<rt::DisplayObjectContainer*>(part.get());
     return box ? std::dynamic_pointer_cast<rt::TextField>(box->getChildByName(name)) : nullptr;
@@ -55,7 +52,7 @@ bool gateListed(const std::vector<std::string>& list, uint32_t id) {
 }
 
 bool firstFight() {
-    auto proxy = facade().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME);
+    auto proxy = rt::find<FieldSceneProxy>();
     return proxy && proxy->isFirstFight;
 }
 
@@ -78,10 +75,6 @@ FightPassBoardMediator::FightPassBoardMediator(std::string name, std::shared_ptr
 // The roll's timers run on after a closing; only the board's end stops them.
 FightPassBoardMediator::~FightPassBoardMediator() {
     if (timerId) rt::clearTimeout(timerId);
-}
-
-std::shared_ptr<FightPassBoardMediator> FightPassBoardMediator::find() {
-    return rt::Facade::getInstance().mediator<FightPassBoardMediator>(NAME);
 }
 
 bool FightPassBoardMediator::showAgainBtn() { return buttonAllowed(GameConfigUtild::hideAgainBtnGate()); }
@@ -144,9 +137,7 @@ void FightPassBoardMediator::initChildUI() {
 // ---------------------------------------------------------------- showing
 
 void FightPassBoardMediator::initAfterShow() {
-    if (auto defeat = facade().mediator<FightFailBoardMediator>(FightFailBoardMediator::NAME);
-        defeat && defeat->isStage())
-        defeat->immediatelySucess();
+    if (auto defeat = rt::find<FightFailBoardMediator>(); defeat && defeat->isStage()) defeat->immediatelySucess();
     send(EventConst::HIDE_MASK);
     if (tapListener_.empty() && viewComponent())
         tapListener_.listen(*viewComponent(), rt::MouseEvent::CLICK, [this](rt::Event& e) { tapHandle(e); });
@@ -174,7 +165,9 @@ void FightPassBoardMediator::fill() {
         setShown(part, false);
     setShown(backBtn, true);
 
-    if (auto field = FightEnd::field()) {
+    auto scene = scenes::active();
+    const RoomVO* room = scene && scene->is(CurrentScene::Kind::Room) ? scene->sceneRoom() : nullptr;
+    if (scene && scene->is(CurrentScene::Kind::Field)) {
         if (auto gate = FightEnd::currentField()) {
             if (gate->diffcult == 1 || gate->diffcult == 3 || gate->diffcult == 5) {
                 placeButtons();
@@ -182,8 +175,8 @@ void FightPassBoardMediator::fill() {
                 showDoubleButton(GameConfigUtild::bossGateVipLevel());
             }
         }
-    } else if (auto room = FightEnd::room(); room && room->roomVo) {
-        const int32_t type = room->roomVo->roomType;
+    } else if (room) {
+        const int32_t type = room->roomType;
         if (type == RoomVO::PVE_CROSS || type == BOSS_ROOM) {
             showDoubleButton(type == RoomVO::PVE_CROSS ? GameConfigUtild::cropPVELevel()
                                                        : GameConfigUtild::bossGateVipLevel());
@@ -237,7 +230,7 @@ void FightPassBoardMediator::placeButtons() {
 
 void FightPassBoardMediator::showDoubleButton(int32_t vipLevelNeeded) {
     if (!getBtn) return;
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     const int32_t vip = generals ? generals->selfGeneral()->vipLevel : 0;
     getEnabled_ = vip >= vipLevelNeeded;
     ButtonTool::setBtnEnadled(*getBtn, getEnabled_);
@@ -313,10 +306,10 @@ void FightPassBoardMediator::tapHandle(rt::Event& e) {
 void FightPassBoardMediator::getBtnHandle() {
     if (!getEnabled_) return;
     int32_t price = GameConfigUtild::bossGateVipCost();
-    auto room = FightEnd::room();
+    auto scene = scenes::active();
+    const RoomVO* room = scene && scene->is(CurrentScene::Kind::Room) ? scene->sceneRoom() : nullptr;
     if (auto gate = FightEnd::currentField()) price = gate->doubleAwardGold;
-    else if (room && room->roomVo && room->roomVo->roomType == RoomVO::PVE_CROSS)
-        price = GameConfigUtild::cropPVECost();
+    else if (room && room->roomType == RoomVO::PVE_CROSS) price = GameConfigUtild::cropPVECost();
     AlertOptions ask;
     ask.desc = TextTool::fill(InfoXmlUtild::getClientInfo(ASK_DOUBLE), std::to_string(price));
     ask.isMask = true;
@@ -343,7 +336,8 @@ void FightPassBoardMediator::againBtnHandle() {
 }
 
 void FightPassBoardMediator::backHandle() {
-    if (FightEnd::field()) {
+    auto scene = scenes::active();
+    if (scene && scene->is(CurrentScene::Kind::Field)) {
         auto gate = FightEnd::currentField();
         if (!gate || gate->id < BACK_MIN_GATE) return;
         if (gate->diffcult == 2 || gate->diffcult == 6) {
@@ -361,7 +355,7 @@ void FightPassBoardMediator::backHandle() {
         return;
     }
     hide();
-    if (FightEnd::room()) facade().sendNotification("QUIT_FB_OUT_EVENT");
+    if (scene && scene->is(CurrentScene::Kind::Room)) facade().sendNotification("QUIT_FB_OUT_EVENT");
 }
 
 GAME_MEDIATOR(FightPassBoardMediator)

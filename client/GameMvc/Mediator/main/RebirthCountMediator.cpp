@@ -42,7 +42,7 @@ void RebirthCountMediator::show(bool on) {
     }
     if (!view_) build();
     setCount();
-    auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
+    auto hud = rt::find<MainUIMediator>();
     if (auto* top = hud ? hud->component() : nullptr) top->addChild(view_);
 }
 

@@ -153,8 +153,7 @@ void RightBottomMediator::bind(rt::DisplayObjectContainer& skin) {
     auto chatPanel = child(skin, "chatPanel");
     if (auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(chatPanel.get()))
         chatBtn = panel->getChildByName("chatBtn");
-    if (auto chat = facade().mediator<MiniChatMediator>(MiniChatMediator::NAME); chat && chatPanel)
-        chat->init(chatPanel);
+    if (auto chat = rt::find<MiniChatMediator>(); chat && chatPanel) chat->init(chatPanel);
     settingBtn = child(skin, "settingBtn");
 
     selfinfoview = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(skin, "seflinfo"));

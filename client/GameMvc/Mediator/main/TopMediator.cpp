@@ -111,11 +111,6 @@ rt::Point place(int i) {
 // A greyed purchase or join button still takes taps, which it ignores.
 bool grey(const rt::DisplayObject& button) { return !button.filters().empty(); }
 
-template <class P>
-std::shared_ptr<P> proxy(const char* name) {
-    return rt::Facade::getInstance().retrieve<P>(name);
-}
-
 // The board of an activity at an optional follow-up and placement.
 struct Opening {
     const BoardDescriptor* board;
@@ -243,7 +238,7 @@ void TopMediator::initAfterShow() {
 
 void TopMediator::unInit() {
     BaseBoardMediator::unInit();
-    auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
+    auto hud = rt::find<MainUIMediator>();
     if (hud && hud->isStage()) hud->checkActivityAllBtnGlow();
 }
 
@@ -322,7 +317,7 @@ const std::vector<ActivityItemPtr>& TopMediator::tabOf(const rt::DisplayObject* 
 
 void TopMediator::showItem(const std::shared_ptr<rt::DisplayObject>& button) {
     if (!button || button->visible()) return;
-    auto city = facade().mediator<CityMediator>(CityMediator::NAME);
+    auto city = rt::find<CityMediator>();
     if (!city || !city->inScene()) return;
     button->setAlpha(0);
     button->setVisible(true);
@@ -395,7 +390,7 @@ int32_t TopMediator::configId(const ActivityItemPtr& button) const {
 }
 
 int32_t TopMediator::vipLevel() {
-    auto generals = proxy<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
 }
 
@@ -408,7 +403,7 @@ void TopMediator::updataBuyBtn() {
         battleBtn->setVisible(true);
         ToolTip::unregister(*battleBtn);
         const int32_t useVip = GameConfigUtild::getResourceBattleBuyUseVip();
-        auto battle = proxy<BattleProxy>(BattleProxy::NAME);
+        auto battle = rt::find<BattleProxy>();
         const int32_t left = battle ? battle->lastBuyTime() : 0;
         if (vip < useVip) {
             ToolTip::register_(*battleBtn,
@@ -455,7 +450,7 @@ void TopMediator::tap(const ActivityItemPtr& button) {
 
 bool TopMediator::gateCheck(const char* key) {
     const int32_t gate = NumberText::toInt(GameConfigUtild::getValue("activityOpenTip", key).value_or(""));
-    auto gates = proxy<MapGateProxy>(MapGateProxy::NAME);
+    auto gates = rt::find<MapGateProxy>();
     const int32_t furthest = gates ? gates->maxNote : 1;
     if (furthest > gate) return true;
     const std::string name = gate > 0 ? FieldXmlUtild::getNoteNameById(uint32_t(gate)) : "";
@@ -464,7 +459,7 @@ bool TopMediator::gateCheck(const char* key) {
 }
 
 bool TopMediator::corpsCheck(int32_t level, uint32_t message) {
-    auto corps = proxy<CorpsInfoProxy>(CorpsInfoProxy::NAME);
+    auto corps = rt::find<CorpsInfoProxy>();
     if (!corps || !corps->vo) {
         send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(4620));
         return false;
@@ -507,7 +502,7 @@ void TopMediator::enter() {
             open({&GameConst::WORLD_BOSS_CONST,
                   [](UIConstWrapper& w) { w.event = PacketConst::ENTER_WORLDBOSS_FB_S.name; }});
         };
-        auto boss = proxy<FBWorldBossProxy>(FBWorldBossProxy::NAME);
+        auto boss = rt::find<FBWorldBossProxy>();
         if (boss && boss->worldBossAutoFight) {
             go();
         } else {
@@ -556,7 +551,7 @@ void TopMediator::enter() {
 
 void TopMediator::buyTap() {
     if (!battleBtn || grey(*battleBtn)) return;
-    auto battle = proxy<BattleProxy>(BattleProxy::NAME);
+    auto battle = rt::find<BattleProxy>();
     if (!battle || battle->lastBuyTime() <= 0) return;
     const int32_t cost = battle->buyCost, award = battle->buyAward;
     RechargeAlertRequest request;
@@ -601,7 +596,7 @@ void TopMediator::handleNotification(const rt::Notification& note) {
     if (const int32_t* next = note.body(EventConst::UPDATE_RES_BATTLE_NEXT_TIME)) {
         countdown(resourceBattleBtn, *next, *next != 0);
     } else if (const int32_t* left = note.body(EventConst::UPDATE_CORPS_BATTLE_TIME)) {
-        auto battle = proxy<CorpsBattleProxy>(CorpsBattleProxy::NAME);
+        auto battle = rt::find<CorpsBattleProxy>();
         const bool running = battle && battle->state == 2 && battle->currentTurn != 1;
         countdown(armyFightBtn, *left, running && *left > 0);
     }

@@ -23,8 +23,8 @@
 
 namespace {
 
-bool sweepRunning(const rt::Facade& facade) {
-    auto sweep = facade.mediator<MopupBoardMediator>(MopupBoardMediator::NAME);
+bool sweepRunning() {
+    auto sweep = rt::find<MopupBoardMediator>();
     return sweep && sweep->isRun();
 }
 
@@ -46,7 +46,7 @@ void CityMediator::initChildUI() {
 }
 
 rt::Point CityMediator::serverStartPoint() const {
-    auto city = CitySceneProxy::find();
+    auto city = rt::find<CitySceneProxy>();
     return city ? rt::Point{double(city->myX), double(city->myY)} : BaseSceneMediator::serverStartPoint();
 }
 
@@ -164,7 +164,7 @@ void CityMediator::doorWalk(DoorEnding ending) {
 
 void CityMediator::gateMapEnding() {
     if (!BaseBoardMediator::openMediatorArray().empty()) return;
-    if (sweepRunning(facade())) {
+    if (sweepRunning()) {
         send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(DOOR_SWEEP_TEXT));
         return;
     }

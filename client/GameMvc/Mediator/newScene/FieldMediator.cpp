@@ -38,7 +38,7 @@
 namespace {
 
 bool isBrandNewPlayer() {
-    auto gates = MapGateProxy::find();
+    auto gates = rt::find<MapGateProxy>();
     return gates && gates->maxNote == 1;
 }
 
@@ -123,7 +123,7 @@ void FieldMediator::buildPanel() {
     if (report) {
         panelListeners_.listen(*report, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) {
             e.stopPropagation();
-            if (auto reports = FightReportProxy::find(); reports && fieldVo_)
+            if (auto reports = rt::find<FightReportProxy>(); reports && fieldVo_)
                 reports->getFightReportList(int32_t(fieldVo_->id));
             send(EventConst::SHOW_UI, &GameConst::FIGHT_REPORT_CONST);
         });
@@ -287,7 +287,7 @@ void FieldMediator::roleMoveHandler(rt::MouseEvent& e) {
         send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TREASURE_CANCEL_TEXT));
         treasureOpening = false;
     }
-    if (auto autoFight = AutoFightProxy::find(); autoFight && autoFight->isRun) {
+    if (auto autoFight = rt::find<AutoFightProxy>(); autoFight && autoFight->isRun) {
         autoFight->pauseAutoFight();
         send(EventConst::AUTO_FIGHT_MOVE_STOP);
     }
@@ -380,7 +380,7 @@ void FieldMediator::leaveNow() {
     send(EventConst::SHOW_UI, &GameConst::CITY_CONST);
     send(EventConst::STOP_PROGRESS);
     treasureOpening = false;
-    if (auto autoFight = AutoFightProxy::find()) {
+    if (auto autoFight = rt::find<AutoFightProxy>()) {
         autoFight->autoFightNum = 0;
         if (autoFight->isRun) send(EventConst::AUTO_FIGHT_MOVE_STOP);
     }

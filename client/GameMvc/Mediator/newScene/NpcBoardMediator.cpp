@@ -142,7 +142,7 @@ void NpcBoardMediator::setNpcData(const GeneralVOPtr& npc) {
     setHtml(talkText_, StringTool::convertToHTML(npc->talk));
 
     std::vector<ComboEntry> rows;
-    if (auto store = facade().retrieve<TaskProxy>(TaskProxy::NAME)) {
+    if (auto store = rt::find<TaskProxy>()) {
         std::vector<TaskVOPtr> here;
         for (const auto& t : store->tasks()) {
             const int32_t state = t->mState();
@@ -153,7 +153,7 @@ void NpcBoardMediator::setNpcData(const GeneralVOPtr& npc) {
         for (const auto& t : TaskProxy::sortTask(here))
             rows.emplace_back(taskLabel(*t), "task" + std::to_string(t->id));
     }
-    auto guide = TaskGuideProxy::find();
+    auto guide = rt::find<TaskGuideProxy>();
     for (const auto& func : npc->funcs) {
         if (!func) continue;
         if (func->openIndex != 0 && !(guide && guide->hasOpen(uint32_t(func->openIndex)))) continue;
@@ -214,7 +214,7 @@ std::shared_ptr<rt::DisplayObject> NpcBoardMediator::getFunItemById(int32_t func
 void NpcBoardMediator::choose(const std::string& data) {
     if (NumberText::toInt(data) == 0) {
         const int32_t id = NumberText::toInt(StringTool::replace(data, "task", ""));
-        auto store = facade().retrieve<TaskProxy>(TaskProxy::NAME);
+        auto store = rt::find<TaskProxy>();
         const TaskVOPtr task = store ? store->getTaskById(id) : nullptr;
         if (task) {
             if (task->id == MORVANE_TASK) {
@@ -275,7 +275,7 @@ void NpcBoardMediator::act(const FuncVO& func) {
         break;
     }
     case 100: {
-        auto bag = facade().retrieve<BackpackProxy>(BackpackProxy::NAME);
+        auto bag = rt::find<BackpackProxy>();
         if (bag && bag->getItemCountById(QUICK_BUY_ITEM) >= 1) break;
         QuickBuyBody buy{func.label(), 1, ItemXmlUtil::createItemById(QUICK_BUY_ITEM, -1), [] {}};
         send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::ITEMQUICKBUY_CONST, EventConst::ITEM_QUICK_BUY, buy));

@@ -12,7 +12,7 @@ constexpr const char* SCENES[] = {"CityMediator", "FieldMediator", "FbSceneMedia
 
 std::shared_ptr<Role> SceneRoles::activeRole(const rt::Facade& facade, int32_t generalId) {
     for (const char* name : SCENES) {
-        auto scene = facade.mediator<SceneRoles>(name);
+        auto scene = rt::find<SceneRoles>(name);
         if (scene && scene->inScene()) return scene->getRoleById(generalId);
     }
     return nullptr;

@@ -9,8 +9,4 @@ void AutoFightProxy::pauseAutoFight() {
         PacketConst::PAUST_AUTOFIGHT, [](SendPacket&) {}, "AutoFightProxy");
 }
 
-std::shared_ptr<AutoFightProxy> AutoFightProxy::find() {
-    return rt::Facade::getInstance().retrieve<AutoFightProxy>(NAME);
-}
-
 GAME_PROXY(AutoFightProxy)

@@ -7,8 +7,6 @@
 
 FightProxy::FightProxy(std::string name, std::any data) : rt::Proxy(std::move(name), std::move(data)) {}
 
-std::shared_ptr<FightProxy> FightProxy::find() { return rt::Facade::getInstance().retrieve<FightProxy>(NAME); }
-
 void FightProxy::setScript(FightScript script) {
     fighterArr = std::move(script.fighterArr);
     forceValueDic = std::move(script.forceValueDic);

@@ -10,8 +10,4 @@ void FightReportProxy::getFightReportList(int32_t gateId) {
         PacketConst::FIGHT_REPORTLIST, [gateId](SendPacket& p) { p.writeInt(gateId); }, "FightReportProxy");
 }
 
-std::shared_ptr<FightReportProxy> FightReportProxy::find() {
-    return rt::Facade::getInstance().retrieve<FightReportProxy>(NAME);
-}
-
 GAME_PROXY(FightReportProxy)

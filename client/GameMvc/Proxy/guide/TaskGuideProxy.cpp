@@ -11,10 +11,6 @@ void TaskGuideProxy::startStudyGuide(int32_t id) {
     rt::trace("TaskGuideProxy: guide", id, "has", steps, "steps; no tutorial driver plays them yet");
 }
 
-std::shared_ptr<TaskGuideProxy> TaskGuideProxy::find() {
-    return rt::Facade::getInstance().retrieve<TaskGuideProxy>(NAME);
-}
-
 bool TaskGuideProxy::hasOpen(uint32_t openIndex) const { return ByteValueTool::hasOpen(openStr, openIndex); }
 
 bool TaskGuideProxy::hasOpenRow(std::size_t row) const {
@@ -22,7 +18,7 @@ bool TaskGuideProxy::hasOpenRow(std::size_t row) const {
 }
 
 bool TaskGuideProxy::rowOpen(std::size_t row) {
-    auto proxy = find();
+    auto proxy = rt::find<TaskGuideProxy>();
     return proxy && proxy->hasOpenRow(row);
 }
 

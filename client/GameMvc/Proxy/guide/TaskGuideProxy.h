@@ -48,9 +48,6 @@ public:
     // The same on the registered proxy; false when none is registered.
     static bool rowOpen(std::size_t row);
 
-    // The registered proxy, or null when none is registered.
-    static std::shared_ptr<TaskGuideProxy> find();
-
 private:
     bool isRun_ = false;
 };

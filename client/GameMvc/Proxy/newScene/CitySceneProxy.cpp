@@ -84,8 +84,4 @@ void CitySceneProxy::roleMove(int32_t x, int32_t y) {
         "CitySceneProxy");
 }
 
-std::shared_ptr<CitySceneProxy> CitySceneProxy::find() {
-    return rt::Facade::getInstance().retrieve<CitySceneProxy>(NAME);
-}
-
 GAME_PROXY(CitySceneProxy)

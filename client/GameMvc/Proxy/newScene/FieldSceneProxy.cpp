@@ -20,8 +20,4 @@ void FieldSceneProxy::leaveField(int32_t cityId) {
         PacketConst::FIELD_TO_CITY, [&](SendPacket& p) { p.writeInt(cityId); }, "FieldSceneProxy");
 }
 
-std::shared_ptr<FieldSceneProxy> FieldSceneProxy::find() {
-    return rt::Facade::getInstance().retrieve<FieldSceneProxy>(NAME);
-}
-
 GAME_PROXY(FieldSceneProxy)

@@ -5,10 +5,6 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
 
-std::shared_ptr<SceneTreasureProxy> SceneTreasureProxy::find() {
-    return rt::Facade::getInstance().retrieve<SceneTreasureProxy>(NAME);
-}
-
 void SceneTreasureProxy::sendTreasure(uint32_t id) {
     sendRequest(
         PacketConst::TREASURE_OPEN, [&](SendPacket& p) { p.writeInt(int32_t(id)); }, NAME);

@@ -12,12 +12,12 @@
 
 bool LiveFight::readScript(RecvPacket& body, FightScriptReader::Variant variant, const char* reader) {
     auto& facade = rt::Facade::getInstance();
-    auto proxy = FightProxy::find();
+    auto proxy = rt::find<FightProxy>();
     if (!proxy) {
         rt::trace(std::string(reader) + ": no FightProxy; the fight script is dropped");
         return false;
     }
-    auto generals = facade.retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     const PlayerVO* self = generals ? generals->selfGeneral().get() : nullptr;
     proxy->setScript(FightScriptReader::read(body, variant, self));
     return true;

@@ -13,7 +13,7 @@ bool R_StartFightCmd::readFightPacket(RecvPacket& body) {
 
 void R_StartFightCmd::read(RecvPacket& body) {
     if (!readFightPacket(body)) return;
-    LiveFight::open(*FightProxy::find(), LiveFight::SeatPoints::FromScene);
+    LiveFight::open(*rt::find<FightProxy>(), LiveFight::SeatPoints::FromScene);
     if (auto field = scenes::activeField()) field->setSceneInFight(true);
     send(EventConst::ALLOW_KEY_MOVE_ROLE, false);
 }

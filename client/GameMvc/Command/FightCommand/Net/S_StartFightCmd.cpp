@@ -5,7 +5,7 @@
 #include "rt/core/Trace.h"
 
 void S_StartFightCmd::run(const int32_t& groupIndex) {
-    if (auto proxy = FightProxy::find()) proxy->startFight(groupIndex);
+    if (auto proxy = rt::find<FightProxy>()) proxy->startFight(groupIndex);
     else rt::trace("S_StartFightCmd: no FightProxy; the fight request is not sent");
 }
 

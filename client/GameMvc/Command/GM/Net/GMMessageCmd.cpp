@@ -30,8 +30,8 @@ void GMMessageCmd::run(const std::string& text) {
 }
 
 void GMMessageCmd::startGuide(const std::string& number) {
-    if (auto field = facade().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME)) field->isFirstFight = true;
-    auto guide = TaskGuideProxy::find();
+    if (auto field = rt::find<FieldSceneProxy>()) field->isFirstFight = true;
+    auto guide = rt::find<TaskGuideProxy>();
     if (!guide) {
         rt::trace("GMMessageCmd: no TaskGuideProxy; guide", number, "does not start");
         return;
@@ -40,7 +40,7 @@ void GMMessageCmd::startGuide(const std::string& number) {
 }
 
 void GMMessageCmd::presentFeature(const std::string& number) {
-    if (auto board = facade().mediator<OpenSystemBoardMediator>(OpenSystemBoardMediator::NAME)) {
+    if (auto board = rt::find<OpenSystemBoardMediator>()) {
         board->gmRow = OpenLvRow{};
         board->gmRow.introduceID = NumberText::toInt(number);
         board->gmRow.tweenTarget = "mountBtn";

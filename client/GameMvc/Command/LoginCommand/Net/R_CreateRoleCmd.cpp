@@ -23,13 +23,13 @@ void R_CreateRoleCmd::read(RecvPacket& packet) {
     const std::string name = packet.readStr();
     const int32_t generalId = packet.readInt();
 
-    if (auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME)) {
+    if (auto login = rt::find<LoginProxy>()) {
         login->setFirstLogin(true);
         login->setCreateId(generalId);
     } else {
         rt::trace("R_CreateRoleCmd: no LoginProxy registered; the first login is not marked");
     }
-    if (auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)) {
+    if (auto generals = rt::find<GeneralInfosProxy>()) {
         generals->selfGeneral()->index = index;
         generals->selfGeneral()->name = name;
     } else {

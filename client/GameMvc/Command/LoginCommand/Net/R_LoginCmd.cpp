@@ -28,7 +28,7 @@ void R_LoginCmd::read(RecvPacket& p) {
     }
 
     if (hasRole) {
-        if (auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)) {
+        if (auto generals = rt::find<GeneralInfosProxy>()) {
             generals->selfGeneral()->index = index;
             generals->selfGeneral()->name = name;
         } else {

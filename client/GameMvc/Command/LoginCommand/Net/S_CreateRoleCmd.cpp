@@ -26,7 +26,7 @@ uint32_t S_CreateRoleCmd::settingPara() {
 }
 
 void S_CreateRoleCmd::run(const CreateRoleRequest& request) {
-    auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
+    auto login = rt::find<LoginProxy>();
     if (!login) {
         rt::trace("S_CreateRoleCmd: no LoginProxy registered; the role is not created");
         return;

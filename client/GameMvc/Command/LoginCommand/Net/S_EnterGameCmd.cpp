@@ -6,8 +6,8 @@
 #include "rt/core/Trace.h"
 
 void S_EnterGameCmd::run() {
-    auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto login = rt::find<LoginProxy>();
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!login || !generals) {
         rt::trace("S_EnterGameCmd: LoginProxy or GeneralInfosProxy is not registered; the enter request is not sent");
         return;

@@ -5,7 +5,7 @@
 #include "rt/core/Trace.h"
 
 void S_LoginCmd::run(const std::string& param) {
-    auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
+    auto login = rt::find<LoginProxy>();
     if (!login) {
         rt::trace("S_LoginCmd: no LoginProxy registered; login not sent");
         return;

@@ -22,7 +22,7 @@ void R_CheckGotoTownAbleCmd::read(RecvPacket& p) {
         return;
     }
     if (city->musicUrl != SoundTool::currentMusicUrl()) SoundTool::stopMusic(true);
-    if (auto gates = MapGateProxy::find()) gates->currentArea = city->areaID;
+    if (auto gates = rt::find<MapGateProxy>()) gates->currentArea = city->areaID;
     send(PacketConst::FIELD_TO_CITY_S, cityId);
 }
 

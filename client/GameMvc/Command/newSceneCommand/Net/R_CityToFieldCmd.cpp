@@ -49,8 +49,8 @@ void R_CityToFieldCmd::read(RecvPacket& p) {
 
     FPSTool::instance().stop();
     send(EventConst::FPS_ALLOW_SHOW_STATE, false);
-    auto proxy = FieldSceneProxy::find();
-    auto gates = MapGateProxy::find();
+    auto proxy = rt::find<FieldSceneProxy>();
+    auto gates = rt::find<MapGateProxy>();
     if (proxy) proxy->isFirstFight = gates && gateId == gates->maxNote;
     if (gate->musicUrl != SoundTool::currentMusicUrl()) SoundTool::stopMusic(true);
     for (const Group& g : groups) {

@@ -5,7 +5,7 @@
 
 int32_t S_CheckGotoTownAbleCmd::cityFor(int32_t cityId) {
     if (cityId != 0) return cityId;
-    auto proxy = FieldSceneProxy::find();
+    auto proxy = rt::find<FieldSceneProxy>();
     const FieldVOPtr field = proxy ? proxy->currentField : nullptr;
     return field && field->id == uint32_t(FIELD_3) ? FIELD_3_CITY : 0;
 }

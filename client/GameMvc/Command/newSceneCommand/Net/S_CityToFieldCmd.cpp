@@ -10,7 +10,7 @@ uint8_t S_CityToFieldCmd::entryType(const FieldVO& gate) {
 }
 
 void S_CityToFieldCmd::run(const FieldVO& gate) {
-    auto proxy = FieldSceneProxy::find();
+    auto proxy = rt::find<FieldSceneProxy>();
     if (!proxy) {
         rt::trace("S_CityToFieldCmd: no FieldSceneProxy; gate", gate.id, "is not entered");
         return;

@@ -5,7 +5,7 @@
 #include "rt/core/Trace.h"
 
 void S_FieldToCityCmd::run(const int32_t& cityId) {
-    if (auto proxy = FieldSceneProxy::find()) proxy->leaveField(cityId);
+    if (auto proxy = rt::find<FieldSceneProxy>()) proxy->leaveField(cityId);
     else rt::trace("S_FieldToCityCmd: no FieldSceneProxy; city", cityId, "is not asked for");
 }
 

@@ -8,7 +8,7 @@
 
 void S_WalkSceneCmd::run(const rt::Point& point) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
-    if (auto proxy = CitySceneProxy::find())
+    if (auto proxy = rt::find<CitySceneProxy>())
         proxy->roleMove(int32_t(std::trunc(point.x)), int32_t(std::trunc(point.y)));
     else rt::trace("S_WalkSceneCmd: no CitySceneProxy; the walk is not reported");
 }
