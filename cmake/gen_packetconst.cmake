@@ -6,7 +6,8 @@
 #                          their request and reply names, as rt::Note
 #                          constants: a reply carries the packet
 #                          (RecvPacketPtr), a chat reply the ChatPacket, a
-#                          request the body of its column
+#                          request the body of its column; a request of one
+#                          op is a PacketConst::Request, which holds the op
 #   Names.h                includes every subsystem's header
 #   PacketConstTable.cpp   the op, name, dispatch and body tables
 # Runs at configure time; editing either table re-runs it, and only the
@@ -50,7 +51,7 @@ set(_pc_declared "")
 
 # Records a name constant once, in the header of subsystem `sub`; the same
 # constant must always carry the same text and body. Variables (run-time
-# names) get no constant.
+# names) get no constant. A request of exactly one fixed op carries it.
 macro(_pc_add_name const text role variable key sub where)
   if(DEFINED _PCN_${const})
     if(NOT "${_PCN_${const}}" STREQUAL "${text}")
@@ -62,12 +63,22 @@ macro(_pc_add_name const text role variable key sub where)
   else()
     set(_PCN_${const} "${text}")
     set(_PCB_${const} "${key}")
+    if("${key}" STREQUAL "?")
+      list(APPEND NOTE_UNDECLARED_NAMES "${text}")
+    endif()
     note_body_type("${key}" _pc_type ${where})
     string(APPEND _pc_names_rows
       "    {\"${const}\", \"${text}\", PacketNameRole::${role}, ${variable}, \"${key}\"},\n")
     if(${variable})
       if(NOT "${key}" STREQUAL "?")
         string(APPEND _pc_declared "    {\"${text}\", rt::bodyTag<${_pc_type}>(), \"${key}\"},\n")
+      endif()
+    elseif("${role}" STREQUAL "Request" AND DEFINED _PCQ_OPS_${const} AND NOT _PCQ_OPS_${const} MATCHES ";")
+      string(APPEND _pc_header_${sub}
+        "inline constexpr Request<${_pc_type}> ${const}{{\"${text}\"}, ${_PCQ_OPS_${const}}};\n")
+      list(APPEND _pc_keys_${sub} "${key}")
+      if(NOT "${key}" STREQUAL "?")
+        string(APPEND _pc_declared "    {${const}.name, rt::bodyTag<decltype(${const})::Body>(), \"${key}\"},\n")
       endif()
     else()
       string(APPEND _pc_header_${sub} "inline constexpr rt::Note<${_pc_type}> ${const}{\"${text}\"};\n")
@@ -80,6 +91,14 @@ macro(_pc_add_name const text role variable key sub where)
 endmacro()
 
 math(EXPR _po_last "${_po_COUNT} - 1")
+# The fixed ops of each request name (_PCQ_OPS_<constant>), so that a request
+# of exactly one op can carry it.
+foreach(i RANGE ${_po_last})
+  if(_po_${i}_kind STREQUAL "op" AND NOT _po_${i}_request STREQUAL "")
+    _pc_split_name("${_po_${i}_request}" _pq)
+    list(APPEND _PCQ_OPS_${_pq_CONST} "${_po_${i}_value}")
+  endif()
+endforeach()
 foreach(i RANGE ${_po_last})
   set(_at ${_po_${i}_AT})
   set(_kind "${_po_${i}_kind}")
@@ -235,7 +254,8 @@ foreach(_sub IN LISTS _pc_subs)
   # int32_t brings <cstdint> for the op constants.
   note_header_prelude(_prelude int32_t ${_pc_keys_${_sub}})
   shell_write_generated(${_pc_ops} ${_hname}.h
-"${_prelude}
+"${_prelude}#include \"GameLogic/GameConst/PacketRequest.h\"
+
 // The op codes of subsystem ${_sub} (${_hname}) and their request and reply names.
 namespace PacketConst {
 

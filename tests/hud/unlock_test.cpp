@@ -201,8 +201,7 @@ protected:
         std::vector<uint8_t> frame = {0, 0, 0, 0, 279 & 0xFF, 279 >> 8, uint8_t(s.size()), uint8_t(s.size() >> 8)};
         frame.insert(frame.end(), s.begin(), s.end());
         frame[0] = uint8_t(frame.size() - 4);
-        GameFacade::getInstance().sendNotification("OPEN_LV_R",
-                                                   std::make_shared<RecvPacket>(frame.data(), frame.size()));
+        GameFacade::getInstance().sendByName("OPEN_LV_R", std::make_shared<RecvPacket>(frame.data(), frame.size()));
     }
 
     std::shared_ptr<rt::Stage> stage;

@@ -31,7 +31,7 @@ protected:
     }
     // Sends the notification and waits until the quote file is read.
     std::shared_ptr<StartGameUiMediator> show() {
-        rt::Facade::getInstance().sendNotification(EventConst::START_GAME_UI_SHOW);
+        rt::Facade::getInstance().send(EventConst::START_GAME_UI_SHOW);
         auto m = rt::find<StartGameUiMediator>();
         EXPECT_TRUE(m);
         EXPECT_TRUE(testsupport::pumpUntil([&] { return m->typing() || m->closing(); }));

@@ -134,7 +134,7 @@ TEST_F(Registration, RowsWithoutAClassAreSummedUpAndListedOnRequest) {
                                 " commands, " + std::to_string(missing[2]) + " proxies);";
 
     auto& facade = GameFacade::getInstance();
-    facade.sendNotification(EventConst::GAME_INIT);
+    facade.sendWithoutBody(EventConst::GAME_INIT);
     EXPECT_EQ(InitCmd::skipped, skipped);
     EXPECT_EQ(tracesContaining(summary + " the setting trace.registry names each"), 1);
     EXPECT_EQ(tracesContaining("InitCmd: no class"), 0);
@@ -142,7 +142,7 @@ TEST_F(Registration, RowsWithoutAClassAreSummedUpAndListedOnRequest) {
     rt::Settings::get().set("trace.registry", "true");
     traces().clear();
     rt::Facade::setInstance(nullptr);
-    GameFacade::getInstance().sendNotification(EventConst::GAME_INIT);
+    GameFacade::getInstance().sendWithoutBody(EventConst::GAME_INIT);
     rt::Settings::get().set("trace.registry", "false");
     EXPECT_EQ(tracesContaining("InitCmd: no class"), skipped);
     EXPECT_EQ(tracesContaining("InitCmd: no class FightMediator yet for the mediator FightMediator"),
@@ -156,7 +156,7 @@ TEST_F(Registration, GameInitIsBoundByTheFacadeItself) {
     EXPECT_FALSE(facade.hasCommand("GAME_INIT"));
     EXPECT_EQ(&GameFacade::getInstance(), &facade);
     // Without the root the layer manager still registers, without a view.
-    facade.sendNotification(EventConst::GAME_INIT);
+    facade.sendWithoutBody(EventConst::GAME_INIT);
     EXPECT_EQ(tracesContaining("GameInit without the root"), 1);
     ASSERT_TRUE(facade.hasMediator("GameUIMediator"));
     EXPECT_EQ(facade.retrieveMediator("GameUIMediator")->viewComponent(), nullptr);

@@ -43,7 +43,7 @@ void R_LevelUpEffectCmd::read(RecvPacket& packet) {
     int32_t generalId = packet.readInt();
     auto generals = rt::find<GeneralInfosProxy>();
     if (generalId == 0 && generals) generalId = generals->selfGeneral()->id;
-    const std::shared_ptr<Role> role = SceneRoles::activeRole(facade(), generalId);
+    const std::shared_ptr<Role> role = SceneRoles::activeRole(generalId);
     if (!role || !role->role()) return;
 
     const int8_t levels = packet.readByte();

@@ -94,7 +94,6 @@ void MainMediator::watchStage() {
 }
 
 void MainMediator::handOutLayers() {
-    auto& f = facade();
     auto give = [&](const char* name, const std::shared_ptr<rt::Sprite>& layer) {
         if (auto* user = rt::find<LayerUser>(name).get()) user->setComponent(layer);
     };
@@ -287,7 +286,6 @@ void MainMediator::addToFront(const std::shared_ptr<rt::DisplayObject>& view) {
 
 void MainMediator::removeAllBoard(const BoardKeepList& keepList) {
     std::set<const rt::DisplayObject*> keep;
-    auto& f = facade();
     auto keepName = [&](const std::string& name) {
         auto m = rt::find<rt::Mediator>(name);
         if (!m || !m->viewComponent()) return;

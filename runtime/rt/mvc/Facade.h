@@ -2,18 +2,19 @@
 // Notification-driven model-view-controller core: one facade holds proxies
 // (state), mediators (screens) and command bindings by exact-case name.
 //
-// Delivery is synchronous and re-entrant: sendNotification runs the bound
+// Delivery is synchronous and re-entrant: a send runs the bound
 // command (a fresh object each time) and then every registered mediator
 // whose interests hold the name, in registration order. Notifications sent
 // by a receiver are delivered completely before that receiver goes on. A
 // name with no receiver reaches nobody. The empty name is a valid name.
 //
 // Names carry their body type (rt::Note, Note.h): `send(note, body)` takes
-// only the declared type. A body sent by name is checked against the types
-// given to declareBodies: a body of another type is not delivered, with one
-// diagnostic line. With the setting "trace.notes" on, every delivery writes
-// one line naming the command it ran and the mediators it reaches (written
-// once the command has run, before the mediators are called).
+// only the declared type. Names known only at run time go through the one
+// text path, sendByName (a RuntimeName, which a typed name does not convert
+// to); such a body is checked against the types given to declareBodies: a
+// body of another type is not delivered, with one diagnostic line. With the setting "trace.notes" on, every delivery
+// writes one line naming the command it ran and the mediators it reaches (written once the command has run, before the
+// mediators are called).
 #include <any>
 #include <concepts>
 #include <functional>
@@ -39,15 +40,14 @@ struct Notification {
     NoteBody payload;
     std::string type;
 
-    // The body when this is `note` and the body has its declared type.
+    // The body when this is `note` and the body has its declared type. A
+    // name whose body is not declared yet cannot be received.
     template <class B>
-    const B* body(const Note<B>& note) const {
+    requires(!std::is_same_v<B, UndeclaredBody>) const B* body(const Note<B>& note) const {
         return name == note.name ? payload.as<B>() : nullptr;
     }
     template <class B>
-    bool is(const Note<B>& note) const {
-        return name == note.name;
-    }
+    requires(!std::is_same_v<B, UndeclaredBody>) bool is(const Note<B>& note) const { return name == note.name; }
     // For names known only at run time: the body when it is a T.
     template <class T>
     const T* bodyAs() const {
@@ -65,15 +65,19 @@ public:
     template <class B>
     requires(!std::is_void_v<B> && !std::is_same_v<B, UndeclaredBody>) void send(const Note<B>& note,
                                                                                  std::type_identity_t<B> body) {
-        static_cast<Sender*>(this)->sendNotification(note.name, NoteBody(std::move(body)));
+        static_cast<Sender*>(this)->sendByName(RuntimeName(note.name), NoteBody(std::move(body)));
     }
-    void send(const Note<void>& note) { static_cast<Sender*>(this)->sendNotification(note.name); }
+    void send(const Note<void>& note) { static_cast<Sender*>(this)->sendByName(RuntimeName(note.name)); }
+    // A declared name without its body, for the receivers whose body is
+    // optional (a refresh without its value); they take it as such.
+    void sendWithoutBody(AnyNote note) { static_cast<Sender*>(this)->sendByName(RuntimeName(note.name)); }
 };
 
 class Notifier : public TypedSend<Notifier> {
 public:
     virtual ~Notifier() = default;
-    void sendNotification(const std::string& name, NoteBody body = {}, const std::string& type = "");
+    // The text path, for names known only at run time (Facade::sendByName).
+    void sendByName(const RuntimeName& name, NoteBody body = {}, const std::string& type = "");
     Facade& facade() const;
 };
 
@@ -147,7 +151,10 @@ public:
     bool hasCommand(const std::string& name) const { return commands_.count(name) > 0; }
 
     // ---- notifications
-    virtual void sendNotification(const std::string& name, NoteBody body = {}, const std::string& type = "");
+    // The one text path: the notification of a name known only at run time
+    // (a board's follow-up, the dispatch of a received frame). Typed names
+    // go through send().
+    void sendByName(const RuntimeName& name, NoteBody body = {}, const std::string& type = "");
     void notifyObservers(const Notification& note);
 
     // The body types of names, for the check of bodies sent by name. A

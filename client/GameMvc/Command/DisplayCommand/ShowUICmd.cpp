@@ -200,8 +200,8 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
     // The follow-up may read a received body after a load, outside the frame
     // walk of the socket: a failure there ends that command only.
     try {
-        if (options.param) facade.sendNotification(options.event, *options.param);
-        else facade.sendNotification(options.event);
+        if (options.param) facade.sendByName(options.event, *options.param);
+        else facade.sendByName(options.event);
     } catch (const std::exception& e) {
         rt::trace("SHOW_UI:", options.event, "for", desc.mediatorName, "failed:", e.what());
     }

@@ -11,7 +11,7 @@ void S_InittePVPCmd::run(const std::string& name) {
         send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(6021));
         return;
     }
-    request(PacketConst::INITTE_PVP, [&](SendPacket& p) { p.writeStr(name); });
+    request([&](SendPacket& p) { p.writeStr(name); });
 }
 
 GAME_COMMAND(S_InittePVPCmd)

@@ -14,8 +14,7 @@ void ShowFightEndBoardOnFieldCmd::run() {
     if (auto gate = FightEnd::currentField(); gate && gate->id > FightEnd::BOARD_MIN_GATE)
         send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::FIGHTENDBOARDONFIELD_CONST));
     if (auto fight = rt::find<FightProxy>()) fight->isPass = false;
-    rt::setTimeout([] { rt::Facade::getInstance().sendNotification(PacketConst::ITEM_FULL_R.name); },
-                   BAG_FULL_DELAY_MS);
+    rt::setTimeout([] { rt::Facade::getInstance().sendWithoutBody(PacketConst::ITEM_FULL_R); }, BAG_FULL_DELAY_MS);
 }
 
 GAME_COMMAND(ShowFightEndBoardOnFieldCmd)

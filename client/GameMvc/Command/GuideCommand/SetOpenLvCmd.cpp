@@ -60,7 +60,6 @@ void SetOpenLvCmd::run(const bool& silent) {
         rt::trace("SetOpenLvCmd: no TaskGuideProxy; the controls are left as they are");
         return;
     }
-    auto& f = facade();
     const std::string openStr = guide->openStr;
     auto top = rt::find<TopMediator>();
     Controls fresh;  // menu bar buttons opened by this run, in table order
@@ -223,7 +222,6 @@ void SetOpenLvCmd::playUnlockEffect(const std::shared_ptr<rt::DisplayObject>& co
 }
 
 void SetOpenLvCmd::refreshLists() {
-    auto& f = facade();
     if (auto award = rt::find<ActiveAwardMediator>()) {
         award->needUpdata = true;
         if (award->viewSkin() && award->viewSkin()->stage()) award->updataTaskList();

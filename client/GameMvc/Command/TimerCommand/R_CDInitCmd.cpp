@@ -15,7 +15,7 @@ R_CDInitCmd::Entry R_CDInitCmd::readEntry(RecvPacket& packet) {
     return entry;
 }
 
-void R_CDInitCmd::write(const rt::Facade& facade, const Entry& entry) {
+void R_CDInitCmd::write(const Entry& entry) {
     std::shared_ptr<CoolDownState> owner;
     if (entry.type == CHALLENGE) owner = rt::find<ChallengeProxy>();
     else if (entry.type == GRENADE_MINE) owner = rt::find<GrenadeProxy>();
@@ -24,7 +24,7 @@ void R_CDInitCmd::write(const rt::Facade& facade, const Entry& entry) {
 
 int32_t R_CDInitCmd::readCd(RecvPacket& packet) {
     const Entry entry = readEntry(packet);
-    write(rt::Facade::getInstance(), entry);
+    write(entry);
     return entry.type;
 }
 
@@ -32,7 +32,7 @@ void R_CDInitCmd::read(RecvPacket& packet) {
     const int32_t count = packet.readInt();
     std::vector<Entry> entries;
     for (int32_t i = 0; i < count; ++i) entries.push_back(readEntry(packet));
-    for (const Entry& entry : entries) write(facade(), entry);
+    for (const Entry& entry : entries) write(entry);
     send(EventConst::ACTIVITY_COUNT_CHANGE);
 }
 

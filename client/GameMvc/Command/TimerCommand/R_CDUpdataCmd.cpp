@@ -8,7 +8,7 @@
 
 void R_CDUpdataCmd::read(RecvPacket& packet) {
     const R_CDInitCmd::Entry entry = R_CDInitCmd::readEntry(packet);
-    R_CDInitCmd::write(facade(), entry);
+    R_CDInitCmd::write(entry);
     if (entry.type == R_CDInitCmd::CHALLENGE) {
         if (auto board = rt::find<ChallengeBoardMediator>()) {
             if (board->isStage()) {

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/startGame/StartGameUiMediator.h"
 
-void ShowStartGameUiCommand::execute(const rt::Notification&) {
+void ShowStartGameUiCommand::run() {
     auto screen = rt::find<StartGameUiMediator>();
     if (!screen) {
         screen = std::make_shared<StartGameUiMediator>();

@@ -97,7 +97,7 @@ void FightFailBoardMediator::immediatelyHandle() {
 
 void FightFailBoardMediator::returnHandle() {
     timer_.stop();
-    rt::Facade::getInstance().sendNotification(PacketConst::CHECK_GOTO_TOWN_ABLE_S.name);
+    rt::Facade::getInstance().sendWithoutBody(PacketConst::CHECK_GOTO_TOWN_ABLE_S);
     send(EventConst::UN_GRAY);
     hide();
 }

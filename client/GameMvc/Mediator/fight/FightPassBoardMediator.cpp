@@ -4,7 +4,10 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Rooms.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Fight.h"
@@ -332,7 +335,7 @@ void FightPassBoardMediator::mapBtnHandle() {
 
 void FightPassBoardMediator::againBtnHandle() {
     if (auto gate = FightEnd::currentField(); gate && gate->id < AGAIN_MIN_GATE) return;
-    facade().sendNotification(PacketConst::FIGHT_GATE_AGAIN_S.name);
+    send(PacketConst::FIGHT_GATE_AGAIN_S);
 }
 
 void FightPassBoardMediator::backHandle() {
@@ -344,18 +347,18 @@ void FightPassBoardMediator::backHandle() {
             const int32_t tab = gate->diffcult == 2 ? 0 : 1;
             rt::setTimeout(
                 [tab] {
-                    UIConstWrapper copy(&GameConst::COPY_CONST, "COPY_TABBAR_SELECTEDINDEX", rt::NoteBody(tab));
+                    UIConstWrapper copy(&GameConst::COPY_CONST, EventConst::COPY_TABBAR_SELECTEDINDEX, tab);
                     copy.y = double((int32_t(GameConst::STAGE_HEIGHT) - COPY_BOARD_HEIGHT) >> 1);
                     rt::Facade::getInstance().send(EventConst::SHOW_UI, copy);
                 },
                 COPY_BOARD_DELAY_MS);
         }
         hide();
-        facade().sendNotification("OUT_FIELD");
+        send(EventConst::OUT_FIELD);
         return;
     }
     hide();
-    if (scene && scene->is(CurrentScene::Kind::Room)) facade().sendNotification("QUIT_FB_OUT_EVENT");
+    if (scene && scene->is(CurrentScene::Kind::Room)) send(EventConst::QUIT_FB_OUT_EVENT);
 }
 
 GAME_MEDIATOR(FightPassBoardMediator)

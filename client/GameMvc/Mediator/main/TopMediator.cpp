@@ -94,14 +94,29 @@ const std::vector<const char*> kTab2 = {"resourceFightBtn", "killActionBtn", "wo
                                         "messFightBtn",     "armyJunkBtn",   "armyFightBtn"};
 
 // Sent at each opening, in this order, without a body.
-const std::vector<const char*> kRefreshes = {
-    "UPDATA_ARMY_FIGHT_BTN_STATE",  "UPDATA_MESS_FIGHT_BTN_STATE",    "UPDATE_WORLD_BOSS_BTN_STATE",
-    "UPDATA_LIFE_ISLAND_BTN_STATE", "UPDATA_CHALLENGE_BTN_STATE",     "UPDATE_RES_BATTLE_STATE",
-    "UPDATA_ARMY_JUNK_BTN_STATE",   "UPDATE_JUNK_BTN_STATE",          "UPDATE_PUB_BTN_STATE",
-    "UPDATE_KILL_ACTION_BTN_STATE", "UPDATE_GET_AWARD_BTN_STATE",     "UPDATE_JACKAL_BTN_STATE",
-    "UPDATE_VIP_EXP_BTN_STATE",     "UPDATE_BATTLE_FIELD_BTN_STATE",  "EXCHANGE_EXPLOIT_BTN_STATE_EVENT",
-    "UPDATE_COPY_BTN_STATE",        "UPDATE_WAR_BIBLE_BTN_STATE",     "SCENE_BLOOD_SHOW_STATE",
-    "UPDATE_ASSTASK_BTN_STATE",     "UPDATE_ZIPPO_BABECUE_BTN_STATE", "UPDATE_MINING_BTN_STATE"};
+// Sent without their optional bodies at each opening, in this order; the
+// blood-pool gauge between them is sent with false.
+const std::vector<rt::AnyNote> kRefreshes = {EventConst::UPDATA_ARMY_FIGHT_BTN_STATE,
+                                             EventConst::UPDATA_MESS_FIGHT_BTN_STATE,
+                                             EventConst::UPDATE_WORLD_BOSS_BTN_STATE,
+                                             EventConst::UPDATA_LIFE_ISLAND_BTN_STATE,
+                                             EventConst::UPDATA_CHALLENGE_BTN_STATE,
+                                             EventConst::UPDATE_RES_BATTLE_STATE,
+                                             EventConst::UPDATA_ARMY_JUNK_BTN_STATE,
+                                             EventConst::UPDATE_JUNK_BTN_STATE,
+                                             EventConst::UPDATE_PUB_BTN_STATE,
+                                             EventConst::UPDATE_KILL_ACTION_BTN_STATE,
+                                             EventConst::UPDATE_GET_AWARD_BTN_STATE,
+                                             EventConst::UPDATE_JACKAL_BTN_STATE,
+                                             EventConst::UPDATE_VIP_EXP_BTN_STATE,
+                                             EventConst::UPDATE_BATTLE_FIELD_BTN_STATE,
+                                             EventConst::EXCHANGE_EXPLOIT_BTN_STATE_EVENT,
+                                             EventConst::UPDATE_COPY_BTN_STATE,
+                                             EventConst::UPDATE_WAR_BIBLE_BTN_STATE,
+                                             EventConst::SCENE_BLOOD_SHOW_STATE,
+                                             EventConst::UPDATE_ASSTASK_BTN_STATE,
+                                             EventConst::UPDATE_ZIPPO_BABECUE_BTN_STATE,
+                                             EventConst::UPDATE_MINING_BTN_STATE};
 
 rt::Point place(int i) {
     return {TopMediator::OFFSET_X + (i % TopMediator::TILES_PER_ROW) * TopMediator::DIS_WIDTH,
@@ -224,9 +239,9 @@ void TopMediator::initBoardUI() {
 
 void TopMediator::init() {
     BaseBoardMediator::init();
-    for (const char* name : kRefreshes) {
-        if (std::string_view(name) == "SCENE_BLOOD_SHOW_STATE") send(EventConst::SCENE_BLOOD_SHOW_STATE, false);
-        else facade().sendNotification(name);
+    for (const rt::AnyNote& refresh : kRefreshes) {
+        if (EventConst::SCENE_BLOOD_SHOW_STATE == refresh.name) send(EventConst::SCENE_BLOOD_SHOW_STATE, false);
+        else sendWithoutBody(refresh);
     }
     isUpdateIcon = true;
 }

@@ -218,7 +218,7 @@ void NpcBoardMediator::choose(const std::string& data) {
         const TaskVOPtr task = store ? store->getTaskById(id) : nullptr;
         if (task) {
             if (task->id == MORVANE_TASK) {
-                sendNotification(EventConst::BEIGIN_MEET_MORVANE_EVENT.name);
+                sendWithoutBody(EventConst::BEIGIN_MEET_MORVANE_EVENT);
             } else if (!TaskProxy::isLevel(*task)) {
                 send(EventConst::SYSTEM_MESSAGE_ADD,
                      StringTool::replace(InfoXmlUtild::getClientInfo(492), "{x}", std::to_string(task->nLevel)));

@@ -10,7 +10,7 @@ constexpr const char* SCENES[] = {"CityMediator", "FieldMediator", "FbSceneMedia
 
 }  // namespace
 
-std::shared_ptr<Role> SceneRoles::activeRole(const rt::Facade& facade, int32_t generalId) {
+std::shared_ptr<Role> SceneRoles::activeRole(int32_t generalId) {
     for (const char* name : SCENES) {
         auto scene = rt::find<SceneRoles>(name);
         if (scene && scene->inScene()) return scene->getRoleById(generalId);

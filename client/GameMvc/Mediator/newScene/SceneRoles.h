@@ -8,9 +8,6 @@
 #include <memory>
 #include <vector>
 
-namespace rt {
-class Facade;
-}
 class Role;
 
 class SceneRoles {
@@ -25,7 +22,7 @@ public:
     // it is active, otherwise the field when it is active, otherwise the
     // room when it is active. Null when no scene is active or the scene
     // asked has no such figure (the next one is not asked).
-    static std::shared_ptr<Role> activeRole(const rt::Facade& facade, int32_t generalId);
+    static std::shared_ptr<Role> activeRole(int32_t generalId);
 };
 
 // A plain figure list: the figures handed to it, looked up by their

@@ -11,7 +11,6 @@
 #include "tool/PointTool.h"
 
 bool LiveFight::readScript(RecvPacket& body, FightScriptReader::Variant variant, const char* reader) {
-    auto& facade = rt::Facade::getInstance();
     auto proxy = rt::find<FightProxy>();
     if (!proxy) {
         rt::trace(std::string(reader) + ": no FightProxy; the fight script is dropped");

@@ -83,7 +83,7 @@ void R_FightRewardCmd::read(RecvPacket& packet) {
 
 void R_FightRewardCmd::showHeldBagList() {
     if (auto fight = rt::find<FightProxy>()) fight->isPass = false;
-    rt::Facade::getInstance().sendNotification(PacketConst::ITEM_FULL_R.name);
+    sendWithoutBody(PacketConst::ITEM_FULL_R);
 }
 
 GAME_COMMAND(R_FightRewardCmd)

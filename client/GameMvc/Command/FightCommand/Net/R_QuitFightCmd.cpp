@@ -1,6 +1,7 @@
 #include "GameMvc/Command/FightCommand/Net/R_QuitFightCmd.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Scenes.h"
@@ -107,7 +108,7 @@ void R_QuitFightCmd::sceneStep(int32_t endType) {
             }
             send(EventConst::CHALLENGE_RESULT_ACTION_TEXT_SHOW, endType);
         }
-        if (roomType == CORPS_BOSS_ROOM) facade().sendNotification("CORPS_BOSS_CHANGEVIEW_VISIBLE", rt::NoteBody(true));
+        if (roomType == CORPS_BOSS_ROOM) send(EventConst::CORPS_BOSS_CHANGEVIEW_VISIBLE, true);
     }
     if (scene && scene->is(CurrentScene::Kind::City)) {
         scene->setFightResult(endType, true);
@@ -123,7 +124,7 @@ void R_QuitFightCmd::sceneStep(int32_t endType) {
             }
             send(EventConst::ALLOW_KEY_MOVE_ROLE, true);
         }
-        if (!fight || !fight->isPass) facade().sendNotification(PacketConst::ITEM_FULL_R.name);
+        if (!fight || !fight->isPass) sendWithoutBody(PacketConst::ITEM_FULL_R);
         if (counters) {
             if (win) {
                 counters->dwarCount = 0;
@@ -133,7 +134,7 @@ void R_QuitFightCmd::sceneStep(int32_t endType) {
                 if (counters->dwarCount >= DRAWS_TO_LEAVE && autoFight && autoFight->isRun &&
                     roomType == RoomVO::ARMT_MAZE) {
                     send(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP);
-                    facade().sendNotification(PacketConst::DB_EXIT_S.name);
+                    send(PacketConst::DB_EXIT_S);
                 }
             }
         }

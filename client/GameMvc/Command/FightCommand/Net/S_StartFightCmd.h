@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "GameLogic/GameConst/packet_ops/Fight.h"
-#include "GameMvc/Command/BodyCommand.h"
+#include "GameMvc/Command/ProxyCommand.h"
+#include "GameMvc/Proxy/fight/FightProxy.h"
 
-class S_StartFightCmd : public NoteCommand<PacketConst::START_FIGHT_S> {
+class S_StartFightCmd : public ProxyCommand<PacketConst::START_FIGHT_S, FightProxy> {
 protected:
-    void run(const int32_t& groupIndex) override;
+    void delegate(FightProxy& proxy, const int32_t& groupIndex) override;
 };

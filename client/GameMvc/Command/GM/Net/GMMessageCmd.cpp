@@ -26,7 +26,7 @@ void GMMessageCmd::run(const std::string& text) {
         presentFeature(words[1]);
         return;
     }
-    request(PacketConst::GM, [&](SendPacket& p) { p.writeStr(text); });
+    request([&](SendPacket& p) { p.writeStr(text); });
 }
 
 void GMMessageCmd::startGuide(const std::string& number) {

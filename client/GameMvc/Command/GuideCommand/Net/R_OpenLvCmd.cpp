@@ -20,7 +20,6 @@ void R_OpenLvCmd::read(RecvPacket& packet) {
         send(EventConst::SET_OPEN_LV, false);
         return;
     }
-    auto& f = facade();
     auto board = rt::find<MapGateMediator>();
     auto gates = rt::find<MapGateProxy>();
     if (!board || !gates || !board->hasComponent()) return;
