@@ -166,7 +166,12 @@ void MainUIMediator::build() {
 
     rightBottom_ = part("rightBottom");
     if (auto bar = rt::find<RightBottomMediator>()) bar->setViewComponent(rightBottom_);
-    if (auto top = rt::find<TopMediator>()) top->bindView(part("top"));
+    if (auto top = rt::find<TopMediator>()) {
+        top->bindView(part("top"));
+        top->setCloseHandler([] {
+            if (auto shown = rt::find<MainUIMediator>(); shown && shown->isStage()) shown->checkActivityAllBtnGlow();
+        });
+    }
 
     activityAllBtn = wrap("activityAllBtn");
     firstRechargeBtn = wrap("firstRechargeBtn");

@@ -31,7 +31,6 @@
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsBattleProxy.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
@@ -253,8 +252,7 @@ void TopMediator::initAfterShow() {
 
 void TopMediator::unInit() {
     BaseBoardMediator::unInit();
-    auto hud = rt::find<MainUIMediator>();
-    if (hud && hud->isStage()) hud->checkActivityAllBtnGlow();
+    if (closed_) closed_();
 }
 
 void TopMediator::tabCheck() {
