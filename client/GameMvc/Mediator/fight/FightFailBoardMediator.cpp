@@ -97,7 +97,7 @@ void FightFailBoardMediator::immediatelyHandle() {
 
 void FightFailBoardMediator::returnHandle() {
     timer_.stop();
-    rt::Facade::getInstance().sendWithoutBody(PacketConst::CHECK_GOTO_TOWN_ABLE_S);
+    sendWithoutBody(PacketConst::CHECK_GOTO_TOWN_ABLE_S);
     send(EventConst::UN_GRAY);
     hide();
 }
