@@ -16,6 +16,22 @@ foreach(i RANGE ${_ss_last})
   set(_SS_NAME_${_n} "${_ss_${i}_name}")
 endforeach()
 
+# subsystem_add(<list-var> <number> <what> <where>): stops unless <number>
+# is a subsystem number and adds it to <list-var>, the subsystems a
+# generator writes headers for; SUBSYSTEM_IS_NEW says whether it was added
+# now (so that the caller starts that subsystem's text).
+macro(subsystem_add list number what where)
+  if(NOT "${number}" MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${where}: ${what} has the subsystem '${number}'")
+  endif()
+  if("${number}" IN_LIST ${list})
+    set(SUBSYSTEM_IS_NEW FALSE)
+  else()
+    list(APPEND ${list} ${number})
+    set(SUBSYSTEM_IS_NEW TRUE)
+  endif()
+endmacro()
+
 # subsystem_header_name(<number> <out-var> <where>): the header name of the
 # subsystem ("Fight" for 8).
 function(subsystem_header_name number out where)
