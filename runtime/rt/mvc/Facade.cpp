@@ -128,7 +128,8 @@ void Facade::notifyObservers(const Notification& note) {
         auto factory = cmd->second;  // the command may rebind its own name
         if (auto c = factory()) {
             c->execute(note);
-            if (noteTrace.on()) ran = typeName(typeid(*c));
+            const Command& command = *c;
+            if (noteTrace.on()) ran = typeName(typeid(command));
         }
     }
     // Mediators registered during this delivery wait for the next one;
