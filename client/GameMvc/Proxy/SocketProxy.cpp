@@ -118,8 +118,8 @@ void SocketProxy::handleConnect() {
 
 void SocketProxy::handleReceive(rt::Event& e) {
     auto* ev = e.as<GameSockEvent>();
-    if (ev == nullptr || !ev->data) return;
-    dispatchPacket(std::make_shared<RecvPacket>(*ev->data));
+    if (ev == nullptr || !ev->packet) return;
+    dispatchPacket(ev->packet);
 }
 
 void SocketProxy::handleClose() {
