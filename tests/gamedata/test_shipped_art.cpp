@@ -2,6 +2,7 @@
 // generator writes into a fresh folder and every file it writes must be the
 // committed one, byte for byte. When a drawing or a tune changes,
 // regenerate (build/tools/artgen/artgen res) and commit its files with it.
+// And the music the sample area's city and fields name ships and plays.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +12,14 @@
 #include <set>
 #include <string>
 
+#include "GameDataFixture.h"
+#include "GameLogic/GameConst/GameConst.h"
 #include "TempDir.h"
+#include "rt/core/Runtime.h"
+#include "rt/io/Files.h"
+#include "rt/sound/Sound.h"
+#include "xmlUtils/CityXmlUtild.h"
+#include "xmlUtils/FieldXmlUtild.h"
 
 namespace {
 
@@ -55,6 +63,46 @@ TEST(ShippedArt, EveryFileTheGeneratorWritesIsTheCommittedOne) {
           "assets/logo/logo.j"})
         EXPECT_EQ(written.count(rel), 1u) << rel;
 #endif
+}
+
+class ShippedMusic : public ShippedRoot {
+protected:
+    void TearDown() override {
+        rt::SoundSystem::resetToNull();
+        unsetenv("SDL_AUDIODRIVER");
+        rt::Folders::resetOverrides();
+    }
+};
+
+// The harbour town and the fields of its area name two tracks; each is a
+// file of the application's folder that decodes as a stream (through the
+// mixer on the dummy audio driver where SDL has one) into a loop of 16 s.
+TEST_F(ShippedMusic, TheSampleCityAndItsFieldsNameMusicThatShipsAndDecodes) {
+    auto city = CityXmlUtild::createCityById(101011101);
+    ASSERT_TRUE(city);
+    std::set<std::string> names{city->musicUrl};
+    for (const auto& gate : FieldXmlUtild::createAreaById(city->areaID)) names.insert(gate->musicUrl);
+    EXPECT_EQ(names, (std::set<std::string>{"city_normandy", "field_normandy"}));
+
+    rt::Runtime::get().reset();
+    rt::Folders::setApplication(std::string(GAME_SOURCE_DIR) + "/res");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const bool mixer = rt::SoundSystem::useMixer();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name + (mixer ? " (mixer)" : " (null backend: the file only)"));
+        rt::Sound music;
+        bool failed = false;
+        music.addEventListener(rt::IOErrorEvent::IO_ERROR, [&](rt::Event&) { failed = true; });
+        music.load(GameConst::MUSICT_URL + name + ".mp3", {5000, true});
+        rt::Runtime::get().advance(1);
+        EXPECT_FALSE(failed);
+        EXPECT_TRUE(music.isLoaded());
+        EXPECT_LT(music.bytesTotal(), 100000) << "music ships small";
+        if (mixer) {
+            EXPECT_GT(music.length(), 15000);
+            EXPECT_LT(music.length(), 17000);
+        }
+    }
 }
 
 }  // namespace
