@@ -85,6 +85,7 @@ int runGame(rt::Settings& settings) {
         auto input = startInput(settings, *window, window->screen(), ok);
         if (!ok) return 2;
         int code = window->run(run);
+        rt::SoundSystem::resetToNull();  // the mixer closes before the window's SDL does
         rt::Platform::install(nullptr);
         return code;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Drawing helpers shared by the parts of artgen: colours, shapes and the
-// writers of the pictures (everything drawn with cairo, so the output is the
-// same on every run).
+// Drawing helpers shared by the parts of artgen: colours, shapes, the
+// writers of the pictures and of the text documents (everything drawn with
+// cairo, so the output is the same on every run).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cairo.h>
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -102,6 +103,26 @@ inline void star(cairo_t* cr, double cx, double cy, double r1, double r2) {
           : cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
+}
+
+// Numbers and colours as the skin documents write them ("%.3g", "#rrggbb").
+inline std::string num(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.3g", v);
+    return b;
+}
+
+inline std::string colour(uint32_t c) {
+    char b[8];
+    std::snprintf(b, sizeof b, "#%06x", c & 0xffffff);
+    return b;
+}
+
+// Writes a text document (a clip library), making its folder.
+inline void writeText(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    std::printf("wrote %s\n", path.c_str());
 }
 
 }  // namespace artgen

@@ -1,5 +1,4 @@
 // The art of the walkable scenes:
-//   assets/swf/npc/npc_<skin>.p/.css          the sample NPCs (npcs.cpp)
 //   assets/swf/lc_<skin>.p/.css               the city looks of the player's
 //                                             commander (101) and of other
 //                                             players (102, 301, 401, 501)
@@ -18,8 +17,6 @@
 // mask of the scenes): the upper half is scenery behind a clear edge, the
 // lower half the ground a figure walks on. Cities are paved and built up,
 // fields are open ground with the war's traces.
-#include "scenes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,7 +24,8 @@
 #include <vector>
 
 #include "ArtDraw.h"
-#include "npcs.h"
+#include "Parts.h"
+#include "figures.h"
 
 namespace {
 
@@ -720,8 +718,7 @@ void mapChart(const fs::path& res) {
 
 }  // namespace
 
-void drawSceneArt(const fs::path& res) {
-    figures::npcSheets(res);
+void artgen::drawSceneArt(const fs::path& res) {
     cityLooks(res);
     jeep(res);
     artgen::picture(

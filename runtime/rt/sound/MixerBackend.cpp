@@ -56,8 +56,9 @@ public:
     Handle open(const std::string& path, bool stream, std::string& error) override {
         Item it;
         it.path = path;
-        if (stream) it.music = Mix_LoadMUS(path.c_str());
-        else it.chunk = Mix_LoadWAV(path.c_str());
+        const std::string file = SoundSystem::filePath(path);
+        if (stream) it.music = Mix_LoadMUS(file.c_str());
+        else it.chunk = Mix_LoadWAV(file.c_str());
         if (!it.music && !it.chunk) {
             error = Mix_GetError();
             return 0;

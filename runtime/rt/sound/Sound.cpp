@@ -21,9 +21,12 @@ struct SystemState {
     Runtime::HookId poller = 0;
 };
 
+// Never destroyed: sounds and channels that other static objects hold (the
+// client's music and effects) are released while the process exits, after
+// any static of this file would be gone, and still reach a live backend.
 SystemState& sys() {
-    static SystemState s;
-    return s;
+    static SystemState* s = new SystemState;
+    return *s;
 }
 
 }  // namespace
@@ -52,6 +55,12 @@ bool SoundSystem::useMixer() {
     if (!b) return false;
     setBackend(std::move(b));
     return true;
+}
+
+std::string SoundSystem::filePath(const std::string& path) {
+    if (isFileUrl(path)) return fileUrlToPath(path).value_or("");
+    if (path.empty() || path.front() == '/') return path;
+    return joinPath(Folders::application(), path);
 }
 
 NullSoundBackend& SoundSystem::resetToNull() {
@@ -141,7 +150,7 @@ void Sound::load(const std::string& path, SoundLoaderContext ctx) {
     error_.clear();
     state_ = State::Loading;
     handle_ = SoundSystem::backend().open(path, ctx.stream, error_);
-    bytesTotal_ = double(fileSize(path).value_or(0));
+    bytesTotal_ = double(fileSize(SoundSystem::filePath(path)).value_or(0));
     bytesLoaded_ = handle_ ? bytesTotal_ : 0;
     pending_ = Runtime::get().schedule(0, [this, life = lifeToken()] {
         if (!life.alive()) return;
@@ -188,7 +197,7 @@ double Sound::length() const { return handle_ ? SoundSystem::backend().length(ha
 
 SoundBackend::Handle NullSoundBackend::open(const std::string& path, bool stream, std::string& error) {
     calls_.push_back({"open", path, 0, stream ? 1.0 : 0.0, 0});
-    bool ok = exists_ ? exists_(path) : std::filesystem::is_regular_file(path);
+    bool ok = exists_ ? exists_(path) : std::filesystem::is_regular_file(SoundSystem::filePath(path));
     if (!ok) {
         error = "no such file";
         return 0;

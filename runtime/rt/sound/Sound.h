@@ -181,6 +181,11 @@ public:
     static bool useMixer();
     // Tests: a fresh null backend, global volume 1.
     static NullSoundBackend& resetToNull();
+    // Where the file of a sound's path is read, as every backend reads it:
+    // a "file:" URL names its own path, a relative path lies below the
+    // application's folder (Folders::application()), an absolute path is
+    // itself.
+    static std::string filePath(const std::string& path);
 
 private:
     friend class Sound;
