@@ -13,9 +13,7 @@
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
-#include "rt/assets/SkinAssets.h"
 #include "rt/core/Settings.h"
-#include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/InputScript.h"
 #include "tool/IosTool.h"
 #include "view/main/HBox.h"
@@ -66,28 +64,16 @@ quit
 )";
 }
 
-class MainRoad : public BootFixture {
+class MainRoad : public PlatformBootFixture {
 protected:
     void SetUp() override {
-        BootFixture::SetUp();
-        rt::installSkinAssets();
-        rt::Platform::install(&platform);
+        PlatformBootFixture::SetUp();
         rt::Settings::get().set("trace.net.frames", "true");
     }
     void TearDown() override {
         rt::Settings::get().set("trace.net.frames", "");
-        BootFixture::TearDown();
-        rt::Platform::install(nullptr);
+        PlatformBootFixture::TearDown();
     }
-    // The root on the platform's stage (the fixture does not own it).
-    void bootOnPlatform() {
-        stage = std::shared_ptr<rt::Stage>(std::shared_ptr<rt::Stage>{}, platform.stage());
-        main = rt::make<Main>();
-        auto& facade = GameFacade::getInstance();
-        if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
-        stage->addChild(main);
-    }
-    rt::HeadlessPlatform platform{1280, 720};
 };
 
 TEST_F(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
