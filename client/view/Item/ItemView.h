@@ -96,6 +96,7 @@ public:
     bool autoDestroy() const { return autoDestroy_; }
     void setAutoDestroy(bool v) { autoDestroy_ = v; }
     int containerType = -1;
+    bool isGift = false;  // set by the reward lists for their cells
 
     const std::shared_ptr<rt::TextField>& stackLabel() const { return label_; }
     // The shown picture (null while none shows) and the load percentage.
