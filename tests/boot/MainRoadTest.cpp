@@ -28,18 +28,7 @@ const std::string kVictoryShot = std::string(GAME_BINARY_DIR) + "/main-road-vict
 // reward). A shot "hud:<place>" notes whether the HUD's player panel and top
 // row show there instead of taking a picture.
 std::string roadScript() {
-    return R"(waitfor 60000 entered the city
-wait 3000
-tap design 560 420
-wait 2500
-key 39 7000
-wait 500
-tap design 723 200
-waitfor 20000 MapGateMediator
-wait 1500
-tap design 566 346
-waitfor 20000 entered gate
-shot hud:field
+    return std::string("waitfor 60000 entered the city\nwait 3000\n") + kCityToGate5 + R"(shot hud:field
 wait 3000
 key 39 3000
 waitfor 40000 消息头:204

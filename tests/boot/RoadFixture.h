@@ -15,6 +15,20 @@
 
 namespace boottest {
 
+// From the own start point in the city to gate 5's field: a walk on the
+// cobbles, the right arrow to the end of the street, the door, gate 5 on
+// the map's second page (design units of the 1280 x 720 screen).
+inline constexpr const char* kCityToGate5 = R"(tap design 560 420
+wait 2500
+key 39 7000
+wait 500
+tap design 723 200
+waitfor 20000 MapGateMediator
+wait 1500
+tap design 566 346
+waitfor 20000 entered gate
+)";
+
 class RoadFixture : public BootFixture {
 protected:
     void SetUp() override {

@@ -19,16 +19,7 @@ namespace {
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 
 // One lap from the city back to the city; "shot rss" notes the memory.
-const char* const kLap = R"(tap design 560 420
-wait 2500
-key 39 7000
-wait 500
-tap design 723 200
-waitfor 20000 MapGateMediator
-wait 1500
-tap design 566 346
-waitfor 20000 entered gate
-wait 3000
+const std::string kLap = std::string(kCityToGate5) + R"(wait 3000
 key 39 3000
 waitfor 40000 消息头:204
 wait 2500
