@@ -125,7 +125,7 @@ void LoadServicesForMobile::start() {
     // archive leaves no file of its own; its folder stands for it.
     size_t missing = 0;
     std::deque<std::string> left;
-    for (std::string& entry : queue_) {
+    for (const std::string& entry : queue_) {  // copied, not moved: the counts' keys view these
         auto it = recorded.find(entry);
         if (it != recorded.end() && it->second > 0) {
             --it->second;
@@ -138,7 +138,7 @@ void LoadServicesForMobile::start() {
         } else if (!savedName(entry)) {
             rt::trace("LoadServicesForMobile: entry", entry, "leads outside the resource folder; skipped");
         } else {
-            left.push_back(std::move(entry));
+            left.push_back(entry);
         }
     }
     if (missing > 0)
