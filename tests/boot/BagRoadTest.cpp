@@ -7,7 +7,6 @@
 // the city (bag-road-use.png in the build folder).
 #include <fstream>
 
-#include "BootFixture.h"
 #include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst10.h"
 #include "GameMvc/Mediator/MainMediator.h"
@@ -15,6 +14,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
+#include "RoadFixture.h"
 #include "rt/display/MovieClip.h"
 
 using namespace boottest;
@@ -24,7 +24,7 @@ namespace {
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kUseShot = std::string(GAME_BINARY_DIR) + "/bag-road-use.png";
 
-class BagRoad : public PlatformBootFixture {
+class BagRoad : public RoadFixture {
 protected:
     // The bodies (hex) of the frames of `op` the server has received.
     std::vector<std::string> received(int op) const {

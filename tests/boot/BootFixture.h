@@ -21,9 +21,7 @@
 #include "HttpServer.h"
 #include "Main.h"
 #include "rt/assets/AssetQueue.h"
-#include "rt/assets/SkinAssets.h"
 #include "rt/display/Stage.h"
-#include "rt/platform/HeadlessPlatform.h"
 #include "rt/skin/SkinLibrary.h"
 #include "sdk/ServerInfoUtils.h"
 #include "tool/DataLoaderTool.h"
@@ -127,30 +125,6 @@ protected:
     std::shared_ptr<rt::Stage> stage;
     std::shared_ptr<Main> main;
     std::shared_ptr<BarSpy> spy;
-};
-
-// The boot chain on the stage of a headless platform of 1280 x 720, with
-// the skins' pictures: what input scripts drive and screenshots show.
-class PlatformBootFixture : public BootFixture {
-protected:
-    void SetUp() override {
-        BootFixture::SetUp();
-        rt::installSkinAssets();
-        rt::Platform::install(&platform);
-    }
-    void TearDown() override {
-        BootFixture::TearDown();
-        rt::Platform::install(nullptr);
-    }
-    // The root on the platform's stage (the fixture does not own it).
-    void bootOnPlatform() {
-        stage = std::shared_ptr<rt::Stage>(std::shared_ptr<rt::Stage>{}, platform.stage());
-        main = rt::make<Main>();
-        auto& facade = GameFacade::getInstance();
-        if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
-        stage->addChild(main);
-    }
-    rt::HeadlessPlatform platform{1280, 720};
 };
 
 }  // namespace boottest

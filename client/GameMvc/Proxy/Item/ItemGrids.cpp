@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "VO/EquipVo.h"
-#include "rt/core/Trace.h"
 
 ItemGrids::ItemGrids(std::string owner, int32_t perPage, int32_t pages, GridRows rows)
     : owner_(std::move(owner)), perPage_(perPage), pages_(pages), rows_(rows) {}
@@ -12,9 +11,11 @@ ItemGrids::ItemGrids(std::string owner, int32_t perPage, int32_t pages, GridRows
 void ItemGrids::setSize(int32_t n) {
     const int64_t bound = gridLimit.value();
     if (n > bound) {
-        rt::trace(owner_ + ": " + std::to_string(n) + " grids pass bag.maxGrids (" + std::to_string(bound) +
-                  "); the grids beyond it are left closed");
+        gridNotice_.passed(gridLimit, owner_ + ": " + std::to_string(n) + " grids are more than the client keeps; " +
+                                          "the grids beyond them stay closed");
         n = static_cast<int32_t>(bound);
+    } else {
+        gridNotice_.reset();
     }
     size_ = std::max(n, 0);
     if (items_.size() < static_cast<size_t>(size_)) items_.resize(static_cast<size_t>(size_));
@@ -24,10 +25,12 @@ void ItemGrids::setSize(int32_t n) {
 ItemVoPtr ItemGrids::addItem(const ItemVoPtr& item) {
     if (!item) return nullptr;
     if (item->index < 0 || item->index >= gridLimit.value()) {
-        rt::trace(owner_ + ": item", item->number, "names grid", item->index,
-                  "outside the grids the client keeps (bag.maxGrids); it is dropped");
+        gridNotice_.passed(gridLimit, owner_ + ": item " + std::to_string(item->number) + " names grid " +
+                                          std::to_string(item->index) + ", outside the grids the client keeps; " +
+                                          "it is dropped");
         return nullptr;
     }
+    gridNotice_.reset();
     const auto at = static_cast<size_t>(item->index);
     if (items_.size() <= at) items_.resize(at + 1);
     items_[at] = item;

@@ -9,7 +9,8 @@
 //
 // The grids are server-fed, so their number is bounded by the setting
 // "bag.maxGrids" (docs/settings.md): a larger size is cut to it and a
-// record for a grid beyond it is dropped, each with one diagnostic line.
+// record for a grid beyond it is dropped, with one diagnostic line a flood
+// (until a size or a record fits again).
 //
 // Open grids only. Entries at or above `size()` are closed grids; when the
 // server lowers the size, records left there are still owned (the counts,
@@ -119,4 +120,5 @@ private:
     std::vector<ItemVoPtr> items_;
     int32_t size_ = 0;
     int32_t pageNum_ = 0;
+    rt::LimitNotice gridNotice_;
 };

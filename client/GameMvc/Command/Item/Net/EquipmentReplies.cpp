@@ -1,5 +1,6 @@
 #include "GameMvc/Command/Item/Net/EquipmentReplies.h"
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem15.h"
 #include "GameMvc/ClassFactories.h"
@@ -49,10 +50,12 @@ void R_EquipmentAddCmd::read(RecvPacket& p) {
     GeneralVOPtr general = ownerOf(ownerKind, generalId);
     if (!general) return;
     if (static_cast<int64_t>(general->equips.size()) >= equipLimit.value()) {
-        rt::trace("R_EquipmentAddCmd: general", generalId, "wears", general->equips.size(),
-                  "pieces, as many as general.maxEquips allows; piece", equip->number, "is dropped");
+        equipNotice.passed(equipLimit, "R_EquipmentAddCmd: general " + std::to_string(generalId) +
+                                           " wears as many pieces as the client keeps; piece " +
+                                           std::to_string(equip->number) + " is dropped");
         return;
     }
+    equipNotice.reset();
     equip->index = slot;
     equip->containerType = ownerKind == ROSTER ? ContainerType::GENERAL : ContainerType::HOMETOWN;
     general->equips.push_back(equip);
@@ -74,6 +77,9 @@ void R_EquipmentRemoveCmd::read(RecvPacket& p) {
     removal.item = general->removeEquipByType(slot);
     send(EventConst::GENERAL_EQUIPINFO_REMOVE, removal);
 }
+
+// The line of a flood of pieces belongs to one game.
+GAME_CLASS_RESET(R_EquipmentAddCmd, Game) { R_EquipmentAddCmd::equipNotice.reset(); }
 
 GAME_CLASS_FACTORIES(EquipmentReplies) {
     factories.command<R_EquipmentAddCmd>("R_EquipmentAddCmd");

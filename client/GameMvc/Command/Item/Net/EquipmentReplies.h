@@ -15,6 +15,7 @@ class R_EquipmentAddCmd : public ReplyCommand {
 public:
     // The worn pieces of one general, bounded: the packets append to them.
     static inline rt::Limit equipLimit{"general.maxEquips", 32};
+    static inline rt::LimitNotice equipNotice;  // one line a flood
 
 protected:
     void read(RecvPacket& packet) override;
