@@ -24,7 +24,7 @@ namespace hud {
 namespace {
 
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res/";
-const std::vector<std::string> kPortraits = {"role_icon1", "npc_icon7", "npc_icon3", "npc_icon1705"};
+const std::vector<std::string> kPortraits = {"role_icon101", "npc_icon7", "npc_icon3", "npc_icon1705"};
 
 TalkVOPtr lineOf(const std::string& talk, const std::string& align = "l", int32_t roleImg = -1,
                  const std::string& name = "情报官") {
@@ -43,7 +43,7 @@ protected:
         auto generals = rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
         ASSERT_TRUE(generals && generals->selfGeneral());
         generals->selfGeneral()->name = "铁壁指挥官";
-        generals->selfGeneral()->setSkinId(1);
+        generals->selfGeneral()->setSkinId(101);
         auto& queue = rt::AssetQueue::get();
         library = queue.create(rt::AssetKind::Skin, "talkSwf", rt::pathToFileUrl(kRes + "skins/talkSwf.xml"));
         for (const auto& name : kPortraits)
@@ -361,8 +361,8 @@ TEST_F(TalkBox, PortraitsByNumberSideAndMirroring) {
     };
     for (const Case& c :
          {Case{7, "l", 1, "npc_icon7", TalkMediator::LEFT, 0}, Case{7, "l", -1, "npc_icon7", TalkMediator::LEFT, -1},
-          Case{0, "r", 1, "role_icon1", TalkMediator::RIGHT, -1},
-          Case{0, "r", -1, "role_icon1", TalkMediator::RIGHT, 0},
+          Case{0, "r", 1, "role_icon101", TalkMediator::RIGHT, -1},
+          Case{0, "r", -1, "role_icon101", TalkMediator::RIGHT, 0},
           Case{17, "r", 1, "npc_icon1705", TalkMediator::RIGHT, -1}}) {
         auto line = lineOf("话", c.align, c.roleImg);
         line->xScale = c.xScale;

@@ -97,10 +97,12 @@ void talkArt(const fs::path& res) {
     arrow(hud / "arrow_left.p", 3);
 
     using figures::Kind;
-    // The commanders, by skin id (the looks of lf_1 to lf_3).
-    portrait(res, "role_icon1", {Kind::Rifleman, 0x5b6b34, 0x4a5228, 0x4f5a2a}, 0x3a5a80);
-    portrait(res, "role_icon2", {Kind::Officer, 0x5a6878, 0x3a4450, 0x44505c}, 0x3a5a80);
-    portrait(res, "role_icon3", {Kind::Medic, 0xb8a878, 0x8a7a50, 0xd8d8d0}, 0x3a5a80);
+    // The commanders, by skin id (the city looks lc_101 to lc_501).
+    portrait(res, "role_icon101", {Kind::Rifleman, 0x5b6b34, 0x4a5228, 0x4f5a2a}, 0x3a5a80);
+    portrait(res, "role_icon102", {Kind::Rifleman, 0x6a7a44, 0x505a30, 0x5a6434, 0xf0c8a0}, 0x3a5a80);
+    portrait(res, "role_icon301", {Kind::Rifleman, 0x7a6a4a, 0x5a4c34, 0x6a5a3a}, 0x3a5a80);
+    portrait(res, "role_icon401", {Kind::Officer, 0x5a6878, 0x3a4450, 0x44505c}, 0x3a5a80);
+    portrait(res, "role_icon501", {Kind::Medic, 0xb8a878, 0x8a7a50, 0xd8d8d0}, 0x3a5a80);
     // The sample NPCs by their portrait number: the quartermaster, the
     // intelligence officer and the smith; the girl of GirlLv 5.
     portrait(res, "npc_icon3", {Kind::Quartermaster, 0x6b7a3a, 0x4a5228, 0x5a6a30}, 0x6a5a3a);
