@@ -171,6 +171,16 @@ TEST_F(TalkBox, TheFirstDialogueLoadsTheLibraryBehindTheLoadBarAndBuildsTheBox) 
     GameConst::STAGE_WIDTH = 800;
 }
 
+TEST_F(TalkBox, RequestsDuringTheLoadFollowInOrder) {
+    send(EventConst::SHOW_TALK, list({lineOf("一"), lineOf("二")}));
+    send(EventConst::SHOW_TALK, one(lineOf("插话", "r"), 3));
+    EXPECT_FALSE(onTalkLayer());
+    pump();
+    ASSERT_TRUE(onTalkLayer());
+    EXPECT_EQ(box()->currentField(), box()->rDescText.get()) << "the later line replaced the first";
+    EXPECT_EQ(box()->queued(), 1u) << "the list's second line follows it";
+}
+
 TEST_F(TalkBox, ALibraryThatDoesNotLoadEndsTheDialogueAsSkipped) {
     rt::AssetQueue::get().remove("talkSwf");
     rt::AssetQueue::get().create(rt::AssetKind::Skin, "talkSwf", rt::pathToFileUrl(kRes + "skins/missing.xml"));
