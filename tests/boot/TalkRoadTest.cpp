@@ -13,10 +13,9 @@
 #include "GameLogic/GameConst/EventConst/Subsystem6.h"
 #include "GameMvc/Mediator/TalkMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "StageInput.h"
 #include "VO/TalkVO.h"
 #include "rt/assets/SkinAssets.h"
-#include "rt/render/Png.h"
-#include "rt/render/Renderer.h"
 #include "rt/text/TextField.h"
 #include "rt/text/Utf8.h"
 #include "xmlUtils/CGXmlUtil.h"
@@ -39,16 +38,9 @@ protected:
         auto b = box();
         return b && b->usable() && b->viewComponent()->stage();
     }
-    void tap(const rt::DisplayObject& target) {
-        const rt::Rect r = target.getBounds(stage.get());
-        tapAt(r.x + r.width / 2, r.y + r.height / 2);
-    }
-    void tapAt(double x, double y) {
-        stage->pointerDown(x, y);
-        stage->pointerUp(x, y);
-    }
+    void tap(const rt::DisplayObject& target) { testsupport::tapOn(*stage, target); }
     // A tap on the strip, left of the buttons and the choices.
-    void tapStrip() { tapAt(stage->stageWidth() * 0.3, stage->stageHeight() - 12); }
+    void tapStrip() { testsupport::tapAt(*stage, stage->stageWidth() * 0.3, stage->stageHeight() - 12); }
     // The time the current line takes to type, from the moment it starts.
     double typingTime() {
         const double start = rt::Runtime::get().nowMs();
@@ -62,11 +54,7 @@ protected:
     }
     void picture(const std::string& file) {
         rt::Runtime::get().runFrame();
-        auto renderer = rt::createCairoRenderer();
-        std::vector<uint32_t> pixels(size_t(stage->stageWidth()) * size_t(stage->stageHeight()));
-        rt::RenderTarget target{pixels.data(), stage->stageWidth(), stage->stageHeight(), stage->stageWidth() * 4};
-        renderer->render(*stage, target);
-        EXPECT_TRUE(rt::writePng(std::string(GAME_BINARY_DIR) + "/" + file, target));
+        EXPECT_TRUE(testsupport::writeStagePicture(*stage, std::string(GAME_BINARY_DIR) + "/" + file));
     }
     TalkCallback recorder() {
         return [this](TalkCallback::Choice c) { calls.push_back(c ? std::to_string(*c) : "none"); };

@@ -7,6 +7,7 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "HudFixture.h"
+#include "StageInput.h"
 #include "TraceCapture.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
@@ -43,11 +44,6 @@ protected:
         c->setPosition(x, y);
         main->addChild(c);
         return c;
-    }
-    void tap(const rt::DisplayObject& target) {
-        const rt::Rect r = target.getBounds(stage.get());
-        stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
-        stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
     }
 };
 
@@ -170,7 +166,7 @@ TEST_F(GuidePointers, ArrowToolAttachesPooledArrowsUntilTheFirstTap) {
     ArrowTool::unregister(stranger.get());
     EXPECT_EQ(ArrowTool::registered(), 1u);
 
-    tap(*button);
+    testsupport::tapOn(*stage, *button);
     EXPECT_EQ(ArrowTool::registered(), 0u);
     EXPECT_FALSE(a->parent());
     EXPECT_FALSE(a->bobbing());

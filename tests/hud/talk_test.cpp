@@ -11,6 +11,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "HudFixture.h"
 #include "SkinCheck.h"
+#include "StageInput.h"
 #include "TraceCapture.h"
 #include "VO/PlayerVO.h"
 #include "rt/assets/AssetQueue.h"
@@ -104,16 +105,9 @@ protected:
         return b && b->viewComponent() && b->viewComponent()->parent() == layers->talkLayer();
     }
     std::string shown() const { return box()->currentField() ? box()->currentField()->text() : "<none>"; }
-    void tap(const rt::DisplayObject& target) {
-        const rt::Rect r = target.getBounds(stage.get());
-        tapAt(r.x + r.width / 2, r.y + r.height / 2);
-    }
-    void tapAt(double x, double y) {
-        stage->pointerDown(x, y);
-        stage->pointerUp(x, y);
-    }
+    void tap(const rt::DisplayObject& target) { testsupport::tapOn(*stage, target); }
     // A tap on the strip away from the buttons and choices.
-    void tapStrip() { tapAt(300, 470); }
+    void tapStrip() { testsupport::tapAt(*stage, 300, 470); }
 
     std::shared_ptr<rt::AssetLoader> library;
     std::shared_ptr<NoteLog> talks;
