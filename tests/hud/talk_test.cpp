@@ -97,6 +97,9 @@ protected:
         return [this](TalkCallback::Choice c) { calls.push_back(c ? std::to_string(*c) : "none"); };
     }
 
+    static void generalsName(const std::string& name) {
+        rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral()->name = name;
+    }
     std::shared_ptr<TalkMediator> box() const {
         return rt::Facade::getInstance().mediator<TalkMediator>(TalkMediator::NAME);
     }
@@ -339,6 +342,16 @@ TEST_F(TalkBox, NamesSidesAndThePlayersName) {
     EXPECT_EQ(b->rNameLabel->text(), "铁壁指挥官") << "an empty name is the player's";
     EXPECT_EQ(b->lNameLabel->text(), "");
     EXPECT_EQ(b->lDescText->text(), "");
+
+    // The player's name is a server text: it enters the markup escaped.
+    generalsName("<b>x&");
+    show(one(lineOf("{p0}", "r", -1, ""), 3));
+    tapStrip();
+    EXPECT_EQ(shown(), "<b>x&");
+    EXPECT_EQ(b->rNameLabel->text(), "<b>x&");
+    generalsName("铁壁指挥官");
+    show(one(line, 3));
+    tapStrip();
 
     // An empty talk leaves the name and text on screen and types nothing.
     show(one(lineOf("", "l", -1, "别人"), 3));

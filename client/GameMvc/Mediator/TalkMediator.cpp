@@ -33,9 +33,10 @@ std::shared_ptr<GeneralInfosProxy> generals() {
     return rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
 }
 
+// The player's name as markup: a server text, escaped.
 std::string playerName() {
     auto proxy = generals();
-    return proxy && proxy->selfGeneral() ? proxy->selfGeneral()->name : std::string();
+    return proxy && proxy->selfGeneral() ? StringTool::escapeHtml(proxy->selfGeneral()->name) : std::string();
 }
 
 // The text with its first "{p0}" replaced by the player's name.

@@ -39,6 +39,9 @@
 // later (a tap moves on at once; a line with choices waits for its answer);
 // with auto and auto2 the box takes no taps at all.
 //
+// The player's name (a server text) is escaped wherever it enters the
+// markup: for an empty speaker name and for the first "{p0}" of a text.
+//
 // Portraits are named loaders of the loader list: "role_icon" + the
 // player's skin id for 0, "npc_icon" + (17 x 100 + GameConst::GirlLv) for
 // 17, "npc_icon" + the number otherwise. One still loading for a side is
