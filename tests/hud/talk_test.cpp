@@ -455,6 +455,8 @@ TEST_F(TalkBox, AutoShowsEachLineWholeAndMovesOnEvery1500Ms) {
 
     r.auto2 = true;
     calls.clear();
+    show(one(lineOf("正在说"), 3));
+    EXPECT_TRUE(box()->listening());
     show(r);
     EXPECT_FALSE(box()->listening()) << "auto with auto2 takes no taps";
     advance(3000);

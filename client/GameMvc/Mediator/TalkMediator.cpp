@@ -161,6 +161,7 @@ void TalkMediator::setMultiTalk(const std::vector<TalkVOPtr>& lines, TalkCallbac
         if (line) talkArr_.push_back(*line);
     callBackFun_ = std::move(callback);
     flags_ = flags;
+    if (flags_.auto_ && flags_.auto2) stopTaps();  // such a list takes no taps at all
     listenTaps();
     nextTalk();
 }
