@@ -324,7 +324,17 @@ TEST_F(TalkBox, ChoicesShowThreeAndOnlyLinksAnswer) {
     EXPECT_EQ(b->choiceTexts[2]->text(), "");
     tap(*b->quitBtn);
     EXPECT_EQ(calls, (std::vector<std::string>{"2", "3"}));
+    // A new line replaces one whose choices show: they go with it.
+    show(one(line, TALK_CHOICES));
+    tapStrip();
+    ASSERT_TRUE(b->quitBtn->visible());
     // Without choices the left side stands at 141 and 144 again.
+    show(one(lineOf("好"), 3));
+    EXPECT_FALSE(b->selectText->visible());
+    EXPECT_FALSE(b->choiceTexts[0]->visible());
+    tapStrip();
+    tapStrip();
+    EXPECT_EQ(calls, (std::vector<std::string>{"2", "3", "none"})) << "the box moves on";
     show(one(lineOf("好"), 3));
     EXPECT_EQ(b->lNameLabel->x(), 141);
     EXPECT_EQ(b->lDescText->x(), 144);

@@ -203,6 +203,8 @@ void TalkMediator::setOneTalk(const TalkVO& line, TalkCallback callback, int32_t
     }
     const std::string name = line.name.empty() ? playerName() : line.name;
 
+    // The choices of a line this one replaces go, or they would hold the box.
+    clearChoices();
     selectArr_ = line.select.empty() ? std::vector<std::string>{} : StringTool::split(line.select, "|");
     const bool choices = !selectArr_.empty();
     lNameLabel->setX(choices ? CHOICE_NAME_X : LEFT_NAME_X);

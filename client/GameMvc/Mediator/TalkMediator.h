@@ -31,7 +31,8 @@
 //
 // A callback is called once: it is dropped before it runs, so a dialogue
 // the callback starts keeps its own. The choices are cleared before the
-// callback for the same reason.
+// callback for the same reason, and when a new line replaces a line whose
+// choices show (they would otherwise hold the box).
 //
 // List flags (a single line keeps those of the last list): auto2 moves each
 // line on the moment it is typed; isEffect fades the right holder in over
