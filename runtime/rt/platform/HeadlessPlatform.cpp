@@ -23,7 +23,11 @@ int HeadlessPlatform::run(const RunOptions& o) {
     auto done = [&] { return exitRequested() || (o.frames > 0 && rt.frameCount() - start >= uint64_t(o.frames)); };
     if (o.frames > 0 && !o.realtime) {
         if (!rt.manual()) rt.useManualClock(rt.nowMs());
-        while (!done()) rt.advance(1000.0 / rt.frameRate());
+        while (!done()) {
+            const uint64_t before = rt.frameCount();
+            rt.advance(1000.0 / rt.frameRate());
+            if (o.drawFrames && rt.frameCount() != before) renderNow();
+        }
     } else {
         if (rt.manual()) rt.useRealClock();
         RealClock real;
@@ -31,7 +35,10 @@ int HeadlessPlatform::run(const RunOptions& o) {
             double t0 = real.nowMs();
             uint64_t before = rt.frameCount();
             double wait = rt.loopOnce();
-            if (rt.frameCount() != before) FrameStats::get().frame(real.nowMs(), real.nowMs() - t0);
+            if (rt.frameCount() != before) {
+                if (o.drawFrames) renderNow();
+                FrameStats::get().frame(real.nowMs(), real.nowMs() - t0);
+            }
             if (!done() && wait > 0) rt.idle(std::min(wait, 50.0));
         }
     }

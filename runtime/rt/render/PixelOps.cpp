@@ -450,6 +450,35 @@ RT_VECTOR_CLONES void linearRow(uint32_t* row, int n, const int* c) {
         row[x] = (uint32_t(a) << 24) | (uint32_t(nr) << 16) | (uint32_t(ng) << 8) | uint32_t(nb);
     }
 }
+// linearRow for a matrix whose three colour rows are the same (a grey):
+// one weighted sum per pixel serves all three channels.
+RT_VECTOR_CLONES void greyRow(uint32_t* row, int n, int c0, int c1, int c2) {
+    for (int x = 0; x < n; ++x) {
+        uint32_t p = row[x];
+        int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+        int v = (c0 * r + c1 * g + c2 * b + 2048) >> 12;
+        v = std::min(std::max(v, 0), a);
+        row[x] = (uint32_t(a) << 24) | (uint32_t(v) << 16) | (uint32_t(v) << 8) | uint32_t(v);
+    }
+}
+
+// Premultiplied pixels over others, with pixman's arithmetic: each channel
+// src + dst (255 - src alpha) / 255 (the quotient rounded as pixman rounds
+// it), saturated; two channels at a time in the halves of a word.
+RT_VECTOR_CLONES void overRowLoop(const uint32_t* __restrict src, uint32_t* __restrict dst, int n) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t s = src[x], d = dst[x], ia = 255 - (s >> 24);
+        uint32_t rb = (d & 0xff00ffu) * ia + 0x800080u;
+        rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+        uint32_t ag = ((d >> 8) & 0xff00ffu) * ia + 0x800080u;
+        ag = ((ag + ((ag >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+        rb += s & 0xff00ffu;
+        ag += (s >> 8) & 0xff00ffu;
+        rb = (rb | (0x1000100u - ((rb >> 8) & 0xff00ffu))) & 0xff00ffu;
+        ag = (ag | (0x1000100u - ((ag >> 8) & 0xff00ffu))) & 0xff00ffu;
+        dst[x] = rb | ag << 8;
+    }
+}
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC pop_options
 #endif
@@ -461,6 +490,8 @@ uint64_t mix(uint64_t h, uint64_t v) {
 uint64_t mixd(uint64_t h, double d) { return mix(h, std::bit_cast<uint64_t>(d)); }
 
 }  // namespace
+
+void overPixels(const uint32_t* src, uint32_t* dst, int n) { overRowLoop(src, dst, n); }
 
 void blurPlane(uint8_t* plane, int w, int h, double blurX, double blurY, int passes) {
     blurPlaneWith(plane, w, h, blurX, blurY, passes, 0);
@@ -506,7 +537,11 @@ void applyColorMatrix(const PixelView& img, const std::array<double, 20>& m) {
         int c[9];
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) c[i * 3 + j] = int(std::lround(m[i * 5 + j] * 4096.0));
-        for (int y = 0; y < img.height; ++y) linearRow(img.row(y), img.width, c);
+        const bool grey = c[0] == c[3] && c[0] == c[6] && c[1] == c[4] && c[1] == c[7] && c[2] == c[5] && c[2] == c[8];
+        for (int y = 0; y < img.height; ++y) {
+            if (grey) greyRow(img.row(y), img.width, c[0], c[1], c[2]);
+            else linearRow(img.row(y), img.width, c);
+        }
         return;
     }
     for (int y = 0; y < img.height; ++y) {

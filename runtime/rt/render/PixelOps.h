@@ -38,6 +38,10 @@ void applyDropShadow(const PixelView& img, const DropShadowFilter& d);
 uint64_t filterHash(const BitmapFilter& f);
 uint64_t colorTransformHash(const ColorTransform& ct);
 
+// n premultiplied pixels of src over those of dst, with the arithmetic of
+// pixman's OVER (so the same bytes as cairo drawing the one over the other).
+void overPixels(const uint32_t* src, uint32_t* dst, int n);
+
 // Box blur of one 8-bit plane (width w, height h, tightly packed) with a
 // box of the given width (fractional widths weight the outer taps),
 // repeated `passes` times.
