@@ -1,8 +1,9 @@
 // A windowed frame's processor time under SDL's dummy video driver, in the
 // city and in a fight (BenchScenes.h): the stage drawn and shown by the
-// window (SdlPlatform::showFrame) against the drawing alone (the same stage
-// drawn by a renderer of its own into pixels of its own, in the same
-// iteration); what showing costs is the difference. Each frame is also
+// window (SdlPlatform::showFrame) against the drawing alone (a second copy
+// of the scene, stepped alike, drawn by a renderer of its own into pixels
+// of its own, in the same iteration); what showing costs is the
+// difference. Each frame is also
 // shown the way frames were shown before the window drew into its own
 // surface (the whole frame copied into a streaming texture that SDL's
 // renderer then draws), for comparison. Last, a frame in which nothing
@@ -74,25 +75,28 @@ void windowed(benchmark::State& state, void (*build)(benchscenes::Scene&), int w
     }
     Platform::install(platform.get());
     {
-        benchscenes::Scene sc(std::static_pointer_cast<Stage>(platform->stage()->shared_from_this()));
+        benchscenes::Scene sc(std::static_pointer_cast<Stage>(platform->stage()->shared_from_this())), twin;
         build(sc);
+        build(twin);
         auto alone = createCairoRenderer();
         std::vector<uint32_t> fb(size_t(kW) * kH), copy(fb.size());
         const RenderTarget target{fb.data(), kW, kH, kW * 4};
         CopyThroughTexture before;
         int frame = 0;
         for (int i = 0; i < warm; ++i) {
-            sc.step(frame++);
+            sc.step(frame);
+            twin.step(frame++);
             platform->showFrame();
-            alone->render(*sc.stage, target);
+            alone->render(*twin.stage, target);
         }
         std::vector<double> shown, drawn, copied, floors;
         for (auto _ : state) {
-            sc.step(frame++);
+            sc.step(frame);
+            twin.step(frame++);
             const double t0 = frametiming::cpuMs();
             platform->showFrame();
             const double t1 = frametiming::cpuMs();
-            alone->render(*sc.stage, target);
+            alone->render(*twin.stage, target);
             const double t2 = frametiming::cpuMs();
             before.show(fb);
             const double t3 = frametiming::cpuMs();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "ReferenceFilters.h"
@@ -224,11 +225,18 @@ TEST(FilterTest, GreyMatricesAndOverGiveTheGeneralLoopsAndCairosBytes) {
             ASSERT_EQ(grey[i], (red[i] & 0xff000000u) | v << 16 | v << 8 | v) << i;
         }
 
-        // Over an opaque, a transparent and a half-covered backdrop.
-        const std::vector<uint32_t> src = sample(61, 23);
-        for (uint32_t under : {0xff336699u, 0u, 0x80402010u}) {
+        // Over an opaque, a transparent and a half-covered backdrop, whole
+        // and faded.
+        std::vector<uint32_t> src = sample(61, 23);
+        for (size_t i = 0; i < src.size(); i += 7) src[i] = 0xff000000u | uint32_t(i * 2654435761u >> 8);
+        for (auto [under, alpha] : {std::pair{0xff336699u, 1.0},
+                                    {0u, 1.0},
+                                    {0x80402010u, 1.0},
+                                    {0xff336699u, 0.8},
+                                    {0x80402010u, 0.35},
+                                    {0u, 0.5}}) {
             std::vector<uint32_t> ours(src.size(), under), theirs(src.size(), under);
-            overPixels(src.data(), ours.data(), int(src.size()));
+            overPixels(src.data(), ours.data(), int(src.size()), cairoAlpha8(alpha));
             cairo_surface_t* to = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(theirs.data()),
                                                                       CAIRO_FORMAT_ARGB32, 61, 23, 61 * 4);
             cairo_surface_t* from =
@@ -236,11 +244,11 @@ TEST(FilterTest, GreyMatricesAndOverGiveTheGeneralLoopsAndCairosBytes) {
                                                     CAIRO_FORMAT_ARGB32, 61, 23, 61 * 4);
             cairo_t* cr = cairo_create(to);
             cairo_set_source_surface(cr, from, 0, 0);
-            cairo_paint(cr);
+            cairo_paint_with_alpha(cr, alpha);
             cairo_destroy(cr);
             cairo_surface_destroy(from);
             cairo_surface_destroy(to);
-            EXPECT_TRUE(ours == theirs) << std::hex << under;
+            EXPECT_TRUE(ours == theirs) << std::hex << under << " at alpha " << alpha;
         }
     }
 }

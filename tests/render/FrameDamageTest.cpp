@@ -186,33 +186,31 @@ TEST(FrameDamage, PresentingTheChangedAreasGivesTheFrame) {
 }
 
 TEST(FrameDamage, ChangedAreasAreWholeTilesCutToTheFrame) {
+    struct Op {
+        int x, y, w, h;
+        uint64_t what;
+    };
+    struct Frame {
+        const char* what;
+        std::vector<Op> ops;
+        std::vector<DamageRect> changed;
+    };
+    const Op back{0, 0, 100, 70, 1};
+    const Frame frames[] = {
+        {"nothing to compare with", {back, {40, 40, 10, 10, 2}}, {{0, 0, 100, 70}}},
+        {"an operation moves: its old and new tiles", {back, {45, 40, 10, 10, 2}}, {{32, 32, 32, 32}}},
+        {"one shown in front of it, cut to the frame",
+         {back, {90, 60, 30, 30, 7}, {45, 40, 10, 10, 2}},
+         {{64, 32, 36, 38}}},
+        {"both go: rows of tiles as few rectangles", {back}, {{32, 32, 68, 32}, {64, 64, 36, 6}}},
+        {"the same again", {back}, {}},
+    };
     FrameDamage d;
     std::vector<DamageRect> changed;
-    d.begin();
-    d.add(0, 0, 100, 70, 1);
-    d.add(40, 40, 10, 10, 2);
-    d.finish(100, 70, changed);
-    EXPECT_EQ(changed, (std::vector<DamageRect>{{0, 0, 100, 70}})) << "nothing to compare with";
-
-    // The second operation moves: its old and new tiles, as few rectangles.
-    d.begin();
-    d.add(0, 0, 100, 70, 1);
-    d.add(45, 40, 10, 10, 2);
-    d.finish(100, 70, changed);
-    EXPECT_EQ(changed, (std::vector<DamageRect>{{32, 32, 32, 32}}));
-    // An operation shown in front, one that went away, and the rest alike.
-    d.begin();
-    d.add(0, 0, 100, 70, 1);
-    d.add(90, 60, 30, 30, 7);
-    d.add(45, 40, 10, 10, 2);
-    d.finish(100, 70, changed);
-    EXPECT_EQ(changed, (std::vector<DamageRect>{{64, 32, 36, 38}}));
-    d.begin();
-    d.add(0, 0, 100, 70, 1);
-    d.finish(100, 70, changed);
-    EXPECT_EQ(changed, (std::vector<DamageRect>{{32, 32, 68, 32}, {64, 64, 36, 6}}));
-    d.begin();
-    d.add(0, 0, 100, 70, 1);
-    d.finish(100, 70, changed);
-    EXPECT_TRUE(changed.empty());
+    for (const Frame& f : frames) {
+        d.begin();
+        for (const Op& op : f.ops) d.add(op.x, op.y, op.w, op.h, op.what);
+        d.finish(100, 70, changed);
+        EXPECT_EQ(changed, f.changed) << f.what;
+    }
 }

@@ -778,9 +778,10 @@ void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int 
          mixd(mix(mix(mix(what, uint64_t(uint32_t(x)) << 32 | uint32_t(y)), uint64_t(uint32_t(w)) << 32 | uint32_t(h)),
                   opaque && !ctx.maskMode),
               alpha));
-    // A small picture with alpha over the surface, inside a plain clip:
-    // composited here, with pixman's arithmetic, without cairo's setting up.
-    if (alpha >= 1.0 && !opaque && ctx.plainClip && !ctx.maskMode && double(w) * h <= kOwnOverPixels &&
+    // A small picture with alpha (or drawn with an alpha) over the surface,
+    // inside a plain clip: composited here, with pixman's arithmetic,
+    // without cairo's setting up.
+    if ((alpha >= 1.0 ? !opaque : alpha > 0) && ctx.plainClip && !ctx.maskMode && double(w) * h <= kOwnOverPixels &&
         cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
         cairo_surface_t* t = cairo_get_group_target(cr);
         double ox = 0, oy = 0;
@@ -798,9 +799,10 @@ void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int 
                 unsigned char* to = cairo_image_surface_get_data(t) + size_t(ty) * size_t(ts) + size_t(tx) * 4;
                 const unsigned char* from =
                     cairo_image_surface_get_data(s) + size_t(vis.y - y) * size_t(ss) + size_t(vis.x - x) * 4;
+                const uint8_t a8 = alpha >= 1.0 ? 255 : cairoAlpha8(alpha);
                 for (int row = 0; row < vis.h; ++row)
                     overPixels(reinterpret_cast<const uint32_t*>(from + size_t(row) * size_t(ss)),
-                               reinterpret_cast<uint32_t*>(to + size_t(row) * size_t(ts)), vis.w);
+                               reinterpret_cast<uint32_t*>(to + size_t(row) * size_t(ts)), vis.w, a8);
                 cairo_surface_mark_dirty_rectangle(t, tx, ty, vis.w, vis.h);
                 return;
             }

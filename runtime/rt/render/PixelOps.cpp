@@ -362,6 +362,30 @@ __attribute__((target("avx2"))) int compositeOuterAvx2(uint32_t* row, const uint
     return x;
 }
 
+// overRowLoop eight pixels at a time in 16-bit lanes; returns how many it did.
+__attribute__((target("avx2"))) int overAvx2(const uint32_t* src, uint32_t* dst, int n, uint32_t fade) {
+    const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1), by = _mm256_set1_epi16(short(fade));
+    // Each pixel's inverse alpha (a 16-bit lane after unpacking) spread over its four lanes.
+    const __m256i spreadAlpha =
+        _mm256_setr_epi8(6, -128, 6, -128, 6, -128, 6, -128, 14, -128, 14, -128, 14, -128, 14, -128, 6, -128, 6, -128,
+                         6, -128, 6, -128, 14, -128, 14, -128, 14, -128, 14, -128);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+        if (fade != 255)
+            s = _mm256_packus_epi16(mul255x16(_mm256_unpacklo_epi8(s, zero), by),
+                                    mul255x16(_mm256_unpackhi_epi8(s, zero), by));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+        const __m256i inverse = _mm256_xor_si256(s, ones);
+        const __m256i lo = mul255x16(_mm256_unpacklo_epi8(d, zero),
+                                     _mm256_shuffle_epi8(_mm256_unpacklo_epi8(inverse, zero), spreadAlpha));
+        const __m256i hi = mul255x16(_mm256_unpackhi_epi8(d, zero),
+                                     _mm256_shuffle_epi8(_mm256_unpackhi_epi8(inverse, zero), spreadAlpha));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), s));
+    }
+    return x;
+}
+
 #endif
 
 // Combines the source with a coloured glow/shadow plane `g` (0..255 cover).
@@ -465,9 +489,19 @@ RT_VECTOR_CLONES void greyRow(uint32_t* row, int n, int c0, int c1, int c2) {
 // Premultiplied pixels over others, with pixman's arithmetic: each channel
 // src + dst (255 - src alpha) / 255 (the quotient rounded as pixman rounds
 // it), saturated; two channels at a time in the halves of a word.
-RT_VECTOR_CLONES void overRowLoop(const uint32_t* __restrict src, uint32_t* __restrict dst, int n) {
+// With a fading alpha below 255 the source is first taken through it
+// (each channel times alpha / 255, rounded alike).
+RT_VECTOR_CLONES void overRowLoop(const uint32_t* __restrict src, uint32_t* __restrict dst, int n, uint32_t fade) {
     for (int x = 0; x < n; ++x) {
-        const uint32_t s = src[x], d = dst[x], ia = 255 - (s >> 24);
+        uint32_t s = src[x];
+        if (fade != 255) {
+            uint32_t srb = (s & 0xff00ffu) * fade + 0x800080u;
+            srb = ((srb + ((srb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+            uint32_t sag = ((s >> 8) & 0xff00ffu) * fade + 0x800080u;
+            sag = ((sag + ((sag >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+            s = srb | sag << 8;
+        }
+        const uint32_t d = dst[x], ia = 255 - (s >> 24);
         uint32_t rb = (d & 0xff00ffu) * ia + 0x800080u;
         rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
         uint32_t ag = ((d >> 8) & 0xff00ffu) * ia + 0x800080u;
@@ -491,7 +525,13 @@ uint64_t mixd(uint64_t h, double d) { return mix(h, std::bit_cast<uint64_t>(d));
 
 }  // namespace
 
-void overPixels(const uint32_t* src, uint32_t* dst, int n) { overRowLoop(src, dst, n); }
+void overPixels(const uint32_t* src, uint32_t* dst, int n, uint8_t alpha) {
+    int done = 0;
+#ifdef RT_PIXELOPS_X86
+    if (pixelCodeUsesAvx2()) done = overAvx2(src, dst, n, alpha);
+#endif
+    overRowLoop(src + done, dst + done, n - done, alpha);
+}
 
 void blurPlane(uint8_t* plane, int w, int h, double blurX, double blurY, int passes) {
     blurPlaneWith(plane, w, h, blurX, blurY, passes, 0);
