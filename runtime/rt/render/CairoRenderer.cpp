@@ -9,6 +9,9 @@
 // change from frame to frame are resampled (shrunk ones from a reduced
 // level of the pixels).
 #include <cairo.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +196,24 @@ const GraphicsItem* simpleMaskItem(const DisplayObject& mask) {
         found = &item;
     }
     return found;
+}
+
+// Copies pixels that will not be read again soon into memory that is not in
+// the caches: straight to memory where the processor can, so that the
+// copy neither reads its destination first nor pushes the frame out.
+void copyPast(const uint32_t* from, uint32_t* to, int n) {
+    int done = 0;
+#if defined(__SSE2__)
+    while (done < n && (reinterpret_cast<uintptr_t>(to + done) & 15) != 0) {
+        to[done] = from[done];
+        ++done;
+    }
+    for (; done + 4 <= n; done += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + done),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done)));
+    _mm_sfence();
+#endif
+    std::memcpy(to + done, from + done, size_t(n - done) * 4);
 }
 
 bool isOpaqueImage(const uint32_t* px, size_t n) {
@@ -1373,8 +1394,7 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         auto* to = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf));
         const int toStride = cairo_image_surface_get_stride(surf) / 4;
         for (int y = 0; y < win.h; ++y)
-            std::memcpy(to + size_t(y) * size_t(toStride), inPlace.pixels + size_t(y) * size_t(inPlace.stride),
-                        size_t(win.w) * 4);
+            copyPast(inPlace.pixels + size_t(y) * size_t(inPlace.stride), to + size_t(y) * size_t(toStride), win.w);
         cairo_surface_mark_dirty(surf);
     } else {
         Ctx sub;
