@@ -3,7 +3,8 @@
 // renderer as in a window) and can be written as PNG; service calls are
 // recorded. It draws for screenshots only, or every frame as a window would
 // when the run asks for it (RunOptions::drawFrames), so that a headless run
-// can measure real frames. With a frame count and no real time, the run
+// can measure real frames: the run then ends with a diagnostic line of the
+// frames drawn and the median times of a frame and of its drawing. With a frame count and no real time, the run
 // uses the manual clock, so a run of N frames is quick and gives the same
 // picture every time.
 #include <memory>
