@@ -499,6 +499,17 @@ TEST_F(RenderFixture, AnOpaqueBackdropOverTheWholeFrameReplacesTheBackgroundFill
     }
     (void)front;
 
+    // Under a greyed layer the backdrop covers the frame all the same.
+    back->setScale(1.2);
+    back->setPosition(-1.5, -1.5);
+    holder->setFilters({std::make_shared<ColorMatrixFilter>(greyMatrix(0.6094))});
+    for (int frame = 0; frame < 2; ++frame) {
+        px_.assign(400, 0x12345678u);
+        renderer_->render(*root, RenderTarget{px_.data(), 20, 20, 80}, 0xff0000ff);
+        EXPECT_EQ(at(19, 19), (Rgba{155, 155, 155, 255})) << "frame " << frame;  // 0.6094 * 255, greyed green
+    }
+    holder->setFilters({});
+
     // Edge to edge, in whole pixels however it is drawn (a copy at rest, a
     // resampling while it moves).
     back->setPosition(0, 0);

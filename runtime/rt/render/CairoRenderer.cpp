@@ -216,6 +216,16 @@ void copyPast(const uint32_t* from, uint32_t* to, int n) {
     std::memcpy(to + done, from + done, size_t(n - done) * 4);
 }
 
+// Whether every filter of the object is a colour matrix that leaves alpha
+// alone (what was opaque stays opaque).
+bool filtersKeepAlpha(const DisplayObject& o) {
+    return std::all_of(o.filters().begin(), o.filters().end(), [](const auto& f) {
+        auto* m = dynamic_cast<const ColorMatrixFilter*>(f.get());
+        return m && m->matrix[15] == 0 && m->matrix[16] == 0 && m->matrix[17] == 0 && m->matrix[18] == 1 &&
+               m->matrix[19] == 0;
+    });
+}
+
 bool isOpaqueImage(const uint32_t* px, size_t n) {
     for (size_t i = 0; i < n; ++i)
         if ((px[i] >> 24) != 0xff) return false;
@@ -469,12 +479,14 @@ bool CairoRenderer::coveredByBackdrop(const DisplayObject& first, const Matrix& 
     // show; the first thing drawn must be an opaque bitmap, axis-aligned and
     // reaching a pixel beyond every edge (so no drawing path leaves a
     // partly covered pixel inside).
+    // A group on the way (a greyed layer) is opaque where its content is
+    // when its filters keep alpha.
     const int width = area.w, height = area.h;
     const DisplayObject* o = &first;
     Matrix M = parentM;
     for (int depth = 0; depth < 32; ++depth) {
         if (!o->visible() || o->isMask() || o->alpha() < 1.0 || !o->colorTransform().isIdentity() ||
-            !o->filters().empty() || o->cacheAsBitmap() || o->mask() || o->scrollRect())
+            !filtersKeepAlpha(*o) || o->mask() || o->scrollRect())
             return false;
         M = o->fullMatrix().then(M);
         if (auto* bmp = dynamic_cast<const Bitmap*>(o)) {
@@ -1461,14 +1473,8 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
 bool CairoRenderer::drawInPlace(const DisplayObject& o, const Matrix& M, double alpha, const IRect& win, uint64_t sig,
                                 Ctx& ctx, DirectDraw& drawn) {
     if (alpha < 1.0 || !o.colorTransform().isIdentity() || o.mask() || o.scrollRect() || o.cacheAsBitmap() ||
-        o.filters().empty())
+        o.filters().empty() || !filtersKeepAlpha(o))
         return false;
-    for (const auto& f : o.filters()) {
-        auto* m = dynamic_cast<const ColorMatrixFilter*>(f.get());
-        if (!m || m->matrix[15] != 0 || m->matrix[16] != 0 || m->matrix[17] != 0 || m->matrix[18] != 1 ||
-            m->matrix[19] != 0)
-            return false;
-    }
     // Only a layer whose content changed since the last frame: one that
     // holds still is drawn into its raster once and then copied.
     LayerSeen& seen = layers_[&o];

@@ -362,6 +362,28 @@ __attribute__((target("avx2"))) int compositeOuterAvx2(uint32_t* row, const uint
     return x;
 }
 
+// greyRow eight pixels at a time: each pixel's weighted sum from two
+// multiply-adds of its 16-bit channels; returns how many it did. The
+// weights must fit 16 bits.
+__attribute__((target("avx2"))) int greyAvx2(uint32_t* row, int n, int c0, int c1, int c2) {
+    const __m256i weights = _mm256_setr_epi16(short(c2), short(c1), short(c0), 0, short(c2), short(c1), short(c0), 0,
+                                              short(c2), short(c1), short(c0), 0, short(c2), short(c1), short(c0), 0);
+    const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi32(2048);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7: their sums come back in order.
+        const __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi8(p, zero), weights);
+        const __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi8(p, zero), weights);
+        __m256i v = _mm256_srai_epi32(_mm256_add_epi32(_mm256_hadd_epi32(lo, hi), half), 12);
+        const __m256i a = _mm256_srli_epi32(p, 24);
+        v = _mm256_min_epi32(_mm256_max_epi32(v, zero), a);
+        v = _mm256_or_si256(_mm256_or_si256(v, _mm256_slli_epi32(v, 8)), _mm256_slli_epi32(v, 16));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), _mm256_or_si256(v, _mm256_slli_epi32(a, 24)));
+    }
+    return x;
+}
+
 // overRowLoop eight pixels at a time in 16-bit lanes; returns how many it did.
 __attribute__((target("avx2"))) int overAvx2(const uint32_t* src, uint32_t* dst, int n, uint32_t fade) {
     const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1), by = _mm256_set1_epi16(short(fade));
@@ -578,10 +600,20 @@ void applyColorMatrix(const PixelView& img, const std::array<double, 20>& m) {
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) c[i * 3 + j] = int(std::lround(m[i * 5 + j] * 4096.0));
         const bool grey = c[0] == c[3] && c[0] == c[6] && c[1] == c[4] && c[1] == c[7] && c[2] == c[5] && c[2] == c[8];
+        const bool short16 = std::abs(c[0]) < 32768 && std::abs(c[1]) < 32768 && std::abs(c[2]) < 32768;
         for (int y = 0; y < img.height; ++y) {
-            if (grey) greyRow(img.row(y), img.width, c[0], c[1], c[2]);
-            else linearRow(img.row(y), img.width, c);
+            uint32_t* row = img.row(y);
+            if (!grey) {
+                linearRow(row, img.width, c);
+                continue;
+            }
+            int done = 0;
+#ifdef RT_PIXELOPS_X86
+            if (short16 && pixelCodeUsesAvx2()) done = greyAvx2(row, img.width, c[0], c[1], c[2]);
+#endif
+            greyRow(row + done, img.width - done, c[0], c[1], c[2]);
         }
+        (void)short16;
         return;
     }
     for (int y = 0; y < img.height; ++y) {
