@@ -65,12 +65,25 @@ struct Scale {
     std::vector<Coverage> coverage;  // per glyph
 };
 
+// A box of device pixels.
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1)
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    Box meet(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    Box join(const Box& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+    Box grow(int rx, int ry) const { return {x0 - rx, y0 - ry, x1 + rx, y1 + ry}; }
+};
+
 // Where the outlines of two glyphs meet: the pixels there, from the first
 // glyph's origin.
 struct Seam {
-    struct {
-        int x0, y0, x1, y1;
-    } at;
+    Box at;
     std::vector<uint32_t> px;
 };
 
@@ -330,21 +343,6 @@ void origins(const Face& face, const Line& line, const Placement& at, std::vecto
     }
 }
 
-// A box of device pixels.
-struct Box {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1)
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    Box meet(const Box& o) const {
-        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    }
-    Box join(const Box& o) const {
-        if (empty()) return o;
-        if (o.empty()) return *this;
-        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
-    }
-    Box grow(int rx, int ry) const { return {x0 - rx, y0 - ry, x1 + rx, y1 + ry}; }
-};
-
 // pixman's rounded product of two 8-bit values.
 inline uint32_t mul8(uint32_t a, uint32_t b) {
     const uint32_t t = a * b + 0x80;
@@ -454,14 +452,6 @@ Work& work() {
     return w;
 }
 
-// Whether every glyph lies where the field's clip covers whole pixels (the
-// only pixels where a clipped layout draws what a copy of the glyph does).
-bool insideClip(const std::vector<Box>& boxes, const Box& clip) {
-    for (const Box& b : boxes)
-        if (!b.empty() && (b.x0 < clip.x0 || b.y0 < clip.y0 || b.x1 > clip.x1 || b.y1 > clip.y1)) return false;
-    return true;
-}
-
 }  // namespace
 
 bool enabled() { return on; }
@@ -540,7 +530,8 @@ bool drawable(const Line& line, const Placement& at, double boxWidth, double box
         const Coverage& c = coverageOf(face, scale, line.glyphs[i]);
         if (c.a.empty()) continue;
         const Box b{wk.xs[i] + c.dx, wk.ys[i] + c.dy, wk.xs[i] + c.dx + c.w, wk.ys[i] + c.dy + c.h};
-        if (!insideClip({b}, clip)) return false;
+        // Only there does a clipped layout draw what a copy of the glyph does.
+        if (b.x0 < clip.x0 || b.y0 < clip.y0 || b.x1 > clip.x1 || b.y1 > clip.y1) return false;
     }
     return true;
 }
@@ -666,7 +657,7 @@ void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const 
             rework(both);
             if (look.seams.size() >= kMaxSeams) look.seams.clear();
             Seam& seam = look.seams[key];
-            seam.at = {rel.x0, rel.y0, rel.x1, rel.y1};
+            seam.at = rel;
             seam.px.resize(size_t(rel.x1 - rel.x0) * size_t(rel.y1 - rel.y0));
             for (int y = both.y0; y < both.y1; ++y)
                 std::memcpy(&seam.px[size_t(y - both.y0) * size_t(rel.x1 - rel.x0)],
