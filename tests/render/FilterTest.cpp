@@ -229,6 +229,7 @@ TEST(FilterTest, GreyMatricesAndOverGiveTheGeneralLoopsAndCairosBytes) {
         // and faded.
         std::vector<uint32_t> src = sample(61, 23);
         for (size_t i = 0; i < src.size(); i += 7) src[i] = 0xff000000u | uint32_t(i * 2654435761u >> 8);
+        for (size_t i = 200; i < 260; ++i) src[i] = 0xff000000u | uint32_t(i * 40503u);  // runs of opaque pixels
         for (auto [under, alpha] : {std::pair{0xff336699u, 1.0},
                                     {0u, 1.0},
                                     {0x80402010u, 1.0},

@@ -385,27 +385,53 @@ __attribute__((target("avx2"))) int greyAvx2(uint32_t* row, int n, int c0, int c
 }
 
 // overRowLoop eight pixels at a time in 16-bit lanes; returns how many it did.
-__attribute__((target("avx2"))) int overAvx2(const uint32_t* src, uint32_t* dst, int n, uint32_t fade) {
-    const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1), by = _mm256_set1_epi16(short(fade));
+// Eight pixels of overRowLoop in 16-bit lanes (the source already faded).
+RT_AVX2_INLINE __m256i overEight(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
     // Each pixel's inverse alpha (a 16-bit lane after unpacking) spread over its four lanes.
     const __m256i spreadAlpha =
         _mm256_setr_epi8(6, -128, 6, -128, 6, -128, 6, -128, 14, -128, 14, -128, 14, -128, 14, -128, 6, -128, 6, -128,
                          6, -128, 6, -128, 14, -128, 14, -128, 14, -128, 14, -128);
+    const __m256i inverse = _mm256_xor_si256(s, _mm256_set1_epi8(-1));
+    const __m256i lo =
+        mul255x16(_mm256_unpacklo_epi8(d, zero), _mm256_shuffle_epi8(_mm256_unpacklo_epi8(inverse, zero), spreadAlpha));
+    const __m256i hi =
+        mul255x16(_mm256_unpackhi_epi8(d, zero), _mm256_shuffle_epi8(_mm256_unpackhi_epi8(inverse, zero), spreadAlpha));
+    return _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), s);
+}
+
+RT_AVX2_INLINE __m256i fadeEight(__m256i s, __m256i by) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(mul255x16(_mm256_unpacklo_epi8(s, zero), by),
+                               mul255x16(_mm256_unpackhi_epi8(s, zero), by));
+}
+
+// overRowLoop eight pixels at a time in 16-bit lanes, the last few through
+// masked loads and stores.
+__attribute__((target("avx2"))) void overAvx2(const uint32_t* src, uint32_t* dst, int n, uint32_t fade) {
+    const __m256i by = _mm256_set1_epi16(short(fade));
+    const __m256i alphaBits = _mm256_set1_epi32(int(0xff000000u));
     int x = 0;
     for (; x + 8 <= n; x += 8) {
         __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
-        if (fade != 255)
-            s = _mm256_packus_epi16(mul255x16(_mm256_unpacklo_epi8(s, zero), by),
-                                    mul255x16(_mm256_unpackhi_epi8(s, zero), by));
+        // Eight transparent pixels leave the destination as it is, eight
+        // opaque ones (not faded) replace it: what the arithmetic gives.
+        if (_mm256_testz_si256(s, alphaBits)) continue;
+        if (fade == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaBits), alphaBits)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
+            continue;
+        }
+        if (fade != 255) s = fadeEight(s, by);
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
-        const __m256i inverse = _mm256_xor_si256(s, ones);
-        const __m256i lo = mul255x16(_mm256_unpacklo_epi8(d, zero),
-                                     _mm256_shuffle_epi8(_mm256_unpacklo_epi8(inverse, zero), spreadAlpha));
-        const __m256i hi = mul255x16(_mm256_unpackhi_epi8(d, zero),
-                                     _mm256_shuffle_epi8(_mm256_unpackhi_epi8(inverse, zero), spreadAlpha));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), s));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), overEight(s, d));
     }
-    return x;
+    if (x < n) {
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + x), mask);
+        if (fade != 255) s = fadeEight(s, by);
+        const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + x), mask);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + x), mask, overEight(s, d));
+    }
 }
 
 #endif
@@ -548,11 +574,13 @@ uint64_t mixd(uint64_t h, double d) { return mix(h, std::bit_cast<uint64_t>(d));
 }  // namespace
 
 void overPixels(const uint32_t* src, uint32_t* dst, int n, uint8_t alpha) {
-    int done = 0;
 #ifdef RT_PIXELOPS_X86
-    if (pixelCodeUsesAvx2()) done = overAvx2(src, dst, n, alpha);
+    if (pixelCodeUsesAvx2()) {
+        overAvx2(src, dst, n, alpha);
+        return;
+    }
 #endif
-    overRowLoop(src + done, dst + done, n - done, alpha);
+    overRowLoop(src, dst, n, alpha);
 }
 
 void blurPlane(uint8_t* plane, int w, int h, double blurX, double blurY, int passes) {
