@@ -113,24 +113,42 @@ bool makeFolders(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path) {
-    if (path.empty() || isFolder(path)) return std::nullopt;
+namespace {
+// The whole file read into `out` in place: sized from the file's length
+// first, then read straight into it (a file that grows meanwhile is read to
+// its end).
+template <class Buffer>
+bool readWhole(const std::string& path, Buffer& out) {
+    if (path.empty() || isFolder(path)) return false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::vector<uint8_t> out;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    bool bad = std::ferror(f) != 0;
+    if (!f) return false;
+    std::error_code ec;
+    const auto expected = fs::file_size(path, ec);
+    size_t have = 0;
+    out.resize(ec ? 65536 : size_t(expected) + 1);  // one byte more sees the end without a second read
+    for (;;) {
+        have += std::fread(out.data() + have, 1, out.size() - have, f);
+        if (have < out.size()) break;
+        out.resize(out.size() * 2);
+    }
+    const bool bad = std::ferror(f) != 0;
     std::fclose(f);
-    if (bad) return std::nullopt;
+    out.resize(have);
+    return !bad;
+}
+}  // namespace
+
+std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path) {
+    std::vector<uint8_t> out;
+    if (!readWhole(path, out)) return std::nullopt;
     return out;
 }
 
 std::optional<std::string> readTextFile(const std::string& path) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return std::string(skipBom({reinterpret_cast<const char*>(bytes->data()), bytes->size()}));
+    std::string text;
+    if (!readWhole(path, text)) return std::nullopt;
+    if (skipBom(text).size() != text.size()) text.erase(0, text.size() - skipBom(text).size());
+    return text;
 }
 
 bool writeFileBytes(const std::string& path, const void* bytes, size_t length) {
