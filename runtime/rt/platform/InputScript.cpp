@@ -21,7 +21,50 @@ std::string rest(std::istringstream& in) {
     return text.substr(first, last - first + 1);
 }
 
+// The display tree is searched at most this far: a stage holds a few
+// thousand objects.
+constexpr int kSearchBound = 200000;
+
+std::vector<std::string> segments(const std::string& path) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        out.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return out;
+}
+
+// Depth first, front to back: the first object on show named segs[at] whose
+// descendants hold the rest of the path. An object that takes a segment is
+// the outermost of its name, so whatever an inner namesake would reach lies
+// inside it too.
+DisplayObject* find(DisplayObject& from, const std::vector<std::string>& segs, size_t at, int& budget) {
+    if (--budget < 0 || !from.visible()) return nullptr;
+    size_t next = at;
+    if (from.name() == segs[at]) {
+        if (at + 1 == segs.size()) return &from;
+        next = at + 1;
+    }
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&from);
+    if (!container) return nullptr;
+    const auto& children = container->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!*it) continue;
+        if (DisplayObject* hit = find(**it, segs, next, budget)) return hit;
+        if (budget < 0) return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+DisplayObject* InputScript::findByNamePath(Stage& stage, const std::string& path) {
+    int budget = kSearchBound;
+    return find(stage, segments(path), 0, budget);
+}
 
 std::optional<std::vector<InputScript::Step>> InputScript::parse(const std::string& text, std::string* error) {
     std::vector<Step> steps;
@@ -52,6 +95,15 @@ std::optional<std::vector<InputScript::Step>> InputScript::parse(const std::stri
             step.kind = Step::Kind::Tap;
             std::string first;
             in >> first;
+            if (first == "name") {
+                step.byName = true;
+                step.text = rest(in);
+                if (step.text.empty() || step.text.find("//") != std::string::npos || step.text.front() == '/' ||
+                    step.text.back() == '/')
+                    return fail("tap name takes a path of names (A/B/C)");
+                steps.push_back(std::move(step));
+                continue;
+            }
             if (first == "design") {
                 step.design = true;
                 if (!number(in, step.x)) return fail("tap design takes X and Y");
@@ -151,6 +203,15 @@ void InputScript::runNext() {
         if (stage) {
             Point p{step.x, step.y};
             if (step.design && hooks_.designToStage) p = hooks_.designToStage(p);
+            if (step.byName) {
+                DisplayObject* target = findByNamePath(*stage, step.text);
+                if (!target) {
+                    trace("input: line", step.line, "finds nothing named", step.text, "on show; the script goes on");
+                    break;
+                }
+                const Rect box = target->getBounds(stage);
+                p = {box.x + box.width / 2, box.y + box.height / 2};
+            }
             stage->pointerMove(p.x, p.y);
             stage->pointerDown(p.x, p.y);
             stage->pointerUp(p.x, p.y);

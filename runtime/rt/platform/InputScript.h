@@ -12,6 +12,10 @@
 //                            stage's pixels
 //   tap design X Y           the same in design units (the application's
 //                            own coordinates, converted by designToStage)
+//   tap name A/B/C           the centre of the display object named C inside
+//                            one named B inside one named A, among what shows
+//                            on the stage (the frontmost match; one line says
+//                            so when nothing matches, and the script goes on)
 //   key CODE MS              press key CODE, release it MS ms later
 //   shot FILE                a picture of the screen (when the platform can
 //                            take one)
@@ -32,6 +36,7 @@
 
 namespace rt {
 
+class DisplayObject;
 class Platform;
 class Stage;
 
@@ -42,8 +47,9 @@ public:
         double ms = 0;
         double x = 0, y = 0;
         bool design = false;
+        bool byName = false;  // tap name: `text` is the name path
         unsigned keyCode = 0;
-        std::string text;  // waitfor's text, shot's file
+        std::string text;  // waitfor's text, shot's file, tap's name path
         int line = 0;
     };
     struct Hooks {
@@ -62,6 +68,11 @@ public:
     ~InputScript();
     InputScript(const InputScript&) = delete;
     InputScript& operator=(const InputScript&) = delete;
+
+    // The frontmost object on show whose names, from an ancestor down to
+    // itself, are the segments of `path` ("A/B/C"; further objects may lie
+    // between them); null when none is.
+    static DisplayObject* findByNamePath(Stage& stage, const std::string& path);
 
     // Runs the steps on the platform's stage, from now on.
     void start(Platform& platform);
