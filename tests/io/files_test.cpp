@@ -71,6 +71,32 @@ TEST(Files, FileUrls) {
     EXPECT_EQ(rt::fileUrlToPath(rt::pathToFileUrl(dir / "q r")), dir / "q r");
 }
 
+// Lines a person reads name a file from the deepest root that holds it:
+// the device folder of the downloads (a file URL or a path) or the
+// application folder; anything else stays as it is.
+TEST(Files, ShownPathsAreRelativeToTheirRoot) {
+    rt::Folders::setApplication("/opt/game/res");
+    rt::setShownRoots({"file:///tmp/run.1/device/halvenor/", "/tmp/run.1/device"});
+    struct Case {
+        const char* given;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"file:///tmp/run.1/device/halvenor/assets/swf/lf_2000124284", "assets/swf/lf_2000124284"},
+        {"/tmp/run.1/device/halvenor/config/a.xml", "config/a.xml"},
+        {"/tmp/run.1/device/other.txt", "other.txt"},
+        {"/opt/game/res/skins/mainUISwf.xml", "skins/mainUISwf.xml"},
+        {"/opt/game/resources/x", "/opt/game/resources/x"},  // a sibling with a longer name
+        {"/tmp/run.1/device/", "/tmp/run.1/device/"},        // a root itself
+        {"http://127.0.0.1/assets/x", "http://127.0.0.1/assets/x"},
+        {"lf_2000124284", "lf_2000124284"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::shownPath(c.given), c.shown) << c.given;
+    rt::setShownRoots({});
+    rt::Folders::resetOverrides();
+    EXPECT_EQ(rt::shownPath("/tmp/run.1/device/halvenor/a"), "/tmp/run.1/device/halvenor/a");
+}
+
 TEST(Files, FoldersCanBeOverridden) {
     rt::Folders::setApplication("/tmp/app");
     rt::Folders::setStorage("/tmp/store");

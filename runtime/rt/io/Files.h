@@ -90,4 +90,12 @@ std::optional<std::string> fileUrlToPath(std::string_view url);
 // Percent-decoding; nullopt for a broken escape.
 std::optional<std::string> percentDecode(std::string_view text);
 
+// A file for a line a person reads: a path or file URL under one of the
+// roots (the application folder, and those of setShownRoots, paths or file
+// URLs, the deepest first) comes out relative to it; anything else as it is.
+std::string shownPath(std::string_view pathOrUrl);
+// The roots besides the application folder (the resource root of a game,
+// the device folder of its downloads); replaces those set before.
+void setShownRoots(std::vector<std::string> roots);
+
 }  // namespace rt
