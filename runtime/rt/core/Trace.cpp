@@ -87,10 +87,14 @@ bool TraceChannel::on() const {
     const Settings& settings = Settings::get();
     if (seen_ != settings.generation()) {
         seen_ = settings.generation();
-        on_ = settings.boolean(std::string("trace.") + name_);
+        const std::string key = std::string("trace.") + name_;
+        watchOnly_ = settings.str(key, "") == "watch";
+        on_ = watchOnly_ || settings.boolean(key);
     }
     return on_;
 }
+
+void watchLine(const std::string& line) { notifyObservers(line); }
 
 void traceLine(const std::string& line) {
     Repeats& r = repeats();
