@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "TempDir.h"
 #include "TraceCapture.h"
+#include "rt/core/Settings.h"
+#include "rt/http/UrlLoader.h"
 #include "rt/io/Files.h"
 #include "rt/io/LocalStore.h"
 
@@ -108,6 +111,26 @@ TEST(Files, FoldersCanBeOverridden) {
     rt::Folders::resetOverrides();
     EXPECT_FALSE(rt::Folders::application().empty());
     EXPECT_NE(rt::Folders::storage(), "/tmp/store");
+}
+
+// A relative application folder ("--res res" from the checkout) is taken
+// from the working folder once: a file below it is found at its one place,
+// not under "res/res".
+TEST(Files, ARelativeApplicationFolderIsResolvedOnce) {
+    testsupport::TempDir dir;
+    const std::filesystem::path root(dir.path());
+    std::filesystem::create_directories(root / "res" / "assets" / "logo");
+    std::ofstream(root / "res" / "assets" / "logo" / "logo.j") << "x";
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    rt::Settings::get().set("io.applicationFolder", "res");
+    const std::string app = rt::Folders::application();
+    const std::string local = rt::UrlLoader::localPath("assets/logo/logo.j");
+    rt::Settings::get().set("io.applicationFolder", "");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(app, (root / "res").string());
+    EXPECT_EQ(local, (root / "res" / "assets" / "logo" / "logo.j").string());
+    EXPECT_TRUE(rt::fileExists(local));
 }
 
 class LocalStoreTest : public ::testing::Test {

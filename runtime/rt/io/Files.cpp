@@ -40,7 +40,10 @@ std::string envOr(const char* name, const std::string& def) {
 
 std::string Folders::application() {
     if (!overrides().application.empty()) return overrides().application;
-    if (auto s = Settings::get().find("io.applicationFolder"); s && !s->empty()) return *s;
+    // A relative folder is taken from the working folder here, once, so
+    // that nothing joins it to a root a second time.
+    if (auto s = Settings::get().find("io.applicationFolder"); s && !s->empty())
+        return s->front() == '/' ? *s : joinPath(workingFolder(), *s);
     std::string res = joinPath(workingFolder(), "res");
     return isFolder(res) ? res : workingFolder();
 }

@@ -15,8 +15,9 @@ namespace rt {
 class Folders {
 public:
     // The application's own folder: the shipped resources (setting
-    // "io.applicationFolder"; default: "res" under the working folder when
-    // it exists, else the working folder).
+    // "io.applicationFolder", a relative one taken from the working folder;
+    // default: "res" under the working folder when it exists, else the
+    // working folder). Always an absolute path.
     static std::string application();
     // The application's private storage folder (setting "io.storageFolder";
     // default: $XDG_DATA_HOME or ~/.local/share, then "wargame-client").
