@@ -12,6 +12,7 @@
 #include <string>
 
 #include "rt/core/EventDispatcher.h"
+#include "rt/display/Geometry.h"
 #include "sdk/ChannelSdk.h"
 
 namespace rt {
@@ -40,8 +41,18 @@ public:
     void pay(const PayArgs& args) override;
     void enterUserCenter() override;
     void notifyZone(const std::string& zoneName, const std::string& roleId, const std::string& roleName) override;
+    // The place asked for is a real channel's; this stand-in puts its button
+    // where the game shows nothing of its own at any screen size (floatPlace).
     void showFloatButton(double x, double y) override;
     void queryMemberInfo() override;
+
+    // The floating button's place on a stage of that size, in its pixels:
+    // at the left edge, halfway down, below the other player's panel and
+    // above the chat panel, clear of the fight's top bars; scaled as the
+    // screens are.
+    static rt::Rect floatPlace(double stageWidth, double stageHeight);
+    static constexpr double FLOAT_SIZE = 28;  // the skin's circle, in design pixels
+    static constexpr double FLOAT_EDGE = 4;   // from the left edge
 
     // The screen on show (null when none), and the floating button.
     const std::shared_ptr<rt::DisplayObject>& screen() const { return screen_; }

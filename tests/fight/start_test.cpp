@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "ViewFixture.h"
+#include "sdk/DevChannelSdk.h"
 #include "view/fight/TopBarComponent.h"
 #include "view/loadBar/LoadBarRequest.h"
 
@@ -301,5 +302,36 @@ TEST_F(StartTest, TheSceneUnderTheFightIsInItsFightState) {
         EXPECT_TRUE(room->inFight());
         EXPECT_EQ(bossViews, c.bossViews);
         f.removeMediator(FbSceneMediator::NAME);
+    }
+}
+
+// The development channel's floating button (at its place on a screen of
+// that size, in the design units of the screens) covers neither the fight's
+// top bars nor its buttons, whatever the screen's width.
+TEST_F(StartTest, TheChannelButtonCoversNoFightBar) {
+    for (auto [width, height] : {std::pair{800, 480}, {1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const double scale = height / 480.0;
+        GameConst::STAGE_WIDTH = int(width / scale);
+        // A screen bound at that width.
+        auto& f = rt::Facade::getInstance();
+        f.removeMediator(FightMediator::NAME);
+        screen = std::make_shared<FightMediator>();
+        f.registerMediator(screen);
+        f.send(EventConst::SHOW_UI, &GameConst::FIGHT_CONST);
+        ASSERT_TRUE(screen->hasComponent());
+        start(0);
+        const rt::Rect place = DevChannelSdk::floatPlace(width, height);
+        const rt::Rect button{place.x / scale, place.y / scale, place.width / scale, place.height / scale};
+        auto* view = screen->viewContainer();
+        std::vector<std::shared_ptr<rt::DisplayObject>> bars{
+            screen->topBarComponent(), screen->getEndBtn, screen->quickBtn,     screen->normalBtn,
+            screen->replayBtn,         screen->backBtn,   screen->quickOverBtn, screen->stepMC};
+        for (const auto& bar : bars) {
+            if (!bar || !bar->visible()) continue;
+            const rt::Rect r = bar->getBounds(view);
+            EXPECT_FALSE(r.x < button.right() && button.x < r.right() && r.y < button.bottom() && button.y < r.bottom())
+                << bar->name() << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        }
     }
 }
