@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/packet_ops/PacketConst7.h"
 #include "ScenesFixture.h"
 #include "rt/display/MovieClip.h"
+#include "rt/display/Shape.h"
 #include "rt/platform/Platform.h"
 #include "view/newScene/NpcRole.h"
 #include "xmlUtils/SenceNpcXmlUtild.h"
@@ -190,6 +191,46 @@ TEST_F(SceneBase, ArrowKeysWalkTheRoleAndReportItsPositionEachSecond) {
     platform.deliverKeyDown(BaseSceneMediator::KEY_UP);
     platform.deliverKeyUp(BaseSceneMediator::KEY_UP);
     EXPECT_TRUE(recorder->named(EventConst::TASK_SEARCH_FOR_STOP.name).empty());
+    platform.attachStage(nullptr);
+}
+
+// At either end of the street the own figure stays whole on the screen: a
+// body wider than the walk box (a mount) is held in from the picture's end
+// by its widest half, where the camera, stopped at the picture's end, still
+// shows all of it; a tap past that end walks there.
+TEST_F(SceneBase, AtTheStreetsEndsTheWholeFigureStaysOnTheScreen) {
+    enterCity(1600);
+    advance(1100);
+    auto body = rt::make<rt::Shape>();
+    body->graphics().beginFill(0x556b2f, 1);
+    body->graphics().drawRect(-70, -60, 140, 60);  // a jeep: 70 px either side of the figure's foot
+    city->myRole->skin()->addChild(body);
+    auto& platform = rt::Platform::get();
+    platform.attachStage(stage);
+    struct End {
+        unsigned key;
+        double from, tapX;  // where the figure stands, the stage x of a tap past the end
+        double reached;
+    };
+    for (const End& end :
+         {End{BaseSceneMediator::KEY_RIGHT, 1400, 799, 1530}, End{BaseSceneMediator::KEY_LEFT, 200, 1, 70}}) {
+        SCOPED_TRACE(end.key);
+        platform.deliverKeyDown(end.key);
+        advance(12000);
+        platform.deliverKeyUp(end.key);
+        const rt::Rect onScreen = city->myRole->skin()->getBounds(city->cameraContainer().get());
+        const rt::Rect camera = city->scrollRect();
+        EXPECT_GE(onScreen.x - camera.x, 0);
+        EXPECT_LE(onScreen.right() - camera.x, camera.width);
+        EXPECT_TRUE(camera.x == 0 || camera.x == 1600 - camera.width) << "the camera stopped at the end";
+        // A tap past the end: the walk goes as far as the figure may.
+        city->myRole->setX(end.from);
+        city->rollScreen(false);
+        ASSERT_TRUE(city->myRoleMove(end.tapX, 400));
+        advance(8000);
+        EXPECT_NEAR(city->myRole->x(), end.reached, 1);
+        EXPECT_EQ(city->myRole->state, 0) << "arrived";
+    }
     platform.attachStage(nullptr);
 }
 
