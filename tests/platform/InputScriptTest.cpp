@@ -64,7 +64,8 @@ TEST(InputScript, ParsesEveryStepAndStopsAtABadLine) {
 
 // A tap by name lands on the frontmost object on show that the path names,
 // wherever the stage's size put it; a path that names nothing is one line,
-// and the script goes on.
+// and the script goes on. A wait after a tap sees the line its answer wrote
+// at once.
 TEST(InputScript, ATapByNameHitsTheFrontmostObjectOnShow) {
     rt::Runtime::get().reset();
     static std::vector<std::string> lines;
@@ -101,7 +102,10 @@ TEST(InputScript, ATapByNameHitsTheFrontmostObjectOnShow) {
     EXPECT_EQ(rt::InputScript::findByNamePath(stage, "scene/btn"), sceneBtn.get());
     EXPECT_EQ(rt::InputScript::findByNamePath(stage, "hud/scene"), nullptr);
 
-    auto steps = rt::InputScript::parse("tap name hud/bar/btn\ntap name hud/nothing\ntap name scene/btn\n");
+    // The bar's button answers at once: the wait after the tap sees that line.
+    barBtn->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) { rt::trace("answered"); });
+    auto steps = rt::InputScript::parse(
+        "tap name hud/bar/btn\nwaitfor 60000 answered\ntap name hud/nothing\ntap name scene/btn\n");
     ASSERT_TRUE(steps);
     rt::InputScript script(std::move(*steps), {});
     script.start(platform);

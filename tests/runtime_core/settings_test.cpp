@@ -89,7 +89,11 @@ TEST(Trace, RepeatedLinesAreCollapsedIntoOneLineWithACount) {
     rt::Runtime::get().reset();
     captured().clear();
     rt::setTraceSink(capture);
+    std::vector<std::string> watched;
+    const auto watcher = rt::addTraceObserver([&](const std::string& l) { watched.push_back(l); });
     for (int i = 0; i < 1000; ++i) rt::trace("frame", "too short");
+    rt::removeTraceObserver(watcher);
+    EXPECT_EQ(watched.size(), 1000u) << "the watchers see the repeats the log holds back";
     rt::trace("another line");
     rt::trace("frame", "too short");
     rt::flushTrace();

@@ -32,7 +32,6 @@ void notifyObservers(const std::string& line) {
 }
 
 void emit(const std::string& line) {
-    notifyObservers(line);
     if (sink) {
         sink(line);
         return;
@@ -97,6 +96,8 @@ bool TraceChannel::on() const {
 void watchLine(const std::string& line) { notifyObservers(line); }
 
 void traceLine(const std::string& line) {
+    // The watchers see every line, also those the log sums up as repeats.
+    notifyObservers(line);
     Repeats& r = repeats();
     if (!line.empty() && line == r.last && r.shown >= kTraceRepeatsShown) {
         const double now = Runtime::get().nowMs();

@@ -68,15 +68,15 @@ private:
     mutable bool watchOnly_ = false;
 };
 
-
 // Tests can capture diagnostics; pass nullptr to restore stderr. Changing
 // the sink writes the pending repeat count and starts a new run of lines.
 using TraceSink = void (*)(const std::string&);
 void setTraceSink(TraceSink sink);
 
 // Tools that wait for the program to reach a point (the input script) watch
-// the lines as they are written, whatever the sink. An observer removed
-// while lines are handed out is not called again.
+// the lines as they are written, whatever the sink, repeats held back from
+// the log included. An observer removed while lines are handed out is not
+// called again.
 using TraceObserverId = uint64_t;
 TraceObserverId addTraceObserver(std::function<void(const std::string&)> observer);
 void removeTraceObserver(TraceObserverId id);

@@ -1,5 +1,6 @@
 #include "rt/platform/InputScript.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -147,6 +148,7 @@ InputScript::InputScript(std::vector<Step> steps, Hooks hooks) : steps_(std::mov
 
 InputScript::~InputScript() {
     *alive_ = false;
+    if (recentObserver_) removeTraceObserver(recentObserver_);
     endWait();
     if (timer_) Runtime::get().cancel(timer_);
 }
@@ -154,6 +156,14 @@ InputScript::~InputScript() {
 void InputScript::start(Platform& platform) {
     platform_ = &platform;
     next_ = 0;
+    if (!recentObserver_) {
+        std::weak_ptr<bool> alive = alive_;
+        recentObserver_ = addTraceObserver([this, alive](const std::string& line) {
+            if (auto a = alive.lock(); !a || !*a) return;
+            if (recent_.size() >= kRecentLines) recent_.erase(recent_.begin());
+            recent_.push_back(line);
+        });
+    }
     continueLater(0);
 }
 
@@ -179,12 +189,17 @@ void InputScript::runNext() {
     if (next_ >= steps_.size() || !platform_) return;
     const Step& step = steps_[next_++];
     Stage* stage = platform_->stage();
+    if (step.kind == Step::Kind::Tap || step.kind == Step::Kind::Key) recent_.clear();
     switch (step.kind) {
     case Step::Kind::Wait: continueLater(step.ms); return;
     case Step::Kind::WaitFor: {
+        const std::string text = step.text;
+        const bool seen = std::any_of(recent_.begin(), recent_.end(),
+                                      [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        recent_.clear();
+        if (seen) break;
         busy_ = true;
         std::weak_ptr<bool> alive = alive_;
-        const std::string text = step.text;
         observer_ = addTraceObserver([this, alive, text](const std::string& line) {
             if (auto a = alive.lock(); !a || !*a || line.find(text) == std::string::npos) return;
             endWait();

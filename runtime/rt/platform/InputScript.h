@@ -7,7 +7,9 @@
 //   wait MS                  wait MS milliseconds of the runtime clock
 //   waitfor MS TEXT          wait until a diagnostic line containing TEXT
 //                            is written, at most MS ms (then one line says
-//                            so and the script goes on)
+//                            so and the script goes on); a line written
+//                            since the last tap or key (a fast server's
+//                            answer to it) counts, once
 //   tap X Y                  press and release at stage point (X, Y), in the
 //                            stage's pixels
 //   tap design X Y           the same in design units (the application's
@@ -92,6 +94,11 @@ private:
     Runtime::TimerId timer_ = 0;
     Runtime::TimerId timeout_ = 0;
     TraceObserverId observer_ = 0;
+    // The lines written since the last tap or key (at most kRecentLines of
+    // them), for a waitfor that follows it.
+    TraceObserverId recentObserver_ = 0;
+    std::vector<std::string> recent_;
+    static constexpr size_t kRecentLines = 256;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
