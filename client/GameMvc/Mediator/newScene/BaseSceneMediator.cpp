@@ -624,6 +624,7 @@ void BaseSceneMediator::createAutoDoor() {
         rt::trace(getMediatorName() + ":", "no door clip", DOOR_CLASS, "in", SKIN_LIBRARY, "; the scene has no door");
         return;
     }
+    door->setName("door");
     door->setPosition(senceWidth_ - DOOR_FROM_RIGHT, DOOR_Y);
     door->gotoAndStop(door->x() > int(senceWidth_) / 2 ? "right" : "left");
     setDoor(door);
