@@ -9,9 +9,11 @@
 
 #include "BootFixture.h"
 #include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Subsystem1.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
+#include "GameMvc/Mediator/main/TopMediator.h"
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -118,9 +120,9 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
 }
 
 // Every control on show over the city (the HUD's panels, its menu bar and
-// the grow-up row's fold-out, the top row, the prompt row, and whatever the
-// layers above hold) takes its tap for itself: none reaches the scene's
-// camera, where a tap walks the commander.
+// the grow-up row's fold-out, the top row, the activity hall, the prompt
+// row, and whatever the layers above hold) takes its tap for itself: none
+// reaches the scene's camera, where a tap walks the commander.
 TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
@@ -170,15 +172,38 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
         tapAt(x, y);
         EXPECT_EQ(sceneTaps, before) << "the tap on " << control->name() << " reached the scene";
         tapped.insert(control->name());
-        wait([] { return false; }, 0.6);  // a fold-out's tween, a board's opening
-        // An alert the tap asked for (a purchase) covers the stage: closed
-        // for the next control.
-        GameFacade::getInstance().sendNotification(EventConst::HIDE_ALERT.name);
+        wait([] { return false; }, 0.3);  // a fold-out's tween, a board's opening
         return true;
+    };
+    // An alert or a board a tap asked for (a purchase, the hall) covers the
+    // stage: closed for the next control.
+    auto closeAll = [this] {
+        GameFacade::getInstance().sendNotification(EventConst::HIDE_ALERT.name);
+        GameFacade::getInstance().send(EventConst::REMOVE_ALLBOARD, BoardKeepList{});
+        wait([] { return false; }, 0.2);
     };
     std::vector<rt::DisplayObject*> controls;
     collect(*main, controls);
-    for (rt::DisplayObject* control : controls) tapControl(control, "the city's HUD");
+    for (rt::DisplayObject* control : controls)
+        if (tapControl(control, "the city's HUD")) closeAll();
+
+    // The activity hall, opened again for each of its controls.
+    auto hall = screen<TopMediator>();
+    ASSERT_TRUE(hall && hud->activityAllBtn && hud->activityAllBtn->visible());
+    auto openHall = [&] {
+        if (hall->isStage()) return true;
+        const rt::Rect r = hud->activityAllBtn->getBounds(stage.get());
+        tapAt(r.x + r.width / 2, r.y + r.height / 2);
+        return wait([&] { return hall->isStage(); }, 5);
+    };
+    ASSERT_TRUE(openHall());
+    std::vector<rt::DisplayObject*> hallControls;
+    collect(*hall->viewComponent(), hallControls);
+    for (rt::DisplayObject* control : hallControls) {
+        ASSERT_TRUE(openHall());
+        tapControl(control, "the activity hall");
+    }
+    closeAll();
 
     // The grow-up row's fold-out, opened again for each of its buttons.
     std::vector<rt::DisplayObject*> foldOut;
@@ -191,7 +216,7 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
             EXPECT_FALSE(bar->isShowGrow) << "a tap on a button of the fold-out folds it in";
         }
     }
-    for (const char* name : {"growUpBtn", "grenadeBtn", "backBtn", "phypower_mc"})
+    for (const char* name : {"growUpBtn", "grenadeBtn", "backBtn", "phypower_mc", "activityAllBtn", "luckyWheelBtn"})
         EXPECT_TRUE(tapped.count(name)) << name << " was never tapped";
     // A tap on the ground still walks.
     tapAt(stage->stageWidth() / 2, stage->stageHeight() * 0.72);
