@@ -1,5 +1,7 @@
 #include "view/BuiltInSkins.h"
 
+#include <string>
+
 #include "tool/BuiltInLibrary.h"
 
 namespace {
@@ -70,26 +72,7 @@ constexpr const char* kLibrary = R"SKIN(<?xml version="1.0" encoding="utf-8"?>
     <text name="label" x="28" y="1" width="120" height="22" size="14" color="#ffffff" html="true"
           selectable="false"/>
   </sprite>
-  <clip class="Font2_McBtnSkin" autoPlay="false" buttonMode="true">
-    <roundRect width="96" height="34" corner="8" fill="#3c6e2a" line="#b8e090" lineWidth="2"/>
-    <text name="label" x="0" y="7" width="96" height="22" size="15" color="#ffffff" align="center" html="true"
-          selectable="false" mouseEnabled="false"/>
-  </clip>
-  <clip class="Font4_McBtnSkin" autoPlay="false" buttonMode="true">
-    <roundRect width="96" height="34" corner="8" fill="#7a5a20" line="#f0d080" lineWidth="2"/>
-    <text name="label" x="0" y="7" width="96" height="22" size="15" color="#ffffff" align="center" html="true"
-          selectable="false" mouseEnabled="false"/>
-  </clip>
-  <clip class="Font5_McBtnSkin" autoPlay="false" buttonMode="true">
-    <roundRect width="96" height="34" corner="8" fill="#245078" line="#a0d0f0" lineWidth="2"/>
-    <text name="label" x="0" y="7" width="96" height="22" size="15" color="#ffffff" align="center" html="true"
-          selectable="false" mouseEnabled="false"/>
-  </clip>
-  <clip class="Font7_McBtnSkin" autoPlay="false" buttonMode="true">
-    <roundRect width="96" height="34" corner="8" fill="#802828" line="#f0a0a0" lineWidth="2"/>
-    <text name="label" x="0" y="7" width="96" height="22" size="15" color="#ffffff" align="center" html="true"
-          selectable="false" mouseEnabled="false"/>
-  </clip>
+  <!--clip buttons-->
   <clip class="FormationActionSkin" totalFrames="64" mouseEnabled="false" mouseChildren="false">
     <shape name="flash"><circle radius="12" fill="#fff0b0"/></shape>
     <frame index="1"><stop/><set ref="flash" scale="1" alpha="0"/></frame>
@@ -108,12 +91,38 @@ constexpr const char* kLibrary = R"SKIN(<?xml version="1.0" encoding="utf-8"?>
 </skins>
 )SKIN";
 
+// The four clip buttons: one caption over a plate, by colours.
+struct ClipButton {
+    const char* className;
+    const char* fill;
+    const char* line;
+};
+constexpr ClipButton kClipButtons[] = {{"Font2_McBtnSkin", "#3c6e2a", "#b8e090"},
+                                       {"Font4_McBtnSkin", "#7a5a20", "#f0d080"},
+                                       {"Font5_McBtnSkin", "#245078", "#a0d0f0"},
+                                       {"Font7_McBtnSkin", "#802828", "#f0a0a0"}};
+
+std::string libraryText() {
+    std::string buttons;
+    for (const ClipButton& b : kClipButtons)
+        buttons += std::string("  <clip class=\"") + b.className + "\" autoPlay=\"false\" buttonMode=\"true\">\n" +
+                   "    <roundRect width=\"96\" height=\"34\" corner=\"8\" fill=\"" + b.fill + "\" line=\"" + b.line +
+                   "\" lineWidth=\"2\"/>\n" +
+                   "    <text name=\"label\" x=\"0\" y=\"7\" width=\"96\" height=\"22\" size=\"15\" "
+                   "color=\"#ffffff\" align=\"center\" html=\"true\" selectable=\"false\" mouseEnabled=\"false\"/>\n"
+                   "  </clip>\n";
+    std::string text = kLibrary;
+    const std::string marker = "  <!--clip buttons-->\n";
+    text.replace(text.find(marker), marker.size(), buttons);
+    return text;
+}
+
 }  // namespace
 
 namespace BuiltInSkins {
 
 std::shared_ptr<const rt::SkinLibrary> library() {
-    static const std::shared_ptr<const rt::SkinLibrary> lib = BuiltInLibrary::parse(kLibrary, "BuiltInSkins");
+    static const std::shared_ptr<const rt::SkinLibrary> lib = BuiltInLibrary::parse(libraryText(), "BuiltInSkins");
     return lib;
 }
 
