@@ -67,7 +67,7 @@ double DevChannelSdk::screenScale() const {
 
 rt::Rect DevChannelSdk::floatPlace(double stageWidth, double stageHeight) {
     const double scale = scaleFor(stageWidth, stageHeight), size = FLOAT_SIZE * scale;
-    return {FLOAT_EDGE * scale, std::round((stageHeight - size) / 2), size, size};
+    return {std::round(stageWidth - (FLOAT_EDGE + FLOAT_SIZE) * scale), std::round(FLOAT_TOP * scale), size, size};
 }
 
 std::shared_ptr<rt::DisplayObject> DevChannelSdk::openScreen(const char* className) {

@@ -47,12 +47,13 @@ public:
     void queryMemberInfo() override;
 
     // The floating button's place on a stage of that size, in its pixels:
-    // at the left edge, halfway down, below the other player's panel and
-    // above the chat panel, clear of the fight's top bars; scaled as the
-    // screens are.
+    // at the right edge, below the top row of activity buttons and the
+    // fight's top bars and far above the menu bar, where neither the HUD
+    // nor a fight shows anything; scaled as the screens are.
     static rt::Rect floatPlace(double stageWidth, double stageHeight);
     static constexpr double FLOAT_SIZE = 28;  // the skin's circle, in design pixels
-    static constexpr double FLOAT_EDGE = 4;   // from the left edge
+    static constexpr double FLOAT_EDGE = 4;   // from the right edge
+    static constexpr double FLOAT_TOP = 96;   // from the top, in design pixels
 
     // The screen on show (null when none), and the floating button.
     const std::shared_ptr<rt::DisplayObject>& screen() const { return screen_; }

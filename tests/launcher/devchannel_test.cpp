@@ -110,10 +110,10 @@ TEST_F(DevChannel, UserCentreAndFloatingButton) {
     auto button = sdk->floatButton();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->parent(), host.get());
-    // Its own place: the left edge, halfway down, at the screens' scale.
-    EXPECT_DOUBLE_EQ(button->x(), 6);
-    EXPECT_DOUBLE_EQ(button->y(), 339);
-    EXPECT_EQ(DevChannelSdk::floatPlace(1280, 720), (rt::Rect{6, 339, 42, 42}));
+    // Its own place: the right edge, under the top row, at the screens' scale.
+    EXPECT_DOUBLE_EQ(button->x(), 1280 - 48);
+    EXPECT_DOUBLE_EQ(button->y(), 144);
+    EXPECT_EQ(DevChannelSdk::floatPlace(1280, 720), (rt::Rect{1232, 144, 42, 42}));
     // Shown again after something came on top of the host: on top again.
     host->addChild(rt::make<rt::Sprite>());
     sdk->showFloatButton(90, 20);
