@@ -1,6 +1,7 @@
 // The game executable: parses the command line, loads the settings and runs
 // the client.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,13 @@ int main(int argc, char** argv) {
     settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime",
                                "run.drawFrames", "run.input"});
     for (auto& [k, v] : overrides) settings.set(k, v);
+    // The resource root as given, relative to the folder the game starts
+    // in; from here on every path is taken from the absolute root.
+    {
+        std::error_code ec;
+        const auto root = std::filesystem::absolute(settings.str("res.root"), ec).lexically_normal();
+        if (!ec) settings.set("res.root", root.string());
+    }
     // The application's own folder (the splash, the launcher's libraries) is
     // the shipped resource root unless it is set.
     if (!settings.find("io.applicationFolder")) settings.set("io.applicationFolder", settings.str("res.root"));

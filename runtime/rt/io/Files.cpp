@@ -40,7 +40,10 @@ std::string envOr(const char* name, const std::string& def) {
 
 std::string Folders::application() {
     if (!overrides().application.empty()) return overrides().application;
-    if (auto s = Settings::get().find("io.applicationFolder"); s && !s->empty()) return *s;
+    // A relative folder is taken from the working folder here, once, so
+    // that nothing joins it to a root a second time.
+    if (auto s = Settings::get().find("io.applicationFolder"); s && !s->empty())
+        return s->front() == '/' ? *s : joinPath(workingFolder(), *s);
     std::string res = joinPath(workingFolder(), "res");
     return isFolder(res) ? res : workingFolder();
 }
@@ -311,6 +314,42 @@ std::optional<std::string> fileUrlToPath(std::string_view url) {
     auto decoded = percentDecode(rest);
     if (!decoded || decoded->find('\0') != std::string::npos) return std::nullopt;
     return decoded;
+}
+
+namespace {
+std::vector<std::string>& shownRoots() {
+    static std::vector<std::string> roots;
+    return roots;
+}
+
+// The root as a folder path ending in "/", or empty.
+std::string asFolder(const std::string& root) {
+    std::string path = isFileUrl(root) ? fileUrlToPath(root).value_or("") : root;
+    if (path.empty()) return path;
+    if (path.back() != '/') path += '/';
+    return path;
+}
+}  // namespace
+
+void setShownRoots(std::vector<std::string> roots) { shownRoots() = std::move(roots); }
+
+std::string shownPath(std::string_view pathOrUrl) {
+    std::string path(pathOrUrl);
+    if (isFileUrl(pathOrUrl)) {
+        auto local = fileUrlToPath(pathOrUrl);
+        if (!local) return path;
+        path = *local;
+    }
+    std::string best;
+    auto consider = [&](const std::string& root) {
+        const std::string folder = asFolder(root);
+        if (folder.size() > 1 && folder.size() > best.size() && path.size() > folder.size() &&
+            path.compare(0, folder.size(), folder) == 0)
+            best = folder;
+    };
+    for (const auto& root : shownRoots()) consider(root);
+    consider(Folders::application());
+    return best.empty() ? std::string(pathOrUrl) : path.substr(best.size());
 }
 
 }  // namespace rt
