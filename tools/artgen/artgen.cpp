@@ -22,6 +22,8 @@
 //                             jeep, the doors, arrows and the gate map
 //   boards.cpp                the result boards' banners and award icons
 //   launcher.cpp              the launcher's splash pictures
+//   talk.cpp                  the dialogue box, the guide arrows and the
+//                             dialogue portraits
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -49,5 +51,6 @@ int main(int argc, char** argv) {
     drawSceneArt(res);
     resultArt(res);
     drawFieldFightArt(res);
+    talkArt(res);
     return 0;
 }
