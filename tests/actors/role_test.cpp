@@ -343,15 +343,15 @@ TEST_F(RoleTest, AMissingBlackSheetLeavesTheFigureShowing) {
 }
 
 TEST_F(RoleTest, AMountedRecordShowsTheMountWithItsRider) {
-    writeSheet(root + "mount/3/ms_3", 8, "stand,1|run,3|readyrun,6|readyrun1,7", 0x606020);
-    writeSheet(root + "mount/3/ms3_101", 8, "stand,1|run,3|readyrun,6|readyrun1,7", 0x2060a0);
+    writeSheet(root + "mount/2/ms_2", 8, "stand,1|run,3|readyrun,6|readyrun1,7", 0x606020);
+    writeSheet(root + "mount/2/ms2_101", 8, "stand,1|run,3|readyrun,6|readyrun1,7", 0x2060a0);
     writeSheet(root + "black/b_1", 2, "stand,1", 0x101010);  // skin 101's black sheet
     auto vo = record(101);
-    vo->mountId = 3;
+    vo->mountId = 2;
     auto actor = ready(vo);
     auto mount = actor->mountSkin();
     ASSERT_TRUE(mount);
-    EXPECT_EQ(mount->url(), GameConst::SWF_URL + "mount/3/ms_3");
+    EXPECT_EQ(mount->url(), GameConst::SWF_URL + "mount/2/ms_2");
     EXPECT_FALSE(actor->g_skin->visible());
     EXPECT_TRUE(mount->visible());
     ASSERT_TRUE(mount->mountClip());
