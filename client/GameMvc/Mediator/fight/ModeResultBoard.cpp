@@ -172,7 +172,7 @@ void ModeResultBoardMediator::count(const std::shared_ptr<rt::TextField>& field,
         if (gatesTap) acceptTaps();
         return;
     }
-    field->setText("");
+    if (delay > 0) field->setText("");
     std::function<void()> done;
     if (gatesTap) done = [this] { acceptTaps(); };
     counts_.push_back(TextTool::scrollNumberStr(
@@ -188,7 +188,11 @@ void ModeResultBoardMediator::tapHandle() {
         leaveRoom();
         hide();
     } else {
+        // The board is off the stage before the room hears of the leave.
+        closing_ = true;
         hide();
+        closing_ = false;
+        leaveRoom();
     }
 }
 
@@ -196,7 +200,7 @@ void ModeResultBoardMediator::unInit() {
     dropTaps();
     for (auto& c : counts_) c.kill();
     counts_.clear();
-    if (traits_.close == CloseOrder::HideFirst) leaveRoom();
+    if (traits_.close == CloseOrder::HideFirst && !closing_) leaveRoom();
 }
 
 void ModeResultBoardMediator::dropTaps() {

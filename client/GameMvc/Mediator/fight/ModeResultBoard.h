@@ -24,7 +24,8 @@
 //
 // Closing, in the mode's order. Hide first: the board hides, and whenever it
 // leaves the stage it drops its tap handler and, while the dungeon room is
-// the active scene, sends "QUIT_FB_OUT_EVENT". Leave first: the board drops
+// the active scene, sends "QUIT_FB_OUT_EVENT" (after a tap, once the view
+// is off the stage, so the room no longer finds it shown). Leave first: the board drops
 // its tap handler, sends "QUIT_FB_OUT_EVENT" while the room is active, and
 // only then hides, so the room's leave operation still finds it shown.
 //
@@ -110,8 +111,9 @@ protected:
                   const std::function<void(rt::DisplayObjectContainer& row, const FightResultRankVo& line)>& columns);
     void showNames(const std::vector<NameEntry>& entries);
     // Counts the field from 0 to the value over 1 s after `delay` seconds
-    // ("{x}" of the pattern takes the value). With `gatesTap` the tap is
-    // accepted when this count ends (at once when the field is missing).
+    // ("{x}" of the pattern takes the value); a field that waits is empty
+    // until then. With `gatesTap` the tap is accepted when this count ends
+    // (at once when the field is missing).
     void count(const std::shared_ptr<rt::TextField>& field, int32_t value, double delay, bool gatesTap = false,
                const std::string& pattern = "{x}");
     void acceptTaps() { accepting_ = true; }
@@ -131,5 +133,6 @@ private:
     std::array<std::shared_ptr<rt::TextField>, NAMES> names_;
     std::vector<rt::TweenHandle> counts_;
     bool accepting_ = false;
+    bool closing_ = false;  // a tap hides a hide-first board
     rt::ListenerScope tap_;
 };
