@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "LibraryFixture.h"
+#include "rt/core/Settings.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
@@ -221,4 +222,27 @@ TEST_F(Floating, ALibraryThatFailsHidesTheBarAndDropsItsEffects) {
     bar->seen.clear();
     effects->displayBloodEffect(-1, 7);
     EXPECT_TRUE(bar->seen.empty());
+}
+
+// The pushes that drive the effects are bounded: the HP number views at
+// once, and the effects waiting for a library.
+TEST_F(Floating, PushedEffectsAreBounded) {
+    rt::Settings::get().set("scene.hpNumbers", "2");
+    rt::Settings::get().set("scene.waitingEffects", "3");
+    auto numbers = library(Effects::NUMBER_LIBRARY);
+    for (int i = 0; i < 5; ++i) effects->displayBloodEffect(-i, 7);
+    EXPECT_EQ(effects->waitingEffects(), 3u) << "no more than three wait";
+    ASSERT_TRUE(loaded(*numbers));
+    EXPECT_EQ(effects->hpNumbersMade(), 2u) << "no more than two views";
+    auto exp = library(Effects::EXP_LIBRARY);
+    for (int i = 0; i < 5; ++i) effects->displayEffect("x", 7);
+    EXPECT_EQ(effects->waitingEffects(), 3u);
+    ASSERT_TRUE(loaded(*exp));
+    EXPECT_EQ(lines().size(), 3u) << "the status texts that waited";
+    advance(1100);
+    EXPECT_EQ(effects->HpNumberComps.size(), 2u);
+    effects->displayBloodEffect(1, 7);  // from the pool again
+    EXPECT_EQ(effects->HpNumberComps.size(), 1u);
+    rt::Settings::get().set("scene.hpNumbers", "");
+    rt::Settings::get().set("scene.waitingEffects", "");
 }
