@@ -79,21 +79,13 @@ protected:
         BootFixture::TearDown();
         rt::Platform::install(nullptr);
     }
-    // The root on the platform's stage (the fixture does not own it).
-    void bootOnPlatform() {
-        stage = std::shared_ptr<rt::Stage>(std::shared_ptr<rt::Stage>{}, platform.stage());
-        main = rt::make<Main>();
-        auto& facade = GameFacade::getInstance();
-        if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
-        stage->addChild(main);
-    }
     rt::HeadlessPlatform platform{1280, 720};
 };
 
 TEST_F(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    bootOn(platform);
     std::string error;
     auto steps = rt::InputScript::parse(roadScript(), &error);
     ASSERT_TRUE(steps) << error;

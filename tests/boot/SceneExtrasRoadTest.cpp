@@ -39,13 +39,6 @@ protected:
         BootFixture::TearDown();
         rt::Platform::install(nullptr);
     }
-    void bootOnPlatform() {
-        stage = std::shared_ptr<rt::Stage>(std::shared_ptr<rt::Stage>{}, platform.stage());
-        main = rt::make<Main>();
-        auto& facade = GameFacade::getInstance();
-        if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
-        stage->addChild(main);
-    }
     bool shot(const std::string& name) {
         platform.renderNow();
         return platform.screen().save(kShots + name + ".png");
@@ -68,7 +61,7 @@ protected:
 TEST_F(SceneExtrasRoad, MountedPlayersATakeOffBesideTheCommanderAndResting) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/scene-extras.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    bootOn(platform);
     auto& facade = GameFacade::getInstance();
 
     // The city with the mounted players, their sheets cut.

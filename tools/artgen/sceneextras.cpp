@@ -18,7 +18,11 @@
 //   skins/fight/hp/r0..9, g0..9, minus, plus   the HP numbers' digits (red
 //                                             losses, green gains)
 //   skins/modeResult/                          the mode result boards'
-//                                             banners, titles and icons
+//                                             banners, titles and the
+//                                             honour and corps-funds icons
+//                                             (the award and experience
+//                                             icons are the victory
+//                                             board's)
 #include <cairo.h>
 
 #include <cmath>
@@ -43,58 +47,21 @@ using figures::Look;
 // officer of skin 401 riding it, frame by frame alike; feet on the ground
 // at (70, 96) of the canvas.
 void motorcycle(const fs::path& res) {
-    constexpr int W = 150, H = 104;
     constexpr double X = 70, Y = 96;
-    std::vector<figures::Frame> body, rider;
     const Look officer{Kind::Officer, 0x5a6878, 0x3a4450, 0x44505c};
-    for (int i = 0; i < 6; ++i) {
-        const bool run = i >= 2;
-        const double bob = run ? std::abs(std::sin(i * kPi / 2)) * 1.5 : (i % 2) * 0.5;
-        const double spin = run ? (i - 2) * kPi / 8 : 0;
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
-        cairo_t* cr = cairo_create(s);
-        cairo_save(cr);
-        cairo_translate(cr, X, Y);
-        cairo_scale(cr, 54, 4);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(cr);
-        set(cr, 0x000000, 0.3);
-        cairo_fill(cr);
-        const double base = Y - 12 - bob;
-        roundRect(cr, X - 52, base - 20, 34, 18, 8);  // the sidecar behind
-        fillOutlined(cr, 0x4f5a2a);
-        cairo_move_to(cr, X - 14, base - 6), cairo_line_to(cr, X + 30, base - 6);
-        cairo_line_to(cr, X + 36, base - 18), cairo_line_to(cr, X - 6, base - 22);
-        cairo_close_path(cr);
-        fillOutlined(cr, 0x3e4a22);                     // the frame and tank
-        cairo_rectangle(cr, X + 28, base - 34, 4, 16);  // the handlebar post
-        fillOutlined(cr, 0x2a2a26);
-        for (double wx : {X - 32.0, X - 2.0, X + 34.0}) {  // wheels with turning spokes
-            cairo_arc(cr, wx, Y - 10, 10, 0, 2 * kPi);
-            fillOutlined(cr, 0x1e1e1e, 0x0a0a0a, 1.5);
-            cairo_arc(cr, wx, Y - 10, 4, 0, 2 * kPi);
-            fillOutlined(cr, 0x7a7a6a, 0x0a0a0a, 1);
-            set(cr, 0x5a5a50);
-            cairo_set_line_width(cr, 1.5);
-            for (int k = 0; k < 3; ++k) {
-                const double a = spin + k * 2 * kPi / 3;
-                cairo_move_to(cr, wx, Y - 10), cairo_line_to(cr, wx + std::cos(a) * 8, Y - 10 + std::sin(a) * 8);
-            }
-            cairo_stroke(cr);
-        }
-        cairo_destroy(cr);
-        body.push_back(figures::opaqueFrame(s));
-
-        cairo_surface_t* r = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
-        cr = cairo_create(r);
-        cairo_translate(cr, X + 8, base - 20);
-        figures::drawSeated(cr, officer, bob * 0.5);
-        cairo_destroy(cr);
-        rider.push_back(figures::opaqueFrame(r));
-    }
-    const std::vector<figures::Labelled> labels{{"stand", 2}, {"run", 4}};
-    figures::packSheet(res / "assets/swf/mount/2/ms_2", labels, body, int(X), int(Y));
-    figures::packSheet(res / "assets/swf/mount/2/ms2_401", labels, rider, int(X), int(Y));
+    figures::Vehicle v{150, 104, X, Y, 54, 4, 12, 1.5, 0.5, 8, officer, [](cairo_t* cr, double base, double spin) {
+                           roundRect(cr, X - 52, base - 20, 34, 18, 8);  // the sidecar behind
+                           fillOutlined(cr, 0x4f5a2a);
+                           cairo_move_to(cr, X - 14, base - 6), cairo_line_to(cr, X + 30, base - 6);
+                           cairo_line_to(cr, X + 36, base - 18), cairo_line_to(cr, X - 6, base - 22);
+                           cairo_close_path(cr);
+                           fillOutlined(cr, 0x3e4a22);                     // the frame and tank
+                           cairo_rectangle(cr, X + 28, base - 34, 4, 16);  // the handlebar post
+                           fillOutlined(cr, 0x2a2a26);
+                           for (double wx : {X - 32.0, X - 2.0, X + 34.0})
+                               figures::spokedWheel(cr, wx, Y - 10, 10, 4, spin);
+                       }};
+    figures::vehicleSheets(res / "assets/swf/mount/2/ms_2", res / "assets/swf/mount/2/ms2_401", v);
 }
 
 // One moment of the walker: legs apart by `stride` (radians), the hull
@@ -275,20 +242,7 @@ void levelUp(const fs::path& res) {
 void hpDigits(const fs::path& res) {
     const fs::path dir = res / "skins/fight/hp";
     auto glyph = [](const fs::path& path, const std::string& text, uint32_t fill) {
-        picture(path, 18, 24, [&](cairo_t* cr) {
-            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-            cairo_set_font_size(cr, 22);
-            cairo_text_extents_t e;
-            cairo_text_extents(cr, text.c_str(), &e);
-            cairo_move_to(cr, (18 - e.width) / 2 - e.x_bearing, (24 - e.height) / 2 - e.y_bearing);
-            cairo_text_path(cr, text.c_str());
-            set(cr, 0x1a0a00);
-            cairo_set_line_width(cr, 3);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke_preserve(cr);
-            set(cr, fill);
-            cairo_fill(cr);
-        });
+        outlinedWord(path, 18, 24, text, 22, fill, 0x1a0a00, 3, "DejaVu Sans");
     };
     for (int d = 0; d < 10; ++d) {
         glyph(dir / ("r" + std::to_string(d) + ".p"), std::to_string(d), 0xff4030);
@@ -300,32 +254,15 @@ void hpDigits(const fs::path& res) {
 
 // ------------------------------------------------------------------ result boards
 
-// A bold word with a dark outline, centred in a w x h picture.
-void word(const fs::path& path, int w, int h, const std::string& text, double size, uint32_t fill, uint32_t line) {
-    picture(path, w, h, [&](cairo_t* cr) {
-        cairo_select_font_face(cr, "WenQuanYi Micro Hei", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, size);
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, text.c_str(), &e);
-        cairo_move_to(cr, (w - e.width) / 2 - e.x_bearing, (h - e.height) / 2 - e.y_bearing);
-        cairo_text_path(cr, text.c_str());
-        set(cr, line);
-        cairo_set_line_width(cr, 5);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr);
-        set(cr, fill);
-        cairo_fill(cr);
-    });
-}
-
 void resultBoards(const fs::path& res) {
     const fs::path dir = res / "skins/modeResult";
-    word(dir / "win.p", 220, 64, "胜 利", 44, 0xffd850, 0x5a1000);
-    word(dir / "defeat.p", 220, 64, "失 败", 44, 0xc8c8c8, 0x300808);
+    outlinedWord(dir / "win.p", 220, 64, "胜 利", 44, 0xffd850, 0x5a1000, 5);
+    outlinedWord(dir / "defeat.p", 220, 64, "失 败", 44, 0xc8c8c8, 0x300808, 5);
     const std::vector<std::pair<std::string, std::string>> titles{
         {"worldboss", "世界BOSS战报"}, {"armyjunk", "军团采集结算"}, {"assassin", "刺杀任务结束"},
         {"resource", "资源战结算"},    {"armyfight", "军团战结算"},  {"pvpfb", "战场结算"}};
-    for (const auto& [name, text] : titles) word(dir / ("title_" + name + ".p"), 300, 40, text, 26, 0xf0e0b0, 0x2a1a08);
+    for (const auto& [name, text] : titles)
+        outlinedWord(dir / ("title_" + name + ".p"), 300, 40, text, 26, 0xf0e0b0, 0x2a1a08, 5);
     picture(dir / "honour.p", 26, 26, [](cairo_t* cr) {  // honour: a laurel shield
         cairo_move_to(cr, 13, 2), cairo_line_to(cr, 23, 6), cairo_line_to(cr, 21, 16);
         cairo_line_to(cr, 13, 24), cairo_line_to(cr, 5, 16), cairo_line_to(cr, 3, 6), cairo_close_path(cr);
@@ -334,13 +271,6 @@ void resultBoards(const fs::path& res) {
         set(cr, 0xffe080);
         star(cr, 13, 12, 6, 2.5);
         cairo_fill(cr);
-    });
-    picture(dir / "award.p", 26, 26, [](cairo_t* cr) {  // exploit: a medal on a ribbon
-        cairo_rectangle(cr, 8, 1, 4, 11), cairo_rectangle(cr, 14, 1, 4, 11);
-        set(cr, 0x3050c0), cairo_fill(cr);
-        cairo_arc(cr, 13, 17, 8, 0, 2 * kPi);
-        set(cr, 0x6a4a00), cairo_set_line_width(cr, 2), cairo_stroke_preserve(cr);
-        set(cr, 0xf0b030), cairo_fill(cr);
     });
     picture(dir / "funds.p", 26, 26, [](cairo_t* cr) {  // corps funds: a stack of coins
         for (int k = 0; k < 3; ++k) {
@@ -351,11 +281,6 @@ void resultBoards(const fs::path& res) {
             cairo_restore(cr);
             fillOutlined(cr, 0xe8c040, 0x6a4a00, 1.5);
         }
-    });
-    picture(dir / "exp.p", 26, 26, [](cairo_t* cr) {  // experience: a star
-        star(cr, 13, 13, 12, 5);
-        set(cr, 0x6a4a00), cairo_set_line_width(cr, 2), cairo_stroke_preserve(cr);
-        set(cr, 0x9ae060), cairo_fill(cr);
     });
 }
 

@@ -91,16 +91,7 @@ std::shared_ptr<rt::TextField> ModeResultBoardMediator::textIn(const std::shared
 void ModeResultBoardMediator::initChildUI() {
     auto* board = viewContainer();
     if (!board) return;
-    const double W = GameConst::STAGE_WIDTH, H = GameConst::STAGE_HEIGHT;
-    const auto& view = viewComponent();
-    view->setX((W - view->width()) / 2);
-    veil_ = rt::make<rt::Shape>();
-    veil_->setName("veil");
-    veil_->graphics().beginFill(0x000000, VEIL_ALPHA);
-    veil_->graphics().drawRect(0, 0, W, H);
-    veil_->graphics().endFill();
-    veil_->setPosition(-view->x(), -view->y());
-    board->addChildAt(veil_, 0);
+    veil_ = FightEnd::veil(*board, VEIL_ALPHA, "veil");
 
     outLabel = textPart("outLabel");
     if (outLabel) outLabel->setText(clientText(TEXT_OUT));
