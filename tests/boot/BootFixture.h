@@ -22,7 +22,6 @@
 #include "Main.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/display/Stage.h"
-#include "rt/platform/HeadlessPlatform.h"
 #include "rt/skin/SkinLibrary.h"
 #include "sdk/ServerInfoUtils.h"
 #include "tool/DataLoaderTool.h"
@@ -101,16 +100,6 @@ protected:
         spy = std::make_shared<BarSpy>(main.get());
         auto& facade = GameFacade::getInstance();
         facade.registerMediator(spy);
-        if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
-        stage->addChild(main);
-    }
-
-    // The same on a headless platform's stage (its owner is the platform):
-    // input scripts and screenshots reach the game through it.
-    void bootOn(rt::HeadlessPlatform& platform) {
-        stage = std::shared_ptr<rt::Stage>(std::shared_ptr<rt::Stage>{}, platform.stage());
-        main = rt::make<Main>();
-        auto& facade = GameFacade::getInstance();
         if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
         stage->addChild(main);
     }

@@ -8,16 +8,11 @@
 #include <fstream>
 #include <map>
 
-#include "BootFixture.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
-#include "rt/assets/SkinAssets.h"
-#include "rt/core/Settings.h"
-#include "rt/platform/HeadlessPlatform.h"
-#include "rt/platform/InputScript.h"
-#include "tool/IosTool.h"
+#include "RoadFixture.h"
 #include "view/main/HBox.h"
 #include "view/main/SelfInfoComponent.h"
 
@@ -33,18 +28,7 @@ const std::string kVictoryShot = std::string(GAME_BINARY_DIR) + "/main-road-vict
 // reward). A shot "hud:<place>" notes whether the HUD's player panel and top
 // row show there instead of taking a picture.
 std::string roadScript() {
-    return R"(waitfor 60000 entered the city
-wait 3000
-tap design 560 420
-wait 2500
-key 39 7000
-wait 500
-tap design 723 200
-waitfor 20000 MapGateMediator
-wait 1500
-tap design 566 346
-waitfor 20000 entered gate
-shot hud:field
+    return std::string("waitfor 60000 entered the city\nwait 3000\n") + kCityToGate5 + R"(shot hud:field
 wait 3000
 key 39 3000
 waitfor 40000 消息头:204
@@ -66,49 +50,29 @@ quit
 )";
 }
 
-class MainRoad : public BootFixture {
-protected:
-    void SetUp() override {
-        BootFixture::SetUp();
-        rt::installSkinAssets();
-        rt::Platform::install(&platform);
-        rt::Settings::get().set("trace.net.frames", "true");
-    }
-    void TearDown() override {
-        rt::Settings::get().set("trace.net.frames", "");
-        BootFixture::TearDown();
-        rt::Platform::install(nullptr);
-    }
-    rt::HeadlessPlatform platform{1280, 720};
-};
+using MainRoad = RoadFixture;
 
 TEST_F(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOn(platform);
-    std::string error;
-    auto steps = rt::InputScript::parse(roadScript(), &error);
-    ASSERT_TRUE(steps) << error;
+    bootOnPlatform();
     bool victoryShown = false;
     std::map<std::string, std::pair<bool, bool>> hudAt;  // place: player panel, top row
-    rt::InputScript::Hooks hooks;
-    hooks.designToStage = [](rt::Point p) { return rt::Point{p.x * IosTool::scale, p.y * IosTool::scale}; };
-    hooks.screenshot = [&](const std::string& file) {
-        if (file.starts_with("hud:")) {
-            auto hud = GameFacade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
-            if (hud && hud->selfInfoComponent && hud->hbox)
-                hudAt[file.substr(4)] = {hud->selfInfoComponent->visible(), hud->hbox->visible()};
-            return true;
-        }
-        auto board = GameFacade::getInstance().mediator<FightPassBoardMediator>(FightPassBoardMediator::NAME);
-        victoryShown = board && board->isStage();
-        platform.renderNow();
-        return platform.screen().save(file);
-    };
-    rt::InputScript script(std::move(*steps), std::move(hooks));
-    script.start(platform);
-    ASSERT_TRUE(pumpAdvancingUntil([&] { return script.finished() || platform.exitRequested(); }, 240))
-        << "the script stopped at step " << script.stepsDone();
+    runScript(
+        roadScript(),
+        [&](const std::string& file) {
+            if (file.starts_with("hud:")) {
+                auto hud = GameFacade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
+                if (hud && hud->selfInfoComponent && hud->hbox)
+                    hudAt[file.substr(4)] = {hud->selfInfoComponent->visible(), hud->hbox->visible()};
+                return true;
+            }
+            auto board = GameFacade::getInstance().mediator<FightPassBoardMediator>(FightPassBoardMediator::NAME);
+            victoryShown = board && board->isStage();
+            platform.renderNow();
+            return platform.screen().save(file);
+        },
+        240);
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
     EXPECT_TRUE(victoryShown) << "the victory board showed when its picture was taken";
     // The player panel shows in the city only: hidden at the field's entry

@@ -9,12 +9,9 @@
 // build/scene-extras-city.png, -takeoff.png, -rest.png.
 #include <fstream>
 
-#include "BootFixture.h"
+#include "RoadFixture.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
-#include "rt/assets/SkinAssets.h"
-#include "rt/core/Settings.h"
-#include "rt/platform/HeadlessPlatform.h"
 #include "rt/text/TextField.h"
 #include "tool/ShakeEffect.h"
 #include "view/newScene/MountRole.h"
@@ -28,17 +25,8 @@ namespace {
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/scene-extras-";
 
-class SceneExtrasRoad : public BootFixture {
+class SceneExtrasRoad : public RoadFixture {
 protected:
-    void SetUp() override {
-        BootFixture::SetUp();
-        rt::installSkinAssets();
-        rt::Platform::install(&platform);
-    }
-    void TearDown() override {
-        BootFixture::TearDown();
-        rt::Platform::install(nullptr);
-    }
     bool shot(const std::string& name) {
         platform.renderNow();
         return platform.screen().save(kShots + name + ".png");
@@ -55,13 +43,12 @@ protected:
             if (r->role() && r->role()->index == key) return r;
         return nullptr;
     }
-    rt::HeadlessPlatform platform{1280, 720};
 };
 
 TEST_F(SceneExtrasRoad, MountedPlayersATakeOffBesideTheCommanderAndResting) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/scene-extras.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOn(platform);
+    bootOnPlatform();
     auto& facade = GameFacade::getInstance();
 
     // The city with the mounted players, their sheets cut.

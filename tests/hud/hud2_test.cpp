@@ -164,6 +164,13 @@ TEST_F(Hud2Test, Op292ReadsAShortForKindsOneToFourAndAByteForKindSix) {
     EXPECT_EQ(asked->time, 60);
     EXPECT_NE(asked->msg.find("张三"), std::string::npos);
     EXPECT_NE(asked->msg.find("好友"), std::string::npos);
+    // The name goes into the markup as written, not as markup.
+    auto marked = Body().byte(6).str("<b>李</b>&").byte(2).byte(60).packet();
+    auto escaped = R_PopupMessageShowCmd::readRecord(*marked);
+    ASSERT_TRUE(escaped);
+    EXPECT_EQ(escaped->name, "<b>李</b>&");
+    EXPECT_NE(escaped->msg.find("<font color='#ffe77a'>&lt;b&gt;李&lt;/b&gt;&amp;</font>"), std::string::npos)
+        << escaped->msg;
     auto unknown = Body().byte(9).packet();
     EXPECT_FALSE(R_PopupMessageShowCmd::readRecord(*unknown));
 

@@ -82,13 +82,14 @@ TEST_F(LevelUp, WithoutTheFigureInTheActiveSceneNothingIsReadOrShown) {
 
 TEST_F(LevelUp, AShortBodyWritesNothingAndANameWithAPercentKeepsTheLevel) {
     city->setInScene(true);
-    placeRole(*city, 7, "50%Tank", 9);
+    placeRole(*city, 7, "50%<b>Tank</b>", 9);
     levelUp(7, 2, {level(1, 1, 1, 1, 1, 1)});  // the second level is missing
     EXPECT_TRUE(systemLines().empty());
     EXPECT_TRUE(animation->calls.empty());
 
     levelUp(7, 1, {level(0, 0, 5, 0, 0, 0)});
-    EXPECT_EQ(systemLines(), (std::vector<std::string>{"恭喜50%Tank升到了10级!", "防御+5"}));
+    EXPECT_EQ(systemLines(), (std::vector<std::string>{"恭喜50%&lt;b&gt;Tank&lt;/b&gt;升到了10级!", "防御+5"}))
+        << "the name shows as written";
 }
 
 // UPDATE_SELE (op 272) of honour: the change floats over the own figure

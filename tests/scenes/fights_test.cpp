@@ -14,6 +14,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/R_RemoveTreasureCmd.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "ScenesFixture.h"
+#include "TraceCapture.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"
@@ -488,6 +489,26 @@ TEST_F(FormationReply, SeatsTheRosterAddsAndRemovesFollowersAndTheHalosFollow) {
     EXPECT_TRUE(fighting().empty());
     EXPECT_TRUE(heroIds().empty());
     EXPECT_TRUE(field->haloCells().empty());
+}
+
+// One general on several seats, as a faulty server may send it: the first
+// seat is the general's, the others stay empty, and the general has one
+// follower.
+TEST_F(FormationReply, AGeneralOnSeveralSeatsHasOneSeatAndOneFollower) {
+    testsupport::TraceCapture traces;
+    formation({{5, 1001}, {2, 1002}, {3, 1002}, {7, 1002}, {9, 1003}, {1, 1001}});
+    EXPECT_EQ(fighting(), (std::vector<int32_t>{1001, 1002, 1003}));
+    EXPECT_EQ(stored(),
+              (std::vector<std::pair<uint32_t, int32_t>>{{0, 0}, {1, 1002}, {2, 0}, {4, 1001}, {6, 0}, {8, 1003}}));
+    EXPECT_EQ(generals->getTeamGeneralById(1002)->seatID, 1u);
+    EXPECT_EQ(heroIds(), (std::vector<int32_t>{1002, 1003}));
+    EXPECT_EQ(recorder->named("ADD_HERO_ROLE").size(), 2u);
+    EXPECT_EQ(traces.count("is seated already"), 3u);
+    EXPECT_TRUE(recorder->named("SHOW_ALERT").empty()) << "a seated general is no missing one";
+
+    // A follower asked for twice stays one.
+    field->addMyHero(generals->getTeamGeneralById(1003));
+    EXPECT_EQ(heroIds(), (std::vector<int32_t>{1002, 1003}));
 }
 
 // ---------------------------------------------------------------- treasures

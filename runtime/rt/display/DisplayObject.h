@@ -238,6 +238,10 @@ public:
     void setChildIndex(const DisplayObject* child, int index);
     void swapChildren(const DisplayObject* a, const DisplayObject* b);
     void swapChildrenAt(int i, int j);
+    // Puts the children among `first` in front, in that order, and the
+    // others behind them in their order (entries that are no child, or come
+    // again, are skipped): one pass, whatever the number of children.
+    void putFirst(const std::vector<Ptr>& first);
     // True for itself and any descendant.
     bool contains(const DisplayObject* obj) const;
 

@@ -126,8 +126,9 @@ void Facade::notifyObservers(const Notification& note) {
     if (cmd != commands_.end() && cmd->second) {
         auto factory = cmd->second;  // the command may rebind its own name
         if (auto c = factory()) {
-            c->execute(note);
-            if (noteTrace.on()) ran = typeName(typeid(*c));
+            Command& command = *c;
+            command.execute(note);
+            if (noteTrace.on()) ran = typeName(typeid(command));
         }
     }
     // Mediators registered during this delivery wait for the next one;

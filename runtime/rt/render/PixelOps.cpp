@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 #include "rt/render/PixelCode.h"
@@ -57,7 +58,12 @@ int boxReach(double width) {
 #pragma GCC push_options
 #pragma GCC optimize("O3")
 #endif
+// A function with an AVX2 clone picked at load time beside the portable
+// one. Clones cannot be templates (clang refuses them), so the row loops
+// below are templates inlined into cloned dispatchers of their own (one per
+// kind of row), which the compiler vectorises once per clone.
 #define RT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define RT_ROW_LOOP [[gnu::always_inline]] inline
 
 // The box's quotient (v + half) / norm, rounded down, by multiplying with
 // the reciprocal: in float while norm <= 8192 and in double beyond, with a
@@ -71,8 +77,8 @@ struct BoxDivide {
 // Horizontal pass of one padded line: line[i] for i in [0, n + 2 (r + 1)),
 // the value of x at line[x + r + 1]; prefix[i] = sum of line[0..i).
 template <class F>
-RT_VECTOR_CLONES void boxRowFromPrefix(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
-                                       uint8_t* __restrict out, int n, int r, int edge, int half, F inv, F bias) {
+RT_ROW_LOOP void boxRowFromPrefix(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
+                                  uint8_t* __restrict out, int n, int r, int edge, int half, F inv, F bias) {
     const int c0 = r + 1;
     for (int x = 0; x < n; ++x) {
         const int c = x + c0;
@@ -86,9 +92,9 @@ RT_VECTOR_CLONES void boxRowFromPrefix(const uint8_t* __restrict line, const uin
 // sum of the rows [y - r, y + r]; `above` and `below` are the rows y - r - 1
 // and y + r + 1 (the edge taps), `leaving` is row y - r.
 template <class F>
-RT_VECTOR_CLONES void boxRowVertical(const uint8_t* above, const uint8_t* below, const uint8_t* leaving,
-                                     uint32_t* __restrict sum, uint8_t* __restrict out, int n, int edge, int half,
-                                     F inv, F bias) {
+RT_ROW_LOOP void boxRowVertical(const uint8_t* above, const uint8_t* below, const uint8_t* leaving,
+                                uint32_t* __restrict sum, uint8_t* __restrict out, int n, int edge, int half, F inv,
+                                F bias) {
     for (int x = 0; x < n; ++x) {
         uint32_t v = sum[x] * 256u + uint32_t(edge) * (uint32_t(above[x]) + uint32_t(below[x]));
         out[x] = uint8_t(int(F(int(v) + half) * inv + bias));
@@ -99,8 +105,8 @@ RT_VECTOR_CLONES void boxRowVertical(const uint8_t* above, const uint8_t* below,
 // Horizontal pass of a narrow box (R whole taps each side) straight from
 // the padded line.
 template <class F, int R>
-RT_VECTOR_CLONES void boxRowNarrow(const uint8_t* __restrict line, uint8_t* __restrict out, int n, int edge, int half,
-                                   F inv, F bias) {
+RT_ROW_LOOP void boxRowNarrow(const uint8_t* __restrict line, uint8_t* __restrict out, int n, int edge, int half, F inv,
+                              F bias) {
     const uint8_t* c = line + R + 1;
     for (int x = 0; x < n; ++x) {
         uint32_t sum = 0;
@@ -108,6 +114,44 @@ RT_VECTOR_CLONES void boxRowNarrow(const uint8_t* __restrict line, uint8_t* __re
         uint32_t v = sum * 256u + uint32_t(edge) * (uint32_t(c[x - R - 1]) + uint32_t(c[x + R + 1]));
         out[x] = uint8_t(int(F(int(v) + half) * inv + bias));
     }
+}
+
+// One row of the horizontal pass: narrow boxes (r up to 6) straight from
+// the padded line, wider ones from its prefix sums.
+template <class F>
+RT_ROW_LOOP void boxRowHorizontal(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
+                                  uint8_t* __restrict out, int n, const Box& box, F inv, F bias) {
+    const int half = box.norm / 2;
+    switch (box.r) {
+    case 0: boxRowNarrow<F, 0>(line, out, n, box.edge, half, inv, bias); return;
+    case 1: boxRowNarrow<F, 1>(line, out, n, box.edge, half, inv, bias); return;
+    case 2: boxRowNarrow<F, 2>(line, out, n, box.edge, half, inv, bias); return;
+    case 3: boxRowNarrow<F, 3>(line, out, n, box.edge, half, inv, bias); return;
+    case 4: boxRowNarrow<F, 4>(line, out, n, box.edge, half, inv, bias); return;
+    case 5: boxRowNarrow<F, 5>(line, out, n, box.edge, half, inv, bias); return;
+    case 6: boxRowNarrow<F, 6>(line, out, n, box.edge, half, inv, bias); return;
+    default: boxRowFromPrefix<F>(line, prefix, out, n, box.r, box.edge, half, inv, bias);
+    }
+}
+
+// The cloned rows, one function per kind of row and quotient.
+RT_VECTOR_CLONES void boxRowHorizontalFloat(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
+                                            uint8_t* __restrict out, int n, const Box& box, float inv, float bias) {
+    boxRowHorizontal<float>(line, prefix, out, n, box, inv, bias);
+}
+RT_VECTOR_CLONES void boxRowHorizontalDouble(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
+                                             uint8_t* __restrict out, int n, const Box& box, double inv, double bias) {
+    boxRowHorizontal<double>(line, prefix, out, n, box, inv, bias);
+}
+RT_VECTOR_CLONES void boxRowVerticalFloat(const uint8_t* above, const uint8_t* below, const uint8_t* leaving,
+                                          uint32_t* __restrict sum, uint8_t* __restrict out, int n, int edge, int half,
+                                          float inv, float bias) {
+    boxRowVertical<float>(above, below, leaving, sum, out, n, edge, half, inv, bias);
+}
+RT_VECTOR_CLONES void boxRowVerticalDouble(const uint8_t* above, const uint8_t* below, const uint8_t* leaving,
+                                           uint32_t* __restrict sum, uint8_t* __restrict out, int n, int edge, int half,
+                                           double inv, double bias) {
+    boxRowVertical<double>(above, below, leaving, sum, out, n, edge, half, inv, bias);
 }
 
 template <class F>
@@ -120,21 +164,14 @@ void blurRows(uint8_t* plane, int w, int h, const Box& box, int outside, std::ve
     for (int y = 0; y < h; ++y) {
         uint8_t* row = plane + size_t(y) * w;
         std::memcpy(line.data() + pad, row, size_t(w));
-        const int half = box.norm / 2;
-        switch (box.r) {
-        case 0: boxRowNarrow<F, 0>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 1: boxRowNarrow<F, 1>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 2: boxRowNarrow<F, 2>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 3: boxRowNarrow<F, 3>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 4: boxRowNarrow<F, 4>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 5: boxRowNarrow<F, 5>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 6: boxRowNarrow<F, 6>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        default: break;
+        if (box.r > 6) {
+            uint32_t acc = 0;
+            prefix[0] = 0;
+            for (int i = 0; i < len; ++i) prefix[size_t(i) + 1] = acc += line[size_t(i)];
         }
-        uint32_t acc = 0;
-        prefix[0] = 0;
-        for (int i = 0; i < len; ++i) prefix[size_t(i) + 1] = acc += line[size_t(i)];
-        boxRowFromPrefix<F>(line.data(), prefix.data(), row, w, box.r, box.edge, box.norm / 2, div.inv, div.bias);
+        if constexpr (std::is_same_v<F, float>)
+            boxRowHorizontalFloat(line.data(), prefix.data(), row, w, box, div.inv, div.bias);
+        else boxRowHorizontalDouble(line.data(), prefix.data(), row, w, box, div.inv, div.bias);
     }
 }
 
@@ -150,9 +187,14 @@ void blurColumns(uint8_t* plane, uint8_t* out, int w, int h, const Box& box, int
         const uint8_t* row = rowAt(j);
         for (int x = 0; x < w; ++x) sum[size_t(x)] += row[x];
     }
-    for (int y = 0; y < h; ++y)
-        boxRowVertical<F>(rowAt(y - r - 1), rowAt(y + r + 1), rowAt(y - r), sum.data(), out + size_t(y) * w, w,
-                          box.edge, box.norm / 2, div.inv, div.bias);
+    for (int y = 0; y < h; ++y) {
+        if constexpr (std::is_same_v<F, float>)
+            boxRowVerticalFloat(rowAt(y - r - 1), rowAt(y + r + 1), rowAt(y - r), sum.data(), out + size_t(y) * w, w,
+                                box.edge, box.norm / 2, div.inv, div.bias);
+        else
+            boxRowVerticalDouble(rowAt(y - r - 1), rowAt(y + r + 1), rowAt(y - r), sum.data(), out + size_t(y) * w, w,
+                                 box.edge, box.norm / 2, div.inv, div.bias);
+    }
 }
 
 // Separable passes over whole rows: each horizontal pass runs a prefix sum
@@ -273,9 +315,9 @@ inline uint16_t mul255(uint16_t a, uint16_t b) {
 // One row, on the channels apart (each an 8-bit plane), so that the
 // compiler keeps 16 lanes of 16 bits busy.
 template <GlowMode mode>
-RT_VECTOR_CLONES void compositeRow(const uint8_t* __restrict gl, uint8_t* __restrict a, uint8_t* __restrict r,
-                                   uint8_t* __restrict g, uint8_t* __restrict b, int n, uint16_t cr, uint16_t cg,
-                                   uint16_t cb, uint16_t al) {
+RT_ROW_LOOP void compositeRow(const uint8_t* __restrict gl, uint8_t* __restrict a, uint8_t* __restrict r,
+                              uint8_t* __restrict g, uint8_t* __restrict b, int n, uint16_t cr, uint16_t cg,
+                              uint16_t cb, uint16_t al) {
     for (int x = 0; x < n; ++x) {
         const uint16_t sa = a[x], sr = r[x], sg = g[x], sb = b[x];
         uint16_t ga = mul255(gl[x], al);
@@ -310,6 +352,19 @@ RT_VECTOR_CLONES void compositeRow(const uint8_t* __restrict gl, uint8_t* __rest
         r[x] = uint8_t(orr);
         g[x] = uint8_t(og);
         b[x] = uint8_t(ob);
+    }
+}
+
+// The cloned row of each mode.
+RT_VECTOR_CLONES void compositeRowAs(GlowMode mode, const uint8_t* __restrict gl, uint8_t* __restrict a,
+                                     uint8_t* __restrict r, uint8_t* __restrict g, uint8_t* __restrict b, int n,
+                                     uint16_t cr, uint16_t cg, uint16_t cb, uint16_t al) {
+    switch (mode) {
+    case GlowMode::Outer: compositeRow<GlowMode::Outer>(gl, a, r, g, b, n, cr, cg, cb, al); return;
+    case GlowMode::OuterKnockout: compositeRow<GlowMode::OuterKnockout>(gl, a, r, g, b, n, cr, cg, cb, al); return;
+    case GlowMode::OuterHidden: compositeRow<GlowMode::OuterHidden>(gl, a, r, g, b, n, cr, cg, cb, al); return;
+    case GlowMode::Inner: compositeRow<GlowMode::Inner>(gl, a, r, g, b, n, cr, cg, cb, al); return;
+    case GlowMode::InnerAlone: compositeRow<GlowMode::InnerAlone>(gl, a, r, g, b, n, cr, cg, cb, al); return;
     }
 }
 
@@ -393,7 +448,7 @@ void composite(const PixelView& img, const std::vector<uint8_t>& g, uint32_t col
                 }
                 if (done == n) continue;
                 splitRow(row + x0 + done, pb, pg, pr, pa, n - done);
-                compositeRow<m>(gl + x0 + done, pa, pr, pg, pb, n - done, cr, cg, cb, al);
+                compositeRowAs(m, gl + x0 + done, pa, pr, pg, pb, n - done, cr, cg, cb, al);
                 packRow(row + x0 + done, pb, pg, pr, pa, n - done);
             }
         }

@@ -538,13 +538,10 @@ void BaseSceneMediator::rollScreen(bool check) {
 }
 
 void BaseSceneMediator::sortRoleLevel() {
+    // The actors in front of the layer's other children, higher ones (lower
+    // y) behind, in one reordering of the layer.
     std::stable_sort(roles.begin(), roles.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-    int index = 0;
-    for (const auto& entry : roles) {
-        if (entry->parent() != roleContainer_.get()) continue;
-        roleContainer_->setChildIndex(entry.get(), std::min(index, roleContainer_->numChildren() - 1));
-        ++index;
-    }
+    roleContainer_->putFirst(roles);
 }
 
 // ---------------------------------------------------------------- the scene

@@ -1,0 +1,70 @@
+#pragma once
+// The game on a headless platform against the test server, driven by an
+// input script as a player would drive it: the root on the platform's stage,
+// the skins' pictures installed, and the frame trace on (the scripts wait
+// on its "消息头:" lines, the incoming ops in hex).
+#include <functional>
+#include <string>
+
+#include "BootFixture.h"
+#include "rt/assets/SkinAssets.h"
+#include "rt/core/Settings.h"
+#include "rt/platform/HeadlessPlatform.h"
+#include "rt/platform/InputScript.h"
+#include "tool/IosTool.h"
+
+namespace boottest {
+
+// From the own start point in the city to gate 5's field: a walk on the
+// cobbles, the right arrow to the end of the street, the door, gate 5 on
+// the map's second page (design units of the 1280 x 720 screen).
+inline constexpr const char* kCityToGate5 = R"(tap design 560 420
+wait 2500
+key 39 7000
+wait 500
+tap design 723 200
+waitfor 20000 MapGateMediator
+wait 1500
+tap design 566 346
+waitfor 20000 entered gate
+)";
+
+class RoadFixture : public BootFixture {
+protected:
+    void SetUp() override {
+        BootFixture::SetUp();
+        rt::installSkinAssets();
+        rt::Platform::install(&platform);
+        rt::Settings::get().set("trace.net.frames", "true");
+    }
+    void TearDown() override {
+        rt::Settings::get().set("trace.net.frames", "");
+        BootFixture::TearDown();
+        rt::Platform::install(nullptr);
+    }
+    // The root on the platform's stage (the fixture does not own it).
+    void bootOnPlatform() {
+        stage = std::shared_ptr<rt::Stage>(std::shared_ptr<rt::Stage>{}, platform.stage());
+        main = rt::make<Main>();
+        auto& facade = GameFacade::getInstance();
+        if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
+        stage->addChild(main);
+    }
+    // Runs the script (coordinates in design units) to its end, at most
+    // `seconds` of real time; its "shot" steps call `shot` with their file.
+    void runScript(const std::string& text, const std::function<bool(const std::string&)>& shot, double seconds) {
+        std::string error;
+        auto steps = rt::InputScript::parse(text, &error);
+        ASSERT_TRUE(steps) << error;
+        rt::InputScript::Hooks hooks;
+        hooks.designToStage = [](rt::Point p) { return rt::Point{p.x * IosTool::scale, p.y * IosTool::scale}; };
+        hooks.screenshot = shot;
+        rt::InputScript script(std::move(*steps), std::move(hooks));
+        script.start(platform);
+        ASSERT_TRUE(pumpAdvancingUntil([&] { return script.finished() || platform.exitRequested(); }, seconds))
+            << "the script stopped at step " << script.stepsDone();
+    }
+    rt::HeadlessPlatform platform{1280, 720};
+};
+
+}  // namespace boottest
