@@ -98,8 +98,7 @@ protected:
         ASSERT_TRUE(socket_);
         socket_->gameSock().addEventListener(GameSockEvent::RECEIVED, [this](rt::Event& e) {
             auto* ev = e.as<GameSockEvent>();
-            if (ev && ev->data && ev->data->length() >= 6 && ((*ev->data)[4] | ((*ev->data)[5] << 8)) == floodOp_)
-                ++received_;
+            if (ev && ev->packet && ev->packet->op == uint32_t(floodOp_)) ++received_;
         });
     }
 

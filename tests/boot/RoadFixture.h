@@ -16,21 +16,23 @@
 namespace boottest {
 
 // From the own start point in the city to gate 5's field: a walk on the
-// cobbles, the right arrow to the end of the street, the door, gate 5 on
-// the map's second page (design units of the 1280 x 720 screen).
+// cobbles (design units, 480 high at any screen size), the right arrow to
+// the end of the street, the door, gate 5 on the map's second page (both by
+// their names, so that the taps find them at any screen size).
 inline constexpr const char* kCityToGate5 = R"(tap design 560 420
 wait 2500
 key 39 7000
 wait 500
-tap design 723 200
+tap name door
 waitfor 20000 MapGateMediator
 wait 1500
-tap design 566 346
+tap name note5
 waitfor 20000 entered gate
 )";
 
 class RoadFixture : public BootFixture {
 protected:
+    explicit RoadFixture(int width = 1280, int height = 720) : platform(width, height) {}
     void SetUp() override {
         BootFixture::SetUp();
         rt::installSkinAssets();
@@ -64,7 +66,7 @@ protected:
         ASSERT_TRUE(pumpAdvancingUntil([&] { return script.finished() || platform.exitRequested(); }, seconds))
             << "the script stopped at step " << script.stepsDone();
     }
-    rt::HeadlessPlatform platform{1280, 720};
+    rt::HeadlessPlatform platform;
 };
 
 }  // namespace boottest

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "rt/core/Runtime.h"
 #include "rt/io/Files.h"
 #include "rt/sound/Sound.h"
@@ -244,4 +246,27 @@ TEST_F(SoundTest, MixerPlaysWavAndMp3ToTheEnd) {
     }
     SoundSystem::resetToNull();
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// The sound library under SDL writes nothing of its own to the error
+// stream: on a machine without a sound card the mixer fails with the one
+// line of the runtime (and where a card is found, opens quietly).
+TEST_F(SoundTest, TheAudioLibraryWritesNoLinesOfItsOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    std::FILE* captured = std::tmpfile();  // gone when closed
+    ASSERT_TRUE(captured);
+    dup2(fileno(captured), 2);
+    SoundSystem::useMixer();
+    SoundSystem::resetToNull();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    unsetenv("SDL_AUDIODRIVER");
+    std::string text;
+    std::rewind(captured);
+    for (int c; (c = std::fgetc(captured)) != EOF;) text += char(c);
+    std::fclose(captured);
+    EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
 }

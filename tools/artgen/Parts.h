@@ -36,5 +36,8 @@ void resultArt(const std::filesystem::path& res);
 void sceneExtrasArt(const std::filesystem::path& res);
 // launcher.cpp: the launcher's two splash pictures.
 void launcherArt(const std::filesystem::path& res);
+// talk.cpp: the dialogue box's strip and marker, the guide arrows and the
+// dialogue portraits.
+void talkArt(const std::filesystem::path& res);
 
 }  // namespace artgen

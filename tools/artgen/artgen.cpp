@@ -22,6 +22,8 @@
 //   sceneextras.cpp           mounts 2 and 9, resting, level-up, HP digits
 //                             and the mode result boards
 //   launcher.cpp              the launcher's splash pictures
+//   talk.cpp                  the dialogue box, the guide arrows and the
+//                             dialogue portraits
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -49,5 +51,6 @@ int main(int argc, char** argv) {
     resultArt(res);
     drawFieldFightArt(res);
     sceneExtrasArt(res);
+    talkArt(res);
     return 0;
 }

@@ -326,9 +326,14 @@ void InitCmd::missing(const RegistryRow& row, Skipped& missed) {
 
 void InitCmd::summarise(const Skipped& missed) {
     if (skipped == 0) return;
+    // Once a run: a new game after a restart has the same rows to skip. With
+    // "trace.registry" the rows are named, and the count follows them.
+    if (summarised && !missingRows.on()) return;
+    summarised = true;
     rt::trace("InitCmd:", skipped,
-              "registry rows have no class yet (" + std::to_string(missed.counts[0]) + " mediators, " +
-                  std::to_string(missed.counts[1]) + " commands, " + std::to_string(missed.counts[2]) + " proxies);",
+              "parts of features still to come are not in the client yet (" + std::to_string(missed.counts[0]) +
+                  " screens, " + std::to_string(missed.counts[1]) + " commands, " + std::to_string(missed.counts[2]) +
+                  " data stores);",
               missingRows.on() ? "each is named above" : "the setting trace.registry names each");
 }
 
@@ -389,3 +394,6 @@ GAME_CLASS_RESET(InitCmd, Game) {
     InitCmd::registered = InitCmd::skipped = 0;
     rt::AssetQueue::get().reset();
 }
+
+// The one summary of the skipped rows of a run.
+GAME_CLASS_RESET(InitCmdSummary, Program) { InitCmd::summarised = false; }

@@ -53,6 +53,8 @@ public:
     // How many rows were registered and skipped by the last run.
     static inline int registered = 0;
     static inline int skipped = 0;
+    // The summary of the rows without a class was written in this run.
+    static inline bool summarised = false;
 
     // Step 1 alone: registers every manifest row that has a class, with one
     // line for the rest (tests of whole features use it without the load

@@ -195,7 +195,7 @@ void SocketProxy::dispatchPacket(const RecvPacketPtr& packet) {
     if (frameTrace.on()) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(packet->op));
-        rt::trace(std::string("消息头:") + hex + "     =================================");
+        frameTrace(std::string("消息头:") + hex + "     =================================");
     }
 
     const PacketDispatchEntry* entry = PacketDispatch::find(packet->op);

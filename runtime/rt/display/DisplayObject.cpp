@@ -37,6 +37,8 @@ const DisplayObject* DisplayObject::root() const {
 
 EventDispatcher* DisplayObject::eventParent() const { return parent_; }
 
+uint64_t DisplayObject::latestStamp() { return globalStamp; }
+
 void DisplayObject::invalidate() {
     invalidateKeepingBounds();
     boundsChangeStamp_ = stamp_;

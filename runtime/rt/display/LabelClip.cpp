@@ -4,6 +4,7 @@
 
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
+#include "rt/io/Files.h"
 
 namespace rt {
 
@@ -59,7 +60,7 @@ void LabelClip::play(const std::string& label, int times) {
     if (destroyed_) return;
     Range r = rangeOf(label);
     if (r.first == 0) {
-        trace("LabelClip:", name(), "has no label", label.empty() ? "(no frames)" : label);
+        trace("LabelClip:", shownPath(name()), "has no label", label.empty() ? "(no frames)" : label);
         return;
     }
     ++course_;
@@ -104,7 +105,7 @@ void LabelClip::follow(const std::shared_ptr<LabelClip>& leader) {
     // A leader that (through others) follows this clip would make a ring.
     for (const LabelClip* l = leader.get(); l; l = l->leader_.lock() ? l->leaderRaw_ : nullptr)
         if (l == this) {
-            trace("LabelClip:", name(), "cannot follow a clip that follows it");
+            trace("LabelClip:", shownPath(name()), "cannot follow a clip that follows it");
             return;
         }
     stop();

@@ -10,9 +10,13 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
+#include "GameMvc/Command/FightCommand/Net/R_QuitFightCmd.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "rt/assets/AssetQueue.h"
@@ -190,6 +194,14 @@ private:
         facade().send(EventConst::HIDE_SCREEN_MOVIE_FONT);
         facade().send(EventConst::STATR_FIGHT);
         if (auto field = scenes::activeField()) field->roleContainerUnVisible();
+        if (auto room = FightEnd::room()) {
+            room->setInFight(true);
+            if (room->roomVo && room->roomVo->roomType == R_QuitFightCmd::CORPS_BOSS_ROOM)
+                facade().sendNotification("CORPS_BOSS_CHANGEVIEW_VISIBLE", rt::NoteBody(false));
+        }
+        // A fight over the city: its figures hide and the commander stands
+        // until the fight's end.
+        if (auto city = FightEnd::city()) city->setSceneInFight(true);
         // The tutorial clears its marks here once it exists.
     }
 
