@@ -96,6 +96,26 @@ inline void picture(const fs::path& path, int w, int h, const std::function<void
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
 }
 
+// A bold word with a dark outline, centred in a w x h picture, the font
+// shrunk until the word fits 92 % of the width.
+inline void outlinedWord(const fs::path& path, int w, int h, const std::string& word, double size, uint32_t fill,
+                         uint32_t line, double lineWidth, const char* font = "WenQuanYi Micro Hei") {
+    picture(path, w, h, [&](cairo_t* cr) {
+        cairo_select_font_face(cr, font, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_text_extents_t e;
+        for (;; size -= 1) {
+            cairo_set_font_size(cr, size);
+            cairo_text_extents(cr, word.c_str(), &e);
+            if (e.width <= w * 0.92 || size <= 10) break;
+        }
+        cairo_move_to(cr, (w - e.width) / 2 - e.x_bearing, (h - e.height) / 2 - e.y_bearing);
+        cairo_text_path(cr, word.c_str());
+        set(cr, line), cairo_set_line_width(cr, lineWidth), cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+        set(cr, fill), cairo_fill(cr);
+    });
+}
+
 inline void star(cairo_t* cr, double cx, double cy, double r1, double r2) {
     for (int i = 0; i < 10; ++i) {
         const double a = -kPi / 2 + i * kPi / 5, r = i % 2 ? r2 : r1;

@@ -34,6 +34,9 @@ void drawFieldFightArt(const std::filesystem::path& res);
 void drawSceneArt(const std::filesystem::path& res);
 // boards.cpp: the result boards' banners and award icons, the arena caption.
 void resultArt(const std::filesystem::path& res);
+// sceneextras.cpp: mounts 2 and 9, the resting counter's and the level-up
+// art, the HP digits and the mode result boards' pictures.
+void sceneExtrasArt(const std::filesystem::path& res);
 // launcher.cpp: the launcher's two splash pictures.
 void launcherArt(const std::filesystem::path& res);
 // talk.cpp: the dialogue box's strip and marker, the guide arrows and the

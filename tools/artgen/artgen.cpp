@@ -21,6 +21,8 @@
 //   scenes.cpp                the cities, the fields, the city looks, the
 //                             jeep, the doors, arrows and the gate map
 //   boards.cpp                the result boards' banners and award icons
+//   sceneextras.cpp           mounts 2 and 9, resting, level-up, HP digits
+//                             and the mode result boards
 //   launcher.cpp              the launcher's splash pictures
 //   talk.cpp                  the dialogue box, the guide arrows and the
 //                             dialogue portraits
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
     drawSceneArt(res);
     resultArt(res);
     drawFieldFightArt(res);
+    sceneExtrasArt(res);
     talkArt(res);
     return 0;
 }

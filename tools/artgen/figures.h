@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,25 @@ void packSheet(const std::filesystem::path& base, const std::vector<Labelled>& l
 Frame opaqueFrame(cairo_surface_t* canvas, int emptyX = 0, int emptyY = 0);
 // assets/swf/<name>.p/.css with the labels stand, run and attack.
 void roleSheet(const std::filesystem::path& res, const std::string& name, const Look& look);
+
+// A mount and its rider, frame by frame alike (stand 2 frames, run 4), on a
+// w x h canvas whose feet are at (footX, footY): a ground shadow of
+// shadowRx x shadowRy, the body drawn by `body` at the frame's base (the
+// ground lifted by `lift` and the frame's bob) with the wheels' `spin`, and
+// the rider seated at (footX + riderX, base - 20) on a sheet of its own.
+struct Vehicle {
+    int w, h;
+    double footX, footY;
+    double shadowRx, shadowRy;
+    double lift;
+    double runBob, standBob;  // the bob's amplitude
+    double riderX;
+    Look rider;
+    std::function<void(cairo_t*, double base, double spin)> body;
+};
+void vehicleSheets(const std::filesystem::path& mountBase, const std::filesystem::path& riderBase, const Vehicle& v);
+// A wheel of radius r at (x, y): tyre, hub of radius `hub` and three
+// spokes turned by `spin`.
+void spokedWheel(cairo_t* cr, double x, double y, double r, double hub, double spin);
 
 }  // namespace figures

@@ -185,6 +185,52 @@ Frame opaqueFrame(cairo_surface_t* s, int emptyX, int emptyY) {
     return {s, minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
+void spokedWheel(cairo_t* cr, double x, double y, double r, double hub, double spin) {
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    artgen::fillOutlined(cr, 0x1e1e1e, 0x0a0a0a, 1.5);
+    cairo_arc(cr, x, y, hub, 0, 2 * kPi);
+    artgen::fillOutlined(cr, 0x7a7a6a, 0x0a0a0a, 1);
+    artgen::set(cr, 0x5a5a50);
+    cairo_set_line_width(cr, 1.5);
+    for (int k = 0; k < 3; ++k) {
+        const double a = spin + k * 2 * kPi / 3;
+        cairo_move_to(cr, x, y), cairo_line_to(cr, x + std::cos(a) * (r - 2), y + std::sin(a) * (r - 2));
+    }
+    cairo_stroke(cr);
+}
+
+void vehicleSheets(const fs::path& mountBase, const fs::path& riderBase, const Vehicle& v) {
+    std::vector<Frame> body, rider;
+    for (int i = 0; i < 6; ++i) {
+        const bool run = i >= 2;
+        const double bob = run ? std::abs(std::sin(i * kPi / 2)) * v.runBob : (i % 2) * v.standBob;
+        const double spin = run ? (i - 2) * kPi / 8 : 0;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, v.w, v.h);
+        cairo_t* cr = cairo_create(s);
+        cairo_save(cr);
+        cairo_translate(cr, v.footX, v.footY);
+        cairo_scale(cr, v.shadowRx, v.shadowRy);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        artgen::set(cr, 0x000000, 0.3);
+        cairo_fill(cr);
+        const double base = v.footY - v.lift - bob;
+        v.body(cr, base, spin);
+        cairo_destroy(cr);
+        body.push_back(opaqueFrame(s));
+
+        cairo_surface_t* r = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, v.w, v.h);
+        cr = cairo_create(r);
+        cairo_translate(cr, v.footX + v.riderX, base - 20);
+        drawSeated(cr, v.rider, bob * 0.5);
+        cairo_destroy(cr);
+        rider.push_back(opaqueFrame(r));
+    }
+    const std::vector<Labelled> labels{{"stand", 2}, {"run", 4}};
+    packSheet(mountBase, labels, body, int(v.footX), int(v.footY));
+    packSheet(riderBase, labels, rider, int(v.footX), int(v.footY));
+}
+
 void roleSheet(const fs::path& res, const std::string& name, const Look& look) {
     const int standN = look.kind == Kind::Tank ? 2 : 4, runN = look.kind == Kind::Tank ? 4 : 6;
     writeSheet(res, name, look, poses(look.kind), {{"stand", standN}, {"run", runN}, {"attack", 4}});

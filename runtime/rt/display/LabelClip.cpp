@@ -71,8 +71,12 @@ void LabelClip::play(const std::string& label, int times) {
     playing_ = true;
     offset_ = 0;
     last_ = Runtime::get().nowMs();
+    const uint64_t course = course_;
     enter(r.first);
+    if (course_ != course || destroyed_) return;  // a frame function took the clip elsewhere
     listen(playing_ && !paused_);
+    LabelEvent e(LabelEvent::LABEL_START, label);
+    dispatchEvent(e);
 }
 
 void LabelClip::gotoAndStop(int frame) {

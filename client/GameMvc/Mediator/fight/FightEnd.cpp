@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -10,6 +11,7 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "rt/core/Trace.h"
+#include "rt/display/Shape.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 namespace {
@@ -58,4 +60,17 @@ bool FightEnd::passBoardHidden(const FieldVO& gate) {
 
 std::shared_ptr<FightPassBoardMediator> FightEnd::passBoard() {
     return facade().mediator<FightPassBoardMediator>(FightPassBoardMediator::NAME);
+}
+
+std::shared_ptr<rt::Shape> FightEnd::veil(rt::DisplayObjectContainer& board, double alpha, const char* name) {
+    const double W = GameConst::STAGE_WIDTH, H = GameConst::STAGE_HEIGHT;
+    board.setX((W - board.width()) / 2);
+    auto shape = rt::make<rt::Shape>();
+    shape->setName(name);
+    shape->graphics().beginFill(0x000000, alpha);
+    shape->graphics().drawRect(0, 0, W, H);
+    shape->graphics().endFill();
+    shape->setPosition(-board.x(), -board.y());
+    board.addChildAt(shape, 0);
+    return shape;
 }

@@ -571,17 +571,7 @@ void BaseSceneMediator::sortRoleLevel() {
 // ---------------------------------------------------------------- the scene
 
 void BaseSceneMediator::setRoleBlack(const Role& moving) {
-    if (!moving.role()) return;
-    const double left = std::trunc(moving.x() - Role::BLACK_DISTANCE_X),
-                 right = std::trunc(moving.x() + Role::BLACK_DISTANCE_X);
-    const double top = std::trunc(moving.y() - Role::BLACK_DISTANCE_Y),
-                 bottom = std::trunc(moving.y() + Role::BLACK_DISTANCE_Y);
-    for (const auto& r : players) {
-        if (r.get() == &moving || !r->role() || r->role()->mountId >= moving.role()->mountId) continue;
-        if (r->x() <= left || r->x() >= right || r->y() <= top || r->y() >= bottom) continue;
-        r->setBlack();
-        if (r == myRole) send(PacketConst::MOUNT_BLACK_ADD_BUFF_S, moving.role()->index);
-    }
+    if (blackenAround(moving, players, myRole.get())) send(PacketConst::MOUNT_BLACK_ADD_BUFF_S, moving.role()->index);
 }
 
 void BaseSceneMediator::pausedAll(bool paused) {

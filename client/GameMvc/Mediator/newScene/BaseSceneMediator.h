@@ -131,7 +131,7 @@ public:
     std::shared_ptr<NpcRole> createNpc(GeneralVOPtr record);
     // The first actor of the actor layer, in child order, with that record
     // index; null when none.
-    std::shared_ptr<Role> getRoleByIndex(const std::string& index) const;
+    std::shared_ptr<Role> getRoleByIndex(const std::string& index) const override;
     std::shared_ptr<NpcRole> getNpcById(int32_t id) const;
 
     // ---- walking
@@ -150,7 +150,9 @@ public:
     // ---- the scene
     void sortRoleLevel();
     // The mount shadow: every other player with a lower mount inside the
-    // box of the moving actor turns black.
+    // box of the moving actor turns black (SceneRoles::blackenAround); when
+    // the own role is among them, "MOUNT_BLACK_ADD_BUFF_S" tells the server
+    // with the moving player's key.
     void setRoleBlack(const Role& moving);
     void pausedAll(bool paused);
     // A picture of the scene without actors, of the stage's size in device
