@@ -14,12 +14,15 @@
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/FightCommand/Net/R_FightRewardCmd.h"
+#include "GameMvc/Command/Item/Net/EquipmentReplies.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_CityToFieldCmd.h"
 #include "GameMvc/Mediator/email/PromptListMediator.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "TraceCapture.h"
 #include "rt/assets/SkinAssets.h"
@@ -246,6 +249,36 @@ TEST_F(Flood, ARewardOfTwoHundredThousandItems) {
     flood(1);
     EXPECT_EQ(board->awards.size(), size_t(R_FightRewardCmd::itemLimit.value()));
     EXPECT_EQ(traces.count("fight.maxRewardItems"), 1u);
+}
+
+// Ten thousand rifles put on the player's general: it wears the bounded
+// number of pieces, and the bag's grids take no record beyond their bound.
+TEST_F(Flood, WornPiecesAndBagGridsHoldTheirBounds) {
+    const json rifle = {{{"i8", 1}},          {{"i32", 1001}},   {{"i16", -1}}, {{"i8", 1}},       {{"i8", 2}},
+                        {{"i32", 210000001}}, {{"i32", 700}},    {{"i16", 1}},  {{"bool", false}}, {{"i32", -2}},
+                        {{"i8", 0}},          {{"i32", 0}},      {{"i32", 0}},  {{"i32", 0}},      {{"i32", 0}},
+                        {{"i32", 0}},         {{"bool", false}}, {{"i32", 0}}};
+    start({{"op", 327}, {"body", rifle}}, 10000);
+    testsupport::TraceCapture traces;
+    flood(10000);
+    auto generals = GameFacade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto player = generals ? generals->getTeamGeneralById(1001) : nullptr;
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->equips.size(), size_t(R_EquipmentAddCmd::equipLimit.value()));
+    EXPECT_EQ(traces.count("general.maxEquips"), 1u);
+}
+
+TEST_F(Flood, BagRecordsForGridsBeyondTheBoundAreDropped) {
+    const json item = {{{"i8", 1}},   {{"i32", 110000001}}, {{"i32", 800}},   {{"i16", 1}}, {{"bool", false}},
+                       {{"i32", -2}}, {{"i8", 1}},          {{"i16", 30000}}, {{"i8", 0}}};
+    start({{"op", 296}, {"body", item}}, 10000);
+    testsupport::TraceCapture traces;
+    flood(10000);
+    auto bag = GameFacade::getInstance().retrieve<BackpackProxy>(BackpackProxy::NAME);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->items().size(), 48u);
+    EXPECT_EQ(bag->getItemCountById(110000001), 5) << "the demo's own medkits only";
+    EXPECT_EQ(traces.count("bag.maxGrids"), 1u);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ void figureSheets(const std::filesystem::path& res);
 // items.cpp: the item icons, the fallback and placeholder pictures and the
 // item cell art.
 void itemArt(const std::filesystem::path& res);
+// bag.cpp: the sample items' pictures in the item cells, the closed grids
+// of "backpackSwf" and the medkit's use effect.
+void bagArt(const std::filesystem::path& res);
 // HudArt.cpp: the HUD's pictures (skin library "mainUISwf").
 void hudArt(const std::filesystem::path& res);
 // Hud2Art.cpp: the activity hall, the prompt row, the free-revive counter

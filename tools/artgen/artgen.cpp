@@ -9,6 +9,8 @@
 //   sheets.cpp, figures.cpp   the role, fighter and NPC sprite sheets
 //   items.cpp                 item icons, the fallback and placeholder
 //                             pictures, the item cell art
+//   bag.cpp                   the sample items' cell pictures, the closed
+//                             grids of the bag and the medkit's use effect
 //   HudArt.cpp, Hud2Art.cpp   the HUD's pictures, the activity hall, the
 //                             prompt row, the free-revive counter and the
 //                             NPC function board
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     fightArt(res);
     effectLibraries(res);
     itemArt(res);
+    bagArt(res);
     hudArt(res);
     hud2Art(res);
     sounds(res);

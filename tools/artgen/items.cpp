@@ -186,15 +186,27 @@ void cellArt(const fs::path& res) {
     const fs::path dir = res / "skins/itemEffect";
     picture(dir / "gridbg.p", 64, 64, [](cairo_t* cr) { cellBack(cr, 64); });
     picture(dir / "maxgridbg.p", 84, 84, [](cairo_t* cr) { cellBack(cr, 84); });
-    for (int q = 2; q <= 5; ++q)
+    for (int q = 2; q <= 6; ++q)
         picture(dir / ("border" + std::to_string(q) + ".p"), 64, 64,
                 [q](cairo_t* cr) { border(cr, 64, kQuality[q - 1], 3); });
     picture(dir / "lock.p", 20, 22, [](cairo_t* cr) { padlock(cr, 0xc0a040); });
     picture(dir / "lock1.p", 20, 22, [](cairo_t* cr) { padlock(cr, 0x808890); });
-    picture(dir / "countdown.p", 60, 14,
-            [](cairo_t* cr) { roundRect(cr, 0, 0, 60, 14, 4), set(cr, 0x000000, 0.65), cairo_fill(cr); });
-    picture(dir / "countdown1.p", 80, 16,
-            [](cairo_t* cr) { roundRect(cr, 0, 0, 80, 16, 5), set(cr, 0x601010, 0.75), cairo_fill(cr); });
+    // The timed badge: a clock on a dark tab; the expired one: the clock
+    // struck through on a red tab.
+    auto clockBadge = [](cairo_t* cr, uint32_t tab, bool struck) {
+        roundRect(cr, 0, 0, 22, 18, 4), set(cr, tab, 0.9), cairo_fill(cr);
+        cairo_arc(cr, 11, 9, 6.5, 0, 2 * kPi), fillOutlined(cr, 0xf4f4f0, 0x202020, 1.2);
+        set(cr, 0x202020), cairo_set_line_width(cr, 1.5), cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, 11, 9), cairo_line_to(cr, 11, 4.5), cairo_move_to(cr, 11, 9), cairo_line_to(cr, 14, 10.5);
+        cairo_stroke(cr);
+        if (!struck) return;
+        set(cr, 0xffffff), cairo_set_line_width(cr, 3.5);
+        cairo_move_to(cr, 4, 15), cairo_line_to(cr, 18, 3), cairo_stroke(cr);
+        set(cr, 0xd02020), cairo_set_line_width(cr, 2);
+        cairo_move_to(cr, 4, 15), cairo_line_to(cr, 18, 3), cairo_stroke(cr);
+    };
+    picture(dir / "countdown.p", 22, 18, [&](cairo_t* cr) { clockBadge(cr, 0x303840, false); });
+    picture(dir / "countdown1.p", 22, 18, [&](cairo_t* cr) { clockBadge(cr, 0xa01818, true); });
     picture(dir / "star.p", 16, 16,
             [](cairo_t* cr) { star(cr, 8, 8.5, 7.5, 3.2), fillOutlined(cr, 0xffd030, 0x6a4a00, 1); });
     // The selection frame: gold corner brackets breathing over six frames.
