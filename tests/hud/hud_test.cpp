@@ -33,7 +33,9 @@
 #include "SkinCheck.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/assets/SkinAssets.h"
+#include "rt/display/Sprite.h"
 #include "rt/text/TextField.h"
+#include "sdk/DevChannelSdk.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/main/HBox.h"
 #include "view/main/OtherInfoComponent.h"
@@ -436,6 +438,46 @@ TEST_F(HudTest, EveryRowOfTheHudAndTheMenuBarNamesAControl) {
     EXPECT_FALSE(ScreenTargets::find(MainUIMediator::NAME, "enterResBattleBtn"));
     // The hall's buttons stand in the HUD's "top" and are the hall's rows.
     EXPECT_TRUE(ScreenTargets::find(TopMediator::NAME, "worldBossBtn"));
+}
+
+// The development channel's floating button covers nothing of the HUD at
+// any screen size, every feature open: no part of the HUD that shows lies
+// under it, and a tap on it reaches the button.
+TEST_F(HudTest, TheChannelButtonCoversNoPartOfTheHud) {
+    for (auto [width, height] : {std::pair{800, 480}, {1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        start(width, height);
+        showHud();
+        enterGame(std::string(GameConst::OPEN_LV_COUNT + 10, '1'));
+        enterCity();
+        advance(2000);  // the unlock slides
+        auto host = rt::make<rt::Sprite>();
+        stage->addChild(host);
+        DevChannelSdk sdk(host.get());
+        sdk.showFloatButton(90, 20);
+        ASSERT_TRUE(sdk.floatButton());
+        const rt::Rect button = sdk.floatButton()->getBounds(stage.get());
+
+        std::vector<std::string> covered;
+        std::function<void(const rt::DisplayObject&)> check = [&](const rt::DisplayObject& d) {
+            if (!d.visible() || d.alpha() <= 0) return;
+            const auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(&d);
+            const auto* sprite = dynamic_cast<const rt::Sprite*>(&d);
+            if (!box || (sprite && !sprite->graphics().items().empty())) {
+                const rt::Rect r = d.getBounds(stage.get());
+                const bool overlaps = r.width > 0 && r.height > 0 && r.x < button.right() && button.x < r.right() &&
+                                      r.y < button.bottom() && button.y < r.bottom();
+                if (overlaps) covered.push_back(d.name());
+            }
+            if (box)
+                for (const auto& child : box->children())
+                    if (child) check(*child);
+        };
+        check(*hud()->viewComponent());
+        EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
+        EXPECT_EQ(stage->hitTarget(button.x + button.width / 2, button.y + button.height / 2), sdk.floatButton().get());
+        stage->removeChild(host);
+    }
 }
 
 }  // namespace hud

@@ -13,6 +13,7 @@
 #include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
 #include "GameMvc/Command/R_InfoCmd.h"
 #include "GameMvc/Command/R_LevelUpEffectCmd.h"
+#include "GameMvc/Command/R_UpdateSelfInfoCmd.h"
 #include "GameMvc/Command/TimerCommand/R_CDInitCmd.h"
 #include "GameMvc/Command/TimerCommand/R_CDUpdataCmd.h"
 #include "GameMvc/Command/TimerCommand/S_CDClearCmd.h"
@@ -72,6 +73,7 @@ void NoticesTest::SetUp() {
     f.registerMediator(recorder);
 
     f.registerCommand<R_LevelUpEffectCmd>(PacketConst::LEVEL_UP_EFFECT_R);
+    f.registerCommand<R_UpdateSelfInfoCmd>(PacketConst::UPDATE_SELE_R);
     f.registerCommand<R_InfoCmd>(PacketConst::INFO_R);
     f.registerCommand<GMMessageCmd>(PacketConst::GM_SEND_MESSAGE_S);
     f.registerCommand<R_CDInitCmd>(PacketConst::CD_INIT_R);

@@ -119,7 +119,7 @@ TEST_F(Registration, PresentRowsRegisterInManifestOrder) {
     const int total = static_cast<int>(RegistryManifest::rows().size());
     EXPECT_EQ(InitCmd::registered + InitCmd::skipped, total);
     EXPECT_EQ(tracesContaining("InitCmd: no class"), 0) << "rows are named only on request";
-    EXPECT_EQ(tracesContaining("registry rows have no class yet"), 1);
+    EXPECT_EQ(tracesContaining("parts of features still to come are not in the client yet"), 1);
 }
 
 // The summary's counts per kind, and the full list behind "trace.registry".
@@ -129,15 +129,21 @@ TEST_F(Registration, RowsWithoutAClassAreSummedUpAndListedOnRequest) {
     for (const auto& r : RegistryManifest::rows())
         if (!f.has(r.kind, r.className)) ++missing[static_cast<int>(r.kind)];
     const int skipped = missing[0] + missing[1] + missing[2];
-    const std::string summary = "InitCmd: " + std::to_string(skipped) + " registry rows have no class yet (" +
-                                std::to_string(missing[0]) + " mediators, " + std::to_string(missing[1]) +
-                                " commands, " + std::to_string(missing[2]) + " proxies);";
+    const std::string summary = "InitCmd: " + std::to_string(skipped) +
+                                " parts of features still to come are not in the client yet (" +
+                                std::to_string(missing[0]) + " screens, " + std::to_string(missing[1]) + " commands, " +
+                                std::to_string(missing[2]) + " data stores);";
 
     auto& facade = GameFacade::getInstance();
     facade.sendWithoutBody(EventConst::GAME_INIT);
     EXPECT_EQ(InitCmd::skipped, skipped);
     EXPECT_EQ(tracesContaining(summary + " the setting trace.registry names each"), 1);
     EXPECT_EQ(tracesContaining("InitCmd: no class"), 0);
+    // A new game in the same run (a restart) skips the same rows silently.
+    GameFacade::reset(ClassScope::Game);
+    GameFacade::getInstance().sendWithoutBody(EventConst::GAME_INIT);
+    EXPECT_EQ(InitCmd::skipped, skipped);
+    EXPECT_EQ(tracesContaining("parts of features still to come"), 1) << "once a run";
 
     rt::Settings::get().set("trace.registry", "true");
     traces().clear();

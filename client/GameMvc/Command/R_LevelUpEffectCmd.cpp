@@ -27,10 +27,11 @@ constexpr std::pair<int32_t LevelUpGainVO::*, uint32_t> GAIN_LINES[] = {
 std::vector<std::string> R_LevelUpEffectCmd::lines(const std::string& name, int64_t newLevel,
                                                    const std::vector<LevelUpGainVO>& gains) {
     std::vector<std::string> out;
-    // The level goes in first: a name holding "%" keeps it.
+    // The level goes in first: a name holding "%" keeps it. The name (the
+    // server's) shows as written in the text's markup.
     const std::string levelUp =
         StringTool::replace(InfoXmlUtild::getClientInfo(LEVEL_UP_TEXT_ID), "%", std::to_string(newLevel));
-    out.push_back(StringTool::replace(levelUp, "{p}", name));
+    out.push_back(StringTool::replace(levelUp, "{p}", StringTool::escapeHtml(name)));
     for (const LevelUpGainVO& gain : gains)
         for (const auto& [field, textId] : GAIN_LINES)
             if (gain.*field > 0)

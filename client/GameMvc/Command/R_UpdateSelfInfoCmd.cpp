@@ -8,6 +8,8 @@
 #include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
+#include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/BattleProxy.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -123,6 +125,20 @@ void R_UpdateSelfInfoCmd::apply(const Honour& v) {
     send(EventConst::MONEY_CHANGE, self_);
     if (auto hud = rt::find<MainUIMediator>(); hud && hud->selfInfoComponent)
         hud->selfInfoComponent->setHonour(v.honour);
+    floatHonour(difference);
+}
+
+// The change floats over the own figure (client text 3227, "+" dropped for
+// a loss). Only while a scene shows the figure: a change pushed on the way
+// in, before any scene stands, loads no effect library behind the entry.
+void R_UpdateSelfInfoCmd::floatHonour(int64_t difference) {
+    if (difference == 0 || !SceneRoles::activeRole(self_->id)) return;
+    auto effects = rt::find<MilitaryExploitAndExpAnimationMediator>();
+    if (!effects) return;
+    std::string text = InfoXmlUtild::getClientInfo(HONOUR_FLOAT_TEXT);
+    if (difference < 0)
+        if (const size_t plus = text.find('+'); plus != std::string::npos) text.erase(plus, 1);
+    effects->displayEffect(text + std::to_string(difference), self_->id);
 }
 
 void R_UpdateSelfInfoCmd::apply(const PassFlag&) {

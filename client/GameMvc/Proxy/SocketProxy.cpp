@@ -120,8 +120,8 @@ void SocketProxy::handleConnect() {
 
 void SocketProxy::handleReceive(rt::Event& e) {
     auto* ev = e.as<GameSockEvent>();
-    if (ev == nullptr || !ev->data) return;
-    dispatchPacket(std::make_shared<RecvPacket>(*ev->data));
+    if (ev == nullptr || !ev->packet) return;
+    dispatchPacket(ev->packet);
 }
 
 void SocketProxy::handleClose() {
@@ -197,7 +197,7 @@ void SocketProxy::dispatchPacket(const RecvPacketPtr& packet) {
     if (frameTrace.on()) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(packet->op));
-        rt::trace(std::string("消息头:") + hex + "     =================================");
+        frameTrace(std::string("消息头:") + hex + "     =================================");
     }
 
     const PacketDispatchEntry* entry = PacketDispatch::find(packet->op);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
@@ -19,6 +20,16 @@
 namespace {
 
 void sendBar(bool visible) { rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, visible); }
+
+// A screen that cannot be built: the game goes on without a board, not
+// without a scene or the HUD.
+void refused(const BoardDescriptor& desc) {
+    if (desc.displayObjectType != GameConst::TYPE_SCENE && desc.displayObjectType != GameConst::TYPE_MAIN_UI) return;
+    AlertOptions alert;
+    alert.desc = ShowUICmd::TEXT_SCREEN_REFUSED;
+    alert.isMask = true;
+    rt::Facade::getInstance().send(EventConst::SHOW_ALERT, alert);
+}
 
 // One "SHOW_UI" waiting for its load, kept alive by its listeners on the
 // loader until the wait ends.
@@ -101,6 +112,7 @@ struct PendingShow : std::enable_shared_from_this<PendingShow> {
         rt::trace("SHOW_UI:", desc->loaderGroup(), "could not be loaded (" + why + ");", desc->mediatorName,
                   "does not open");
         sendBar(false);
+        refused(*desc);
     }
 };
 
@@ -174,6 +186,7 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
             auto skin = rt::createSkin(desc.swfLoaderName, desc.skinName);
             if (!skin) {
                 rt::trace("SHOW_UI:", desc.mediatorName, "has no skin", desc.skinName, "in", desc.swfLoaderName);
+                refused(desc);
                 return;
             }
             mediator->initUI(skin);

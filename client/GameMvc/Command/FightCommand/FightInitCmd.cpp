@@ -4,6 +4,7 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/EventConst/WorldBoss.h"
@@ -12,9 +13,14 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
+#include "GameMvc/Command/FightCommand/Net/R_QuitFightCmd.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "rt/assets/AssetQueue.h"
@@ -192,6 +198,15 @@ private:
         facade().send(EventConst::HIDE_SCREEN_MOVIE_FONT);
         facade().send(EventConst::STATR_FIGHT);
         if (auto field = scenes::activeField()) field->roleContainerUnVisible();
+        // A fight over a dungeon room or the city: its figures hide and the
+        // commander stands until the fight's end; a corps boss room also
+        // hides its boss views.
+        if (auto scene = scenes::active(); scene && !scene->is(CurrentScene::Kind::Field)) {
+            scene->setSceneInFight(true);
+            const RoomVO* room = scene->sceneRoom();
+            if (room && room->roomType == R_QuitFightCmd::CORPS_BOSS_ROOM)
+                facade().send(EventConst::CORPS_BOSS_CHANGEVIEW_VISIBLE, false);
+        }
         // The tutorial clears its marks here once it exists.
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The general detail board. Only the two operations that "SHOW_SINGLE_GENERAL"
-// calls are here; the generals feature builds the board (it is not
+// calls and the lock of a worn piece's cell are here; the generals feature builds the board (it is not
 // registered before that).
 #include <cstdint>
 #include <vector>
@@ -21,4 +21,7 @@ public:
     }
     // Shows one general's details.
     virtual void showItem(const GeneralVOPtr& general) { (void)general; }
+    // The cell of the worn piece with the record's instance number shows the
+    // record's lock flag.
+    virtual void lockItemView(const ItemVoPtr& item) { (void)item; }
 };

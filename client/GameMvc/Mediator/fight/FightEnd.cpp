@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FightEndScene.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "rt/core/Trace.h"
+#include "rt/display/Shape.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 FightEndScene* FightEnd::endCalls(CurrentScene& scene, const char* what) {
@@ -27,4 +30,19 @@ bool FightEnd::passBoardHidden(const FieldVO& gate) {
     if (!proxy || !proxy->isFirstFight) return false;
     const auto& list = GameConfigUtild::hidePassBoardGate();
     return std::find(list.begin(), list.end(), std::to_string(gate.id)) != list.end();
+}
+
+std::shared_ptr<FightPassBoardMediator> FightEnd::passBoard() { return rt::find<FightPassBoardMediator>(); }
+
+std::shared_ptr<rt::Shape> FightEnd::veil(rt::DisplayObjectContainer& board, double alpha, const char* name) {
+    const double W = GameConst::STAGE_WIDTH, H = GameConst::STAGE_HEIGHT;
+    board.setX((W - board.width()) / 2);
+    auto shape = rt::make<rt::Shape>();
+    shape->setName(name);
+    shape->graphics().beginFill(0x000000, alpha);
+    shape->graphics().drawRect(0, 0, W, H);
+    shape->graphics().endFill();
+    shape->setPosition(-board.x(), -board.y());
+    board.addChildAt(shape, 0);
+    return shape;
 }

@@ -9,6 +9,11 @@
 
 class CurrentScene;
 class FightEndScene;
+class FightPassBoardMediator;
+namespace rt {
+class DisplayObjectContainer;
+class Shape;
+}  // namespace rt
 
 struct FightEnd {
     // Gates up to this id show no victory board.
@@ -25,4 +30,11 @@ struct FightEnd {
     // The current field is in "hidePassBoardGate" and this is its first
     // fight: the reward shows no board.
     static bool passBoardHidden(const FieldVO& gate);
+
+    static std::shared_ptr<FightPassBoardMediator> passBoard();
+
+    // A result board's backdrop: centres the board across the stage and
+    // paints, behind its children, a black veil of `alpha` over the whole
+    // stage (part of the board, so a tap anywhere is a tap on it).
+    static std::shared_ptr<rt::Shape> veil(rt::DisplayObjectContainer& board, double alpha, const char* name);
 };

@@ -112,16 +112,7 @@ void FightPassBoardMediator::initChildUI() {
     for (size_t i = 0; i < ITEM_CELLS; ++i)
         cells_[i] = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(("item" + std::to_string(i)).c_str()));
 
-    const double W = GameConst::STAGE_WIDTH, H = GameConst::STAGE_HEIGHT;
-    const auto& view = viewComponent();
-    view->setX((W - view->width()) / 2);
-    backdrop_ = rt::make<rt::Shape>();
-    backdrop_->setName("backdrop");
-    backdrop_->graphics().beginFill(0x000000, BACKDROP_ALPHA);
-    backdrop_->graphics().drawRect(0, 0, W, H);
-    backdrop_->graphics().endFill();
-    backdrop_->setPosition(-view->x(), -view->y());
-    board->addChildAt(backdrop_, 0);
+    backdrop_ = FightEnd::veil(*board, BACKDROP_ALPHA, "backdrop");
 
     if (auto caption = textOf(counters_[2], "labelText")) caption->setText(InfoXmlUtild::getClientInfo(TEXT_COUNTER3));
     if (vipLabel) {

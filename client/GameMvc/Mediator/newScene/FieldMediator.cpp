@@ -210,6 +210,10 @@ std::shared_ptr<Role> FieldMediator::createRole(GeneralVOPtr record, bool hasAI)
 
 void FieldMediator::addMyHero(const GeneralVOPtr& general) {
     if (!general) return;
+    // One follower per general.
+    if (std::any_of(heros.begin(), heros.end(),
+                    [&](const auto& h) { return h->role() && h->role()->id == general->id; }))
+        return;
     auto hero = std::static_pointer_cast<AiRole>(createRole(general, true));
     if (myRole) {
         hero->setPosition(myRole->x(), myRole->y());

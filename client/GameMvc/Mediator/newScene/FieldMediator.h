@@ -46,6 +46,9 @@
 // Treasures (FieldTreasures.cpp): a tap on a box walks the own role to it,
 // a 3000 ms progress bar runs, the open request goes out and the server's
 // answer plays the box's opening; a tap on the ground meanwhile cancels.
+// A treasure has one box: an announcement of a treasure whose box stands
+// untouched adds none. At most treasureLimit boxes stand; further
+// announcements are left out (one diagnostic line) until one goes.
 #include <array>
 #include <memory>
 #include <optional>
@@ -58,6 +61,7 @@
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "VO/FieldVO.h"
 #include "VO/TreasureVO.h"
+#include "rt/core/Limits.h"
 #include "rt/tween/Tween.h"
 
 namespace rt {
@@ -97,6 +101,7 @@ public:
     // Treasures.
     static constexpr uint32_t TREASURE_MS = 3000;
     static constexpr int TREASURE_FROM_RIGHT = 100;
+    static inline rt::Limit treasureLimit{"scene.maxTreasures", 8};
 
     explicit FieldMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
 
@@ -305,6 +310,7 @@ private:
     double lineUpStartMs_ = 0;
     std::shared_ptr<TopBarComponent> topBar_;
     std::vector<std::shared_ptr<TreasureComponent>> treasureComponentArr_;
+    rt::LimitNotice treasureNotice_;
     rt::ListenerScope guideListeners_;
     std::shared_ptr<rt::MovieClip> tutorialDoor_;
     rt::ListenerScope panelListeners_;

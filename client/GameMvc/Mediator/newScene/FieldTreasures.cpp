@@ -2,7 +2,9 @@
 //
 // A box still standing when a further treasure is announced stays on the
 // field, tappable and in the list of boxes, so that its open answer still
-// finds it; the new placement only adds boxes.
+// finds it; the new placement only adds boxes, one per treasure (the open
+// request and its answer name the treasure, not a box) and at most
+// treasureLimit in all.
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +25,15 @@ void FieldMediator::createTreasure() {
     treasureDisplay.reset();
     for (const auto& record : *proxy->treasures) {
         if (!record) continue;
+        const bool standing =
+            std::any_of(treasureComponentArr_.begin(), treasureComponentArr_.end(),
+                        [&](const auto& b) { return b->tappable && b->data() && b->data()->id == record->id; });
+        if (standing) continue;
+        if (treasureComponentArr_.size() >= treasureLimit.unsignedValue()) {
+            treasureNotice_.passed(treasureLimit, "FieldMediator: the field holds its most treasure boxes; treasure " +
+                                                      std::to_string(record->id) + " is not placed");
+            continue;
+        }
         if (record->x > senceWidth() - TREASURE_FROM_RIGHT) {
             record->x = int32_t(PointTool::TreasurePoint[0].x);
             record->y = int32_t(PointTool::TreasurePoint[0].y);
@@ -88,10 +99,12 @@ void FieldMediator::removeTreasure(const std::shared_ptr<TreasureComponent>& box
     std::erase(roles, std::static_pointer_cast<rt::DisplayObject>(box));
     std::erase(treasureComponentArr_, box);
     box->removeSelf();
+    treasureNotice_.reset();
 }
 
 void FieldMediator::clearTreasures() {
     treasureDisplay.reset();
     for (const auto& box : treasureComponentArr_) box->removeSelf();
     treasureComponentArr_.clear();
+    treasureNotice_.reset();
 }

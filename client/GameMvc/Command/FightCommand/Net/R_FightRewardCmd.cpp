@@ -1,12 +1,15 @@
 #include "GameMvc/Command/FightCommand/Net/R_FightRewardCmd.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/packet_ops/Items.h"
+#include "GameLogic/Network/PacketUnderflow.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
@@ -15,6 +18,7 @@
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
+#include "rt/core/Trace.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 namespace {
@@ -28,8 +32,16 @@ void R_FightRewardCmd::read(RecvPacket& packet) {
     std::array<int32_t, 4> awards{};
     for (auto& a : awards) a = packet.readInt();
     const int32_t count = packet.readInt();
+    // The whole body is there before anything is kept.
+    constexpr size_t ENTRY_BYTES = 8;
+    if (count > 0 && packet.bytesAvailable() < size_t(count) * ENTRY_BYTES)
+        throw PacketUnderflow(size_t(count) * ENTRY_BYTES, packet.bytesAvailable(), packet.position());
+    const int64_t kept = std::min<int64_t>(count, itemLimit.value());
+    if (count > kept)
+        rt::trace("R_FightRewardCmd: a reward of", count, "items; the first", kept, "are kept (setting",
+                  std::string(itemLimit.key()) + ")");
     std::vector<std::pair<int32_t, int32_t>> entries;
-    for (int32_t i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < kept; ++i) {
         const int32_t id = packet.readInt();
         entries.emplace_back(id, packet.readInt());
     }

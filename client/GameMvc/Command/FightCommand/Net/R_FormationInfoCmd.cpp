@@ -71,6 +71,11 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
             continue;
         }
         GeneralVOPtr general = generals->getTeamGeneralById(w.id);
+        if (general && generals->getGeneralById(w.id)) {
+            rt::trace("R_FormationInfoCmd: general", w.id, "is seated already; seat", w.seat, "stays empty");
+            rows.push_back({uint32_t(w.seat - 1), nullptr});
+            continue;
+        }
         rows.push_back({uint32_t(w.seat - 1), general});
         if (general) {
             general->seatID = uint32_t(w.seat - 1);

@@ -21,7 +21,7 @@ ConfirmMsgVoPtr R_PopupMessageShowCmd::readRecord(RecvPacket& p) {
         vo->vocationId = p.readByte();
         vo->time = p.readByte();
         vo->msg = StringTool::replace(InfoXmlUtild::getClientInfo(218), "{p}",
-                                      "<font color='#ffe77a'>" + vo->name + "</font>");
+                                      "<font color='#ffe77a'>" + StringTool::escapeHtml(vo->name) + "</font>");
         return vo;
     }
     return nullptr;

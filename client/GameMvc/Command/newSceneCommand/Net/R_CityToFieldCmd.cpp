@@ -1,5 +1,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/R_CityToFieldCmd.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "GameLogic/Event/AlertOptions.h"
@@ -29,8 +31,12 @@ struct Group {
 void R_CityToFieldCmd::read(RecvPacket& p) {
     const int32_t gateId = p.readInt();
     const int32_t n = p.readInt();
+    const int64_t kept = std::min<int64_t>(n, groupLimit.value());
+    if (n > kept)
+        rt::trace("R_CityToFieldCmd: gate", gateId, "comes with", n, "monster groups; the first", kept,
+                  "are kept (setting", std::string(groupLimit.key()) + ")");
     std::vector<Group> groups;
-    for (int32_t i = 0; i < n; ++i) {
+    for (int64_t i = 0; i < kept; ++i) {
         Group g;
         g.id = p.readInt();
         g.index = p.readInt();
