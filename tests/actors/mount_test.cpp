@@ -2,7 +2,7 @@
 // strongest mounts (the screen shake of mount 9, the take-off notice of
 // mounts 8 and 9) with the shake's one owner, the whole screen.
 #include "ActorsFixture.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "tool/ShakeEffect.h"
 #include "view/newScene/MountRole.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "GameLogic/Event/ItemBodies.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst10.h"
+#include "GameLogic/GameConst/packet_ops/Items.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
@@ -51,9 +51,8 @@ TEST_F(BagRoad, EnterMoveUseAndPackUpAgainstTheDemo) {
     bootOnPlatform();
     auto& facade = GameFacade::getInstance();
     std::shared_ptr<CityMediator> city;
-    ASSERT_TRUE(
-        wait([&] { return (city = facade.mediator<CityMediator>(CityMediator::NAME)) && city->inScene(); }, 60));
-    auto bag = facade.retrieve<BackpackProxy>(BackpackProxy::NAME);
+    ASSERT_TRUE(wait([&] { return (city = rt::find<CityMediator>()) && city->inScene(); }, 60));
+    auto bag = rt::find<BackpackProxy>();
     ASSERT_TRUE(bag);
 
     // After entering: the demo's stacks, their owned counts, no full badge.
@@ -62,12 +61,12 @@ TEST_F(BagRoad, EnterMoveUseAndPackUpAgainstTheDemo) {
     const std::pair<int32_t, int32_t> owned[] = {{110000001, 5}, {120000001, 20}, {140000001, 1},
                                                  {130000003, 3}, {140000002, 2},  {110000002, 0}};
     for (auto [id, count] : owned) EXPECT_EQ(bag->getItemCountById(id), count) << id;
-    auto bar = facade.mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     auto* bagButton = bar ? dynamic_cast<rt::DisplayObjectContainer*>(bar->backBtn.get()) : nullptr;
     ASSERT_TRUE(bagButton) << "the menu bar's bag button";
     auto badge = bagButton->getChildByName("iconbitmap");
     EXPECT_TRUE(!badge || !badge->visible()) << "the bag is not full";
-    auto generals = facade.retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     auto player = generals->getTeamGeneralById(1001);
     ASSERT_TRUE(player && player->getEquipByType(1));
     EXPECT_EQ(player->getEquipByType(1)->number, 601);
@@ -83,7 +82,7 @@ TEST_F(BagRoad, EnterMoveUseAndPackUpAgainstTheDemo) {
 
     // A use of one medkit: its effect plays on the effect layer, one is gone.
     facade.send(PacketConst::ITEM_USE_S, ItemUseRequest{0, 1});
-    auto layers = facade.mediator<MainMediator>(MainMediator::NAME);
+    auto layers = rt::find<MainMediator>();
     ASSERT_TRUE(layers);
     std::shared_ptr<rt::DisplayObject> effect;
     ASSERT_TRUE(wait([&] {

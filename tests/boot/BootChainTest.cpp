@@ -95,7 +95,7 @@ TEST_F(BootFixture, DownloadsLoadsTheListConnectsAndLogsIn) {
 
     // Where it ended: connected, the resource root on the device, the
     // groups of type 2 pointed at it, no compression, no alert.
-    auto socket = GameFacade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME);
+    auto socket = rt::find<SocketProxy>();
     ASSERT_TRUE(socket);
     EXPECT_TRUE(socket->isConnected());
     EXPECT_EQ(GameConst::RES_URL, rt::pathToFileUrl(device) + "/");

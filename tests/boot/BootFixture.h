@@ -10,7 +10,7 @@
 
 #include "../net/TestServer.h"
 #include "BootTestUtil.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/BasePacket.h"
 #include "GameMvc/ClassFactories.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "BootTestUtil.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "HttpServer.h"

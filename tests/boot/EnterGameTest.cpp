@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
@@ -63,7 +64,7 @@ protected:
     }
     template <class P>
     std::shared_ptr<P> proxy() {
-        return GameFacade::getInstance().retrieve<P>(P::NAME);
+        return rt::find<P>();
     }
     static std::vector<std::string>& lines() {
         static std::vector<std::string> l;
@@ -95,7 +96,7 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
     EXPECT_EQ(std::vector<std::string>(system.begin(), system.end()),
               (std::vector<std::string>{"获得金条:200", "获得荣誉:15"}));
 
-    auto hud = GameFacade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
+    auto hud = rt::find<MainUIMediator>();
     ASSERT_TRUE(hud && hud->hasComponent());
     EXPECT_TRUE(hud->viewComponent()->visible());
     EXPECT_TRUE(hud->viewComponent()->stage()) << "the HUD's layer is on the stage";

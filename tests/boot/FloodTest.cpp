@@ -97,7 +97,7 @@ protected:
         startServers(kRes, {}, scenario);
         boot();
         ASSERT_TRUE(pumpAdvancingUntil([&] { return (city_ = screen<CityMediator>()) && city_->inScene(); }, 60));
-        socket_ = GameFacade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME);
+        socket_ = rt::find<SocketProxy>();
         ASSERT_TRUE(socket_);
         socket_->gameSock().addEventListener(GameSockEvent::RECEIVED, [this](rt::Event& e) {
             auto* ev = e.as<GameSockEvent>();
@@ -158,7 +158,7 @@ protected:
 
     template <class M>
     std::shared_ptr<M> screen() {
-        return GameFacade::getInstance().mediator<M>(M::NAME);
+        return rt::find<M>();
     }
 
     std::shared_ptr<CityMediator> city_;
@@ -261,7 +261,7 @@ TEST_F(Flood, WornPiecesAndBagGridsHoldTheirBounds) {
     start({{"op", 327}, {"body", rifle}}, 10000);
     testsupport::TraceCapture traces;
     flood(10000);
-    auto generals = GameFacade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     auto player = generals ? generals->getTeamGeneralById(1001) : nullptr;
     ASSERT_TRUE(player);
     EXPECT_EQ(player->equips.size(), size_t(R_EquipmentAddCmd::equipLimit.value()));
@@ -274,7 +274,7 @@ TEST_F(Flood, BagRecordsForGridsBeyondTheBoundAreDropped) {
     start({{"op", 296}, {"body", item}}, 10000);
     testsupport::TraceCapture traces;
     flood(10000);
-    auto bag = GameFacade::getInstance().retrieve<BackpackProxy>(BackpackProxy::NAME);
+    auto bag = rt::find<BackpackProxy>();
     ASSERT_TRUE(bag);
     EXPECT_EQ(bag->items().size(), 48u);
     EXPECT_EQ(bag->getItemCountById(110000001), 5) << "the demo's own medkits only";

@@ -99,11 +99,11 @@ TEST_P(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
         roadScript(picture ? kVictoryShot : "hud:victory"),
         [&](const std::string& file) {
             if (file == kVictoryShot || file == "hud:victory") {
-                auto board = GameFacade::getInstance().mediator<FightPassBoardMediator>(FightPassBoardMediator::NAME);
+                auto board = rt::find<FightPassBoardMediator>();
                 victoryShown = board && board->isStage();
             }
             if (file.starts_with("hud:")) {
-                auto hud = GameFacade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
+                auto hud = rt::find<MainUIMediator>();
                 if (hud && hud->selfInfoComponent && hud->hbox) {
                     HudView& view = hudAt[file.substr(4)];
                     view.panel = hud->selfInfoComponent->visible();
@@ -160,7 +160,7 @@ TEST_P(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
         if (op == 513 || op == 514 || op == 516 || op == 536 || op == 295 || op == 521 || op == 452) road.push_back(op);
     EXPECT_EQ(road, (std::vector<int>{513, 514, 516, 514, 516, 514, 516, 295, 521, 452}));
     EXPECT_EQ(groups, (std::vector<int32_t>{1, 2, 2}));
-    auto city = GameFacade::getInstance().mediator<CityMediator>(CityMediator::NAME);
+    auto city = rt::find<CityMediator>();
     EXPECT_TRUE(city && city->inScene()) << "back in the city";
     EXPECT_TRUE(game.errors().empty());
 }

@@ -9,9 +9,9 @@
 // build/scene-extras-city.png, -takeoff.png, -rest.png.
 #include <fstream>
 
-#include "RoadFixture.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "RoadFixture.h"
 #include "rt/text/TextField.h"
 #include "tool/ShakeEffect.h"
 #include "view/newScene/MountRole.h"
@@ -49,7 +49,6 @@ TEST_F(SceneExtrasRoad, MountedPlayersATakeOffBesideTheCommanderAndResting) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/scene-extras.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
     bootOnPlatform();
-    auto& facade = GameFacade::getInstance();
 
     // The city with the mounted players, their sheets cut.
     std::shared_ptr<CityMediator> city;
@@ -59,7 +58,7 @@ TEST_F(SceneExtrasRoad, MountedPlayersATakeOffBesideTheCommanderAndResting) {
     };
     ASSERT_TRUE(pumpAdvancingUntil(
         [&] {
-            city = facade.mediator<CityMediator>(CityMediator::NAME);
+            city = rt::find<CityMediator>();
             if (!city || !city->inScene() || !city->myRole) return false;
             bike = player(*city, "3002"), robot = player(*city, "3009");
             return mountReady(bike) && mountReady(robot) && bike->mountSkin()->riderClip() && mountReady(city->myRole);
@@ -71,16 +70,17 @@ TEST_F(SceneExtrasRoad, MountedPlayersATakeOffBesideTheCommanderAndResting) {
     EXPECT_TRUE(shot("city"));
 
     // The walk of the mount-9 player: the take-off shakes the screen and
-    // blackens the commander and the motorcycle beside it.
+    // blackens the commander and the motorcycle beside it. The server walks
+    // the player on its own clock, so a take-off may already have come while
+    // the figures settled: the wait is for one that shakes the screen first.
     bool shook = false;
     ASSERT_TRUE(pumpAdvancingUntil(
         [&] {
             shook |= ShakeEffect::isShaking(GameConst::root);
-            return city->myRole->blackEndTime() > 0;
+            return shook && city->myRole->blackEndTime() > 0;
         },
         30))
-        << "the take-off reached the commander";
-    EXPECT_TRUE(shook) << "the screen shook during the lead-in";
+        << "a take-off shook the screen and reached the commander";
     EXPECT_GT(bike->blackEndTime(), 0) << "the motorcycle inside the box";
     EXPECT_EQ(robot->blackEndTime(), 0);
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(551).empty(); }, 10)) << "op 551";
@@ -93,7 +93,7 @@ TEST_F(SceneExtrasRoad, MountedPlayersATakeOffBesideTheCommanderAndResting) {
 
     // The resting action (the link router's link 38) asks with an empty
     // body; the answer starts the counter, the experience follows.
-    auto bar = facade.mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar);
     bar->onRestBtnClick();
     auto rest = city->myRole->restComponent();

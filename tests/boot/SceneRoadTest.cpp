@@ -10,7 +10,7 @@
 #include "BootFixture.h"
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/main/TopMediator.h"
@@ -45,7 +45,7 @@ protected:
     }
     template <class M>
     std::shared_ptr<M> screen() {
-        return GameFacade::getInstance().mediator<M>(M::NAME);
+        return rt::find<M>();
     }
     void tap(const rt::DisplayObject& target) {
         const rt::Rect r = target.getBounds(stage.get());
@@ -114,7 +114,7 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
     alerts->last->yesFun();
     ASSERT_TRUE(wait([&] { return city->inScene(); }));
     EXPECT_FALSE(field->inScene());
-    auto fields = GameFacade::getInstance().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME);
+    auto fields = rt::find<FieldSceneProxy>();
     EXPECT_FALSE(fields->currentField);
     EXPECT_TRUE(game.errors().empty());
 }
@@ -178,7 +178,7 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
     // An alert or a board a tap asked for (a purchase, the hall) covers the
     // stage: closed for the next control.
     auto closeAll = [this] {
-        GameFacade::getInstance().sendNotification(EventConst::HIDE_ALERT.name);
+        GameFacade::getInstance().send(EventConst::HIDE_ALERT);
         GameFacade::getInstance().send(EventConst::REMOVE_ALLBOARD, BoardKeepList{});
         wait([] { return false; }, 0.2);
     };

@@ -87,7 +87,7 @@ TEST_F(Soak, ThreeLapsOfTheMainRoadHoldTheirMemory) {
         std::printf("city entry %zu: %.1f MiB\n", i, rssMiB[i]);
     }
     EXPECT_LE(rssMiB[3], rssMiB[2] * 1.10) << "the third lap took more than a tenth more";
-    auto city = GameFacade::getInstance().mediator<CityMediator>(CityMediator::NAME);
+    auto city = rt::find<CityMediator>();
     EXPECT_TRUE(city && city->inScene()) << "back in the city";
     // Each lap asked for the field and both fights.
     int entries = 0;

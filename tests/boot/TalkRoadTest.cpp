@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "BootFixture.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Mediator/TalkMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "StageInput.h"
@@ -33,7 +33,7 @@ protected:
         rt::installSkinAssets();
     }
     bool wait(const std::function<bool()>& done, double seconds = 30) { return pumpAdvancingUntil(done, seconds); }
-    std::shared_ptr<TalkMediator> box() { return GameFacade::getInstance().mediator<TalkMediator>(TalkMediator::NAME); }
+    std::shared_ptr<TalkMediator> box() { return rt::find<TalkMediator>(); }
     bool boxShows() {
         auto b = box();
         return b && b->usable() && b->viewComponent()->stage();
@@ -69,12 +69,7 @@ TEST_F(TalkRoad, CutSceneTutorialAndFightDialoguesInTheCity) {
     startServers(kRes, {}, nlohmann::json::parse(in));
     boot();
     std::shared_ptr<CityMediator> city;
-    ASSERT_TRUE(wait(
-        [&] {
-            return (city = GameFacade::getInstance().mediator<CityMediator>(CityMediator::NAME)) && city->inScene() &&
-                   city->myRole;
-        },
-        60));
+    ASSERT_TRUE(wait([&] { return (city = rt::find<CityMediator>()) && city->inScene() && city->myRole; }, 60));
     wait([] { return false; }, 2);  // the city settles
 
     // The cut-scene: two lines with portraits, the intelligence officer on

@@ -5,7 +5,7 @@
 // and the status text.
 #include <variant>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"

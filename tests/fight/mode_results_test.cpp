@@ -4,7 +4,8 @@
 // of their differences (rows, names, when a tap is taken, the close order),
 // the ranking rows, the world boss's texts, the corps battle's items and a
 // picture of each board (build/mode-result-<board>.png).
-#include "GameLogic/GameConst/EventConst/Subsystem12.h"
+#include "GameLogic/GameConst/EventConst/Rooms.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameMvc/Command/DisplayCommand/ChangeDisplayListCmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/MainMediator.h"

@@ -3,6 +3,8 @@
 // libraries, builds the fighters on their seats and sends the start
 // notifications in their order, by kind of background.
 #include "ActiveScene.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_CopyBattleFireCmd.h"
 #include "GameMvc/Command/FightCommand/FightInitCmd.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "GameLogic/Event/MovieBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
 #include "TraceCapture.h"
 #include "WireFixture.h"
 #include "tool/XmlConvertTool.h"
@@ -29,7 +29,7 @@ public:
         if (const auto* step = n.body(EventConst::DO_STUDY)) {
             played.push_back((*step)->type);
             writtenAt.push_back(socket_->written().size());
-            if (advanceOnNext && (*step)->next) TaskGuideProxy::find()->doNextStep();
+            if (advanceOnNext && (*step)->next) rt::find<TaskGuideProxy>()->doNextStep();
         } else if (const auto* movie = n.body(EventConst::PLAY_MOVIE_EVENT)) {
             movies.push_back(*movie);
         } else if (n.is(EventConst::OVER_STUDY)) {

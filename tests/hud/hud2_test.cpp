@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem16.h"
-#include "GameLogic/GameConst/EventConst/Subsystem18.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst13.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Development.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/Popup/Net/R_PopupMessageShowCmd.h"
 #include "GameMvc/Mediator/Popup/ConfirmBoardMediator.h"
@@ -75,17 +75,13 @@ protected:
         answers = std::make_shared<Answers>();
         rt::Facade::getInstance().registerMediator(answers);
     }
-    template <class M>
-    std::shared_ptr<M> mediator(const char* name) const {
-        return rt::Facade::getInstance().mediator<M>(name);
-    }
     std::shared_ptr<Answers> answers;
 };
 
 }  // namespace
 
 TEST_F(Hud2Test, TheBarCountsOnlyShownPlacesAndTheGrowUpGroupFoldsOutAndIn) {
-    auto bar = mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar && bar->hasComponent());
     EXPECT_EQ(bar->startX, GameConst::STAGE_WIDTH - RightBottomMediator::RIGHT_MARGIN);
     for (const auto& m : bar->menus)
@@ -119,7 +115,7 @@ TEST_F(Hud2Test, TheBarCountsOnlyShownPlacesAndTheGrowUpGroupFoldsOutAndIn) {
 }
 
 TEST_F(Hud2Test, ABadgeByNameShowsForACountAndHidesForZero) {
-    auto bar = mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar);
     auto badge = [&](const std::shared_ptr<rt::DisplayObject>& button) -> std::shared_ptr<rt::DisplayObject> {
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(button.get());
@@ -182,7 +178,7 @@ TEST_F(Hud2Test, Op292ReadsAShortForKindsOneToFourAndAByteForKindSix) {
     EXPECT_FALSE(R_PopupMessageShowCmd::readRecord(*unknown));
 
     // The row holds three places; the rest waits in order.
-    auto row = mediator<PromptListMediator>(PromptListMediator::NAME);
+    auto row = rt::find<PromptListMediator>();
     ASSERT_TRUE(row);
     for (int i = 0; i < 4; ++i) row->addPrompt(R_PopupMessageShowCmd::readRecord(*cases[size_t(i)].body.packet()));
     int shown = 0;
@@ -193,7 +189,7 @@ TEST_F(Hud2Test, Op292ReadsAShortForKindsOneToFourAndAByteForKindSix) {
 }
 
 TEST_F(Hud2Test, TheConfirmPanelIsAnsweredOnceByTheTimerOrATap) {
-    auto panel = mediator<ConfirmBoardMediator>(ConfirmBoardMediator::NAME);
+    auto panel = rt::find<ConfirmBoardMediator>();
     ASSERT_TRUE(panel);
     auto tap = [&](const std::shared_ptr<rt::DisplayObject>& button) {
         rt::MouseEvent click(rt::MouseEvent::CLICK);
@@ -238,7 +234,7 @@ TEST_F(Hud2Test, TheConfirmPanelIsAnsweredOnceByTheTimerOrATap) {
 // pushes are left, with its dot counting them; the mining button follows
 // the mining tab's feature. The hall asks both at every opening.
 TEST_F(Hud2Test, TheTavernAndMiningButtonsFollowTheirFeaturesInTheCity) {
-    auto hall = mediator<TopMediator>(TopMediator::NAME);
+    auto hall = rt::find<TopMediator>();
     ASSERT_TRUE(hall && hall->pubBtn && hall->miningBtn);
     auto pub = std::make_shared<PubProxy>();
     rt::Facade::getInstance().registerProxy(pub);
@@ -265,13 +261,13 @@ TEST_F(Hud2Test, TheTavernAndMiningButtonsFollowTheirFeaturesInTheCity) {
         pub->useCount = c.used;
         pub->totalCount = c.allowed;
         hall->pubBtn->setVisible(!c.shown);
-        rt::Facade::getInstance().sendNotification(EventConst::UPDATE_PUB_BTN_STATE.name);
+        rt::Facade::getInstance().sendWithoutBody(EventConst::UPDATE_PUB_BTN_STATE);
         EXPECT_EQ(hall->pubBtn->visible(), c.shown);
         EXPECT_EQ(hall->pubBtn->dotVisible(), c.dot) << "the dot counts the pushes left";
         if (c.city && c.featureOpen) {
             EXPECT_EQ(hall->pubBtn->isOpen, c.used < c.allowed);
         }
-        rt::Facade::getInstance().sendNotification(EventConst::UPDATE_MINING_BTN_STATE.name);
+        rt::Facade::getInstance().sendWithoutBody(EventConst::UPDATE_MINING_BTN_STATE);
         EXPECT_EQ(hall->miningBtn->visible(), c.city && c.featureOpen);
     }
     // True lets a hidden tavern button fade in through the hall.
@@ -289,7 +285,7 @@ TEST_F(Hud2Test, TheTavernAndMiningButtonsFollowTheirFeaturesInTheCity) {
 // The corps button's badge: shown for a player in no corps when the HUD is
 // built, hidden once a corps is held.
 TEST_F(Hud2Test, TheCorpsBadgeShowsWithoutACorps) {
-    auto bar = mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar && bar->armyGroupBtn);
     auto badge = [&]() -> std::shared_ptr<rt::DisplayObject> {
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(bar->armyGroupBtn.get());

@@ -9,14 +9,17 @@
 #include "ActiveScene.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem18.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
+#include "GameLogic/GameConst/GameConst.boards/Mall.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Mediator/ScreenTargets.h"
 #include "GameMvc/Mediator/Vip/TurnIntoVipMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
@@ -156,7 +159,7 @@ TEST_F(HudTest, BuildsAHundredMillisecondsAfterItsSkinAndThenAsksToEnter) {
     EXPECT_EQ(h->hbox->getChildAt(3), h->firstRechargeBtn);
     EXPECT_EQ(h->hbox->gap(), 4);
     // The parts went to their drivers.
-    auto bar = rt::Facade::getInstance().mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->viewComponent(), h->rightBottom());
     EXPECT_EQ(h->activityAllBtn->dotHolder()->x(), 32);
@@ -168,7 +171,7 @@ TEST_F(HudTest, BuildsAHundredMillisecondsAfterItsSkinAndThenAsksToEnter) {
 }
 
 TEST_F(HudTest, AFirstLoginPreparesTheOpeningCutSceneAfterTheEnterRequest) {
-    auto login = rt::Facade::getInstance().retrieve<LoginProxy>(LoginProxy::NAME);
+    auto login = rt::find<LoginProxy>();
     ASSERT_TRUE(login);
     login->setFirstLogin(true);
     login->setCreateId(10101);  // a commander template of res/config/npccfg.txt
@@ -181,13 +184,13 @@ TEST_F(HudTest, AFirstLoginPreparesTheOpeningCutSceneAfterTheEnterRequest) {
         if (const auto* w = shown(*it); w && w->uiConst == &GameConst::CG1_CONST) ++cutScenes;
     EXPECT_EQ(cutScenes, 1);
     EXPECT_EQ(shows(*log, GameConst::CG1_CONST), 1) << "and not before it";
-    auto self = rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral();
+    auto self = rt::find<GeneralInfosProxy>()->selfGeneral();
     EXPECT_EQ(self->rImgB, 101u) << "the looks of the template";
     EXPECT_EQ(self->skinId(), 101);
 
     // A template that does not exist skips the cut-scene.
     start(800, 480);
-    login = rt::Facade::getInstance().retrieve<LoginProxy>(LoginProxy::NAME);
+    login = rt::find<LoginProxy>();
     login->setFirstLogin(true);
     login->setCreateId(999);
     showHud();
@@ -221,7 +224,7 @@ TEST_F(HudTest, TheTopRowStandsAtStageWidthLess105Less62PerButton) {
         EXPECT_EQ(h->openWelfareBtn->x(), 62);
         EXPECT_EQ(h->hbox->x(), screen.stageWidth - 105 - 62 * 3);
         // The menu bar's rightmost place and the level panel follow the width too.
-        auto bar = rt::Facade::getInstance().mediator<RightBottomMediator>(RightBottomMediator::NAME);
+        auto bar = rt::find<RightBottomMediator>();
         EXPECT_EQ(bar->startX, screen.stageWidth - 56);
         EXPECT_EQ(bar->selfinfoview->x() + bar->selfinfoview->width(), screen.stageWidth);
     }
@@ -336,7 +339,7 @@ TEST_F(HudTest, TheBecomeVipOfferOpensByItselfOnceAfterTheTrialInTheCity) {
     tap();
     ASSERT_EQ(shows(*log, GameConst::VIP_EXPERIENCE_CONST), 1);
     EXPECT_EQ(shown(log->notes.back())->autoRemove, false);
-    rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral()->goldHasPay = 100;
+    rt::find<GeneralInfosProxy>()->selfGeneral()->goldHasPay = 100;
     tap();
     EXPECT_EQ(shows(*log, GameConst::IS_VIP_CONST), 1);
 }
@@ -405,7 +408,7 @@ TEST_F(HudTest, ThePlayerPanelShowsTheRecordAndTheCombatPower) {
     EXPECT_EQ(hud()->selfInfoComponent->forceValueText()->text(), "123w");
     EXPECT_EQ(hud()->getSelfXY().x, 0);
     // The menu bar's level panel.
-    auto bar = rt::Facade::getInstance().mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     auto* level = dynamic_cast<rt::TextField*>(bar->selfinfoview->getChildByName("levelText").get());
     auto* share = dynamic_cast<rt::TextField*>(bar->selfinfoview->getChildByName("expLabel").get());
     ASSERT_TRUE(level && share);

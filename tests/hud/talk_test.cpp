@@ -4,9 +4,9 @@
 // Taps go through the stage onto the display tree.
 #include <gtest/gtest.h>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameMvc/Mediator/TalkMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "HudFixture.h"
@@ -41,7 +41,7 @@ class TalkBox : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        auto generals = rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+        auto generals = rt::find<GeneralInfosProxy>();
         ASSERT_TRUE(generals && generals->selfGeneral());
         generals->selfGeneral()->name = "铁壁指挥官";
         generals->selfGeneral()->setSkinId(101);
@@ -97,12 +97,8 @@ protected:
         return [this](TalkCallback::Choice c) { calls.push_back(c ? std::to_string(*c) : "none"); };
     }
 
-    static void generalsName(const std::string& name) {
-        rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral()->name = name;
-    }
-    std::shared_ptr<TalkMediator> box() const {
-        return rt::Facade::getInstance().mediator<TalkMediator>(TalkMediator::NAME);
-    }
+    static void generalsName(const std::string& name) { rt::find<GeneralInfosProxy>()->selfGeneral()->name = name; }
+    std::shared_ptr<TalkMediator> box() const { return rt::find<TalkMediator>(); }
     bool onTalkLayer() const {
         auto b = box();
         return b && b->viewComponent() && b->viewComponent()->parent() == layers->talkLayer();

@@ -31,8 +31,8 @@ protected:
     }
     // Sends the notification and waits until the quote file is read.
     std::shared_ptr<StartGameUiMediator> show() {
-        rt::Facade::getInstance().sendNotification(EventConst::START_GAME_UI_SHOW);
-        auto m = rt::Facade::getInstance().mediator<StartGameUiMediator>(StartGameUiMediator::NAME);
+        rt::Facade::getInstance().send(EventConst::START_GAME_UI_SHOW);
+        auto m = rt::find<StartGameUiMediator>();
         EXPECT_TRUE(m);
         EXPECT_TRUE(testsupport::pumpUntil([&] { return m->typing() || m->closing(); }));
         return m;

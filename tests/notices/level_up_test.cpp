@@ -1,7 +1,7 @@
 // LEVEL_UP_EFFECT (op 277): the figure looked up in the active scene, the
 // chat lines, the animation records, the sound and the compose page.
-#include "GameLogic/GameConst/EventConst/Subsystem17.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "NoticesFixture.h"
 #include "rt/display/Sprite.h"
 

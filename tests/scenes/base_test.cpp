@@ -3,11 +3,12 @@
 // start points, taps and the tap marker, the report window, the key-walk
 // reports, the NPC approach, pausing.
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "ScenesFixture.h"

@@ -45,7 +45,7 @@ protected:
     }
     template <class N>
     static void send(const N& note) {
-        rt::Facade::getInstance().sendNotification(note);
+        rt::Facade::getInstance().send(note);
     }
 };
 

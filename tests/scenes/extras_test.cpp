@@ -1,7 +1,7 @@
 // Scene extras over the city, the field and a room fixture: the blackening
 // around a mount's take-off (the box, the scenes that have it, op 551) and
 // the commander's resting counter driven by ops 360 and 389.
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Command/newSceneCommand/SenceRoleMoveEffectCmd.h"
 #include "GameMvc/Command/rest/RestCommands.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "Main.h"
@@ -53,7 +53,7 @@ TEST_F(ExitFromAScreen, EveryBuiltScreenEndsCleanlyAfterTheSoundSystem) {
         {
             auto stage = rt::make<rt::Stage>(1280, 720);
             stage->addChild(rt::make<Main>());  // registers every class
-            auto screen = GameFacade::getInstance().mediator<BaseUIMediator>(desc.mediatorName);
+            auto screen = rt::find<BaseUIMediator>(desc.mediatorName);
             if (!screen) continue;
             GameFacade::getInstance().send(EventConst::SHOW_UI, UIConstWrapper(&desc));
             for (int frame = 0; frame < 10; ++frame) rt::Runtime::get().advance(1000.0 / 30);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/GameFacade.h"
@@ -135,20 +135,20 @@ TEST_F(Registration, RowsWithoutAClassAreSummedUpAndListedOnRequest) {
                                 std::to_string(missing[2]) + " data stores);";
 
     auto& facade = GameFacade::getInstance();
-    facade.sendNotification(EventConst::GAME_INIT);
+    facade.sendWithoutBody(EventConst::GAME_INIT);
     EXPECT_EQ(InitCmd::skipped, skipped);
     EXPECT_EQ(tracesContaining(summary + " the setting trace.registry names each"), 1);
     EXPECT_EQ(tracesContaining("InitCmd: no class"), 0);
     // A new game in the same run (a restart) skips the same rows silently.
     GameFacade::reset(ClassScope::Game);
-    GameFacade::getInstance().sendNotification(EventConst::GAME_INIT);
+    GameFacade::getInstance().sendWithoutBody(EventConst::GAME_INIT);
     EXPECT_EQ(InitCmd::skipped, skipped);
     EXPECT_EQ(tracesContaining("parts of features still to come"), 1) << "once a run";
 
     rt::Settings::get().set("trace.registry", "true");
     traces().clear();
     rt::Facade::setInstance(nullptr);
-    GameFacade::getInstance().sendNotification(EventConst::GAME_INIT);
+    GameFacade::getInstance().sendWithoutBody(EventConst::GAME_INIT);
     rt::Settings::get().set("trace.registry", "false");
     EXPECT_EQ(tracesContaining("InitCmd: no class"), skipped);
     EXPECT_EQ(tracesContaining("InitCmd: no class FightMediator yet for the mediator FightMediator"),
@@ -162,7 +162,7 @@ TEST_F(Registration, GameInitIsBoundByTheFacadeItself) {
     EXPECT_FALSE(facade.hasCommand("GAME_INIT"));
     EXPECT_EQ(&GameFacade::getInstance(), &facade);
     // Without the root the layer manager still registers, without a view.
-    facade.sendNotification(EventConst::GAME_INIT);
+    facade.sendWithoutBody(EventConst::GAME_INIT);
     EXPECT_EQ(tracesContaining("GameInit without the root"), 1);
     ASSERT_TRUE(facade.hasMediator("GameUIMediator"));
     EXPECT_EQ(facade.retrieveMediator("GameUIMediator")->viewComponent(), nullptr);

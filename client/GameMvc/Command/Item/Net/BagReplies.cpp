@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GameLogic/Event/ItemBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem10.h"
+#include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/Item/Net/BagChange.h"
 #include "VO/ContainerType.h"
