@@ -1,8 +1,9 @@
 // Start-up against a long download record: the downloader matches every
-// entry of the asset list against the record before it fetches anything.
-// The floor is the least that work can cost: reading the record file and
-// putting each of its entries into a hash set. Both grow linearly with the
-// number of entries (60,000 is a full device of the game's assets).
+// entry of the asset list against the record, and looks whether each
+// recorded file is in the folder, before it fetches anything. The floor is
+// the least that work can cost: reading the record file, putting each of
+// its entries into a hash set and one look at each file. Both grow linearly
+// with the number of entries (60,000 is a full device of the game's assets).
 //
 // A download of many small files from a local folder: each file is read,
 // saved and recorded, and the progress file is written every 11 files. The
@@ -33,7 +34,7 @@ std::vector<std::string> entries(size_t n) {
     return out;
 }
 
-// A device folder whose record holds every entry.
+// A device folder whose record holds every entry, with every saved file.
 struct Device {
     explicit Device(const std::vector<std::string>& list) {
         std::string record;
@@ -42,6 +43,10 @@ struct Device {
         LoadServicesForMobile::resetResFile();
         rt::writeTextFile(rt::joinPath(LoadServicesForMobile::resFile(), LoadServicesForMobile::PROGRESS_FILE), record);
         recordPath = rt::joinPath(LoadServicesForMobile::resFile(), LoadServicesForMobile::PROGRESS_FILE);
+        for (auto& e : list) {
+            saved.push_back(rt::joinPath(LoadServicesForMobile::resFile(), *LoadServicesForMobile::savedName(e)));
+            rt::writeTextFile(saved.back(), "");
+        }
     }
     ~Device() {
         LoadServicesForMobile::resetResFile();
@@ -49,6 +54,7 @@ struct Device {
     }
     testsupport::TempDir dir{"bench-record"};
     std::string recordPath;
+    std::vector<std::string> saved;
 };
 
 void BM_StartWithFullRecord(benchmark::State& state) {
@@ -78,7 +84,9 @@ void BM_FloorReadAndHashRecord(benchmark::State& state) {
         std::string_view rest = *text;
         for (size_t at; (at = rest.find('@')) != std::string_view::npos; rest.remove_prefix(at + 1))
             seen.insert(rest.substr(0, at));
-        benchmark::DoNotOptimize(seen.size());
+        size_t there = 0;
+        for (const auto& path : device.saved) there += rt::fileExists(path) ? 1 : 0;
+        benchmark::DoNotOptimize(seen.size() + there);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -22,6 +22,7 @@
 
 #include "FrameTiming.h"
 #include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/GameFacade.h"

@@ -1,13 +1,16 @@
-// Text table parsing, the hottest code at start-up: throughput over a
-// generated 10 MB table, the time to read every table shipped in
-// res/config/, and row lookups by scan and through an index file.
+// Text table parsing, the hottest code at start-up: a generated 10 MB table
+// parsed against its floor measured in the same run (the same text split
+// into records and fields by memchr), the time to read every table shipped
+// in res/config/, and row lookups by scan and through an index file.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigTool.h"
 #include "tool/TxtDataToArray.h"
@@ -43,16 +46,60 @@ const std::string& tenMegabytes() {
     return text;
 }
 
+// The floor: the same text split into records and fields by memchr, every
+// field counted and nothing kept.
+size_t splitByMemchr(const std::string& text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    size_t fields = 0;
+    while (p < end) {
+        const char* recordEnd = p;
+        for (;;) {
+            const void* hit = std::memchr(recordEnd, '\xC2', size_t(end - recordEnd));
+            recordEnd = hit ? static_cast<const char*>(hit) : end;
+            if (recordEnd == end || (recordEnd + 1 < end && recordEnd[1] == '\xA4')) break;
+            ++recordEnd;
+        }
+        for (const char* f = p;;) {
+            ++fields;
+            const void* tab = std::memchr(f, '\t', size_t(recordEnd - f));
+            if (!tab) break;
+            f = static_cast<const char*>(tab) + 1;
+        }
+        p = recordEnd + 2;
+    }
+    return fields;
+}
+
+// The table takes its text without a copy: each parse gets a fresh copy
+// made outside the timing, as the reader hands over the buffer it read the
+// file into. Parse and floor are timed one after the other in each
+// iteration; the figures are the medians.
 void BM_ParseTable10MB(benchmark::State& state) {
     const std::string& text = tenMegabytes();
-    size_t rows = 0;
+    size_t rows = 0, fields = 0;
+    std::vector<double> parses, floors;
     for (auto _ : state) {
-        auto table = TxtTable::parse(text);
+        state.PauseTiming();
+        std::string owned = text;
+        state.ResumeTiming();
+        const double t0 = frametiming::cpuMs();
+        auto table = TxtTable::parse(std::move(owned));
+        const double t1 = frametiming::cpuMs();
+        fields = splitByMemchr(text);
+        const double t2 = frametiming::cpuMs();
+        parses.push_back(t1 - t0);
+        floors.push_back(t2 - t1);
         rows = table->size();
         benchmark::DoNotOptimize(table);
+        benchmark::DoNotOptimize(fields);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    const double parse = frametiming::median(parses), floor = frametiming::median(floors);
     state.counters["rows"] = static_cast<double>(rows);
+    state.counters["parse_ms"] = parse;
+    state.counters["floor_ms"] = floor;
+    state.counters["x_floor"] = floor > 0 ? parse / floor : 0;
+    state.counters["MB_per_s"] = parse > 0 ? double(text.size()) / 1e3 / parse : 0;
 }
 BENCHMARK(BM_ParseTable10MB)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,16 @@
 // Decoding and dispatch of a stream of small incoming frames, delivered in
 // chunks cut at random boundaries, with tracing off: frames and bytes per
-// second, and the time per frame against its floor measured in the same
-// run (a CRC-32 of each frame's bytes).
+// second, the time per frame against its floor measured in the same run (a
+// CRC-32 of each frame's bytes), and the heap allocations per frame (every
+// copy of a frame into a buffer of its own is one).
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <random>
 #include <vector>
 
@@ -17,6 +21,28 @@
 #include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"
 #include "rt/net/MemorySocket.h"
+
+namespace {
+std::atomic<uint64_t> allocations{0};
+}  // namespace
+
+// Counts every allocation of the program (the benchmark reads the count
+// around its timed loop only).
+void* operator new(size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// gcc takes the malloc under the replaced operator new for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -80,7 +106,9 @@ void BM_DecodeAndDispatch(benchmark::State& state) {
     auto proxy = std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket);
     rt::Facade::getInstance().registerProxy(proxy);
     double total = 0;
+    uint64_t allocated = 0;
     for (auto _ : state) {
+        const uint64_t a0 = allocations.load(std::memory_order_relaxed);
         auto t0 = std::chrono::steady_clock::now();
         size_t pos = 0;
         for (size_t n : cuts) {
@@ -88,8 +116,10 @@ void BM_DecodeAndDispatch(benchmark::State& state) {
             pos += n;
         }
         total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+        allocated += allocations.load(std::memory_order_relaxed) - a0;
     }
     double perFrame = total / (double(state.iterations()) * double(frames));
+    state.counters["allocs_per_frame"] = double(allocated) / (double(state.iterations()) * double(frames));
     double floor = crcFloorNs(stream, frames);
     state.counters["ns_per_frame"] = perFrame;
     state.counters["floor_ns"] = floor;

@@ -1,14 +1,15 @@
 // Path search over a scene-sized grid: 60 x 30 cells of 18 px, a little
 // more than one screen of a scene. A search runs inside one 33 ms scene
-// tick, once per actor whose straight walk leaves the walk mask; it should
-// stay far below 50 us.
+// tick, once per actor whose straight walk leaves the walk mask.
 //
 // Floor, measured in the same run: a plain breadth-first flood of the same
 // grid, which touches every cell once with no scores or heap. The open
-// ground search takes 60 nodes and opens about 240 cells, and should come in
-// below the flood. Behind a wall the search takes a few hundred nodes; the
-// worst case is a detour it cannot finish within its 500 tries, which is
-// what every failed search in a scene costs.
+// ground search takes 60 nodes and opens about 240 cells. Behind a wall the
+// search takes a few hundred nodes; a detour it cannot finish within its 500
+// tries costs the most. Each walled case runs over a tile model that answers
+// step by step (any IMapTileModel) and over the walk mask (GridTileModel),
+// which the search reads directly; there a target sealed off from the start
+// is answered at once from the mask's regions.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,18 +19,20 @@
 #include <vector>
 
 #include "tool/map/AStar.h"
+#include "tool/map/GridTileModel.h"
 #include "tool/map/MapTileModel.h"
 
 namespace {
 constexpr int W = 60, H = 30;
 
-// A bounded grid with walls along columns, each from row `from` to row
-// `to` (excluded).
+// Walls along columns, each from row `from` to row `to` (excluded).
+struct Wall {
+    int x, from, to;
+};
+
+// A bounded grid with walls, answering step by step.
 class WalledGrid : public IMapTileModel {
 public:
-    struct Wall {
-        int x, from, to;
-    };
     explicit WalledGrid(std::initializer_list<Wall> walls) : blocked_(size_t(W) * H, 0) {
         for (const Wall& w : walls)
             for (int y = w.from; y < w.to; ++y) blocked_[size_t(y) * W + w.x] = 1;
@@ -42,43 +45,49 @@ private:
     std::vector<uint8_t> blocked_;
 };
 
-void BM_AStarOpenGround60x30(benchmark::State& state) {
-    AStar astar(std::make_shared<MapTileModel>());
+std::shared_ptr<const IMapTileModel> walkMask(std::initializer_list<Wall> walls) {
+    auto mask = std::make_shared<GridTileModel>(W, H);
+    for (const Wall& w : walls)
+        for (int y = w.from; y < w.to; ++y) mask->setFree(w.x, y, false);
+    return mask;
+}
+
+void search(benchmark::State& state, std::shared_ptr<const IMapTileModel> model, int endX, int endY) {
+    AStar astar(std::move(model));
     size_t cells = 0;
     for (auto _ : state) {
-        auto path = astar.find(0, 0, W - 1, H - 1);
+        auto path = astar.find(0, 0, endX, endY);
         cells = path ? path->size() : 0;
         benchmark::DoNotOptimize(path);
     }
     state.counters["cells"] = double(cells);
 }
+
+const std::initializer_list<Wall> kWall = {{30, 0, 12}};                      // found after 378 nodes
+const std::initializer_list<Wall> kLongWalls = {{20, 0, H - 4}, {40, 4, H}};  // a detour beyond 500 nodes
+const std::initializer_list<Wall> kSealed = {{30, 0, H}};                     // the far side cannot be reached
+
+void BM_AStarOpenGround60x30(benchmark::State& state) { search(state, std::make_shared<MapTileModel>(), W - 1, H - 1); }
 BENCHMARK(BM_AStarOpenGround60x30)->Unit(benchmark::kMicrosecond);
+void BM_AStarOpenGroundMask60x30(benchmark::State& state) { search(state, walkMask({}), W - 1, H - 1); }
+BENCHMARK(BM_AStarOpenGroundMask60x30)->Unit(benchmark::kMicrosecond);
 
-// Around a wall across the upper 12 rows: found after 378 nodes.
-void BM_AStarAroundWall60x30(benchmark::State& state) {
-    AStar astar(std::make_shared<WalledGrid>(std::initializer_list<WalledGrid::Wall>{{30, 0, 12}}));
-    size_t cells = 0;
-    for (auto _ : state) {
-        auto path = astar.find(0, 0, W - 1, 0);
-        cells = path ? path->size() : 0;
-        benchmark::DoNotOptimize(path);
-    }
-    state.counters["cells"] = double(cells);
-}
+void BM_AStarAroundWall60x30(benchmark::State& state) { search(state, std::make_shared<WalledGrid>(kWall), W - 1, 0); }
 BENCHMARK(BM_AStarAroundWall60x30)->Unit(benchmark::kMicrosecond);
+void BM_AStarAroundWallMask60x30(benchmark::State& state) { search(state, walkMask(kWall), W - 1, 0); }
+BENCHMARK(BM_AStarAroundWallMask60x30)->Unit(benchmark::kMicrosecond);
 
-// Two long walls make a detour longer than the try limit: 500 nodes, no path.
 void BM_AStarGivesUp60x30(benchmark::State& state) {
-    AStar astar(std::make_shared<WalledGrid>(std::initializer_list<WalledGrid::Wall>{{20, 0, H - 4}, {40, 4, H}}));
-    bool found = false;
-    for (auto _ : state) {
-        auto path = astar.find(0, 0, W - 1, 0);
-        found = path.has_value();
-        benchmark::DoNotOptimize(path);
-    }
-    state.counters["found"] = found ? 1 : 0;
+    search(state, std::make_shared<WalledGrid>(kLongWalls), W - 1, 0);
 }
 BENCHMARK(BM_AStarGivesUp60x30)->Unit(benchmark::kMicrosecond);
+void BM_AStarGivesUpMask60x30(benchmark::State& state) { search(state, walkMask(kLongWalls), W - 1, 0); }
+BENCHMARK(BM_AStarGivesUpMask60x30)->Unit(benchmark::kMicrosecond);
+
+void BM_AStarNoPath60x30(benchmark::State& state) { search(state, std::make_shared<WalledGrid>(kSealed), W - 1, 0); }
+BENCHMARK(BM_AStarNoPath60x30)->Unit(benchmark::kMicrosecond);
+void BM_AStarNoPathMask60x30(benchmark::State& state) { search(state, walkMask(kSealed), W - 1, 0); }
+BENCHMARK(BM_AStarNoPathMask60x30)->Unit(benchmark::kMicrosecond);
 
 // Floor: every cell of the grid visited once from a corner, 4-connected.
 void BM_FloorBfsFlood60x30(benchmark::State& state) {

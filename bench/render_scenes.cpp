@@ -13,8 +13,8 @@
 // - list: 2000 rows (background, icon, two texts) in a scroll rectangle,
 //   scrolled every frame.
 //
-// Frames of animations are separate BitmapData marked as animation frames,
-// as the widget kit's sprite sheets and bitmap clips make them.
+// The fight and the city are BenchScenes.h's, shared with the windowed
+// frames of bench_render_present.
 //
 //   bench_render_scenes --benchmark_counters_tabular=true
 //   BENCH_RENDER_PNG=/tmp bench_render_scenes   (also writes the last frames)
@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchScenes.h"
 #include "BenchStage.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
@@ -41,35 +42,10 @@ using namespace rt;
 
 namespace {
 
-constexpr int kW = 1280, kH = 720;
-constexpr double kRootScale = 1.5;
-
+using benchscenes::kRootScale;
+using benchscenes::Scene;
 using benchstage::label;
 using benchstage::noise;
-
-std::shared_ptr<MovieClip> clip(int frames, int w, int h, uint32_t seed) {
-    auto mc = make<MovieClip>();
-    std::vector<Frame> timeline;
-    for (int f = 0; f < frames; ++f) {
-        auto data = noise(w, h, false, seed * 131 + uint32_t(f), 0x204000u + uint32_t(f) * 0x100810u);
-        data->setCacheHint(BitmapData::CacheHint::AnimationFrame);
-        Frame fr;
-        fr.placements.push_back(FramePlacement(make<Bitmap>(data, true)));
-        timeline.push_back(std::move(fr));
-    }
-    mc->setFrames(std::move(timeline));
-    return mc;
-}
-
-struct Scene {
-    std::shared_ptr<Stage> stage = make<Stage>(kW, kH);
-    std::shared_ptr<Sprite> root = make<Sprite>();
-    std::function<void(int)> step;
-    Scene() {
-        root->setScale(kRootScale);
-        stage->addChild(root);
-    }
-};
 
 void run(benchmark::State& state, Scene& scene, const char* name, int warmFrames) {
     int64_t n = 0, made = 0, rebuilt = 0, hits = 0, refused = 0;
@@ -92,55 +68,13 @@ void run(benchmark::State& state, Scene& scene, const char* name, int warmFrames
 
 void BM_Fight(benchmark::State& state) {
     Scene sc;
-    sc.root->addChild(make<Bitmap>(noise(853, 480, true, 5), true));
-    std::vector<std::shared_ptr<MovieClip>> clips;
-    std::vector<std::shared_ptr<TextField>> numbers;
-    for (int i = 0; i < 20; ++i) {
-        auto unit = clip(8, 120, 120, uint32_t(i + 1));
-        unit->setPosition(60 + (i % 5) * 150 + (i / 10) * 40, 60 + (i / 5) * 100);
-        if (i >= 10) unit->setScaleX(-1);  // the other side faces left
-        sc.root->addChild(unit);
-        clips.push_back(unit);
-    }
-    for (int i = 0; i < 20; ++i) {
-        auto fx = clip(6, 90, 90, uint32_t(100 + i));
-        fx->setPosition(80 + (i % 5) * 150, 90 + (i / 5) * 100);
-        fx->setAlpha(0.8);
-        sc.root->addChild(fx);
-        clips.push_back(fx);
-    }
-    for (int i = 0; i < 20; ++i) {
-        auto n = label("-1234", 18, true);
-        sc.root->addChild(n);
-        numbers.push_back(n);
-    }
-    sc.step = [&](int frame) {
-        for (auto& c : clips) c->advancePlayhead();
-        for (size_t i = 0; i < numbers.size(); ++i) {
-            int age = (frame + int(i) * 3) % 30;  // numbers rise for a second, then a new hit
-            numbers[i]->setText("-" + std::to_string((frame / 30 * 37 + int(i) * 101 + age * 7) % 9000 + 100));
-            numbers[i]->setPosition(70 + double(i % 5) * 150, 50 + double(i / 5) * 100 - age);
-        }
-    };
+    benchscenes::fight(sc);
     run(state, sc, "fight", 20);
 }
 
 void BM_City(benchmark::State& state) {
     Scene sc;
-    auto map = make<Sprite>();
-    sc.root->addChild(map);
-    map->addChild(make<Bitmap>(noise(853, 480, true, 9, 0x305020), true));
-    std::vector<std::shared_ptr<MovieClip>> buildings;
-    for (int i = 0; i < 80; ++i) {
-        auto b = clip(12, 200, 200, uint32_t(1000 + i));
-        b->setPosition(double(i % 10) * 220 - 40, double(i / 10) * 150 - 50);
-        b->gotoAndPlay(1 + i % 12);
-        map->addChild(b);
-        buildings.push_back(b);
-    }
-    sc.step = [&](int) {
-        for (auto& b : buildings) b->advancePlayhead();
-    };
+    benchscenes::city(sc);
     run(state, sc, "city", 30);
 }
 

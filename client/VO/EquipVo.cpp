@@ -16,11 +16,7 @@ void EquipVo::read(RecvPacket& body) {
         hole->index = body.readByte();
         hole->isOpen = body.readBoolean();
         const bool hasChip = body.readBoolean();
-        if (hole->isOpen && hasChip) {
-            const int32_t kind = body.readByte();
-            const int32_t configId = body.readInt();
-            hole->item = ItemVo::readItem(body, kind, configId);
-        }
+        if (hole->isOpen && hasChip) hole->item = ItemVo::readRecord(body);
         chipList.push_back(std::move(hole));
     }
     level = body.readInt();

@@ -12,6 +12,7 @@
 #include "VO/TalentVO.h"
 #include "VO/VocationVO.h"
 #include "rt/core/Trace.h"
+#include "tool/StringTool.h"
 
 int32_t GeneralVO::skinId() const {
     int32_t skin = skinId_;
@@ -23,8 +24,10 @@ int32_t GeneralVO::skinId() const {
 
 std::string GeneralVO::colorName() const {
     const std::string open = "<font color='#" + qualityColourText(static_cast<int32_t>(quality())) + "'>";
-    if (isPlayer) return open + "LV:" + std::to_string(lv) + "   [ " + name + " ]</font>";
-    return open + name + "</font>";
+    // Players' names come from the server: shown letter for letter.
+    const std::string shown = StringTool::escapeHtml(name);
+    if (isPlayer) return open + "LV:" + std::to_string(lv) + "   [ " + shown + " ]</font>";
+    return open + shown + "</font>";
 }
 
 EquipVoPtr GeneralVO::getEquipByType(int32_t equipType) const {

@@ -128,8 +128,9 @@ public:
     // whose minimum level is at most lv.
     int32_t skinId() const;
     void setSkinId(int32_t value) { skinId_ = value; }
-    // The name in a font tag of the quality colour; a player's own role shows
-    // "LV:" + level + "   [ " + name + " ]".
+    // The name (escaped: it is shown as written) in a font tag of the
+    // quality colour; a player's own role shows "LV:" + level + "   [ " +
+    // name + " ]".
     std::string colorName() const;
 
     EquipVoPtr getEquipByType(int32_t equipType) const;

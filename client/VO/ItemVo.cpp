@@ -85,3 +85,9 @@ std::shared_ptr<ItemVo> ItemVo::readItem(RecvPacket& body, int32_t kind, int32_t
     body.setPosition(body.bodyLength());
     throw UnmeasurableRecord(what);
 }
+
+std::shared_ptr<ItemVo> ItemVo::readRecord(RecvPacket& body) {
+    const int32_t kind = body.readByte();
+    const int32_t configId = body.readInt();
+    return readItem(body, kind, configId);
+}

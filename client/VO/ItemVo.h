@@ -72,6 +72,9 @@ public:
     // of a few MB could otherwise nest past the end of the stack.
     static std::shared_ptr<ItemVo> readItem(RecvPacket& body, int32_t kind, int32_t configId);
     static constexpr int MAX_NESTING = 16;
+    // Reads a whole record, the header (byte kind, int config id) and the
+    // body, as readItem.
+    static std::shared_ptr<ItemVo> readRecord(RecvPacket& body);
 
 private:
     std::string name_;

@@ -1,6 +1,7 @@
 // The game executable: parses the command line, loads the settings and runs
 // the client.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ int runGame(rt::Settings& settings) {
     run.frames = settings.integer("run.frames", 0);
     run.screenshot = settings.str("run.screenshot", "");
     run.realtime = settings.boolean("run.realtime", false);
+    run.drawFrames = settings.boolean("run.drawFrames", false);
     bool headless = settings.boolean("headless", false);
     rt::trace("game: starting; resources at", settings.str("res.root"));
 
@@ -85,6 +87,7 @@ int runGame(rt::Settings& settings) {
         auto input = startInput(settings, *window, window->screen(), ok);
         if (!ok) return 2;
         int code = window->run(run);
+        rt::SoundSystem::resetToNull();  // the mixer closes before the window's SDL does
         rt::Platform::install(nullptr);
         return code;
     }
@@ -110,6 +113,7 @@ void usage() {
         "  --headless         no window: render off screen\n"
         "  --frames N         run N frames, then exit\n"
         "  --screenshot FILE  write the last frame as PNG\n"
+        "  --draw-frames      headless: draw every frame, as a window would\n"
         "  --server N         choose the server numbered N from the list without a tap\n"
         "  --input FILE       play the taps and keys of an input script (docs/settings.md)\n"
         "  --help             this text\n");
@@ -150,6 +154,8 @@ int main(int argc, char** argv) {
             overrides.emplace_back("screen.size", value("--screen"));
         } else if (a == "--headless") {
             overrides.emplace_back("headless", "true");
+        } else if (a == "--draw-frames") {
+            overrides.emplace_back("run.drawFrames", "true");
         } else if (a == "--frames") {
             overrides.emplace_back("run.frames", value("--frames"));
         } else if (a == "--server") {
@@ -172,9 +178,16 @@ int main(int argc, char** argv) {
         }
     }
     if (!settingsFile.empty()) settings.loadFile(settingsFile);
-    settings.applyEnvironment(
-        {"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime", "run.input"});
+    settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime",
+                               "run.drawFrames", "run.input"});
     for (auto& [k, v] : overrides) settings.set(k, v);
+    // The resource root as given, relative to the folder the game starts
+    // in; from here on every path is taken from the absolute root.
+    {
+        std::error_code ec;
+        const auto root = std::filesystem::absolute(settings.str("res.root"), ec).lexically_normal();
+        if (!ec) settings.set("res.root", root.string());
+    }
     // The application's own folder (the splash, the launcher's libraries) is
     // the shipped resource root unless it is set.
     if (!settings.find("io.applicationFolder")) settings.set("io.applicationFolder", settings.str("res.root"));

@@ -52,11 +52,22 @@ void DevChannelSdk::post(const char* type, int code, nlohmann::json data) {
         0);
 }
 
+namespace {
+double scaleFor(double stageWidth, double stageHeight) {
+    const double shortSide = std::min(stageWidth, stageHeight);
+    return shortSide > 0 ? std::ceil(shortSide / 480 * 100) / 100 : 1;
+}
+}  // namespace
+
 double DevChannelSdk::screenScale() const {
     rt::Stage* stage = host_ ? host_->stage() : nullptr;
     if (!stage) return 1;
-    const double shortSide = std::min(stage->stageWidth(), stage->stageHeight());
-    return shortSide > 0 ? std::ceil(shortSide / 480 * 100) / 100 : 1;
+    return scaleFor(stage->stageWidth(), stage->stageHeight());
+}
+
+rt::Rect DevChannelSdk::floatPlace(double stageWidth, double stageHeight) {
+    const double scale = scaleFor(stageWidth, stageHeight), size = FLOAT_SIZE * scale;
+    return {std::round(stageWidth - (FLOAT_EDGE + FLOAT_SIZE) * scale), std::round(FLOAT_TOP * scale), size, size};
 }
 
 std::shared_ptr<rt::DisplayObject> DevChannelSdk::openScreen(const char* className) {
@@ -185,8 +196,13 @@ void DevChannelSdk::showFloatButton(double x, double y) {
         floatListeners_.listen(*float_, rt::MouseEvent::CLICK,
                                [this](rt::Event&) { openCentre(Centre::FromFloatButton); });
     }
+    (void)x, (void)y;
     float_->setScale(screenScale());
-    float_->setPosition(x * screenScale(), y * screenScale());
+    if (rt::Stage* stage = host_ ? host_->stage() : nullptr) {
+        const rt::Rect place = floatPlace(stage->stageWidth(), stage->stageHeight());
+        float_->setPosition(place.x, place.y);
+    }
+    // On top of what the host holds by now (a new game's root comes after it).
     if (host_) host_->addChild(float_);
 }
 

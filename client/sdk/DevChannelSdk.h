@@ -12,6 +12,7 @@
 #include <string>
 
 #include "rt/core/EventDispatcher.h"
+#include "rt/display/Geometry.h"
 #include "sdk/ChannelSdk.h"
 
 namespace rt {
@@ -40,8 +41,19 @@ public:
     void pay(const PayArgs& args) override;
     void enterUserCenter() override;
     void notifyZone(const std::string& zoneName, const std::string& roleId, const std::string& roleName) override;
+    // The place asked for is a real channel's; this stand-in puts its button
+    // where the game shows nothing of its own at any screen size (floatPlace).
     void showFloatButton(double x, double y) override;
     void queryMemberInfo() override;
+
+    // The floating button's place on a stage of that size, in its pixels:
+    // at the right edge, below the top row of activity buttons and the
+    // fight's top bars and far above the menu bar, where neither the HUD
+    // nor a fight shows anything; scaled as the screens are.
+    static rt::Rect floatPlace(double stageWidth, double stageHeight);
+    static constexpr double FLOAT_SIZE = 28;  // the skin's circle, in design pixels
+    static constexpr double FLOAT_EDGE = 4;   // from the right edge
+    static constexpr double FLOAT_TOP = 96;   // from the top, in design pixels
 
     // The screen on show (null when none), and the floating button.
     const std::shared_ptr<rt::DisplayObject>& screen() const { return screen_; }

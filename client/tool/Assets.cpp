@@ -51,6 +51,7 @@ void Assets::setItemAssets() {
     borderSkin2 = rt::getSkinClass(LIBRARY, "itemborder3");
     borderSkin3 = rt::getSkinClass(LIBRARY, "itemborder4");
     borderSkin4 = rt::getSkinClass(LIBRARY, "itemborder5");
+    borderSkin5 = rt::getSkinClass(LIBRARY, "itemborder6");
     itemLockSkin = rt::getSkinClass(LIBRARY, "itemLockSkin");
     itemLockSkin1 = rt::getSkinClass(LIBRARY, "itemLockSkin1");
     itemCountdownSkin = rt::getSkinClass(LIBRARY, "itemCountdownSkin");
@@ -150,8 +151,8 @@ size_t Assets::pooled(const std::string& key) const {
 void Assets::reset() {
     classesTaken = false;
     loaderAsked = false;
-    for (rt::SkinClass* c : {&bgSkin, &maxbgSkin, &borderSkin1, &borderSkin2, &borderSkin3, &borderSkin4, &itemLockSkin,
-                             &itemLockSkin1, &itemCountdownSkin, &itemCountdownSkin1})
+    for (rt::SkinClass* c : {&bgSkin, &maxbgSkin, &borderSkin1, &borderSkin2, &borderSkin3, &borderSkin4, &borderSkin5,
+                             &itemLockSkin, &itemLockSkin1, &itemCountdownSkin, &itemCountdownSkin1})
         *c = {};
     getInstance() = Assets();
 }

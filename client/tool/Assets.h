@@ -39,7 +39,7 @@ public:
     // ---- classes, taken on the first setItemAssets() ("itemEffectSwf"
     // must be loaded by then)
     static inline rt::SkinClass bgSkin, maxbgSkin;
-    static inline rt::SkinClass borderSkin1, borderSkin2, borderSkin3, borderSkin4;
+    static inline rt::SkinClass borderSkin1, borderSkin2, borderSkin3, borderSkin4, borderSkin5;  // qualities 2 to 6
     static inline rt::SkinClass itemLockSkin, itemLockSkin1, itemCountdownSkin, itemCountdownSkin1;
     static void setItemAssets();
     // The "itemEffectSwf" loader; the first read starts its load.

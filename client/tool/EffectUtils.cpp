@@ -1,16 +1,14 @@
 #include "tool/EffectUtils.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
-#include "GameLogic/ClassReset.h"
-#include "rt/core/Timers.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/display/Filters.h"
 #include "rt/tween/Tween.h"
 #include "rt/tween/TweenProps.h"
+#include "tool/MotionRunner.h"
 
 namespace {
 
@@ -38,113 +36,120 @@ struct Swing {
     }
 };
 
-struct Family {
-    double tickMs;
-    Swing swing;
-    Filters filters;  // reused on every tick
-    std::vector<std::pair<const rt::DisplayObject*, std::weak_ptr<rt::DisplayObject>>> views;
-    std::unique_ptr<rt::Timer> timer;
-    void (*update)(Family&) = nullptr;
-
-    bool has(const rt::DisplayObject* v) const {
-        return std::any_of(views.begin(), views.end(), [v](auto& e) { return e.first == v; });
+// A flicker family: one clock for its views, and the filters they all show,
+// changed in place on every beat.
+class Family final : public MotionLane {
+public:
+    explicit Family(int which) : MotionLane(MotionClock::Shared, which == 1 ? 40 : which == 2 ? 10 : 30) {
+        switch (which) {
+        case 1:
+            filters = {glowOf(0xFFFFFF, 1, 0, 1), std::make_shared<rt::ColorMatrixFilter>()};
+            update_ = [](Family& f) {
+                const double s = std::abs(std::sin(double(f.beats) / 7.0));
+                auto& glow = static_cast<rt::GlowFilter&>(*f.filters[0]);
+                setGlow(glow, 2 * s, 1);
+                auto& matrix = static_cast<rt::ColorMatrixFilter&>(*f.filters[1]).matrix;
+                matrix[0] = matrix[6] = matrix[12] = 1 + 0.7 * s;
+            };
+            break;
+        case 2:
+            swing_ = {0, 0.8, 10};
+            filters = {glowOf(0xFFDE00, 1, 0, 0)};
+            update_ = [](Family& f) { f.swingGlow(2, 10); };
+            break;
+        case 3:
+            swing_ = {0, 2, 30};
+            filters = {glowOf(0x00FFFF, 1, 5, 30), glowOf(0x00FFFF, 1, 0, 0)};
+            update_ = [](Family& f) { f.swingGlow(1.5, 30); };
+            break;
+        default:
+            swing_ = {0, 1, 15};
+            filters = {glowOf(0xFF0000, 1, 2, 20), glowOf(0xFF0000, 1, 0, 0)};
+            update_ = [](Family& f) { f.swingGlow(3, 15); };
+            break;
+        }
     }
+    void beat() override {
+        ++beats;
+        update_(*this);
+    }
+
+    Filters filters;
+    int64_t beats = 0;  // since the family last emptied view by view
+
+private:
+    // The last glow swings; its strength follows its blur (k v / d).
+    void swingGlow(double k, double d) {
+        const double v = swing_.next();
+        setGlow(static_cast<rt::GlowFilter&>(*filters.back()), v, k * v / d);
+    }
+
+    Swing swing_{0, 0, 0};
+    void (*update_)(Family&) = nullptr;
 };
 
-void updateFamily1(Family& f) {
-    const double s = std::abs(std::sin(f.timer->currentCount() / 7.0));
-    auto& glow = static_cast<rt::GlowFilter&>(*f.filters[0]);
-    setGlow(glow, 2 * s, 1);
-    auto& matrix = static_cast<rt::ColorMatrixFilter&>(*f.filters[1]).matrix;
-    matrix[0] = matrix[6] = matrix[12] = 1 + 0.7 * s;
-}
-
-Family makeFamily(int which) {
-    Family f;
-    switch (which) {
-    case 1:
-        f.tickMs = 40;
-        f.filters = {glowOf(0xFFFFFF, 1, 0, 1), std::make_shared<rt::ColorMatrixFilter>()};
-        f.update = updateFamily1;
-        break;
-    case 2:
-        f.tickMs = 10;
-        f.swing = {0, 0.8, 10};
-        f.filters = {glowOf(0xFFDE00, 1, 0, 0)};
-        f.update = [](Family& fam) {
-            const double v = fam.swing.next();
-            setGlow(static_cast<rt::GlowFilter&>(*fam.filters.back()), v, 2 * v / 10);
-        };
-        break;
-    case 3:
-        f.tickMs = 30;
-        f.swing = {0, 2, 30};
-        f.filters = {glowOf(0x00FFFF, 1, 5, 30), glowOf(0x00FFFF, 1, 0, 0)};
-        f.update = [](Family& fam) {
-            const double v = fam.swing.next();
-            setGlow(static_cast<rt::GlowFilter&>(*fam.filters.back()), v, 1.5 * v / 30);
-        };
-        break;
-    default:
-        f.tickMs = 30;
-        f.swing = {0, 1, 15};
-        f.filters = {glowOf(0xFF0000, 1, 2, 20), glowOf(0xFF0000, 1, 0, 0)};
-        f.update = [](Family& fam) {
-            const double v = fam.swing.next();
-            setGlow(static_cast<rt::GlowFilter&>(*fam.filters.back()), v, 3 * v / 15);
-        };
-        break;
+// A view of a family shows the family's filters on every beat.
+class Flicker final : public Motion {
+public:
+    explicit Flicker(Filters filters) : filters_(std::move(filters)) {}
+    bool step(rt::DisplayObject& view) override {
+        view.setFilters(filters_);
+        return true;
     }
-    return f;
-}
 
-std::array<std::unique_ptr<Family>, 4>& families() {
-    static std::array<std::unique_ptr<Family>, 4> all;
-    return all;
-}
+private:
+    Filters filters_;  // the family's own filter objects
+};
 
-void tick(Family& f) {
-    f.update(f);
-    for (auto& entry : std::vector(f.views)) {
-        if (auto view = entry.second.lock()) view->setFilters(f.filters);
-        else std::erase_if(f.views, [&](auto& e) { return e.first == entry.first; });
-    }
-}
+const char* const FAMILIES[] = {"flicker1", "flicker2", "flicker3", "flicker4"};
+
+std::shared_ptr<Family> family(int which) { return MotionRunner::lane<Family>(FAMILIES[size_t(which - 1)], which); }
 
 void start(int which, const EffectUtils::View& view) {
     if (!view) return;
-    auto& slot = families()[size_t(which - 1)];
-    if (!slot) {
-        slot = std::make_unique<Family>(makeFamily(which));
-        Family* f = slot.get();
-        f->timer = std::make_unique<rt::Timer>(f->tickMs);
-        f->timer->addEventListener(rt::TimerEvent::TIMER, [f](rt::Event&) { tick(*f); });
-    }
-    Family& f = *slot;
-    if (f.has(view.get())) return;
-    f.views.emplace_back(view.get(), view);
-    if (!f.timer->running()) f.timer->start();
+    auto f = family(which);
+    if (MotionRunner::has(*f, view.get())) return;
+    MotionRunner::start(*f, view, std::make_shared<Flicker>(f->filters));
 }
 
 void stop(int which, const EffectUtils::View& view) {
-    auto& slot = families()[size_t(which - 1)];
-    if (!view || !slot) return;
-    Family& f = *slot;
-    if (f.has(view.get())) {
-        view->setFilters({});
-        std::erase_if(f.views, [&](auto& e) { return e.first == view.get(); });
-    }
-    if (f.views.empty()) f.timer->reset();
+    if (!view) return;
+    auto f = family(which);
+    if (MotionRunner::stop(*f, view.get())) view->setFilters({});
+    if (f->empty()) f->beats = 0;
 }
 
 void stopAll(int which) {
-    auto& slot = families()[size_t(which - 1)];
-    if (!slot) return;
-    for (auto& entry : slot->views)
-        if (auto view = entry.second.lock()) view->setFilters({});
-    slot->views.clear();
-    slot->timer->stop();
+    for (const auto& left : MotionRunner::stopAll(*family(which))) left.target->setFilters({});
 }
+
+// `repeat` red pulses on a 30 ms step.
+class RepeatPulse final : public Motion {
+public:
+    explicit RepeatPulse(int repeat) : repeat_(repeat) {}
+    bool step(rt::DisplayObject& view) override {
+        v_ += step_;
+        if (v_ > 30) step_ = -2;
+        else if (v_ < 0) {
+            step_ = 2;
+            ++count_;
+        }
+        setGlow(*glow_, v_, 3 * v_ / 30);
+        view.setFilters({rim_, glow_});
+        if (count_ < repeat_) return true;
+        view.setFilters({});
+        return false;
+    }
+
+private:
+    int repeat_;
+    int count_ = 0;
+    double v_ = 0, step_ = 2;
+    std::shared_ptr<rt::GlowFilter> rim_ = glowOf(0xFF0000, 0.5, 2, 20);
+    std::shared_ptr<rt::GlowFilter> glow_ = glowOf(0xFF0000, 1, 0, 0);
+};
+
+constexpr const char* REPEAT_PULSES = "flicker.repeat";
 
 }  // namespace
 
@@ -162,44 +167,14 @@ void EffectUtils::stopAllFlicker3() { stopAll(3); }
 void EffectUtils::stopAllFlicker4() { stopAll(4); }
 
 void EffectUtils::reset() {
-    for (auto& f : families()) f.reset();
+    for (const char* name : FAMILIES) MotionRunner::drop(name);
+    MotionRunner::drop(REPEAT_PULSES);
 }
 
 void EffectUtils::startRepeatFlicker1(const View& view, int repeat) {
     if (!view) return;
-    struct Pulse {
-        std::weak_ptr<rt::DisplayObject> view;
-        int repeat;
-        int count = 0;
-        double v = 0, step = 2;
-        std::shared_ptr<rt::GlowFilter> rim = glowOf(0xFF0000, 0.5, 2, 20);
-        std::shared_ptr<rt::GlowFilter> glow = glowOf(0xFF0000, 1, 0, 0);
-        rt::TimeoutId id = 0;
-    };
-    auto pulse = std::make_shared<Pulse>();
-    pulse->view = view;
-    pulse->repeat = repeat;
-    pulse->id = rt::setInterval(
-        [pulse] {
-            auto target = pulse->view.lock();
-            if (!target) {
-                rt::clearInterval(pulse->id);
-                return;
-            }
-            pulse->v += pulse->step;
-            if (pulse->v > 30) pulse->step = -2;
-            else if (pulse->v < 0) {
-                pulse->step = 2;
-                ++pulse->count;
-            }
-            setGlow(*pulse->glow, pulse->v, 3 * pulse->v / 30);
-            target->setFilters({pulse->rim, pulse->glow});
-            if (pulse->count >= pulse->repeat) {
-                target->setFilters({});
-                rt::clearInterval(pulse->id);
-            }
-        },
-        30);
+    MotionRunner::start(*MotionRunner::lane(REPEAT_PULSES, MotionClock::Own, 30), view,
+                        std::make_shared<RepeatPulse>(repeat));
 }
 
 void EffectUtils::glow(const View& target, double interval, const GlowOptions& o) {
@@ -254,6 +229,3 @@ void EffectUtils::removeStroke(const View& target) {
     std::erase_if(list, [](const auto& f) { return dynamic_cast<const rt::GlowFilter*>(f.get()) != nullptr; });
     target->setFilters(std::move(list));
 }
-
-// The four flicker families and their timers.
-GAME_CLASS_RESET(EffectUtils, Game) { EffectUtils::reset(); }

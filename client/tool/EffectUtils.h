@@ -5,8 +5,9 @@
 // grey look at the next step).
 //
 // Flicker families: a view joins a family and pulses with every other view
-// of that family until it leaves. One repeating timer per family serves all
-// its views and stops as soon as the family is empty.
+// of that family until it leaves. Each family is a lane of the motion runner
+// with one clock that serves all its views and stops as soon as the family
+// is empty.
 //   1  40 ms  s = |sin(n / 7)| (n: ticks since the family last emptied):
 //             a white glow of blur 2 s, strength 1, then the colours times
 //             1 + 0.7 s. The program's standard attention highlight.
@@ -19,7 +20,7 @@
 // dimmest point; stopAllFlicker keeps the phase.
 //
 // Views are held weakly: a view that dies leaves its family at the next
-// tick.
+// tick, and a view that comes to lie at its address is a view of its own.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +82,7 @@ public:
     // Takes every glow filter out (tweens go on).
     static void removeStroke(const View& target);
 
-    // Tests: every family empty and stopped, swings back to the start.
+    // Tests: every family and repeated pulse dropped, swings back to the
+    // start (the game's reset drops them with every other motion).
     static void reset();
 };

@@ -2,113 +2,82 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
-#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/DisplayObject.h"
 #include "tool/IosTool.h"
+#include "tool/MotionRunner.h"
 
 namespace {
 
-// A repeating runtime timer that runs only while started.
-class Ticker {
+constexpr const char* ARCS = "arc";
+constexpr const char* GLIDES = "glide";
+
+// The thrown arcs share one clock, ticking every 30 ms times the factor.
+class Arcs final : public MotionLane {
 public:
-    explicit Ticker(std::function<void()> fn) : fn_(std::move(fn)) {}
-    void start(double delayMs) {
-        auto& rt = rt::Runtime::get();
-        if (rt.scheduled(id_)) return;
-        const double d = std::max(1.0, delayMs);
-        id_ = rt.schedule(d, fn_, d);
+    Arcs() : MotionLane(MotionClock::Shared, MoveTool::PARABOLA_TIMERDELAY) {}
+    double factor = 1;
+};
+
+std::shared_ptr<Arcs> arcs() { return MotionRunner::lane<Arcs>(ARCS); }
+std::shared_ptr<MotionLane> glides() {
+    return MotionRunner::lane(GLIDES, MotionClock::Shared, MoveTool::TWEEN_TIMERDELAY);
+}
+
+// A flight keeps its target in the runner only (weakly); `flight.target` is
+// left empty.
+class Arc final : public Motion {
+public:
+    explicit Arc(ParabolaFlight flight) : flight_(std::move(flight)) {}
+    const ParabolaFlight& flight() const { return flight_; }
+
+    bool step(rt::DisplayObject& target) override {
+        ParabolaFlight& f = flight_;
+        f.speedY += MoveTool::g;
+        if (f.speedY > 0 && target.y() + f.speedY >= f.endPoint.y) {
+            target.setPosition(f.endPoint.x, f.endPoint.y);
+            return false;
+        }
+        target.setPosition(target.x() + f.speedX, target.y() + f.speedY);
+        return true;
     }
-    // A running ticker starts over: its next tick is one new delay from now.
-    void setDelay(double delayMs) {
-        if (!running()) return;
-        stop();
-        start(delayMs);
+    // endFun may start new flights (they move from the next tick) or stop
+    // them all (those left in this tick do not move any more).
+    void ended(rt::DisplayObject&) override { land(); }
+    void land() const {
+        if (flight_.endFun) flight_.endFun();
     }
-    void stop() {
-        rt::Runtime::get().cancel(id_);
-        id_ = 0;
-    }
-    bool running() const { return rt::Runtime::get().scheduled(id_); }
 
 private:
-    std::function<void()> fn_;
-    rt::Runtime::TimerId id_ = 0;
+    ParabolaFlight flight_;
 };
 
-struct Flight {
-    ParabolaFlight f;
-    bool flying = true;
-};
-
-void arcTick();
-void glideTick();
-
-struct State {
-    std::vector<std::shared_ptr<Flight>> flights;
-    double factor = 1;
-    Ticker arcTimer{arcTick};
-    std::vector<TweenMove> glides;
-    Ticker glideTimer{glideTick};
-
-    double arcDelay() const { return MoveTool::PARABOLA_TIMERDELAY * factor; }
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
-void land(const std::shared_ptr<Flight>& flight) {
-    State& st = state();
-    flight->flying = false;
-    std::erase(st.flights, flight);
-    flight->f.target->setPosition(flight->f.endPoint.x, flight->f.endPoint.y);
-    if (flight->f.endFun) flight->f.endFun();
-    if (st.flights.empty()) st.arcTimer.stop();
-}
-
-void arcTick() {
-    State& st = state();
-    // endFun may start new flights (they move from the next tick) or stop
-    // them all (those left in this walk are skipped).
-    const auto flights = st.flights;
-    for (const auto& flight : flights) {
-        if (!flight->flying) continue;
-        ParabolaFlight& f = flight->f;
-        f.speedY += MoveTool::g;
-        if (f.speedY > 0 && f.target->y() + f.speedY >= f.endPoint.y) {
-            land(flight);
-        } else {
-            f.target->setPosition(f.target->x() + f.speedX, f.target->y() + f.speedY);
-        }
-    }
-    if (st.flights.empty()) st.arcTimer.stop();
-}
-
-void glideTick() {
-    State& st = state();
-    const double scale = IosTool::pointScale;
-    auto step = [](double from, double to, bool& snapped) {
-        double v = from + (to - from) / 4;
-        snapped = std::abs(to - v) <= 1;
-        return snapped ? to : v;
-    };
-    std::erase_if(st.glides, [&](const TweenMove& m) {
-        const rt::Point origin = m.targetDisplayObject->localToGlobal({0, 0});
-        rt::DisplayObject& source = *m.sourceDisplayObject;
+class Glide final : public Motion {
+public:
+    explicit Glide(std::weak_ptr<rt::DisplayObject> goal) : goal_(std::move(goal)) {}
+    bool step(rt::DisplayObject& source) override {
+        auto goal = goal_.lock();
+        if (!goal) return false;
+        const double scale = IosTool::pointScale;
+        auto approach = [](double from, double to, bool& snapped) {
+            double v = from + (to - from) / 4;
+            snapped = std::abs(to - v) <= 1;
+            return snapped ? to : v;
+        };
+        const rt::Point origin = goal->localToGlobal({0, 0});
         bool doneX = false, doneY = false;
-        const double x = step(source.x(), origin.x * scale, doneX);
-        const double y = step(source.y(), origin.y * scale, doneY);
+        const double x = approach(source.x(), origin.x * scale, doneX);
+        const double y = approach(source.y(), origin.y * scale, doneY);
         source.setPosition(x, y);
-        return doneX && doneY;
-    });
-    if (st.glides.empty()) st.glideTimer.stop();
-}
+        return !(doneX && doneY);
+    }
+
+private:
+    std::weak_ptr<rt::DisplayObject> goal_;
+};
 
 }  // namespace
 
@@ -126,58 +95,46 @@ void MoveTool::startParabolaMove(ParabolaFlight flight) {
     const double ticks = std::sqrt(reach) - speedY;  // above 0: speedY is negative
     flight.speedY = speedY;
     flight.speedX = dx / ticks;
-    State& st = state();
-    st.flights.push_back(std::make_shared<Flight>(Flight{std::move(flight)}));
-    st.arcTimer.start(st.arcDelay());
+    auto target = std::move(flight.target);
+    flight.target = nullptr;
+    MotionRunner::start(*arcs(), target, std::make_shared<Arc>(std::move(flight)));
 }
 
 void MoveTool::stopAllParabolaMove() {
-    State& st = state();
     // Taken out first, so that an endFun that throws again starts afresh.
-    const auto flights = std::move(st.flights);
-    st.flights.clear();
-    st.arcTimer.stop();
-    for (const auto& flight : flights) flight->flying = false;
-    for (const auto& flight : flights)
-        if (flight->f.endFun) flight->f.endFun();
+    for (const auto& stopped : MotionRunner::stopAll(*arcs())) static_cast<const Arc&>(*stopped.motion).land();
 }
 
 void MoveTool::setParabolaTimerDelayPer(double factor) {
+    auto lane = arcs();
     if (!(factor > 0) || !std::isfinite(factor)) {
-        rt::trace("MoveTool: delay factor", factor, "refused; keeping", state().factor);
+        rt::trace("MoveTool: delay factor", factor, "refused; keeping", lane->factor);
         return;
     }
-    State& st = state();
-    st.factor = factor;
-    st.arcTimer.setDelay(st.arcDelay());
+    lane->factor = factor;
+    lane->setInterval(PARABOLA_TIMERDELAY * factor);
 }
 
-double MoveTool::parabolaTimerDelayPer() { return state().factor; }
+double MoveTool::parabolaTimerDelayPer() { return arcs()->factor; }
 
 std::vector<ParabolaFlight> MoveTool::parabolaFlights() {
     std::vector<ParabolaFlight> out;
-    for (const auto& flight : state().flights) out.push_back(flight->f);
+    for (const auto& flying : MotionRunner::running(*arcs())) {
+        out.push_back(static_cast<const Arc&>(*flying.motion).flight());
+        out.back().target = flying.target;
+    }
     return out;
 }
 
 void MoveTool::startTweenMove(TweenMove move) {
     if (!move.sourceDisplayObject || !move.targetDisplayObject) return;
     move.sourceDisplayObject->setPosition(GameConst::STAGE_WIDTH / 2, GameConst::STAGE_HEIGHT / 2);
-    State& st = state();
-    st.glides.push_back(std::move(move));
-    st.glideTimer.start(TWEEN_TIMERDELAY);
+    MotionRunner::start(*glides(), move.sourceDisplayObject, std::make_shared<Glide>(move.targetDisplayObject));
 }
 
-size_t MoveTool::tweenMoveCount() { return state().glides.size(); }
+size_t MoveTool::tweenMoveCount() { return MotionRunner::count(*glides()); }
 
 void MoveTool::reset() {
-    State& st = state();
-    st.arcTimer.stop();
-    st.glideTimer.stop();
-    st.flights.clear();
-    st.glides.clear();
-    st.factor = 1;
+    MotionRunner::drop(ARCS);
+    MotionRunner::drop(GLIDES);
 }
-
-// The flights and glides under way and the delay factor.
-GAME_CLASS_RESET(MoveTool, Game) { MoveTool::reset(); }

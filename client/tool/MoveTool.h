@@ -23,7 +23,10 @@
 // IosTool::pointScale); an axis within 1 pixel of the goal snaps to it, and
 // the glide ends, without a callback, when both have.
 //
-// Timers run only while something flies. Flights hold their objects.
+// Flights and glides run on the motion runner, whose clocks tick only while
+// something flies. They hold their objects weakly: one whose target (or
+// either object of a glide) dies ends where it is, without its endFun, like
+// a tween.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -72,7 +75,8 @@ public:
     static void startTweenMove(TweenMove move);
     static size_t tweenMoveCount();
 
-    // Drops every flight and glide and the timers, and sets the factor back
-    // to 1 (tests).
+    // Drops every flight and glide and their clocks, and sets the factor
+    // back to 1 (tests; the game's reset drops them with every other
+    // motion).
     static void reset();
 };

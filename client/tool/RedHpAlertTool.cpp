@@ -5,21 +5,21 @@
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/assets/AssetQueue.h"
-#include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Sprite.h"
 #include "rt/skin/SkinRegistry.h"
+#include "tool/MotionRunner.h"
 
 namespace {
 
 constexpr const char* LIBRARY = "mainUISwf";
 constexpr const char* SKIN = "RedHpAlertSkin";
 
+constexpr const char* PULSE = "redHpAlert";
+
 struct State {
     std::shared_ptr<rt::Sprite> view;
     std::shared_ptr<rt::DisplayObject> overlay;
-    double step = 0.08;
-    rt::TimeoutId interval = 0;
 };
 
 State& state() {
@@ -27,14 +27,25 @@ State& state() {
     return s;
 }
 
-void tick() {
-    State& s = state();
-    if (!s.overlay) return;
-    s.overlay->setWidth(GameConst::STAGE_WIDTH);
-    s.overlay->setHeight(GameConst::STAGE_HEIGHT);
-    s.overlay->setAlpha(std::clamp(s.overlay->alpha() + s.step, 0.0, 1.0));
-    if (s.overlay->alpha() >= 1 || s.overlay->alpha() <= 0) s.step = -s.step;
-}
+std::shared_ptr<MotionLane> pulses() { return MotionRunner::lane(PULSE, MotionClock::Shared, 30); }
+
+// The overlay's alpha swings between 0 and 1; it stays stretched over the
+// stage.
+class Pulse final : public Motion {
+public:
+    bool step(rt::DisplayObject&) override {
+        const auto& overlay = state().overlay;
+        if (!overlay) return true;
+        overlay->setWidth(GameConst::STAGE_WIDTH);
+        overlay->setHeight(GameConst::STAGE_HEIGHT);
+        overlay->setAlpha(std::clamp(overlay->alpha() + step_, 0.0, 1.0));
+        if (overlay->alpha() >= 1 || overlay->alpha() <= 0) step_ = -step_;
+        return true;
+    }
+
+private:
+    double step_ = 0.08;
+};
 
 void buildOverlay(const std::weak_ptr<rt::Sprite>& weak) {
     auto view = weak.lock();
@@ -70,11 +81,11 @@ void makeInstance() {
 void RedHpAlertTool::show() {
     State& s = state();
     if (!s.view) makeInstance();
-    if (!s.interval) {
+    if (!pulsing()) {
         if (s.overlay) s.overlay->setAlpha(0);
-        s.step = 0.08;
-        s.interval = rt::setInterval(tick, 30);
-        tick();
+        auto pulse = std::make_shared<Pulse>();
+        MotionRunner::start(*pulses(), s.view, pulse);
+        pulse->step(*s.view);
     }
     if (auto layer = effectLayer.lock()) layer->addChild(s.view);
 }
@@ -83,20 +94,20 @@ void RedHpAlertTool::hide() {
     State& s = state();
     if (!s.view) return;
     if (auto* parent = s.view->parent(); parent && parent == effectLayer.lock().get()) parent->removeChild(s.view);
-    if (s.interval) rt::clearInterval(s.interval);
-    s.interval = 0;
+    MotionRunner::stop(*pulses(), s.view.get());
 }
 
 std::shared_ptr<rt::Sprite> RedHpAlertTool::instance() { return state().view; }
 
-bool RedHpAlertTool::pulsing() { return state().interval != 0; }
+bool RedHpAlertTool::pulsing() { return MotionRunner::has(*pulses(), state().view.get()); }
 
 void RedHpAlertTool::reset() {
     hide();
     state() = State{};
 }
 
-// The pulse, its view and the layer it shows on.
+// The alert's view and the layer it shows on (its pulse is a motion of the
+// runner).
 GAME_CLASS_RESET(RedHpAlertTool, Game) {
     RedHpAlertTool::reset();
     RedHpAlertTool::effectLayer.reset();

@@ -15,8 +15,8 @@
 // runs on the same object takes over that place instead of the jittered
 // position, so the object always comes back exactly where it was. While a
 // shake runs it owns the position; moves made by others are overwritten on
-// the next tick. Shakes hold their objects weakly: an object that dies ends
-// its shakes without a word.
+// the next tick. Shakes run on the motion runner and hold their objects
+// weakly: an object that dies ends its shakes without a word.
 #include <memory>
 
 namespace rt {
@@ -35,6 +35,7 @@ public:
 
     // Whether the object is in the continuous shake.
     static bool isShaking(const rt::DisplayObject* object);
-    // Drops every shake without putting anything back (tests).
+    // Drops every shake without putting anything back (tests; the game's
+    // reset drops them with every other motion).
     static void reset();
 };

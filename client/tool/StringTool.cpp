@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 std::string StringTool::convertToHTML(std::string_view text) {
     std::string out(text);
@@ -41,6 +42,18 @@ std::string StringTool::escapeHtml(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string StringTool::cutHtml(std::string_view html, size_t maxBytes) {
+    if (html.size() <= maxBytes) return std::string(html);
+    size_t n = maxBytes;
+    while (n > 0 && (static_cast<unsigned char>(html[n]) & 0xC0) == 0x80) --n;  // inside a letter
+    const std::string_view kept = html.substr(0, n);
+    for (auto [open, close] : {std::pair{'<', '>'}, std::pair{'&', ';'}}) {
+        const size_t o = kept.rfind(open), c = kept.rfind(close);
+        if (o != std::string_view::npos && (c == std::string_view::npos || c < o)) n = std::min(n, o);
+    }
+    return std::string(html.substr(0, n));
 }
 
 std::string StringTool::substitute(std::string_view text, const std::vector<std::string>& args) {

@@ -43,6 +43,10 @@ public:
     // and "'" become their entities, so tags in it show as written.
     static std::string escapeHtml(std::string_view text);
 
+    // Rich text cut to at most `maxBytes` bytes: at a letter's boundary, and
+    // before a tag or an entity that the cut would split.
+    static std::string cutHtml(std::string_view html, size_t maxBytes);
+
     // Every "<" becomes "《" and every ">" becomes "》".
     static std::string convertKeywords(std::string_view text);
 

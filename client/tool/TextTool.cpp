@@ -2,13 +2,12 @@
 
 #include <cctype>
 #include <cmath>
-#include <map>
 
-#include "GameLogic/ClassReset.h"
 #include "rt/core/Trace.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/text/TextField.h"
 #include "rt/text/Utf8.h"
+#include "tool/MotionRunner.h"
 #include "tool/ObjectPool.h"
 
 namespace {
@@ -150,34 +149,17 @@ void TextTool::tweenTextField(const std::string& text, const std::shared_ptr<rt:
                   }});
 }
 
-namespace {
-
-// The running roll of each field; finished ones are dropped at the next roll.
-std::map<const rt::TextField*, rt::TweenHandle>& numberRolls() {
-    static std::map<const rt::TextField*, rt::TweenHandle> rolls;
-    return rolls;
-}
-
-}  // namespace
-
 void ScrollTextTool::scroll(const std::shared_ptr<rt::TextField>& field, int32_t from, int32_t to, double seconds,
                             double delay, std::function<void()> callback) {
     if (!field) return;
-    auto& rolls = numberRolls();
-    std::erase_if(rolls, [](const auto& roll) { return !roll.second.active(); });
-    auto& running = rolls[field.get()];
-    running.kill();
+    auto rolls = MotionRunner::lane("roll", MotionClock::None, 0);
+    MotionRunner::stop(*rolls, field.get());
     std::weak_ptr<rt::TextField> weak = field;
-    running = TextTool::rollNumber(
+    auto roll = TextTool::rollNumber(
         field, from, to, seconds, delay,
         [weak](int64_t v) {
             if (auto f = weak.lock()) f->setText(std::to_string(v));
         },
         std::move(callback));
-}
-
-// The number rolls under way.
-GAME_CLASS_RESET(ScrollTextTool, Game) {
-    for (auto& [field, roll] : numberRolls()) roll.kill();
-    numberRolls().clear();
+    MotionRunner::start(*rolls, field, std::make_shared<TweenMotion>(std::move(roll)));
 }

@@ -1,6 +1,8 @@
 #include "tool/TxtDataToArray.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
@@ -34,6 +36,26 @@ const char* findRecordEnd(const char* from, const char* end) {
 const char* findTab(const char* from, const char* end) {
     const void* hit = std::memchr(from, '\t', static_cast<size_t>(end - from));
     return hit ? static_cast<const char*>(hit) : end;
+}
+
+// The next TAB or record lead byte at or after `from` (`end` when none).
+// Eight bytes a time: a byte equal to c makes (w ^ c) have a zero byte, and
+// the lowest flag of the zero-byte test is exact (flags above it may not
+// be, so the scan starts again after each hit).
+const char* findSeparator(const char* from, const char* end) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; end - from >= 8; from += 8) {
+            uint64_t w;
+            std::memcpy(&w, from, 8);
+            const uint64_t tabs = w ^ (ones * '\t'), leads = w ^ (ones * uint8_t(kRecordLead));
+            const uint64_t hits = ((tabs - ones) & ~tabs & highs) | ((leads - ones) & ~leads & highs);
+            if (hits) return from + std::countr_zero(hits) / 8;
+        }
+    }
+    for (; from < end; ++from)
+        if (*from == '\t' || *from == kRecordLead) return from;
+    return end;
 }
 }  // namespace
 
@@ -109,25 +131,37 @@ void TxtTable::build(std::string_view where) {
     records = std::min(records, maxRows);
     fields_.reserve(std::min(records * header_.size(), text_.size() + records));
     rowStart_.reserve(records + 1);
-    const size_t columns = header_.size();
+    const uint32_t columns = static_cast<uint32_t>(header_.size());
+    // One pass over each record: every separator met ends a field; past the
+    // last column the rest of the record is skipped.
     const char* record = headerEnd + 2;
     while (true) {
         if (rows_ == maxRows) {
             rt::trace("config:", where, "has more than", maxRows, "rows (config.maxRows); the rest is left out");
             break;
         }
-        const char* recordEnd = findRecordEnd(record, end);
-        const char* p = record;
-        for (size_t column = 0; column < columns; ++column) {
-            const char* tab = findTab(p, recordEnd);
-            fields_.push_back(Field{static_cast<uint32_t>(p - base), static_cast<uint32_t>(tab - p)});
-            if (tab == recordEnd) break;
-            p = tab + 1;
+        const char* field = record;
+        const char* at = record;
+        for (uint32_t column = 0;;) {
+            if (column == columns) {
+                at = findRecordEnd(at, end);
+                break;
+            }
+            at = findSeparator(at, end);
+            const bool recordEnds = at == end || (*at == kRecordLead && at + 1 < end && at[1] == kRecordTrail);
+            if (!recordEnds && *at != '\t') {  // the lead byte of another character
+                ++at;
+                continue;
+            }
+            fields_.push_back(Field{static_cast<uint32_t>(field - base), static_cast<uint32_t>(at - field)});
+            ++column;
+            if (recordEnds) break;
+            field = ++at;
         }
         rowStart_.push_back(static_cast<uint32_t>(fields_.size()));
         ++rows_;
-        if (recordEnd == end) break;
-        record = recordEnd + 2;
+        if (at == end) break;
+        record = at + 2;
     }
     if (fields_.capacity() > 2 * fields_.size()) fields_.shrink_to_fit();  // records far shorter than the header
 }

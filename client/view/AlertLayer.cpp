@@ -22,6 +22,7 @@ struct LayerState {
     std::shared_ptr<Alert> last;
     std::vector<Waiting> waiting;
     bool waitingForLibrary = false;
+    rt::LimitNotice shownNotice, waitingNotice;
 };
 
 LayerState& layer() {
@@ -54,6 +55,17 @@ void build(rt::DisplayObjectContainer& root, const AlertOptions& options,
     });
     root.addChild(alert);
     layer().last = alert;
+    // The oldest go past the bound.
+    std::vector<rt::DisplayObject*> shown;
+    for (const auto& child : root.children())
+        if (dynamic_cast<Alert*>(child.get())) shown.push_back(child.get());
+    const size_t most = AlertLayer::shownLimit.unsignedValue();
+    if (shown.size() <= most) {
+        layer().shownNotice.reset();
+        return;
+    }
+    layer().shownNotice.passed(AlertLayer::shownLimit, "Alert: too many alerts stand; the oldest are taken off");
+    for (size_t i = 0; i + most < shown.size(); ++i) root.removeChild(shown[i]);
 }
 
 void libraryDone(const std::shared_ptr<rt::AssetLoader>& loader) {
@@ -64,6 +76,7 @@ void libraryDone(const std::shared_ptr<rt::AssetLoader>& loader) {
                   "failed to load (" + loader->errorText() + "); the built-in panel is used");
     auto waiting = std::move(s.waiting);
     s.waiting.clear();
+    s.waitingNotice.reset();
     for (auto& w : waiting) {
         auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(w.root.lock());
         if (root) build(*root, w.options, loader);
@@ -91,6 +104,11 @@ void show(rt::DisplayObjectContainer& root, const AlertOptions& options) {
         // A library that failed once is not asked for again per alert.
         build(root, options, loader);
         return;
+    }
+    if (s.waiting.size() >= AlertLayer::shownLimit.unsignedValue()) {
+        s.waitingNotice.passed(AlertLayer::shownLimit,
+                               "Alert: too many alerts wait for their library; the oldest is dropped");
+        s.waiting.erase(s.waiting.begin());
     }
     s.waiting.push_back({root.self(), options});
     if (s.waitingForLibrary) return;

@@ -9,9 +9,14 @@
 // class), the alert is built on the skin that is part of the client, with a
 // diagnostic line: an alert always shows (the connection-lost alert depends
 // on it).
+//
+// At most shownLimit alerts stand on a root (and as many wait for the
+// library): a further one takes the oldest off, its actions not run, with
+// one diagnostic line for the lot.
 #include <memory>
 
 #include "GameLogic/Event/AlertOptions.h"
+#include "rt/core/Limits.h"
 
 namespace rt {
 class DisplayObjectContainer;
@@ -19,6 +24,8 @@ class DisplayObjectContainer;
 class Alert;
 
 namespace AlertLayer {
+
+inline rt::Limit shownLimit{"alert.maxShown", 16};
 
 // With a today key that is switched off, runs the yes action and shows
 // nothing. Otherwise puts a new alert on top of `root` (now, or once the

@@ -1,7 +1,7 @@
 #pragma once
-// Drawing helpers shared by the parts of artgen: colours, shapes and the
-// writers of the pictures (everything drawn with cairo, so the output is the
-// same on every run).
+// Drawing helpers shared by the parts of artgen: colours, shapes, the
+// writers of the pictures and of the text documents (everything drawn with
+// cairo, so the output is the same on every run).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cairo.h>
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -95,6 +96,26 @@ inline void picture(const fs::path& path, int w, int h, const std::function<void
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
 }
 
+// A bold word with a dark outline, centred in a w x h picture, the font
+// shrunk until the word fits 92 % of the width.
+inline void outlinedWord(const fs::path& path, int w, int h, const std::string& word, double size, uint32_t fill,
+                         uint32_t line, double lineWidth, const char* font = "WenQuanYi Micro Hei") {
+    picture(path, w, h, [&](cairo_t* cr) {
+        cairo_select_font_face(cr, font, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_text_extents_t e;
+        for (;; size -= 1) {
+            cairo_set_font_size(cr, size);
+            cairo_text_extents(cr, word.c_str(), &e);
+            if (e.width <= w * 0.92 || size <= 10) break;
+        }
+        cairo_move_to(cr, (w - e.width) / 2 - e.x_bearing, (h - e.height) / 2 - e.y_bearing);
+        cairo_text_path(cr, word.c_str());
+        set(cr, line), cairo_set_line_width(cr, lineWidth), cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+        set(cr, fill), cairo_fill(cr);
+    });
+}
+
 inline void star(cairo_t* cr, double cx, double cy, double r1, double r2) {
     for (int i = 0; i < 10; ++i) {
         const double a = -kPi / 2 + i * kPi / 5, r = i % 2 ? r2 : r1;
@@ -102,6 +123,26 @@ inline void star(cairo_t* cr, double cx, double cy, double r1, double r2) {
           : cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
+}
+
+// Numbers and colours as the skin documents write them ("%.3g", "#rrggbb").
+inline std::string num(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.3g", v);
+    return b;
+}
+
+inline std::string colour(uint32_t c) {
+    char b[8];
+    std::snprintf(b, sizeof b, "#%06x", c & 0xffffff);
+    return b;
+}
+
+// Writes a text document (a clip library), making its folder.
+inline void writeText(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    std::printf("wrote %s\n", path.c_str());
 }
 
 }  // namespace artgen

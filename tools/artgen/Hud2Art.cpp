@@ -10,12 +10,11 @@
 //   skins/npcBoardSwf/strip.p, arrow.p the NPC function board's strip and
 //                                      the arrow of its rows
 // The badges reuse the HUD's round button and symbols (HudDraw.h).
-#include "HudArt.h"
-
 #include <string>
 
 #include "ArtDraw.h"
 #include "HudDraw.h"
+#include "Parts.h"
 
 using namespace artgen;
 using namespace hudart;
@@ -222,7 +221,7 @@ void npcBoard(const fs::path& res) {
 
 }  // namespace
 
-void hud2Art(const fs::path& res) {
+void artgen::hud2Art(const fs::path& res) {
     hall(res);
     prompts(res);
     revive(res);

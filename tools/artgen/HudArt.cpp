@@ -15,13 +15,12 @@
 // Symbols are drawn on a 60 x 60 grid and scaled to the button; the
 // helpers and symbols that other parts of artgen reuse are declared in
 // HudDraw.h.
-#include "HudArt.h"
-
 #include <string>
 #include <vector>
 
 #include "ArtDraw.h"
 #include "HudDraw.h"
+#include "Parts.h"
 
 using namespace artgen;
 
@@ -481,7 +480,7 @@ void unlockEffect(const fs::path& res) {
 
 using namespace hudart;
 
-void hudArt(const fs::path& res) {
+void artgen::hudArt(const fs::path& res) {
     badge(res, "activityAll", 0xc04030, flag);
     badge(res, "firstRecharge", 0xc08a20, ingots);
     badge(res, "openWelfare", 0x3a8a50, [](cairo_t* cr) { giftBox(cr, 0xe04060, 0xffe060); });

@@ -4,34 +4,16 @@
 // 14 shimmer over frames 1 to 27 and end their opening on frame 116; boxes
 // 15 to 17 stand still and end it on frame 90. Every box is drawn around
 // its centre, so that the name above it clears the lid.
-#include "fieldfights.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "ArtDraw.h"
+#include "Parts.h"
+
+namespace artgen {
 
 namespace {
-
-std::string n(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.3g", v);
-    return b;
-}
-
-std::string hex(uint32_t c) {
-    char b[8];
-    std::snprintf(b, sizeof b, "#%06x", c & 0xffffff);
-    return b;
-}
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-    std::printf("wrote %s\n", path.c_str());
-}
 
 std::string haloLibrary() {
     std::string x =
@@ -48,7 +30,7 @@ std::string haloLibrary() {
     for (int f = 2; f <= 13; ++f) {
         const double t = double(f - 2) / 11;
         const double grow = 1 + 0.25 * (t < 0.5 ? t * 2 : (1 - t) * 2);
-        x += "      <frame index=\"" + std::to_string(f) + "\"><shape name=\"glow\" scale=\"" + n(grow) +
+        x += "      <frame index=\"" + std::to_string(f) + "\"><shape name=\"glow\" scale=\"" + num(grow) +
              "\"><ellipse x=\"-26\" y=\"-10\" width=\"52\" height=\"20\" line=\"#ffd040\" lineWidth=\"3\" "
              "fill=\"#ffd040\" fillAlpha=\"0.35\"/></shape>";
         if (f == 13) x += "<gotoAndPlay frame=\"2\"/>";
@@ -83,15 +65,15 @@ BoxLook boxLook(int id) {
 // The closed box: body, bands and a lid, around the centre.
 std::string closedBox(const BoxLook& b) {
     const double w = b.width, h = b.height;
-    return "<shape name=\"body\"><rect x=\"" + n(-w / 2) + "\" y=\"" + n(-h / 2 + 6) + "\" width=\"" + n(w) +
-           "\" height=\"" + n(h - 6) + "\" fill=\"" + hex(b.body) +
-           "\" line=\"#1a1208\" lineWidth=\"1.5\"/><rect x=\"" + n(-w / 2 + 6) + "\" y=\"" + n(-h / 2 + 6) +
-           "\" width=\"5\" height=\"" + n(h - 6) + "\" fill=\"" + hex(b.band) + "\"/><rect x=\"" + n(w / 2 - 11) +
-           "\" y=\"" + n(-h / 2 + 6) + "\" width=\"5\" height=\"" + n(h - 6) + "\" fill=\"" + hex(b.band) +
-           "\"/><rect x=\"-4\" y=\"" + n(-h / 2 + 10) + "\" width=\"8\" height=\"8\" fill=\"" + hex(b.band) +
-           "\" line=\"#1a1208\"/></shape>" + "<shape name=\"lid\"><roundRect x=\"" + n(-w / 2 - 2) + "\" y=\"" +
-           n(-h / 2) + "\" width=\"" + n(w + 4) + "\" height=\"9\" corner=\"6\" fill=\"" + hex(b.lid) +
-           "\" line=\"#1a1208\" lineWidth=\"1.5\"/></shape>";
+    return "<shape name=\"body\"><rect x=\"" + num(-w / 2) + "\" y=\"" + num(-h / 2 + 6) + "\" width=\"" + num(w) +
+           "\" height=\"" + num(h - 6) + "\" fill=\"" + colour(b.body) +
+           "\" line=\"#1a1208\" lineWidth=\"1.5\"/><rect x=\"" + num(-w / 2 + 6) + "\" y=\"" + num(-h / 2 + 6) +
+           "\" width=\"5\" height=\"" + num(h - 6) + "\" fill=\"" + colour(b.band) + "\"/><rect x=\"" +
+           num(w / 2 - 11) + "\" y=\"" + num(-h / 2 + 6) + "\" width=\"5\" height=\"" + num(h - 6) + "\" fill=\"" +
+           colour(b.band) + "\"/><rect x=\"-4\" y=\"" + num(-h / 2 + 10) + "\" width=\"8\" height=\"8\" fill=\"" +
+           colour(b.band) + "\" line=\"#1a1208\"/></shape>" + "<shape name=\"lid\"><roundRect x=\"" + num(-w / 2 - 2) +
+           "\" y=\"" + num(-h / 2) + "\" width=\"" + num(w + 4) + "\" height=\"9\" corner=\"6\" fill=\"" +
+           colour(b.lid) + "\" line=\"#1a1208\" lineWidth=\"1.5\"/></shape>";
 }
 
 std::string boxLibrary(int id) {
@@ -106,14 +88,14 @@ std::string boxLibrary(int id) {
                     " dispatches a bubbling \"stop\". Written by tools/artgen. -->\n<skins name=\"treasure_" +
                     std::to_string(id) + "\" version=\"1\">\n  <clip class=\"" + cls + "\">\n";
     x += "    <frame index=\"1\">" + std::string(still ? "<stop/>" : "") + closedBox(b) +
-         "<shape name=\"shine\" alpha=\"0\"><circle x=\"" + n(-b.width / 4) + "\" y=\"" + n(-b.height / 4) +
+         "<shape name=\"shine\" alpha=\"0\"><circle x=\"" + num(-b.width / 4) + "\" y=\"" + num(-b.height / 4) +
          "\" radius=\"4\" fill=\"#ffffff\"/></shape></frame>\n";
     if (!still) {
         for (int f = 2; f <= idleEnd; f += 1) {
             const double t = double(f - 1) / (idleEnd - 1);
             const double a = t < 0.5 ? t * 2 : (1 - t) * 2;
-            x += "    <frame index=\"" + std::to_string(f) + "\"><set ref=\"shine\" alpha=\"" + n(a) + "\" x=\"" +
-                 n(t * b.width / 2) + "\"/>";
+            x += "    <frame index=\"" + std::to_string(f) + "\"><set ref=\"shine\" alpha=\"" + num(a) + "\" x=\"" +
+                 num(t * b.width / 2) + "\"/>";
             if (f == idleEnd) x += "<gotoAndPlay frame=\"1\"/>";
             x += "</frame>\n";
         }
@@ -125,10 +107,10 @@ std::string boxLibrary(int id) {
     for (int i = 1; i <= steps; ++i) {
         const int f = openFrame + (end - openFrame) * i / steps;
         const double t = double(i) / steps;
-        x += "    <frame index=\"" + std::to_string(f) + "\"><set ref=\"lid\" y=\"" + n(-30 * t) + "\" rotation=\"" +
-             n(-40 * t) + "\" alpha=\"" + n(1 - t) + "\"/><set ref=\"light\" alpha=\"" +
-             n(t < 0.5 ? t * 2 : 2 - 2 * t) + "\" scale=\"" + n(0.6 + t) + "\"/><set ref=\"body\" alpha=\"" +
-             n(t < 0.6 ? 1 : (1 - t) * 2.5) + "\"/>";
+        x += "    <frame index=\"" + std::to_string(f) + "\"><set ref=\"lid\" y=\"" + num(-30 * t) + "\" rotation=\"" +
+             num(-40 * t) + "\" alpha=\"" + num(1 - t) + "\"/><set ref=\"light\" alpha=\"" +
+             num(t < 0.5 ? t * 2 : 2 - 2 * t) + "\" scale=\"" + num(0.6 + t) + "\"/><set ref=\"body\" alpha=\"" +
+             num(t < 0.6 ? 1 : (1 - t) * 2.5) + "\"/>";
         if (f == end) x += "<stop/><dispatch event=\"stop\" bubbles=\"true\"/>";
         x += "</frame>\n";
     }
@@ -139,7 +121,9 @@ std::string boxLibrary(int id) {
 }  // namespace
 
 void drawFieldFightArt(const fs::path& res) {
-    write(res / "assets/swf/scene/halo.xml", haloLibrary());
+    writeText(res / "assets/swf/scene/halo.xml", haloLibrary());
     for (int id = 1; id <= 17; ++id)
-        write(res / ("assets/swf/treasure/treasure" + std::to_string(id) + ".xml"), boxLibrary(id));
+        writeText(res / ("assets/swf/treasure/treasure" + std::to_string(id) + ".xml"), boxLibrary(id));
 }
+
+}  // namespace artgen

@@ -1,5 +1,4 @@
 // The art of the walkable scenes:
-//   assets/swf/npc/npc_<skin>.p/.css          the sample NPCs (npcs.cpp)
 //   assets/swf/lc_<skin>.p/.css               the city looks of the player's
 //                                             commander (101) and of other
 //                                             players (102, 301, 401, 501)
@@ -18,8 +17,6 @@
 // mask of the scenes): the upper half is scenery behind a clear edge, the
 // lower half the ground a figure walks on. Cities are paved and built up,
 // fields are open ground with the war's traces.
-#include "scenes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,7 +24,8 @@
 #include <vector>
 
 #include "ArtDraw.h"
-#include "npcs.h"
+#include "Parts.h"
+#include "figures.h"
 
 namespace {
 
@@ -558,65 +556,27 @@ void cityLooks(const fs::path& res) {
 // Mount 1: a jeep, and the commander at its wheel, frame by frame alike
 // (stand 2 frames, run 4), feet on the ground at (80, 100) of the canvas.
 void jeep(const fs::path& res) {
-    constexpr int W = 170, H = 110;
     constexpr double X = 80, Y = 100;
-    std::vector<figures::Frame> body, rider;
     const Look commander{Kind::Rifleman, 0x5b6b34, 0x4a5228, 0x4f5a2a};
-    for (int i = 0; i < 6; ++i) {
-        const bool run = i >= 2;
-        const double bob = run ? std::abs(std::sin(i * kPi / 2)) * 2 : (i % 2) * 0.6;
-        const double spin = run ? (i - 2) * kPi / 8 : 0;
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
-        cairo_t* cr = cairo_create(s);
-        cairo_save(cr);
-        cairo_translate(cr, X, Y);
-        cairo_scale(cr, 56, 5);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(cr);
-        set(cr, 0x000000, 0.3);
-        cairo_fill(cr);
-        const double base = Y - 14 - bob;
-        roundRect(cr, X - 58, base - 22, 116, 24, 5);  // the body
-        fillOutlined(cr, 0x5d6b32);
-        cairo_move_to(cr, X + 18, base - 22), cairo_line_to(cr, X + 58, base - 16),
-            cairo_line_to(cr, X + 58, base - 22);
-        cairo_close_path(cr);
-        fillOutlined(cr, 0x4e5a2a);                     // the bonnet
-        cairo_rectangle(cr, X + 12, base - 46, 6, 24);  // the windscreen
-        set(cr, 0xc8dce8, 0.55);
-        cairo_fill_preserve(cr);
-        set(cr, 0x2a2a26);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        set(cr, 0xffffff);
-        cairo_arc(cr, X - 4, base - 11, 6, 0, 2 * kPi);  // white star on the door
-        cairo_fill(cr);
-        for (double wx : {X - 36.0, X + 38.0}) {  // wheels with turning spokes
-            cairo_arc(cr, wx, Y - 12, 12, 0, 2 * kPi);
-            fillOutlined(cr, 0x1e1e1e, 0x0a0a0a, 1.5);
-            cairo_arc(cr, wx, Y - 12, 5, 0, 2 * kPi);
-            fillOutlined(cr, 0x7a7a6a, 0x0a0a0a, 1);
-            set(cr, 0x5a5a50);
-            cairo_set_line_width(cr, 1.5);
-            for (int k = 0; k < 3; ++k) {
-                const double a = spin + k * 2 * kPi / 3;
-                cairo_move_to(cr, wx, Y - 12), cairo_line_to(cr, wx + std::cos(a) * 10, Y - 12 + std::sin(a) * 10);
-            }
-            cairo_stroke(cr);
-        }
-        cairo_destroy(cr);
-        body.push_back(figures::opaqueFrame(s));
-
-        cairo_surface_t* r = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
-        cr = cairo_create(r);
-        cairo_translate(cr, X - 8, base - 20);
-        figures::drawSeated(cr, commander, bob * 0.5);
-        cairo_destroy(cr);
-        rider.push_back(figures::opaqueFrame(r));
-    }
-    const std::vector<figures::Labelled> labels{{"stand", 2}, {"run", 4}};
-    figures::packSheet(res / "assets/swf/mount/1/ms_1", labels, body, int(X), int(Y));
-    figures::packSheet(res / "assets/swf/mount/1/ms1_101", labels, rider, int(X), int(Y));
+    figures::Vehicle v{170, 110, X, Y, 56, 5, 14, 2, 0.6, -8, commander, [](cairo_t* cr, double base, double spin) {
+                           roundRect(cr, X - 58, base - 22, 116, 24, 5);  // the body
+                           fillOutlined(cr, 0x5d6b32);
+                           cairo_move_to(cr, X + 18, base - 22), cairo_line_to(cr, X + 58, base - 16),
+                               cairo_line_to(cr, X + 58, base - 22);
+                           cairo_close_path(cr);
+                           fillOutlined(cr, 0x4e5a2a);                     // the bonnet
+                           cairo_rectangle(cr, X + 12, base - 46, 6, 24);  // the windscreen
+                           set(cr, 0xc8dce8, 0.55);
+                           cairo_fill_preserve(cr);
+                           set(cr, 0x2a2a26);
+                           cairo_set_line_width(cr, 2);
+                           cairo_stroke(cr);
+                           set(cr, 0xffffff);
+                           cairo_arc(cr, X - 4, base - 11, 6, 0, 2 * kPi);  // white star on the door
+                           cairo_fill(cr);
+                           for (double wx : {X - 36.0, X + 38.0}) figures::spokedWheel(cr, wx, Y - 12, 12, 5, spin);
+                       }};
+    figures::vehicleSheets(res / "assets/swf/mount/1/ms_1", res / "assets/swf/mount/1/ms1_101", v);
 }
 
 // ------------------------------------------------------------------ skins
@@ -720,8 +680,7 @@ void mapChart(const fs::path& res) {
 
 }  // namespace
 
-void drawSceneArt(const fs::path& res) {
-    figures::npcSheets(res);
+void artgen::drawSceneArt(const fs::path& res) {
     cityLooks(res);
     jeep(res);
     artgen::picture(

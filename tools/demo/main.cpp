@@ -1,6 +1,6 @@
 // The runtime's demo tree in a window, or headless into a PNG:
 //
-//   demo [--screen WxH] [--headless] [--frames N] [--screenshot FILE] [--realtime]
+//   demo [--screen WxH] [--headless] [--frames N] [--screenshot FILE] [--realtime] [--draw-frames]
 //
 // It shows what the runtime draws without the client (docs/rendering.md).
 #include <cstdio>
@@ -23,6 +23,7 @@ void usage() {
         "  --frames N         run N frames, then exit\n"
         "  --screenshot FILE  write the last frame as PNG\n"
         "  --realtime         headless: keep real time\n"
+        "  --draw-frames      headless: draw every frame, as a window would\n"
         "  --help             this text\n");
 }
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (a == "--realtime") {
             run.realtime = true;
+        } else if (a == "--draw-frames") {
+            run.drawFrames = true;
         } else if (a == "--screen" && (v = value())) {
             if (!rt::parseScreenSize(*v, width, height)) {
                 std::fprintf(stderr, "demo: --screen takes WxH (like 1280x720), got '%s'\n", v->c_str());

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <any>
 
+#include "CellsPage.h"
 #include "GalleryLibrary.h"
 #include "GallerySkins.h"
+#include "GalleryText.h"
 #include "GameLogic/Event/GameEvent.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/Assets.h"
 #include "tool/IosTool.h"
 #include "tool/XmlConvertTool.h"
 #include "view/Item/ItemView.h"
@@ -66,18 +69,6 @@ private:
     bool selected_ = false;
 };
 
-std::shared_ptr<rt::TextField> text(const std::string& s, double x, double y, double w, uint32_t colour = 0xd0d8e0) {
-    auto t = rt::make<rt::TextField>();
-    t->setDefaultTextFormat(rt::TextFormat("_sans", 13, colour));
-    t->setSelectable(false);
-    t->setMouseEnabled(false);
-    t->setPosition(x, y);
-    t->setWidth(w);
-    t->setHeight(20);
-    t->setText(s);
-    return t;
-}
-
 void setLabel(const std::shared_ptr<rt::DisplayObject>& clip, const std::string& s) {
     auto* box = dynamic_cast<rt::DisplayObjectContainer*>(clip.get());
     if (!box) return;
@@ -86,19 +77,29 @@ void setLabel(const std::shared_ptr<rt::DisplayObject>& clip, const std::string&
 
 }  // namespace
 
-Gallery::Gallery(rt::Stage& stage, const std::string& resRoot) : stage_(stage) {
+Gallery::Gallery(rt::Stage& stage, const std::string& resRoot, Page page) : stage_(stage) {
     std::string rootDir = resRoot;
     if (!rootDir.empty() && rootDir.back() != '/') rootDir += '/';
     XmlConvertTool::setResourceRoot(rootDir);
     IosTool::stage = &stage;
     IosTool::getScreenSize(stage.stageWidth(), stage.stageHeight());
     loadLibraries(rootDir);
+    GameConst::initUrl(rootDir);
 
     root = rt::make<rt::Sprite>();
     root->setScale(IosTool::scale);
     stage.addChild(root);
     GameConst::stage = &stage;
     GameConst::root = root.get();
+    if (page == Page::Cells) {
+        Assets::setItemAssets();
+        cells = std::make_unique<CellsPage>();
+        board = cells->board;
+        board->setX(std::max(0.0, (double(GameConst::STAGE_WIDTH) - GameConst::BASE_STAGE_WIDTH) / 2));
+        root->addChild(board);
+        ToolTip::init(*root);
+        return;
+    }
     board = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::createSkin(LIBRARY, "GalleryBoardSkin"));
     if (!board) {
         rt::trace("gallery: no board in", rootDir + LIBRARY_FILE);

@@ -1,6 +1,7 @@
 #pragma once
 // The widget gallery: one of each control of the widget kit with sample
-// data on one board, so that a person can check the kit by eye (in a window,
+// data on one board (the controls page), and the item cells on another (the
+// cells page, CellsPage.h), so that a person can check the kit by eye (in a window,
 // where every control answers the pointer, or as a headless screenshot).
 // Not part of the game: it wraps the skins of res/skins/gallerySwf.xml as a
 // board's mediator would, and writes what the controls report into an event
@@ -30,11 +31,15 @@ class TextField;
 
 namespace gallery {
 
+struct CellsPage;
+
+enum class Page { Controls, Cells };
+
 class Gallery {
 public:
     // Reads the tables and skins below resRoot (a folder), measures the
-    // stage as a phone screen and builds the board on it.
-    Gallery(rt::Stage& stage, const std::string& resRoot);
+    // stage as a phone screen and builds the page's board on it.
+    Gallery(rt::Stage& stage, const std::string& resRoot, Page page = Page::Controls);
     ~Gallery();
 
     // Opens the shared action menu from the player name, as a tap on it does.
@@ -58,6 +63,7 @@ public:
     std::vector<std::shared_ptr<RewardView>> rewards;
     std::shared_ptr<ComboList> combo;
     std::shared_ptr<rt::TextField> playerName;
+    std::unique_ptr<CellsPage> cells;  // the cells page only
 
 private:
     void note(const std::string& event);

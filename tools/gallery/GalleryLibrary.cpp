@@ -13,7 +13,9 @@ bool loadLibraries(const std::string& resRoot) {
     bool ok = true;
     for (const auto& [name, file] :
          {std::pair<std::string, std::string>{ComboListTool::SKIN_LIBRARY, "skins/mainUISwf.xml"},
-          {LIBRARY, LIBRARY_FILE}}) {
+          {LIBRARY, LIBRARY_FILE},
+          {"itemEffectSwf", "skins/itemEffectSwf.xml"},
+          {"backpackSwf", "skins/backpackSwf.xml"}}) {
         std::string error;
         auto lib = rt::SkinLibrary::load(resRoot + file, &error);
         if (!lib) {

@@ -1,6 +1,7 @@
 #pragma once
 // Loads the skin libraries the gallery uses below a resource folder (ending
-// in '/'): the main library (the action menu's cells) and the gallery's own.
+// in '/'): the main library (the action menu's cells), the gallery's own,
+// the item cell art and the bag's library.
 #include <string>
 
 namespace gallery {

@@ -1,14 +1,8 @@
 #include "GallerySkins.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 
-#include "rt/display/Sprite.h"
-#include "rt/display/Stage.h"
-#include "rt/render/Png.h"
-#include "rt/render/Renderer.h"
-#include "rt/text/TextField.h"
 #include "view/comm/CommonSkins.h"
 
 namespace gallery {
@@ -209,42 +203,10 @@ std::string skinLibrary() {
 
 const std::vector<SampleItem>& sampleItems() {
     static const std::vector<SampleItem> items = {
-        {110000001, 2001, "急", 0xc03030}, {110000002, 2002, "医", 0xd0d0d0}, {120000001, 3001, "钢", 0x7080a0},
-        {130000001, 4001, "补", 0x8a6a30}, {130000002, 4002, "雷", 0x4a6a3a}, {140000001, 4101, "名", 0x6a4aa0},
+        {110000001, 2001}, {110000002, 2002}, {120000001, 3001},
+        {130000001, 4001}, {130000002, 4002}, {140000001, 4101},
     };
     return items;
-}
-
-bool writeItemPictures(const std::string& resRoot) {
-    const std::filesystem::path folder = std::filesystem::path(resRoot) / "assets/image/item";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    auto renderer = rt::createCairoRenderer();
-    for (const SampleItem& item : sampleItems()) {
-        constexpr int size = 48;
-        auto stage = rt::make<rt::Stage>(size, size);
-        auto face = rt::make<rt::Sprite>();
-        auto& g = face->graphics();
-        g.beginFill(lighter(item.colour, -60));
-        g.drawRoundRect(2, 2, size - 4, size - 4, 12);
-        g.beginFill(item.colour);
-        g.drawRoundRect(6, 6, size - 12, size - 12, 10);
-        g.endFill();
-        auto glyph = rt::make<rt::TextField>();
-        glyph->setDefaultTextFormat(rt::TextFormat("_sans", 22, 0xffffff, true));
-        glyph->setWidth(size);
-        glyph->setHeight(32);
-        glyph->setText(item.glyph);
-        glyph->setX((size - glyph->textWidth()) / 2 - 2);
-        glyph->setY(8);
-        face->addChild(glyph);
-        stage->addChild(face);
-        std::vector<uint32_t> pixels(size_t(size) * size, 0);
-        rt::RenderTarget target{pixels.data(), size, size, size * 4};
-        renderer->render(*stage, target, 0);
-        if (!rt::writePng((folder / (std::to_string(item.picId) + ".j")).string(), target)) return false;
-    }
-    return true;
 }
 
 }  // namespace gallery

@@ -1,7 +1,7 @@
 // The widget gallery: one of each control with sample data, in a window or
 // as a headless screenshot (see Gallery.h).
 //
-//   gallery [--res DIR] [--screen WxH] [--headless] [--frames N] [--screenshot FILE]
+//   gallery [--res DIR] [--page controls|cells] [--screen WxH] [--headless] [--frames N] [--screenshot FILE]
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     std::string res = std::string(GAME_SOURCE_DIR) + "/res";
     std::string screen = "1280x720";
     bool headless = false;
+    gallery::Page page = gallery::Page::Controls;
     rt::RunOptions run;
     for (size_t i = 0; i < args.size(); ++i) {
         auto value = [&]() -> std::string {
@@ -30,10 +31,13 @@ int main(int argc, char** argv) {
         if (args[i] == "--res") res = value();
         else if (args[i] == "--screen") screen = value();
         else if (args[i] == "--headless") headless = true;
+        else if (args[i] == "--page") page = value() == "cells" ? gallery::Page::Cells : gallery::Page::Controls;
         else if (args[i] == "--frames") run.frames = std::atoll(value().c_str());
         else if (args[i] == "--screenshot") run.screenshot = value();
         else {
-            std::printf("usage: gallery [--res DIR] [--screen WxH] [--headless] [--frames N] [--screenshot FILE]\n");
+            std::printf(
+                "usage: gallery [--res DIR] [--page controls|cells] [--screen WxH] [--headless] [--frames N] "
+                "[--screenshot FILE]\n");
             return args[i] == "--help" ? 0 : 2;
         }
     }
@@ -46,14 +50,14 @@ int main(int argc, char** argv) {
     if (!headless) window = rt::SdlPlatform::create(width, height, "widget gallery");
     if (window) {
         rt::Platform::install(window.get());
-        gallery::Gallery g(*window->stage(), res);
+        gallery::Gallery g(*window->stage(), res, page);
         const int code = window->run(run);
         rt::Platform::install(nullptr);
         return code;
     }
     rt::HeadlessPlatform offscreen(width, height);
     rt::Platform::install(&offscreen);
-    gallery::Gallery g(*offscreen.stage(), res);
+    gallery::Gallery g(*offscreen.stage(), res, page);
     g.openMenu();
     // The tab bar marks its tab on the next frame; the item pictures load in a few.
     if (run.frames <= 0) run.frames = 10;

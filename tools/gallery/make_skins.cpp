@@ -1,5 +1,5 @@
-// Writes the gallery's programmer art below a resource folder:
-// skins/gallerySwf.xml and the sample items' pictures (see GallerySkins.h).
+// Writes the gallery's skin library below a resource folder:
+// skins/gallerySwf.xml (see GallerySkins.h).
 //
 //   gallery_skins [RES_DIR]     (default: res/ beside the sources)
 #include <cstdio>
@@ -17,10 +17,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gallery_skins: cannot write %s\n", path.c_str());
         return 1;
     }
-    if (!gallery::writeItemPictures(res)) {
-        std::fprintf(stderr, "gallery_skins: cannot write the item pictures below %s\n", res.c_str());
-        return 1;
-    }
-    std::printf("gallery_skins: wrote %s and %zu item pictures\n", path.c_str(), gallery::sampleItems().size());
+    std::printf("gallery_skins: wrote %s\n", path.c_str());
     return 0;
 }

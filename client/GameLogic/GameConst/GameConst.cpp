@@ -1,6 +1,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 
 #include "GameLogic/ClassReset.h"
+#include "rt/io/Files.h"
 
 // kBoardDescriptors and the GameConst::XXX_CONST references.
 #include "GameLogic/GameConst/GameConst.boards/BoardDescriptorTable.inc"
@@ -65,6 +66,7 @@ SdkBase* GameConst::skd = nullptr;
 
 void GameConst::initUrl(const std::string& url) {
     RES_URL = url;
+    rt::setShownRoots({url});  // diagnostics name the game's files from here
     IMAGE_URL = RES_URL + "assets/image/";
     SWF_URL = RES_URL + "assets/swf/";
     FIELD_URL = IMAGE_URL + "fieldscene/";
@@ -79,6 +81,7 @@ GAME_CLASS_RESET(GameConst, Game) {
     GameConst::stage = nullptr;
     GameConst::root = nullptr;
     GameConst::RES_URL.clear();
+    rt::setShownRoots({});
     GameConst::LOADER_LIST_URL = "loaderlist.xml";
     GameConst::LOADER_LIST_REV.clear();
     GameConst::ASSETS_LIST_URL = "downConfig.txt";

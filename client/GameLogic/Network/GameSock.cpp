@@ -5,13 +5,6 @@
 #include "rt/core/Trace.h"
 #include "rt/net/TcpSocket.h"
 
-namespace {
-uint32_t lengthAt(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
-}  // namespace
-
 GameSock::GameSock(std::shared_ptr<rt::Socket> socket)
     : socket_(socket ? std::move(socket) : std::make_shared<rt::TcpSocket>()) {
     listeners_.listen(*socket_, rt::Socket::CONNECT, [this](rt::Event&) {
@@ -78,7 +71,7 @@ void GameSock::send(const rt::ByteArray* frame) {
 bool GameSock::wholeFrameWaiting() const {
     const size_t avail = in_.size() - inPos_;
     if (avail < HEAD_LENGHT) return false;
-    const uint32_t len = lengthAt(in_.data() + inPos_);
+    const uint32_t len = RecvPacket::lengthField(in_.data() + inPos_);
     // A bad length counts as waiting: taking it up ends the connection.
     return len < MIN_FRAME_LENGTH || len > MAX_FRAME_LENGTH || avail - HEAD_LENGHT >= len;
 }
@@ -110,6 +103,19 @@ void GameSock::dropConnection(const std::string& why) {
     dispatchEvent(e);
 }
 
+void GameSock::take(std::vector<uint8_t> more) {
+    if (inPos_ == in_.size()) {  // nothing carried: the socket's buffer becomes ours
+        in_ = std::move(more);
+        inPos_ = 0;
+        return;
+    }
+    if (inPos_ > 0 && inPos_ * 2 >= in_.size()) {  // keep the buffer from creeping
+        in_.erase(in_.begin(), in_.begin() + static_cast<std::ptrdiff_t>(inPos_));
+        inPos_ = 0;
+    }
+    in_.insert(in_.end(), more.begin(), more.end());
+}
+
 void GameSock::pump() {
     if (processing_) return;  // a frame is being handled: the walk goes on after it
     const rt::LifeToken life = lifeToken();
@@ -125,24 +131,24 @@ void GameSock::pump() {
             if (closed_) break;
             std::vector<uint8_t> more = socket_->readAvailable();
             if (more.empty()) break;
-            if (inPos_ > 0 && inPos_ * 2 >= in_.size()) {  // keep the buffer from creeping
-                in_.erase(in_.begin(), in_.begin() + static_cast<std::ptrdiff_t>(inPos_));
-                inPos_ = 0;
-            }
-            in_.insert(in_.end(), more.begin(), more.end());
+            take(std::move(more));
             continue;
         }
         if (handled_ >= budget) break;
-        const uint32_t len = lengthAt(in_.data() + inPos_);
+        const uint8_t* head = in_.data() + inPos_;
+        const uint32_t len = RecvPacket::lengthField(head);
         if (len < MIN_FRAME_LENGTH || len > MAX_FRAME_LENGTH) {
             processing_ = false;
             dropConnection("incoming frame length " + std::to_string(len) + " is invalid");
             return;
         }
-        auto data = std::make_shared<rt::ByteArray>(in_.data() + inPos_, HEAD_LENGHT + len);
+        // The packet is made from the buffer: its head read here, its body
+        // copied once.
+        auto packet = std::make_shared<RecvPacket>(len, RecvPacket::opField(head), head + RecvPacket::HEAD_LENGTH,
+                                                   len - MIN_FRAME_LENGTH);
         inPos_ += HEAD_LENGHT + len;
         ++handled_;
-        GameSockEvent e(GameSockEvent::RECEIVED, std::move(data));
+        GameSockEvent e(GameSockEvent::RECEIVED, std::move(packet));
         try {
             dispatchEvent(e);
         } catch (const std::exception& ex) {

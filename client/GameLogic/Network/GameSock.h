@@ -8,6 +8,12 @@
 // a frame of this protocol: it is traced, the connection is closed and
 // "close" is raised, since the stream cannot be resynchronised.
 //
+// Each frame's head is read once, here, and its RecvPacket made straight
+// from the buffer the socket's bytes are kept in: the body is copied once,
+// into the packet. The socket's bytes become the buffer itself when nothing
+// is carried from before, and are appended to it only behind an incomplete
+// frame.
+//
 // Each frame's handling runs to its end before the next frame is cut. A
 // failure thrown by a handler (a reply command reading past its body) is
 // traced and the walk goes on with the next frame.
@@ -30,6 +36,7 @@
 #include <vector>
 
 #include "GameLogic/Network/GameSockEvent.h"
+#include "GameLogic/Network/RecvPacket.h"
 #include "rt/codec/ByteArray.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Limits.h"
@@ -77,6 +84,8 @@ private:
     // Handles whole frames up to the budget, taking bytes from the socket
     // when none is left; asks for the next frame's turn when work remains.
     void pump();
+    // Keeps bytes taken from the socket behind those carried.
+    void take(std::vector<uint8_t> more);
     bool wholeFrameWaiting() const;
     void continueNextTurn();
     void stopContinuing();

@@ -2,15 +2,25 @@
 
 RecvPacket::RecvPacket(const rt::ByteArray& frame) : RecvPacket(frame.data(), frame.length()) {}
 
-RecvPacket::RecvPacket(const uint8_t* frame, size_t length) {
-    if (length < 6) throw PacketUnderflow(6, length, 0);
-    rt::ByteArray head(frame, 6);
-    leng = head.readInt();
-    op = head.readUnsignedShort();
-    mainOp = op & 0xFF00u;
-    if (length > 6) _content.writeBytes(frame + 6, length - 6);
-    _content.setPosition(0);
+uint32_t RecvPacket::lengthField(const uint8_t* frame) {
+    return static_cast<uint32_t>(frame[0]) | (static_cast<uint32_t>(frame[1]) << 8) |
+           (static_cast<uint32_t>(frame[2]) << 16) | (static_cast<uint32_t>(frame[3]) << 24);
 }
+
+uint32_t RecvPacket::opField(const uint8_t* frame) {
+    return static_cast<uint32_t>(frame[4]) | (static_cast<uint32_t>(frame[5]) << 8);
+}
+
+RecvPacket::RecvPacket(const uint8_t* frame, size_t length) {
+    if (length < HEAD_LENGTH) throw PacketUnderflow(HEAD_LENGTH, length, 0);
+    leng = static_cast<int32_t>(lengthField(frame));
+    op = opField(frame);
+    mainOp = op & 0xFF00u;
+    _content = rt::ByteArray(frame + HEAD_LENGTH, length - HEAD_LENGTH);
+}
+
+RecvPacket::RecvPacket(uint32_t length, uint32_t op, const uint8_t* body, size_t bodyLength)
+    : leng(static_cast<int32_t>(length)), op(op & 0xFFFFu), mainOp(op & 0xFF00u), _content(body, bodyLength) {}
 
 void RecvPacket::need(size_t n) const {
     if (_content.bytesAvailable() < n) throw PacketUnderflow(n, _content.bytesAvailable(), _content.position());

@@ -19,10 +19,18 @@
 
 class RecvPacket : public BasePacket {
 public:
+    // The length field and the op that open every frame.
+    static constexpr size_t HEAD_LENGTH = 6;
+    static uint32_t lengthField(const uint8_t* frame);
+    static uint32_t opField(const uint8_t* frame);
+
     // `frame` holds exactly one whole incoming frame, length field included.
     // Throws PacketUnderflow when it is shorter than length and op.
     explicit RecvPacket(const rt::ByteArray& frame);
     RecvPacket(const uint8_t* frame, size_t length);
+    // A frame whose head has been read already (by the reassembly): the
+    // length field, the op, and the body, copied into the packet.
+    RecvPacket(uint32_t length, uint32_t op, const uint8_t* body, size_t bodyLength);
 
     int32_t leng = 0;     // the length field as received
     uint32_t op = 0;      // 16-bit op

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "GameLogic/ClassReset.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/GameFacade.h"
@@ -20,6 +21,7 @@
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
+#include "rt/io/Files.h"
 #include "sdk/ServerInfoUtils.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/DevicePlatform.h"
@@ -167,7 +169,22 @@ private:
         // waiting for ever.
         listListeners_.clear();
         list_->removeEventListener(rawId_);
-        stop();
+        dropDownloadedList();
+        stop(TEXT_LIST_BROKEN);
+        AlertOptions alert;
+        alert.desc = TEXT_LIST_BROKEN;
+        alert.isMask = true;
+        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, alert);
+    }
+
+    // A downloaded list that cannot be read goes, so that the next start
+    // fetches it again; a list of the application's own folder stays.
+    void dropDownloadedList() {
+        if (!downloader_) return;
+        const auto path = rt::fileUrlToPath(GameConst::LOADER_LIST_URL);
+        const std::string folder = LoadServicesForMobile::resFile() + "/";
+        if (!path || path->rfind(folder, 0) != 0 || !rt::fileExists(*path)) return;
+        if (rt::deletePath(*path)) rt::trace("InitCmd: the unreadable", *path, "is deleted; the next start fetches it");
     }
 
     void completeHandler() {
@@ -240,7 +257,7 @@ private:
     void connect(const std::string& ip, uint32_t port) {
         state = State::Connecting;
         showBar(InfoXmlUtild::getBeforeClientInfo(kTextConnecting));
-        auto socket = rt::Facade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME);
+        auto socket = rt::find<SocketProxy>();
         if (!socket) {
             rt::trace("InitCmd: no SocketProxy registered; no connection is made");
             return;
@@ -249,9 +266,9 @@ private:
         else socket->conToServer(ip, port);
     }
 
-    void stop() {
+    void stop(const char* text = TEXT_NETWORK_ERROR) {
         state = State::Stopped;
-        showBar(TEXT_NETWORK_ERROR);
+        showBar(text);
     }
 
     std::shared_ptr<rt::AssetLoader> assetsList_;
@@ -309,9 +326,14 @@ void InitCmd::missing(const RegistryRow& row, Skipped& missed) {
 
 void InitCmd::summarise(const Skipped& missed) {
     if (skipped == 0) return;
+    // Once a run: a new game after a restart has the same rows to skip. With
+    // "trace.registry" the rows are named, and the count follows them.
+    if (summarised && !missingRows.on()) return;
+    summarised = true;
     rt::trace("InitCmd:", skipped,
-              "registry rows have no class yet (" + std::to_string(missed.counts[0]) + " mediators, " +
-                  std::to_string(missed.counts[1]) + " commands, " + std::to_string(missed.counts[2]) + " proxies);",
+              "parts of features still to come are not in the client yet (" + std::to_string(missed.counts[0]) +
+                  " screens, " + std::to_string(missed.counts[1]) + " commands, " + std::to_string(missed.counts[2]) +
+                  " data stores);",
               missingRows.on() ? "each is named above" : "the setting trace.registry names each");
 }
 
@@ -372,3 +394,6 @@ GAME_CLASS_RESET(InitCmd, Game) {
     InitCmd::registered = InitCmd::skipped = 0;
     rt::AssetQueue::get().reset();
 }
+
+// The one summary of the skipped rows of a run.
+GAME_CLASS_RESET(InitCmdSummary, Program) { InitCmd::summarised = false; }

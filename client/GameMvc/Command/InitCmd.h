@@ -17,12 +17,15 @@
 // 5. Connects SocketProxy, which then logs in.
 //
 // Each step runs in a handler of the load before it; the start-up bar shows
-// every state. A failed asset list or loader list stops the start-up with
-// the network error text on the bar (the player has to start again).
+// every state. A failed asset list stops the start-up with the network
+// error text on the bar (the player has to start again). A loader list that
+// cannot be read (missing, or refused by a limit of the XML reader) stops it
+// with TEXT_LIST_BROKEN on the bar and in one masked alert; a copy of it in
+// the device folder is deleted, so the next start fetches it again.
 #include <memory>
 #include <string>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class GameRoot;
@@ -38,6 +41,7 @@ public:
     static constexpr const char* TEXT_CHECKING = "正在检查更新!";
     static constexpr const char* TEXT_LOADING_LIST = "正在加载资源列表";
     static constexpr const char* TEXT_NETWORK_ERROR = "网络连接错误,请检查网络是否正常!";
+    static constexpr const char* TEXT_LIST_BROKEN = "资源列表无法读取,已清除,请重新启动游戏!";
 
     enum class State { Idle, Registering, CheckingForUpdates, Downloading, LoadingList, Connecting, Stopped };
     static const char* stateName(State s);
@@ -49,6 +53,8 @@ public:
     // How many rows were registered and skipped by the last run.
     static inline int registered = 0;
     static inline int skipped = 0;
+    // The summary of the rows without a class was written in this run.
+    static inline bool summarised = false;
 
     // Step 1 alone: registers every manifest row that has a class, with one
     // line for the rest (tests of whole features use it without the load

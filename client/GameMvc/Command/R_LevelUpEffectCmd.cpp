@@ -27,10 +27,11 @@ constexpr std::pair<int32_t LevelUpGainVO::*, uint32_t> GAIN_LINES[] = {
 std::vector<std::string> R_LevelUpEffectCmd::lines(const std::string& name, int64_t newLevel,
                                                    const std::vector<LevelUpGainVO>& gains) {
     std::vector<std::string> out;
-    // The level goes in first: a name holding "%" keeps it.
+    // The level goes in first: a name holding "%" keeps it. The name (the
+    // server's) shows as written in the text's markup.
     const std::string levelUp =
         StringTool::replace(InfoXmlUtild::getClientInfo(LEVEL_UP_TEXT_ID), "%", std::to_string(newLevel));
-    out.push_back(StringTool::replace(levelUp, "{p}", name));
+    out.push_back(StringTool::replace(levelUp, "{p}", StringTool::escapeHtml(name)));
     for (const LevelUpGainVO& gain : gains)
         for (const auto& [field, textId] : GAIN_LINES)
             if (gain.*field > 0)
@@ -41,9 +42,9 @@ std::vector<std::string> R_LevelUpEffectCmd::lines(const std::string& name, int6
 
 void R_LevelUpEffectCmd::read(RecvPacket& packet) {
     int32_t generalId = packet.readInt();
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (generalId == 0 && generals) generalId = generals->selfGeneral()->id;
-    const std::shared_ptr<Role> role = SceneRoles::activeRole(facade(), generalId);
+    const std::shared_ptr<Role> role = SceneRoles::activeRole(generalId);
     if (!role || !role->role()) return;
 
     const int8_t levels = packet.readByte();
@@ -59,14 +60,12 @@ void R_LevelUpEffectCmd::read(RecvPacket& packet) {
         gains.push_back(gain);
     }
 
-    if (auto chat = facade().retrieve<ChatProxy>(ChatProxy::NAME))
+    if (auto chat = rt::find<ChatProxy>())
         for (std::string& line : lines(role->role()->name, int64_t(role->role()->lv) + levels, gains))
             chat->AddMessage({ChatProxy::CHAT_SYSTEM, 1, std::move(line)});
-    if (auto effects =
-            facade().mediator<MilitaryExploitAndExpAnimationMediator>(MilitaryExploitAndExpAnimationMediator::NAME))
-        effects->showUpgradeBody(role, gains);
+    if (auto effects = rt::find<MilitaryExploitAndExpAnimationMediator>()) effects->showUpgradeBody(role, gains);
     SoundTool::playSoundEffect(SoundConst::GENERAL_LEVELUP);
-    auto compose = facade().mediator<EquipmentComposeMediator>(EquipmentComposeMediator::NAME);
+    auto compose = rt::find<EquipmentComposeMediator>();
     if (compose && compose->hasComponent()) compose->handleSelected();
 }
 

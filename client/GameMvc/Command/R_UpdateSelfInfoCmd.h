@@ -15,7 +15,8 @@
 // text 3206 cut at ",") followed by the difference goes into the chat store
 // as a system line (channel 4, system type 1), honour's also floats as a
 // system message, and the system channel's lines go to the chat window
-// when it shows that channel.
+// when it shows that channel. An honour change also floats over the own
+// figure while a scene shows it (client text 3227 and the change).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@
 class R_UpdateSelfInfoCmd : public ReplyCommand {
 public:
     static constexpr uint32_t GAIN_LABELS_TEXT_ID = 3206;
+    static constexpr uint32_t HONOUR_FLOAT_TEXT = 3227;
     // Positions of the gain labels in that text.
     enum GainLabel : int { TALENT_POINTS = 1, ARMY_VOTES = 3, GOLD = 4, TICKETS = 5, HONOUR = 6 };
 
@@ -105,6 +107,7 @@ private:
 
     // The gain line for a label and a difference (new minus held).
     void gain(GainLabel label, int64_t difference);
+    void floatHonour(int64_t difference);
     // The currencies changed: "MONEY_CHANGE" with the player, then the HUD.
     void moneyChanged();
     void showSelfInfo();

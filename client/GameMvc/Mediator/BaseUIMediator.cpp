@@ -1,7 +1,7 @@
 #include "GameMvc/Mediator/BaseUIMediator.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/display/Stage.h"
 
@@ -15,6 +15,10 @@ BaseUIMediator::~BaseUIMediator() = default;
 void BaseUIMediator::initUI(std::shared_ptr<rt::DisplayObject> skin) {
     if (hasComponent_) return;
     setViewComponent(std::move(skin));
+    // A view its skin left unnamed takes the screen's name, so that a path of
+    // names (the input script's taps) can start at the screen.
+    if (const auto& view = viewComponent(); view && view->name().rfind("instance", 0) == 0)
+        view->setName(getMediatorName());
     initChildUI();
     hasComponent_ = true;
     const auto& view = viewComponent();

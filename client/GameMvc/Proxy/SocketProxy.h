@@ -2,9 +2,9 @@
 // The connection to the game server. Owns the one GameSock of the program;
 // every request of every feature goes through send(), which lets at most
 // PER_SECOND_COUNT frames through between two ticks of its one-second
-// window and queues the rest, in order. Every received frame becomes a
-// RecvPacket that dispatchPacket turns into one action: mostly the reply
-// notification with the unread body. It answers the server's heartbeat and
+// window and queues the rest, in order. Every received frame arrives as the
+// RecvPacket GameSock made of it, which dispatchPacket turns into one
+// action: mostly the reply notification with the unread body. It answers the server's heartbeat and
 // send-count probes, starts the login on connection and turns a lost
 // connection into an alert. Nothing reconnects.
 //

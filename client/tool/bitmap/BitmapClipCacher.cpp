@@ -85,8 +85,8 @@ void BitmapClipCacher::convertBitmapToRole(std::string url, const std::shared_pt
     bool noLocation = false;
     const std::string picture = fileOf(url, PICTURE, &noLocation);
     if (noLocation) {
-        rt::trace("BitmapClipCacher: the sheet", url, "is no file location: the sheet root GameConst::SWF_URL",
-                  "is missing from it");
+        rt::trace("BitmapClipCacher: the sheet", rt::shownPath(url),
+                  "is no file location: the sheet root GameConst::SWF_URL", "is missing from it");
     }
     if (noLocation || !rt::fileExists(picture)) {
         clip->setSheet(nullptr);

@@ -1,12 +1,13 @@
 #include "tool/loader/LoadServicesForMobile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string_view>
 #include <unordered_map>
 
 #include "GameLogic/ClassReset.h"
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Trace.h"
 #include "rt/http/UrlLoader.h"
@@ -36,17 +37,15 @@ bool isZip(const std::string& path) {
     return ext == "zip";
 }
 
-// The entries of the record, as views into it.
-std::vector<std::string_view> splitRecord(std::string_view text) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t at = text.find('@', start);
-        if (at == std::string_view::npos) at = text.size();
-        out.push_back(text.substr(start, at - start));
-        start = at + 1;
+// Calls `each` with every entry of the record, in one pass over its text
+// (nothing is kept of entries the list does not want).
+template <class F>
+void eachRecorded(std::string_view text, F&& each) {
+    while (!text.empty()) {
+        const size_t at = std::min(text.find('@'), text.size());
+        if (at > 0) each(text.substr(0, at));
+        text.remove_prefix(std::min(at + 1, text.size()));
     }
-    return out;
 }
 
 std::string percentText(double fraction) {
@@ -98,30 +97,52 @@ std::optional<std::string> LoadServicesForMobile::savedName(const std::string& e
     return rt::safeEntryPath(shortExtensions(name));
 }
 
+bool LoadServicesForMobile::savedFileStands(const std::string& folder, const std::string& entry) {
+    const auto relative = savedName(entry);
+    if (!relative) return true;  // never fetched: nothing to look for
+    const std::string path = rt::joinPath(folder, *relative);
+    return isZip(*relative) ? rt::isFolder(rt::parentPath(path)) : rt::fileExists(path) && !rt::isFolder(path);
+}
+
 void LoadServicesForMobile::start() {
     const std::string folder = resFile();
     // Each recorded entry takes the first queued entry equal to it: one pass
-    // over the record and one over the queue, whatever their length.
+    // over the queue and one over the record, whatever their length; the
+    // count kept is by queued entry, so a record full of other entries (or
+    // of separators) costs no memory.
     std::unordered_map<std::string_view, size_t> recorded;
+    for (const std::string& entry : queue_) recorded.emplace(entry, 0);
     if (auto text = rt::readTextFile(rt::joinPath(folder, PROGRESS_FILE))) {
         record_ = std::move(*text);
         written_ = record_.size();
         rewriteWhole_ = false;
-        for (std::string_view done : splitRecord(record_)) ++recorded[done];
+        eachRecorded(record_, [&](std::string_view done) {
+            if (auto it = recorded.find(done); it != recorded.end()) ++it->second;
+        });
     }
+    // A recorded file that is not in the folder (cleared, or written in
+    // part when the run stopped) is fetched again: one look per entry. An
+    // archive leaves no file of its own; its folder stands for it.
+    size_t missing = 0;
     std::deque<std::string> left;
-    for (std::string& entry : queue_) {
-        if (auto it = recorded.find(entry); it != recorded.end() && it->second > 0) {
+    for (const std::string& entry : queue_) {  // copied, not moved: the counts' keys view these
+        auto it = recorded.find(entry);
+        if (it != recorded.end() && it->second > 0) {
             --it->second;
-        } else if (withoutQuery(entry).empty()) {
+            if (savedFileStands(folder, entry)) continue;
+            ++missing;
+        }
+        if (withoutQuery(entry).empty()) {
             // Behind a final "@", or an empty list: it names no file.
             rt::trace("LoadServicesForMobile: an empty entry of the asset list is skipped");
         } else if (!savedName(entry)) {
             rt::trace("LoadServicesForMobile: entry", entry, "leads outside the resource folder; skipped");
         } else {
-            left.push_back(std::move(entry));
+            left.push_back(entry);
         }
     }
+    if (missing > 0)
+        rt::trace("LoadServicesForMobile:", missing, "recorded files are not in", folder, "; they are fetched again");
     queue_ = std::move(left);
     total_ = static_cast<int>(queue_.size());
     index_ = 0;
@@ -163,7 +184,7 @@ void LoadServicesForMobile::fetchNext() {
     loader->addEventListener(rt::ProgressEvent::PROGRESS, [](rt::Event& e) {
         auto* p = e.as<rt::ProgressEvent>();
         if (p == nullptr || p->bytesTotal <= 0) return;
-        rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_MIN_PROGRESS, p->bytesLoaded / p->bytesTotal);
+        rt::Facade::getInstance().send(EventConst::LOADBAR_MIN_PROGRESS, p->bytesLoaded / p->bytesTotal);
     });
     loader->addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { onLoaded(); });
     loader->addEventListener(rt::ErrorEvent::IO_ERROR, [this](rt::Event& e) {

@@ -21,6 +21,11 @@
 // what was recorded since the one before, so writing stays linear in the
 // number of files; the file is the same as rewritten whole.
 //
+// The record heals itself: a recorded entry whose saved file is not in the
+// folder (the folder was cleared, or a run stopped half-way through
+// writing) is fetched again, with one diagnostic line for all of them. The
+// record is read in one pass, and only the entries of the list are counted.
+//
 // What it tolerates: a file that cannot be fetched, saved or unpacked (a
 // damaged archive, a folder that cannot be written) is skipped with a
 // diagnostic line and not recorded, so the next start fetches it again; the
@@ -82,6 +87,9 @@ public:
     bool waitingForWifi() const { return waitingForWifi_; }
 
 private:
+    // Whether the saved file of a recorded entry is in the folder (for an
+    // archive, the folder it unpacked into).
+    static bool savedFileStands(const std::string& folder, const std::string& entry);
     bool askAboutWifi();
     void fetchNext();
     void onLoaded();

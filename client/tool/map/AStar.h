@@ -19,13 +19,20 @@
 // beside it, so a path never cuts the corner of a refused step.
 //
 // At most maxTry nodes are taken from the open list per search; one more
-// gives up with no path. Everything a search builds lives inside find() and
-// is gone when it returns: searches in turn never see each other.
+// gives up with no path. Searches in turn never see each other: the memory
+// of their notes, nodes and open list is kept for the next search of the
+// thread, each search marking what it wrote as its own.
+//
+// Over a walk mask (GridTileModel) the search reads the mask directly and
+// keeps one note per cell; a cell of another region than the start, or one
+// that is not free, is answered with no path at once.
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "tool/map/IMapTileModel.h"
+
+class GridTileModel;
 
 class AStar {
 public:
@@ -59,7 +66,7 @@ public:
     std::optional<Path> find(int startX, int startY, int endX, int endY) const;
 
 private:
-    struct Search;
     std::shared_ptr<const IMapTileModel> tileModel_;
+    const GridTileModel* grid_;  // the tile model when it is a walk mask
     int maxTry_;
 };

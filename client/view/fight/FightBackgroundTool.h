@@ -7,12 +7,12 @@
 #include <span>
 #include <vector>
 
+#include "VO/challenge/ChallengeRankVo.h"
 #include "rt/display/Geometry.h"
 
 namespace rt {
 class Sprite;
 }
-struct ChallengeRankVo;
 
 class FightBackgroundTool {
 public:

@@ -6,6 +6,7 @@
 #include "rt/display/Shape.h"
 #include "rt/text/TextField.h"
 #include "tool/FilterEffect.h"
+#include "tool/StringTool.h"
 #include "tool/TextTool.h"
 #include "xmlUtils/CarveXmlUtild.h"
 
@@ -44,7 +45,7 @@ void RoleCarve::skinInit() {
 }
 
 void RoleCarve::placeName() {
-    nameText_->setHtmlText("<b>" + roleName_ + "</b>");
+    nameText_->setHtmlText("<b>" + StringTool::escapeHtml(roleName_) + "</b>");
     const double w = nameText_->DisplayObject::width(), h = nameText_->DisplayObject::height();
     nameText_->setPosition(-(w / 2), -h - 35);
     plate_->graphics().clear();

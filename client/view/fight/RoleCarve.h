@@ -5,7 +5,8 @@
 // arena show the top three players of the arena ranking as statues.
 //
 // Once the pedestal has loaded it stands centred on the origin with its
-// bottom edge there; the name (bold, 0xEEEEEE, size 12, black outline)
+// bottom edge there; the name (bold, 0xEEEEEE, size 12, black outline;
+// the name is escaped, so markup in it shows as typed)
 // stands centred with its top at minus its height minus 35, on a black
 // plate of 80 % opacity of its size. Then the player's picture (loader
 // "carve" + rank + "role" + createId, made on first use for

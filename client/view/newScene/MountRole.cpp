@@ -1,7 +1,11 @@
 #include "view/newScene/MountRole.h"
 
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "rt/mvc/Facade.h"
+#include "tool/ShakeEffect.h"
 #include "tool/bitmap/BitmapClipCacher.h"
+#include "view/newScene/Role.h"
 
 namespace {
 
@@ -10,7 +14,18 @@ std::string mountNumber(const std::string& mountName) {
     return mountName.rfind("ms_", 0) == 0 ? mountName.substr(3) : mountName;
 }
 
+// The game's root, which the take-off of a mount 9 shakes.
+std::shared_ptr<rt::DisplayObject> screenRoot() {
+    return GameConst::root ? GameConst::root->shared_from_this() : nullptr;
+}
+
 }  // namespace
+
+bool MountRole::hasRider(const std::string& mountAddress) {
+    if (mountAddress.empty()) return true;
+    const char last = mountAddress.back();
+    return !(last >= '3' && last <= '9');
+}
 
 std::string MountRole::mountAddress(const std::string& mountName) {
     return "mount/" + mountNumber(mountName) + "/" + mountName;
@@ -53,13 +68,20 @@ void MountRole::baseInit() {
 void MountRole::skinInit(const std::shared_ptr<rt::BitmapClip>& clip) {
     if (destroyed_) return;
     if (mount_ && mount_ != clip) {
+        if (startListener_) mount_->removeEventListener(startListener_);
         if (rider_) rider_->follow(nullptr);
+        queue_.bind(nullptr);
         mount_->destroy();
     }
     mount_ = clip;
     mount_->setHitByPixels(true);
     queue_.bind(mount_);
     addChildAt(mount_, 0);
+    std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
+    startListener_ = mount_->addEventListener(rt::LabelEvent::LABEL_START, [weak](rt::Event& e) {
+        if (auto self = std::static_pointer_cast<MountRole>(weak.lock()))
+            self->labelStarted(e.as<rt::LabelEvent>()->label);
+    });
     mount_->setFrameRate(3);
     mount_->setPaused(paused_);
     started_.clear();
@@ -70,7 +92,19 @@ void MountRole::skinInit(const std::shared_ptr<rt::BitmapClip>& clip) {
     loadRider();
 }
 
+void MountRole::dropRider() {
+    riderLoading_.reset();
+    if (!rider_) return;
+    rider_->follow(nullptr);
+    rider_->destroy();
+    rider_.reset();
+}
+
 void MountRole::loadRider() {
+    if (!hasRider(url())) {
+        dropRider();
+        return;
+    }
     auto clip = rt::make<rt::BitmapClip>();
     clip->setHitByPixels(true);
     riderLoading_ = clip;
@@ -80,9 +114,7 @@ void MountRole::loadRider() {
         auto self = std::static_pointer_cast<MountRole>(weak.lock());
         auto c = weakClip.lock();
         if (!self || !c || self->destroyed_ || c != self->riderLoading_) return;
-        self->riderLoading_.reset();
-        if (self->rider_) self->rider_->destroy();
-        self->rider_.reset();
+        self->dropRider();
         if (c->totalFrames() == 0 || !self->mount_) return;  // no rider sheet: the mount alone
         self->rider_ = c;
         self->addChildAt(c, self->getChildIndex(self->mount_.get()) + 1);
@@ -90,6 +122,16 @@ void MountRole::loadRider() {
         c->setPaused(self->paused_);
     });
     BitmapClipCacher::instance().convertBitmapToRole(riderUrl_, clip);
+}
+
+void MountRole::labelStarted(const std::string& label) {
+    const bool robot = isMount(ROBORT);
+    if (robot) {
+        ShakeEffect::stopShake(screenRoot());
+        if (label == Role::FRAME_LABEL_readyrun) ShakeEffect::startShake(screenRoot());
+    }
+    if ((robot || isMount(AIRPLANE)) && label == Role::FRAME_LABEL_readyrun1)
+        if (auto owner = role.lock()) rt::Facade::getInstance().send(EventConst::SENCE_ROLE_MOVE_EFFECT, owner);
 }
 
 void MountRole::start(const std::string& label, int repeat, bool leadIn) {
@@ -123,16 +165,19 @@ void MountRole::setPaused(bool paused) {
     paused_ = paused;
     if (mount_) mount_->setPaused(paused);
     if (rider_) rider_->setPaused(paused);
+    if (paused && isMount(ROBORT)) ShakeEffect::stopShake(screenRoot());
 }
 
 void MountRole::removeSelf() {
     destroyed_ = true;
     role.reset();
     queue_.bind(nullptr);
-    if (rider_) rider_->destroy();
-    if (mount_) mount_->destroy();
-    rider_.reset();
+    dropRider();
+    if (mount_) {
+        if (startListener_) mount_->removeEventListener(startListener_);
+        mount_->destroy();
+    }
     mount_.reset();
-    riderLoading_.reset();
+    ShakeEffect::stopShake(screenRoot());
     if (parent()) parent()->removeChild(this);
 }

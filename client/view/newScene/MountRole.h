@@ -13,6 +13,15 @@
 // lead-in once before the label; a request for the label already under way
 // changes only the frame rate. When the sheet arrives, the last request of
 // a label without end is played directly, without lead-in.
+//
+// Mounts whose id ends in 3 to 9 carry no rider. The take-off of the two
+// strongest mounts has effects, decided at every label start of the mount
+// clip: a mount 9 (ROBORT) stops the screen shake at each label start and
+// starts it again at "readyrun" (the game's root jitters, ShakeEffect);
+// mounts 8 (AIRPLANE) and 9 send "SENCE_ROLE_MOVE_EFFECT" with the owning
+// figure at "readyrun1" (the scene blackens weaker mounts nearby). The
+// shake is one for the whole screen: pausing a mount 9 and removing any
+// mount view stop it, whoever started it.
 #include <memory>
 #include <string>
 
@@ -24,6 +33,8 @@ class Role;
 class MountRole : public LoaderSprite1 {
 public:
     static constexpr const char* FRAME_LABEL_ready = "ready";
+    static constexpr const char* AIRPLANE = "ms_8";
+    static constexpr const char* ROBORT = "ms_9";
 
     static std::shared_ptr<MountRole> create(const std::string& mountName, const std::string& riderName,
                                              std::string baseUrl = "commBase1");
@@ -50,6 +61,9 @@ public:
     const std::shared_ptr<rt::BitmapClip>& riderClip() const { return rider_; }
     // The label last asked for and started (a lead-in counts as its label).
     const std::string& requestedLabel() const { return started_; }
+    // Whether the mount of that sheet address carries a rider: not when the
+    // address ends in a digit above 2.
+    static bool hasRider(const std::string& mountAddress);
 
 protected:
     void baseInit() override;
@@ -57,11 +71,15 @@ protected:
 
 private:
     void loadRider();
+    void dropRider();
     void start(const std::string& label, int repeat, bool leadIn);
+    void labelStarted(const std::string& label);
+    bool isMount(const char* name) const { return url().find(name) != std::string::npos; }
 
     std::string mountName_, riderUrl_;
     std::shared_ptr<rt::BitmapClip> mount_, rider_, riderLoading_;
     LabelQueue queue_;
+    rt::ListenerId startListener_ = 0;
     double frameRate_ = 3;
     std::string label_;
     int repeat_ = -1;

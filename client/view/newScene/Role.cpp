@@ -712,14 +712,17 @@ void Role::stoptRest() {
     removeRestEffect();
 }
 
-void Role::setRestExp(uint32_t amount) {
+void Role::restExp(uint32_t amount) {
     if (rest_) rest_->setExp(amount);
 }
 
 void Role::showRestEffect() {
     if (restEffect_ || removed_) return;
     if (!rt::skinLibrary(kRestEffectLibrary)) {
-        whenLibrary(kRestEffectLibrary, [] {});  // shown from the next rest on
+        // Shown when the library arrives while the counter still shows.
+        whenLibrary(kRestEffectLibrary, [this] {
+            if (rest_ && rest_->visible()) showRestEffect();
+        });
         return;
     }
     auto& pool = ObjectPool<rt::MovieClip>::getPoolByKey(kRestEffectClass, [] {

@@ -208,7 +208,7 @@ public:
     void setMount();
     void startRest();
     void stoptRest();
-    void setRestExp(uint32_t amount);
+    void restExp(uint32_t amount);
     void showRestEffect();
     void removeRestEffect();
     // Accepted without effect: no flag clip exists.

@@ -14,14 +14,14 @@ std::shared_ptr<BitmapData> readLocalPicture(const std::string& pathOrUrl) {
     if (auto local = fileUrlToPath(pathOrUrl)) {
         path = *local;
     } else if (pathOrUrl.find("://") != std::string::npos) {
-        trace("skin: pictures of a remote library must be downloaded first:", pathOrUrl);
+        trace("skin: pictures of a remote library must be downloaded first:", shownPath(pathOrUrl));
         return nullptr;
     }
     auto bytes = readFileBytes(path);
     if (!bytes) return nullptr;
     std::string why;
     auto bmp = AssetLoader::decodeImage(bytes->data(), bytes->size(), &why);
-    if (!bmp) trace("skin: not a picture (" + why + "):", path);
+    if (!bmp) trace("skin: not a picture (" + why + "):", shownPath(path));
     return bmp;
 }
 

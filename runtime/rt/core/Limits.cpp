@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
@@ -24,6 +25,13 @@ int64_t Limit::value() const {
     }
     value_ = n;
     return value_;
+}
+
+void LimitNotice::passed(const Limit& limit, std::string_view line) {
+    if (noted_) return;
+    noted_ = true;
+    trace(std::string(line) + " (" + limit.key() + " = " + std::to_string(limit.value()) +
+          "; more of them go without a line until there is room)");
 }
 
 }  // namespace rt

@@ -13,6 +13,7 @@
 // setting that is not a whole number above 0 is reported once per change
 // and the default is used.
 #include <cstdint>
+#include <string_view>
 
 namespace rt {
 
@@ -30,6 +31,20 @@ private:
     int64_t default_;
     mutable unsigned long seen_ = 0;  // settings generation the cache was read at
     mutable int64_t value_ = 0;
+};
+
+// One diagnostic line per flood: a store that refuses or drops what passes
+// its bound calls passed() each time; the first call writes the line it is
+// given with the setting added, later ones stay silent until the store has
+// had room again (reset()).
+class LimitNotice {
+public:
+    void passed(const Limit& limit, std::string_view line);
+    void reset() { noted_ = false; }
+    bool noted() const { return noted_; }
+
+private:
+    bool noted_ = false;
 };
 
 }  // namespace rt

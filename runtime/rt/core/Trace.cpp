@@ -32,7 +32,6 @@ void notifyObservers(const std::string& line) {
 }
 
 void emit(const std::string& line) {
-    notifyObservers(line);
     if (sink) {
         sink(line);
         return;
@@ -87,12 +86,18 @@ bool TraceChannel::on() const {
     const Settings& settings = Settings::get();
     if (seen_ != settings.generation()) {
         seen_ = settings.generation();
-        on_ = settings.boolean(std::string("trace.") + name_);
+        const std::string key = std::string("trace.") + name_;
+        watchOnly_ = settings.str(key, "") == "watch";
+        on_ = watchOnly_ || settings.boolean(key);
     }
     return on_;
 }
 
+void watchLine(const std::string& line) { notifyObservers(line); }
+
 void traceLine(const std::string& line) {
+    // The watchers see every line, also those the log sums up as repeats.
+    notifyObservers(line);
     Repeats& r = repeats();
     if (!line.empty() && line == r.last && r.shown >= kTraceRepeatsShown) {
         const double now = Runtime::get().nowMs();

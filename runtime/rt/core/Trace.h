@@ -15,6 +15,8 @@
 namespace rt {
 
 void traceLine(const std::string& line);
+// Hands a line to the watchers of lines (addTraceObserver) without writing it.
+void watchLine(const std::string& line);
 // Writes the count of held-back repeats now.
 void flushTrace();
 inline constexpr int kTraceRepeatsShown = 3;
@@ -35,21 +37,35 @@ void trace(const Args&... args) {
 //   inline rt::TraceChannel frameTrace{"net.frames"};
 //   if (frameTrace.on()) rt::trace("frame", op, size);
 //
-// `on()` costs one comparison while the settings are unchanged.
+// `on()` costs one comparison while the settings are unchanged. The value
+// "watch" turns a channel on for the watchers of lines only (the input
+// script's waits): its lines are handed to them and written nowhere, so a
+// scripted run can wait on the traffic without showing it.
 class TraceChannel {
 public:
     explicit constexpr TraceChannel(const char* name) : name_(name) {}
     const char* name() const { return name_; }
     bool on() const;
+    // On for the watchers only.
+    bool watchOnly() const { return on() && watchOnly_; }
     template <class... Args>
     void operator()(const Args&... args) const {
-        if (on()) trace(args...);
+        if (!on()) return;
+        if (!watchOnly_) {
+            trace(args...);
+            return;
+        }
+        std::ostringstream out;
+        bool first = true;
+        ((out << (first ? "" : " ") << args, first = false), ...);
+        watchLine(out.str());
     }
 
 private:
     const char* name_;
     mutable unsigned long seen_ = 0;  // settings generation the cache was read at
     mutable bool on_ = false;
+    mutable bool watchOnly_ = false;
 };
 
 // Tests can capture diagnostics; pass nullptr to restore stderr. Changing
@@ -58,8 +74,9 @@ using TraceSink = void (*)(const std::string&);
 void setTraceSink(TraceSink sink);
 
 // Tools that wait for the program to reach a point (the input script) watch
-// the lines as they are written, whatever the sink. An observer removed
-// while lines are handed out is not called again.
+// the lines as they are written, whatever the sink, repeats held back from
+// the log included. An observer removed while lines are handed out is not
+// called again.
 using TraceObserverId = uint64_t;
 TraceObserverId addTraceObserver(std::function<void(const std::string&)> observer);
 void removeTraceObserver(TraceObserverId id);

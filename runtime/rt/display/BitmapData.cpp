@@ -1,6 +1,7 @@
 #include "rt/display/BitmapData.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "rt/core/Trace.h"
 
@@ -8,7 +9,12 @@ namespace rt {
 
 namespace {
 BitmapData::DrawHook drawHook;
-}
+// Pixels may be made on loader threads.
+std::atomic<uint64_t> versions{0};
+}  // namespace
+
+uint64_t BitmapData::nextVersion() { return versions.fetch_add(1, std::memory_order_relaxed) + 1; }
+uint64_t BitmapData::latestVersion() { return versions.load(std::memory_order_relaxed); }
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent) {

@@ -39,9 +39,14 @@ public:
     };
     CacheHint cacheHint() const { return cacheHint_; }
     void setCacheHint(CacheHint h) { cacheHint_ = h; }
-    // Bumped on every change; renderer caches compare it.
+    // Changes with every change of the pixels, to a number no other pixels
+    // had before (copies share it while they stay the same): renderer caches
+    // compare it, and one frame tells the pixels it drew apart by it.
     uint64_t version() const { return version_; }
-    void touch() { ++version_; }
+    void touch() { version_ = nextVersion(); }
+    // The latest version given to any pixels: it moves whenever pixels are
+    // made or changed anywhere.
+    static uint64_t latestVersion();
 
     uint32_t getPixel32(int x, int y) const;
     uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xffffff; }
@@ -66,7 +71,8 @@ private:
     bool transparent_;
     bool disposed_ = false;
     CacheHint cacheHint_ = CacheHint::Default;
-    uint64_t version_ = 1;
+    static uint64_t nextVersion();
+    uint64_t version_ = nextVersion();
     std::vector<uint32_t> pixels_;
 };
 

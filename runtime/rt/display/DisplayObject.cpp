@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
@@ -35,6 +36,8 @@ const DisplayObject* DisplayObject::root() const {
 }
 
 EventDispatcher* DisplayObject::eventParent() const { return parent_; }
+
+uint64_t DisplayObject::latestStamp() { return globalStamp; }
 
 void DisplayObject::invalidate() {
     invalidateKeepingBounds();
@@ -284,6 +287,19 @@ void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayO
 void DisplayObjectContainer::swapChildrenAt(int i, int j) {
     if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren() || i == j) return;
     std::swap(children_[i], children_[j]);
+    invalidate();
+}
+
+void DisplayObjectContainer::putFirst(const std::vector<Ptr>& first) {
+    std::unordered_set<const DisplayObject*> placed;
+    std::vector<Ptr> order;
+    order.reserve(children_.size());
+    for (const Ptr& c : first)
+        if (c && c->parent() == this && placed.insert(c.get()).second) order.push_back(c);
+    for (const Ptr& c : children_)
+        if (!placed.contains(c.get())) order.push_back(c);
+    if (order == children_) return;
+    children_ = std::move(order);
     invalidate();
 }
 

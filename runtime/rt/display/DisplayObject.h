@@ -171,6 +171,9 @@ public:
     // Changes since which the local bounds may differ: own content, the
     // children and anything below them, but not the object's own placement.
     uint64_t boundsStamp() const { return boundsChangeStamp_; }
+    // The latest stamp given to any object: it moves with every change of
+    // any object, on the display list or off it.
+    static uint64_t latestStamp();
     void invalidate();
     // A change of the object's own placement or look (position, scale,
     // rotation, scroll rectangle, alpha, visibility): everything above sees
@@ -238,6 +241,10 @@ public:
     void setChildIndex(const DisplayObject* child, int index);
     void swapChildren(const DisplayObject* a, const DisplayObject* b);
     void swapChildrenAt(int i, int j);
+    // Puts the children among `first` in front, in that order, and the
+    // others behind them in their order (entries that are no child, or come
+    // again, are skipped): one pass, whatever the number of children.
+    void putFirst(const std::vector<Ptr>& first);
     // True for itself and any descendant.
     bool contains(const DisplayObject* obj) const;
 

@@ -8,8 +8,12 @@
 
 namespace rt {
 
+namespace {
+uint64_t versions = 0;
+}
+
 void Graphics::changed() {
-    ++version_;
+    version_ = ++versions;
     if (owner_) owner_->invalidate();
 }
 

@@ -58,6 +58,8 @@ public:
     Rect bounds() const;
     // Filled areas take hits at any alpha; lines within half their width.
     bool hitTest(Point p, bool shapeFlag) const;
+    // Changes with every change, to a number no drawing had before.
+    // Changes with every change, to a number no drawing had before.
     uint64_t version() const { return version_; }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
+#include "rt/io/Files.h"
 
 namespace rt {
 
@@ -59,7 +60,7 @@ void LabelClip::play(const std::string& label, int times) {
     if (destroyed_) return;
     Range r = rangeOf(label);
     if (r.first == 0) {
-        trace("LabelClip:", name(), "has no label", label.empty() ? "(no frames)" : label);
+        trace("LabelClip:", shownPath(name()), "has no label", label.empty() ? "(no frames)" : label);
         return;
     }
     ++course_;
@@ -70,8 +71,12 @@ void LabelClip::play(const std::string& label, int times) {
     playing_ = true;
     offset_ = 0;
     last_ = Runtime::get().nowMs();
+    const uint64_t course = course_;
     enter(r.first);
+    if (course_ != course || destroyed_) return;  // a frame function took the clip elsewhere
     listen(playing_ && !paused_);
+    LabelEvent e(LabelEvent::LABEL_START, label);
+    dispatchEvent(e);
 }
 
 void LabelClip::gotoAndStop(int frame) {
@@ -100,7 +105,7 @@ void LabelClip::follow(const std::shared_ptr<LabelClip>& leader) {
     // A leader that (through others) follows this clip would make a ring.
     for (const LabelClip* l = leader.get(); l; l = l->leader_.lock() ? l->leaderRaw_ : nullptr)
         if (l == this) {
-            trace("LabelClip:", name(), "cannot follow a clip that follows it");
+            trace("LabelClip:", shownPath(name()), "cannot follow a clip that follows it");
             return;
         }
     stop();

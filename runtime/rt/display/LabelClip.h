@@ -12,7 +12,9 @@
 // pass over the label's frames the clip raises "label_end" (a LabelEvent
 // carrying the label) and starts the next pass; after `times` passes (-1:
 // without end) it stops on the label's last frame. An empty label plays
-// every frame.
+// every frame. Every play raises "label_start" (a LabelEvent carrying the
+// label) once its first frame shows; a listener may play another label
+// (which raises its own start) or stop the clip.
 //
 // A clip may follow another (a rider on its mount): it then shows the
 // leader's frame number whenever the leader shows a frame, and plays
@@ -42,6 +44,7 @@ public:
     LabelEvent(std::string type, std::string label) : EventOf(std::move(type)), label(std::move(label)) {}
     std::string label;
     static constexpr const char* LABEL_END = "label_end";
+    static constexpr const char* LABEL_START = "label_start";
 };
 
 class LabelClip : public Sprite {

@@ -40,7 +40,10 @@ std::string envOr(const char* name, const std::string& def) {
 
 std::string Folders::application() {
     if (!overrides().application.empty()) return overrides().application;
-    if (auto s = Settings::get().find("io.applicationFolder"); s && !s->empty()) return *s;
+    // A relative folder is taken from the working folder here, once, so
+    // that nothing joins it to a root a second time.
+    if (auto s = Settings::get().find("io.applicationFolder"); s && !s->empty())
+        return s->front() == '/' ? *s : joinPath(workingFolder(), *s);
     std::string res = joinPath(workingFolder(), "res");
     return isFolder(res) ? res : workingFolder();
 }
@@ -113,24 +116,42 @@ bool makeFolders(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path) {
-    if (path.empty() || isFolder(path)) return std::nullopt;
+namespace {
+// The whole file read into `out` in place: sized from the file's length
+// first, then read straight into it (a file that grows meanwhile is read to
+// its end).
+template <class Buffer>
+bool readWhole(const std::string& path, Buffer& out) {
+    if (path.empty() || isFolder(path)) return false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::vector<uint8_t> out;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    bool bad = std::ferror(f) != 0;
+    if (!f) return false;
+    std::error_code ec;
+    const auto expected = fs::file_size(path, ec);
+    size_t have = 0;
+    out.resize(ec ? 65536 : size_t(expected) + 1);  // one byte more sees the end without a second read
+    for (;;) {
+        have += std::fread(out.data() + have, 1, out.size() - have, f);
+        if (have < out.size()) break;
+        out.resize(out.size() * 2);
+    }
+    const bool bad = std::ferror(f) != 0;
     std::fclose(f);
-    if (bad) return std::nullopt;
+    out.resize(have);
+    return !bad;
+}
+}  // namespace
+
+std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path) {
+    std::vector<uint8_t> out;
+    if (!readWhole(path, out)) return std::nullopt;
     return out;
 }
 
 std::optional<std::string> readTextFile(const std::string& path) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return std::string(skipBom({reinterpret_cast<const char*>(bytes->data()), bytes->size()}));
+    std::string text;
+    if (!readWhole(path, text)) return std::nullopt;
+    if (skipBom(text).size() != text.size()) text.erase(0, text.size() - skipBom(text).size());
+    return text;
 }
 
 bool writeFileBytes(const std::string& path, const void* bytes, size_t length) {
@@ -293,6 +314,42 @@ std::optional<std::string> fileUrlToPath(std::string_view url) {
     auto decoded = percentDecode(rest);
     if (!decoded || decoded->find('\0') != std::string::npos) return std::nullopt;
     return decoded;
+}
+
+namespace {
+std::vector<std::string>& shownRoots() {
+    static std::vector<std::string> roots;
+    return roots;
+}
+
+// The root as a folder path ending in "/", or empty.
+std::string asFolder(const std::string& root) {
+    std::string path = isFileUrl(root) ? fileUrlToPath(root).value_or("") : root;
+    if (path.empty()) return path;
+    if (path.back() != '/') path += '/';
+    return path;
+}
+}  // namespace
+
+void setShownRoots(std::vector<std::string> roots) { shownRoots() = std::move(roots); }
+
+std::string shownPath(std::string_view pathOrUrl) {
+    std::string path(pathOrUrl);
+    if (isFileUrl(pathOrUrl)) {
+        auto local = fileUrlToPath(pathOrUrl);
+        if (!local) return path;
+        path = *local;
+    }
+    std::string best;
+    auto consider = [&](const std::string& root) {
+        const std::string folder = asFolder(root);
+        if (folder.size() > 1 && folder.size() > best.size() && path.size() > folder.size() &&
+            path.compare(0, folder.size(), folder) == 0)
+            best = folder;
+    };
+    for (const auto& root : shownRoots()) consider(root);
+    consider(Folders::application());
+    return best.empty() ? std::string(pathOrUrl) : path.substr(best.size());
 }
 
 }  // namespace rt

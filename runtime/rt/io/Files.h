@@ -15,8 +15,9 @@ namespace rt {
 class Folders {
 public:
     // The application's own folder: the shipped resources (setting
-    // "io.applicationFolder"; default: "res" under the working folder when
-    // it exists, else the working folder).
+    // "io.applicationFolder", a relative one taken from the working folder;
+    // default: "res" under the working folder when it exists, else the
+    // working folder). Always an absolute path.
     static std::string application();
     // The application's private storage folder (setting "io.storageFolder";
     // default: $XDG_DATA_HOME or ~/.local/share, then "wargame-client").
@@ -89,5 +90,13 @@ bool isFileUrl(std::string_view url);
 std::optional<std::string> fileUrlToPath(std::string_view url);
 // Percent-decoding; nullopt for a broken escape.
 std::optional<std::string> percentDecode(std::string_view text);
+
+// A file for a line a person reads: a path or file URL under one of the
+// roots (the application folder, and those of setShownRoots, paths or file
+// URLs, the deepest first) comes out relative to it; anything else as it is.
+std::string shownPath(std::string_view pathOrUrl);
+// The roots besides the application folder (the resource root of a game,
+// the device folder of its downloads); replaces those set before.
+void setShownRoots(std::vector<std::string> roots);
 
 }  // namespace rt

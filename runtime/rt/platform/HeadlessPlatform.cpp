@@ -1,5 +1,8 @@
 #include "rt/platform/HeadlessPlatform.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
@@ -17,13 +20,54 @@ void HeadlessPlatform::renderNow() {
     if (stage()) screen_.render(*stage());
 }
 
+namespace {
+// The frames a headless run drew: how long each took (in real time, the
+// frame's update and its drawing) and its drawing alone.
+class DrawnFrames {
+public:
+    void add(double frameMs, double drawMs) {
+        if (frame_.size() >= kMost) return;  // the first frames stand for a run that goes on
+        frame_.push_back(frameMs);
+        draw_.push_back(drawMs);
+    }
+    void report() const {
+        if (frame_.empty()) return;
+        trace("headless:", frame_.size(), "frames drawn; a frame takes", median(frame_), "ms (median), its drawing",
+              median(draw_), "ms");
+    }
+
+private:
+    static constexpr size_t kMost = size_t(1) << 17;
+    static double median(std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    }
+    std::vector<double> frame_, draw_;
+};
+}  // namespace
+
 int HeadlessPlatform::run(const RunOptions& o) {
     Runtime& rt = Runtime::get();
     const uint64_t start = rt.frameCount();
     auto done = [&] { return exitRequested() || (o.frames > 0 && rt.frameCount() - start >= uint64_t(o.frames)); };
+    DrawnFrames drawn;
+    RealClock timer;
+    // Draws the frame just run when asked to, timing it with the update that began at t0.
+    auto drawFrame = [&](double t0) {
+        if (!o.drawFrames) return;
+        const double t1 = timer.nowMs();
+        renderNow();
+        const double t2 = timer.nowMs();
+        drawn.add(t2 - t0, t2 - t1);
+    };
     if (o.frames > 0 && !o.realtime) {
         if (!rt.manual()) rt.useManualClock(rt.nowMs());
-        while (!done()) rt.advance(1000.0 / rt.frameRate());
+        while (!done()) {
+            const uint64_t before = rt.frameCount();
+            const double t0 = timer.nowMs();
+            rt.advance(1000.0 / rt.frameRate());
+            if (rt.frameCount() != before) drawFrame(t0);
+        }
     } else {
         if (rt.manual()) rt.useRealClock();
         RealClock real;
@@ -31,10 +75,14 @@ int HeadlessPlatform::run(const RunOptions& o) {
             double t0 = real.nowMs();
             uint64_t before = rt.frameCount();
             double wait = rt.loopOnce();
-            if (rt.frameCount() != before) FrameStats::get().frame(real.nowMs(), real.nowMs() - t0);
+            if (rt.frameCount() != before) {
+                drawFrame(t0);
+                FrameStats::get().frame(real.nowMs(), real.nowMs() - t0);
+            }
             if (!done() && wait > 0) rt.idle(std::min(wait, 50.0));
         }
     }
+    drawn.report();
     if (!o.screenshot.empty()) {
         renderNow();
         screen_.save(o.screenshot);

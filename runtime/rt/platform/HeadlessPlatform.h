@@ -1,9 +1,12 @@
 #pragma once
 // The platform without a window: the stage is drawn off screen (by the same
 // renderer as in a window) and can be written as PNG; service calls are
-// recorded. With a frame count and no real time, the run uses the manual
-// clock, so a run of N frames is quick and gives the same picture every
-// time.
+// recorded. It draws for screenshots only, or every frame as a window would
+// when the run asks for it (RunOptions::drawFrames), so that a headless run
+// can measure real frames: the run then ends with a diagnostic line of the
+// frames drawn and the median times of a frame and of its drawing. With a frame count and no real time, the run
+// uses the manual clock, so a run of N frames is quick and gives the same
+// picture every time.
 #include <memory>
 
 #include "rt/platform/Platform.h"

@@ -1,5 +1,6 @@
 #include "rt/platform/InputScript.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -21,7 +22,50 @@ std::string rest(std::istringstream& in) {
     return text.substr(first, last - first + 1);
 }
 
+// The display tree is searched at most this far: a stage holds a few
+// thousand objects.
+constexpr int kSearchBound = 200000;
+
+std::vector<std::string> segments(const std::string& path) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        out.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return out;
+}
+
+// Depth first, front to back: the first object on show named segs[at] whose
+// descendants hold the rest of the path. An object that takes a segment is
+// the outermost of its name, so whatever an inner namesake would reach lies
+// inside it too.
+DisplayObject* find(DisplayObject& from, const std::vector<std::string>& segs, size_t at, int& budget) {
+    if (--budget < 0 || !from.visible()) return nullptr;
+    size_t next = at;
+    if (from.name() == segs[at]) {
+        if (at + 1 == segs.size()) return &from;
+        next = at + 1;
+    }
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&from);
+    if (!container) return nullptr;
+    const auto& children = container->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!*it) continue;
+        if (DisplayObject* hit = find(**it, segs, next, budget)) return hit;
+        if (budget < 0) return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+DisplayObject* InputScript::findByNamePath(Stage& stage, const std::string& path) {
+    int budget = kSearchBound;
+    return find(stage, segments(path), 0, budget);
+}
 
 std::optional<std::vector<InputScript::Step>> InputScript::parse(const std::string& text, std::string* error) {
     std::vector<Step> steps;
@@ -52,6 +96,15 @@ std::optional<std::vector<InputScript::Step>> InputScript::parse(const std::stri
             step.kind = Step::Kind::Tap;
             std::string first;
             in >> first;
+            if (first == "name") {
+                step.byName = true;
+                step.text = rest(in);
+                if (step.text.empty() || step.text.find("//") != std::string::npos || step.text.front() == '/' ||
+                    step.text.back() == '/')
+                    return fail("tap name takes a path of names (A/B/C)");
+                steps.push_back(std::move(step));
+                continue;
+            }
             if (first == "design") {
                 step.design = true;
                 if (!number(in, step.x)) return fail("tap design takes X and Y");
@@ -95,6 +148,7 @@ InputScript::InputScript(std::vector<Step> steps, Hooks hooks) : steps_(std::mov
 
 InputScript::~InputScript() {
     *alive_ = false;
+    if (recentObserver_) removeTraceObserver(recentObserver_);
     endWait();
     if (timer_) Runtime::get().cancel(timer_);
 }
@@ -102,6 +156,14 @@ InputScript::~InputScript() {
 void InputScript::start(Platform& platform) {
     platform_ = &platform;
     next_ = 0;
+    if (!recentObserver_) {
+        std::weak_ptr<bool> alive = alive_;
+        recentObserver_ = addTraceObserver([this, alive](const std::string& line) {
+            if (auto a = alive.lock(); !a || !*a) return;
+            if (recent_.size() >= kRecentLines) recent_.erase(recent_.begin());
+            recent_.push_back(line);
+        });
+    }
     continueLater(0);
 }
 
@@ -127,12 +189,17 @@ void InputScript::runNext() {
     if (next_ >= steps_.size() || !platform_) return;
     const Step& step = steps_[next_++];
     Stage* stage = platform_->stage();
+    if (step.kind == Step::Kind::Tap || step.kind == Step::Kind::Key) recent_.clear();
     switch (step.kind) {
     case Step::Kind::Wait: continueLater(step.ms); return;
     case Step::Kind::WaitFor: {
+        const std::string text = step.text;
+        const bool seen = std::any_of(recent_.begin(), recent_.end(),
+                                      [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        recent_.clear();
+        if (seen) break;
         busy_ = true;
         std::weak_ptr<bool> alive = alive_;
-        const std::string text = step.text;
         observer_ = addTraceObserver([this, alive, text](const std::string& line) {
             if (auto a = alive.lock(); !a || !*a || line.find(text) == std::string::npos) return;
             endWait();
@@ -151,6 +218,15 @@ void InputScript::runNext() {
         if (stage) {
             Point p{step.x, step.y};
             if (step.design && hooks_.designToStage) p = hooks_.designToStage(p);
+            if (step.byName) {
+                DisplayObject* target = findByNamePath(*stage, step.text);
+                if (!target) {
+                    trace("input: line", step.line, "finds nothing named", step.text, "on show; the script goes on");
+                    break;
+                }
+                const Rect box = target->getBounds(stage);
+                p = {box.x + box.width / 2, box.y + box.height / 2};
+            }
             stage->pointerMove(p.x, p.y);
             stage->pointerDown(p.x, p.y);
             stage->pointerUp(p.x, p.y);

@@ -7,11 +7,17 @@
 //   wait MS                  wait MS milliseconds of the runtime clock
 //   waitfor MS TEXT          wait until a diagnostic line containing TEXT
 //                            is written, at most MS ms (then one line says
-//                            so and the script goes on)
+//                            so and the script goes on); a line written
+//                            since the last tap or key (a fast server's
+//                            answer to it) counts, once
 //   tap X Y                  press and release at stage point (X, Y), in the
 //                            stage's pixels
 //   tap design X Y           the same in design units (the application's
 //                            own coordinates, converted by designToStage)
+//   tap name A/B/C           the centre of the display object named C inside
+//                            one named B inside one named A, among what shows
+//                            on the stage (the frontmost match; one line says
+//                            so when nothing matches, and the script goes on)
 //   key CODE MS              press key CODE, release it MS ms later
 //   shot FILE                a picture of the screen (when the platform can
 //                            take one)
@@ -32,6 +38,7 @@
 
 namespace rt {
 
+class DisplayObject;
 class Platform;
 class Stage;
 
@@ -42,8 +49,9 @@ public:
         double ms = 0;
         double x = 0, y = 0;
         bool design = false;
+        bool byName = false;  // tap name: `text` is the name path
         unsigned keyCode = 0;
-        std::string text;  // waitfor's text, shot's file
+        std::string text;  // waitfor's text, shot's file, tap's name path
         int line = 0;
     };
     struct Hooks {
@@ -63,6 +71,11 @@ public:
     InputScript(const InputScript&) = delete;
     InputScript& operator=(const InputScript&) = delete;
 
+    // The frontmost object on show whose names, from an ancestor down to
+    // itself, are the segments of `path` ("A/B/C"; further objects may lie
+    // between them); null when none is.
+    static DisplayObject* findByNamePath(Stage& stage, const std::string& path);
+
     // Runs the steps on the platform's stage, from now on.
     void start(Platform& platform);
     bool finished() const { return next_ >= steps_.size() && !busy_; }
@@ -81,6 +94,11 @@ private:
     Runtime::TimerId timer_ = 0;
     Runtime::TimerId timeout_ = 0;
     TraceObserverId observer_ = 0;
+    // The lines written since the last tap or key (at most kRecentLines of
+    // them), for a waitfor that follows it.
+    TraceObserverId recentObserver_ = 0;
+    std::vector<std::string> recent_;
+    static constexpr size_t kRecentLines = 256;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

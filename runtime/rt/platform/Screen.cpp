@@ -20,11 +20,23 @@ void Screen::resize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     pixels_.assign(size_t(width_) * height_, background_);
+    outside_ = {};
+    renderer_->forgetFrame();
+}
+
+void Screen::drawInto(const RenderTarget& pixels) {
+    outside_ = pixels.pixels && pixels.width == width_ && pixels.height == height_ ? pixels : RenderTarget{};
+    renderer_->forgetFrame();
+}
+
+void Screen::drawIntoOwn() {
+    outside_ = {};
+    renderer_->forgetFrame();
 }
 
 void Screen::render(const DisplayObject& root) {
-    renderer_->render(root, target(), background_);
-    FrameStats::get().rendered(renderer_->stats());
+    renderer_->renderUpdate(root, target(), changed_, background_);
+    if (!renderer_->stats().unchanged) FrameStats::get().rendered(renderer_->stats());
 }
 
 bool Screen::save(const std::string& path) {

@@ -18,30 +18,48 @@ public:
     int height() const { return height_; }
     void resize(int width, int height);
 
-    // Draws the tree over the background colour (0xRRGGBB, opaque).
+    // Draws the tree over the background colour (0xRRGGBB, opaque): only
+    // when something can have changed since the last frame, and telling
+    // which areas did (changed(): empty when nothing was drawn).
     void render(const DisplayObject& root);
-    RenderTarget target() { return {pixels_.data(), width_, height_, width_ * 4}; }
-    const uint32_t* pixels() const { return pixels_.data(); }
+    const std::vector<DamageRect>& changed() const { return changed_; }
+    // The pixels the frames are drawn into: the screen's own, or those
+    // given to drawInto.
+    RenderTarget target() const { return outside_.pixels ? outside_ : own(); }
+    const uint32_t* pixels() const { return target().pixels; }
+    // Frames go straight into outside pixels of the screen's size (a
+    // window's surface, so that nothing needs copying to show them) until
+    // drawIntoOwn(); they are drawn whole the first time.
+    void drawInto(const RenderTarget& pixels);
+    void drawIntoOwn();
+    // The next frame is drawn whole (its pixels were changed or lost).
+    void redrawAll() { renderer_->forgetFrame(); }
     bool save(const std::string& pngPath);
     Renderer& renderer() { return *renderer_; }
     void setBackground(uint32_t rgb) { background_ = 0xff000000u | rgb; }
 
 private:
+    RenderTarget own() const { return {const_cast<uint32_t*>(pixels_.data()), width_, height_, width_ * 4}; }
     int width_, height_;
     std::vector<uint32_t> pixels_;
+    RenderTarget outside_;
     std::unique_ptr<Renderer> renderer_;
     uint32_t background_ = 0xff000000u;
+    std::vector<DamageRect> changed_;
 };
 
 // "1280x720" -> 1280, 720. False for anything else (sizes 16..8192).
 bool parseScreenSize(const std::string& s, int& width, int& height);
 
 // What a run does: frames to run (0: until the application exits), the
-// PNG written at the end, and whether a headless run keeps real time.
+// PNG written at the end, whether a headless run keeps real time, and
+// whether it draws every frame as a window would (otherwise it draws only
+// for screenshots).
 struct RunOptions {
     long long frames = 0;
     std::string screenshot;
     bool realtime = false;
+    bool drawFrames = false;
 };
 
 }  // namespace rt

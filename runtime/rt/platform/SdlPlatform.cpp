@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
@@ -26,20 +30,24 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(int width, int height, const st
         trace("platform: cannot open a window (", SDL_GetError(), ")");
         return nullptr;
     }
-    p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
-    if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!p->renderer_) {
-        trace("platform: no renderer for the window (", SDL_GetError(), ")");
-        return nullptr;
-    }
-    // The window may be resized; the phone screen keeps its size and is
-    // scaled into it, and pointer positions come back in screen pixels.
-    SDL_RenderSetLogicalSize(p->renderer_, width, height);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    p->texture_ = SDL_CreateTexture(p->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!p->texture_) {
-        trace("platform: cannot make the screen texture (", SDL_GetError(), ")");
-        return nullptr;
+    const std::string path = Settings::get().str("platform.present", "auto");
+    if (path == "texture" || !p->choosePlainPath(path)) {
+        if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, 0);
+        if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!p->renderer_) {
+            trace("platform: no renderer for the window (", SDL_GetError(), ")");
+            return nullptr;
+        }
+        // The window may be resized; the phone screen keeps its size and is
+        // scaled into it, and pointer positions come back in screen pixels.
+        SDL_RenderSetLogicalSize(p->renderer_, width, height);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        p->texture_ =
+            SDL_CreateTexture(p->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!p->texture_) {
+            trace("platform: cannot make the screen texture (", SDL_GetError(), ")");
+            return nullptr;
+        }
     }
     p->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     p->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -49,6 +57,84 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(int width, int height, const st
 }
 
 SdlPlatform::SdlPlatform(int width, int height) : screen_(width, height) { attachStage(make<Stage>(width, height)); }
+
+namespace {
+// Pixels the renderer can draw into as they are: 32 bits, red, green, blue
+// from the high byte down (the alpha byte, if any, unused).
+bool drawable(const SDL_Surface* s) {
+    return s && s->format->BytesPerPixel == 4 && s->format->Rmask == 0xff0000u && s->format->Gmask == 0xff00u &&
+           s->format->Bmask == 0xffu && !SDL_MUSTLOCK(s);
+}
+
+// Whether an OpenGL renderer draws in software (a context of it is current).
+bool softwareOpenGl() {
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+    if (!name) return false;
+    const std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
+        if (renderer.find(soft) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+bool SdlPlatform::choosePlainPath(const std::string& setting) {
+    if (setting != "surface") {
+        SDL_Renderer* probe = SDL_CreateRenderer(window_, -1, 0);
+        if (probe) {
+            SDL_RendererInfo info;
+            const bool software = SDL_GetRendererInfo(probe, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) ||
+                                  std::strcmp(info.name, "software") == 0 ||
+                                  (std::strncmp(info.name, "opengl", 6) == 0 && softwareOpenGl());
+            if (!software) {
+                renderer_ = probe;
+                return false;
+            }
+            SDL_DestroyRenderer(probe);
+        }
+    }
+    // The window's own framebuffer, not one SDL would show through a renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws || ws->format->BytesPerPixel != 4) {
+        trace("platform: the window's surface cannot be drawn into; presenting through a renderer");
+        return false;
+    }
+    trace("platform: frames go straight into the window's surface");
+    return true;
+}
+
+void SdlPlatform::bindSurface() {
+    if (renderer_) return;
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (ws && ws == surface_) return;
+    surface_ = ws;
+    exposed_ = true;
+    const int w = screen_.width(), h = screen_.height();
+    if (ws && ws->w == w && ws->h == h && drawable(ws)) {
+        screen_.drawInto({static_cast<uint32_t*>(ws->pixels), w, h, ws->pitch});
+        shownX_ = shownY_ = 0;
+        shownW_ = w;
+        shownH_ = h;
+        return;
+    }
+    // A resized window: the screen keeps its size and is scaled into it.
+    screen_.drawIntoOwn();
+    if (!ws) return;
+    const double k = std::min(double(ws->w) / w, double(ws->h) / h);
+    shownW_ = std::max(1, int(std::lround(w * k)));
+    shownH_ = std::max(1, int(std::lround(h * k)));
+    shownX_ = (ws->w - shownW_) / 2;
+    shownY_ = (ws->h - shownH_) / 2;
+}
+
+void SdlPlatform::toScreen(int& x, int& y) const {
+    if (renderer_ || shownW_ <= 0 || shownH_ <= 0 || (shownW_ == screen_.width() && shownH_ == screen_.height()))
+        return;
+    x = int(std::floor(double(x - shownX_) * screen_.width() / shownW_));
+    y = int(std::floor(double(y - shownY_) * screen_.height() / shownH_));
+}
 
 SdlPlatform::~SdlPlatform() {
     if (hand_) SDL_FreeCursor(hand_);
@@ -121,18 +207,31 @@ void SdlPlatform::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_LEAVE:
             if (st) st->pointerLeave();
             break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            surface_ = nullptr;  // the window's surface is made again
+            exposed_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN: exposed_ = true; break;
         default: break;
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (st && e.button.button == SDL_BUTTON_LEFT) st->pointerDown(e.button.x, e.button.y);
+    case SDL_MOUSEBUTTONUP: {
+        int x = e.button.x, y = e.button.y;
+        toScreen(x, y);
+        if (st && e.button.button == SDL_BUTTON_LEFT) {
+            if (e.type == SDL_MOUSEBUTTONDOWN) st->pointerDown(x, y);
+            else st->pointerUp(x, y);
+        }
         break;
-    case SDL_MOUSEBUTTONUP:
-        if (st && e.button.button == SDL_BUTTON_LEFT) st->pointerUp(e.button.x, e.button.y);
-        break;
+    }
     case SDL_MOUSEMOTION:
         if (st) {
-            st->pointerMove(e.motion.x, e.motion.y);
+            int x = e.motion.x, y = e.motion.y;
+            toScreen(x, y);
+            st->pointerMove(x, y);
             updateCursor();
         }
         break;
@@ -159,20 +258,56 @@ void SdlPlatform::handle(const SDL_Event& e) {
     }
 }
 
-void SdlPlatform::present() {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        const uint8_t* src = reinterpret_cast<const uint8_t*>(screen_.pixels());
-        auto* dst = static_cast<uint8_t*>(pixels);
-        size_t row = size_t(screen_.width()) * 4;
-        for (int y = 0; y < screen_.height(); ++y) std::memcpy(dst + size_t(y) * pitch, src + y * row, row);
-        SDL_UnlockTexture(texture_);
+void SdlPlatform::showFrame() {
+    if (stage()) {
+        bindSurface();
+        screen_.render(*stage());
     }
+    present();
+}
+
+void SdlPlatform::present() {
+    const std::vector<DamageRect>& changed = screen_.changed();
+    const RenderTarget shown = screen_.target();
+    if (!renderer_) {
+        if (!surface_) return;
+        if (shown.pixels == surface_->pixels) {
+            if (exposed_) {
+                SDL_UpdateWindowSurface(window_);
+            } else if (!changed.empty()) {
+                static_assert(sizeof(DamageRect) == sizeof(SDL_Rect));
+                SDL_UpdateWindowSurfaceRects(window_, reinterpret_cast<const SDL_Rect*>(changed.data()),
+                                             int(changed.size()));
+            }
+        } else if (exposed_ || !changed.empty()) {
+            SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(shown.pixels, shown.width, shown.height, 32,
+                                                                   shown.stride, SDL_PIXELFORMAT_ARGB8888);
+            if (from) {
+                SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+                if (exposed_) SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+                SDL_Rect to{shownX_, shownY_, shownW_, shownH_};
+                SDL_BlitScaled(from, nullptr, surface_, &to);
+                SDL_FreeSurface(from);
+                SDL_UpdateWindowSurface(window_);
+            }
+        }
+        exposed_ = false;
+        return;
+    }
+    // Only the changed areas go up into the texture.
+    for (const DamageRect& r : changed) {
+        const SDL_Rect area{r.x, r.y, r.w, r.h};
+        SDL_UpdateTexture(
+            texture_, &area,
+            reinterpret_cast<const uint8_t*>(shown.pixels) + size_t(r.y) * size_t(shown.stride) + size_t(r.x) * 4,
+            shown.stride);
+    }
+    if (changed.empty() && !exposed_) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    exposed_ = false;
 }
 
 int SdlPlatform::run(const RunOptions& o) {
@@ -191,8 +326,7 @@ int SdlPlatform::run(const RunOptions& o) {
         double wait = rt.loopOnce();
         if (frameRan) {
             frameRan = false;
-            if (stage()) screen_.render(*stage());
-            present();
+            showFrame();
             FrameStats::get().frame(real.nowMs(), real.nowMs() - t0);
             if (o.frames > 0 && rt.frameCount() - start >= uint64_t(o.frames)) break;
         }
@@ -212,7 +346,10 @@ int SdlPlatform::run(const RunOptions& o) {
     }
     rt.removeRenderHook(hook);
     if (!o.screenshot.empty()) {
-        if (stage()) screen_.render(*stage());
+        if (stage()) {
+            bindSurface();
+            screen_.render(*stage());
+        }
         if (!screen_.save(o.screenshot) && code_ == 0) return 1;
     }
     return code_;

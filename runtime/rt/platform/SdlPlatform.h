@@ -6,8 +6,17 @@
 // input field, window focus as activate/deactivate, and the screen saver
 // held off while keepAwake(true).
 //
+// Frames are shown one of two ways. The plain software path draws the stage
+// straight into the window's surface and hands the window only the areas
+// that changed; it is taken where the accelerated renderer would be a
+// software rasteriser itself (SDL's software renderer, a software OpenGL)
+// or when "platform.present" is "surface". Otherwise ("texture", or an
+// accelerated renderer) the stage is drawn into the screen's own pixels,
+// the changed areas go up into a streaming texture and the renderer shows
+// it. Either way a frame in which nothing changed shows nothing new.
+//
 // Settings: "platform.openUrl" (default true) lets openURL start the
-// system browser.
+// system browser; "platform.present" ("auto", "surface", "texture").
 #include <memory>
 #include <string>
 
@@ -15,6 +24,7 @@
 #include "rt/platform/Screen.h"
 
 struct SDL_Window;
+struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Cursor;
@@ -42,15 +52,30 @@ public:
     // Runs until the window closes, the application exits or the frames
     // are done; writes the screenshot if asked. Returns the exit code.
     int run(const RunOptions& options);
+    // One frame of the run: the stage drawn and what changed shown.
+    void showFrame();
+    // Whether frames go straight into the window's surface.
+    bool drawsIntoWindowSurface() const { return !renderer_; }
 
 private:
     SdlPlatform(int width, int height);
+    // The plain software path, when the renderer SDL offers is a software
+    // rasteriser (or the setting asks for it); false to keep the renderer.
+    bool choosePlainPath(const std::string& setting);
+    // Points the screen at the window's surface, or at its own pixels when
+    // the window has been resized (they are then scaled into it).
+    void bindSurface();
     void handle(const SDL_Event& e);
     void present();
     void updateCursor();
+    // A pointer position in the window to screen pixels.
+    void toScreen(int& x, int& y) const;
 
     Screen screen_;
     SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;                         // the window surface the screen is bound to (plain path)
+    int shownX_ = 0, shownY_ = 0, shownW_ = 0, shownH_ = 0;  // where the screen shows in it
+    bool exposed_ = true;                                    // the window needs its whole picture again
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Cursor* hand_ = nullptr;

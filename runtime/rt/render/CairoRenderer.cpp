@@ -9,6 +9,9 @@
 // change from frame to frame are resampled (shrunk ones from a reduced
 // level of the pixels).
 #include <cairo.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +27,7 @@
 #include "rt/display/DisplayObject.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
+#include "rt/render/FrameDamage.h"
 #include "rt/render/PixelOps.h"
 #include "rt/render/RasterCache.h"
 #include "rt/render/Renderer.h"
@@ -50,6 +54,9 @@ constexpr int kMaxExtent = 256;  // filter reach per side, pixels
 // that it can be reused while it moves across the clip's edge.
 constexpr double kWholeGroupPixels = 512.0 * 512.0;
 constexpr long long kDefaultCacheMB = 128;
+// Pictures with alpha up to this size are composited by the renderer itself
+// (cairo's setting up would cost more than the pixels).
+constexpr double kOwnOverPixels = 256.0 * 256.0;
 // A filtered layer that scrolls with its content unchanged is drawn whole
 // up to this many times the clip's area.
 constexpr double kWholeLayerScreens = 4.0;
@@ -111,6 +118,10 @@ uint64_t mixd(uint64_t h, double d) {
     static_assert(sizeof v == sizeof d);
     std::memcpy(&v, &d, sizeof v);
     return mix(h, v);
+}
+
+uint64_t mixMatrix(uint64_t h, const Matrix& m) {
+    return mixd(mixd(mixd(mixd(mixd(mixd(h, m.a), m.b), m.c), m.d), m.tx), m.ty);
 }
 
 cairo_surface_t* wrap(BitmapData& bd) {
@@ -187,6 +198,34 @@ const GraphicsItem* simpleMaskItem(const DisplayObject& mask) {
     return found;
 }
 
+// Copies pixels that will not be read again soon into memory that is not in
+// the caches: straight to memory where the processor can, so that the
+// copy neither reads its destination first nor pushes the frame out.
+void copyPast(const uint32_t* from, uint32_t* to, int n) {
+    int done = 0;
+#if defined(__SSE2__)
+    while (done < n && (reinterpret_cast<uintptr_t>(to + done) & 15) != 0) {
+        to[done] = from[done];
+        ++done;
+    }
+    for (; done + 4 <= n; done += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + done),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done)));
+    _mm_sfence();
+#endif
+    std::memcpy(to + done, from + done, size_t(n - done) * 4);
+}
+
+// Whether every filter of the object is a colour matrix that leaves alpha
+// alone (what was opaque stays opaque).
+bool filtersKeepAlpha(const DisplayObject& o) {
+    return std::all_of(o.filters().begin(), o.filters().end(), [](const auto& f) {
+        auto* m = dynamic_cast<const ColorMatrixFilter*>(f.get());
+        return m && m->matrix[15] == 0 && m->matrix[16] == 0 && m->matrix[17] == 0 && m->matrix[18] == 1 &&
+               m->matrix[19] == 0;
+    });
+}
+
 bool isOpaqueImage(const uint32_t* px, size_t n) {
     for (size_t i = 0; i < n; ++i)
         if ((px[i] >> 24) != 0xff) return false;
@@ -202,6 +241,12 @@ public:
 
     void render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
                 const Matrix& view) override;
+    void renderUpdate(const DisplayObject& root, const RenderTarget& target, std::vector<DamageRect>& changed,
+                      uint32_t background, const Matrix& view) override;
+    void forgetFrame() override {
+        damage_.forget();
+        haveInputs_ = false;
+    }
     void drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) override;
     void clearCaches() override;
     const RenderStats& stats() const override { return stats_; }
@@ -212,27 +257,64 @@ private:
         IRect cull;           // clip bounds on the current surface
         Matrix rootToDevice;  // the tree's root space to the current surface
         bool maskMode = false;
+        FrameDamage* log = nullptr;  // notes the operations on the frame (null on other surfaces)
+        uint64_t clipKey = 0;        // the clips in force, for the operations' keys
+        bool plainClip = true;       // the clip is `cull`, whole pixels (no path, no mask)
     };
+    // Pixels drawn straight into a surface: where they are.
+    struct DirectDraw {
+        uint32_t* pixels = nullptr;  // the first of the device rectangle
+        int stride = 0;              // in pixels
+        IRect dev;
+    };
+    // Notes an operation on the frame over the device rectangle r.
+    static void note(const Ctx& ctx, const IRect& r, uint64_t what);
+    void drawFrame(const DisplayObject& root, const RenderTarget& target, uint32_t background, const Matrix& view,
+                   FrameDamage* log);
 
     // ---- traversal
     void drawObject(const DisplayObject& o, const Matrix& parentM, double alpha, Ctx& ctx);
     void drawClipped(const DisplayObject& o, const Matrix& M, const Matrix& parentM, double alpha, Ctx& ctx,
                      bool asGroup);
     void drawContent(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);
-    // Whether the first thing drawn is an opaque bitmap covering the whole
-    // target (then the background needs no fill).
-    bool coveredByBackdrop(const DisplayObject& root, const Matrix& parentM, int width, int height) const;
+    // Whether the first thing drawn from `first` on (it and then down its
+    // first children) is an opaque bitmap covering the whole of `area`: then
+    // what lay there before does not show (the frame needs no background
+    // fill; a layer can be drawn in place).
+    bool coveredByBackdrop(const DisplayObject& first, const Matrix& parentM, const IRect& area) const;
+    // A group drawn straight onto the surface and filtered there, when that
+    // gives the pixels its raster would: a layer changing from frame to
+    // frame whose content covers its window opaquely, under filters that
+    // keep opaque pixels opaque (colour matrices), at full alpha.
+    // `drawn` gets where the window's pixels are.
+    bool drawInPlace(const DisplayObject& o, const Matrix& M, double alpha, const IRect& win, uint64_t sig, Ctx& ctx,
+                     DirectDraw& drawn);
+    struct LayerSeen {
+        std::weak_ptr<const void> owner;
+        uint64_t sig = 0, frame = 0;
+    };
+    std::unordered_map<const DisplayObject*, LayerSeen> layers_;  // filtered layers and what they showed
     void drawGraphics(const Graphics& g, const Matrix& M, double alpha, Ctx& ctx);
     void drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx);
     void drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx);
     void drawGroup(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);
+    // A filtered group's whole raster and the part the clip needs (empty:
+    // nothing shows); false when it covers nothing.
+    bool groupWindow(const DisplayObject& o, const Matrix& M, const Ctx& ctx, IRect& full, IRect& win) const;
+    // A text field with an outline drawn from its glyph strip, as its group
+    // would be drawn; false to draw it as a group.
+    bool drawOutlinedText(const TextField& t, const GlowFilter& glow, const Matrix& M, double alpha, Ctx& ctx);
     void drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& ctx);
     Matrix maskMatrix(const DisplayObject& masked, const DisplayObject& mask, const Matrix& parentM,
                       const Ctx& ctx) const;
 
     // ---- blits
-    void blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque);
-    void drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha, bool smooth);
+    // `what` tells the pixels of the surface apart from any other (their
+    // version, or a raster's serial), for the frame's record.
+    void blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque,
+                     uint64_t what);
+    void drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha, bool smooth,
+                                uint64_t what);
 
     // ---- caches
     // The raster of data at (sx, sy), or null to resample this time.
@@ -256,7 +338,7 @@ private:
     // Smooth axis-aligned resampling of pixels without cairo; false when
     // the draw is not of that kind.
     bool drawScaledFast(const uint32_t* px, int w, int h, int stride, bool opaque, const Matrix& M, double alpha,
-                        Ctx& ctx);
+                        Ctx& ctx, uint64_t what);
     std::vector<uint32_t> scratch_;  // pixels of the last fast resampling
 
     // The scales a bitmap was drawn at in this frame and the one before (a
@@ -274,13 +356,94 @@ private:
     RasterCache cache_;
     RenderStats stats_;
     int drawIntoDepth_ = 0;
+    uint64_t serials_ = 0;  // numbers of the group rasters drawn
+
+    // ---- what the last frame of renderUpdate depended on
+    // A frame may be left undrawn when none of it changed: no object, no
+    // pixels anywhere, no filter parameter, nothing of the call, and the
+    // last frame drew nothing that a frame drawn now would draw otherwise
+    // (a bitmap resampled until its scaled copy is made, a caret blinking).
+    struct FrameInputs {
+        const DisplayObject* root = nullptr;
+        uint32_t* pixels = nullptr;
+        int width = 0, height = 0, stride = 0;
+        uint32_t background = 0;
+        Matrix parentM;
+        uint64_t stamp = 0, pixelVersion = 0;
+        bool operator==(const FrameInputs&) const = default;
+    };
+    FrameInputs inputs_;
+    bool haveInputs_ = false;
+    mutable std::vector<std::pair<const BitmapFilter*, uint64_t>> filtersSeen_;
+    bool unsettled_ = false;  // the frame drew something that a later frame may draw otherwise
+    FrameDamage damage_;
+    void noteFilter(const BitmapFilter& f, uint64_t hash) const {
+        if (recordingFilters_) filtersSeen_.emplace_back(&f, hash);
+    }
+    bool recordingFilters_ = false;
 };
 
 // ------------------------------------------------------------------ render
 
+void CairoRenderer::note(const Ctx& ctx, const IRect& r, uint64_t what) {
+    if (!ctx.log) return;
+    const IRect c = intersect(r, ctx.cull);
+    if (!c.empty()) ctx.log->add(c.x, c.y, c.w, c.h, mix(what, ctx.clipKey));
+}
+
 void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
                            const Matrix& view) {
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+    drawFrame(root, target, background, view, nullptr);
+    // The pixels are drawn apart from renderUpdate's frames.
+    haveInputs_ = false;
+    damage_.forget();
+}
+
+void CairoRenderer::renderUpdate(const DisplayObject& root, const RenderTarget& target,
+                                 std::vector<DamageRect>& changed, uint32_t background, const Matrix& view) {
+    changed.clear();
+    if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+    FrameInputs now;
+    now.root = &root;
+    now.pixels = target.pixels;
+    now.width = target.width;
+    now.height = target.height;
+    now.stride = target.stride;
+    now.background = background;
+    now.parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
+    now.stamp = DisplayObject::latestStamp();
+    now.pixelVersion = BitmapData::latestVersion();
+    if (haveInputs_ && !unsettled_ && now == inputs_ &&
+        std::all_of(filtersSeen_.begin(), filtersSeen_.end(),
+                    [](const auto& seen) { return filterHash(*seen.first) == seen.second; })) {
+        const RenderStats kept = stats_;
+        stats_ = {};
+        stats_.cacheBytes = kept.cacheBytes;
+        stats_.cacheRasters = kept.cacheRasters;
+        stats_.unchanged = true;
+        return;
+    }
+    if (!(haveInputs_ && now.pixels == inputs_.pixels && now.width == inputs_.width && now.height == inputs_.height &&
+          now.stride == inputs_.stride))
+        damage_.forget();
+    filtersSeen_.clear();
+    unsettled_ = false;
+    recordingFilters_ = true;
+    damage_.begin();
+    drawFrame(root, target, background, view, &damage_);
+    recordingFilters_ = false;
+    damage_.finish(target.width, target.height, changed);
+    // What the frame depended on, as it stands after drawing (drawing makes
+    // pixels of its own, text rasters among them).
+    now.stamp = DisplayObject::latestStamp();
+    now.pixelVersion = BitmapData::latestVersion();
+    inputs_ = now;
+    haveInputs_ = true;
+}
+
+void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& target, uint32_t background,
+                              const Matrix& view, FrameDamage* log) {
     stats_ = {};
     cairo_surface_t* surf =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels), CAIRO_FORMAT_ARGB32,
@@ -288,7 +451,7 @@ void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target
     cairo_t* cr = cairo_create(surf);
     uint32_t bg = BitmapData::premultiply(background);
     Matrix parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
-    if (!coveredByBackdrop(root, parentM, target.width, target.height)) {
+    if (!coveredByBackdrop(root, parentM, {0, 0, target.width, target.height})) {
         // Fill with the background straight into the pixels.
         for (int y = 0; y < target.height; ++y) {
             uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
@@ -296,9 +459,11 @@ void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target
             std::fill(row, row + target.width, bg);
         }
         cairo_surface_mark_dirty(surf);
+        if (log) log->add(0, 0, target.width, target.height, mix(0xb6c0a9d1e3f50217ull, bg));
     }
     Ctx ctx;
     ctx.cr = cr;
+    ctx.log = log;
     ctx.cull = {0, 0, target.width, target.height};
     // Root space to device: the root's own placement is part of the drawing.
     ctx.rootToDevice = parentM;
@@ -309,16 +474,19 @@ void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target
     endFrame();
 }
 
-bool CairoRenderer::coveredByBackdrop(const DisplayObject& root, const Matrix& parentM, int width, int height) const {
+bool CairoRenderer::coveredByBackdrop(const DisplayObject& first, const Matrix& parentM, const IRect& area) const {
     // Down the first children while nothing on the way changes how they
     // show; the first thing drawn must be an opaque bitmap, axis-aligned and
     // reaching a pixel beyond every edge (so no drawing path leaves a
     // partly covered pixel inside).
-    const DisplayObject* o = &root;
+    // A group on the way (a greyed layer) is opaque where its content is
+    // when its filters keep alpha.
+    const int width = area.w, height = area.h;
+    const DisplayObject* o = &first;
     Matrix M = parentM;
     for (int depth = 0; depth < 32; ++depth) {
         if (!o->visible() || o->isMask() || o->alpha() < 1.0 || !o->colorTransform().isIdentity() ||
-            !o->filters().empty() || o->cacheAsBitmap() || o->mask() || o->scrollRect())
+            !filtersKeepAlpha(*o) || o->mask() || o->scrollRect())
             return false;
         M = o->fullMatrix().then(M);
         if (auto* bmp = dynamic_cast<const Bitmap*>(o)) {
@@ -327,6 +495,8 @@ bool CairoRenderer::coveredByBackdrop(const DisplayObject& root, const Matrix& p
                 std::abs(M.b) > kEps || std::abs(M.c) > kEps || M.a <= 0 || M.d <= 0)
                 return false;
             Rect r = M.transformRect(d->rect());
+            r.x -= area.x;
+            r.y -= area.y;
             if (r.x <= -1 && r.y <= -1 && r.right() >= width + 1 && r.bottom() >= height + 1) return true;
             // Nearer the edges it depends on the way it is drawn: whole pixels
             // both as a copy (at its rounded corner and size) and as a smooth
@@ -387,6 +557,10 @@ void CairoRenderer::drawObject(const DisplayObject& o, const Matrix& parentM, do
     Matrix M = o.fullMatrix().then(parentM);
     if (!usable(M)) return;
     bool asGroup = colourGroup || !o.filters().empty() || o.cacheAsBitmap();
+    if (asGroup && !colourGroup && o.filters().size() == 1)
+        if (auto* tf = dynamic_cast<const TextField*>(&o))
+            if (auto* glow = dynamic_cast<const GlowFilter*>(o.filters().front().get()))
+                if (drawOutlinedText(*tf, *glow, M, std::min(a, 1.0), ctx)) return;
     // A container wholly outside the clip is skipped with everything in it
     // (its bounds are kept by the tree; filters below reach a bit further).
     if (!asGroup) {
@@ -415,6 +589,8 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
                                 bool asGroup) {
     cairo_t* cr = ctx.cr;
     IRect savedCull = ctx.cull;
+    const uint64_t savedClip = ctx.clipKey;
+    const bool savedPlain = ctx.plainClip;
     bool saved = false;
     // Scroll rectangle: a clip in the content space.
     if (o.scrollRect() && !asGroup) {
@@ -429,6 +605,12 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
         cairo_identity_matrix(cr);
         cairo_clip(cr);
         ctx.cull = dev;
+        ctx.clipKey = mixMatrix(mixd(mixd(mixd(mixd(mix(ctx.clipKey, 0x5c), sr.x), sr.y), sr.width), sr.height), M);
+        const Rect devClip = M.transformRect(sr);
+        ctx.plainClip = ctx.plainClip && std::abs(M.b) < kEps && std::abs(M.c) < kEps &&
+                        devClip.x == std::floor(devClip.x) && devClip.y == std::floor(devClip.y) &&
+                        devClip.right() == std::floor(devClip.right()) &&
+                        devClip.bottom() == std::floor(devClip.bottom());
     }
     const auto& mask = o.mask();
     if (!mask || ctx.maskMode) {
@@ -439,6 +621,8 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
         if (!usable(mm)) {  // a flattened mask shows nothing
             if (saved) cairo_restore(cr);
             ctx.cull = savedCull;
+            ctx.clipKey = savedClip;
+            ctx.plainClip = savedPlain;
             return;
         }
         IRect mdev = intersect(outward(mm.transformRect(mask->localBounds())), ctx.cull);
@@ -457,12 +641,20 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
                 cairo_clip(cr);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
                 ctx.cull = mdev;
+                ctx.clipKey = mixMatrix(mix(mix(ctx.clipKey, 0x3a), signature(*mask, false)), mm);
+                ctx.plainClip = false;
                 if (asGroup) drawGroup(o, M, alpha, ctx);
                 else drawContent(o, M, alpha, ctx);
             } else {
                 cairo_rectangle(cr, mdev.x, mdev.y, mdev.w, mdev.h);
                 cairo_clip(cr);
                 ctx.cull = mdev;
+                // One operation for the frame: the content through the mask.
+                note(ctx, mdev,
+                     mixd(mixMatrix(mixMatrix(mix(mix(0x7d, signature(o, false)), signature(*mask, false)), M), mm),
+                          alpha));
+                FrameDamage* log = ctx.log;
+                ctx.log = nullptr;
                 cairo_push_group(cr);
                 if (asGroup) drawGroup(o, M, alpha, ctx);
                 else drawContent(o, M, alpha, ctx);
@@ -477,11 +669,14 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
                 cairo_mask(cr, maskPat);
                 cairo_pattern_destroy(maskPat);
                 cairo_pattern_destroy(content);
+                ctx.log = log;
             }
         }
     }
     if (saved) cairo_restore(cr);
     ctx.cull = savedCull;
+    ctx.clipKey = savedClip;
+    ctx.plainClip = savedPlain;
 }
 
 void CairoRenderer::drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& ctx) { drawContent(o, M, 1.0, ctx); }
@@ -544,6 +739,18 @@ void CairoRenderer::drawGraphics(const Graphics& g, const Matrix& M, double alph
     cairo_matrix_t cm = toCairo(M);
     cairo_set_matrix(cr, &cm);
     double scale = std::sqrt(std::abs(M.a * M.d - M.b * M.c));
+    if (ctx.log) {
+        // Lines reach half their width beyond the path (round caps and
+        // joins), and antialiasing a pixel more.
+        double reach = 1;
+        const double stretch = std::max(std::hypot(M.a, M.b), std::hypot(M.c, M.d));
+        for (const auto& item : g.items())
+            if (item.hasLine) reach = std::max(reach, 1 + (item.lineThickness > 0 ? item.lineThickness * stretch : 1));
+        const int r = int(std::ceil(std::min(reach, 1e6)));
+        note(
+            ctx, {dev.x - r, dev.y - r, dev.w + 2 * r, dev.h + 2 * r},
+            mixd(mixMatrix(mix(mix(0x91, g.version()), reinterpret_cast<uintptr_t>(&g)), M), ctx.maskMode ? 1 : alpha));
+    }
     for (const auto& item : g.items()) {
         if (item.paths.empty()) continue;
         ++stats_.vectorItems;
@@ -596,9 +803,44 @@ void CairoRenderer::drawGraphics(const Graphics& g, const Matrix& M, double alph
 
 // ------------------------------------------------------------------ rasters
 
-void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque) {
+void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque,
+                                uint64_t what) {
     cairo_t* cr = ctx.cr;
     ++stats_.blits;
+    note(ctx, {x, y, w, h},
+         mixd(mix(mix(mix(what, uint64_t(uint32_t(x)) << 32 | uint32_t(y)), uint64_t(uint32_t(w)) << 32 | uint32_t(h)),
+                  opaque && !ctx.maskMode),
+              alpha));
+    // A small picture with alpha (or drawn with an alpha) over the surface,
+    // inside a plain clip: composited here, with pixman's arithmetic,
+    // without cairo's setting up.
+    if ((alpha >= 1.0 ? !opaque : alpha > 0) && ctx.plainClip && !ctx.maskMode && double(w) * h <= kOwnOverPixels &&
+        cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
+        cairo_surface_t* t = cairo_get_group_target(cr);
+        double ox = 0, oy = 0;
+        cairo_surface_get_device_offset(t, &ox, &oy);
+        const IRect vis = intersect({x, y, w, h}, ctx.cull);
+        if (cairo_surface_get_type(t) == CAIRO_SURFACE_TYPE_IMAGE &&
+            cairo_image_surface_get_format(t) == CAIRO_FORMAT_ARGB32 && ox == std::floor(ox) && oy == std::floor(oy)) {
+            const int tx = vis.x + int(ox), ty = vis.y + int(oy);
+            if (vis.empty()) return;
+            if (tx >= 0 && ty >= 0 && tx + vis.w <= cairo_image_surface_get_width(t) &&
+                ty + vis.h <= cairo_image_surface_get_height(t)) {
+                cairo_surface_flush(t);
+                cairo_surface_flush(s);
+                const int ts = cairo_image_surface_get_stride(t), ss = cairo_image_surface_get_stride(s);
+                unsigned char* to = cairo_image_surface_get_data(t) + size_t(ty) * size_t(ts) + size_t(tx) * 4;
+                const unsigned char* from =
+                    cairo_image_surface_get_data(s) + size_t(vis.y - y) * size_t(ss) + size_t(vis.x - x) * 4;
+                const uint8_t a8 = alpha >= 1.0 ? 255 : cairoAlpha8(alpha);
+                for (int row = 0; row < vis.h; ++row)
+                    overPixels(reinterpret_cast<const uint32_t*>(from + size_t(row) * size_t(ss)),
+                               reinterpret_cast<uint32_t*>(to + size_t(row) * size_t(ts)), vis.w, a8);
+                cairo_surface_mark_dirty_rectangle(t, tx, ty, vis.w, vis.h);
+                return;
+            }
+        }
+    }
     cairo_set_source_surface(cr, s, x, y);
     if (alpha >= 1.0) {
         if (opaque && !ctx.maskMode) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -611,9 +853,14 @@ void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int 
 }
 
 void CairoRenderer::drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha,
-                                           bool smooth) {
+                                           bool smooth, uint64_t what) {
     cairo_t* cr = ctx.cr;
     ++stats_.resampled;
+    if (ctx.log) {
+        const IRect dev = outward(M.transformRect({0, 0, double(w), double(h)}));
+        note(ctx, {dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2},
+             mixd(mix(mixMatrix(mix(what, uint64_t(w) << 32 | uint32_t(h)), M), smooth), alpha));
+    }
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(M);
     cairo_set_matrix(cr, &cm);
@@ -644,7 +891,10 @@ const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData
     }
     // A scale that changes every frame is drawn from the pixels (or a level
     // of them) instead of filling the cache with copies seen once.
-    if (moving && !kept) return nullptr;
+    if (moving && !kept) {
+        unsettled_ = true;
+        return nullptr;
+    }
     if (kept) {
         // The pixels changed since the copy was made: made again once they
         // hold still for a frame (pixels that change every frame are
@@ -652,9 +902,13 @@ const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData
         if (kept->pendingSource != version) {
             kept->pendingSource = version;
             kept->pendingFrame = cache_.frame();
+            unsettled_ = true;
             return nullptr;
         }
-        if (kept->pendingFrame == cache_.frame()) return nullptr;
+        if (kept->pendingFrame == cache_.frame()) {
+            unsettled_ = true;
+            return nullptr;
+        }
     }
     // First sight at this scale (or pixels that held still): made now.
     const int w = std::max(1, int(std::lround(std::abs(sx) * data->width())));
@@ -663,7 +917,10 @@ const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData
         tooLarge = true;
         return nullptr;
     }
-    if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) return nullptr;
+    if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) {
+        unsettled_ = true;
+        return nullptr;
+    }
     cairo_surface_t* surf = scaledPart(*data, sx, sy, smooth, w, h, 0, 0, w, h);
     if (!surf) return nullptr;
     CachedRaster fresh;
@@ -728,15 +985,17 @@ void CairoRenderer::drawTiles(const std::shared_ptr<BitmapData>& data, double sx
             if (kept && kept->source == version && kept->relX == i && kept->relY == j && kept->a == sx &&
                 kept->d == sy) {
                 cache_.used(key);
-                blitSurface(ctx, kept->surface, x, y, kept->width, kept->height, alpha, opaque);
+                blitSurface(ctx, kept->surface, x, y, kept->width, kept->height, alpha, opaque,
+                            mix(key.variant, version));
                 continue;
             }
             const int tw = std::min(T, cw - i * T), th = std::min(T, ch - j * T);
             cairo_surface_t* surf = scaledPart(*data, sx, sy, smooth, cw, ch, i * T, j * T, tw, th);
             if (!surf) continue;
             ++stats_.scaledBuilt;
-            blitSurface(ctx, surf, x, y, tw, th, alpha, opaque);
+            blitSurface(ctx, surf, x, y, tw, th, alpha, opaque, mix(key.variant, version));
             if (!cache_.admit(key, size_t(tw) * size_t(th) * 4)) {
+                unsettled_ = true;  // kept in a later frame, perhaps
                 cairo_surface_destroy(surf);
                 continue;
             }
@@ -782,7 +1041,10 @@ const CachedRaster* CairoRenderer::levelRaster(const std::shared_ptr<BitmapData>
     }
     const int w = std::max(1, (data->width() + (1 << k) - 1) >> k);
     const int h = std::max(1, (data->height() + (1 << k) - 1) >> k);
-    if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) return nullptr;
+    if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) {
+        unsettled_ = true;
+        return nullptr;
+    }
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surf);
@@ -824,23 +1086,26 @@ void CairoRenderer::drawResampled(const std::shared_ptr<BitmapData>& data, const
                 Matrix toLevel{double(w) / level->width, 0, 0, double(h) / level->height, 0, 0};
                 const Matrix Ml = toLevel.then(M);
                 cairo_surface_t* ls = level->surface;
+                const uint64_t what = mix(mix(0x1e, level->source), uint64_t(k));
                 if (drawScaledFast(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(ls)), level->width,
                                    level->height, cairo_image_surface_get_stride(ls), !data->transparent(), Ml, alpha,
-                                   ctx))
+                                   ctx, what))
                     return;
-                drawSurfaceTransformed(ctx, ls, level->width, level->height, Ml, alpha, true);
+                drawSurfaceTransformed(ctx, ls, level->width, level->height, Ml, alpha, true, what);
                 return;
             }
         }
     }
-    if (smooth && drawScaledFast(data->data(), w, h, data->stride(), !data->transparent(), M, alpha, ctx)) return;
+    if (smooth &&
+        drawScaledFast(data->data(), w, h, data->stride(), !data->transparent(), M, alpha, ctx, data->version()))
+        return;
     cairo_surface_t* s = wrap(*data);
-    drawSurfaceTransformed(ctx, s, w, h, M, alpha, smooth);
+    drawSurfaceTransformed(ctx, s, w, h, M, alpha, smooth, data->version());
     cairo_surface_destroy(s);
 }
 
 bool CairoRenderer::drawScaledFast(const uint32_t* px, int w, int h, int stride, bool opaque, const Matrix& M,
-                                   double alpha, Ctx& ctx) {
+                                   double alpha, Ctx& ctx, uint64_t what) {
     // Small draws stay with cairo (its edges are antialiased; these are
     // whole pixels), as do mirrored and turned ones.
     if (std::abs(M.b) > kEps || std::abs(M.c) > kEps || M.a <= kEps || M.d <= kEps || ctx.maskMode) return false;
@@ -874,6 +1139,7 @@ bool CairoRenderer::drawScaledFast(const uint32_t* px, int w, int h, int stride,
                 auto* base = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t) + size_t(sy0) * tstride) + sx0;
                 resampleBilinear(src, M.a, M.tx, M.d, M.ty, PixelView{base, dev.w, dev.h, tstride / 4}, dev.x, dev.y);
                 cairo_surface_mark_dirty_rectangle(t, sx0, sy0, dev.w, dev.h);
+                note(ctx, dev, mixMatrix(mix(mix(0x2f, what), uint64_t(w) << 32 | uint32_t(h)), M));
                 ++stats_.resampled;
                 return true;
             }
@@ -885,7 +1151,8 @@ bool CairoRenderer::drawScaledFast(const uint32_t* px, int w, int h, int stride,
     cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_.data()),
                                                              CAIRO_FORMAT_ARGB32, dev.w, dev.h, dev.w * 4);
     ++stats_.resampled;
-    blitSurface(ctx, s, dev.x, dev.y, dev.w, dev.h, alpha, opaque);
+    blitSurface(ctx, s, dev.x, dev.y, dev.w, dev.h, alpha, opaque,
+                mixMatrix(mix(mix(0x4b, what), uint64_t(w) << 32 | uint32_t(h)), M));
     --stats_.blits;  // counted as resampled
     cairo_surface_destroy(s);
     return true;
@@ -903,7 +1170,8 @@ void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, C
     const bool axisAligned = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
     if (axisAligned && near(M.a, 1) && near(M.d, 1)) {
         cairo_surface_t* s = wrap(*data);
-        blitSurface(ctx, s, int(std::lround(M.tx)), int(std::lround(M.ty)), w, h, alpha, !data->transparent());
+        blitSurface(ctx, s, int(std::lround(M.tx)), int(std::lround(M.ty)), w, h, alpha, !data->transparent(),
+                    data->version());
         cairo_surface_destroy(s);
         return;
     }
@@ -913,7 +1181,7 @@ void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, C
         if (const CachedRaster* r = scaledRaster(data, sx, sy, b.smoothing(), tooLarge)) {
             double left = M.tx + std::min(0.0, M.a * w), top = M.ty + std::min(0.0, M.d * h);
             blitSurface(ctx, r->surface, int(std::lround(left)), int(std::lround(top)), r->width, r->height, alpha,
-                        r->opaque);
+                        r->opaque, mix(mix(0x6a, r->source), scaleKey(sx, sy) ^ b.smoothing()));
             return;
         }
         if (tooLarge && sx > 0 && sy > 0) {
@@ -939,13 +1207,15 @@ void CairoRenderer::drawText(const TextField& t, const Matrix& M, double alpha, 
         if (axisAligned && near(quantize(M.a), r.scaleX) && near(quantize(M.d), r.scaleY)) {
             Point p = M.apply({r.x, r.y});
             blitSurface(ctx, s, int(std::lround(p.x)), int(std::lround(p.y)), r.image->width(), r.image->height(),
-                        alpha, false);
+                        alpha, false, r.image->version());
         } else {
             Matrix toImage = Matrix{1 / r.scaleX, 0, 0, 1 / r.scaleY, r.x, r.y}.then(M);
-            drawSurfaceTransformed(ctx, s, r.image->width(), r.image->height(), toImage, alpha, true);
+            drawSurfaceTransformed(ctx, s, r.image->width(), r.image->height(), toImage, alpha, true,
+                                   r.image->version());
         }
         cairo_surface_destroy(s);
     }
+    if (t.isInput()) unsettled_ = true;  // its caret blinks
     if (auto caret = t.caretRect(); caret && !ctx.maskMode) {
         cairo_t* cr = ctx.cr;
         cairo_matrix_t cm = toCairo(M);
@@ -954,6 +1224,7 @@ void CairoRenderer::drawText(const TextField& t, const Matrix& M, double alpha, 
         cairo_identity_matrix(cr);
         setColor(cr, t.textColor(), alpha);
         cairo_fill(cr);
+        note(ctx, outward(M.transformRect(*caret)), mixd(mixMatrix(mix(0x0c, t.textColor()), M), alpha));
     }
 }
 
@@ -964,7 +1235,11 @@ uint64_t CairoRenderer::signature(const DisplayObject& o, bool root) const {
     if (!root) {
         h = mix(h, o.changeStamp());
         for (const auto& f : o.filters())
-            if (f) h = mix(h, filterHash(*f));
+            if (f) {
+                const uint64_t fh = filterHash(*f);
+                noteFilter(*f, fh);
+                h = mix(h, fh);
+            }
     } else if (o.scrollRect()) {
         const Rect& r = *o.scrollRect();
         h = mixd(mixd(mixd(mixd(h, r.x), r.y), r.width), r.height);
@@ -986,7 +1261,8 @@ uint64_t CairoRenderer::signature(const DisplayObject& o, bool root) const {
     return h;
 }
 
-void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx) {
+bool CairoRenderer::groupWindow(const DisplayObject& o, const Matrix& M, const Ctx& ctx, IRect& full,
+                                IRect& win) const {
     // Extent of the filters, accumulated in order.
     FilterExtent ext;
     for (const auto& f : o.filters()) {
@@ -999,8 +1275,8 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
     }
     Rect local = o.scrollRect() ? *o.scrollRect() : o.localBounds();
     Rect devRect = M.transformRect(local);
-    IRect full = outward(devRect);
-    if (full.empty()) return;
+    full = outward(devRect);
+    if (full.empty()) return false;
     // The size must not change with the fraction of the position, or a
     // moving group would never be reused.
     full.w = int(std::ceil(devRect.width - 1e-4)) + 1;
@@ -1009,7 +1285,58 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
     // Content beyond the clip can still glow into it.
     IRect reach = {ctx.cull.x - ext.right, ctx.cull.y - ext.bottom, ctx.cull.w + ext.left + ext.right,
                    ctx.cull.h + ext.top + ext.bottom};
-    IRect win = intersect(full, reach);
+    win = intersect(full, reach);
+    return true;
+}
+
+bool CairoRenderer::drawOutlinedText(const TextField& t, const GlowFilter& glow, const Matrix& M, double alpha,
+                                     Ctx& ctx) {
+    // What drawGroup makes of the field when it draws its whole raster and
+    // the text raster is copied into it.
+    if (drawIntoDepth_ != 0 || ctx.maskMode || t.mask() || t.scrollRect() || t.cacheAsBitmap()) return false;
+    if (std::abs(M.b) >= kEps || std::abs(M.c) >= kEps || M.a <= 0 || M.d <= 0) return false;
+    const double sx = quantize(M.a), sy = quantize(M.d);
+    if (sx <= 0 || sy <= 0) return false;
+    IRect full, win;
+    if (!groupWindow(t, M, ctx, full, win)) return true;
+    if (double(full.w) * full.h > kWholeGroupPixels) return false;
+    if (win.empty()) {
+        ++stats_.culled;
+        return true;
+    }
+    if (glow.inner || glow.knockout) return false;
+    glyphstrip::Outline outline;
+    const FilterExtent reach = filterExtent(glow);
+    outline.reachX = reach.left;
+    outline.reachY = reach.top;
+    outline.key = filterHash(glow);
+    outline.apply = [&glow](uint32_t* px, int w, int h, int stride) { applyGlow(PixelView{px, w, h, stride}, glow); };
+    const TextRaster* r = t.outlinedRaster(sx, sy, outline);
+    if (!r) return false;
+    noteFilter(glow, outline.key);
+    if (!r->image) return true;
+    // The text raster's place in the group, the group's in the frame, when
+    // the picture is new; afterwards it moves with the field's rounded
+    // origin, as the kept group raster does.
+    const int ox = int(std::lround(M.tx)), oy = int(std::lround(M.ty));
+    if (!r->anchor.set) {
+        const Point p = M.then(Matrix::translation(-full.x, -full.y)).apply({r->x, r->y});
+        r->anchor = {true, full.x + int(std::lround(p.x)) + r->offsetX - ox,
+                     full.y + int(std::lround(p.y)) + r->offsetY - oy};
+    }
+    const int x = ox + r->anchor.x, y = oy + r->anchor.y;
+    double a = alpha;
+    if (!t.colorTransform().isIdentity()) a *= std::clamp(t.colorTransform().alphaMultiplier, 0.0, 1.0);
+    if (a <= 0) return true;
+    cairo_surface_t* s = wrap(*r->image);
+    blitSurface(ctx, s, x, y, r->image->width(), r->image->height(), a, false, r->image->version());
+    cairo_surface_destroy(s);
+    return true;
+}
+
+void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx) {
+    IRect full, win;
+    if (!groupWindow(o, M, ctx, full, win)) return;
     if (win.empty()) {
         ++stats_.culled;
         return;
@@ -1017,7 +1344,11 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
     bool cacheable = drawIntoDepth_ == 0 && !ctx.maskMode;
     uint64_t sig = signature(o, true);
     for (const auto& f : o.filters())
-        if (f) sig = mix(sig, filterHash(*f));
+        if (f) {
+            const uint64_t fh = filterHash(*f);
+            noteFilter(*f, fh);
+            sig = mix(sig, fh);
+        }
     sig = mix(sig, colorTransformHash(o.colorTransform()));
     const RasterKey key{&o, RasterKind::Group, 0};
     const std::weak_ptr<const void> owner = o.weak_from_this();
@@ -1043,19 +1374,22 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
             (!clipped || (e->relX == rel.x && e->relY == rel.y))) {
             cache_.used(key);
             ++stats_.groupsReused;
-            blitSurface(ctx, e->surface, ox + e->relX, oy + e->relY, e->width, e->height, alpha, false);
+            blitSurface(ctx, e->surface, ox + e->relX, oy + e->relY, e->width, e->height, alpha, false, e->serial);
             return;
         }
     }
 
     ++stats_.groupsRendered;
+    DirectDraw inPlace;
+    const bool drawnInPlace = cacheable && drawInPlace(o, M, alpha, win, sig, ctx, inPlace);
     // The raster kept before, when of the same size, is drawn over.
     cairo_surface_t* surf = nullptr;
     if (e && e->width == win.w && e->height == win.h) {
         surf = cache_.take(key);
         e = nullptr;
         cairo_surface_flush(surf);
-        std::memset(cairo_image_surface_get_data(surf), 0, size_t(cairo_image_surface_get_stride(surf)) * win.h);
+        if (!drawnInPlace)
+            std::memset(cairo_image_surface_get_data(surf), 0, size_t(cairo_image_surface_get_stride(surf)) * win.h);
         cairo_surface_mark_dirty(surf);
     } else {
         surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, win.w, win.h);
@@ -1065,7 +1399,16 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         cairo_surface_destroy(surf);
         return;
     }
-    {
+    const uint64_t serial = ++serials_;
+    if (drawnInPlace) {
+        // Kept as the raster it equals, for the frames in which it holds still.
+        cairo_surface_flush(surf);
+        auto* to = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf));
+        const int toStride = cairo_image_surface_get_stride(surf) / 4;
+        for (int y = 0; y < win.h; ++y)
+            copyPast(inPlace.pixels + size_t(y) * size_t(inPlace.stride), to + size_t(y) * size_t(toStride), win.w);
+        cairo_surface_mark_dirty(surf);
+    } else {
         Ctx sub;
         sub.cr = cairo_create(surf);
         sub.cull = {0, 0, win.w, win.h};
@@ -1083,25 +1426,25 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         }
         drawContent(o, Mg, 1.0, sub);
         cairo_destroy(sub.cr);
-    }
-    cairo_surface_flush(surf);
-    PixelView view{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf)), win.w, win.h,
-                   cairo_image_surface_get_stride(surf) / 4};
-    if (!ctx.maskMode) {
-        for (const auto& f : o.filters())
-            if (f) applyFilter(view, *f);
-        ColorTransform ct = o.colorTransform();
-        ct.alphaMultiplier = 1;  // applied as the group's alpha
-        if (!ct.isIdentity()) {
-            ColorTransform full = o.colorTransform();
-            full.alphaMultiplier = 1;
-            applyColorTransform(view, full);
+        cairo_surface_flush(surf);
+        PixelView view{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf)), win.w, win.h,
+                       cairo_image_surface_get_stride(surf) / 4};
+        if (!ctx.maskMode) {
+            for (const auto& f : o.filters())
+                if (f) applyFilter(view, *f);
+            ColorTransform ct = o.colorTransform();
+            ct.alphaMultiplier = 1;  // applied as the group's alpha
+            if (!ct.isIdentity()) {
+                ColorTransform full = o.colorTransform();
+                full.alphaMultiplier = 1;
+                applyColorTransform(view, full);
+            }
         }
+        cairo_surface_mark_dirty(surf);
+        double a = alpha;
+        if (!o.colorTransform().isIdentity()) a *= std::clamp(o.colorTransform().alphaMultiplier, 0.0, 1.0);
+        if (a > 0) blitSurface(ctx, surf, win.x, win.y, win.w, win.h, a, false, serial);
     }
-    cairo_surface_mark_dirty(surf);
-    double a = alpha;
-    if (!o.colorTransform().isIdentity()) a *= std::clamp(o.colorTransform().alphaMultiplier, 0.0, 1.0);
-    if (a > 0) blitSurface(ctx, surf, win.x, win.y, win.w, win.h, a, false);
 
     if (!cacheable) {
         cairo_surface_destroy(surf);
@@ -1123,14 +1466,87 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
     fresh.relX = rel.x;
     fresh.relY = rel.y;
     fresh.clipped = clipped;
+    fresh.serial = serial;
     cache_.put(key, owner, fresh, RasterUse::Transient);
+}
+
+bool CairoRenderer::drawInPlace(const DisplayObject& o, const Matrix& M, double alpha, const IRect& win, uint64_t sig,
+                                Ctx& ctx, DirectDraw& drawn) {
+    if (alpha < 1.0 || !o.colorTransform().isIdentity() || o.mask() || o.scrollRect() || o.cacheAsBitmap() ||
+        o.filters().empty() || !filtersKeepAlpha(o))
+        return false;
+    // Only a layer whose content changed since the last frame: one that
+    // holds still is drawn into its raster once and then copied.
+    LayerSeen& seen = layers_[&o];
+    const bool changing = !seen.owner.expired() && seen.frame + 1 == cache_.frame() && seen.sig != sig;
+    seen = {o.weak_from_this(), sig, cache_.frame()};
+    if (!changing) return false;
+    // The part of the window on the surface's own pixels, inside a plain
+    // rectangular clip.
+    cairo_surface_t* t = cairo_get_group_target(ctx.cr);
+    if (cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(t) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double ox = 0, oy = 0;
+    cairo_surface_get_device_offset(t, &ox, &oy);
+    if (ox != std::floor(ox) || oy != std::floor(oy)) return false;
+    const IRect vis = intersect(intersect(win, ctx.cull), {-int(ox), -int(oy), cairo_image_surface_get_width(t),
+                                                           cairo_image_surface_get_height(t)});
+    if (!(vis == win)) return false;  // all of the raster it stands for lies there
+    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(ctx.cr);
+    const bool plain = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1 &&
+                       clips->rectangles[0].x <= vis.x && clips->rectangles[0].y <= vis.y &&
+                       clips->rectangles[0].x + clips->rectangles[0].width >= vis.x + vis.w &&
+                       clips->rectangles[0].y + clips->rectangles[0].height >= vis.y + vis.h;
+    cairo_rectangle_list_destroy(clips);
+    if (!plain) return false;
+    // The content must start with an opaque picture over all of it.
+    auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
+    auto* sprite = dynamic_cast<const Sprite*>(&o);
+    if (!cont || cont->numChildren() == 0 || (sprite && !sprite->graphics().empty()) ||
+        !coveredByBackdrop(*cont->children().front(), M, vis))
+        return false;
+
+    // The group drawn as drawGroup draws it, into the surface's pixels
+    // under the window instead of a raster of its own.
+    cairo_surface_flush(t);
+    const int stride = cairo_image_surface_get_stride(t);
+    uint32_t* under =
+        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t) + size_t(vis.y + int(oy)) * size_t(stride)) +
+        (vis.x + int(ox));
+    cairo_surface_t* alias = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(under),
+                                                                 CAIRO_FORMAT_ARGB32, vis.w, vis.h, stride);
+    cairo_surface_set_device_offset(alias, -(vis.x - win.x), -(vis.y - win.y));
+    {
+        Ctx sub;
+        sub.cr = cairo_create(alias);
+        sub.cull = {vis.x - win.x, vis.y - win.y, vis.w, vis.h};
+        const Matrix shift = Matrix::translation(-win.x, -win.y);
+        sub.rootToDevice = ctx.rootToDevice.then(shift);
+        drawContent(o, M.then(shift), 1.0, sub);
+        cairo_destroy(sub.cr);
+    }
+    cairo_surface_flush(alias);
+    cairo_surface_destroy(alias);
+    const PixelView view{under, vis.w, vis.h, stride / 4};
+    uint64_t what = mixMatrix(mix(mix(0x33, sig), uint64_t(uint32_t(win.x)) << 32 | uint32_t(win.y)), M);
+    for (const auto& f : o.filters()) {
+        applyFilter(view, *f);
+        what = mix(what, filterHash(*f));
+    }
+    cairo_surface_mark_dirty_rectangle(t, vis.x + int(ox), vis.y + int(oy), vis.w, vis.h);
+    note(ctx, vis, what);
+    drawn = {under, stride / 4, vis};
+    return true;
 }
 
 // ------------------------------------------------------------------ caches
 
 void CairoRenderer::endFrame() {
-    if (cache_.frame() % 128 == 0)
+    if (cache_.frame() % 128 == 0) {
         std::erase_if(motion_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+        std::erase_if(layers_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+    }
     cache_.endFrame();
     const RasterCache::Stats& c = cache_.lastFrame();
     stats_.cacheBytes = c.bytes;
@@ -1144,6 +1560,7 @@ void CairoRenderer::endFrame() {
 void CairoRenderer::clearCaches() {
     cache_.clear();
     motion_.clear();
+    layers_.clear();
     stats_.cacheBytes = 0;
     stats_.cacheRasters = 0;
 }

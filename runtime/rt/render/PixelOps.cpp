@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 #include "rt/render/PixelCode.h"
@@ -57,7 +58,12 @@ int boxReach(double width) {
 #pragma GCC push_options
 #pragma GCC optimize("O3")
 #endif
+// A function with an AVX2 clone picked at load time beside the portable
+// one. Clones cannot be templates (clang refuses them), so the row loops
+// below are templates inlined into cloned dispatchers of their own (one per
+// kind of row), which the compiler vectorises once per clone.
 #define RT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define RT_ROW_LOOP [[gnu::always_inline]] inline
 
 // The box's quotient (v + half) / norm, rounded down, by multiplying with
 // the reciprocal: in float while norm <= 8192 and in double beyond, with a
@@ -71,8 +77,8 @@ struct BoxDivide {
 // Horizontal pass of one padded line: line[i] for i in [0, n + 2 (r + 1)),
 // the value of x at line[x + r + 1]; prefix[i] = sum of line[0..i).
 template <class F>
-RT_VECTOR_CLONES void boxRowFromPrefix(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
-                                       uint8_t* __restrict out, int n, int r, int edge, int half, F inv, F bias) {
+RT_ROW_LOOP void boxRowFromPrefix(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
+                                  uint8_t* __restrict out, int n, int r, int edge, int half, F inv, F bias) {
     const int c0 = r + 1;
     for (int x = 0; x < n; ++x) {
         const int c = x + c0;
@@ -86,9 +92,9 @@ RT_VECTOR_CLONES void boxRowFromPrefix(const uint8_t* __restrict line, const uin
 // sum of the rows [y - r, y + r]; `above` and `below` are the rows y - r - 1
 // and y + r + 1 (the edge taps), `leaving` is row y - r.
 template <class F>
-RT_VECTOR_CLONES void boxRowVertical(const uint8_t* above, const uint8_t* below, const uint8_t* leaving,
-                                     uint32_t* __restrict sum, uint8_t* __restrict out, int n, int edge, int half,
-                                     F inv, F bias) {
+RT_ROW_LOOP void boxRowVertical(const uint8_t* above, const uint8_t* below, const uint8_t* leaving,
+                                uint32_t* __restrict sum, uint8_t* __restrict out, int n, int edge, int half, F inv,
+                                F bias) {
     for (int x = 0; x < n; ++x) {
         uint32_t v = sum[x] * 256u + uint32_t(edge) * (uint32_t(above[x]) + uint32_t(below[x]));
         out[x] = uint8_t(int(F(int(v) + half) * inv + bias));
@@ -99,8 +105,8 @@ RT_VECTOR_CLONES void boxRowVertical(const uint8_t* above, const uint8_t* below,
 // Horizontal pass of a narrow box (R whole taps each side) straight from
 // the padded line.
 template <class F, int R>
-RT_VECTOR_CLONES void boxRowNarrow(const uint8_t* __restrict line, uint8_t* __restrict out, int n, int edge, int half,
-                                   F inv, F bias) {
+RT_ROW_LOOP void boxRowNarrow(const uint8_t* __restrict line, uint8_t* __restrict out, int n, int edge, int half, F inv,
+                              F bias) {
     const uint8_t* c = line + R + 1;
     for (int x = 0; x < n; ++x) {
         uint32_t sum = 0;
@@ -108,6 +114,44 @@ RT_VECTOR_CLONES void boxRowNarrow(const uint8_t* __restrict line, uint8_t* __re
         uint32_t v = sum * 256u + uint32_t(edge) * (uint32_t(c[x - R - 1]) + uint32_t(c[x + R + 1]));
         out[x] = uint8_t(int(F(int(v) + half) * inv + bias));
     }
+}
+
+// One row of the horizontal pass: narrow boxes (r up to 6) straight from
+// the padded line, wider ones from its prefix sums.
+template <class F>
+RT_ROW_LOOP void boxRowHorizontal(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
+                                  uint8_t* __restrict out, int n, const Box& box, F inv, F bias) {
+    const int half = box.norm / 2;
+    switch (box.r) {
+    case 0: boxRowNarrow<F, 0>(line, out, n, box.edge, half, inv, bias); return;
+    case 1: boxRowNarrow<F, 1>(line, out, n, box.edge, half, inv, bias); return;
+    case 2: boxRowNarrow<F, 2>(line, out, n, box.edge, half, inv, bias); return;
+    case 3: boxRowNarrow<F, 3>(line, out, n, box.edge, half, inv, bias); return;
+    case 4: boxRowNarrow<F, 4>(line, out, n, box.edge, half, inv, bias); return;
+    case 5: boxRowNarrow<F, 5>(line, out, n, box.edge, half, inv, bias); return;
+    case 6: boxRowNarrow<F, 6>(line, out, n, box.edge, half, inv, bias); return;
+    default: boxRowFromPrefix<F>(line, prefix, out, n, box.r, box.edge, half, inv, bias);
+    }
+}
+
+// The cloned rows, one function per kind of row and quotient.
+RT_VECTOR_CLONES void boxRowHorizontalFloat(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
+                                            uint8_t* __restrict out, int n, const Box& box, float inv, float bias) {
+    boxRowHorizontal<float>(line, prefix, out, n, box, inv, bias);
+}
+RT_VECTOR_CLONES void boxRowHorizontalDouble(const uint8_t* __restrict line, const uint32_t* __restrict prefix,
+                                             uint8_t* __restrict out, int n, const Box& box, double inv, double bias) {
+    boxRowHorizontal<double>(line, prefix, out, n, box, inv, bias);
+}
+RT_VECTOR_CLONES void boxRowVerticalFloat(const uint8_t* above, const uint8_t* below, const uint8_t* leaving,
+                                          uint32_t* __restrict sum, uint8_t* __restrict out, int n, int edge, int half,
+                                          float inv, float bias) {
+    boxRowVertical<float>(above, below, leaving, sum, out, n, edge, half, inv, bias);
+}
+RT_VECTOR_CLONES void boxRowVerticalDouble(const uint8_t* above, const uint8_t* below, const uint8_t* leaving,
+                                           uint32_t* __restrict sum, uint8_t* __restrict out, int n, int edge, int half,
+                                           double inv, double bias) {
+    boxRowVertical<double>(above, below, leaving, sum, out, n, edge, half, inv, bias);
 }
 
 template <class F>
@@ -120,21 +164,14 @@ void blurRows(uint8_t* plane, int w, int h, const Box& box, int outside, std::ve
     for (int y = 0; y < h; ++y) {
         uint8_t* row = plane + size_t(y) * w;
         std::memcpy(line.data() + pad, row, size_t(w));
-        const int half = box.norm / 2;
-        switch (box.r) {
-        case 0: boxRowNarrow<F, 0>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 1: boxRowNarrow<F, 1>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 2: boxRowNarrow<F, 2>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 3: boxRowNarrow<F, 3>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 4: boxRowNarrow<F, 4>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 5: boxRowNarrow<F, 5>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        case 6: boxRowNarrow<F, 6>(line.data(), row, w, box.edge, half, div.inv, div.bias); continue;
-        default: break;
+        if (box.r > 6) {
+            uint32_t acc = 0;
+            prefix[0] = 0;
+            for (int i = 0; i < len; ++i) prefix[size_t(i) + 1] = acc += line[size_t(i)];
         }
-        uint32_t acc = 0;
-        prefix[0] = 0;
-        for (int i = 0; i < len; ++i) prefix[size_t(i) + 1] = acc += line[size_t(i)];
-        boxRowFromPrefix<F>(line.data(), prefix.data(), row, w, box.r, box.edge, box.norm / 2, div.inv, div.bias);
+        if constexpr (std::is_same_v<F, float>)
+            boxRowHorizontalFloat(line.data(), prefix.data(), row, w, box, div.inv, div.bias);
+        else boxRowHorizontalDouble(line.data(), prefix.data(), row, w, box, div.inv, div.bias);
     }
 }
 
@@ -150,9 +187,14 @@ void blurColumns(uint8_t* plane, uint8_t* out, int w, int h, const Box& box, int
         const uint8_t* row = rowAt(j);
         for (int x = 0; x < w; ++x) sum[size_t(x)] += row[x];
     }
-    for (int y = 0; y < h; ++y)
-        boxRowVertical<F>(rowAt(y - r - 1), rowAt(y + r + 1), rowAt(y - r), sum.data(), out + size_t(y) * w, w,
-                          box.edge, box.norm / 2, div.inv, div.bias);
+    for (int y = 0; y < h; ++y) {
+        if constexpr (std::is_same_v<F, float>)
+            boxRowVerticalFloat(rowAt(y - r - 1), rowAt(y + r + 1), rowAt(y - r), sum.data(), out + size_t(y) * w, w,
+                                box.edge, box.norm / 2, div.inv, div.bias);
+        else
+            boxRowVerticalDouble(rowAt(y - r - 1), rowAt(y + r + 1), rowAt(y - r), sum.data(), out + size_t(y) * w, w,
+                                 box.edge, box.norm / 2, div.inv, div.bias);
+    }
 }
 
 // Separable passes over whole rows: each horizontal pass runs a prefix sum
@@ -273,9 +315,9 @@ inline uint16_t mul255(uint16_t a, uint16_t b) {
 // One row, on the channels apart (each an 8-bit plane), so that the
 // compiler keeps 16 lanes of 16 bits busy.
 template <GlowMode mode>
-RT_VECTOR_CLONES void compositeRow(const uint8_t* __restrict gl, uint8_t* __restrict a, uint8_t* __restrict r,
-                                   uint8_t* __restrict g, uint8_t* __restrict b, int n, uint16_t cr, uint16_t cg,
-                                   uint16_t cb, uint16_t al) {
+RT_ROW_LOOP void compositeRow(const uint8_t* __restrict gl, uint8_t* __restrict a, uint8_t* __restrict r,
+                              uint8_t* __restrict g, uint8_t* __restrict b, int n, uint16_t cr, uint16_t cg,
+                              uint16_t cb, uint16_t al) {
     for (int x = 0; x < n; ++x) {
         const uint16_t sa = a[x], sr = r[x], sg = g[x], sb = b[x];
         uint16_t ga = mul255(gl[x], al);
@@ -310,6 +352,19 @@ RT_VECTOR_CLONES void compositeRow(const uint8_t* __restrict gl, uint8_t* __rest
         r[x] = uint8_t(orr);
         g[x] = uint8_t(og);
         b[x] = uint8_t(ob);
+    }
+}
+
+// The cloned row of each mode.
+RT_VECTOR_CLONES void compositeRowAs(GlowMode mode, const uint8_t* __restrict gl, uint8_t* __restrict a,
+                                     uint8_t* __restrict r, uint8_t* __restrict g, uint8_t* __restrict b, int n,
+                                     uint16_t cr, uint16_t cg, uint16_t cb, uint16_t al) {
+    switch (mode) {
+    case GlowMode::Outer: compositeRow<GlowMode::Outer>(gl, a, r, g, b, n, cr, cg, cb, al); return;
+    case GlowMode::OuterKnockout: compositeRow<GlowMode::OuterKnockout>(gl, a, r, g, b, n, cr, cg, cb, al); return;
+    case GlowMode::OuterHidden: compositeRow<GlowMode::OuterHidden>(gl, a, r, g, b, n, cr, cg, cb, al); return;
+    case GlowMode::Inner: compositeRow<GlowMode::Inner>(gl, a, r, g, b, n, cr, cg, cb, al); return;
+    case GlowMode::InnerAlone: compositeRow<GlowMode::InnerAlone>(gl, a, r, g, b, n, cr, cg, cb, al); return;
     }
 }
 
@@ -362,6 +417,78 @@ __attribute__((target("avx2"))) int compositeOuterAvx2(uint32_t* row, const uint
     return x;
 }
 
+// greyRow eight pixels at a time: each pixel's weighted sum from two
+// multiply-adds of its 16-bit channels; returns how many it did. The
+// weights must fit 16 bits.
+__attribute__((target("avx2"))) int greyAvx2(uint32_t* row, int n, int c0, int c1, int c2) {
+    const __m256i weights = _mm256_setr_epi16(short(c2), short(c1), short(c0), 0, short(c2), short(c1), short(c0), 0,
+                                              short(c2), short(c1), short(c0), 0, short(c2), short(c1), short(c0), 0);
+    const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi32(2048);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7: their sums come back in order.
+        const __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi8(p, zero), weights);
+        const __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi8(p, zero), weights);
+        __m256i v = _mm256_srai_epi32(_mm256_add_epi32(_mm256_hadd_epi32(lo, hi), half), 12);
+        const __m256i a = _mm256_srli_epi32(p, 24);
+        v = _mm256_min_epi32(_mm256_max_epi32(v, zero), a);
+        v = _mm256_or_si256(_mm256_or_si256(v, _mm256_slli_epi32(v, 8)), _mm256_slli_epi32(v, 16));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), _mm256_or_si256(v, _mm256_slli_epi32(a, 24)));
+    }
+    return x;
+}
+
+// overRowLoop eight pixels at a time in 16-bit lanes; returns how many it did.
+// Eight pixels of overRowLoop in 16-bit lanes (the source already faded).
+RT_AVX2_INLINE __m256i overEight(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Each pixel's inverse alpha (a 16-bit lane after unpacking) spread over its four lanes.
+    const __m256i spreadAlpha =
+        _mm256_setr_epi8(6, -128, 6, -128, 6, -128, 6, -128, 14, -128, 14, -128, 14, -128, 14, -128, 6, -128, 6, -128,
+                         6, -128, 6, -128, 14, -128, 14, -128, 14, -128, 14, -128);
+    const __m256i inverse = _mm256_xor_si256(s, _mm256_set1_epi8(-1));
+    const __m256i lo =
+        mul255x16(_mm256_unpacklo_epi8(d, zero), _mm256_shuffle_epi8(_mm256_unpacklo_epi8(inverse, zero), spreadAlpha));
+    const __m256i hi =
+        mul255x16(_mm256_unpackhi_epi8(d, zero), _mm256_shuffle_epi8(_mm256_unpackhi_epi8(inverse, zero), spreadAlpha));
+    return _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), s);
+}
+
+RT_AVX2_INLINE __m256i fadeEight(__m256i s, __m256i by) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(mul255x16(_mm256_unpacklo_epi8(s, zero), by),
+                               mul255x16(_mm256_unpackhi_epi8(s, zero), by));
+}
+
+// overRowLoop eight pixels at a time in 16-bit lanes, the last few through
+// masked loads and stores.
+__attribute__((target("avx2"))) void overAvx2(const uint32_t* src, uint32_t* dst, int n, uint32_t fade) {
+    const __m256i by = _mm256_set1_epi16(short(fade));
+    const __m256i alphaBits = _mm256_set1_epi32(int(0xff000000u));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+        // Eight transparent pixels leave the destination as it is, eight
+        // opaque ones (not faded) replace it: what the arithmetic gives.
+        if (_mm256_testz_si256(s, alphaBits)) continue;
+        if (fade == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaBits), alphaBits)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
+            continue;
+        }
+        if (fade != 255) s = fadeEight(s, by);
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), overEight(s, d));
+    }
+    if (x < n) {
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + x), mask);
+        if (fade != 255) s = fadeEight(s, by);
+        const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + x), mask);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + x), mask, overEight(s, d));
+    }
+}
+
 #endif
 
 // Combines the source with a coloured glow/shadow plane `g` (0..255 cover).
@@ -393,7 +520,7 @@ void composite(const PixelView& img, const std::vector<uint8_t>& g, uint32_t col
                 }
                 if (done == n) continue;
                 splitRow(row + x0 + done, pb, pg, pr, pa, n - done);
-                compositeRow<m>(gl + x0 + done, pa, pr, pg, pb, n - done, cr, cg, cb, al);
+                compositeRowAs(m, gl + x0 + done, pa, pr, pg, pb, n - done, cr, cg, cb, al);
                 packRow(row + x0 + done, pb, pg, pr, pa, n - done);
             }
         }
@@ -450,6 +577,45 @@ RT_VECTOR_CLONES void linearRow(uint32_t* row, int n, const int* c) {
         row[x] = (uint32_t(a) << 24) | (uint32_t(nr) << 16) | (uint32_t(ng) << 8) | uint32_t(nb);
     }
 }
+// linearRow for a matrix whose three colour rows are the same (a grey):
+// one weighted sum per pixel serves all three channels.
+RT_VECTOR_CLONES void greyRow(uint32_t* row, int n, int c0, int c1, int c2) {
+    for (int x = 0; x < n; ++x) {
+        uint32_t p = row[x];
+        int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+        int v = (c0 * r + c1 * g + c2 * b + 2048) >> 12;
+        v = std::min(std::max(v, 0), a);
+        row[x] = (uint32_t(a) << 24) | (uint32_t(v) << 16) | (uint32_t(v) << 8) | uint32_t(v);
+    }
+}
+
+// Premultiplied pixels over others, with pixman's arithmetic: each channel
+// src + dst (255 - src alpha) / 255 (the quotient rounded as pixman rounds
+// it), saturated; two channels at a time in the halves of a word.
+// With a fading alpha below 255 the source is first taken through it
+// (each channel times alpha / 255, rounded alike).
+RT_VECTOR_CLONES void overRowLoop(const uint32_t* __restrict src, uint32_t* __restrict dst, int n, uint32_t fade) {
+    for (int x = 0; x < n; ++x) {
+        uint32_t s = src[x];
+        if (fade != 255) {
+            uint32_t srb = (s & 0xff00ffu) * fade + 0x800080u;
+            srb = ((srb + ((srb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+            uint32_t sag = ((s >> 8) & 0xff00ffu) * fade + 0x800080u;
+            sag = ((sag + ((sag >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+            s = srb | sag << 8;
+        }
+        const uint32_t d = dst[x], ia = 255 - (s >> 24);
+        uint32_t rb = (d & 0xff00ffu) * ia + 0x800080u;
+        rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+        uint32_t ag = ((d >> 8) & 0xff00ffu) * ia + 0x800080u;
+        ag = ((ag + ((ag >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+        rb += s & 0xff00ffu;
+        ag += (s >> 8) & 0xff00ffu;
+        rb = (rb | (0x1000100u - ((rb >> 8) & 0xff00ffu))) & 0xff00ffu;
+        ag = (ag | (0x1000100u - ((ag >> 8) & 0xff00ffu))) & 0xff00ffu;
+        dst[x] = rb | ag << 8;
+    }
+}
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC pop_options
 #endif
@@ -461,6 +627,16 @@ uint64_t mix(uint64_t h, uint64_t v) {
 uint64_t mixd(uint64_t h, double d) { return mix(h, std::bit_cast<uint64_t>(d)); }
 
 }  // namespace
+
+void overPixels(const uint32_t* src, uint32_t* dst, int n, uint8_t alpha) {
+#ifdef RT_PIXELOPS_X86
+    if (pixelCodeUsesAvx2()) {
+        overAvx2(src, dst, n, alpha);
+        return;
+    }
+#endif
+    overRowLoop(src, dst, n, alpha);
+}
 
 void blurPlane(uint8_t* plane, int w, int h, double blurX, double blurY, int passes) {
     blurPlaneWith(plane, w, h, blurX, blurY, passes, 0);
@@ -506,7 +682,21 @@ void applyColorMatrix(const PixelView& img, const std::array<double, 20>& m) {
         int c[9];
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) c[i * 3 + j] = int(std::lround(m[i * 5 + j] * 4096.0));
-        for (int y = 0; y < img.height; ++y) linearRow(img.row(y), img.width, c);
+        const bool grey = c[0] == c[3] && c[0] == c[6] && c[1] == c[4] && c[1] == c[7] && c[2] == c[5] && c[2] == c[8];
+        const bool short16 = std::abs(c[0]) < 32768 && std::abs(c[1]) < 32768 && std::abs(c[2]) < 32768;
+        for (int y = 0; y < img.height; ++y) {
+            uint32_t* row = img.row(y);
+            if (!grey) {
+                linearRow(row, img.width, c);
+                continue;
+            }
+            int done = 0;
+#ifdef RT_PIXELOPS_X86
+            if (short16 && pixelCodeUsesAvx2()) done = greyAvx2(row, img.width, c[0], c[1], c[2]);
+#endif
+            greyRow(row + done, img.width - done, c[0], c[1], c[2]);
+        }
+        (void)short16;
         return;
     }
     for (int y = 0; y < img.height; ++y) {

@@ -38,6 +38,14 @@ void applyDropShadow(const PixelView& img, const DropShadowFilter& d);
 uint64_t filterHash(const BitmapFilter& f);
 uint64_t colorTransformHash(const ColorTransform& ct);
 
+// n premultiplied pixels of src over those of dst, with the arithmetic of
+// pixman's OVER (so the same bytes as cairo drawing the one over the other),
+// the source taken through an 8-bit alpha first (as cairo paints it with an
+// alpha: cairoAlpha8 gives the value it uses).
+void overPixels(const uint32_t* src, uint32_t* dst, int n, uint8_t alpha = 255);
+// The 8-bit alpha cairo draws with for an alpha in 0..1.
+inline uint8_t cairoAlpha8(double alpha) { return uint8_t(uint32_t(alpha * 65535.0 + 0.5) >> 8); }
+
 // Box blur of one 8-bit plane (width w, height h, tightly packed) with a
 // box of the given width (fractional widths weight the outer taps),
 // repeated `passes` times.

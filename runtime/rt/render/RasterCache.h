@@ -52,6 +52,7 @@ struct CachedRaster {
     double a = 0, b = 0, c = 0, d = 0;  // groups: the linear part drawn at
     int relX = 0, relY = 0;             // groups: window from the rounded origin
     bool clipped = false;
+    uint64_t serial = 0;  // groups: a number no other group raster drawn had
 };
 
 class RasterCache {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "rt/display/Geometry.h"
 
@@ -18,6 +19,12 @@ struct RenderTarget {
     uint32_t* pixels = nullptr;
     int width = 0, height = 0;
     int stride = 0;
+};
+
+// A rectangle of device pixels.
+struct DamageRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const DamageRect&) const = default;
 };
 
 // Counters of the last render() call (the cache's size is its current one).
@@ -36,6 +43,7 @@ struct RenderStats {
     int rastersMade = 0;      // rasters made and kept
     int rastersRebuilt = 0;   // of those, rasters kept before (changed or evicted)
     int rastersRefused = 0;   // rasters not kept, to protect busier ones
+    bool unchanged = false;   // renderUpdate: nothing could have changed, nothing was drawn
 };
 
 class Renderer {
@@ -46,6 +54,17 @@ public:
     // draws `root` with its own placement, then `view`, onto it.
     virtual void render(const DisplayObject& root, const RenderTarget& target, uint32_t background = 0xff000000,
                         const Matrix& view = {}) = 0;
+    // Draws like render() into pixels that hold the frame this renderer drew
+    // into them last (anything the first time), and tells which areas of
+    // them changed. When nothing can have changed since that frame nothing
+    // is drawn and `changed` is empty (stats().unchanged). The pixels
+    // outside the changed areas hold what they held: a presenter copies
+    // only those areas.
+    virtual void renderUpdate(const DisplayObject& root, const RenderTarget& target, std::vector<DamageRect>& changed,
+                              uint32_t background = 0xff000000, const Matrix& view = {}) = 0;
+    // The pixels renderUpdate draws into were changed by someone else: the
+    // next renderUpdate draws and reports all of them.
+    virtual void forgetFrame() = 0;
     // BitmapData.draw: the source's content (children and own drawing, not
     // its own placement) through m, over the pixels of dst.
     virtual void drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) = 0;

@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include "rt/core/Trace.h"
+#include "rt/io/Files.h"
 #include "rt/skin/SkinDefs.h"
 #include "rt/skin/SkinLibrary.h"
 
@@ -835,7 +836,7 @@ std::shared_ptr<SkinLibrary> SkinLibrary::parse(const std::string& xml, const st
 std::shared_ptr<SkinLibrary> SkinLibrary::load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        trace("skin: cannot read", path);
+        trace("skin: cannot read", shownPath(path));
         if (error) *error = "cannot read " + path;
         return nullptr;
     }

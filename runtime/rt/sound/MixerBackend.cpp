@@ -4,6 +4,7 @@
 // on its audio thread; the reports wait in a queue that the main loop takes.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -21,9 +22,27 @@ namespace {
 class MixerBackend;
 MixerBackend* current = nullptr;
 
+// The sound library under SDL writes its own error lines to stderr (a dozen
+// on a machine without a sound card) before SDL reports the failure, which
+// the backend puts in its one line. Its error handler is set to one that
+// keeps quiet; the library is the one SDL opens itself, and stays loaded.
+void quietAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAudioLibrary() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;  // no such library: nothing to silence
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(quietAlsaErrors);
+}
+
 class MixerBackend final : public SoundBackend {
 public:
     static std::unique_ptr<SoundBackend> create() {
+        silenceAudioLibrary();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             trace("sound: no audio (", SDL_GetError(), "); sound is off");
             return nullptr;
@@ -56,8 +75,9 @@ public:
     Handle open(const std::string& path, bool stream, std::string& error) override {
         Item it;
         it.path = path;
-        if (stream) it.music = Mix_LoadMUS(path.c_str());
-        else it.chunk = Mix_LoadWAV(path.c_str());
+        const std::string file = SoundSystem::filePath(path);
+        if (stream) it.music = Mix_LoadMUS(file.c_str());
+        else it.chunk = Mix_LoadWAV(file.c_str());
         if (!it.music && !it.chunk) {
             error = Mix_GetError();
             return 0;

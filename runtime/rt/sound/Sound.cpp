@@ -12,6 +12,11 @@ namespace rt {
 
 namespace {
 
+// Set once the sound system has been ended (SoundSystem::shutdown): objects
+// released after it (screens held by other statics) release nothing.
+// Trivially destructible, so it outlives every object that asks.
+constinit bool systemGone = false;
+
 struct SystemState {
     std::unique_ptr<SoundBackend> backend = std::make_unique<NullSoundBackend>();
     uint64_t generation = 1;
@@ -21,9 +26,12 @@ struct SystemState {
     Runtime::HookId poller = 0;
 };
 
+// Never destroyed: sounds and channels that other static objects hold (the
+// client's music and effects) are released while the process exits, after
+// any static of this file would be gone, and still reach a live backend.
 SystemState& sys() {
-    static SystemState s;
-    return s;
+    static SystemState* s = new SystemState;
+    return *s;
 }
 
 }  // namespace
@@ -35,6 +43,13 @@ SoundBackend::~SoundBackend() = default;
 // ---------------------------------------------------------------- system
 
 SoundBackend& SoundSystem::backend() { return *sys().backend; }
+
+SoundBackend* SoundSystem::backendOf(uint64_t generation) {
+    if (systemGone || generation != sys().generation) return nullptr;
+    return sys().backend.get();
+}
+
+uint64_t SoundSystem::generation() { return systemGone ? 0 : sys().generation; }
 
 void SoundSystem::setBackend(std::unique_ptr<SoundBackend> b) {
     auto& s = sys();
@@ -54,7 +69,23 @@ bool SoundSystem::useMixer() {
     return true;
 }
 
+std::string SoundSystem::filePath(const std::string& path) {
+    if (isFileUrl(path)) return fileUrlToPath(path).value_or("");
+    if (path.empty() || path.front() == '/') return path;
+    return joinPath(Folders::application(), path);
+}
+
+void SoundSystem::shutdown() {
+    if (systemGone) return;
+    systemGone = true;
+    auto& s = sys();
+    for (auto& [id, ch] : s.channels) ch->id_ = 0;
+    s.channels.clear();
+    s.backend.reset();
+}
+
 NullSoundBackend& SoundSystem::resetToNull() {
+    systemGone = false;
     sys().volume = 1;
     setBackend(std::make_unique<NullSoundBackend>());
     return *nullBackend();
@@ -92,12 +123,14 @@ void SoundSystem::poll() {
 double SoundMixer::volume() { return sys().volume; }
 
 void SoundMixer::setVolume(double v) {
+    if (systemGone) return;
     v = std::clamp(v, 0.0, 1.0);
     sys().volume = v;
     sys().backend->setGlobalVolume(v);
 }
 
 void SoundMixer::stopAll() {
+    if (systemGone) return;
     auto channels = sys().channels;
     for (auto& [id, ch] : channels) ch->stop();
 }
@@ -110,13 +143,14 @@ void SoundChannel::stop() {
     if (!id_) return;
     int64_t id = id_;
     id_ = 0;
+    if (systemGone) return;
     SoundSystem::backend().stop(id);
     SoundSystem::untrack(id);  // may destroy this object: nothing after it
 }
 
 void SoundChannel::setVolume(double v) {
     volume_ = std::clamp(v, 0.0, 1.0);
-    if (id_) SoundSystem::backend().setVolume(id_, volume_);
+    if (id_ && !systemGone) SoundSystem::backend().setVolume(id_, volume_);
 }
 
 // ---------------------------------------------------------------- sound
@@ -129,8 +163,10 @@ void Sound::release() {
     if (pending_) Runtime::get().cancel(pending_);
     pending_ = 0;
     // A sound that is dropped keeps its decoded data while channels play it;
-    // the backend frees it on close only when nothing plays it.
-    if (handle_) SoundSystem::backend().close(handle_);
+    // the backend frees it on close only when nothing plays it. A handle of
+    // a backend that has gone (replaced, or the program ending) is left.
+    if (handle_)
+        if (SoundBackend* b = SoundSystem::backendOf(generation_)) b->close(handle_);
     handle_ = 0;
 }
 
@@ -140,8 +176,11 @@ void Sound::load(const std::string& path, SoundLoaderContext ctx) {
     ctx_ = ctx;
     error_.clear();
     state_ = State::Loading;
-    handle_ = SoundSystem::backend().open(path, ctx.stream, error_);
-    bytesTotal_ = double(fileSize(path).value_or(0));
+    generation_ = SoundSystem::generation();
+    SoundBackend* backend = SoundSystem::backendOf(generation_);
+    handle_ = backend ? backend->open(path, ctx.stream, error_) : 0;
+    if (!backend) error_ = "sound has ended";
+    bytesTotal_ = double(fileSize(SoundSystem::filePath(path)).value_or(0));
     bytesLoaded_ = handle_ ? bytesTotal_ : 0;
     pending_ = Runtime::get().schedule(0, [this, life = lifeToken()] {
         if (!life.alive()) return;
@@ -166,8 +205,9 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
     }
     auto ch = std::make_shared<SoundChannel>();
     ch->volume_ = std::clamp(volume, 0.0, 1.0);
-    if (!handle_) return ch;  // failed: silent, never completes
-    int64_t id = SoundSystem::backend().play(handle_, std::max(0.0, startMs), std::max(1, loops), ch->volume_);
+    SoundBackend* backend = handle_ ? SoundSystem::backendOf(generation_) : nullptr;
+    if (!backend) return ch;  // failed, or loaded by a backend that has gone: silent, never completes
+    int64_t id = backend->play(handle_, std::max(0.0, startMs), std::max(1, loops), ch->volume_);
     if (!id) return nullptr;
     ch->id_ = id;
     SoundSystem::track(ch);
@@ -182,13 +222,16 @@ void Sound::close() {
     }
 }
 
-double Sound::length() const { return handle_ ? SoundSystem::backend().length(handle_) : 0; }
+double Sound::length() const {
+    SoundBackend* backend = handle_ ? SoundSystem::backendOf(generation_) : nullptr;
+    return backend ? backend->length(handle_) : 0;
+}
 
 // ---------------------------------------------------------------- null backend
 
 SoundBackend::Handle NullSoundBackend::open(const std::string& path, bool stream, std::string& error) {
     calls_.push_back({"open", path, 0, stream ? 1.0 : 0.0, 0});
-    bool ok = exists_ ? exists_(path) : std::filesystem::is_regular_file(path);
+    bool ok = exists_ ? exists_(path) : std::filesystem::is_regular_file(SoundSystem::filePath(path));
     if (!ok) {
         error = "no such file";
         return 0;

@@ -76,6 +76,7 @@ private:
     SoundLoaderContext ctx_;
     State state_ = State::Empty;
     int64_t handle_ = 0;
+    uint64_t generation_ = 0;  // of the backend that gave the handle
     double bytesLoaded_ = 0, bytesTotal_ = 0;
     uint64_t pending_ = 0;  // timer of the pending load event
     std::string error_;
@@ -179,13 +180,27 @@ public:
     // Makes the SDL2_mixer backend current; false (null backend stays) when
     // there is no audio device.
     static bool useMixer();
-    // Tests: a fresh null backend, global volume 1.
+    // Tests: a fresh null backend, global volume 1 (after shutdown too).
     static NullSoundBackend& resetToNull();
+    // Where the file of a sound's path is read, as every backend reads it:
+    // a "file:" URL names its own path, a relative path lies below the
+    // application's folder (Folders::application()), an absolute path is
+    // itself.
+    static std::string filePath(const std::string& path);
+    // Ends sound for the rest of the program, as the end of the program
+    // does: the backend goes, and sounds and channels released after it
+    // (screens that other objects outlive) release nothing.
+    static void shutdown();
 
 private:
     friend class Sound;
     friend class SoundChannel;
     friend class SoundMixer;
+    // The backend in use when it is the one of that generation (each
+    // installed backend is one), else null: also once the sound system has
+    // gone at the end of the program.
+    static SoundBackend* backendOf(uint64_t generation);
+    static uint64_t generation();
     static void track(const std::shared_ptr<SoundChannel>& c);
     static void untrack(int64_t id);
     static void ensurePoller();

@@ -35,7 +35,7 @@ TextField::TextField() {
         if (!input_ || e.eventPhase() != EventPhase::AtTarget) return;
         auto* me = e.as<MouseEvent>();
         if (!me) return;
-        relayout();
+        needPango();
         int byte = 0, trailing = 0;
         double off = alignOffset();
         pango_layout_xy_to_index(layout_, int((me->localX - kGutter - off) * PANGO_SCALE),
@@ -517,13 +517,37 @@ int TextField::charToByte(int charIndex) const {
 }
 
 PangoLayout* TextField::layout() const {
-    relayout();
+    needPango();
     return layout_;
 }
 
 void TextField::relayout() const {
-    if (!layoutDirty_ && layout_) return;
+    if (!layoutDirty_ && (layout_ || strip_.valid())) return;
     layoutDirty_ = false;
+    if (!stripLayOut()) pangoLayOut();
+}
+
+void TextField::needPango() const {
+    relayout();
+    if (pangoStale_ || !layout_) pangoLayOut();
+}
+
+bool TextField::stripLayOut() const {
+    strip_ = {};
+    if (input_ || password_ || wordWrap_ || background_ || border_ || runs_.size() != 1 || runs_.front().begin != 0 ||
+        runs_.front().end != length())
+        return false;
+    if (!glyphstrip::layOut(chars_, runs_.front().format, strip_)) return false;
+    layoutWidth_ = double(strip_.width) / PANGO_SCALE;
+    layoutHeight_ = double(strip_.height) / PANGO_SCALE;
+    inkRight_ = double(strip_.inkX + strip_.inkWidth) / PANGO_SCALE;
+    inkBottom_ = double(strip_.inkY + strip_.inkHeight) / PANGO_SCALE;
+    pangoStale_ = true;
+    return true;
+}
+
+void TextField::pangoLayOut() const {
+    pangoStale_ = false;
     Fonts& fonts = Fonts::get();
     if (!layout_) layout_ = pango_layout_new(fonts.context());
     // Text as shown.
@@ -648,11 +672,13 @@ double TextField::textHeight() const {
 
 int TextField::numLines() const {
     relayout();
+    if (strip_.valid()) return 1;
+    needPango();
     return pango_layout_get_line_count(layout_);
 }
 
 int TextField::getCharIndexAtPoint(double x, double y) const {
-    relayout();
+    needPango();
     if (chars_.empty()) return -1;
     int byte = 0, trailing = 0;
     double off = alignOffset();
@@ -663,7 +689,7 @@ int TextField::getCharIndexAtPoint(double x, double y) const {
 }
 
 std::optional<Rect> TextField::getCharBoundaries(int index) const {
-    relayout();
+    needPango();
     if (index < 0 || index >= length()) return std::nullopt;
     PangoRectangle r;
     pango_layout_index_to_pos(layout_, charToByte(index), &r);
@@ -702,6 +728,30 @@ std::vector<Rect> TextField::inlineObjectRects() const {
 
 // ---------------------------------------------------------------- raster
 
+bool TextField::rasterArea(double sx, double sy, Rect& area, int& w, int& h) const {
+    relayout();
+    const Rect box{0, 0, boxW_, boxH_};
+    area = box;
+    if (!background_ && !border_) {
+        if (chars_.empty()) return false;
+        PangoRectangle ink{strip_.inkX, strip_.inkY, strip_.inkWidth, strip_.inkHeight};
+        if (!strip_.valid()) pango_layout_get_extents(layout_, &ink, nullptr);
+        const double off = alignOffset();
+        const Rect inkRect{kGutter + off + double(ink.x) / PANGO_SCALE - 1, kGutter + double(ink.y) / PANGO_SCALE - 1,
+                           double(ink.width) / PANGO_SCALE + 2, double(ink.height) / PANGO_SCALE + 2};
+        area = inkRect.intersection(box);
+    }
+    if (area.isEmpty()) return false;
+    // Whole device pixels from the area's top-left.
+    w = int(std::ceil(area.width * sx));
+    h = int(std::ceil(area.height * sy));
+    return w > 0 && h > 0;
+}
+
+glyphstrip::Placement TextField::placement(double sx, double sy, const Rect& area) const {
+    return {sx, sy, area.x, area.y, kGutter + alignOffset(), kGutter};
+}
+
 const TextRaster& TextField::raster(double sx, double sy) const {
     for (auto& r : rasters_)
         if (r.version == version_ && r.scaleX == sx && r.scaleY == sy) return r;
@@ -715,21 +765,9 @@ const TextRaster& TextField::raster(double sx, double sy) const {
     r.version = version_;
     r.scaleX = sx;
     r.scaleY = sy;
-    Rect box{0, 0, boxW_, boxH_};
-    Rect area = box;
-    if (!background_ && !border_) {
-        if (chars_.empty()) return r;
-        PangoRectangle ink, logical;
-        pango_layout_get_extents(layout_, &ink, &logical);
-        double off = alignOffset();
-        Rect inkRect{kGutter + off + double(ink.x) / PANGO_SCALE - 1, kGutter + double(ink.y) / PANGO_SCALE - 1,
-                     double(ink.width) / PANGO_SCALE + 2, double(ink.height) / PANGO_SCALE + 2};
-        area = inkRect.intersection(box);
-    }
-    if (area.isEmpty()) return r;
-    // Whole device pixels from the area's top-left.
-    int w = int(std::ceil(area.width * sx)), h = int(std::ceil(area.height * sy));
-    if (w <= 0 || h <= 0) return r;
+    Rect area;
+    int w = 0, h = 0;
+    if (!rasterArea(sx, sy, area, w, h)) return r;
     if (w > kMaxRaster || h > kMaxRaster) {
         trace("TextField: text of", w, "x", h, "pixels is too large to draw; cut");
         w = std::min(w, kMaxRaster);
@@ -742,34 +780,41 @@ const TextRaster& TextField::raster(double sx, double sy) const {
     } else {
         img = std::make_shared<BitmapData>(w, h, true, 0);
     }
-    cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(img->data()),
-                                                                CAIRO_FORMAT_ARGB32, w, h, img->stride());
-    cairo_t* cr = cairo_create(surf);
-    cairo_scale(cr, sx, sy);
-    cairo_translate(cr, -area.x, -area.y);
-    cairo_rectangle(cr, 0, 0, boxW_, boxH_);
-    cairo_clip(cr);
-    if (background_) {
-        cairo_set_source_rgb(cr, ((backgroundColor_ >> 16) & 0xff) / 255.0, ((backgroundColor_ >> 8) & 0xff) / 255.0,
-                             (backgroundColor_ & 0xff) / 255.0);
-        cairo_paint(cr);
+    const glyphstrip::Placement at = placement(sx, sy, area);
+    if (strip_.valid() && glyphstrip::drawable(strip_, at, boxW_, boxH_)) {
+        // The glyphs copied where the layout would draw them.
+        glyphstrip::draw(strip_, runs_.front().format.color, at, img->data(), w, h, img->stride() / 4);
+    } else {
+        needPango();
+        cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(img->data()),
+                                                                    CAIRO_FORMAT_ARGB32, w, h, img->stride());
+        cairo_t* cr = cairo_create(surf);
+        cairo_scale(cr, sx, sy);
+        cairo_translate(cr, -area.x, -area.y);
+        cairo_rectangle(cr, 0, 0, boxW_, boxH_);
+        cairo_clip(cr);
+        if (background_) {
+            cairo_set_source_rgb(cr, ((backgroundColor_ >> 16) & 0xff) / 255.0,
+                                 ((backgroundColor_ >> 8) & 0xff) / 255.0, (backgroundColor_ & 0xff) / 255.0);
+            cairo_paint(cr);
+        }
+        if (border_) {
+            cairo_set_source_rgb(cr, ((borderColor_ >> 16) & 0xff) / 255.0, ((borderColor_ >> 8) & 0xff) / 255.0,
+                                 (borderColor_ & 0xff) / 255.0);
+            cairo_set_line_width(cr, 1.0 / std::max(sx, sy));
+            double inset = 0.5 / std::max(sx, sy);
+            cairo_rectangle(cr, inset, inset, boxW_ - 2 * inset, boxH_ - 2 * inset);
+            cairo_stroke(cr);
+        }
+        if (!chars_.empty()) {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_move_to(cr, at.penX, at.penY);
+            pango_cairo_show_layout(cr, layout_);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(surf);
+        cairo_surface_destroy(surf);
     }
-    if (border_) {
-        cairo_set_source_rgb(cr, ((borderColor_ >> 16) & 0xff) / 255.0, ((borderColor_ >> 8) & 0xff) / 255.0,
-                             (borderColor_ & 0xff) / 255.0);
-        cairo_set_line_width(cr, 1.0 / std::max(sx, sy));
-        double inset = 0.5 / std::max(sx, sy);
-        cairo_rectangle(cr, inset, inset, boxW_ - 2 * inset, boxH_ - 2 * inset);
-        cairo_stroke(cr);
-    }
-    if (!chars_.empty()) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_move_to(cr, kGutter + alignOffset(), kGutter);
-        pango_cairo_show_layout(cr, layout_);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surf);
-    cairo_surface_destroy(surf);
     img->touch();
     r.image = std::move(img);
     r.x = area.x;
@@ -780,11 +825,41 @@ const TextRaster& TextField::raster(double sx, double sy) const {
     return r;
 }
 
+const TextRaster* TextField::outlinedRaster(double sx, double sy, const glyphstrip::Outline& outline) const {
+    relayout();
+    if (!strip_.valid()) return nullptr;
+    const uint64_t key = outline.key;
+    TextRaster& r = outlined_;
+    if (r.version == version_ && r.scaleX == sx && r.scaleY == sy && outlinedGlow_ == key) return &r;
+    Rect area;
+    int w = 0, h = 0;
+    const bool shows = rasterArea(sx, sy, area, w, h);
+    if (shows && (w > kMaxRaster || h > kMaxRaster)) return nullptr;
+    const glyphstrip::Placement at = placement(sx, sy, area);
+    // The old picture is drawn over when it has the size (and nobody holds it).
+    std::shared_ptr<BitmapData> picture = std::move(r.image);
+    int ox = 0, oy = 0;
+    if (shows && !glyphstrip::drawable(strip_, at, boxW_, boxH_)) return nullptr;
+    if (shows) glyphstrip::drawOutlined(strip_, runs_.front().format.color, outline, at, w, h, picture, ox, oy);
+    else picture.reset();
+    r = TextRaster{};
+    r.image = std::move(picture);
+    r.x = area.x;
+    r.y = area.y;
+    r.scaleX = sx;
+    r.scaleY = sy;
+    r.version = version_;
+    r.offsetX = ox;
+    r.offsetY = oy;
+    outlinedGlow_ = key;
+    return &r;
+}
+
 std::optional<Rect> TextField::caretRect() const {
     if (!input_ || !focused_) return std::nullopt;
     if (Stage* st = stage(); !st || st->focus() != this) return std::nullopt;
     if ((Runtime::get().getTimer() / 500) % 2 != 0) return std::nullopt;
-    relayout();
+    needPango();
     PangoRectangle strong;
     pango_layout_get_cursor_pos(layout_, charToByte(caret_), &strong, nullptr);
     double h = double(strong.height) / PANGO_SCALE;

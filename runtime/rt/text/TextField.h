@@ -22,6 +22,7 @@
 
 #include "rt/display/BitmapData.h"
 #include "rt/display/DisplayObject.h"
+#include "rt/text/GlyphStrip.h"
 #include "rt/text/HtmlText.h"
 #include "rt/text/TextFormat.h"
 
@@ -33,12 +34,23 @@ enum class AutoSize : uint8_t { None, Left, Center, Right };
 AutoSize parseAutoSize(const std::string& s);  // "none", "left", "center", "right"
 
 // The picture of a field at one scale: image pixel (px, py) covers the
-// local point (x + px / scaleX, y + py / scaleY).
+// local point (x + px / scaleX, y + py / scaleY), or, for a picture that
+// starts (offsetX, offsetY) device pixels from that point's pixel (the
+// outlined text reaches beyond the text), the pixel that many further.
 struct TextRaster {
     std::shared_ptr<BitmapData> image;  // null when nothing shows
     double x = 0, y = 0;
     double scaleX = 1, scaleY = 1;
     uint64_t version = 0;
+    int offsetX = 0, offsetY = 0;
+    // Where a renderer first put the picture, from the whole-pixel origin of
+    // the field's placement: a field that moves keeps the picture's place
+    // on the pixel grid, as a kept group raster does.
+    struct Anchor {
+        bool set = false;
+        int x = 0, y = 0;
+    };
+    mutable Anchor anchor;
 };
 
 class TextField : public InteractiveObject {
@@ -158,6 +170,11 @@ public:
     uint64_t contentVersion() const { return version_; }
     // The picture at that scale (made on demand, kept while it holds).
     const TextRaster& raster(double scaleX, double scaleY) const;
+    // The picture at that scale with an outline round the text, as the
+    // outline makes it of raster(): made from glyph strips for a short text
+    // of one format (see GlyphStrip.h), null for any other text. Kept while
+    // text and outline hold.
+    const TextRaster* outlinedRaster(double scaleX, double scaleY, const glyphstrip::Outline& outline) const;
     // The caret in local units while it shows (input field with the focus,
     // in the visible half of its blink).
     std::optional<Rect> caretRect() const;
@@ -170,7 +187,16 @@ public:
 
 private:
     void changed(bool relayout);
+    // Lays the text out when it changed: from a glyph strip when it can
+    // (the pango layout is then made only if something asks for it).
     void relayout() const;
+    bool stripLayOut() const;
+    void pangoLayOut() const;
+    // relayout(), and the pango layout of the text whichever way it was laid out.
+    void needPango() const;
+    // The raster's area in local units and size in device pixels; false when nothing shows.
+    bool rasterArea(double sx, double sy, Rect& area, int& w, int& h) const;
+    glyphstrip::Placement placement(double sx, double sy, const Rect& area) const;
     void applyAutoSize();
     void setContent(std::u32string chars, std::vector<Run> runs);
     void normalizeRuns();
@@ -213,6 +239,10 @@ private:
     mutable std::vector<int> byteOfChar_;  // byte offset of each char (+ end)
     mutable double layoutWidth_ = 0, layoutHeight_ = 0, inkRight_ = 0, inkBottom_ = 0;
     mutable TextRaster rasters_[2];
+    mutable glyphstrip::Line strip_;   // the text laid out from a strip (invalid: by pango)
+    mutable bool pangoStale_ = false;  // the pango layout is not of the current text
+    mutable TextRaster outlined_;
+    mutable uint64_t outlinedGlow_ = 0;
     mutable int nextRaster_ = 0;
 };
 

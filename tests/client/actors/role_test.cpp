@@ -6,8 +6,11 @@
 #include "VO/VocationVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientText.h"
+#include "tool/XmlConvertTool.h"
 #include "view/newScene/MountRole.h"
 #include "view/newScene/NpcRole.h"
+#include "view/newScene/RestComponent.h"
 #include "view/newScene/TalkComponent.h"
 
 namespace actors {
@@ -344,15 +347,15 @@ TEST_F(RoleTest, AMissingBlackSheetLeavesTheFigureShowing) {
 }
 
 TEST_F(RoleTest, AMountedRecordShowsTheMountWithItsRider) {
-    writeSheet(root + "mount/3/ms_3", 8, "stand,1|run,3|readyrun,6|readyrun1,7", 0x606020);
-    writeSheet(root + "mount/3/ms3_101", 8, "stand,1|run,3|readyrun,6|readyrun1,7", 0x2060a0);
+    writeSheet(root + "mount/2/ms_2", 8, "stand,1|run,3|readyrun,6|readyrun1,7", 0x606020);
+    writeSheet(root + "mount/2/ms2_101", 8, "stand,1|run,3|readyrun,6|readyrun1,7", 0x2060a0);
     writeSheet(root + "black/b_1", 2, "stand,1", 0x101010);  // skin 101's black sheet
     auto vo = record(101);
-    vo->mountId = 3;
+    vo->mountId = 2;
     auto actor = ready(vo);
     auto mount = actor->mountSkin();
     ASSERT_TRUE(mount);
-    EXPECT_EQ(mount->url(), GameConst::SWF_URL + "mount/3/ms_3");
+    EXPECT_EQ(mount->url(), GameConst::SWF_URL + "mount/2/ms_2");
     EXPECT_FALSE(actor->g_skin->visible());
     EXPECT_TRUE(mount->visible());
     ASSERT_TRUE(mount->mountClip());
@@ -413,6 +416,56 @@ TEST_F(RoleTest, RemovalDetachesAndLateSheetsDoNothing) {
     settle();  // the sheet completes after the removal
     EXPECT_FALSE(actor->g_skin);
     EXPECT_EQ(actor->skin()->parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace actors
+
+// ---------------------------------------------------------------- resting
+
+namespace actors {
+namespace {
+
+// The resting counter's texts after a number of one-second ticks, and the
+// total of the experience shown meanwhile.
+TEST_F(ActorsTest, TheRestingCounterShowsTheTimeAndTheExperienceGained) {
+    XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res");
+    auto skin = rt::make<rt::Sprite>();
+    for (const char* name : {"timeLabel", "expLabel"}) {
+        auto field = rt::make<rt::TextField>();
+        field->setName(name);
+        skin->addChild(field);
+    }
+    auto text = [&](const char* name) {
+        return std::static_pointer_cast<rt::TextField>(skin->getChildByName(name))->text();
+    };
+    auto line = [](uint32_t id, const std::string& value) { return ClientText::get(id) + "    " + value; };
+    RestComponent rest(skin);
+    rest.start();
+    struct Case {
+        int seconds;  // since the start
+        const char* shown;
+    };
+    int at = 0;
+    for (const Case c : {Case{0, "00:00:00"}, Case{60, "00:01:00"}, Case{3661, "01:01:01"}, Case{86400, "1天"}}) {
+        rt::Runtime::get().advance(1000.0 * (c.seconds - at));
+        at = c.seconds;
+        EXPECT_EQ(text("timeLabel"), line(797, c.shown)) << c.seconds << " s";
+    }
+    rest.setExp(5);
+    rest.setExp(7);
+    EXPECT_EQ(text("expLabel"), line(798, "12"));
+    rest.stopTimer();
+    EXPECT_EQ(rest.totalExp(), 0u);
+    rest.start();
+    rest.setExp(0);
+    EXPECT_EQ(text("timeLabel"), line(797, "00:00:00"));
+    EXPECT_EQ(text("expLabel"), line(798, "0")) << "a new rest counts from 0";
+    // A counter without its text children still counts.
+    RestComponent bare(rt::make<rt::Sprite>());
+    bare.start();
+    rt::Runtime::get().advance(2000);
+    EXPECT_EQ(bare.elapsedSeconds(), 2);
 }
 
 }  // namespace

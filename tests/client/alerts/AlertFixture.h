@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "BootTestUtil.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Command/DisplayCommand/ShowAlertCmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowRechargeAlertCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/R_TodayNoticeSwitchAddCmd.h"

@@ -3,6 +3,7 @@
 #include "AlertFixture.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/GameConst.boards/Mall.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/Recharge/RechargeCmd.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"

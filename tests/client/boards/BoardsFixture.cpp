@@ -106,7 +106,7 @@ void BoardsTest::start(int width, int height) {
     stage = std::make_shared<rt::Stage>(width, height);
     main = rt::make<Main>();
     stage->addChild(main);
-    layers = facade.mediator<MainMediator>(MainMediator::NAME);
+    layers = rt::find<MainMediator>();
     ASSERT_TRUE(layers);
     facade.registerMediator(recorder);
     log.clear();
@@ -128,7 +128,7 @@ void BoardsTest::key(uint32_t code) { stage->keyUp(code); }
 
 rt::Point BoardsTest::toStage(double x, double y) const { return main->localToGlobal({x, y}); }
 
-std::shared_ptr<TaskGuideProxy> BoardsTest::guide() const { return TaskGuideProxy::find(); }
+std::shared_ptr<TaskGuideProxy> BoardsTest::guide() const { return rt::find<TaskGuideProxy>(); }
 
 int BoardsTest::indexInBoards(const rt::DisplayObject* o) const { return layers->boardContainer->getChildIndex(o); }
 

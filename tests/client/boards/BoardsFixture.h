@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Mediator/MainMediator.h"
@@ -90,9 +90,10 @@ protected:
         rt::Facade::getInstance().send(note, std::move(body));
     }
     void send(const rt::Note<void>& note) { rt::Facade::getInstance().send(note); }
+    void sendWithoutBody(rt::AnyNote note) { rt::Facade::getInstance().sendWithoutBody(note); }
     // By text, as names chosen at run time travel.
-    void send(const std::string& name, rt::NoteBody body = {}) {
-        rt::Facade::getInstance().sendNotification(name, std::move(body));
+    void send(const rt::RuntimeName& name, rt::NoteBody body = {}) {
+        rt::Facade::getInstance().sendByName(name, std::move(body));
     }
     void key(uint32_t code);
     // Device pixels of a point of the root's space.

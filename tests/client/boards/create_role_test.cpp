@@ -8,8 +8,9 @@
 
 #include "BoardsFixture.h"
 #include "GameLogic/Event/CreateRoleRequest.h"
-#include "GameLogic/GameConst/EventConst/Subsystem4.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/EventConst/Session.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/LoginCommand/Net/R_CreateRoleCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/R_RandomNameCmd.h"
@@ -161,10 +162,9 @@ TEST_F(CreateRoleTest, OnlyKnownCodesReachTheHintAndAShortSuccessChangesNothing)
 
     // Name and template missing.
     send(PacketConst::CREATE_ROLE_R, reply(PacketConst::CREATE_ROLE, PacketBytes().boolean(true).text("1000101")));
-    auto login = rt::Facade::getInstance().retrieve<LoginProxy>(LoginProxy::NAME);
+    auto login = rt::find<LoginProxy>();
     EXPECT_FALSE(login->firstLogin());
-    EXPECT_TRUE(
-        rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral()->index.empty());
+    EXPECT_TRUE(rt::find<GeneralInfosProxy>()->selfGeneral()->index.empty());
     EXPECT_TRUE(screen->isStage());
     EXPECT_TRUE(requests->named(EventConst::SHOW_UI).size() == 1u) << "only the screen's own showing";
 }

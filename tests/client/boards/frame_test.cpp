@@ -135,7 +135,7 @@ TEST_F(FrameTest, NoFrameBoardIsItsOwnCloseButton) {
     EXPECT_EQ(v->parent(), b->boardParent.get());
     EXPECT_DOUBLE_EQ(v->x(), (800 - 300) / 2.0);
     EXPECT_DOUBLE_EQ(v->y(), (480 - 200) / 2.0);
-    send(EventConst::REMOVE_ALLBOARD);
+    sendWithoutBody(EventConst::REMOVE_ALLBOARD);
     EXPECT_FALSE(b->isStage()) << "closed by REMOVE_ALLBOARD like a framed board";
 }
 

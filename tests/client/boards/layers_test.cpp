@@ -4,6 +4,7 @@
 #include <map>
 
 #include "BoardsFixture.h"
+#include "GameLogic/GameConst/GameConst.boards/Rooms.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "rt/display/Shape.h"
@@ -147,7 +148,7 @@ TEST_F(LayersTest, RemoveAllBoardKeepLists) {
         layers->addBoard(k);
         recorder->clear();
         if (auto keep = c.body(*this)) send(EventConst::REMOVE_ALLBOARD, *keep);
-        else send(EventConst::REMOVE_ALLBOARD);
+        else sendWithoutBody(EventConst::REMOVE_ALLBOARD);
         Strings left;
         for (const auto& child : layers->boardContainer->children()) {
             if (child == layers->dimMask()) left.push_back("mask");

@@ -80,7 +80,7 @@ TEST_F(LifecycleTest, FullScreenBoardsListAndPauseTheScene) {
     // Closing by "REMOVE_ALLBOARD" runs the same clean-up without hide.
     recorder->clear();
     log.clear();
-    send(EventConst::REMOVE_ALLBOARD);
+    sendWithoutBody(EventConst::REMOVE_ALLBOARD);
     EXPECT_TRUE(open.empty());
     EXPECT_EQ(log, (Strings{"B:unInit"}));
     ASSERT_EQ(recorder->named(EventConst::PAUSED_ANIMATION_MOBILE).size(), 1u);

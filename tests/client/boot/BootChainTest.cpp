@@ -95,7 +95,7 @@ TEST_F(BootFixture, DownloadsLoadsTheListConnectsAndLogsIn) {
 
     // Where it ended: connected, the resource root on the device, the
     // groups of type 2 pointed at it, no compression, no alert.
-    auto socket = GameFacade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME);
+    auto socket = rt::find<SocketProxy>();
     ASSERT_TRUE(socket);
     EXPECT_TRUE(socket->isConnected());
     EXPECT_EQ(GameConst::RES_URL, rt::pathToFileUrl(device) + "/");
@@ -141,7 +141,7 @@ TEST_F(BootFixture, EverythingAlreadyDownloadedGoesStraightToTheList) {
 // A resource root of its own: the start-up texts and a loader list.
 class LoaderListBoot : public BootFixture {
 protected:
-    void serve(const std::string& loaderList) {
+    void serve(const std::string& loaderList, InitCmd::State until = InitCmd::State::Connecting) {
         root = tempFolder("root");
         for (const char* f : {"config/infocfgbefore.xml", "config/infomobilecfg.xml"}) {
             writeFile(root + "/" + f, readFile(kRes + "/" + f));
@@ -151,7 +151,7 @@ protected:
                   "config/infocfgbefore.xml@config/infomobilecfg.xml@config/loaderlist.xml");
         startServers(root);
         boot();
-        ASSERT_TRUE(waitFor(InitCmd::State::Connecting)) << InitCmd::stateName(InitCmd::state());
+        ASSERT_TRUE(waitFor(until)) << InitCmd::stateName(InitCmd::state());
     }
     static std::string url(const std::string& loader) {
         auto l = rt::AssetQueue::get().findLoader(loader);
@@ -159,6 +159,27 @@ protected:
     }
     std::string root;
 };
+
+// A list the XML reader refuses (it nests past xml.maxDepth) ends the
+// start-up in one alert that says so, not in a wait; the downloaded copy
+// goes, so the next start fetches it again.
+TEST_F(LoaderListBoot, AListRefusedByItsLimitsEndsInOneAlertAndIsFetchedAgainNextTime) {
+    std::string deep;
+    for (int i = 0; i < 300; ++i) deep += "<group name='g' type='2'>";
+    for (int i = 0; i < 300; ++i) deep += "</group>";
+    serve("<loaderlist>" + deep + "</loaderlist>", InitCmd::State::Stopped);
+    EXPECT_EQ(barSteps().back(), InitCmd::TEXT_LIST_BROKEN);
+    ASSERT_TRUE(pumpUntil([] { return AlertLayer::last() != nullptr; }));
+    int alerts = 0;
+    for (const auto& child : main->children()) alerts += dynamic_cast<Alert*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(AlertLayer::last()->descText()->text(), InitCmd::TEXT_LIST_BROKEN);
+    EXPECT_FALSE(rt::fileExists(device + "/config/loaderlist.xml"));
+    EXPECT_NE(readFile(device + "/" + LoadServicesForMobile::PROGRESS_FILE).find("config/loaderlist.xml"),
+              std::string::npos)
+        << "still recorded: the missing file brings it back";
+    EXPECT_TRUE(game.events("connect").empty()) << "nothing connects";
+}
 
 TEST_F(LoaderListBoot, GroupsOfTypeTwoAtAnyDepthExceptTaskLoadFromTheResourceRoot) {
     serve(R"(<loaderlist>

@@ -9,8 +9,10 @@
 
 #include "BootFixture.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem4.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/EventConst/Session.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Command/LoginCommand/Net/S_CreateRoleCmd.h"
 #include "GameMvc/Mediator/login/CreateRoleMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -81,7 +83,7 @@ protected:
             facade.send(EventConst::SHOW_UI, &GameConst::CREATE_ROLE_CONST);
             facade.send(EventConst::HIDE_UI, std::string("LoginMediator"));
         }
-        screen = facade.mediator<CreateRoleMediator>(CreateRoleMediator::NAME);
+        screen = rt::find<CreateRoleMediator>();
         ASSERT_TRUE(screen);
         ASSERT_TRUE(pumpUntil([&] { return screen->isStage(); })) << "the screen never showed";
         view = screen->viewContainer();
@@ -262,12 +264,12 @@ TEST_F(CreateRoleFlow, APlayerChoosesDrawsNamesIsRefusedAndCreatesTheRole) {
     EXPECT_EQ(nameInput->text(), "") << "the placeholder goes when the field gets the focus";
     type("铁锤");
     tap(*sure, 60, 20);
-    auto login = GameFacade::getInstance().retrieve<LoginProxy>(LoginProxy::NAME);
+    auto login = rt::find<LoginProxy>();
     ASSERT_TRUE(pumpUntil([&] { return login->firstLogin(); }));
     const VocationVOPtr v2 = screen->vocationArr()[size_t(p1)];
     const uint32_t template2 = uint32_t(std::stoul(v2->generalID[size_t(l0)]));
     EXPECT_EQ(login->createId(), int32_t(template2));
-    auto self = GameFacade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral();
+    auto self = rt::find<GeneralInfosProxy>()->selfGeneral();
     EXPECT_EQ(self->index, "1000" + std::to_string(template2 - 10000)) << "the scenario's index for that template";
     EXPECT_EQ(self->name, "新兵");
     EXPECT_EQ(notes->bodies(EventConst::HIDE_UI).back(), "CreateRoleMediator");

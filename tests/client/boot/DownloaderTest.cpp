@@ -1,10 +1,12 @@
 // The resource downloader against the static HTTP side of the test server.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "BootTestUtil.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "HttpServer.h"
@@ -113,6 +115,8 @@ TEST_F(DownloaderTest, FetchesSavesRecordsAndSkipsWhatCannotBeFetched) {
 
 TEST_F(DownloaderTest, EverythingRecordedCompletesAtOnceWithoutFetching) {
     writeFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE, "a.txt@b/c.txt?v=2@");
+    writeFile(folder + "/a.txt", "first");
+    writeFile(folder + "/b/c.txt", "c");
     Run run;
     LoadServicesForMobile d;
     d.addFiles({"a.txt", "b/c.txt?v=2"});
@@ -129,10 +133,66 @@ TEST_F(DownloaderTest, EverythingRecordedCompletesAtOnceWithoutFetching) {
 // Each recorded entry takes one queued entry equal to it, the first.
 TEST_F(DownloaderTest, EachRecordedEntryTakesOneQueuedEntry) {
     writeFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE, "a.txt@@b/c.txt?v=1@");
+    writeFile(folder + "/a.txt", "first");
     Run run = download({"a.txt", "", "a.txt", "b/c.txt?v=2", ""});
     EXPECT_EQ(run.completes, 1);
     EXPECT_EQ(http.paths(), (std::vector<std::string>{"/a.txt", "/b/c.txt"}));
     EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt@@b/c.txt?v=1@a.txt@b/c.txt?v=2@");
+}
+
+// A recorded entry counts as done while its saved file is in the folder;
+// one that is not (a cleared folder, a run stopped while writing) is
+// fetched again, and one line says how many.
+TEST_F(DownloaderTest, RecordedFilesThatAreNotInTheFolderAreFetchedAgain) {
+    const std::vector<std::string> list = {"a.txt", "b/c.txt?v=2", "assets/pack.zip"};
+    const std::string all = "a.txt@b/c.txt?v=2@assets/pack.zip@";
+    struct Case {
+        const char* what;
+        std::string record;
+        std::vector<std::string> present;  // files (or, ending in "/", folders) in the device folder
+        std::vector<std::string> fetched;
+        bool line;
+    };
+    const std::vector<Case> cases = {
+        {"all there", all, {"a.txt", "b/c.txt", "assets/pack/"}, {}, false},
+        {"one file gone", all, {"b/c.txt", "assets/pack/"}, {"/a.txt"}, true},
+        {"a folder cleared", all, {}, {"/a.txt", "/b/c.txt", "/assets/pack.zip"}, true},
+        {"the archive's folder gone", all, {"a.txt", "b/c.txt"}, {"/assets/pack.zip"}, true},
+        {"a folder where the file was", all, {"a.txt/", "b/c.txt", "assets/pack/"}, {"/a.txt"}, true},
+        {"not recorded, not looked for", "a.txt@", {"a.txt"}, {"/b/c.txt", "/assets/pack.zip"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::deletePath(folder, true);
+        writeFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE, c.record);
+        for (const std::string& p : c.present) {
+            if (p.ends_with("/")) ASSERT_TRUE(rt::makeFolders(folder + "/" + p));
+            else writeFile(folder + "/" + p, "there");
+        }
+        const size_t earlier = http.paths().size();
+        testsupport::TraceCapture traces;
+        Run run = download(list);
+        EXPECT_EQ(run.completes, 1);
+        const std::vector<std::string> paths = http.paths();
+        EXPECT_EQ(std::vector<std::string>(paths.begin() + long(earlier), paths.end()), c.fetched);
+        EXPECT_EQ(traces.count("recorded files are not in"), c.line ? 1u : 0u);
+    }
+}
+
+// A record of nothing but separators, as a damaged device might hold: it
+// is read in one pass and costs no memory beyond its text.
+TEST_F(DownloaderTest, ARecordOfSeparatorsIsReadWithoutSplittingIt) {
+    writeFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE, std::string(20u << 20, '@'));
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    Run run = download({"a.txt"});
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(run.completes, 1);
+    EXPECT_EQ(http.paths(), (std::vector<std::string>{"/a.txt"}));
+    const double peakMiB = double(after.ru_maxrss - before.ru_maxrss) / 1024.0;
+    RecordProperty("peakGrowthMiB", std::to_string(peakMiB));
+    EXPECT_LT(peakMiB, 128.0) << "the record text is 20 MiB";
 }
 
 TEST_F(DownloaderTest, ArchiveWithADamagedEntryIsNotRecordedAndComesAgain) {

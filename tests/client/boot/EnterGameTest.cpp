@@ -4,15 +4,22 @@
 // account without a role asks for the role-creation board.
 #include "BootFixture.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
+#include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "TraceCapture.h"
+#include "rt/core/Trace.h"
+#include "rt/text/TextField.h"
+#include "view/Alert.h"
+#include "view/AlertLayer.h"
 #include "view/main/SelfInfoComponent.h"
 
 using namespace boottest;
@@ -44,7 +51,7 @@ protected:
     }
     template <class P>
     std::shared_ptr<P> proxy() {
-        return GameFacade::getInstance().retrieve<P>(P::NAME);
+        return rt::find<P>();
     }
     testsupport::TraceCapture trace;
 };
@@ -73,7 +80,7 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
     EXPECT_EQ(std::vector<std::string>(system.begin(), system.end()),
               (std::vector<std::string>{"获得金条:200", "获得荣誉:15"}));
 
-    auto hud = GameFacade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
+    auto hud = rt::find<MainUIMediator>();
     ASSERT_TRUE(hud && hud->hasComponent());
     EXPECT_TRUE(hud->viewComponent()->visible());
     EXPECT_TRUE(hud->viewComponent()->stage()) << "the HUD's layer is on the stage";
@@ -107,6 +114,38 @@ TEST_F(EnterGame, AnAccountWithoutARoleAsksForTheRoleCreationBoard) {
     EXPECT_FALSE(proxy<LoginProxy>()->isEnterGame());
     EXPECT_EQ(game.frames().size(), 1u) << "no enter request";
     EXPECT_TRUE(game.errors().empty());
+}
+
+// The HUD's library with its skin class nested 5000 deep: the skin reader
+// refuses the class (skin.maxDepth), the HUD cannot be built and the entry
+// request never goes, so the road ends in one alert with the client's own
+// text instead of a wait at the start-up bar.
+TEST_F(EnterGame, AHudSkinRefusedByALimitEndsInOneAlert) {
+    const std::string root = tempFolder("res");
+    std::filesystem::copy(kRes, root, std::filesystem::copy_options::recursive);
+    const std::string lib = root + "/skins/mainUISwf.xml";
+    std::string text = readFile(lib);
+    const size_t at = text.find("class=\"MainUISkin\"");
+    ASSERT_NE(at, std::string::npos);
+    const size_t open = text.find('>', at) + 1;
+    std::string deep;
+    for (int i = 0; i < 5000; ++i) deep += "<sprite>";
+    for (int i = 0; i < 5000; ++i) deep += "</sprite>";
+    text.insert(open, deep);
+    writeFile(lib, text);
+
+    startServers(root, {}, scenario("demo"));
+    boot();
+    ASSERT_TRUE(pumpAdvancingUntil([] { return AlertLayer::last() != nullptr; }, 60)) << "no alert";
+    EXPECT_EQ(AlertLayer::last()->descText()->text(), ShowUICmd::TEXT_SCREEN_REFUSED);
+    // A while later: still one alert, no entry request, the bar gone.
+    pumpAdvancingUntil([] { return false; }, 1);
+    int alerts = 0;
+    for (const auto& child : main->children()) alerts += dynamic_cast<Alert*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(alerts, 1);
+    EXPECT_TRUE(trace.contains("nests deeper than"));
+    EXPECT_EQ(game.frames().size(), 1u) << "the login only";
+    EXPECT_EQ(spy->texts.back(), "<hidden>");
 }
 
 }  // namespace

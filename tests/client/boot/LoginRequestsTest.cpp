@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/LoginCommand/Net/S_CreateRoleCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/S_LoginCmd.h"
@@ -35,7 +35,7 @@ protected:
         f.registerCommand<S_TodayNoticeSwitchAddCmd>(PacketConst::TODAY_NOTICE_SWITCH_ADD_S);
         f.registerCommand<S_CreateRoleCmd>(PacketConst::CREATE_ROLE_S);
         f.registerCommand<S_RandomNameCmd>(PacketConst::RANDOM_NAME_S);
-        f.retrieve<SocketProxy>(SocketProxy::NAME)->conToServer("127.0.0.1", 1);
+        rt::find<SocketProxy>()->conToServer("127.0.0.1", 1);
         socket->acceptConnect();
         socket->clearWritten();
     }

@@ -2,22 +2,21 @@
 // drive it, against the test server's demo scenario: the city, the door,
 // the gate map, gate 5, walking right into group 1 (a win), group 2 (a
 // defeat, then a win with the reward), the victory board, its back button
-// and the city again. The test checks the requests the server received, in
-// order, and writes a picture of the victory board into the build folder
-// (main-road-victory.png).
+// and the city again, where a stamina purchase follows. The test checks the
+// requests the server received, in order, what the HUD shows after the
+// reward and the purchase (the server's value pushes), and writes a picture
+// of the victory board into the build folder (main-road-victory.png). It
+// runs on a 16:9 screen and on a 20:9 phone's (2400 x 1080), where the
+// stage is wider in design units: the taps go by names.
 #include <fstream>
 #include <map>
 
-#include "BootFixture.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
-#include "rt/assets/SkinAssets.h"
-#include "rt/core/Settings.h"
-#include "rt/platform/HeadlessPlatform.h"
-#include "rt/platform/InputScript.h"
-#include "tool/IosTool.h"
+#include "RoadFixture.h"
+#include "rt/text/TextField.h"
 #include "view/main/HBox.h"
 #include "view/main/SelfInfoComponent.h"
 
@@ -28,23 +27,14 @@ namespace {
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kVictoryShot = std::string(GAME_BINARY_DIR) + "/main-road-victory.png";
 
-// The road, in design units of the 1280 x 720 screen; the waits on
-// "消息头:" lines are the incoming ops in hex (204 a fight's end, 302 the
-// reward). A shot "hud:<place>" notes whether the HUD's player panel and top
-// row show there instead of taking a picture.
-std::string roadScript() {
-    return R"(waitfor 60000 entered the city
-wait 3000
-tap design 560 420
-wait 2500
-key 39 7000
-wait 500
-tap design 723 200
-waitfor 20000 MapGateMediator
-wait 1500
-tap design 566 346
-waitfor 20000 entered gate
-shot hud:field
+// The road as scripts/play.input drives it: the walk's point in design
+// units, the door, gate 5 and the board's back button by their names; the
+// waits on "消息头:" lines are the incoming ops in hex (204 a fight's end,
+// 302 the reward, 110 a value push). A shot "hud:<place>" notes what the
+// HUD shows there instead of taking a picture; "victory" also notes whether
+// the victory board shows.
+std::string roadScript(const std::string& victoryShot) {
+    return std::string("waitfor 60000 entered the city\nwait 3000\n") + kCityToGate5 + R"(shot hud:field
 wait 3000
 key 39 3000
 waitfor 40000 消息头:204
@@ -56,75 +46,97 @@ wait 2500
 key 39 3000
 waitfor 40000 消息头:302
 wait 3000
-shot )" + kVictoryShot +
+shot )" + victoryShot +
            R"(
-tap design 426 400
+tap name FightEndBoardOnFieldMediator/backBtn
 waitfor 20000 entered the city
 shot hud:city
 wait 1000
+tap name phypower_mc
+wait 500
+tap name alert/yesBtn
+waitfor 10000 消息头:110
+waitfor 10000 消息头:110
+shot hud:purchase
 quit
 )";
 }
 
-class MainRoad : public BootFixture {
-protected:
-    void SetUp() override {
-        BootFixture::SetUp();
-        rt::installSkinAssets();
-        rt::Platform::install(&platform);
-        rt::Settings::get().set("trace.net.frames", "true");
-    }
-    void TearDown() override {
-        rt::Settings::get().set("trace.net.frames", "");
-        BootFixture::TearDown();
-        rt::Platform::install(nullptr);
-    }
-    // The root on the platform's stage (the fixture does not own it).
-    void bootOnPlatform() {
-        stage = std::shared_ptr<rt::Stage>(std::shared_ptr<rt::Stage>{}, platform.stage());
-        main = rt::make<Main>();
-        auto& facade = GameFacade::getInstance();
-        if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
-        stage->addChild(main);
-    }
-    rt::HeadlessPlatform platform{1280, 720};
+// What the HUD shows at one place of the road.
+struct HudView {
+    bool panel = false, topRow = false;
+    std::map<std::string, std::string> labels;  // the player panel's and the level's texts
 };
 
-TEST_F(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
+std::string labelText(const rt::DisplayObject* root, const std::string& name) {
+    auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(root);
+    if (!box) return "";
+    for (const auto& child : box->children()) {
+        if (!child) continue;
+        if (auto* field = dynamic_cast<const rt::TextField*>(child.get()); field && child->name() == name)
+            return field->text();
+        if (auto found = labelText(child.get(), name); !found.empty()) return found;
+    }
+    return "";
+}
+
+using Screen = std::pair<int, int>;
+
+class MainRoad : public RoadFixture, public ::testing::WithParamInterface<Screen> {
+protected:
+    MainRoad() : RoadFixture(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
     bootOnPlatform();
-    std::string error;
-    auto steps = rt::InputScript::parse(roadScript(), &error);
-    ASSERT_TRUE(steps) << error;
+    // The picture of the victory board on the usual screen; elsewhere only a note.
+    const bool picture = GetParam() == Screen{1280, 720};
     bool victoryShown = false;
-    std::map<std::string, std::pair<bool, bool>> hudAt;  // place: player panel, top row
-    rt::InputScript::Hooks hooks;
-    hooks.designToStage = [](rt::Point p) { return rt::Point{p.x * IosTool::scale, p.y * IosTool::scale}; };
-    hooks.screenshot = [&](const std::string& file) {
-        if (file.starts_with("hud:")) {
-            auto hud = GameFacade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
-            if (hud && hud->selfInfoComponent && hud->hbox)
-                hudAt[file.substr(4)] = {hud->selfInfoComponent->visible(), hud->hbox->visible()};
-            return true;
-        }
-        auto board = GameFacade::getInstance().mediator<FightPassBoardMediator>(FightPassBoardMediator::NAME);
-        victoryShown = board && board->isStage();
-        platform.renderNow();
-        return platform.screen().save(file);
-    };
-    rt::InputScript script(std::move(*steps), std::move(hooks));
-    script.start(platform);
-    ASSERT_TRUE(pumpAdvancingUntil([&] { return script.finished() || platform.exitRequested(); }, 240))
-        << "the script stopped at step " << script.stepsDone();
+    std::map<std::string, HudView> hudAt;
+    runScript(
+        roadScript(picture ? kVictoryShot : "hud:victory"),
+        [&](const std::string& file) {
+            if (file == kVictoryShot || file == "hud:victory") {
+                auto board = rt::find<FightPassBoardMediator>();
+                victoryShown = board && board->isStage();
+            }
+            if (file.starts_with("hud:")) {
+                auto hud = rt::find<MainUIMediator>();
+                if (hud && hud->selfInfoComponent && hud->hbox) {
+                    HudView& view = hudAt[file.substr(4)];
+                    view.panel = hud->selfInfoComponent->visible();
+                    view.topRow = hud->hbox->visible();
+                    for (const char* label : {"gold_label", "silver_label", "honor_label", "phypower_label"})
+                        view.labels[label] = labelText(hud->selfInfoComponent.get(), label);
+                    view.labels["expLabel"] = labelText(hud->viewComponent().get(), "expLabel");
+                }
+                return true;
+            }
+            platform.renderNow();
+            return platform.screen().save(file);
+        },
+        240);
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
     EXPECT_TRUE(victoryShown) << "the victory board showed when its picture was taken";
     // The player panel shows in the city only: hidden at the field's entry
     // and after a fight there, shown again with the top row in the city.
-    using Shown = std::pair<bool, bool>;
-    EXPECT_EQ(hudAt["field"].first, false);
-    EXPECT_EQ(hudAt["after-fight"].first, false);
-    EXPECT_EQ(hudAt["city"], (Shown{true, true}));
+    EXPECT_FALSE(hudAt["field"].panel);
+    EXPECT_FALSE(hudAt["after-fight"].panel);
+    EXPECT_TRUE(hudAt["city"].panel);
+    EXPECT_TRUE(hudAt["city"].topRow);
+    // Back in the city the HUD shows what the reward brought: the army votes
+    // (silver) and the honour of the server's pushes; the level's experience
+    // is the roster's. The stamina purchase then costs gold and adds stamina.
+    using Labels = std::map<std::string, std::string>;
+    EXPECT_EQ(hudAt["city"].labels, (Labels{{"gold_label", "1000"},
+                                            {"silver_label", "5350"},
+                                            {"honor_label", "70"},
+                                            {"phypower_label", "75/300"},
+                                            {"expLabel", "65%"}}));
+    EXPECT_EQ(hudAt["purchase"].labels["gold_label"], "990");
+    EXPECT_EQ(hudAt["purchase"].labels["phypower_label"], "125/300");
 
     // Field entry (513, gate 5), the fights of group 1, then group 2 twice
     // (514 with the group index), an end request after each (516), and the
@@ -145,12 +157,17 @@ TEST_F(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
     ASSERT_FALSE(ops.empty()) << "no field entry";
     std::vector<int> road;
     for (int op : ops)
-        if (op == 513 || op == 514 || op == 516 || op == 536 || op == 295 || op == 521) road.push_back(op);
-    EXPECT_EQ(road, (std::vector<int>{513, 514, 516, 514, 516, 514, 516, 295, 521}));
+        if (op == 513 || op == 514 || op == 516 || op == 536 || op == 295 || op == 521 || op == 452) road.push_back(op);
+    EXPECT_EQ(road, (std::vector<int>{513, 514, 516, 514, 516, 514, 516, 295, 521, 452}));
     EXPECT_EQ(groups, (std::vector<int32_t>{1, 2, 2}));
-    auto city = GameFacade::getInstance().mediator<CityMediator>(CityMediator::NAME);
+    auto city = rt::find<CityMediator>();
     EXPECT_TRUE(city && city->inScene()) << "back in the city";
     EXPECT_TRUE(game.errors().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainRoad, ::testing::Values(Screen{1280, 720}, Screen{2400, 1080}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

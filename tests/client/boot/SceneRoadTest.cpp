@@ -4,9 +4,16 @@
 // groups, and the quit button (with its question) leads back to the city.
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "BootFixture.h"
 #include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Mediator/main/RightBottomMediator.h"
+#include "GameMvc/Mediator/main/TopMediator.h"
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -27,7 +34,7 @@ protected:
     }
     template <class M>
     std::shared_ptr<M> screen() {
-        return GameFacade::getInstance().mediator<M>(M::NAME);
+        return rt::find<M>();
     }
     void tap(const rt::DisplayObject& target) {
         const rt::Rect r = target.getBounds(stage.get());
@@ -98,8 +105,113 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
     alert->yesFun();
     ASSERT_TRUE(wait([&] { return city->inScene(); }));
     EXPECT_FALSE(field->inScene());
-    auto fields = GameFacade::getInstance().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME);
+    auto fields = rt::find<FieldSceneProxy>();
     EXPECT_FALSE(fields->currentField);
+    EXPECT_TRUE(game.errors().empty());
+}
+
+// Every control on show over the city (the HUD's panels, its menu bar and
+// the grow-up row's fold-out, the top row, the activity hall, the prompt
+// row, and whatever the layers above hold) takes its tap for itself: none
+// reaches the scene's camera, where a tap walks the commander.
+TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
+    startServers(kRes, {}, nlohmann::json::parse(in));
+    boot();
+    std::shared_ptr<CityMediator> city;
+    ASSERT_TRUE(wait([&] { return (city = screen<CityMediator>()) && city->inScene() && city->myRole; }, 60));
+    auto hud = screen<MainUIMediator>();
+    ASSERT_TRUE(wait([&] { return hud && hud->built() && hud->viewComponent()->visible(); }));
+    wait([] { return false; }, 1);  // the value pushes and the feature-open layout
+    auto bar = screen<RightBottomMediator>();
+    ASSERT_TRUE(bar && bar->growUpBtn && bar->growUpBtnsMc);
+    int sceneTaps = 0;
+    city->cameraContainer()->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++sceneTaps; });
+    const rt::DisplayObject* sceneView = city->viewComponent().get();
+
+    // The controls: objects on show, outside the scene, that listen to taps
+    // and are what a tap at their centre hits (or hold it).
+    auto onShow = [](const rt::DisplayObject* d) {
+        for (; d; d = d->parent())
+            if (!d->visible()) return false;
+        return true;
+    };
+    std::function<void(rt::DisplayObject&, std::vector<rt::DisplayObject*>&)> collect =
+        [&](rt::DisplayObject& d, std::vector<rt::DisplayObject*>& out) {
+            if (&d == sceneView || !d.visible()) return;
+            if (d.hasEventListener(rt::MouseEvent::CLICK) || d.hasEventListener(rt::MouseEvent::MOUSE_DOWN))
+                out.push_back(&d);
+            if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(&d))
+                for (const auto& child : c->children())
+                    if (child) collect(*child, out);
+        };
+    auto holds = [](const rt::DisplayObject* outer, const rt::DisplayObject* inner) {
+        for (; inner; inner = inner->parent())
+            if (inner == outer) return true;
+        return false;
+    };
+    std::set<std::string> tapped;
+    auto tapControl = [&](rt::DisplayObject* control, const char* when) {
+        if (!onShow(control) || !control->stage()) return false;
+        const rt::Rect r = control->getBounds(stage.get());
+        if (r.width <= 0 || r.height <= 0) return false;
+        const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+        if (x < 0 || y < 0 || x >= stage->stageWidth() || y >= stage->stageHeight()) return false;
+        if (!holds(control, stage->hitTarget(x, y))) return false;
+        SCOPED_TRACE(std::string(when) + ": " + control->name());
+        const int before = sceneTaps;
+        tapAt(x, y);
+        EXPECT_EQ(sceneTaps, before) << "the tap on " << control->name() << " reached the scene";
+        tapped.insert(control->name());
+        wait([] { return false; }, 0.3);  // a fold-out's tween, a board's opening
+        return true;
+    };
+    // An alert or a board a tap asked for (a purchase, the hall) covers the
+    // stage: closed for the next control.
+    auto closeAll = [this] {
+        GameFacade::getInstance().send(EventConst::HIDE_ALERT);
+        GameFacade::getInstance().send(EventConst::REMOVE_ALLBOARD, BoardKeepList{});
+        wait([] { return false; }, 0.2);
+    };
+    std::vector<rt::DisplayObject*> controls;
+    collect(*main, controls);
+    for (rt::DisplayObject* control : controls)
+        if (tapControl(control, "the city's HUD")) closeAll();
+
+    // The activity hall, opened again for each of its controls.
+    auto hall = screen<TopMediator>();
+    ASSERT_TRUE(hall && hud->activityAllBtn && hud->activityAllBtn->visible());
+    auto openHall = [&] {
+        if (hall->isStage()) return true;
+        const rt::Rect r = hud->activityAllBtn->getBounds(stage.get());
+        tapAt(r.x + r.width / 2, r.y + r.height / 2);
+        return wait([&] { return hall->isStage(); }, 5);
+    };
+    ASSERT_TRUE(openHall());
+    std::vector<rt::DisplayObject*> hallControls;
+    collect(*hall->viewComponent(), hallControls);
+    for (rt::DisplayObject* control : hallControls) {
+        ASSERT_TRUE(openHall());
+        tapControl(control, "the activity hall");
+    }
+    closeAll();
+
+    // The grow-up row's fold-out, opened again for each of its buttons.
+    std::vector<rt::DisplayObject*> foldOut;
+    collect(*bar->growUpBtnsMc, foldOut);
+    for (rt::DisplayObject* control : foldOut) {
+        const rt::Rect growUp = bar->growUpBtn->getBounds(stage.get());
+        if (!bar->isShowGrow) tapAt(growUp.x + growUp.width / 2, growUp.y + growUp.height / 2);
+        ASSERT_TRUE(wait([&] { return bar->isShowGrow && bar->growUpBtnsMc->y() == bar->growUpBtn->y() - 100; }, 5));
+        if (tapControl(control, "the fold-out")) {
+            EXPECT_FALSE(bar->isShowGrow) << "a tap on a button of the fold-out folds it in";
+        }
+    }
+    for (const char* name : {"growUpBtn", "grenadeBtn", "backBtn", "phypower_mc", "activityAllBtn", "luckyWheelBtn"})
+        EXPECT_TRUE(tapped.count(name)) << name << " was never tapped";
+    // A tap on the ground still walks.
+    tapAt(stage->stageWidth() / 2, stage->stageHeight() * 0.72);
+    EXPECT_GT(sceneTaps, 0);
     EXPECT_TRUE(game.errors().empty());
 }
 

@@ -14,6 +14,7 @@
 #include "tool/CursorsTool.h"
 #include "tool/EffectUtils.h"
 #include "tool/FilterEffect.h"
+#include "view/BuiltInSkins.h"
 
 namespace {
 
@@ -241,4 +242,47 @@ TEST_F(ButtonsTest, TheCursorFollowsThePointerAndLetsTapsThrough) {
     stage->pointerMove(70, 20);
     EXPECT_EQ(cursor->x(), 50);
     EXPECT_EQ(platform.calls().back().arg, "true");
+}
+
+// The editor skins the application declares are in its own library: the
+// check box with its two buttons and caption, the four clip buttons whose
+// one named child is the HTML caption, and the formation's action clip.
+TEST(DeclaredSkins, TheApplicationsEditorSkinsAreInItsLibrary) {
+    rt::Runtime::get().reset();
+    auto lib = BuiltInSkins::library();
+    ASSERT_TRUE(lib);
+    EXPECT_EQ(lib->problems(), 0);
+    auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(lib->create("CheckBoxSkin"));
+    ASSERT_TRUE(box);
+    for (const char* part : {"selected", "unSelected", "label"}) EXPECT_TRUE(box->getChildByName(part)) << part;
+    for (const char* name : {"Font2_McBtnSkin", "Font4_McBtnSkin", "Font5_McBtnSkin", "Font7_McBtnSkin"}) {
+        SCOPED_TRACE(name);
+        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lib->create(name));
+        ASSERT_TRUE(clip);
+        ASSERT_EQ(clip->numChildren(), 1);
+        auto label = std::dynamic_pointer_cast<rt::TextField>(clip->getChildAt(0));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->name(), "label");
+        label->setHtmlText("<b>出征</b>");
+        EXPECT_EQ(label->text(), "出征") << "the caption holds HTML text";
+    }
+
+    auto holder = rt::make<rt::Sprite>();
+    auto action = std::dynamic_pointer_cast<rt::MovieClip>(lib->create("FormationActionSkin"));
+    ASSERT_TRUE(action);
+    holder->addChild(action);
+    int stops = 0, heardAbove = 0;
+    action->addEventListener("stop", [&](rt::Event&) {
+        ++stops;
+        EXPECT_EQ(action->currentFrame(), 64);
+    });
+    holder->addEventListener("stop", [&](rt::Event&) { ++heardAbove; });
+    const double frame = 1000.0 / rt::Runtime::get().frameRate();
+    rt::Runtime::get().advance(10 * frame);
+    EXPECT_EQ(action->currentFrame(), 1) << "placed, it stands still";
+    action->play();
+    rt::Runtime::get().advance(80 * frame);
+    EXPECT_EQ(action->currentFrame(), 64);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(heardAbove, 0) << "the stop does not bubble";
 }

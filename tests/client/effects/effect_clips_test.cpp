@@ -1,6 +1,8 @@
-// Effect clip pools over a skin library loaded from a file, and the role
-// sheet component over a shipped sheet.
+// Effect clip pools and the effect sprite over a skin library loaded from a
+// file, and the role sheet component over a shipped sheet.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "LibraryFixture.h"
@@ -8,6 +10,7 @@
 #include "tool/RAdaruVoduEffectTool.h"
 #include "tool/bitmap/BitmapClipCacher.h"
 #include "view/comm/RAdaruVoduComponent.h"
+#include "view/newScene/EffectSprite.h"
 
 namespace {
 
@@ -163,4 +166,96 @@ TEST_F(SheetComponent, AMissingSheetOrLabelShowsNothing) {
     EXPECT_EQ(completes, 0);
     EXPECT_EQ(view->clip(), nullptr);
     EXPECT_EQ(view->numChildren(), 0);
+}
+
+// ---------------------------------------------------------------- effect sprite
+
+namespace {
+
+// The library's file appears when the test says so: until then its loads
+// fail and the pool has no clip to give.
+class EffectSpriteTest : public EffectClips {
+protected:
+    void SetUp() override {
+        EffectClips::SetUp();
+        rt::AssetQueue::get().reset();
+        std::filesystem::remove(dir / "completetask.xml");
+        loader = rt::AssetQueue::get().create(rt::AssetKind::Skin, "completetask", dir / "completetask.xml");
+    }
+    void arrive() { ASSERT_TRUE(rt::writeTextFile(dir / "completetask.xml", kLibrary)); }
+    // A sprite on a parent, as the features place them.
+    std::shared_ptr<EffectSprite> place(int repeat, double delay) {
+        auto sprite = rt::make<EffectSprite>("completetask", 10, "play", repeat, delay);
+        parent->addChild(sprite);
+        return sprite;
+    }
+    static void advance(double ms) { rt::Runtime::get().advance(ms); }
+    std::shared_ptr<rt::Sprite> parent = rt::make<rt::Sprite>();
+};
+
+}  // namespace
+
+TEST_F(EffectSpriteTest, WaitsForItsLibraryWithinTheWindowAndNoLonger) {
+    // Without a window the sprite stays empty, also once the library is in.
+    auto empty = place(1, 0);
+    EXPECT_FALSE(empty->g_skin);
+    EXPECT_FALSE(empty->waiting());
+
+    // A window that passes before the library: the sprite leaves its parent
+    // having shown nothing, and a later arrival changes nothing.
+    auto missed = place(1, 200);
+    advance(150);
+    EXPECT_EQ(missed->parent(), parent.get());
+    EXPECT_TRUE(missed->waiting());
+    advance(100);
+    EXPECT_EQ(missed->parent(), nullptr);
+    EXPECT_FALSE(missed->waiting());
+
+    // The library arrives while the window is open: a retry (every 50 ms)
+    // starts the clip.
+    auto late = place(-1, 2000);
+    advance(1000);
+    EXPECT_FALSE(late->g_skin);
+    arrive();
+    advance(2 * EffectSprite::RETRY_MS);  // one retry starts the load again, the next finds the clip
+    ASSERT_TRUE(late->g_skin);
+    EXPECT_EQ(late->g_skin->parent(), late.get());
+    EXPECT_EQ(late->g_skin->playingLabel(), "play");
+    EXPECT_FALSE(late->g_skin->paused());
+    EXPECT_FALSE(late->waiting());
+
+    advance(3000);
+    EXPECT_FALSE(empty->g_skin);
+    EXPECT_EQ(empty->parent(), parent.get());
+    EXPECT_FALSE(missed->g_skin);
+    late->dispose();
+}
+
+TEST_F(EffectSpriteTest, DisposesAfterItsPlaysAndGivesTheClipBack) {
+    arrive();
+    loader->load();
+    ASSERT_TRUE(loaded());
+    struct Case {
+        int repeat;
+        bool disposedAfterTwoPlays;
+    };
+    for (const Case c : {Case{2, true}, Case{-1, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.repeat);
+        auto sprite = place(c.repeat, 0);
+        ASSERT_TRUE(sprite->g_skin) << "a loaded library starts at once";
+        advance(150);  // "play" is frames 1 and 2 at 10 frames a second: one pass in 200 ms
+        EXPECT_FALSE(sprite->disposed());
+        advance(250);
+        EXPECT_EQ(sprite->disposed(), c.disposedAfterTwoPlays);
+        EXPECT_EQ(sprite->parent() == nullptr, c.disposedAfterTwoPlays);
+        if (!c.disposedAfterTwoPlays) {
+            advance(5000);
+            EXPECT_FALSE(sprite->disposed()) << "only the owner ends it";
+            sprite->dispose();
+        }
+        EXPECT_FALSE(sprite->g_skin);
+        EXPECT_EQ(RAdaruVoduEffectTool::pooled("completetask"), 1u) << "the clip is back in its pool";
+        sprite->dispose();  // a second call changes nothing
+        EXPECT_EQ(RAdaruVoduEffectTool::pooled("completetask"), 1u);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "SameAddress.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Sprite.h"
 #include "rt/skin/SkinRegistry.h"
@@ -102,6 +103,26 @@ TEST_F(EffectsTest, SwingFamiliesOvershootByOneStepAndKeepTheirPhase) {
     EXPECT_DOUBLE_EQ(glowAt(*view, 0).blurX, 5);
     EXPECT_DOUBLE_EQ(glowAt(*view, 0).strength, 30);
     EXPECT_DOUBLE_EQ(glowAt(*view, 1).blurX, 2);  // the swing went on from where it stopped
+}
+
+// A view that dies leaves its family; a view made at its address before the
+// next tick is a view of its own: it joins, flickers and leaves on its own.
+TEST_F(EffectsTest, AViewAtADeadViewsAddressFlickersOnItsOwn) {
+    testsupport::SameAddress<rt::Sprite> slot;
+    auto dead = slot.make();
+    EffectUtils::startFlicker3(dead);
+    rt::Runtime::get().advance(30);
+    dead.reset();
+    auto next = slot.make();
+    EffectUtils::startFlicker3(next);
+    rt::Runtime::get().advance(30);
+    ASSERT_EQ(next->filters().size(), 2u);
+    EXPECT_EQ(glowAt(*next, 0).color, 0x00FFFFu);
+    EffectUtils::stopFlicker3(next);
+    EXPECT_TRUE(next->filters().empty());
+    rt::Runtime::get().advance(30);
+    EXPECT_TRUE(next->filters().empty());
+    next.reset();
 }
 
 TEST_F(EffectsTest, RepeatFlickerPulsesTheCountedTimes) {

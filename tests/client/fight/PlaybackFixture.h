@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include "ConnectedSocket.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
 
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"

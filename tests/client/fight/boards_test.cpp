@@ -5,6 +5,7 @@
 // (build/fight-victory.png).
 #include "EndFixture.h"
 #include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/Network/BasePacket.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/MainMediator.h"

@@ -5,6 +5,7 @@
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
 #include "ViewFixture.h"
 #include "rt/display/Bitmap.h"
+#include "rt/text/TextField.h"
 #include "view/fight/FightBackgroundTool.h"
 #include "view/fight/RoleCarve.h"
 
@@ -213,6 +214,16 @@ TEST_F(EffectsTest, LighterEffectsPlayOutAndGoBackOnceEach) {
     ASSERT_TRUE(runUntil([] { return FightBuffTool::zipposPlaying() == 0; }, 3000));
     EXPECT_EQ(FightBuffTool::pooled("zippoeffect1"), 2u);
     EXPECT_EQ(flame->parent(), nullptr);
+}
+
+// A player's name is shown as typed: markup in it is not obeyed.
+TEST_F(EffectsTest, AStatueShowsItsPlayersNameAsTyped) {
+    loaded(rt::AssetKind::Image, "carve1", "assets/image/carve/carve1.p");
+    const std::string name = "<font color='#ff0000'>A&B</font><br>";
+    auto statue = LoaderSprite::create<RoleCarve>(1, 99999, name);
+    ASSERT_TRUE(runUntil([&] { return statue->nameText() != nullptr; }));
+    EXPECT_EQ(statue->nameText()->text(), name);
+    EXPECT_TRUE(statue->nameText()->getTextFormat(0, 1).bold.value_or(false)) << "bold all the same";
 }
 
 TEST_F(EffectsTest, TheArenaBackgroundCarriesTheTopOfTheRankingAsStatues) {

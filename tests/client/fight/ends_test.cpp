@@ -155,7 +155,7 @@ TEST_F(EndsTest, TheIntroCutScenesEndTheirFightsThemselves) {
 
 TEST_F(EndsTest, AfterAFightOnField2TheCommanderStaysPut) {
     onQuickOverField(0, 2);
-    auto field = rt::Facade::getInstance().mediator<FieldMediator>(FieldMediator::NAME);
+    auto field = rt::find<FieldMediator>();
     play(std::vector<FightAttackVO>{});
     advance(FightPlayback::ROUND_TIME);
     EXPECT_EQ(requests(), 1u);

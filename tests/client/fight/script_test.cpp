@@ -4,6 +4,7 @@
 #include "ConnectedSocket.h"
 #include "FightFixture.h"
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_CopyBattleFireCmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_CopyPVPCmd.h"
@@ -392,7 +393,7 @@ TEST_F(ScriptTest, TheFieldFightRequestSendsTheGroupIndex) {
     SendPacket expected;
     expected.writeInt(-2);
     EXPECT_EQ(socket->written(), nettest::bytes(*expected.toByteArray(514)));
-    rt::Facade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME)->unInit();
+    rt::find<SocketProxy>()->unInit();
 }
 
 // The encoder itself, pinned to the wire layout byte for byte, so that the

@@ -2,11 +2,17 @@
 // follow-up "FIGHT_INIT" waits for the background, starts the effect
 // libraries, builds the fighters on their seats and sends the start
 // notifications in their order, by kind of background.
+#include "ActiveScene.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_CopyBattleFireCmd.h"
 #include "GameMvc/Command/FightCommand/FightInitCmd.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "ViewFixture.h"
+#include "sdk/DevChannelSdk.h"
 #include "view/fight/TopBarComponent.h"
 #include "view/loadBar/LoadBarRequest.h"
 
@@ -240,4 +246,78 @@ TEST_F(StartTest, ANewGameEndsTheWaitOfTheGameBefore) {
     run(ShowUICmd::DEFAULT_STALL_MS + 1000);
     EXPECT_TRUE(next->notes.empty()) << next->order().front();
     EXPECT_FALSE(trace.contains("did not load"));
+}
+
+// The scene the fight starts over takes its fight state at the start: the
+// city and a dungeon room hide their figures (the commander stands), and a
+// corps boss room hides its boss views.
+TEST_F(StartTest, TheSceneUnderTheFightIsInItsFightState) {
+    auto& f = rt::Facade::getInstance();
+    auto city = std::make_shared<ActiveScene<CityMediator>>();
+    f.registerMediator(city);
+    start(0);
+    EXPECT_TRUE(city->sceneInFight());
+    EXPECT_FALSE(city->roleContainer()->visible()) << "the city's figures hide under the fight";
+    f.removeMediator(CityMediator::NAME);
+
+    std::vector<bool> bossViews;  // the bodies of "CORPS_BOSS_CHANGEVIEW_VISIBLE"
+    struct BossViews : rt::Mediator {
+        explicit BossViews(std::vector<bool>& seen) : rt::Mediator("BossViews"), seen_(seen) {}
+        std::vector<std::string> listNotificationInterests() const override {
+            return {"CORPS_BOSS_CHANGEVIEW_VISIBLE"};
+        }
+        void handleNotification(const rt::Notification& n) override {
+            const bool* shown = n.bodyAs<bool>();
+            seen_.push_back(shown && *shown);
+        }
+        std::vector<bool>& seen_;
+    };
+    f.registerMediator(std::make_shared<BossViews>(bossViews));
+    struct Case {
+        int32_t roomType;
+        std::vector<bool> bossViews;
+    };
+    for (const Case& c : {Case{4, {}}, Case{18, {false}}}) {
+        SCOPED_TRACE(c.roomType);
+        auto room = std::make_shared<ActiveScene<FbSceneMediator>>();
+        room->roomVo = std::make_shared<RoomVO>();
+        room->roomVo->roomType = c.roomType;
+        f.registerMediator(room);
+        bossViews.clear();
+        start(0);
+        EXPECT_TRUE(room->inFight());
+        EXPECT_EQ(bossViews, c.bossViews);
+        f.removeMediator(FbSceneMediator::NAME);
+    }
+}
+
+// The development channel's floating button (at its place on a screen of
+// that size, in the design units of the screens) covers neither the fight's
+// top bars nor its buttons, whatever the screen's width.
+TEST_F(StartTest, TheChannelButtonCoversNoFightBar) {
+    for (auto [width, height] : {std::pair{800, 480}, {1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const double scale = height / 480.0;
+        GameConst::STAGE_WIDTH = int(width / scale);
+        // A screen bound at that width.
+        auto& f = rt::Facade::getInstance();
+        f.removeMediator(FightMediator::NAME);
+        screen = std::make_shared<FightMediator>();
+        f.registerMediator(screen);
+        f.send(EventConst::SHOW_UI, &GameConst::FIGHT_CONST);
+        ASSERT_TRUE(screen->hasComponent());
+        start(0);
+        const rt::Rect place = DevChannelSdk::floatPlace(width, height);
+        const rt::Rect button{place.x / scale, place.y / scale, place.width / scale, place.height / scale};
+        auto* view = screen->viewContainer();
+        std::vector<std::shared_ptr<rt::DisplayObject>> bars{
+            screen->topBarComponent(), screen->getEndBtn, screen->quickBtn,     screen->normalBtn,
+            screen->replayBtn,         screen->backBtn,   screen->quickOverBtn, screen->stepMC};
+        for (const auto& bar : bars) {
+            if (!bar || !bar->visible()) continue;
+            const rt::Rect r = bar->getBounds(view);
+            EXPECT_FALSE(r.x < button.right() && button.x < r.right() && r.y < button.bottom() && button.y < r.bottom())
+                << bar->name() << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        }
+    }
 }

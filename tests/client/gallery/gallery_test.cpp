@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CellsPage.h"
 #include "Gallery.h"
 #include "GallerySkins.h"
 #include "GameLogic/GameConst/GameConst.h"
@@ -20,6 +21,10 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/IosTool.h"
+#include "view/Item/ChipItemView.h"
+#include "view/Item/EmptyItemView.h"
+#include "view/Item/EquipView.h"
+#include "view/Item/ItemView.h"
 #include "view/Tab/CTabBar.h"
 #include "view/Tab/TabBar.h"
 #include "view/comm/CheckBox.h"
@@ -138,6 +143,50 @@ TEST_F(GalleryTest, Screenshot) {
     rt::RenderTarget target{pixels.data(), stage->stageWidth(), stage->stageHeight(), stage->stageWidth() * 4};
     renderer->render(*stage, target);
     EXPECT_TRUE(rt::writePng(std::string(GAME_BINARY_DIR) + "/gallery.png", target));
+}
+
+// The cells page: each cell shows what it stands for, and a picture of the
+// page for people to look at (gallery-cells.png, not compared).
+TEST(GalleryCells, EveryCellShowsItsCaseAndThePageIsDrawn) {
+    rt::Runtime::get().reset();
+    auto stage = rt::make<rt::Stage>(1280, 720);
+    {
+        gallery::Gallery g(*stage, kRes, gallery::Page::Cells);
+        ASSERT_TRUE(g.cells);
+        const auto& page = *g.cells;
+        for (int turn = 0; turn < 60; ++turn) rt::Runtime::get().advance(5);  // the item pictures load
+
+        std::vector<std::string> labels;
+        for (const auto& cell : page.labels)
+            labels.push_back(cell->stackLabel()->visible() ? cell->stackLabel()->text() : "");
+        EXPECT_EQ(labels, (std::vector<std::string>{"", "5", "9999", "1W", "1"}));
+        for (const auto& cell : page.labels) EXPECT_TRUE(cell->picture()) << "the medkit's picture shows";
+        ASSERT_EQ(page.borders.size(), 6u);
+        EXPECT_EQ(page.borders[0]->borderLayer()->numChildren(), 0) << "quality 1 has no border";
+        for (size_t q = 1; q < 6; ++q) EXPECT_EQ(page.borders[q]->borderLayer()->numChildren(), 1) << q + 1;
+        EXPECT_EQ(page.superSmall->borderLayer()->getChildAt(0)->name(), "itemborderSuper4");
+        EXPECT_EQ(page.superLarge->borderLayer()->getChildAt(0)->name(), "itemborderSuper10");
+        EXPECT_TRUE(page.locked->lockBadge());
+        EXPECT_TRUE(rt::getSkinClass("itemEffectSwf", "itemCountdownSkin").made(*page.timed->countdownBitmap()));
+        EXPECT_TRUE(rt::getSkinClass("itemEffectSwf", "itemCountdownSkin1").made(*page.expired->countdownBitmap()));
+        EXPECT_EQ(page.chip->stackLabel()->text(), "Lv.2");
+        EXPECT_TRUE(page.chip->picture() && page.mountHole->picture()) << "both chip cells show the chip";
+        EXPECT_TRUE(page.chip->isChipLock() && page.mountHole->isChipLock());
+        EXPECT_TRUE(page.emptySlot->slotName()->visible());
+        EXPECT_FALSE(page.wornSlot->slotName()->visible());
+        EXPECT_TRUE(page.lockedGrid->picture() && page.lockedGrid->picture()->bitmapData());
+        EXPECT_TRUE(page.nextGrid->maskPicture() && page.nextGrid->maskPicture()->bitmapData());
+
+        auto renderer = rt::createCairoRenderer();
+        std::vector<uint32_t> pixels(size_t(stage->stageWidth()) * size_t(stage->stageHeight()));
+        rt::RenderTarget target{pixels.data(), stage->stageWidth(), stage->stageHeight(), stage->stageWidth() * 4};
+        renderer->render(*stage, target);
+        EXPECT_TRUE(rt::writePng(std::string(GAME_BINARY_DIR) + "/gallery-cells.png", target));
+    }
+    rt::clearSkinLibraries();
+    GameFacade::reset(ClassScope::Program);
+    IosTool::reset();
+    rt::Runtime::get().reset();
 }
 
 }  // namespace

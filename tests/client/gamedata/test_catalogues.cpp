@@ -142,6 +142,8 @@ TEST_F(Catalogues, LevelSkinQualityAndColourName) {
     EXPECT_EQ(g->colorName(), "<font color='#ffe77a'>LV:12   [ 赵六 ]</font>");
     g->setQuality(2);
     EXPECT_EQ(g->colorName(), "<font color='#ff00'>LV:12   [ 赵六 ]</font>");
+    g->name = "<b>赵</b>&六";  // a player's name from the server
+    EXPECT_EQ(g->colorName(), "<font color='#ff00'>LV:12   [ &lt;b&gt;赵&lt;/b&gt;&amp;六 ]</font>");
 }
 
 TEST_F(Catalogues, FactoryKinds) {

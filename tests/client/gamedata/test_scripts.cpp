@@ -107,6 +107,28 @@ TEST_F(Scripts, TutorialStepWithEveryAttribute) {
     EXPECT_TRUE(notices.texts().empty());
 }
 
+// Positions cut toward zero after the scale, the unsigned fields modulo
+// 2^32, and every call a fresh list: a running guide's changes to its steps
+// never reach the next start.
+TEST_F(Scripts, TutorialNumbersAndFreshSteps) {
+    auto steps = YoungGuideXMLUtil::getStudyGuideByID(3);
+    ASSERT_EQ(steps.size(), 1u);
+    const YoungGuideVO& s = *steps[0];
+    EXPECT_EQ(s.x, 0) << "1 x 0.74";
+    EXPECT_EQ(s.y, -3) << "-5.9 reads -5, x 0.74 is -3.7";
+    EXPECT_EQ(s.movieID, -1);
+    EXPECT_EQ(s.roleImg, 4294967295u);
+    EXPECT_EQ(s.funID, 1u);
+    EXPECT_EQ(s.talk, "<font color='#ff0000'>红</font>");
+    steps[0]->talk = "changed";
+    steps[0]->type = 61;
+    const auto again = YoungGuideXMLUtil::getStudyGuideByID(3);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(again[0].get(), steps[0].get());
+    EXPECT_EQ(again[0]->talk, "<font color='#ff0000'>红</font>");
+    EXPECT_EQ(again[0]->type, 0);
+}
+
 TEST_F(Scripts, MovieEntriesByVocation) {
     EXPECT_EQ(MovieActionXmlUtild::getSenceById(5, 2), 2) << "the first applicable entry";
     EXPECT_EQ(MovieActionXmlUtild::getSenceDescById(5, 2), "加载");

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
 #include "GameDataFixture.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "VO/FuncVO.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
@@ -227,10 +229,20 @@ TEST_F(ShippedWorld, RoomsAndEventModes) {
 }
 
 TEST_F(ShippedWorld, TutorialMovieAndDialogues) {
+    for (uint32_t id : {2u, 18u}) {
+        EXPECT_FALSE(YoungGuideXMLUtil::getStudyGuideByID(id).empty()) << "guide " << id;
+        // The figures a guide brings in have their sheets.
+        TaskGuideProxy sequencer;
+        sequencer.startStudyGuide(int32_t(id));
+        for (const auto& url : sequencer.getUrls()) EXPECT_TRUE(std::filesystem::exists(url + ".p")) << url;
+    }
     const auto guide = YoungGuideXMLUtil::getStudyGuideByID(1);
     ASSERT_FALSE(guide.empty());
     GeneralVOPtr pointedNpc;
-    for (const auto& step : guide) {
+    std::vector<YoungGuideVOPtr> steps = guide;
+    for (uint32_t id : {2u, 18u})
+        for (const auto& step : YoungGuideXMLUtil::getStudyGuideByID(id)) steps.push_back(step);
+    for (const auto& step : steps) {
         if (step->npcID) {
             pointedNpc = SenceNpcXmlUtild::createNpcById(static_cast<int32_t>(step->npcID), 101011101);
             EXPECT_TRUE(pointedNpc) << step->npcID;

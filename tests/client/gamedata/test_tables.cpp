@@ -192,6 +192,44 @@ TEST_F(TableFiles, ReadOnceAndMissingFilesGiveEmptyTables) {
     EXPECT_EQ(TxtDataToArray::getIndexContent("config/sampleindex.txt")->entries().size(), 2u);
 }
 
+// Long records of separators, lone lead bytes and other characters in every
+// position against each other (the scan goes many bytes at a time): every
+// field is the text between its separators, as a plain split finds it.
+TEST(TextTable, LongRecordsSplitAsAPlainSplitDoes) {
+    auto split = [](std::string_view text, std::string_view by) {
+        std::vector<std::string_view> parts;
+        for (size_t from = 0;;) {
+            const size_t at = text.find(by, from);
+            parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+            if (at == std::string_view::npos) return parts;
+            from = at + by.size();
+        }
+    };
+    std::mt19937 random(11);
+    const std::string pieces[] = {"\t", R, "\xC2", "\xA4", "12", "甲乙", "x", "\xC2\xC2", "\n"};
+    const std::string header = "a\tb\tc\td\te";
+    for (int round = 0; round < 300; ++round) {
+        std::string text = header + R;
+        const size_t length = random() % 120;
+        for (size_t i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+        auto table = TxtTable::parse(text);
+        const auto records = split(text, R);
+        ASSERT_EQ(table->size(), records.size() - 1) << round;
+        for (size_t r = 1; r < records.size(); ++r) {
+            const auto fields = split(records[r], "\t");
+            for (size_t c = 0; c < 5; ++c) {
+                const auto value = table->row(r - 1).get(std::string(1, char('a' + c)));
+                if (c < fields.size()) {
+                    ASSERT_TRUE(value) << round << " row " << r << " column " << c;
+                    EXPECT_EQ(*value, fields[c]) << round << " row " << r << " column " << c;
+                } else {
+                    EXPECT_FALSE(value) << round << " row " << r << " column " << c;
+                }
+            }
+        }
+    }
+}
+
 TEST(TextTable, ArbitraryBytesNeverBreakTheParser) {
     std::mt19937 random(7);
     const char alphabet[] = {'\t', '\xC2', '\xA4', '#', '1', 'a', '\n', '\0', '\xE4'};

@@ -31,6 +31,26 @@ TEST(StringTool, Substitute) {
     EXPECT_EQ(StringTool::substitute("{0}", 1.5), "1.5");
 }
 
+// A cut keeps whole letters, tags and entities.
+TEST(StringTool, CutHtml) {
+    struct Case {
+        const char* html;
+        size_t most;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"abc", 3, "abc"},
+        {"abc", 2, "ab"},
+        {"长长", 4, "长"},                    // inside the second letter
+        {"ab<font color='#ff'>c", 10, "ab"},  // inside a tag
+        {"a<b>c</b>", 6, "a<b>c"},
+        {"a&amp;b", 4, "a"},  // inside an entity
+        {"a&amp;b", 6, "a&amp;"},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringTool::cutHtml(c.html, c.most), c.kept) << c.html << " to " << c.most;
+}
+
 TEST(StringTool, OmitNumber) {
     struct Case {
         int32_t value, limit;

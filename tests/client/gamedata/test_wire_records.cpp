@@ -390,3 +390,53 @@ TEST_F(WireRecords, NestingJustUnderAtAndOverTheLimitAndFarOver) {
     RecvPacket again = nestedEquipment(2).packet();
     EXPECT_TRUE(ItemVo::readItem(again, 2, 2001));
 }
+
+// Whole records as the bag packets carry them (byte kind, int config id,
+// body), each followed by a marker: what each builds, and that each takes
+// exactly its size (item 11, chip 20, equipment 37 + 3 a hole + a nested
+// record's header and body), known or not.
+TEST_F(WireRecords, WholeRecordsTakeTheirSizeAndBuildTheirClass) {
+    auto record = [](int8_t kind, int32_t id, const PacketBytes& body) {
+        PacketBytes b;
+        b.i8(kind).i32(id).append(body);
+        return b;
+    };
+    PacketBytes oneChipHole = itemBody(5, 1, false, -2);
+    oneChipHole.i8(2);
+    oneChipHole.i8(0).boolean(true).boolean(true).append(record(3, 4001, chipBody(6, 10, 1, false)));
+    oneChipHole.i8(1).boolean(false).boolean(true);  // closed, its has-chip flag set: no record
+    oneChipHole = equipTail(oneChipHole, 1, 3, 0, false, 0);
+    enum Built { NONE, ITEM, EQUIP, CHIP };
+    struct Case {
+        const char* what;
+        PacketBytes bytes;
+        Built built;
+        size_t size;
+    };
+    const Case cases[] = {
+        {"item", record(1, 1001, itemBody(1, 2, false, -2)), ITEM, 5 + 11},
+        {"chip", record(3, 4001, chipBody(1, 5, 1, false)), CHIP, 5 + 20},
+        {"equipment without holes", record(2, 2001, plainEquipBody(1)), EQUIP, 5 + 37},
+        {"equipment, a filled and a closed hole", record(2, 2001, oneChipHole), EQUIP, 5 + 37 + 2 * 3 + 5 + 20},
+        {"item id of no table", record(1, 9999, itemBody(1, 2, false, -2)), NONE, 5 + 11},
+        {"chip id of no table", record(3, 9999, chipBody(1, 5, 1, false)), NONE, 5 + 20},
+        {"equipment id of no table", record(2, 9999, plainEquipBody(1)), NONE, 5 + 37},
+        {"kind -1, an item id", record(-1, 1001, itemBody(1, 2, false, -2)), ITEM, 5 + 11},
+        {"kind -1, a chip id", record(-1, 4001, chipBody(1, 5, 1, false)), CHIP, 5 + 20},
+        {"kind -1, in the item and equipment tables", record(-1, 3001, itemBody(1, 2, false, -2)), ITEM, 5 + 11},
+        {"kind -1, equipment only", record(-1, 2001, plainEquipBody(1)), EQUIP, 5 + 37},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.bytes.size(), c.size) << c.what;
+        PacketBytes b = c.bytes;
+        b.i32(0x5A5A5A5A);
+        RecvPacket p = b.packet();
+        ItemVoPtr item = ItemVo::readRecord(p);
+        const Built built = !item                                         ? NONE
+                            : std::dynamic_pointer_cast<EquipVo>(item)    ? EQUIP
+                            : std::dynamic_pointer_cast<ChipItemVo>(item) ? CHIP
+                                                                          : ITEM;
+        EXPECT_EQ(built, c.built) << c.what;
+        EXPECT_EQ(p.readInt(), 0x5A5A5A5A) << c.what << ": the next field follows";
+    }
+}

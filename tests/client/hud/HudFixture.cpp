@@ -4,15 +4,16 @@
 
 #include "ActiveScene.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem13.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem18.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/EventConst/Teams.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/GameFacade.h"
@@ -63,7 +64,7 @@ void HudTest::start(int width, int height) {
     stage = std::make_shared<rt::Stage>(width, height);
     main = rt::make<Main>();
     stage->addChild(main);
-    layers = facade.mediator<MainMediator>(MainMediator::NAME);
+    layers = rt::find<MainMediator>();
     ASSERT_TRUE(layers);
     log = std::make_shared<NoteLog>(std::vector<std::string>{
         PacketConst::ENTER_S, EventConst::SHOW_UI, EventConst::LOADBAR_VISIBLE, EventConst::TASK_BUST_SHOW,
@@ -83,9 +84,7 @@ void HudTest::TearDown() {
 
 void HudTest::advance(int64_t ms) { rt::Runtime::get().advance(ms); }
 
-std::shared_ptr<MainUIMediator> HudTest::hud() const {
-    return rt::Facade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
-}
+std::shared_ptr<MainUIMediator> HudTest::hud() const { return rt::find<MainUIMediator>(); }
 
 void HudTest::showHud() {
     send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::MAINUI_CONST));
@@ -121,7 +120,7 @@ void HudTest::pushOpenLv(const std::string& openStr) {
     frame[4] = 279 & 0xFF, frame[5] = 279 >> 8;
     frame[6] = uint8_t(openStr.size()), frame[7] = uint8_t(openStr.size() >> 8);
     std::memcpy(frame.data() + 8, openStr.data(), openStr.size());
-    auto socket = rt::Facade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME);
+    auto socket = rt::find<SocketProxy>();
     ASSERT_TRUE(socket);
     socket->dispatchPacket(std::make_shared<RecvPacket>(frame.data(), frame.size()));
 }

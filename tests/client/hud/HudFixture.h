@@ -44,7 +44,7 @@ protected:
     void advance(int64_t ms);
 
     std::shared_ptr<MainUIMediator> hud() const;
-    std::shared_ptr<TaskGuideProxy> guide() const { return TaskGuideProxy::find(); }
+    std::shared_ptr<TaskGuideProxy> guide() const { return rt::find<TaskGuideProxy>(); }
     template <class B>
     requires(!std::is_void_v<B> && !std::is_same_v<B, rt::UndeclaredBody>) void send(const rt::Note<B>& note,
                                                                                      std::type_identity_t<B> body) {

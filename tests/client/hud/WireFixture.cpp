@@ -4,9 +4,9 @@
 #include <iomanip>
 #include <ostream>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "sdk/ServerInfoUtils.h"
 
@@ -42,7 +42,7 @@ void WireTest::SetUp() {
 }
 
 void WireTest::TearDown() {
-    if (auto connection = rt::Facade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME)) connection->unInit();
+    if (auto connection = rt::find<SocketProxy>()) connection->unInit();
     BasePacket::spIndex = 0;
     HudTest::TearDown();
 }

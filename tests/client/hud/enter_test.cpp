@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/GuideCommand/SetOpenLvCmd.h"
 #include "GameMvc/Mediator/Popup/ConfirmBoardMediator.h"
 #include "GameMvc/Mediator/email/PromptListMediator.h"
@@ -56,7 +56,7 @@ protected:
         hud()->wonderfulActivityBtn->isOpen = true;
         hud()->firstRechargeBtn->isOpen = true;
         enterCity();
-        bar = rt::Facade::getInstance().mediator<RightBottomMediator>(RightBottomMediator::NAME);
+        bar = rt::find<RightBottomMediator>();
         ASSERT_TRUE(bar);
     }
     void picture(const std::string& file) {
@@ -141,8 +141,8 @@ TEST_F(EnterGame, Screenshot) {
 // out (which hides the prompt row), then, folded in again, a server
 // question in the prompt row and on the confirm panel.
 TEST_F(EnterGame, ScreenshotOfTheFoldOutThePromptRowAndTheConfirmPanel) {
-    auto row = rt::Facade::getInstance().mediator<PromptListMediator>(PromptListMediator::NAME);
-    auto panel = rt::Facade::getInstance().mediator<ConfirmBoardMediator>(ConfirmBoardMediator::NAME);
+    auto row = rt::find<PromptListMediator>();
+    auto panel = rt::find<ConfirmBoardMediator>();
     ASSERT_TRUE(row && panel);
     advance(2000);
     bar->toggleGrowUp();

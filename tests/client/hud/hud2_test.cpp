@@ -5,15 +5,22 @@
 #include <cstring>
 
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst13.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Development.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/Popup/Net/R_PopupMessageShowCmd.h"
 #include "GameMvc/Mediator/Popup/ConfirmBoardMediator.h"
 #include "GameMvc/Mediator/email/PromptListMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
+#include "GameMvc/Mediator/main/TopMediator.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
+#include "GameMvc/Proxy/pub/PubProxy.h"
 #include "HudFixture.h"
 #include "rt/display/Stage.h"
+#include "view/main/ActivityItem.h"
 
 namespace hud {
 namespace {
@@ -58,17 +65,13 @@ protected:
     }
     // The answers sent to the server's questions, in order.
     std::vector<ConfirmAnswer> answers() const { return heard->bodies(PacketConst::CONFIRM_CONFIRM_S); }
-    template <class M>
-    std::shared_ptr<M> mediator(const char* name) const {
-        return rt::Facade::getInstance().mediator<M>(name);
-    }
     std::shared_ptr<testsupport::NoteRecorder> heard;
 };
 
 }  // namespace
 
 TEST_F(Hud2Test, TheBarCountsOnlyShownPlacesAndTheGrowUpGroupFoldsOutAndIn) {
-    auto bar = mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar && bar->hasComponent());
     EXPECT_EQ(bar->startX, GameConst::STAGE_WIDTH - RightBottomMediator::RIGHT_MARGIN);
     for (const auto& m : bar->menus)
@@ -103,7 +106,7 @@ TEST_F(Hud2Test, TheBarCountsOnlyShownPlacesAndTheGrowUpGroupFoldsOutAndIn) {
 }
 
 TEST_F(Hud2Test, ABadgeByNameShowsForACountAndHidesForZero) {
-    auto bar = mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar);
     auto badge = [&](const std::shared_ptr<rt::DisplayObject>& button) -> std::shared_ptr<rt::DisplayObject> {
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(button.get());
@@ -155,11 +158,18 @@ TEST_F(Hud2Test, Op292ReadsAShortForKindsOneToFourAndAByteForKindSix) {
     EXPECT_EQ(asked->time, 60);
     EXPECT_NE(asked->msg.find("张三"), std::string::npos);
     EXPECT_NE(asked->msg.find("好友"), std::string::npos);
+    // The name goes into the markup as written, not as markup.
+    auto marked = Body().byte(6).str("<b>李</b>&").byte(2).byte(60).packet();
+    auto escaped = R_PopupMessageShowCmd::readRecord(*marked);
+    ASSERT_TRUE(escaped);
+    EXPECT_EQ(escaped->name, "<b>李</b>&");
+    EXPECT_NE(escaped->msg.find("<font color='#ffe77a'>&lt;b&gt;李&lt;/b&gt;&amp;</font>"), std::string::npos)
+        << escaped->msg;
     auto unknown = Body().byte(9).packet();
     EXPECT_FALSE(R_PopupMessageShowCmd::readRecord(*unknown));
 
     // The row holds three places; the rest waits in order.
-    auto row = mediator<PromptListMediator>(PromptListMediator::NAME);
+    auto row = rt::find<PromptListMediator>();
     ASSERT_TRUE(row);
     for (int i = 0; i < 4; ++i) row->addPrompt(R_PopupMessageShowCmd::readRecord(*cases[size_t(i)].body.packet()));
     int shown = 0;
@@ -170,7 +180,7 @@ TEST_F(Hud2Test, Op292ReadsAShortForKindsOneToFourAndAByteForKindSix) {
 }
 
 TEST_F(Hud2Test, TheConfirmPanelIsAnsweredOnceByTheTimerOrATap) {
-    auto panel = mediator<ConfirmBoardMediator>(ConfirmBoardMediator::NAME);
+    auto panel = rt::find<ConfirmBoardMediator>();
     ASSERT_TRUE(panel);
     auto tap = [&](const std::shared_ptr<rt::DisplayObject>& button) {
         rt::MouseEvent click(rt::MouseEvent::CLICK);
@@ -209,6 +219,76 @@ TEST_F(Hud2Test, TheConfirmPanelIsAnsweredOnceByTheTimerOrATap) {
     tap(panel->yesBtn());
     EXPECT_EQ(answers().size(), 3u);
     EXPECT_FALSE(panel->timing());
+}
+
+// The hall's tavern button shows in the city while the tavern is open and
+// pushes are left, with its dot counting them; the mining button follows
+// the mining tab's feature. The hall asks both at every opening.
+TEST_F(Hud2Test, TheTavernAndMiningButtonsFollowTheirFeaturesInTheCity) {
+    auto hall = rt::find<TopMediator>();
+    ASSERT_TRUE(hall && hall->pubBtn && hall->miningBtn);
+    auto pub = std::make_shared<PubProxy>();
+    rt::Facade::getInstance().registerProxy(pub);
+    std::string open(GameConst::OPEN_LV_COUNT, '0');
+    open[GameConst::OPEN_LV_ARR[GameConst::OPEN_LV_PUB].index()] = '1';
+    open[GameConst::OPEN_LV_ARR[GameConst::OPEN_TAB_GRENADEMEDIATOR_TAB4].index()] = '1';
+    struct Case {
+        const char* name;
+        bool city, featureOpen;
+        int32_t used, allowed;
+        bool shown, dot;
+    };
+    const Case cases[] = {
+        {"pushes left", true, true, 1, 3, true, true},
+        {"every push used", true, true, 3, 3, false, false},
+        {"the feature closed", true, false, 0, 3, false, false},
+        {"outside the city", false, true, 0, 3, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::Facade::getInstance().removeMediator(CityMediator::NAME);
+        if (c.city) enterCity();
+        enterGame(c.featureOpen ? open : std::string(GameConst::OPEN_LV_COUNT, '0'));
+        pub->useCount = c.used;
+        pub->totalCount = c.allowed;
+        hall->pubBtn->setVisible(!c.shown);
+        rt::Facade::getInstance().sendWithoutBody(EventConst::UPDATE_PUB_BTN_STATE);
+        EXPECT_EQ(hall->pubBtn->visible(), c.shown);
+        EXPECT_EQ(hall->pubBtn->dotVisible(), c.dot) << "the dot counts the pushes left";
+        if (c.city && c.featureOpen) {
+            EXPECT_EQ(hall->pubBtn->isOpen, c.used < c.allowed);
+        }
+        rt::Facade::getInstance().sendWithoutBody(EventConst::UPDATE_MINING_BTN_STATE);
+        EXPECT_EQ(hall->miningBtn->visible(), c.city && c.featureOpen);
+    }
+    // True lets a hidden tavern button fade in through the hall.
+    rt::Facade::getInstance().removeMediator(CityMediator::NAME);
+    enterCity();
+    enterGame(open);
+    pub->useCount = 0;
+    hall->pubBtn->setVisible(false);
+    send(EventConst::UPDATE_PUB_BTN_STATE, true);
+    advance(1000);
+    EXPECT_TRUE(hall->pubBtn->visible());
+    EXPECT_TRUE(hall->pubBtn->isOpen);
+}
+
+// The corps button's badge: shown for a player in no corps when the HUD is
+// built, hidden once a corps is held.
+TEST_F(Hud2Test, TheCorpsBadgeShowsWithoutACorps) {
+    auto bar = rt::find<RightBottomMediator>();
+    ASSERT_TRUE(bar && bar->armyGroupBtn);
+    auto badge = [&]() -> std::shared_ptr<rt::DisplayObject> {
+        auto* box = dynamic_cast<rt::DisplayObjectContainer*>(bar->armyGroupBtn.get());
+        return box ? box->getChildByName("iconbitmap") : nullptr;
+    };
+    ASSERT_TRUE(badge()) << "the HUD's build asked for the corps badge";
+    EXPECT_TRUE(badge()->visible());
+    auto corps = std::make_shared<CorpsInfoProxy>();
+    corps->vo = std::make_shared<CorpsInfoProxy::Corps>();
+    rt::Facade::getInstance().registerProxy(corps);
+    send(EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG);
+    EXPECT_FALSE(badge()->visible());
 }
 
 }  // namespace hud

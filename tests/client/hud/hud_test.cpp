@@ -9,14 +9,17 @@
 #include "ActiveScene.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem18.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
+#include "GameLogic/GameConst/GameConst.boards/Mall.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Mediator/ScreenTargets.h"
 #include "GameMvc/Mediator/Vip/TurnIntoVipMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
@@ -30,7 +33,9 @@
 #include "SkinCheck.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/assets/SkinAssets.h"
+#include "rt/display/Sprite.h"
 #include "rt/text/TextField.h"
+#include "sdk/DevChannelSdk.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/main/HBox.h"
 #include "view/main/OtherInfoComponent.h"
@@ -154,7 +159,7 @@ TEST_F(HudTest, BuildsAHundredMillisecondsAfterItsSkinAndThenAsksToEnter) {
     EXPECT_EQ(h->hbox->getChildAt(3), h->firstRechargeBtn);
     EXPECT_EQ(h->hbox->gap(), 4);
     // The parts went to their drivers.
-    auto bar = rt::Facade::getInstance().mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->viewComponent(), h->rightBottom());
     EXPECT_EQ(h->activityAllBtn->dotHolder()->x(), 32);
@@ -166,7 +171,7 @@ TEST_F(HudTest, BuildsAHundredMillisecondsAfterItsSkinAndThenAsksToEnter) {
 }
 
 TEST_F(HudTest, AFirstLoginPreparesTheOpeningCutSceneAfterTheEnterRequest) {
-    auto login = rt::Facade::getInstance().retrieve<LoginProxy>(LoginProxy::NAME);
+    auto login = rt::find<LoginProxy>();
     ASSERT_TRUE(login);
     login->setFirstLogin(true);
     login->setCreateId(10101);  // a commander template of res/config/npccfg.txt
@@ -179,13 +184,13 @@ TEST_F(HudTest, AFirstLoginPreparesTheOpeningCutSceneAfterTheEnterRequest) {
         if (const auto* w = shown(*it); w && w->uiConst == &GameConst::CG1_CONST) ++cutScenes;
     EXPECT_EQ(cutScenes, 1);
     EXPECT_EQ(shows(*log, GameConst::CG1_CONST), 1) << "and not before it";
-    auto self = rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral();
+    auto self = rt::find<GeneralInfosProxy>()->selfGeneral();
     EXPECT_EQ(self->rImgB, 101u) << "the looks of the template";
     EXPECT_EQ(self->skinId(), 101);
 
     // A template that does not exist skips the cut-scene.
     start(800, 480);
-    login = rt::Facade::getInstance().retrieve<LoginProxy>(LoginProxy::NAME);
+    login = rt::find<LoginProxy>();
     login->setFirstLogin(true);
     login->setCreateId(999);
     showHud();
@@ -219,7 +224,7 @@ TEST_F(HudTest, TheTopRowStandsAtStageWidthLess105Less62PerButton) {
         EXPECT_EQ(h->openWelfareBtn->x(), 62);
         EXPECT_EQ(h->hbox->x(), screen.stageWidth - 105 - 62 * 3);
         // The menu bar's rightmost place and the level panel follow the width too.
-        auto bar = rt::Facade::getInstance().mediator<RightBottomMediator>(RightBottomMediator::NAME);
+        auto bar = rt::find<RightBottomMediator>();
         EXPECT_EQ(bar->startX, screen.stageWidth - 56);
         EXPECT_EQ(bar->selfinfoview->x() + bar->selfinfoview->width(), screen.stageWidth);
     }
@@ -334,7 +339,7 @@ TEST_F(HudTest, TheBecomeVipOfferOpensByItselfOnceAfterTheTrialInTheCity) {
     tap();
     ASSERT_EQ(shows(*log, GameConst::VIP_EXPERIENCE_CONST), 1);
     EXPECT_EQ(shown(log->notes.back())->autoRemove, false);
-    rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)->selfGeneral()->goldHasPay = 100;
+    rt::find<GeneralInfosProxy>()->selfGeneral()->goldHasPay = 100;
     tap();
     EXPECT_EQ(shows(*log, GameConst::IS_VIP_CONST), 1);
 }
@@ -403,7 +408,7 @@ TEST_F(HudTest, ThePlayerPanelShowsTheRecordAndTheCombatPower) {
     EXPECT_EQ(hud()->selfInfoComponent->forceValueText()->text(), "123w");
     EXPECT_EQ(hud()->getSelfXY().x, 0);
     // The menu bar's level panel.
-    auto bar = rt::Facade::getInstance().mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     auto* level = dynamic_cast<rt::TextField*>(bar->selfinfoview->getChildByName("levelText").get());
     auto* share = dynamic_cast<rt::TextField*>(bar->selfinfoview->getChildByName("expLabel").get());
     ASSERT_TRUE(level && share);
@@ -433,6 +438,46 @@ TEST_F(HudTest, EveryRowOfTheHudAndTheMenuBarNamesAControl) {
     EXPECT_FALSE(ScreenTargets::find(MainUIMediator::NAME, "enterResBattleBtn"));
     // The hall's buttons stand in the HUD's "top" and are the hall's rows.
     EXPECT_TRUE(ScreenTargets::find(TopMediator::NAME, "worldBossBtn"));
+}
+
+// The development channel's floating button covers nothing of the HUD at
+// any screen size, every feature open: no part of the HUD that shows lies
+// under it, and a tap on it reaches the button.
+TEST_F(HudTest, TheChannelButtonCoversNoPartOfTheHud) {
+    for (auto [width, height] : {std::pair{800, 480}, {1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        start(width, height);
+        showHud();
+        enterGame(std::string(GameConst::OPEN_LV_COUNT + 10, '1'));
+        enterCity();
+        advance(2000);  // the unlock slides
+        auto host = rt::make<rt::Sprite>();
+        stage->addChild(host);
+        DevChannelSdk sdk(host.get());
+        sdk.showFloatButton(90, 20);
+        ASSERT_TRUE(sdk.floatButton());
+        const rt::Rect button = sdk.floatButton()->getBounds(stage.get());
+
+        std::vector<std::string> covered;
+        std::function<void(const rt::DisplayObject&)> check = [&](const rt::DisplayObject& d) {
+            if (!d.visible() || d.alpha() <= 0) return;
+            const auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(&d);
+            const auto* sprite = dynamic_cast<const rt::Sprite*>(&d);
+            if (!box || (sprite && !sprite->graphics().items().empty())) {
+                const rt::Rect r = d.getBounds(stage.get());
+                const bool overlaps = r.width > 0 && r.height > 0 && r.x < button.right() && button.x < r.right() &&
+                                      r.y < button.bottom() && button.y < r.bottom();
+                if (overlaps) covered.push_back(d.name());
+            }
+            if (box)
+                for (const auto& child : box->children())
+                    if (child) check(*child);
+        };
+        check(*hud()->viewComponent());
+        EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
+        EXPECT_EQ(stage->hitTarget(button.x + button.width / 2, button.y + button.height / 2), sdk.floatButton().get());
+        stage->removeChild(host);
+    }
 }
 
 }  // namespace hud

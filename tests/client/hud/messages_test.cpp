@@ -3,7 +3,7 @@
 // fading to 0.1 (0.5 s) and goes; later messages join or start anew.
 #include <gtest/gtest.h>
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Mediator/Popup/FollowMouseSystemMessageMediator.h"

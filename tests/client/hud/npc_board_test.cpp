@@ -3,9 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst13.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Activities.h"
+#include "GameLogic/GameConst/GameConst.boards/Corps.h"
+#include "GameLogic/GameConst/GameConst.boards/Development.h"
+#include "GameLogic/GameConst/GameConst.boards/Equipment.h"
+#include "GameLogic/GameConst/GameConst.boards/Generals.h"
+#include "GameLogic/GameConst/GameConst.boards/Mall.h"
+#include "GameLogic/GameConst/GameConst.boards/Scenes.h"
+#include "GameLogic/GameConst/GameConst.boards/Social.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
+#include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "HudFixture.h"
 #include "rt/skin/SkinLibrary.h"
@@ -63,7 +72,7 @@ TEST_F(NpcBoardTest, TheNpcsNotificationShowsTheBoardWithNameTalkAndFunctions) {
     npc->funcs = {func(1, 1, "商店"), func(2, 5, "任务")};
     send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::NPC_BOARD_CONST, EventConst::NPC_BOARD_INIT, npc));
     advance(200);
-    auto board = rt::Facade::getInstance().mediator<NpcBoardMediator>(NpcBoardMediator::NAME);
+    auto board = rt::find<NpcBoardMediator>();
     ASSERT_TRUE(board);
     ASSERT_EQ(board->npcData(), npc);
     auto* skin = dynamic_cast<rt::DisplayObjectContainer*>(board->viewComponent().get());
@@ -77,7 +86,7 @@ TEST_F(NpcBoardTest, TheNpcsNotificationShowsTheBoardWithNameTalkAndFunctions) {
 }
 
 TEST_F(NpcBoardTest, EachFunctionTypeOpensItsBoardOrSendsItsRequest) {
-    auto board = rt::Facade::getInstance().mediator<NpcBoardMediator>(NpcBoardMediator::NAME);
+    auto board = rt::find<NpcBoardMediator>();
     ASSERT_TRUE(board);
     const std::vector<std::pair<int32_t, const BoardDescriptor*>> opens = {
         {1, &GameConst::STOREVIEW_CONST},         {4, &GameConst::STOREVIEW_CONST},

@@ -10,11 +10,12 @@
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem13.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Teams.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
@@ -181,12 +182,10 @@ protected:
         rt::clearSkinLibraries();
     }
 
-    std::string& openStr() { return TaskGuideProxy::find()->openStr; }
+    std::string& openStr() { return rt::find<TaskGuideProxy>()->openStr; }
     static void advance(int64_t ms) { rt::Runtime::get().advance(ms); }
     // Clips on the effect layer.
-    int effects() const {
-        return GameFacade::getInstance().mediator<MainMediator>(MainMediator::NAME)->effectContainer->numChildren();
-    }
+    int effects() const { return rt::find<MainMediator>()->effectContainer->numChildren(); }
     // The string with these open indexes open.
     static std::string with(std::set<uint32_t> open) {
         std::string s(60, '0');
@@ -202,8 +201,7 @@ protected:
         std::vector<uint8_t> frame = {0, 0, 0, 0, 279 & 0xFF, 279 >> 8, uint8_t(s.size()), uint8_t(s.size() >> 8)};
         frame.insert(frame.end(), s.begin(), s.end());
         frame[0] = uint8_t(frame.size() - 4);
-        GameFacade::getInstance().sendNotification("OPEN_LV_R",
-                                                   std::make_shared<RecvPacket>(frame.data(), frame.size()));
+        GameFacade::getInstance().sendByName("OPEN_LV_R", std::make_shared<RecvPacket>(frame.data(), frame.size()));
     }
 
     std::shared_ptr<rt::Stage> stage;
@@ -407,7 +405,7 @@ TEST_F(UnlockTable, LocalOpeningsSetTheBitAndPresentOrGoOn) {
     // presentation registered the step goes on.
     GameFacade::getInstance().send(EventConst::SELF_OPEN_LV, SelfOpenLvBody{7, [&] { ++called; }});
     EXPECT_EQ(called, 2);
-    EXPECT_TRUE(TaskGuideProxy::find()->hasOpen(7));
+    EXPECT_TRUE(rt::find<TaskGuideProxy>()->hasOpen(7));
 
     auto board = std::make_shared<OpenSystemBoardMediator>();
     GameFacade::getInstance().registerMediator(board);

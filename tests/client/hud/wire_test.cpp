@@ -6,9 +6,20 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Activities.h"
+#include "GameLogic/GameConst/GameConst.boards/Corps.h"
+#include "GameLogic/GameConst/GameConst.boards/Development.h"
+#include "GameLogic/GameConst/GameConst.boards/Equipment.h"
+#include "GameLogic/GameConst/GameConst.boards/EventModes.h"
+#include "GameLogic/GameConst/GameConst.boards/Generals.h"
+#include "GameLogic/GameConst/GameConst.boards/Mall.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/Teams.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameMvc/Command/Popup/Net/R_PopupMessageShowCmd.h"
 #include "GameMvc/Mediator/Popup/ConfirmBoardMediator.h"
 #include "GameMvc/Mediator/email/PromptListMediator.h"
@@ -33,11 +44,11 @@ namespace {
 // A gate of the shipped gate catalogue.
 constexpr int32_t KNOWN_GATE = 2;
 
+// The proxy, registered first when it is missing.
 template <class T>
-std::shared_ptr<T> registered(const char* name) {
-    auto& f = rt::Facade::getInstance();
-    if (!f.retrieve<T>(name)) f.registerProxy(std::make_shared<T>());
-    return f.retrieve<T>(name);
+std::shared_ptr<T> registered() {
+    if (!rt::find<T>()) rt::Facade::getInstance().registerProxy(std::make_shared<T>());
+    return rt::find<T>();
 }
 
 std::vector<Sent> empty(std::initializer_list<uint32_t> ops) {
@@ -52,10 +63,6 @@ protected:
         WireTest::SetUp();
         showHud();
         EXPECT_EQ(requests(), empty({2})) << "the enter request of the build";
-    }
-    template <class M>
-    std::shared_ptr<M> mediator(const char* name) const {
-        return rt::Facade::getInstance().mediator<M>(name);
     }
     std::vector<const rt::Notification*> named(const std::string& name) const {
         std::vector<const rt::Notification*> out;
@@ -87,11 +94,11 @@ protected:
 // ---- the activity hall's enter button
 
 TEST_F(Wire, TheHallsEnterButtonOpensSendsOrRefusesByItsRule) {
-    auto hall = mediator<TopMediator>(TopMediator::NAME);
+    auto hall = rt::find<TopMediator>();
     ASSERT_TRUE(hall && hall->hasComponent() && hall->enterBtn);
-    auto gates = registered<MapGateProxy>(MapGateProxy::NAME);
-    auto corps = registered<CorpsInfoProxy>(CorpsInfoProxy::NAME);
-    auto boss = registered<FBWorldBossProxy>(FBWorldBossProxy::NAME);
+    auto gates = registered<MapGateProxy>();
+    auto corps = registered<CorpsInfoProxy>();
+    auto boss = registered<FBWorldBossProxy>();
     const std::string tooEarly = InfoXmlUtild::getClientInfo(23000);  // "{0}" is the gate to pass first
     auto gateMessage = [&](uint32_t gate) {
         return StringTool::replace(tooEarly, "{0}", FieldXmlUtild::getNoteNameById(gate));
@@ -235,7 +242,7 @@ TEST_F(Wire, TheHallsEnterButtonOpensSendsOrRefusesByItsRule) {
 
 TEST_F(Wire, ThePromptRowsYesSendsTheAnswerFrameAndNoSendsNothing) {
     ASSERT_TRUE(FieldXmlUtild::createFieldById(uint32_t(KNOWN_GATE)));
-    auto row = mediator<PromptListMediator>(PromptListMediator::NAME);
+    auto row = rt::find<PromptListMediator>();
     ASSERT_TRUE(row);
     auto record = [](int type, int id, int gate = 0) {
         auto r = std::make_shared<ConfirmMsgVo>();
@@ -276,7 +283,7 @@ TEST_F(Wire, ThePromptRowsYesSendsTheAnswerFrameAndNoSendsNothing) {
 }
 
 TEST_F(Wire, TheConfirmPanelsAnswersAreFramesOfOp534) {
-    auto panel = mediator<ConfirmBoardMediator>(ConfirmBoardMediator::NAME);
+    auto panel = rt::find<ConfirmBoardMediator>();
     ASSERT_TRUE(panel);
     panel->show("组队?", 21, 2, 30);
     click(*panel->yesBtn());
@@ -301,7 +308,7 @@ TEST_F(Wire, TheConfirmPanelsAnswersAreFramesOfOp534) {
 // ---- the revive counter, stamina and resting
 
 TEST_F(Wire, Op384SetsTheFreeRevivesOfTheCounter) {
-    auto counter = mediator<RebirthCountMediator>(RebirthCountMediator::NAME);
+    auto counter = rt::find<RebirthCountMediator>();
     ASSERT_TRUE(counter);
     reply(384, {0x02});
     EXPECT_EQ(counter->rebirthCount, 2) << "kept while hidden";
@@ -346,7 +353,7 @@ TEST_F(Wire, StaminaIsBoughtWithOp452AndRestingAsksWithOp360) {
     tapAt(*panel->phypowerMc);
     EXPECT_TRUE(named(EventConst::SHOW_ALERT).empty()) << "no purchase at VIP level 0";
 
-    mediator<RightBottomMediator>(RightBottomMediator::NAME)->onRestBtnClick();
+    rt::find<RightBottomMediator>()->onRestBtnClick();
     EXPECT_EQ(requests(), empty({360}));
 }
 
@@ -356,7 +363,7 @@ TEST_F(Wire, TheMenuBarAndThePanelsAnswerTapsOnTheStage) {
     enterGame(std::string(87, '1'));
     enterCity();
     advance(2000);
-    auto bar = mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar && bar->growUpBtn->visible() && bar->cardBtn->visible());
     screens->notes.clear();
 

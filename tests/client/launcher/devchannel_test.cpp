@@ -110,8 +110,14 @@ TEST_F(DevChannel, UserCentreAndFloatingButton) {
     auto button = sdk->floatButton();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->parent(), host.get());
-    EXPECT_DOUBLE_EQ(button->x(), 135);
-    EXPECT_DOUBLE_EQ(button->y(), 30);
+    // Its own place: the right edge, under the top row, at the screens' scale.
+    EXPECT_DOUBLE_EQ(button->x(), 1280 - 48);
+    EXPECT_DOUBLE_EQ(button->y(), 144);
+    EXPECT_EQ(DevChannelSdk::floatPlace(1280, 720), (rt::Rect{1232, 144, 42, 42}));
+    // Shown again after something came on top of the host: on top again.
+    host->addChild(rt::make<rt::Sprite>());
+    sdk->showFloatButton(90, 20);
+    EXPECT_EQ(host->getChildAt(host->numChildren() - 1), button);
     tap(*stage, *button);
     ASSERT_NE(sdk->screen(), nullptr);
     tap(*stage, *child(sdk->screen().get(), "closeBtn"));

@@ -31,8 +31,8 @@ protected:
     }
     // Sends the notification and waits until the quote file is read.
     std::shared_ptr<StartGameUiMediator> show() {
-        rt::Facade::getInstance().sendNotification(EventConst::START_GAME_UI_SHOW);
-        auto m = rt::Facade::getInstance().mediator<StartGameUiMediator>(StartGameUiMediator::NAME);
+        rt::Facade::getInstance().send(EventConst::START_GAME_UI_SHOW);
+        auto m = rt::find<StartGameUiMediator>();
         EXPECT_TRUE(m);
         EXPECT_TRUE(testsupport::pumpUntil([&] { return m->typing() || m->closing(); }));
         return m;
@@ -80,13 +80,31 @@ TEST_F(StartScreen, ATapCompletesTheQuoteOnlyWhileTyping) {
     tapAt(*stage, r.width / 2, r.height / 2);
     EXPECT_FALSE(m->typing());
     EXPECT_TRUE(m->bodyText()->text() == "        一" || m->bodyText()->text() == "        二");
-    EXPECT_EQ(m->speakerText()->text(), "") << "an empty speaker stays empty";
+    EXPECT_EQ(m->speakerText()->text(), "—") << "an empty speaker keeps its dash";
     tapAt(*stage, r.width / 2, r.height / 2);  // during the fade: nothing more
     rt::Runtime::get().advance(35 * 29);
     EXPECT_TRUE(gone());
     // Shown again: a new screen.
     auto again = show();
     EXPECT_NE(again, m);
+}
+
+// The quote is HTML text: its markup formats the characters and is not
+// typed out; an entity is one character.
+TEST_F(StartScreen, TheQuoteIsHtmlTypedByTheCharactersItShows) {
+    quotes(
+        "<r><Data><body>&lt;font color=\"#ff0000\"&gt;守住&lt;/font&gt;阵地&amp;</body>"
+        "<speaker>&lt;b&gt;老兵&lt;/b&gt;</speaker></Data></r>");
+    auto m = show();
+    rt::Runtime::get().advance(50 * 10);
+    EXPECT_EQ(m->bodyText()->text(), "        守住");
+    EXPECT_EQ(m->bodyText()->getTextFormat(8, 10).color, std::optional<uint32_t>(0xff0000));
+    rt::Runtime::get().advance(50 * 3);
+    EXPECT_EQ(m->bodyText()->text(), "        守住阵地&");
+    EXPECT_EQ(m->bodyText()->getTextFormat(10, 13).color, std::optional<uint32_t>(0xffffff));
+    rt::Runtime::get().advance(50 * 3);
+    EXPECT_EQ(m->speakerText()->text(), "—老兵");
+    EXPECT_FALSE(m->typing()) << "three characters of the speaker, none of its markup";
 }
 
 TEST_F(StartScreen, WithoutAQuoteTheBackdropDoesNotStay) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rt/core/Runtime.h"
+#include "tool/MotionRunner.h"
 #include "tool/MoveTool.h"
 #include "tool/ShakeEffect.h"
 
@@ -11,12 +12,8 @@ class MotionFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::Runtime::get().reset();
-        ShakeEffect::reset();
-        MoveTool::reset();
+        MotionRunner::reset();
     }
-    void TearDown() override {
-        ShakeEffect::reset();
-        MoveTool::reset();
-    }
+    void TearDown() override { MotionRunner::reset(); }
     static void advance(double ms) { rt::Runtime::get().advance(ms); }
 };

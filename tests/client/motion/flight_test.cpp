@@ -214,3 +214,48 @@ TEST_F(Flights, GlideFromTheStageCentreToTheTarget) {
     IosTool::reset();
     GameFacade::reset(ClassScope::Program);
 }
+
+// Flights hold their objects weakly: an arc whose object has died ends
+// without its endFun, a glide whose goal has died stops where it is.
+TEST_F(Flights, ObjectsThatDieEndTheirFlights) {
+    auto grenade = rt::make<rt::Sprite>();
+    int landed = 0;
+    MoveTool::startParabolaMove(throwFrom(grenade, {0, 0}, {600, 90}, [&] { ++landed; }));
+    advance(60);
+    std::weak_ptr<rt::Sprite> watch = grenade;
+    grenade.reset();
+    EXPECT_TRUE(watch.expired()) << "the flight does not keep its object";
+    advance(3000);
+    EXPECT_EQ(landed, 0);
+    EXPECT_TRUE(MoveTool::parabolaFlights().empty());
+
+    auto icon = placed({0, 0});
+    auto goal = placed({400, 400});
+    MoveTool::startTweenMove({icon, goal});
+    advance(30);
+    const Point at{icon->x(), icon->y()};
+    goal.reset();
+    advance(300);
+    EXPECT_EQ((Point{icon->x(), icon->y()}), at);
+    EXPECT_EQ(MoveTool::tweenMoveCount(), 0u);
+}
+
+// Two arcs land on the same tick and the first one's endFun resets the game:
+// the second neither moves nor lands after the reset.
+TEST_F(Flights, AResetInAnEndFunEndsTheRestOfTheTick) {
+    auto a = rt::make<rt::Sprite>();
+    auto b = rt::make<rt::Sprite>();
+    std::vector<std::string> log;
+    // Ends above the top of the drawn arc: the same deterministic flight for both.
+    MoveTool::startParabolaMove(throwFrom(a, {0, 300}, {100, 0}, [&] {
+        log.push_back("a");
+        GameFacade::reset(ClassScope::Game);
+    }));
+    MoveTool::startParabolaMove(throwFrom(b, {0, 300}, {100, 0}, [&] { log.push_back("b"); }));
+    for (int i = 0; i < 60 && log.empty(); ++i) advance(30);
+    EXPECT_EQ(log, std::vector<std::string>{"a"});
+    EXPECT_NE((Point{b->x(), b->y()}), (Point{100, 0}));
+    advance(300);
+    EXPECT_EQ(log, std::vector<std::string>{"a"});
+    GameFacade::reset(ClassScope::Program);
+}

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/PacketDispatch.h"
 #include "GameLogic/Network/SendPacket.h"

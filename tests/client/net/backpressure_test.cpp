@@ -43,7 +43,7 @@ protected:
         socket = std::make_shared<rt::MemorySocket>();
         sock = std::make_unique<GameSock>(socket);
         sock->addEventListener(GameSockEvent::RECEIVED, [this](rt::Event& e) {
-            RecvPacket p(*e.as<GameSockEvent>()->data);
+            RecvPacket& p = *e.as<GameSockEvent>()->packet;
             order.push_back(p.readInt());
         });
         sock->addEventListener(GameSockEvent::CLOSE, [this](rt::Event&) { closedAfter = order.size(); });

@@ -1,17 +1,22 @@
 // The command bases: a typed command takes its body unwrapped and says once
 // when it is missing or of another type; a reply command contains a short
-// body for itself alone; a request writes exactly the frame of its op.
+// body for itself alone; a request writes exactly the frame of its op. The
+// static assertions below are the compile-time checks of typed names: what
+// must not compile does not.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/Network/ChatPacket.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
+#include "GameMvc/Command/ProxyCommand.h"
 #include "GameMvc/Command/ReplyCommand.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/Requests.h"
@@ -44,6 +49,65 @@ static_assert(Sendable<decltype(PacketConst::LOGIN_R), RecvPacketPtr>);
 static_assert(!Sendable<decltype(PacketConst::LOGIN_R), std::string>);
 static_assert(Sendable<decltype(PacketConst::CHAT_ADD_SCENE_MESSAGE_R), ChatPacket>);
 
+// A typed name never takes the text path: sendByName is for names known
+// only at run time, a name converts to text only explicitly, and a typed
+// follow-up with another body does not fall back to the text form.
+template <class N>
+concept ByName = requires(rt::Facade& f, const N& name) {
+    f.sendByName(name);
+};
+static_assert(ByName<const char*> && ByName<std::string>);
+static_assert(!ByName<decltype(EventConst::HIDE_UI)> && !ByName<decltype(EventConst::GRAY)>);
+static_assert(!ByName<decltype(PacketConst::LOGIN_S)> && !ByName<decltype(PacketConst::LOGIN_R)>);
+static_assert(!std::is_convertible_v<decltype(EventConst::HIDE_UI), const char*>);
+static_assert(
+    std::is_constructible_v<UIConstWrapper, const BoardDescriptor*, decltype(EventConst::HIDE_UI), const char*>);
+static_assert(!std::is_constructible_v<UIConstWrapper, const BoardDescriptor*, decltype(EventConst::HIDE_UI), int>);
+
+// A request command sends the op of its name's row and takes no other; a
+// request name shared by several ops has no op of its own.
+template <const auto& Name>
+concept OneOp = requires {
+    Name.op;
+};
+static_assert(OneOp<PacketConst::TODAY_NOTICE_SWITCH_ADD_S> && !OneOp<PacketConst::CHAT_ADD_SCENE_MESSAGE_S>);
+static_assert(S_TodayNoticeSwitchAddCmd::OP == PacketConst::TODAY_NOTICE_SWITCH_ADD);
+struct AnotherOp : RequestCommand<PacketConst::TODAY_NOTICE_SWITCH_ADD_S> {
+    template <class C = AnotherOp>
+    static constexpr bool takesAnOp() {
+        return requires(C & c, const std::function<void(SendPacket&)>& write) { c.request(PacketConst::LOGIN, write); };
+    }
+    template <class C = AnotherOp>
+    static constexpr bool takesItsBody() {
+        return requires(C & c, const std::function<void(SendPacket&)>& write) { c.request(write); };
+    }
+    void run(const AlertOptions::TodayKey&) override {}
+};
+static_assert(AnotherOp::takesItsBody() && !AnotherOp::takesAnOp());
+
+// A name whose body is not declared yet is neither sent (typed or without
+// its body), nor received, listened for or bound to a command.
+inline constexpr rt::Note<rt::UndeclaredBody> LATER{"LATER"};
+template <class N>
+concept SendableWithoutBody = requires(rt::Facade& f, const N& note) {
+    f.sendWithoutBody(note);
+};
+template <class N>
+concept Receivable = requires(const rt::Notification& n, const N& note) {
+    n.is(note);
+    n.body(note);
+};
+template <const auto& Name>
+concept Bindable = requires {
+    typename NoteCommand<Name>;
+};
+static_assert(!Sendable<decltype(LATER)> && !Sendable<decltype(LATER), int>);
+static_assert(SendableWithoutBody<decltype(EventConst::SHOW_ALERT)> && !SendableWithoutBody<decltype(LATER)>);
+static_assert(Receivable<decltype(EventConst::HIDE_UI)> && !Receivable<decltype(LATER)>);
+static_assert(std::is_convertible_v<decltype(EventConst::HIDE_UI), std::string>);
+static_assert(!std::is_convertible_v<decltype(LATER), std::string>, "not in a list of interests nor a binding");
+static_assert(Bindable<EventConst::HIDE_UI> && !Bindable<LATER>);
+
 struct TakesText : NoteCommand<EventConst::HIDE_UI> {
     static inline std::vector<std::string> seen;
     void run(const std::string& name) override { seen.push_back(name); }
@@ -62,6 +126,24 @@ struct ReadsTwo : ReplyCommand {
 struct ReadsChat : ChatReplyCommand {
     static inline std::vector<std::string> seen;
     void read(RecvPacket& p, int channel) override { seen.push_back(std::to_string(channel) + ":" + p.readStr()); }
+};
+
+// Two proxies a command hands its body to.
+struct Shelf : rt::Proxy {
+    static constexpr const char* NAME = "Shelf";
+    Shelf() : rt::Proxy(NAME) {}
+    std::vector<std::string> held;
+};
+struct Ledger : rt::Proxy {
+    static constexpr const char* NAME = "Ledger";
+    Ledger() : rt::Proxy(NAME) {}
+    int entries = 0;
+};
+struct Shelves : ProxyCommand<EventConst::HIDE_UI, Shelf, Ledger> {
+    void delegate(Shelf& shelf, Ledger& ledger, const std::string& name) override {
+        shelf.held.push_back(name);
+        ++ledger.entries;
+    }
 };
 
 class CommandBases : public ProxyFixture {
@@ -88,12 +170,12 @@ TEST_F(CommandBases, TypedCommandTakesItsBodyAndNamesWhatItGotOtherwise) {
     f.registerCommand<TakesText>(EventConst::HIDE_UI);
     TakesText::seen.clear();
     f.send(EventConst::HIDE_UI, "Board");
-    f.sendNotification(EventConst::HIDE_UI, "ByText");  // a literal by text is a std::string too
+    f.sendByName(EventConst::HIDE_UI.name, "ByText");  // a literal by text is a std::string too
     EXPECT_EQ(TakesText::seen, (std::vector<std::string>{"Board", "ByText"}));
     EXPECT_TRUE(trace.lines().empty());
 
-    f.sendNotification(EventConst::HIDE_UI, 5);
-    f.sendNotification(EventConst::HIDE_UI);
+    f.sendByName(EventConst::HIDE_UI.name, 5);
+    f.sendByName(EventConst::HIDE_UI.name);
     EXPECT_EQ(TakesText::seen.size(), 2u);
     EXPECT_EQ(trace.lines(),
               (std::vector<std::string>{
@@ -101,13 +183,32 @@ TEST_F(CommandBases, TypedCommandTakesItsBodyAndNamesWhatItGotOtherwise) {
                   "(anonymous namespace)::TakesText: \"HIDE_UI\" carries no body; it takes a std::string"}));
 }
 
+TEST_F(CommandBases, AProxyCommandHandsItsBodyOverOrNamesTheMissingProxy) {
+    auto& f = rt::Facade::getInstance();
+    f.registerCommand<Shelves>(EventConst::HIDE_UI);
+    auto shelf = std::make_shared<Shelf>();
+    f.registerProxy(shelf);
+    f.send(EventConst::HIDE_UI, "Bag");
+    EXPECT_TRUE(shelf->held.empty());
+    EXPECT_EQ(
+        trace.lines(),
+        (std::vector<std::string>{"(anonymous namespace)::Shelves: no Ledger registered; \"HIDE_UI\" is not handled"}));
+
+    auto ledger = std::make_shared<Ledger>();
+    f.registerProxy(ledger);
+    f.send(EventConst::HIDE_UI, "Bag");
+    EXPECT_EQ(shelf->held, std::vector<std::string>{"Bag"});
+    EXPECT_EQ(ledger->entries, 1);
+    EXPECT_EQ(trace.lines().size(), 1u);
+}
+
 TEST_F(CommandBases, GameFacadeStopsABodyOfAnotherTypeBeforeItsReceivers) {
     rt::Facade::setInstance(nullptr);
     auto& f = GameFacade::getInstance();
     f.registerCommand<TakesText>(EventConst::HIDE_UI);
     TakesText::seen.clear();
-    f.sendNotification(EventConst::HIDE_UI, 5);
-    f.sendNotification(PacketConst::LOGIN_R, std::string("not a packet"));
+    f.sendByName(EventConst::HIDE_UI.name, 5);
+    f.sendByName(PacketConst::LOGIN_R.name, std::string("not a packet"));
     EXPECT_TRUE(TakesText::seen.empty());
     EXPECT_EQ(trace.lines(),
               (std::vector<std::string>{

@@ -6,6 +6,7 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/ChatPacket.h"
 #include "ProxyFixture.h"

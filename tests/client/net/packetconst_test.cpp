@@ -123,7 +123,7 @@ TEST(PacketConstTest, NamesFollowTheRuleExceptTheListedOnes) {
     EXPECT_STREQ(PacketConst::findOp("START_GUIDE")->replyConstant, "START_GUIDE_R");
     EXPECT_STREQ(PacketConst::findOp("TECH_LEVEL_UP")->requestConstant, "TECH_LEVEL_S");
     EXPECT_STREQ(PacketConst::findOp("GM")->requestConstant, "GM_SEND_MESSAGE_S");
-    EXPECT_STREQ(PacketConst::START_GUIDE_S, "START_GUIDE_S");
+    EXPECT_STREQ(PacketConst::START_GUIDE_S.name, "START_GUIDE_S");
     EXPECT_EQ(PacketConst::PREVENT_PLUG_LOCK_R, "PREVENT_PLUG_LOCK_R");
     for (const char* c : {"EQUIPMENT_STRENGTHEN_S", "EQUIPMENT_STRENGTHEN_R", "COLLECT_TREASURE_S", "CORPS_DC_FIGHT_S",
                           "CORPS_DC_INIT_R", "DATA_GAIN_R", "EQUIPMENT_REFINE_INIT_DATA_R", "INIT_GET_EXP_R"})

@@ -15,6 +15,15 @@ using namespace nettest;
 
 namespace {
 
+// The frame a packet was read from: its length field, op and body.
+Bytes frameOf(const RecvPacket& p) {
+    Bytes out;
+    appendLe(out, static_cast<uint32_t>(p.leng), 4);
+    appendLe(out, p.op, 2);
+    out.insert(out.end(), p.content().data(), p.content().data() + p.bodyLength());
+    return out;
+}
+
 class ReassemblyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -24,7 +33,7 @@ protected:
         socket = std::make_shared<rt::MemorySocket>();
         sock = std::make_unique<GameSock>(socket);
         sock->addEventListener(GameSockEvent::RECEIVED,
-                               [this](rt::Event& e) { frames.push_back(bytes(*e.as<GameSockEvent>()->data)); });
+                               [this](rt::Event& e) { frames.push_back(frameOf(*e.as<GameSockEvent>()->packet)); });
         sock->addEventListener(GameSockEvent::CLOSE, [this](rt::Event&) { ++closes; });
         sock->connect("127.0.0.1", 4000);
         socket->acceptConnect();
@@ -106,7 +115,7 @@ TEST_F(ReassemblyTest, LargestAllowedLengthWaitsForItsBytes) {
 TEST_F(ReassemblyTest, AFailingHandlerDoesNotStopTheWalk) {
     std::vector<uint32_t> handled;
     sock->addEventListener(GameSockEvent::RECEIVED, [&](rt::Event& e) {
-        RecvPacket p(*e.as<GameSockEvent>()->data);
+        RecvPacket& p = *e.as<GameSockEvent>()->packet;
         handled.push_back(p.op);
         if (p.op == 2) p.readInt();  // the body holds only one byte
         if (p.op == 3) throw std::runtime_error("broken handler");
@@ -118,12 +127,35 @@ TEST_F(ReassemblyTest, AFailingHandlerDoesNotStopTheWalk) {
     EXPECT_EQ(traces.size(), 2u);
 }
 
+// Packets are made from the reassembly's buffer, which the next chunks
+// reuse and compact: a packet kept for later still reads its own body.
+TEST_F(ReassemblyTest, PacketsKeptForLaterKeepTheirBodies) {
+    std::vector<RecvPacketPtr> kept;
+    sock->addEventListener(GameSockEvent::RECEIVED,
+                           [&](rt::Event& e) { kept.push_back(e.as<GameSockEvent>()->packet); });
+    Bytes stream;
+    for (uint32_t i = 0; i < 40; ++i) {
+        Bytes body;
+        appendLe(body, i * 0x01010101u, 4);
+        const Bytes f = serverFrame(static_cast<uint16_t>(0x0100 + i), body);
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
+    for (size_t pos = 0; pos < stream.size(); pos += 7)
+        socket->feed(slice(stream, pos, std::min(pos + 7, stream.size())));
+    ASSERT_EQ(kept.size(), 40u);
+    for (uint32_t i = 0; i < 40; ++i) {
+        EXPECT_EQ(kept[i]->op, 0x0100 + i);
+        EXPECT_EQ(kept[i]->leng, 6);
+        EXPECT_EQ(kept[i]->readUint(), i * 0x01010101u);
+    }
+}
+
 TEST_F(ReassemblyTest, ChunksArrivingDuringAHandlerWaitTheirTurn) {
     const Bytes first = serverFrame(1), second = serverFrame(2), third = serverFrame(3);
     std::vector<uint32_t> order;
     bool fed = false;
     sock->addEventListener(GameSockEvent::RECEIVED, [&](rt::Event& e) {
-        RecvPacket p(*e.as<GameSockEvent>()->data);
+        RecvPacket& p = *e.as<GameSockEvent>()->packet;
         order.push_back(p.op);
         if (!fed) {
             fed = true;

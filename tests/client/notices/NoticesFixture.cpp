@@ -1,18 +1,19 @@
 #include "NoticesFixture.h"
 #include "ConnectedSocket.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem17.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/GM/Net/GMMessageCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/R_TodayNoticeSwitchAddCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
 #include "GameMvc/Command/R_InfoCmd.h"
 #include "GameMvc/Command/R_LevelUpEffectCmd.h"
+#include "GameMvc/Command/R_UpdateSelfInfoCmd.h"
 #include "GameMvc/Command/TimerCommand/R_CDInitCmd.h"
 #include "GameMvc/Command/TimerCommand/R_CDUpdataCmd.h"
 #include "GameMvc/Command/TimerCommand/S_CDClearCmd.h"
@@ -59,6 +60,7 @@ void NoticesTest::SetUp() {
     f.registerMediator(recorder);
 
     f.registerCommand<R_LevelUpEffectCmd>(PacketConst::LEVEL_UP_EFFECT_R);
+    f.registerCommand<R_UpdateSelfInfoCmd>(PacketConst::UPDATE_SELE_R);
     f.registerCommand<R_InfoCmd>(PacketConst::INFO_R);
     f.registerCommand<GMMessageCmd>(PacketConst::GM_SEND_MESSAGE_S);
     f.registerCommand<R_CDInitCmd>(PacketConst::CD_INIT_R);

@@ -46,7 +46,9 @@ public:
     void showUpgradeBody(const std::shared_ptr<Role>& role, const std::vector<LevelUpGainVO>& records) override {
         calls.push_back({role, records});
     }
+    void displayEffect(const std::string& html, int32_t generalId) override { texts.push_back({html, generalId}); }
     std::vector<UpgradeCall> calls;
+    std::vector<std::pair<std::string, int32_t>> texts;
 };
 class RecordingCompose : public EquipmentComposeMediator {
 public:

@@ -1,7 +1,7 @@
 // Cool-downs: CD_INIT (op 441) and CD_UPDATE (op 442) on the manual clock,
 // the boards they reach, and the clear request (op 443).
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "NoticesFixture.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Sprite.h"

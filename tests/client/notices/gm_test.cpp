@@ -1,9 +1,10 @@
 // GM messages: the three tester tools run in the client and send nothing;
 // every other text goes to the server unchanged as op 1792.
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Command/MemoryDebugCmd.h"
 #include "NoticesFixture.h"
 

@@ -1,7 +1,7 @@
 // LEVEL_UP_EFFECT (op 277): the figure looked up in the active scene, the
 // chat lines, the animation records, the sound and the compose page.
-#include "GameLogic/GameConst/EventConst/Subsystem17.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "NoticesFixture.h"
 #include "rt/display/Sprite.h"
 
@@ -82,11 +82,33 @@ TEST_F(LevelUp, WithoutTheFigureInTheActiveSceneNothingIsReadOrShown) {
 
 TEST_F(LevelUp, AShortBodyWritesNothingAndANameWithAPercentKeepsTheLevel) {
     city->setInScene(true);
-    placeRole(*city, 7, "50%Tank", 9);
+    placeRole(*city, 7, "50%<b>Tank</b>", 9);
     levelUp(7, 2, {level(1, 1, 1, 1, 1, 1)});  // the second level is missing
     EXPECT_TRUE(systemLines().empty());
     EXPECT_TRUE(animation->calls.empty());
 
     levelUp(7, 1, {level(0, 0, 5, 0, 0, 0)});
-    EXPECT_EQ(systemLines(), (std::vector<std::string>{"恭喜50%Tank升到了10级!", "防御+5"}));
+    EXPECT_EQ(systemLines(), (std::vector<std::string>{"恭喜50%&lt;b&gt;Tank&lt;/b&gt;升到了10级!", "防御+5"}))
+        << "the name shows as written";
+}
+
+// UPDATE_SELE (op 272) of honour: the change floats over the own figure
+// while a scene shows it (client text 3227 and the change, its "+" dropped
+// for a loss); no change, or no scene, floats nothing.
+TEST_F(LevelUp, AnHonourChangeFloatsOverTheOwnFigure) {
+    generals->selfGeneral()->id = 7;
+    generals->selfGeneral()->honour = 40;
+    auto push = [&](int32_t honour) {
+        reply(PacketConst::UPDATE_SELE, PacketBytes().boolean(true).i8(12).i32(honour));
+    };
+    push(55);  // no scene yet: the way in
+    EXPECT_TRUE(animation->texts.empty());
+    city->setInScene(true);
+    placeRole(*city, 7, "Rommel", 10);
+    push(70);
+    push(70);
+    push(62);
+    using Text = std::pair<std::string, int32_t>;
+    EXPECT_EQ(animation->texts, (std::vector<Text>{{"荣誉+15", 7}, {"荣誉-8", 7}}));
+    EXPECT_EQ(generals->selfGeneral()->honour, 62);
 }

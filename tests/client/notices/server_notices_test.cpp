@@ -1,9 +1,9 @@
 // INFO (op 257) and the notices switched off for today (op 264, both ways).
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem17.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Command/R_InfoCmd.h"
 #include "NoticesFixture.h"
 #include "view/Alert.h"

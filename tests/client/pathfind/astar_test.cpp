@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tool/map/AStar.h"
+#include "tool/map/GridTileModel.h"
 #include "tool/map/MapTileModel.h"
 
 namespace {
@@ -41,6 +43,13 @@ public:
     }
     int isBlock(int, int, int tx, int ty) const override { return free(tx, ty) ? 1 : 0; }
     bool free(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && !blocked_.count({x, y}); }
+
+    // The same grid as a walk mask, which the search reads directly.
+    std::shared_ptr<GridTileModel> mask() const {
+        auto m = std::make_shared<GridTileModel>(w_, h_);
+        for (auto [x, y] : blocked_) m->setFree(x, y, false);
+        return m;
+    }
 
 private:
     int w_, h_;
@@ -183,8 +192,11 @@ TEST(AStar, WalksAroundWallsAndGivesUpOnSealedGoals) {
     expectWalkable(*around, *model);
 
     // (9, 6) is walled in on this grid: the search floods the rest and the
-    // open list runs empty well before the try limit.
+    // open list runs empty well before the try limit; over the walk mask
+    // the regions tell at once.
     EXPECT_EQ(astar.find(1, 3, 9, 6), std::nullopt);
+    EXPECT_EQ(AStar(model->mask()).find(1, 3, 9, 6), std::nullopt);
+    EXPECT_EQ(show(AStar(model->mask()).find(1, 3, 6, 3)), show(around));
     // Same goal on unbounded ground with the try limit as the only bound.
     EXPECT_EQ(openGround().find(0, 0, 900, 0), std::nullopt);
 }
@@ -224,7 +236,61 @@ TEST(AStar, TiesAroundWallsFollowTheNeighbourOrderAndTheHeap) {
         auto path = AStar(c.model).find(c.start.x, c.start.y, c.end.x, c.end.y);
         EXPECT_EQ(show(path), c.path);
         if (path) expectWalkable(*path, *c.model);
+        EXPECT_EQ(show(AStar(c.model->mask()).find(c.start.x, c.start.y, c.end.x, c.end.y)), c.path) << "walk mask";
     }
+}
+
+// The walk mask's own search (its cells read directly, one note per cell,
+// sealed targets refused from the regions) answers as the search that asks
+// the model step by step: on scattered walls, for targets reachable, sealed
+// off, blocked or outside, from free and blocked starts, with the try limit
+// cutting some of them short.
+TEST(AStar, WalkMaskAnswersAsTheModelAskedStepByStep) {
+    std::mt19937 random(5);
+    for (int round = 0; round < 60; ++round) {
+        const int w = 6 + int(random() % 10), h = 4 + int(random() % 8);
+        std::vector<std::string> rows(size_t(h), std::string(size_t(w), '.'));
+        for (auto& row : rows)
+            for (char& c : row)
+                if (random() % 100 < 30) c = '#';
+        auto asked = std::make_shared<GridModel>(w, h, rows);
+        auto mask = asked->mask();
+        for (int maxTry : {500, 12}) {
+            AStar byStep(asked, maxTry), byMask(mask, maxTry);
+            for (int k = 0; k < 20; ++k) {
+                const int sx = int(random() % unsigned(w)), sy = int(random() % unsigned(h));
+                const int ex = int(random() % unsigned(w + 2)) - 1, ey = int(random() % unsigned(h + 2)) - 1;
+                EXPECT_EQ(show(byMask.find(sx, sy, ex, ey)), show(byStep.find(sx, sy, ex, ey)))
+                    << "round " << round << " try limit " << maxTry << " from " << sx << "," << sy << " to " << ex
+                    << "," << ey;
+            }
+        }
+    }
+}
+
+TEST(GridTileModel, RegionsFollowTheMask) {
+    // Two rooms joined by a door at (3, 1); a closet sealed in the corner.
+    auto mask =
+        std::make_shared<GridTileModel>(GridTileModel::fromRows({"...#...", "...#...", "...#.##", "...#.#."}, 7, 4));
+    EXPECT_EQ(mask->isBlock(0, 0, 1, 0), 1);
+    EXPECT_EQ(mask->isBlock(2, 0, 3, 0), 0);
+    EXPECT_EQ(mask->isBlock(6, 0, 7, 0), 0) << "outside";
+    EXPECT_EQ(mask->region(3, 0), 0) << "a wall has no region";
+    EXPECT_NE(mask->region(0, 0), mask->region(4, 0));
+    EXPECT_NE(mask->region(4, 0), mask->region(6, 3));
+    EXPECT_EQ(mask->region(4, 3), mask->region(6, 0));
+    AStar astar(mask);
+    EXPECT_EQ(astar.find(0, 0, 6, 0), std::nullopt);
+
+    mask->setFree(3, 1, true);  // the door opens
+    EXPECT_EQ(mask->region(0, 0), mask->region(4, 0));
+    auto through = astar.find(0, 0, 6, 0);
+    ASSERT_TRUE(through);
+    expectWalkable(*through, *mask);
+    EXPECT_EQ(through->back(), (Cell{6, 0}));
+    EXPECT_EQ(astar.find(0, 0, 6, 3), std::nullopt) << "the closet stays sealed";
+    mask->setFree(3, 1, false);
+    EXPECT_EQ(astar.find(0, 0, 6, 0), std::nullopt);
 }
 
 TEST(AStar, SearchesInTurnDoNotSeeEachOther) {

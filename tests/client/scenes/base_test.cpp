@@ -2,11 +2,18 @@
 // clamping, the depth sort, the free-point search with its bound, the
 // start points, taps and the tap marker, the report window, the key-walk
 // reports, the NPC approach, pausing.
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
+#include "GameMvc/Mediator/BaseBoardMediator.h"
+#include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "ScenesFixture.h"
 #include "rt/display/MovieClip.h"
+#include "rt/display/Shape.h"
 #include "rt/platform/Platform.h"
 #include "view/newScene/NpcRole.h"
 #include "xmlUtils/SenceNpcXmlUtild.h"
@@ -193,6 +200,46 @@ TEST_F(SceneBase, ArrowKeysWalkTheRoleAndReportItsPositionEachSecond) {
     platform.attachStage(nullptr);
 }
 
+// At either end of the street the own figure stays whole on the screen: a
+// body wider than the walk box (a mount) is held in from the picture's end
+// by its widest half, where the camera, stopped at the picture's end, still
+// shows all of it; a tap past that end walks there.
+TEST_F(SceneBase, AtTheStreetsEndsTheWholeFigureStaysOnTheScreen) {
+    enterCity(1600);
+    advance(1100);
+    auto body = rt::make<rt::Shape>();
+    body->graphics().beginFill(0x556b2f, 1);
+    body->graphics().drawRect(-70, -60, 140, 60);  // a jeep: 70 px either side of the figure's foot
+    city->myRole->skin()->addChild(body);
+    auto& platform = rt::Platform::get();
+    platform.attachStage(stage);
+    struct End {
+        unsigned key;
+        double from, tapX;  // where the figure stands, the stage x of a tap past the end
+        double reached;
+    };
+    for (const End& end :
+         {End{BaseSceneMediator::KEY_RIGHT, 1400, 799, 1530}, End{BaseSceneMediator::KEY_LEFT, 200, 1, 70}}) {
+        SCOPED_TRACE(end.key);
+        platform.deliverKeyDown(end.key);
+        advance(12000);
+        platform.deliverKeyUp(end.key);
+        const rt::Rect onScreen = city->myRole->skin()->getBounds(city->cameraContainer().get());
+        const rt::Rect camera = city->scrollRect();
+        EXPECT_GE(onScreen.x - camera.x, 0);
+        EXPECT_LE(onScreen.right() - camera.x, camera.width);
+        EXPECT_TRUE(camera.x == 0 || camera.x == 1600 - camera.width) << "the camera stopped at the end";
+        // A tap past the end: the walk goes as far as the figure may.
+        city->myRole->setX(end.from);
+        city->rollScreen(false);
+        ASSERT_TRUE(city->myRoleMove(end.tapX, 400));
+        advance(8000);
+        EXPECT_NEAR(city->myRole->x(), end.reached, 1);
+        EXPECT_EQ(city->myRole->state, 0) << "arrived";
+    }
+    platform.attachStage(nullptr);
+}
+
 TEST_F(SceneBase, TheNpcApproachArrivesAtOnceBesideTheNpcAndGivesUpWithoutGround) {
     enterCity();
     auto npc = city->createNpc(SenceNpcXmlUtild::createNpcById(1003, 101011101));
@@ -216,6 +263,86 @@ TEST_F(SceneBase, TheNpcApproachArrivesAtOnceBesideTheNpcAndGivesUpWithoutGround
     auto stranded = city->createNpc(SenceNpcXmlUtild::createNpcById(1003, 101011101));
     city->openNpc(stranded, [&] { ++arrived; });
     EXPECT_EQ(arrived, 2) << "nowhere to stand: given up";
+}
+
+// The door walk's endings: the gate map, unless a full-screen board is open
+// (nothing) or a sweep runs (its message, text 6021); the world map ending
+// asks neither. A walk from afar ends the same way on arrival.
+TEST_F(SceneBase, TheDoorWalkEndsByItsBranch) {
+    enterCity();
+    auto& f = rt::Facade::getInstance();
+    auto sweep = std::make_shared<MopupBoardMediator>();
+    f.registerMediator(sweep);
+    BaseBoardMediator board("SceneBaseTestBoard");
+    enum class Ending { GateMap, SweepText, Nothing, WorldMap };
+    struct Case {
+        const char* name;
+        bool worldMap, sweepRuns, boardOpen, fromAfar;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {"the door", false, false, false, false, Ending::GateMap},
+        {"the door from afar", false, false, false, true, Ending::GateMap},
+        {"during a sweep", false, true, false, false, Ending::SweepText},
+        {"under a full-screen board", false, false, true, false, Ending::Nothing},
+        {"the world map", true, false, false, false, Ending::WorldMap},
+        {"the world map during a sweep, under a board", true, true, true, false, Ending::WorldMap},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sweep->setRun(c.sweepRuns);
+        auto& open = BaseBoardMediator::openMediatorArray();
+        if (c.boardOpen) open.push_back(&board);
+        const auto door = city->doorMC();
+        city->myRole->state = -1;
+        city->myRole->stand();
+        city->myRole->setPosition(c.fromAfar ? door->x() - 400 : door->x(), door->y() + 20);
+        city->setGoMcVisible(true);
+        recorder->clear();
+        if (c.worldMap) city->openWorldMap();
+        else {
+            rt::MouseEvent tap(rt::MouseEvent::CLICK);  // a tap on the door
+            door->dispatchEvent(tap);
+        }
+        for (int i = 0; i < 400 && city->myRole->state == 1; ++i) advance(33);
+        std::erase(open, &board);
+
+        std::vector<std::string> seen;
+        for (const auto& n : recorder->notes)
+            if (n.name == "SHOW_UI" || n.name == "REMOVE_ALLBOARD" || n.name == EventConst::SYSTEM_MESSAGE_ADD.name)
+                seen.push_back(n.name);
+        const auto shown = recorder->named("SHOW_UI");
+        switch (c.ending) {
+        case Ending::GateMap: {
+            EXPECT_EQ(seen, (std::vector<std::string>{"SHOW_UI", "REMOVE_ALLBOARD"}));
+            ASSERT_EQ(shown.size(), 1u);
+            const UIConstWrapper* map = shown[0]->body(EventConst::SHOW_UI);
+            EXPECT_EQ(map->uiConst, &GameConst::MAP_GATE_CONST);
+            EXPECT_EQ(map->autoRemove, std::optional<bool>(false));
+            EXPECT_FALSE(city->goMC()->visible());
+            break;
+        }
+        case Ending::SweepText: {
+            EXPECT_EQ(seen, (std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD.name}));
+            const auto text = recorder->named(EventConst::SYSTEM_MESSAGE_ADD.name);
+            EXPECT_EQ(*text[0]->body(EventConst::SYSTEM_MESSAGE_ADD), "正在扫荡中,无法进行此操作");
+            EXPECT_TRUE(city->goMC()->visible());
+            break;
+        }
+        case Ending::Nothing:
+            EXPECT_TRUE(seen.empty());
+            EXPECT_TRUE(city->goMC()->visible());
+            break;
+        case Ending::WorldMap: {
+            EXPECT_EQ(seen, (std::vector<std::string>{"REMOVE_ALLBOARD", "SHOW_UI"}));
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0]->body(EventConst::SHOW_UI)->uiConst, &GameConst::WORLD_MAP_CONST);
+            EXPECT_EQ(shown[0]->body(EventConst::SHOW_UI)->autoRemove, std::optional<bool>(false));
+            EXPECT_FALSE(city->goMC()->visible());
+            break;
+        }
+        }
+    }
 }
 
 TEST_F(SceneBase, FullScreenBoardsPauseAndHideEveryFigure) {

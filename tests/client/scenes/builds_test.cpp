@@ -1,15 +1,19 @@
 // The two scene builds as notification orders: the field build after an
 // entry reply (picture to load and picture loaded) and the city build after
-// a city reply.
+// a city reply; and the music each build starts.
 #include <algorithm>
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "ScenesFixture.h"
+#include "TraceCapture.h"
 #include "rt/core/Runtime.h"
+#include "rt/sound/Sound.h"
 #include "tool/SceneTool.h"
+#include "tool/SoundTool.h"
 #include "tool/bitmap/BitmapClipCacher.h"
+#include "xmlUtils/FieldXmlUtild.h"
 
 namespace scenestest {
 namespace {
@@ -41,7 +45,7 @@ protected:
     }
     template <class N>
     static void send(const N& note) {
-        rt::Facade::getInstance().sendNotification(note);
+        rt::Facade::getInstance().send(note);
     }
 };
 
@@ -160,6 +164,41 @@ TEST_F(Builds, TheCityBuildKeepsItsOrder) {
     EXPECT_TRUE(city->inScene());
     EXPECT_FALSE(fieldState->currentField);
     EXPECT_FALSE(fieldState->isFirstFight);
+}
+
+// The field starts the music its gate names and the city its own, each a
+// file of the application's folder (nothing is reported missing); leaving
+// fades the track that plays over 5 s and the next one starts after it.
+TEST_F(Builds, EachSceneStartsTheMusicItsTableNamesAfterTheFadeOfTheLast) {
+    auto& sound = rt::SoundSystem::resetToNull();  // files are looked up for real
+    SoundTool::reset();
+    testsupport::TraceCapture traces;
+    auto playing = [&] {
+        std::vector<std::string> out;
+        for (const auto& a : sound.active()) out.push_back(a.path);
+        return out;
+    };
+    const std::vector<std::string> cityTrack{"assets/sound/music/city_normandy.mp3"},
+        fieldTrack{"assets/sound/music/field_normandy.mp3"};
+    enterField();
+    fieldState->currentField = FieldXmlUtild::createFieldById(4);
+    login->setIsFirst(false);
+    reply(521, PacketBytes().i32(101011101).i32(-3).i32(460));
+    settle();
+    EXPECT_EQ(SoundTool::currentMusicUrl(), "city_normandy");
+    EXPECT_EQ(playing(), cityTrack);
+
+    reply(513, kGate4);
+    advance(2000);
+    ASSERT_EQ(playing(), cityTrack) << "the city's music fades out";
+    EXPECT_LT(sound.active()[0].volume, 1);
+    send(EventConst::FIELD_INIT);
+    settle();
+    EXPECT_EQ(SoundTool::currentMusicUrl(), "field_normandy");
+    EXPECT_EQ(playing(), fieldTrack);
+    EXPECT_EQ(traces.count("没有找到音乐"), 0u);
+    SoundTool::reset();
+    rt::SoundSystem::resetToNull();
 }
 
 }  // namespace

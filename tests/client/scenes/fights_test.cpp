@@ -12,8 +12,10 @@
 #include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_AddTreasureCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_RemoveTreasureCmd.h"
+#include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "ScenesFixture.h"
+#include "TraceCapture.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"
@@ -23,6 +25,7 @@
 #include "rt/text/TextField.h"
 #include "rt/tween/Tween.h"
 #include "tool/PointTool.h"
+#include "view/fight/TopBarComponent.h"
 #include "view/newScene/AiRole.h"
 #include "view/newScene/HaloCell.h"
 #include "view/newScene/TreasureComponent.h"
@@ -259,6 +262,87 @@ TEST_F(FieldFights, BeatingTheLastGroupHidesTheGoArrow) {
     EXPECT_EQ(field->curGroupId(), 2);
 }
 
+// The formation guide of the two guide gates (seat 3 on 101011208, seat 5
+// on 101021201): while the gate is the newest one, no auto-fight runs and
+// the commander stands on another seat, the line-up shows the start button
+// at the bottom centre, the top bar and an arrow over the seat's halo
+// instead of asking for the fight; its start button asks. A defeat there
+// shows the start and back buttons side by side; the back button leaves.
+TEST_F(FieldFights, TheGuideGatesShowTheFormationGuideBeforeAFightAndAfterADefeat) {
+    struct Case {
+        const char* name;
+        uint32_t gate, newest;
+        uint32_t ownSeat;
+        bool autoFight;
+        int guideSeat;  // -1: no guide, the fight is asked for at once
+    };
+    const Case cases[] = {
+        {"gate 101011208", FieldMediator::GUIDE_GATE_SEAT_3, FieldMediator::GUIDE_GATE_SEAT_3, 4, false, 3},
+        {"gate 101021201", FieldMediator::GUIDE_GATE_SEAT_5, FieldMediator::GUIDE_GATE_SEAT_5, 4, false, 5},
+        {"the commander on the seat", FieldMediator::GUIDE_GATE_SEAT_3, FieldMediator::GUIDE_GATE_SEAT_3, 3, false, -1},
+        {"a newer gate reached", FieldMediator::GUIDE_GATE_SEAT_5, FieldMediator::GUIDE_GATE_SEAT_5 + 1, 4, false, -1},
+        {"an auto-fight runs", FieldMediator::GUIDE_GATE_SEAT_5, FieldMediator::GUIDE_GATE_SEAT_5, 4, true, -1},
+        {"another gate", FieldMediator::GUIDE_GATE_SEAT_3 - 1, FieldMediator::GUIDE_GATE_SEAT_3 - 1, 4, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldFights::TearDown();
+        SetUp();
+        auto gate = std::make_shared<FieldVO>();
+        gate->id = c.gate;
+        field->setFieldVo(gate);
+        gates->setMaxGate(1, 2, int32_t(c.newest));
+        generals->selfGeneral()->seatID = c.ownSeat;
+        auto autoFight = std::make_shared<AutoFightProxy>();
+        autoFight->isRun = c.autoFight;
+        rt::Facade::getInstance().registerProxy(autoFight);
+        walkIntoGroup(600);
+        ASSERT_TRUE(tickUntil([&] { return field->sceneInFight() || field->startFightBtn()->visible(); }));
+        tick(5);
+        auto sent = requests();
+        if (c.guideSeat < 0) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].op, 514) << "the fight is asked for at once";
+            EXPECT_FALSE(field->startFightBtn()->visible());
+            continue;
+        }
+        EXPECT_TRUE(sent.empty()) << "the guide first";
+        const auto& start = field->startFightBtn();
+        EXPECT_TRUE(start->visible());
+        EXPECT_FALSE(field->backCityBtn()->visible());
+        EXPECT_DOUBLE_EQ(start->x(), (field->stageWidth() - start->width()) / 2) << "at the bottom centre";
+        EXPECT_TRUE(field->topBarComponent()->visible());
+        EXPECT_TRUE(field->arrow()->visible());
+        const rt::Point seat = PointTool::L_Points[size_t(c.guideSeat)];
+        EXPECT_DOUBLE_EQ(field->arrow()->x(), field->haloContainer()->x() + seat.x) << "over the seat's halo";
+        EXPECT_FALSE(recorder->named(EventConst::HIDE_MAINUI.name).empty());
+
+        // Start: the fight is asked for, the guide goes.
+        rt::MouseEvent tap(rt::MouseEvent::CLICK);
+        start->dispatchEvent(tap);
+        sent = requests();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].op, 514);
+        EXPECT_FALSE(start->visible());
+        EXPECT_FALSE(field->arrow()->visible());
+
+        // A defeat: start and back side by side at the bottom, the arrow again.
+        reply(516, PacketBytes().i8(-1));
+        EXPECT_TRUE(start->visible());
+        ASSERT_TRUE(field->backCityBtn()->visible());
+        EXPECT_LT(start->x() + start->width(), field->backCityBtn()->x());
+        EXPECT_DOUBLE_EQ(start->y(), field->backCityBtn()->y());
+        EXPECT_TRUE(field->arrow()->visible());
+        EXPECT_TRUE(field->sceneInFight()) << "the field waits for the guide";
+        // Back: the way to the city (asked first while monsters remain).
+        recorder->clear();
+        rt::MouseEvent back(rt::MouseEvent::CLICK);
+        field->backCityBtn()->dispatchEvent(back);
+        EXPECT_FALSE(recorder->named(EventConst::SHOW_ALERT.name).empty() &&
+                     recorder->named("CHECK_GOTO_TOWN_ABLE_S").empty());
+    }
+}
+
 // ---------------------------------------------------------------- halos
 
 class FieldHalos : public FieldFights {
@@ -488,6 +572,26 @@ TEST_F(FormationReply, SeatsTheRosterAddsAndRemovesFollowersAndTheHalosFollow) {
     EXPECT_TRUE(fighting().empty());
     EXPECT_TRUE(heroIds().empty());
     EXPECT_TRUE(field->haloCells().empty());
+}
+
+// One general on several seats, as a faulty server may send it: the first
+// seat is the general's, the others stay empty, and the general has one
+// follower.
+TEST_F(FormationReply, AGeneralOnSeveralSeatsHasOneSeatAndOneFollower) {
+    testsupport::TraceCapture traces;
+    formation({{5, 1001}, {2, 1002}, {3, 1002}, {7, 1002}, {9, 1003}, {1, 1001}});
+    EXPECT_EQ(fighting(), (std::vector<int32_t>{1001, 1002, 1003}));
+    EXPECT_EQ(stored(),
+              (std::vector<std::pair<uint32_t, int32_t>>{{0, 0}, {1, 1002}, {2, 0}, {4, 1001}, {6, 0}, {8, 1003}}));
+    EXPECT_EQ(generals->getTeamGeneralById(1002)->seatID, 1u);
+    EXPECT_EQ(heroIds(), (std::vector<int32_t>{1002, 1003}));
+    EXPECT_EQ(recorder->named("ADD_HERO_ROLE").size(), 2u);
+    EXPECT_EQ(traces.count("is seated already"), 3u);
+    EXPECT_TRUE(recorder->named("SHOW_ALERT").empty()) << "a seated general is no missing one";
+
+    // A follower asked for twice stays one.
+    field->addMyHero(generals->getTeamGeneralById(1003));
+    EXPECT_EQ(heroIds(), (std::vector<int32_t>{1002, 1003}));
 }
 
 // ---------------------------------------------------------------- treasures

@@ -1,7 +1,7 @@
 // The shipped scene figures: the city look of the commander on mount 1 (the
 // jeep with the commander at its wheel), the followers' field looks, and
 // where a figure takes a tap.
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "ScenesFixture.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Bitmap.h"

@@ -47,7 +47,7 @@ protected:
     }
     template <class N, class B>
     static void send(const N& note, const B& body) {
-        rt::Facade::getInstance().sendNotification(note, body);
+        rt::Facade::getInstance().send(note, body);
     }
 };
 

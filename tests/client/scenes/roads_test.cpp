@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(Roads, TheWalkReportTruncatesThenDividesBy074TowardZero) {
-    rt::Facade::getInstance().sendNotification(PacketConst::WALK_SCENE_S, rt::Point{100.9, 248});
-    rt::Facade::getInstance().sendNotification(PacketConst::WALK_SCENE_S, rt::Point{-7.9, 0.5});
+    rt::Facade::getInstance().send(PacketConst::WALK_SCENE_S, rt::Point{100.9, 248});
+    rt::Facade::getInstance().send(PacketConst::WALK_SCENE_S, rt::Point{-7.9, 0.5});
     auto sent = requests();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].op, 1537u);
@@ -120,7 +120,7 @@ TEST_F(Roads, GoToTownWithoutACityNamesCityThreeOnlyFromGateThree) {
     for (const Case& c : {Case{3, 101011101}, Case{4, 0}, Case{0, 0}}) {
         SCOPED_TRACE(c.gate);
         fieldState->currentField = c.gate ? FieldXmlUtild::createFieldById(c.gate) : nullptr;
-        f.sendNotification(PacketConst::CHECK_GOTO_TOWN_ABLE_S);
+        f.sendWithoutBody(PacketConst::CHECK_GOTO_TOWN_ABLE_S);
         auto sent = requests();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].op, 295u);
@@ -139,7 +139,7 @@ TEST_F(Roads, TheEntryRequestAsksForHeroModeOnlyOnKindsOneAndFive) {
         gate.id = 4;
         gate.diffcult = c.kind;
         gate.mode = c.mode;
-        rt::Facade::getInstance().sendNotification(PacketConst::CITY_TO_FIELD_S, gate);
+        rt::Facade::getInstance().send(PacketConst::CITY_TO_FIELD_S, gate);
         auto sent = requests();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].op, 513u);

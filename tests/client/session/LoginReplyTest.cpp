@@ -5,6 +5,9 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
 #include "VO/VocationVO.h"
 #include "rt/assets/AssetQueue.h"
 

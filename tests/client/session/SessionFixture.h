@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/SendPacket.h"
@@ -120,7 +122,7 @@ protected:
         f.registerCommand<R_EnterGameCmd>(PacketConst::ENTER_R);
         f.registerCommand<S_EnterGameCmd>(PacketConst::ENTER_S);
         f.registerCommand<R_UpdateSelfInfoCmd>(PacketConst::UPDATE_SELE_R);
-        f.retrieve<SocketProxy>(SocketProxy::NAME)->conToServer("127.0.0.1", 1);
+        rt::find<SocketProxy>()->conToServer("127.0.0.1", 1);
         socket->acceptConnect();
         socket->clearWritten();
         trace.clear();

@@ -132,45 +132,43 @@ TEST_F(Snapshot, EveryFieldReachesItsOwner) {
     EXPECT_EQ(self.physicalPowerBuyTime, 1);
     EXPECT_EQ(generals->sever, "华北一区");
 
-    auto& f = GameFacade::getInstance();
-    auto guide = TaskGuideProxy::find();
+    auto guide = rt::find<TaskGuideProxy>();
     EXPECT_EQ(guide->openStr, "1101");
     EXPECT_TRUE(guide->passBtnFlag);
-    EXPECT_EQ(f.retrieve<FormationProxy>(FormationProxy::NAME)->curFormationNum, 4);
-    EXPECT_TRUE(f.retrieve<CorpsBattleProxy>(CorpsBattleProxy::NAME)->isStart);
-    auto mess = f.retrieve<MessFightSearchProxy>(MessFightSearchProxy::NAME);
+    EXPECT_EQ(rt::find<FormationProxy>()->curFormationNum, 4);
+    EXPECT_TRUE(rt::find<CorpsBattleProxy>()->isStart);
+    auto mess = rt::find<MessFightSearchProxy>();
     EXPECT_TRUE(mess->isOpen);
     EXPECT_EQ(mess->totalPoint, 66);
-    auto boss = f.retrieve<FBWorldBossProxy>(FBWorldBossProxy::NAME);
+    auto boss = rt::find<FBWorldBossProxy>();
     EXPECT_TRUE(boss->worldBossBtnEnabled);
     EXPECT_TRUE(boss->worldBossHasFight);
-    auto resource = f.retrieve<ResourceBattleProxy>(ResourceBattleProxy::NAME);
+    auto resource = rt::find<ResourceBattleProxy>();
     EXPECT_TRUE(resource->isStarted);
     EXPECT_EQ(resource->nextTime, 3600);
-    EXPECT_TRUE(f.retrieve<ArmyJunkProxy>(ArmyJunkProxy::NAME)->isOpen);
-    auto force = f.retrieve<ForceValuePrxoy>(ForceValuePrxoy::NAME);
+    EXPECT_TRUE(rt::find<ArmyJunkProxy>()->isOpen);
+    auto force = rt::find<ForceValuePrxoy>();
     EXPECT_EQ(force->totalValue, 2350);
     EXPECT_EQ(force->totalLevel, 5);
-    auto pub = f.retrieve<PubProxy>(PubProxy::NAME);
+    auto pub = rt::find<PubProxy>();
     EXPECT_EQ(pub->useCount, 1);
     EXPECT_EQ(pub->totalCount, 6);
-    EXPECT_EQ(f.retrieve<JunkProxy>(JunkProxy::NAME)->leftCount, 3);
+    EXPECT_EQ(rt::find<JunkProxy>()->leftCount, 3);
     EXPECT_EQ(vip->experienceTime(), -1);
     EXPECT_TRUE(vip->tobeVipPanelHasOpen);
-    auto battle = f.retrieve<BattleProxy>(BattleProxy::NAME);
+    auto battle = rt::find<BattleProxy>();
     EXPECT_TRUE(battle->isShowBtn);
     EXPECT_EQ(battle->battleCount, 5);
     EXPECT_EQ(battle->buyCost, 20);
     EXPECT_EQ(battle->buyAward, 7);
-    EXPECT_TRUE(f.retrieve<JackalProxy>(JackalProxy::NAME)->isHideIcon);
-    EXPECT_TRUE(f.mediator<FavoriteMediator>(FavoriteMediator::NAME)->hasGain) << "taken whatever the byte says";
-    EXPECT_EQ(f.mediator<ExchangeExploitBoardMediator>(ExchangeExploitBoardMediator::NAME)->lastCount,
-              (std::array<int32_t, 3>{2, 1, 0}));
-    EXPECT_TRUE(f.retrieve<CrossFireProxy>(CrossFireProxy::NAME)->isStarted);
+    EXPECT_TRUE(rt::find<JackalProxy>()->isHideIcon);
+    EXPECT_TRUE(rt::find<FavoriteMediator>()->hasGain) << "taken whatever the byte says";
+    EXPECT_EQ(rt::find<ExchangeExploitBoardMediator>()->lastCount, (std::array<int32_t, 3>{2, 1, 0}));
+    EXPECT_TRUE(rt::find<CrossFireProxy>()->isStarted);
     EXPECT_TRUE(copy->isCopyTime);
     EXPECT_EQ(copy->lastTime, 1800);
     EXPECT_TRUE(copy->ticking());
-    auto gifts = f.retrieve<SignInRegisterProxy>(SignInRegisterProxy::NAME);
+    auto gifts = rt::find<SignInRegisterProxy>();
     EXPECT_TRUE(gifts->hasGain1);
     EXPECT_TRUE(gifts->canGain1) << "a taken gift counts as claimable";
     EXPECT_FALSE(gifts->hasGain2);
@@ -195,8 +193,8 @@ TEST_F(Snapshot, TheOpenFeaturePassSeesTheLaterFieldsFromBefore) {
     self.currentBlood = 1;
     self.mountId = 4;
     auto r = record({EventConst::SET_OPEN_LV}, [&] {
-        auto mess = GameFacade::getInstance().retrieve<MessFightSearchProxy>(MessFightSearchProxy::NAME);
-        return TaskGuideProxy::find()->openStr + " " + std::to_string(mess->totalPoint) + " " +
+        auto mess = rt::find<MessFightSearchProxy>();
+        return rt::find<TaskGuideProxy>()->openStr + " " + std::to_string(mess->totalPoint) + " " +
                std::to_string(self.vipLevel) + " " + std::to_string(self.currentBlood) + " " +
                std::to_string(self.mountId) + " " + std::to_string(vip->experienceTime());
     });
@@ -269,7 +267,7 @@ TEST_F(Snapshot, ARefusedOrShortSnapshotChangesNothingButTheHudShows) {
         EXPECT_TRUE(r->notes.empty()) << c.what;
         EXPECT_EQ(generals->selfGeneral()->lv, 0u) << c.what;
         EXPECT_EQ(generals->selfGeneral()->index2, "") << c.what;
-        EXPECT_EQ(TaskGuideProxy::find()->openStr, "0") << c.what;
+        EXPECT_EQ(rt::find<TaskGuideProxy>()->openStr, "0") << c.what;
         EXPECT_FALSE(copy->ticking()) << c.what;
         GameFacade::getInstance().removeMediator(r->getMediatorName());
     }
@@ -278,7 +276,7 @@ TEST_F(Snapshot, ARefusedOrShortSnapshotChangesNothingButTheHudShows) {
 TEST_F(Snapshot, WithoutTheChannelWrapperTheReadingGoesOn) {
     receive(PacketConst::ENTER, snapshotBody({{"hasGain3", true}, {"lv", 5}}));
     EXPECT_EQ(generals->selfGeneral()->lv, 5u);
-    EXPECT_TRUE(GameFacade::getInstance().retrieve<SignInRegisterProxy>(SignInRegisterProxy::NAME)->hasGain3);
+    EXPECT_TRUE(rt::find<SignInRegisterProxy>()->hasGain3);
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ protected:
     // The values the updates write, by name.
     std::map<std::string, std::string> state() const {
         const PlayerVO& p = *generals->selfGeneral();
-        auto& f = GameFacade::getInstance();
-        auto battle = f.retrieve<BattleProxy>(BattleProxy::NAME);
+        auto battle = rt::find<BattleProxy>();
         auto pair = [](auto a, auto b) { return std::to_string(a) + "/" + std::to_string(b); };
         return {{"exploit", std::to_string(p.exploit)},
                 {"vip", std::to_string(p.vipLevel)},
@@ -29,9 +28,9 @@ protected:
                 {"tickets", std::to_string(p.ticket)},
                 {"gold", std::to_string(p.gold)},
                 {"honour", std::to_string(p.honour)},
-                {"pass", std::to_string(TaskGuideProxy::find()->passBtnFlag)},
-                {"formation", std::to_string(f.retrieve<FormationProxy>(FormationProxy::NAME)->curFormationNum)},
-                {"points", std::to_string(f.retrieve<MessFightSearchProxy>(MessFightSearchProxy::NAME)->totalPoint)},
+                {"pass", std::to_string(rt::find<TaskGuideProxy>()->passBtnFlag)},
+                {"formation", std::to_string(rt::find<FormationProxy>()->curFormationNum)},
+                {"points", std::to_string(rt::find<MessFightSearchProxy>()->totalPoint)},
                 {"paid", std::to_string(p.goldHasPay)},
                 {"stamina", pair(p.physicalPower, p.physicalPowerBuyTime)},
                 {"battle", pair(battle->battleCount, battle->buyCost) + "/" + std::to_string(battle->buyAward)}};
@@ -168,13 +167,12 @@ TEST_F(Update, CurrencyChangesCarryThePlayerAndReachTheHud) {
 }
 
 TEST_F(Update, ArmyVotesMarkWhatTheyAfford) {
-    auto& f = GameFacade::getInstance();
     auto tech = std::make_shared<TechnologyVO>();
     tech->cost = 100;
-    f.retrieve<TechnologyProxy>(TechnologyProxy::NAME)->technologyList = {tech};
+    rt::find<TechnologyProxy>()->technologyList = {tech};
     auto node = std::make_shared<PotentialTreeVo>();
     node->cost = 150;
-    f.retrieve<PotentialProxy>(PotentialProxy::NAME)->potentialList = {node};
+    rt::find<PotentialProxy>()->potentialList = {node};
     push(false, 5, PacketBytes().i32(120));
     EXPECT_TRUE(tech->moneyIsEnough);
     EXPECT_FALSE(node->moneyIsEnough);

@@ -29,9 +29,9 @@ std::set<std::string> allValues() {
 
 }  // namespace
 
-static_assert(std::string_view(EventConst::GAME_INIT) == "GameInit");
-static_assert(std::string_view(EventConst::MONEY_CHANGE).empty());
-static_assert(std::string_view(EventConst::SHOW_UI) == "SHOW_UI");
+static_assert(std::string_view(EventConst::GAME_INIT.name) == "GameInit");
+static_assert(std::string_view(EventConst::MONEY_CHANGE.name).empty());
+static_assert(std::string_view(EventConst::SHOW_UI.name) == "SHOW_UI");
 
 TEST(EventConst, HoldsThe374DistinctNames) {
     ASSERT_EQ(EventConst::COUNT, 374u);
@@ -117,7 +117,7 @@ static_assert(std::is_same_v<decltype(EventConst::SHOW_UI)::Body, UIConstWrapper
 static_assert(std::is_same_v<decltype(EventConst::HIDE_UI)::Body, std::string>);
 static_assert(std::is_same_v<decltype(EventConst::GRAY)::Body, void>);
 static_assert(std::is_same_v<decltype(EventConst::MONEY_CHANGE)::Body, std::shared_ptr<PlayerVO>>);
-static_assert(std::is_same_v<decltype(EventConst::START_GAME_UI_SHOW)::Body, rt::UndeclaredBody>);
+static_assert(std::is_same_v<decltype(EventConst::STEP_OVER)::Body, rt::UndeclaredBody>);
 
 TEST(EventConst, BodyTypesComeFromTheTable) {
     std::size_t declared = 0;

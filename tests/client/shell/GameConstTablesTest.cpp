@@ -10,6 +10,21 @@
 #include <type_traits>
 #include <vector>
 
+#include "GameLogic/GameConst/GameConst.boards/Activities.h"
+#include "GameLogic/GameConst/GameConst.boards/Corps.h"
+#include "GameLogic/GameConst/GameConst.boards/Development.h"
+#include "GameLogic/GameConst/GameConst.boards/EventModes.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
+#include "GameLogic/GameConst/GameConst.boards/Generals.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
+#include "GameLogic/GameConst/GameConst.boards/Items.h"
+#include "GameLogic/GameConst/GameConst.boards/Mall.h"
+#include "GameLogic/GameConst/GameConst.boards/Rooms.h"
+#include "GameLogic/GameConst/GameConst.boards/Scenes.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/Teams.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/GameFacade.h"
 #include "Main.h"
 #include "ShellFixture.h"

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/GameFacade.h"
@@ -119,7 +120,7 @@ TEST_F(Registration, PresentRowsRegisterInManifestOrder) {
     const int total = static_cast<int>(RegistryManifest::rows().size());
     EXPECT_EQ(InitCmd::registered + InitCmd::skipped, total);
     EXPECT_EQ(trace.count("InitCmd: no class"), 0u) << "rows are named only on request";
-    EXPECT_EQ(trace.count("registry rows have no class yet"), 1u);
+    EXPECT_EQ(trace.count("parts of features still to come are not in the client yet"), 1u);
 }
 
 // The summary's counts per kind, and the full list behind "trace.registry".
@@ -129,20 +130,26 @@ TEST_F(Registration, RowsWithoutAClassAreSummedUpAndListedOnRequest) {
     for (const auto& r : RegistryManifest::rows())
         if (!f.has(r.kind, r.className)) ++missing[static_cast<int>(r.kind)];
     const int skipped = missing[0] + missing[1] + missing[2];
-    const std::string summary = "InitCmd: " + std::to_string(skipped) + " registry rows have no class yet (" +
-                                std::to_string(missing[0]) + " mediators, " + std::to_string(missing[1]) +
-                                " commands, " + std::to_string(missing[2]) + " proxies);";
+    const std::string summary = "InitCmd: " + std::to_string(skipped) +
+                                " parts of features still to come are not in the client yet (" +
+                                std::to_string(missing[0]) + " screens, " + std::to_string(missing[1]) + " commands, " +
+                                std::to_string(missing[2]) + " data stores);";
 
     auto& facade = GameFacade::getInstance();
-    facade.sendNotification(EventConst::GAME_INIT);
+    facade.sendWithoutBody(EventConst::GAME_INIT);
     EXPECT_EQ(InitCmd::skipped, skipped);
     EXPECT_EQ(trace.count(summary + " the setting trace.registry names each"), 1u);
     EXPECT_EQ(trace.count("InitCmd: no class"), 0u);
+    // A new game in the same run (a restart) skips the same rows silently.
+    GameFacade::reset(ClassScope::Game);
+    GameFacade::getInstance().sendWithoutBody(EventConst::GAME_INIT);
+    EXPECT_EQ(InitCmd::skipped, skipped);
+    EXPECT_EQ(trace.count("parts of features still to come"), 1u) << "once a run";
 
     rt::Settings::get().set("trace.registry", "true");
     trace.clear();
     rt::Facade::setInstance(nullptr);
-    GameFacade::getInstance().sendNotification(EventConst::GAME_INIT);
+    GameFacade::getInstance().sendWithoutBody(EventConst::GAME_INIT);
     rt::Settings::get().set("trace.registry", "false");
     EXPECT_EQ(trace.count("InitCmd: no class"), size_t(skipped));
     EXPECT_EQ(trace.count("InitCmd: no class FightMediator yet for the mediator FightMediator"),
@@ -156,7 +163,7 @@ TEST_F(Registration, GameInitIsBoundByTheFacadeItself) {
     EXPECT_FALSE(facade.hasCommand("GAME_INIT"));
     EXPECT_EQ(&GameFacade::getInstance(), &facade);
     // Without the root the layer manager still registers, without a view.
-    facade.sendNotification(EventConst::GAME_INIT);
+    facade.sendWithoutBody(EventConst::GAME_INIT);
     EXPECT_EQ(trace.count("GameInit without the root"), 1u);
     ASSERT_TRUE(facade.hasMediator("GameUIMediator"));
     EXPECT_EQ(facade.retrieveMediator("GameUIMediator")->viewComponent(), nullptr);

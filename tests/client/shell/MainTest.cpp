@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/InitCmd.h"
 #include "GameMvc/Command/MemoryDebugCmd.h"
 #include "GameMvc/GameFacade.h"

@@ -1,7 +1,8 @@
-// The build's check of where classes lie: the class factory scan
-// (cmake/ScanClassFactories.cmake) stops with a line per misplaced class
-// that names the class, its file and the folder of its manifest row. Shown
-// on a small fixture tree, and on the client itself.
+// The build's checks of the class factory scan (cmake/ScanClassFactories.cmake):
+// it stops with a line per misplaced class that names the class, its file
+// and the folder of its manifest row, and with a line per built command
+// bound to a notification whose body is not declared. Shown on a small
+// fixture tree, and on the client itself.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,10 +21,12 @@ struct ScanResult {
     std::string output;
 };
 
-ScanResult scan(const fs::path& sources, const fs::path& registry, const fs::path& out) {
+ScanResult scan(const fs::path& sources, const fs::path& registry, const fs::path& out,
+                const fs::path& undeclared = {}) {
+    const std::string names = undeclared.empty() ? "" : " -DUNDECLARED='" + undeclared.string() + "'";
     const std::string command = std::string("'") + GAME_CMAKE_COMMAND + "' -DSOURCE_DIR='" + sources.string() +
-                                "' -DREGISTRY='" + registry.string() + "' -DOUT='" + out.string() + "' -P '" +
-                                GAME_SOURCE_DIR + "/cmake/ScanClassFactories.cmake' 2>&1";
+                                "' -DREGISTRY='" + registry.string() + "'" + names + " -DOUT='" + out.string() +
+                                "' -P '" + GAME_SOURCE_DIR + "/cmake/ScanClassFactories.cmake' 2>&1";
     ScanResult run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -94,9 +97,30 @@ TEST_F(RegistryFolderCheck, MisplacedClassesStopTheBuildNamingClassFileAndFolder
         EXPECT_NE(index.find(tag), std::string::npos) << tag;
 }
 
+TEST_F(RegistryFolderCheck, BuiltCommandsBoundToUndeclaredBodiesStopTheBuild) {
+    fs::rename(root / "src/GameMvc/Proxy/Item/BagMediator.cpp", root / "BagMediator.cpp");
+    fs::remove(root / "src/GameMvc/Command/Pages.cpp");
+    write(root / "Registry.tsv",
+          "command\t1\tBAG_R\tR_BagCmd\tGameMvc/Command/Item/Net\t10\tbag\n"
+          "command\t2\tBAG_SORT\tBagSortCmd\tGameMvc/Command/Item\t10\tbag\n");
+    write(root / "undeclared.txt", "BAG_R\nBAG_SORT\n");
+    // BagSortCmd has no class yet: its row waits for the feature that builds it.
+    ScanResult run = scan(root / "src", root / "Registry.tsv", root / "index.cpp", root / "undeclared.txt");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("Registry.tsv binds built commands to"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"BAG_R\" (R_BagCmd)"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("BAG_SORT"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(root / "index.cpp"));
+
+    write(root / "undeclared.txt", "BAG_SORT\n");
+    run = scan(root / "src", root / "Registry.tsv", root / "index.cpp", root / "undeclared.txt");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST_F(RegistryFolderCheck, TheClientPasses) {
-    ScanResult run = scan(fs::path(GAME_SOURCE_DIR) / "client",
-                          fs::path(GAME_SOURCE_DIR) / "client/GameMvc/Registry.tsv", root / "index.cpp");
+    ScanResult run =
+        scan(fs::path(GAME_SOURCE_DIR) / "client", fs::path(GAME_SOURCE_DIR) / "client/GameMvc/Registry.tsv",
+             root / "index.cpp", fs::path(GAME_BINARY_DIR) / "generated/GameMvc/UndeclaredNames.txt");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(read(root / "index.cpp").find("gameClassFactories_ShowUICmd(factories);"), std::string::npos);
 }

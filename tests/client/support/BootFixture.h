@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BootTestUtil.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/BasePacket.h"
 #include "GameMvc/ClassFactoryTable.h"

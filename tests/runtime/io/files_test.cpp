@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "TempDir.h"
 #include "TraceCapture.h"
+#include "rt/core/Settings.h"
+#include "rt/http/UrlLoader.h"
 #include "rt/io/Files.h"
 #include "rt/io/LocalStore.h"
 
@@ -71,6 +74,32 @@ TEST(Files, FileUrls) {
     EXPECT_EQ(rt::fileUrlToPath(rt::pathToFileUrl(dir / "q r")), dir / "q r");
 }
 
+// Lines a person reads name a file from the deepest root that holds it:
+// the device folder of the downloads (a file URL or a path) or the
+// application folder; anything else stays as it is.
+TEST(Files, ShownPathsAreRelativeToTheirRoot) {
+    rt::Folders::setApplication("/opt/game/res");
+    rt::setShownRoots({"file:///tmp/run.1/device/halvenor/", "/tmp/run.1/device"});
+    struct Case {
+        const char* given;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"file:///tmp/run.1/device/halvenor/assets/swf/lf_2000124284", "assets/swf/lf_2000124284"},
+        {"/tmp/run.1/device/halvenor/config/a.xml", "config/a.xml"},
+        {"/tmp/run.1/device/other.txt", "other.txt"},
+        {"/opt/game/res/skins/mainUISwf.xml", "skins/mainUISwf.xml"},
+        {"/opt/game/resources/x", "/opt/game/resources/x"},  // a sibling with a longer name
+        {"/tmp/run.1/device/", "/tmp/run.1/device/"},        // a root itself
+        {"http://127.0.0.1/assets/x", "http://127.0.0.1/assets/x"},
+        {"lf_2000124284", "lf_2000124284"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::shownPath(c.given), c.shown) << c.given;
+    rt::setShownRoots({});
+    rt::Folders::resetOverrides();
+    EXPECT_EQ(rt::shownPath("/tmp/run.1/device/halvenor/a"), "/tmp/run.1/device/halvenor/a");
+}
+
 TEST(Files, FoldersCanBeOverridden) {
     rt::Folders::setApplication("/tmp/app");
     rt::Folders::setStorage("/tmp/store");
@@ -82,6 +111,26 @@ TEST(Files, FoldersCanBeOverridden) {
     rt::Folders::resetOverrides();
     EXPECT_FALSE(rt::Folders::application().empty());
     EXPECT_NE(rt::Folders::storage(), "/tmp/store");
+}
+
+// A relative application folder ("--res res" from the checkout) is taken
+// from the working folder once: a file below it is found at its one place,
+// not under "res/res".
+TEST(Files, ARelativeApplicationFolderIsResolvedOnce) {
+    testsupport::TempDir dir;
+    const std::filesystem::path root(dir.path());
+    std::filesystem::create_directories(root / "res" / "assets" / "logo");
+    std::ofstream(root / "res" / "assets" / "logo" / "logo.j") << "x";
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    rt::Settings::get().set("io.applicationFolder", "res");
+    const std::string app = rt::Folders::application();
+    const std::string local = rt::UrlLoader::localPath("assets/logo/logo.j");
+    rt::Settings::get().set("io.applicationFolder", "");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(app, (root / "res").string());
+    EXPECT_EQ(local, (root / "res" / "assets" / "logo" / "logo.j").string());
+    EXPECT_TRUE(rt::fileExists(local));
 }
 
 class LocalStoreTest : public ::testing::Test {

@@ -2,6 +2,13 @@
 // the shipped play script, and a bad line stopping the parse with its number.
 #include <gtest/gtest.h>
 
+#include "rt/core/Event.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/display/Stage.h"
+#include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/InputScript.h"
 
 namespace {
@@ -16,12 +23,13 @@ TEST(InputScript, ParsesEveryStepAndStopsAtABadLine) {
         "waitfor 9000 entered the city\n"
         "tap 10 20\n"
         "tap design 560 420   # on the cobbles\n"
+        "tap name rightBottom/growUpBtn\n"
         "key 39 700\n"
         "shot build/a.png\n"
         "quit\n",
         &error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 7u);
+    ASSERT_EQ(steps->size(), 8u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].ms, 250);
@@ -34,20 +42,80 @@ TEST(InputScript, ParsesEveryStepAndStopsAtABadLine) {
     EXPECT_EQ(s[3].kind, Kind::Tap);
     EXPECT_TRUE(s[3].design);
     EXPECT_EQ(s[3].y, 420);
-    EXPECT_EQ(s[4].kind, Kind::Key);
-    EXPECT_EQ(s[4].keyCode, 39u);
-    EXPECT_EQ(s[4].ms, 700);
-    EXPECT_EQ(s[5].kind, Kind::Shot);
-    EXPECT_EQ(s[5].text, "build/a.png");
-    EXPECT_EQ(s[6].kind, Kind::Quit);
+    EXPECT_EQ(s[4].kind, Kind::Tap);
+    EXPECT_TRUE(s[4].byName);
+    EXPECT_EQ(s[4].text, "rightBottom/growUpBtn");
+    EXPECT_EQ(s[5].kind, Kind::Key);
+    EXPECT_EQ(s[5].keyCode, 39u);
+    EXPECT_EQ(s[5].ms, 700);
+    EXPECT_EQ(s[6].kind, Kind::Shot);
+    EXPECT_EQ(s[6].text, "build/a.png");
+    EXPECT_EQ(s[7].kind, Kind::Quit);
 
-    for (const char* bad : {"wait\n", "tap 10\n", "jump 3\n", "key x 10\n"}) {
+    for (const char* bad :
+         {"wait\n", "tap 10\n", "jump 3\n", "key x 10\n", "tap name\n", "tap name a//b\n", "tap name a/\n"}) {
         SCOPED_TRACE(bad);
         error.clear();
         EXPECT_FALSE(rt::InputScript::parse(std::string("wait 1\n") + bad, &error));
         EXPECT_NE(error.find('2'), std::string::npos) << error;
     }
     EXPECT_TRUE(rt::InputScript::load(std::string(GAME_SOURCE_DIR) + "/scripts/play.input", &error)) << error;
+}
+
+// A tap by name lands on the frontmost object on show that the path names,
+// wherever the stage's size put it; a path that names nothing is one line,
+// and the script goes on. A wait after a tap sees the line its answer wrote
+// at once.
+TEST(InputScript, ATapByNameHitsTheFrontmostObjectOnShow) {
+    rt::Runtime::get().reset();
+    static std::vector<std::string> lines;
+    lines.clear();
+    rt::setTraceSink([](const std::string& line) { lines.push_back(line); });
+    rt::HeadlessPlatform platform(400, 300);
+    rt::Stage& stage = *platform.stage();
+    auto box = [](const std::string& name, double x, double y) {
+        auto s = rt::make<rt::Sprite>();
+        s->setName(name);
+        s->setPosition(x, y);
+        s->graphics().beginFill(0x808080, 1);
+        s->graphics().drawRect(0, 0, 40, 20);
+        return s;
+    };
+    auto hud = box("hud", 0, 0), bar = box("bar", 200, 200), hidden = box("bar", 0, 0);
+    auto scene = box("scene", 0, 0);
+    auto sceneBtn = box("btn", 10, 10), hiddenBtn = box("btn", 50, 50), barBtn = box("btn", 30, 40);
+    stage.addChild(scene);
+    scene->addChild(sceneBtn);
+    stage.addChild(hud);
+    hud->addChild(hidden);
+    hidden->addChild(hiddenBtn);
+    hidden->setVisible(false);
+    hud->addChild(bar);
+    bar->addChild(barBtn);
+    std::vector<std::string> taps;
+    for (auto* b : {sceneBtn.get(), hiddenBtn.get(), barBtn.get()})
+        b->addEventListener(rt::MouseEvent::CLICK,
+                            [&taps, b](rt::Event&) { taps.push_back(b->parent()->name() + "/" + b->name()); });
+
+    EXPECT_EQ(rt::InputScript::findByNamePath(stage, "hud/btn"), barBtn.get()) << "the hidden bar is passed over";
+    EXPECT_EQ(rt::InputScript::findByNamePath(stage, "btn"), barBtn.get()) << "the frontmost";
+    EXPECT_EQ(rt::InputScript::findByNamePath(stage, "scene/btn"), sceneBtn.get());
+    EXPECT_EQ(rt::InputScript::findByNamePath(stage, "hud/scene"), nullptr);
+
+    // The bar's button answers at once: the wait after the tap sees that line.
+    barBtn->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) { rt::trace("answered"); });
+    auto steps = rt::InputScript::parse(
+        "tap name hud/bar/btn\nwaitfor 60000 answered\ntap name hud/nothing\ntap name scene/btn\n");
+    ASSERT_TRUE(steps);
+    rt::InputScript script(std::move(*steps), {});
+    script.start(platform);
+    for (int i = 0; i < 10 && !script.finished(); ++i) rt::Runtime::get().advance(1);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(taps, (std::vector<std::string>{"bar/btn", "scene/btn"}));
+    size_t misses = 0;
+    for (const auto& line : lines) misses += line.find("finds nothing named hud/nothing") != std::string::npos;
+    EXPECT_EQ(misses, 1u);
+    rt::setTraceSink(nullptr);
 }
 
 }  // namespace

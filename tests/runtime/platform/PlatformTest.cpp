@@ -4,6 +4,8 @@
 
 #include <SDL_keycode.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "demo/DemoScene.h"
@@ -11,13 +13,16 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Timers.h"
+#include "rt/display/Shape.h"
 #include "rt/display/Stage.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/KeyMap.h"
 #include "rt/platform/Platform.h"
 #include "rt/platform/Screen.h"
+#include "rt/platform/SdlPlatform.h"
 #include "rt/platform/StatsOverlay.h"
 #include "rt/render/Png.h"
+#include "rt/render/Renderer.h"
 #include "rt/text/TextField.h"
 
 using namespace rt;
@@ -29,7 +34,86 @@ protected:
     void SetUp() override { Runtime::get().reset(); }
 };
 
+// A few boxes over a background, one of them to move.
+std::shared_ptr<Shape> fillBoxes(Stage& stage) {
+    auto bg = make<Shape>();
+    bg->graphics().beginFill(0x204060);
+    bg->graphics().drawRect(0, 0, 320, 200);
+    stage.addChild(bg);
+    std::shared_ptr<Shape> last;
+    for (int i = 0; i < 3; ++i) {
+        last = make<Shape>();
+        last->graphics().beginFill(0xc08020 + uint32_t(i) * 0x202000);
+        last->graphics().drawRect(0, 0, 40, 30);
+        last->setPosition(20 + i * 90, 60.5);
+        stage.addChild(last);
+    }
+    return last;
+}
+
+// The stage as a renderer of its own draws it.
+std::vector<uint32_t> drawnAlone(const Stage& stage) {
+    std::vector<uint32_t> px(size_t(stage.stageWidth()) * size_t(stage.stageHeight()));
+    createCairoRenderer()->render(
+        stage, RenderTarget{px.data(), int(stage.stageWidth()), int(stage.stageHeight()), int(stage.stageWidth()) * 4});
+    return px;
+}
+
+std::vector<uint32_t> shownPixels(const Screen& screen) {
+    const RenderTarget t = screen.target();
+    std::vector<uint32_t> px(size_t(t.width) * size_t(t.height));
+    for (int y = 0; y < t.height; ++y)
+        std::memcpy(&px[size_t(y) * size_t(t.width)],
+                    reinterpret_cast<const uint8_t*>(t.pixels) + size_t(y) * size_t(t.stride), size_t(t.width) * 4);
+    return px;
+}
+
 }  // namespace
+
+// Under SDL's dummy video driver (its software renderer) the window draws
+// straight into its surface; asked to, it goes through a texture instead.
+// Either way it shows the frame a renderer draws alone, hands over only
+// what changed, and nothing when nothing did.
+TEST_F(PlatformTest, WindowShowsWhatChangedOfItsFrames) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const char* present : {"auto", "texture"}) {
+        Settings::get().set("platform.present", present);
+        auto window = SdlPlatform::create(320, 200, "test");
+        Settings::get().set("platform.present", "auto");
+        if (!window) GTEST_SKIP() << "no window under the dummy video driver";
+        EXPECT_EQ(window->drawsIntoWindowSurface(), std::string(present) == "auto") << present;
+        auto moving = fillBoxes(*window->stage());
+        window->showFrame();
+        EXPECT_EQ(window->screen().changed(), (std::vector<DamageRect>{{0, 0, 320, 200}})) << present;
+        EXPECT_TRUE(shownPixels(window->screen()) == drawnAlone(*window->stage())) << present;
+
+        window->showFrame();
+        EXPECT_TRUE(window->screen().changed().empty()) << present;
+        EXPECT_TRUE(window->screen().renderer().stats().unchanged) << present;
+
+        moving->setX(moving->x() - 7);
+        window->showFrame();
+        size_t area = 0;
+        for (const DamageRect& r : window->screen().changed()) area += size_t(r.w) * size_t(r.h);
+        EXPECT_GT(area, 0u) << present;
+        EXPECT_LT(area * 4, size_t(320) * 200) << present;
+        EXPECT_TRUE(shownPixels(window->screen()) == drawnAlone(*window->stage())) << present;
+    }
+}
+
+TEST_F(PlatformTest, HeadlessRunCanDrawEveryFrame) {
+    HeadlessPlatform p(320, 200);
+    auto moving = fillBoxes(*p.stage());
+    p.stage()->addEventListener(Event::ENTER_FRAME, [&](Event&) { moving->setY(moving->y() + 1); });
+    const std::vector<uint32_t> blank = shownPixels(p.screen());
+    RunOptions o;
+    o.frames = 4;
+    EXPECT_EQ(p.run(o), 0);
+    EXPECT_TRUE(shownPixels(p.screen()) == blank) << "without the option only screenshots are drawn";
+    o.drawFrames = true;
+    EXPECT_EQ(p.run(o), 0);
+    EXPECT_TRUE(shownPixels(p.screen()) == drawnAlone(*p.stage())) << "the last frame, drawn";
+}
 
 TEST_F(PlatformTest, DesktopKeysMapToThePhoneCodes) {
     struct Case {

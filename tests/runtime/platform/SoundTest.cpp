@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "rt/core/Runtime.h"
+#include "rt/io/Files.h"
 #include "rt/sound/Sound.h"
 
 using namespace rt;
@@ -175,6 +178,45 @@ TEST_F(SoundTest, ClosingDropsAPendingLoad) {
     Runtime::get().advance(10);  // the dead sound's event does not come
 }
 
+// A sound's path is read as the other local files are: a relative path
+// below the application's folder (the music "assets/sound/music/…" of a run
+// started anywhere), a file URL at its own path (the effects below a
+// downloaded resource root), an absolute path as it is; by both backends.
+TEST_F(SoundTest, RelativePathsLieBelowTheApplicationFolderAndFileUrlsAtTheirPath) {
+    std::filesystem::create_directories(dir_ / "assets/sound");
+    const std::string inside = (dir_ / "assets/sound/click wav.wav").string();
+    writeWav(inside, 50);
+    Folders::setApplication(dir_.string());
+    struct Case {
+        std::string path, file;
+    };
+    const Case cases[] = {
+        {"assets/sound/click wav.wav", inside},
+        {pathToFileUrl(inside), inside},
+        {inside, inside},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SoundSystem::filePath(c.path), c.file) << c.path;
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const bool mixer = SoundSystem::useMixer();
+    for (const std::string& path : {std::string("assets/sound/click wav.wav"), pathToFileUrl(inside)}) {
+        SCOPED_TRACE(path + (mixer ? " (mixer)" : " (null backend)"));
+        Sound s;
+        bool failed = false, complete = false;
+        s.addEventListener(IOErrorEvent::IO_ERROR, [&](Event&) { failed = true; });
+        s.addEventListener(Event::COMPLETE, [&](Event&) { complete = true; });
+        s.load(path);
+        Runtime::get().advance(1);
+        EXPECT_FALSE(failed);
+        EXPECT_TRUE(complete);
+        EXPECT_GT(s.bytesTotal(), 0);
+    }
+    SoundSystem::resetToNull();
+    unsetenv("SDL_AUDIODRIVER");
+    Folders::resetOverrides();
+}
+
 TEST_F(SoundTest, MixerPlaysWavAndMp3ToTheEnd) {
     // The dummy driver mixes in real time without a sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -204,4 +246,27 @@ TEST_F(SoundTest, MixerPlaysWavAndMp3ToTheEnd) {
     }
     SoundSystem::resetToNull();
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// The sound library under SDL writes nothing of its own to the error
+// stream: on a machine without a sound card the mixer fails with the one
+// line of the runtime (and where a card is found, opens quietly).
+TEST_F(SoundTest, TheAudioLibraryWritesNoLinesOfItsOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    std::FILE* captured = std::tmpfile();  // gone when closed
+    ASSERT_TRUE(captured);
+    dup2(fileno(captured), 2);
+    SoundSystem::useMixer();
+    SoundSystem::resetToNull();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    unsetenv("SDL_AUDIODRIVER");
+    std::string text;
+    std::rewind(captured);
+    for (int c; (c = std::fgetc(captured)) != EOF;) text += char(c);
+    std::fclose(captured);
+    EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "ReferenceFilters.h"
@@ -201,5 +202,54 @@ TEST(FilterTest, ResamplingGivesTheSameBytesOnEveryPath) {
         ASSERT_EQ(fast, expected) << "source " << sw << "x" << sh << ", scale " << sx << " x " << sy << ", offset "
                                   << tx << ", " << ty << ", destination " << dw << "x" << dh << " at " << dx << ", "
                                   << dy << (round % 3 == 2 ? ", portable code" : "");
+    }
+}
+
+// A grey (three equal colour rows) takes its own loop: each channel is what
+// the general loop makes of the first row. And the renderer's own OVER
+// gives cairo's bytes.
+TEST(FilterTest, GreyMatricesAndOverGiveTheGeneralLoopsAndCairosBytes) {
+    for (bool portable : {false, true}) {
+        PortableCode code(portable);
+        std::vector<uint32_t> grey = sample(61, 23), red = grey;
+        const double w[3] = {0.3086, 0.6094, 0.082};
+        std::array<double, 20> all{}, first{};
+        for (int row = 0; row < 3; ++row)
+            for (int c = 0; c < 3; ++c) all[size_t(row * 5 + c)] = w[c];
+        for (int c = 0; c < 3; ++c) first[size_t(c)] = w[c];
+        all[18] = first[18] = 1;
+        applyColorMatrix(PixelView{grey.data(), 61, 23, 61}, all);
+        applyColorMatrix(PixelView{red.data(), 61, 23, 61}, first);
+        for (size_t i = 0; i < grey.size(); ++i) {
+            const uint32_t v = (red[i] >> 16) & 0xff;
+            ASSERT_EQ(grey[i], (red[i] & 0xff000000u) | v << 16 | v << 8 | v) << i;
+        }
+
+        // Over an opaque, a transparent and a half-covered backdrop, whole
+        // and faded.
+        std::vector<uint32_t> src = sample(61, 23);
+        for (size_t i = 0; i < src.size(); i += 7) src[i] = 0xff000000u | uint32_t(i * 2654435761u >> 8);
+        for (size_t i = 200; i < 260; ++i) src[i] = 0xff000000u | uint32_t(i * 40503u);  // runs of opaque pixels
+        for (auto [under, alpha] : {std::pair{0xff336699u, 1.0},
+                                    {0u, 1.0},
+                                    {0x80402010u, 1.0},
+                                    {0xff336699u, 0.8},
+                                    {0x80402010u, 0.35},
+                                    {0u, 0.5}}) {
+            std::vector<uint32_t> ours(src.size(), under), theirs(src.size(), under);
+            overPixels(src.data(), ours.data(), int(src.size()), cairoAlpha8(alpha));
+            cairo_surface_t* to = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(theirs.data()),
+                                                                      CAIRO_FORMAT_ARGB32, 61, 23, 61 * 4);
+            cairo_surface_t* from =
+                cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(src.data())),
+                                                    CAIRO_FORMAT_ARGB32, 61, 23, 61 * 4);
+            cairo_t* cr = cairo_create(to);
+            cairo_set_source_surface(cr, from, 0, 0);
+            cairo_paint_with_alpha(cr, alpha);
+            cairo_destroy(cr);
+            cairo_surface_destroy(from);
+            cairo_surface_destroy(to);
+            EXPECT_TRUE(ours == theirs) << std::hex << under << " at alpha " << alpha;
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
+#include "rt/render/PixelCode.h"
 #include "rt/render/PixelOps.h"
 #include "rt/text/TextField.h"
 
@@ -439,6 +440,42 @@ TEST_F(RenderFixture, ScaleTweensAreDrawnWithoutFillingTheCache) {
     EXPECT_EQ(renderer_->stats().cacheHits, 3);
 }
 
+// A greyed layer whose content changes every frame is drawn straight onto
+// the frame and greyed there, giving the pixels of its greyed raster (the
+// same layer kept as a bitmap always takes its raster), at whole and half
+// positions, while it changes and once it holds still.
+TEST_F(RenderFixture, AChangingGreyedLayerIsGreyedInPlace) {
+    // A scene larger than the frame (its raster is cut to the frame).
+    auto data = std::make_shared<BitmapData>(600, 400, false, 0);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 600; ++x) data->setPixel32(x, y, 0xff000000u | uint32_t(x % 256) << 16 | uint32_t(y % 256));
+    auto root = make<Sprite>();
+    root->setScale(1.5);
+    auto layer = root->addChild(make<Sprite>());
+    auto& scene = static_cast<Sprite&>(*layer);
+    scene.addChild(make<Bitmap>(data, true));
+    std::vector<std::shared_ptr<DisplayObject>> walkers;
+    for (int i = 0; i < 4; ++i) walkers.push_back(scene.addChild(box(0x30c030 + uint32_t(i) * 0x400000, 12, 20)));
+    layer->setFilters({std::make_shared<ColorMatrixFilter>(greyMatrix(0.6094))});
+    auto kept = createCairoRenderer();
+    std::vector<uint32_t> raster(size_t(300) * 180);
+    for (int frame = 0; frame < 10; ++frame) {
+        const bool walking = frame < 7;
+        for (size_t i = 0; i < walkers.size(); ++i)
+            if (walking) walkers[i]->setPosition(20 + frame * 3.5 + double(i) * 40, 30 + double(i) * 15);
+        layer->setX(-double(frame % 3));
+        layer->setCacheAsBitmap(false);
+        render(*root, 300, 180);
+        const RenderStats stats = renderer_->stats();
+        layer->setCacheAsBitmap(true);
+        kept->render(*root, RenderTarget{raster.data(), 300, 180, 300 * 4}, 0xffffffff);
+        EXPECT_TRUE(px_ == raster) << "frame " << frame;
+        if (walking && frame > 0) {
+            EXPECT_LT(stats.blits, kept->stats().blits) << "the greyed raster is not copied, frame " << frame;
+        }
+    }
+}
+
 TEST_F(RenderFixture, AnOpaqueBackdropOverTheWholeFrameReplacesTheBackgroundFill) {
     auto root = make<Sprite>();
     auto holder = root->addChild(make<Sprite>());
@@ -461,6 +498,17 @@ TEST_F(RenderFixture, AnOpaqueBackdropOverTheWholeFrameReplacesTheBackgroundFill
         }
     }
     (void)front;
+
+    // Under a greyed layer the backdrop covers the frame all the same.
+    back->setScale(1.2);
+    back->setPosition(-1.5, -1.5);
+    holder->setFilters({std::make_shared<ColorMatrixFilter>(greyMatrix(0.6094))});
+    for (int frame = 0; frame < 2; ++frame) {
+        px_.assign(400, 0x12345678u);
+        renderer_->render(*root, RenderTarget{px_.data(), 20, 20, 80}, 0xff0000ff);
+        EXPECT_EQ(at(19, 19), (Rgba{155, 155, 155, 255})) << "frame " << frame;  // 0.6094 * 255, greyed green
+    }
+    holder->setFilters({});
 
     // Edge to edge, in whole pixels however it is drawn (a copy at rest, a
     // resampling while it moves).

@@ -78,6 +78,17 @@ TEST(DisplayTree, ChildOrderOperations) {
     EXPECT_EQ(p->getChildIndex(a.get()), 2);
     EXPECT_EQ(p->getChildAt(9), nullptr);
 
+    // Some children in front in a given order, the rest behind in theirs;
+    // what is no child and repeats are passed over.
+    auto stranger = named("s");
+    p->putFirst({c, stranger, a, c, nullptr});
+    EXPECT_EQ(order(*p), "cadb");
+    p->putFirst({});
+    EXPECT_EQ(order(*p), "cadb");
+    p->putFirst({d, b});
+    EXPECT_EQ(order(*p), "dbca");
+    p->swapChildren(c.get(), a.get());
+
     auto other = make<Sprite>();
     other->addChild(b);  // moving to another parent removes it here
     EXPECT_EQ(order(*p), "dac");

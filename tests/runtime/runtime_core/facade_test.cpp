@@ -33,7 +33,7 @@ struct Recorder : Mediator {
 struct PingCmd : Command {
     void execute(const Notification& n) override {
         journal->push_back("PingCmd<" + n.name);
-        sendNotification("PONG", 7);  // delivered completely before the command returns
+        sendByName("PONG", 7);  // delivered completely before the command returns
         journal->push_back("PingCmd done");
     }
 };
@@ -60,11 +60,11 @@ TEST_F(FacadeTest, CommandThenMediatorsNestedSendsFirst) {
     f().registerMediator(std::make_shared<Recorder>("A", std::vector<std::string>{"PING", "PONG"}));
     f().registerMediator(std::make_shared<Recorder>("B", std::vector<std::string>{"PING"}));
     log.clear();
-    f().sendNotification("PING");
+    f().sendByName("PING");
     EXPECT_EQ(log, (std::vector<std::string>{"PingCmd<PING", "A<PONG", "PingCmd done", "A<PING", "B<PING"}));
 
     log.clear();
-    f().sendNotification("NOBODY");  // silently reaches nobody
+    f().sendByName("NOBODY");  // silently reaches nobody
     EXPECT_TRUE(log.empty());
 }
 
@@ -75,7 +75,7 @@ TEST_F(FacadeTest, BodiesTypesAndTheEmptyName) {
         seenType = n.type;
         if (auto* b = n.bodyAs<int>()) seenBody = *b;
     }));
-    f().sendNotification("", 42, "start");
+    f().sendByName("", 42, "start");
     EXPECT_EQ(seenBody, 42);
     EXPECT_EQ(seenType, "start");
 }
@@ -88,10 +88,10 @@ TEST_F(FacadeTest, RegisterAndRemoveDuringDelivery) {
     }));
     f().registerMediator(std::make_shared<Recorder>("Second", std::vector<std::string>{"GO"}));
     log.clear();
-    f().sendNotification("GO");
+    f().sendByName("GO");
     EXPECT_EQ(log, (std::vector<std::string>{"First<GO", "Second removed", "Late registered"}));
     log.clear();
-    f().sendNotification("GO");
+    f().sendByName("GO");
     EXPECT_EQ(log, (std::vector<std::string>{"First<GO", "Late<GO"}));
     EXPECT_TRUE(f().hasMediator("Late"));
     EXPECT_FALSE(f().hasMediator("Second"));
@@ -101,7 +101,7 @@ TEST_F(FacadeTest, RegisterAndRemoveDuringDelivery) {
 TEST_F(FacadeTest, ProxiesAndCommandRebinding) {
     f().registerProxy(std::make_shared<CountProxy>());
     EXPECT_TRUE(f().hasProxy("CountProxy"));
-    EXPECT_NE(f().retrieve<CountProxy>("CountProxy"), nullptr);
+    EXPECT_NE(rt::find<CountProxy>("CountProxy"), nullptr);
     EXPECT_EQ(f().retrieveProxy("Missing"), nullptr);
     EXPECT_NE(f().removeProxy("CountProxy"), nullptr);
     EXPECT_FALSE(f().hasProxy("CountProxy"));
@@ -121,12 +121,12 @@ TEST_F(FacadeTest, ProxiesAndCommandRebinding) {
         c->n = &second;
         return c;
     });  // replaces
-    f().sendNotification("X");
-    f().sendNotification("X");
+    f().sendByName("X");
+    f().sendByName("X");
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 2);
     f().removeCommand("X");
-    f().sendNotification("X");
+    f().sendByName("X");
     EXPECT_EQ(second, 2);
 }
 
@@ -279,11 +279,11 @@ TEST_F(FacadeTest, DeclaredBodiesAreCheckedWhenSentByText) {
     f().registerMediator(std::make_shared<Recorder>("M", std::vector<std::string>{MOVE, CLEAR, "FREE"}));
     testsupport::TraceCapture capture;
     log.clear();
-    f().sendNotification(MOVE, Point2{1, 2});  // by text, the right type
-    f().sendNotification(MOVE, 7);
-    f().sendNotification(CLEAR, std::string("x"));
-    f().sendNotification(MOVE);       // no body: left to the receivers
-    f().sendNotification("FREE", 7);  // not declared: anything goes
+    f().sendByName(MOVE.name, Point2{1, 2});  // by text, the right type
+    f().sendByName(MOVE.name, 7);
+    f().sendByName(CLEAR.name, std::string("x"));
+    f().sendByName(MOVE.name);  // no body: left to the receivers
+    f().sendByName("FREE", 7);  // not declared: anything goes
     EXPECT_EQ(log, (std::vector<std::string>{"MoveCmd 1", "M<MOVE", "M<MOVE", "M<FREE"}));
     EXPECT_EQ(capture.lines(), (std::vector<std::string>{
                                    "Facade: MOVE is declared with Point2 but carries int; it is not delivered",

@@ -83,6 +83,21 @@ TEST_F(LabelClipTest, AListenerMayChangeTheCourseAtTheEndOfAPass) {
     EXPECT_EQ(ends.size(), 2u);
 }
 
+TEST_F(LabelClipTest, EveryPlayAnnouncesItsLabelOnceItsFirstFrameShows) {
+    std::vector<std::pair<std::string, int>> starts;  // label, frame shown then
+    clip->addEventListener(LabelEvent::LABEL_START, [&](Event& e) {
+        starts.push_back({e.as<LabelEvent>()->label, clip->currentFrame()});
+        if (e.as<LabelEvent>()->label == "run") clip->play("stand", 1);  // a listener may take another course
+    });
+    clip->play("run", -1);
+    EXPECT_EQ(starts, (std::vector<std::pair<std::string, int>>{{"run", 3}, {"stand", 1}}));
+    Runtime::get().advance(1000);  // further passes and the end start nothing
+    EXPECT_EQ(starts.size(), 2u);
+    EXPECT_EQ(ends, std::vector<std::string>{"stand"});
+    clip->play("missing");  // a label the clip lacks starts nothing
+    EXPECT_EQ(starts.size(), 2u);
+}
+
 TEST_F(LabelClipTest, AFollowerShowsTheLeadersFramesAndDestroyKeepsSharedFrames) {
     auto rider = make<BitmapClip>();
     auto frames = sheet();

@@ -59,13 +59,30 @@ TEST(Settings, TraceChannelFollowsItsSettingAndBuildsNothingWhileOff) {
     channel("frame", 2);
     s.set("trace.test.channel", "0");
     channel("frame", 3);
-    EXPECT_EQ(trace.lines(), std::vector<std::string>{"frame 2"});
+    // "watch": the watchers of lines get them, the log does not.
+    std::vector<std::string> watched;
+    const auto watcher = rt::addTraceObserver([&](const std::string& l) { watched.push_back(l); });
+    s.set("trace.test.channel", "watch");
+    EXPECT_TRUE(channel.on());
+    EXPECT_TRUE(channel.watchOnly());
+    channel("frame", 4);
+    s.set("trace.test.channel", "true");
+    EXPECT_FALSE(channel.watchOnly());
+    channel("frame", 5);
+    rt::removeTraceObserver(watcher);
+    s.set("trace.test.channel", "false");
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"frame 2", "frame 5"}));
+    EXPECT_EQ(watched, (std::vector<std::string>{"frame 4", "frame 5"}));
 }
 
 TEST(Trace, RepeatedLinesAreCollapsedIntoOneLineWithACount) {
     rt::Runtime::get().reset();
     testsupport::TraceCapture trace;
+    std::vector<std::string> watched;
+    const auto watcher = rt::addTraceObserver([&](const std::string& l) { watched.push_back(l); });
     for (int i = 0; i < 1000; ++i) rt::trace("frame", "too short");
+    rt::removeTraceObserver(watcher);
+    EXPECT_EQ(watched.size(), 1000u) << "the watchers see the repeats the log holds back";
     rt::trace("another line");
     rt::trace("frame", "too short");
     rt::flushTrace();

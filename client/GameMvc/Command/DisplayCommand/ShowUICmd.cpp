@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
@@ -19,6 +20,16 @@
 namespace {
 
 void sendBar(bool visible) { rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, visible); }
+
+// A screen that cannot be built: the game goes on without a board, not
+// without a scene or the HUD.
+void refused(const BoardDescriptor& desc) {
+    if (desc.displayObjectType != GameConst::TYPE_SCENE && desc.displayObjectType != GameConst::TYPE_MAIN_UI) return;
+    AlertOptions alert;
+    alert.desc = ShowUICmd::TEXT_SCREEN_REFUSED;
+    alert.isMask = true;
+    rt::Facade::getInstance().send(EventConst::SHOW_ALERT, alert);
+}
 
 // One "SHOW_UI" waiting for its load, kept alive by its listeners on the
 // loader until the wait ends.
@@ -101,6 +112,7 @@ struct PendingShow : std::enable_shared_from_this<PendingShow> {
         rt::trace("SHOW_UI:", desc->loaderGroup(), "could not be loaded (" + why + ");", desc->mediatorName,
                   "does not open");
         sendBar(false);
+        refused(*desc);
     }
 };
 
@@ -149,7 +161,7 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
     auto& facade = rt::Facade::getInstance();
 
     // While a tutorial dialogue shows, only the screens the tutorial uses open.
-    if (auto guide = TaskGuideProxy::find(); guide && guide->isTalk) {
+    if (auto guide = rt::find<TaskGuideProxy>(); guide && guide->isTalk) {
         const auto& allowed = guide->excludesCloseMediator;
         bool listed = allowed && std::find(allowed->begin(), allowed->end(), desc.mediatorName) != allowed->end();
         if (!listed) {
@@ -158,7 +170,7 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
         }
     }
 
-    auto mediator = facade.mediator<BaseUIMediator>(desc.mediatorName);
+    auto mediator = rt::find<BaseUIMediator>(desc.mediatorName);
     if (!mediator) {
         rt::trace("SHOW_UI:", desc.mediatorName,
                   facade.hasMediator(desc.mediatorName) ? "is no screen mediator" : "is not registered");
@@ -174,6 +186,7 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
             auto skin = rt::createSkin(desc.swfLoaderName, desc.skinName);
             if (!skin) {
                 rt::trace("SHOW_UI:", desc.mediatorName, "has no skin", desc.skinName, "in", desc.swfLoaderName);
+                refused(desc);
                 return;
             }
             mediator->initUI(skin);
@@ -200,8 +213,8 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
     // The follow-up may read a received body after a load, outside the frame
     // walk of the socket: a failure there ends that command only.
     try {
-        if (options.param) facade.sendNotification(options.event, *options.param);
-        else facade.sendNotification(options.event);
+        if (options.param) facade.sendByName(options.event, *options.param);
+        else facade.sendByName(options.event);
     } catch (const std::exception& e) {
         rt::trace("SHOW_UI:", options.event, "for", desc.mediatorName, "failed:", e.what());
     }

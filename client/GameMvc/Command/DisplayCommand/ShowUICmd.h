@@ -10,11 +10,17 @@
 // line is written. A failed group still opens its screen when the skin
 // library itself has loaded.
 //
+// A screen the game cannot go on without (a scene, the HUD: the HUD sends
+// the entry into the game) whose library failed or whose skin class is
+// refused (a limit of the skin reader, or missing) ends in one masked alert
+// with the client's own text TEXT_SCREEN_REFUSED instead of a silent stall;
+// other boards just do not open.
+//
 // The body is a UIConstWrapper; a bare descriptor converts to one.
 #include <memory>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 struct BoardDescriptor;
@@ -22,6 +28,7 @@ struct BoardDescriptor;
 class ShowUICmd : public NoteCommand<EventConst::SHOW_UI> {
 public:
     static constexpr double DEFAULT_STALL_MS = 30000;
+    static constexpr const char* TEXT_SCREEN_REFUSED = "游戏界面资源损坏,无法显示,请重新启动游戏!";
 
     // Opens the screen now that its assets are there. `barShown`: this
     // request showed the load bar.

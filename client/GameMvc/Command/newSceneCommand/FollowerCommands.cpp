@@ -9,9 +9,7 @@
 
 namespace {
 
-std::shared_ptr<GeneralInfosProxy> generals() {
-    return rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
-}
+std::shared_ptr<GeneralInfosProxy> generals() { return rt::find<GeneralInfosProxy>(); }
 
 // The city, the field, in that order: each that is active.
 std::vector<std::shared_ptr<BaseSceneMediator>> activeScenes() {

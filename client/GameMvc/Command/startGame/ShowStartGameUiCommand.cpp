@@ -3,8 +3,8 @@
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/startGame/StartGameUiMediator.h"
 
-void ShowStartGameUiCommand::execute(const rt::Notification&) {
-    auto screen = facade().mediator<StartGameUiMediator>(StartGameUiMediator::NAME);
+void ShowStartGameUiCommand::run() {
+    auto screen = rt::find<StartGameUiMediator>();
     if (!screen) {
         screen = std::make_shared<StartGameUiMediator>();
         facade().registerMediator(screen);

@@ -1,12 +1,13 @@
 #pragma once
 // The general detail board. Only the two operations that "SHOW_SINGLE_GENERAL"
-// calls are here; the generals feature builds the board (it is not
+// calls and the lock of a worn piece's cell are here; the generals feature builds the board (it is not
 // registered before that).
 #include <cstdint>
 #include <vector>
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "VO/GeneralVO.h"
+#include "VO/ItemVo.h"
 
 class GeneralListInfoMediator : public BaseBoardMediator {
 public:
@@ -21,4 +22,7 @@ public:
     }
     // Shows one general's details.
     virtual void showItem(const GeneralVOPtr& general) { (void)general; }
+    // The cell of the worn piece with the record's instance number shows the
+    // record's lock flag.
+    virtual void lockItemView(const ItemVoPtr& item) { (void)item; }
 };

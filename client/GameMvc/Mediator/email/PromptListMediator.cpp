@@ -1,19 +1,25 @@
 #include "GameMvc/Mediator/email/PromptListMediator.h"
 
+#include <algorithm>
+
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/FriendBodies.h"
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem17.h"
-#include "GameLogic/GameConst/EventConst/Subsystem18.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
+#include "GameLogic/GameConst/GameConst.boards/Corps.h"
+#include "GameLogic/GameConst/GameConst.boards/Social.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst13.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst17.h"
+#include "GameLogic/GameConst/packet_ops/Social.h"
+#include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinRegistry.h"
+#include "tool/StringTool.h"
 #include "xmlUtils/FieldXmlUtild.h"
 
 namespace {
@@ -66,17 +72,29 @@ void PromptListMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> vie
 }
 
 void PromptListMediator::addPrompt(const ConfirmMsgVoPtr& record) {
-    if (record && record->type < 100) pending_.push_back(record);
+    if (record && record->type < 100) {
+        if (record->msg.size() > textLimit.unsignedValue()) {
+            textNotice_.passed(textLimit, "PromptListMediator: a request's text of " +
+                                              std::to_string(record->msg.size()) + " bytes is cut");
+            record->msg = StringTool::cutHtml(record->msg, textLimit.unsignedValue());
+        }
+        if (pending_.size() >= pendingLimit.unsignedValue()) {
+            pendingNotice_.passed(pendingLimit, "PromptListMediator: too many requests wait; the oldest is dropped");
+            pending_.erase(pending_.begin(), pending_.end() - long(pendingLimit.unsignedValue() - 1));
+        }
+        pending_.push_back(record);
+    }
     updateList();
 }
 
 void PromptListMediator::updateList() {
     auto* row = dynamic_cast<rt::DisplayObjectContainer*>(viewComponent().get());
     if (!row) return;
+    // Only what the row can show is taken.
     std::vector<ConfirmMsgVoPtr> items;
     for (const auto& standingItem : {sweep_, corps_, mail_})
         if (standingItem && standingItem->count > 0) items.push_back(standingItem);
-    items.insert(items.end(), pending_.begin(), pending_.end());
+    items.insert(items.end(), pending_.begin(), pending_.begin() + long(std::min(pending_.size(), icons_.size())));
 
     row->removeChildren();
     shown_ = {};
@@ -135,6 +153,7 @@ void PromptListMediator::tap(size_t icon) {
 
 void PromptListMediator::ask(const ConfirmMsgVoPtr& record) {
     std::erase(pending_, record);
+    pendingNotice_.reset();
     AlertOptions alert;
     alert.desc = record->msg;
     alert.isMask = true;

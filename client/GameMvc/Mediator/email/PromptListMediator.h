@@ -21,12 +21,17 @@
 //
 // From the first mail count on (sent shortly after entering) the row lays
 // itself out again whenever either HUD button shows or hides.
+//
+// At most pendingLimit requests wait: a further one drops the oldest. A
+// request's text is kept to textLimit bytes. Each bound passed says so in
+// one diagnostic line.
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "VO/ConfirmMsgVo.h"
 #include "rt/core/EventDispatcher.h"
+#include "rt/core/Limits.h"
 #include "rt/display/MovieClip.h"
 #include "rt/mvc/Facade.h"
 #include "view/main/ActivityItem.h"
@@ -36,6 +41,8 @@ public:
     static constexpr const char* NAME = "EmailPromptMediator";
     static constexpr const char* ICON_CLASS = "promptItemSkin";
     static constexpr double STEP = 62;
+    static inline rt::Limit pendingLimit{"prompt.maxPending", 20};
+    static inline rt::Limit textLimit{"prompt.maxTextBytes", 2048};
 
     explicit PromptListMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~PromptListMediator() override;
@@ -49,7 +56,8 @@ public:
     // Binds the row's container (once).
     void setViewComponent(std::shared_ptr<rt::DisplayObject> view) override;
 
-    // Appends a server request (type below 100) and lays the row out.
+    // Appends a server request (type below 100), its text cut to the bound,
+    // dropping the oldest waiting past the bound, and lays the row out.
     void addPrompt(const ConfirmMsgVoPtr& record);
     void updateList();
     // The listed mail icon, or null.
@@ -71,6 +79,7 @@ private:
     std::array<ConfirmMsgVoPtr, 3> shown_;
     ConfirmMsgVoPtr sweep_, mail_, corps_;
     std::vector<ConfirmMsgVoPtr> pending_;
+    rt::LimitNotice pendingNotice_, textNotice_;
     bool buttonsPlaced_ = false;
     bool bound_ = false;
     rt::ListenerScope taps_;

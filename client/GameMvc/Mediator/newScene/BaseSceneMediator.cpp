@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
@@ -149,7 +149,7 @@ void BaseSceneMediator::setBG(std::shared_ptr<rt::Sprite> clip) {
     if (picture) picture->setX(0);
     roleContainer_->setX(0);
 
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     PlayerVOPtr self = generals ? generals->selfGeneral() : std::make_shared<PlayerVO>();
     self->isFight = false;
     myRole = createRole(self, false);
@@ -201,7 +201,7 @@ void BaseSceneMediator::clear() {
     }
     // The boss sheets; the corps boss has no blood left until the corps
     // feature says otherwise.
-    auto worldBoss = facade().retrieve<FBWorldBossProxy>(FBWorldBossProxy::NAME);
+    auto worldBoss = rt::find<FBWorldBossProxy>();
     BitmapClipCacher::instance().disposeBitmapDataByIds(worldBoss && worldBoss->worldBossHasFight, false);
     if (marker_) marker_->setVisible(false);
     if (roleContainer_->parent()) roleContainer_->parent()->removeChild(roleContainer_);
@@ -316,7 +316,10 @@ bool BaseSceneMediator::tappedDoor(const rt::Event& e) const {
 bool BaseSceneMediator::myRoleMove(double stageX, double stageY, Role::ArriveFunction arrive) {
     if (!myRole) return false;
     setLastTarget(stageX + scrollRect().x, stageY);
-    const bool started = myRole->readyMove(tx_, ty_, true, std::move(arrive));
+    // A target past the held range is walked to as far as the range goes.
+    double x = tx_;
+    if (const auto [low, high] = heldRange(); low <= high) x = std::clamp(x, low, high);
+    const bool started = myRole->readyMove(x, ty_, true, std::move(arrive));
     if (started) {
         if (marker_) {
             marker_->setPosition(tx_, ty_);
@@ -396,8 +399,8 @@ void BaseSceneMediator::keyWalkReport() {
 // ---------------------------------------------------------------- keys
 
 bool BaseSceneMediator::keysIgnored() const {
-    auto gates = MapGateProxy::find();
-    auto guide = TaskGuideProxy::find();
+    auto gates = rt::find<MapGateProxy>();
+    auto guide = rt::find<TaskGuideProxy>();
     return (gates && gates->maxArea < 0) || (guide && guide->isRun()) || !allowKeyBoard_ || !inScene_;
 }
 
@@ -467,7 +470,13 @@ void BaseSceneMediator::onFrameHandler() {
     // actors, or leave the scene.
     for (int i = 0; inScene_ && i < roleContainer_->numChildren(); ++i) {
         auto actor = std::dynamic_pointer_cast<Role>(roleContainer_->getChildAt(i));
-        if (actor && actor->onFrame() && inScene_) rollScreen(true);
+        if (!actor) continue;
+        const bool follow = actor->onFrame();
+        if (actor == myRole && inScene_) {
+            const auto [low, high] = heldRange();
+            if (low <= high && (actor->x() < low || actor->x() > high)) actor->setX(std::clamp(actor->x(), low, high));
+        }
+        if (follow && inScene_) rollScreen(true);
     }
     if (!inScene_) return;
     const double now = rt::Runtime::get().nowMs();
@@ -515,6 +524,21 @@ void BaseSceneMediator::hideResultClip() {
     result_->stop();
 }
 
+std::pair<double, double> BaseSceneMediator::heldRange() {
+    if (!myRole || senceWidth_ <= 0) return {1, 0};
+    if (bodyOf_ != myRole.get()) {
+        bodyOf_ = myRole.get();
+        bodyHalf_ = 0;
+    }
+    double half = std::max(bodyHalf_, Role::HALF_WIDTH);
+    if (const auto& body = myRole->skin(); body && body->visible()) {
+        const rt::Rect r = body->getBounds(myRole.get());
+        if (r.width > 0) half = std::max({half, -r.left(), r.right()});
+    }
+    bodyHalf_ = half;
+    return {half, senceWidth_ - half};
+}
+
 rt::Rect BaseSceneMediator::scrollRect() const {
     if (camera_ && camera_->scrollRect()) return *camera_->scrollRect();
     return {0, 0, stageWidth_, stageHeight_};
@@ -538,29 +562,16 @@ void BaseSceneMediator::rollScreen(bool check) {
 }
 
 void BaseSceneMediator::sortRoleLevel() {
+    // The actors in front of the layer's other children, higher ones (lower
+    // y) behind, in one reordering of the layer.
     std::stable_sort(roles.begin(), roles.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-    int index = 0;
-    for (const auto& entry : roles) {
-        if (entry->parent() != roleContainer_.get()) continue;
-        roleContainer_->setChildIndex(entry.get(), std::min(index, roleContainer_->numChildren() - 1));
-        ++index;
-    }
+    roleContainer_->putFirst(roles);
 }
 
 // ---------------------------------------------------------------- the scene
 
 void BaseSceneMediator::setRoleBlack(const Role& moving) {
-    if (!moving.role()) return;
-    const double left = std::trunc(moving.x() - Role::BLACK_DISTANCE_X),
-                 right = std::trunc(moving.x() + Role::BLACK_DISTANCE_X);
-    const double top = std::trunc(moving.y() - Role::BLACK_DISTANCE_Y),
-                 bottom = std::trunc(moving.y() + Role::BLACK_DISTANCE_Y);
-    for (const auto& r : players) {
-        if (r.get() == &moving || !r->role() || r->role()->mountId >= moving.role()->mountId) continue;
-        if (r->x() <= left || r->x() >= right || r->y() <= top || r->y() >= bottom) continue;
-        r->setBlack();
-        if (r == myRole) send(PacketConst::MOUNT_BLACK_ADD_BUFF_S, moving.role()->index);
-    }
+    if (blackenAround(moving, players, myRole.get())) send(PacketConst::MOUNT_BLACK_ADD_BUFF_S, moving.role()->index);
 }
 
 void BaseSceneMediator::pausedAll(bool paused) {
@@ -600,6 +611,7 @@ void BaseSceneMediator::createAutoDoor() {
         rt::trace(getMediatorName() + ":", "no door clip", DOOR_CLASS, "in", SKIN_LIBRARY, "; the scene has no door");
         return;
     }
+    door->setName("door");
     door->setPosition(senceWidth_ - DOOR_FROM_RIGHT, DOOR_Y);
     door->gotoAndStop(door->x() > int(senceWidth_) / 2 ? "right" : "left");
     setDoor(door);

@@ -21,6 +21,10 @@
 // middle; walking left the same mirrored; a role outside the screen brings
 // the camera to it at once. The camera stays inside the picture (a picture
 // narrower than the stage gives the negative offset width - stage width).
+// The own role is held to the same bounds: its body (a figure on a mount is
+// wider than the 50 px box the walk mask holds) stays whole on the picture,
+// so it never walks past the screen's edge where the camera stops. Its walks
+// aim inside that range and every tick keeps it there (heldRange).
 //
 // Taps on the camera container walk the own role (not a tap on an actor or
 // the door), with the tap marker at the target; the arrow keys walk it by
@@ -40,6 +44,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameMvc/Mediator/BaseUIMediator.h"
@@ -126,7 +131,7 @@ public:
     std::shared_ptr<NpcRole> createNpc(GeneralVOPtr record);
     // The first actor of the actor layer, in child order, with that record
     // index; null when none.
-    std::shared_ptr<Role> getRoleByIndex(const std::string& index) const;
+    std::shared_ptr<Role> getRoleByIndex(const std::string& index) const override;
     std::shared_ptr<NpcRole> getNpcById(int32_t id) const;
 
     // ---- walking
@@ -145,7 +150,9 @@ public:
     // ---- the scene
     void sortRoleLevel();
     // The mount shadow: every other player with a lower mount inside the
-    // box of the moving actor turns black.
+    // box of the moving actor turns black (SceneRoles::blackenAround); when
+    // the own role is among them, "MOUNT_BLACK_ADD_BUFF_S" tells the server
+    // with the moving player's key.
     void setRoleBlack(const Role& moving);
     void pausedAll(bool paused);
     // A picture of the scene without actors, of the stage's size in device
@@ -160,6 +167,10 @@ public:
     virtual void onFrameHandler();
     // The camera update; with the check the dead zone keeps it still.
     virtual void rollScreen(bool check = true);
+    // The scene x the own role's origin may take: its body's widest half
+    // (seen so far, at least the walk box's 25 px) in from each end of the
+    // picture. Empty (first > second) before a picture or a role.
+    std::pair<double, double> heldRange();
 
     // ---- parts, for the scenes and tests
     const std::shared_ptr<rt::Sprite>& cameraContainer() const { return camera_; }
@@ -255,6 +266,9 @@ private:
     std::shared_ptr<MapTileModel> mapTileModel_;
     double stageWidth_ = 800, stageHeight_ = 480, halfStageWidth_ = 400, senceWidth_ = 0;
     double tx_ = 0, ty_ = 0, oldTx_ = 0, oldTy_ = 0;
+    // The widest half of the own role's body seen, and the role it is of.
+    double bodyHalf_ = 0;
+    const void* bodyOf_ = nullptr;
     double lastSortTime_ = 0;
     int goLoops_ = 0;
     rt::Runtime::TimerId tickTimer_ = 0;

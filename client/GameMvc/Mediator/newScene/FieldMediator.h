@@ -46,6 +46,9 @@
 // Treasures (FieldTreasures.cpp): a tap on a box walks the own role to it,
 // a 3000 ms progress bar runs, the open request goes out and the server's
 // answer plays the box's opening; a tap on the ground meanwhile cancels.
+// A treasure has one box: an announcement of a treasure whose box stands
+// untouched adds none. At most treasureLimit boxes stand; further
+// announcements are left out (one diagnostic line) until one goes.
 #include <array>
 #include <memory>
 #include <optional>
@@ -53,11 +56,12 @@
 #include <vector>
 
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FightEndScene.h"
-#include "GameMvc/Mediator/newScene/SceneFight.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "VO/FieldVO.h"
 #include "VO/TreasureVO.h"
+#include "rt/core/Limits.h"
 #include "rt/tween/Tween.h"
 
 namespace rt {
@@ -67,7 +71,7 @@ class HaloCell;
 class TopBarComponent;
 class TreasureComponent;
 
-class FieldMediator : public BaseSceneMediator, public SceneFight, public FightEndScene {
+class FieldMediator : public BaseSceneMediator, public CurrentScene, public FightEndScene {
 public:
     static constexpr const char* NAME = "FieldMediator";
     static constexpr const char* PANEL_CLASS = "RightBackComponentSkin";
@@ -97,11 +101,18 @@ public:
     // Treasures.
     static constexpr uint32_t TREASURE_MS = 3000;
     static constexpr int TREASURE_FROM_RIGHT = 100;
+    static inline rt::Limit treasureLimit{"scene.maxTreasures", 8};
 
     explicit FieldMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
 
     void setBG(std::shared_ptr<rt::Sprite> clip) override;
     void clear() override;
+
+    // ---- CurrentScene
+    Kind sceneKind() const override { return Kind::Field; }
+    bool sceneActive() const override { return inScene(); }
+    const std::string& sceneName() const override { return getMediatorName(); }
+    void setAllowMove(bool allow) override { allowMove = allow; }
 
     const FieldVOPtr& fieldVo() const { return fieldVo_; }
     void setFieldVo(FieldVOPtr field) { fieldVo_ = std::move(field); }
@@ -192,7 +203,7 @@ public:
     // A new line-up (the formation reply; sorts the given list by seat
     // itself): cells follow the seats, numbers the new order; then the
     // formation display with its check.
-    void updataHalo(std::vector<FormationRow>& rows);
+    void updataHalo(std::vector<FormationRow>& rows) override;
     // Anchors the layer at the own role's seat and shows it unless in a
     // fight.
     void showHalo();
@@ -299,6 +310,7 @@ private:
     double lineUpStartMs_ = 0;
     std::shared_ptr<TopBarComponent> topBar_;
     std::vector<std::shared_ptr<TreasureComponent>> treasureComponentArr_;
+    rt::LimitNotice treasureNotice_;
     rt::ListenerScope guideListeners_;
     std::shared_ptr<rt::MovieClip> tutorialDoor_;
     rt::ListenerScope panelListeners_;

@@ -2,13 +2,15 @@
 //
 // A box still standing when a further treasure is announced stays on the
 // field, tappable and in the list of boxes, so that its open answer still
-// finds it; the new placement only adds boxes.
+// finds it; the new placement only adds boxes, one per treasure (the open
+// request and its answer name the treasure, not a box) and at most
+// treasureLimit in all.
 #include <algorithm>
 #include <cmath>
 
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
@@ -18,11 +20,20 @@
 #include "view/newScene/TreasureComponent.h"
 
 void FieldMediator::createTreasure() {
-    auto proxy = SceneTreasureProxy::find();
+    auto proxy = rt::find<SceneTreasureProxy>();
     if (!proxy || !proxy->treasures || proxy->treasures->empty() || !inScene()) return;
     treasureDisplay.reset();
     for (const auto& record : *proxy->treasures) {
         if (!record) continue;
+        const bool standing =
+            std::any_of(treasureComponentArr_.begin(), treasureComponentArr_.end(),
+                        [&](const auto& b) { return b->tappable && b->data() && b->data()->id == record->id; });
+        if (standing) continue;
+        if (treasureComponentArr_.size() >= treasureLimit.unsignedValue()) {
+            treasureNotice_.passed(treasureLimit, "FieldMediator: the field holds its most treasure boxes; treasure " +
+                                                      std::to_string(record->id) + " is not placed");
+            continue;
+        }
         if (record->x > senceWidth() - TREASURE_FROM_RIGHT) {
             record->x = int32_t(PointTool::TreasurePoint[0].x);
             record->y = int32_t(PointTool::TreasurePoint[0].y);
@@ -46,7 +57,7 @@ void FieldMediator::createTreasure() {
 void FieldMediator::treasureTapped(const std::shared_ptr<TreasureComponent>& box, rt::Event& e) {
     if (treasureOpening || !box->tappable) return;  // the scene takes it as a tap on the ground
     e.stopPropagation();
-    if (auto autoFight = AutoFightProxy::find(); autoFight && autoFight->isRun) {
+    if (auto autoFight = rt::find<AutoFightProxy>(); autoFight && autoFight->isRun) {
         autoFight->pauseAutoFight();
         send(EventConst::AUTO_FIGHT_MOVE_STOP);
     }
@@ -72,7 +83,7 @@ void FieldMediator::treasureArrived(const std::shared_ptr<TreasureComponent>& bo
         auto b = weak.lock();
         if (!b || b->removed() || !b->data()) return;
         b->tappable = false;
-        if (auto proxy = SceneTreasureProxy::find()) proxy->sendTreasure(uint32_t(b->data()->id));
+        if (auto proxy = rt::find<SceneTreasureProxy>()) proxy->sendTreasure(uint32_t(b->data()->id));
     };
     send(EventConst::START_PROGRESS, bar);
 }
@@ -88,10 +99,12 @@ void FieldMediator::removeTreasure(const std::shared_ptr<TreasureComponent>& box
     std::erase(roles, std::static_pointer_cast<rt::DisplayObject>(box));
     std::erase(treasureComponentArr_, box);
     box->removeSelf();
+    treasureNotice_.reset();
 }
 
 void FieldMediator::clearTreasures() {
     treasureDisplay.reset();
     for (const auto& box : treasureComponentArr_) box->removeSelf();
     treasureComponentArr_.clear();
+    treasureNotice_.reset();
 }

@@ -6,7 +6,6 @@
 #include "rt/core/Trace.h"
 #include "rt/display/Sprite.h"
 #include "rt/text/TextField.h"
-#include "rt/text/Utf8.h"
 #include "xmlUtils/StartGameUiUtild.h"
 
 namespace {
@@ -47,7 +46,7 @@ StartGameUiMediator::~StartGameUiMediator() {
 }
 
 void StartGameUiMediator::show() {
-    auto layers = facade().retrieveMediator(LAYERS);
+    auto layers = rt::find<rt::Mediator>(LAYERS);
     auto* main = layers ? dynamic_cast<rt::DisplayObjectContainer*>(layers->viewComponent().get()) : nullptr;
     if (!main) return;
     main->addChild(view_);
@@ -81,7 +80,7 @@ void StartGameUiMediator::show() {
 }
 
 void StartGameUiMediator::quoteReady() {
-    auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
+    auto login = rt::find<LoginProxy>();
     if (!login || !login->isFirst()) {
         close();
         return;
@@ -92,7 +91,7 @@ void StartGameUiMediator::quoteReady() {
         close();
         return;
     }
-    layout("        " + talk->body, talk->speaker.empty() ? std::string() : "—" + talk->speaker);
+    layout("        " + talk->body, "—" + talk->speaker);
     typeId_ = rt::setInterval([this] { typeOne(); }, TYPE_MS);
 }
 
@@ -103,28 +102,33 @@ void StartGameUiMediator::layout(const std::string& body, const std::string& spe
     bodyText_->setMultiline(true);
     bodyText_->setWidth(width * 2 / 3);
     bodyText_->setAutoSize(rt::AutoSize::Left);
-    bodyText_->setText(body);
+    bodyText_->setHtmlText(body);
     bodyText_->setX((width - bodyText_->width()) / 2);
     bodyText_->setY((height - bodyText_->height()) / 2 - (bodyText_->height() / 2 + 30));
     speakerText_->setAutoSize(rt::AutoSize::Left);
-    speakerText_->setText(speaker);
+    speakerText_->setHtmlText(speaker);
     speakerText_->setX(bodyText_->x() + bodyText_->width() - 30 - speakerText_->width());
     speakerText_->setY(bodyText_->y() + bodyText_->height() + 50);
-    body_ = rt::utf8::decode(body);
-    speaker_ = rt::utf8::decode(speaker);
+    body_ = {body, bodyText_->length()};
+    speaker_ = {speaker, speakerText_->length()};
     bodyText_->setText("");
     speakerText_->setText("");
     typed_ = 0;
 }
 
+void StartGameUiMediator::showTyped(rt::TextField& field, const Typed& typed, int shown) {
+    field.setHtmlText(typed.html);
+    if (shown < field.length()) field.replaceText(shown, field.length(), "");
+}
+
 void StartGameUiMediator::typeOne() {
     ++typed_;
-    if (typed_ <= body_.size()) {
-        bodyText_->setText(rt::utf8::encode(body_.substr(0, typed_)));
-    } else if (typed_ <= body_.size() + speaker_.size()) {
-        speakerText_->setText(rt::utf8::encode(speaker_.substr(0, typed_ - body_.size())));
+    if (typed_ <= body_.length) {
+        showTyped(*bodyText_, body_, typed_);
+    } else if (typed_ <= body_.length + speaker_.length) {
+        showTyped(*speakerText_, speaker_, typed_ - body_.length);
     }
-    if (typed_ >= body_.size() + speaker_.size()) {
+    if (typed_ >= body_.length + speaker_.length) {
         stopTyping();
         close();
     }
@@ -138,8 +142,8 @@ void StartGameUiMediator::stopTyping() {
 void StartGameUiMediator::tap() {
     if (!typing()) return;
     stopTyping();
-    bodyText_->setText(rt::utf8::encode(body_));
-    speakerText_->setText(rt::utf8::encode(speaker_));
+    bodyText_->setHtmlText(body_.html);
+    speakerText_->setHtmlText(speaker_.html);
     close();
 }
 

@@ -12,8 +12,9 @@
 //
 // Closing: every 35 ms, the first 10 ticks wait, then each lowers the
 // text's opacity by 0.05; at 0.05 or lower the view and the mediator go.
-// Texts: bold, white, 34 pixels, leading 16; the body after eight spaces,
-// the speaker after "—".
+// Texts: HTML text, bold, white, 34 pixels, leading 16; the body after eight
+// spaces, the speaker after "—" (the dash alone when the quote names no
+// speaker). Typing counts the characters shown, not those of the markup.
 #include <memory>
 #include <string>
 
@@ -63,8 +64,15 @@ private:
     std::shared_ptr<rt::Sprite> textBox_;
     std::shared_ptr<rt::TextField> bodyText_;
     std::shared_ptr<rt::TextField> speakerText_;
-    std::u32string body_, speaker_;
-    size_t typed_ = 0;
+    // One field typed out: its whole HTML and how many characters it shows.
+    struct Typed {
+        std::string html;
+        int length = 0;
+    };
+    static void showTyped(rt::TextField& field, const Typed& typed, int shown);
+
+    Typed body_, speaker_;
+    int typed_ = 0;
     rt::TimeoutId typeId_ = 0;
     rt::TimeoutId fadeId_ = 0;
     int fadeTicks_ = 0;

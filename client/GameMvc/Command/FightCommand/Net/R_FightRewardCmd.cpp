@@ -1,21 +1,24 @@
 #include "GameMvc/Command/FightCommand/Net/R_FightRewardCmd.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst10.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/packet_ops/Items.h"
+#include "GameLogic/Network/PacketUnderflow.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
-#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FightEndScene.h"
-#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
+#include "rt/core/Trace.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 namespace {
@@ -29,15 +32,22 @@ void R_FightRewardCmd::read(RecvPacket& packet) {
     std::array<int32_t, 4> awards{};
     for (auto& a : awards) a = packet.readInt();
     const int32_t count = packet.readInt();
+    // The whole body is there before anything is kept.
+    constexpr size_t ENTRY_BYTES = 8;
+    if (count > 0 && packet.bytesAvailable() < size_t(count) * ENTRY_BYTES)
+        throw PacketUnderflow(size_t(count) * ENTRY_BYTES, packet.bytesAvailable(), packet.position());
+    const int64_t kept = std::min<int64_t>(count, itemLimit.value());
+    if (count > kept)
+        rt::trace("R_FightRewardCmd: a reward of", count, "items; the first", kept, "are kept (setting",
+                  std::string(itemLimit.key()) + ")");
     std::vector<std::pair<int32_t, int32_t>> entries;
-    for (int32_t i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < kept; ++i) {
         const int32_t id = packet.readInt();
         entries.emplace_back(id, packet.readInt());
     }
 
-    auto& facade = rt::Facade::getInstance();
-    if (auto fight = FightProxy::find()) fight->isPass = true;
-    if (auto board = FightEnd::passBoard()) {
+    if (auto fight = rt::find<FightProxy>()) fight->isPass = true;
+    if (auto board = rt::find<FightPassBoardMediator>()) {
         board->award1 = awards[0];
         board->award2 = awards[1];
         board->award3 = awards[2];
@@ -52,15 +62,18 @@ void R_FightRewardCmd::read(RecvPacket& packet) {
     }
 
     const auto gate = FightEnd::currentField();
-    if (auto room = FightEnd::room()) {
-        if (auto team = facade.retrieve<TeamMemberProxy>(TeamMemberProxy::NAME)) team->isEnd = true;
-        if (room->roomVo && room->roomVo->roomType == RoomVO::ARMT_MAZE) send(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP);
+    auto scene = scenes::active();
+    auto* field = scene && scene->is(CurrentScene::Kind::Field) ? scene.get() : nullptr;
+    if (scene && scene->is(CurrentScene::Kind::Room)) {
+        if (auto team = rt::find<TeamMemberProxy>()) team->isEnd = true;
+        const RoomVO* room = scene->sceneRoom();
+        if (room && room->roomType == RoomVO::ARMT_MAZE) send(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP);
     } else if (gate) {
-        if (auto* calls = FightEnd::sceneOf(FightEnd::field(), "the top-right buttons"))
-            calls->setRightBackState(gate->id > FightEnd::BOARD_MIN_GATE ? TOP_RIGHT_BACK : TOP_RIGHT_NONE);
+        FightEndScene* calls = field ? FightEnd::endCalls(*field, "the top-right buttons") : nullptr;
+        if (calls) calls->setRightBackState(gate->id > FightEnd::BOARD_MIN_GATE ? TOP_RIGHT_BACK : TOP_RIGHT_NONE);
         if (FightEnd::autoFightGate(gate->diffcult)) send(EventConst::AUTO_FIGHT_MOVE_STOP);
         if (gate->id == WALK_AGAIN_GATE) {
-            if (auto field = FightEnd::field()) field->allowMove = true;
+            if (calls) calls->setAllowMove(true);
             send(EventConst::HIDE_SCREEN_MOVIE_FONT);
         }
         if (FightEnd::passBoardHidden(*gate)) {
@@ -69,7 +82,7 @@ void R_FightRewardCmd::read(RecvPacket& packet) {
         }
     }
 
-    auto autoFight = AutoFightProxy::find();
+    auto autoFight = rt::find<AutoFightProxy>();
     const bool runsLeft = autoFight && autoFight->autoFightNum > 0;
     if (!gate || runsLeft) return;
     if (gate->id > FightEnd::BOARD_MIN_GATE) {
@@ -81,8 +94,8 @@ void R_FightRewardCmd::read(RecvPacket& packet) {
 }
 
 void R_FightRewardCmd::showHeldBagList() {
-    if (auto fight = FightProxy::find()) fight->isPass = false;
-    rt::Facade::getInstance().sendNotification(PacketConst::ITEM_FULL_R.name);
+    if (auto fight = rt::find<FightProxy>()) fight->isPass = false;
+    sendWithoutBody(PacketConst::ITEM_FULL_R);
 }
 
 GAME_COMMAND(R_FightRewardCmd)

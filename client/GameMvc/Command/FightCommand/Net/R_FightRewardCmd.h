@@ -19,11 +19,16 @@
 // does the held bag-full list (isPass stays set, so the end reply does not
 // show it). Where no board can follow this fight (gate 4 or lower, a
 // listed first fight) the list shows at once and nothing stays pending.
+//
+// Items past itemLimit are left out (one diagnostic line): each would be
+// built from the tables.
 #include "GameMvc/Command/ReplyCommand.h"
+#include "rt/core/Limits.h"
 
 class R_FightRewardCmd : public ReplyCommand {
 public:
     static constexpr uint32_t WALK_AGAIN_GATE = 2;
+    static inline rt::Limit itemLimit{"fight.maxRewardItems", 32};
 
 protected:
     void read(RecvPacket& packet) override;

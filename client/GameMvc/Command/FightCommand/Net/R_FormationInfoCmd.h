@@ -9,7 +9,9 @@
 // seat index (seat number - 1) and joins the new fighting list (the player
 // first, the others in packet order); an id not in the roster leaves the
 // seat empty and raises an alert. A seat number outside 1 to 9 is bad input:
-// that row is dropped with one line. Then, against the old fighting list:
+// that row is dropped with one line. A general on several seats keeps the
+// first (one general, one follower); its further seats stay empty, with one
+// line. Then, against the old fighting list:
 // "ADD_HERO_ROLE" for each general that joined, "REMOVE_HERO_ROLE" for each
 // one that left (never the player, whose actor is no follower); the HUD's own panel, formationArr, the halos of the
 // active city or field (updataHalo, which sorts formationArr by seat in place), and the field's seat arrow once the

@@ -1,12 +1,15 @@
 #include "GameMvc/Command/newSceneCommand/Net/R_CityToFieldCmd.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
+#include "GameLogic/GameConst/GameConst.boards/Scenes.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
@@ -28,8 +31,12 @@ struct Group {
 void R_CityToFieldCmd::read(RecvPacket& p) {
     const int32_t gateId = p.readInt();
     const int32_t n = p.readInt();
+    const int64_t kept = std::min<int64_t>(n, groupLimit.value());
+    if (n > kept)
+        rt::trace("R_CityToFieldCmd: gate", gateId, "comes with", n, "monster groups; the first", kept,
+                  "are kept (setting", std::string(groupLimit.key()) + ")");
     std::vector<Group> groups;
-    for (int32_t i = 0; i < n; ++i) {
+    for (int64_t i = 0; i < kept; ++i) {
         Group g;
         g.id = p.readInt();
         g.index = p.readInt();
@@ -48,8 +55,8 @@ void R_CityToFieldCmd::read(RecvPacket& p) {
 
     FPSTool::instance().stop();
     send(EventConst::FPS_ALLOW_SHOW_STATE, false);
-    auto proxy = FieldSceneProxy::find();
-    auto gates = MapGateProxy::find();
+    auto proxy = rt::find<FieldSceneProxy>();
+    auto gates = rt::find<MapGateProxy>();
     if (proxy) proxy->isFirstFight = gates && gateId == gates->maxNote;
     if (gate->musicUrl != SoundTool::currentMusicUrl()) SoundTool::stopMusic(true);
     for (const Group& g : groups) {

@@ -11,11 +11,16 @@
 // A gate id that the gate table does not hold changes nothing: the reply
 // is read to its end, one diagnostic line and the masked alert
 // TEXT_UNKNOWN_GATE, and the player stays where they are.
+//
+// Groups past groupLimit are neither read nor built (the field places
+// three), with one diagnostic line.
 #include "GameMvc/Command/ReplyCommand.h"
+#include "rt/core/Limits.h"
 
 class R_CityToFieldCmd : public ReplyCommand {
 public:
     static constexpr const char* TEXT_UNKNOWN_GATE = "进入野外失败!";
+    static inline rt::Limit groupLimit{"field.maxMonsterGroups", 8};
 
 protected:
     void read(RecvPacket& packet) override;

@@ -1,0 +1,92 @@
+#pragma once
+// Bodies of the bag's notifications: what the bag and equipment packets tell
+// the screens, and the item requests the screens hand to the request
+// commands. The names declare these types (EventConst.tsv, packet_ops.tsv);
+// only this header defines them.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class ItemVo;   // VO/ItemVo.h
+class EquipVo;  // VO/EquipVo.h
+
+// "ITEM_BACKPACK_ITEMCOUNTCHANGE": a bag stack changed; `count` is what the
+// player owns of its config id after the change (BackpackProxy::
+// getItemCountById).
+struct ItemCountChange {
+    enum Kind : int32_t { ADDED = 1, REMOVED = 2, STACK = 3 };
+    std::shared_ptr<ItemVo> item;
+    int32_t count = 0;
+    int32_t kind = ADDED;
+};
+
+// "GENERAL_EQUIPINFO_CHANGE": a general of that owner kind (1 the roster,
+// 2 the hometown list) now wears `item`.
+struct EquipChange {
+    int32_t generalId = 0;
+    std::shared_ptr<ItemVo> item;
+    int32_t ownerKind = 1;
+};
+
+// "GENERAL_EQUIPINFO_REMOVE": a general took off the piece of a slot; null
+// when it wore nothing there.
+struct EquipRemoval {
+    int32_t generalId = 0;
+    std::shared_ptr<EquipVo> item;
+};
+
+// "BACKPACK_LOCK_ITEM": the bag item of that instance number is locked or
+// unlocked.
+struct ItemLockChange {
+    int32_t number = 0;
+    bool locked = false;
+    bool operator==(const ItemLockChange&) const = default;
+};
+
+// "BACKPACK_LOCK_ITEM_CMD": a workshop locks a record (with one of the
+// LockTips texts as its reason) or unlocks it (reason "").
+struct ItemLockRequest {
+    std::shared_ptr<ItemVo> item;
+    bool locked = false;
+    std::string reason;
+};
+
+// "ITEM_MOVE_S": move an item between containers (ContainerType codes).
+// destPos lies within the shown page for the bag; a worn piece is named by
+// its slot. The owner kind and general go out only with a general id of 0
+// or above; the equipment id only for the inlay containers 7 and 9.
+struct ItemMoveRequest {
+    int32_t sourceContainerType = 0;
+    int32_t sourcePos = 0;
+    int32_t destContainerType = 0;
+    int32_t destPos = 0;
+    std::optional<int32_t> gid;  // general id
+    int32_t ctype = 1;           // owner kind of the general
+    int32_t equipId = 0;
+};
+
+// "ITEM_USE_S": use `num` units of the bag grid `index`.
+struct ItemUseRequest {
+    int32_t index = 0;
+    int32_t num = 1;
+};
+
+// "ITEM_SPLIT_S": split `count` units off a grid of a container.
+struct ItemSplitRequest {
+    int32_t container = 1;
+    int32_t index = 0;
+    int32_t count = 0;
+};
+
+// "ITEM_SALE_S": sell `count` units of the bag grid `index`.
+struct ItemSaleRequest {
+    int32_t index = 0;
+    int32_t count = 0;
+};
+
+// "S_ITEM_REMOVE": discard the item of a grid of a container.
+struct ItemRemoveRequest {
+    int32_t container = 1;
+    int32_t index = 0;
+};

@@ -1,0 +1,86 @@
+#include "GameMvc/Command/Item/Net/ItemRequests.h"
+
+#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Proxy/Item/BackpackProxy.h"
+#include "GameMvc/Proxy/Item/DepotProxy.h"
+#include "VO/ContainerType.h"
+#include "rt/core/Trace.h"
+
+namespace {
+
+bool isInlay(int32_t container) { return container == ContainerType::INLAY || container == ContainerType::OSTREVIN; }
+
+}  // namespace
+
+void S_ItemMoveCmd::run(const ItemMoveRequest& move) {
+    int64_t dest = move.destPos;
+    if (move.destContainerType == ContainerType::BACKPACK) {
+        auto bag = rt::find<BackpackProxy>();
+        if (!bag) {
+            rt::trace("S_ItemMoveCmd: no BackpackProxy registered; the move is not sent");
+            return;
+        }
+        dest += int64_t(BackpackProxy::PAGE_GRIDS) * bag->currentPage;
+        if (dest >= bag->bagSize()) return;  // a closed grid
+    } else if (move.destContainerType == ContainerType::DEPOT) {
+        if (auto depot = rt::find<DepotProxy>()) dest += int64_t(DepotProxy::PAGE_GRIDS) * depot->currentPage;
+    }
+    const bool withEquipId = isInlay(move.destContainerType) ||
+                             (move.destContainerType == ContainerType::BACKPACK && isInlay(move.sourceContainerType));
+    request([&](SendPacket& p) {
+        p.writeByte(move.sourceContainerType);
+        p.writeShort(move.sourcePos);
+        p.writeByte(move.destContainerType);
+        p.writeShort(static_cast<int32_t>(dest));
+        if (move.gid && *move.gid >= 0) {
+            p.writeByte(move.ctype);
+            p.writeInt(*move.gid);
+        }
+        if (withEquipId) p.writeInt(move.equipId);
+    });
+}
+
+void S_ItemUseCmd::run(const ItemUseRequest& use) {
+    request([&](SendPacket& p) {
+        p.writeShort(use.index);
+        p.writeShort(use.num);
+    });
+}
+
+void S_ItemSplitCmd::run(const ItemSplitRequest& split) {
+    request([&](SendPacket& p) {
+        p.writeByte(split.container);
+        p.writeShort(split.index);
+        p.writeShort(split.count);
+    });
+}
+
+void S_ItemSaleCmd::run(const ItemSaleRequest& sale) {
+    request([&](SendPacket& p) {
+        p.writeShort(sale.index);
+        p.writeShort(sale.count);
+    });
+}
+
+void S_ItemRemoveCmd::run(const ItemRemoveRequest& discard) {
+    request([&](SendPacket& p) {
+        p.writeByte(discard.container);
+        p.writeShort(discard.index);
+    });
+}
+
+void S_ItemPackupCmd::run(const int32_t& container) {
+    request([&](SendPacket& p) { p.writeByte(container); });
+}
+
+void S_SaleAllRubbishCmd::run() { request(nullptr); }
+
+GAME_CLASS_FACTORIES(ItemRequests) {
+    factories.command<S_ItemMoveCmd>("S_ItemMoveCmd");
+    factories.command<S_ItemUseCmd>("S_ItemUseCmd");
+    factories.command<S_ItemSplitCmd>("S_ItemSplitCmd");
+    factories.command<S_ItemSaleCmd>("S_ItemSaleCmd");
+    factories.command<S_ItemRemoveCmd>("S_ItemRemoveCmd");
+    factories.command<S_ItemPackupCmd>("S_ItemPackupCmd");
+    factories.command<S_SaleAllRubbishCmd>("S_SaleAllRubbishCmd");
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The game on a headless platform against the test server, driven by an
+// input script as a player would drive it: the root on the platform's stage,
+// the skins' pictures installed, and the frame trace on (the scripts wait
+// on its "消息头:" lines, the incoming ops in hex).
+#include <functional>
+#include <string>
+
+#include "BootFixture.h"
+#include "rt/assets/SkinAssets.h"
+#include "rt/core/Settings.h"
+#include "rt/platform/HeadlessPlatform.h"
+#include "rt/platform/InputScript.h"
+#include "tool/IosTool.h"
+
+namespace boottest {
+
+// From the own start point in the city to gate 5's field: a walk on the
+// cobbles (design units, 480 high at any screen size), the right arrow to
+// the end of the street, the door, gate 5 on the map's second page (both by
+// their names, so that the taps find them at any screen size).
+inline constexpr const char* kCityToGate5 = R"(tap design 560 420
+wait 2500
+key 39 7000
+wait 500
+tap name door
+waitfor 20000 MapGateMediator
+wait 1500
+tap name note5
+waitfor 20000 entered gate
+)";
+
+class RoadFixture : public BootFixture {
+protected:
+    explicit RoadFixture(int width = 1280, int height = 720) : platform(width, height) {}
+    void SetUp() override {
+        BootFixture::SetUp();
+        rt::installSkinAssets();
+        rt::Platform::install(&platform);
+        rt::Settings::get().set("trace.net.frames", "true");
+    }
+    void TearDown() override {
+        rt::Settings::get().set("trace.net.frames", "");
+        BootFixture::TearDown();
+        rt::Platform::install(nullptr);
+    }
+    // The root on the platform's stage (the fixture does not own it).
+    void bootOnPlatform() {
+        stage = std::shared_ptr<rt::Stage>(std::shared_ptr<rt::Stage>{}, platform.stage());
+        main = rt::make<Main>();
+        auto& facade = GameFacade::getInstance();
+        if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
+        stage->addChild(main);
+    }
+    // Runs the script (coordinates in design units) to its end, at most
+    // `seconds` of real time; its "shot" steps call `shot` with their file.
+    void runScript(const std::string& text, const std::function<bool(const std::string&)>& shot, double seconds) {
+        std::string error;
+        auto steps = rt::InputScript::parse(text, &error);
+        ASSERT_TRUE(steps) << error;
+        rt::InputScript::Hooks hooks;
+        hooks.designToStage = [](rt::Point p) { return rt::Point{p.x * IosTool::scale, p.y * IosTool::scale}; };
+        hooks.screenshot = shot;
+        rt::InputScript script(std::move(*steps), std::move(hooks));
+        script.start(platform);
+        ASSERT_TRUE(pumpAdvancingUntil([&] { return script.finished() || platform.exitRequested(); }, seconds))
+            << "the script stopped at step " << script.stepsDone();
+    }
+    rt::HeadlessPlatform platform;
+};
+
+}  // namespace boottest

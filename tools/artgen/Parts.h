@@ -1,0 +1,46 @@
+#pragma once
+// The parts of the art generator, one writer per subject, each writing its
+// files below the resource folder `res` (artgen.cpp runs them all).
+#include <filesystem>
+
+namespace artgen {
+
+// sheets.cpp: the role, fighter and NPC sprite sheets.
+void figureSheets(const std::filesystem::path& res);
+// items.cpp: the item icons, the fallback and placeholder pictures and the
+// item cell art.
+void itemArt(const std::filesystem::path& res);
+// bag.cpp: the sample items' pictures in the item cells, the closed grids
+// of "backpackSwf" and the medkit's use effect.
+void bagArt(const std::filesystem::path& res);
+// HudArt.cpp: the HUD's pictures (skin library "mainUISwf").
+void hudArt(const std::filesystem::path& res);
+// Hud2Art.cpp: the activity hall, the prompt row, the free-revive counter
+// (skins/mainUISwf/) and the NPC function board (skins/npcBoardSwf/).
+void hud2Art(const std::filesystem::path& res);
+// sounds.cpp: the music and the effect sounds.
+void sounds(const std::filesystem::path& res);
+// recruits.cpp: the role-creation screen's recruits, backdrop and buttons.
+void createRoleArt(const std::filesystem::path& res);
+// fight.cpp: the fight's action effects, backgrounds, statues, digit
+// strips, badges and floating words.
+void fightArt(const std::filesystem::path& res);
+// fightclips.cpp: the fight's clip libraries (grenades, buffs, hurts, the
+// mount shields and the lighter flame).
+void effectLibraries(const std::filesystem::path& res);
+// fieldfights.cpp: the halo library and the seventeen treasure box libraries.
+void drawFieldFightArt(const std::filesystem::path& res);
+// scenes.cpp: the walkable scenes' pictures and the city looks.
+void drawSceneArt(const std::filesystem::path& res);
+// boards.cpp: the result boards' banners and award icons, the arena caption.
+void resultArt(const std::filesystem::path& res);
+// sceneextras.cpp: mounts 2 and 9, the resting counter's and the level-up
+// art, the HP digits and the mode result boards' pictures.
+void sceneExtrasArt(const std::filesystem::path& res);
+// launcher.cpp: the launcher's two splash pictures.
+void launcherArt(const std::filesystem::path& res);
+// talk.cpp: the dialogue box's strip and marker, the guide arrows and the
+// dialogue portraits.
+void talkArt(const std::filesystem::path& res);
+
+}  // namespace artgen
