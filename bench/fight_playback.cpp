@@ -30,6 +30,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
+#include "VO/SkillVO.h"
+#include "VO/VocationVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"

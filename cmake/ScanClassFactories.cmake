@@ -101,7 +101,7 @@ foreach(tag IN LISTS tags)
   string(APPEND calls "    gameClassFactories_${tag}(factories);\n")
 endforeach()
 set(content "// Generated at build time from the class factories under client/; do not edit.
-#include \"GameMvc/ClassFactories.h\"
+#include \"GameMvc/ClassFactoryTable.h\"
 
 ${decl}
 void ClassFactories::loadAll([[maybe_unused]] ClassFactories& factories) {

@@ -14,7 +14,7 @@
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/RegistryManifest.h"

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/newSceneCommand/FollowerCommands.h"
 
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/rest/RestCommands.h"
 
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/startGame/ShowStartGameUiCommand.h"
 
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/startGame/StartGameUiMediator.h"
 
 void ShowStartGameUiCommand::run() {

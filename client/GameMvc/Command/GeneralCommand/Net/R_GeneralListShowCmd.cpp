@@ -4,6 +4,7 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/EquipVo.h"
 #include "rt/core/Trace.h"
 
 void R_GeneralListShowCmd::read(RecvPacket& p) {

@@ -5,7 +5,7 @@
 
 #include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/GameConst/EventConst/Items.h"
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Command/Item/Net/BagChange.h"
 #include "VO/ContainerType.h"
 #include "tool/ClientText.h"

@@ -3,7 +3,7 @@
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Command/Item/Net/BagChange.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"

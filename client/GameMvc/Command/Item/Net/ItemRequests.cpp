@@ -1,6 +1,6 @@
 #include "GameMvc/Command/Item/Net/ItemRequests.h"
 
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/Item/DepotProxy.h"
 #include "VO/ContainerType.h"
