@@ -57,7 +57,6 @@ const std::vector<std::string> kFieldTail = {"ALLOW_KEY_MOVE_ROLE",
                                              "SHOW_MAINUI",
                                              "HIDE_UI MapGateMediator",
                                              "HIDE_UI CityMediator",
-                                             "HIDE_UI FbSceneMediator",
                                              "HIDE_UI FightEndBoardOnFieldMediator",
                                              "REMOVE_ALLBOARD",
                                              "UPDATA_NPC_TASK_STATE",
@@ -92,7 +91,7 @@ TEST_F(Builds, TheFieldBuildWaitsForItsPictureThenKeepsItsOrder) {
     settle();
     std::vector<std::string> expected = {
         "LOADBAR_VISIBLE", "AUTO_FIGHT_MOVE_START", "FIELD_INIT", "LOADBAR_PROGRESS", "OTHER_INFO",
-        "OTHER_INFO",      "HERO_ROLE_INIT"};
+        "HIDE_UI FbSceneMediator", "OTHER_INFO", "HERO_ROLE_INIT"};
     expected.insert(expected.end(), kFieldTail.begin(), kFieldTail.end());
     EXPECT_EQ(names(), expected);
     EXPECT_FALSE(city->inScene());
@@ -128,7 +127,6 @@ TEST_F(Builds, TheCityBuildKeepsItsOrder) {
     EXPECT_EQ(names(), (std::vector<std::string>{
                            "SHOW_UI",
                            "HIDE_UI FieldMediator",
-                           "HIDE_UI FbSceneMediator",
                            "HIDE_UI FightEndBoardOnFieldMediator",
                            "HIDE_UI MapGateMediator",
                            "HIDE_UI WorldMapMediator",
@@ -136,6 +134,7 @@ TEST_F(Builds, TheCityBuildKeepsItsOrder) {
                            "LOADBAR_VISIBLE",
                            "LOADBAR_PROGRESS",
                            "OTHER_INFO",
+                           "HIDE_UI FbSceneMediator",
                            "OTHER_INFO",
                            "WALK_SCENE_S",
                            "OTHER_ROLE_INIT",

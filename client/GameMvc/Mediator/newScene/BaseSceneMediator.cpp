@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameMvc/Mediator/newScene/CameraRule.h"
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
@@ -548,16 +549,17 @@ void BaseSceneMediator::rollScreen(bool check) {
     rollSpeed = 0;
     if (!myRole || !camera_) return;
     rt::Rect camera = scrollRect();
-    if (check) {
-        const double s = myRole->x() - camera.x;
-        const double facing = myRole->skin() ? myRole->skin()->scaleX() : 1;
-        if (facing > 0 && s > 0 && s < halfStageWidth_) return;
-        if (facing < 0 && s > halfStageWidth_ && s < camera.width) return;
-    }
-    double x = myRole->x() - halfStageWidth_;
-    if (x < 0) x = 0;
-    if (x > senceWidth_ - stageWidth_) x = senceWidth_ - stageWidth_;
-    camera.x = x;
+    camerarule::Follow f;
+    f.roleX = myRole->x();
+    f.facing = myRole->skin() ? myRole->skin()->scaleX() : 1;
+    f.cameraX = camera.x;
+    f.cameraWidth = camera.width;
+    f.halfStageWidth = halfStageWidth_;
+    f.sceneWidth = senceWidth_;
+    f.stageWidth = stageWidth_;
+    const auto x = camerarule::follow(f, check);
+    if (!x) return;
+    camera.x = *x;
     camera_->setScrollRect(camera);
 }
 
