@@ -1,8 +1,10 @@
 // The dungeon room entry end to end, driven by an input script against the
 // test server's scenario room.json: the city, the door, the gate map and
 // gate 5, which the server answers with room 902 (type 4, start (300, 500),
-// doors 1 and 2 open); later the server moves the player on to room 903,
-// whose entry clears the room scene and builds it again. Pictures:
+// doors 1 and 2 open); 4 s later (the server's clock) it moves the player
+// on to room 903, whose entry clears the room scene and builds it again.
+// The client's clock runs ahead of the server's here, so the wait for the
+// second entry is long in game time. Pictures:
 // build/room-road-902.png and build/room-road-903.png.
 #include <fstream>
 
@@ -22,7 +24,7 @@ std::string roomScript() {
     std::string road = kCityToGate5;
     road.replace(road.find("entered gate"), std::string("entered gate").size(), "entered room 902");
     return std::string("waitfor 60000 entered the city\nwait 3000\n") + road + "wait 1500\nshot " + kShots +
-           "902.png\nwaitfor 30000 entered room 903\nwait 1500\nshot " + kShots + "903.png\nquit\n";
+           "902.png\nwaitfor 900000 entered room 903\nwait 1500\nshot " + kShots + "903.png\nquit\n";
 }
 
 class RoomRoad : public RoadFixture {};
