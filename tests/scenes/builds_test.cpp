@@ -89,9 +89,8 @@ TEST_F(Builds, TheFieldBuildWaitsForItsPictureThenKeepsItsOrder) {
     recorder->clear();
     send(EventConst::FIELD_INIT);
     settle();
-    std::vector<std::string> expected = {
-        "LOADBAR_VISIBLE", "AUTO_FIGHT_MOVE_START", "FIELD_INIT", "LOADBAR_PROGRESS", "OTHER_INFO",
-        "HIDE_UI FbSceneMediator", "OTHER_INFO", "HERO_ROLE_INIT"};
+    std::vector<std::string> expected = {"LOADBAR_VISIBLE", "AUTO_FIGHT_MOVE_START",   "FIELD_INIT", "LOADBAR_PROGRESS",
+                                         "OTHER_INFO",      "HIDE_UI FbSceneMediator", "OTHER_INFO", "HERO_ROLE_INIT"};
     expected.insert(expected.end(), kFieldTail.begin(), kFieldTail.end());
     EXPECT_EQ(names(), expected);
     EXPECT_FALSE(city->inScene());

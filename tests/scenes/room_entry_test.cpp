@@ -24,8 +24,8 @@ TEST(RoomRecord, TypesAndCapturableFlags) {
     const struct {
         int32_t kind;
         bool counted;
-    } flags[] = {{0, false}, {1, true}, {5, true}, {6, false}, {10, false}, {11, false},
-                 {12, true}, {21, true}, {22, false}};
+    } flags[] = {{0, false},  {1, true},  {5, true},  {6, false}, {10, false},
+                 {11, false}, {12, true}, {21, true}, {22, false}};
     for (const auto& c : flags) {
         auto r = std::make_shared<RoomVO>();
         r->falgType = c.kind;

@@ -66,14 +66,14 @@ TEST_F(Frame, TheCameraFollowsByTheScenesRule) {
         bool check;
         double expected;
     } cases[] = {
-        {1500, 0, 300, 1, true, 0},       // facing right in the left half: stays
-        {1500, 0, 500, 1, true, 100},     // past the centre: centred
-        {1500, 600, 1100, -1, true, 600}, // facing left in the right half: stays
-        {1500, 600, 850, -1, true, 450},  // past the centre leftwards: centred
-        {1500, 0, 1450, 1, true, 700},    // never beyond the room's right edge
-        {1500, 300, 100, 1, false, 0},    // never left of 0
-        {800, 0, 600, 1, true, 0},        // as wide as the stage: stays at 0
-        {600, 0, 500, 1, true, -200},     // narrower: right edges meet
+        {1500, 0, 300, 1, true, 0},        // facing right in the left half: stays
+        {1500, 0, 500, 1, true, 100},      // past the centre: centred
+        {1500, 600, 1100, -1, true, 600},  // facing left in the right half: stays
+        {1500, 600, 850, -1, true, 450},   // past the centre leftwards: centred
+        {1500, 0, 1450, 1, true, 700},     // never beyond the room's right edge
+        {1500, 300, 100, 1, false, 0},     // never left of 0
+        {800, 0, 600, 1, true, 0},         // as wide as the stage: stays at 0
+        {600, 0, 500, 1, true, -200},      // narrower: right edges meet
     };
     for (const auto& c : cases) {
         enterRoom(c.width, roomOf(902, 4));
@@ -106,8 +106,8 @@ TEST_F(Frame, TheScrollPadPansWithinTheRoomScaledByTime) {
 
     // Rooms the pad does not show in: as wide as the stage, narrower, and
     // a room type without panning.
-    for (const auto& [width, type] : {std::pair{800, RoomVO::PVE_CROSS}, std::pair{600, RoomVO::PVE_CROSS},
-                                      std::pair{1500, RoomVO::ELITE_GATE}}) {
+    for (const auto& [width, type] :
+         {std::pair{800, RoomVO::PVE_CROSS}, std::pair{600, RoomVO::PVE_CROSS}, std::pair{1500, RoomVO::ELITE_GATE}}) {
         enterRoom(width, roomOf(903, type));
         room->myRole = figureAt(300, 300);
         advance(33);
@@ -191,12 +191,13 @@ TEST_F(Frame, ClearKeepsTheStartNotesWhileTimeIndexIsAboveZero) {
 TEST_F(Frame, TheTutorialHidesTheResultClipAndNothingElse) {
     enterRoom(1500, roomOf(902, 4));
     room->fightResultMC()->setVisible(true);
-    room->setMonsterVisible(false);
+    room->monsterVisible(false);
+    room->sceneRoleVisible("npc", false);
     room->moveScreen(300);
     EXPECT_EQ(room->scrollRect().x, 0);
-    room->setResultMcVisible(1);
+    room->resultMcVisible(1);
     EXPECT_TRUE(room->fightResultMC()->visible());
-    room->setResultMcVisible(0);
+    room->resultMcVisible(0);
     EXPECT_FALSE(room->fightResultMC()->visible());
 }
 

@@ -49,15 +49,15 @@ public:
     // ---- from the table
     int32_t id = 0;
     std::string name;
-    rt::Point mPoint;      // place on the dungeon mini-map, whole numbers; negative: no cell
-    int32_t imgId = 0;     // background picture "fieldbg" + imgId
-    int32_t gateId = 0;    // the dungeon gate the room belongs to
-    int32_t rType = 0;     // 0 ordinary; 1 and 2 the waiting rooms of two-side modes; 4 a free-for-all room
-    std::string musicUrl;  // background music
-    int32_t falgType = 0;  // flag kind; 0 none
-    rt::Point flagPoint;   // scene pixels (x 0.74, fraction kept); only with a flag
-    std::string flagDesc;  // markup; only with a flag
-    std::string flagTip;   // markup; only with a flag
+    rt::Point mPoint;        // place on the dungeon mini-map, whole numbers; negative: no cell
+    int32_t imgId = 0;       // background picture "fieldbg" + imgId
+    int32_t gateId = 0;      // the dungeon gate the room belongs to
+    int32_t rType = 0;       // 0 ordinary; 1 and 2 the waiting rooms of two-side modes; 4 a free-for-all room
+    std::string musicUrl;    // background music
+    int32_t falgType = 0;    // flag kind; 0 none
+    rt::Point flagPoint;     // scene pixels (x 0.74, fraction kept); only with a flag
+    std::string flagDesc;    // markup; only with a flag
+    std::string flagTip;     // markup; only with a flag
     int32_t sourceFlag = 0;  // kind of the room's resource point; 0 none
     std::vector<int32_t> monsterIds;
     std::vector<int32_t> npcIds;
@@ -68,9 +68,9 @@ public:
     int32_t flagowner = 0;  // 0 nobody, 1 the own side, 2 the other side
     std::string flagOccupant;
     int32_t flagOccupantID = 0;
-    int32_t roomType = 0;  // the types above, from the room entry
-    bool isTeam = false;   // teamType(roomType), set on entry
-    bool isCorps = false;  // corpsType(roomType), set on entry
+    int32_t roomType = 0;          // the types above, from the room entry
+    bool isTeam = false;           // teamType(roomType), set on entry
+    bool isCorps = false;          // corpsType(roomType), set on entry
     int32_t roleX = 0, roleY = 0;  // own start point in scene pixels
     bool isIn = false;             // the player is in this room (gate list, mini-map)
     bool isClear = false;          // no monster is left in the room

@@ -33,8 +33,8 @@ public:
 
     static std::shared_ptr<FbSceneProxy> find();
 
-    RoomVOPtr room;                     // the room the player is in, or null
-    std::vector<RoomVOPtr> allRooms;    // the gate list
+    RoomVOPtr room;                       // the room the player is in, or null
+    std::vector<RoomVOPtr> allRooms;      // the gate list
     std::vector<GeneralVOPtr> roomRoles;  // the other players in the room, keyed by index2
     std::vector<MonsterGroup> monsters;   // the room's monster groups, then the target teams
 

@@ -141,7 +141,8 @@ void R_CopySceneInterCmd::read(RecvPacket& p) {
     std::vector<TargetTeamRecord> teams;
     for (int32_t i = 0, n = p.readInt(); i < n; ++i) teams.push_back(readTargetTeam(p));
     if (!room) {
-        rt::trace("R_CopySceneInterCmd: room", roomId, "is not in the gate room table; the player stays where they are");
+        rt::trace("R_CopySceneInterCmd: room", roomId,
+                  "is not in the gate room table; the player stays where they are");
         return;
     }
     std::vector<std::pair<int32_t, bool>> doorStates;

@@ -62,8 +62,7 @@ void R_FieldToCityCmd::read(RecvPacket& p) {
     }
 
     send(EventConst::SHOW_UI, &GameConst::CITY_CONST);
-    for (const char* screen :
-         {"FieldMediator", "FightEndBoardOnFieldMediator", "MapGateMediator", "WorldMapMediator"})
+    for (const char* screen : {"FieldMediator", "FightEndBoardOnFieldMediator", "MapGateMediator", "WorldMapMediator"})
         send(EventConst::HIDE_UI, std::string(screen));
     if (facade().hasMediator("CG2")) {
         send(EventConst::HIDE_UI, std::string("CG2"));

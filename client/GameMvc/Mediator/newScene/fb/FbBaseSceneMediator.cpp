@@ -136,7 +136,8 @@ void FbBaseSceneMediator::bindOverlays() {
             for (const auto& [name, speed] : buttons)
                 if (auto btn = pad->getChildByName(name)) {
                     const double s = speed;
-                    listeners_.listen(*btn, rt::MouseEvent::MOUSE_DOWN, [this, s](rt::Event&) { scrollPadPressed(s, false); });
+                    listeners_.listen(*btn, rt::MouseEvent::MOUSE_DOWN,
+                                      [this, s](rt::Event&) { scrollPadPressed(s, false); });
                 }
             if (auto back = pad->getChildByName("backBtn"))
                 listeners_.listen(*back, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { scrollPadPressed(0, true); });
@@ -471,7 +472,7 @@ void FbBaseSceneMediator::removeFightResultMC() {
     fightResultMC_->setVisible(false);
 }
 
-void FbBaseSceneMediator::setResultMcVisible(int32_t v) {
+void FbBaseSceneMediator::resultMcVisible(int32_t v) {
     if (v == 0) removeFightResultMC();
 }
 

@@ -77,8 +77,8 @@ public:
     static constexpr int PLAYER_ROLL_Y = 230;  // scroll pad, centred
     static constexpr int START_BTN_Y = 175;    // start button, centred
     static constexpr int SEAT_MARK_GROUPS = 3;
-    static constexpr int OPEN_FLAG_TIME = 10000;  // ms of a flag hold
-    static constexpr int PER_SCREEN_WIDTH = 1187;           // rooms up to this width use the room monster points
+    static constexpr int OPEN_FLAG_TIME = 10000;   // ms of a flag hold
+    static constexpr int PER_SCREEN_WIDTH = 1187;  // rooms up to this width use the room monster points
     static constexpr const char* ARROW_RIGHT = "right";
     static constexpr const char* ARROW_LEFT = "left";
 
@@ -179,16 +179,27 @@ public:
     void messFightInfoVisible();
     void armyJunkInfoVisible();
 
-    // ---- the tutorial's operations: a room has none of these
-    void setResultMcVisible(int32_t v);
-    void setMonsterVisible(bool) {}
-    void setMyHeroVisible(bool) {}
-    void setOtherPlayerVisible(bool) {}
-    void setRightTopVisible(bool) {}
+    // ---- the tutorial's scene steps
+    // 0 hides the result clip; other values do nothing.
+    void resultMcVisible(int32_t v);
+    // The rest are accepted and change nothing in a room: the tutorial's
+    // scene steps are written for the city and the field. The three
+    // sceneRole… steps (a scene figure's visibility, tap and talk) are
+    // accepted the same way, so such a step reaching a room is passed over
+    // and the tutorial goes on.
+    void monsterVisible(bool) {}
+    void myHeroVisible(bool) {}
+    void otherPlayerVisible(bool) {}
+    void rightTopVisible(bool) {}
     void moveRoleByIndex(const std::string&, int, int, bool = false) {}
+    void rolePlayFrame(const std::string&, const std::string&, int, int) {}
     void moveScreen(double) {}
     void blackMyRole() {}
+    std::shared_ptr<Role> addRoleToScene(const GeneralVOPtr&, const std::string&, double, double) { return nullptr; }
     void removeRoleFromScene(const std::string&) {}
+    void sceneRoleVisible(const std::string&, bool) {}
+    void sceneRoleAddClick(const std::string&) {}
+    void sceneRoleTalk(const std::string&, const std::string&) {}
 
     // ---- hooks of the room's later parts (they do nothing yet)
     virtual void createDoor(const DoorVOPtr&) {}
