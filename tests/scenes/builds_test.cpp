@@ -24,13 +24,6 @@ protected:
         ScenesTest::SetUp();
         bindSceneCommands();
     }
-    // Loads finish (bounded).
-    static void settle() {
-        for (int i = 0; i < 500; ++i) {
-            rt::Runtime::get().pump();
-            advance(20);
-        }
-    }
     // The recorded names; a "HIDE_UI" with the screen it hides. The
     // formation drag's arming and disarming follows the field's tick, not
     // the build, and is left out.

@@ -38,12 +38,6 @@ protected:
         hooked->initUI(rt::createSkin("fbSceneSwf", "FbSceneSkin"));
         stage->addChild(hooked->viewComponent());
     }
-    static void settle() {
-        for (int i = 0; i < 500; ++i) {
-            rt::Runtime::get().pump();
-            advance(20);
-        }
-    }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& n : recorder->notes) {

@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using artgen::box;
 using artgen::fillOutlined;
 using artgen::kPi;
 using artgen::roundRect;
@@ -25,12 +26,6 @@ using artgen::set;
 
 constexpr int kHeight = 480;
 constexpr int kEdge = 240;
-
-void box(cairo_t* cr, double x, double y, double w, double h, uint32_t fill, double alpha = 1) {
-    set(cr, fill, alpha);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_fill(cr);
-}
 
 // Concrete wall in slabs, a skirting at the floor's edge, and the floor in
 // worn tiles that darken towards the front.

@@ -549,15 +549,8 @@ void BaseSceneMediator::rollScreen(bool check) {
     rollSpeed = 0;
     if (!myRole || !camera_) return;
     rt::Rect camera = scrollRect();
-    camerarule::Follow f;
-    f.roleX = myRole->x();
-    f.facing = myRole->skin() ? myRole->skin()->scaleX() : 1;
-    f.cameraX = camera.x;
-    f.cameraWidth = camera.width;
-    f.halfStageWidth = halfStageWidth_;
-    f.sceneWidth = senceWidth_;
-    f.stageWidth = stageWidth_;
-    const auto x = camerarule::follow(f, check);
+    const double facing = myRole->skin() ? myRole->skin()->scaleX() : 1;
+    const auto x = camerarule::follow({myRole->x(), facing, camera.x, camera.width, halfStageWidth_, senceWidth_, stageWidth_}, check);
     if (!x) return;
     camera.x = *x;
     camera_->setScrollRect(camera);

@@ -301,15 +301,8 @@ void FbBaseSceneMediator::rollScreen(bool check) {
     setRollSpeed(0);
     if (!myRole) return;
     rt::Rect camera = scrollRect();
-    camerarule::Follow f;
-    f.roleX = myRole->x();
-    f.facing = myRole->skin() ? myRole->skin()->scaleX() : 1;
-    f.cameraX = camera.x;
-    f.cameraWidth = camera.width;
-    f.halfStageWidth = halfStageWidth_;
-    f.sceneWidth = senceWidth_;
-    f.stageWidth = stageWidth();
-    const auto x = camerarule::follow(f, check);
+    const double facing = myRole->skin() ? myRole->skin()->scaleX() : 1;
+    const auto x = camerarule::follow({myRole->x(), facing, camera.x, camera.width, halfStageWidth_, senceWidth_, stageWidth()}, check);
     if (!x) return;
     camera.x = *x;
     component_->setScrollRect(camera);
