@@ -150,6 +150,21 @@ TEST_F(Build, FollowersWalkOnlyInTheSoloRoomTypes) {
     }
 }
 
+TEST_F(Build, AFieldEntryDuringTheRoomPictureEndsTheRoomBuild) {
+    enterCity();
+    auto r = entered(RoomVO::ELITE_GATE);
+    rt::Facade::getInstance().send(EventConst::CREATE_FB_SCENE_EVENT, r);
+    ASSERT_TRUE(hooked->isCreating) << "the room picture is loading";
+    reply(513, PacketBytes().i32(4).i32(0));
+    rt::Facade::getInstance().send(EventConst::FIELD_INIT);  // its wait ends the room's
+    settle();
+    EXPECT_TRUE(field->inScene());
+    EXPECT_FALSE(hooked->inScene());
+    EXPECT_FALSE(hooked->isCreating) << "the room's packets are not held back for ever";
+    EXPECT_EQ(hooked->calls, (std::vector<std::string>{"endLastTime", "endWaitStratTime"}))
+        << "the room was never built, only left";
+}
+
 TEST_F(Build, TheCityAndFieldEntriesLeaveTheRoom) {
     auto r = entered(RoomVO::ELITE_GATE);
     rt::Facade::getInstance().send(EventConst::CREATE_FB_SCENE_EVENT, r);

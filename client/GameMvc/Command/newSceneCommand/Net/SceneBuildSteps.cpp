@@ -34,6 +34,9 @@ void clearRoom(bool city) {
     if (auto state = FbSceneProxy::find()) state->room = nullptr;
     if (auto room = f.mediator<FbSceneMediator>(FbSceneMediator::NAME)) {
         room->timeIndex = 0;
+        // A room build still waiting for its picture never ends now (the
+        // newer wait ended it), so its mark ends here.
+        room->isCreating = false;
         room->clear();
         room->endLastTime();
         room->endWaitStratTime();

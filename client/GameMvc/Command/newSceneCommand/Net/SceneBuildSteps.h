@@ -18,8 +18,9 @@ void createNpcs(BaseSceneMediator& scene, const std::vector<int32_t>& npcIds, in
 void createNpcs(const std::vector<int32_t>& npcIds, int32_t sceneId,
                 const std::function<void(const std::shared_ptr<GeneralVO>&)>& create);
 // The dungeon room is left for the city or a field, once the new picture
-// has loaded: FbSceneProxy.room becomes null, the room scene's timeIndex 0,
-// then its clear, endLastTime and endWaitStratTime (with `city` also
+// has loaded: FbSceneProxy.room becomes null, the room scene's timeIndex 0
+// and isCreating false (a room build still waiting for its picture was
+// ended by this build's wait), then its clear, endLastTime and endWaitStratTime (with `city` also
 // clearEscape), and "HIDE_UI" hides it.
 void clearRoom(bool city);
 // The HUD over a city just built: the player panel, the top row (`hbox`)
