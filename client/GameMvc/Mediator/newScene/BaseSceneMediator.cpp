@@ -550,7 +550,8 @@ void BaseSceneMediator::rollScreen(bool check) {
     if (!myRole || !camera_) return;
     rt::Rect camera = scrollRect();
     const double facing = myRole->skin() ? myRole->skin()->scaleX() : 1;
-    const auto x = camerarule::follow({myRole->x(), facing, camera.x, camera.width, halfStageWidth_, senceWidth_, stageWidth_}, check);
+    const auto x = camerarule::follow(
+        {myRole->x(), facing, camera.x, camera.width, halfStageWidth_, senceWidth_, stageWidth_}, check);
     if (!x) return;
     camera.x = *x;
     camera_->setScrollRect(camera);

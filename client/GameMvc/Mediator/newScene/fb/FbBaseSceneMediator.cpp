@@ -302,7 +302,8 @@ void FbBaseSceneMediator::rollScreen(bool check) {
     if (!myRole) return;
     rt::Rect camera = scrollRect();
     const double facing = myRole->skin() ? myRole->skin()->scaleX() : 1;
-    const auto x = camerarule::follow({myRole->x(), facing, camera.x, camera.width, halfStageWidth_, senceWidth_, stageWidth()}, check);
+    const auto x = camerarule::follow(
+        {myRole->x(), facing, camera.x, camera.width, halfStageWidth_, senceWidth_, stageWidth()}, check);
     if (!x) return;
     camera.x = *x;
     component_->setScrollRect(camera);
