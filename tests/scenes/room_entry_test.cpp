@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/PacketConst.h"
 #include "RoomFixture.h"
 #include "TraceCapture.h"
+#include "xmlUtils/GateRoomXmlUtild.h"
 
 namespace scenestest {
 namespace {
@@ -96,6 +97,7 @@ TEST_F(Entry, FillsTheRoomStateAndShowsTheRoomScene) {
     mate->selfGeneral->xmlId = 1;
     mate->heros = {std::make_shared<GeneralVO>()};
     roster->addMember(mate);
+    state->allRooms = {GateRoomXmlUtild::getRoomDataById(902)};  // the gate list's record of the room
     recorder->clear();
     reply(28929, entry(902, {roomPlayer("mate", 10102, 12, 500, 400, true), roomPlayer("new", 10102, 3, 100, 100),
                              roomPlayer("ghost", 99999, 3, 0, 0)}));
@@ -112,6 +114,9 @@ TEST_F(Entry, FillsTheRoomStateAndShowsTheRoomScene) {
     EXPECT_TRUE(r.doorByIndex(1)->visible);
     EXPECT_FALSE(r.doorByIndex(2)->visible) << "its state says hidden";
     EXPECT_FALSE(r.doorByIndex(3)) << "room 902 has no door 3; its state is ignored";
+    EXPECT_NE(state->room, state->allRooms[0]) << "two records of one room";
+    EXPECT_FALSE(state->allRooms[0]->doorByIndex(1)->visible) << "door states stay in the room's";
+    EXPECT_EQ(state->allRooms[0]->roomType, 0);
 
     ASSERT_EQ(state->roomRoles.size(), 2u) << "a player of an unknown template is left out";
     EXPECT_EQ(state->roomRoles[0], mate->selfGeneral) << "one record shared by roster and room";
