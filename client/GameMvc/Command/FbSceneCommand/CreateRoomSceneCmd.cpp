@@ -1,14 +1,17 @@
 #include "GameMvc/Command/FbSceneCommand/CreateRoomSceneCmd.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem11.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
-#include "GameLogic/GameConst/EventConst/Subsystem21.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/EventConst/WorldBoss.h"
+#include "GameLogic/GameConst/EventConst/WorldMap.h"
+#include "GameLogic/GameConst/GameConst.boards/EventModes.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
+#include "GameLogic/GameConst/GameConst.boards/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_SceneAddHeroCmd.h"
@@ -31,9 +34,7 @@
 
 namespace {
 
-std::shared_ptr<FbSceneMediator> roomScene() {
-    return rt::Facade::getInstance().mediator<FbSceneMediator>(FbSceneMediator::NAME);
-}
+std::shared_ptr<FbSceneMediator> roomScene() { return rt::find<FbSceneMediator>(); }
 
 }  // namespace
 
@@ -113,16 +114,16 @@ void CreateRoomSceneCmd::build(const RoomVOPtr& room) {
     scene->createPassEffect();
     if (type == RoomVO::CROSS_FIRE) {
         scene->createMagic();
-        auto crossFire = f.retrieve<CrossFireProxy>(CrossFireProxy::NAME);
+        auto crossFire = rt::find<CrossFireProxy>();
         if (crossFire && crossFire->isAuto) f.send(EventConst::CROSS_FIRE_AUTO_RUN_START);
     }
     if (type == RoomVO::WORLD_BOSS) {
-        auto boss = f.retrieve<FBWorldBossProxy>(FBWorldBossProxy::NAME);
+        auto boss = rt::find<FBWorldBossProxy>();
         if (!boss || !boss->worldBossHasFight) scene->createBlock();
     }
     f.send(EventConst::FREE_REBIRTH_COUNT_SHOW, type == RoomVO::PVE_CROSS);
-    if (auto fights = f.retrieve<FightProxy>(FightProxy::NAME)) scene->initHalo(fights->formationArr);
-    auto fight = f.mediator<FightMediator>(FightMediator::NAME);
+    if (auto fights = rt::find<FightProxy>()) scene->initHalo(fights->formationArr);
+    auto fight = rt::find<FightMediator>();
     scene->setInFight(fight && fight->isPlayFight());
     scene->ready = false;
     scene->setSortRole(true);

@@ -21,7 +21,7 @@
 // hides; the field and city screens hide; the start button and NPC task
 // refreshes and the HUD elements shown in the city only; isCreating clears;
 // the HUD's player panel hides; (type 6) the underground auto-fight starts.
-#include "GameLogic/GameConst/EventConst/Subsystem12.h"
+#include "GameLogic/GameConst/EventConst/Rooms.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "VO/newSence/RoomVO.h"
 

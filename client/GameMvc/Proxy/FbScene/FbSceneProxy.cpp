@@ -4,8 +4,6 @@
 
 #include "GameMvc/ClassFactories.h"
 
-std::shared_ptr<FbSceneProxy> FbSceneProxy::find() { return rt::Facade::getInstance().retrieve<FbSceneProxy>(NAME); }
-
 void FbSceneProxy::addRole(GeneralVOPtr role) {
     if (!role) return;
     for (auto& entry : roomRoles)

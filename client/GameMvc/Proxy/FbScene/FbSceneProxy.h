@@ -31,8 +31,6 @@ public:
 
     explicit FbSceneProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
-    static std::shared_ptr<FbSceneProxy> find();
-
     RoomVOPtr room;                       // the room the player is in, or null
     std::vector<RoomVOPtr> allRooms;      // the gate list
     std::vector<GeneralVOPtr> roomRoles;  // the other players in the room, keyed by index2

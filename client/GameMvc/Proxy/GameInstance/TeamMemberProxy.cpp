@@ -12,10 +12,6 @@ TeamMemberVOPtr firstWithKey(const std::vector<TeamMemberVOPtr>& side, const std
 
 }  // namespace
 
-std::shared_ptr<TeamMemberProxy> TeamMemberProxy::find() {
-    return rt::Facade::getInstance().retrieve<TeamMemberProxy>(NAME);
-}
-
 void TeamMemberProxy::addMember(TeamMemberVOPtr member) {
     if (!member) return;
     member->isEnmiter = false;

@@ -14,8 +14,6 @@ public:
 
     explicit TeamMemberProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
-    static std::shared_ptr<TeamMemberProxy> find();
-
     // Appends to the own side (isEnmiter false).
     void addMember(TeamMemberVOPtr member);
     // Appends to the other side (isEnmiter true).

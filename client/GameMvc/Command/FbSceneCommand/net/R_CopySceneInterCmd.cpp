@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem12.h"
+#include "GameLogic/GameConst/EventConst/Rooms.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -154,12 +155,12 @@ void R_CopySceneInterCmd::read(RecvPacket& p) {
     keepFirst(groups, groupLimit, "monster groups");
     keepFirst(teams, groupLimit, "target teams");
 
-    auto state = FbSceneProxy::find();
+    auto state = rt::find<FbSceneProxy>();
     if (!state) {
         rt::trace("R_CopySceneInterCmd: no FbSceneProxy; room", roomId, "is not entered");
         return;
     }
-    auto roster = TeamMemberProxy::find();
+    auto roster = rt::find<TeamMemberProxy>();
     state->roomRoles.clear();
     for (const PlayerRecord& r : players) {
         GeneralVOPtr role = roomRecord(r, roster.get());

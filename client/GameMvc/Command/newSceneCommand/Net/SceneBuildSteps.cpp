@@ -1,6 +1,6 @@
 #include "GameMvc/Command/newSceneCommand/Net/SceneBuildSteps.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
@@ -21,7 +21,7 @@ void createNpcs(BaseSceneMediator& scene, const std::vector<int32_t>& npcIds, in
 
 void createNpcs(const std::vector<int32_t>& npcIds, int32_t sceneId,
                 const std::function<void(const std::shared_ptr<GeneralVO>&)>& create) {
-    auto gates = MapGateProxy::find();
+    auto gates = rt::find<MapGateProxy>();
     const int32_t maxNote = gates ? gates->maxNote : 0;
     for (int32_t id : npcIds) {
         GeneralVOPtr npc = SenceNpcXmlUtild::createNpcById(id, sceneId);
@@ -31,8 +31,8 @@ void createNpcs(const std::vector<int32_t>& npcIds, int32_t sceneId,
 
 void clearRoom(bool city) {
     auto& f = rt::Facade::getInstance();
-    if (auto state = FbSceneProxy::find()) state->room = nullptr;
-    if (auto room = f.mediator<FbSceneMediator>(FbSceneMediator::NAME)) {
+    if (auto state = rt::find<FbSceneProxy>()) state->room = nullptr;
+    if (auto room = rt::find<FbSceneMediator>()) {
         room->timeIndex = 0;
         // A room build still waiting for its picture never ends now (the
         // newer wait ended it), so its mark ends here.
@@ -48,7 +48,7 @@ void clearRoom(bool city) {
 namespace {
 
 std::shared_ptr<MainUIMediator> skinnedHud() {
-    auto hud = rt::Facade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
+    auto hud = rt::find<MainUIMediator>();
     return hud && hud->hasComponent() ? hud : nullptr;
 }
 

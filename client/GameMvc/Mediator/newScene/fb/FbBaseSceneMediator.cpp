@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "GameLogic/GameConst/EventConst/Subsystem12.h"
-#include "GameLogic/GameConst/EventConst/Subsystem18.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/newScene/CameraRule.h"
@@ -207,7 +207,7 @@ void FbBaseSceneMediator::setRoomVo(RoomVOPtr room) {
     const bool halos = !noHalos(roomVo->roomType);
     haloContainer_->setVisible(halos);
     mHaloContainer_->setVisible(halos);
-    auto boss = facade().retrieve<FBWorldBossProxy>(FBWorldBossProxy::NAME);
+    auto boss = rt::find<FBWorldBossProxy>();
     worldBossHasFight_ = boss && boss->worldBossHasFight;
 }
 
@@ -258,7 +258,7 @@ void FbBaseSceneMediator::clear() {
     component_->setScrollRect(rt::Rect{0, 0, stageWidth(), double(STAGE_HEIGHT)});
     send(EventConst::OTHER_INFO, GeneralVOPtr{});
     if (roomVo && roomVo->roomType == RoomVO::CROSS_FIRE)
-        if (auto main = facade().mediator<MainMediator>(MainMediator::NAME)) main->removeEffectByName("ghostEffect");
+        if (auto main = rt::find<MainMediator>()) main->removeEffectByName("ghostEffect");
     roomVo.reset();
     inScene_ = false;
 }

@@ -37,8 +37,8 @@
 
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/LayerKeys.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FightEndScene.h"
-#include "GameMvc/Mediator/newScene/SceneFight.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "VO/GeneralVO.h"
@@ -59,7 +59,7 @@ class MapTileModel;
 class FbBaseSceneMediator : public BaseUIMediator,
                             public RoomMapState,
                             public SceneRoles,
-                            public SceneFight,
+                            public CurrentScene,
                             public FightEndScene {
 public:
     static constexpr const char* SKIN_LIBRARY = "fbSceneSwf";
@@ -126,6 +126,12 @@ public:
     std::shared_ptr<rt::DisplayObject> startNoteView;
     std::shared_ptr<rt::DisplayObject> matchNoteView;
     rt::Runtime::TimerId matchNoteTimer = 0;
+
+    // ---- CurrentScene
+    Kind sceneKind() const override { return Kind::Room; }
+    bool sceneActive() const override { return inScene(); }
+    const std::string& sceneName() const override { return getMediatorName(); }
+    const RoomVO* sceneRoom() const override { return roomVo.get(); }
 
     // ---- SceneRoles: the figures among `roles`
     std::shared_ptr<Role> getRoleById(int32_t generalId) const override;

@@ -1,6 +1,6 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "view/newScene/Role.h"
 
