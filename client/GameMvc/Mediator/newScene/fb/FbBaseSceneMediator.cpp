@@ -15,6 +15,7 @@
 #include "rt/display/BitmapData.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "tool/PointTool.h"
 #include "tool/SceneTool.h"
@@ -102,17 +103,18 @@ void FbBaseSceneMediator::initChildUI() {
     listeners_.listen(*component_, rt::MouseEvent::CLICK, [this](rt::Event& e) {
         if (auto* m = e.as<rt::MouseEvent>()) roleMoveHandler(*m);
     });
-    // The result clip and the arrows, on top.
-    fightResultMC_ = std::dynamic_pointer_cast<rt::MovieClip>(view->getChildByName("fightResultMC"));
-    goMC_ = std::dynamic_pointer_cast<rt::MovieClip>(view->getChildByName("goMC"));
-    goMC1_ = std::dynamic_pointer_cast<rt::MovieClip>(view->getChildByName("goMC1"));
+    // The result clip and the arrows, on top (a missing one: one line).
+    auto clip = [&](const char* name) {
+        return std::dynamic_pointer_cast<rt::MovieClip>(rt::skinPart(view, name, getMediatorName()));
+    };
+    fightResultMC_ = clip("fightResultMC");
+    goMC_ = clip("goMC");
+    goMC1_ = clip("goMC1");
     if (fightResultMC_) {
         fightResultMC_->stop();
         fightResultMC_->setY(RESULT_Y);
         fightResultMC_->setVisible(false);
         raise(view, fightResultMC_.get());
-    } else {
-        rt::trace(getMediatorName() + ": the room skin has no fightResultMC; fight results are not shown");
     }
     for (const auto& arrow : {goMC_, goMC1_})
         if (arrow) raise(view, arrow.get());
@@ -134,12 +136,12 @@ void FbBaseSceneMediator::bindOverlays() {
         if (auto* pad = dynamic_cast<rt::DisplayObjectContainer*>(playerSetComp_.get())) {
             const std::pair<const char*, double> buttons[] = {{"leftBtn", -ROLL_SPEED}, {"rightBtn", ROLL_SPEED}};
             for (const auto& [name, speed] : buttons)
-                if (auto btn = pad->getChildByName(name)) {
+                if (auto btn = rt::skinPart(pad, name, getMediatorName())) {
                     const double s = speed;
                     listeners_.listen(*btn, rt::MouseEvent::MOUSE_DOWN,
                                       [this, s](rt::Event&) { scrollPadPressed(s, false); });
                 }
-            if (auto back = pad->getChildByName("backBtn"))
+            if (auto back = rt::skinPart(pad, "backBtn", getMediatorName()))
                 listeners_.listen(*back, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { scrollPadPressed(0, true); });
             for (const char* name : {"leftBtn", "rightBtn", "backBtn"})
                 if (auto btn = pad->getChildByName(name))
