@@ -5,6 +5,7 @@
 #include "GameLogic/GameConst/EventConst.h"
 #include "RoomFixture.h"
 #include "rt/display/MovieClip.h"
+#include "view/newScene/AiRole.h"
 #include "view/newScene/Role.h"
 
 namespace scenestest {
@@ -113,6 +114,65 @@ TEST_F(Frame, TheScrollPadPansWithinTheRoomScaledByTime) {
         advance(33);
         EXPECT_FALSE(room->playerSetComp()->visible()) << width << " " << type;
     }
+}
+
+// The room scene with the loop's hooks counted.
+struct LoopRoom : FbSceneMediator {
+    int fights = 0, formations = 0, contacts = 0;
+    bool halos = true;
+
+protected:
+    void startFight() override { ++fights; }
+    void updataFormation() override { ++formations; }
+    void setHaloVisible(bool v) override { halos = v; }
+    bool haloVisible() const override { return halos; }
+    void fightTest() override { ++contacts; }
+};
+
+TEST_F(Frame, TheLoopLinesUpStartsFightsAndTestsContactsByRoomKind) {
+    auto& f = rt::Facade::getInstance();
+    f.removeMediator(FbSceneMediator::NAME);
+    auto loop = std::make_shared<LoopRoom>();
+    f.registerMediator(loop);
+    loop->initUI(rt::createSkin("fbSceneSwf", "FbSceneSkin"));
+    loop->setBG(clip(1500));
+    loop->setRoomVo(roomOf(902, RoomVO::ELITE_GATE));
+    loop->myRole = figureAt(300, 300);
+    auto hero = Role::create<AiRole>("LF_1");
+    loop->heros = {hero};
+
+    advance(33);
+    EXPECT_EQ(loop->formations, 1) << "a standing own role keeps its formation";
+    loop->myRole->state = 1;
+    advance(33);
+    EXPECT_FALSE(loop->halos) << "a walking own role hides the halos";
+    EXPECT_EQ(loop->contacts, 0) << "no contact test outside team rooms";
+
+    // Lining up: the fight starts once the own role stands and every
+    // follower sits on its fight seat.
+    loop->ready = true;
+    loop->myRole->state = 0;
+    hero->AiState = 6;
+    advance(33);
+    EXPECT_EQ(loop->fights, 0);
+    hero->AiState = 7;
+    advance(33);
+    EXPECT_EQ(loop->fights, 1);
+    EXPECT_TRUE(loop->inFight()) << "the fight flag, set directly";
+
+    // A waiting room of a two-side mode: no line-up, the halos hide.
+    loop->ready = false;
+    loop->setInFight(false);
+    loop->halos = true;
+    loop->setRoomVo(roomOf(901, RoomVO::PVE_CROSS, 1));
+    const int formations = loop->formations;
+    advance(33);
+    EXPECT_EQ(loop->formations, formations);
+    EXPECT_FALSE(loop->halos);
+    // A team room tests contacts with the depth sort, every 500 ms.
+    advance(600);
+    EXPECT_GE(loop->contacts, 1);
+    EXPECT_LE(loop->contacts, 2);
 }
 
 TEST_F(Frame, ActorsAreSortedByDepthEvery500Ms) {
