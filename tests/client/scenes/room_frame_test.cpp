@@ -105,6 +105,26 @@ TEST_F(Frame, TheScrollPadPansWithinTheRoomScaledByTime) {
     for (int i = 0; i < 200; ++i) advance(33);
     EXPECT_EQ(room->scrollRect().x, 0) << "the left edge holds";
 
+    // The pad's buttons: held left or right pans, released stops, the
+    // middle one centres the camera on the own role at once.
+    auto* pad = dynamic_cast<rt::DisplayObjectContainer*>(room->playerSetComp().get());
+    ASSERT_TRUE(pad);
+    auto press = [&](const char* button, const char* type) {
+        rt::MouseEvent e(type);
+        pad->getChildByName(button)->dispatchEvent(e);
+    };
+    press("rightBtn", rt::MouseEvent::MOUSE_DOWN);
+    EXPECT_EQ(room->rollSpeed(), 10);
+    press("rightBtn", rt::MouseEvent::MOUSE_UP);
+    EXPECT_EQ(room->rollSpeed(), 0);
+    press("leftBtn", rt::MouseEvent::MOUSE_DOWN);
+    EXPECT_EQ(room->rollSpeed(), -10);
+    press("leftBtn", rt::MouseEvent::MOUSE_OUT);
+    EXPECT_EQ(room->rollSpeed(), 0);
+    room->myRole->setX(1000);
+    press("backBtn", rt::MouseEvent::MOUSE_DOWN);
+    EXPECT_EQ(room->scrollRect().x, 600) << "centred on the own role";
+
     // Rooms the pad does not show in: as wide as the stage, narrower, and
     // a room type without panning.
     for (const auto& [width, type] :
