@@ -128,6 +128,8 @@ public:
     // whose minimum level is at most lv.
     int32_t skinId() const;
     void setSkinId(int32_t value) { skinId_ = value; }
+    // The stored skin, before the levelSkin pairs apply.
+    int32_t storedSkinId() const { return skinId_; }
     // The name (escaped: it is shown as written) in a font tag of the
     // quality colour; a player's own role shows "LV:" + level + "   [ " +
     // name + " ]".

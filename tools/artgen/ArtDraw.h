@@ -40,6 +40,13 @@ inline void roundRect(cairo_t* cr, double x, double y, double w, double h, doubl
     cairo_close_path(cr);
 }
 
+// A filled rectangle.
+inline void box(cairo_t* cr, double x, double y, double w, double h, uint32_t fill, double alpha = 1) {
+    set(cr, fill, alpha);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+}
+
 inline void fillOutlined(cairo_t* cr, uint32_t fill, uint32_t line = 0x1a1a1a, double width = 1.5) {
     set(cr, fill);
     cairo_fill_preserve(cr);

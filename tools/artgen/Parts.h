@@ -37,6 +37,9 @@ void resultArt(const std::filesystem::path& res);
 // sceneextras.cpp: mounts 2 and 9, the resting counter's and the level-up
 // art, the HP digits and the mode result boards' pictures.
 void sceneExtrasArt(const std::filesystem::path& res);
+// rooms.cpp: the dungeon rooms' pictures, the room scene's arrows and
+// doors, and the scroll pad's buttons.
+void roomArt(const std::filesystem::path& res);
 // launcher.cpp: the launcher's two splash pictures.
 void launcherArt(const std::filesystem::path& res);
 // talk.cpp: the dialogue box's strip and marker, the guide arrows and the

@@ -23,6 +23,8 @@
 //   boards.cpp                the result boards' banners and award icons
 //   sceneextras.cpp           mounts 2 and 9, resting, level-up, HP digits
 //                             and the mode result boards
+//   rooms.cpp                 the dungeon rooms, the room scene's arrows
+//                             and doors, the scroll pad's buttons
 //   launcher.cpp              the launcher's splash pictures
 //   talk.cpp                  the dialogue box, the guide arrows and the
 //                             dialogue portraits
@@ -55,5 +57,6 @@ int main(int argc, char** argv) {
     drawFieldFightArt(res);
     sceneExtrasArt(res);
     talkArt(res);
+    roomArt(res);
     return 0;
 }

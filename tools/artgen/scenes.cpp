@@ -30,6 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using artgen::box;
 using artgen::fillOutlined;
 using artgen::kPi;
 using artgen::roundRect;
@@ -62,12 +63,6 @@ void vertical(cairo_t* cr, double x, double y, double w, double h, uint32_t top,
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-}
-
-void box(cairo_t* cr, double x, double y, double w, double h, uint32_t fill, double alpha = 1) {
-    set(cr, fill, alpha);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_fill(cr);
 }
 
 // Soft clouds across the sky.

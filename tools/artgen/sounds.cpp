@@ -2,6 +2,7 @@
 //   assets/sound/music/xrhm_1.mp3          a short march loop (role creation)
 //   assets/sound/music/city_normandy.mp3   the harbour town's waltz
 //   assets/sound/music/field_normandy.mp3  the fields' march
+//   assets/sound/music/room_fortress.mp3   the fortress rooms' watch
 //   assets/sound/soundeffect/*.mp3         the effects "generallevelup" and
 //                                          "createrole", the grenade blasts
 //   skins/createRoleSwf/over.mp3, click.mp3  the role-creation screen's
@@ -199,6 +200,32 @@ std::vector<float> fieldMarch() {
     return pcm;
 }
 
+// The fortress rooms' music: a slow watch in A minor, 8 bars of 4/4 at 90
+// beats a minute (about 21 s): a low bass holding each bar, a timpani
+// heartbeat on beats one and three and a muted bugle call every other bar.
+std::vector<float> fortressWatch() {
+    const double beat = 60.0 / 90;
+    const int bass[8] = {-36, -36, -31, -29, -36, -33, -31, -29};  // A, A, D, E, A, C, D, E
+    const std::vector<Step> call = {{1, 0}, {0.5, 3}, {0.5, 0}, {2, 7}};
+    std::vector<float> pcm;
+    for (int bar = 0; bar < 8; ++bar) {
+        const double at = bar * 4 * beat;
+        tone(pcm, at, beat * 3.9, note(bass[bar]), 0.3, false);
+        timpani(pcm, at, note(bass[bar] + 12), 0.28);
+        timpani(pcm, at + 2 * beat, note(bass[bar] + 12), 0.18);
+        if (bar % 2 == 1) {
+            std::vector<float> line;
+            playLine(call, beat, 0.8,
+                     [&](double start, double length, double freq) { brass(line, start, length, freq, 0.18); });
+            const size_t from = size_t(at * kRate);
+            if (pcm.size() < from + line.size()) pcm.resize(from + line.size(), 0);
+            for (size_t i = 0; i < line.size(); ++i) pcm[from + i] += line[i];
+        }
+    }
+    closeLoop(pcm, 32 * beat);
+    return pcm;
+}
+
 // Encodes the samples, scaled to a peak of 0.85, as mono mp3 at `kbps`.
 void writeMp3(const fs::path& path, std::vector<float> pcm, int kbps = 48) {
     fs::create_directories(path.parent_path());
@@ -243,6 +270,7 @@ void sounds(const fs::path& res) {
     // city, martial on the field.
     writeMp3(res / "assets/sound/music/city_normandy.mp3", cityWaltz(), 32);
     writeMp3(res / "assets/sound/music/field_normandy.mp3", fieldMarch(), 32);
+    writeMp3(res / "assets/sound/music/room_fortress.mp3", fortressWatch(), 32);
 
     std::vector<float> levelUp;  // a rising arpeggio
     const int up[] = {3, 7, 10, 15};

@@ -8,34 +8,75 @@
 #include "VO/newSence/DoorVO.h"
 #include "rt/display/Geometry.h"
 
-// A dungeon room ("config/gateroomcfg.txt"); the room packets fill its
-// monsters and state.
+// A dungeon room: what "config/gateroomcfg.txt" says of it (picture, music,
+// doors, flag, NPCs, mini-map cell) joined with what the server says on
+// entry (room type, start point, open doors) and later (cleared, flag
+// holder). The gate room reader makes a new record on every call, so the
+// room the player is in (FbSceneProxy::room) and the gate list record of
+// the same id are two objects.
 class RoomVO {
 public:
-    // Room types told apart by the screens.
-    static constexpr int32_t PVE_CROSS = 1;
-    static constexpr int32_t PVP_RESOURCE_FIGHT = 2;
-    static constexpr int32_t ARMT_MAZE = 6;
-    static constexpr int32_t MESS_FIGHT = 9;
+    // Room types: the number that selects the rules of a room. There are
+    // no types 3 and 19.
+    static constexpr int32_t PVE_CROSS = 1;           // team dungeon
+    static constexpr int32_t PVP_RESOURCE_FIGHT = 2;  // two-side flag battle
+    static constexpr int32_t ELITE_GATE = 4;          // elite gate played alone
+    static constexpr int32_t ARMY_FIGHT = 5;          // corps battle of two sides
+    static constexpr int32_t ARMT_MAZE = 6;           // underground maze
+    static constexpr int32_t LEAGUE = 7;
+    static constexpr int32_t BOSS_DPS_GATE = 8;  // boss gate
+    static constexpr int32_t MESS_FIGHT = 9;     // free-for-all battle
+    static constexpr int32_t WORLD_BOSS = 10;
     static constexpr int32_t LIFE_ISLAND = 11;
+    static constexpr int32_t KILL_ACTION = 12;
+    static constexpr int32_t JUNK = 13;
+    static constexpr int32_t RESOURCE_BATTLE_PVE = 14;
+    static constexpr int32_t RESOURCE_BATTLE_PVP = 15;
+    static constexpr int32_t JUNK_2 = 16;     // corps gathering
+    static constexpr int32_t KILL_TASK = 17;  // assassination task room
+    static constexpr int32_t CORPS_BASE = 18;
+    static constexpr int32_t CROSS_FIRE = 20;
 
+    // A team room is shared with other players (their figures appear and
+    // walk, fights start by contact requests).
+    static bool teamType(int32_t type);
+    // A corps room: a team room that walks, fights and leaves with the
+    // requests of the "COPY_" family.
+    static bool corpsType(int32_t type);
+    // Flag kinds counted per holder: 1 to 5 and 12 to 21.
+    static bool capturableFlag(int32_t falgType);
+
+    // ---- from the table
     int32_t id = 0;
     std::string name;
-    rt::Point mPoint;      // place on the dungeon mini-map, whole numbers; negative: not shown
-    int32_t imgId = 0;     // background picture, loaded as a field background
-    int32_t gateId = 0;    // the dungeon gate the room belongs to
-    int32_t rType = 0;     // the room's kind within its dungeon
-    int32_t roomType = 0;  // the kind of room (the types above among others), from the room packets
-    std::string musicUrl;
-    int32_t falgType = 0;    // flag type; 0 none
-    int32_t sourceFlag = 0;  // frame of the resource flag on the mini-map; 0 none
-    std::string flagDesc;    // converted
-    std::string flagTip;     // converted
-    rt::Point flagPoint;     // scene pixels, fraction kept
+    rt::Point mPoint;        // place on the dungeon mini-map, whole numbers; negative: no cell
+    int32_t imgId = 0;       // background picture "fieldbg" + imgId
+    int32_t gateId = 0;      // the dungeon gate the room belongs to
+    int32_t rType = 0;       // 0 ordinary; 1 and 2 the waiting rooms of two-side modes; 4 a free-for-all room
+    std::string musicUrl;    // background music
+    int32_t falgType = 0;    // flag kind; 0 none
+    rt::Point flagPoint;     // scene pixels (x 0.74, fraction kept); only with a flag
+    std::string flagDesc;    // markup; only with a flag
+    std::string flagTip;     // markup; only with a flag
+    int32_t sourceFlag = 0;  // kind of the room's resource point; 0 none
     std::vector<int32_t> monsterIds;
     std::vector<int32_t> npcIds;
-    std::vector<DoorVOPtr> doors;
-    bool isIn = false;
+    std::vector<DoorVOPtr> doors;  // in door-number order, only numbers whose type is above 0
+
+    // ---- from the server
+    int32_t flagState = 0;  // 0 free; 1 or 2 held by that side; 3 occupied by a team; 4 hot spring open
+    int32_t flagowner = 0;  // 0 nobody, 1 the own side, 2 the other side
+    std::string flagOccupant;
+    int32_t flagOccupantID = 0;
+    int32_t roomType = 0;          // the types above, from the room entry
+    bool isTeam = false;           // teamType(roomType), set on entry
+    bool isCorps = false;          // corpsType(roomType), set on entry
+    int32_t roleX = 0, roleY = 0;  // own start point in scene pixels
+    bool isIn = false;             // the player is in this room (gate list, mini-map)
+    bool isClear = false;          // no monster is left in the room
+
+    // The door with that number, or null.
+    DoorVOPtr doorByIndex(int32_t index) const;
 };
 
 using RoomVOPtr = std::shared_ptr<RoomVO>;

@@ -203,7 +203,7 @@ TEST_F(Floating, StatusTextsFindTheirFigureWhenTheLibraryIsReady) {
     rt::clearSkinLibraries();
     loader = library(Effects::EXP_LIBRARY);
     effects->displayEffect("荣誉+1", 7);
-    room->clear();
+    room->setInScene(false);  // the room is left
     ASSERT_TRUE(loaded(*loader));
     EXPECT_TRUE(lines().empty());
 }

@@ -46,8 +46,7 @@ struct EndCalls : Scene {
 struct EndField : EndCalls<FieldMediator> {
     using FieldMediator::setInScene;
 };
-struct RoomWithEnd : FbSceneMediator, FightEndScene {};
-using EndRoom = EndCalls<RoomWithEnd>;
+using EndRoom = EndCalls<FbSceneMediator>;
 
 using NoteLog = testsupport::NoteRecorder;
 

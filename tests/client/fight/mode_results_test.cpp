@@ -207,7 +207,7 @@ TEST_F(ModeResults, EveryBoardOnTheSkeletonAndItsRowOfTheTable) {
     }
 
     // Outside a room closing only hides the board.
-    room->clear();
+    room->setInScene(false);  // the room is left
     leave->shownThen.clear();
     open(assassin, GameConst::ASSASSIN_TASK_RESULT_BOARD_CONST);
     tapVeil();

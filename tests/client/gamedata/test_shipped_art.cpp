@@ -20,6 +20,7 @@
 #include "rt/sound/Sound.h"
 #include "xmlUtils/CityXmlUtild.h"
 #include "xmlUtils/FieldXmlUtild.h"
+#include "xmlUtils/GateRoomXmlUtild.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(ShippedArt, EveryFileTheGeneratorWritesIsTheCommittedOne) {
           "assets/sound/music/xrhm_1.mp3", "skins/createRoleSwf/click.mp3", "assets/image/vocationimage/101.p",
           "assets/swf/fight/action/hit_rifle.p", "assets/image/fight/fightbg1.j", "assets/swf/fight/bombeffect.xml",
           "assets/swf/scene/halo.xml", "assets/image/scene/scenebg1.j", "skins/fightPass/banner.p",
-          "assets/logo/logo.j", "skins/backpack/gridlock.p"})
+          "assets/logo/logo.j", "skins/backpack/gridlock.p", "assets/image/fieldscene/fieldbg9.j"})
         EXPECT_EQ(written.count(rel), 1u) << rel;
 #endif
 }
@@ -72,37 +73,49 @@ protected:
         unsetenv("SDL_AUDIODRIVER");
         rt::Folders::resetOverrides();
     }
+    // Each track is a file of the application's folder that decodes as a
+    // stream (through the mixer on the dummy audio driver where SDL has one)
+    // into a loop of minMs to maxMs.
+    static void expectDecodes(const std::set<std::string>& names, double minMs, double maxMs) {
+        rt::Runtime::get().reset();
+        rt::Folders::setApplication(std::string(GAME_SOURCE_DIR) + "/res");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const bool mixer = rt::SoundSystem::useMixer();
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name + (mixer ? " (mixer)" : " (null backend: the file only)"));
+            rt::Sound music;
+            bool failed = false;
+            music.addEventListener(rt::IOErrorEvent::IO_ERROR, [&](rt::Event&) { failed = true; });
+            music.load(GameConst::MUSICT_URL + name + ".mp3", {5000, true});
+            rt::Runtime::get().advance(1);
+            EXPECT_FALSE(failed);
+            EXPECT_TRUE(music.isLoaded());
+            EXPECT_LT(music.bytesTotal(), 100000) << "music ships small";
+            if (mixer) {
+                EXPECT_GT(music.length(), minMs);
+                EXPECT_LT(music.length(), maxMs);
+            }
+        }
+    }
 };
 
-// The harbour town and the fields of its area name two tracks; each is a
-// file of the application's folder that decodes as a stream (through the
-// mixer on the dummy audio driver where SDL has one) into a loop of 16 s.
+// The harbour town and the fields of its area name two tracks, loops of 16 s.
 TEST_F(ShippedMusic, TheSampleCityAndItsFieldsNameMusicThatShipsAndDecodes) {
     auto city = CityXmlUtild::createCityById(101011101);
     ASSERT_TRUE(city);
     std::set<std::string> names{city->musicUrl};
     for (const auto& gate : FieldXmlUtild::createAreaById(city->areaID)) names.insert(gate->musicUrl);
     EXPECT_EQ(names, (std::set<std::string>{"city_normandy", "field_normandy"}));
+    expectDecodes(names, 15000, 17000);
+}
 
-    rt::Runtime::get().reset();
-    rt::Folders::setApplication(std::string(GAME_SOURCE_DIR) + "/res");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const bool mixer = rt::SoundSystem::useMixer();
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name + (mixer ? " (mixer)" : " (null backend: the file only)"));
-        rt::Sound music;
-        bool failed = false;
-        music.addEventListener(rt::IOErrorEvent::IO_ERROR, [&](rt::Event&) { failed = true; });
-        music.load(GameConst::MUSICT_URL + name + ".mp3", {5000, true});
-        rt::Runtime::get().advance(1);
-        EXPECT_FALSE(failed);
-        EXPECT_TRUE(music.isLoaded());
-        EXPECT_LT(music.bytesTotal(), 100000) << "music ships small";
-        if (mixer) {
-            EXPECT_GT(music.length(), 15000);
-            EXPECT_LT(music.length(), 17000);
-        }
-    }
+// The sample fortress's rooms name one track; it ships and decodes into a
+// loop of about 21 s.
+TEST_F(ShippedMusic, TheSampleFortressRoomsNameMusicThatShipsAndDecodes) {
+    std::set<std::string> names;
+    for (const auto& room : GateRoomXmlUtild::getRoomsByGateId(9)) names.insert(room->musicUrl);
+    EXPECT_EQ(names, (std::set<std::string>{"room_fortress"}));
+    expectDecodes(names, 20000, 22500);
 }
 
 }  // namespace

@@ -255,6 +255,7 @@ TEST_F(HudTest, ShowingTheHudOutsideTheCityShowsOnlyTheBarAndTheBuffRow) {
     room->setInScene(true);
     room->roomVo = std::make_shared<RoomVO>();
     room->roomVo->roomType = 1;
+    rt::Facade::getInstance().removeMediator(FbSceneMediator::NAME);  // the one the start-up registered
     rt::Facade::getInstance().registerMediator(room);
     send(EventConst::SHOW_MAINUI);
     EXPECT_EQ(log->bodiesAs<bool>(EventConst::FREE_REBIRTH_COUNT_SHOW), std::vector<bool>{true});

@@ -96,14 +96,12 @@ std::vector<NoticesTest::Frame> NoticesTest::requests() {
     return frames;
 }
 
-std::shared_ptr<Role> NoticesTest::placeRole(SceneRoleList& scene, int32_t id, const std::string& name, uint32_t lv) {
+std::shared_ptr<Role> NoticesTest::figure(int32_t id, const std::string& name, uint32_t lv) {
     auto record = std::make_shared<GeneralVO>();
     record->id = id;
     record->name = name;
     record->lv = lv;
-    auto role = Role::create("LF_1", record, false, "");
-    scene.addRole(role);
-    return role;
+    return Role::create("LF_1", record, false, "");
 }
 
 std::vector<std::string> NoticesTest::systemLines() const {

@@ -90,8 +90,14 @@ protected:
     };
     // The frames the client wrote since the last call, unscrambled.
     std::vector<Frame> requests();
-    // A figure of the general in a scene.
-    std::shared_ptr<Role> placeRole(SceneRoleList& scene, int32_t id, const std::string& name, uint32_t lv);
+    // A figure of the general in a scene (a plain figure list or the room).
+    template <class Scene>
+    std::shared_ptr<Role> placeRole(Scene& scene, int32_t id, const std::string& name, uint32_t lv) {
+        auto role = figure(id, name, lv);
+        scene.addRole(role);
+        return role;
+    }
+    static std::shared_ptr<Role> figure(int32_t id, const std::string& name, uint32_t lv);
     // The lines of the system channel.
     std::vector<std::string> systemLines() const;
     // Effect sounds opened, by name.

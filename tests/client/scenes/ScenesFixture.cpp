@@ -152,6 +152,13 @@ std::vector<nettest::ClientFrame> ScenesTest::requests() {
 
 void ScenesTest::advance(double ms) { rt::Runtime::get().advance(ms); }
 
+void ScenesTest::settle() {
+    for (int i = 0; i < 500; ++i) {
+        rt::Runtime::get().pump();
+        advance(20);
+    }
+}
+
 void ScenesTest::bindSceneCommands() {
     bind<S_CityToFieldCmd>(PacketConst::CITY_TO_FIELD_S);
     bind<R_CityToFieldCmd>(PacketConst::CITY_TO_FIELD_R);

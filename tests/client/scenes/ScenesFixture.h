@@ -57,6 +57,8 @@ protected:
     std::vector<nettest::ClientFrame> requests();
     // Time passes on the manual clock.
     static void advance(double ms);
+    // Loads finish: 500 pumps 20 ms apart.
+    static void settle();
 
     // The facade's command for a name, bound as the registry binds it.
     template <class C, class N>

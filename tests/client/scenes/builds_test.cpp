@@ -24,13 +24,6 @@ protected:
         ScenesTest::SetUp();
         bindSceneCommands();
     }
-    // Loads finish (bounded).
-    static void settle() {
-        for (int i = 0; i < 500; ++i) {
-            rt::Runtime::get().pump();
-            advance(20);
-        }
-    }
     // The recorded names; a "HIDE_UI" with the screen it hides. The
     // formation drag's arming and disarming follows the field's tick, not
     // the build, and is left out.
@@ -57,7 +50,6 @@ const std::vector<std::string> kFieldTail = {"ALLOW_KEY_MOVE_ROLE",
                                              "SHOW_MAINUI",
                                              "HIDE_UI MapGateMediator",
                                              "HIDE_UI CityMediator",
-                                             "HIDE_UI FbSceneMediator",
                                              "HIDE_UI FightEndBoardOnFieldMediator",
                                              "REMOVE_ALLBOARD",
                                              "UPDATA_NPC_TASK_STATE",
@@ -90,9 +82,8 @@ TEST_F(Builds, TheFieldBuildWaitsForItsPictureThenKeepsItsOrder) {
     recorder->clear();
     send(EventConst::FIELD_INIT);
     settle();
-    std::vector<std::string> expected = {
-        "LOADBAR_VISIBLE", "AUTO_FIGHT_MOVE_START", "FIELD_INIT", "LOADBAR_PROGRESS", "OTHER_INFO",
-        "OTHER_INFO",      "HERO_ROLE_INIT"};
+    std::vector<std::string> expected = {"LOADBAR_VISIBLE", "AUTO_FIGHT_MOVE_START",   "FIELD_INIT", "LOADBAR_PROGRESS",
+                                         "OTHER_INFO",      "HIDE_UI FbSceneMediator", "OTHER_INFO", "HERO_ROLE_INIT"};
     expected.insert(expected.end(), kFieldTail.begin(), kFieldTail.end());
     EXPECT_EQ(names(), expected);
     EXPECT_FALSE(city->inScene());
@@ -128,7 +119,6 @@ TEST_F(Builds, TheCityBuildKeepsItsOrder) {
     EXPECT_EQ(names(), (std::vector<std::string>{
                            "SHOW_UI",
                            "HIDE_UI FieldMediator",
-                           "HIDE_UI FbSceneMediator",
                            "HIDE_UI FightEndBoardOnFieldMediator",
                            "HIDE_UI MapGateMediator",
                            "HIDE_UI WorldMapMediator",
@@ -136,6 +126,7 @@ TEST_F(Builds, TheCityBuildKeepsItsOrder) {
                            "LOADBAR_VISIBLE",
                            "LOADBAR_PROGRESS",
                            "OTHER_INFO",
+                           "HIDE_UI FbSceneMediator",
                            "OTHER_INFO",
                            "WALK_SCENE_S",
                            "OTHER_ROLE_INIT",

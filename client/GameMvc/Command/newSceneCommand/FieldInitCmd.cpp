@@ -73,7 +73,7 @@ void FieldInitCmd::buildField(const FieldVOPtr& gate, bool pictureWaited) {
     SoundTool::playMusic(gate->musicUrl);
     R_SceneAddHeroCmd::clearTimer();
     if (auto city = scenes::city()) city->clear();
-    scenebuild::clearRoom();
+    scenebuild::clearRoom(false);
     auto scene = scenes::field();
     if (!scene) {
         rt::trace("FieldInitCmd: no FieldMediator; the field is not built");
@@ -107,7 +107,7 @@ void FieldInitCmd::buildField(const FieldVOPtr& gate, bool pictureWaited) {
         f.send(PacketConst::START_GUIDE_S);
         f.send(EventConst::SHOW_MAINUI);
     }
-    for (const char* screen : {"MapGateMediator", "CityMediator", "FbSceneMediator", "FightEndBoardOnFieldMediator"})
+    for (const char* screen : {"MapGateMediator", "CityMediator", "FightEndBoardOnFieldMediator"})
         f.send(EventConst::HIDE_UI, std::string(screen));
     f.send(EventConst::REMOVE_ALLBOARD, BoardKeepList{});
     f.send(EventConst::UPDATA_NPC_TASK_STATE);

@@ -13,13 +13,13 @@
 // built while the auto-fight runs.
 //
 // buildField, in order: the gate's music; the city's arrivals stop and the
-// city and the room are cleared; setBG, fieldVo, createTreasure; the
+// city is cleared and the room left (scenebuild::clearRoom); setBG, fieldVo, createTreasure; the
 // top-right buttons (area above 0: kind 2 the quit button, kinds 1, 3 and
 // 5 quit and fight report; area 0 or below none); initHalo with the
 // line-up; "ALLOW_KEY_MOVE_ROLE" true; initMonster, sortRole,
 // quickOverAutoFight, sceneName; the NPCs of passed gates; the load bar
 // hides; the first scene of the run asks for the tutorial ("START_GUIDE_S",
-// "SHOW_MAINUI"); the map, city, room and field-pass screens hide and every
+// "SHOW_MAINUI"); the map, city and field-pass screens hide and every
 // board closes; the HUD notifications of a field.
 #include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/Command/BodyCommand.h"

@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
+#include "GameMvc/Mediator/newScene/CameraRule.h"
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
@@ -548,16 +549,11 @@ void BaseSceneMediator::rollScreen(bool check) {
     rollSpeed = 0;
     if (!myRole || !camera_) return;
     rt::Rect camera = scrollRect();
-    if (check) {
-        const double s = myRole->x() - camera.x;
-        const double facing = myRole->skin() ? myRole->skin()->scaleX() : 1;
-        if (facing > 0 && s > 0 && s < halfStageWidth_) return;
-        if (facing < 0 && s > halfStageWidth_ && s < camera.width) return;
-    }
-    double x = myRole->x() - halfStageWidth_;
-    if (x < 0) x = 0;
-    if (x > senceWidth_ - stageWidth_) x = senceWidth_ - stageWidth_;
-    camera.x = x;
+    const double facing = myRole->skin() ? myRole->skin()->scaleX() : 1;
+    const auto x = camerarule::follow(
+        {myRole->x(), facing, camera.x, camera.width, halfStageWidth_, senceWidth_, stageWidth_}, check);
+    if (!x) return;
+    camera.x = *x;
     camera_->setScrollRect(camera);
 }
 

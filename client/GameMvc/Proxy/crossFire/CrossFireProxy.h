@@ -11,4 +11,5 @@ public:
     explicit CrossFireProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
     bool isStarted = false;  // the cross-fire mode is running
+    bool isAuto = false;     // the cross-fire auto-run is on
 };

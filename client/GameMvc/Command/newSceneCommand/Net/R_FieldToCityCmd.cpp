@@ -67,8 +67,7 @@ void R_FieldToCityCmd::read(RecvPacket& p) {
     }
 
     send(EventConst::SHOW_UI, &GameConst::CITY_CONST);
-    for (const char* screen :
-         {"FieldMediator", "FbSceneMediator", "FightEndBoardOnFieldMediator", "MapGateMediator", "WorldMapMediator"})
+    for (const char* screen : {"FieldMediator", "FightEndBoardOnFieldMediator", "MapGateMediator", "WorldMapMediator"})
         send(EventConst::HIDE_UI, std::string(screen));
     if (facade().hasMediator("CG2")) {
         send(EventConst::HIDE_UI, std::string("CG2"));
@@ -110,7 +109,7 @@ void R_FieldToCityCmd::buildCity(const CityVOPtr& city) {
     auto& f = rt::Facade::getInstance();
     SoundTool::playMusic(city->musicUrl);
     if (auto field = scenes::field()) field->clear();
-    scenebuild::clearRoom();
+    scenebuild::clearRoom(true);
     auto scene = scenes::city();
     if (!scene) {
         rt::trace("R_FieldToCityCmd: no CityMediator; the city is not built");

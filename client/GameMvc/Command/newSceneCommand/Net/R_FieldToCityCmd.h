@@ -3,8 +3,8 @@
 // int y (the start position in server units). It may come while a field, a
 // dungeon room or a city is the active scene.
 //
-// At once: "SHOW_UI" of the city screen; "HIDE_UI" of the field, the room,
-// the field-pass board, the gate map and the world map (and of the second
+// At once: "SHOW_UI" of the city screen; "HIDE_UI" of the field, the
+// field-pass board, the gate map and the world map (and of the second
 // intro cut-scene, which then leaves the facade); the city players' proxy
 // takes the start point (x and y times 0.74, cut toward zero) and forgets
 // its players; the city's area becomes the current area; every board but
@@ -12,7 +12,8 @@
 // experience closes. Then, once the city picture has loaded (at once when
 // it is loaded, else behind the load bar with client text 7084) and the
 // city screen has its skin, the city scene is built (buildCity): music, the
-// field and the room cleared, setBG, the city record, the line-up, the
+// field cleared and the room left (scenebuild::clearRoom: its state, its
+// escape banner, "HIDE_UI" of the room scene), setBG, the city record, the line-up, the
 // NPCs, the tutorial request of the first scene, the task auto-check
 // decision (then no current field) and the HUD notifications of the city.
 //

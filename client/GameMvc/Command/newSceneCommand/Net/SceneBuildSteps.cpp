@@ -1,10 +1,12 @@
 #include "GameMvc/Command/newSceneCommand/Net/SceneBuildSteps.h"
 
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "view/main/HBox.h"
@@ -14,17 +16,33 @@
 namespace scenebuild {
 
 void createNpcs(BaseSceneMediator& scene, const std::vector<int32_t>& npcIds, int32_t sceneId) {
+    createNpcs(npcIds, sceneId, [&scene](const GeneralVOPtr& npc) { scene.createNpc(npc); });
+}
+
+void createNpcs(const std::vector<int32_t>& npcIds, int32_t sceneId,
+                const std::function<void(const std::shared_ptr<GeneralVO>&)>& create) {
     auto gates = rt::find<MapGateProxy>();
     const int32_t maxNote = gates ? gates->maxNote : 0;
     for (int32_t id : npcIds) {
         GeneralVOPtr npc = SenceNpcXmlUtild::createNpcById(id, sceneId);
-        if (npc && npc->gateId < maxNote) scene.createNpc(npc);
+        if (npc && npc->gateId < maxNote) create(npc);
     }
 }
 
-void clearRoom() {
-    auto room = rt::find<FbSceneMediator>();
-    if (room) room->clear();
+void clearRoom(bool city) {
+    auto& f = rt::Facade::getInstance();
+    if (auto state = rt::find<FbSceneProxy>()) state->room = nullptr;
+    if (auto room = rt::find<FbSceneMediator>()) {
+        room->timeIndex = 0;
+        // A room build still waiting for its picture never ends now (the
+        // newer wait ended it), so its mark ends here.
+        room->isCreating = false;
+        room->clear();
+        room->endLastTime();
+        room->endWaitStratTime();
+        if (city) room->clearEscape();
+    }
+    f.send(EventConst::HIDE_UI, std::string(FbSceneMediator::NAME));
 }
 
 namespace {

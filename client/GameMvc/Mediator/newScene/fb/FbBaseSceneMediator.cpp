@@ -1,0 +1,486 @@
+#include "GameMvc/Mediator/newScene/fb/FbBaseSceneMediator.h"
+
+#include <algorithm>
+
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Rooms.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/Mediator/MainMediator.h"
+#include "GameMvc/Mediator/newScene/CameraRule.h"
+#include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
+#include "rt/core/Event.h"
+#include "rt/core/Trace.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/MovieClip.h"
+#include "rt/display/Sprite.h"
+#include "rt/skin/SkinPart.h"
+#include "rt/skin/SkinRegistry.h"
+#include "tool/PointTool.h"
+#include "tool/SceneTool.h"
+#include "tool/map/MapTileModel.h"
+#include "view/newScene/AiRole.h"
+#include "view/newScene/Role.h"
+
+namespace {
+
+std::shared_ptr<rt::Sprite> layer(const char* name) {
+    auto s = rt::make<rt::Sprite>();
+    s->setName(name);
+    return s;
+}
+
+bool noHalos(int32_t type) {
+    switch (type) {
+    case RoomVO::PVP_RESOURCE_FIGHT:
+    case RoomVO::ARMY_FIGHT:
+    case RoomVO::MESS_FIGHT:
+    case RoomVO::WORLD_BOSS:
+    case RoomVO::KILL_ACTION:
+    case RoomVO::JUNK:
+    case RoomVO::JUNK_2:
+    case RoomVO::CROSS_FIRE: return true;
+    default: return false;
+    }
+}
+
+void centreX(rt::DisplayObject* d, double stageWidth, double y) {
+    if (!d) return;
+    d->setPosition((stageWidth - d->width()) / 2, y);
+}
+
+void raise(rt::DisplayObjectContainer* parent, rt::DisplayObject* child) {
+    if (parent && child && child->parent() == parent) parent->setChildIndex(child, parent->numChildren() - 1);
+}
+
+}  // namespace
+
+FbBaseSceneMediator::FbBaseSceneMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
+    : BaseUIMediator(std::move(name), std::move(view)),
+      component_(layer("component")),
+      mHaloContainer_(layer("mHaloContainer")),
+      haloContainer_(layer("haloContainer")),
+      roleBgContainer_(layer("roleBgContainer")),
+      roleContainer_(layer("roleContainer")),
+      nearContainer_(layer("nearContainer")),
+      mapTileModel_(std::make_shared<MapTileModel>()) {}
+
+FbBaseSceneMediator::~FbBaseSceneMediator() {
+    stopLoop();
+    if (matchNoteTimer) rt::Runtime::get().cancel(matchNoteTimer);
+}
+
+double FbBaseSceneMediator::stageWidth() const {
+    return GameConst::STAGE_WIDTH ? double(GameConst::STAGE_WIDTH) : double(GameConst::BASE_STAGE_WIDTH);
+}
+
+// ---------------------------------------------------------------- binding
+
+void FbBaseSceneMediator::initChildUI() {
+    auto* view = viewContainer();
+    if (!view) return;
+    view->addChildAt(component_, 0);
+    // The seat marks of the three monster group slots.
+    monsterStands_.clear();
+    for (int g = 0; g < SEAT_MARK_GROUPS; ++g) {
+        auto group = rt::make<rt::Sprite>();
+        for (const rt::Point& seat : PointTool::R_Points) {
+            if (auto mark = rt::createSkin(CITY_LIBRARY, "MonsterStandSkin")) {
+                mark->setPosition(seat.x, seat.y);
+                group->addChild(mark);
+            }
+        }
+        monsterStands_.push_back(group);
+    }
+    mouseMc_ = rt::createSkin(CITY_LIBRARY, "MoveMouseSkin");
+    if (!mouseMc_) mouseMc_ = rt::make<rt::Sprite>();
+    mouseMc_->setVisible(false);
+    if (auto* touch = dynamic_cast<rt::InteractiveObject*>(mouseMc_.get())) touch->setMouseEnabled(false);
+    component_->addChild(mouseMc_);
+    bindOverlays();
+    frameTimer_ = 0;
+    listeners_.listen(*component_, rt::MouseEvent::CLICK, [this](rt::Event& e) {
+        if (auto* m = e.as<rt::MouseEvent>()) roleMoveHandler(*m);
+    });
+    // The result clip and the arrows, on top (a missing one: one line).
+    auto clip = [&](const char* name) {
+        return std::dynamic_pointer_cast<rt::MovieClip>(rt::skinPart(view, name, getMediatorName()));
+    };
+    fightResultMC_ = clip("fightResultMC");
+    goMC_ = clip("goMC");
+    goMC1_ = clip("goMC1");
+    if (fightResultMC_) {
+        fightResultMC_->stop();
+        fightResultMC_->setY(RESULT_Y);
+        fightResultMC_->setVisible(false);
+        raise(view, fightResultMC_.get());
+    }
+    for (const auto& arrow : {goMC_, goMC1_})
+        if (arrow) raise(view, arrow.get());
+    if (goMC_) {
+        goMC_->setMouseEnabled(false);
+        goMC_->setMouseChildren(false);
+    }
+    setGoMcType("hide");
+}
+
+void FbBaseSceneMediator::bindOverlays() {
+    auto* view = viewContainer();
+    const double w = stageWidth();
+    playerSetComp_ = rt::createSkin(CITY_LIBRARY, "ScrollScreenSkin");
+    if (playerSetComp_) {
+        centreX(playerSetComp_.get(), w, PLAYER_ROLL_Y);
+        playerSetComp_->setVisible(false);
+        view->addChild(playerSetComp_);
+        if (auto* pad = dynamic_cast<rt::DisplayObjectContainer*>(playerSetComp_.get())) {
+            const std::pair<const char*, double> buttons[] = {{"leftBtn", -ROLL_SPEED}, {"rightBtn", ROLL_SPEED}};
+            for (const auto& [name, speed] : buttons)
+                if (auto btn = rt::skinPart(pad, name, getMediatorName())) {
+                    const double s = speed;
+                    listeners_.listen(*btn, rt::MouseEvent::MOUSE_DOWN,
+                                      [this, s](rt::Event&) { scrollPadPressed(s, false); });
+                }
+            if (auto back = rt::skinPart(pad, "backBtn", getMediatorName()))
+                listeners_.listen(*back, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { scrollPadPressed(0, true); });
+            for (const char* name : {"leftBtn", "rightBtn", "backBtn"})
+                if (auto btn = pad->getChildByName(name))
+                    for (const char* type : {rt::MouseEvent::MOUSE_UP, rt::MouseEvent::MOUSE_OUT})
+                        listeners_.listen(*btn, type, [this](rt::Event&) { setRollSpeed(0); });
+        }
+    } else {
+        rt::trace(getMediatorName() + ": no ScrollScreenSkin in", CITY_LIBRARY, "; the room has no scroll pad");
+    }
+    startOrReadBtn_ = rt::createSkin(SKIN_LIBRARY, "ReadyOrStartBtnSkin");
+    if (startOrReadBtn_) {
+        centreX(startOrReadBtn_.get(), w, START_BTN_Y);
+        startOrReadBtn_->setVisible(false);
+        view->addChild(startOrReadBtn_);
+    }
+    fightResultComponent_ = rt::createSkin(SKIN_LIBRARY, "FbFightResultSkin");
+    if (fightResultComponent_) {
+        fightResultComponent_->setVisible(false);
+        view->addChild(fightResultComponent_);
+    }
+}
+
+void FbBaseSceneMediator::scrollPadPressed(double speed, bool centre) {
+    if (centre) rollScreen(false);
+    else setRollSpeed(speed);
+}
+
+// ---------------------------------------------------------------- a room
+
+void FbBaseSceneMediator::setBG(std::shared_ptr<rt::Sprite> bg) {
+    if (!hasComponent() || !bg) {
+        rt::trace(getMediatorName() + ": no view or no room picture; the room is not built");
+        return;
+    }
+    const double w = stageWidth();
+    component_->setVisible(true);
+    if (fightResultMC_) fightResultMC_->setX((w - RESULT_WIDTH) / 2);
+    clear();
+    halfStageWidth_ = w / 2;
+    senceWidth_ = bg->width();
+    bgMc_ = bg;
+    component_->addChildAt(bgMc_, 0);
+    bgContainer_ = bg->getChildByName(SceneTool::PICTURE);
+    if (bgContainer_) raise(bg.get(), bgContainer_.get());
+    for (const auto& l : {mHaloContainer_, haloContainer_, roleBgContainer_, roleContainer_, nearContainer_})
+        bg->addChild(l);
+    auto mask = std::dynamic_pointer_cast<rt::Bitmap>(bg->getChildByName(SceneTool::WALK_MASK));
+    hotZone_ = mask ? mask->bitmapData() : nullptr;
+    if (!hotZone_) rt::trace(getMediatorName() + ": the room picture has no walk mask; nothing is walkable");
+    if (bgContainer_) bgContainer_->setX(0);
+    roleContainer_->setX(0);
+    inScene_ = true;
+    startLoop();
+}
+
+void FbBaseSceneMediator::setRoomVo(RoomVOPtr room) {
+    roomVo = std::move(room);
+    if (!roomVo) return;
+    navigationMapVisible();
+    messFightInfoVisible();
+    armyJunkInfoVisible();
+    if (roomVo->roomType == RoomVO::ARMY_FIGHT && roomVo->rType == 1) setGoMcType(ARROW_RIGHT);
+    else if (roomVo->roomType == RoomVO::ARMY_FIGHT && roomVo->rType == 2) setGoMcType(ARROW_LEFT);
+    else setGoMcType("hide");
+    const bool halos = !noHalos(roomVo->roomType);
+    haloContainer_->setVisible(halos);
+    mHaloContainer_->setVisible(halos);
+    auto boss = rt::find<FBWorldBossProxy>();
+    worldBossHasFight_ = boss && boss->worldBossHasFight;
+}
+
+void FbBaseSceneMediator::emptyLayer(rt::Sprite& layer) {
+    while (layer.numChildren() > 0) {
+        auto child = layer.getChildAt(0);
+        if (auto actor = std::dynamic_pointer_cast<Role>(child)) actor->removeSelf();
+        if (child->parent() == &layer) layer.removeChild(child);
+    }
+}
+
+void FbBaseSceneMediator::clear() {
+    if (!hasComponent()) return;
+    sortRole_ = false;
+    stopLoop();
+    if (roomVo && roomVo->roomType == RoomVO::CORPS_BASE) send(EventConst::CORPS_BOSS_CHANGEVIEW_VISIBLE, false);
+    setRollSpeed(0);
+    if (myRole) {
+        myRole->removeSelf();
+        myRole.reset();
+    }
+    emptyLayer(*mHaloContainer_);
+    emptyLayer(*roleBgContainer_);
+    emptyLayer(*roleContainer_);
+    emptyLayer(*nearContainer_);
+    if (mouseMc_) mouseMc_->setVisible(false);
+    for (const auto& l : {mHaloContainer_, roleBgContainer_, roleContainer_})
+        if (l->parent()) l->parent()->removeChild(l);
+    if (bgMc_ && bgMc_->parent()) bgMc_->parent()->removeChild(bgMc_);
+    bgMc_.reset();
+    bgContainer_.reset();
+    if (timeIndex <= 0) {
+        if (matchNoteTimer) rt::Runtime::get().cancel(matchNoteTimer);
+        matchNoteTimer = 0;
+        for (auto* note : {&matchNoteView, &startNoteView}) {
+            if (*note && (*note)->parent()) (*note)->parent()->removeChild(*note);
+            note->reset();
+        }
+    }
+    roles.clear();
+    players.clear();
+    heros.clear();
+    teamOtherRoles.clear();
+    enmiterRoles.clear();
+    monsterRoles.clear();
+    doors.clear();
+    hotZone_.reset();
+    component_->setScrollRect(rt::Rect{0, 0, stageWidth(), double(STAGE_HEIGHT)});
+    send(EventConst::OTHER_INFO, GeneralVOPtr{});
+    if (roomVo && roomVo->roomType == RoomVO::CROSS_FIRE)
+        if (auto main = rt::find<MainMediator>()) main->removeEffectByName("ghostEffect");
+    roomVo.reset();
+    inScene_ = false;
+}
+
+// ---------------------------------------------------------------- figures
+
+std::shared_ptr<Role> FbBaseSceneMediator::getRoleById(int32_t generalId) const {
+    for (const auto& r : roles)
+        if (r && r->role() && r->role()->id == generalId) return r;
+    return nullptr;
+}
+
+std::shared_ptr<Role> FbBaseSceneMediator::getRoleByIndex(const std::string& index2) const {
+    for (const auto& r : roles)
+        if (r && r->role() && r->role()->index2 == index2) return r;
+    return nullptr;
+}
+
+void FbBaseSceneMediator::addRole(std::shared_ptr<Role> role) {
+    if (!role) return;
+    roleContainer_->addChild(role);
+    roles.push_back(role);
+    players.push_back(std::move(role));
+}
+
+int32_t FbBaseSceneMediator::myRoleState() const { return myRole ? myRole->state : -1; }
+
+void FbBaseSceneMediator::setMyRoleState(int32_t state) {
+    if (myRole) myRole->state = state;
+}
+
+// ---------------------------------------------------------------- the camera
+
+rt::Rect FbBaseSceneMediator::scrollRect() const {
+    if (component_->scrollRect()) return *component_->scrollRect();
+    return {0, 0, stageWidth(), double(STAGE_HEIGHT)};
+}
+
+void FbBaseSceneMediator::rollScreen(bool check) {
+    setRollSpeed(0);
+    if (!myRole) return;
+    rt::Rect camera = scrollRect();
+    const double facing = myRole->skin() ? myRole->skin()->scaleX() : 1;
+    const auto x = camerarule::follow(
+        {myRole->x(), facing, camera.x, camera.width, halfStageWidth_, senceWidth_, stageWidth()}, check);
+    if (!x) return;
+    camera.x = *x;
+    component_->setScrollRect(camera);
+}
+
+void FbBaseSceneMediator::setRollSpeed(double v) {
+    rollSpeed_ = v;
+    if (v == 0) lastRollTime_ = 0;
+}
+
+void FbBaseSceneMediator::playerRollScreen() {
+    const double now = rt::Runtime::get().nowMs();
+    double step = rollSpeed_;
+    if (lastRollTime_ > 0) step = rollSpeed_ * (now - lastRollTime_) / TIME_DELAY;
+    lastRollTime_ = now;
+    rt::Rect camera = scrollRect();
+    camera.x = camerarule::pan(camera.x, step, senceWidth_, stageWidth());
+    component_->setScrollRect(camera);
+}
+
+void FbBaseSceneMediator::setPlayerSetCompVisible(bool visible) {
+    if (!playerSetComp_ || playerSetComp_->visible() == visible) return;
+    playerSetComp_->setVisible(visible);
+    if (!visible) setRollSpeed(0);
+}
+
+// ---------------------------------------------------------------- the loop
+
+void FbBaseSceneMediator::startLoop() {
+    stopLoop();
+    frameTimer_ = rt::Runtime::get().schedule(
+        TIME_DELAY, [this] { onFrameHandler(); }, TIME_DELAY);
+}
+
+void FbBaseSceneMediator::stopLoop() {
+    if (frameTimer_) rt::Runtime::get().cancel(frameTimer_);
+    frameTimer_ = 0;
+}
+
+void FbBaseSceneMediator::onFrameHandler() {
+    const int32_t rType = roomVo ? roomVo->rType : 0;
+    const bool waitingRoom = rType == 1 || rType == 2;
+    // 1. Line-up and fight start.
+    if (!waitingRoom) {
+        if (ready) {
+            const bool seated = std::all_of(heros.begin(), heros.end(), [](const auto& h) { return h->AiState == 7; });
+            if (fightMoveOver() && myRole && myRole->state == 0 && seated) {
+                startFight();
+                setSceneInFight(true);
+            }
+        } else if (!inFight()) {
+            if (myRole && myRole->state == 0) updataFormation();
+            else setHaloVisible(false);
+        }
+    } else if (haloContainer_->visible() && haloVisible()) {
+        setHaloVisible(false);
+    }
+    // 2. Actors.
+    for (int i = 0; inScene_ && i < roleContainer_->numChildren(); ++i) {
+        auto actor = std::dynamic_pointer_cast<Role>(roleContainer_->getChildAt(i));
+        if (!actor || !actor->onFrame() || !inScene_) continue;
+        rollScreen();
+        const bool team = roomVo && roomVo->isTeam;
+        if (!team && !inFight() && !(roomVo && roomVo->roomType == RoomVO::CORPS_BASE)) alongFightTest();
+    }
+    if (!inScene_) return;
+    // 3. Contacts and the depth sort.
+    const double now = rt::Runtime::get().nowMs();
+    if (!inFight() && now - sortTime_ > SORT_DELAY) {
+        const int32_t type = roomVo ? roomVo->roomType : 0;
+        if ((roomVo && roomVo->isTeam) || type == RoomVO::CORPS_BASE || type == RoomVO::CROSS_FIRE) fightTest();
+        sortTimerOut();
+        sortTime_ = now;
+    }
+    // 4. The scroll pad.
+    const bool standing = myRole && myRole->state == 0;
+    const bool padRoom = !roomVo || roomVo->roomType == RoomVO::KILL_ACTION ||
+                         (roomVo->roomType == RoomVO::PVE_CROSS && roomVo->rType == 0);
+    const bool pad = standing && !inFight() && !ready && senceWidth_ > scrollRect().width && padRoom;
+    setPlayerSetCompVisible(pad && allowPlayerRoll);
+    // 5. A manual pan.
+    if (rollSpeed_ != 0) playerRollScreen();
+    // 6. The cross-fire trap.
+    if (!inFight()) crossFireTest();
+}
+
+void FbBaseSceneMediator::sortTimerOut() {
+    if (sortRole_) sortRoleLevel();
+}
+
+void FbBaseSceneMediator::sortRoleLevel() {
+    std::stable_sort(roles.begin(), roles.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+    std::vector<std::shared_ptr<rt::DisplayObject>> order(roles.begin(), roles.end());
+    roleContainer_->putFirst(order);
+}
+
+// ---------------------------------------------------------------- panels
+
+bool FbBaseSceneMediator::navigationMapShown() const {
+    if (!roomVo || inFight()) return false;
+    switch (roomVo->roomType) {
+    case RoomVO::PVP_RESOURCE_FIGHT:
+    case RoomVO::JUNK_2:
+    case RoomVO::MESS_FIGHT:
+    case RoomVO::RESOURCE_BATTLE_PVE:
+    case RoomVO::RESOURCE_BATTLE_PVP: return true;
+    case RoomVO::PVE_CROSS: return roomVo->rType == 0;
+    default: return false;
+    }
+}
+
+bool FbBaseSceneMediator::messFightInfoShown() const {
+    return roomVo && !inFight() && roomVo->roomType == RoomVO::MESS_FIGHT;
+}
+
+bool FbBaseSceneMediator::armyJunkInfoShown() const {
+    return roomVo && !inFight() && roomVo->roomType == RoomVO::JUNK_2;
+}
+
+// The panels themselves come with the room's panel features; until then
+// the rules have nothing to show or hide.
+void FbBaseSceneMediator::navigationMapVisible() {}
+void FbBaseSceneMediator::messFightInfoVisible() {}
+void FbBaseSceneMediator::armyJunkInfoVisible() {}
+
+void FbBaseSceneMediator::setGoMcType(const std::string& type) {
+    const double w = stageWidth();
+    for (const auto& [arrow, label] : {std::pair{goMC_, ARROW_RIGHT}, std::pair{goMC1_, ARROW_LEFT}}) {
+        if (!arrow) continue;
+        const bool on = type == label;
+        arrow->setVisible(on);
+        if (on) arrow->play();
+        else arrow->stop();
+    }
+    if (goMC_) goMC_->setPosition(w - GO_RIGHT_FROM_EDGE, GO_Y);
+    if (goMC1_) goMC1_->setPosition(GO_LEFT_X, GO_Y);
+}
+
+void FbBaseSceneMediator::resizeHandle(rt::Event*) {
+    const double w = stageWidth();
+    if (fightResultMC_) fightResultMC_->setX((w - RESULT_WIDTH) / 2);
+    if (isStage() && inScene_) {
+        halfStageWidth_ = w / 2;
+        rt::Rect camera = scrollRect();
+        camera.width = w;
+        camera.height = STAGE_HEIGHT;
+        if (camera.x + camera.width > senceWidth_) camera.x = senceWidth_ - camera.width;
+        component_->setScrollRect(camera);
+        if (myRole) rollScreen();
+    }
+    centreX(playerSetComp_.get(), w, PLAYER_ROLL_Y);
+    centreX(startOrReadBtn_.get(), w, START_BTN_Y);
+    setGoMcType();
+}
+
+void FbBaseSceneMediator::removeFightResultMC() {
+    SceneFight::removeFightResultMC();
+    if (!fightResultMC_) return;
+    fightResultMC_->stop();
+    fightResultMC_->setVisible(false);
+}
+
+void FbBaseSceneMediator::resultMcVisible(int32_t v) {
+    if (v == 0) removeFightResultMC();
+}
+
+// ---------------------------------------------------------------- notes
+
+std::vector<std::string> FbBaseSceneMediator::listNotificationInterests() const {
+    return {EventConst::FB_SET_HIDE_OTHER_EVENT, EventConst::START_BTN_ENABLE_STATE_EVENT,
+            EventConst::FB_PORT_DOOR_CLICK_EVENT, EventConst::QUIT_FB_OUT_EVENT};
+}
+
+void FbBaseSceneMediator::handleNotification(const rt::Notification& note) {
+    // The top bar's two interests take effect once the top bar exists.
+    if (const auto* door = note.body(EventConst::FB_PORT_DOOR_CLICK_EVENT)) portDoorClick(*door);
+    else if (note.is(EventConst::QUIT_FB_OUT_EVENT)) outFb();
+}

@@ -1,0 +1,306 @@
+#pragma once
+// The dungeon room scene: the one walkable scene of every dungeon room and
+// of every event mode played inside a room (the room type selects the
+// rules). This is its frame: the binding to "FbSceneSkin" of "fbSceneSwf",
+// the display layers, the overlays, the 33 ms frame loop, the camera, the
+// depth sort, a new room (setBG, then setRoomVo), the teardown (clear), the
+// four notifications it listens to and the tutorial's operations. One
+// instance, registered as "FbSceneMediator" at start-up, lives for the run;
+// other features find it by that name and test inScene before touching it.
+//
+// The world container `component` (its scroll rectangle is the camera; it
+// scrolls horizontally only) holds the room's background clip at index 0
+// and the click marker. Inside the clip, bottom to top: "clogMC" (the walk
+// mask), "center" (the picture, bgContainer), then the five layers made
+// once with the mediator: mHaloContainer (monster seat marks), haloContainer
+// (line-up halos), roleBgContainer (doors, the world-boss block),
+// roleContainer (the depth-sorted actors) and nearContainer (foreground
+// effects).
+//
+// View children, bottom to top, after binding: component, the scroll pad,
+// the start button, the fight result board, the result clip, goMC, goMC1.
+//
+// The frame loop runs from setBG until clear, on a timer of its own: every
+// actor of roleContainer steps (the count is read again on each pass); the
+// own role's camera walk moves the camera; every 500 ms outside fights the
+// contact test (team rooms, types 18 and 20) and the depth sort; the scroll
+// pad shows only while it can pan; a manual pan steps. The display draws
+// every frame of its own, so the loop asks for nothing more.
+//
+// The operations of the room's actors, doors, contacts, flags, panels and
+// cross-fire effects are hooks here that do nothing yet; the room builder
+// (CreateRoomSceneCmd) calls them in their order.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameMvc/Mediator/BaseUIMediator.h"
+#include "GameMvc/Mediator/LayerKeys.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
+#include "GameMvc/Mediator/newScene/FightEndScene.h"
+#include "GameMvc/Mediator/newScene/SceneRoles.h"
+#include "GameMvc/Proxy/fight/FightProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/newSence/RoomVO.h"
+#include "rt/core/EventDispatcher.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/Geometry.h"
+
+namespace rt {
+class BitmapData;
+class MouseEvent;
+class MovieClip;
+class Sprite;
+}  // namespace rt
+class AiRole;
+class MapTileModel;
+
+class FbBaseSceneMediator : public BaseUIMediator,
+                            public RoomMapState,
+                            public SceneRoles,
+                            public CurrentScene,
+                            public FightEndScene {
+public:
+    static constexpr const char* SKIN_LIBRARY = "fbSceneSwf";
+    static constexpr const char* CITY_LIBRARY = "citySwf";
+    static constexpr const char* DOOR_SKIN = "FbDoorSkin";
+    static constexpr int TIME_DELAY = 33;     // frame loop, ms
+    static constexpr int SORT_DELAY = 500;    // depth sort and contact test, ms
+    static constexpr int ROLL_SPEED = 10;     // manual pan, px per 33 ms
+    static constexpr int STAGE_HEIGHT = 480;  // the logical stage height
+    static constexpr int RESULT_WIDTH = 503;  // the result clip is centred by this width
+    static constexpr int RESULT_Y = 150;
+    static constexpr int GO_RIGHT_FROM_EDGE = 525;  // goMC at (W - 525, 165)
+    static constexpr int GO_LEFT_X = 216;           // goMC1 at (216, 165)
+    static constexpr int GO_Y = 165;
+    static constexpr int PLAYER_ROLL_Y = 230;  // scroll pad, centred
+    static constexpr int START_BTN_Y = 175;    // start button, centred
+    static constexpr int SEAT_MARK_GROUPS = 3;
+    static constexpr int OPEN_FLAG_TIME = 10000;   // ms of a flag hold
+    static constexpr int PER_SCREEN_WIDTH = 1187;  // rooms up to this width use the room monster points
+    static constexpr const char* ARROW_RIGHT = "right";
+    static constexpr const char* ARROW_LEFT = "left";
+
+    explicit FbBaseSceneMediator(std::string name, std::shared_ptr<rt::DisplayObject> view = nullptr);
+    ~FbBaseSceneMediator() override;
+
+    // ---- state other features read or set
+    bool inScene() const override { return inScene_; }
+    // Marks the room shown or not without building one (screens that only
+    // ask whether the room is the active scene, and their tests).
+    void setInScene(bool v) { inScene_ = v; }
+    bool inFight() const override { return sceneInFight(); }
+    void setInFight(bool v) { setSceneInFight(v); }
+    bool navigationMapDisplayObjectVisible() const override { return mapVisible_; }
+    void setNavigationMapDisplayObjectVisible(bool v) override { mapVisible_ = v; }
+
+    // The current room, or null; the same record as FbSceneProxy::room.
+    RoomVOPtr roomVo;
+    // roomVo = room and the room set-up: arrows (room type 5 by rType),
+    // halo layers hidden in room types 2, 5, 9, 10, 12, 13, 16 and 20, the
+    // world-boss state kept for room type 10.
+    void setRoomVo(RoomVOPtr room);
+    bool isTeam = false;
+    bool isCorps = false;
+    bool isCreating = false;  // the room builder runs
+    bool ready = false;       // the own role lines up for a fight
+    bool allowMove = true;    // false refuses click walking
+    int32_t timeIndex = 0;    // seconds of the start note; clear keeps the notes while above 0
+    bool showOther = true;    // only stored, for the top bar
+    bool allowPlayerRoll = true;
+    std::shared_ptr<Role> myRole;
+
+    // Actor lists, emptied by clear.
+    std::vector<std::shared_ptr<Role>> roles;  // every sorted actor
+    std::vector<std::shared_ptr<Role>> players;
+    std::vector<std::shared_ptr<AiRole>> heros;
+    std::vector<std::shared_ptr<Role>> teamOtherRoles;
+    std::vector<std::shared_ptr<Role>> enmiterRoles;
+    std::vector<std::shared_ptr<Role>> monsterRoles;
+    std::vector<std::shared_ptr<rt::DisplayObject>> doors;
+
+    // The start note and the match note of the mode timers, with the
+    // match note's interval: clear removes them only while timeIndex is 0
+    // or less, so they last across a door transit.
+    std::shared_ptr<rt::DisplayObject> startNoteView;
+    std::shared_ptr<rt::DisplayObject> matchNoteView;
+    rt::Runtime::TimerId matchNoteTimer = 0;
+
+    // ---- CurrentScene
+    Kind sceneKind() const override { return Kind::Room; }
+    bool sceneActive() const override { return inScene(); }
+    const std::string& sceneName() const override { return getMediatorName(); }
+    const RoomVO* sceneRoom() const override { return roomVo.get(); }
+
+    // ---- SceneRoles: the figures among `roles`
+    std::shared_ptr<Role> getRoleById(int32_t generalId) const override;
+    std::shared_ptr<Role> getRoleByIndex(const std::string& index2) const override;
+    // A player's figure joins the room (the actor layer, roles, players).
+    void addRole(std::shared_ptr<Role> role);
+
+    // ---- FightEndScene
+    void removeMonster(int32_t groupId) override { (void)groupId; }
+    void rebirthHero() override {}
+    int32_t myRoleState() const override;
+    void setMyRoleState(int32_t state) override;
+
+    // ---- a room
+    // Builds the layers of a new room in `bg` (children "center" and
+    // "clogMC") after clearing the previous one, and starts the loop.
+    void setBG(std::shared_ptr<rt::Sprite> bg);
+    // Tears the current room down (nothing before the view is bound):
+    // the loop stops, the actors, layers, walk mask and lists go, the
+    // camera returns to (0, 0, W, 480), inScene turns false.
+    void clear();
+
+    // ---- the camera
+    // The scroll rectangle of component: x is the room x at the screen's
+    // left edge; none before the first room.
+    rt::Rect scrollRect() const;
+    // Camera follow (CameraRule.h); first sets rollSpeed to 0.
+    void rollScreen(bool check = true);
+    // One manual pan step, scaled by the time since the previous one.
+    void playerRollScreen();
+    double rollSpeed() const { return rollSpeed_; }
+    // Setting 0 also resets the pan clock.
+    void setRollSpeed(double v);
+    void setPlayerSetCompVisible(bool visible);
+
+    // ---- the frame
+    void onFrameHandler();
+    // The depth sort now: roles by y, ascending; the i-th at child index i.
+    void sortRoleLevel();
+    bool sortRole() const { return sortRole_; }
+    void setSortRole(bool v) { sortRole_ = v; }
+    // "right" shows and plays goMC, "left" goMC1, anything else hides and
+    // stops both; then both are placed again.
+    void setGoMcType(const std::string& type = "");
+
+    // Panel rules (a panel shown unless in fight hides while inFight).
+    bool navigationMapShown() const;
+    bool messFightInfoShown() const;
+    bool armyJunkInfoShown() const;
+    void navigationMapVisible();
+    void messFightInfoVisible();
+    void armyJunkInfoVisible();
+
+    // ---- the tutorial's scene steps
+    // 0 hides the result clip; other values do nothing.
+    void resultMcVisible(int32_t v);
+    // The rest are accepted and change nothing in a room: the tutorial's
+    // scene steps are written for the city and the field. The three
+    // sceneRole… steps (a scene figure's visibility, tap and talk) are
+    // accepted the same way, so such a step reaching a room is passed over
+    // and the tutorial goes on.
+    void monsterVisible(bool) {}
+    void myHeroVisible(bool) {}
+    void otherPlayerVisible(bool) {}
+    void rightTopVisible(bool) {}
+    void moveRoleByIndex(const std::string&, int, int, bool = false) {}
+    void rolePlayFrame(const std::string&, const std::string&, int, int) {}
+    void moveScreen(double) {}
+    void blackMyRole() {}
+    std::shared_ptr<Role> addRoleToScene(const GeneralVOPtr&, const std::string&, double, double) { return nullptr; }
+    void removeRoleFromScene(const std::string&) {}
+    void sceneRoleVisible(const std::string&, bool) {}
+    void sceneRoleAddClick(const std::string&) {}
+    void sceneRoleTalk(const std::string&, const std::string&) {}
+
+    // ---- hooks of the room's later parts (they do nothing yet)
+    virtual void createDoor(const DoorVOPtr&) {}
+    virtual void createMyRole(const RoomVOPtr&) {}
+    virtual void createMyHero() {}
+    virtual void createNpc(const GeneralVOPtr&) {}
+    virtual void createPlayer() {}
+    virtual void createMonster() {}
+    virtual void createFlag(const RoomVOPtr&) {}
+    virtual void addResourceComp(const RoomVOPtr&) {}
+    virtual void resourceUpdata() {}
+    virtual void updataResouceFlagNum() {}
+    virtual void createTreasure() {}
+    virtual void createPassEffect() {}
+    virtual void createMagic() {}
+    virtual void createBlock() {}
+    virtual void initHalo(const std::vector<FormationRow>&) {}
+    virtual void endLastTime() {}
+    virtual void endWaitStratTime() {}
+    virtual void clearEscape() {}
+    virtual void portDoorClick(const std::shared_ptr<rt::DisplayObject>&) {}
+    virtual void outFb() {}
+
+    // ---- parts, for the builder and tests
+    const std::shared_ptr<rt::Sprite>& component() const { return component_; }
+    const std::shared_ptr<rt::Sprite>& roleContainer() const { return roleContainer_; }
+    const std::shared_ptr<rt::Sprite>& haloContainer() const { return haloContainer_; }
+    const std::shared_ptr<rt::Sprite>& mHaloContainer() const { return mHaloContainer_; }
+    const std::shared_ptr<rt::Sprite>& roleBgContainer() const { return roleBgContainer_; }
+    const std::shared_ptr<rt::Sprite>& nearContainer() const { return nearContainer_; }
+    const std::shared_ptr<rt::Sprite>& bgMc() const { return bgMc_; }
+    const std::shared_ptr<rt::DisplayObject>& bgContainer() const { return bgContainer_; }
+    const std::shared_ptr<rt::DisplayObject>& mouseMc() const { return mouseMc_; }
+    const std::shared_ptr<rt::DisplayObject>& playerSetComp() const { return playerSetComp_; }
+    const std::shared_ptr<rt::DisplayObject>& startOrReadBtn() const { return startOrReadBtn_; }
+    const std::shared_ptr<rt::DisplayObject>& fightResultComponent() const { return fightResultComponent_; }
+    const std::shared_ptr<rt::MovieClip>& fightResultMC() const { return fightResultMC_; }
+    const std::shared_ptr<rt::MovieClip>& goMC() const { return goMC_; }
+    const std::shared_ptr<rt::MovieClip>& goMC1() const { return goMC1_; }
+    const std::vector<std::shared_ptr<rt::Sprite>>& monsterStands() const { return monsterStands_; }
+    const std::shared_ptr<const rt::BitmapData>& hotZone() const { return hotZone_; }
+    double senceWidth() const { return senceWidth_; }
+    double halfStageWidth() const { return halfStageWidth_; }
+    bool loopRunning() const { return frameTimer_ != 0; }
+
+    std::vector<std::string> listNotificationInterests() const override;
+    void handleNotification(const rt::Notification& note) override;
+
+    // SceneFight: the result clip is hidden with the value.
+    void removeFightResultMC() override;
+
+protected:
+    void initChildUI() override;
+    void resizeHandle(rt::Event* e) override;
+    // Hooks of the loop, for the room's later parts.
+    virtual void startFight() {}
+    virtual void updataFormation() {}
+    virtual void setHaloVisible(bool) {}
+    virtual bool haloVisible() const { return false; }
+    virtual void alongFightTest() {}
+    virtual void fightTest() {}
+    virtual void crossFireTest() {}
+    virtual bool fightMoveOver() const { return true; }
+    virtual void roleMoveHandler(rt::MouseEvent&) {}
+
+private:
+    void bindOverlays();
+    void startLoop();
+    void stopLoop();
+    void sortTimerOut();
+    void emptyLayer(rt::Sprite& layer);
+    double stageWidth() const;
+    void scrollPadPressed(double speed, bool centre);
+
+    bool inScene_ = false;
+    bool mapVisible_ = true;
+    bool sortRole_ = false;
+    bool worldBossHasFight_ = false;
+    double rollSpeed_ = 0;
+    double lastRollTime_ = 0;
+    double sortTime_ = 0;
+    double halfStageWidth_ = 400;
+    double senceWidth_ = 0;
+    std::shared_ptr<rt::Sprite> component_;
+    std::shared_ptr<rt::Sprite> mHaloContainer_, haloContainer_, roleBgContainer_, roleContainer_, nearContainer_;
+    std::shared_ptr<rt::Sprite> bgMc_;
+    std::shared_ptr<rt::DisplayObject> bgContainer_;
+    std::shared_ptr<const rt::BitmapData> hotZone_;
+    std::shared_ptr<MapTileModel> mapTileModel_;
+    std::shared_ptr<rt::DisplayObject> mouseMc_;
+    std::shared_ptr<rt::DisplayObject> playerSetComp_;
+    std::shared_ptr<rt::DisplayObject> startOrReadBtn_;
+    std::shared_ptr<rt::DisplayObject> fightResultComponent_;
+    std::shared_ptr<rt::MovieClip> fightResultMC_, goMC_, goMC1_;
+    std::vector<std::shared_ptr<rt::Sprite>> monsterStands_;
+    rt::Runtime::TimerId frameTimer_ = 0;
+    rt::ListenerScope listeners_;
+};
