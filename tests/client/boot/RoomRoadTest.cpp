@@ -33,7 +33,6 @@ TEST_F(RoomRoad, TheGateMapLeadsIntoARoomAndTheNextEntryRebuildsIt) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/room.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
     bootOnPlatform();
-    auto& facade = GameFacade::getInstance();
     struct Seen {
         int roomId = 0;
         bool inScene = false, cityShown = false, doorsOpen = false, bgWide = false;
