@@ -11,6 +11,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Command/FightCommand/Net/R_QuitFightCmd.h"
+#include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
@@ -202,7 +203,8 @@ private:
         // A fight over the city: its figures hide and the commander stands
         // until the fight's end.
         if (auto city = FightEnd::city()) city->setSceneInFight(true);
-        // The tutorial clears its marks here once it exists.
+        // The tutorial's marks go with the screen they pointed at.
+        if (auto study = facade().mediator<StudyMediator>(StudyMediator::NAME)) study->clear();
     }
 
     std::shared_ptr<rt::AssetLoader> loader_;

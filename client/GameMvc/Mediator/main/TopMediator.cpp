@@ -255,6 +255,12 @@ void TopMediator::showPage(int tab) {
     if (tabSkin2) tabSkin2->setVisible(tab != 0);
 }
 
+bool TopMediator::isSelectedTab(const rt::DisplayObject* button) const {
+    if (!menuTabBar || !button) return false;
+    const int selected = menuTabBar->selectItem();
+    return selected >= 0 && menuTabBar->getBar(selected).get() == button;
+}
+
 void TopMediator::tabBarSelectHandler(rt::Event& e) {
     auto* ge = e.as<GameEvent>();
     const int* index = ge ? std::any_cast<int>(&ge->data) : nullptr;

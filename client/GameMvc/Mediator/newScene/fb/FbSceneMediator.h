@@ -5,11 +5,20 @@
 // the own one); the room scene feature builds the scene itself.
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/LayerKeys.h"
+#include "GameMvc/Mediator/SceneGuideHooks.h"
 #include "GameMvc/Mediator/newScene/SceneFight.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "VO/newSence/RoomVO.h"
 
-class FbSceneMediator : public BaseUIMediator, public RoomMapState, public SceneRoleList, public SceneFight {
+// The tutorial's scene hooks are accepted without effect here, except that
+// resultMcVisible 0 takes the fight result clip away; the room offers no
+// tap target, figure visibility or figure talk (the defaults answer null
+// and do nothing).
+class FbSceneMediator : public BaseUIMediator,
+                        public RoomMapState,
+                        public SceneRoleList,
+                        public SceneFight,
+                        public SceneGuideHooks {
 public:
     static constexpr const char* NAME = "FbSceneMediator";
 
@@ -32,6 +41,10 @@ public:
     // when the own figure is among them, "MOUNT_BLACK_ADD_BUFF_S" tells the
     // server with the moving player's room key (index2).
     void setRoleBlack(const Role& moving);
+
+    void resultMcVisible(int v) override {
+        if (v == 0) removeFightResultMC();
+    }
 
     // The room shown, or null.
     RoomVOPtr roomVo;
