@@ -139,9 +139,9 @@ TEST(GuideFigurePath, NamesTakeTheirFolders) {
         const char* name;
         const char* path;
     };
-    for (const Case& c : {Case{"guide_Jeep", "guide/guide_Jeep"}, Case{"NPC_20006", "npc/npc_20006"},
-                          Case{"ms_Tank_3", "mount/3/ms_Tank_3"}, Case{"guideNPC_7", "guide/guideNPC_7"},
-                          Case{"LF_2", "LF_2"}})
+    for (const Case& c :
+         {Case{"guide_Jeep", "guide/guide_Jeep"}, Case{"NPC_20006", "npc/npc_20006"},
+          Case{"ms_Tank_3", "mount/3/ms_Tank_3"}, Case{"guideNPC_7", "guide/guideNPC_7"}, Case{"LF_2", "LF_2"}})
         EXPECT_EQ(SceneTool::guideFigurePath(c.name), c.path) << c.name;
 }
 
