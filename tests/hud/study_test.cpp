@@ -11,6 +11,8 @@
 #include "GameLogic/GameConst/EventConst/Subsystem6.h"
 #include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
+#include "GameMvc/Mediator/main/TopMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "StageInput.h"
 #include "TraceCapture.h"
 #include "VO/TalkVO.h"
@@ -18,6 +20,7 @@
 #include "rt/display/Sprite.h"
 #include "tool/EffectUtils.h"
 #include "tool/XmlConvertTool.h"
+#include "view/Tab/TabBar.h"
 #include "view/guide/GuideArrowComponent.h"
 #include "view/guide/GuideTipEffectUtil.h"
 
@@ -55,6 +58,7 @@ public:
         expose("hidden", hidden);
         expose("panel", panel);
     }
+    rt::Sprite* view() const { return dynamic_cast<rt::Sprite*>(viewComponent().get()); }
     std::shared_ptr<rt::Sprite> btn, hidden, panel, inner, secret;
 };
 
@@ -465,6 +469,140 @@ TEST_F(Study, NotificationsTheDriverAnswers) {
 
     rt::Facade::getInstance().send(EventConst::OVER_STUDY);
     EXPECT_FALSE(study->currentTaskGuide());
+}
+
+}  // namespace
+}  // namespace hud
+
+namespace hud {
+namespace {
+
+TEST_F(Study, AStepOnTheHallsSelectedTabIsSkippedUndrawn) {
+    XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res/");
+    showHud();
+    enterGame(std::string(GameConst::OPEN_LV_COUNT + 10, '1'));
+    enterCity();
+    send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::TOPMEDIATOR_FIRE_CONST));
+    advance(100);
+    XmlConvertTool::setResourceRoot(kStudyRoot);
+    auto hall = rt::Facade::getInstance().mediator<TopMediator>(TopMediator::NAME);
+    ASSERT_TRUE(hall && hall->menuTabBar);
+    ASSERT_EQ(hall->menuTabBar->selectItem(), 0);
+    const auto found = ScreenTargets::find(TopMediator::NAME, "Tab0", ScreenTargets::Need::Stage);
+    ASSERT_TRUE(found) << int(found.miss);
+    guide()->startStudyGuide(6);
+    auto selected = step(TopMediator::NAME, "Tab0");
+    selected->visible = true;
+    selected->isMask = true;
+    selected->desc = "活动";
+    study->startStep1(selected);
+    EXPECT_EQ(guide()->taskStep(), 1) << "skipped";
+    EXPECT_EQ(study->blocker(), StudyMediator::Blocker::None);
+    EXPECT_FALSE(study->guideArrow->visible());
+    auto other = step(TopMediator::NAME, "Tab1");
+    other->visible = true;
+    other->isMask = true;
+    study->startStep1(other);
+    EXPECT_EQ(guide()->taskStep(), 1);
+    EXPECT_EQ(study->blocker(), StudyMediator::Blocker::Common);
+}
+
+TEST_F(Study, TheVipTestEndsTheGuideForAPayingPlayer) {
+    auto generals = rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    ASSERT_TRUE(generals && generals->selfGeneral());
+    struct Case {
+        int32_t paid;
+        bool talks;
+    };
+    for (const Case& c : {Case{99, false}, Case{100, true}}) {
+        SCOPED_TRACE(c.paid);
+        generals->selfGeneral()->goldHasPay = c.paid;
+        guide()->startStudyGuide(6);
+        notes->notes.clear();
+        auto s = step(TestBoard::NAME, "btn");
+        s->type = StudyMediator::VIP_TEST;
+        s->talk = "成为VIP,享受更多特权!";
+        study->change1(board->btn, s, true);
+        EXPECT_TRUE(study->watchingStage());
+        tap(120, 115);
+        EXPECT_FALSE(study->watchingStage());
+        EXPECT_EQ(study->blocker(), StudyMediator::Blocker::None);
+        if (!c.talks) {
+            EXPECT_EQ(notes->count(EventConst::SHOW_TALK), 0);
+            EXPECT_EQ(guide()->taskStep(), 1) << "advanced";
+            continue;
+        }
+        ASSERT_EQ(notes->count(EventConst::SHOW_TALK), 1);
+        const TalkRequest* talk = nullptr;
+        for (const auto& n : notes->notes)
+            if (auto* b = n.body(EventConst::SHOW_TALK)) talk = b;
+        ASSERT_TRUE(talk);
+        requests();
+        talk->callBackFun();
+        EXPECT_FALSE(guide()->isRun()) << "the dialogue's end finishes the guide";
+        EXPECT_EQ(requests(), (std::vector<Sent>{{293, Fields().intv(6)}}));
+    }
+}
+
+TEST_F(Study, AnArrowBesideAFigureGoesWithItsFirstTap) {
+    auto figure = box("figure", 400, 300, 50, 80);
+    board->panel->addChild(figure);
+    auto s = step("", "");
+    s->type = 35;
+    s->desc = "点击侦察兵";
+    s->dir = "left";
+    s->offsetX = 30;
+    s->offsetY = -60;
+    study->fullBlocker();
+    study->change2(figure, s);
+    EXPECT_EQ(study->blocker(), StudyMediator::Blocker::None);
+    EXPECT_EQ(study->guideArrow->parent(), board->panel.get()) << "in the figure's parent";
+    EXPECT_EQ(study->guideArrow->type(), "left");
+    EXPECT_EQ(study->guideArrow->x(), 430);
+    EXPECT_EQ(study->guideArrow->y(), 240);
+    EXPECT_TRUE(study->guideArrow->visible());
+    rt::MouseEvent tapEvent(rt::MouseEvent::CLICK);
+    figure->dispatchEvent(tapEvent);
+    EXPECT_FALSE(study->guideArrow->visible());
+    study->guideArrow->setVisible(true);
+    rt::MouseEvent again(rt::MouseEvent::CLICK);
+    figure->dispatchEvent(again);
+    EXPECT_TRUE(study->guideArrow->visible()) << "the reaction went with the first tap";
+}
+
+TEST_F(Study, AWatchedTargetThatLeavesTheStagePlaysTheGuideAgainFromTheBackStep) {
+    guide()->startStudyGuide(1);
+    guide()->setTaskStep(2);
+    guide()->saveStep = 1;
+    study->watchTarget(board->btn);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        board->view()->removeChild(board->btn);
+        EXPECT_EQ(guide()->taskStep(), 1) << "back at step saveStep";
+        EXPECT_EQ(study->currentTaskGuide(), guide()->guideStepArr()[1]);
+        board->view()->addChild(board->btn);
+        guide()->setTaskStep(2);
+    }
+    study->unwatchTarget(board->btn.get());
+    board->view()->removeChild(board->btn);
+    EXPECT_EQ(guide()->taskStep(), 2) << "the watch is off";
+}
+
+TEST_F(Study, ATraceStartEndsOnlyTheTraceAndWatchSteps) {
+    for (int32_t type : {5, StudyMediator::TRACE, StudyMediator::WATCH, StudyMediator::UNWATCH}) {
+        SCOPED_TRACE(type);
+        guide()->startStudyGuide(1);
+        guide()->setTaskStep(1);
+        auto s = step(TestBoard::NAME, "btn");
+        s->type = type;
+        study->startStep1(s);
+        study->fullBlocker();
+        rt::Facade::getInstance().sendNotification("TASK_SEARCH_FOR_START");
+        const bool ends = type != 5;
+        EXPECT_EQ(guide()->taskStep(), ends ? 2 : 1);
+        EXPECT_EQ(study->blocker(), ends ? StudyMediator::Blocker::None : StudyMediator::Blocker::Full);
+        EXPECT_EQ(bool(study->currentTaskGuide()), !ends || guide()->taskStep() < guide()->totalStep());
+    }
 }
 
 }  // namespace
