@@ -22,6 +22,15 @@ namespace {
 
 constexpr uint32_t kFill = 0xfff2a0, kFillDark = 0xf0a020, kEdge = 0x5a3000;
 
+// Fills the path with the arrows' gold from y0 down to y1 and outlines it.
+void gold(cairo_t* cr, double y0, double y1, double edge) {
+    hudart::linear(cr, y0, y1, kFill, kFillDark);
+    cairo_fill_preserve(cr);
+    set(cr, kEdge);
+    cairo_set_line_width(cr, edge);
+    cairo_stroke(cr);
+}
+
 void dragDown(cairo_t* cr) {
     // A shaft curving from the upper left down to a head at the bottom.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -38,22 +47,14 @@ void dragDown(cairo_t* cr) {
     cairo_line_to(cr, 26, 66);
     cairo_close_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    hudart::linear(cr, 40, 66, kFill, kFillDark);
-    cairo_fill_preserve(cr);
-    set(cr, kEdge);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    gold(cr, 40, 66, 2);
 }
 
 void dragLong(cairo_t* cr) {
     // Dashes along the way, then the head touching the right edge.
     for (int x = 4; x < 282; x += 26) {
         roundRect(cr, x, 15, 16, 10, 4);
-        hudart::linear(cr, 15, 25, kFill, kFillDark);
-        cairo_fill_preserve(cr);
-        set(cr, kEdge);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        gold(cr, 15, 25, 1.5);
     }
     cairo_move_to(cr, 290, 2);
     cairo_line_to(cr, 328, 20);
@@ -61,11 +62,7 @@ void dragLong(cairo_t* cr) {
     cairo_line_to(cr, 298, 20);
     cairo_close_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    hudart::linear(cr, 2, 38, kFill, kFillDark);
-    cairo_fill_preserve(cr);
-    set(cr, kEdge);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    gold(cr, 2, 38, 2);
 }
 
 void hand(cairo_t* cr) {
