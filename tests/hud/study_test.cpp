@@ -499,6 +499,18 @@ TEST_F(Study, AStepOnTheHallsSelectedTabIsSkippedUndrawn) {
     EXPECT_EQ(guide()->taskStep(), 1) << "skipped";
     EXPECT_EQ(study->blocker(), StudyMediator::Blocker::None);
     EXPECT_FALSE(study->guideArrow->visible());
+    // The enter button with its taps turned off is skipped too.
+    auto enter = step(TopMediator::NAME, "enter_btn");
+    enter->visible = true;
+    enter->isMask = true;
+    auto* button = dynamic_cast<rt::InteractiveObject*>(hall->enterBtn.get());
+    ASSERT_TRUE(button);
+    const bool taps = button->mouseEnabled();
+    button->setMouseEnabled(false);
+    study->startStep1(enter);
+    EXPECT_EQ(guide()->taskStep(), 2) << "skipped";
+    button->setMouseEnabled(taps);
+    guide()->setTaskStep(1);
     auto other = step(TopMediator::NAME, "Tab1");
     other->visible = true;
     other->isMask = true;

@@ -128,6 +128,7 @@ TopMediator::TopMediator(const std::string& name, std::shared_ptr<rt::DisplayObj
         expose(s.member, [this, field]() -> rt::Exposable* { return (this->*field).get(); });
     }
     expose("enterBtn", enterBtn);
+    expose("enter_btn", enterBtn);  // the skin's name, as scripts write it
     expose("tabSkin1", tabSkin1);
     expose("tabSkin2", tabSkin2);
     expose("Tab0", [this]() -> rt::Exposable* { return menuTabBar ? menuTabBar->getBar(0).get() : nullptr; });
