@@ -6,7 +6,9 @@
 // Pictures go to the build folder: guide-road-hole.png (the hole and the
 // arrow), guide-road-hint.png (the tap hint after a tap beside),
 // guide-road-growup.png (the inserted step on the grow-up entry) and
-// guide-road-foldout.png (the grow-up button with the fold-out open).
+// guide-road-foldout.png (the grow-up button with the fold-out open) and
+// guide-road-reward.png (the reward button in the hole of the dimmed
+// blocker).
 #include <filesystem>
 #include <fstream>
 
@@ -29,6 +31,12 @@ namespace {
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::filesystem::path kGuide = std::string(GAME_SOURCE_DIR) + "/tests/boot/fixtures/guide-road.xml";
 constexpr int32_t kGuideId = 9001;
+
+bool within(const rt::DisplayObject* object, const rt::DisplayObject* control) {
+    for (; object; object = object->parent())
+        if (object == control) return true;
+    return false;
+}
 
 class GuideRoad : public BootFixture {
 protected:
@@ -129,6 +137,30 @@ TEST_F(GuideRoad, ATalkAMaskedMenuButtonAndAGrowUpButtonBehindTheClosedFoldOut) 
     testsupport::tapOn(*stage, *bar->grenadeBtn);
     EXPECT_EQ(guide->taskStep(), 4);
     EXPECT_FALSE(study->guideArrow->visible());
+
+    // The reward button behind the dimmed blocker (what a reward step of
+    // the step types shows): its tap asks the server once and leaves the
+    // guide where it is.
+    auto reward = std::make_shared<YoungGuideVO>();
+    reward->type = StudyMediator::REWARD;
+    reward->desc = "领取<font color='#ffff00'>奖励</font>";
+    reward->dir = GuideArrowComponent::RIGHT;
+    study->change(reward);
+    ASSERT_EQ(study->blocker(), StudyMediator::Blocker::Dimmed);
+    const rt::Rect gift = study->rewardBtn->getBounds(stage.get());
+    EXPECT_TRUE(within(stage->hitTarget(gift.x + gift.width / 2, gift.y + gift.height / 2), study->rewardBtn.get()))
+        << "the button takes the tap in the hole";
+    picture("guide-road-reward.png");
+    testsupport::tapOn(*stage, *study->rewardBtn);
+    auto rewardAsked = [&] {
+        for (const auto& f : game.frames())
+            if (f.value("op", 0) == 276) return f.value("body", "") == "01000000";
+        return false;
+    };
+    EXPECT_TRUE(wait(rewardAsked, 10)) << "GET_REWARD_ONGUIDE with int32 1";
+    EXPECT_FALSE(study->rewardBtn->visible());
+    EXPECT_EQ(study->blocker(), StudyMediator::Blocker::None);
+    EXPECT_EQ(guide->taskStep(), 4);
     EXPECT_TRUE(game.errors().empty());
 }
 
