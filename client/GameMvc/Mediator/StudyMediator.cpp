@@ -134,8 +134,7 @@ std::shared_ptr<SceneGuideHooks> StudyMediator::currentScene() {
 void StudyMediator::startStep1(const YoungGuideVOPtr& step) {
     if (!step) return;
     taskGuide_ = step;
-    if (auto g = guide(); g && !step->mediator.empty()) {
-        if (!g->excludesCloseMediator) g->excludesCloseMediator.emplace();
+    if (auto g = guide(); g && g->excludesCloseMediator && !step->mediator.empty()) {
         auto& keep = *g->excludesCloseMediator;
         if (std::find(keep.begin(), keep.end(), step->mediator) == keep.end()) keep.push_back(step->mediator);
     }
