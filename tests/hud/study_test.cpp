@@ -18,6 +18,7 @@
 #include "VO/TalkVO.h"
 #include "WireFixture.h"
 #include "rt/display/Sprite.h"
+#include "rt/skin/SkinRegistry.h"
 #include "tool/EffectUtils.h"
 #include "tool/XmlConvertTool.h"
 #include "view/Tab/TabBar.h"
@@ -101,6 +102,28 @@ protected:
     std::shared_ptr<TestBoard> board;
     std::shared_ptr<NoteLog> notes;
 };
+
+TEST_F(Study, TheGuideLayerHoldsTheDriversChildrenInOrderAllHidden) {
+    const auto& layer = main->guideContainer;
+    const std::vector<rt::DisplayObject*> expected = {study->container.get(),    study->guideArrow.get(),
+                                                      study->formatArrow1.get(), study->formatArrow2.get(),
+                                                      study->mouseMC.get(),      study->rewardBtn.get()};
+    ASSERT_EQ(layer->numChildren(), int(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(layer->getChildAt(int(i)).get(), expected[i]) << i;
+    for (size_t i = 1; i < expected.size(); ++i) EXPECT_FALSE(expected[i]->visible()) << i;
+    EXPECT_EQ(study->rewardBtn->x(), GameConst::STAGE_WIDTH - StudyMediator::REWARD_FROM_RIGHT);
+    EXPECT_EQ(study->rewardBtn->y(), StudyMediator::REWARD_Y);
+    // The library's own classes, not stand-ins, and arrows that take no taps.
+    for (const char* name : {"formatArrow1", "formatArrow2", "mouseMC", "rewardBtn"})
+        EXPECT_TRUE(rt::createSkin(StudyMediator::LIBRARY, name)) << name;
+    EXPECT_GT(study->rewardBtn->width(), 0);
+    study->guideArrow->setVisible(true);
+    const rt::Rect arrow = study->guideArrow->getBounds(stage.get());
+    for (auto* hit = hitAt(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2); hit; hit = hit->parent())
+        EXPECT_NE(hit, study->guideArrow.get()) << "the arrow lets taps through";
+    study->init();
+    EXPECT_EQ(layer->numChildren(), int(expected.size())) << "built once";
+}
 
 TEST_F(Study, LookupsReachOnlyWhatTheScreensExpose) {
     struct Case {
