@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst6.h"
+#include "GameLogic/GameConst/packet_ops/Hud.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/GuideTargets.h"
@@ -87,7 +87,7 @@ rt::Stage* StudyMediator::stage() const {
     return stage_ ? stage_ : GameConst::stage;
 }
 
-std::shared_ptr<TaskGuideProxy> StudyMediator::guide() const { return TaskGuideProxy::find(); }
+std::shared_ptr<TaskGuideProxy> StudyMediator::guide() const { return rt::find<TaskGuideProxy>(); }
 
 void StudyMediator::init() {
     if (initialized_ || !component_) return;
@@ -121,12 +121,9 @@ void StudyMediator::init() {
 }
 
 std::shared_ptr<SceneGuideHooks> StudyMediator::currentScene() {
-    auto& f = rt::Facade::getInstance();
-    for (const char* name : {CITY, FIELD}) {
-        auto scene = std::dynamic_pointer_cast<SceneGuideHooks>(f.retrieveMediator(name));
-        if (scene && scene->inScene()) return scene;
-    }
-    return std::dynamic_pointer_cast<SceneGuideHooks>(f.retrieveMediator(ROOM));
+    for (const char* name : {CITY, FIELD})
+        if (auto scene = rt::find<SceneGuideHooks>(name); scene && scene->inScene()) return scene;
+    return rt::find<SceneGuideHooks>(ROOM);
 }
 
 // ---------------------------------------------------------------- playing
@@ -263,7 +260,7 @@ bool StudyMediator::change1(const std::shared_ptr<rt::DisplayObject>& target, co
     std::weak_ptr<rt::DisplayObject> weak = target;
     switch (step->type) {
     case NPC_TASK:
-        if (auto dialog = facade().retrieveMediator(NPC_TASK_DIALOG); dialog && dialog->viewComponent()) {
+        if (auto dialog = rt::find<rt::Mediator>(NPC_TASK_DIALOG); dialog && dialog->viewComponent()) {
             auto view = dialog->viewComponent();
             std::weak_ptr<rt::DisplayObject> weakView = view;
             attach(view).listen(
@@ -473,7 +470,7 @@ void StudyMediator::guideTargetClickHandle(const std::shared_ptr<rt::DisplayObje
     if (guideArrow) guideArrow->setVisible(false);
     clearBlocker();
     if (tapped) {
-        auto dialog = facade().retrieveMediator(NPC_TASK_DIALOG);
+        auto dialog = rt::find<rt::Mediator>(NPC_TASK_DIALOG);
         if (dialog && dialog->viewComponent() == tapped) {
             if (auto* list = rt::resolvePathAs<rt::DisplayObject>(dialog.get(), "funCombList"))
                 EffectUtils::stopFlicker(list->weak_from_this().lock());
@@ -495,7 +492,7 @@ void StudyMediator::vipTest(const std::shared_ptr<rt::DisplayObject>& target, co
     detach(target.get());
     stopWatchingStage();
     ToolTip::hideTip();
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     const auto levels = VipXmlUtild::getAllVip();
     const bool paid = generals && generals->selfGeneral() && !levels.empty() &&
                       generals->selfGeneral()->goldHasPay >= levels.front()->gold;

@@ -220,8 +220,8 @@ private:
     std::shared_ptr<TaskGuideProxy> guide() const;
     // The registered screen of that name as what the driver asks of it.
     template <class T>
-    std::shared_ptr<T> screen(const char* name) const {
-        return std::dynamic_pointer_cast<T>(facade().retrieveMediator(name));
+    static std::shared_ptr<T> screen(const char* name) {
+        return rt::find<T>(name);
     }
     rt::Stage* stage() const;
     // The common step: a dialogue, or the strict lookup and the common

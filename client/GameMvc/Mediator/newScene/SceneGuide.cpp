@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"

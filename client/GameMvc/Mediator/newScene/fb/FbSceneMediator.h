@@ -6,7 +6,7 @@
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 #include "GameMvc/Mediator/SceneGuideHooks.h"
-#include "GameMvc/Mediator/newScene/SceneFight.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "VO/newSence/RoomVO.h"
 
@@ -17,7 +17,7 @@
 class FbSceneMediator : public BaseUIMediator,
                         public RoomMapState,
                         public SceneRoleList,
-                        public SceneFight,
+                        public CurrentScene,
                         public SceneGuideHooks {
 public:
     static constexpr const char* NAME = "FbSceneMediator";
@@ -34,6 +34,12 @@ public:
     void setNavigationMapDisplayObjectVisible(bool v) override { mapVisible_ = v; }
 
     void setInFight(bool v) { setSceneInFight(v); }
+
+    // ---- CurrentScene
+    Kind sceneKind() const override { return Kind::Room; }
+    bool sceneActive() const override { return inScene(); }
+    const std::string& sceneName() const override { return getMediatorName(); }
+    const RoomVO* sceneRoom() const override { return roomVo.get(); }
     // Leaves the room (the city and field builds clear it).
     void clear() { setInScene(false); }
 
