@@ -52,6 +52,14 @@ rt::Rect moved(const rt::Rect& box, const YoungGuideVO& step) {
     return {box.x + step.offsetX, box.y + step.offsetY, box.width, box.height};
 }
 
+// On the stage and visible with all its parents.
+bool shown(const rt::DisplayObject& object) {
+    if (!object.stage()) return false;
+    for (const rt::DisplayObject* d = &object; d; d = d->parent())
+        if (!d->visible()) return false;
+    return true;
+}
+
 void takesNoTaps(rt::DisplayObject& object) {
     if (auto* touch = dynamic_cast<rt::InteractiveObject*>(&object)) touch->setMouseEnabled(false);
     if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&object)) box->setMouseChildren(false);
@@ -453,7 +461,7 @@ void StudyMediator::stopWatchingStage() { stageTaps_.clear(); }
 
 void StudyMediator::tapBeside(rt::Event& e) {
     auto target = clickTarget_.lock();
-    if (!target) return;
+    if (!target || !shown(*target)) return;  // no hint toward what does not show (a board closed since)
     if (within(dynamic_cast<const rt::DisplayObject*>(e.target()), target.get())) return;
     rt::DisplayObjectContainer* over = GameConst::root ? GameConst::root : component_ ? component_->parent() : nullptr;
     if (over) GuideTipEffectUtil::instance().register_(target, *over);

@@ -27,7 +27,8 @@
 // Masked highlights place the hole and the arrow in design units of the
 // screen (stage position x IosTool::pointScale) and watch every stage tap:
 // one beside the target shows the tap hint (GuideTipEffectUtil) and does
-// not advance. Unmasked highlights draw no blocker and put the arrow into
+// not advance; while the target does not show (a watch left by a cleared
+// step, its board closed) no hint runs. Unmasked highlights draw no blocker and put the arrow into
 // the target's parent, so it moves with the target.
 //
 // Completion (guideTargetClickHandle): the step clips go, the arrow hides,

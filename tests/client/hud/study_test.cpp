@@ -209,6 +209,19 @@ TEST_F(Study, ATapInTheHoleAdvancesOnceAndATapBesideShowsTheHint) {
     EXPECT_FALSE(study->watchingStage());
     tap(120, 115);
     EXPECT_EQ(guide()->taskStep(), 1) << "the handler went with the completion";
+
+    // A watch left by a cleared step points nowhere once its target has
+    // gone from the screen.
+    auto again = step(TestBoard::NAME, "btn");
+    study->change1(board->btn, again, true);
+    study->clear();
+    GuideTipEffectUtil::instance().reset();
+    board->btn->setVisible(false);
+    tap(600, 400);
+    EXPECT_FALSE(GuideTipEffectUtil::instance().isRunning());
+    board->btn->setVisible(true);
+    tap(600, 400);
+    EXPECT_TRUE(GuideTipEffectUtil::instance().isRunning()) << "the watch stays with the clear";
 }
 
 TEST_F(Study, TheArrowStandsBesideTheTargetByDirection) {
