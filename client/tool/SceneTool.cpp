@@ -1,6 +1,7 @@
 #include "tool/SceneTool.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
@@ -87,4 +88,16 @@ std::shared_ptr<rt::BitmapData> SceneTool::walkMask(int width, int height) {
         mask->fillRect({double(MASK_SIDE), double(MASK_TOP), double(right - MASK_SIDE), double(bottom - MASK_TOP)},
                        0xff000000);
     return mask;
+}
+
+std::string SceneTool::guideFigurePath(const std::string& name) {
+    if (name.find("guide") != std::string::npos) return "guide/" + name;
+    if (name.find("NPC_") != std::string::npos) {
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        return "npc/" + lower;
+    }
+    if (name.find("ms_") != std::string::npos) return "mount/" + name.substr(name.rfind('_') + 1) + "/" + name;
+    return name;
 }

@@ -59,6 +59,12 @@ public:
     static std::string address(const std::string& kind, uint32_t id);
     // The walk mask of a picture of that size.
     static std::shared_ptr<rt::BitmapData> walkMask(int width, int height);
+    // Where a tutorial figure's sheet lies below the sheet root: a name
+    // holding "guide" under "guide/", else one holding "NPC_" lower-cased
+    // under "npc/", else one holding "ms_" under "mount/" + the text after
+    // its last "_" + "/", else the name itself. The figure lower-cases the
+    // whole path when it loads it.
+    static std::string guideFigurePath(const std::string& name);
     // The name of the loader asked for last ("" at first).
     const std::string& lastLoaderName() const { return lastName_; }
 

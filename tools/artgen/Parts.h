@@ -45,5 +45,7 @@ void launcherArt(const std::filesystem::path& res);
 // talk.cpp: the dialogue box's strip and marker, the guide arrows and the
 // dialogue portraits.
 void talkArt(const std::filesystem::path& res);
+// guide.cpp: the tutorial's drag hint arrows, hand pointer and reward button.
+void guideArt(const std::filesystem::path& res);
 
 }  // namespace artgen

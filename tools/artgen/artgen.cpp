@@ -28,6 +28,7 @@
 //   launcher.cpp              the launcher's splash pictures
 //   talk.cpp                  the dialogue box, the guide arrows and the
 //                             dialogue portraits
+//   guide.cpp                 the tutorial's drag hints, hand and reward
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -58,5 +59,6 @@ int main(int argc, char** argv) {
     sceneExtrasArt(res);
     talkArt(res);
     roomArt(res);
+    guideArt(res);
     return 0;
 }

@@ -8,12 +8,14 @@
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_CopyBattleFireCmd.h"
 #include "GameMvc/Command/FightCommand/FightInitCmd.h"
+#include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "ViewFixture.h"
 #include "sdk/DevChannelSdk.h"
 #include "view/fight/TopBarComponent.h"
+#include "view/guide/GuideArrowComponent.h"
 #include "view/loadBar/LoadBarRequest.h"
 
 using namespace fighttest;
@@ -117,6 +119,19 @@ TEST_F(StartTest, WithoutABackgroundThePlaybackStartsBeforeTheBoardsClose) {
     EXPECT_EQ(screen->fighters().size(), 4u);
     EXPECT_EQ(screen->viewContainer()->numChildren(), 2 + 8 + 1 + 4)
         << "the black cover, the holder, the skin's eight children, the top bar and four fighters";
+}
+
+// The fight start takes the tutorial's marks away.
+TEST_F(StartTest, TheStartClearsTheTutorialsMarks) {
+    auto study = std::make_shared<StudyMediator>();
+    rt::Facade::getInstance().registerMediator(study);
+    study->setComponent(rt::make<rt::Sprite>());
+    study->init();
+    study->fullBlocker();
+    study->guideArrow->setVisible(true);
+    start(0);
+    EXPECT_EQ(study->blocker(), StudyMediator::Blocker::None);
+    EXPECT_FALSE(study->guideArrow->visible());
 }
 
 TEST_F(StartTest, ABackgroundThatLoadsShowsTheLoadBarFirst) {

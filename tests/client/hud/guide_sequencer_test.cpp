@@ -51,6 +51,8 @@ protected:
     void SetUp() override {
         WireTest::SetUp();
         XmlConvertTool::setResourceRoot(kGuideRoot);
+        // The sequencer alone: this driver stands in for the step driver.
+        rt::Facade::getInstance().removeMediator("StudyMediator");
         driver = std::make_shared<Driver>(socket);
         rt::Facade::getInstance().registerMediator(driver);
         requests();

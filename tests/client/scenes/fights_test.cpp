@@ -12,6 +12,7 @@
 #include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_AddTreasureCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_RemoveTreasureCmd.h"
+#include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "ScenesFixture.h"
@@ -685,6 +686,25 @@ TEST_F(FieldTreasures, ATapOnTheGroundDuringTheBarCancelsAndTheBoxStaysTappable)
     standAt(box->x(), box->y());
     tapBox(box);
     EXPECT_TRUE(lastBar()) << "tappable again";
+}
+
+// A tap on a box takes the tutorial's current highlight away.
+TEST_F(FieldTreasures, ATapOnABoxClearsTheTutorialsHighlight) {
+    auto study = std::make_shared<StudyMediator>();
+    rt::Facade::getInstance().registerMediator(study);
+    study->setComponent(rt::make<rt::Sprite>());
+    study->init();
+    auto s = std::make_shared<YoungGuideVO>();
+    s->desc = "打开宝箱";
+    study->startStep1(s);
+    study->fullBlocker();
+    reply(535, id(4));
+    auto box = field->treasures()[0];
+    standAt(box->x(), box->y());
+    tapBox(box);
+    EXPECT_EQ(study->blocker(), StudyMediator::Blocker::None);
+    EXPECT_FALSE(study->currentTaskGuide());
+    EXPECT_TRUE(lastBar()) << "the box opens all the same";
 }
 
 TEST_F(FieldTreasures, PlacementRules) {

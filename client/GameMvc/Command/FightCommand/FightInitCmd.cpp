@@ -14,6 +14,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Command/FightCommand/Net/R_QuitFightCmd.h"
+#include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
@@ -207,7 +208,8 @@ private:
             if (room && room->roomType == R_QuitFightCmd::CORPS_BOSS_ROOM)
                 facade().send(EventConst::CORPS_BOSS_CHANGEVIEW_VISIBLE, false);
         }
-        // The tutorial clears its marks here once it exists.
+        // The tutorial's marks go with the screen they pointed at.
+        if (auto study = rt::find<StudyMediator>()) study->clear();
     }
 
     std::shared_ptr<rt::AssetLoader> loader_;

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseUIMediator.h"
+#include "GameMvc/Mediator/GuideTargets.h"
 #include "VO/ItemVo.h"
 
 class ItemView;
 
-class BackpackMediator : public BaseUIMediator {
+class BackpackMediator : public BaseUIMediator, public ItemMover {
 public:
     static constexpr const char* NAME = "BackpackMediator";
 
@@ -32,4 +33,7 @@ public:
     virtual ItemView* findItemAt(int32_t grid) { return (void)grid, nullptr; }
     // Effect kind 2 names the page tab of a grid.
     virtual void highlightTab(int32_t tab) { (void)tab; }
+    // The cell's own move: equipment onto the current general, another
+    // usable item used once (the tutorial's bag step taps through it).
+    void moveHander(const std::shared_ptr<rt::DisplayObject>& itemView) override { (void)itemView; }
 };

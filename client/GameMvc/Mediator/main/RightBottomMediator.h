@@ -30,6 +30,7 @@
 #include <set>
 #include <vector>
 
+#include "GameMvc/Mediator/GuideTargets.h"
 #include "VO/PlayerVO.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/DisplayObject.h"
@@ -39,7 +40,7 @@
 #include "view/main/ActivityItem.h"
 #include "view/newScene/NpcLinks.h"
 
-class RightBottomMediator : public rt::Mediator, public NpcIconSource {
+class RightBottomMediator : public rt::Mediator, public NpcIconSource, public GrowUpGroup {
 public:
     static constexpr const char* NAME = "RightBottomMediator";
     static constexpr int RIGHT_MARGIN = 56;
@@ -89,7 +90,8 @@ public:
     static std::string expText(uint32_t current, uint32_t maximum);
 
     // The button is one of the grow-up group.
-    bool isInGrowUp(const rt::DisplayObject* button) const;
+    bool isInGrowUp(const rt::DisplayObject* button) const override;
+    bool growUpOpen() const override { return isShowGrow; }
     // The bar place the button would take (a hidden one included), at the
     // button's y. Puts the visible grow-up buttons back into their row
     // first, so the grow-up entry counts only while one of them shows.
@@ -103,7 +105,7 @@ public:
 
     // The tutorial's mark on a grow-up button: while a button carries it,
     // stray taps leave the fold-out open; a tap on the button clears it.
-    void setStudyMark(const std::shared_ptr<rt::DisplayObject>& button, bool marked);
+    void setStudyMark(const std::shared_ptr<rt::DisplayObject>& button, bool marked) override;
     bool hasStudyMark(const rt::DisplayObject* button) const;
 
     // The grow-up entry's tap: folds the group out, or in when it stands open.

@@ -146,6 +146,7 @@ TopMediator::TopMediator(const std::string& name, std::shared_ptr<rt::DisplayObj
         expose(s.member, [this, field]() -> rt::Exposable* { return (this->*field).get(); });
     }
     expose("enterBtn", enterBtn);
+    expose("enter_btn", enterBtn);  // the skin's name, as scripts write it
     expose("tabSkin1", tabSkin1);
     expose("tabSkin2", tabSkin2);
     expose("Tab0", [this]() -> rt::Exposable* { return menuTabBar ? menuTabBar->getBar(0).get() : nullptr; });
@@ -270,6 +271,12 @@ void TopMediator::tabCheck() {
 void TopMediator::showPage(int tab) {
     if (tabSkin1) tabSkin1->setVisible(tab == 0);
     if (tabSkin2) tabSkin2->setVisible(tab != 0);
+}
+
+bool TopMediator::isSelectedTab(const rt::DisplayObject* button) const {
+    if (!menuTabBar || !button) return false;
+    const int selected = menuTabBar->selectItem();
+    return selected >= 0 && menuTabBar->getBar(selected).get() == button;
 }
 
 void TopMediator::tabBarSelectHandler(rt::Event& e) {

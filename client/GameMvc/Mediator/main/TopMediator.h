@@ -36,10 +36,11 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
+#include "GameMvc/Mediator/GuideTargets.h"
 #include "view/main/ActivityItem.h"
 #include "xmlUtils/GameConfigUtild.h"
 
-class TopMediator : public BaseBoardMediator {
+class TopMediator : public BaseBoardMediator, public ActivityHall {
 public:
     static constexpr const char* NAME = "TopMediator";
     static constexpr double OFFSET_X = 30, OFFSET_Y = 70, DIS_WIDTH = 90, DIS_HEIGHT = 90;
@@ -69,6 +70,9 @@ public:
     std::string selectedName;
     // Called once, with nothing, at the end of the next grid layout (the tutorial).
     std::function<void()> layoutCompleteFun;
+    // ActivityHall: the tab of menuTabBar selected now; layoutCompleteFun.
+    bool isSelectedTab(const rt::DisplayObject* button) const override;
+    void onNextLayout(std::function<void()> fn) override { layoutCompleteFun = std::move(fn); }
 
     // A grid layout at the next frame.
     virtual void layout();

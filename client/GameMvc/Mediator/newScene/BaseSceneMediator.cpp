@@ -212,6 +212,8 @@ void BaseSceneMediator::clear() {
     roles.clear();
     npcs.clear();
     players.clear();
+    pendingPlays_.clear();
+    cameraTween_.kill();
     if (camera_) camera_->setScrollRect(rt::Rect{0, 0, stageWidth_, stageHeight_});
     send(EventConst::OTHER_INFO, GeneralVOPtr{});
     inScene_ = false;
@@ -467,6 +469,7 @@ void BaseSceneMediator::stopTick() {
 }
 
 void BaseSceneMediator::onFrameHandler() {
+    if (!pendingPlays_.empty()) playWaiting();
     // The count is read again before each child: a step may add or remove
     // actors, or leave the scene.
     for (int i = 0; inScene_ && i < roleContainer_->numChildren(); ++i) {

@@ -48,10 +48,12 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseUIMediator.h"
+#include "GameMvc/Mediator/SceneGuideHooks.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Geometry.h"
+#include "rt/tween/Tween.h"
 #include "view/newScene/Role.h"
 
 namespace rt {
@@ -65,7 +67,7 @@ class AiRole;
 class MapTileModel;
 class NpcRole;
 
-class BaseSceneMediator : public BaseUIMediator, public SceneRoles {
+class BaseSceneMediator : public BaseUIMediator, public SceneRoles, public SceneGuideHooks {
 public:
     static constexpr int TIME_DELAY = 33;      // tick period, ms
     static constexpr int TIME_DELAY_10 = 500;  // depth sort period, ms
@@ -172,6 +174,26 @@ public:
     // picture. Empty (first > second) before a picture or a role.
     std::pair<double, double> heldRange();
 
+    // ---- the tutorial's hooks (SceneGuide.cpp), alike in the city and the
+    // field. A figure whose sheet has not loaded yet keeps the animation it
+    // is asked for: it plays (and its label-end report is listened for) at
+    // the first scene tick the sheet is there; asking again replaces it, and
+    // a figure that goes drops it.
+    void moveRoleByIndex(const std::string& index, int x, int y, bool autoOver = false) override;
+    void moveScreen(int x) override;
+    std::shared_ptr<Role> addRoleToScene(const GeneralVOPtr& record, const std::string& skin, int x, int y) override;
+    void removeRoleFromScene(const std::string& index) override;
+    void rolePlayFrame(const std::string& index, const std::string& label, int repeat, int frameRate,
+                       bool listen) override;
+    void blackMyRole() override;
+    std::shared_ptr<Role> sceneRoleAddClick(const std::string& index, int delay, int offsetX, int offsetY) override;
+    void sceneRoleVisible(const std::string& index, bool visible) override;
+    void sceneRoleTalk(const std::string& index, const std::string& text) override;
+    // The camera move under way (moveScreen), if any.
+    const rt::TweenHandle& cameraTween() const { return cameraTween_; }
+    // Animations waiting for their figure's sheet.
+    size_t waitingPlays() const { return pendingPlays_.size(); }
+
     // ---- parts, for the scenes and tests
     const std::shared_ptr<rt::Sprite>& cameraContainer() const { return camera_; }
     const std::shared_ptr<rt::Sprite>& roleContainer() const { return roleContainer_; }
@@ -241,6 +263,17 @@ protected:
     double rollSpeed = 0;
 
 private:
+    struct PendingPlay {
+        std::weak_ptr<Role> actor;
+        std::string label;
+        int repeat = 1;
+        int frameRate = 12;
+        bool listen = false;
+    };
+    // The own role for "", else the first figure with that index.
+    std::shared_ptr<Role> figure(const std::string& index) const;
+    static void playOnSheet(Role& actor, const PendingPlay& play);
+    void playWaiting();
     void firstOnStage();
     void keyDown(rt::KeyboardEvent& e);
     void keyUp(rt::KeyboardEvent& e);
@@ -279,4 +312,6 @@ private:
     rt::ListenerScope viewListeners_;
     rt::ListenerScope stageListeners_;
     rt::ListenerScope doorListeners_;
+    rt::TweenHandle cameraTween_;
+    std::vector<PendingPlay> pendingPlays_;
 };

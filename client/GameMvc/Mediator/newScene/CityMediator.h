@@ -80,13 +80,12 @@ public:
     // ---- accepted without effect in the city
     void setName(const std::string& name) { (void)name; }
     void addMyHero(const GeneralVOPtr& general) { (void)general; }
-    void monsterVisible(bool show) { (void)show; }
-    void rightTopVisible(bool show) { (void)show; }
 
     // ---- tutorial switches
-    void myHeroVisible(bool b);
-    void otherPlayerVisible(bool b);
-    void resultMcVisible(int v);
+    // (rightTopVisible and monsterVisible do nothing in the city.)
+    void myHeroVisible(bool b) override;
+    void otherPlayerVisible(bool b) override;
+    void resultMcVisible(int v) override;
 
     const std::shared_ptr<rt::MovieClip>& fightResultMC() const { return resultClip(); }
 

@@ -229,11 +229,11 @@ public:
     void leaveField();
 
     // ---- tutorial setters
-    void rightTopVisible(bool show);
-    void resultMcVisible(int v);
-    void monsterVisible(bool show);
-    void myHeroVisible(bool show);
-    void otherPlayerVisible(bool show) { (void)show; }
+    // (otherPlayerVisible does nothing on a field.)
+    void rightTopVisible(bool show) override;
+    void resultMcVisible(int v) override;
+    void monsterVisible(bool show) override;
+    void myHeroVisible(bool show) override;
 
     // ---- parts
     const std::shared_ptr<rt::Sprite>& rightBackSp() const { return rightBackSp_; }

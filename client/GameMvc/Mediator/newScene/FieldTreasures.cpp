@@ -11,6 +11,7 @@
 #include "GameLogic/Event/HudBodies.h"
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
@@ -57,6 +58,7 @@ void FieldMediator::createTreasure() {
 void FieldMediator::treasureTapped(const std::shared_ptr<TreasureComponent>& box, rt::Event& e) {
     if (treasureOpening || !box->tappable) return;  // the scene takes it as a tap on the ground
     e.stopPropagation();
+    if (auto study = rt::find<StudyMediator>()) study->clear();
     if (auto autoFight = rt::find<AutoFightProxy>(); autoFight && autoFight->isRun) {
         autoFight->pauseAutoFight();
         send(EventConst::AUTO_FIGHT_MOVE_STOP);

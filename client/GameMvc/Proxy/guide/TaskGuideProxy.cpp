@@ -14,20 +14,14 @@
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "tool/ByteValueTool.h"
+#include "tool/SceneTool.h"
 #include "xmlUtils/YoungGuideXMLUtil.h"
 
 namespace {
 
 // Where the figure of a type-31 step loads its skin, below the skin root.
 std::string figurePath(const std::string& url) {
-    std::string path = url;
-    if (url.find("guide") != std::string::npos) {
-        path = "guide/" + url;
-    } else if (url.find("NPC_") != std::string::npos) {
-        path = "npc/" + url;
-    } else if (url.find("ms_") != std::string::npos) {
-        path = "mount/" + url.substr(url.rfind('_') + 1) + "/" + url;
-    }
+    std::string path = SceneTool::guideFigurePath(url);
     std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return path;
 }

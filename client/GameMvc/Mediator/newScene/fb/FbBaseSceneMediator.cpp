@@ -468,7 +468,7 @@ void FbBaseSceneMediator::removeFightResultMC() {
     fightResultMC_->setVisible(false);
 }
 
-void FbBaseSceneMediator::resultMcVisible(int32_t v) {
+void FbBaseSceneMediator::resultMcVisible(int v) {
     if (v == 0) removeFightResultMC();
 }
 

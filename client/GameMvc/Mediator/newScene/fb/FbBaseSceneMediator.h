@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseUIMediator.h"
+#include "GameMvc/Mediator/SceneGuideHooks.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FightEndScene.h"
@@ -60,7 +61,8 @@ class FbBaseSceneMediator : public BaseUIMediator,
                             public RoomMapState,
                             public SceneRoles,
                             public CurrentScene,
-                            public FightEndScene {
+                            public FightEndScene,
+                            public SceneGuideHooks {
 public:
     static constexpr const char* SKIN_LIBRARY = "fbSceneSwf";
     static constexpr const char* CITY_LIBRARY = "citySwf";
@@ -186,26 +188,12 @@ public:
     void armyJunkInfoVisible();
 
     // ---- the tutorial's scene steps
-    // 0 hides the result clip; other values do nothing.
-    void resultMcVisible(int32_t v);
-    // The rest are accepted and change nothing in a room: the tutorial's
-    // scene steps are written for the city and the field. The three
-    // sceneRole… steps (a scene figure's visibility, tap and talk) are
-    // accepted the same way, so such a step reaching a room is passed over
-    // and the tutorial goes on.
-    void monsterVisible(bool) {}
-    void myHeroVisible(bool) {}
-    void otherPlayerVisible(bool) {}
-    void rightTopVisible(bool) {}
-    void moveRoleByIndex(const std::string&, int, int, bool = false) {}
-    void rolePlayFrame(const std::string&, const std::string&, int, int) {}
-    void moveScreen(double) {}
-    void blackMyRole() {}
-    std::shared_ptr<Role> addRoleToScene(const GeneralVOPtr&, const std::string&, double, double) { return nullptr; }
-    void removeRoleFromScene(const std::string&) {}
-    void sceneRoleVisible(const std::string&, bool) {}
-    void sceneRoleAddClick(const std::string&) {}
-    void sceneRoleTalk(const std::string&, const std::string&) {}
+    // 0 hides the result clip; other values do nothing. The other steps keep
+    // the hooks' defaults and change nothing in a room: they are written for
+    // the city and the field. The three sceneRole… steps (a scene figure's
+    // visibility, tap and talk) are accepted the same way, so such a step
+    // reaching a room is passed over and the tutorial goes on.
+    void resultMcVisible(int v) override;
 
     // ---- hooks of the room's later parts (they do nothing yet)
     virtual void createDoor(const DoorVOPtr&) {}
