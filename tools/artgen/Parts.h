@@ -42,5 +42,8 @@ void launcherArt(const std::filesystem::path& res);
 // talk.cpp: the dialogue box's strip and marker, the guide arrows and the
 // dialogue portraits.
 void talkArt(const std::filesystem::path& res);
+// team.cpp: the sample generals' portraits and the team board's plates
+// (skins/hometownSwf/).
+void teamArt(const std::filesystem::path& res);
 
 }  // namespace artgen

@@ -7,6 +7,8 @@
 #include "GameLogic/GameConst/EventConst/Subsystem6.h"
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
+#include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
@@ -78,6 +80,9 @@ void R_UpdateSelfInfoCmd::apply(const Exploit& v) { self_->exploit = v.exploit; 
 void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     self_->vipLevel = v.vipLevel;
     send(EventConst::UPDATA_SCENE_SELF_VIP);
+    if (auto board = facade().mediator<GeneralHometownMediator>(GeneralHometownMediator::NAME);
+        board && board->hasComponent())
+        board->updateAddBtn();
     showSelfInfo();
 }
 
@@ -149,6 +154,11 @@ void R_UpdateSelfInfoCmd::apply(const PassFlag&) {
 void R_UpdateSelfInfoCmd::apply(const FormationSize& v) {
     if (auto formation = facade().retrieve<FormationProxy>(FormationProxy::NAME))
         formation->curFormationNum = v.curFormationNum;
+    if (auto tab = facade().mediator<HometownFormationMediator>(HometownFormationMediator::NAME);
+        tab && tab->hasComponent()) {
+        tab->updataFormationNum();
+        tab->updataFormation();
+    }
 }
 
 void R_UpdateSelfInfoCmd::apply(const MessFightPoints& v) {

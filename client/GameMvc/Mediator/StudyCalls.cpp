@@ -1,0 +1,42 @@
+#include "GameMvc/Mediator/StudyCalls.h"
+
+#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+
+namespace StudyCalls {
+
+int32_t currentGuideID() {
+    auto guide = TaskGuideProxy::find();
+    return guide ? guide->currentGuideID() : 0;
+}
+
+YoungGuideVOPtr currentTaskGuide() {
+    auto guide = TaskGuideProxy::find();
+    if (!guide || !guide->isRun()) return nullptr;
+    const int32_t at = guide->taskStep();
+    const auto& steps = guide->guideStepArr();
+    return at >= 0 && size_t(at) < steps.size() ? steps[size_t(at)] : nullptr;
+}
+
+bool formationDragWaiting() {
+    const int32_t id = currentGuideID();
+    if (id != FORMATION_GUIDE && id != FORMATION_GUIDE_2) return false;
+    const YoungGuideVOPtr step = currentTaskGuide();
+    return step && step->type == DRAG_STEP;
+}
+
+void startStep1() {
+    if (YoungGuideVOPtr step = currentTaskGuide()) rt::Facade::getInstance().send(EventConst::DO_STUDY, step);
+}
+
+void setFormatArrow2(bool visible) { (void)visible; }
+
+void finishDragStep() {
+    auto guide = TaskGuideProxy::find();
+    if (!guide) return;
+    guide->send(EventConst::OVER_STUDY);
+    guide->doNextStep();
+    guide->setCurrentGuideID(0);
+}
+
+}  // namespace StudyCalls
