@@ -90,6 +90,8 @@ public:
     const std::shared_ptr<TeamListCell>& secondRightCell() const { return secondRightCell_; }
     const std::shared_ptr<rt::DisplayObject>& addBtn() const { return addBtn_; }
     const std::shared_ptr<rt::DisplayObject>& teamNumText() const { return teamNumText_; }
+    // The add button's tooltip ("" when it has none).
+    const std::string& addBtnTip() const { return addBtnTip_; }
     const std::shared_ptr<rt::DisplayObject>& teamHitTestSp() const { return teamHitTestSp_; }
     std::shared_ptr<rt::Sprite> page(int tab) const;
     bool highlighting() const { return highlightTimer_.running(); }
