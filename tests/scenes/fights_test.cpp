@@ -5,20 +5,29 @@
 #include <cmath>
 
 #include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/Event/TeamBodies.h"
 #include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Subsystem6.h"
 #include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/GameConst/packet_ops/PacketConst9.h"
 #include "GameMvc/Command/FightCommand/Net/R_FormationInfoCmd.h"
 #include "GameMvc/Command/FightCommand/Net/R_QuitFightCmd.h"
 #include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_AddTreasureCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_RemoveTreasureCmd.h"
+#include "GameMvc/Mediator/StudyCalls.h"
+#include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
+#include "GameMvc/Mediator/fight/ForamtionMediator.h"
+#include "GameMvc/Proxy/department/FormationProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "ScenesFixture.h"
 #include "TraceCapture.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"
+#include "rt/display/Shape.h"
 #include "rt/io/Files.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
@@ -30,6 +39,7 @@
 #include "view/newScene/HaloCell.h"
 #include "view/newScene/TreasureComponent.h"
 #include "xmlUtils/GeneralXmlUtild.h"
+#include "xmlUtils/InfoXmlUtild.h"
 
 namespace scenestest {
 namespace {
@@ -592,6 +602,194 @@ TEST_F(FormationReply, AGeneralOnSeveralSeatsHasOneSeatAndOneFollower) {
     // A follower asked for twice stays one.
     field->addMyHero(generals->getTeamGeneralById(1003));
     EXPECT_EQ(heroIds(), (std::vector<int32_t>{1002, 1003}));
+}
+
+// ---------------------------------------------------------------- formation drag
+
+// The seat drag on the field (ForamtionMediator armed with the followers,
+// the own role and the halos), the formation reply that moves the actors,
+// and the team board's formation tab that the reply redraws.
+class DragNotes : public rt::Mediator {
+public:
+    DragNotes() : rt::Mediator("DragNotes") {}
+    std::vector<std::string> listNotificationInterests() const override {
+        return {PacketConst::FORMATION_IN_S, EventConst::OVER_STUDY, EventConst::FORMATION_NO_DRAGIN,
+                EventConst::FORMATION_START_DRAGIN};
+    }
+    void handleNotification(const rt::Notification& n) override {
+        if (const auto* in = n.body(PacketConst::FORMATION_IN_S))
+            seen.push_back("in " + std::to_string(in->seat) + "," + std::to_string(in->generalId));
+        else seen.push_back(n.name);
+    }
+    std::vector<std::string> take() { return std::exchange(seen, {}); }
+    std::vector<std::string> seen;
+};
+
+class FormationDrag : public FormationReply {
+protected:
+    void SetUp() override {
+        FormationReply::SetUp();
+        auto& f = rt::Facade::getInstance();
+        drag = std::make_shared<ForamtionMediator>();
+        drag->setStage(stage.get());
+        f.registerMediator(drag);
+        f.registerMediator(notes = std::make_shared<DragNotes>());
+        f.registerProxy(std::make_shared<TaskGuideProxy>());
+        // The player on seat index 4, 1002 on 1, empty seats 3 and 8.
+        formation({{5, 1001}, {2, 1002}, {4, -1}, {9, -1}});
+        ASSERT_EQ(field->heros.size(), 1u);
+        hero = field->heros[0];
+        // The own role stands on its row and the halos show: the field arms
+        // the drag.
+        standAt(700, 352);
+        ASSERT_TRUE(tickUntil([&] { return field->haloVisible() && drag->hasInit(); }));
+        origin = {field->haloContainer()->x(), field->haloContainer()->y()};
+        place(*hero, 1);
+        notes->take();
+    }
+    rt::Point seatPoint(uint32_t seat) const {
+        return {origin.x + PointTool::L_Points[seat].x, origin.y + PointTool::L_Points[seat].y};
+    }
+    void place(Role& role, uint32_t seat) {
+        const rt::Point p = seatPoint(seat);
+        role.setPosition(p.x, p.y);
+    }
+    void press(Role& role) {
+        rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN, true);
+        role.dispatchEvent(down);
+    }
+    void release(Role& role) {
+        rt::MouseEvent up(rt::MouseEvent::MOUSE_UP, true);
+        role.dispatchEvent(up);
+    }
+    // Presses the actor, carries it over that seat for a tick of the drag
+    // timer and lets it go there.
+    void dragTo(Role& role, uint32_t seat) {
+        press(role);
+        place(role, seat);
+        advance(ForamtionMediator::DRAG_TICK_MS);
+        release(role);
+    }
+    void guide9() {
+        auto guide = TaskGuideProxy::find();
+        ASSERT_TRUE(guide);
+        guide->setCurrentGuideID(9);
+    }
+
+    std::shared_ptr<ForamtionMediator> drag;
+    std::shared_ptr<DragNotes> notes;
+    std::shared_ptr<AiRole> hero;
+    rt::Point origin;
+};
+
+TEST_F(FormationDrag, ADropOnAnotherSeatAsksAndTheReplyMovesTheActors) {
+    ASSERT_TRUE(drag->hasInit());
+    FormationInitBody again;
+    rt::Facade::getInstance().send(EventConst::FORMATION_INIT, again);
+    EXPECT_EQ(drag->seatObjet(), std::nullopt) << "a second arming changes nothing";
+
+    press(*hero);
+    EXPECT_TRUE(drag->dragging());
+    EXPECT_TRUE(drag->dragTimerRunning());
+    EXPECT_DOUBLE_EQ(drag->dragePoint().x, seatPoint(1).x);
+    place(*hero, 3);
+    advance(ForamtionMediator::DRAG_TICK_MS);
+    for (const auto& halo : field->haloCells()) {
+        SCOPED_TRACE(halo->seatIndex);
+        EXPECT_EQ(halo->ring()->isPlaying(), halo->seatIndex == 3) << "only the halo under the actor lights";
+    }
+    release(*hero);
+    EXPECT_FALSE(drag->dragging());
+    EXPECT_FALSE(drag->dragTimerRunning());
+    EXPECT_EQ(notes->take(), (std::vector<std::string>{"in 4,1002"}));
+    EXPECT_TRUE(drag->changeFormation);
+    EXPECT_DOUBLE_EQ(hero->x(), seatPoint(1).x) << "back on its seat until the reply";
+    EXPECT_DOUBLE_EQ(hero->y(), seatPoint(1).y);
+
+    // The reply: 1002 on seat index 3, and the actor goes there.
+    formation({{5, 1001}, {4, 1002}, {2, -1}, {9, -1}});
+    EXPECT_DOUBLE_EQ(hero->x(), seatPoint(3).x);
+    EXPECT_DOUBLE_EQ(hero->y(), seatPoint(3).y);
+    EXPECT_EQ(drag->seatObjet(), std::nullopt);
+    for (const auto& halo : field->haloCells()) EXPECT_FALSE(halo->ring()->isPlaying());
+}
+
+TEST_F(FormationDrag, OwnSeatOutsideTheHalosAndDisarmingSendNothing) {
+    dragTo(*hero, 1);
+    EXPECT_TRUE(notes->take().empty()) << "its own seat";
+    EXPECT_FALSE(drag->changeFormation);
+    EXPECT_EQ(drag->seatObjet(), std::nullopt);
+
+    press(*hero);
+    hero->setPosition(origin.x + 600, origin.y + 200);
+    release(*hero);
+    EXPECT_TRUE(notes->take().empty()) << "outside every halo";
+    EXPECT_DOUBLE_EQ(hero->x(), seatPoint(1).x);
+
+    // Disarmed: no drag, and the reply leaves the actors to the scene.
+    rt::Facade::getInstance().send(EventConst::FORMATION_UNINIT);
+    EXPECT_FALSE(drag->hasInit());
+    press(*hero);
+    EXPECT_FALSE(drag->dragging()) << "a disarmed actor does not drag";
+    formation({{5, 1001}, {4, 1002}, {2, -1}, {9, -1}});
+    EXPECT_EQ(drag->seatObjet(), std::nullopt) << "disarmed: no seat points to move actors to";
+    EXPECT_EQ(generals->getTeamGeneralById(1002)->seatID, 3u) << "the formation itself is taken";
+}
+
+// Under guide 9 only a follower on seat index 1 counts, and that drop ends
+// the guide's step.
+TEST_F(FormationDrag, GuideNineTakesOnlyAFollowerOnSeatIndexOne) {
+    struct Case {
+        const char* what;
+        bool self;
+        uint32_t from, to;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a follower onto seat index 1", false, 3, 1, {"FORMATION_START_DRAGIN", "in 2,1002", "OVER_STUDY"}},
+        {"a follower onto another seat", false, 3, 8, {"FORMATION_START_DRAGIN", "FORMATION_NO_DRAGIN"}},
+        {"a follower onto its own seat", false, 3, 3, {"FORMATION_START_DRAGIN", "FORMATION_NO_DRAGIN"}},
+        {"the commander onto seat index 1", true, 4, 1, {"FORMATION_NO_DRAGIN"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The follower starts on seat index 3 for these drags.
+        hero->role()->seatID = c.from;
+        Role& actor = c.self ? static_cast<Role&>(*field->myRole) : static_cast<Role&>(*hero);
+        place(actor, c.from);
+        guide9();
+        dragTo(actor, c.to);
+        EXPECT_EQ(notes->take(), c.expected);
+        const bool finished = c.expected.size() == 3;
+        EXPECT_EQ(StudyCalls::currentGuideID(), finished ? 0 : 9);
+        EXPECT_EQ(drag->changeFormation, c.from != c.to);
+    }
+}
+
+TEST_F(FormationReply, TheBuiltFormationTabFollowsTheReply) {
+    auto lib = rt::SkinLibrary::load(kRes + "skins/hometownSwf.xml");
+    ASSERT_TRUE(lib);
+    rt::registerSkinLibrary("hometownSwf", lib);
+    auto& f = rt::Facade::getInstance();
+    auto formationProxy = std::make_shared<FormationProxy>();
+    formationProxy->curFormationNum = 4;
+    f.registerProxy(formationProxy);
+    auto tab = std::make_shared<HometownFormationMediator>();
+    f.registerMediator(tab);
+    formation({{5, 1001}});
+    EXPECT_FALSE(tab->hasComponent()) << "not before the board hands it its page";
+
+    auto skin = std::dynamic_pointer_cast<rt::Sprite>(rt::createSkin("hometownSwf", "hometownSkin"));
+    ASSERT_TRUE(skin);
+    tab->init(std::dynamic_pointer_cast<rt::Sprite>(skin->getChildByName("tabSelect0")));
+    formation({{5, 1001}, {2, 1002}, {9, 1003}});
+    EXPECT_EQ(tab->seatArr()[1]->data()->id, 1002);
+    EXPECT_EQ(tab->seatArr()[8]->data()->id, 1003);
+    EXPECT_EQ(tab->seatArr()[4]->data(), generals->selfGeneral());
+    EXPECT_EQ(tab->seatArr()[0]->data(), nullptr);
+    auto* count = dynamic_cast<rt::TextField*>(tab->formationNumText().get());
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), InfoXmlUtild::getClientInfo(45) + "3/4");
 }
 
 // ---------------------------------------------------------------- treasures
