@@ -20,6 +20,7 @@
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "rt/core/Trace.h"
+#include "rt/display/Stage.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
 #include "tool/DragIconTool.h"
@@ -300,8 +301,10 @@ void GeneralHometownMediator::addBtnClick() {
 
 void GeneralHometownMediator::startDrag(const std::shared_ptr<rt::DisplayObject>& portrait, const GeneralVOPtr& general,
                                         int kind) {
-    auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
-    if (!portrait || !general || !container) return;
+    // The copy goes on the stage itself, above every layer and unscaled.
+    rt::Stage* stage = portrait ? portrait->stage() : nullptr;
+    if (!stage || !general) return;
+    auto container = std::static_pointer_cast<rt::DisplayObjectContainer>(stage->shared_from_this());
     const bool seats = kind == FORMATION_DRAG || (kind == TEAMLIST_DRAG && selectedTab() == TAB_FORMATION);
     const bool checksSeats = kind == FORMATION_DRAG || kind == TEAMLIST_DRAG;
     auto copy = DragIconTool::startDrag(
