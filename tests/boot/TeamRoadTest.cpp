@@ -46,13 +46,6 @@ rt::Point centreOf(const rt::DisplayObject& o) {
 
 class TeamRoad : public RoadFixture {
 protected:
-    // The bodies (hex) of the frames of `op` the server has received.
-    std::vector<std::string> received(int op) const {
-        std::vector<std::string> out;
-        for (const auto& f : game.frames())
-            if (f.value("op", 0) == op) out.push_back(f.value("body", ""));
-        return out;
-    }
     std::function<bool(const std::string&)> shots() {
         return [this](const std::string& file) {
             platform.renderNow();
