@@ -766,6 +766,54 @@ TEST_F(FormationDrag, GuideNineTakesOnlyAFollowerOnSeatIndexOne) {
     }
 }
 
+// The formation reply ends the drag step of guide 7 only with two fighting
+// generals and a general in the eighth row, and that of guide 20011 on
+// any formation; other guides and steps are left alone.
+TEST_F(FormationReply, TheFormationGuidesEndTheirDragStep) {
+    struct Case {
+        const char* what;
+        int32_t guide, stepType;
+        std::vector<std::pair<int8_t, int32_t>> rows;
+        bool ends;
+    };
+    const std::vector<std::pair<int8_t, int32_t>> nine = {{1, -1}, {2, -1}, {3, -1},   {4, -1}, {5, 1001},
+                                                          {6, -1}, {7, -1}, {8, 1002}, {9, -1}};
+    const Case cases[] = {
+        {"guide 7, two fighting, a general in row 8", 7, 99, nine, true},
+        {"guide 7, fewer than eight rows", 7, 99, {{5, 1001}, {8, 1002}}, false},
+        {"guide 7, three fighting",
+         7,
+         99,
+         {{1, 1003}, {2, -1}, {3, -1}, {4, -1}, {5, 1001}, {6, -1}, {7, -1}, {8, 1002}, {9, -1}},
+         false},
+        {"guide 7, row 8 empty",
+         7,
+         99,
+         {{1, 1002}, {2, -1}, {3, -1}, {4, -1}, {5, 1001}, {6, -1}, {7, -1}, {8, -1}, {9, -1}},
+         false},
+        {"guide 7 on another step", 7, 98, nine, false},
+        {"guide 20011, any formation", 20011, 99, {{5, 1001}}, true},
+        {"another guide", 9, 99, nine, false},
+    };
+    auto& f = rt::Facade::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.registerProxy(std::make_shared<TaskGuideProxy>());
+        formation({{5, 1001}});
+        auto guide = std::make_shared<TaskGuideProxy>();
+        f.registerProxy(guide);
+        auto step = std::make_shared<YoungGuideVO>();
+        step->type = c.stepType;
+        guide->addStep(step, 0);
+        guide->setRun(true);
+        guide->setCurrentGuideID(c.guide);
+        recorder->clear();
+        formation(c.rows);
+        EXPECT_EQ(recorder->named("OVER_STUDY").size(), c.ends ? 1u : 0u);
+        EXPECT_EQ(guide->currentGuideID(), c.ends ? 0 : c.guide);
+    }
+}
+
 TEST_F(FormationReply, TheBuiltFormationTabFollowsTheReply) {
     auto lib = rt::SkinLibrary::load(kRes + "skins/hometownSwf.xml");
     ASSERT_TRUE(lib);
