@@ -14,6 +14,8 @@
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
+#include "rt/skin/SkinLibrary.h"
+#include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 
 using namespace session;
@@ -123,6 +125,22 @@ TEST_F(TeamRequests, PushedValuesRedrawTheBuiltFormationTab) {
     tab->init(page);
     receive(PacketConst::UPDATE_SELE, PacketBytes().boolean(false).i8(14).i8(5));
     EXPECT_EQ(count->text(), "上阵武将:1/5");
+}
+
+// Op 272 kind 2: a new VIP level redraws the add button of the built board
+// (six places: the limit of VIP 0, below that of VIP 2).
+TEST_F(TeamRequests, ANewVipLevelRedrawsTheAddButton) {
+    rt::registerSkinLibrary("hometownSwf",
+                            rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/hometownSwf.xml"));
+    auto board = std::make_shared<GeneralHometownMediator>();
+    GameFacade::getInstance().registerMediator(board);
+    generals->teamTotalNum = 6;
+    board->initUI(rt::createSkin("hometownSwf", "hometownSkin"));
+    ASSERT_TRUE(board->hasComponent() && board->addBtn());
+    EXPECT_FALSE(board->addBtn()->filters().empty()) << "grey at VIP 0's limit";
+    receive(PacketConst::UPDATE_SELE, PacketBytes().boolean(false).i8(2).i32(2));
+    EXPECT_TRUE(board->addBtn()->filters().empty()) << "VIP 2 allows seven";
+    EXPECT_EQ(board->addBtnTip(), "");
 }
 
 }  // namespace
