@@ -1,17 +1,17 @@
 #include "GameMvc/Mediator/StudyCalls.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 
 namespace StudyCalls {
 
 int32_t currentGuideID() {
-    auto guide = TaskGuideProxy::find();
+    auto guide = rt::find<TaskGuideProxy>();
     return guide ? guide->currentGuideID() : 0;
 }
 
 YoungGuideVOPtr currentTaskGuide() {
-    auto guide = TaskGuideProxy::find();
+    auto guide = rt::find<TaskGuideProxy>();
     if (!guide || !guide->isRun()) return nullptr;
     const int32_t at = guide->taskStep();
     const auto& steps = guide->guideStepArr();
@@ -32,7 +32,7 @@ void startStep1() {
 void setFormatArrow2(bool visible) { (void)visible; }
 
 void finishDragStep() {
-    auto guide = TaskGuideProxy::find();
+    auto guide = rt::find<TaskGuideProxy>();
     if (!guide) return;
     guide->send(EventConst::OVER_STUDY);
     guide->doNextStep();

@@ -7,6 +7,7 @@
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "VO/GeneralVO.h"
+#include "VO/ItemVo.h"
 
 class GeneralListInfoMediator : public BaseBoardMediator {
 public:

@@ -1,9 +1,9 @@
 #include "GameMvc/Mediator/fight/ForamtionMediator.h"
 
 #include "GameLogic/Event/TeamBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst9.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/StudyCalls.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -76,7 +76,7 @@ void ForamtionMediator::setSeatObject() {
 }
 
 bool ForamtionMediator::isSelf(const Role& role) const {
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     return generals && role.role() && role.role()->id == generals->selfGeneral()->id;
 }
 

@@ -1,6 +1,6 @@
 #include "GameMvc/Proxy/department/HometownProxy.h"
 
-#include "GameLogic/GameConst/packet_ops/PacketConst9.h"
+#include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"

@@ -2,9 +2,11 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Generals.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst9.h"
+#include "GameLogic/GameConst/packet_ops/Generals.h"
+#include "VO/VocationVO.h"
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinRegistry.h"
 #include "tool/StringTool.h"

@@ -4,7 +4,7 @@
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 
 void HometownInitCmd::run() {
-    auto board = facade().mediator<GeneralHometownMediator>(GeneralHometownMediator::NAME);
+    auto board = rt::find<GeneralHometownMediator>();
     if (board && board->isStage()) board->updataAll();
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Mediator/MainMediator.h"
@@ -15,10 +15,9 @@
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/ForamtionMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
-#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
-#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
@@ -38,15 +37,16 @@ bool listed(const GeneralInfosProxy::GeneralList& list, int32_t id) {
 void missingGeneral(int32_t id) {
     AlertOptions alert;
     alert.desc = R_FormationInfoCmd::MISSING_TEXT + std::to_string(id);
-    auto main = rt::Facade::getInstance().mediator<MainMediator>(MainMediator::NAME);
+    auto main = rt::find<MainMediator>();
     if (main) main->showAlert(alert);
     else rt::trace("R_FormationInfoCmd:", alert.desc);
 }
 
-bool guidedRoom(const std::shared_ptr<FbSceneMediator>& room) {
-    if (!room || !room->roomVo) return false;
+bool guidedRoom(const CurrentScene& scene) {
+    const RoomVO* room = scene.sceneRoom();
+    if (!room) return false;
     const auto& types = R_FormationInfoCmd::GUIDED_ROOM_TYPES;
-    return std::find(types.begin(), types.end(), room->roomVo->roomType) != types.end();
+    return std::find(types.begin(), types.end(), room->roomType) != types.end();
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
         wire.push_back(row);
     }
 
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) {
         rt::trace("R_FormationInfoCmd: no GeneralInfosProxy; the line-up of", wire.size(), "seats is dropped");
         return;
@@ -93,7 +93,7 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
     // The player's own actor is no follower: it is neither added nor removed.
     const int32_t self = generals->selfGeneral()->id;
     const GeneralInfosProxy::GeneralList now = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
-    auto generalBoard = facade().mediator<GeneralListInfoMediator>(GeneralListInfoMediator::NAME);
+    auto generalBoard = rt::find<GeneralListInfoMediator>();
     if (generalBoard && !generalBoard->hasComponent()) generalBoard = nullptr;
     for (const GeneralVOPtr& g : now) {
         if (listed(old, g->id)) continue;
@@ -107,43 +107,33 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
         if (generalBoard) generalBoard->removeGeneral(g);
     }
 
-    if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME)) hud->setSelfInfo(generals->selfGeneral());
+    if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());
 
-    if (auto tab = facade().mediator<HometownFormationMediator>(HometownFormationMediator::NAME);
-        tab && tab->hasComponent()) {
+    if (auto tab = rt::find<HometownFormationMediator>(); tab && tab->hasComponent()) {
         tab->updataFormationNum();
         tab->updataFormation();
     }
-    if (auto board = facade().mediator<GeneralHometownMediator>(GeneralHometownMediator::NAME);
-        board && board->hasComponent())
+    if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent())
         board->updataTeamMemberState();
 
-    auto fight = FightProxy::find();
+    auto fight = rt::find<FightProxy>();
     if (!fight) {
         rt::trace("R_FormationInfoCmd: no FightProxy; the line-up is not stored");
         return;
     }
     fight->formationArr = std::move(rows);
-    auto drag = facade().mediator<ForamtionMediator>(ForamtionMediator::NAME);
-    auto moveActors = [&] {
-        if (!drag) return;
-        drag->setSeatObject();
-        drag->operateResult(fight->formationArr);
-    };
-    if (auto city = FightEnd::city()) {
-        city->updataHalo(fight->formationArr);
-        moveActors();
-    } else if (auto field = FightEnd::field()) {
-        field->updataHalo(fight->formationArr);
-        moveActors();
-    } else if (auto room = FightEnd::room()) {
-        if (guidedRoom(room)) return;
-        moveActors();
+    if (auto scene = scenes::active()) {
+        if (scene->is(CurrentScene::Kind::Room) && guidedRoom(*scene)) return;
+        scene->updataHalo(fight->formationArr);
+        if (auto drag = rt::find<ForamtionMediator>()) {
+            drag->setSeatObject();
+            drag->operateResult(fight->formationArr);
+        }
     }
 
     finishGuides(*generals, fight->formationArr);
 
-    auto gates = MapGateProxy::find();
+    auto gates = rt::find<MapGateProxy>();
     auto current = FightEnd::currentField();
     auto field = scenes::field();
     if (!gates || !current || !field) return;

@@ -6,11 +6,11 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/GameEvent.h"
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem9.h"
+#include "GameLogic/GameConst/EventConst/Generals.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst9.h"
+#include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/StudyCalls.h"
 #include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
@@ -51,9 +51,7 @@ bool overlaps(const rt::DisplayObject& a, const std::shared_ptr<rt::DisplayObjec
     return b && a.hitTestObject(*b);
 }
 
-std::shared_ptr<GeneralInfosProxy> generalsProxy() {
-    return rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
-}
+std::shared_ptr<GeneralInfosProxy> generalsProxy() { return rt::find<GeneralInfosProxy>(); }
 
 }  // namespace
 
@@ -69,13 +67,13 @@ GeneralHometownMediator::GeneralHometownMediator(const std::string& name, std::s
 GeneralHometownMediator::~GeneralHometownMediator() = default;
 
 std::shared_ptr<HometownFormationMediator> GeneralHometownMediator::formation() const {
-    return facade().mediator<HometownFormationMediator>(HometownFormationMediator::NAME);
+    return rt::find<HometownFormationMediator>();
 }
 std::shared_ptr<HometownTrainMediator> GeneralHometownMediator::training() const {
-    return facade().mediator<HometownTrainMediator>(HometownTrainMediator::NAME);
+    return rt::find<HometownTrainMediator>();
 }
 std::shared_ptr<HometownIntelligenceMediator> GeneralHometownMediator::intelligence() const {
-    return facade().mediator<HometownIntelligenceMediator>(HometownIntelligenceMediator::NAME);
+    return rt::find<HometownIntelligenceMediator>();
 }
 
 // ---- building
@@ -233,7 +231,7 @@ void GeneralHometownMediator::updataTeamList() {
 int GeneralHometownMediator::badgeOf(const GeneralVO& general) const {
     const int tab = selectedTab();
     if (tab == TAB_TRAIN) {
-        auto home = facade().retrieve<HometownProxy>(HometownProxy::NAME);
+        auto home = rt::find<HometownProxy>();
         return home && home->getGeneralFromTrainById(general.id) ? TeamListCell::IN_TRAINING : 0;
     }
     auto generals = generalsProxy();
@@ -364,7 +362,7 @@ void GeneralHometownMediator::dragCheck(const HometownDragCheck& drop) {
     if (!isStage() || !tabPage || !drop.copy || !drop.general) return;
     const rt::DisplayObject& copy = *drop.copy;
     const int32_t id = drop.general->id;
-    auto home = facade().retrieve<HometownProxy>(HometownProxy::NAME);
+    auto home = rt::find<HometownProxy>();
     auto trainRow = [&]() -> std::optional<HometownTrainMediator::DropTarget> {
         auto t = training();
         if (!t) return std::nullopt;

@@ -45,8 +45,8 @@ void HometownFormationMediator::init(std::shared_ptr<rt::Sprite> page) {
 }
 
 void HometownFormationMediator::updataFormation() {
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
-    auto formation = facade().retrieve<FormationProxy>(FormationProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
+    auto formation = rt::find<FormationProxy>();
     const GeneralInfosProxy::GeneralList fighting =
         generals ? generals->generalArr().value_or(GeneralInfosProxy::GeneralList{}) : GeneralInfosProxy::GeneralList{};
     const int32_t tipAt = (formation ? formation->curFormationNum : 0) - 2;
@@ -67,8 +67,8 @@ void HometownFormationMediator::updataFormation() {
 }
 
 void HometownFormationMediator::updataFormationNum() {
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
-    auto formation = facade().retrieve<FormationProxy>(FormationProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
+    auto formation = rt::find<FormationProxy>();
     const size_t fighting = generals && generals->generalArr() ? generals->generalArr()->size() : 0;
     const std::string text = InfoXmlUtild::getClientInfo(COUNT_TEXT) + std::to_string(fighting) + "/" +
                              std::to_string(formation ? formation->curFormationNum : 0);

@@ -1,6 +1,6 @@
 #include "GameMvc/Mediator/department/hometown/HometownIntelligenceMediator.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem9.h"
+#include "GameLogic/GameConst/EventConst/Generals.h"
 #include "GameMvc/ClassFactories.h"
 
 std::vector<std::string> HometownIntelligenceMediator::listNotificationInterests() const {

@@ -11,7 +11,7 @@ void S_FormationInCmd::run(const FormationInRequest& body) {
         StudyCalls::setFormatArrow2(false);
         return;
     }
-    auto formation = facade().retrieve<FormationProxy>(FormationProxy::NAME);
+    auto formation = rt::find<FormationProxy>();
     if (!formation) {
         rt::trace("S_FormationInCmd: no FormationProxy; seat", body.seat, "is not asked for");
         return;

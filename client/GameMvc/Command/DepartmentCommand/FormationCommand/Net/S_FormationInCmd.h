@@ -4,7 +4,7 @@
 // drag step, only seat number 8 is sent; any other seat restarts the step
 // and hides its second arrow instead.
 #include "GameLogic/Event/TeamBodies.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst9.h"
+#include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/Command/RequestCommand.h"
 
 class S_FormationInCmd : public RequestCommand<PacketConst::FORMATION_IN_S> {

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_FormationOutCmd::run(const FormationOutRequest& body) {
-    request(PacketConst::FORMATION_OUT, [&](SendPacket& p) {
+    request([&](SendPacket& p) {
         p.writeInt(body.generalId);
         p.writeInt(body.teamIndex);
     });

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_GeneralAddPositionCmd::run() {
-    request(PacketConst::GENERAL_ADD_POSITION, [](SendPacket&) {});
+    request([](SendPacket&) {});
 }
 
 GAME_COMMAND(S_GeneralAddPositionCmd)

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_GeneralExchangePosCmd::run(const GeneralExchangeRequest& body) {
-    request(PacketConst::GENERAL_EXCHANGE_POS, [&](SendPacket& p) {
+    request([&](SendPacket& p) {
         p.writeInt(body.kind);
         p.writeInt(body.generalId);
         p.writeInt(body.otherId);

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_GeneralListRemoveCmd::run(const int32_t& generalId) {
-    request(PacketConst::GENERALLIST_REMOVE, [&](SendPacket& p) { p.writeInt(generalId); });
+    request([&](SendPacket& p) { p.writeInt(generalId); });
 }
 
 GAME_COMMAND(S_GeneralListRemoveCmd)
