@@ -1,16 +1,17 @@
 #include "view/department/hometown/FormationSeatCell.h"
 
 #include "rt/display/MovieClip.h"
+#include "rt/skin/SkinPart.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/HometownCells.h"
 
 FormationSeatCell::FormationSeatCell(std::shared_ptr<rt::Sprite> skin) : skin_(std::move(skin)) {
     static constexpr const char* CELL = "FormationSeatCell";
-    nameText_ = hometown::child(skin_.get(), "nameText", CELL);
-    stateMc_ = hometown::child(skin_.get(), "stateMc", CELL);
-    iconSp_ = std::dynamic_pointer_cast<rt::Sprite>(hometown::child(skin_.get(), "iconSp", CELL));
-    hitTestSp_ = hometown::child(skin_.get(), "hitTestSp", CELL);
+    nameText_ = rt::skinPart(skin_.get(), "nameText", CELL);
+    stateMc_ = rt::skinPart(skin_.get(), "stateMc", CELL);
+    iconSp_ = std::dynamic_pointer_cast<rt::Sprite>(rt::skinPart(skin_.get(), "iconSp", CELL));
+    hitTestSp_ = rt::skinPart(skin_.get(), "hitTestSp", CELL);
     if (hitTestSp_) hitTestSp_->setVisible(false);
     if (auto* state = dynamic_cast<rt::InteractiveObject*>(stateMc_.get())) state->setMouseEnabled(false);
     portrait_ = rt::make<ImageComponent>();

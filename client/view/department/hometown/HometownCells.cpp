@@ -1,7 +1,6 @@
 #include "view/department/hometown/HometownCells.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "rt/core/Trace.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
@@ -10,12 +9,6 @@ namespace hometown {
 
 std::string portraitUrl(const GeneralVO& general) {
     return GameConst::IMAGE_URL + "icon/" + std::to_string(general.sImg) + ".j";
-}
-
-std::shared_ptr<rt::DisplayObject> child(const rt::DisplayObjectContainer* parent, const char* name, const char* cell) {
-    auto found = parent ? parent->getChildByName(name) : nullptr;
-    if (!found) rt::trace(cell, ": the skin lacks \"", name, "\"");
-    return found;
 }
 
 void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string& html) {

@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "VO/VocationVO.h"
 #include "rt/mvc/Facade.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "tool/StringTool.h"
 #include "view/comm/ImageComponent.h"
@@ -30,16 +31,16 @@ TeamListCell::TeamListCell() {
     skin_ = std::dynamic_pointer_cast<rt::Sprite>(rt::createSkin(LIBRARY, SKIN_CLASS));
     if (!skin_) skin_ = rt::make<rt::Sprite>();
     addChild(skin_);
-    memberSp_ = std::dynamic_pointer_cast<rt::Sprite>(hometown::child(skin_.get(), "memberSp", CELL));
+    memberSp_ = std::dynamic_pointer_cast<rt::Sprite>(rt::skinPart(skin_.get(), "memberSp", CELL));
     const rt::DisplayObjectContainer* m = memberSp_.get();
-    nameText_ = hometown::child(m, "nameText", CELL);
-    jobText_ = hometown::child(m, "jobText", CELL);
-    levelText_ = hometown::child(m, "levelText", CELL);
-    btn_ = hometown::child(m, "btn", CELL);
-    iconSp_ = std::dynamic_pointer_cast<rt::Sprite>(hometown::child(m, "iconSp", CELL));
-    hitTestSp_ = hometown::child(m, "hitTestSp", CELL);
-    selectSp_ = hometown::child(m, "selectSp", CELL);
-    memberStateMc_ = hometown::child(m, "memberStateMc", CELL);
+    nameText_ = rt::skinPart(m, "nameText", CELL);
+    jobText_ = rt::skinPart(m, "jobText", CELL);
+    levelText_ = rt::skinPart(m, "levelText", CELL);
+    btn_ = rt::skinPart(m, "btn", CELL);
+    iconSp_ = std::dynamic_pointer_cast<rt::Sprite>(rt::skinPart(m, "iconSp", CELL));
+    hitTestSp_ = rt::skinPart(m, "hitTestSp", CELL);
+    selectSp_ = rt::skinPart(m, "selectSp", CELL);
+    memberStateMc_ = rt::skinPart(m, "memberStateMc", CELL);
     for (const auto& hidden : {hitTestSp_, selectSp_, memberStateMc_})
         if (hidden) hidden->setVisible(false);
     if (auto* badge = dynamic_cast<rt::InteractiveObject*>(memberStateMc_.get())) badge->setMouseEnabled(false);

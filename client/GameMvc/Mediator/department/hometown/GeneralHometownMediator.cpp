@@ -21,6 +21,7 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
 #include "tool/DragIconTool.h"
@@ -82,10 +83,10 @@ void GeneralHometownMediator::initBoardUI() {
     auto* skin = viewContainer();
     if (!skin) return;
     constexpr const char* BOARD = "GeneralHometownMediator";
-    teamListSkin_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(hometown::child(skin, "teamList", BOARD));
-    teamHitTestSp_ = hometown::child(skin, "teamHitTestSp", BOARD);
-    teamNumText_ = hometown::child(skin, "teamNumText", BOARD);
-    addBtn_ = hometown::child(skin, "addBtn", BOARD);
+    teamListSkin_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::skinPart(skin, "teamList", BOARD));
+    teamHitTestSp_ = rt::skinPart(skin, "teamHitTestSp", BOARD);
+    teamNumText_ = rt::skinPart(skin, "teamNumText", BOARD);
+    addBtn_ = rt::skinPart(skin, "addBtn", BOARD);
     setTitle(InfoXmlUtild::getClientInfo(BOARD_TITLE));
     if (addBtn_) {
         ButtonTool::addLabel(*addBtn_, InfoXmlUtild::getClientInfo(ADD_LABEL_TEXT));
@@ -106,8 +107,8 @@ void GeneralHometownMediator::initBoardUI() {
     }
 
     for (int i = 0; i < TABS; ++i)
-        pages_.push_back(std::dynamic_pointer_cast<rt::Sprite>(
-            hometown::child(skin, ("tabSelect" + std::to_string(i)).c_str(), BOARD)));
+        pages_.push_back(
+            std::dynamic_pointer_cast<rt::Sprite>(rt::skinPart(skin, "tabSelect" + std::to_string(i), BOARD)));
     if (auto f = formation(); f && pages_[TAB_FORMATION]) {
         f->init(pages_[TAB_FORMATION]);
         listeners_.listen(*pages_[TAB_FORMATION], PortraitPressEvent::PRESS, [this](rt::Event& e) {
