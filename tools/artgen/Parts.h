@@ -47,5 +47,8 @@ void launcherArt(const std::filesystem::path& res);
 void talkArt(const std::filesystem::path& res);
 // guide.cpp: the tutorial's drag hint arrows, hand pointer and reward button.
 void guideArt(const std::filesystem::path& res);
+// team.cpp: the sample generals' portraits and the team board's plates
+// (skins/hometownSwf/).
+void teamArt(const std::filesystem::path& res);
 
 }  // namespace artgen

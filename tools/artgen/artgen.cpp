@@ -29,6 +29,7 @@
 //   talk.cpp                  the dialogue box, the guide arrows and the
 //                             dialogue portraits
 //   guide.cpp                 the tutorial's drag hints, hand and reward
+//   team.cpp                  the generals' portraits and the team board
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -60,5 +61,6 @@ int main(int argc, char** argv) {
     talkArt(res);
     roomArt(res);
     guideArt(res);
+    teamArt(res);
     return 0;
 }

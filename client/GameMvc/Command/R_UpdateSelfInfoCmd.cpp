@@ -7,6 +7,8 @@
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
+#include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
@@ -78,6 +80,7 @@ void R_UpdateSelfInfoCmd::apply(const Exploit& v) { self_->exploit = v.exploit; 
 void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     self_->vipLevel = v.vipLevel;
     send(EventConst::UPDATA_SCENE_SELF_VIP);
+    if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent()) board->updateAddBtn();
     showSelfInfo();
 }
 
@@ -147,6 +150,10 @@ void R_UpdateSelfInfoCmd::apply(const PassFlag&) {
 
 void R_UpdateSelfInfoCmd::apply(const FormationSize& v) {
     if (auto formation = rt::find<FormationProxy>()) formation->curFormationNum = v.curFormationNum;
+    if (auto tab = rt::find<HometownFormationMediator>(); tab && tab->hasComponent()) {
+        tab->updataFormationNum();
+        tab->updataFormation();
+    }
 }
 
 void R_UpdateSelfInfoCmd::apply(const MessFightPoints& v) {

@@ -92,8 +92,8 @@ std::optional<std::vector<InputScript::Step>> InputScript::parse(const std::stri
             if (!number(in, step.ms) || step.ms < 0) return fail("waitfor takes a time in ms and a text");
             step.text = rest(in);
             if (step.text.empty()) return fail("waitfor takes a text to wait for");
-        } else if (word == "tap") {
-            step.kind = Step::Kind::Tap;
+        } else if (word == "tap" || word == "press") {
+            step.kind = word == "tap" ? Step::Kind::Tap : Step::Kind::Press;
             std::string first;
             in >> first;
             if (first == "name") {
@@ -101,18 +101,33 @@ std::optional<std::vector<InputScript::Step>> InputScript::parse(const std::stri
                 step.text = rest(in);
                 if (step.text.empty() || step.text.find("//") != std::string::npos || step.text.front() == '/' ||
                     step.text.back() == '/')
-                    return fail("tap name takes a path of names (A/B/C)");
+                    return fail(word + " name takes a path of names (A/B/C)");
                 steps.push_back(std::move(step));
                 continue;
             }
             if (first == "design") {
                 step.design = true;
-                if (!number(in, step.x)) return fail("tap design takes X and Y");
+                if (!number(in, step.x)) return fail(word + " design takes X and Y");
             } else {
                 std::istringstream x(first);
-                if (!number(x, step.x)) return fail("tap takes X and Y (or design X Y)");
+                if (!number(x, step.x)) return fail(word + " takes X and Y (or design X Y)");
             }
-            if (!number(in, step.y)) return fail("tap takes X and Y");
+            if (!number(in, step.y)) return fail(word + " takes X and Y");
+        } else if (word == "move") {
+            step.kind = Step::Kind::Move;
+            std::string first;
+            in >> first;
+            if (first == "design") {
+                step.design = true;
+                if (!number(in, step.x)) return fail("move design takes X, Y and a time in ms");
+            } else {
+                std::istringstream x(first);
+                if (!number(x, step.x)) return fail("move takes X, Y and a time in ms");
+            }
+            if (!number(in, step.y) || !number(in, step.ms) || step.ms < 0)
+                return fail("move takes X, Y and a time in ms");
+        } else if (word == "release") {
+            step.kind = Step::Kind::Release;
         } else if (word == "key") {
             step.kind = Step::Kind::Key;
             double code = 0;
@@ -189,7 +204,9 @@ void InputScript::runNext() {
     if (next_ >= steps_.size() || !platform_) return;
     const Step& step = steps_[next_++];
     Stage* stage = platform_->stage();
-    if (step.kind == Step::Kind::Tap || step.kind == Step::Kind::Key) recent_.clear();
+    if (step.kind == Step::Kind::Tap || step.kind == Step::Kind::Press || step.kind == Step::Kind::Release ||
+        step.kind == Step::Kind::Key)
+        recent_.clear();
     switch (step.kind) {
     case Step::Kind::Wait: continueLater(step.ms); return;
     case Step::Kind::WaitFor: {
@@ -215,22 +232,26 @@ void InputScript::runNext() {
         return;
     }
     case Step::Kind::Tap:
+    case Step::Kind::Press:
         if (stage) {
-            Point p{step.x, step.y};
-            if (step.design && hooks_.designToStage) p = hooks_.designToStage(p);
-            if (step.byName) {
-                DisplayObject* target = findByNamePath(*stage, step.text);
-                if (!target) {
-                    trace("input: line", step.line, "finds nothing named", step.text, "on show; the script goes on");
-                    break;
-                }
-                const Rect box = target->getBounds(stage);
-                p = {box.x + box.width / 2, box.y + box.height / 2};
-            }
-            stage->pointerMove(p.x, p.y);
-            stage->pointerDown(p.x, p.y);
-            stage->pointerUp(p.x, p.y);
+            const std::optional<Point> p = pointOf(step, *stage);
+            if (!p) break;
+            pointer_ = *p;
+            stage->pointerMove(p->x, p->y);
+            stage->pointerDown(p->x, p->y);
+            if (step.kind == Step::Kind::Tap) stage->pointerUp(p->x, p->y);
         }
+        break;
+    case Step::Kind::Move: {
+        Point to{step.x, step.y};
+        if (step.design && hooks_.designToStage) to = hooks_.designToStage(to);
+        const int moves = std::max(1, int(step.ms / kMoveStepMs));
+        busy_ = true;
+        moveStep(pointer_, to, moves, step.ms / moves);
+        return;
+    }
+    case Step::Kind::Release:
+        if (stage) stage->pointerUp(pointer_.x, pointer_.y);
         break;
     case Step::Kind::Key: {
         platform_->deliverKeyDown(step.keyCode);
@@ -253,6 +274,38 @@ void InputScript::runNext() {
     case Step::Kind::Quit: platform_->exitApplication(0); return;
     }
     continueLater(0);
+}
+
+std::optional<Point> InputScript::pointOf(const Step& step, Stage& stage) const {
+    Point p{step.x, step.y};
+    if (step.design && hooks_.designToStage) p = hooks_.designToStage(p);
+    if (!step.byName) return p;
+    DisplayObject* target = findByNamePath(stage, step.text);
+    if (!target) {
+        trace("input: line", step.line, "finds nothing named", step.text, "on show; the script goes on");
+        return std::nullopt;
+    }
+    const Rect box = target->getBounds(&stage);
+    return Point{box.x + box.width / 2, box.y + box.height / 2};
+}
+
+// One move of a straight line, then the next a step later; the last lands
+// on the point.
+void InputScript::moveStep(Point from, Point to, int left, double stepMs) {
+    std::weak_ptr<bool> alive = alive_;
+    timer_ = Runtime::get().schedule(stepMs, [this, alive, from, to, left, stepMs] {
+        if (auto a = alive.lock(); !a || !*a) return;
+        timer_ = 0;
+        const Point next{from.x + (to.x - from.x) / left, from.y + (to.y - from.y) / left};
+        pointer_ = left <= 1 ? to : next;
+        if (Stage* stage = platform_ ? platform_->stage() : nullptr) stage->pointerMove(pointer_.x, pointer_.y);
+        if (left > 1) {
+            moveStep(pointer_, to, left - 1, stepMs);
+            return;
+        }
+        busy_ = false;
+        runNext();
+    });
 }
 
 }  // namespace rt

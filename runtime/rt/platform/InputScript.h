@@ -18,6 +18,14 @@
 //                            one named B inside one named A, among what shows
 //                            on the stage (the frontmost match; one line says
 //                            so when nothing matches, and the script goes on)
+//   press X Y | press design X Y | press name A/B/C
+//                            press at that point (addressed as by tap) and
+//                            hold
+//   move X Y MS | move design X Y MS
+//                            move the pointer (held or not) to that point
+//                            in a straight line over MS ms, one move a
+//                            frame's worth (20 ms) at a time
+//   release                  release the pointer where it is
 //   key CODE MS              press key CODE, release it MS ms later
 //   shot FILE                a picture of the screen (when the platform can
 //                            take one)
@@ -45,7 +53,7 @@ class Stage;
 class InputScript {
 public:
     struct Step {
-        enum class Kind { Wait, WaitFor, Tap, Key, Shot, Quit } kind = Kind::Wait;
+        enum class Kind { Wait, WaitFor, Tap, Press, Move, Release, Key, Shot, Quit } kind = Kind::Wait;
         double ms = 0;
         double x = 0, y = 0;
         bool design = false;
@@ -85,6 +93,10 @@ private:
     void runNext();
     void continueLater(double ms);
     void endWait();
+    // The stage point a tap or press addresses; none when its name finds
+    // nothing (one line says so).
+    std::optional<Point> pointOf(const Step& step, Stage& stage) const;
+    void moveStep(Point from, Point to, int left, double stepMs);
 
     std::vector<Step> steps_;
     Hooks hooks_;
@@ -100,6 +112,8 @@ private:
     std::vector<std::string> recent_;
     static constexpr size_t kRecentLines = 256;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Point pointer_;  // where the last tap, press or move left the pointer
+    static constexpr double kMoveStepMs = 20;
 };
 
 }  // namespace rt

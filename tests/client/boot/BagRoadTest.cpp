@@ -27,13 +27,6 @@ const std::string kUseShot = std::string(GAME_BINARY_DIR) + "/bag-road-use.png";
 
 class BagRoad : public RoadFixture {
 protected:
-    // The bodies (hex) of the frames of `op` the server has received.
-    std::vector<std::string> received(int op) const {
-        std::vector<std::string> out;
-        for (const auto& f : game.frames())
-            if (f.value("op", 0) == op) out.push_back(f.value("body", ""));
-        return out;
-    }
     // The stacks of the bag's first grids as "number:stack", "-" for empty.
     std::vector<std::string> grids(const BackpackProxy& bag, int32_t n) const {
         std::vector<std::string> out;

@@ -5,21 +5,31 @@
 #include <cmath>
 
 #include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/Event/TeamBodies.h"
 #include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/Command/FightCommand/Net/R_FormationInfoCmd.h"
 #include "GameMvc/Command/FightCommand/Net/R_QuitFightCmd.h"
 #include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_AddTreasureCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_RemoveTreasureCmd.h"
+#include "GameMvc/Mediator/StudyCalls.h"
 #include "GameMvc/Mediator/StudyMediator.h"
+#include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
+#include "GameMvc/Mediator/fight/ForamtionMediator.h"
+#include "GameMvc/Proxy/department/FormationProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
+#include "NoteRecorder.h"
 #include "ScenesFixture.h"
 #include "TraceCapture.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"
+#include "rt/display/Shape.h"
 #include "rt/io/Files.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
@@ -31,6 +41,7 @@
 #include "view/newScene/HaloCell.h"
 #include "view/newScene/TreasureComponent.h"
 #include "xmlUtils/GeneralXmlUtild.h"
+#include "xmlUtils/InfoXmlUtild.h"
 
 namespace scenestest {
 namespace {
@@ -593,6 +604,245 @@ TEST_F(FormationReply, AGeneralOnSeveralSeatsHasOneSeatAndOneFollower) {
     // A follower asked for twice stays one.
     field->addMyHero(generals->getTeamGeneralById(1003));
     EXPECT_EQ(heroIds(), (std::vector<int32_t>{1002, 1003}));
+}
+
+// ---------------------------------------------------------------- formation drag
+
+// The seat drag on the field (ForamtionMediator armed with the followers,
+// the own role and the halos), the formation reply that moves the actors,
+// and the team board's formation tab that the reply redraws.
+// What the drag sent, as "in seat,id" for a seat request and the name of
+// anything else; the recorder is emptied.
+std::vector<std::string> take(testsupport::NoteRecorder& notes) {
+    std::vector<std::string> out;
+    for (const auto& n : notes.notes) {
+        if (const auto* in = n.body(PacketConst::FORMATION_IN_S))
+            out.push_back("in " + std::to_string(in->seat) + "," + std::to_string(in->generalId));
+        else out.push_back(n.name);
+    }
+    notes.clear();
+    return out;
+}
+
+class FormationDrag : public FormationReply {
+protected:
+    void SetUp() override {
+        FormationReply::SetUp();
+        auto& f = rt::Facade::getInstance();
+        drag = std::make_shared<ForamtionMediator>();
+        drag->setStage(stage.get());
+        f.registerMediator(drag);
+        notes = std::make_shared<testsupport::NoteRecorder>(
+            std::vector<std::string>{std::string(PacketConst::FORMATION_IN_S.name),
+                                     std::string(EventConst::OVER_STUDY.name),
+                                     std::string(EventConst::FORMATION_NO_DRAGIN.name),
+                                     std::string(EventConst::FORMATION_START_DRAGIN.name)},
+            "DragNotes");
+        f.registerMediator(notes);
+        f.registerProxy(std::make_shared<TaskGuideProxy>());
+        // The player on seat index 4, 1002 on 1, empty seats 3 and 8.
+        formation({{5, 1001}, {2, 1002}, {4, -1}, {9, -1}});
+        ASSERT_EQ(field->heros.size(), 1u);
+        hero = field->heros[0];
+        // The own role stands on its row and the halos show: the field arms
+        // the drag.
+        standAt(700, 352);
+        ASSERT_TRUE(tickUntil([&] { return field->haloVisible() && drag->hasInit(); }));
+        origin = {field->haloContainer()->x(), field->haloContainer()->y()};
+        place(*hero, 1);
+        take(*notes);
+    }
+    rt::Point seatPoint(uint32_t seat) const {
+        return {origin.x + PointTool::L_Points[seat].x, origin.y + PointTool::L_Points[seat].y};
+    }
+    void place(Role& role, uint32_t seat) {
+        const rt::Point p = seatPoint(seat);
+        role.setPosition(p.x, p.y);
+    }
+    void press(Role& role) {
+        rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN, true);
+        role.dispatchEvent(down);
+    }
+    void release(Role& role) {
+        rt::MouseEvent up(rt::MouseEvent::MOUSE_UP, true);
+        role.dispatchEvent(up);
+    }
+    // Presses the actor, carries it over that seat for a tick of the drag
+    // timer and lets it go there.
+    void dragTo(Role& role, uint32_t seat) {
+        press(role);
+        place(role, seat);
+        advance(ForamtionMediator::DRAG_TICK_MS);
+        release(role);
+    }
+    void guide9() {
+        auto guide = rt::find<TaskGuideProxy>();
+        ASSERT_TRUE(guide);
+        guide->setCurrentGuideID(9);
+    }
+
+    std::shared_ptr<ForamtionMediator> drag;
+    std::shared_ptr<testsupport::NoteRecorder> notes;
+    std::shared_ptr<AiRole> hero;
+    rt::Point origin;
+};
+
+TEST_F(FormationDrag, ADropOnAnotherSeatAsksAndTheReplyMovesTheActors) {
+    ASSERT_TRUE(drag->hasInit());
+    FormationInitBody again;
+    rt::Facade::getInstance().send(EventConst::FORMATION_INIT, again);
+    EXPECT_EQ(drag->seatObjet(), std::nullopt) << "a second arming changes nothing";
+
+    press(*hero);
+    EXPECT_TRUE(drag->dragging());
+    EXPECT_TRUE(drag->dragTimerRunning());
+    EXPECT_DOUBLE_EQ(drag->dragePoint().x, seatPoint(1).x);
+    place(*hero, 3);
+    advance(ForamtionMediator::DRAG_TICK_MS);
+    for (const auto& halo : field->haloCells()) {
+        SCOPED_TRACE(halo->seatIndex);
+        EXPECT_EQ(halo->ring()->isPlaying(), halo->seatIndex == 3) << "only the halo under the actor lights";
+    }
+    release(*hero);
+    EXPECT_FALSE(drag->dragging());
+    EXPECT_FALSE(drag->dragTimerRunning());
+    EXPECT_EQ(take(*notes), (std::vector<std::string>{"in 4,1002"}));
+    EXPECT_TRUE(drag->changeFormation);
+    EXPECT_DOUBLE_EQ(hero->x(), seatPoint(1).x) << "back on its seat until the reply";
+    EXPECT_DOUBLE_EQ(hero->y(), seatPoint(1).y);
+
+    // The reply: 1002 on seat index 3, and the actor goes there.
+    formation({{5, 1001}, {4, 1002}, {2, -1}, {9, -1}});
+    EXPECT_DOUBLE_EQ(hero->x(), seatPoint(3).x);
+    EXPECT_DOUBLE_EQ(hero->y(), seatPoint(3).y);
+    EXPECT_EQ(drag->seatObjet(), std::nullopt);
+    for (const auto& halo : field->haloCells()) EXPECT_FALSE(halo->ring()->isPlaying());
+}
+
+TEST_F(FormationDrag, OwnSeatOutsideTheHalosAndDisarmingSendNothing) {
+    dragTo(*hero, 1);
+    EXPECT_TRUE(take(*notes).empty()) << "its own seat";
+    EXPECT_FALSE(drag->changeFormation);
+    EXPECT_EQ(drag->seatObjet(), std::nullopt);
+
+    press(*hero);
+    hero->setPosition(origin.x + 600, origin.y + 200);
+    release(*hero);
+    EXPECT_TRUE(take(*notes).empty()) << "outside every halo";
+    EXPECT_DOUBLE_EQ(hero->x(), seatPoint(1).x);
+
+    // Disarmed: no drag, and the reply leaves the actors to the scene.
+    rt::Facade::getInstance().send(EventConst::FORMATION_UNINIT);
+    EXPECT_FALSE(drag->hasInit());
+    press(*hero);
+    EXPECT_FALSE(drag->dragging()) << "a disarmed actor does not drag";
+    formation({{5, 1001}, {4, 1002}, {2, -1}, {9, -1}});
+    EXPECT_EQ(drag->seatObjet(), std::nullopt) << "disarmed: no seat points to move actors to";
+    EXPECT_EQ(generals->getTeamGeneralById(1002)->seatID, 3u) << "the formation itself is taken";
+}
+
+// Under guide 9 only a follower on seat index 1 counts, and that drop ends
+// the guide's step.
+TEST_F(FormationDrag, GuideNineTakesOnlyAFollowerOnSeatIndexOne) {
+    struct Case {
+        const char* what;
+        bool self;
+        uint32_t from, to;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a follower onto seat index 1", false, 3, 1, {"FORMATION_START_DRAGIN", "in 2,1002", "OVER_STUDY"}},
+        {"a follower onto another seat", false, 3, 8, {"FORMATION_START_DRAGIN", "FORMATION_NO_DRAGIN"}},
+        {"a follower onto its own seat", false, 3, 3, {"FORMATION_START_DRAGIN", "FORMATION_NO_DRAGIN"}},
+        {"the commander onto seat index 1", true, 4, 1, {"FORMATION_NO_DRAGIN"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The follower starts on seat index 3 for these drags.
+        hero->role()->seatID = c.from;
+        Role& actor = c.self ? static_cast<Role&>(*field->myRole) : static_cast<Role&>(*hero);
+        place(actor, c.from);
+        guide9();
+        dragTo(actor, c.to);
+        EXPECT_EQ(take(*notes), c.expected);
+        const bool finished = c.expected.size() == 3;
+        EXPECT_EQ(StudyCalls::currentGuideID(), finished ? 0 : 9);
+        EXPECT_EQ(drag->changeFormation, c.from != c.to);
+    }
+}
+
+// The formation reply ends the drag step of guide 7 only with two fighting
+// generals and a general in the eighth row, and that of guide 20011 on
+// any formation; other guides and steps are left alone.
+TEST_F(FormationReply, TheFormationGuidesEndTheirDragStep) {
+    struct Case {
+        const char* what;
+        int32_t guide, stepType;
+        std::vector<std::pair<int8_t, int32_t>> rows;
+        bool ends;
+    };
+    const std::vector<std::pair<int8_t, int32_t>> nine = {{1, -1}, {2, -1}, {3, -1},   {4, -1}, {5, 1001},
+                                                          {6, -1}, {7, -1}, {8, 1002}, {9, -1}};
+    const Case cases[] = {
+        {"guide 7, two fighting, a general in row 8", 7, 99, nine, true},
+        {"guide 7, fewer than eight rows", 7, 99, {{5, 1001}, {8, 1002}}, false},
+        {"guide 7, three fighting",
+         7,
+         99,
+         {{1, 1003}, {2, -1}, {3, -1}, {4, -1}, {5, 1001}, {6, -1}, {7, -1}, {8, 1002}, {9, -1}},
+         false},
+        {"guide 7, row 8 empty",
+         7,
+         99,
+         {{1, 1002}, {2, -1}, {3, -1}, {4, -1}, {5, 1001}, {6, -1}, {7, -1}, {8, -1}, {9, -1}},
+         false},
+        {"guide 7 on another step", 7, 98, nine, false},
+        {"guide 20011, any formation", 20011, 99, {{5, 1001}}, true},
+        {"another guide", 9, 99, nine, false},
+    };
+    auto& f = rt::Facade::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.registerProxy(std::make_shared<TaskGuideProxy>());
+        formation({{5, 1001}});
+        auto guide = std::make_shared<TaskGuideProxy>();
+        f.registerProxy(guide);
+        auto step = std::make_shared<YoungGuideVO>();
+        step->type = c.stepType;
+        guide->addStep(step, 0);
+        guide->setRun(true);
+        guide->setCurrentGuideID(c.guide);
+        recorder->clear();
+        formation(c.rows);
+        EXPECT_EQ(recorder->named("OVER_STUDY").size(), c.ends ? 1u : 0u);
+        EXPECT_EQ(guide->currentGuideID(), c.ends ? 0 : c.guide);
+    }
+}
+
+TEST_F(FormationReply, TheBuiltFormationTabFollowsTheReply) {
+    auto lib = rt::SkinLibrary::load(kRes + "skins/hometownSwf.xml");
+    ASSERT_TRUE(lib);
+    rt::registerSkinLibrary("hometownSwf", lib);
+    auto& f = rt::Facade::getInstance();
+    auto formationProxy = std::make_shared<FormationProxy>();
+    formationProxy->curFormationNum = 4;
+    f.registerProxy(formationProxy);
+    auto tab = std::make_shared<HometownFormationMediator>();
+    f.registerMediator(tab);
+    formation({{5, 1001}});
+    EXPECT_FALSE(tab->hasComponent()) << "not before the board hands it its page";
+
+    auto skin = std::dynamic_pointer_cast<rt::Sprite>(rt::createSkin("hometownSwf", "hometownSkin"));
+    ASSERT_TRUE(skin);
+    tab->init(std::dynamic_pointer_cast<rt::Sprite>(skin->getChildByName("tabSelect0")));
+    formation({{5, 1001}, {2, 1002}, {9, 1003}});
+    EXPECT_EQ(tab->seatArr()[1]->data()->id, 1002);
+    EXPECT_EQ(tab->seatArr()[8]->data()->id, 1003);
+    EXPECT_EQ(tab->seatArr()[4]->data(), generals->selfGeneral());
+    EXPECT_EQ(tab->seatArr()[0]->data(), nullptr);
+    auto* count = dynamic_cast<rt::TextField*>(tab->formationNumText().get());
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), InfoXmlUtild::getClientInfo(45) + "3/4");
 }
 
 // ---------------------------------------------------------------- treasures

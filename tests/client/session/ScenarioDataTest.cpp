@@ -61,7 +61,7 @@ TEST_F(DemoScenario, TheEnterAnswerReadsWithTheClientsRecords) {
         names.push_back(g->name);
     }
     EXPECT_EQ(roster.bytesAvailable(), 0u);
-    EXPECT_EQ(names, (std::vector<std::string>{"铁壁指挥官", "巴顿", "朱可夫"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"铁壁指挥官", "巴顿", "朱可夫", "瓦西里"}));
     EXPECT_EQ(generals->selfGeneral()->createId, snapshot->createId) << "the player's own record";
 
     RecvPacket& bag = frames.at(PacketConst::BAG_INIT);

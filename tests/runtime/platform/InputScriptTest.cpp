@@ -26,10 +26,13 @@ TEST(InputScript, ParsesEveryStepAndStopsAtABadLine) {
         "tap name rightBottom/growUpBtn\n"
         "key 39 700\n"
         "shot build/a.png\n"
-        "quit\n",
+        "quit\n"
+        "press design 100 200\n"
+        "move 300 40 600\n"
+        "release\n",
         &error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 8u);
+    ASSERT_EQ(steps->size(), 11u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].ms, 250);
@@ -51,9 +54,16 @@ TEST(InputScript, ParsesEveryStepAndStopsAtABadLine) {
     EXPECT_EQ(s[6].kind, Kind::Shot);
     EXPECT_EQ(s[6].text, "build/a.png");
     EXPECT_EQ(s[7].kind, Kind::Quit);
+    EXPECT_EQ(s[8].kind, Kind::Press);
+    EXPECT_TRUE(s[8].design);
+    EXPECT_EQ(s[8].y, 200);
+    EXPECT_EQ(s[9].kind, Kind::Move);
+    EXPECT_EQ(s[9].x, 300);
+    EXPECT_EQ(s[9].ms, 600);
+    EXPECT_EQ(s[10].kind, Kind::Release);
 
-    for (const char* bad :
-         {"wait\n", "tap 10\n", "jump 3\n", "key x 10\n", "tap name\n", "tap name a//b\n", "tap name a/\n"}) {
+    for (const char* bad : {"wait\n", "tap 10\n", "jump 3\n", "key x 10\n", "tap name\n", "tap name a//b\n",
+                            "tap name a/\n", "press 10\n", "move 10 20\n", "move design 1 2 -5\n"}) {
         SCOPED_TRACE(bad);
         error.clear();
         EXPECT_FALSE(rt::InputScript::parse(std::string("wait 1\n") + bad, &error));
@@ -116,6 +126,44 @@ TEST(InputScript, ATapByNameHitsTheFrontmostObjectOnShow) {
     for (const auto& line : lines) misses += line.find("finds nothing named hud/nothing") != std::string::npos;
     EXPECT_EQ(misses, 1u);
     rt::setTraceSink(nullptr);
+}
+
+// A drag: the press holds, the moves arrive in steps along the line, the
+// release lets go where the pointer stands.
+TEST(InputScript, PressMoveReleaseDragsAlongALine) {
+    rt::Runtime::get().reset();
+    rt::HeadlessPlatform platform(400, 300);
+    rt::Stage& stage = *platform.stage();
+    auto pad = rt::make<rt::Sprite>();
+    pad->graphics().beginFill(0x808080, 1);
+    pad->graphics().drawRect(0, 0, 400, 300);
+    stage.addChild(pad);
+    std::vector<std::string> seen;
+    auto note = [&](const char* what) {
+        return [&seen, what](rt::Event& e) {
+            auto* m = e.as<rt::MouseEvent>();
+            seen.push_back(std::string(what) + " " + std::to_string(int(m ? m->stageX : -1)) + "," +
+                           std::to_string(int(m ? m->stageY : -1)));
+        };
+    };
+    pad->addEventListener(rt::MouseEvent::MOUSE_DOWN, note("down"));
+    pad->addEventListener(rt::MouseEvent::MOUSE_UP, note("up"));
+    int moves = 0;
+    rt::Point last;
+    pad->addEventListener(rt::MouseEvent::MOUSE_MOVE, [&](rt::Event& e) {
+        ++moves;
+        if (auto* m = e.as<rt::MouseEvent>()) last = {m->stageX, m->stageY};
+    });
+    auto steps = rt::InputScript::parse("press 10 20\nmove 110 220 100\nrelease\n");
+    ASSERT_TRUE(steps);
+    rt::InputScript script(std::move(*steps), {});
+    script.start(platform);
+    for (int i = 0; i < 50 && !script.finished(); ++i) rt::Runtime::get().advance(10);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 10,20", "up 110,220"}));
+    EXPECT_EQ(moves, 1 + 5) << "the press's own move, then one per 20 ms";
+    EXPECT_DOUBLE_EQ(last.x, 110);
+    EXPECT_DOUBLE_EQ(last.y, 220);
 }
 
 }  // namespace

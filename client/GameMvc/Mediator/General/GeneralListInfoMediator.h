@@ -25,4 +25,7 @@ public:
     // The cell of the worn piece with the record's instance number shows the
     // record's lock flag.
     virtual void lockItemView(const ItemVoPtr& item) { (void)item; }
+    // A general joined or left the formation.
+    virtual void addItem(const GeneralVOPtr& general) { (void)general; }
+    virtual void removeGeneral(const GeneralVOPtr& general) { (void)general; }
 };

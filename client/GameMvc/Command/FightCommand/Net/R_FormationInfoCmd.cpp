@@ -7,8 +7,13 @@
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Mediator/MainMediator.h"
+#include "GameMvc/Mediator/StudyCalls.h"
+#include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
+#include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
+#include "GameMvc/Mediator/fight/ForamtionMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -88,15 +93,28 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
     // The player's own actor is no follower: it is neither added nor removed.
     const int32_t self = generals->selfGeneral()->id;
     const GeneralInfosProxy::GeneralList now = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
+    auto generalBoard = rt::find<GeneralListInfoMediator>();
+    if (generalBoard && !generalBoard->hasComponent()) generalBoard = nullptr;
     for (const GeneralVOPtr& g : now) {
-        if (g->id == self || listed(old, g->id)) continue;
-        send(EventConst::ADD_HERO_ROLE, g);
+        if (listed(old, g->id)) continue;
+        if (g->id != self) send(EventConst::ADD_HERO_ROLE, g);
+        if (generalBoard) generalBoard->addItem(g);
         rt::trace("阵型添加将领 " + std::to_string(g->id));
     }
-    for (const GeneralVOPtr& g : old)
-        if (g && g->id != self && !listed(now, g->id)) send(EventConst::REMOVE_HERO_ROLE, g->id);
+    for (const GeneralVOPtr& g : old) {
+        if (!g || listed(now, g->id)) continue;
+        if (g->id != self) send(EventConst::REMOVE_HERO_ROLE, g->id);
+        if (generalBoard) generalBoard->removeGeneral(g);
+    }
 
     if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());
+
+    if (auto tab = rt::find<HometownFormationMediator>(); tab && tab->hasComponent()) {
+        tab->updataFormationNum();
+        tab->updataFormation();
+    }
+    if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent())
+        board->updataTeamMemberState();
 
     auto fight = rt::find<FightProxy>();
     if (!fight) {
@@ -107,7 +125,13 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
     if (auto scene = scenes::active()) {
         if (scene->is(CurrentScene::Kind::Room) && guidedRoom(*scene)) return;
         scene->updataHalo(fight->formationArr);
+        if (auto drag = rt::find<ForamtionMediator>()) {
+            drag->setSeatObject();
+            drag->operateResult(fight->formationArr);
+        }
     }
+
+    finishGuides(*generals, fight->formationArr);
 
     auto gates = rt::find<MapGateProxy>();
     auto current = FightEnd::currentField();
@@ -118,6 +142,21 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
             generals->isInSeat(uint32_t(self), a.seat))
             field->unVisibleArrow();
     }
+}
+
+// Guide 7 ends its drag step once the player and one general fight and the
+// eighth row holds a general; guide 20011 on any formation.
+void R_FormationInfoCmd::finishGuides(const GeneralInfosProxy& generals, const std::vector<FormationRow>& rows) {
+    if (!StudyCalls::formationDragWaiting()) return;
+    if (StudyCalls::currentGuideID() == StudyCalls::FORMATION_GUIDE) {
+        const size_t fighting = generals.generalArr() ? generals.generalArr()->size() : 0;
+        if (fighting != GUIDE_FIGHTING || rows.size() <= GUIDE_ROW || !rows[GUIDE_ROW].general) return;
+        StudyCalls::finishDragStep();
+        auto current = FightEnd::currentField();
+        if (auto field = scenes::field(); field && current && current->id == GUIDE_FIELD) field->allowMove = true;
+        return;
+    }
+    StudyCalls::finishDragStep();
 }
 
 GAME_COMMAND(R_FormationInfoCmd)

@@ -11,19 +11,26 @@
 // seat empty and raises an alert. A seat number outside 1 to 9 is bad input:
 // that row is dropped with one line. A general on several seats keeps the
 // first (one general, one follower); its further seats stay empty, with one
-// line. Then, against the old fighting list:
-// "ADD_HERO_ROLE" for each general that joined, "REMOVE_HERO_ROLE" for each
-// one that left (never the player, whose actor is no follower); the HUD's own panel, formationArr, the halos of the
-// active city or field (updataHalo, which sorts formationArr by seat in place), and the field's seat arrow once the
-// player stands where the two guided gates want it. In a dungeon room of the types of GUIDED_ROOM_TYPES the command
-// ends after formationArr.
-//
-// The team board, the general list board, the workshop's general cells and
-// the tutorial's formation steps are refreshed by their own features when
-// they exist; nothing is sent to them here.
+// line. The body is read whole before anything changes. Then, in order:
+// against the old fighting list "ADD_HERO_ROLE" for each general that
+// joined and "REMOVE_HERO_ROLE" for each one that left (never the player,
+// whose actor is no follower), with addItem / removeGeneral on the general
+// list board once it has its skin; the HUD's own panel; the team board's
+// formation tab (count and seats) and roster badges once built;
+// formationArr; in the active city or field the halos (updataHalo, which
+// sorts formationArr by seat in place) and the dragged actors
+// (ForamtionMediator::operateResult); a dungeon room of GUIDED_ROOM_TYPES
+// ends the command here; the formation drag steps of guides 7 and 20011;
+// the field's seat arrow once the player stands where the two guided gates
+// want it.
 #include <array>
 
+#include <vector>
+
 #include "GameMvc/Command/ReplyCommand.h"
+#include "GameMvc/Proxy/fight/FightProxy.h"
+
+class GeneralInfosProxy;
 
 class R_FormationInfoCmd : public ReplyCommand {
 public:
@@ -39,6 +46,15 @@ public:
     static constexpr std::array<ArrowGate, 2> ARROW_GATES = {{{101011208, 3}, {101021201, 5}}};
     static constexpr const char* MISSING_TEXT = "发送阵型时没有找到将领,id======";
 
+    // Guide 7's drag step ends with this many fighting generals and a
+    // general in row GUIDE_ROW; on field GUIDE_FIELD the scene may move again.
+    static constexpr size_t GUIDE_FIGHTING = 2;
+    static constexpr size_t GUIDE_ROW = 7;
+    static constexpr uint32_t GUIDE_FIELD = 2;
+
 protected:
     void read(RecvPacket& packet) override;
+
+private:
+    void finishGuides(const GeneralInfosProxy& generals, const std::vector<FormationRow>& rows);
 };

@@ -36,8 +36,8 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseUIMediator.h"
-#include "GameMvc/Mediator/SceneGuideHooks.h"
 #include "GameMvc/Mediator/LayerKeys.h"
+#include "GameMvc/Mediator/SceneGuideHooks.h"
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FightEndScene.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"

@@ -1,0 +1,146 @@
+#include "view/department/hometown/TeamListCell.h"
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Generals.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/GameConst/packet_ops/Generals.h"
+#include "VO/VocationVO.h"
+#include "rt/mvc/Facade.h"
+#include "rt/skin/SkinPart.h"
+#include "rt/skin/SkinRegistry.h"
+#include "tool/StringTool.h"
+#include "view/comm/ImageComponent.h"
+#include "view/department/hometown/HometownCells.h"
+#include "xmlUtils/InfoXmlUtild.h"
+
+namespace {
+constexpr const char* CELL = "TeamListCell";
+constexpr uint32_t OWN_BUTTON_TEXT = 2146;
+constexpr uint32_t DISMISS_BUTTON_TEXT = 21;
+constexpr uint32_t DISMISS_ALERT_TEXT = 50;
+
+void setLabel(const std::shared_ptr<rt::DisplayObject>& button, const std::string& text) {
+    if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(button.get()))
+        hometown::setHtml(box->getChildByName("label"), text);
+}
+}  // namespace
+
+TeamListCell::TeamListCell() {
+    skin_ = std::dynamic_pointer_cast<rt::Sprite>(rt::createSkin(LIBRARY, SKIN_CLASS));
+    if (!skin_) skin_ = rt::make<rt::Sprite>();
+    addChild(skin_);
+    memberSp_ = std::dynamic_pointer_cast<rt::Sprite>(rt::skinPart(skin_.get(), "memberSp", CELL));
+    const rt::DisplayObjectContainer* m = memberSp_.get();
+    nameText_ = rt::skinPart(m, "nameText", CELL);
+    jobText_ = rt::skinPart(m, "jobText", CELL);
+    levelText_ = rt::skinPart(m, "levelText", CELL);
+    btn_ = rt::skinPart(m, "btn", CELL);
+    iconSp_ = std::dynamic_pointer_cast<rt::Sprite>(rt::skinPart(m, "iconSp", CELL));
+    hitTestSp_ = rt::skinPart(m, "hitTestSp", CELL);
+    selectSp_ = rt::skinPart(m, "selectSp", CELL);
+    memberStateMc_ = rt::skinPart(m, "memberStateMc", CELL);
+    for (const auto& hidden : {hitTestSp_, selectSp_, memberStateMc_})
+        if (hidden) hidden->setVisible(false);
+    if (auto* badge = dynamic_cast<rt::InteractiveObject*>(memberStateMc_.get())) badge->setMouseEnabled(false);
+    if (auto* badge = dynamic_cast<rt::DisplayObjectContainer*>(memberStateMc_.get())) badge->setMouseChildren(false);
+    portrait_ = rt::make<ImageComponent>();
+    portrait_->setPosition(hometown::PORTRAIT_X, hometown::PORTRAIT_Y);
+    if (iconSp_) {
+        iconSp_->addChild(portrait_);
+        listeners_.listen(*iconSp_, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) {
+            if (!interactive()) return;
+            PortraitPressEvent press(portrait_, general_);
+            iconSp_->dispatchEvent(press);
+        });
+    }
+    if (btn_)
+        listeners_.listen(*btn_, rt::MouseEvent::CLICK, [this](rt::Event& e) {
+            e.stopPropagation();
+            btnClick();
+        });
+    expose("skin", skin_);
+    expose("hitTestSp", hitTestSp_);
+    expose("iconSp", iconSp_);
+    setData(std::any{});
+}
+
+TeamListCell::~TeamListCell() = default;
+
+void TeamListCell::setData(const std::any& row) {
+    row_ = row;
+    const GeneralVOPtr* g = std::any_cast<GeneralVOPtr>(&row_);
+    general_ = g ? *g : nullptr;
+    if (memberSp_) memberSp_->setVisible(general_ != nullptr);
+    if (general_) {
+        hometown::setHtml(nameText_, general_->colorName());
+        hometown::setHtml(jobText_, general_->vocation ? StringTool::escapeHtml(general_->vocation->name) : "");
+        hometown::setHtml(levelText_, "Lv." + std::to_string(general_->lv));
+        portrait_->setUrl(hometown::portraitUrl(*general_));
+    } else {
+        for (const auto& field : {nameText_, jobText_, levelText_}) hometown::setHtml(field, "");
+        portrait_->setUrl("");
+    }
+    showButton();
+}
+
+void TeamListCell::setSelected(bool selected) {
+    selected_ = selected;
+    if (selectSp_) selectSp_->setVisible(selected);
+}
+
+void TeamListCell::recycle() {
+    setSelected(false);
+    setData(std::any{});
+}
+
+void TeamListCell::setBtnState(int tab, bool rankOpen) {
+    tab_ = tab;
+    rankOpen_ = rankOpen;
+    showButton();
+}
+
+void TeamListCell::showButton() {
+    if (!btn_) return;
+    if (!general_ || !rankOpen_) {
+        btn_->setVisible(false);
+        return;
+    }
+    if (general_->isPlayer) {
+        setLabel(btn_, InfoXmlUtild::getClientInfo(OWN_BUTTON_TEXT));
+        btn_->setVisible(true);
+    } else {
+        setLabel(btn_, InfoXmlUtild::getClientInfo(DISMISS_BUTTON_TEXT));
+        btn_->setVisible(tab_ == 0);
+    }
+}
+
+void TeamListCell::updataMemberState(int badge) {
+    if (!general_) return;
+    badge_ = badge;
+    if (!memberStateMc_) return;
+    memberStateMc_->setVisible(badge > 0);
+    if (badge > 0) hometown::gotoFrame(memberStateMc_, badge);
+}
+
+bool TeamListCell::interactive() const {
+    return general_ && badge_ == 0 && tab_ != TAB_INTELLIGENCE && !general_->isPlayer;
+}
+
+void TeamListCell::btnClick() {
+    if (!general_) return;
+    auto& facade = rt::Facade::getInstance();
+    if (general_->isPlayer) {
+        facade.send(EventConst::SHOW_UI, &GameConst::MILITARY_RANK_CONST);
+        return;
+    }
+    AlertOptions alert;
+    alert.desc = StringTool::replace(InfoXmlUtild::getClientInfo(DISMISS_ALERT_TEXT), "{x}", general_->colorName());
+    alert.isMask = true;
+    alert.hasNoBtn = true;
+    alert.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[DISMISS_NOTICE];
+    const int32_t id = general_->id;
+    alert.yesFun = [id] { rt::Facade::getInstance().send(PacketConst::GENERALLIST_REMOVE_S, id); };
+    facade.send(EventConst::SHOW_ALERT, alert);
+}

@@ -1,0 +1,74 @@
+// The team board's art of the art generator:
+//   assets/image/icon/<sImg>.j   the portraits of the sample generals
+//                                (60 x 60): the commander's look 10101 and
+//                                the generals 20001 to 20003, each the
+//                                scene figure from the belt up over a
+//                                backdrop of its class's colour
+//   skins/hometownSwf/seat.p     a formation seat's plate (120 x 104)
+//   skins/hometownSwf/row.p      a roster row's plate (240 x 76)
+#include <cairo.h>
+
+#include <string>
+
+#include "ArtDraw.h"
+#include "Parts.h"
+#include "figures.h"
+
+namespace artgen {
+
+namespace {
+
+void portrait(const fs::path& res, int sImg, const figures::Look& look, uint32_t backdrop) {
+    picture(
+        res / "assets/image/icon" / (std::to_string(sImg) + ".j"), 60, 60,
+        [&](cairo_t* cr) {
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 60);
+            const Rgb k = hex(backdrop);
+            cairo_pattern_add_color_stop_rgb(g, 0, k.r, k.g, k.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, k.r * 0.35, k.g * 0.35, k.b * 0.35);
+            cairo_set_source(cr, g);
+            cairo_paint(cr);
+            cairo_pattern_destroy(g);
+            cairo_save(cr);
+            cairo_translate(cr, 30, 66);
+            cairo_scale(cr, 1.1, 1.1);
+            figures::drawSeated(cr, look, 0);
+            cairo_restore(cr);
+            set(cr, 0xd8c088);
+            cairo_set_line_width(cr, 2);
+            cairo_rectangle(cr, 1, 1, 58, 58);
+            cairo_stroke(cr);
+        },
+        true);
+}
+
+void plate(const fs::path& path, int w, int h, uint32_t fill, uint32_t line) {
+    picture(path, w, h, [&](cairo_t* cr) {
+        roundRect(cr, 1, 1, w - 2, h - 2, 8);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+        const Rgb k = hex(fill);
+        cairo_pattern_add_color_stop_rgb(g, 0, k.r * 1.3, k.g * 1.3, k.b * 1.3);
+        cairo_pattern_add_color_stop_rgb(g, 1, k.r * 0.7, k.g * 0.7, k.b * 0.7);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        set(cr, line);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    });
+}
+
+}  // namespace
+
+void teamArt(const fs::path& res) {
+    using figures::Kind;
+    portrait(res, 10101, {Kind::Rifleman, 0x5b6b34, 0x4a5228, 0x4f5a2a}, 0x4a6a90);
+    portrait(res, 20001, {Kind::Officer, 0x5a6878, 0x3a4450, 0x44505c}, 0x7a5a3a);
+    portrait(res, 20002, {Kind::Officer, 0x6a5a48, 0x4a4034, 0x8a3a2a}, 0x8a3a3a);
+    portrait(res, 20003, {Kind::Rifleman, 0x7a6a4a, 0x5a4c34, 0x6a5a3a}, 0x3a6a4a);
+    const fs::path skins = res / "skins/hometownSwf";
+    plate(skins / "seat.p", 120, 104, 0x2a3440, 0x8a7a4a);
+    plate(skins / "row.p", 240, 76, 0x30302a, 0x6a6040);
+}
+
+}  // namespace artgen
