@@ -43,4 +43,7 @@ void launcherArt(const std::filesystem::path& res);
 // dialogue portraits.
 void talkArt(const std::filesystem::path& res);
 
+// generals.cpp: the general boards' models and the talent icons.
+void generalsArt(const std::filesystem::path& res);
+
 }  // namespace artgen

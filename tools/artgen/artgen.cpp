@@ -26,6 +26,7 @@
 //   launcher.cpp              the launcher's splash pictures
 //   talk.cpp                  the dialogue box, the guide arrows and the
 //                             dialogue portraits
+//   generals.cpp              the general boards' models and talent icons
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -55,5 +56,6 @@ int main(int argc, char** argv) {
     drawFieldFightArt(res);
     sceneExtrasArt(res);
     talkArt(res);
+    generalsArt(res);
     return 0;
 }
