@@ -48,6 +48,9 @@
 #include "view/ToolTip/ToolTip.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
+#include "xmlUtils/ItemXmlUtil.h"
+#include "view/Item/EquipView.h"
+#include "view/comm/ImageComponent.h"
 
 namespace generalstest {
 

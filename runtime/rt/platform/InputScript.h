@@ -19,6 +19,9 @@
 //                            on the stage (the frontmost match; one line says
 //                            so when nothing matches, and the script goes on)
 //   key CODE MS              press key CODE, release it MS ms later
+//   text TEXT                types TEXT (the rest of the line) into the
+//                            focused input field (one line says so when no
+//                            field has the focus, and the script goes on)
 //   shot FILE                a picture of the screen (when the platform can
 //                            take one)
 //   quit                     ends the application
@@ -45,13 +48,13 @@ class Stage;
 class InputScript {
 public:
     struct Step {
-        enum class Kind { Wait, WaitFor, Tap, Key, Shot, Quit } kind = Kind::Wait;
+        enum class Kind { Wait, WaitFor, Tap, Key, Text, Shot, Quit } kind = Kind::Wait;
         double ms = 0;
         double x = 0, y = 0;
         bool design = false;
         bool byName = false;  // tap name: `text` is the name path
         unsigned keyCode = 0;
-        std::string text;  // waitfor's text, shot's file, tap's name path
+        std::string text;  // waitfor's text, shot's file, tap's name path, the typed text
         int line = 0;
     };
     struct Hooks {
