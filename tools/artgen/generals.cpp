@@ -20,9 +20,9 @@ namespace {
 using figures::Kind;
 using figures::Look;
 
-constexpr double kModelScale = 1.8;
+constexpr double kModelScale = 1.5;
 
-// The figure standing, twice the scene's size, on a transparent picture
+// The figure standing, half again the scene's size, on a transparent picture
 // whose bottom centre is the figure's feet.
 void model(const fs::path& res, int skin, const Look& look) {
     figures::Frame frame = figures::renderFrame(look, figures::Pose{}, 0);

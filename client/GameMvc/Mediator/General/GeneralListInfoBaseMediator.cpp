@@ -130,6 +130,7 @@ void GeneralListInfoBaseMediator::releaseCell(const std::shared_ptr<rt::MovieCli
 }
 
 void GeneralListInfoBaseMediator::writeCell(rt::MovieClip& cell, const GeneralVO& g) {
+    cell.setName(CELL_PREFIX + std::to_string(g.id));
     if (auto id = cellText(cell, "idTxt")) id->setText(std::to_string(g.id));
     if (auto name = cellText(cell, "nameTxt")) name->setHtmlText(g.colorName());
     if (auto level = cellText(cell, "levelTxt")) level->setText(std::to_string(g.lv));
@@ -217,7 +218,8 @@ void GeneralListInfoBaseMediator::showItem(const GeneralVOPtr& general, bool for
 }
 
 void GeneralListInfoBaseMediator::changeGiftsInfo(const GeneralVO& g) {
-    auto* board = viewContainer();
+    // The pictures lie over the detail view, in its coordinates.
+    rt::DisplayObjectContainer* board = infoView_ ? infoView_.get() : viewContainer();
     if (!board) return;
     if (gifts_.empty()) {
         for (const auto& point : GIFT_POINTS) {

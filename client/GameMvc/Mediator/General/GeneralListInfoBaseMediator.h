@@ -4,7 +4,7 @@
 // VIP badge. The own board (GeneralListInfoMediator) and the other
 // player's card board (PlayGeneralListInfoMediator) derive from it.
 //
-// Cells are instances of "itemSkin" of "generalSwf" (text fields idTxt,
+// Cells (named "general_" + id) are instances of "itemSkin" of "generalSwf" (text fields idTxt,
 // hidden, nameTxt and levelTxt; frame 1 normal, frame 2 selected), shared
 // by both boards through one pool: a removed cell is pooled and the next
 // added cell takes the last pooled one before a new one is made. A tap on a
@@ -38,6 +38,8 @@ class GeneralListInfoBaseMediator : public GeneralInfoMediator {
 public:
     static constexpr const char* SKIN_LIBRARY = "generalSwf";
     static constexpr const char* CELL_CLASS = "itemSkin";
+    // A cell is named by its general: CELL_PREFIX + id (scripts tap it so).
+    static constexpr const char* CELL_PREFIX = "general_";
     static constexpr double CELL_GAP = 7;
     static constexpr double GIFT_SCALE = 0.76;
     static constexpr uint32_t TEXT_LEVEL = 3328, TEXT_EXP = 3329, TEXT_GIFT = 187;
