@@ -2,10 +2,12 @@
 // layouts of the stats, the bars, the list fill with its shared cell pool,
 // the selection, the detail of a shown general, the rename button, and
 // the card's names and badge.
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GeneralsFixture.h"
 #include "VO/VocationVO.h"
 #include "rt/core/Event.h"
 #include "view/Item/EquipView.h"
+#include "view/ToolTip/TipText.h"
 #include "view/comm/ImageComponent.h"
 #include "view/layout/ListView.h"
 
@@ -247,4 +249,54 @@ TEST_F(GeneralBoard, TheCardShowsItsBadgeOnlyOnTheViewedPlayersOwnCharacter) {
     }
     tap(*cardBoard->cellOf(9));
     EXPECT_EQ(selections(), std::vector<int32_t>{9});
+}
+
+TEST_F(GeneralBoard, CellTooltipsEndWithABreakOnTheOwnBoardOnly) {
+    const std::string own = TipText::get(*board->cellOf(1002));
+    EXPECT_EQ(own, a->colorName() + "(10" + InfoXmlUtild::getClientInfo(3328) + ")<br>" +
+                       InfoXmlUtild::getClientInfo(3329) + "20/80<br>");
+    // After the general's change notice, the form without the last break.
+    rt::Facade::getInstance().send(EventConst::GENERAL_ITEM_CHANGE, a);
+    EXPECT_EQ(TipText::get(*board->cellOf(1002)), own.substr(0, own.size() - 4));
+
+    auto cardBoard = bound<PlayGeneralListInfoMediator>("PlayGeneralViewSkin");
+    cardBoard->initItems({a}, 1002, true);
+    EXPECT_EQ(TipText::get(*cardBoard->cellOf(1002)), own.substr(0, own.size() - 4));
+}
+
+TEST_F(GeneralBoard, TheTalentShortcutOpensTheIntelligenceTabOnlyWhenItIsOpen) {
+    auto guide = std::make_shared<TaskGuideProxy>();
+    rt::Facade::getInstance().registerProxy(guide);
+    board->showItem(b);
+    const uint32_t index = GameConst::OPEN_LV_ARR[GeneralListInfoMediator::TALENT_ROW].index();
+    for (bool open : {false, true}) {
+        guide->openStr = std::string(index + 1, '1');
+        guide->openStr[index] = open ? '1' : '0';
+        log->notes.clear();
+        tap(*board->gifts()[0]);
+        auto shows = log->named("SHOW_UI");
+        if (open) {
+            ASSERT_EQ(shows.size(), 1u);
+            const auto* show = shows[0].body(EventConst::SHOW_UI);
+            EXPECT_EQ(show->uiConst, &GameConst::HOMETOWN_CONST);
+            EXPECT_EQ(show->event, "SET_HOMETOWN_TABBAR_SELECTEDINDEX");
+            ASSERT_TRUE(show->param && show->param->as<int32_t>());
+            EXPECT_EQ(*show->param->as<int32_t>(), 2);
+        } else {
+            EXPECT_TRUE(shows.empty());
+            ASSERT_EQ(log->named("FOLLOW_MOUSE_SYSTEM_MESSAGE_ADD").size(), 1u);
+        }
+    }
+}
+
+TEST_F(GeneralBoard, TheOwnBadgeShowsThePlayersVipLevelOnThePlayerOnly) {
+    generals->selfGeneral()->vipLevel = 2;
+    rt::Facade::getInstance().send(EventConst::UPDATA_SCENE_SELF_VIP);
+    EXPECT_TRUE(board->vipView()->visible());
+    EXPECT_EQ(board->vipView()->currentFrame(), 3);
+    board->showItem(a);
+    EXPECT_FALSE(board->vipView()->visible());
+    generals->selfGeneral()->vipLevel = 0;
+    board->showItem(generals->selfGeneral());
+    EXPECT_FALSE(board->vipView()->visible());
 }
