@@ -42,12 +42,6 @@ protected:
         }
         return out;
     }
-    std::vector<std::string> received(int op) const {
-        std::vector<std::string> out;
-        for (const auto& f : game.frames())
-            if (f.value("op", 0) == op) out.push_back(f.value("body", ""));
-        return out;
-    }
     static std::string cellName(const GeneralListInfoBaseMediator& board, int32_t id) {
         auto cell = board.cellOf(id);
         auto name = cell ? std::dynamic_pointer_cast<rt::TextField>(cell->getChildByName("nameTxt")) : nullptr;

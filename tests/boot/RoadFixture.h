@@ -5,6 +5,7 @@
 // on its "消息头:" lines, the incoming ops in hex).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "BootFixture.h"
 #include "rt/assets/SkinAssets.h"
@@ -65,6 +66,13 @@ protected:
         script.start(platform);
         ASSERT_TRUE(pumpAdvancingUntil([&] { return script.finished() || platform.exitRequested(); }, seconds))
             << "the script stopped at step " << script.stepsDone();
+    }
+    // The bodies (hex) of the frames of `op` the server has received.
+    std::vector<std::string> received(int op) const {
+        std::vector<std::string> out;
+        for (const auto& f : game.frames())
+            if (f.value("op", 0) == op) out.push_back(f.value("body", ""));
+        return out;
     }
     rt::HeadlessPlatform platform;
 };

@@ -45,12 +45,12 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/XmlConvertTool.h"
+#include "view/Item/EquipView.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/ImageComponent.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
-#include "view/Item/EquipView.h"
-#include "view/comm/ImageComponent.h"
 
 namespace generalstest {
 
