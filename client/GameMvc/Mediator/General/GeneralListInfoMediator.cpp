@@ -100,7 +100,7 @@ void GeneralListInfoMediator::setGiftImgInfo(ImageComponent& picture) {
 
 void GeneralListInfoMediator::giftHandle() {
     if (TaskGuideProxy::rowOpen(TALENT_ROW)) {
-        UIConstWrapper show(&GameConst::HOMETOWN_CONST, "SET_HOMETOWN_TABBAR_SELECTEDINDEX", rt::NoteBody(TALENT_TAB));
+        UIConstWrapper show(&GameConst::HOMETOWN_CONST, EventConst::SET_HOMETOWN_TABBAR_SELECTEDINDEX, TALENT_TAB);
         show.autoRemove = false;
         send(EventConst::SHOW_UI, show);
     } else {

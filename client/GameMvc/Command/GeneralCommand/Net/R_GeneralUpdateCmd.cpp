@@ -72,7 +72,6 @@ void R_GeneralUpdateCmd::read(RecvPacket& p) {
         board->updateGeneral(fighting);
     for (const auto& general : fighting) send(EventConst::GENERAL_ITEM_CHANGE, general);
     for (const auto& general : changed) send(EventConst::UPDATA_ROLE_SKIN_EVENT, general);
-    facade().sendNotification(EventConst::HOEMTOWN_INIT.name);
 }
 
 GAME_COMMAND(R_GeneralUpdateCmd)

@@ -7,8 +7,8 @@
 // values. The whole body is read first; each roster general (else the
 // hometown's general of that id) is updated in place. Then the own general
 // board's cells and shown general, "GENERAL_ITEM_CHANGE" for each fighting
-// general, "UPDATA_ROLE_SKIN_EVENT" for each changed general and
-// "HOEMTOWN_INIT".
+// general and "UPDATA_ROLE_SKIN_EVENT" for each changed general. (The
+// team board's refresh comes with the team board.)
 #include <array>
 #include <cstdint>
 #include <string>
