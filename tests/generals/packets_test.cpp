@@ -1,8 +1,10 @@
 // The general packets the boards live on: the card reader (op 321's body),
 // the partial refresh (op 291) and the full update (op 290), each read
 // whole before anything changes.
+#include "GameMvc/Command/FightCommand/Net/R_FormationInfoCmd.h"
 #include "GameMvc/Command/GeneralCommand/Net/R_GeneralUpdateCmd.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
+#include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GeneralsFixture.h"
 
 using namespace generalstest;
@@ -136,4 +138,18 @@ TEST_F(GeneralPackets, EquipmentNoticesOfTheShownGeneralFillAndEmptyItsSlots) {
     f().send(EventConst::GENERAL_EQUIPINFO_REMOVE, EquipRemoval{1002, rifle});
     EXPECT_FALSE(board->equipViews[size_t(rifle->equipType - 1)]->itemVo());
     EXPECT_EQ(board->equipViews[0]->slotName()->text(), "武器") << "an empty slot names itself";
+}
+
+TEST_F(GeneralPackets, TheFormationReplyAddsAndRemovesCellsOnceTheBoardHasItsSkin) {
+    f().registerCommand<R_FormationInfoCmd>(PacketConst::FORMATION_INFO_R);
+    f().registerProxy(std::make_shared<FightProxy>());
+    auto c = general(1004, 20001, "隆美尔");
+    generals->addTeamGeneral(c);
+    // The player on seat 5, 1003 leaves, 1004 joins.
+    PacketBytes body;
+    body.i8(3).i8(5).i32(1001).i8(1).i32(1002).i8(9).i32(1004);
+    f().send(PacketConst::FORMATION_INFO_R, reply(0x0104, body));
+    std::vector<int32_t> ids;
+    for (const auto& cell : board->cells()) ids.push_back(GeneralListInfoBaseMediator::cellId(*cell));
+    EXPECT_EQ(ids, (std::vector<int32_t>{1001, 1002, 1004}));
 }

@@ -7,6 +7,7 @@
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst/Subsystem7.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
@@ -88,13 +89,20 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
     // The player's own actor is no follower: it is neither added nor removed.
     const int32_t self = generals->selfGeneral()->id;
     const GeneralInfosProxy::GeneralList now = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
+    // The general list board follows once it has its skin.
+    auto board = facade().mediator<GeneralListInfoMediator>(GeneralListInfoMediator::NAME);
+    if (board && !board->hasComponent()) board = nullptr;
     for (const GeneralVOPtr& g : now) {
         if (g->id == self || listed(old, g->id)) continue;
         send(EventConst::ADD_HERO_ROLE, g);
+        if (board) board->addItem(g);
         rt::trace("阵型添加将领 " + std::to_string(g->id));
     }
     for (const GeneralVOPtr& g : old)
-        if (g && g->id != self && !listed(now, g->id)) send(EventConst::REMOVE_HERO_ROLE, g->id);
+        if (g && g->id != self && !listed(now, g->id)) {
+            send(EventConst::REMOVE_HERO_ROLE, g->id);
+            if (board) board->removeGeneral(g->id);
+        }
 
     if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME)) hud->setSelfInfo(generals->selfGeneral());
 

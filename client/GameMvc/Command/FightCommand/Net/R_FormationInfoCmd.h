@@ -13,13 +13,14 @@
 // first (one general, one follower); its further seats stay empty, with one
 // line. Then, against the old fighting list:
 // "ADD_HERO_ROLE" for each general that joined, "REMOVE_HERO_ROLE" for each
-// one that left (never the player, whose actor is no follower); the HUD's own panel, formationArr, the halos of the
-// active city or field (updataHalo, which sorts formationArr by seat in place), and the field's seat arrow once the
+// one that left (never the player, whose actor is no follower), each also
+// added to or removed from the general list board once it has its skin; the HUD's own panel, formationArr, the halos of
+// the active city or field (updataHalo, which sorts formationArr by seat in place), and the field's seat arrow once the
 // player stands where the two guided gates want it. In a dungeon room of the types of GUIDED_ROOM_TYPES the command
 // ends after formationArr.
 //
-// The team board, the general list board, the workshop's general cells and
-// the tutorial's formation steps are refreshed by their own features when
+// The team board, the workshop's general cells and the tutorial's
+// formation steps are refreshed by their own features when
 // they exist; nothing is sent to them here.
 #include <array>
 
