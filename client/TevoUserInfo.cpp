@@ -5,7 +5,7 @@
 namespace {
 
 const PlayerVO* selfGeneral() {
-    auto proxy = rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto proxy = rt::find<GeneralInfosProxy>();
     return proxy && proxy->selfGeneral() ? proxy->selfGeneral().get() : nullptr;
 }
 

@@ -5,6 +5,10 @@ include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/ShellTsv.cmake)
 
 set(NOTE_BODIES_TABLE ${CMAKE_SOURCE_DIR}/client/GameLogic/GameConst/NoteBodies.tsv)
+# The notification names (their texts) whose body is not declared yet, which
+# the name generators collect for the check of the registry's bindings
+# (gen_registry.cmake).
+set(NOTE_UNDECLARED_NAMES "")
 shell_tsv_read(${NOTE_BODIES_TABLE} _nb COLUMNS key type declaration headers definedIn)
 set(_NB_KEYS "")
 math(EXPR _nb_last "${_nb_COUNT} - 1")

@@ -9,6 +9,11 @@
 # source file in that folder (relative to SOURCE_DIR). Any misplaced class
 # stops the build with one line per class naming the class, its file and
 # the folder its row expects.
+#
+# With UNDECLARED as well (a file of notification names, one a line, whose
+# body no table declares yet) it checks the command bindings: a manifest row
+# that binds such a name to a command class with a factory stops the build,
+# one line per row naming the notification and the class.
 cmake_minimum_required(VERSION 3.22)
 include(${CMAKE_CURRENT_LIST_DIR}/ShellTsv.cmake)
 
@@ -61,6 +66,7 @@ foreach(rel IN LISTS sources)
     string(REPLACE ":" ";" parts "${entry}")
     list(GET parts 0 kind)
     list(GET parts 1 class)
+    set(_BUILT_${kind}_${class} 1)
     if(DEFINED _FOLDER_${kind}_${class} AND NOT dir STREQUAL _FOLDER_${kind}_${class})
       list(APPEND misplaced
         "the ${kind} ${class} (in ${rel}) lies outside its registry folder ${_FOLDER_${kind}_${class}}")
@@ -72,6 +78,22 @@ if(misplaced)
   message(FATAL_ERROR "Registry.tsv places classes elsewhere; move the files or mend their rows:\n  ${lines}")
 endif()
 
+if(DEFINED REGISTRY AND DEFINED UNDECLARED AND _row_COUNT GREATER 0)
+  file(STRINGS "${UNDECLARED}" undeclared)
+  set(unbodied "")
+  foreach(i RANGE ${_last})
+    set(name "${_row_${i}_name}")
+    if(_row_${i}_kind STREQUAL "command" AND DEFINED _BUILT_command_${_row_${i}_class} AND name IN_LIST undeclared)
+      list(APPEND unbodied "\"${name}\" (${_row_${i}_class})")
+    endif()
+  endforeach()
+  if(unbodied)
+    list(JOIN unbodied "\n  " lines)
+    message(FATAL_ERROR "Registry.tsv binds built commands to notifications whose body is not declared; declare "
+                        "each body in its table (EventConst.tsv, packet_ops.tsv):\n  ${lines}")
+  endif()
+endif()
+
 set(decl "")
 set(calls "")
 foreach(tag IN LISTS tags)
@@ -79,7 +101,7 @@ foreach(tag IN LISTS tags)
   string(APPEND calls "    gameClassFactories_${tag}(factories);\n")
 endforeach()
 set(content "// Generated at build time from the class factories under client/; do not edit.
-#include \"GameMvc/ClassFactories.h\"
+#include \"GameMvc/ClassFactoryTable.h\"
 
 ${decl}
 void ClassFactories::loadAll([[maybe_unused]] ClassFactories& factories) {

@@ -108,3 +108,16 @@ function(shell_write_generated table name content)
   set(header "// Generated at configure time from ${rel}; do not edit.\n")
   write_if_changed("${path}" "${header}${content}")
 endfunction()
+
+# shell_prune_generated(<table> <glob> <kept>...): removes the files matching
+# <glob> in the generated folder of <table> that are not among <kept> (file
+# names), so that a header no longer generated cannot be included by mistake.
+function(shell_prune_generated table glob)
+  shell_generated_dir("${table}" dir)
+  file(GLOB present RELATIVE "${dir}" "${dir}/${glob}")
+  foreach(name IN LISTS present)
+    if(NOT name IN_LIST ARGN)
+      file(REMOVE "${dir}/${name}")
+    endif()
+  endforeach()
+endfunction()

@@ -1,7 +1,10 @@
 # GameConst tables: the board descriptors, the feature-open rows, their row
 # constants and the link gates, from client/GameLogic/GameConst/GameConst.*.tsv.
-# A field written as "-" is absent from the record.
+# A field written as "-" is absent from the record. The board descriptors are
+# declared one header per subsystem (GameConst.boards/<Subsystem>.h, the
+# names of subsystems.tsv), gathered by GameConst.boards/Names.h.
 include(${CMAKE_CURRENT_LIST_DIR}/ShellTsv.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Subsystems.cmake)
 
 set(_gc_dir ${CMAKE_SOURCE_DIR}/client/GameLogic/GameConst)
 
@@ -38,8 +41,8 @@ endfunction()
 
 # ---- board descriptors
 set(_gc_src ${_gc_dir}/GameConst.boards.tsv)
-shell_tsv_read(${_gc_src} _gb COLUMNS constName swf skin mediator type descID macro mask drag complete)
-set(_gc_names "")
+shell_tsv_read(${_gc_src} _gb COLUMNS constName swf skin mediator type descID macro mask drag complete subsystem)
+set(_gc_subs "")
 set(_gc_rows "")
 set(_gc_refs "")
 set(_gc_n 0)
@@ -55,7 +58,12 @@ foreach(i RANGE ${_gc_last})
   set(_mask "${_gb_${i}_mask}")
   set(_drag "${_gb_${i}_drag}")
   set(_complete "${_gb_${i}_complete}")
+  set(_sub "${_gb_${i}_subsystem}")
   shell_check_identifier("${_c}" ${_gb_${i}_AT})
+  subsystem_add(_gc_subs "${_sub}" ${_c} ${_gb_${i}_AT})
+  if(SUBSYSTEM_IS_NEW)
+    set(_gc_names_${_sub} "")
+  endif()
   if(NOT _type MATCHES "^TYPE_(SCENE|BOARD|MAIN_UI)$")
     message(FATAL_ERROR "${_gb_${i}_AT}: ${_c} has the display type '${_type}'")
   endif()
@@ -69,14 +77,35 @@ foreach(i RANGE ${_gc_last})
   _gc_opt_bool(_o_mask isMask "${_mask}" ${_gb_${i}_AT})
   _gc_opt_bool(_o_drag allowDrag "${_drag}" ${_gb_${i}_AT})
   _gc_opt_bool(_o_complete isCompleteHandle "${_complete}" ${_gb_${i}_AT})
-  string(APPEND _gc_names "    static BoardDescriptor& ${_c};\n")
+  string(APPEND _gc_names_${_sub} "extern BoardDescriptor& ${_c};\n")
   string(APPEND _gc_rows "    BoardDescriptor{.constName = \"${_c}\", .swfLoaderName = \"${_swf}\", .skinName = \"${_skin}\", .mediatorName = \"${_med}\", .displayObjectType = \"${_type}\"${_o_desc}, .desc = std::nullopt${_o_macro}${_o_mask}${_o_drag}${_o_complete}},\n")
   string(APPEND _gc_refs "BoardDescriptor& GameConst::${_c} = kBoardDescriptors[${_gc_n}];\n")
   math(EXPR _gc_n "${_gc_n} + 1")
 endforeach()
-shell_write_generated(${_gc_src} BoardDescriptorNames.inc "${_gc_names}")
+list(SORT _gc_subs COMPARE NATURAL)
+set(_gc_all "#pragma once\n// Every board descriptor of GameConst.boards.tsv, by subsystem.\n")
+set(_gc_files Names.h BoardDescriptorTable.inc)
+foreach(_sub IN LISTS _gc_subs)
+  subsystem_header_name(${_sub} _hname ${_gc_src})
+  list(APPEND _gc_files ${_hname}.h)
+  shell_write_generated(${_gc_src} ${_hname}.h
+"#pragma once
+#include \"GameLogic/GameConst/GameConst.h\"
+
+// The board descriptors of subsystem ${_sub} (${_hname}).
+namespace GameConst {
+
+${_gc_names_${_sub}}
+}  // namespace GameConst
+")
+  string(APPEND _gc_all "#include \"GameLogic/GameConst/GameConst.boards/${_hname}.h\"\n")
+endforeach()
+shell_write_generated(${_gc_src} Names.h "${_gc_all}")
+shell_prune_generated(${_gc_src} "*" ${_gc_files})
 shell_write_generated(${_gc_src} BoardDescriptorTable.inc
-"namespace {
+"#include \"GameLogic/GameConst/GameConst.boards/Names.h\"
+
+namespace {
 BoardDescriptor kBoardDescriptors[${_gc_n}] = {
 ${_gc_rows}};
 }  // namespace
@@ -145,7 +174,7 @@ foreach(i RANGE ${_gc_last})
   else()
     message(FATAL_ERROR "${_gk_${i}_AT}: ${_c} has the type '${_type}'")
   endif()
-  string(APPEND _gc_decl "    static constexpr ${_ctype} ${_c} = ${_row};\n")
+  string(APPEND _gc_decl "inline constexpr ${_ctype} ${_c} = ${_row};\n")
   string(APPEND _gc_list "    {\"${_c}\", GameConst::${_c}},\n")
 endforeach()
 shell_write_generated(${_gc_src} OpenRowConstants.inc "${_gc_decl}")

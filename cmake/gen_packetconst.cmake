@@ -1,15 +1,19 @@
 # Turns the op code table (client/GameLogic/GameConst/packet_ops.tsv) and the
 # dispatch order (packet_dispatch.tsv) into C++, under
 # generated/GameLogic/GameConst/packet_ops/:
-#   PacketConst<N>.h       the op constants of subsystem N and their request
-#                          and reply names, as rt::Note constants: a reply
-#                          carries the packet (RecvPacketPtr), a chat reply
-#                          the ChatPacket, a request the body of its column
-#   Names.h                includes every PacketConst<N>.h
+#   <Subsystem>.h          the op constants of one subsystem (Fight.h; the
+#                          header names are those of subsystems.tsv) and
+#                          their request and reply names, as rt::Note
+#                          constants: a reply carries the packet
+#                          (RecvPacketPtr), a chat reply the ChatPacket, a
+#                          request the body of its column; a request of one
+#                          op is a PacketConst::Request, which holds the op
+#   Names.h                includes every subsystem's header
 #   PacketConstTable.cpp   the op, name, dispatch and body tables
 # Runs at configure time; editing either table re-runs it, and only the
 # files whose content changed are written.
 include(${CMAKE_CURRENT_LIST_DIR}/NoteBodies.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Subsystems.cmake)
 
 set(_pc_ops ${CMAKE_SOURCE_DIR}/client/GameLogic/GameConst/packet_ops.tsv)
 set(_pc_dispatch ${CMAKE_SOURCE_DIR}/client/GameLogic/GameConst/packet_dispatch.tsv)
@@ -47,7 +51,7 @@ set(_pc_declared "")
 
 # Records a name constant once, in the header of subsystem `sub`; the same
 # constant must always carry the same text and body. Variables (run-time
-# names) get no constant.
+# names) get no constant. A request of exactly one fixed op carries it.
 macro(_pc_add_name const text role variable key sub where)
   if(DEFINED _PCN_${const})
     if(NOT "${_PCN_${const}}" STREQUAL "${text}")
@@ -59,12 +63,22 @@ macro(_pc_add_name const text role variable key sub where)
   else()
     set(_PCN_${const} "${text}")
     set(_PCB_${const} "${key}")
+    if("${key}" STREQUAL "?")
+      list(APPEND NOTE_UNDECLARED_NAMES "${text}")
+    endif()
     note_body_type("${key}" _pc_type ${where})
     string(APPEND _pc_names_rows
       "    {\"${const}\", \"${text}\", PacketNameRole::${role}, ${variable}, \"${key}\"},\n")
     if(${variable})
       if(NOT "${key}" STREQUAL "?")
         string(APPEND _pc_declared "    {\"${text}\", rt::bodyTag<${_pc_type}>(), \"${key}\"},\n")
+      endif()
+    elseif("${role}" STREQUAL "Request" AND DEFINED _PCQ_OPS_${const} AND NOT _PCQ_OPS_${const} MATCHES ";")
+      string(APPEND _pc_header_${sub}
+        "inline constexpr Request<${_pc_type}> ${const}{{\"${text}\"}, ${_PCQ_OPS_${const}}};\n")
+      list(APPEND _pc_keys_${sub} "${key}")
+      if(NOT "${key}" STREQUAL "?")
+        string(APPEND _pc_declared "    {${const}.name, rt::bodyTag<decltype(${const})::Body>(), \"${key}\"},\n")
       endif()
     else()
       string(APPEND _pc_header_${sub} "inline constexpr rt::Note<${_pc_type}> ${const}{\"${text}\"};\n")
@@ -77,6 +91,14 @@ macro(_pc_add_name const text role variable key sub where)
 endmacro()
 
 math(EXPR _po_last "${_po_COUNT} - 1")
+# The fixed ops of each request name (_PCQ_OPS_<constant>), so that a request
+# of exactly one op can carry it.
+foreach(i RANGE ${_po_last})
+  if(_po_${i}_kind STREQUAL "op" AND NOT _po_${i}_request STREQUAL "")
+    _pc_split_name("${_po_${i}_request}" _pq)
+    list(APPEND _PCQ_OPS_${_pq_CONST} "${_po_${i}_value}")
+  endif()
+endforeach()
 foreach(i RANGE ${_po_last})
   set(_at ${_po_${i}_AT})
   set(_kind "${_po_${i}_kind}")
@@ -89,11 +111,8 @@ foreach(i RANGE ${_po_last})
   set(_sub "${_po_${i}_subsystem}")
   set(_body "${_po_${i}_body}")
   shell_check_identifier("${_const}" ${_at})
-  if(NOT _sub MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "${_at}: ${_const} has the subsystem '${_sub}'")
-  endif()
-  if(NOT _sub IN_LIST _pc_subs)
-    list(APPEND _pc_subs ${_sub})
+  subsystem_add(_pc_subs "${_sub}" ${_const} ${_at})
+  if(SUBSYSTEM_IS_NEW)
     set(_pc_header_${_sub} "")
     set(_pc_keys_${_sub} "")
   endif()
@@ -225,19 +244,24 @@ endforeach()
 # ---- files
 list(SORT _pc_subs COMPARE NATURAL)
 set(_pc_all "#pragma once\n// Every op constant and packet name of packet_ops.tsv, by subsystem.\n")
+set(_pc_files Names.h PacketConstTable.cpp)
 foreach(_sub IN LISTS _pc_subs)
+  subsystem_header_name(${_sub} _hname ${_pc_ops})
+  list(APPEND _pc_files ${_hname}.h)
   # int32_t brings <cstdint> for the op constants.
   note_header_prelude(_prelude int32_t ${_pc_keys_${_sub}})
-  shell_write_generated(${_pc_ops} PacketConst${_sub}.h
-"${_prelude}
-// The op codes of subsystem ${_sub} and their request and reply names.
+  shell_write_generated(${_pc_ops} ${_hname}.h
+"${_prelude}#include \"GameLogic/GameConst/PacketRequest.h\"
+
+// The op codes of subsystem ${_sub} (${_hname}) and their request and reply names.
 namespace PacketConst {
 
 ${_pc_header_${_sub}}
 }  // namespace PacketConst
 ")
-  string(APPEND _pc_all "#include \"GameLogic/GameConst/packet_ops/PacketConst${_sub}.h\"\n")
+  string(APPEND _pc_all "#include \"GameLogic/GameConst/packet_ops/${_hname}.h\"\n")
 endforeach()
+shell_prune_generated(${_pc_ops} "*" ${_pc_files})
 shell_write_generated(${_pc_ops} Names.h "${_pc_all}")
 shell_write_generated(${_pc_ops} PacketConstTable.cpp
 "#include \"GameLogic/GameConst/PacketConst.h\"

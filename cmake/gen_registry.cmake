@@ -74,11 +74,20 @@ ${_rg_rows}};
 # the folder of its manifest row.
 file(GLOB_RECURSE _rg_client_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/client/*.cpp)
 set(_rg_index ${CMAKE_BINARY_DIR}/generated/GameMvc/ClassFactoriesIndex.cpp)
+# The names whose body is not declared (from the name generators, which run
+# before this one): a built command may not be bound to one.
+if(NOT DEFINED NOTE_UNDECLARED_NAMES)
+  message(FATAL_ERROR "gen_registry.cmake runs after the name generators (gen_eventconst, gen_packetconst)")
+endif()
+set(_rg_undeclared ${CMAKE_BINARY_DIR}/generated/GameMvc/UndeclaredNames.txt)
+list(SORT NOTE_UNDECLARED_NAMES)
+list(JOIN NOTE_UNDECLARED_NAMES "\n" _rg_undeclared_text)
+write_if_changed(${_rg_undeclared} "${_rg_undeclared_text}\n")
 add_custom_command(
   OUTPUT ${_rg_index}
-  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/client -DREGISTRY=${_rg_src} -DOUT=${_rg_index}
-          -P ${CMAKE_SOURCE_DIR}/cmake/ScanClassFactories.cmake
-  DEPENDS ${_rg_client_sources} ${_rg_src} ${CMAKE_SOURCE_DIR}/cmake/ScanClassFactories.cmake
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/client -DREGISTRY=${_rg_src}
+          -DUNDECLARED=${_rg_undeclared} -DOUT=${_rg_index} -P ${CMAKE_SOURCE_DIR}/cmake/ScanClassFactories.cmake
+  DEPENDS ${_rg_client_sources} ${_rg_src} ${_rg_undeclared} ${CMAKE_SOURCE_DIR}/cmake/ScanClassFactories.cmake
           ${CMAKE_SOURCE_DIR}/cmake/ShellTsv.cmake
   COMMENT "Indexing class factories"
   VERBATIM)

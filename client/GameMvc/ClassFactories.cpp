@@ -1,4 +1,14 @@
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
+
+void classfactory::addMediator(ClassFactories& factories, const char* className, MakeMediator make) {
+    factories.addMediator(className, make);
+}
+void classfactory::addProxy(ClassFactories& factories, const char* className, MakeProxy make) {
+    factories.addProxy(className, make);
+}
+void classfactory::addCommand(ClassFactories& factories, const char* className, MakeCommand make) {
+    factories.addCommand(className, make);
+}
 
 ClassFactories& ClassFactories::get() {
     static ClassFactories* factories = [] {

@@ -1,87 +1,63 @@
 #pragma once
-// Factories of the classes the registry manifest names, keyed by class name.
-// Each class adds its own with one line at the end of its .cpp file, naming
-// the class once:
+// What a class of the registry manifest needs to register its factory: one
+// line at the end of its .cpp file, naming the class once:
 //
 //   GAME_COMMAND(R_ChatAddMessageCmd)
 //   GAME_MEDIATOR(ChatMobileMediator)
 //   GAME_PROXY(ChatProxy)
 //
-// (a file that registers several classes at once may define a function
-// with GAME_CLASS_FACTORIES(tag) { factories.command<X>("X"); ... }). The
-// build indexes those lines (cmake/ScanClassFactories.cmake), checks that
-// each class lies in the folder of its manifest row, and the first
-// ClassFactories::get() runs them all.
-#include <functional>
-#include <map>
+// (a file that registers several classes at once defines a function with
+// GAME_CLASS_FACTORIES(tag) { factories.command<X>("X"); ... } and includes
+// GameMvc/ClassFactoryTable.h for it). The build indexes those lines
+// (cmake/ScanClassFactories.cmake), checks that each class lies in the
+// folder of its manifest row, and the first ClassFactories::get() runs them
+// all. The table itself, ClassFactories, is in GameMvc/ClassFactoryTable.h:
+// this header stays small because every registered class includes it.
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
-
-#include "GameMvc/RegistryManifest.h"
-#include "rt/mvc/Facade.h"
 
 namespace rt {
+class Command;
 class DisplayObject;
-}
+class Mediator;
+class Proxy;
+}  // namespace rt
 
-class ClassFactories {
-public:
-    // A mediator is made with its registered name and, for the layer
-    // manager only, its view.
-    using MediatorFactory =
-        std::function<std::shared_ptr<rt::Mediator>(const std::string& name, std::shared_ptr<rt::DisplayObject> view)>;
-    using ProxyFactory = std::function<std::shared_ptr<rt::Proxy>(const std::string& name)>;
-    using CommandFactory = rt::Facade::CommandFactory;
+class ClassFactories;
 
-    // Every feature's factories, loaded on first use.
-    static ClassFactories& get();
+namespace classfactory {
 
-    void addMediator(const std::string& className, MediatorFactory f) { mediators_[className] = std::move(f); }
-    void addProxy(const std::string& className, ProxyFactory f) { proxies_[className] = std::move(f); }
-    void addCommand(const std::string& className, CommandFactory f) { commands_[className] = std::move(f); }
+// Mediators are made with their registered name and, for the layer manager
+// only, their view; proxies with their registered name; commands with
+// nothing.
+using MakeMediator = std::shared_ptr<rt::Mediator> (*)(const std::string& name,
+                                                       std::shared_ptr<rt::DisplayObject> view);
+using MakeProxy = std::shared_ptr<rt::Proxy> (*)(const std::string& name);
+using MakeCommand = std::unique_ptr<rt::Command> (*)();
 
-    // Classes constructible as (name, view), (name) and () respectively.
-    template <class M>
-    void mediator(const std::string& className) {
-        addMediator(className, [](const std::string& name, std::shared_ptr<rt::DisplayObject> view) {
-            return std::make_shared<M>(name, std::move(view));
-        });
-    }
-    template <class P>
-    void proxy(const std::string& className) {
-        addProxy(className, [](const std::string& name) { return std::make_shared<P>(name); });
-    }
-    template <class C>
-    void command(const std::string& className) {
-        addCommand(className, [] { return std::make_unique<C>(); });
-    }
+void addMediator(ClassFactories& factories, const char* className, MakeMediator make);
+void addProxy(ClassFactories& factories, const char* className, MakeProxy make);
+void addCommand(ClassFactories& factories, const char* className, MakeCommand make);
 
-    const MediatorFactory* findMediator(std::string_view className) const { return find(mediators_, className); }
-    const ProxyFactory* findProxy(std::string_view className) const { return find(proxies_, className); }
-    const CommandFactory* findCommand(std::string_view className) const { return find(commands_, className); }
-    bool has(RegistryKind kind, std::string_view className) const;
-    void remove(RegistryKind kind, const std::string& className);
-    std::vector<std::string> classNames(RegistryKind kind) const;
-
-private:
-    template <class Map>
-    static const typename Map::mapped_type* find(const Map& m, std::string_view key) {
-        auto it = m.find(std::string(key));
-        return it == m.end() ? nullptr : &it->second;
-    }
-    static void loadAll(ClassFactories& factories);  // generated index
-
-    std::map<std::string, MediatorFactory> mediators_;
-    std::map<std::string, ProxyFactory> proxies_;
-    std::map<std::string, CommandFactory> commands_;
-};
+}  // namespace classfactory
 
 #define GAME_CLASS_FACTORIES(tag) void gameClassFactories_##tag([[maybe_unused]] ClassFactories& factories)
-#define GAME_COMMAND(Class) \
-    GAME_CLASS_FACTORIES(Class) { factories.command<Class>(#Class); }
-#define GAME_MEDIATOR(Class) \
-    GAME_CLASS_FACTORIES(Class) { factories.mediator<Class>(#Class); }
-#define GAME_PROXY(Class) \
-    GAME_CLASS_FACTORIES(Class) { factories.proxy<Class>(#Class); }
+#define GAME_COMMAND(Class)                                                                                   \
+    GAME_CLASS_FACTORIES(Class) {                                                                             \
+        classfactory::addCommand(factories, #Class,                                                           \
+                                 []() -> std::unique_ptr<rt::Command> { return std::make_unique<Class>(); }); \
+    }
+#define GAME_MEDIATOR(Class)                                                                                        \
+    GAME_CLASS_FACTORIES(Class) {                                                                                   \
+        classfactory::addMediator(                                                                                  \
+            factories, #Class,                                                                                      \
+            [](const std::string& name, std::shared_ptr<rt::DisplayObject> view) -> std::shared_ptr<rt::Mediator> { \
+                return std::make_shared<Class>(name, std::move(view));                                              \
+            });                                                                                                     \
+    }
+#define GAME_PROXY(Class)                                                                                     \
+    GAME_CLASS_FACTORIES(Class) {                                                                             \
+        classfactory::addProxy(factories, #Class, [](const std::string& name) -> std::shared_ptr<rt::Proxy> { \
+            return std::make_shared<Class>(name);                                                             \
+        });                                                                                                   \
+    }

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "VO/GeneralVO.h"
-#include "VO/ItemVo.h"
+
+// The field's items are declared only: the files that pass fields around do
+// not rebuild when the item record changes.
+class ItemVo;
+using ItemVoPtr = std::shared_ptr<ItemVo>;
 
 // One gate: a field map reached from the gate map. FieldXmlUtild builds it
 // from a row of "config/mapgatecfg.txt"; the gate map, the copy packets and

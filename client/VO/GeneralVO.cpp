@@ -5,7 +5,12 @@
 #include "GameLogic/Network/RecvPacket.h"
 #include "VO/Catalogues.h"
 #include "VO/ContainerType.h"
+#include "VO/EquipVo.h"
+#include "VO/IntelligenceVO.h"
 #include "VO/PlayerVO.h"
+#include "VO/SkillVO.h"
+#include "VO/TalentVO.h"
+#include "VO/VocationVO.h"
 #include "rt/core/Trace.h"
 #include "tool/StringTool.h"
 

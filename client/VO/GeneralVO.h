@@ -8,11 +8,18 @@
 #include <utility>
 #include <vector>
 
-#include "VO/EquipVo.h"
-#include "VO/IntelligenceVO.h"
-#include "VO/SkillVO.h"
-#include "VO/TalentVO.h"
-#include "VO/VocationVO.h"
+// The records a general holds are declared only: the many files that pass
+// generals around do not rebuild when one of those records changes.
+class EquipVo;
+class IntelligenceVO;
+class SkillVO;
+class TalentVO;
+class VocationVO;
+using EquipVoPtr = std::shared_ptr<EquipVo>;
+using IntelligenceVOPtr = std::shared_ptr<IntelligenceVO>;
+using SkillVOPtr = std::shared_ptr<SkillVO>;
+using TalentVOPtr = std::shared_ptr<TalentVO>;
+using VocationVOPtr = std::shared_ptr<VocationVO>;
 
 class FuncVO;
 class PlayerVO;

@@ -1,6 +1,6 @@
 #include "tool/ConfigNotice.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"
 

@@ -1,7 +1,7 @@
 #include "tool/FPSTool.h"
 
 #include "GameLogic/ClassReset.h"
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "rt/core/Timers.h"
 #include "rt/mvc/Facade.h"
 
@@ -36,7 +36,7 @@ void FPSTool::frame() {
         comb_ = 0;
         return;
     }
-    if (++comb_ >= 3) rt::Facade::getInstance().sendNotification(EventConst::FPS_LOW_EVENT);
+    if (++comb_ >= 3) rt::Facade::getInstance().send(EventConst::FPS_LOW_EVENT);
 }
 
 // The watch the city starts.

@@ -2,7 +2,7 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/mvc/Facade.h"
 #include "rt/platform/Platform.h"
@@ -44,7 +44,7 @@ void GameKeyTool::onKeyDown(rt::Event& e) {
         options.isMask = true;
         options.hasNoBtn = true;
         options.yesFun = [] { GameKeyTool::quit(); };
-        rt::Facade::getInstance().sendNotification(EventConst::SHOW_ALERT, options);
+        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, options);
         e.preventDefault();
         break;
     }

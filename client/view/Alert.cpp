@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "GameLogic/ClassReset.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"

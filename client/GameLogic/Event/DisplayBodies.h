@@ -38,10 +38,12 @@ struct UIConstWrapper {
         UIConstWrapper(const BoardDescriptor* ui, const rt::Note<B>& followUp, std::type_identity_t<B> body)
         : uiConst(ui), event(followUp.name), param(rt::NoteBody(std::move(body))) {}
     UIConstWrapper(const BoardDescriptor* ui, const rt::Note<void>& followUp) : uiConst(ui), event(followUp.name) {}
-    // A follow-up named by text (chosen at run time); its body is checked
-    // against the name's declaration when it is sent.
-    UIConstWrapper(const BoardDescriptor* ui, std::string followUp, std::optional<rt::NoteBody> body = std::nullopt)
-        : uiConst(ui), event(std::move(followUp)), param(std::move(body)) {}
+    // A follow-up chosen at run time; its body is checked against the
+    // name's declaration when it is sent. A typed name takes one of the
+    // forms above.
+    UIConstWrapper(const BoardDescriptor* ui, const rt::RuntimeName& followUp,
+                   std::optional<rt::NoteBody> body = std::nullopt)
+        : uiConst(ui), event(followUp.text()), param(std::move(body)) {}
 
     const BoardDescriptor* uiConst = nullptr;
     // Follow-up notification sent once the screen shows; empty: none.

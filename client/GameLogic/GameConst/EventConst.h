@@ -6,7 +6,7 @@
 // This header gathers all of them, for the shell code that needs the whole
 // table. A feature includes only the names of its subsystem:
 //
-//   #include "GameLogic/GameConst/EventConst/Subsystem6.h"
+//   #include "GameLogic/GameConst/EventConst/Hud.h"
 //
 // (generated at configure time), so that a change to another subsystem's
 // rows does not rebuild it.

@@ -72,106 +72,108 @@ struct OpenLvRow {
     bool operator==(const OpenLvRow&) const = default;
 };
 
-struct GameConst {
-    // ---- display types and the alert skin
-    static constexpr const char* TYPE_SCENE = "TYPE_SCENE";
-    static constexpr const char* TYPE_BOARD = "TYPE_BOARD";
-    static constexpr const char* TYPE_MAIN_UI = "TYPE_MAIN_UI";
-    static constexpr const char* TYPE_ADD = "TYPE_ADD";
-    static constexpr const char* TYPE_REMOVE = "TYPE_REMOVE";
-    static constexpr const char* ALERT_LODERNAME = "alertSwf";
-    static constexpr const char* ALERT_SKINNAME = "AlertSkin";
+namespace GameConst {
+// ---- display types and the alert skin
+inline constexpr const char* TYPE_SCENE = "TYPE_SCENE";
+inline constexpr const char* TYPE_BOARD = "TYPE_BOARD";
+inline constexpr const char* TYPE_MAIN_UI = "TYPE_MAIN_UI";
+inline constexpr const char* TYPE_ADD = "TYPE_ADD";
+inline constexpr const char* TYPE_REMOVE = "TYPE_REMOVE";
+inline constexpr const char* ALERT_LODERNAME = "alertSwf";
+inline constexpr const char* ALERT_SKINNAME = "AlertSkin";
 
-    // ---- board descriptors (static BoardDescriptor& LOGIN_CONST; ...)
-#include "GameLogic/GameConst/GameConst.boards/BoardDescriptorNames.inc"
-    // All descriptors in declaration order.
-    static std::span<BoardDescriptor> boardDescriptors();
-    // The descriptor named `constName` ("FIGHT_CONST"), or nullptr.
-    static BoardDescriptor* findBoardDescriptor(std::string_view constName);
+// ---- board descriptors
+// Each subsystem's descriptors (BoardDescriptor& FIGHT_CONST; ...) are
+// declared in its own header, GameLogic/GameConst/GameConst.boards/<Subsystem>.h
+// (GameConst.boards/Fight.h), so that editing one board's row rebuilds only
+// what uses that subsystem's boards.
+// All descriptors in declaration order.
+std::span<BoardDescriptor> boardDescriptors();
+// The descriptor named `constName` ("FIGHT_CONST"), or nullptr.
+BoardDescriptor* findBoardDescriptor(std::string_view constName);
 
-    // ---- feature-open rows and their row constants
-    static constexpr std::size_t OPEN_LV_COUNT = 87;
-    static std::array<OpenLvRow, OPEN_LV_COUNT> OPEN_LV_ARR;
-    // The rows as declared (OPEN_LV_ARR changes during the run; a reset of
-    // the game puts every row back to these values, in place).
-    static const std::array<OpenLvRow, OPEN_LV_COUNT>& declaredOpenLvRows();
-    // Row constants: row numbers of OPEN_LV_ARR, never open indexes.
+// ---- feature-open rows and their row constants
+inline constexpr std::size_t OPEN_LV_COUNT = 87;
+extern std::array<OpenLvRow, OPEN_LV_COUNT> OPEN_LV_ARR;
+// The rows as declared (OPEN_LV_ARR changes during the run; a reset of
+// the game puts every row back to these values, in place).
+const std::array<OpenLvRow, OPEN_LV_COUNT>& declaredOpenLvRows();
+// Row constants: row numbers of OPEN_LV_ARR, never open indexes.
 #include "GameLogic/GameConst/GameConst.openRowConstants/OpenRowConstants.inc"
-    struct RowConstant {
-        const char* name;
-        int32_t row;
-    };
-    // Every row constant by name, in declaration order.
-    static std::span<const RowConstant> openRowConstants();
-
-    // Link gates: entry k - 1 gates link id k; -1 = decided by the router.
-    static const std::array<int32_t, 42> openUiIndex;
-
-    // Do-not-remind ids of alerts: position k holds k + 1.
-    static const std::array<int32_t, 35> ALERT_NOT_POINT_INDEX;
-
-    // ---- item ids of currencies
-    static constexpr int32_t PROP_ID_CASH = 145402401;
-    static constexpr int32_t PROP_ID_GIFT = 145402402;
-    static constexpr int32_t PROP_ID_MONEY = 145402403;
-    static constexpr int32_t PROP_ID_EXP = 145402404;
-    static constexpr int32_t PROP_ID_PERSON_CONTRIBUTE = 145402405;
-    static constexpr int32_t PROP_ID_ARMY_WEALTH = 145402406;
-    static constexpr int32_t PROP_ID_EXPLOIT = 145402407;
-    static constexpr int32_t PROP_ID_HONOR = 145402408;
-    static constexpr int32_t PROP_ID_HULL_CRUSH = 145402428;
-    // Item id of the revive item; set by the initial parameters.
-    static int32_t PROP_ID_REBIRTH;
-
-    // ---- market value kinds
-    static constexpr uint32_t MARKET_VALUE_GRENAL = 1;
-    static constexpr uint32_t MARKET_VALUE_GRENADE = 2;
-    static constexpr uint32_t MARKET_VALUE_ERGY_TRANSFORM = 3;
-    static constexpr uint32_t MARKET_VALUE_GEN_TRANSFORM = 4;
-    static constexpr uint32_t MARKET_VALUE_MOUNT = 5;
-    static constexpr uint32_t MARKET_VALUE_MOUNT_TRANSFORM = 6;
-    static constexpr uint32_t MARKET_VALUE_ZIPPO = 7;
-    static const std::vector<uint32_t> MARKET_VALUE_ARR;  // empty
-
-    // ---- colour tables
-    // By quality - 1 (quality 1 to 6).
-    static constexpr std::array<uint32_t, 6> QUALITY_COLORS = {0xFFFFFF, 0x00FF00, 0x00CCFF,
-                                                               0xD100FE, 0xFF7E00, 0xFFE77A};
-    // By level - 1 of a combat power category.
-    static constexpr std::array<uint32_t, 5> QUALITY_COLORS1 = {0xFFFFFF, 0x00C312, 0x0063E1, 0xD500D1, 0xFF8A00};
-    // By colour kind - 1 of a notice line (1 red, 2 green, 3 white).
-    static constexpr std::array<const char*, 3> GAME_SYSTEM_MESSAGE_COLORS = {"#ff0000", "#71fd00", "#ffffff"};
-
-    // ---- small numbers
-    static constexpr int32_t TIME_12_HOURS = 43200;
-    static int32_t GirlLv;  // 5
-
-    // ---- stage and screen
-    static rt::Stage* stage;                  // set by Main when it reaches the stage
-    static rt::DisplayObjectContainer* root;  // the scaled root (Main), not owned
-    static uint32_t STAGE_WIDTH;              // logical stage width, set by IosTool::getScreenSize
-    static uint32_t STAGE_HEIGHT;             // always 480 once measured
-    static constexpr int32_t BASE_STAGE_WIDTH = 800;
-    static constexpr int32_t BASE_STAGE_HEIGHT = 480;
-    static constexpr uint32_t STAGE_CONST_WIDTH = 800;
-    static constexpr uint32_t STAGE_CONST_HEIGHT = 480;
-
-    // ---- resource locations and start-up settings
-    static bool isConverLoaderList;
-    static std::string RES_URL;
-    static std::string LOADER_LIST_URL;
-    static std::string LOADER_LIST_REV;
-    static std::string ASSETS_LIST_URL;
-    static std::string latestVersion;
-    static std::string IMAGE_URL;
-    static std::string SWF_URL;
-    static std::string FIELD_URL;
-    static std::string CITY_URL;
-    static std::string SOUNDEFFECT_URL;
-    static std::string MUSICT_URL;
-    // Sets the resource root and every address derived from it.
-    static void initUrl(const std::string& url);
-
-    // ---- channel SDK wrapper (null when the build has none); not owned
-    static SdkBase* skd;
+struct RowConstant {
+    const char* name;
+    int32_t row;
 };
+// Every row constant by name, in declaration order.
+std::span<const RowConstant> openRowConstants();
+
+// Link gates: entry k - 1 gates link id k; -1 = decided by the router.
+extern const std::array<int32_t, 42> openUiIndex;
+
+// Do-not-remind ids of alerts: position k holds k + 1.
+extern const std::array<int32_t, 35> ALERT_NOT_POINT_INDEX;
+
+// ---- item ids of currencies
+inline constexpr int32_t PROP_ID_CASH = 145402401;
+inline constexpr int32_t PROP_ID_GIFT = 145402402;
+inline constexpr int32_t PROP_ID_MONEY = 145402403;
+inline constexpr int32_t PROP_ID_EXP = 145402404;
+inline constexpr int32_t PROP_ID_PERSON_CONTRIBUTE = 145402405;
+inline constexpr int32_t PROP_ID_ARMY_WEALTH = 145402406;
+inline constexpr int32_t PROP_ID_EXPLOIT = 145402407;
+inline constexpr int32_t PROP_ID_HONOR = 145402408;
+inline constexpr int32_t PROP_ID_HULL_CRUSH = 145402428;
+// Item id of the revive item; set by the initial parameters.
+extern int32_t PROP_ID_REBIRTH;
+
+// ---- market value kinds
+inline constexpr uint32_t MARKET_VALUE_GRENAL = 1;
+inline constexpr uint32_t MARKET_VALUE_GRENADE = 2;
+inline constexpr uint32_t MARKET_VALUE_ERGY_TRANSFORM = 3;
+inline constexpr uint32_t MARKET_VALUE_GEN_TRANSFORM = 4;
+inline constexpr uint32_t MARKET_VALUE_MOUNT = 5;
+inline constexpr uint32_t MARKET_VALUE_MOUNT_TRANSFORM = 6;
+inline constexpr uint32_t MARKET_VALUE_ZIPPO = 7;
+extern const std::vector<uint32_t> MARKET_VALUE_ARR;  // empty
+
+// ---- colour tables
+// By quality - 1 (quality 1 to 6).
+inline constexpr std::array<uint32_t, 6> QUALITY_COLORS = {0xFFFFFF, 0x00FF00, 0x00CCFF, 0xD100FE, 0xFF7E00, 0xFFE77A};
+// By level - 1 of a combat power category.
+inline constexpr std::array<uint32_t, 5> QUALITY_COLORS1 = {0xFFFFFF, 0x00C312, 0x0063E1, 0xD500D1, 0xFF8A00};
+// By colour kind - 1 of a notice line (1 red, 2 green, 3 white).
+inline constexpr std::array<const char*, 3> GAME_SYSTEM_MESSAGE_COLORS = {"#ff0000", "#71fd00", "#ffffff"};
+
+// ---- small numbers
+inline constexpr int32_t TIME_12_HOURS = 43200;
+extern int32_t GirlLv;  // 5
+
+// ---- stage and screen
+extern rt::Stage* stage;                  // set by Main when it reaches the stage
+extern rt::DisplayObjectContainer* root;  // the scaled root (Main), not owned
+extern uint32_t STAGE_WIDTH;              // logical stage width, set by IosTool::getScreenSize
+extern uint32_t STAGE_HEIGHT;             // always 480 once measured
+inline constexpr int32_t BASE_STAGE_WIDTH = 800;
+inline constexpr int32_t BASE_STAGE_HEIGHT = 480;
+inline constexpr uint32_t STAGE_CONST_WIDTH = 800;
+inline constexpr uint32_t STAGE_CONST_HEIGHT = 480;
+
+// ---- resource locations and start-up settings
+extern bool isConverLoaderList;
+extern std::string RES_URL;
+extern std::string LOADER_LIST_URL;
+extern std::string LOADER_LIST_REV;
+extern std::string ASSETS_LIST_URL;
+extern std::string latestVersion;
+extern std::string IMAGE_URL;
+extern std::string SWF_URL;
+extern std::string FIELD_URL;
+extern std::string CITY_URL;
+extern std::string SOUNDEFFECT_URL;
+extern std::string MUSICT_URL;
+// Sets the resource root and every address derived from it.
+void initUrl(const std::string& url);
+
+// ---- channel SDK wrapper (null when the build has none); not owned
+extern SdkBase* skd;
+}  // namespace GameConst

@@ -14,7 +14,7 @@
 // This header gathers every subsystem, for the shell code that needs the
 // whole vocabulary. A feature includes only its own subsystem's constants:
 //
-//   #include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+//   #include "GameLogic/GameConst/packet_ops/Session.h"
 //
 // Names are matched by text; no code derives a name's role from its suffix.
 #include "GameLogic/GameConst/PacketTables.h"

@@ -4,7 +4,7 @@
 // run time, without the constants themselves: code that walks the tables
 // includes this header and is not rebuilt when a subsystem's constants
 // change. The constants are in PacketConst.h (all) or
-// packet_ops/PacketConst<N>.h (one subsystem).
+// packet_ops/<Subsystem>.h (one subsystem, named in subsystems.tsv).
 #include <cstdint>
 #include <span>
 #include <string>

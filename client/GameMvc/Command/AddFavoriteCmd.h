@@ -1,5 +1,5 @@
 #pragma once
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 // "ADD_FAVORITE_EVENT": asks the hosting web page to bookmark the game. On a

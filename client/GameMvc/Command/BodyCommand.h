@@ -58,6 +58,7 @@ protected:
 };
 
 // The base of the command bound to `Name`: the body type is the one the
-// name declares.
+// name declares. A name whose body is not declared yet has no command.
 template <const auto& Name>
-using NoteCommand = BodyCommand<typename std::remove_cvref_t<decltype(Name)>::Body>;
+requires(!std::is_same_v<typename std::remove_cvref_t<decltype(Name)>::Body, rt::UndeclaredBody>) using NoteCommand =
+    BodyCommand<typename std::remove_cvref_t<decltype(Name)>::Body>;

@@ -12,9 +12,9 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/RegistryManifest.h"
@@ -257,7 +257,7 @@ private:
     void connect(const std::string& ip, uint32_t port) {
         state = State::Connecting;
         showBar(InfoXmlUtild::getBeforeClientInfo(kTextConnecting));
-        auto socket = rt::Facade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME);
+        auto socket = rt::find<SocketProxy>();
         if (!socket) {
             rt::trace("InitCmd: no SocketProxy registered; no connection is made");
             return;

@@ -25,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class GameRoot;

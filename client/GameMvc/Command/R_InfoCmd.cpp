@@ -1,9 +1,9 @@
 #include "GameMvc/Command/R_InfoCmd.h"
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem17.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -23,7 +23,7 @@ R_InfoCmd::Info R_InfoCmd::readInfo(RecvPacket& packet) {
 void R_InfoCmd::read(RecvPacket& packet) {
     const Info info = readInfo(packet);
     if (info.flags & CHAT) {
-        if (auto chat = facade().retrieve<ChatProxy>(ChatProxy::NAME)) {
+        if (auto chat = rt::find<ChatProxy>()) {
             chat->AddMessage({ChatProxy::CHAT_SYSTEM, 1, info.text});
             if (chat->currentChannel == ChatProxy::CHAT_SYSTEM)
                 send(EventConst::CHAT_CHANGE_MESSAGE, chat->GetMessage(ChatProxy::CHAT_SYSTEM));

@@ -42,9 +42,9 @@ std::vector<std::string> R_LevelUpEffectCmd::lines(const std::string& name, int6
 
 void R_LevelUpEffectCmd::read(RecvPacket& packet) {
     int32_t generalId = packet.readInt();
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (generalId == 0 && generals) generalId = generals->selfGeneral()->id;
-    const std::shared_ptr<Role> role = SceneRoles::activeRole(facade(), generalId);
+    const std::shared_ptr<Role> role = SceneRoles::activeRole(generalId);
     if (!role || !role->role()) return;
 
     const int8_t levels = packet.readByte();
@@ -60,14 +60,12 @@ void R_LevelUpEffectCmd::read(RecvPacket& packet) {
         gains.push_back(gain);
     }
 
-    if (auto chat = facade().retrieve<ChatProxy>(ChatProxy::NAME))
+    if (auto chat = rt::find<ChatProxy>())
         for (std::string& line : lines(role->role()->name, int64_t(role->role()->lv) + levels, gains))
             chat->AddMessage({ChatProxy::CHAT_SYSTEM, 1, std::move(line)});
-    if (auto effects =
-            facade().mediator<MilitaryExploitAndExpAnimationMediator>(MilitaryExploitAndExpAnimationMediator::NAME))
-        effects->showUpgradeBody(role, gains);
+    if (auto effects = rt::find<MilitaryExploitAndExpAnimationMediator>()) effects->showUpgradeBody(role, gains);
     SoundTool::playSoundEffect(SoundConst::GENERAL_LEVELUP);
-    auto compose = facade().mediator<EquipmentComposeMediator>(EquipmentComposeMediator::NAME);
+    auto compose = rt::find<EquipmentComposeMediator>();
     if (compose && compose->hasComponent()) compose->handleSelected();
 }
 

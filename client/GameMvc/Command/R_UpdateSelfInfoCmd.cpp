@@ -1,11 +1,11 @@
 #include "GameMvc/Command/R_UpdateSelfInfoCmd.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem15.h"
-#include "GameLogic/GameConst/EventConst/Subsystem17.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
@@ -63,7 +63,7 @@ void R_UpdateSelfInfoCmd::read(RecvPacket& p) {
         rt::trace("R_UpdateSelfInfoCmd: player value type", int(type), "is not known; the update is skipped");
         return;
     }
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) {
         rt::trace("R_UpdateSelfInfoCmd: no GeneralInfosProxy registered; the update of type", int(type), "is dropped");
         return;
@@ -86,8 +86,8 @@ void R_UpdateSelfInfoCmd::apply(const ArmyVotes& v) {
     self_->armyVotes = v.armyVotes;
     gain(ARMY_VOTES, difference);
     moneyChanged();
-    if (auto tech = facade().retrieve<TechnologyProxy>(TechnologyProxy::NAME)) tech->checkMoney(*self_);
-    if (auto potential = facade().retrieve<PotentialProxy>(PotentialProxy::NAME)) potential->checkMoney(*self_);
+    if (auto tech = rt::find<TechnologyProxy>()) tech->checkMoney(*self_);
+    if (auto potential = rt::find<PotentialProxy>()) potential->checkMoney(*self_);
 }
 
 void R_UpdateSelfInfoCmd::apply(const TalentPoints& v) {
@@ -123,7 +123,7 @@ void R_UpdateSelfInfoCmd::apply(const Honour& v) {
     self_->honour = v.honour;
     gain(HONOUR, difference);
     send(EventConst::MONEY_CHANGE, self_);
-    if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME); hud && hud->selfInfoComponent)
+    if (auto hud = rt::find<MainUIMediator>(); hud && hud->selfInfoComponent)
         hud->selfInfoComponent->setHonour(v.honour);
     floatHonour(difference);
 }
@@ -132,9 +132,8 @@ void R_UpdateSelfInfoCmd::apply(const Honour& v) {
 // a loss). Only while a scene shows the figure: a change pushed on the way
 // in, before any scene stands, loads no effect library behind the entry.
 void R_UpdateSelfInfoCmd::floatHonour(int64_t difference) {
-    if (difference == 0 || !SceneRoles::activeRole(facade(), self_->id)) return;
-    auto effects =
-        facade().mediator<MilitaryExploitAndExpAnimationMediator>(MilitaryExploitAndExpAnimationMediator::NAME);
+    if (difference == 0 || !SceneRoles::activeRole(self_->id)) return;
+    auto effects = rt::find<MilitaryExploitAndExpAnimationMediator>();
     if (!effects) return;
     std::string text = InfoXmlUtild::getClientInfo(HONOUR_FLOAT_TEXT);
     if (difference < 0)
@@ -143,17 +142,15 @@ void R_UpdateSelfInfoCmd::floatHonour(int64_t difference) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const PassFlag&) {
-    if (auto guide = TaskGuideProxy::find()) guide->passBtnFlag = true;
+    if (auto guide = rt::find<TaskGuideProxy>()) guide->passBtnFlag = true;
 }
 
 void R_UpdateSelfInfoCmd::apply(const FormationSize& v) {
-    if (auto formation = facade().retrieve<FormationProxy>(FormationProxy::NAME))
-        formation->curFormationNum = v.curFormationNum;
+    if (auto formation = rt::find<FormationProxy>()) formation->curFormationNum = v.curFormationNum;
 }
 
 void R_UpdateSelfInfoCmd::apply(const MessFightPoints& v) {
-    if (auto mess = facade().retrieve<MessFightSearchProxy>(MessFightSearchProxy::NAME))
-        mess->totalPoint = v.totalPoint;
+    if (auto mess = rt::find<MessFightSearchProxy>()) mess->totalPoint = v.totalPoint;
 }
 
 void R_UpdateSelfInfoCmd::apply(const GoldPaid& v) {
@@ -169,7 +166,7 @@ void R_UpdateSelfInfoCmd::apply(const Stamina& v) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const Battlefield& v) {
-    if (auto battle = facade().retrieve<BattleProxy>(BattleProxy::NAME)) {
+    if (auto battle = rt::find<BattleProxy>()) {
         battle->battleCount = v.battleCount;
         battle->buyCost = v.buyCost;
         battle->buyAward = v.buyAward;
@@ -182,7 +179,7 @@ void R_UpdateSelfInfoCmd::gain(GainLabel label, int64_t difference) {
     const size_t at = static_cast<size_t>(label);
     const std::string line = (at < labels.size() ? labels[at] : std::string()) + std::to_string(difference);
     if (label == HONOUR) send(EventConst::SYSTEM_MESSAGE_ADD, line);
-    auto chat = facade().retrieve<ChatProxy>(ChatProxy::NAME);
+    auto chat = rt::find<ChatProxy>();
     if (!chat) return;
     chat->AddMessage({ChatProxy::CHAT_SYSTEM, 1, line});
     if (chat->currentChannel == ChatProxy::CHAT_SYSTEM)
@@ -195,7 +192,7 @@ void R_UpdateSelfInfoCmd::moneyChanged() {
 }
 
 void R_UpdateSelfInfoCmd::showSelfInfo() {
-    if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME)) hud->setSelfInfo(self_);
+    if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(self_);
 }
 
 GAME_COMMAND(R_UpdateSelfInfoCmd)

@@ -1,7 +1,7 @@
 #include "GameMvc/Mediator/BaseUIMediator.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/display/Stage.h"
 

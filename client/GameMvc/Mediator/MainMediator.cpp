@@ -5,8 +5,9 @@
 #include <variant>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
@@ -93,20 +94,19 @@ void MainMediator::watchStage() {
 }
 
 void MainMediator::handOutLayers() {
-    auto& f = facade();
     auto give = [&](const char* name, const std::shared_ptr<rt::Sprite>& layer) {
-        if (auto* user = dynamic_cast<LayerUser*>(f.retrieveMediator(name).get())) user->setComponent(layer);
+        if (auto* user = rt::find<LayerUser>(name).get()) user->setComponent(layer);
     };
     give("StudyMediator", guideContainer_);
     give("MovieActionMediator", movieContainer_);
     give("SystemMessageMediator", interActiveContainer_);
     give("FollowMouseSystemMessageMediator", interActiveContainer_);
-    if (auto m = f.retrieveMediator("MilitaryExploitAndExpAnimationMediator")) m->setViewComponent(effectContainer);
+    if (auto m = rt::find<rt::Mediator>("MilitaryExploitAndExpAnimationMediator")) m->setViewComponent(effectContainer);
     rt::Stage* st = viewComponent() ? viewComponent()->stage() : nullptr;
     if (!st) st = GameConst::stage;
     CursorsTool::stage = st;
     RedHpAlertTool::effectLayer = effectContainer;
-    if (auto* user = dynamic_cast<LayerUser*>(f.retrieveMediator("ForamtionMediator").get())) user->setStage(st);
+    if (auto* user = rt::find<LayerUser>("ForamtionMediator").get()) user->setStage(st);
 }
 
 void MainMediator::resized() { layoutLoadBars(); }
@@ -286,9 +286,8 @@ void MainMediator::addToFront(const std::shared_ptr<rt::DisplayObject>& view) {
 
 void MainMediator::removeAllBoard(const BoardKeepList& keepList) {
     std::set<const rt::DisplayObject*> keep;
-    auto& f = facade();
     auto keepName = [&](const std::string& name) {
-        auto m = f.retrieveMediator(name);
+        auto m = rt::find<rt::Mediator>(name);
         if (!m || !m->viewComponent()) return;
         keep.insert(m->viewComponent().get());
         if (auto* board = dynamic_cast<BaseBoardMediator*>(m.get()); board && board->boardParent)
@@ -382,9 +381,9 @@ void MainMediator::unGray() {
 void MainMediator::keyUp(rt::KeyboardEvent& e) {
     rt::Stage* st = viewComponent() ? viewComponent()->stage() : nullptr;
     if (st && st->focusIsTextInput()) return;
-    if (auto guide = TaskGuideProxy::find(); guide && guide->isRun()) return;
+    if (auto guide = rt::find<TaskGuideProxy>(); guide && guide->isRun()) return;
     if (e.keyCode == KEY_ESCAPE) {
-        auto sweep = facade().mediator<SweepState>(SWEEP_BOARD);
+        auto sweep = rt::find<SweepState>(SWEEP_BOARD);
         if (sweep && sweep->isRun()) removeAllBoard(BoardKeepList{std::string(SWEEP_BOARD)});
         else removeAllBoard(BoardKeepList{});
     } else if (e.keyCode == KEY_M) {
@@ -393,7 +392,7 @@ void MainMediator::keyUp(rt::KeyboardEvent& e) {
 }
 
 void MainMediator::mapKey() {
-    auto room = facade().mediator<RoomMapState>(ROOM_SCENE);
+    auto room = rt::find<RoomMapState>(ROOM_SCENE);
     if (!room || !room->inScene() || room->inFight()) return;
     if (room->navigationMapDisplayObjectVisible()) {
         UIConstWrapper w(&GameConst::FULL_NAVIGATIONMAP);
@@ -401,7 +400,7 @@ void MainMediator::mapKey() {
         w.y = double((int(GameConst::STAGE_HEIGHT) - FULL_MAP_HEIGHT) >> 1);
         send(EventConst::SHOW_UI, w);
         room->setNavigationMapDisplayObjectVisible(false);
-    } else if (auto full = facade().mediator<BaseUIMediator>("FullNavigationMapMediator"); full && full->isStage()) {
+    } else if (auto full = rt::find<BaseUIMediator>("FullNavigationMapMediator"); full && full->isStage()) {
         full->hide();
         room->setNavigationMapDisplayObjectVisible(true);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 

@@ -11,7 +11,7 @@ namespace ScreenTargets {
 
 Found find(std::string_view screen, std::string_view path, Need need) {
     Found found;
-    auto mediator = rt::Facade::getInstance().retrieveMediator(std::string(screen));
+    auto mediator = rt::find<rt::Mediator>(std::string(screen));
     if (!mediator) {
         found.miss = Miss::NoScreen;
         return found;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"
@@ -29,9 +29,7 @@ constexpr double NAME_SIZE = 20;
 constexpr double LEFT_NAME_X = 141, LEFT_TEXT_X = 144;
 constexpr double CHOICE_NAME_X = 12, CHOICE_TEXT_X = 15;
 
-std::shared_ptr<GeneralInfosProxy> generals() {
-    return rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
-}
+std::shared_ptr<GeneralInfosProxy> generals() { return rt::find<GeneralInfosProxy>(); }
 
 // The player's name as markup: a server text, escaped.
 std::string playerName() {
@@ -362,7 +360,7 @@ void TalkMediator::endDialogue(TalkCallback::Choice choice) {
 
 void TalkMediator::removeBox() {
     const auto& view = viewComponent();
-    auto layers = facade().mediator<MainMediator>(MainMediator::NAME);
+    auto layers = rt::find<MainMediator>();
     if (!view || !layers || view->parent() != layers->talkLayer()) return;
     layers->removeTalk();
 }

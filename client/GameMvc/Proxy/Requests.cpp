@@ -21,7 +21,7 @@ std::string opText(uint32_t op) {
 }  // namespace
 
 bool sendRequest(uint32_t op, const std::function<void(SendPacket&)>& write, std::string_view from) {
-    auto socket = rt::Facade::getInstance().retrieve<SocketProxy>(SocketProxy::NAME);
+    auto socket = rt::find<SocketProxy>();
     if (!socket) {
         rt::trace(std::string(from) + ": no SocketProxy registered; " + opText(op) + " is not sent");
         return false;

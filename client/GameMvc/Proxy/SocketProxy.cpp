@@ -5,7 +5,9 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Generals.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/ChatPacket.h"
@@ -208,9 +210,9 @@ void SocketProxy::dispatchPacket(const RecvPacketPtr& packet) {
     switch (entry->action) {
     // Reply and chat names are read from the table: they go by text, and
     // their declared bodies (the packet, the chat packet) are checked.
-    case DispatchAction::Reply: sendNotification(PacketDispatch::notificationOf(*entry), packet); break;
+    case DispatchAction::Reply: sendByName(PacketDispatch::notificationOf(*entry), packet); break;
     case DispatchAction::Chat:
-        sendNotification(PacketDispatch::notificationOf(*entry), ChatPacket{packet, entry->channel});
+        sendByName(PacketDispatch::notificationOf(*entry), ChatPacket{packet, entry->channel});
         break;
     case DispatchAction::Heart: sendHeartPackage(); break;
     case DispatchAction::SendCount: sendSendCount(); break;

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "VO/BuffVO.h"
-#include "VO/SkillVO.h"
 #include "VO/fight/FightEffectVO.h"
+
+// The skill is declared only: the fight's many files do not rebuild when
+// the skill record changes.
+class SkillVO;
+using SkillVOPtr = std::shared_ptr<SkillVO>;
 
 // A talent trigger shown during a fight action: `type` names the talent's
 // clip on the fight screen.

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "GameLogic/ClassReset.h"
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/core/Trace.h"
 #include "rt/http/UrlLoader.h"
@@ -184,7 +184,7 @@ void LoadServicesForMobile::fetchNext() {
     loader->addEventListener(rt::ProgressEvent::PROGRESS, [](rt::Event& e) {
         auto* p = e.as<rt::ProgressEvent>();
         if (p == nullptr || p->bytesTotal <= 0) return;
-        rt::Facade::getInstance().sendNotification(EventConst::LOADBAR_MIN_PROGRESS, p->bytesLoaded / p->bytesTotal);
+        rt::Facade::getInstance().send(EventConst::LOADBAR_MIN_PROGRESS, p->bytesLoaded / p->bytesTotal);
     });
     loader->addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { onLoaded(); });
     loader->addEventListener(rt::ErrorEvent::IO_ERROR, [this](rt::Event& e) {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "GameLogic/ClassReset.h"
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Items.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/mvc/Facade.h"
 #include "rt/text/TextField.h"
@@ -39,7 +39,7 @@ void ItemUITool::registerItemDrag(ItemView& view) {
         d->wait.clear();
         d->wait.listen(*cell, rt::MouseEvent::MOUSE_MOVE, [cell, d](rt::Event&) {
             d->wait.clear();
-            rt::Facade::getInstance().sendNotification(EventConst::ITEM_DRAG_M, cell->clone());
+            rt::Facade::getInstance().send(EventConst::ITEM_DRAG_M, cell->clone());
         });
         d->wait.listen(*cell, rt::MouseEvent::MOUSE_UP, [d](rt::Event&) { d->wait.clear(); });
     });

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VO/SkillVO.h"
+#include "VO/VocationVO.h"
 #include "VO/fight/FightEffectVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"

@@ -1,6 +1,6 @@
 #include "view/newScene/MountRole.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/mvc/Facade.h"
 #include "tool/ShakeEffect.h"

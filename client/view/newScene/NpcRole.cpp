@@ -2,9 +2,11 @@
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/SceneBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/Scenes.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "VO/task/TaskVO.h"
 #include "rt/display/MovieClip.h"
@@ -44,7 +46,7 @@ void NpcRole::construct() {
     if (tappable()) setButtonMode(true);
     setHideTalkDelay(TALK_DELAY);
     if (const int n = role() ? role()->npcFunImgId : 0; n > 0) {
-        auto icons = rt::Facade::getInstance().mediator<NpcIconSource>(NpcIconSource::NAME);
+        auto icons = rt::find<NpcIconSource>();
         if (auto button = icons ? icons->npcBtn(size_t(n - 1)) : nullptr) {
             button->setPosition(0, role()->desc.empty() ? -100 : -120);
             addChild(button);  // a button stands on one NPC at a time
@@ -68,7 +70,7 @@ void NpcRole::clickHandler(rt::Event& e) {
     e.stopPropagation();
     auto& facade = rt::Facade::getInstance();
     std::vector<std::shared_ptr<TaskVO>> tasks;
-    if (auto store = facade.retrieve<NpcTaskSource>(NpcTaskSource::NAME)) tasks = store->tasksAtNpc(role()->id);
+    if (auto store = rt::find<NpcTaskSource>()) tasks = store->tasksAtNpc(role()->id);
     if (!tasks.empty()) {
         facade.send(EventConst::HIDE_UI, "NpcBoardMediator");
         facade.send(EventConst::SHOW_UI,

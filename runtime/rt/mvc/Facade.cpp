@@ -25,8 +25,8 @@ Facade& Facade::getInstance() {
 
 void Facade::setInstance(std::shared_ptr<Facade> f) { instanceSlot() = std::move(f); }
 
-void Notifier::sendNotification(const std::string& name, NoteBody body, const std::string& type) {
-    facade().sendNotification(name, std::move(body), type);
+void Notifier::sendByName(const RuntimeName& name, NoteBody body, const std::string& type) {
+    facade().sendByName(name, std::move(body), type);
 }
 
 Facade& Notifier::facade() const { return Facade::getInstance(); }
@@ -98,7 +98,8 @@ std::shared_ptr<Mediator> Facade::removeMediator(const std::string& name) {
 
 void Facade::registerCommand(const std::string& name, CommandFactory factory) { commands_[name] = std::move(factory); }
 
-void Facade::sendNotification(const std::string& name, NoteBody body, const std::string& type) {
+void Facade::sendByName(const RuntimeName& runtimeName, NoteBody body, const std::string& type) {
+    const std::string& name = runtimeName.text();
     if (body.has_value() && !declared_.empty()) {
         auto it = declared_.find(name);
         if (it != declared_.end() && it->second.tag != body.tag()) {
@@ -126,8 +127,8 @@ void Facade::notifyObservers(const Notification& note) {
     if (cmd != commands_.end() && cmd->second) {
         auto factory = cmd->second;  // the command may rebind its own name
         if (auto c = factory()) {
-            Command& command = *c;
-            command.execute(note);
+            c->execute(note);
+            const Command& command = *c;
             if (noteTrace.on()) ran = typeName(typeid(command));
         }
     }

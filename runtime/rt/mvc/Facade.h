@@ -2,24 +2,27 @@
 // Notification-driven model-view-controller core: one facade holds proxies
 // (state), mediators (screens) and command bindings by exact-case name.
 //
-// Delivery is synchronous and re-entrant: sendNotification runs the bound
+// Delivery is synchronous and re-entrant: a send runs the bound
 // command (a fresh object each time) and then every registered mediator
 // whose interests hold the name, in registration order. Notifications sent
 // by a receiver are delivered completely before that receiver goes on. A
 // name with no receiver reaches nobody. The empty name is a valid name.
 //
 // Names carry their body type (rt::Note, Note.h): `send(note, body)` takes
-// only the declared type. A body sent by name is checked against the types
-// given to declareBodies: a body of another type is not delivered, with one
-// diagnostic line. With the setting "trace.notes" on, every delivery writes
-// one line naming the command it ran and the mediators it reaches (written
-// once the command has run, before the mediators are called).
+// only the declared type. Names known only at run time go through the one
+// text path, sendByName (a RuntimeName, which a typed name does not convert
+// to); such a body is checked against the types given to declareBodies: a
+// body of another type is not delivered, with one diagnostic line. With the setting "trace.notes" on, every delivery
+// writes one line naming the command it ran and the mediators it reaches (written once the command has run, before the
+// mediators are called).
 #include <any>
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -37,15 +40,14 @@ struct Notification {
     NoteBody payload;
     std::string type;
 
-    // The body when this is `note` and the body has its declared type.
+    // The body when this is `note` and the body has its declared type. A
+    // name whose body is not declared yet cannot be received.
     template <class B>
-    const B* body(const Note<B>& note) const {
+    requires(!std::is_same_v<B, UndeclaredBody>) const B* body(const Note<B>& note) const {
         return name == note.name ? payload.as<B>() : nullptr;
     }
     template <class B>
-    bool is(const Note<B>& note) const {
-        return name == note.name;
-    }
+    requires(!std::is_same_v<B, UndeclaredBody>) bool is(const Note<B>& note) const { return name == note.name; }
     // For names known only at run time: the body when it is a T.
     template <class T>
     const T* bodyAs() const {
@@ -63,15 +65,19 @@ public:
     template <class B>
     requires(!std::is_void_v<B> && !std::is_same_v<B, UndeclaredBody>) void send(const Note<B>& note,
                                                                                  std::type_identity_t<B> body) {
-        static_cast<Sender*>(this)->sendNotification(note.name, NoteBody(std::move(body)));
+        static_cast<Sender*>(this)->sendByName(RuntimeName(note.name), NoteBody(std::move(body)));
     }
-    void send(const Note<void>& note) { static_cast<Sender*>(this)->sendNotification(note.name); }
+    void send(const Note<void>& note) { static_cast<Sender*>(this)->sendByName(RuntimeName(note.name)); }
+    // A declared name without its body, for the receivers whose body is
+    // optional (a refresh without its value); they take it as such.
+    void sendWithoutBody(AnyNote note) { static_cast<Sender*>(this)->sendByName(RuntimeName(note.name)); }
 };
 
 class Notifier : public TypedSend<Notifier> {
 public:
     virtual ~Notifier() = default;
-    void sendNotification(const std::string& name, NoteBody body = {}, const std::string& type = "");
+    // The text path, for names known only at run time (Facade::sendByName).
+    void sendByName(const RuntimeName& name, NoteBody body = {}, const std::string& type = "");
     Facade& facade() const;
 };
 
@@ -126,20 +132,12 @@ public:
     // ---- proxies
     void registerProxy(std::shared_ptr<Proxy> proxy);
     std::shared_ptr<Proxy> retrieveProxy(const std::string& name) const;
-    template <class T>
-    std::shared_ptr<T> retrieve(const std::string& name) const {
-        return std::dynamic_pointer_cast<T>(retrieveProxy(name));
-    }
     bool hasProxy(const std::string& name) const { return proxies_.count(name) > 0; }
     std::shared_ptr<Proxy> removeProxy(const std::string& name);
 
     // ---- mediators
     void registerMediator(std::shared_ptr<Mediator> mediator);
     std::shared_ptr<Mediator> retrieveMediator(const std::string& name) const;
-    template <class T>
-    std::shared_ptr<T> mediator(const std::string& name) const {
-        return std::dynamic_pointer_cast<T>(retrieveMediator(name));
-    }
     bool hasMediator(const std::string& name) const;
     std::shared_ptr<Mediator> removeMediator(const std::string& name);
 
@@ -153,7 +151,10 @@ public:
     bool hasCommand(const std::string& name) const { return commands_.count(name) > 0; }
 
     // ---- notifications
-    virtual void sendNotification(const std::string& name, NoteBody body = {}, const std::string& type = "");
+    // The one text path: the notification of a name known only at run time
+    // (a board's follow-up, the dispatch of a received frame). Typed names
+    // go through send().
+    void sendByName(const RuntimeName& name, NoteBody body = {}, const std::string& type = "");
     void notifyObservers(const Notification& note);
 
     // The body types of names, for the check of bodies sent by name. A
@@ -180,5 +181,40 @@ private:
     std::unordered_map<std::string, CommandFactory> commands_;
     std::unordered_map<std::string, DeclaredBody> declared_;
 };
+
+// The one way a class finds a registered collaborator: by its type, under
+// the name that type registers with (T::NAME):
+//
+//   if (auto fight = rt::find<FightProxy>()) ...
+//
+// T is a proxy or a mediator class, or an interface that one registered
+// mediator or proxy implements (declaring the NAME of that class).
+// find<T>(name) is for an object registered under a name chosen at run
+// time (a board's mediator named by its descriptor) and for a lookup from
+// below the layer of the class it finds (then T is a base or an
+// interface). Null when nothing of that name is registered or it is not a
+// T. Both ask the facade in use (Facade::getInstance()).
+template <class T>
+std::shared_ptr<T> find(const std::string& name) {
+    const Facade& facade = Facade::getInstance();
+    if constexpr (std::is_base_of_v<Proxy, T>) {
+        return std::dynamic_pointer_cast<T>(facade.retrieveProxy(name));
+    } else if constexpr (std::is_base_of_v<Mediator, T>) {
+        return std::dynamic_pointer_cast<T>(facade.retrieveMediator(name));
+    } else {
+        if (auto mediator = std::dynamic_pointer_cast<T>(facade.retrieveMediator(name))) return mediator;
+        return std::dynamic_pointer_cast<T>(facade.retrieveProxy(name));
+    }
+}
+
+template <class T>
+concept Registered = requires {
+    { T::NAME } -> std::convertible_to<std::string_view>;
+};
+
+template <Registered T>
+std::shared_ptr<T> find() {
+    return find<T>(std::string(T::NAME));
+}
 
 }  // namespace rt

@@ -13,17 +13,19 @@
 //
 // The body type may be only declared (`struct AlertOptions;`) where the
 // name is declared; senders and receivers see the whole type. A name whose
-// body has not been declared yet is a `Note<UndeclaredBody>`: it can be
-// listened for and sent by name, but not sent typed.
+// body has not been declared yet is a `Note<UndeclaredBody>`: nothing can
+// send, receive or bind it until its table declares the body.
 //
-// Names known only at run time (a follow-up chosen by the sender, a binding
-// read from a table) travel as text with a NoteBody; the facade checks such
-// a body against the declared type of its name (see Facade.h).
+// Names known only at run time (a follow-up chosen by the sender, the name
+// the dispatch table gives a frame) travel as a RuntimeName with a NoteBody,
+// through the one text path Facade::sendByName; the facade checks such a
+// body against the declared type of its name (see Facade.h).
 #include <any>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 namespace rt {
 
@@ -46,9 +48,38 @@ struct Note {
     using Body = B;
     const char* name;
 
-    constexpr operator const char*() const { return name; }
-    operator std::string() const { return name; }
+    // The text of the name, for lists of interests and command bindings. A
+    // name whose body nobody has declared has none: it cannot be listened
+    // for, bound or sent until its table declares the body.
+    operator std::string() const requires(!std::is_same_v<B, UndeclaredBody>) { return name; }
+    constexpr explicit operator const char*() const { return name; }
     friend constexpr bool operator==(const Note& note, std::string_view text) { return text == note.name; }
+};
+
+// A declared name of any body type, for sending it without its body: a
+// name whose body is optional (a refresh without its value) or that has
+// none. A name whose body is not declared yet does not convert to it.
+struct AnyNote {
+    template <class B>
+    requires(!std::is_same_v<B, UndeclaredBody>) constexpr AnyNote(const Note<B>& note) : name(note.name) {}
+    const char* name;
+};
+
+// A notification name known only at run time: a board's follow-up chosen
+// by its sender, the name the dispatch table gives a received frame. A
+// typed name (Note) does not convert to it; it is sent with send().
+class RuntimeName {
+public:
+    RuntimeName(std::string text) : text_(std::move(text)) {}
+    RuntimeName(const char* text) : text_(text) {}
+    RuntimeName(std::string_view text) : text_(text) {}
+    template <class B>
+    RuntimeName(const Note<B>&) = delete;
+
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // The body of one notification: any copyable value. Text is always held as

@@ -1,14 +1,14 @@
 #include "GameMvc/Command/ArmyGroup/UpdataMainMenuArmyGroupMsgCmd.h"
 
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Menu/MainMenuMsgPromptType.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 void UpdataMainMenuArmyGroupMsgCmd::run() {
-    auto corps = facade().retrieve<CorpsInfoProxy>(CorpsInfoProxy::NAME);
+    auto corps = rt::find<CorpsInfoProxy>();
     MenuPromptChange badge;
     badge.name = MainMenuMsgPromptType::ARMYGROUP;
     if (!corps || !corps->vo) {

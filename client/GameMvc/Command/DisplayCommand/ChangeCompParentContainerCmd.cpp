@@ -12,10 +12,10 @@ void ChangeCompParentContainerCmd::run(const ChangeCompParentBody& body) {
         return;
     }
     if (body.mode == OVER_BOARDER_CONTAINER) {
-        if (auto layers = facade().mediator<MainMediator>(MainMediator::NAME)) layers->addOverBoard(body.view);
+        if (auto layers = rt::find<MainMediator>()) layers->addOverBoard(body.view);
         return;
     }
-    auto hud = facade().retrieveMediator("MainUIMediator");
+    auto hud = rt::find<rt::Mediator>("MainUIMediator");
     auto* box = hud ? dynamic_cast<rt::DisplayObjectContainer*>(hud->viewComponent().get()) : nullptr;
     if (!box) {
         rt::trace("CHANGE_COMP_PARENT_CONTAINER: the main HUD has no view yet");

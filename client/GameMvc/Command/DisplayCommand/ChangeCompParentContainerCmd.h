@@ -3,7 +3,7 @@
 // the board layer (OVER_BOARDER_CONTAINER) or on top of the main HUD
 // (any other mode).
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class ChangeCompParentContainerCmd : public NoteCommand<EventConst::CHANGE_COMP_PARENT_CONTAINER> {

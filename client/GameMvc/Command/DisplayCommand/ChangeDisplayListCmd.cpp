@@ -7,7 +7,7 @@
 #include "rt/core/Trace.h"
 
 void ChangeDisplayListCmd::run(const AddOrRemoveBody& body) {
-    auto layers = facade().mediator<MainMediator>(MainMediator::NAME);
+    auto layers = rt::find<MainMediator>();
     if (!layers) {
         rt::trace("ADD_OR_REMOVE: no layer manager registered");
         return;

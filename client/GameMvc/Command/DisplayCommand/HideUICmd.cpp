@@ -7,7 +7,7 @@
 #include "rt/core/Trace.h"
 
 void HideUICmd::run(const std::string& name) {
-    auto mediator = facade().mediator<BaseUIMediator>(name);
+    auto mediator = rt::find<BaseUIMediator>(name);
     if (!mediator) {
         if (!facade().hasMediator(name)) rt::trace("HIDE_UI: no screen is registered as", name);
         return;

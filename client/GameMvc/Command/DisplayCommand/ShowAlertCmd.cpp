@@ -13,7 +13,7 @@ constexpr const char* kLayerManager = "GameUIMediator";
 void ShowAlertCmd::run(const AlertOptions& body) {
     AlertOptions options = body;
     if (options.id != 0) options.desc = InfoXmlUtild::getClientInfo(options.id);
-    auto manager = facade().retrieveMediator(kLayerManager);
+    auto manager = rt::find<rt::Mediator>(kLayerManager);
     auto root = manager ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(manager->viewComponent()) : nullptr;
     if (!root) {
         rt::trace("ShowAlertCmd: no layer manager with a root; the alert cannot show:", options.desc);

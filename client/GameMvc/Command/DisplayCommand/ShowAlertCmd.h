@@ -3,7 +3,7 @@
 // message (client text, rich text) and shows the alert above every layer of
 // the root held by the layer manager "GameUIMediator".
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class ShowAlertCmd : public NoteCommand<EventConst::SHOW_ALERT> {

@@ -2,13 +2,13 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/core/Trace.h"
 
 void ShowRechargeAlertCmd::run(const RechargeAlertRequest& body) {
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) {
         rt::trace("ShowRechargeAlertCmd: no GeneralInfosProxy; the player's gold is unknown");
         return;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class ShowRechargeAlertCmd : public NoteCommand<EventConst::SHOW_RECHARGE_ALERT> {

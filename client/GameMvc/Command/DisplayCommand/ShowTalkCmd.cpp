@@ -2,7 +2,8 @@
 
 #include <variant>
 
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
@@ -59,9 +60,8 @@ void ShowTalkCmd::run(const TalkRequest& body) {
 }
 
 void ShowTalkCmd::open(const TalkRequest& body) {
-    auto& facade = rt::Facade::getInstance();
-    auto talk = facade.mediator<TalkMediator>(TalkMediator::NAME);
-    auto layers = facade.mediator<MainMediator>(MainMediator::NAME);
+    auto talk = rt::find<TalkMediator>();
+    auto layers = rt::find<MainMediator>();
     if (!talk || !layers) {
         endUnshown(body, "no dialogue box or layers are registered");
         return;

@@ -12,7 +12,7 @@
 // ends as its skip would end it, so that its sender goes on: a tutorial
 // line sends "SKIP_TALK", a movie line "SKIP_TALK_MOVIE", a line with
 // choices calls back with quit (3), any other calls back with no choice.
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "VO/TalkVO.h"
 

@@ -5,7 +5,7 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
@@ -161,7 +161,7 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
     auto& facade = rt::Facade::getInstance();
 
     // While a tutorial dialogue shows, only the screens the tutorial uses open.
-    if (auto guide = TaskGuideProxy::find(); guide && guide->isTalk) {
+    if (auto guide = rt::find<TaskGuideProxy>(); guide && guide->isTalk) {
         const auto& allowed = guide->excludesCloseMediator;
         bool listed = allowed && std::find(allowed->begin(), allowed->end(), desc.mediatorName) != allowed->end();
         if (!listed) {
@@ -170,7 +170,7 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
         }
     }
 
-    auto mediator = facade.mediator<BaseUIMediator>(desc.mediatorName);
+    auto mediator = rt::find<BaseUIMediator>(desc.mediatorName);
     if (!mediator) {
         rt::trace("SHOW_UI:", desc.mediatorName,
                   facade.hasMediator(desc.mediatorName) ? "is no screen mediator" : "is not registered");
@@ -213,8 +213,8 @@ void ShowUICmd::open(const BoardDescriptor& desc, const UIConstWrapper& options,
     // The follow-up may read a received body after a load, outside the frame
     // walk of the socket: a failure there ends that command only.
     try {
-        if (options.param) facade.sendNotification(options.event, *options.param);
-        else facade.sendNotification(options.event);
+        if (options.param) facade.sendByName(options.event, *options.param);
+        else facade.sendByName(options.event);
     } catch (const std::exception& e) {
         rt::trace("SHOW_UI:", options.event, "for", desc.mediatorName, "failed:", e.what());
     }

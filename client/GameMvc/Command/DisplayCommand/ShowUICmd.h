@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 struct BoardDescriptor;

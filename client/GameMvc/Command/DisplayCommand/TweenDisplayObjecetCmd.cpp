@@ -11,7 +11,7 @@ void TweenDisplayObjecetCmd::run(const TweenDisplayBody& body) {
         rt::trace("TWEEN_DISPLAY_OBJECTT: the body has no target");
         return;
     }
-    auto layers = facade().mediator<MainMediator>(MainMediator::NAME);
+    auto layers = rt::find<MainMediator>();
     if (!layers) {
         rt::trace("TWEEN_DISPLAY_OBJECTT: no layer manager registered");
         return;

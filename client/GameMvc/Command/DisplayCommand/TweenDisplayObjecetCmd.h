@@ -4,7 +4,7 @@
 // tweened after sDelay seconds to the end values over `delay` seconds with
 // quadratic ease-out, then taken off the layer before onComplete runs.
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class TweenDisplayObjecetCmd : public NoteCommand<EventConst::TWEEN_DISPLAY_OBJECTT> {

@@ -4,9 +4,12 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem21.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/EventConst/WorldBoss.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
@@ -14,6 +17,7 @@
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -33,8 +37,8 @@ namespace {
 rt::Facade& facade() { return rt::Facade::getInstance(); }
 
 void startPlayback() {
-    auto screen = FightMediator::find();
-    auto proxy = FightProxy::find();
+    auto screen = rt::find<FightMediator>();
+    auto proxy = rt::find<FightProxy>();
     if (screen && proxy) screen->startFight(proxy->fightAttackArr);
 }
 
@@ -141,7 +145,7 @@ private:
     }
 
     void proceed() {
-        auto proxy = FightProxy::find();
+        auto proxy = rt::find<FightProxy>();
         if (!proxy) return;
         const int32_t backGroundId = proxy->backGroundId;
 
@@ -154,7 +158,7 @@ private:
             else rt::trace("FightInitCmd: the loader list has no bombEffect library");
         }
 
-        auto screen = FightMediator::find();
+        auto screen = rt::find<FightMediator>();
         if (screen) {
             screen->removeBackground();
             screen->removeAllFighter();
@@ -168,7 +172,7 @@ private:
 
         if (backGroundId >= 1 && backGroundId <= 3) {
             // The arena's statues stand for its ranking.
-            auto arena = ChallengeProxy::find();
+            auto arena = rt::find<ChallengeProxy>();
             if (screen)
                 screen->addBackground(FightBackgroundTool::getFightBackground(
                     backGroundId, arena ? arena->ranks : std::vector<ChallengeRankVo>{}));
@@ -194,14 +198,15 @@ private:
         facade().send(EventConst::HIDE_SCREEN_MOVIE_FONT);
         facade().send(EventConst::STATR_FIGHT);
         if (auto field = scenes::activeField()) field->roleContainerUnVisible();
-        if (auto room = FightEnd::room()) {
-            room->setInFight(true);
-            if (room->roomVo && room->roomVo->roomType == R_QuitFightCmd::CORPS_BOSS_ROOM)
-                facade().sendNotification("CORPS_BOSS_CHANGEVIEW_VISIBLE", rt::NoteBody(false));
+        // A fight over a dungeon room or the city: its figures hide and the
+        // commander stands until the fight's end; a corps boss room also
+        // hides its boss views.
+        if (auto scene = scenes::active(); scene && !scene->is(CurrentScene::Kind::Field)) {
+            scene->setSceneInFight(true);
+            const RoomVO* room = scene->sceneRoom();
+            if (room && room->roomType == R_QuitFightCmd::CORPS_BOSS_ROOM)
+                facade().send(EventConst::CORPS_BOSS_CHANGEVIEW_VISIBLE, false);
         }
-        // A fight over the city: its figures hide and the commander stands
-        // until the fight's end.
-        if (auto city = FightEnd::city()) city->setSceneInFight(true);
         // The tutorial clears its marks here once it exists.
     }
 
@@ -214,7 +219,7 @@ private:
 }  // namespace
 
 void FightInitCmd::run() {
-    auto proxy = FightProxy::find();
+    auto proxy = rt::find<FightProxy>();
     if (!proxy) {
         rt::trace("FightInitCmd: no FightProxy; there is no fight to start");
         return;

@@ -24,7 +24,7 @@
 //
 // One start waits at a time: a start begun while another waits for its
 // picture ends that wait (and its load bar) first.
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class FightInitCmd : public NoteCommand<EventConst::FIGHT_INIT> {

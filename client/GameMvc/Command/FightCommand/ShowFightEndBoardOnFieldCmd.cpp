@@ -1,9 +1,10 @@
 #include "GameMvc/Command/FightCommand/ShowFightEndBoardOnFieldCmd.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst10.h"
+#include "GameLogic/GameConst/packet_ops/Items.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
@@ -12,9 +13,8 @@
 void ShowFightEndBoardOnFieldCmd::run() {
     if (auto gate = FightEnd::currentField(); gate && gate->id > FightEnd::BOARD_MIN_GATE)
         send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::FIGHTENDBOARDONFIELD_CONST));
-    if (auto fight = FightProxy::find()) fight->isPass = false;
-    rt::setTimeout([] { rt::Facade::getInstance().sendNotification(PacketConst::ITEM_FULL_R.name); },
-                   BAG_FULL_DELAY_MS);
+    if (auto fight = rt::find<FightProxy>()) fight->isPass = false;
+    rt::setTimeout([] { rt::Facade::getInstance().sendWithoutBody(PacketConst::ITEM_FULL_R); }, BAG_FULL_DELAY_MS);
 }
 
 GAME_COMMAND(ShowFightEndBoardOnFieldCmd)

@@ -4,7 +4,7 @@
 // "ITEM_FULL_R" so that a bag-full list held during the fight shows over
 // the board. The wait is not cancelled by anything that follows. The board
 // hides the mask raised by the reward reply when it shows.
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class ShowFightEndBoardOnFieldCmd : public NoteCommand<EventConst::SHOW_FIGHTENDONFIELD> {

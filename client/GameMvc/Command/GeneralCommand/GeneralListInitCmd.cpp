@@ -7,8 +7,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 
 void GeneralListInitCmd::run() {
-    auto board = facade().mediator<GeneralListInfoMediator>(GeneralListInfoMediator::NAME);
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto board = rt::find<GeneralListInfoMediator>();
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!board || !generals || board->currentGvo) return;
     const auto fighting = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
     const GeneralVOPtr current = generals->currentGeneral();

@@ -8,7 +8,7 @@
 
 void SelectGeneralItemCmd::run(const GeneralSelection& selection) {
     if (selection.boardKind == 0) {
-        auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+        auto generals = rt::find<GeneralInfosProxy>();
         if (!generals) return;
         const GeneralVOPtr current = generals->currentGeneral();
         if (current && current->id == selection.generalId) return;
@@ -16,13 +16,13 @@ void SelectGeneralItemCmd::run(const GeneralSelection& selection) {
         if (!general) return;
         generals->setCurrentGeneral(general);
         generals->ctype = 1;
-        auto board = facade().mediator<GeneralListInfoMediator>(GeneralListInfoMediator::NAME);
+        auto board = rt::find<GeneralListInfoMediator>();
         if (board && board->viewContainer()) board->showItem(general);
         return;
     }
-    auto card = facade().retrieve<PlayGeneralInfoProxy>(PlayGeneralInfoProxy::NAME);
+    auto card = rt::find<PlayGeneralInfoProxy>();
     GeneralVOPtr general = card ? card->getGeneralById(selection.generalId) : nullptr;
-    auto board = facade().mediator<PlayGeneralListInfoMediator>(PlayGeneralListInfoMediator::NAME);
+    auto board = rt::find<PlayGeneralListInfoMediator>();
     if (general && board && board->viewContainer()) board->showItem(general);
 }
 

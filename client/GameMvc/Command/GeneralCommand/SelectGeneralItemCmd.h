@@ -5,7 +5,7 @@
 // it already is the current one. Any other kind: the card's general of
 // that id shows on the card board. An id not found changes nothing.
 #include "GameLogic/Event/GeneralBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem9.h"
+#include "GameLogic/GameConst/EventConst/Generals.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class SelectGeneralItemCmd : public NoteCommand<EventConst::GENERALLIST_SELECT_ITEM> {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/OpenSystemBoardMediator.h"
@@ -12,7 +12,7 @@
 #include "tool/ByteValueTool.h"
 
 void SelfOpenLvCmd::run(const SelfOpenLvBody& body) {
-    auto guide = TaskGuideProxy::find();
+    auto guide = rt::find<TaskGuideProxy>();
     if (!guide) {
         rt::trace("SelfOpenLvCmd: no TaskGuideProxy; open index", body.openIndex, "is not set");
         if (body.fun) body.fun();
@@ -24,7 +24,7 @@ void SelfOpenLvCmd::run(const SelfOpenLvBody& body) {
     for (OpenLvRow& row : GameConst::OPEN_LV_ARR)
         if (row.openIndex && int64_t(*row.openIndex) == body.openIndex && row.introduceID.value_or(0) > 0)
             introduces.push_back(&row);
-    auto board = facade().mediator<OpenSystemBoardMediator>(OpenSystemBoardMediator::NAME);
+    auto board = rt::find<OpenSystemBoardMediator>();
     if (!introduces.empty() && !board) {
         // The presentation would call back; without it the step goes on now.
         rt::trace("SelfOpenLvCmd: no unlock presentation registered; open index", body.openIndex, "opens without it");

@@ -7,7 +7,7 @@
 // such a row the HUD follows at once ("SET_OPEN_LV" false) and the callback
 // runs.
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class SelfOpenLvCmd : public NoteCommand<EventConst::SELF_OPEN_LV> {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "GameLogic/ClassReset.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem13.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Teams.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"
@@ -55,14 +55,13 @@ std::size_t SetOpenLvCmd::pendingCount() {
 }
 
 void SetOpenLvCmd::run(const bool& silent) {
-    auto guide = TaskGuideProxy::find();
+    auto guide = rt::find<TaskGuideProxy>();
     if (!guide) {
         rt::trace("SetOpenLvCmd: no TaskGuideProxy; the controls are left as they are");
         return;
     }
-    auto& f = facade();
     const std::string openStr = guide->openStr;
-    auto top = f.mediator<TopMediator>(TopMediator::NAME);
+    auto top = rt::find<TopMediator>();
     Controls fresh;  // menu bar buttons opened by this run, in table order
     bool layoutHall = false;
 
@@ -132,7 +131,7 @@ void SetOpenLvCmd::run(const bool& silent) {
     }
 
     if (layoutHall && top) top->layout();
-    auto bar = f.mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     if (bar && bar->viewComponent()) {
         growUpRow(*bar, fresh);
         layoutBar(*bar, fresh);
@@ -188,7 +187,7 @@ void SetOpenLvCmd::layoutBar(RightBottomMediator& bar, const Controls& fresh) co
 }
 
 void SetOpenLvCmd::playUnlockEffect(const std::shared_ptr<rt::DisplayObject>& control) const {
-    auto layers = facade().mediator<MainMediator>(MainMediator::NAME);
+    auto layers = rt::find<MainMediator>();
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(rt::createSkin(EFFECT_LIBRARY, EFFECT_CLASS));
     if (!clip || !layers) {
         // Without the effect the button shows at once.
@@ -223,17 +222,16 @@ void SetOpenLvCmd::playUnlockEffect(const std::shared_ptr<rt::DisplayObject>& co
 }
 
 void SetOpenLvCmd::refreshLists() {
-    auto& f = facade();
-    if (auto award = f.mediator<ActiveAwardMediator>(ActiveAwardMediator::NAME)) {
+    if (auto award = rt::find<ActiveAwardMediator>()) {
         award->needUpdata = true;
         if (award->viewSkin() && award->viewSkin()->stage()) award->updataTaskList();
     }
-    if (auto perday = f.mediator<ActivePerdayMediator>(ActivePerdayMediator::NAME)) {
+    if (auto perday = rt::find<ActivePerdayMediator>()) {
         perday->needUpdata = true;
         if (perday->viewSkin() && perday->viewSkin()->stage()) perday->updataList();
     }
     send(EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA);
-    if (auto board = f.mediator<ForceValueBoardMediator>(ForceValueBoardMediator::NAME)) {
+    if (auto board = rt::find<ForceValueBoardMediator>()) {
         board->needUpdata = true;
         if (board->isStage()) board->updataDisplay();
     }

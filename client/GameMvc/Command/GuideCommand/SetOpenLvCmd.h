@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 namespace rt {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "GameLogic/ClassReset.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"

@@ -5,7 +5,7 @@
 #include "rt/core/Trace.h"
 
 void SetLoadBarProgressCmd::run(const double& progress) {
-    auto manager = facade().mediator<MainMediator>(MainMediator::NAME);
+    auto manager = rt::find<MainMediator>();
     if (!manager) {
         rt::trace("SetLoadBarProgressCmd: no layer manager");
         return;

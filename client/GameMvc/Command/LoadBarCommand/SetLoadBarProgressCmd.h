@@ -1,7 +1,7 @@
 #pragma once
 // "LOADBAR_PROGRESS" (body: a double, 0 to 1): both bars take the progress,
 // shown or not; the start-up bar's text becomes the percentage text.
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class SetLoadBarProgressCmd : public NoteCommand<EventConst::LOADBAR_PROGRESS> {

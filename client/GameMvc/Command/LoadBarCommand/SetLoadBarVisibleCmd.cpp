@@ -9,12 +9,12 @@
 #include "xmlUtils/InfoXmlUtild.h"
 
 void SetLoadBarVisibleCmd::run(const std::variant<bool, LoadBarRequest>& body) {
-    auto manager = facade().mediator<MainMediator>(MainMediator::NAME);
+    auto manager = rt::find<MainMediator>();
     if (!manager) {
         rt::trace("SetLoadBarVisibleCmd: no layer manager; the load bar is not changed");
         return;
     }
-    auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
+    auto login = rt::find<LoginProxy>();
     const bool entered = login && login->isEnterGame();
 
     if (const bool* b = std::get_if<bool>(&body)) {

@@ -8,7 +8,7 @@
 // text 7000 + `descID`.
 #include <cstdint>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "view/loadBar/LoadBarRequest.h"
 

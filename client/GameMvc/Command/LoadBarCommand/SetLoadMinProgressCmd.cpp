@@ -6,7 +6,7 @@
 #include "view/loadBar/LoadBarMain.h"
 
 void SetLoadMinProgressCmd::run(const double& progress) {
-    auto manager = facade().mediator<MainMediator>(MainMediator::NAME);
+    auto manager = rt::find<MainMediator>();
     auto bar = manager ? manager->loadBarMain() : nullptr;
     if (!bar) {
         rt::trace("SetLoadMinProgressCmd: no start-up load bar");

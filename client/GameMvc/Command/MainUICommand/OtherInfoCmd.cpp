@@ -5,7 +5,7 @@
 #include "view/main/OtherInfoComponent.h"
 
 void OtherInfoCmd::run(const GeneralVOPtr& general) {
-    auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
+    auto hud = rt::find<MainUIMediator>();
     if (hud && hud->otherInfoComponent) hud->otherInfoComponent->setData(general);
 }
 

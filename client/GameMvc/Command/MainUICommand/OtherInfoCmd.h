@@ -2,7 +2,7 @@
 // "OTHER_INFO": the HUD's panel of another player shows the record, or
 // hides without one (the city clears it when the ground or the door is
 // tapped, the scenes when they clear).
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "VO/GeneralVO.h"
 

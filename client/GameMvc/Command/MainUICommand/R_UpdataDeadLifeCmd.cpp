@@ -6,7 +6,7 @@
 
 void R_UpdataDeadLifeCmd::read(RecvPacket& p) {
     const int32_t left = p.readByte();
-    auto counter = facade().mediator<RebirthCountMediator>(RebirthCountMediator::NAME);
+    auto counter = rt::find<RebirthCountMediator>();
     if (!counter) return;
     counter->rebirthCount = left;
     if (counter->hasComponent() && counter->isShow) counter->setCount();

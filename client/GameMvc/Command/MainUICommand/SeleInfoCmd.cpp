@@ -5,8 +5,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 
 void SeleInfoCmd::run() {
-    auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto hud = rt::find<MainUIMediator>();
+    auto generals = rt::find<GeneralInfosProxy>();
     if (hud && generals) hud->setSelfInfo(generals->selfGeneral());
 }
 

@@ -6,11 +6,11 @@
 
 void ShowSingleGeneralCmd::run(const GeneralVOPtr& general) {
     if (!general) return;
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) return;
     generals->ctype = 1;
     generals->setCurrentGeneral(general);
-    if (auto board = facade().mediator<GeneralListInfoMediator>(GeneralListInfoMediator::NAME)) {
+    if (auto board = rt::find<GeneralListInfoMediator>()) {
         board->initItems(generals->generalArr().value_or(GeneralInfosProxy::GeneralList{}), general->id);
         board->showItem(general);
     }

@@ -2,7 +2,7 @@
 // "SHOW_SINGLE_GENERAL": the general detail board addresses the general
 // (GeneralInfosProxy ctype 1, currentGeneral), lists the roster and shows
 // it. Nothing sends it today.
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "VO/GeneralVO.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 // "GAME_RESTART": leaves the application at once; nothing restarts.

@@ -11,10 +11,6 @@
 
 #include "GameMvc/Command/ReplyCommand.h"
 
-namespace rt {
-class Facade;
-}
-
 class R_CDInitCmd : public ReplyCommand {
 public:
     static constexpr int32_t CHALLENGE = 1;
@@ -28,7 +24,7 @@ public:
     static Entry readEntry(RecvPacket& packet);
     // Writes the entry into its owner (nothing for other types or a missing
     // owner).
-    static void write(const rt::Facade& facade, const Entry& entry);
+    static void write(const Entry& entry);
     // Reads one entry, writes it to its owner and returns its type.
     static int32_t readCd(RecvPacket& packet);
 

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/TimerCommand/R_CDUpdataCmd.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/TimerCommand/R_CDInitCmd.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
@@ -8,9 +8,9 @@
 
 void R_CDUpdataCmd::read(RecvPacket& packet) {
     const R_CDInitCmd::Entry entry = R_CDInitCmd::readEntry(packet);
-    R_CDInitCmd::write(facade(), entry);
+    R_CDInitCmd::write(entry);
     if (entry.type == R_CDInitCmd::CHALLENGE) {
-        if (auto board = facade().mediator<ChallengeBoardMediator>(ChallengeBoardMediator::NAME)) {
+        if (auto board = rt::find<ChallengeBoardMediator>()) {
             if (board->isStage()) {
                 board->nowClearTime = -1;
                 board->updataChallengeCd();
@@ -20,7 +20,7 @@ void R_CDUpdataCmd::read(RecvPacket& packet) {
         }
         send(EventConst::ACTIVITY_COUNT_CHANGE);
     } else if (entry.type == R_CDInitCmd::GRENADE_MINE) {
-        auto mine = facade().mediator<GrenadeMineMediator>(GrenadeMineMediator::NAME);
+        auto mine = rt::find<GrenadeMineMediator>();
         if (mine && mine->hasComponent()) mine->checkTimer();
     }
 }

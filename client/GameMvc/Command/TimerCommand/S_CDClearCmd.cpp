@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_CDClearCmd::run(const int32_t& type) {
-    request(PacketConst::CD_CLEAR, [&](SendPacket& p) { p.writeInt(type); });
+    request([&](SendPacket& p) { p.writeInt(type); });
 }
 
 GAME_COMMAND(S_CDClearCmd)

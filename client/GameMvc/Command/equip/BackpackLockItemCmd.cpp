@@ -9,7 +9,7 @@ void BackpackLockItemCmd::run(const ItemLockRequest& lock) {
     if (!lock.item) return;
     lock.item->lockTip = lock.reason;
     if (lock.item->containerType == ContainerType::BACKPACK) {
-        auto bag = facade().retrieve<BackpackProxy>(BackpackProxy::NAME);
+        auto bag = rt::find<BackpackProxy>();
         ItemVoPtr held = bag ? bag->findItemByNumber(lock.item->number) : nullptr;
         if (!held) return;
         held->isLock = lock.locked;
@@ -17,8 +17,7 @@ void BackpackLockItemCmd::run(const ItemLockRequest& lock) {
             send(EventConst::BACKPACK_LOCK_ITEM1, ItemLockChange{held->number, lock.locked});
     } else if (lock.item->containerType == ContainerType::GENERAL) {
         lock.item->isLock = lock.locked;
-        if (auto board = facade().mediator<GeneralListInfoMediator>(GeneralListInfoMediator::NAME))
-            board->lockItemView(lock.item);
+        if (auto board = rt::find<GeneralListInfoMediator>()) board->lockItemView(lock.item);
     }
 }
 

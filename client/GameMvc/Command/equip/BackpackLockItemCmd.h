@@ -7,7 +7,7 @@
 // general board shows it on the piece's cell. Other containers keep only
 // the reason.
 #include "GameLogic/Event/ItemBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem10.h"
+#include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class BackpackLockItemCmd : public NoteCommand<EventConst::BACKPACK_LOCK_ITEM_CMD> {

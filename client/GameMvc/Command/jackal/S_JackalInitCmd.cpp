@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_JackalInitCmd::run() {
-    request(PacketConst::FORTRESS_OPENL_PANEL, [](SendPacket&) {});
+    request([](SendPacket&) {});
 }
 
 GAME_COMMAND(S_JackalInitCmd)

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_KillActionCopyListCmd::run() {
-    request(PacketConst::KILL_ACTION_COPY_LIST, [](SendPacket&) {});
+    request([](SendPacket&) {});
 }
 
 GAME_COMMAND(S_KillActionCopyListCmd)

@@ -8,7 +8,7 @@
 void CreateOtherRoleCmd::run() {
     auto city = scenes::city();
     if (!city) return;
-    if (auto proxy = CitySceneProxy::find()) {
+    if (auto proxy = rt::find<CitySceneProxy>()) {
         const auto players = proxy->cityRoles;  // addOtherRole may not change the table, but be safe
         for (const auto& record : players) city->addOtherRole(record);
     }

@@ -4,16 +4,16 @@
 #include <cstdlib>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem11.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem15.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst6.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
+#include "GameLogic/GameConst/EventConst/WorldMap.h"
+#include "GameLogic/GameConst/packet_ops/Hud.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_SceneAddHeroCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/SceneBackgroundWait.h"
@@ -47,7 +47,7 @@ bool FieldInitCmd::autoWalkAtEntry(const FieldVO& gate, bool isFirstFight) {
 }
 
 void FieldInitCmd::run() {
-    auto proxy = FieldSceneProxy::find();
+    auto proxy = rt::find<FieldSceneProxy>();
     FieldVOPtr gate = proxy ? proxy->currentField : nullptr;
     if (!gate) {
         rt::trace("FieldInitCmd: no current field; nothing is built");
@@ -88,13 +88,13 @@ void FieldInitCmd::buildField(const FieldVOPtr& gate, bool pictureWaited) {
             scene->setRightBackState(1);
         } else if (gate->diffcult == 1 || gate->diffcult == 3 || gate->diffcult == 5) {
             scene->setRightBackState(2);
-            auto autoFight = AutoFightProxy::find();
+            auto autoFight = rt::find<AutoFightProxy>();
             if (autoFight && autoFight->isRun && pictureWaited) f.send(EventConst::AUTO_FIGHT_MOVE_START);
         }
     } else {
         scene->setRightBackState(0);
     }
-    if (auto fights = FightProxy::find()) scene->initHalo(fights->formationArr);
+    if (auto fights = rt::find<FightProxy>()) scene->initHalo(fights->formationArr);
     f.send(EventConst::ALLOW_KEY_MOVE_ROLE, true);
     scene->initMonster(gate->monsters);
     scene->setSortRole(true);
@@ -102,7 +102,7 @@ void FieldInitCmd::buildField(const FieldVOPtr& gate, bool pictureWaited) {
     scene->setSceneName(gate->name);
     scenebuild::createNpcs(*scene, gate->npcId, int32_t(gate->id));
     f.send(EventConst::LOADBAR_VISIBLE, false);
-    if (auto login = f.retrieve<LoginProxy>(LoginProxy::NAME); login && login->isFirst()) {
+    if (auto login = rt::find<LoginProxy>(); login && login->isFirst()) {
         login->setIsFirst(false);
         f.send(PacketConst::START_GUIDE_S);
         f.send(EventConst::SHOW_MAINUI);

@@ -21,7 +21,7 @@
 // hides; the first scene of the run asks for the tutorial ("START_GUIDE_S",
 // "SHOW_MAINUI"); the map, city, room and field-pass screens hide and every
 // board closes; the HUD notifications of a field.
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "VO/FieldVO.h"
 

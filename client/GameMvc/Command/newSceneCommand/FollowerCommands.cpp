@@ -1,6 +1,6 @@
 #include "GameMvc/Command/newSceneCommand/FollowerCommands.h"
 
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
@@ -9,9 +9,7 @@
 
 namespace {
 
-std::shared_ptr<GeneralInfosProxy> generals() {
-    return rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
-}
+std::shared_ptr<GeneralInfosProxy> generals() { return rt::find<GeneralInfosProxy>(); }
 
 // The city, the field, in that order: each that is active.
 std::vector<std::shared_ptr<BaseSceneMediator>> activeScenes() {

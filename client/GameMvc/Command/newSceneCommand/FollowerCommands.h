@@ -16,7 +16,7 @@
 //   "CHAT_BORDER_CLICK_EVENT"   ChatBorderClickCommand: the own actor walks to
 //                               a point (the tutorial's arrow)
 // A general without a figure, or a scene without the own actor, is skipped.
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "VO/GeneralVO.h"
 #include "rt/display/Geometry.h"

@@ -11,7 +11,7 @@ void SenceRoleMoveEffectCmd::run(const std::shared_ptr<Role>& moving) {
         city->setRoleBlack(*moving);
         return;
     }
-    auto room = facade().mediator<FbSceneMediator>(FbSceneMediator::NAME);
+    auto room = rt::find<FbSceneMediator>();
     if (room && room->inScene()) room->setRoleBlack(*moving);
 }
 

@@ -3,7 +3,7 @@
 // MountRole at "readyrun1"): the active city blackens the weaker mounts
 // around it, else the active dungeon room does; a field has no take-off
 // effect.
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "view/newScene/Role.h"
 

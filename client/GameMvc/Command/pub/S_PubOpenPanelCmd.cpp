@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_PubOpenPanelCmd::run() {
-    request(PacketConst::PUB_OPEN_PANEL, [](SendPacket&) {});
+    request([](SendPacket&) {});
 }
 
 GAME_COMMAND(S_PubOpenPanelCmd)

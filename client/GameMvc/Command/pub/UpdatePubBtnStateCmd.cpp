@@ -9,13 +9,13 @@
 #include "view/main/ActivityItem.h"
 
 void UpdatePubBtnStateCmd::run(const bool& fadeIn) {
-    auto hall = facade().mediator<TopMediator>(TopMediator::NAME);
+    auto hall = rt::find<TopMediator>();
     if (!hall || !hall->pubBtn) return;
     ActivityItem& button = *hall->pubBtn;
     if (!scenes::activeCity() || !TaskGuideProxy::rowOpen(GameConst::OPEN_LV_PUB)) {
         button.setVisible(false);
     } else {
-        auto pub = facade().retrieve<PubProxy>(PubProxy::NAME);
+        auto pub = rt::find<PubProxy>();
         const int32_t used = pub ? pub->useCount : 0, allowed = pub ? pub->totalCount : 0;
         const bool open = used < allowed;
         button.isOpen = open;

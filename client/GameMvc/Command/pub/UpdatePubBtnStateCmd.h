@@ -4,7 +4,7 @@
 // it shows while pushes are left (useCount below totalCount, its isOpen),
 // with its dot while totalCount - useCount is above 0; otherwise it hides.
 // Without a true body the hall re-lays its grid.
-#include "GameLogic/GameConst/EventConst/Subsystem16.h"
+#include "GameLogic/GameConst/EventConst/Development.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class UpdatePubBtnStateCmd : public NoteCommand<EventConst::UPDATE_PUB_BTN_STATE> {

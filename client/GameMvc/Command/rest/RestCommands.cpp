@@ -1,6 +1,6 @@
 #include "GameMvc/Command/rest/RestCommands.h"
 
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -11,7 +11,7 @@ namespace {
 // The own commander's figure in the active city, or null.
 std::shared_ptr<Role> ownFigureInCity() {
     auto city = scenes::activeCity();
-    auto generals = rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!city || !generals || !generals->selfGeneral()) return nullptr;
     return city->getRoleById(generals->selfGeneral()->id);
 }

@@ -1,10 +1,10 @@
 #include "GameMvc/Command/startGame/ShowStartGameUiCommand.h"
 
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/startGame/StartGameUiMediator.h"
 
-void ShowStartGameUiCommand::execute(const rt::Notification&) {
-    auto screen = facade().mediator<StartGameUiMediator>(StartGameUiMediator::NAME);
+void ShowStartGameUiCommand::run() {
+    auto screen = rt::find<StartGameUiMediator>();
     if (!screen) {
         screen = std::make_shared<StartGameUiMediator>();
         facade().registerMediator(screen);

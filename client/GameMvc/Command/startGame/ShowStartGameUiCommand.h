@@ -2,9 +2,10 @@
 // "startGameUIShow": shows the start quote screen, registering its mediator
 // "StartGameUiMediator" first unless it is registered (it removes itself
 // when it closes, so each showing after that makes a new one).
-#include "rt/mvc/Facade.h"
+#include "GameLogic/GameConst/EventConst/Session.h"
+#include "GameMvc/Command/BodyCommand.h"
 
-class ShowStartGameUiCommand : public rt::Command {
-public:
-    void execute(const rt::Notification& note) override;
+class ShowStartGameUiCommand : public NoteCommand<EventConst::START_GAME_UI_SHOW> {
+protected:
+    void run() override;
 };

@@ -4,8 +4,11 @@
 
 #include <pugixml.hpp>
 
-#include "GameLogic/GameConst/EventConst/Subsystem10.h"
+#include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/EquipVo.h"
+#include "VO/SkillVO.h"
+#include "VO/VocationVO.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Shape.h"
 #include "rt/skin/SkinPart.h"

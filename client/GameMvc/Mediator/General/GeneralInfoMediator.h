@@ -24,6 +24,7 @@
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "VO/GeneralVO.h"
+#include "VO/ItemVo.h"
 #include "rt/display/Geometry.h"
 
 class GeneralEquipView;

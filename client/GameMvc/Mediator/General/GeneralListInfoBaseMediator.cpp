@@ -4,8 +4,9 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/GeneralBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem9.h"
+#include "GameLogic/GameConst/EventConst/Generals.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/TalentVO.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"

@@ -4,12 +4,13 @@
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/ItemBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem10.h"
-#include "GameLogic/GameConst/EventConst/Subsystem15.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/EventConst/Subsystem9.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
+#include "GameLogic/GameConst/EventConst/Generals.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Items.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Generals.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -67,7 +68,7 @@ void GeneralListInfoMediator::changeItemTip(rt::MovieClip& cell, const GeneralVO
 }
 
 void GeneralListInfoMediator::setVipVisible() {
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     const auto& self = generals ? generals->selfGeneral() : nullptr;
     if (self && currentGvo && currentGvo->id == self->id) return showVipLevel(self->vipLevel);
     if (auto badge = vipView()) badge->setVisible(false);
@@ -75,7 +76,7 @@ void GeneralListInfoMediator::setVipVisible() {
 
 void GeneralListInfoMediator::setHeroRenameBtnVisible() {
     if (building_ || !heroRenameBtn) return;
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     bool shown = false;
     if (generals && currentGvo && currentGvo != generals->selfGeneral() && !currentGvo->isPlayer) {
         const auto others = generals->generalsExeptMe();
@@ -86,7 +87,7 @@ void GeneralListInfoMediator::setHeroRenameBtnVisible() {
 }
 
 void GeneralListInfoMediator::heroRenameHandle() {
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!currentGvo || currentGvo->isPlayer || (generals && currentGvo == generals->selfGeneral())) return;
     UIConstWrapper show(&GameConst::HERO_RENAME_BOARD_CONST, EventConst::HERO_RENAME_SET_GENERAL_DATA, currentGvo);
     show.autoRemove = false;

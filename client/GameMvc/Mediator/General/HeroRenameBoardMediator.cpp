@@ -1,11 +1,11 @@
 #include "GameMvc/Mediator/General/HeroRenameBoardMediator.h"
 
 #include "GameLogic/Event/GeneralBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem15.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem9.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst9.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
+#include "GameLogic/GameConst/EventConst/Generals.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -89,7 +89,7 @@ void HeroRenameBoardMediator::setNeed(int32_t kind, int32_t price, int32_t kind2
 
 bool HeroRenameBoardMediator::goldShort() const {
     if (_cType != GOLD_KIND) return false;
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     return !generals || generals->selfGeneral()->gold < _cCost;
 }
 
@@ -105,7 +105,7 @@ void HeroRenameBoardMediator::yesHandle() {
         send(EventConst::RECHARGE_EVENT);
         return;
     }
-    auto room = facade().mediator<FbSceneMediator>(FbSceneMediator::NAME);
+    auto room = rt::find<FbSceneMediator>();
     if (room && room->inScene() && room->roomVo) {
         for (const auto& [type, message] : REFUSED_ROOMS)
             if (room->roomVo->roomType == type) {

@@ -1,7 +1,7 @@
 #include "GameMvc/Mediator/Menu/MainMenuMsgPromptMediator.h"
 
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "rt/display/Bitmap.h"
@@ -30,7 +30,7 @@ const std::shared_ptr<rt::BitmapData>& MainMenuMsgPromptMediator::picture() {
 }
 
 void MainMenuMsgPromptMediator::change(const MenuPromptChange& change) {
-    auto bar = facade().mediator<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     if (!bar) return;
     const Group groups[] = {{&bar->menus, 28, -5}, {&bar->growUpBtns, 19, 0}, {&bar->npcBtns, -40, -28}};
     for (const Group& group : groups) {

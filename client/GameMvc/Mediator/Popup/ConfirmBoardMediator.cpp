@@ -2,7 +2,7 @@
 
 #include "GameLogic/Event/HudBodies.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst13.h"
+#include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "rt/core/Trace.h"
@@ -76,7 +76,7 @@ void ConfirmBoardMediator::show(const std::string& msg, int32_t id, int32_t type
     if (type == 4 && gateId > 0) gate_ = FieldXmlUtild::createFieldById(uint32_t(gateId));
 
     view_->setPosition(GameConst::STAGE_WIDTH - panelWidth_ - 20, GameConst::STAGE_HEIGHT - panelHeight_ - 100);
-    auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
+    auto hud = rt::find<MainUIMediator>();
     if (auto* top = hud ? hud->component() : nullptr) top->addChild(view_);
     else rt::trace("ConfirmBoardMediator: no HUD to show the question on");
 

@@ -1,6 +1,6 @@
 #include "GameMvc/Mediator/Popup/FollowMouseSystemMessageMediator.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/text/TextField.h"

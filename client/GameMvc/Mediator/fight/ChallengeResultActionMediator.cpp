@@ -1,6 +1,6 @@
 #include "GameMvc/Mediator/fight/ChallengeResultActionMediator.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"
@@ -12,9 +12,7 @@
 
 namespace {
 
-std::shared_ptr<MainMediator> effectLayer() {
-    return rt::Facade::getInstance().mediator<MainMediator>(MainMediator::NAME);
-}
+std::shared_ptr<MainMediator> effectLayer() { return rt::find<MainMediator>(); }
 
 // Plays once from frame 1 and holds the last frame.
 void playOnce(rt::MovieClip& clip) {

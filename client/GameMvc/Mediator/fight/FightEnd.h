@@ -1,15 +1,13 @@
 #pragma once
-// What the commands of a fight's end share: the scene that is showing (the
-// field, the dungeon room, the city), what those scenes take of the end
-// (FightEndScene), the victory board and the gate rules of the reward.
+// What the commands of a fight's end share: what the active scene takes of
+// the end (FightEndScene; the scene itself is scenes::active(), CurrentScene.h)
+// and the gate rules of the reward.
 #include <cstdint>
 #include <memory>
 
 #include "VO/FieldVO.h"
 
-class FieldMediator;
-class FbSceneMediator;
-class CityMediator;
+class CurrentScene;
 class FightEndScene;
 class FightPassBoardMediator;
 namespace rt {
@@ -21,14 +19,9 @@ struct FightEnd {
     // Gates up to this id show no victory board.
     static constexpr uint32_t BOARD_MIN_GATE = 4;
 
-    // The scene of that kind while it is the active one, else null.
-    static std::shared_ptr<FieldMediator> field();
-    static std::shared_ptr<FbSceneMediator> room();
-    static std::shared_ptr<CityMediator> city();
-    // The end calls of the active field or room; null (and one line naming
-    // `what`) when the scene does not take them.
-    static FightEndScene* sceneOf(const std::shared_ptr<FieldMediator>& scene, const char* what);
-    static FightEndScene* sceneOf(const std::shared_ptr<FbSceneMediator>& scene, const char* what);
+    // The end calls of the scene; null (and one line naming `what`) when
+    // the scene does not take them.
+    static FightEndScene* endCalls(CurrentScene& scene, const char* what);
 
     // FieldSceneProxy.currentField, or null.
     static FieldVOPtr currentField();

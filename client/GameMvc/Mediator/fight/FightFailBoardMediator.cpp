@@ -1,9 +1,9 @@
 #include "GameMvc/Mediator/fight/FightFailBoardMediator.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/packet_ops/Fight.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "rt/core/Trace.h"
@@ -97,7 +97,7 @@ void FightFailBoardMediator::immediatelyHandle() {
 
 void FightFailBoardMediator::returnHandle() {
     timer_.stop();
-    rt::Facade::getInstance().sendNotification(PacketConst::CHECK_GOTO_TOWN_ABLE_S.name);
+    sendWithoutBody(PacketConst::CHECK_GOTO_TOWN_ABLE_S);
     send(EventConst::UN_GRAY);
     hide();
 }

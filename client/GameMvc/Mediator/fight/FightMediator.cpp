@@ -3,17 +3,16 @@
 #include <algorithm>
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
-#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
-#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GameMvc/Proxy/fight/FightReportProxy.h"
@@ -54,17 +53,15 @@ constexpr uint32_t QUICK_OVER_MIN_GATE = 4;  // gates above it
 constexpr uint32_t STILL_AFTER_FIGHT_GATE = 2;
 constexpr int32_t REPLAY_RESULT_OFFSET = 6;  // the scenes' result clip shows the end type + 6
 
-rt::Facade& facade() { return rt::Facade::getInstance(); }
-
-// The scene of that name while it is the active one, else null.
-template <class Scene>
-std::shared_ptr<Scene> activeScene(const char* name) {
-    auto scene = facade().mediator<Scene>(name);
-    return scene && scene->inScene() ? scene : nullptr;
+// The active field or dungeon room, which show the result clip of a
+// replay; null in the city.
+std::shared_ptr<CurrentScene> clipScene() {
+    auto scene = scenes::active();
+    return scene && !scene->is(CurrentScene::Kind::City) ? scene : nullptr;
 }
 
 bool cutSceneShown(const char* name) {
-    auto cg = facade().mediator<BaseUIMediator>(name);
+    auto cg = rt::find<BaseUIMediator>(name);
     return cg && cg->hasComponent();
 }
 
@@ -104,8 +101,6 @@ FightMediator::FightMediator(std::string name, std::shared_ptr<rt::DisplayObject
       bgContainer_(rt::make<rt::Sprite>()) {}
 
 FightMediator::~FightMediator() = default;
-
-std::shared_ptr<FightMediator> FightMediator::find() { return rt::Facade::getInstance().mediator<FightMediator>(NAME); }
 
 // ---------------------------------------------------------------- binding
 
@@ -217,7 +212,7 @@ void FightMediator::handleNotification(const rt::Notification& note) {
 FightContext FightMediator::fightContext() {
     FightContext context;
     context.mountFeatureOpen = [] {
-        auto guide = TaskGuideProxy::find();
+        auto guide = rt::find<TaskGuideProxy>();
         const auto& row = GameConst::OPEN_LV_ARR[GameConst::OPEN_TAB_MOUNTMANAGERMEDIATOR_TAB3];
         return guide && ByteValueTool::hasOpen(guide->openStr, row.index());
     };
@@ -253,7 +248,7 @@ void FightMediator::initFighter(const std::vector<GeneralVOPtr>& list) {
             AlertOptions alert;
             alert.desc = "阵型位置    " + std::to_string(general->seatID) + "   出现问题";
             alert.isMask = true;
-            if (auto main = facade().mediator<MainMediator>(MainMediator::NAME)) main->showAlert(alert);
+            if (auto main = rt::find<MainMediator>()) main->showAlert(alert);
             else rt::trace("FightMediator:", alert.desc);
         }
         made.push_back(std::move(fighter));
@@ -354,7 +349,7 @@ bool FightMediator::secondCutSceneShown() const { return cutSceneShown("CG2"); }
 void FightMediator::enemyDied() { send(CG2_ENEMY_DEAD); }
 
 bool FightMediator::isPlayAgain() const {
-    auto proxy = FightProxy::find();
+    auto proxy = rt::find<FightProxy>();
     return proxy && proxy->isPlayAgain;
 }
 
@@ -363,14 +358,14 @@ void FightMediator::liveFightEnded() {
         send(CG1_FIGHT_END);
     } else if (cutSceneShown("CG2")) {
         send(CG2_FIGHT_END);
-    } else if (auto scene = SceneProxy::find()) {
+    } else if (auto scene = rt::find<SceneProxy>()) {
         scene->sendQuitFight();
     } else {
         rt::trace("FightMediator: no SceneProxy; the end of the fight is not sent");
     }
-    auto fields = facade().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME);
+    auto fields = rt::find<FieldSceneProxy>();
     if (fields && fields->currentField && fields->currentField->id == STILL_AFTER_FIGHT_GATE)
-        if (auto field = facade().mediator<FieldMediator>(FieldMediator::NAME)) field->allowMove = false;
+        if (auto field = rt::find<FieldMediator>()) field->allowMove = false;
 }
 
 void FightMediator::replayEnded() {
@@ -379,10 +374,9 @@ void FightMediator::replayEnded() {
     setShown(quickBtn, false);
     setShown(normalBtn, false);
     setShown(getEndBtn, false);
-    auto proxy = FightProxy::find();
+    auto proxy = rt::find<FightProxy>();
     const int32_t result = (proxy ? proxy->endType : 0) + REPLAY_RESULT_OFFSET;
-    if (auto field = activeScene<FieldMediator>(FieldMediator::NAME)) field->setFightResult(result, false);
-    if (auto room = activeScene<FbSceneMediator>(FbSceneMediator::NAME)) room->setFightResult(result, false);
+    if (auto scene = clipScene()) scene->setFightResult(result, false);
 }
 
 // ---------------------------------------------------------------- controls
@@ -403,23 +397,17 @@ void FightMediator::replayBtnHandle() {
     setShown(quickBtn, true);
     setShown(getEndBtn, true);
     playback_->playAgain();
-    if (auto field = activeScene<FieldMediator>(FieldMediator::NAME)) field->removeFightResultMC();
-    if (auto room = activeScene<FbSceneMediator>(FbSceneMediator::NAME)) room->removeFightResultMC();
+    if (auto scene = clipScene()) scene->removeFightResultMC();
 }
 
 void FightMediator::backBtnHandle() {
     removeAllFighter();
-    auto arena = facade().mediator<ChallengeBoardMediator>(ChallengeBoardMediator::NAME);
+    auto arena = rt::find<ChallengeBoardMediator>();
     if (arena && arena->isStage()) arena->setActionVisible(true);
-    if (auto field = activeScene<FieldMediator>(FieldMediator::NAME)) {
-        field->setSceneInFight(false);
-        field->removeFightResultMC();
+    if (auto scene = scenes::active()) {
+        scene->setSceneInFight(false);
+        if (!scene->is(CurrentScene::Kind::City)) scene->removeFightResultMC();
     }
-    if (auto room = activeScene<FbSceneMediator>(FbSceneMediator::NAME)) {
-        room->setInFight(false);
-        room->removeFightResultMC();
-    }
-    if (auto city = activeScene<CityMediator>(CityMediator::NAME)) city->setSceneInFight(false);
     send(EventConst::ALLOW_KEY_MOVE_ROLE, true);
     hide();
     send(EventConst::AUTO_FIGHT_BTN_ENABLED, true);
@@ -435,15 +423,17 @@ void FightMediator::stepDoubleTapHandle() {
 }
 
 bool FightMediator::quickOverQualifies() const {
-    auto proxy = FightProxy::find();
-    if (activeScene<CityMediator>(CityMediator::NAME) && proxy && proxy->backGroundId > 0) return true;
-    if (auto room = activeScene<FbSceneMediator>(FbSceneMediator::NAME); room && room->roomVo) {
-        const int32_t type = room->roomVo->roomType;
+    auto proxy = rt::find<FightProxy>();
+    auto scene = scenes::active();
+    if (!scene) return false;
+    if (scene->is(CurrentScene::Kind::City) && proxy && proxy->backGroundId > 0) return true;
+    if (const RoomVO* room = scene->sceneRoom()) {
+        const int32_t type = room->roomType;
         if (std::find(std::begin(QUICK_OVER_ROOMS), std::end(QUICK_OVER_ROOMS), type) != std::end(QUICK_OVER_ROOMS))
             return true;
     }
-    if (activeScene<FieldMediator>(FieldMediator::NAME)) {
-        auto fields = facade().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME);
+    if (scene->is(CurrentScene::Kind::Field)) {
+        auto fields = rt::find<FieldSceneProxy>();
         const FieldVOPtr gate = fields ? fields->currentField : nullptr;
         if (gate && gate->id > QUICK_OVER_MIN_GATE &&
             std::find(std::begin(QUICK_OVER_GATES), std::end(QUICK_OVER_GATES), gate->diffcult) !=
@@ -456,7 +446,7 @@ bool FightMediator::quickOverQualifies() const {
 void FightMediator::applyQuickOverRule() {
     quickOverEnabled_ = false;
     if (!quickOverBtn) return;
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     const int32_t vip = generals ? generals->selfGeneral()->vipLevel : 0;
     if (!quickOverQualifies() || vip < GameConfigUtild::canSeeQuitFightBtnVipLv()) {
         quickOverBtn->setVisible(false);
@@ -470,12 +460,12 @@ void FightMediator::applyQuickOverRule() {
 }
 
 std::string FightMediator::replayCaption() const {
-    auto report = FightReportProxy::find();
+    auto report = rt::find<FightReportProxy>();
     if (!report) return "";
     if (report->isPVP)
         return fillCaption(InfoXmlUtild::getClientInfo(CAPTION_ARENA), StringTool::escapeHtml(report->playerName),
                            StringTool::escapeHtml(report->vsPlayerName));
-    auto fields = facade().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME);
+    auto fields = rt::find<FieldSceneProxy>();
     const std::string field = fields && fields->currentField ? fields->currentField->name : "";
     return fillCaption(InfoXmlUtild::getClientInfo(CAPTION_GATE),
                        StringTool::escapeHtml(report->sereverName) + StringTool::escapeHtml(report->playerName), field);

@@ -81,9 +81,6 @@ public:
     explicit FightMediator(std::string name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~FightMediator() override;
 
-    // The registered screen, or null.
-    static std::shared_ptr<FightMediator> find();
-
     void initFighter(const std::vector<GeneralVOPtr>& fighters);
     // Shows the powers of side "L" and side "R" on the top bar.
     void setForceValueDic(const std::map<std::string, uint32_t>& powers);

@@ -4,15 +4,18 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Rooms.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/WorldMap.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameLogic/GameConst/packet_ops/Fight.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightFailBoardMediator.h"
-#include "GameMvc/Mediator/newScene/FieldMediator.h"
-#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
@@ -34,8 +37,6 @@ constexpr int32_t BOSS_ROOM = 4;
 constexpr size_t SKIP_ALERT_KEY = 9;  // GameConst::ALERT_NOT_POINT_INDEX[9]: key 10
 constexpr int32_t COPY_BOARD_HEIGHT = 461;
 
-rt::Facade& facade() { return rt::Facade::getInstance(); }
-
 std::shared_ptr<rt::TextField> textOf(const std::shared_ptr<rt::DisplayObject>& part, const char* name) {
     auto* box = dynamic_cast<rt::DisplayObjectContainer*>(part.get());
     return box ? std::dynamic_pointer_cast<rt::TextField>(box->getChildByName(name)) : nullptr;
@@ -54,7 +55,7 @@ bool gateListed(const std::vector<std::string>& list, uint32_t id) {
 }
 
 bool firstFight() {
-    auto proxy = facade().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME);
+    auto proxy = rt::find<FieldSceneProxy>();
     return proxy && proxy->isFirstFight;
 }
 
@@ -77,10 +78,6 @@ FightPassBoardMediator::FightPassBoardMediator(std::string name, std::shared_ptr
 // The roll's timers run on after a closing; only the board's end stops them.
 FightPassBoardMediator::~FightPassBoardMediator() {
     if (timerId) rt::clearTimeout(timerId);
-}
-
-std::shared_ptr<FightPassBoardMediator> FightPassBoardMediator::find() {
-    return rt::Facade::getInstance().mediator<FightPassBoardMediator>(NAME);
 }
 
 bool FightPassBoardMediator::showAgainBtn() { return buttonAllowed(GameConfigUtild::hideAgainBtnGate()); }
@@ -134,9 +131,7 @@ void FightPassBoardMediator::initChildUI() {
 // ---------------------------------------------------------------- showing
 
 void FightPassBoardMediator::initAfterShow() {
-    if (auto defeat = facade().mediator<FightFailBoardMediator>(FightFailBoardMediator::NAME);
-        defeat && defeat->isStage())
-        defeat->immediatelySucess();
+    if (auto defeat = rt::find<FightFailBoardMediator>(); defeat && defeat->isStage()) defeat->immediatelySucess();
     send(EventConst::HIDE_MASK);
     if (tapListener_.empty() && viewComponent())
         tapListener_.listen(*viewComponent(), rt::MouseEvent::CLICK, [this](rt::Event& e) { tapHandle(e); });
@@ -164,7 +159,9 @@ void FightPassBoardMediator::fill() {
         setShown(part, false);
     setShown(backBtn, true);
 
-    if (auto field = FightEnd::field()) {
+    auto scene = scenes::active();
+    const RoomVO* room = scene && scene->is(CurrentScene::Kind::Room) ? scene->sceneRoom() : nullptr;
+    if (scene && scene->is(CurrentScene::Kind::Field)) {
         if (auto gate = FightEnd::currentField()) {
             if (gate->diffcult == 1 || gate->diffcult == 3 || gate->diffcult == 5) {
                 placeButtons();
@@ -172,8 +169,8 @@ void FightPassBoardMediator::fill() {
                 showDoubleButton(GameConfigUtild::bossGateVipLevel());
             }
         }
-    } else if (auto room = FightEnd::room(); room && room->roomVo) {
-        const int32_t type = room->roomVo->roomType;
+    } else if (room) {
+        const int32_t type = room->roomType;
         if (type == RoomVO::PVE_CROSS || type == BOSS_ROOM) {
             showDoubleButton(type == RoomVO::PVE_CROSS ? GameConfigUtild::cropPVELevel()
                                                        : GameConfigUtild::bossGateVipLevel());
@@ -227,7 +224,7 @@ void FightPassBoardMediator::placeButtons() {
 
 void FightPassBoardMediator::showDoubleButton(int32_t vipLevelNeeded) {
     if (!getBtn) return;
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     const int32_t vip = generals ? generals->selfGeneral()->vipLevel : 0;
     getEnabled_ = vip >= vipLevelNeeded;
     ButtonTool::setBtnEnadled(*getBtn, getEnabled_);
@@ -303,10 +300,10 @@ void FightPassBoardMediator::tapHandle(rt::Event& e) {
 void FightPassBoardMediator::getBtnHandle() {
     if (!getEnabled_) return;
     int32_t price = GameConfigUtild::bossGateVipCost();
-    auto room = FightEnd::room();
+    auto scene = scenes::active();
+    const RoomVO* room = scene && scene->is(CurrentScene::Kind::Room) ? scene->sceneRoom() : nullptr;
     if (auto gate = FightEnd::currentField()) price = gate->doubleAwardGold;
-    else if (room && room->roomVo && room->roomVo->roomType == RoomVO::PVE_CROSS)
-        price = GameConfigUtild::cropPVECost();
+    else if (room && room->roomType == RoomVO::PVE_CROSS) price = GameConfigUtild::cropPVECost();
     AlertOptions ask;
     ask.desc = TextTool::fill(InfoXmlUtild::getClientInfo(ASK_DOUBLE), std::to_string(price));
     ask.isMask = true;
@@ -329,29 +326,30 @@ void FightPassBoardMediator::mapBtnHandle() {
 
 void FightPassBoardMediator::againBtnHandle() {
     if (auto gate = FightEnd::currentField(); gate && gate->id < AGAIN_MIN_GATE) return;
-    facade().sendNotification(PacketConst::FIGHT_GATE_AGAIN_S.name);
+    send(PacketConst::FIGHT_GATE_AGAIN_S);
 }
 
 void FightPassBoardMediator::backHandle() {
-    if (FightEnd::field()) {
+    auto scene = scenes::active();
+    if (scene && scene->is(CurrentScene::Kind::Field)) {
         auto gate = FightEnd::currentField();
         if (!gate || gate->id < BACK_MIN_GATE) return;
         if (gate->diffcult == 2 || gate->diffcult == 6) {
             const int32_t tab = gate->diffcult == 2 ? 0 : 1;
             rt::setTimeout(
                 [tab] {
-                    UIConstWrapper copy(&GameConst::COPY_CONST, "COPY_TABBAR_SELECTEDINDEX", rt::NoteBody(tab));
+                    UIConstWrapper copy(&GameConst::COPY_CONST, EventConst::COPY_TABBAR_SELECTEDINDEX, tab);
                     copy.y = double((int32_t(GameConst::STAGE_HEIGHT) - COPY_BOARD_HEIGHT) >> 1);
                     rt::Facade::getInstance().send(EventConst::SHOW_UI, copy);
                 },
                 COPY_BOARD_DELAY_MS);
         }
         hide();
-        facade().sendNotification("OUT_FIELD");
+        send(EventConst::OUT_FIELD);
         return;
     }
     hide();
-    if (FightEnd::room()) facade().sendNotification("QUIT_FB_OUT_EVENT");
+    if (scene && scene->is(CurrentScene::Kind::Room)) send(EventConst::QUIT_FB_OUT_EVENT);
 }
 
 GAME_MEDIATOR(FightPassBoardMediator)

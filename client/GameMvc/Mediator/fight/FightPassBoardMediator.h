@@ -69,8 +69,6 @@ public:
     explicit FightPassBoardMediator(std::string name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~FightPassBoardMediator() override;
 
-    static std::shared_ptr<FightPassBoardMediator> find();
-
     // ---- filled before the board opens
     int32_t award1 = 0, award2 = 0, award3 = 0, award4 = 0;
     std::vector<ItemVoPtr> awards;

@@ -1,8 +1,9 @@
 #include "GameMvc/Mediator/fight/ModeResultBoard.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem12.h"
+#include "GameLogic/GameConst/EventConst/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "VO/VocationVO.h"
@@ -34,10 +35,8 @@ constexpr ModeResultBoardMediator::Traits TRAITS[] = {
     {Board::Battlefield, "PvpFbEndBoardMediator", true, true, false, true, 1, Tap::WhenCountEnds, Close::HideFirst},
 };
 
-rt::Facade& theFacade() { return rt::Facade::getInstance(); }
-
 std::string ownName() {
-    auto generals = theFacade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     return generals && generals->selfGeneral() ? generals->selfGeneral()->name : std::string();
 }
 
@@ -115,7 +114,7 @@ void ModeResultBoardMediator::initChildUI() {
 
 void ModeResultBoardMediator::initAfterShow() {
     if (traits_.hidesDeathBoard)
-        if (auto death = theFacade().mediator<BaseUIMediator>(DEATH_BOARD); death && death->isStage()) death->hide();
+        if (auto death = rt::find<BaseUIMediator>(DEATH_BOARD); death && death->isStage()) death->hide();
     for (auto& c : counts_) c.kill();
     counts_.clear();
     accepting_ = traits_.tap == TapAcceptance::AtOnce;
@@ -200,5 +199,6 @@ void ModeResultBoardMediator::dropTaps() {
 }
 
 void ModeResultBoardMediator::leaveRoom() {
-    if (FightEnd::room()) rt::Facade::getInstance().send(EventConst::QUIT_FB_OUT_EVENT);
+    if (auto scene = scenes::active(); scene && scene->is(CurrentScene::Kind::Room))
+        rt::Facade::getInstance().send(EventConst::QUIT_FB_OUT_EVENT);
 }

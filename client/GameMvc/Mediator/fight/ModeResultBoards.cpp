@@ -1,6 +1,6 @@
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "VO/fight/WorldBossRankVO.h"
 #include "rt/text/TextField.h"
 #include "view/Item/ItemView.h"

@@ -1,10 +1,12 @@
 #include "GameMvc/Mediator/login/LoginMediator.h"
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/io/LocalStore.h"
@@ -57,7 +59,7 @@ void LoginMediator::alert(const char* text) {
     AlertOptions options;
     options.desc = text;
     options.isMask = true;
-    sendNotification(EventConst::SHOW_ALERT, options);
+    send(EventConst::SHOW_ALERT, options);
 }
 
 void LoginMediator::login() {
@@ -71,7 +73,7 @@ void LoginMediator::login() {
         alert(TEXT_NO_PASSWORD);
         return;
     }
-    sendNotification(PacketConst::LOGIN_S, std::string("us=" + name + "&pw=" + password));
+    send(PacketConst::LOGIN_S, "us=" + name + "&pw=" + password);
     if (auto store = rt::LocalStore::open(STORE_NAME)) {
         store->data()[USER_NAME] = name;
         store->flush();

@@ -4,14 +4,19 @@
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem18.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
+#include "GameLogic/GameConst/GameConst.boards/Activities.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
+#include "GameLogic/GameConst/GameConst.boards/Mall.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Chat/PublicNotificationMediator.h"
 #include "GameMvc/Mediator/MainMediator.h"
@@ -50,11 +55,6 @@
 
 namespace {
 
-template <class M>
-std::shared_ptr<M> screen(const char* name) {
-    return rt::Facade::getInstance().mediator<M>(name);
-}
-
 // A point of the object's space in logical stage pixels.
 rt::Point logical(const rt::DisplayObject& object, rt::Point local) {
     const rt::Point p = object.localToGlobal(local);
@@ -73,7 +73,7 @@ int32_t firstVipGold() {
 }
 
 int32_t goldHasPay() {
-    auto generals = rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     return generals && generals->selfGeneral() ? generals->selfGeneral()->goldHasPay : 0;
 }
 
@@ -112,7 +112,7 @@ MainUIMediator::~MainUIMediator() = default;
 // ---- the hall's buttons
 
 namespace {
-std::shared_ptr<TopMediator> hall() { return screen<TopMediator>(TopMediator::NAME); }
+std::shared_ptr<TopMediator> hall() { return rt::find<TopMediator>(); }
 }  // namespace
 
 ActivityItemPtr MainUIMediator::armyFightBtn() const { return hall() ? hall()->armyFightBtn : nullptr; }
@@ -155,7 +155,6 @@ void MainUIMediator::build() {
         rt::trace("MainUIMediator: the skin is no container; the HUD is not built");
         return;
     }
-    auto& f = facade();
     DataLoaderTool::initXml();
     Assets::setItemAssets();
 
@@ -166,8 +165,13 @@ void MainUIMediator::build() {
     hud->addChild(hbox);
 
     rightBottom_ = part("rightBottom");
-    if (auto bar = f.retrieveMediator(RightBottomMediator::NAME)) bar->setViewComponent(rightBottom_);
-    if (auto top = screen<TopMediator>(TopMediator::NAME)) top->bindView(part("top"));
+    if (auto bar = rt::find<RightBottomMediator>()) bar->setViewComponent(rightBottom_);
+    if (auto top = rt::find<TopMediator>()) {
+        top->bindView(part("top"));
+        top->setCloseHandler([] {
+            if (auto shown = rt::find<MainUIMediator>(); shown && shown->isStage()) shown->checkActivityAllBtnGlow();
+        });
+    }
 
     activityAllBtn = wrap("activityAllBtn");
     firstRechargeBtn = wrap("firstRechargeBtn");
@@ -186,7 +190,7 @@ void MainUIMediator::build() {
 
     selfInfoComponent = rt::make<SelfInfoComponent>(part("selfInfo"));
     selfInfoComponent->purchase = [] {
-        auto vip = rt::Facade::getInstance().retrieve<VipProxy>(VipProxy::NAME);
+        auto vip = rt::find<VipProxy>();
         if (vip) vip->getPhysicalPower();
         else rt::trace("MainUIMediator: no VipProxy; the stamina purchase is not sent");
     };
@@ -197,21 +201,21 @@ void MainUIMediator::build() {
     buffContainer = rt::make<rt::Sprite>();
     buffContainer->setName("buffContainer");
     hud->addChild(buffContainer);
-    if (auto buffs = f.retrieveMediator(WorldBuffMediator::NAME)) buffs->setViewComponent(buffContainer);
+    if (auto buffs = rt::find<WorldBuffMediator>()) buffs->setViewComponent(buffContainer);
 
     if (auto popup = part("onlineAward_mc")) {
-        if (auto award = f.retrieveMediator(OnlineGetAwardMediator::NAME)) award->setViewComponent(popup);
+        if (auto award = rt::find<OnlineGetAwardMediator>()) award->setViewComponent(popup);
         hud->addChild(popup);  // on top of the HUD's children
     }
-    if (auto movie = screen<MovieActionMediator>(MovieActionMediator::NAME)) movie->init();
-    if (auto study = screen<StudyMediator>(StudyMediator::NAME)) study->init();
+    if (auto movie = rt::find<MovieActionMediator>()) movie->init();
+    if (auto study = rt::find<StudyMediator>()) study->init();
 
     promptList = rt::make<rt::Sprite>();
     promptList->setName("promptList");
     promptList->setPosition(450, 330);
     promptList->setVisible(false);
     hud->addChild(promptList);
-    if (auto prompts = screen<PromptListMediator>(PromptListMediator::NAME)) {
+    if (auto prompts = rt::find<PromptListMediator>()) {
         prompts->vipExpBtn = vipExpBtn;
         prompts->onlineAwardBtn = onlineAwardBtn;
         prompts->setViewComponent(promptList);
@@ -240,10 +244,10 @@ void MainUIMediator::build() {
 void MainUIMediator::handOver() {
     auto* hud = component();
     auto hudView = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
-    if (auto hint = screen<NextMapSystemMediator>(NextMapSystemMediator::NAME)) hint->init(hudView);
-    if (auto banner = screen<PublicNotificationMediator>(PublicNotificationMediator::NAME)) banner->startInit(hudView);
+    if (auto hint = rt::find<NextMapSystemMediator>()) hint->init(hudView);
+    if (auto banner = rt::find<PublicNotificationMediator>()) banner->startInit(hudView);
 
-    std::weak_ptr<MainMediator> layers = screen<MainMediator>(MainMediator::NAME);
+    std::weak_ptr<MainMediator> layers = rt::find<MainMediator>();
     ProgressComponent::Layer layer;
     layer.add = [layers](const std::shared_ptr<rt::DisplayObject>& bar) {
         if (auto l = layers.lock()) l->addInterActive(bar);
@@ -256,9 +260,8 @@ void MainUIMediator::handOver() {
     progress = rt::make<ProgressComponent>(bar, layer);
     progress->setName("progress");
 
-    if (auto tracing = screen<TaskSearchForMediator>(TaskSearchForMediator::NAME))
-        tracing->initView(part("taskSearchMc"));
-    if (auto tracker = screen<TaskBustMediator>(TaskBustMediator::NAME)) tracker->init(part("task_mc"));
+    if (auto tracing = rt::find<TaskSearchForMediator>()) tracing->initView(part("taskSearchMc"));
+    if (auto tracker = rt::find<TaskBustMediator>()) tracker->init(part("task_mc"));
 }
 
 void MainUIMediator::wireTaps() {
@@ -277,17 +280,17 @@ void MainUIMediator::wireTaps() {
         send(EventConst::SHOW_UI, show);
     });
     onTap(onlineAwardBtn, [] {
-        if (auto award = screen<OnlineGetAwardMediator>(OnlineGetAwardMediator::NAME)) award->show();
+        if (auto award = rt::find<OnlineGetAwardMediator>()) award->show();
     });
     onTap(warBibleBtn1, [this] { send(EventConst::SHOW_UI, &GameConst::WAR_BIBLE_CONST); });
     onTap(vipExpBtn, [this] { vipExpTap(); });
 }
 
 void MainUIMediator::enterGame() {
-    auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
+    auto login = rt::find<LoginProxy>();
     GeneralVOPtr commander;
     if (login && login->firstLogin()) commander = GeneralXmlUtild::createGeneralById(uint32_t(login->createId()));
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     const PlayerVOPtr self = generals ? generals->selfGeneral() : nullptr;
     if (!commander || !self) {
         send(PacketConst::ENTER_S);
@@ -335,9 +338,9 @@ void MainUIMediator::resizeHandle(rt::Event*) {
 void MainUIMediator::setSelfInfo(const PlayerVOPtr& player) {
     if (!built_ || !player) return;
     selfInfoComponent->setData(player);
-    if (auto bar = screen<RightBottomMediator>(RightBottomMediator::NAME)) bar->setExp(*player);
-    auto field = screen<FieldMediator>(FieldMediator::NAME);
-    auto city = screen<CityMediator>(CityMediator::NAME);
+    if (auto bar = rt::find<RightBottomMediator>()) bar->setExp(*player);
+    auto field = rt::find<FieldMediator>();
+    auto city = rt::find<CityMediator>();
     if (field && field->inScene()) field->updateMyRoleName();
     else if (city && city->inScene()) city->updateMyRoleName();
 }
@@ -347,17 +350,17 @@ void MainUIMediator::setForceValue(int32_t value, int32_t level) {
 }
 
 rt::Point MainUIMediator::getCardBtnCenter() const {
-    auto bar = screen<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     return bar ? centreOf(bar->cardBtn) : rt::Point{};
 }
 
 rt::Point MainUIMediator::getBadkpackCenter() const {
-    auto bar = screen<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     return bar ? centreOf(bar->backBtn) : rt::Point{};
 }
 
 rt::Point MainUIMediator::getBadkpackXY() const {
-    auto bar = screen<RightBottomMediator>(RightBottomMediator::NAME);
+    auto bar = rt::find<RightBottomMediator>();
     return bar && bar->backBtn ? logical(*bar->backBtn, {0, 0}) : rt::Point{};
 }
 
@@ -385,7 +388,7 @@ void MainUIMediator::checkActivityAllBtnGlow() {
 }
 
 void MainUIMediator::showAllBtn() {
-    if (auto buffs = screen<WorldBuffMediator>(WorldBuffMediator::NAME)) buffs->setInFight(false);
+    if (auto buffs = rt::find<WorldBuffMediator>()) buffs->setInFight(false);
 }
 
 void MainUIMediator::startExpTime(int32_t time, int32_t exp, int32_t count) {
@@ -396,7 +399,7 @@ void MainUIMediator::startExpTime(int32_t time, int32_t exp, int32_t count) {
 // ---- showing and hiding
 
 bool MainUIMediator::inCity() {
-    auto city = screen<CityMediator>(CityMediator::NAME);
+    auto city = rt::find<CityMediator>();
     return city && city->inScene();
 }
 
@@ -408,7 +411,7 @@ void MainUIMediator::hideParts() {
     if (rightBottom_) rightBottom_->setVisible(false);
     selfInfoComponent->setVisible(false);
     otherInfoComponent->setData(nullptr);
-    if (auto buffs = screen<WorldBuffMediator>(WorldBuffMediator::NAME)) buffs->setInFight(true);
+    if (auto buffs = rt::find<WorldBuffMediator>()) buffs->setInFight(true);
     send(EventConst::TASK_BUST_SHOW, false);
     send(EventConst::TASK_TRACE_SHOW_STATE, false);
     send(EventConst::GIRL_SHOW, false);
@@ -434,13 +437,13 @@ void MainUIMediator::showParts() {
     for (const auto& item : {firstRechargeBtn, onlineAwardBtn, wonderfulActivityBtn})
         item->setVisible(city && item->isOpen);
     send(EventConst::TASK_BUST_SHOW, city);
-    auto room = screen<FbSceneMediator>(FbSceneMediator::NAME);
+    auto room = rt::find<FbSceneMediator>();
     if (room && room->inScene() && room->roomVo && room->roomVo->roomType == 1)
         send(EventConst::FREE_REBIRTH_COUNT_SHOW, true);
 }
 
 void MainUIMediator::becomeVipCheck() {
-    auto vip = facade().retrieve<VipProxy>(VipProxy::NAME);
+    auto vip = rt::find<VipProxy>();
     if (!vip || vip->tobeVipPanelHasOpen) return;
     if (vip->experienceTime() != -1 || !inCity()) return;
     if (goldHasPay() < firstVipGold() && !TurnIntoVipMediator::hasAutoOpen) {
@@ -450,7 +453,7 @@ void MainUIMediator::becomeVipCheck() {
 }
 
 void MainUIMediator::vipExpTap() {
-    auto vip = facade().retrieve<VipProxy>(VipProxy::NAME);
+    auto vip = rt::find<VipProxy>();
     if (goldHasPay() >= firstVipGold()) {
         send(EventConst::SHOW_UI, &GameConst::IS_VIP_CONST);
     } else if (vip && vip->experienceTime() == -1) {

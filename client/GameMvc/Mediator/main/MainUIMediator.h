@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "VO/GeneralVO.h"
 #include "VO/PlayerVO.h"

@@ -1,6 +1,6 @@
 #include "GameMvc/Mediator/main/RebirthCountMediator.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "rt/core/Trace.h"
@@ -42,7 +42,7 @@ void RebirthCountMediator::show(bool on) {
     }
     if (!view_) build();
     setCount();
-    auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
+    auto hud = rt::find<MainUIMediator>();
     if (auto* top = hud ? hud->component() : nullptr) top->addChild(view_);
 }
 

@@ -4,14 +4,22 @@
 #include <cmath>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem15.h"
-#include "GameLogic/GameConst/EventConst/Subsystem16.h"
-#include "GameLogic/GameConst/EventConst/Subsystem17.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Development.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/Development.h"
+#include "GameLogic/GameConst/GameConst.boards/Equipment.h"
+#include "GameLogic/GameConst/GameConst.boards/EventModes.h"
+#include "GameLogic/GameConst/GameConst.boards/Generals.h"
+#include "GameLogic/GameConst/GameConst.boards/Mall.h"
+#include "GameLogic/GameConst/GameConst.boards/Social.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Chat/MiniChatMediator.h"
 #include "GameMvc/Proxy/Requests.h"
@@ -145,8 +153,7 @@ void RightBottomMediator::bind(rt::DisplayObjectContainer& skin) {
     auto chatPanel = child(skin, "chatPanel");
     if (auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(chatPanel.get()))
         chatBtn = panel->getChildByName("chatBtn");
-    if (auto chat = facade().mediator<MiniChatMediator>(MiniChatMediator::NAME); chat && chatPanel)
-        chat->init(chatPanel);
+    if (auto chat = rt::find<MiniChatMediator>(); chat && chatPanel) chat->init(chatPanel);
     settingBtn = child(skin, "settingBtn");
 
     selfinfoview = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(skin, "seflinfo"));

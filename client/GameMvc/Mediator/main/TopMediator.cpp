@@ -5,24 +5,32 @@
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/GameEvent.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem11.h"
-#include "GameLogic/GameConst/EventConst/Subsystem13.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem15.h"
-#include "GameLogic/GameConst/EventConst/Subsystem16.h"
-#include "GameLogic/GameConst/EventConst/Subsystem18.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Development.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/EventConst/Teams.h"
+#include "GameLogic/GameConst/EventConst/WorldMap.h"
+#include "GameLogic/GameConst/GameConst.boards/Activities.h"
+#include "GameLogic/GameConst/GameConst.boards/Corps.h"
+#include "GameLogic/GameConst/GameConst.boards/Development.h"
+#include "GameLogic/GameConst/GameConst.boards/Equipment.h"
+#include "GameLogic/GameConst/GameConst.boards/EventModes.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/Teams.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst13.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst16.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst18.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst21.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst22.h"
+#include "GameLogic/GameConst/packet_ops/Corps.h"
+#include "GameLogic/GameConst/packet_ops/Development.h"
+#include "GameLogic/GameConst/packet_ops/EventModes.h"
+#include "GameLogic/GameConst/packet_ops/Teams.h"
+#include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsBattleProxy.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
@@ -85,14 +93,29 @@ const std::vector<const char*> kTab2 = {"resourceFightBtn", "killActionBtn", "wo
                                         "messFightBtn",     "armyJunkBtn",   "armyFightBtn"};
 
 // Sent at each opening, in this order, without a body.
-const std::vector<const char*> kRefreshes = {
-    "UPDATA_ARMY_FIGHT_BTN_STATE",  "UPDATA_MESS_FIGHT_BTN_STATE",    "UPDATE_WORLD_BOSS_BTN_STATE",
-    "UPDATA_LIFE_ISLAND_BTN_STATE", "UPDATA_CHALLENGE_BTN_STATE",     "UPDATE_RES_BATTLE_STATE",
-    "UPDATA_ARMY_JUNK_BTN_STATE",   "UPDATE_JUNK_BTN_STATE",          "UPDATE_PUB_BTN_STATE",
-    "UPDATE_KILL_ACTION_BTN_STATE", "UPDATE_GET_AWARD_BTN_STATE",     "UPDATE_JACKAL_BTN_STATE",
-    "UPDATE_VIP_EXP_BTN_STATE",     "UPDATE_BATTLE_FIELD_BTN_STATE",  "EXCHANGE_EXPLOIT_BTN_STATE_EVENT",
-    "UPDATE_COPY_BTN_STATE",        "UPDATE_WAR_BIBLE_BTN_STATE",     "SCENE_BLOOD_SHOW_STATE",
-    "UPDATE_ASSTASK_BTN_STATE",     "UPDATE_ZIPPO_BABECUE_BTN_STATE", "UPDATE_MINING_BTN_STATE"};
+// Sent without their optional bodies at each opening, in this order; the
+// blood-pool gauge between them is sent with false.
+const std::vector<rt::AnyNote> kRefreshes = {EventConst::UPDATA_ARMY_FIGHT_BTN_STATE,
+                                             EventConst::UPDATA_MESS_FIGHT_BTN_STATE,
+                                             EventConst::UPDATE_WORLD_BOSS_BTN_STATE,
+                                             EventConst::UPDATA_LIFE_ISLAND_BTN_STATE,
+                                             EventConst::UPDATA_CHALLENGE_BTN_STATE,
+                                             EventConst::UPDATE_RES_BATTLE_STATE,
+                                             EventConst::UPDATA_ARMY_JUNK_BTN_STATE,
+                                             EventConst::UPDATE_JUNK_BTN_STATE,
+                                             EventConst::UPDATE_PUB_BTN_STATE,
+                                             EventConst::UPDATE_KILL_ACTION_BTN_STATE,
+                                             EventConst::UPDATE_GET_AWARD_BTN_STATE,
+                                             EventConst::UPDATE_JACKAL_BTN_STATE,
+                                             EventConst::UPDATE_VIP_EXP_BTN_STATE,
+                                             EventConst::UPDATE_BATTLE_FIELD_BTN_STATE,
+                                             EventConst::EXCHANGE_EXPLOIT_BTN_STATE_EVENT,
+                                             EventConst::UPDATE_COPY_BTN_STATE,
+                                             EventConst::UPDATE_WAR_BIBLE_BTN_STATE,
+                                             EventConst::SCENE_BLOOD_SHOW_STATE,
+                                             EventConst::UPDATE_ASSTASK_BTN_STATE,
+                                             EventConst::UPDATE_ZIPPO_BABECUE_BTN_STATE,
+                                             EventConst::UPDATE_MINING_BTN_STATE};
 
 rt::Point place(int i) {
     return {TopMediator::OFFSET_X + (i % TopMediator::TILES_PER_ROW) * TopMediator::DIS_WIDTH,
@@ -101,11 +124,6 @@ rt::Point place(int i) {
 
 // A greyed purchase or join button still takes taps, which it ignores.
 bool grey(const rt::DisplayObject& button) { return !button.filters().empty(); }
-
-template <class P>
-std::shared_ptr<P> proxy(const char* name) {
-    return rt::Facade::getInstance().retrieve<P>(name);
-}
 
 // The board of an activity at an optional follow-up and placement.
 struct Opening {
@@ -220,9 +238,9 @@ void TopMediator::initBoardUI() {
 
 void TopMediator::init() {
     BaseBoardMediator::init();
-    for (const char* name : kRefreshes) {
-        if (std::string_view(name) == "SCENE_BLOOD_SHOW_STATE") send(EventConst::SCENE_BLOOD_SHOW_STATE, false);
-        else facade().sendNotification(name);
+    for (const rt::AnyNote& refresh : kRefreshes) {
+        if (EventConst::SCENE_BLOOD_SHOW_STATE == refresh.name) send(EventConst::SCENE_BLOOD_SHOW_STATE, false);
+        else sendWithoutBody(refresh);
     }
     isUpdateIcon = true;
 }
@@ -234,8 +252,7 @@ void TopMediator::initAfterShow() {
 
 void TopMediator::unInit() {
     BaseBoardMediator::unInit();
-    auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
-    if (hud && hud->isStage()) hud->checkActivityAllBtnGlow();
+    if (closed_) closed_();
 }
 
 void TopMediator::tabCheck() {
@@ -313,7 +330,7 @@ const std::vector<ActivityItemPtr>& TopMediator::tabOf(const rt::DisplayObject* 
 
 void TopMediator::showItem(const std::shared_ptr<rt::DisplayObject>& button) {
     if (!button || button->visible()) return;
-    auto city = facade().mediator<CityMediator>(CityMediator::NAME);
+    auto city = rt::find<CityMediator>();
     if (!city || !city->inScene()) return;
     button->setAlpha(0);
     button->setVisible(true);
@@ -386,7 +403,7 @@ int32_t TopMediator::configId(const ActivityItemPtr& button) const {
 }
 
 int32_t TopMediator::vipLevel() {
-    auto generals = proxy<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
 }
 
@@ -399,7 +416,7 @@ void TopMediator::updataBuyBtn() {
         battleBtn->setVisible(true);
         ToolTip::unregister(*battleBtn);
         const int32_t useVip = GameConfigUtild::getResourceBattleBuyUseVip();
-        auto battle = proxy<BattleProxy>(BattleProxy::NAME);
+        auto battle = rt::find<BattleProxy>();
         const int32_t left = battle ? battle->lastBuyTime() : 0;
         if (vip < useVip) {
             ToolTip::register_(*battleBtn,
@@ -446,7 +463,7 @@ void TopMediator::tap(const ActivityItemPtr& button) {
 
 bool TopMediator::gateCheck(const char* key) {
     const int32_t gate = NumberText::toInt(GameConfigUtild::getValue("activityOpenTip", key).value_or(""));
-    auto gates = proxy<MapGateProxy>(MapGateProxy::NAME);
+    auto gates = rt::find<MapGateProxy>();
     const int32_t furthest = gates ? gates->maxNote : 1;
     if (furthest > gate) return true;
     const std::string name = gate > 0 ? FieldXmlUtild::getNoteNameById(uint32_t(gate)) : "";
@@ -455,7 +472,7 @@ bool TopMediator::gateCheck(const char* key) {
 }
 
 bool TopMediator::corpsCheck(int32_t level, uint32_t message) {
-    auto corps = proxy<CorpsInfoProxy>(CorpsInfoProxy::NAME);
+    auto corps = rt::find<CorpsInfoProxy>();
     if (!corps || !corps->vo) {
         send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(4620));
         return false;
@@ -498,7 +515,7 @@ void TopMediator::enter() {
             open({&GameConst::WORLD_BOSS_CONST,
                   [](UIConstWrapper& w) { w.event = PacketConst::ENTER_WORLDBOSS_FB_S.name; }});
         };
-        auto boss = proxy<FBWorldBossProxy>(FBWorldBossProxy::NAME);
+        auto boss = rt::find<FBWorldBossProxy>();
         if (boss && boss->worldBossAutoFight) {
             go();
         } else {
@@ -547,7 +564,7 @@ void TopMediator::enter() {
 
 void TopMediator::buyTap() {
     if (!battleBtn || grey(*battleBtn)) return;
-    auto battle = proxy<BattleProxy>(BattleProxy::NAME);
+    auto battle = rt::find<BattleProxy>();
     if (!battle || battle->lastBuyTime() <= 0) return;
     const int32_t cost = battle->buyCost, award = battle->buyAward;
     RechargeAlertRequest request;
@@ -592,7 +609,7 @@ void TopMediator::handleNotification(const rt::Notification& note) {
     if (const int32_t* next = note.body(EventConst::UPDATE_RES_BATTLE_NEXT_TIME)) {
         countdown(resourceBattleBtn, *next, *next != 0);
     } else if (const int32_t* left = note.body(EventConst::UPDATE_CORPS_BATTLE_TIME)) {
-        auto battle = proxy<CorpsBattleProxy>(CorpsBattleProxy::NAME);
+        auto battle = rt::find<CorpsBattleProxy>();
         const bool running = battle && battle->state == 2 && battle->currentTurn != 1;
         countdown(armyFightBtn, *left, running && *left > 0);
     }

@@ -1,9 +1,12 @@
 #pragma once
 // The activity hall, registered as "TopMediator": a full-screen board of 17
 // activity buttons on two tabs, opened from the HUD's all-activities button
-// (TOPMEDIATOR_FIRE_CONST). The HUD binds its skin child "top" to it when
-// it is built (bindView), so the board exists before its first showing,
-// which then only runs the board's init, show and after-show steps.
+// (TOPMEDIATOR_FIRE_CONST). The HUD owns it: it binds its skin child "top"
+// to it when it is built (bindView), so the board exists before its first
+// showing, which then only runs the board's init, show and after-show
+// steps, and it hands the hall what to do when it closes (setCloseHandler:
+// the HUD re-checks its all-activities glow). The hall does not know the
+// HUD.
 //
 // The hall decides nothing about which activity is available: the
 // activities' own refresh commands write each button's visibility and flags
@@ -47,6 +50,8 @@ public:
 
     // Binds the HUD's "top" clip as the board's view, with its frame (once).
     void bindView(std::shared_ptr<rt::DisplayObject> view);
+    // Called each time the hall closes.
+    void setCloseHandler(std::function<void()> handler) { closed_ = std::move(handler); }
 
     // True from the end of the first opening on.
     bool isUpdateIcon = false;
@@ -112,4 +117,5 @@ private:
     std::shared_ptr<rt::DisplayObject> messFightJoinBtn_, messFightUnjoinBtn_;
     bool bound_ = false;
     rt::ListenerScope taps_;
+    std::function<void()> closed_;
 };

@@ -1,8 +1,8 @@
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "rt/core/Event.h"
@@ -30,7 +30,7 @@ MapGateMediator::MapGateMediator(const std::string& name, std::shared_ptr<rt::Di
 }
 
 bool MapGateMediator::isOpen(const FieldVO& gate) {
-    auto gates = MapGateProxy::find();
+    auto gates = rt::find<MapGateProxy>();
     return gates && gate.id <= uint32_t(std::max(gates->maxNote, 0));
 }
 
@@ -45,7 +45,7 @@ void MapGateMediator::initBoardUI() {
 }
 
 void MapGateMediator::initAfterShow() {
-    auto gates = MapGateProxy::find();
+    auto gates = rt::find<MapGateProxy>();
     const int32_t area = gates && gates->currentArea > 0 ? gates->currentArea : 1;
     int32_t page = 1;
     if (gates) {
@@ -67,7 +67,7 @@ void MapGateMediator::showPage(int32_t area, int32_t page) {
     currentArea = area;
     currentPage = page;
     if (auto* view = viewContainer()) setText(*view, "pageName", MapPageXmlUtild::getMapPageName(area, page));
-    auto gates = MapGateProxy::find();
+    auto gates = rt::find<MapGateProxy>();
     createNote(gates ? gates->getMap(area, page) : FieldXmlUtild::createPage(area, page));
     createSystemIcon(gates ? gates->getMapSystem(area, page) : std::vector<MapSystemVoPtr>{});
 }
@@ -78,7 +78,7 @@ void MapGateMediator::createNote(const std::vector<FieldVOPtr>& page) {
         if (note.view->parent()) note.view->parent()->removeChild(note.view);
     notes_.clear();
     if (!viewContainer() || !noteContainer_) return;
-    auto gates = MapGateProxy::find();
+    auto gates = rt::find<MapGateProxy>();
     const uint32_t maxNote = gates ? uint32_t(std::max(gates->maxNote, 0)) : 0;
     for (const FieldVOPtr& gate : page) {
         if (!gate) continue;

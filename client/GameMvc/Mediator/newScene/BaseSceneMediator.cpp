@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
@@ -149,7 +149,7 @@ void BaseSceneMediator::setBG(std::shared_ptr<rt::Sprite> clip) {
     if (picture) picture->setX(0);
     roleContainer_->setX(0);
 
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     PlayerVOPtr self = generals ? generals->selfGeneral() : std::make_shared<PlayerVO>();
     self->isFight = false;
     myRole = createRole(self, false);
@@ -201,7 +201,7 @@ void BaseSceneMediator::clear() {
     }
     // The boss sheets; the corps boss has no blood left until the corps
     // feature says otherwise.
-    auto worldBoss = facade().retrieve<FBWorldBossProxy>(FBWorldBossProxy::NAME);
+    auto worldBoss = rt::find<FBWorldBossProxy>();
     BitmapClipCacher::instance().disposeBitmapDataByIds(worldBoss && worldBoss->worldBossHasFight, false);
     if (marker_) marker_->setVisible(false);
     if (roleContainer_->parent()) roleContainer_->parent()->removeChild(roleContainer_);
@@ -399,8 +399,8 @@ void BaseSceneMediator::keyWalkReport() {
 // ---------------------------------------------------------------- keys
 
 bool BaseSceneMediator::keysIgnored() const {
-    auto gates = MapGateProxy::find();
-    auto guide = TaskGuideProxy::find();
+    auto gates = rt::find<MapGateProxy>();
+    auto guide = rt::find<TaskGuideProxy>();
     return (gates && gates->maxArea < 0) || (guide && guide->isRun()) || !allowKeyBoard_ || !inScene_;
 }
 

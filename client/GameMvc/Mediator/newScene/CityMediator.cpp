@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-bool sweepRunning(const rt::Facade& facade) {
-    auto sweep = facade.mediator<MopupBoardMediator>(MopupBoardMediator::NAME);
+bool sweepRunning() {
+    auto sweep = rt::find<MopupBoardMediator>();
     return sweep && sweep->isRun();
 }
 
@@ -45,7 +46,7 @@ void CityMediator::initChildUI() {
 }
 
 rt::Point CityMediator::serverStartPoint() const {
-    auto city = CitySceneProxy::find();
+    auto city = rt::find<CitySceneProxy>();
     return city ? rt::Point{double(city->myX), double(city->myY)} : BaseSceneMediator::serverStartPoint();
 }
 
@@ -163,7 +164,7 @@ void CityMediator::doorWalk(DoorEnding ending) {
 
 void CityMediator::gateMapEnding() {
     if (!BaseBoardMediator::openMediatorArray().empty()) return;
-    if (sweepRunning(facade())) {
+    if (sweepRunning()) {
         send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(DOOR_SWEEP_TEXT));
         return;
     }

@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
-#include "GameMvc/Mediator/newScene/SceneFight.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "VO/CityVO.h"
 
-class CityMediator : public BaseSceneMediator, public SceneFight {
+class CityMediator : public BaseSceneMediator, public CurrentScene {
 public:
     static constexpr const char* NAME = "CityMediator";
     static constexpr int DOOR_WALK_STEP = 20;
@@ -58,6 +58,11 @@ public:
     void openMap();
     void openWorldMap();
 
+    // ---- CurrentScene
+    Kind sceneKind() const override { return Kind::City; }
+    bool sceneActive() const override { return inScene(); }
+    const std::string& sceneName() const override { return getMediatorName(); }
+
     // ---- fights shown over the city
     // A fight over the city hides the actor layer and stops the own role.
     void setSceneInFight(bool v) override;
@@ -69,7 +74,7 @@ public:
     // ---- formation (kept, never shown in the city)
     // Keeps the line-up and sorts the given list itself by seat index.
     void initHalo(std::vector<FormationRow>& rows);
-    void updataHalo(std::vector<FormationRow>& rows) { initHalo(rows); }
+    void updataHalo(std::vector<FormationRow>& rows) override { initHalo(rows); }
     const std::vector<FormationRow>& formation() const { return formation_; }
 
     // ---- accepted without effect in the city

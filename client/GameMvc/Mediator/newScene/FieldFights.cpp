@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
@@ -152,9 +152,9 @@ int FieldMediator::guideSeat(uint32_t gate) const {
     if (gate == GUIDE_GATE_SEAT_3) seat = 3;
     else if (gate == GUIDE_GATE_SEAT_5) seat = 5;
     if (seat < 0) return -1;
-    auto gates = MapGateProxy::find();
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
-    auto autoFight = AutoFightProxy::find();
+    auto gates = rt::find<MapGateProxy>();
+    auto generals = rt::find<GeneralInfosProxy>();
+    auto autoFight = rt::find<AutoFightProxy>();
     if (!gates || uint32_t(gates->maxNote) != gate || !fieldVo_ || fieldVo_->id != gate) return -1;
     if (generals && generals->isInSeat(uint32_t(generals->selfGeneral()->id), uint32_t(seat))) return -1;
     if (autoFight && autoFight->isRun) return -1;
@@ -163,7 +163,7 @@ int FieldMediator::guideSeat(uint32_t gate) const {
 
 void FieldMediator::startFight(const GeneralVOPtr& gate) {
     if (sceneInFight() || !myRole || myRole->state == 99 || quickOverAutoFight || !gate) return;
-    if (auto fights = FightProxy::find()) fights->currentGate = gate;
+    if (auto fights = rt::find<FightProxy>()) fights->currentGate = gate;
     if (const int seat = fieldVo_ ? guideSeat(fieldVo_->id) : -1; seat >= 0) {
         formationGuide(seat, false);
         return;
@@ -286,7 +286,7 @@ void FieldMediator::formationGuide(int seat, bool afterDefeat) {
         topBar_->setPosition((stageWidth() - topBar_->width()) / 2, TOP_BAR_Y);
         topBar_->setVisible(true);
         if (!afterDefeat) {
-            auto power = facade().retrieve<ForceValuePrxoy>(ForceValuePrxoy::NAME);
+            auto power = rt::find<ForceValuePrxoy>();
             const auto& gate = fightGate_;
             topBar_->setTotalPoint(uint32_t(std::max(0, power ? power->totalValue : 0)),
                                    uint32_t(std::max(0, gate ? gate->forceValue : 0)));
@@ -327,7 +327,7 @@ void FieldMediator::startButtonHandle() {
     setButtonVisible(backCityBtn_, false);
     if (topBar_) topBar_->setVisible(false);
     unVisibleArrow();
-    auto fights = FightProxy::find();
+    auto fights = rt::find<FightProxy>();
     requestFight(fights ? fights->currentGate : nullptr);
 }
 

@@ -5,13 +5,16 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
+#include "GameLogic/GameConst/GameConst.boards/Scenes.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/fight/FightReportProxy.h"
@@ -35,7 +38,7 @@
 namespace {
 
 bool isBrandNewPlayer() {
-    auto gates = MapGateProxy::find();
+    auto gates = rt::find<MapGateProxy>();
     return gates && gates->maxNote == 1;
 }
 
@@ -120,7 +123,7 @@ void FieldMediator::buildPanel() {
     if (report) {
         panelListeners_.listen(*report, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) {
             e.stopPropagation();
-            if (auto reports = FightReportProxy::find(); reports && fieldVo_)
+            if (auto reports = rt::find<FightReportProxy>(); reports && fieldVo_)
                 reports->getFightReportList(int32_t(fieldVo_->id));
             send(EventConst::SHOW_UI, &GameConst::FIGHT_REPORT_CONST);
         });
@@ -288,7 +291,7 @@ void FieldMediator::roleMoveHandler(rt::MouseEvent& e) {
         send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TREASURE_CANCEL_TEXT));
         treasureOpening = false;
     }
-    if (auto autoFight = AutoFightProxy::find(); autoFight && autoFight->isRun) {
+    if (auto autoFight = rt::find<AutoFightProxy>(); autoFight && autoFight->isRun) {
         autoFight->pauseAutoFight();
         send(EventConst::AUTO_FIGHT_MOVE_STOP);
     }
@@ -381,7 +384,7 @@ void FieldMediator::leaveNow() {
     send(EventConst::SHOW_UI, &GameConst::CITY_CONST);
     send(EventConst::STOP_PROGRESS);
     treasureOpening = false;
-    if (auto autoFight = AutoFightProxy::find()) {
+    if (auto autoFight = rt::find<AutoFightProxy>()) {
         autoFight->autoFightNum = 0;
         if (autoFight->isRun) send(EventConst::AUTO_FIGHT_MOVE_STOP);
     }

@@ -56,8 +56,8 @@
 #include <vector>
 
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FightEndScene.h"
-#include "GameMvc/Mediator/newScene/SceneFight.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "VO/FieldVO.h"
 #include "VO/TreasureVO.h"
@@ -71,7 +71,7 @@ class HaloCell;
 class TopBarComponent;
 class TreasureComponent;
 
-class FieldMediator : public BaseSceneMediator, public SceneFight, public FightEndScene {
+class FieldMediator : public BaseSceneMediator, public CurrentScene, public FightEndScene {
 public:
     static constexpr const char* NAME = "FieldMediator";
     static constexpr const char* PANEL_CLASS = "RightBackComponentSkin";
@@ -107,6 +107,12 @@ public:
 
     void setBG(std::shared_ptr<rt::Sprite> clip) override;
     void clear() override;
+
+    // ---- CurrentScene
+    Kind sceneKind() const override { return Kind::Field; }
+    bool sceneActive() const override { return inScene(); }
+    const std::string& sceneName() const override { return getMediatorName(); }
+    void setAllowMove(bool allow) override { allowMove = allow; }
 
     const FieldVOPtr& fieldVo() const { return fieldVo_; }
     void setFieldVo(FieldVOPtr field) { fieldVo_ = std::move(field); }
@@ -197,7 +203,7 @@ public:
     // A new line-up (the formation reply; sorts the given list by seat
     // itself): cells follow the seats, numbers the new order; then the
     // formation display with its check.
-    void updataHalo(std::vector<FormationRow>& rows);
+    void updataHalo(std::vector<FormationRow>& rows) override;
     // Anchors the layer at the own role's seat and shows it unless in a
     // fight.
     void showHalo();

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
@@ -20,7 +20,7 @@
 #include "view/newScene/TreasureComponent.h"
 
 void FieldMediator::createTreasure() {
-    auto proxy = SceneTreasureProxy::find();
+    auto proxy = rt::find<SceneTreasureProxy>();
     if (!proxy || !proxy->treasures || proxy->treasures->empty() || !inScene()) return;
     treasureDisplay.reset();
     for (const auto& record : *proxy->treasures) {
@@ -57,7 +57,7 @@ void FieldMediator::createTreasure() {
 void FieldMediator::treasureTapped(const std::shared_ptr<TreasureComponent>& box, rt::Event& e) {
     if (treasureOpening || !box->tappable) return;  // the scene takes it as a tap on the ground
     e.stopPropagation();
-    if (auto autoFight = AutoFightProxy::find(); autoFight && autoFight->isRun) {
+    if (auto autoFight = rt::find<AutoFightProxy>(); autoFight && autoFight->isRun) {
         autoFight->pauseAutoFight();
         send(EventConst::AUTO_FIGHT_MOVE_STOP);
     }
@@ -83,7 +83,7 @@ void FieldMediator::treasureArrived(const std::shared_ptr<TreasureComponent>& bo
         auto b = weak.lock();
         if (!b || b->removed() || !b->data()) return;
         b->tappable = false;
-        if (auto proxy = SceneTreasureProxy::find()) proxy->sendTreasure(uint32_t(b->data()->id));
+        if (auto proxy = rt::find<SceneTreasureProxy>()) proxy->sendTreasure(uint32_t(b->data()->id));
     };
     send(EventConst::START_PROGRESS, bar);
 }

@@ -5,11 +5,10 @@
 // field's formation guide may hold a lost fight, the commander's state
 // (99 dead) and the field's top-right buttons.
 //
-// The scene mediators that take a fight's end implement it next to
-// SceneFight; the fight-end commands find it on the mediator registered as
-// "FieldMediator" or "FbSceneMediator". A scene that does not implement it
-// still gets its result clip, its fight flag and every notification of the
-// end; only these calls are left out (one diagnostic line each).
+// The scenes that take a fight's end hand it out as CurrentScene::fightEnd;
+// the fight-end commands ask the active scene for it. A scene that takes
+// none still gets its result clip, its fight flag and every notification of
+// the end; only these calls are left out (one diagnostic line each).
 #include <cstdint>
 
 class FightEndScene {
@@ -36,4 +35,6 @@ public:
     // Field: 0 no top-right buttons, 1 back to the city, 2 back to the city
     // and the fight report.
     virtual void setRightBackState(int32_t state) { (void)state; }
+    // Field: whether taps and arrow keys walk the commander.
+    virtual void setAllowMove(bool allow) { (void)allow; }
 };

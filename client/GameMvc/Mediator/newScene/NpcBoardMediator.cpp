@@ -3,16 +3,24 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/Event/SceneBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem15.h"
-#include "GameLogic/GameConst/EventConst/Subsystem17.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/Activities.h"
+#include "GameLogic/GameConst/GameConst.boards/Corps.h"
+#include "GameLogic/GameConst/GameConst.boards/Development.h"
+#include "GameLogic/GameConst/GameConst.boards/Equipment.h"
+#include "GameLogic/GameConst/GameConst.boards/Generals.h"
+#include "GameLogic/GameConst/GameConst.boards/Mall.h"
+#include "GameLogic/GameConst/GameConst.boards/Social.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst13.h"
+#include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
@@ -134,7 +142,7 @@ void NpcBoardMediator::setNpcData(const GeneralVOPtr& npc) {
     setHtml(talkText_, StringTool::convertToHTML(npc->talk));
 
     std::vector<ComboEntry> rows;
-    if (auto store = facade().retrieve<TaskProxy>(TaskProxy::NAME)) {
+    if (auto store = rt::find<TaskProxy>()) {
         std::vector<TaskVOPtr> here;
         for (const auto& t : store->tasks()) {
             const int32_t state = t->mState();
@@ -145,7 +153,7 @@ void NpcBoardMediator::setNpcData(const GeneralVOPtr& npc) {
         for (const auto& t : TaskProxy::sortTask(here))
             rows.emplace_back(taskLabel(*t), "task" + std::to_string(t->id));
     }
-    auto guide = TaskGuideProxy::find();
+    auto guide = rt::find<TaskGuideProxy>();
     for (const auto& func : npc->funcs) {
         if (!func) continue;
         if (func->openIndex != 0 && !(guide && guide->hasOpen(uint32_t(func->openIndex)))) continue;
@@ -206,11 +214,11 @@ std::shared_ptr<rt::DisplayObject> NpcBoardMediator::getFunItemById(int32_t func
 void NpcBoardMediator::choose(const std::string& data) {
     if (NumberText::toInt(data) == 0) {
         const int32_t id = NumberText::toInt(StringTool::replace(data, "task", ""));
-        auto store = facade().retrieve<TaskProxy>(TaskProxy::NAME);
+        auto store = rt::find<TaskProxy>();
         const TaskVOPtr task = store ? store->getTaskById(id) : nullptr;
         if (task) {
             if (task->id == MORVANE_TASK) {
-                sendNotification(EventConst::BEIGIN_MEET_MORVANE_EVENT.name);
+                sendWithoutBody(EventConst::BEIGIN_MEET_MORVANE_EVENT);
             } else if (!TaskProxy::isLevel(*task)) {
                 send(EventConst::SYSTEM_MESSAGE_ADD,
                      StringTool::replace(InfoXmlUtild::getClientInfo(492), "{x}", std::to_string(task->nLevel)));
@@ -267,7 +275,7 @@ void NpcBoardMediator::act(const FuncVO& func) {
         break;
     }
     case 100: {
-        auto bag = facade().retrieve<BackpackProxy>(BackpackProxy::NAME);
+        auto bag = rt::find<BackpackProxy>();
         if (bag && bag->getItemCountById(QUICK_BUY_ITEM) >= 1) break;
         QuickBuyBody buy{func.label(), 1, ItemXmlUtil::createItemById(QUICK_BUY_ITEM, -1), [] {}};
         send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::ITEMQUICKBUY_CONST, EventConst::ITEM_QUICK_BUY, buy));

@@ -12,17 +12,17 @@ constexpr const char* SCENES[] = {"CityMediator", "FieldMediator", "FbSceneMedia
 
 }  // namespace
 
-std::shared_ptr<Role> SceneRoles::activeRole(const rt::Facade& facade, int32_t generalId) {
+std::shared_ptr<Role> SceneRoles::activeRole(int32_t generalId) {
     for (const char* name : SCENES) {
-        auto scene = facade.mediator<SceneRoles>(name);
+        auto scene = rt::find<SceneRoles>(name);
         if (scene && scene->inScene()) return scene->getRoleById(generalId);
     }
     return nullptr;
 }
 
-std::shared_ptr<Role> SceneRoles::activeRoleByIndex(const rt::Facade& facade, const std::string& key) {
+std::shared_ptr<Role> SceneRoles::activeRoleByIndex(const std::string& key) {
     for (const char* name : SCENES) {
-        auto scene = facade.mediator<SceneRoles>(name);
+        auto scene = rt::find<SceneRoles>(name);
         if (scene && scene->inScene()) return scene->getRoleByIndex(key);
     }
     return nullptr;

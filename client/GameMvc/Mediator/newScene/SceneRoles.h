@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace rt {
-class Facade;
-}
 class Role;
 
 class SceneRoles {
@@ -29,9 +26,9 @@ public:
     // it is active, otherwise the field when it is active, otherwise the
     // room when it is active. Null when no scene is active or the scene
     // asked has no such figure (the next one is not asked).
-    static std::shared_ptr<Role> activeRole(const rt::Facade& facade, int32_t generalId);
+    static std::shared_ptr<Role> activeRole(int32_t generalId);
     // The same by player key.
-    static std::shared_ptr<Role> activeRoleByIndex(const rt::Facade& facade, const std::string& key);
+    static std::shared_ptr<Role> activeRoleByIndex(const std::string& key);
 
     // The take-off of a mount blackens the players around it: every figure
     // of `players` other than `moving` whose mount id is lower and whose

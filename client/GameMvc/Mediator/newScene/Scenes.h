@@ -1,7 +1,8 @@
 #pragma once
-// The city and the field by their registered names, for the commands that
-// act on "the active scene" (the city when it is active, else the field
-// when it is active, else the dungeon room, which its own folder finds).
+// The city and the field, for the commands that act on the city or the
+// field when it is active (the followers, the scene builds). What every
+// kind of scene takes (the fight and its end) goes through CurrentScene and
+// scenes::active() (CurrentScene.h).
 #include <memory>
 
 class CityMediator;

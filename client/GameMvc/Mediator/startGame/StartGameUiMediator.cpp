@@ -46,7 +46,7 @@ StartGameUiMediator::~StartGameUiMediator() {
 }
 
 void StartGameUiMediator::show() {
-    auto layers = facade().retrieveMediator(LAYERS);
+    auto layers = rt::find<rt::Mediator>(LAYERS);
     auto* main = layers ? dynamic_cast<rt::DisplayObjectContainer*>(layers->viewComponent().get()) : nullptr;
     if (!main) return;
     main->addChild(view_);
@@ -80,7 +80,7 @@ void StartGameUiMediator::show() {
 }
 
 void StartGameUiMediator::quoteReady() {
-    auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
+    auto login = rt::find<LoginProxy>();
     if (!login || !login->isFirst()) {
         close();
         return;

@@ -1,7 +1,7 @@
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst20.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/packet_ops/Activities.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "tool/Interval.h"

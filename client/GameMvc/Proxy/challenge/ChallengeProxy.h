@@ -17,9 +17,6 @@ public:
 
     explicit ChallengeProxy(std::string name = NAME, std::any data = {});
 
-    // The registered proxy, or null when none is registered.
-    static std::shared_ptr<ChallengeProxy> find();
-
     // The arena ranking, in ranking order.
     std::vector<ChallengeRankVo> ranks;
     // The messages of the last challenge's rewards (the arena replies fill

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "GameLogic/GameConst/EventConst/Subsystem11.h"
+#include "GameLogic/GameConst/EventConst/WorldMap.h"
 #include "GameMvc/ClassFactories.h"
 #include "tool/TimeTool.h"
 

@@ -20,6 +20,4 @@ public:
 
     // The pause request: op 394 with an empty body.
     void pauseAutoFight();
-
-    static std::shared_ptr<AutoFightProxy> find();
 };

@@ -1,13 +1,11 @@
 #include "GameMvc/Proxy/fight/FightProxy.h"
 
-#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
 
 FightProxy::FightProxy(std::string name, std::any data) : rt::Proxy(std::move(name), std::move(data)) {}
-
-std::shared_ptr<FightProxy> FightProxy::find() { return rt::Facade::getInstance().retrieve<FightProxy>(NAME); }
 
 void FightProxy::setScript(FightScript script) {
     fighterArr = std::move(script.fighterArr);

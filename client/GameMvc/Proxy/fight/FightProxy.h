@@ -38,9 +38,6 @@ public:
 
     explicit FightProxy(std::string name = NAME, std::any data = {});
 
-    // The registered proxy, or null when none is registered.
-    static std::shared_ptr<FightProxy> find();
-
     // First member of the monster group the player walked into (set by
     // the field scene before it asks for a fight).
     GeneralVOPtr currentGate;

@@ -1,6 +1,6 @@
 #include "GameMvc/Proxy/fight/FightReportProxy.h"
 
-#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
+#include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
@@ -8,10 +8,6 @@
 void FightReportProxy::getFightReportList(int32_t gateId) {
     sendRequest(
         PacketConst::FIGHT_REPORTLIST, [gateId](SendPacket& p) { p.writeInt(gateId); }, "FightReportProxy");
-}
-
-std::shared_ptr<FightReportProxy> FightReportProxy::find() {
-    return rt::Facade::getInstance().retrieve<FightReportProxy>(NAME);
 }
 
 GAME_PROXY(FightReportProxy)

@@ -19,9 +19,6 @@ public:
     // The reports of a gate: op 408 with the gate id.
     void getFightReportList(int32_t gateId);
 
-    // The registered proxy, or null.
-    static std::shared_ptr<FightReportProxy> find();
-
     std::string playerName;    // the player whose fight is replayed
     std::string sereverName;   // that player's server (gate replays)
     std::string vsPlayerName;  // the opponent (arena replays)

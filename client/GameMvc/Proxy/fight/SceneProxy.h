@@ -14,8 +14,5 @@ public:
 
     explicit SceneProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
-    // The registered proxy, or null.
-    static std::shared_ptr<SceneProxy> find();
-
     void sendQuitFight();
 };

@@ -4,10 +4,10 @@
 #include <cctype>
 
 #include "GameLogic/Event/MovieBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst6.h"
+#include "GameLogic/GameConst/packet_ops/Hud.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
@@ -72,7 +72,7 @@ void TaskGuideProxy::play(const YoungGuideVOPtr& step) {
         movie.id = step->movieID;
         if (step->movieID != SILENT_MOVIE) {
             movie.func = [] {
-                if (auto guide = TaskGuideProxy::find()) guide->doNextStep();
+                if (auto guide = rt::find<TaskGuideProxy>()) guide->doNextStep();
             };
         }
         send(EventConst::PLAY_MOVIE_EVENT, std::move(movie));
@@ -169,10 +169,6 @@ void TaskGuideProxy::skipStep(int32_t n) {
 
 // ---- the feature-open string
 
-std::shared_ptr<TaskGuideProxy> TaskGuideProxy::find() {
-    return rt::Facade::getInstance().retrieve<TaskGuideProxy>(NAME);
-}
-
 bool TaskGuideProxy::hasOpen(uint32_t openIndex) const { return ByteValueTool::hasOpen(openStr, openIndex); }
 
 bool TaskGuideProxy::hasOpenRow(std::size_t row) const {
@@ -180,7 +176,7 @@ bool TaskGuideProxy::hasOpenRow(std::size_t row) const {
 }
 
 bool TaskGuideProxy::rowOpen(std::size_t row) {
-    auto proxy = find();
+    auto proxy = rt::find<TaskGuideProxy>();
     return proxy && proxy->hasOpenRow(row);
 }
 

@@ -123,9 +123,6 @@ public:
     // The same on the registered proxy; false when none is registered.
     static bool rowOpen(std::size_t row);
 
-    // The registered proxy, or null when none is registered.
-    static std::shared_ptr<TaskGuideProxy> find();
-
 private:
     bool inList(int32_t index) const { return index >= 0 && index < totalStep(); }
     void play(const YoungGuideVOPtr& step);

@@ -16,6 +16,4 @@ void MapGateProxy::setMaxGate(int32_t area, int32_t page, int32_t gateId) {
 
 std::vector<FieldVOPtr> MapGateProxy::getMap(int area, int page) { return FieldXmlUtild::createPage(area, page); }
 
-std::shared_ptr<MapGateProxy> MapGateProxy::find() { return rt::Facade::getInstance().retrieve<MapGateProxy>(NAME); }
-
 GAME_PROXY(MapGateProxy)

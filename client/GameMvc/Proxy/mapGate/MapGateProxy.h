@@ -38,7 +38,4 @@ public:
         (void)area, (void)page;
         return {};
     }
-
-    // The registered proxy, or null.
-    static std::shared_ptr<MapGateProxy> find();
 };

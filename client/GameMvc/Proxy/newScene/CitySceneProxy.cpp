@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
@@ -82,10 +82,6 @@ void CitySceneProxy::roleMove(int32_t x, int32_t y) {
             p.writeInt(toServer(y));
         },
         "CitySceneProxy");
-}
-
-std::shared_ptr<CitySceneProxy> CitySceneProxy::find() {
-    return rt::Facade::getInstance().retrieve<CitySceneProxy>(NAME);
 }
 
 GAME_PROXY(CitySceneProxy)

@@ -50,6 +50,4 @@ public:
     void roleMove(int32_t x, int32_t y);
     // The wire value of a scene coordinate.
     static int32_t toServer(int32_t sceneValue);
-
-    static std::shared_ptr<CitySceneProxy> find();
 };

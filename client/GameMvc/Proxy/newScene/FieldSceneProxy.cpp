@@ -1,6 +1,6 @@
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
@@ -18,10 +18,6 @@ void FieldSceneProxy::enterField(int32_t gateId, uint8_t entryType) {
 void FieldSceneProxy::leaveField(int32_t cityId) {
     sendRequest(
         PacketConst::FIELD_TO_CITY, [&](SendPacket& p) { p.writeInt(cityId); }, "FieldSceneProxy");
-}
-
-std::shared_ptr<FieldSceneProxy> FieldSceneProxy::find() {
-    return rt::Facade::getInstance().retrieve<FieldSceneProxy>(NAME);
 }
 
 GAME_PROXY(FieldSceneProxy)

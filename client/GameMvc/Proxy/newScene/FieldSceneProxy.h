@@ -29,6 +29,4 @@ public:
     void enterField(int32_t gateId, uint8_t entryType);
     // FIELD_TO_CITY (op 521): int city id.
     void leaveField(int32_t cityId);
-
-    static std::shared_ptr<FieldSceneProxy> find();
 };

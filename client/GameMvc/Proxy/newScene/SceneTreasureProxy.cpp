@@ -1,13 +1,9 @@
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
-
-std::shared_ptr<SceneTreasureProxy> SceneTreasureProxy::find() {
-    return rt::Facade::getInstance().retrieve<SceneTreasureProxy>(NAME);
-}
 
 void SceneTreasureProxy::sendTreasure(uint32_t id) {
     sendRequest(

@@ -15,8 +15,6 @@ public:
 
     explicit SceneTreasureProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
-    static std::shared_ptr<SceneTreasureProxy> find();
-
     // Empty (no list) when nothing waits; the scene that places them
     // empties it.
     std::optional<std::vector<TreasureVOPtr>> treasures;

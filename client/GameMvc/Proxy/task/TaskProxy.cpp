@@ -23,12 +23,12 @@ std::vector<TaskVOPtr> TaskProxy::sortTask(std::vector<TaskVOPtr> tasks) {
 }
 
 bool TaskProxy::isLevel(const TaskVO& task) {
-    auto generals = rt::Facade::getInstance().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     return task.islevel(generals && generals->selfGeneral() ? generals->selfGeneral()->lv : 0);
 }
 
 bool TaskProxy::isGate(const TaskVO& task) {
-    auto gates = rt::Facade::getInstance().retrieve<MapGateProxy>(MapGateProxy::NAME);
+    auto gates = rt::find<MapGateProxy>();
     return task.isGate(gates ? gates->maxNote : 1);
 }
 

@@ -69,7 +69,7 @@ void R_ArgsInitCmd::read(RecvPacket& p) {
     PacketConst::SEND_COUNT = sendCountOp;
     PacketConst::PREVENT_PLUG = preventPlugOp;
     GameConst::PROP_ID_REBIRTH = rebirthId;
-    if (auto vip = facade().retrieve<VipProxy>(VipProxy::NAME)) {
+    if (auto vip = rt::find<VipProxy>()) {
         vip->expTotalTime = expTotalTime;
         vip->hasGainFirstRechargAward = awardTaken;
         if (tiers) vip->firstRechargeAwards = std::move(*tiers);

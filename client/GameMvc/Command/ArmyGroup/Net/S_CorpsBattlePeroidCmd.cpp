@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_CorpsBattlePeroidCmd::run() {
-    request(PacketConst::CORPS_BATTLE_PEROID, [](SendPacket&) {});
+    request([](SendPacket&) {});
 }
 
 GAME_COMMAND(S_CorpsBattlePeroidCmd)

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_CorpsBattleSignedListCmd::run() {
-    request(PacketConst::CORPS_BATTLE_SIGNED_LIST, [](SendPacket&) {});
+    request([](SendPacket&) {});
 }
 
 GAME_COMMAND(S_CorpsBattleSignedListCmd)

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_BuyBattleFieldExemptCmd::run() {
-    request(PacketConst::BUY_BATTLE_FIELD_EXEMPT, [](SendPacket&) {});
+    request([](SendPacket&) {});
 }
 
 GAME_COMMAND(S_BuyBattleFieldExemptCmd)

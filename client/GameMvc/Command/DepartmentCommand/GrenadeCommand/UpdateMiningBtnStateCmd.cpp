@@ -8,7 +8,7 @@
 #include "view/main/ActivityItem.h"
 
 void UpdateMiningBtnStateCmd::run(const bool& skipLayout) {
-    auto hall = facade().mediator<TopMediator>(TopMediator::NAME);
+    auto hall = rt::find<TopMediator>();
     if (!hall || !hall->miningBtn) return;
     hall->miningBtn->setVisible(scenes::activeCity() &&
                                 TaskGuideProxy::rowOpen(GameConst::OPEN_TAB_GRENADEMEDIATOR_TAB4));

@@ -3,7 +3,7 @@
 // button shows in the city while the grenade workshop's mining tab is open
 // and hides elsewhere; without a true body the hall re-lays its grid. Its
 // dot belongs to the mining game's packets.
-#include "GameLogic/GameConst/EventConst/Subsystem16.h"
+#include "GameLogic/GameConst/EventConst/Development.h"
 #include "GameMvc/Command/BodyCommand.h"
 
 class UpdateMiningBtnStateCmd : public NoteCommand<EventConst::UPDATE_MINING_BTN_STATE> {

@@ -10,8 +10,7 @@ void R_ConfirmBoardCmd::read(RecvPacket& p) {
     const int32_t seconds = p.readShort();
     const std::string message = p.readStr();
     const int32_t gateId = type == 1 || type == 4 ? p.readInt() : 0;
-    if (auto panel = facade().mediator<ConfirmBoardMediator>(ConfirmBoardMediator::NAME))
-        panel->show(message, id, type, seconds, gateId);
+    if (auto panel = rt::find<ConfirmBoardMediator>()) panel->show(message, id, type, seconds, gateId);
 }
 
 GAME_COMMAND(R_ConfirmBoardCmd)

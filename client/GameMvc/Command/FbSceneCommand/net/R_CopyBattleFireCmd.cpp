@@ -6,7 +6,7 @@
 
 void R_CopyBattleFireCmd::read(RecvPacket& body) {
     if (!LiveFight::readScript(body, FightScriptReader::Variant::Monsters, "R_CopyBattleFireCmd")) return;
-    LiveFight::open(*FightProxy::find(), LiveFight::SeatPoints::Sent);
+    LiveFight::open(*rt::find<FightProxy>(), LiveFight::SeatPoints::Sent);
 }
 
 GAME_COMMAND(R_CopyBattleFireCmd)

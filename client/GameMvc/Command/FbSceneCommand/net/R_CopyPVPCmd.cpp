@@ -10,7 +10,7 @@ bool R_CopyPVPCmd::readFightPacket(RecvPacket& body) {
 
 void R_CopyPVPCmd::read(RecvPacket& body) {
     if (!readFightPacket(body)) return;
-    LiveFight::open(*FightProxy::find(), LiveFight::SeatPoints::Sent);
+    LiveFight::open(*rt::find<FightProxy>(), LiveFight::SeatPoints::Sent);
     // The room scene's progress action is cancelled here once the room
     // scene exists.
 }

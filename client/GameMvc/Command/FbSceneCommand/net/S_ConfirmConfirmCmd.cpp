@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_ConfirmConfirmCmd::run(const ConfirmAnswer& answer) {
-    request(PacketConst::CONFIRM_CONFIRM, [&](SendPacket& p) {
+    request([&](SendPacket& p) {
         p.writeInt(answer.id);
         p.writeBoolean(answer.answer);
         if (answer.type == 4) p.writeByte(answer.choice.value_or(0));

@@ -1,8 +1,9 @@
 #include "GameMvc/Command/FightCommand/Net/LiveFight.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
@@ -10,13 +11,12 @@
 #include "tool/PointTool.h"
 
 bool LiveFight::readScript(RecvPacket& body, FightScriptReader::Variant variant, const char* reader) {
-    auto& facade = rt::Facade::getInstance();
-    auto proxy = FightProxy::find();
+    auto proxy = rt::find<FightProxy>();
     if (!proxy) {
         rt::trace(std::string(reader) + ": no FightProxy; the fight script is dropped");
         return false;
     }
-    auto generals = facade.retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     const PlayerVO* self = generals ? generals->selfGeneral().get() : nullptr;
     proxy->setScript(FightScriptReader::read(body, variant, self));
     return true;

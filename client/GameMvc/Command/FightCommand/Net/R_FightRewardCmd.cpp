@@ -5,17 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem8.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst10.h"
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/packet_ops/Items.h"
 #include "GameLogic/Network/PacketUnderflow.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
-#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FightEndScene.h"
-#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
@@ -47,9 +46,8 @@ void R_FightRewardCmd::read(RecvPacket& packet) {
         entries.emplace_back(id, packet.readInt());
     }
 
-    auto& facade = rt::Facade::getInstance();
-    if (auto fight = FightProxy::find()) fight->isPass = true;
-    if (auto board = FightEnd::passBoard()) {
+    if (auto fight = rt::find<FightProxy>()) fight->isPass = true;
+    if (auto board = rt::find<FightPassBoardMediator>()) {
         board->award1 = awards[0];
         board->award2 = awards[1];
         board->award3 = awards[2];
@@ -64,15 +62,18 @@ void R_FightRewardCmd::read(RecvPacket& packet) {
     }
 
     const auto gate = FightEnd::currentField();
-    if (auto room = FightEnd::room()) {
-        if (auto team = facade.retrieve<TeamMemberProxy>(TeamMemberProxy::NAME)) team->isEnd = true;
-        if (room->roomVo && room->roomVo->roomType == RoomVO::ARMT_MAZE) send(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP);
+    auto scene = scenes::active();
+    auto* field = scene && scene->is(CurrentScene::Kind::Field) ? scene.get() : nullptr;
+    if (scene && scene->is(CurrentScene::Kind::Room)) {
+        if (auto team = rt::find<TeamMemberProxy>()) team->isEnd = true;
+        const RoomVO* room = scene->sceneRoom();
+        if (room && room->roomType == RoomVO::ARMT_MAZE) send(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP);
     } else if (gate) {
-        if (auto* calls = FightEnd::sceneOf(FightEnd::field(), "the top-right buttons"))
-            calls->setRightBackState(gate->id > FightEnd::BOARD_MIN_GATE ? TOP_RIGHT_BACK : TOP_RIGHT_NONE);
+        FightEndScene* calls = field ? FightEnd::endCalls(*field, "the top-right buttons") : nullptr;
+        if (calls) calls->setRightBackState(gate->id > FightEnd::BOARD_MIN_GATE ? TOP_RIGHT_BACK : TOP_RIGHT_NONE);
         if (FightEnd::autoFightGate(gate->diffcult)) send(EventConst::AUTO_FIGHT_MOVE_STOP);
         if (gate->id == WALK_AGAIN_GATE) {
-            if (auto field = FightEnd::field()) field->allowMove = true;
+            if (calls) calls->setAllowMove(true);
             send(EventConst::HIDE_SCREEN_MOVIE_FONT);
         }
         if (FightEnd::passBoardHidden(*gate)) {
@@ -81,7 +82,7 @@ void R_FightRewardCmd::read(RecvPacket& packet) {
         }
     }
 
-    auto autoFight = AutoFightProxy::find();
+    auto autoFight = rt::find<AutoFightProxy>();
     const bool runsLeft = autoFight && autoFight->autoFightNum > 0;
     if (!gate || runsLeft) return;
     if (gate->id > FightEnd::BOARD_MIN_GATE) {
@@ -93,8 +94,8 @@ void R_FightRewardCmd::read(RecvPacket& packet) {
 }
 
 void R_FightRewardCmd::showHeldBagList() {
-    if (auto fight = FightProxy::find()) fight->isPass = false;
-    rt::Facade::getInstance().sendNotification(PacketConst::ITEM_FULL_R.name);
+    if (auto fight = rt::find<FightProxy>()) fight->isPass = false;
+    sendWithoutBody(PacketConst::ITEM_FULL_R);
 }
 
 GAME_COMMAND(R_FightRewardCmd)

@@ -5,16 +5,15 @@
 #include <vector>
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
-#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
-#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
@@ -34,15 +33,16 @@ bool listed(const GeneralInfosProxy::GeneralList& list, int32_t id) {
 void missingGeneral(int32_t id) {
     AlertOptions alert;
     alert.desc = R_FormationInfoCmd::MISSING_TEXT + std::to_string(id);
-    auto main = rt::Facade::getInstance().mediator<MainMediator>(MainMediator::NAME);
+    auto main = rt::find<MainMediator>();
     if (main) main->showAlert(alert);
     else rt::trace("R_FormationInfoCmd:", alert.desc);
 }
 
-bool guidedRoom(const std::shared_ptr<FbSceneMediator>& room) {
-    if (!room || !room->roomVo) return false;
+bool guidedRoom(const CurrentScene& scene) {
+    const RoomVO* room = scene.sceneRoom();
+    if (!room) return false;
     const auto& types = R_FormationInfoCmd::GUIDED_ROOM_TYPES;
-    return std::find(types.begin(), types.end(), room->roomVo->roomType) != types.end();
+    return std::find(types.begin(), types.end(), room->roomType) != types.end();
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
         wire.push_back(row);
     }
 
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) {
         rt::trace("R_FormationInfoCmd: no GeneralInfosProxy; the line-up of", wire.size(), "seats is dropped");
         return;
@@ -90,7 +90,7 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
     const int32_t self = generals->selfGeneral()->id;
     const GeneralInfosProxy::GeneralList now = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
     // The general list board follows once it has its skin.
-    auto board = facade().mediator<GeneralListInfoMediator>(GeneralListInfoMediator::NAME);
+    auto board = rt::find<GeneralListInfoMediator>();
     if (board && !board->hasComponent()) board = nullptr;
     for (const GeneralVOPtr& g : now) {
         if (g->id == self || listed(old, g->id)) continue;
@@ -104,23 +104,20 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
             if (board) board->removeGeneral(g->id);
         }
 
-    if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME)) hud->setSelfInfo(generals->selfGeneral());
+    if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());
 
-    auto fight = FightProxy::find();
+    auto fight = rt::find<FightProxy>();
     if (!fight) {
         rt::trace("R_FormationInfoCmd: no FightProxy; the line-up is not stored");
         return;
     }
     fight->formationArr = std::move(rows);
-    if (auto city = FightEnd::city()) {
-        city->updataHalo(fight->formationArr);
-    } else if (auto field = FightEnd::field()) {
-        field->updataHalo(fight->formationArr);
-    } else if (guidedRoom(FightEnd::room())) {
-        return;
+    if (auto scene = scenes::active()) {
+        if (scene->is(CurrentScene::Kind::Room) && guidedRoom(*scene)) return;
+        scene->updataHalo(fight->formationArr);
     }
 
-    auto gates = MapGateProxy::find();
+    auto gates = rt::find<MapGateProxy>();
     auto current = FightEnd::currentField();
     auto field = scenes::field();
     if (!gates || !current || !field) return;

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/FightCommand/Net/R_StartFightCmd.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FightCommand/Net/LiveFight.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -13,7 +13,7 @@ bool R_StartFightCmd::readFightPacket(RecvPacket& body) {
 
 void R_StartFightCmd::read(RecvPacket& body) {
     if (!readFightPacket(body)) return;
-    LiveFight::open(*FightProxy::find(), LiveFight::SeatPoints::FromScene);
+    LiveFight::open(*rt::find<FightProxy>(), LiveFight::SeatPoints::FromScene);
     if (auto field = scenes::activeField()) field->setSceneInFight(true);
     send(EventConst::ALLOW_KEY_MOVE_ROLE, false);
 }

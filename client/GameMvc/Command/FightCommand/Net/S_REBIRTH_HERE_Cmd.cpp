@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_REBIRTH_HERE_Cmd::run(const bool& buy) {
-    request(PacketConst::REBIRTH_HERE, [&](SendPacket& p) { p.writeBoolean(buy); });
+    request([&](SendPacket& p) { p.writeBoolean(buy); });
 }
 
 GAME_COMMAND(S_REBIRTH_HERE_Cmd)

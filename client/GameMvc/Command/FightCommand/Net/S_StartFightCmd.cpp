@@ -1,12 +1,7 @@
 #include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Proxy/fight/FightProxy.h"
-#include "rt/core/Trace.h"
 
-void S_StartFightCmd::run(const int32_t& groupIndex) {
-    if (auto proxy = FightProxy::find()) proxy->startFight(groupIndex);
-    else rt::trace("S_StartFightCmd: no FightProxy; the fight request is not sent");
-}
+void S_StartFightCmd::delegate(FightProxy& proxy, const int32_t& groupIndex) { proxy.startFight(groupIndex); }
 
 GAME_COMMAND(S_StartFightCmd)

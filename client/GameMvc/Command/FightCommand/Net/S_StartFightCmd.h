@@ -3,10 +3,11 @@
 // group the player walked into, which FightProxy sends as op 514.
 #include <cstdint>
 
-#include "GameLogic/GameConst/packet_ops/PacketConst8.h"
-#include "GameMvc/Command/BodyCommand.h"
+#include "GameLogic/GameConst/packet_ops/Fight.h"
+#include "GameMvc/Command/ProxyCommand.h"
+#include "GameMvc/Proxy/fight/FightProxy.h"
 
-class S_StartFightCmd : public NoteCommand<PacketConst::START_FIGHT_S> {
+class S_StartFightCmd : public ProxyCommand<PacketConst::START_FIGHT_S, FightProxy> {
 protected:
-    void run(const int32_t& groupIndex) override;
+    void delegate(FightProxy& proxy, const int32_t& groupIndex) override;
 };

@@ -1,7 +1,7 @@
 #include "GameMvc/Command/GM/Net/GMMessageCmd.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/OpenSystemBoardMediator.h"
@@ -26,12 +26,12 @@ void GMMessageCmd::run(const std::string& text) {
         presentFeature(words[1]);
         return;
     }
-    request(PacketConst::GM, [&](SendPacket& p) { p.writeStr(text); });
+    request([&](SendPacket& p) { p.writeStr(text); });
 }
 
 void GMMessageCmd::startGuide(const std::string& number) {
-    if (auto field = facade().retrieve<FieldSceneProxy>(FieldSceneProxy::NAME)) field->isFirstFight = true;
-    auto guide = TaskGuideProxy::find();
+    if (auto field = rt::find<FieldSceneProxy>()) field->isFirstFight = true;
+    auto guide = rt::find<TaskGuideProxy>();
     if (!guide) {
         rt::trace("GMMessageCmd: no TaskGuideProxy; guide", number, "does not start");
         return;
@@ -40,7 +40,7 @@ void GMMessageCmd::startGuide(const std::string& number) {
 }
 
 void GMMessageCmd::presentFeature(const std::string& number) {
-    if (auto board = facade().mediator<OpenSystemBoardMediator>(OpenSystemBoardMediator::NAME)) {
+    if (auto board = rt::find<OpenSystemBoardMediator>()) {
         board->gmRow = OpenLvRow{};
         board->gmRow.introduceID = NumberText::toInt(number);
         board->gmRow.tweenTarget = "mountBtn";

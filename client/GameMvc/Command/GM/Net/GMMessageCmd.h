@@ -11,7 +11,7 @@
 // it.
 #include <string>
 
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Command/RequestCommand.h"
 
 class GMMessageCmd : public RequestCommand<PacketConst::GM_SEND_MESSAGE_S> {

@@ -5,6 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/General/PlayGeneralListInfoMediator.h"
 #include "GameMvc/Proxy/General/PlayGeneralInfoProxy.h"
+#include "VO/EquipVo.h"
 #include "rt/core/Trace.h"
 
 void R_CardInfoCmd::read(RecvPacket& p) {
@@ -28,9 +29,9 @@ void R_CardInfoCmd::read(RecvPacket& p) {
         card.front()->serverName = server;
         card.front()->vipLevel = vip;
     }
-    auto proxy = facade().retrieve<PlayGeneralInfoProxy>(PlayGeneralInfoProxy::NAME);
+    auto proxy = rt::find<PlayGeneralInfoProxy>();
     if (proxy) proxy->generalArr = card;
-    auto board = facade().mediator<PlayGeneralListInfoMediator>(PlayGeneralListInfoMediator::NAME);
+    auto board = rt::find<PlayGeneralListInfoMediator>();
     if (!board || card.empty()) return;
     board->initItems(card, card.front()->id, true);
     board->showItem(card.front(), true);

@@ -8,7 +8,7 @@ void R_ChangeNameNeedInfoCmd::read(RecvPacket& p) {
     const int32_t price = p.readInt();
     const int32_t kind2 = p.readInt();
     const int32_t price2 = p.readInt();
-    auto board = facade().mediator<HeroRenameBoardMediator>(HeroRenameBoardMediator::NAME);
+    auto board = rt::find<HeroRenameBoardMediator>();
     if (board && board->viewContainer()) board->setNeed(kind, price, kind2, price2);
 }
 

@@ -4,6 +4,7 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/EquipVo.h"
 #include "rt/core/Trace.h"
 
 void R_GeneralListShowCmd::read(RecvPacket& p) {
@@ -13,7 +14,7 @@ void R_GeneralListShowCmd::read(RecvPacket& p) {
     const int32_t count = p.readUnsignedByte();
     std::vector<int32_t> ids;
     for (int32_t i = 0; i < count; ++i) ids.push_back(p.readInt());
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) {
         rt::trace("R_GeneralListShowCmd: no GeneralInfosProxy; the fighting generals are dropped");
         return;

@@ -2,13 +2,15 @@
 
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/EventConst/Subsystem9.h"
+#include "GameLogic/GameConst/EventConst/Generals.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/Catalogues.h"
+#include "VO/SkillVO.h"
+#include "VO/VocationVO.h"
 
 R_GeneralUpdateCmd::Stats R_GeneralUpdateCmd::Stats::read(RecvPacket& p) {
     Stats s;
@@ -56,9 +58,9 @@ void R_GeneralUpdateCmd::read(RecvPacket& p) {
     const int32_t count = p.readInt();
     std::vector<Stats> list;
     for (int32_t i = 0; i < count; ++i) list.push_back(Stats::read(p));
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) return;
-    auto hometown = facade().retrieve<HometownProxy>("HometownProxy");
+    auto hometown = rt::find<HometownProxy>();
     std::vector<GeneralVOPtr> changed;
     for (const Stats& s : list) {
         GeneralVOPtr general = generals->getTeamGeneralById(s.id);
@@ -68,8 +70,7 @@ void R_GeneralUpdateCmd::read(RecvPacket& p) {
         changed.push_back(general);
     }
     const auto fighting = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
-    if (auto board = facade().mediator<GeneralListInfoMediator>(GeneralListInfoMediator::NAME))
-        board->updateGeneral(fighting);
+    if (auto board = rt::find<GeneralListInfoMediator>()) board->updateGeneral(fighting);
     for (const auto& general : fighting) send(EventConst::GENERAL_ITEM_CHANGE, general);
     for (const auto& general : changed) send(EventConst::UPDATA_ROLE_SKIN_EVENT, general);
 }

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
-#include "GameLogic/GameConst/EventConst/Subsystem9.h"
+#include "GameLogic/GameConst/EventConst/Generals.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/GeneralCommand/Net/R_GeneralUpdateCmd.h"
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
@@ -14,6 +14,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/Catalogues.h"
+#include "VO/TalentVO.h"
 #include "rt/core/Trace.h"
 #include "view/newScene/Role.h"
 
@@ -81,11 +82,11 @@ void R_GeneralUpdateRaptCmd::read(RecvPacket& p) {
         rt::trace("R_GeneralUpdateRaptCmd: refresh kind", kind, "is unknown; general", id, "is left as it was");
         return;
     }
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) return;
     GeneralVOPtr general = generals->getTeamGeneralById(id);
     if (!general && (kind == 3 || kind == 4))
-        if (auto hometown = facade().retrieve<HometownProxy>("HometownProxy")) general = hometown->getGeneralById(id);
+        if (auto hometown = rt::find<HometownProxy>()) general = hometown->getGeneralById(id);
     if (!general) return;
 
     bool newTemplate = false;
@@ -113,7 +114,7 @@ void R_GeneralUpdateRaptCmd::read(RecvPacket& p) {
     case 5: general->name = r.name; break;
     }
 
-    auto board = facade().mediator<GeneralListInfoMediator>(GeneralListInfoMediator::NAME);
+    auto board = rt::find<GeneralListInfoMediator>();
     if (newTemplate && board && board->selectId == general->id) board->showItem(general, true);
     if (kind == 4 && general->quality() >= QUALITY_UP_CLOSES) send(EventConst::HIDE_UI, QUALITY_UP_BOARD);
     send(EventConst::GENERAL_ITEM_CHANGE, general);
@@ -121,10 +122,9 @@ void R_GeneralUpdateRaptCmd::read(RecvPacket& p) {
     if (!r.refresh) return;
     if (board) board->updateGeneral(generals->generalArr().value_or(GeneralInfosProxy::GeneralList{}));
     if (general == generals->selfGeneral())
-        if (auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME))
-            hud->setSelfInfo(generals->selfGeneral());
+        if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());
     if (kind == 5)
-        if (auto role = SceneRoles::activeRole(facade(), general->id)) role->setRoleText(general->colorName());
+        if (auto role = SceneRoles::activeRole(general->id)) role->setRoleText(general->colorName());
 }
 
 GAME_COMMAND(R_GeneralUpdateRaptCmd)

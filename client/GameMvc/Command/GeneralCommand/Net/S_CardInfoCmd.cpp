@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_CardInfoCmd::run(const std::string& name) {
-    request(PacketConst::CARD_INFO, [&](SendPacket& p) { p.writeStr(name); });
+    request([&](SendPacket& p) { p.writeStr(name); });
 }
 
 GAME_COMMAND(S_CardInfoCmd)

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_ChangeGeneralNameCmd::run(const GeneralRename& rename) {
-    request(PacketConst::CHANGE_GENERAL_NAME, [&](SendPacket& p) {
+    request([&](SendPacket& p) {
         p.writeInt(rename.generalId);
         p.writeStr(rename.name);
     });

@@ -3,7 +3,7 @@
 // (op 486, int id, the name as one text). The new name comes back with the
 // general update packets.
 #include "GameLogic/Event/GeneralBodies.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst9.h"
+#include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/Command/RequestCommand.h"
 
 class S_ChangeGeneralNameCmd : public RequestCommand<PacketConst::CHANGE_GENERAL_NAME_S> {

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_ChangeNameNeedInfoCmd::run(const int32_t& generalId) {
-    request(PacketConst::CHANGE_NAME_NEED_INFO, [&](SendPacket& p) { p.writeInt(generalId); });
+    request([&](SendPacket& p) { p.writeInt(generalId); });
 }
 
 GAME_COMMAND(S_ChangeNameNeedInfoCmd)

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/GuideCommand/Net/R_OpenLvCmd.h"
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
@@ -10,7 +10,7 @@
 
 void R_OpenLvCmd::read(RecvPacket& packet) {
     std::string openStr = packet.readStr();
-    auto guide = TaskGuideProxy::find();
+    auto guide = rt::find<TaskGuideProxy>();
     if (!guide) {
         rt::trace("R_OpenLvCmd: no TaskGuideProxy; the feature-open string is dropped");
         return;
@@ -20,9 +20,8 @@ void R_OpenLvCmd::read(RecvPacket& packet) {
         send(EventConst::SET_OPEN_LV, false);
         return;
     }
-    auto& f = facade();
-    auto board = f.mediator<MapGateMediator>(MapGateMediator::NAME);
-    auto gates = f.retrieve<MapGateProxy>(MapGateProxy::NAME);
+    auto board = rt::find<MapGateMediator>();
+    auto gates = rt::find<MapGateProxy>();
     if (!board || !gates || !board->hasComponent()) return;
     board->createNote(gates->getMap(board->currentArea, board->currentPage));
     board->createSystemIcon(gates->getMapSystem(board->currentArea, board->currentPage));

@@ -1,19 +1,18 @@
 #include "GameMvc/Command/Item/Net/BagChange.h"
 
 #include "GameLogic/Event/ItemBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem15.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "VO/ContainerType.h"
 #include "rt/core/Trace.h"
 #include "rt/core/TypeName.h"
 
 BagChange::BagChange(const rt::Command& command) {
-    auto& facade = rt::Facade::getInstance();
-    bag = facade.retrieve<BackpackProxy>(BackpackProxy::NAME);
+    bag = rt::find<BackpackProxy>();
     if (!bag) {
         rt::trace(rt::typeName(typeid(command)) + ": no BackpackProxy registered; the bag packet changes nothing");
         return;
     }
-    panel = facade.mediator<BackpackMediator>(BackpackMediator::NAME);
+    panel = rt::find<BackpackMediator>();
     if (panel && !panel->hasComponent()) panel = nullptr;
 }
 

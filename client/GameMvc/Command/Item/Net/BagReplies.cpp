@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GameLogic/Event/ItemBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem10.h"
-#include "GameMvc/ClassFactories.h"
+#include "GameLogic/GameConst/EventConst/Items.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Command/Item/Net/BagChange.h"
 #include "VO/ContainerType.h"
 #include "tool/ClientText.h"

@@ -2,8 +2,8 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/ItemBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem15.h"
-#include "GameMvc/ClassFactories.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Command/Item/Net/BagChange.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
@@ -17,14 +17,13 @@ constexpr int32_t ROSTER = 1;
 
 // The general of an equipment packet, or null.
 GeneralVOPtr ownerOf(int32_t ownerKind, int32_t generalId) {
-    auto& facade = rt::Facade::getInstance();
     if (ownerKind == ROSTER) {
-        auto generals = facade.retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+        auto generals = rt::find<GeneralInfosProxy>();
         if (!generals) return nullptr;
         if (auto general = generals->getTeamGeneralById(generalId)) return general;
         return generals->getGeneralById(generalId);
     }
-    auto hometown = facade.retrieve<HometownProxy>(HometownProxy::NAME);
+    auto hometown = rt::find<HometownProxy>();
     return hometown ? hometown->getGeneralById(generalId) : nullptr;
 }
 
@@ -38,7 +37,7 @@ void R_EquipmentAddCmd::read(RecvPacket& p) {
     ItemVoPtr item;
     if (grid == -1) {
         if (!readListedRecord(p, item)) return;
-    } else if (auto bag = facade().retrieve<BackpackProxy>(BackpackProxy::NAME)) {
+    } else if (auto bag = rt::find<BackpackProxy>()) {
         item = bag->findItemByIndex(grid);
     }
     auto equip = std::dynamic_pointer_cast<EquipVo>(item);

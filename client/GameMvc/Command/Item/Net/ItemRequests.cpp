@@ -1,6 +1,6 @@
 #include "GameMvc/Command/Item/Net/ItemRequests.h"
 
-#include "GameMvc/ClassFactories.h"
+#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/Item/DepotProxy.h"
 #include "VO/ContainerType.h"
@@ -15,7 +15,7 @@ bool isInlay(int32_t container) { return container == ContainerType::INLAY || co
 void S_ItemMoveCmd::run(const ItemMoveRequest& move) {
     int64_t dest = move.destPos;
     if (move.destContainerType == ContainerType::BACKPACK) {
-        auto bag = facade().retrieve<BackpackProxy>(BackpackProxy::NAME);
+        auto bag = rt::find<BackpackProxy>();
         if (!bag) {
             rt::trace("S_ItemMoveCmd: no BackpackProxy registered; the move is not sent");
             return;
@@ -23,12 +23,11 @@ void S_ItemMoveCmd::run(const ItemMoveRequest& move) {
         dest += int64_t(BackpackProxy::PAGE_GRIDS) * bag->currentPage;
         if (dest >= bag->bagSize()) return;  // a closed grid
     } else if (move.destContainerType == ContainerType::DEPOT) {
-        if (auto depot = facade().retrieve<DepotProxy>(DepotProxy::NAME))
-            dest += int64_t(DepotProxy::PAGE_GRIDS) * depot->currentPage;
+        if (auto depot = rt::find<DepotProxy>()) dest += int64_t(DepotProxy::PAGE_GRIDS) * depot->currentPage;
     }
     const bool withEquipId = isInlay(move.destContainerType) ||
                              (move.destContainerType == ContainerType::BACKPACK && isInlay(move.sourceContainerType));
-    request(PacketConst::ITEM_MOVE, [&](SendPacket& p) {
+    request([&](SendPacket& p) {
         p.writeByte(move.sourceContainerType);
         p.writeShort(move.sourcePos);
         p.writeByte(move.destContainerType);
@@ -42,14 +41,14 @@ void S_ItemMoveCmd::run(const ItemMoveRequest& move) {
 }
 
 void S_ItemUseCmd::run(const ItemUseRequest& use) {
-    request(PacketConst::ITEM_USE, [&](SendPacket& p) {
+    request([&](SendPacket& p) {
         p.writeShort(use.index);
         p.writeShort(use.num);
     });
 }
 
 void S_ItemSplitCmd::run(const ItemSplitRequest& split) {
-    request(PacketConst::ITEM_SPLIT, [&](SendPacket& p) {
+    request([&](SendPacket& p) {
         p.writeByte(split.container);
         p.writeShort(split.index);
         p.writeShort(split.count);
@@ -57,24 +56,24 @@ void S_ItemSplitCmd::run(const ItemSplitRequest& split) {
 }
 
 void S_ItemSaleCmd::run(const ItemSaleRequest& sale) {
-    request(PacketConst::ITEM_SALE, [&](SendPacket& p) {
+    request([&](SendPacket& p) {
         p.writeShort(sale.index);
         p.writeShort(sale.count);
     });
 }
 
 void S_ItemRemoveCmd::run(const ItemRemoveRequest& discard) {
-    request(PacketConst::ITEM_REMOVE, [&](SendPacket& p) {
+    request([&](SendPacket& p) {
         p.writeByte(discard.container);
         p.writeShort(discard.index);
     });
 }
 
 void S_ItemPackupCmd::run(const int32_t& container) {
-    request(PacketConst::ITEM_PACKUP, [&](SendPacket& p) { p.writeByte(container); });
+    request([&](SendPacket& p) { p.writeByte(container); });
 }
 
-void S_SaleAllRubbishCmd::run() { request(PacketConst::SALE_ALL_RUBBISH_EQ, nullptr); }
+void S_SaleAllRubbishCmd::run() { request(nullptr); }
 
 GAME_CLASS_FACTORIES(ItemRequests) {
     factories.command<S_ItemMoveCmd>("S_ItemMoveCmd");

@@ -2,7 +2,7 @@
 // The item requests of the bag's screens: each writes its body and sends
 // its op; the server answers with the bag packets (BagReplies.h).
 #include "GameLogic/Event/ItemBodies.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst10.h"
+#include "GameLogic/GameConst/packet_ops/Items.h"
 #include "GameMvc/Command/RequestCommand.h"
 
 // "ITEM_MOVE_S", op 306: byte source container, short source grid (or the

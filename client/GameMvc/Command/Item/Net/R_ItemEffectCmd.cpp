@@ -17,12 +17,12 @@ namespace {
 void takeOff(const std::weak_ptr<rt::DisplayObject>& weak) {
     auto clip = weak.lock();
     if (!clip) return;
-    if (auto layers = rt::Facade::getInstance().mediator<MainMediator>(MainMediator::NAME)) layers->removeEffect(clip);
+    if (auto layers = rt::find<MainMediator>()) layers->removeEffect(clip);
 }
 
 // The clip of the loaded library, once, on the effect layer.
 void play(const std::string& name) {
-    auto layers = rt::Facade::getInstance().mediator<MainMediator>(MainMediator::NAME);
+    auto layers = rt::find<MainMediator>();
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(rt::createSkin(name, name));
     if (!layers || !clip) {
         rt::trace("R_ItemEffectCmd:", layers ? "the library " + name + " has no clip " + name : "no GameUIMediator",

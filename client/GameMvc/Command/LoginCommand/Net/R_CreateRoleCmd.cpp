@@ -1,8 +1,9 @@
 #include "GameMvc/Command/LoginCommand/Net/R_CreateRoleCmd.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem4.h"
+#include "GameLogic/GameConst/EventConst/Session.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/login/CreateRoleMediator.h"
@@ -22,13 +23,13 @@ void R_CreateRoleCmd::read(RecvPacket& packet) {
     const std::string name = packet.readStr();
     const int32_t generalId = packet.readInt();
 
-    if (auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME)) {
+    if (auto login = rt::find<LoginProxy>()) {
         login->setFirstLogin(true);
         login->setCreateId(generalId);
     } else {
         rt::trace("R_CreateRoleCmd: no LoginProxy registered; the first login is not marked");
     }
-    if (auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)) {
+    if (auto generals = rt::find<GeneralInfosProxy>()) {
         generals->selfGeneral()->index = index;
         generals->selfGeneral()->name = name;
     } else {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitBoardMediator.h"
@@ -32,8 +32,8 @@
 template <class Owner, class Fill>
 void R_EnterGameCmd::into(Fill&& fill) {
     std::shared_ptr<Owner> owner;
-    if constexpr (std::is_base_of_v<rt::Proxy, Owner>) owner = facade().retrieve<Owner>(Owner::NAME);
-    else owner = facade().mediator<Owner>(Owner::NAME);
+    if constexpr (std::is_base_of_v<rt::Proxy, Owner>) owner = rt::find<Owner>();
+    else owner = rt::find<Owner>();
     if (owner) {
         fill(*owner);
     } else if (std::find(missing_.begin(), missing_.end(), Owner::NAME) == missing_.end()) {
@@ -109,7 +109,7 @@ std::optional<R_EnterGameCmd::Snapshot> R_EnterGameCmd::readSnapshot(RecvPacket&
 }
 
 void R_EnterGameCmd::read(RecvPacket& p) {
-    auto hud = facade().mediator<MainUIMediator>(MainUIMediator::NAME);
+    auto hud = rt::find<MainUIMediator>();
     if (hud && hud->viewComponent()) hud->viewComponent()->setVisible(true);
     const std::optional<Snapshot> snapshot = readSnapshot(p);
     if (!snapshot) {

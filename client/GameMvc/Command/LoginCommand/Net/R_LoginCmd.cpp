@@ -2,7 +2,9 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Hud.h"
+#include "GameLogic/GameConst/GameConst.boards/Session.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -26,7 +28,7 @@ void R_LoginCmd::read(RecvPacket& p) {
     }
 
     if (hasRole) {
-        if (auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME)) {
+        if (auto generals = rt::find<GeneralInfosProxy>()) {
             generals->selfGeneral()->index = index;
             generals->selfGeneral()->name = name;
         } else {

@@ -5,7 +5,7 @@
 
 void R_RandomNameCmd::read(RecvPacket& packet) {
     const std::string name = packet.readStr();
-    auto screen = facade().mediator<CreateRoleMediator>(CreateRoleMediator::NAME);
+    auto screen = rt::find<CreateRoleMediator>();
     if (!screen || !screen->hasComponent()) return;
     screen->remeberName(name);
     screen->waitRandom = false;

@@ -3,8 +3,6 @@
 #include <charconv>
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Proxy/login/LoginProxy.h"
-#include "rt/core/Trace.h"
 #include "tool/ByteValueTool.h"
 #include "tool/SoundTool.h"
 
@@ -25,13 +23,8 @@ uint32_t S_CreateRoleCmd::settingPara() {
     return word;
 }
 
-void S_CreateRoleCmd::run(const CreateRoleRequest& request) {
-    auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
-    if (!login) {
-        rt::trace("S_CreateRoleCmd: no LoginProxy registered; the role is not created");
-        return;
-    }
-    login->createRole(request.name, unsignedNumber(request.generalID), settingPara());
+void S_CreateRoleCmd::delegate(LoginProxy& login, const CreateRoleRequest& request) {
+    login.createRole(request.name, unsignedNumber(request.generalID), settingPara());
 }
 
 GAME_COMMAND(S_CreateRoleCmd)

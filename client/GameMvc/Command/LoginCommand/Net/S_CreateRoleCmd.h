@@ -10,10 +10,11 @@
 #include <cstdint>
 
 #include "GameLogic/Event/CreateRoleRequest.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
-#include "GameMvc/Command/BodyCommand.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
+#include "GameMvc/Command/ProxyCommand.h"
+#include "GameMvc/Proxy/login/LoginProxy.h"
 
-class S_CreateRoleCmd : public NoteCommand<PacketConst::CREATE_ROLE_S> {
+class S_CreateRoleCmd : public ProxyCommand<PacketConst::CREATE_ROLE_S, LoginProxy> {
 public:
     static constexpr uint32_t MUSIC_ON = 1;
     static constexpr uint32_t EFFECTS_OFF = 2;
@@ -21,5 +22,5 @@ public:
     static uint32_t settingPara();
 
 protected:
-    void run(const CreateRoleRequest& request) override;
+    void delegate(LoginProxy& login, const CreateRoleRequest& request) override;
 };

@@ -1,18 +1,9 @@
 #include "GameMvc/Command/LoginCommand/Net/S_EnterGameCmd.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "GameMvc/Proxy/login/LoginProxy.h"
-#include "rt/core/Trace.h"
 
-void S_EnterGameCmd::run() {
-    auto login = facade().retrieve<LoginProxy>(LoginProxy::NAME);
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
-    if (!login || !generals) {
-        rt::trace("S_EnterGameCmd: LoginProxy or GeneralInfosProxy is not registered; the enter request is not sent");
-        return;
-    }
-    login->enterGame(generals->selfGeneral()->index);
+void S_EnterGameCmd::delegate(LoginProxy& login, GeneralInfosProxy& generals) {
+    login.enterGame(generals.selfGeneral()->index);
 }
 
 GAME_COMMAND(S_EnterGameCmd)

@@ -1,10 +1,11 @@
 #pragma once
 // "LOGIN_S": the body is the login parameter text; LoginProxy sends it with
 // the server type as op LOGIN.
-#include "GameLogic/GameConst/packet_ops/PacketConst4.h"
-#include "GameMvc/Command/BodyCommand.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
+#include "GameMvc/Command/ProxyCommand.h"
+#include "GameMvc/Proxy/login/LoginProxy.h"
 
-class S_LoginCmd : public NoteCommand<PacketConst::LOGIN_S> {
+class S_LoginCmd : public ProxyCommand<PacketConst::LOGIN_S, LoginProxy> {
 protected:
-    void run(const std::string& param) override;
+    void delegate(LoginProxy& login, const std::string& param) override;
 };

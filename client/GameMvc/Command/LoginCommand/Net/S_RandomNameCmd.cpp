@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_RandomNameCmd::run(const int32_t& kind) {
-    request(PacketConst::RANDOM_NAME, [&](SendPacket& p) { p.writeByte(kind); });
+    request([&](SendPacket& p) { p.writeByte(kind); });
 }
 
 GAME_COMMAND(S_RandomNameCmd)

@@ -17,7 +17,7 @@ int32_t number(const std::variant<int32_t, std::string>& key) {
 }  // namespace
 
 void S_TodayNoticeSwitchAddCmd::run(const std::variant<int32_t, std::string>& key) {
-    request(PacketConst::TODAY_NOTICE_SWITCH_ADD, [&](SendPacket& p) { p.writeInt(number(key)); });
+    request([&](SendPacket& p) { p.writeInt(number(key)); });
 }
 
 GAME_COMMAND(S_TodayNoticeSwitchAddCmd)

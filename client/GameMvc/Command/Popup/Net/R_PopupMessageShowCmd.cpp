@@ -30,7 +30,7 @@ ConfirmMsgVoPtr R_PopupMessageShowCmd::readRecord(RecvPacket& p) {
 void R_PopupMessageShowCmd::read(RecvPacket& p) {
     const auto record = readRecord(p);
     if (!record) return;
-    if (auto row = facade().mediator<PromptListMediator>(PromptListMediator::NAME)) row->addPrompt(record);
+    if (auto row = rt::find<PromptListMediator>()) row->addPrompt(record);
 }
 
 GAME_COMMAND(R_PopupMessageShowCmd)

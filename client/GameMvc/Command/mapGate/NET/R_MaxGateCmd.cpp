@@ -8,7 +8,7 @@ void R_MaxGateCmd::read(RecvPacket& p) {
     const int32_t area = p.readByte();
     const int32_t page = p.readByte();
     const int32_t gateId = p.readInt();
-    if (auto proxy = MapGateProxy::find()) proxy->setMaxGate(area, page, gateId);
+    if (auto proxy = rt::find<MapGateProxy>()) proxy->setMaxGate(area, page, gateId);
     else rt::trace("R_MaxGateCmd: no MapGateProxy; the furthest gate", gateId, "is dropped");
 }
 

@@ -11,7 +11,7 @@
 void R_AddTreasureCmd::read(RecvPacket& packet) {
     const int32_t id = packet.readInt();
     auto record = TreasureXmlUtil::createTreasureById(uint32_t(id));
-    auto proxy = SceneTreasureProxy::find();
+    auto proxy = rt::find<SceneTreasureProxy>();
     if (!record || !proxy) return;
     if (record->x == -1 && record->y == -1) {
         const size_t which = rt::Runtime::get().randomUnit() < 0.5 ? 0 : 1;

@@ -1,8 +1,8 @@
 #include "GameMvc/Command/newSceneCommand/Net/R_CheckGotoTownAbleCmd.h"
 
 #include "GameLogic/Event/AlertOptions.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "rt/core/Trace.h"
@@ -22,7 +22,7 @@ void R_CheckGotoTownAbleCmd::read(RecvPacket& p) {
         return;
     }
     if (city->musicUrl != SoundTool::currentMusicUrl()) SoundTool::stopMusic(true);
-    if (auto gates = MapGateProxy::find()) gates->currentArea = city->areaID;
+    if (auto gates = rt::find<MapGateProxy>()) gates->currentArea = city->areaID;
     send(PacketConst::FIELD_TO_CITY_S, cityId);
 }
 

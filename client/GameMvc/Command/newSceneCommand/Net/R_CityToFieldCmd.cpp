@@ -6,9 +6,10 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem7.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
+#include "GameLogic/GameConst/GameConst.boards/Scenes.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
@@ -54,8 +55,8 @@ void R_CityToFieldCmd::read(RecvPacket& p) {
 
     FPSTool::instance().stop();
     send(EventConst::FPS_ALLOW_SHOW_STATE, false);
-    auto proxy = FieldSceneProxy::find();
-    auto gates = MapGateProxy::find();
+    auto proxy = rt::find<FieldSceneProxy>();
+    auto gates = rt::find<MapGateProxy>();
     if (proxy) proxy->isFirstFight = gates && gateId == gates->maxNote;
     if (gate->musicUrl != SoundTool::currentMusicUrl()) SoundTool::stopMusic(true);
     for (const Group& g : groups) {

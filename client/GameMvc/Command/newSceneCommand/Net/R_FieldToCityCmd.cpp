@@ -5,16 +5,21 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Subsystem0.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
-#include "GameLogic/GameConst/EventConst/Subsystem11.h"
-#include "GameLogic/GameConst/EventConst/Subsystem14.h"
-#include "GameLogic/GameConst/EventConst/Subsystem15.h"
-#include "GameLogic/GameConst/EventConst/Subsystem19.h"
-#include "GameLogic/GameConst/EventConst/Subsystem20.h"
-#include "GameLogic/GameConst/EventConst/Subsystem6.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
+#include "GameLogic/GameConst/EventConst/WorldMap.h"
+#include "GameLogic/GameConst/GameConst.boards/Activities.h"
+#include "GameLogic/GameConst/GameConst.boards/Mall.h"
+#include "GameLogic/GameConst/GameConst.boards/Scenes.h"
+#include "GameLogic/GameConst/GameConst.boards/Teams.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/GameConst/packet_ops/PacketConst6.h"
+#include "GameLogic/GameConst/packet_ops/Hud.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/newSceneCommand/Net/SceneBackgroundWait.h"
 #include "GameMvc/Command/newSceneCommand/Net/SceneBuildSteps.h"
@@ -69,8 +74,8 @@ void R_FieldToCityCmd::read(RecvPacket& p) {
         send(EventConst::HIDE_UI, std::string("CG2"));
         facade().removeMediator("CG2");
     }
-    if (auto players = CitySceneProxy::find()) players->enterCity(toScene(x), toScene(y));
-    if (auto gates = MapGateProxy::find()) gates->currentArea = city->areaID;
+    if (auto players = rt::find<CitySceneProxy>()) players->enterCity(toScene(x), toScene(y));
+    if (auto gates = rt::find<MapGateProxy>()) gates->currentArea = city->areaID;
     auto loader = SceneTool::instance().getSceneImgLoader(SceneTool::CITY_SCENE, city->img);
     send(EventConst::REMOVE_ALLBOARD,
          BoardKeepList{&GameConst::ANTI_ADDICTION_CONST, &GameConst::MESS_FIGHT_SEARCH_BOARD_CONST,
@@ -89,7 +94,7 @@ void R_FieldToCityCmd::read(RecvPacket& p) {
 }
 
 bool R_FieldToCityCmd::taskAutoCheck() {
-    auto proxy = FieldSceneProxy::find();
+    auto proxy = rt::find<FieldSceneProxy>();
     const FieldVOPtr field = proxy ? proxy->currentField : nullptr;
     if (!field) return false;
     if (proxy->isFirstFight) {
@@ -115,15 +120,15 @@ void R_FieldToCityCmd::buildCity(const CityVOPtr& city) {
     scene->setBG(SceneTool::instance().addsceneImgToBg(SceneTool::CITY_SCENE, city->img));
     scene->cityVo = city;
     scene->setName(city->name);
-    if (auto fights = FightProxy::find()) scene->initHalo(fights->formationArr);
+    if (auto fights = rt::find<FightProxy>()) scene->initHalo(fights->formationArr);
     scenebuild::createNpcs(*scene, city->npcId, city->id);
     f.send(EventConst::LOADBAR_VISIBLE, false);
-    if (auto login = f.retrieve<LoginProxy>(LoginProxy::NAME); login && login->isFirst()) {
+    if (auto login = rt::find<LoginProxy>(); login && login->isFirst()) {
         login->setIsFirst(false);
         f.send(PacketConst::START_GUIDE_S);
     }
     const bool check = taskAutoCheck();
-    if (auto proxy = FieldSceneProxy::find()) {
+    if (auto proxy = rt::find<FieldSceneProxy>()) {
         proxy->currentField = nullptr;
         proxy->isFirstFight = false;
     }

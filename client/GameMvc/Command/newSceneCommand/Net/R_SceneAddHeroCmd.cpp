@@ -33,7 +33,7 @@ void R_SceneAddHeroCmd::clearTimer() {
 }
 
 void R_SceneAddHeroCmd::read(RecvPacket& p) {
-    auto proxy = CitySceneProxy::find();
+    auto proxy = rt::find<CitySceneProxy>();
     if (!proxy) {
         rt::trace("R_SceneAddHeroCmd: no CitySceneProxy; the players are dropped");
         return;
@@ -95,7 +95,7 @@ void R_SceneAddHeroCmd::read(RecvPacket& p) {
 
 void R_SceneAddHeroCmd::tick() {
     auto city = scenes::activeCity();
-    auto proxy = CitySceneProxy::find();
+    auto proxy = rt::find<CitySceneProxy>();
     if (!city || !proxy) return;
     for (int k = 0; k < PER_TIMER_COUNT; ++k) {
         GeneralVOPtr record = proxy->tempConvertToRoles();

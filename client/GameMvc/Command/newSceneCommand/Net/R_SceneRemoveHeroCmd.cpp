@@ -7,7 +7,7 @@
 
 void R_SceneRemoveHeroCmd::read(RecvPacket& p) {
     const std::string index = p.readUTF();
-    if (auto proxy = CitySceneProxy::find()) proxy->removeRole(index);
+    if (auto proxy = rt::find<CitySceneProxy>()) proxy->removeRole(index);
     if (auto city = scenes::activeCity()) city->removeOtherRole(index);
 }
 

@@ -8,7 +8,7 @@
 void R_TownQcStateCmd::read(RecvPacket& p) {
     const std::string index = p.readUTF();
     const bool inFight = p.readBoolean();
-    auto proxy = CitySceneProxy::find();
+    auto proxy = rt::find<CitySceneProxy>();
     GeneralVOPtr record = proxy ? proxy->getRoleByIndex(index) : nullptr;
     if (record) record->isFight = inFight;
     auto city = scenes::activeCity();

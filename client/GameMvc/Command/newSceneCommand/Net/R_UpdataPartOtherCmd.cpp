@@ -26,7 +26,7 @@ void reloadSkin(Role& figure, const GeneralVO& record) {
 void R_UpdataPartOtherCmd::read(RecvPacket& p) {
     const int32_t kind = p.readByte();
     const std::string index = p.readUTF();
-    auto proxy = CitySceneProxy::find();
+    auto proxy = rt::find<CitySceneProxy>();
     GeneralVOPtr record = proxy ? proxy->getRoleByIndex(index) : nullptr;
     if (!record) return;
     auto figure = figureOf(index);

@@ -14,7 +14,7 @@ void R_WalkSceneCmd::read(RecvPacket& p) {
     const int32_t y = p.readInt();
     const int32_t sx = int32_t(std::trunc(x * IosTool::WEB_TO_MOBILE_SCALE));
     const int32_t sy = int32_t(std::trunc(y * IosTool::WEB_TO_MOBILE_SCALE));
-    if (auto proxy = CitySceneProxy::find()) proxy->rRoleMove(index, sx, sy);
+    if (auto proxy = rt::find<CitySceneProxy>()) proxy->rRoleMove(index, sx, sy);
     if (auto city = scenes::city()) city->roleMove(index, sx, sy);
 }
 

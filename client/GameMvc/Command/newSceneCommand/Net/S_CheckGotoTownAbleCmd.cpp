@@ -5,14 +5,14 @@
 
 int32_t S_CheckGotoTownAbleCmd::cityFor(int32_t cityId) {
     if (cityId != 0) return cityId;
-    auto proxy = FieldSceneProxy::find();
+    auto proxy = rt::find<FieldSceneProxy>();
     const FieldVOPtr field = proxy ? proxy->currentField : nullptr;
     return field && field->id == uint32_t(FIELD_3) ? FIELD_3_CITY : 0;
 }
 
 void S_CheckGotoTownAbleCmd::run(const int32_t& cityId) {
     const int32_t city = cityFor(cityId);
-    request(PacketConst::CHECK_GOTO_TOWN_ABLE, [city](SendPacket& p) { p.writeInt(city); });
+    request([city](SendPacket& p) { p.writeInt(city); });
 }
 
 void S_CheckGotoTownAbleCmd::runWithoutBody(const rt::Notification&) { run(0); }

@@ -1,12 +1,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/S_FieldToCityCmd.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
-#include "rt/core/Trace.h"
 
-void S_FieldToCityCmd::run(const int32_t& cityId) {
-    if (auto proxy = FieldSceneProxy::find()) proxy->leaveField(cityId);
-    else rt::trace("S_FieldToCityCmd: no FieldSceneProxy; city", cityId, "is not asked for");
-}
+void S_FieldToCityCmd::delegate(FieldSceneProxy& proxy, const int32_t& cityId) { proxy.leaveField(cityId); }
 
 GAME_COMMAND(S_FieldToCityCmd)

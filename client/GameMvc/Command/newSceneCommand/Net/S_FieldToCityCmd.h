@@ -1,9 +1,10 @@
 #pragma once
 // "FIELD_TO_CITY_S": leaves for a city (op 521, int city id).
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
-#include "GameMvc/Command/BodyCommand.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
+#include "GameMvc/Command/ProxyCommand.h"
+#include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 
-class S_FieldToCityCmd : public NoteCommand<PacketConst::FIELD_TO_CITY_S> {
+class S_FieldToCityCmd : public ProxyCommand<PacketConst::FIELD_TO_CITY_S, FieldSceneProxy> {
 protected:
-    void run(const int32_t& cityId) override;
+    void delegate(FieldSceneProxy& proxy, const int32_t& cityId) override;
 };

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_FightGateAgain::run() {
-    request(PacketConst::FIGHT_GATE_AGAIN, [](SendPacket&) {});
+    request([](SendPacket&) {});
 }
 
 GAME_COMMAND(S_FightGateAgain)

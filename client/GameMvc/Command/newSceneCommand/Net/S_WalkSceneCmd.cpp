@@ -3,14 +3,10 @@
 #include <cmath>
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Proxy/newScene/CitySceneProxy.h"
-#include "rt/core/Trace.h"
 
-void S_WalkSceneCmd::run(const rt::Point& point) {
+void S_WalkSceneCmd::delegate(CitySceneProxy& proxy, const rt::Point& point) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
-    if (auto proxy = CitySceneProxy::find())
-        proxy->roleMove(int32_t(std::trunc(point.x)), int32_t(std::trunc(point.y)));
-    else rt::trace("S_WalkSceneCmd: no CitySceneProxy; the walk is not reported");
+    proxy.roleMove(int32_t(std::trunc(point.x)), int32_t(std::trunc(point.y)));
 }
 
 GAME_COMMAND(S_WalkSceneCmd)

@@ -1,7 +1,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/SceneBackgroundWait.h"
 
 #include "GameLogic/ClassReset.h"
-#include "GameLogic/GameConst/EventConst/Subsystem1.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"

@@ -14,7 +14,7 @@
 namespace scenebuild {
 
 void createNpcs(BaseSceneMediator& scene, const std::vector<int32_t>& npcIds, int32_t sceneId) {
-    auto gates = MapGateProxy::find();
+    auto gates = rt::find<MapGateProxy>();
     const int32_t maxNote = gates ? gates->maxNote : 0;
     for (int32_t id : npcIds) {
         GeneralVOPtr npc = SenceNpcXmlUtild::createNpcById(id, sceneId);
@@ -23,14 +23,14 @@ void createNpcs(BaseSceneMediator& scene, const std::vector<int32_t>& npcIds, in
 }
 
 void clearRoom() {
-    auto room = rt::Facade::getInstance().mediator<FbSceneMediator>(FbSceneMediator::NAME);
+    auto room = rt::find<FbSceneMediator>();
     if (room) room->clear();
 }
 
 namespace {
 
 std::shared_ptr<MainUIMediator> skinnedHud() {
-    auto hud = rt::Facade::getInstance().mediator<MainUIMediator>(MainUIMediator::NAME);
+    auto hud = rt::find<MainUIMediator>();
     return hud && hud->hasComponent() ? hud : nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_AddFriendCmd::run(const FriendAddBody& body) {
-    request(PacketConst::FRIEND_ADD, [&](SendPacket& p) {
+    request([&](SendPacket& p) {
         p.writeStr(body.name);
         p.writeByte(body.listType);
     });

@@ -1,6 +1,6 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 
-#include "GameLogic/GameConst/packet_ops/PacketConst7.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "view/newScene/Role.h"
 
 void FbSceneMediator::setRoleBlack(const Role& moving) {

@@ -5,11 +5,11 @@
 // the own one); the room scene feature builds the scene itself.
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/LayerKeys.h"
-#include "GameMvc/Mediator/newScene/SceneFight.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "VO/newSence/RoomVO.h"
 
-class FbSceneMediator : public BaseUIMediator, public RoomMapState, public SceneRoleList, public SceneFight {
+class FbSceneMediator : public BaseUIMediator, public RoomMapState, public SceneRoleList, public CurrentScene {
 public:
     static constexpr const char* NAME = "FbSceneMediator";
 
@@ -25,6 +25,12 @@ public:
     void setNavigationMapDisplayObjectVisible(bool v) override { mapVisible_ = v; }
 
     void setInFight(bool v) { setSceneInFight(v); }
+
+    // ---- CurrentScene
+    Kind sceneKind() const override { return Kind::Room; }
+    bool sceneActive() const override { return inScene(); }
+    const std::string& sceneName() const override { return getMediatorName(); }
+    const RoomVO* sceneRoom() const override { return roomVo.get(); }
     // Leaves the room (the city and field builds clear it).
     void clear() { setInScene(false); }
 

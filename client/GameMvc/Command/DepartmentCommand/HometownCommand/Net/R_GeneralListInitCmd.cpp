@@ -8,7 +8,7 @@
 #include "rt/core/Trace.h"
 
 void R_GeneralListInitCmd::read(RecvPacket& p) {
-    auto generals = facade().retrieve<GeneralInfosProxy>(GeneralInfosProxy::NAME);
+    auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) {
         rt::trace("R_GeneralListInitCmd: no GeneralInfosProxy; the roster is dropped");
         return;

@@ -3,7 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 
 void S_CorpsgatherJoinCmd::run() {
-    request(PacketConst::CORPSGATHER_JOIN, [](SendPacket&) {});
+    request([](SendPacket&) {});
 }
 
 GAME_COMMAND(S_CorpsgatherJoinCmd)

@@ -1,0 +1,284 @@
+// Floods of server pushes into the stores the client keeps, sent by the test
+// server over the game connection in the city or in a field of the demo
+// scenario: each store holds its bound, says so in one line, and the frames
+// go on. The memory taken and the longest turn of the loop are recorded
+// (test properties) but not judged: the machine is shared.
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+
+#include "BootFixture.h"
+#include "GameLogic/GameConst/PacketConst.h"
+#include "GameLogic/Network/SendPacket.h"
+#include "GameMvc/Command/FightCommand/Net/R_FightRewardCmd.h"
+#include "GameMvc/Command/Item/Net/EquipmentReplies.h"
+#include "GameMvc/Command/newSceneCommand/Net/R_CityToFieldCmd.h"
+#include "GameMvc/Mediator/email/PromptListMediator.h"
+#include "GameMvc/Mediator/fight/FightEnd.h"
+#include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/Item/BackpackProxy.h"
+#include "GameMvc/Proxy/Requests.h"
+#include "TraceCapture.h"
+#include "rt/assets/SkinAssets.h"
+#include "rt/core/Settings.h"
+#include "view/Alert.h"
+#include "view/AlertLayer.h"
+#include "view/newScene/TreasureComponent.h"
+#include "xmlUtils/FieldXmlUtild.h"
+
+using namespace boottest;
+using nlohmann::json;
+
+namespace {
+
+const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
+// A request no op of the game uses: the scenario answers it with the flood.
+constexpr uint32_t kTrigger = 0x7F01;
+
+// A text field of `bytes` bytes of one Chinese character over and over.
+json longText(size_t bytes) {
+    std::string t;
+    while (t.size() + 3 <= bytes) t += "长";
+    return {{"text", t}};
+}
+
+// Bytes the program's heap holds (what it took from the system and keeps
+// after frees says less: freed blocks are used again first).
+size_t heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+class Flood : public BootFixture {
+protected:
+    void SetUp() override {
+        BootFixture::SetUp();
+        rt::installSkinAssets();
+    }
+    void TearDown() override {
+        for (const auto& key : settingsSet_) rt::Settings::get().set(key, "");
+        BootFixture::TearDown();
+    }
+    void set(const std::string& key, const std::string& value) {
+        rt::Settings::get().set(key, value);
+        settingsSet_.push_back(key);
+    }
+
+    // The demo scenario with the flood of `copies` of `frame` as the answer
+    // of the trigger request (after the frames `first`), `rules` tried
+    // before the demo's own, and `entry` added to the actions answering the
+    // entry into the game.
+    void start(json frame, uint64_t copies, const json& rules = json::array(), const json& entry = json::array(),
+               const json& first = json::array()) {
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
+        json scenario = json::parse(in);
+        json& on = scenario["game"]["on"];
+        for (json& rule : on)
+            if (rule.value("op", 0) == 2)
+                for (const json& a : entry) rule["actions"].push_back(a);
+        floodOp_ = frame.value("op", 0);
+        // The flood keeps a few hundred KiB ready: a larger frame goes alone.
+        json action = {{"send", frame}};
+        if (copies > 1) {
+            frame["frames"] = copies;
+            action = {{"flood", frame}};
+        }
+        on.insert(on.begin(), rules.begin(), rules.end());
+        json actions = json::array();
+        if (!first.empty()) actions.push_back({{"send", first}});
+        actions.push_back(action);
+        on.insert(on.begin(), json{{"op", kTrigger}, {"actions", actions}});
+        startServers(kRes, {}, scenario);
+        boot();
+        ASSERT_TRUE(pumpAdvancingUntil([&] { return (city_ = screen<CityMediator>()) && city_->inScene(); }, 60));
+        socket_ = rt::find<SocketProxy>();
+        ASSERT_TRUE(socket_);
+        socket_->gameSock().addEventListener(GameSockEvent::RECEIVED, [this](rt::Event& e) {
+            auto* ev = e.as<GameSockEvent>();
+            if (ev && ev->packet && ev->packet->op == uint32_t(floodOp_)) ++received_;
+        });
+    }
+
+    // Field 5 of the demo, entered by its request as the gate map asks.
+    void enterField() {
+        auto gate = FieldXmlUtild::createFieldById(5);
+        ASSERT_TRUE(gate);
+        GameFacade::getInstance().send(PacketConst::CITY_TO_FIELD_S, *gate);
+        ASSERT_TRUE(pumpAdvancingUntil([&] { return (field_ = screen<FieldMediator>()) && field_->inScene(); }, 30));
+        // The demo's own treasure of the field has come.
+        ASSERT_TRUE(pumpAdvancingUntil([&] { return !field_->treasures().empty(); }, 30));
+    }
+
+    // Asks for the flood and runs the loop until every copy is handled.
+    void flood(uint64_t copies) {
+        received_ = 0;
+        measure(
+            [] {
+                ASSERT_TRUE(sendRequest(
+                    kTrigger, [](SendPacket&) {}, "FloodTest"));
+            },
+            [&] { return received_ >= copies; });
+        ASSERT_EQ(received_, copies) << "the flood was not handled whole";
+        RecordProperty("copies", std::to_string(copies));
+    }
+
+    // Runs `ask`, then the loop until `done` holds, noting the memory it
+    // took and the longest turn of the loop.
+    void measure(const std::function<void()>& ask, const std::function<bool()>& done) {
+        const size_t before = heapInUse();
+        ask();
+        auto& runtime = rt::Runtime::get();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto began = std::chrono::steady_clock::now();
+        auto turn = [&] {
+            const auto t0 = std::chrono::steady_clock::now();
+            runtime.pump();
+            runtime.advance(1000.0 / 30);
+            worstTurnMs = std::max(
+                worstTurnMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        };
+        while (!done() && std::chrono::steady_clock::now() < deadline) turn();
+        // A few more frames: whatever the pushes started settles.
+        for (int i = 0; i < 30; ++i) turn();
+        floodMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        grownMiB = (double(heapInUse()) - double(before)) / double(1 << 20);
+        RecordProperty("grownMiB", std::to_string(grownMiB));
+        RecordProperty("worstTurnMs", std::to_string(worstTurnMs));
+        RecordProperty("floodMs", std::to_string(floodMs));
+        std::printf("%s: +%.1f MiB, longest turn %.1f ms, %.0f ms in all\n",
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name(), grownMiB, worstTurnMs, floodMs);
+        ASSERT_TRUE(done()) << "the loop ran out of time";
+    }
+
+    template <class M>
+    std::shared_ptr<M> screen() {
+        return rt::find<M>();
+    }
+
+    std::shared_ptr<CityMediator> city_;
+    std::shared_ptr<FieldMediator> field_;
+    std::shared_ptr<SocketProxy> socket_;
+    double grownMiB = 0, worstTurnMs = 0, floodMs = 0;
+
+private:
+    int floodOp_ = 0;
+    uint64_t received_ = 0;
+    std::vector<std::string> settingsSet_;
+};
+
+// Three treasures, then ten thousand announcements of the one whose box
+// the demo's field has already placed, with room for three boxes: one box
+// per treasure, the third new one left out with one line.
+TEST_F(Flood, TreasureAnnouncementsKeepOneBoxPerTreasureAndABound) {
+    set("scene.maxTreasures", "3");
+    auto treasure = [](int id) { return json{{"op", 535}, {"body", {{{"i32", id}}}}}; };
+    start(treasure(4), 10000, json::array(), json::array(), {treasure(1), treasure(2), treasure(3)});
+    enterField();
+    testsupport::TraceCapture traces;
+    flood(10003);
+    std::vector<int32_t> ids;
+    for (const auto& box : field_->treasures()) ids.push_back(box->data()->id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{4, 1, 2}));
+    EXPECT_EQ(std::count_if(field_->roleContainer()->children().begin(), field_->roleContainer()->children().end(),
+                            [](const auto& c) { return dynamic_cast<TreasureComponent*>(c.get()) != nullptr; }),
+              3);
+    EXPECT_EQ(traces.count("scene.maxTreasures"), 1u);
+    EXPECT_EQ(traces.count("treasure 3 is not placed"), 1u);
+}
+
+// Ten thousand questions of 60 KB each in the city: the row keeps the
+// newest few, each with a text of bounded length, and says so once each.
+TEST_F(Flood, PromptsKeepTheNewestFewWithBoundedTexts) {
+    start({{"op", 292}, {"body", {{{"i8", 1}}, {{"i32", 7}}, {{"i16", 30}}, longText(60000), {{"i32", 0}}}}}, 10000);
+    auto row = screen<PromptListMediator>();
+    ASSERT_TRUE(row);
+    testsupport::TraceCapture traces;
+    flood(10000);
+    EXPECT_EQ(row->pending().size(), size_t(PromptListMediator::pendingLimit.value()));
+    for (const auto& record : row->pending())
+        EXPECT_EQ(record->msg, longText(PromptListMediator::textLimit.unsignedValue())["text"].get<std::string>());
+    EXPECT_EQ(traces.count("prompt.maxPending"), 1u);
+    EXPECT_EQ(traces.count("prompt.maxTextBytes"), 1u);
+}
+
+// A gate reply of 80,000 monster groups in one frame of 0.96 MB.
+TEST_F(Flood, AGateReplyOfEightyThousandGroups) {
+    const json groups = {{"repeat", 80000}, {"fields", {{{"i32", 1}}, {{"i32", 1}}, {{"i32", 800}}}}};
+    start({{"op", kTrigger}}, 0,
+          {{{"op", 513},
+            {"match", {{{"i32", 5}}, {{"i8", nullptr}}}},
+            {"exact", true},
+            {"actions", {{{"send", {{"op", 513}, {"body", {{{"i32", 5}}, {{"i32", 80000}}, groups}}}}}}}}});
+    testsupport::TraceCapture traces;
+    auto gate = FieldXmlUtild::createFieldById(5);
+    ASSERT_TRUE(gate);
+    measure([&] { GameFacade::getInstance().send(PacketConst::CITY_TO_FIELD_S, *gate); },
+            [&] { return (field_ = screen<FieldMediator>()) && field_->inScene(); });
+    ASSERT_TRUE(field_ && field_->fieldVo());
+    EXPECT_EQ(field_->fieldVo()->monsters.size(), size_t(R_CityToFieldCmd::groupLimit.value()));
+    EXPECT_EQ(field_->monsters().empty(), false) << "the field shows the groups it places";
+    EXPECT_EQ(traces.count("field.maxMonsterGroups"), 1u);
+}
+
+// Ten thousand notices asking for an alert each.
+TEST_F(Flood, NoticesAskingForAlerts) {
+    start({{"op", 257}, {"body", {{{"i8", 2}}, {{"text", "通知"}}, {{"i8", 2}}}}}, 10000);
+    testsupport::TraceCapture traces;
+    flood(10000);
+    size_t alerts = 0;
+    for (const auto& c : main->children()) alerts += dynamic_cast<Alert*>(c.get()) ? 1 : 0;
+    EXPECT_EQ(alerts, size_t(AlertLayer::shownLimit.value()));
+    EXPECT_EQ(traces.count("too many alerts stand"), 1u);
+    EXPECT_LE(traces.count("too many alerts wait"), 1u);
+}
+
+// A fight reward of 200,000 items in one frame of 1.6 MB.
+TEST_F(Flood, ARewardOfTwoHundredThousandItems) {
+    const json items = {{"repeat", 200000}, {"fields", {{{"i32", 110000001}}, {{"i32", 1}}}}};
+    start({{"op", 770}, {"body", {{{"i32", 1}}, {{"i32", 1}}, {{"i32", 1}}, {{"i32", 1}}, {{"i32", 200000}}, items}}},
+          1);
+    auto board = FightEnd::passBoard();
+    ASSERT_TRUE(board);
+    testsupport::TraceCapture traces;
+    flood(1);
+    EXPECT_EQ(board->awards.size(), size_t(R_FightRewardCmd::itemLimit.value()));
+    EXPECT_EQ(traces.count("fight.maxRewardItems"), 1u);
+}
+
+// Ten thousand rifles put on the player's general: it wears the bounded
+// number of pieces, and the bag's grids take no record beyond their bound.
+TEST_F(Flood, WornPiecesAndBagGridsHoldTheirBounds) {
+    const json rifle = {{{"i8", 1}},          {{"i32", 1001}},   {{"i16", -1}}, {{"i8", 1}},       {{"i8", 2}},
+                        {{"i32", 210000001}}, {{"i32", 700}},    {{"i16", 1}},  {{"bool", false}}, {{"i32", -2}},
+                        {{"i8", 0}},          {{"i32", 0}},      {{"i32", 0}},  {{"i32", 0}},      {{"i32", 0}},
+                        {{"i32", 0}},         {{"bool", false}}, {{"i32", 0}}};
+    start({{"op", 327}, {"body", rifle}}, 10000);
+    testsupport::TraceCapture traces;
+    flood(10000);
+    auto generals = rt::find<GeneralInfosProxy>();
+    auto player = generals ? generals->getTeamGeneralById(1001) : nullptr;
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->equips.size(), size_t(R_EquipmentAddCmd::equipLimit.value()));
+    EXPECT_EQ(traces.count("general.maxEquips"), 1u);
+}
+
+TEST_F(Flood, BagRecordsForGridsBeyondTheBoundAreDropped) {
+    const json item = {{{"i8", 1}},   {{"i32", 110000001}}, {{"i32", 800}},   {{"i16", 1}}, {{"bool", false}},
+                       {{"i32", -2}}, {{"i8", 1}},          {{"i16", 30000}}, {{"i8", 0}}};
+    start({{"op", 296}, {"body", item}}, 10000);
+    testsupport::TraceCapture traces;
+    flood(10000);
+    auto bag = rt::find<BackpackProxy>();
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->items().size(), 48u);
+    EXPECT_EQ(bag->getItemCountById(110000001), 5) << "the demo's own medkits only";
+    EXPECT_EQ(traces.count("bag.maxGrids"), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#pragma once
+// The boot chain run headless: the root on a stage, the static HTTP side of
+// the test server serving a resource root, the scripted game server, and a
+// spy that notes the start-up bar's text after every load-bar notification.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BootTestUtil.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/Network/BasePacket.h"
+#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Command/InitCmd.h"
+#include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
+#include "GameMvc/GameFacade.h"
+#include "GameMvc/Proxy/SocketProxy.h"
+#include "HttpServer.h"
+#include "Main.h"
+#include "NoteRecorder.h"
+#include "TestServer.h"
+#include "rt/assets/AssetQueue.h"
+#include "rt/display/Stage.h"
+#include "rt/skin/SkinLibrary.h"
+#include "sdk/ServerInfoUtils.h"
+#include "tool/DataLoaderTool.h"
+#include "tool/IosTool.h"
+#include "tool/XmlConvertTool.h"
+#include "tool/loader/LoadServicesForMobile.h"
+#include "view/AlertLayer.h"
+#include "view/loadBar/LoadBarInstaller.h"
+#include "view/loadBar/LoadBarMain.h"
+
+namespace boottest {
+
+// Notes the start-up bar's text whenever a load-bar notification has been
+// handled (mediators hear a notification after its command ran).
+class BarSpy : public rt::Mediator {
+public:
+    explicit BarSpy(Main* main) : Mediator("BootBarSpy"), main_(main) {}
+    std::vector<std::string> listNotificationInterests() const override {
+        return {EventConst::LOADBAR_VISIBLE, EventConst::LOADBAR_PROGRESS};
+    }
+    void handleNotification(const rt::Notification&) override {
+        auto bar = std::dynamic_pointer_cast<LoadBarMain>(main_->loadBarMain);
+        if (!bar) return;
+        const std::string t = bar->visible() ? bar->text() : "<hidden>";
+        if (texts.empty() || texts.back() != t) texts.push_back(t);
+    }
+    std::vector<std::string> texts;
+
+private:
+    Main* main_;
+};
+
+class BootFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Runtime::get().reset();
+        GameFacade::reset(ClassScope::Program);
+        rt::AssetQueue::get().reset();
+        rt::AssetLoader::setSkinParser(
+            [](const std::string& xml, const std::string& base) { return rt::SkinLibrary::parse(xml, base); });
+        user = tempFolder("device");
+        rt::Folders::setUser(user);
+        device = user + "/" + LoadServicesForMobile::FOLDER_NAME;
+        logs = tempFolder("logs");
+        Main::installLoadBars = &installLoadBars;
+    }
+    void TearDown() override {
+        http.stop();
+        game.stop();
+        if (stage && main) stage->removeChild(main);
+        main.reset();
+        stage.reset();
+        GameFacade::reset(ClassScope::Program);
+        rt::AssetQueue::get().reset();
+        rt::AssetLoader::setSkinParser(nullptr);
+        rt::Folders::resetOverrides();
+        boottest::removeTempFolders();
+    }
+
+    // Serves `root` (the shipped res/ by default) and starts the game server.
+    void startServers(const std::string& root, std::vector<std::string> httpArgs = {},
+                      nlohmann::json scenario = {{"game", nlohmann::json::object()}}) {
+        ASSERT_EQ(http.start(root, logs + "/http.jsonl", std::move(httpArgs)), "");
+        ASSERT_EQ(game.start(scenario), "");
+        ServerInfoUtils::httpResouceUtl = http.base();
+        ServerInfoUtils::ip = "127.0.0.1";
+        ServerInfoUtils::port = game.port();
+        ServerInfoUtils::serverType = ServerInfoUtils::SERVER_TEVO;
+        ServerInfoUtils::urlParam.clear();
+    }
+
+    // Puts the root on a stage, which starts the facade and the boot chain.
+    void boot() {
+        stage = rt::make<rt::Stage>(1280, 720);
+        main = rt::make<Main>();
+        spy = std::make_shared<BarSpy>(main.get());
+        auto& facade = GameFacade::getInstance();
+        facade.registerMediator(spy);
+        if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
+        stage->addChild(main);
+    }
+
+    bool waitFor(InitCmd::State s, double seconds = 20) {
+        return pumpUntil([&] { return InitCmd::state() == s; }, seconds);
+    }
+    // The bar texts with the percentage texts of the list load merged into
+    // one entry, "<list progress>".
+    std::vector<std::string> barSteps() const {
+        std::vector<std::string> out;
+        for (const auto& t : spy->texts) {
+            const bool percent = t.rfind("已加载", 0) == 0;
+            std::string step = percent ? "<list progress>" : t;
+            if (out.empty() || out.back() != step) out.push_back(step);
+        }
+        return out;
+    }
+
+    std::string user, device, logs;
+    HttpServer http;
+    nettest::TestServer game;
+    std::shared_ptr<rt::Stage> stage;
+    std::shared_ptr<Main> main;
+    std::shared_ptr<BarSpy> spy;
+};
+
+}  // namespace boottest
