@@ -33,8 +33,8 @@
 #include "GameMvc/Mediator/General/PlayGeneralListInfoMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/General/PlayGeneralInfoProxy.h"
-#include "PacketBytes.h"
 #include "NoteRecorder.h"
+#include "PacketBytes.h"
 #include "TraceCapture.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
@@ -57,7 +57,6 @@
 namespace generalstest {
 
 inline const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res/";
-
 
 class GeneralsFixture : public ::testing::Test {
 protected:
