@@ -51,4 +51,7 @@ void guideArt(const std::filesystem::path& res);
 // (skins/hometownSwf/).
 void teamArt(const std::filesystem::path& res);
 
+// generals.cpp: the general boards' models and the talent icons.
+void generalsArt(const std::filesystem::path& res);
+
 }  // namespace artgen

@@ -30,6 +30,7 @@
 //                             dialogue portraits
 //   guide.cpp                 the tutorial's drag hints, hand and reward
 //   team.cpp                  the generals' portraits and the team board
+//   generals.cpp              the general boards' models and talent icons
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -62,5 +63,6 @@ int main(int argc, char** argv) {
     roomArt(res);
     guideArt(res);
     teamArt(res);
+    generalsArt(res);
     return 0;
 }

@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 
+namespace rt {
+class DisplayObject;  // rt/display/DisplayObject.h
+}
 class ItemVo;   // VO/ItemVo.h
 class EquipVo;  // VO/EquipVo.h
 
@@ -89,4 +92,11 @@ struct ItemSaleRequest {
 struct ItemRemoveRequest {
     int32_t container = 1;
     int32_t index = 0;
+};
+
+// "BACKPACK_SHOW": the bag panel docks into `container` at (x, y).
+struct BackpackDock {
+    std::shared_ptr<rt::DisplayObject> container;
+    double x = 0;
+    double y = 0;
 };

@@ -134,6 +134,10 @@ std::optional<std::vector<InputScript::Step>> InputScript::parse(const std::stri
             if (!number(in, code) || code < 0 || !number(in, step.ms) || step.ms < 0)
                 return fail("key takes a key code and a time in ms");
             step.keyCode = unsigned(code);
+        } else if (word == "text") {
+            step.kind = Step::Kind::Text;
+            step.text = rest(in);
+            if (step.text.empty()) return fail("text takes the text to type");
         } else if (word == "shot") {
             step.kind = Step::Kind::Shot;
             step.text = rest(in);
@@ -205,7 +209,7 @@ void InputScript::runNext() {
     const Step& step = steps_[next_++];
     Stage* stage = platform_->stage();
     if (step.kind == Step::Kind::Tap || step.kind == Step::Kind::Press || step.kind == Step::Kind::Release ||
-        step.kind == Step::Kind::Key)
+        step.kind == Step::Kind::Key || step.kind == Step::Kind::Text)
         recent_.clear();
     switch (step.kind) {
     case Step::Kind::Wait: continueLater(step.ms); return;
@@ -267,6 +271,10 @@ void InputScript::runNext() {
         });
         return;
     }
+    case Step::Kind::Text:
+        if (!platform_->deliverTextInput(step.text))
+            trace("input: line", step.line, "has no input field with the focus to type into; the script goes on");
+        break;
     case Step::Kind::Shot:
         if (!hooks_.screenshot || !hooks_.screenshot(step.text))
             trace("input: line", step.line, "could not write the picture", step.text);

@@ -27,6 +27,9 @@
 //                            frame's worth (20 ms) at a time
 //   release                  release the pointer where it is
 //   key CODE MS              press key CODE, release it MS ms later
+//   text TEXT                types TEXT (the rest of the line) into the
+//                            focused input field (one line says so when no
+//                            field has the focus, and the script goes on)
 //   shot FILE                a picture of the screen (when the platform can
 //                            take one)
 //   quit                     ends the application
@@ -53,13 +56,13 @@ class Stage;
 class InputScript {
 public:
     struct Step {
-        enum class Kind { Wait, WaitFor, Tap, Press, Move, Release, Key, Shot, Quit } kind = Kind::Wait;
+        enum class Kind { Wait, WaitFor, Tap, Press, Move, Release, Key, Text, Shot, Quit } kind = Kind::Wait;
         double ms = 0;
         double x = 0, y = 0;
         bool design = false;
         bool byName = false;  // tap name: `text` is the name path
         unsigned keyCode = 0;
-        std::string text;  // waitfor's text, shot's file, tap's name path
+        std::string text;  // waitfor's text, shot's file, tap's name path, the typed text
         int line = 0;
     };
     struct Hooks {

@@ -10,6 +10,9 @@
 #include "rt/display/Stage.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/InputScript.h"
+#include "rt/text/TextField.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,7 @@ TEST(InputScript, ParsesEveryStepAndStopsAtABadLine) {
         "tap design 560 420   # on the cobbles\n"
         "tap name rightBottom/growUpBtn\n"
         "key 39 700\n"
+        "text 铁骑 营\n"
         "shot build/a.png\n"
         "quit\n"
         "press design 100 200\n"
@@ -32,7 +36,7 @@ TEST(InputScript, ParsesEveryStepAndStopsAtABadLine) {
         "release\n",
         &error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 11u);
+    ASSERT_EQ(steps->size(), 12u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].ms, 250);
@@ -51,18 +55,20 @@ TEST(InputScript, ParsesEveryStepAndStopsAtABadLine) {
     EXPECT_EQ(s[5].kind, Kind::Key);
     EXPECT_EQ(s[5].keyCode, 39u);
     EXPECT_EQ(s[5].ms, 700);
-    EXPECT_EQ(s[6].kind, Kind::Shot);
-    EXPECT_EQ(s[6].text, "build/a.png");
-    EXPECT_EQ(s[7].kind, Kind::Quit);
-    EXPECT_EQ(s[8].kind, Kind::Press);
-    EXPECT_TRUE(s[8].design);
-    EXPECT_EQ(s[8].y, 200);
-    EXPECT_EQ(s[9].kind, Kind::Move);
-    EXPECT_EQ(s[9].x, 300);
-    EXPECT_EQ(s[9].ms, 600);
-    EXPECT_EQ(s[10].kind, Kind::Release);
+    EXPECT_EQ(s[6].kind, Kind::Text);
+    EXPECT_EQ(s[6].text, "铁骑 营");
+    EXPECT_EQ(s[7].kind, Kind::Shot);
+    EXPECT_EQ(s[7].text, "build/a.png");
+    EXPECT_EQ(s[8].kind, Kind::Quit);
+    EXPECT_EQ(s[9].kind, Kind::Press);
+    EXPECT_TRUE(s[9].design);
+    EXPECT_EQ(s[9].y, 200);
+    EXPECT_EQ(s[10].kind, Kind::Move);
+    EXPECT_EQ(s[10].x, 300);
+    EXPECT_EQ(s[10].ms, 600);
+    EXPECT_EQ(s[11].kind, Kind::Release);
 
-    for (const char* bad : {"wait\n", "tap 10\n", "jump 3\n", "key x 10\n", "tap name\n", "tap name a//b\n",
+    for (const char* bad : {"wait\n", "text\n", "tap 10\n", "jump 3\n", "key x 10\n", "tap name\n", "tap name a//b\n",
                             "tap name a/\n", "press 10\n", "move 10 20\n", "move design 1 2 -5\n"}) {
         SCOPED_TRACE(bad);
         error.clear();
@@ -164,6 +170,38 @@ TEST(InputScript, PressMoveReleaseDragsAlongALine) {
     EXPECT_EQ(moves, 1 + 5) << "the press's own move, then one per 20 ms";
     EXPECT_DOUBLE_EQ(last.x, 110);
     EXPECT_DOUBLE_EQ(last.y, 220);
+}
+
+// A text step types into the focused input field; without one it writes a
+// line and the script goes on.
+TEST(InputScript, ATextStepTypesIntoTheFocusedField) {
+    rt::Runtime::get().reset();
+    rt::HeadlessPlatform platform(400, 300);
+    static std::vector<std::string> lines;
+    lines.clear();
+    rt::setTraceSink([](const std::string& line) { lines.push_back(line); });
+    auto field = rt::make<rt::TextField>();
+    field->setType("input");
+    field->setMaxChars(3);
+    platform.stage()->addChild(field);
+    auto steps = rt::InputScript::parse("text 装甲掷弹兵\n");
+    ASSERT_TRUE(steps);
+    {
+        rt::InputScript script(*steps, {});
+        script.start(platform);
+        for (int i = 0; i < 10 && !script.finished(); ++i) rt::Runtime::get().advance(1);
+        EXPECT_TRUE(script.finished());
+    }
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("no input field") != std::string::npos; }),
+              1);
+    platform.stage()->setFocus(field.get());
+    rt::InputScript script(std::move(*steps), {});
+    script.start(platform);
+    for (int i = 0; i < 10 && !script.finished(); ++i) rt::Runtime::get().advance(1);
+    EXPECT_EQ(field->text(), "装甲掷") << "as typed, within the field's limit";
+    rt::setTraceSink(nullptr);
 }
 
 }  // namespace

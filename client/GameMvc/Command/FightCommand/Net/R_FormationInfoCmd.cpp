@@ -104,7 +104,7 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
     for (const GeneralVOPtr& g : old) {
         if (!g || listed(now, g->id)) continue;
         if (g->id != self) send(EventConst::REMOVE_HERO_ROLE, g->id);
-        if (generalBoard) generalBoard->removeGeneral(g);
+        if (generalBoard) generalBoard->removeGeneral(g->id);
     }
 
     if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());

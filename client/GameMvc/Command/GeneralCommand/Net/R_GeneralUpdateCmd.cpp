@@ -1,0 +1,78 @@
+#include "GameMvc/Command/GeneralCommand/Net/R_GeneralUpdateCmd.h"
+
+#include <vector>
+
+#include "GameLogic/GameConst/EventConst/Generals.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/department/HometownProxy.h"
+#include "VO/Catalogues.h"
+#include "VO/SkillVO.h"
+#include "VO/VocationVO.h"
+
+R_GeneralUpdateCmd::Stats R_GeneralUpdateCmd::Stats::read(RecvPacket& p) {
+    Stats s;
+    s.id = p.readInt();
+    p.readInt();
+    s.name = p.readUTF();
+    for (int32_t* v :
+         {&s.lv, &s.currentExp, &s.maxExp, &s.currentHP, &s.maxHP, &s.power, &s.constitution, &s.will, &s.tenacity})
+        *v = p.readInt();
+    s.vocation = p.readByte();
+    s.skill = p.readInt();
+    for (int32_t* v : {&s.mAttack, &s.mDefense, &s.tAttack, &s.tDefense, &s.sAttack}) *v = p.readInt();
+    for (int32_t& v : s.secondary) v = p.readInt();
+    return s;
+}
+
+void R_GeneralUpdateCmd::Stats::applyTo(GeneralVO& g) const {
+    g.name = name;
+    g.lv = uint32_t(lv);
+    g.currentExp = uint32_t(currentExp);
+    g.maxExp = uint32_t(maxExp);
+    g.currentHP = currentHP;
+    g.maxHP = maxHP;
+    g.power = power;
+    g.constitution = constitution;
+    g.will = will;
+    g.tenacity = tenacity;
+    if (!g.vocation || g.vocation->id != uint32_t(vocation))
+        g.vocation = Catalogues::createVocation(uint32_t(vocation));
+    if (!g.skill || g.skill->id != uint32_t(skill)) g.skill = Catalogues::createSkill(uint32_t(skill));
+    g.mAttack = mAttack;
+    g.mDefense = mDefense;
+    g.tAttack = tAttack;
+    g.tDefense = tDefense;
+    g.sAttack = sAttack;
+    setSecondary(g, secondary);
+}
+
+void R_GeneralUpdateCmd::Stats::setSecondary(GeneralVO& g, const std::array<int32_t, 8>& v) {
+    g.berserkPercent = v[0], g.kanBerserk = v[1], g.withstand = v[2], g.kanWithstand = v[3];
+    g.dodge = v[4], g.kanDodge = v[5], g.fightBackPercent = v[6], g.kanFightBack = v[7];
+}
+
+void R_GeneralUpdateCmd::read(RecvPacket& p) {
+    const int32_t count = p.readInt();
+    std::vector<Stats> list;
+    for (int32_t i = 0; i < count; ++i) list.push_back(Stats::read(p));
+    auto generals = rt::find<GeneralInfosProxy>();
+    if (!generals) return;
+    auto hometown = rt::find<HometownProxy>();
+    std::vector<GeneralVOPtr> changed;
+    for (const Stats& s : list) {
+        GeneralVOPtr general = generals->getTeamGeneralById(s.id);
+        if (!general && hometown) general = hometown->getGeneralById(s.id);
+        if (!general) continue;
+        s.applyTo(*general);
+        changed.push_back(general);
+    }
+    const auto fighting = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
+    if (auto board = rt::find<GeneralListInfoMediator>()) board->updateGeneral(fighting);
+    for (const auto& general : fighting) send(EventConst::GENERAL_ITEM_CHANGE, general);
+    for (const auto& general : changed) send(EventConst::UPDATA_ROLE_SKIN_EVENT, general);
+}
+
+GAME_COMMAND(R_GeneralUpdateCmd)

@@ -1,0 +1,12 @@
+#include "GameMvc/Command/GeneralCommand/Net/S_ChangeGeneralNameCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+
+void S_ChangeGeneralNameCmd::run(const GeneralRename& rename) {
+    request([&](SendPacket& p) {
+        p.writeInt(rename.generalId);
+        p.writeStr(rename.name);
+    });
+}
+
+GAME_COMMAND(S_ChangeGeneralNameCmd)

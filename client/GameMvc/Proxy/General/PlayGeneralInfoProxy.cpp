@@ -1,0 +1,11 @@
+#include "GameMvc/Proxy/General/PlayGeneralInfoProxy.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GeneralVOPtr PlayGeneralInfoProxy::getGeneralById(int32_t id) const {
+    for (const auto& general : generalArr)
+        if (general && general->id == id) return general;
+    return nullptr;
+}
+
+GAME_PROXY(PlayGeneralInfoProxy)

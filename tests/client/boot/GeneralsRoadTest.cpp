@@ -1,0 +1,118 @@
+// The general boards end to end against the test server's demo scenario,
+// driven by an input script: the menu bar's general button opens the own
+// general board on the demo's three fighting generals; a tap selects the
+// second, its rename button opens the rename board (the price is asked, op
+// 364), a name is typed and confirmed (op 486), and the server's partial
+// refresh (op 291) brings the new name into the list and over the general's
+// follower in the city. Then the other-player panel's card action asks for a
+// city player's card (op 321) and the card board shows it. Pictures:
+// build/generals-road-board.png, build/generals-road-card.png.
+#include <fstream>
+
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
+#include "GameMvc/Mediator/General/HeroRenameBoardMediator.h"
+#include "GameMvc/Mediator/General/PlayGeneralListInfoMediator.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/SceneRoles.h"
+#include "RoadFixture.h"
+#include "rt/display/MovieClip.h"
+#include "rt/text/TextField.h"
+#include "view/newScene/Role.h"
+
+using namespace boottest;
+
+namespace {
+
+const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
+const std::string kShots = std::string(GAME_BINARY_DIR) + "/generals-road-";
+
+class GeneralsRoad : public RoadFixture {
+protected:
+    bool shot(const std::string& name) {
+        platform.renderNow();
+        return platform.screen().save(kShots + name + ".png");
+    }
+    // The ops the server received, in order, of those listed.
+    std::vector<int> ops(const std::vector<int>& wanted) const {
+        std::vector<int> out;
+        for (const auto& f : game.frames()) {
+            const int op = f.value("op", 0);
+            if (std::find(wanted.begin(), wanted.end(), op) != wanted.end()) out.push_back(op);
+        }
+        return out;
+    }
+    static std::string cellName(const GeneralListInfoBaseMediator& board, int32_t id) {
+        auto cell = board.cellOf(id);
+        auto name = cell ? std::dynamic_pointer_cast<rt::TextField>(cell->getChildByName("nameTxt")) : nullptr;
+        return name ? name->text() : "<none>";
+    }
+};
+
+TEST_F(GeneralsRoad, RenameAGeneralAndViewAPlayersCard) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
+    startServers(kRes, {}, nlohmann::json::parse(in));
+    bootOnPlatform();
+    auto& facade = GameFacade::getInstance();
+
+    runScript(R"(waitfor 60000 entered the city
+wait 2000
+tap name backBtn
+wait 3000
+tap name itemsview/general_1002
+wait 500
+tap name heroRenameBtn
+waitfor 10000 消息头:16c
+wait 500
+tap name newName
+text 铁骑
+wait 300
+tap name yesBtn
+waitfor 10000 消息头:123
+wait 1000
+)",
+              {}, 120);
+    auto board = rt::find<GeneralListInfoMediator>();
+    ASSERT_TRUE(board && board->isStage()) << "the menu bar's general button opens the board";
+    ASSERT_EQ(board->cells().size(), 3u) << "the demo's fighting generals";
+    EXPECT_EQ(board->selectId, 1002);
+    EXPECT_EQ(ops({364, 486}), (std::vector<int>{364, 486}));
+    EXPECT_EQ(received(364), std::vector<std::string>{"ea030000"});
+    EXPECT_EQ(received(486), std::vector<std::string>{"ea0300000600e99381e9aa91"}) << "id 1002, the name in UTF-8";
+    EXPECT_EQ(cellName(*board, 1002), "铁骑");
+    auto rename = rt::find<HeroRenameBoardMediator>();
+    ASSERT_TRUE(rename);
+    EXPECT_FALSE(rename->isStage()) << "the rename board closed after sending";
+    auto follower = SceneRoles::activeRole(1002);
+    ASSERT_TRUE(follower) << "the general follows the commander in the city";
+    EXPECT_EQ(follower->roleName(), "铁骑");
+    EXPECT_TRUE(shot("board"));
+
+    // The board closes; a city player's panel asks for the card.
+    // The first tap after the rename board has closed does not reach the
+    // close button in this headless run; the second one does.
+    runScript("tap name closeBtn\nwait 300\ntap name closeBtn\n", {}, 20);
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !board->isStage(); }, 20)) << "the close button";
+    auto city = rt::find<CityMediator>();
+    ASSERT_TRUE(city);
+    std::shared_ptr<Role> player;
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return (player = city->getRoleByIndex("2001")) && player->role(); }, 30))
+        << "the demo's city players";
+    facade.send(EventConst::OTHER_INFO, player->role());
+    runScript("wait 300\ntap name infoLabel\n", {}, 30);
+    std::shared_ptr<PlayGeneralListInfoMediator> card;
+    ASSERT_TRUE(pumpAdvancingUntil(
+        [&] { return (card = rt::find<PlayGeneralListInfoMediator>()) && card->isStage() && card->currentGvo; }, 30))
+        << "the card board opens on the answer";
+    EXPECT_EQ(received(321).size(), 1u);
+    runScript("wait 1000\n", {}, 20);  // the pictures arrive
+    EXPECT_EQ(card->nameTextLabel->text(), "布莱德利");
+    EXPECT_EQ(card->serverNameText->text(), "华东二区");
+    EXPECT_EQ(card->cells().size(), 2u);
+    ASSERT_TRUE(card->currentGvo);
+    EXPECT_EQ(card->currentGvo->id, 2001);
+    EXPECT_TRUE(shot("card"));
+    EXPECT_TRUE(game.errors().empty());
+}
+
+}  // namespace
