@@ -32,8 +32,9 @@ FightPoints PointTool::centredFightPoints() {
                           {static_cast<double>((stageWidth + monsterRange) >> 1), y});
 }
 
-// Derived again by the next Main when it starts.
+// Back to the values of a fresh start (derived again by the next Main when
+// it starts), so that the fight line keeps its height in between.
 GAME_CLASS_RESET(PointTool, Game) {
     PointTool::monsterRange = 222;
-    PointTool::FIGHT_POINT_L = {};
+    PointTool::FIGHT_POINT_L = {222, 303};
 }
