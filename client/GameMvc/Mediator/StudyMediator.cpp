@@ -301,7 +301,7 @@ bool StudyMediator::change1(const std::shared_ptr<rt::DisplayObject>& target, co
     clickTarget_ = target;
     if (masked) watchStage(target);
     if (step->type == BAG_ITEM) {
-        attach(target).listen(*target, rt::MouseEvent::CLICK, [this, weak](rt::Event&) {
+        attach(target).listen(*target, rt::MouseEvent::CLICK, [weak](rt::Event&) {
             auto bag = screen<ItemMover>(BAG);
             if (auto t = weak.lock(); t && bag) bag->moveHander(t);
         });
