@@ -5,6 +5,7 @@
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/Network/BasePacket.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
+#include "GameMvc/Command/FightReport/Net/R_FightReportCmd.h"
 #include "GameMvc/Command/FightReport/Net/R_FightReportListCmd.h"
 #include "GameMvc/Mediator/fight/FightReportMediator.h"
 #include "PacketBytes.h"
@@ -122,6 +123,33 @@ TEST_F(FightReports, ARowsLinkAsksForThatPlayersFight) {
     socket->clearWritten();
     board->replay(4);
     EXPECT_TRUE(socket->written().empty()) << "a hidden row replays nothing";
+}
+
+TEST_F(FightReports, AGateReplayStoresItsHeaderAndPlaysTheScriptAgain) {
+    rt::Facade::getInstance().registerCommand<R_FightReportCmd>(PacketConst::FIGHT_REPORT_R);
+    proxy->endType = 1;
+    recorder->clear();
+    PacketBytes header;
+    header.text("铁壁").text("一区").i8(-1);
+    auto bytes = header.bytes();
+    const auto script = fightscript::encode(twoByTwo());
+    bytes.insert(bytes.end(), script.begin(), script.end());
+
+    // A short body changes nothing.
+    auto cut = bytes;
+    cut.pop_back();
+    rt::Facade::getInstance().send(PacketConst::FIGHT_REPORT_R, packet(PacketConst::FIGHT_REPORT, cut));
+    EXPECT_EQ(proxy->endType, 1);
+    EXPECT_TRUE(reports->playerName.empty());
+    EXPECT_TRUE(recorder->order().empty());
+
+    rt::Facade::getInstance().send(PacketConst::FIGHT_REPORT_R, packet(PacketConst::FIGHT_REPORT, bytes));
+    EXPECT_EQ(reports->playerName, "铁壁");
+    EXPECT_EQ(reports->sereverName, "一区");
+    EXPECT_FALSE(reports->isPVP);
+    EXPECT_EQ(proxy->endType, -1);
+    EXPECT_TRUE(proxy->isPlayAgain) << "no quit request at the end";
+    EXPECT_EQ(recorder->order(), (std::vector<std::string>{"ALLOW_KEY_MOVE_ROLE", "FIGHT_POINT", "SHOW_UI"}));
 }
 
 }  // namespace
