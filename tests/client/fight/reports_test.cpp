@@ -5,9 +5,11 @@
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/Network/BasePacket.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
+#include "GameMvc/Command/FightCommand/S_InittePVPCmd.h"
 #include "GameMvc/Command/FightReport/Net/R_FightReportCmd.h"
 #include "GameMvc/Command/FightReport/Net/R_FightReportListCmd.h"
 #include "GameMvc/Mediator/fight/FightReportMediator.h"
+#include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "PacketBytes.h"
 #include "ViewFixture.h"
 #include "rt/display/Stage.h"
@@ -150,6 +152,23 @@ TEST_F(FightReports, AGateReplayStoresItsHeaderAndPlaysTheScriptAgain) {
     EXPECT_EQ(proxy->endType, -1);
     EXPECT_TRUE(proxy->isPlayAgain) << "no quit request at the end";
     EXPECT_EQ(recorder->order(), (std::vector<std::string>{"ALLOW_KEY_MOVE_ROLE", "FIGHT_POINT", "SHOW_UI"}));
+}
+
+TEST_F(FightReports, AChallengeByNameWaitsForNoSweep) {
+    auto& f = rt::Facade::getInstance();
+    f.registerCommand<S_InittePVPCmd>(PacketConst::INITTE_PVP_S);
+    auto sweep = std::make_shared<MopupBoardMediator>();
+    f.registerMediator(sweep);
+    sweep->setRun(true);
+    socket->clearWritten();
+    f.send(PacketConst::INITTE_PVP_S, std::string("对手"));
+    EXPECT_TRUE(socket->written().empty()) << "a sweep runs";
+
+    sweep->setRun(false);
+    const int index = BasePacket::spIndex;
+    f.send(PacketConst::INITTE_PVP_S, std::string("对手"));
+    EXPECT_EQ(socket->written(), requestBytes(
+                                     PacketConst::INITTE_PVP, [](SendPacket& p) { p.writeStr("对手"); }, index));
 }
 
 }  // namespace
