@@ -118,6 +118,7 @@ public:
     static int32_t cropsBattleNeedCropsLevel() { return childNumber("openNeedCropsLevel", "cropsBattle"); }
     // Finishing a running fortress sweep at once works from this VIP level.
     static int32_t jackalPassNowNeedVipLevel() { return childNumber("jackal", "passNowOpen"); }
+    static int32_t jackalPassNowVisibleVipLevel() { return childNumber("jackal", "passNowVisible"); }
 
     // The secretary overlay.
     static int32_t girlVipLevel() { return number("girlVipLevel"); }

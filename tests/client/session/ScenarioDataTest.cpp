@@ -78,3 +78,41 @@ TEST_F(DemoScenario, TheEnterAnswerReadsWithTheClientsRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+json scenarioFile(const char* name) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/" + name);
+    return json::parse(in);
+}
+
+// The demo's report list and replay answers, and the auto-fight scenario's
+// push on the demo field's entry, encode and load as the server reads them.
+TEST(ReportScenarios, TheReportAnswersAndTheAutoFightPushEncode) {
+    for (const char* name : {"demo.json", "autofight.json"}) {
+        SCOPED_TRACE(name);
+        const json doc = scenarioFile(name);
+        testserver::Scenario scenario;
+        std::string error;
+        EXPECT_TRUE(testserver::loadScenario(doc, scenario, error)) << error;
+    }
+    const json demo = scenarioFile("demo.json");
+    int reports = 0;
+    for (const auto& rule : demo["game"]["on"]) {
+        const int op = rule.value("op", 0);
+        if (op != 408 && op != 409) continue;
+        ++reports;
+        testserver::Bytes bytes;
+        std::string error;
+        EXPECT_TRUE(testserver::encodeFrame(rule["actions"][0]["send"], bytes, error)) << error;
+    }
+    EXPECT_EQ(reports, 2);
+    int pushes = 0;
+    const json autoFight = scenarioFile("autofight.json");
+    for (const auto& rule : autoFight["game"]["on"])
+        for (const auto& action : rule["actions"])
+            if (action.contains("send") && action["send"].is_object() && action["send"].value("op", 0) == 393) ++pushes;
+    EXPECT_EQ(pushes, 1) << "only on the demo field's entry";
+}
+
+}  // namespace

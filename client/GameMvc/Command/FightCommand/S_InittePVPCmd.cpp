@@ -1,14 +1,14 @@
 #include "GameMvc/Command/FightCommand/S_InittePVPCmd.h"
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
+#include "GameMvc/Mediator/LayerKeys.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 void S_InittePVPCmd::run(const std::string& name) {
-    auto sweep = rt::find<MopupBoardMediator>();
-    if (sweep && sweep->isRun()) {
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(6021));
+    if (auto sweep = rt::find<SweepState>("MopupBoardMediator"); sweep && sweep->isRun()) {
+        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_SWEEPING));
         return;
     }
     request([&](SendPacket& p) { p.writeStr(name); });

@@ -14,4 +14,8 @@ public:
     bool worldBossBtnEnabled = false;  // the world boss entry is open
     bool worldBossHasFight = false;    // the player has fought it
     bool worldBossAutoFight = false;   // the player has signed up for the automatic fight
+    // The death penalty and the wait before the boss opens, in seconds as
+    // the server set them; above 0 while in force.
+    int32_t punishTime = 0;
+    int32_t countDownTime = 0;
 };

@@ -10,6 +10,7 @@ public:
 
     explicit CrossFireProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
-    bool isStarted = false;  // the cross-fire mode is running
-    bool isAuto = false;     // the cross-fire auto-run is on
+    bool isStarted = false;   // the cross-fire mode is running
+    bool isAuto = false;      // the cross-fire auto-run is on
+    bool needNotice = false;  // a notice is due when the auto-run stops
 };

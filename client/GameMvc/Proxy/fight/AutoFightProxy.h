@@ -1,8 +1,14 @@
 #pragma once
-// The auto-fight state the scenes read: whether the walk driver runs on a
-// field and how many runs are left, and the pause request. Only what the
-// field scene asks of it is here; the auto-fight feature adds the driver,
-// its replies and its boards.
+// The auto-fight state shared by the scenes, the auto-fight boards and the
+// end of a fight, and the server's auto-fight requests (all little-endian,
+// through SocketProxy):
+//
+//   | op  | operation      | body                                   |
+//   | 393 | startAutoFight | int count, int gate id (-1 = current), |
+//   |     |                | int type                               |
+//   | 394 | pauseAutoFight | empty                                  |
+//   | 395 | quickAutoFight | empty                                  |
+//   | 552 | setIsDelay     | empty                                  |
 #include <cstdint>
 
 #include "rt/mvc/Facade.h"
@@ -18,6 +24,15 @@ public:
     // Runs left; -1 ended; leaving a field sets 0.
     int32_t autoFightNum = 0;
 
-    // The pause request: op 394 with an empty body.
+    // Always false; an assignment, whatever its value, answers the server's
+    // delay with the empty op 552 at once.
+    bool isDelay() const { return false; }
+    void setIsDelay(bool value);
+
+    // Op 393: a run of `count` fights on `gateId` (-1: the current field).
+    void startAutoFight(int32_t count, int32_t gateId, int32_t type);
+    // Op 394, empty.
     void pauseAutoFight();
+    // Op 395, empty: the run ends at once.
+    void quickAutoFight();
 };

@@ -10,4 +10,14 @@ void FightReportProxy::getFightReportList(int32_t gateId) {
         PacketConst::FIGHT_REPORTLIST, [gateId](SendPacket& p) { p.writeInt(gateId); }, "FightReportProxy");
 }
 
+void FightReportProxy::getFightReport(const std::string& name) {
+    sendRequest(
+        PacketConst::FIGHT_REPORT,
+        [&](SendPacket& p) {
+            p.writeInt(int32_t(senceID));
+            p.writeStr(name);
+        },
+        NAME);
+}
+
 GAME_PROXY(FightReportProxy)
