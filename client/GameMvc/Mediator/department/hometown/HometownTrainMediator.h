@@ -1,8 +1,11 @@
 #pragma once
-// The team board's training tab, registered as "HometownTrainMediator". So
-// far it holds the page the board hands it and tells the board's drops
-// where its training rows are; the training feature fills the rows in.
+// The team board's training tab, registered as "HometownTrainMediator". It
+// holds the page the board hands it, tells the board's drops where its
+// training rows are, and works out the quick-training tip every row shows
+// and the option box's state.
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,16 @@
 class HometownTrainMediator : public rt::Mediator {
 public:
     static constexpr const char* NAME = "HometownTrainMediator";
+    static constexpr int32_t TOP_VIP = 10;
+    static constexpr int32_t TICKET_KIND = 2;  // reward kinds of the quick-training cost
+    static constexpr int32_t GOLD_KIND = 3;
+    static constexpr uint32_t TEXT_LEFT = 95;   // quick trainings left: {xx}
+    static constexpr uint32_t TEXT_PRICE = 92;  // {xx} of currency {yy}
+    static constexpr uint32_t TEXT_FREE = 96;
+    static constexpr uint32_t TEXT_TICKET = 1002;
+    static constexpr uint32_t TEXT_GOLD = 1003;
+    static constexpr uint32_t TEXT_MORE_VIP = 8653;  // VIP {x} gives {y} more
+    static constexpr uint32_t TEXT_BOX_VIP = 8654;   // the option box from VIP {x}
 
     // One training row as a drop target: its drop area, its seat, whether
     // the seat is open (quality above 0) and the general on it.
@@ -22,6 +35,21 @@ public:
         bool open = false;
         GeneralVOPtr general;
     };
+    // The price of the next quick training: a reward kind and an amount
+    // (0: free).
+    struct Cost {
+        int32_t kind = GOLD_KIND;
+        int32_t amount = 0;
+        bool operator==(const Cost&) const = default;
+    };
+    // What every row is given: the tip, whether quick trainings are left,
+    // and the cost (none when it cannot be paid).
+    struct FlyOverTip {
+        std::string tip;
+        bool enable = false;
+        std::optional<Cost> cost;
+    };
+    enum class BoxState { Hidden, Disabled, Enabled };
 
     explicit HometownTrainMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr)
         : rt::Mediator(name, std::move(view)) {}
@@ -35,10 +63,28 @@ public:
     const std::shared_ptr<rt::Sprite>& page() const { return page_; }
     // Redraws the training rows.
     virtual void updataTrainList() {}
+    // Gives every row the quick-training tip and cost (flyOverTip()).
+    virtual void setFlyOverTip() { tip_ = flyOverTip(); }
     // The training rows from the top.
     virtual std::vector<DropTarget> dropTargets() const { return {}; }
+
+    // The tip from the quick trainings left, their [ticket, gold] price and
+    // the player's tickets: a ticket price the player can pay first, else a
+    // gold price, else free when neither is priced.
+    static FlyOverTip flyOverTip(int32_t remain, std::array<int32_t, 2> need, int32_t tickets);
+    // From the hometown's state and the player's tickets.
+    static FlyOverTip flyOverTip();
+    // The tooltip a row's quick button carries: a disabled tip below the top
+    // VIP level also names what the next level adds.
+    static std::string rowTip(const FlyOverTip& tip, int32_t vipLevel);
+    // The option box at that VIP level, and its tooltip ("" for none).
+    static BoxState flyOverBoxState(int32_t vipLevel);
+    static std::string flyOverBoxTip(int32_t vipLevel);
+    // The tip last given to the rows.
+    const FlyOverTip& lastFlyOverTip() const { return tip_; }
 
 private:
     std::shared_ptr<rt::Sprite> page_;
     bool hasComponent_ = false;
+    FlyOverTip tip_;
 };
