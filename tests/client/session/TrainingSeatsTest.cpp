@@ -3,11 +3,15 @@
 // fighting generals' packet.
 #include "SessionFixture.h"
 
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/Command/DepartmentCommand/HometownCommand/Net/TrainingReplies.h"
 #include "GameMvc/Command/GeneralCommand/Net/R_GeneralListShowCmd.h"
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
+#include "NoteRecorder.h"
 
 using namespace session;
 
@@ -241,6 +245,66 @@ TEST_F(TrainingSeats, TheOptionBoxByVipLevel) {
     for (const auto& [vip, state] : cases) {
         EXPECT_EQ(HometownTrainMediator::flyOverBoxState(vip), state) << vip;
         EXPECT_EQ(HometownTrainMediator::flyOverBoxTip(vip), state == Box::Disabled ? "VIP3可使用" : "") << vip;
+    }
+}
+
+// The row taps: what asks for gold, what confirms and what goes out at once.
+TEST_F(TrainingSeats, RowTapsAskConfirmAndSend) {
+    auto notes = std::make_shared<testsupport::NoteRecorder>(
+        std::vector<std::string>{EventConst::SHOW_RECHARGE_ALERT, EventConst::SHOW_ALERT});
+    GameFacade::getInstance().registerMediator(notes);
+    home->nextTrainLableGold = 300;
+    // Runs the recharge action (the player holds the gold), then confirms.
+    auto confirm = [&](int32_t gold, const std::string& text) {
+        const auto asked = notes->named(EventConst::SHOW_RECHARGE_ALERT);
+        ASSERT_EQ(asked.size(), 1u);
+        const auto* recharge = asked[0]->body(EventConst::SHOW_RECHARGE_ALERT);
+        EXPECT_EQ(recharge->needed, gold);
+        recharge->action();
+        const auto alerts = notes->named(EventConst::SHOW_ALERT);
+        ASSERT_EQ(alerts.size(), 1u);
+        const auto* alert = alerts[0]->body(EventConst::SHOW_ALERT);
+        EXPECT_EQ(alert->desc, text);
+        EXPECT_TRUE(alert->isMask);
+        EXPECT_TRUE(alert->hasNoBtn);
+        alert->yesFun();
+        notes->notes.clear();
+    };
+
+    TrainVO locked;
+    locked.isLock = true;
+    locked.nextVip = 2;
+    tab->openSeatTap(locked);
+    EXPECT_TRUE(notes->notes.empty());
+    TrainVO closed;
+    closed.seatIndex = 3;
+    tab->openSeatTap(closed);
+    confirm(300, "花费300金条开启一个训练位?");
+
+    TrainVO seat;  // quality 1, raise priced, quality 2 in the table (rate 120)
+    seat.quality = 1;
+    seat.seatIndex = 2;
+    seat.itemID = 40;
+    tab->levelUpTap(seat);
+    confirm(40, "将绿色训练位提升到下一品质需要40金条,经验加成120%,确定吗?");
+    seat.itemID = 0;  // free: at once
+    tab->levelUpTap(seat);
+    seat.quality = 5;  // no quality 6 in the table: at once
+    seat.itemID = 40;
+    tab->levelUpTap(seat);
+    EXPECT_TRUE(notes->notes.empty());
+
+    tab->quickTap(seat);
+    tab->flyOverTicked = true;
+    tab->quickTap(seat);
+    const std::vector<std::pair<uint32_t, Bytes>> expected = {
+        {285, Bytes{}}, {397, Bytes{2}}, {397, Bytes{2}}, {397, Bytes{2}}, {398, Bytes{2, 1}}, {398, Bytes{2, 2}},
+    };
+    const auto sent = requests();
+    ASSERT_EQ(sent.size(), expected.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].op, expected[i].first) << i;
+        EXPECT_EQ(sent[i].body, expected[i].second) << i;
     }
 }
 

@@ -1,11 +1,17 @@
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 
+#include <functional>
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
+#include "xmlUtils/TrainXmlUtild.h"
 
 namespace {
 std::string text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
@@ -61,6 +67,62 @@ HometownTrainMediator::BoxState HometownTrainMediator::flyOverBoxState(int32_t v
 std::string HometownTrainMediator::flyOverBoxTip(int32_t vipLevel) {
     if (flyOverBoxState(vipLevel) != BoxState::Disabled) return "";
     return StringTool::replace(text(TEXT_BOX_VIP), "{x}", std::to_string(GameConfigUtild::teamFlyOverLv()));
+}
+
+namespace {
+// Asks for `gold` with that recharge text; when the player holds it, a masked
+// alert with a cancel button confirms `confirm`, which runs `request`.
+void askGold(int32_t gold, uint32_t rechargeText, std::string confirm, std::function<void()> request) {
+    RechargeAlertRequest recharge;
+    recharge.needed = gold;
+    recharge.message = InfoXmlUtild::getClientInfo(rechargeText);
+    recharge.action = [confirm = std::move(confirm), request = std::move(request)] {
+        AlertOptions alert;
+        alert.desc = confirm;
+        alert.isMask = true;
+        alert.hasNoBtn = true;
+        alert.yesFun = request;
+        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, alert);
+    };
+    rt::Facade::getInstance().send(EventConst::SHOW_RECHARGE_ALERT, recharge);
+}
+}  // namespace
+
+std::string HometownTrainMediator::qualityName(uint32_t quality) {
+    const auto names = StringTool::split(text(TEXT_QUALITIES), ",");
+    return quality < names.size() ? names[quality] : "";
+}
+
+void HometownTrainMediator::openSeatTap(const TrainVO& seat) {
+    auto home = rt::find<HometownProxy>();
+    if (!home || seat.quality != 0 || seat.isLock) return;
+    const int32_t gold = home->nextTrainLableGold;
+    askGold(gold, TEXT_OPEN_RECHARGE, StringTool::replace(text(TEXT_OPEN_CONFIRM), "{xx}", std::to_string(gold)), [] {
+        if (auto h = rt::find<HometownProxy>()) h->addTrainPosition();
+    });
+}
+
+void HometownTrainMediator::levelUpTap(const TrainVO& seat) {
+    auto home = rt::find<HometownProxy>();
+    if (!home || seat.quality == 0) return;
+    const int32_t index = seat.seatIndex;
+    auto raise = [index] {
+        if (auto h = rt::find<HometownProxy>()) h->levelUpTrain(index);
+    };
+    const TrainVOPtr next = seat.itemID > 0 ? TrainXmlUtild::createTrainByQuality(seat.quality + 1) : nullptr;
+    if (!next) {
+        raise();
+        return;
+    }
+    std::string confirm = StringTool::replace(text(TEXT_RAISE_CONFIRM), "{xx}", qualityName(seat.quality));
+    confirm = StringTool::replace(confirm, "{yy}", std::to_string(seat.itemID));
+    confirm = StringTool::replace(confirm, "{zz}", std::to_string(next->times));
+    askGold(seat.itemID, TEXT_RAISE_RECHARGE, std::move(confirm), raise);
+}
+
+void HometownTrainMediator::quickTap(const TrainVO& seat) {
+    if (seat.quality == 0) return;
+    if (auto home = rt::find<HometownProxy>()) home->getExp(seat.seatIndex, flyOverTicked ? MODE_TWO : MODE_ONE);
 }
 
 GAME_MEDIATOR(HometownTrainMediator)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "VO/GeneralVO.h"
+#include "VO/TrainVO.h"
 #include "rt/display/Sprite.h"
 #include "rt/mvc/Facade.h"
 
@@ -26,6 +27,13 @@ public:
     static constexpr uint32_t TEXT_GOLD = 1003;
     static constexpr uint32_t TEXT_MORE_VIP = 8653;  // VIP {x} gives {y} more
     static constexpr uint32_t TEXT_BOX_VIP = 8654;   // the option box from VIP {x}
+    static constexpr uint32_t TEXT_QUALITIES = 54;   // seat quality names, cut at ","
+    static constexpr uint32_t TEXT_OPEN_CONFIRM = 91;
+    static constexpr uint32_t TEXT_RAISE_CONFIRM = 93;
+    static constexpr uint32_t TEXT_OPEN_RECHARGE = 21004;
+    static constexpr uint32_t TEXT_RAISE_RECHARGE = 21005;
+    static constexpr int32_t MODE_ONE = 1;  // quick-training modes; the second with the option box ticked
+    static constexpr int32_t MODE_TWO = 2;
 
     // One training row as a drop target: its drop area, its seat, whether
     // the seat is open (quality above 0) and the general on it.
@@ -80,6 +88,20 @@ public:
     // The option box at that VIP level, and its tooltip ("" for none).
     static BoxState flyOverBoxState(int32_t vipLevel);
     static std::string flyOverBoxTip(int32_t vipLevel);
+    // Taps on a row. A closed seat that is not locked asks for the next
+    // seat's gold, confirms and opens it; a locked one does nothing.
+    void openSeatTap(const TrainVO& seat);
+    // The quality button: a priced raise with a next quality in the table
+    // asks for the gold and confirms; any other raise goes out at once.
+    void levelUpTap(const TrainVO& seat);
+    // The quick button, greyed or not: the server answers a tap with no
+    // quick training left.
+    void quickTap(const TrainVO& seat);
+    // Whether the option box is ticked (the second quick-training mode).
+    bool flyOverTicked = false;
+    // Quality name q (counting from 0) of client text 54; "" past its end.
+    static std::string qualityName(uint32_t quality);
+
     // The tip last given to the rows.
     const FlyOverTip& lastFlyOverTip() const { return tip_; }
 
