@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "VO/GeneralVO.h"
 
@@ -26,3 +28,19 @@ public:
 };
 
 using TrainVOPtr = std::shared_ptr<TrainVO>;
+
+// The price of the next quick training: a reward kind (2 tickets, 3 gold)
+// and an amount (0: free).
+struct TrainCost {
+    int32_t kind = 3;
+    int32_t amount = 0;
+    bool operator==(const TrainCost&) const = default;
+};
+
+// What every training row is given: the tip, whether quick trainings are
+// left, and the cost (none when it cannot be paid).
+struct TrainFlyOverTip {
+    std::string tip;
+    bool enable = false;
+    std::optional<TrainCost> cost;
+};

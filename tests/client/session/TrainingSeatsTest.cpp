@@ -129,6 +129,7 @@ TEST_F(TrainingSeats, TheClosedSeatRule) {
 TEST_F(TrainingSeats, RepliesChangeTheSeatsAndRedrawABuiltTab) {
     init(3, {{1, 0, 0}});
     tab->init(std::make_shared<rt::Sprite>());
+    tab->rows = tab->tips = 0;  // the binding draws once
     // Opening the closed seat: the next price, the new seat, a new closed seat.
     receive(PacketConst::TRAINING_ADD_POSITION, PacketBytes().i32(800).i32(2).boolean(true).i32(1002).i32(60));
     ASSERT_EQ(home->trainArr.size(), 3u);

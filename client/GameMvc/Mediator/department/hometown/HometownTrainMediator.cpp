@@ -6,9 +6,17 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
+#include "rt/skin/SkinPart.h"
+#include "tool/ButtonTool.h"
 #include "tool/StringTool.h"
+#include "view/ToolTip/ToolTip.h"
+#include "view/comm/CheckBox.h"
+#include "view/department/hometown/HometownCells.h"
+#include "view/department/hometown/TrainListCell.h"
+#include "view/layout/VList.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/TrainXmlUtild.h"
@@ -70,6 +78,15 @@ std::string HometownTrainMediator::flyOverBoxTip(int32_t vipLevel) {
 }
 
 namespace {
+constexpr uint32_t BOX_LABEL = 72;
+constexpr uint32_t TEXT_QUALITY_VIP = 8652;  // VIP {x} raises it to {y}
+constexpr double ROW_GAP = 5;
+
+int32_t playerVip() {
+    auto generals = rt::find<GeneralInfosProxy>();
+    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+}
+
 // Asks for `gold` with that recharge text; when the player holds it, a masked
 // alert with a cancel button confirms `confirm`, which runs `request`.
 void askGold(int32_t gold, uint32_t rechargeText, std::string confirm, std::function<void()> request) {
@@ -87,6 +104,113 @@ void askGold(int32_t gold, uint32_t rechargeText, std::string confirm, std::func
     rt::Facade::getInstance().send(EventConst::SHOW_RECHARGE_ALERT, recharge);
 }
 }  // namespace
+
+HometownTrainMediator::~HometownTrainMediator() = default;
+
+void HometownTrainMediator::init(std::shared_ptr<rt::Sprite> page) {
+    page_ = std::move(page);
+    if (page_) {
+        const rt::DisplayObjectContainer* p = page_.get();
+        if (auto box = rt::skinPart(p, "selecteBox", NAME)) {
+            selecteBox_ = std::make_shared<CheckBox>(box);
+            selecteBox_->setLabel(text(BOX_LABEL));
+            listeners_.listen(*selecteBox_, rt::Event::CHANGE,
+                              [this](rt::Event&) { flyOverTicked = selecteBox_->selected(); });
+        }
+        listSkin_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::skinPart(p, "trainList", NAME));
+        if (listSkin_) {
+            trainList_ = std::make_shared<VList>(listSkin_, VList::cellClass<TrainListCell>(), ROW_GAP, false);
+            listeners_.listen(*listSkin_, TrainTapEvent::TAP, [this](rt::Event& e) {
+                auto* tap = e.as<TrainTapEvent>();
+                if (!tap || !tap->seat) return;
+                if (tap->part == TrainTapEvent::Part::Open) openSeatTap(*tap->seat);
+                if (tap->part == TrainTapEvent::Part::LevelUp) levelUpTap(*tap->seat);
+                if (tap->part == TrainTapEvent::Part::Quick) quickTap(*tap->seat);
+            });
+            listeners_.listen(*listSkin_, PortraitPressEvent::PRESS, [this](rt::Event& e) {
+                auto* press = e.as<PortraitPressEvent>();
+                auto board = rt::find<GeneralHometownMediator>();
+                if (press && board) board->startDrag(press->portrait, press->general, GeneralHometownMediator::TRAIN_DRAG);
+            });
+        }
+        expose("trainList", [this]() -> rt::Exposable* { return listSkin_.get(); });
+        expose("selecteBox", [this]() -> rt::Exposable* { return selecteBox_ ? selecteBox_->skin().get() : nullptr; });
+        expose("firstCell", [this]() -> rt::Exposable* { return firstCell().get(); });
+        expose("lastCell", [this]() -> rt::Exposable* { return lastCell().get(); });
+    }
+    hasComponent_ = true;
+    updataFlyOverCheckBox();
+    updataTrainList();
+    setFlyOverTip();
+}
+
+void HometownTrainMediator::updataTrainList() {
+    auto home = rt::find<HometownProxy>();
+    if (!trainList_ || !home) return;
+    std::vector<std::any> data;
+    for (const auto& seat : home->trainArr) data.emplace_back(seat);
+    trainList_->setDataProvider(std::move(data));
+    const int32_t vip = playerVip();
+    for (const auto& row : rows())
+        if (row->seat() && row->seat()->quality > 0) row->setLevelUpTip(levelUpTip(*row->seat(), vip));
+}
+
+std::string HometownTrainMediator::levelUpTip(const TrainVO& seat, int32_t vipLevel) {
+    const int32_t top = GameConfigUtild::getTrainCellQualityData(TOP_VIP)[1];
+    const auto own = GameConfigUtild::getTrainCellQualityData(vipLevel);
+    const int32_t quality = int32_t(seat.quality);
+    if (quality == 0 || quality >= top || quality < own[1]) return "";
+    const std::string name = qualityName(seat.quality) + "(" +
+                             std::to_string(TrainXmlUtild::getTrainExpByQuality(seat.quality + 1)) + "%)";
+    return StringTool::replace(StringTool::replace(text(TEXT_QUALITY_VIP), "{x}", std::to_string(own[0])), "{y}",
+                               name);
+}
+
+void HometownTrainMediator::setFlyOverTip() {
+    tip_ = flyOverTip();
+    const std::string tip = rowTip(tip_, playerVip());
+    for (const auto& row : rows()) row->flyOverTip(tip, tip_.enable, tip_.cost);
+}
+
+void HometownTrainMediator::updataFlyOverCheckBox() {
+    if (!hasComponent_ || !selecteBox_ || !selecteBox_->skin()) return;
+    auto& skin = *selecteBox_->skin();
+    ToolTip::unregister(skin);
+    const int32_t vip = playerVip();
+    const BoxState state = flyOverBoxState(vip);
+    selecteBox_->setVisible(state != BoxState::Hidden);
+    ButtonTool::setBtnEnadled1(skin, state == BoxState::Enabled);
+    if (state == BoxState::Disabled) ToolTip::register_(skin, flyOverBoxTip(vip));
+}
+
+std::vector<std::shared_ptr<TrainListCell>> HometownTrainMediator::rows() const {
+    std::vector<std::shared_ptr<TrainListCell>> out;
+    if (!trainList_ || !trainList_->listGroup()) return out;
+    const auto& group = *trainList_->listGroup();
+    for (int i = 0; i < group.numChildren(); ++i)
+        if (auto cell = std::dynamic_pointer_cast<TrainListCell>(group.getChildAt(i))) out.push_back(cell);
+    return out;
+}
+
+std::shared_ptr<TrainListCell> HometownTrainMediator::firstCell() const {
+    const auto all = rows();
+    return all.empty() ? nullptr : all.front();
+}
+
+std::shared_ptr<TrainListCell> HometownTrainMediator::lastCell() const {
+    const auto all = rows();
+    return all.empty() ? nullptr : all.back();
+}
+
+std::vector<HometownTrainMediator::DropTarget> HometownTrainMediator::dropTargets() const {
+    std::vector<DropTarget> out;
+    for (const auto& row : rows()) {
+        const auto& seat = row->seat();
+        if (!seat) continue;
+        out.push_back({row->part("hitTestSp"), seat->seatIndex, seat->quality > 0, seat->general});
+    }
+    return out;
+}
 
 std::string HometownTrainMediator::qualityName(uint32_t quality) {
     const auto names = StringTool::split(text(TEXT_QUALITIES), ",");

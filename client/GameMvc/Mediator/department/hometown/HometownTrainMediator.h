@@ -11,8 +11,13 @@
 
 #include "VO/GeneralVO.h"
 #include "VO/TrainVO.h"
+#include "rt/core/EventDispatcher.h"
 #include "rt/display/Sprite.h"
 #include "rt/mvc/Facade.h"
+
+class CheckBox;
+class TrainListCell;
+class VList;
 
 class HometownTrainMediator : public rt::Mediator {
 public:
@@ -43,38 +48,36 @@ public:
         bool open = false;
         GeneralVOPtr general;
     };
-    // The price of the next quick training: a reward kind and an amount
-    // (0: free).
-    struct Cost {
-        int32_t kind = GOLD_KIND;
-        int32_t amount = 0;
-        bool operator==(const Cost&) const = default;
-    };
-    // What every row is given: the tip, whether quick trainings are left,
-    // and the cost (none when it cannot be paid).
-    struct FlyOverTip {
-        std::string tip;
-        bool enable = false;
-        std::optional<Cost> cost;
-    };
+    using Cost = TrainCost;
+    using FlyOverTip = TrainFlyOverTip;
     enum class BoxState { Hidden, Disabled, Enabled };
 
     explicit HometownTrainMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr)
         : rt::Mediator(name, std::move(view)) {}
 
-    // Binds the training page; once, from the team board.
-    virtual void init(std::shared_ptr<rt::Sprite> page) {
-        page_ = std::move(page);
-        hasComponent_ = true;
-    }
+    ~HometownTrainMediator() override;
+
+    // Binds the training page (children `selecteBox`, the option box, and
+    // `trainList`, the list area); once, from the team board. Then the box
+    // rule, the rows and their tips.
+    virtual void init(std::shared_ptr<rt::Sprite> page);
     bool hasComponent() const { return hasComponent_; }
     const std::shared_ptr<rt::Sprite>& page() const { return page_; }
-    // Redraws the training rows.
-    virtual void updataTrainList() {}
+    // Redraws the training rows from HometownProxy.trainArr.
+    virtual void updataTrainList();
     // Gives every row the quick-training tip and cost (flyOverTip()).
-    virtual void setFlyOverTip() { tip_ = flyOverTip(); }
+    virtual void setFlyOverTip();
+    // Shows, greys or hides the option box by the player's VIP level;
+    // nothing before the page is bound.
+    void updataFlyOverCheckBox();
     // The training rows from the top.
-    virtual std::vector<DropTarget> dropTargets() const { return {}; }
+    virtual std::vector<DropTarget> dropTargets() const;
+    // The rows shown, from the top; the first and the last (null without).
+    std::vector<std::shared_ptr<TrainListCell>> rows() const;
+    std::shared_ptr<TrainListCell> firstCell() const;
+    std::shared_ptr<TrainListCell> lastCell() const;
+    const std::shared_ptr<VList>& trainList() const { return trainList_; }
+    const std::shared_ptr<CheckBox>& selecteBox() const { return selecteBox_; }
 
     // The tip from the quick trainings left, their [ticket, gold] price and
     // the player's tickets: a ticket price the player can pay first, else a
@@ -97,16 +100,26 @@ public:
     // The quick button, greyed or not: the server answers a tap with no
     // quick training left.
     void quickTap(const TrainVO& seat);
-    // Whether the option box is ticked (the second quick-training mode).
+    // Whether the option box is ticked (the second quick-training mode);
+    // set by the box once the page is bound.
     bool flyOverTicked = false;
     // Quality name q (counting from 0) of client text 54; "" past its end.
     static std::string qualityName(uint32_t quality);
+
+    // The quality button's tooltip of an open seat at the player's VIP
+    // level ("" for none): a seat below the top level's highest quality but
+    // at the player's highest names the VIP level that raises it.
+    static std::string levelUpTip(const TrainVO& seat, int32_t vipLevel);
 
     // The tip last given to the rows.
     const FlyOverTip& lastFlyOverTip() const { return tip_; }
 
 private:
     std::shared_ptr<rt::Sprite> page_;
+    std::shared_ptr<VList> trainList_;
+    std::shared_ptr<CheckBox> selecteBox_;
+    std::shared_ptr<rt::DisplayObjectContainer> listSkin_;
+    rt::ListenerScope listeners_;
     bool hasComponent_ = false;
     FlyOverTip tip_;
 };
