@@ -142,8 +142,8 @@ void TrainListCell::setData(const std::any& row) {
         hometown::gotoFrame(bgSp_, int(seat_->quality));
         hometown::gotoFrame(levelUpBtn_, int(seat_->quality));
         const uint32_t color = GameConst::QUALITY_COLORS[std::min<size_t>(seat_->quality - 1, 5)];
-        hometown::setHtml(levelUpLabel_, "<font color=\"" + hexColor(color) + "\">" + std::to_string(seat_->times) +
-                                             "%</font>");
+        hometown::setHtml(levelUpLabel_,
+                          "<font color=\"" + hexColor(color) + "\">" + std::to_string(seat_->times) + "%</font>");
     }
     showCost();
 }

@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "rt/core/Event.h"
 #include "VO/TrainVO.h"
+#include "rt/core/Event.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -41,7 +41,7 @@ public:
     static constexpr const char* SKIN_CLASS = "TrainListCellSkin";
     static constexpr uint32_t TEXT_QUICK = 79;
     static constexpr uint32_t TEXT_FREE = 794;
-    static constexpr uint32_t TEXT_LOCKED = 8651;     // VIP {x} opens it
+    static constexpr uint32_t TEXT_LOCKED = 8651;  // VIP {x} opens it
     static constexpr uint32_t EMPTY_EXP_COLOR = 0x666666;
 
     TrainListCell();

@@ -130,7 +130,8 @@ void HometownTrainMediator::init(std::shared_ptr<rt::Sprite> page) {
             listeners_.listen(*listSkin_, PortraitPressEvent::PRESS, [this](rt::Event& e) {
                 auto* press = e.as<PortraitPressEvent>();
                 auto board = rt::find<GeneralHometownMediator>();
-                if (press && board) board->startDrag(press->portrait, press->general, GeneralHometownMediator::TRAIN_DRAG);
+                if (press && board)
+                    board->startDrag(press->portrait, press->general, GeneralHometownMediator::TRAIN_DRAG);
             });
         }
         expose("trainList", [this]() -> rt::Exposable* { return listSkin_.get(); });
@@ -160,10 +161,9 @@ std::string HometownTrainMediator::levelUpTip(const TrainVO& seat, int32_t vipLe
     const auto own = GameConfigUtild::getTrainCellQualityData(vipLevel);
     const int32_t quality = int32_t(seat.quality);
     if (quality == 0 || quality >= top || quality < own[1]) return "";
-    const std::string name = qualityName(seat.quality) + "(" +
-                             std::to_string(TrainXmlUtild::getTrainExpByQuality(seat.quality + 1)) + "%)";
-    return StringTool::replace(StringTool::replace(text(TEXT_QUALITY_VIP), "{x}", std::to_string(own[0])), "{y}",
-                               name);
+    const std::string name =
+        qualityName(seat.quality) + "(" + std::to_string(TrainXmlUtild::getTrainExpByQuality(seat.quality + 1)) + "%)";
+    return StringTool::replace(StringTool::replace(text(TEXT_QUALITY_VIP), "{x}", std::to_string(own[0])), "{y}", name);
 }
 
 void HometownTrainMediator::setFlyOverTip() {
