@@ -115,6 +115,7 @@ void TrainListCell::setData(const std::any& row) {
     for (const auto& p : {quickBtn_, expMc_, costSp_})
         if (p) p->setVisible(general != nullptr);
     if (expMask_) expMask_->setVisible(general != nullptr);
+    if (auto track = part("expBg")) track->setVisible(open);
     if (openBtn_) openBtn_->setVisible(seat_ && !open);
     fraction_ = 0;
     if (general) {

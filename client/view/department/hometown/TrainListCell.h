@@ -5,7 +5,8 @@
 // experience bar, under a mask scaled by the experience fraction),
 // `quickBtn`, `openBtn`, `levelUpBtn` (one frame per quality) with its
 // caption `levelUpLabel`, `bgSp` (one frame per quality), `costSp`,
-// `costText` (client text 794) and `hitTestSp` (hidden; the drop area).
+// `costText` (client text 794), `hitTestSp` (hidden; the drop area) and
+// `expBg` (the bar's track, shown on open seats).
 //
 // The data is a TrainVOPtr. An open seat shows its quality, rate and
 // general; a closed seat only the open button, greyed and without taps
