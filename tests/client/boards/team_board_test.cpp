@@ -511,6 +511,12 @@ TEST_F(TeamBoard, TheTrainingTabShowsTheSeatsAndTheirTaps) {
     EXPECT_TRUE(busy->part("costSp")->visible());
     EXPECT_FALSE(busy->part("costText")->visible());
 
+    // What the tutorial reaches by name.
+    EXPECT_EQ(rt::resolveDisplay(tab.get(), "firstCell.levelUpBtn"), busy->part("levelUpBtn"));
+    EXPECT_EQ(rt::resolveDisplay(tab.get(), "lastCell.hitTestSp"), closed->part("hitTestSp"));
+    EXPECT_TRUE(rt::resolveDisplay(tab.get(), "trainList"));
+    EXPECT_TRUE(rt::resolveDisplay(tab.get(), "selecteBox"));
+
     // The drop targets follow the rows.
     const auto targets = tab->dropTargets();
     ASSERT_EQ(targets.size(), 3u);
