@@ -20,6 +20,7 @@ void fill(TrainVO& train, const TxtRow& row) {
     train.itemID = row.integer("itemID");
     train.itemNum = row.integer("itemNum");
     train.times = row.integer("times");
+    train.totalTime = TrainVO::TOTAL_TIME;
 }
 }  // namespace
 

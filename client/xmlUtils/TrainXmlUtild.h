@@ -5,7 +5,7 @@
 #include "VO/TrainVO.h"
 
 // The training seats "config/train.txt", by quality. Its totalTime column is
-// not used by the client.
+// not used by the client: every seat carries TrainVO::TOTAL_TIME.
 class TrainXmlUtild {
 public:
     // A new seat of that quality, or null with the miss notice.

@@ -30,6 +30,7 @@
 #include "view/ToolTip/TipText.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/TeamListCell.h"
+#include "view/department/hometown/TrainListCell.h"
 #include "view/layout/VList.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -436,6 +437,92 @@ TEST_F(TeamBoard, TheRowButtonByGeneralTabAndRankFeature) {
     choose(GeneralHometownMediator::TAB_FORMATION);
     EXPECT_FALSE(row(0)->btn()->visible());
     EXPECT_FALSE(row(2)->btn()->visible());
+}
+
+// The training tab: an occupied seat, an empty one and a locked closed seat;
+// what each row shows and what its buttons do.
+TEST_F(TeamBoard, TheTrainingTabShowsTheSeatsAndTheirTaps) {
+    auto home = rt::find<HometownProxy>();
+    auto seat = [](uint32_t quality, int32_t index, int32_t times, GeneralVOPtr g) {
+        auto t = std::make_shared<TrainVO>();
+        t->quality = quality;
+        t->seatIndex = index;
+        t->times = times;
+        t->itemID = quality ? 40 : 0;
+        t->general = std::move(g);
+        return t;
+    };
+    general(1004)->currentExp = 900;  // above its maximum: a full bar
+    general(1004)->maxExp = 600;
+    auto locked = seat(0, 3, 0, nullptr);
+    locked->isLock = true;
+    locked->nextVip = 2;
+    home->trainArr = {seat(2, 1, 120, general(1004)), seat(3, 2, 150, nullptr), locked};
+    home->remainFOT = 0;
+    generals->selfGeneral()->vipLevel = 0;
+    open();
+    choose(GeneralHometownMediator::TAB_TRAIN);
+    auto tab = rt::find<HometownTrainMediator>();
+    const auto rows = tab->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(tab->firstCell(), rows[0]);
+    EXPECT_EQ(tab->lastCell(), rows[2]);
+
+    const auto& busy = rows[0];
+    EXPECT_EQ(textOf(busy->part("levelText")), "Lv." + std::to_string(general(1004)->lv));
+    EXPECT_EQ(textOf(busy->part("expText")), "900/600");
+    EXPECT_DOUBLE_EQ(busy->expFraction(), 1.0);
+    EXPECT_TRUE(busy->part("quickBtn")->visible());
+    EXPECT_FALSE(busy->part("openBtn")->visible());
+    EXPECT_EQ(textOf(busy->part("levelUpLabel")), "120%");
+    EXPECT_EQ(busy->levelUpTip(), "");  // quality 2 is below VIP 0's highest (3)
+    // No quick training left: greyed, no cost, the next level's extra line.
+    EXPECT_EQ(busy->quickTip(), "今日剩余突飞次数:0\nVIP1每日多1次突飞");
+    EXPECT_FALSE(busy->cost());
+
+    const auto& empty = rows[1];
+    EXPECT_EQ(textOf(empty->part("expText")), "EXP");
+    EXPECT_FALSE(empty->part("quickBtn")->visible());
+    EXPECT_EQ(empty->levelUpTip(), "VIP3可提升到紫色(200%)");  // at VIP 0's highest quality
+
+    const auto& closed = rows[2];
+    EXPECT_TRUE(closed->part("openBtn")->visible());
+    EXPECT_FALSE(closed->part("levelUpBtn")->visible());
+    EXPECT_EQ(closed->rowTip(), "VIP2可开启此训练位");
+
+    auto tapOn = [](const std::shared_ptr<rt::DisplayObject>& button) {
+        rt::MouseEvent click(rt::MouseEvent::CLICK, true);
+        button->dispatchEvent(click);
+    };
+    notes->notes.clear();
+    tapOn(closed->part("openBtn"));  // locked: nothing
+    EXPECT_TRUE(notes->named(EventConst::SHOW_RECHARGE_ALERT).empty());
+    tapOn(empty->part("levelUpBtn"));
+    const auto asked = notes->named(EventConst::SHOW_RECHARGE_ALERT);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->body(EventConst::SHOW_RECHARGE_ALERT)->needed, 40);
+
+    // The server's count arrives: the tip and a gold cost show on every row.
+    home->remainFOT = 2;
+    home->FOTneed = {0, 10};
+    tab->setFlyOverTip();
+    EXPECT_EQ(busy->quickTip(), "今日剩余突飞次数:2\n本次消耗10金条");
+    EXPECT_EQ(busy->cost(), (TrainCost{3, 10}));
+    EXPECT_TRUE(busy->part("costSp")->visible());
+    EXPECT_FALSE(busy->part("costText")->visible());
+
+    // What the tutorial reaches by name.
+    EXPECT_EQ(rt::resolveDisplay(tab.get(), "firstCell.levelUpBtn"), busy->part("levelUpBtn"));
+    EXPECT_EQ(rt::resolveDisplay(tab.get(), "lastCell.hitTestSp"), closed->part("hitTestSp"));
+    EXPECT_TRUE(rt::resolveDisplay(tab.get(), "trainList"));
+    EXPECT_TRUE(rt::resolveDisplay(tab.get(), "selecteBox"));
+
+    // The drop targets follow the rows.
+    const auto targets = tab->dropTargets();
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_TRUE(targets[0].open);
+    EXPECT_EQ(targets[0].general, general(1004));
+    EXPECT_FALSE(targets[2].open);
 }
 
 }  // namespace

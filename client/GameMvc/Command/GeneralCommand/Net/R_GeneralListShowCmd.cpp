@@ -4,12 +4,13 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/EquipVo.h"
 #include "rt/core/Trace.h"
 
 void R_GeneralListShowCmd::read(RecvPacket& p) {
     const int32_t exploit = p.readInt();
-    p.readInt();  // the next training seat's price
+    const int32_t nextSeatPrice = p.readInt();
     const int32_t bookId = p.readInt();
     const int32_t count = p.readUnsignedByte();
     std::vector<int32_t> ids;
@@ -19,6 +20,7 @@ void R_GeneralListShowCmd::read(RecvPacket& p) {
         rt::trace("R_GeneralListShowCmd: no GeneralInfosProxy; the fighting generals are dropped");
         return;
     }
+    if (auto hometown = rt::find<HometownProxy>()) hometown->nextTrainLableGold = nextSeatPrice;
     generals->intelligenceBookId = bookId;
     GeneralInfosProxy::GeneralList fighting;
     for (int32_t id : ids) {

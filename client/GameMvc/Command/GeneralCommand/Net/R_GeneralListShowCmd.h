@@ -5,7 +5,7 @@
 // ones are skipped); the found generals and their equipment belong to
 // container kind 2; the first gets the exploit and is the player; the list
 // replaces the fighting generals, the player becomes the current general.
-// (The training seat's price goes to the training feature when it exists.)
+// The next training seat's price goes to HometownProxy.nextTrainLableGold.
 #include "GameMvc/Command/ReplyCommand.h"
 
 class R_GeneralListShowCmd : public ReplyCommand {
