@@ -47,6 +47,9 @@ void launcherArt(const std::filesystem::path& res);
 void talkArt(const std::filesystem::path& res);
 // guide.cpp: the tutorial's drag hint arrows, hand pointer and reward button.
 void guideArt(const std::filesystem::path& res);
+// unlock.cpp: the icons of the features the next-feature hint names
+// (assets/image/map/icon/).
+void unlockArt(const std::filesystem::path& res);
 // team.cpp: the sample generals' portraits and the team board's plates
 // (skins/hometownSwf/).
 void teamArt(const std::filesystem::path& res);

@@ -31,6 +31,7 @@
 //   guide.cpp                 the tutorial's drag hints, hand and reward
 //   team.cpp                  the generals' portraits and the team board
 //   generals.cpp              the general boards' models and talent icons
+//   unlock.cpp                the icons of the next-feature hint
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -64,5 +65,6 @@ int main(int argc, char** argv) {
     guideArt(res);
     teamArt(res);
     generalsArt(res);
+    unlockArt(res);
     return 0;
 }

@@ -10,11 +10,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 struct BoardDescriptor;  // GameLogic/GameConst/GameConst.h
 
 // "SELF_OPEN_LV": the open index to set, and what to call once the HUD has
 // followed it (at once, or when the unlock presentation is confirmed).
+// "OPEN_SECRETARY_OPENUI_CMD": a feature link, its kind first, then the link
+// id (a web address for kind 4); numbers or decimal texts.
+using OpenUiLink = std::vector<std::variant<int32_t, std::string>>;
+
 struct SelfOpenLvBody {
     int32_t openIndex = 0;
     std::function<void()> fun;  // may be empty

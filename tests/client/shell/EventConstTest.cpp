@@ -118,7 +118,7 @@ static_assert(std::is_same_v<decltype(EventConst::HIDE_UI)::Body, std::string>);
 static_assert(std::is_same_v<decltype(EventConst::GRAY)::Body, void>);
 static_assert(std::is_same_v<decltype(EventConst::MONEY_CHANGE)::Body, std::shared_ptr<PlayerVO>>);
 static_assert(std::is_same_v<decltype(EventConst::STEP_OVER)::Body, void>);
-static_assert(std::is_same_v<decltype(EventConst::NEXT_MAP_SYSTEM_NEXT)::Body, rt::UndeclaredBody>);
+static_assert(std::is_same_v<decltype(EventConst::SHOW_POTENTIAL_LEVEL_UP_ACTION)::Body, rt::UndeclaredBody>);
 
 TEST(EventConst, BodyTypesComeFromTheTable) {
     std::size_t declared = 0;

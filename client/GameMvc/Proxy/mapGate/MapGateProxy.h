@@ -38,4 +38,12 @@ public:
         (void)area, (void)page;
         return {};
     }
+    // The next feature to unlock (the HUD's hint), or null: over the rows of
+    // "config/mapsystemcfg.txt" in file order, the first whose nGate is at
+    // least maxNote, replaced by a later such row only when that one may be
+    // shown and its nGate is lower; null when none qualifies or the row kept
+    // may not be shown.
+    MapSystemVoPtr getNextSystemIcon() const;
+    // The same rule over given rows.
+    static MapSystemVoPtr nextSystemIcon(const std::vector<MapSystemVoPtr>& rows, int32_t maxNote);
 };
