@@ -217,6 +217,11 @@ public:
     virtual void portDoorClick(const std::shared_ptr<rt::DisplayObject>&) {}
     virtual void outFb() {}
 
+    // A new actor takes the walk mask, the room world as its camera and a
+    // path finder of its own over the room's grid (500 tries).
+    static constexpr int PATH_TRIES = 500;
+    void equip(Role& actor) const;
+
     // ---- parts, for the builder and tests
     const std::shared_ptr<rt::Sprite>& component() const { return component_; }
     const std::shared_ptr<rt::Sprite>& roleContainer() const { return roleContainer_; }

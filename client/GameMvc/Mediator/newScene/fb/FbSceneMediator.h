@@ -16,11 +16,22 @@
 // rooms "COPY_WALK_S"; team rooms of types 10, 12, 14/15 and 16 their own;
 // other team rooms "WALK_SCENE5_S". The body is [target, facing, start] in
 // server units (room pixels / 0.74, not cut).
+//
+// Actors (FbSceneActors.cpp): the own role, the follower heroes (only
+// where the room's rType is neither 1 nor 2), the other players sorted
+// into enemies and team-mates by the room type and the rosters, and the
+// nine line-up halos: seats numbered 1, 2, 3 … in seat order where a
+// general sits, offered to the formation drag ("FORMATION_INIT") while the
+// party stands on walkable seats.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "GameMvc/Mediator/newScene/fb/FbBaseSceneMediator.h"
 #include "view/newScene/Role.h"
+
+class HaloCell;
 
 class FbSceneMediator : public FbBaseSceneMediator {
 public:
@@ -76,6 +87,45 @@ public:
     // Whether room (x, y) is walkable in the current walk mask.
     bool walkable(double x, double y) const;
 
+    // ---- actors
+    static constexpr int TEXT_ENEMY = 821;
+    static constexpr int TEXT_RESOURCE = 852;
+    static constexpr const char* ENEMY_COLOUR = "#df0000";
+    static constexpr uint32_t OTHER_CORPS_COLOUR = 16711680;  // the corps line of another corps
+    static constexpr uint32_t ENEMY_CORPS_COLOUR = 14614528;  // the corps line of an enemy in room type 5
+    static constexpr int AI_FOLLOW = 1;
+    static constexpr int AI_ON_SEAT = 4;
+    static constexpr int AI_TO_FIGHT_SEAT = 5;
+
+    // A walking actor ("LF_" + skin id) on the actor layer, in roles and
+    // players; an AiRole with hasAI.
+    std::shared_ptr<Role> createRole(const GeneralVOPtr& general, bool hasAI = false);
+    void createMyRole(const RoomVOPtr& room) override;
+    void createMyHero() override;
+    void addMyHero(const GeneralVOPtr& general);
+    void removeMyHero(int32_t generalId);
+    void createPlayer() override;
+    void addOtherRole(const GeneralVOPtr& general);
+    void removeOtherRole(const std::string& index2);
+    // Shows or hides the team-mates (the top bar's toggle).
+    void teamerShowState(bool show);
+    bool isHideOther = true;  // the toggle: team-mates show while it is on
+    // The role's description line: its roster entry's carried resource.
+    void setRoleResource(Role& role);
+
+    // ---- line-up halos
+    void initHalo(const std::vector<FormationRow>& rows) override;
+    void updataHalo(const std::vector<FormationRow>& rows);
+    void showHalo();
+    bool haloVisible() const override;
+    void setHaloVisible(bool show) override;
+    void updataFormation() override;
+    const std::vector<std::shared_ptr<HaloCell>>& haloCells() const { return haloCells_; }
+    const std::vector<FormationRow>& formation() const { return formation_; }
+
+    // Back at the start point after a defeat, the heroes on the own role.
+    void rebirthHero() override;
+
 protected:
     // What other modes' state says about a tap; the modes fill these.
     virtual bool killActionAwardPending() const { return false; }  // room type 12
@@ -95,4 +145,16 @@ private:
     void endFlagHold();
 
     bool moveLock_ = false;
+
+    bool waitingRoom() const;
+    bool afterStart(int32_t type) const;
+    std::shared_ptr<AiRole> newHero(const GeneralVOPtr& general);
+    uint32_t ownSeat() const;
+    rt::Point haloOrigin() const;
+    void numberHalos();
+    template <class List>
+    static void forget(List& list, const Role* role);
+
+    std::vector<FormationRow> formation_;
+    std::vector<std::shared_ptr<HaloCell>> haloCells_;
 };
