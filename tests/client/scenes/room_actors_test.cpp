@@ -4,6 +4,7 @@
 // back to the start after a defeat.
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "RoomFixture.h"
+#include "tool/PointTool.h"
 #include "view/newScene/AiRole.h"
 #include "view/newScene/HaloCell.h"
 
@@ -192,6 +193,73 @@ TEST_F(RoomActors, RebirthPutsTheRoleAndItsHeroesBackAtTheStart) {
     EXPECT_EQ(room->heros[0]->position(), room->myRole->position());
     EXPECT_EQ(room->heros[0]->AiState, 1);
     EXPECT_EQ(room->myRole->state, 0);
+}
+
+}  // namespace
+}  // namespace scenestest
+
+namespace scenestest {
+namespace {
+
+class RoomMonsters : public RoomTest {
+protected:
+    static GeneralVOPtr member(int32_t order, int32_t groupIndex, uint32_t seat, bool visible = true) {
+        auto g = std::make_shared<GeneralVO>();
+        g->indexOrder = order;
+        g->groupIndex = groupIndex;
+        g->seatID = seat;
+        g->visible = visible;
+        g->index2 = "m" + std::to_string(groupIndex) + "_" + std::to_string(seat);
+        return g;
+    }
+    void enter(int32_t type) {
+        auto r = roomOf(902, type);
+        r->roleX = 300;
+        r->roleY = 300;
+        enterRoom(2000, r);
+        room->createMyRole(r);
+    }
+};
+
+TEST_F(RoomMonsters, GroupsStandAtTheirPointsWithSeatMarksOfTheFirstMember) {
+    enter(4);
+    room->addMonster({member(1, 7, 0), member(1, 7, 4)});
+    ASSERT_EQ(room->monsterNum(), 2);
+    const rt::Point at = FbSceneMediator::groupPoint(4, 1);
+    EXPECT_EQ(at, (rt::Point{1295, 303}));
+    EXPECT_EQ(FbSceneMediator::groupPoint(1, 0), (rt::Point{666, 303}));
+    EXPECT_EQ(room->monsterRoles[0]->position(),
+              (rt::Point{at.x + PointTool::R_Points[0].x, at.y + PointTool::R_Points[0].y}));
+    EXPECT_EQ(room->monsterStands()[1]->parent(), room->mHaloContainer().get());
+    EXPECT_EQ(room->monsterRoles[0]->skin() ? room->monsterRoles[0]->skin()->scaleX() : -1, -1)
+        << "right of the own role it faces left";
+
+    // An invisible first member: no actor, no seat marks.
+    room->addMonster({member(0, 8, 0, false), member(0, 8, 1)});
+    EXPECT_EQ(room->monsterNum(), 3);
+    EXPECT_FALSE(room->monsterStands()[0]->parent());
+    // A group order with no place is left out.
+    room->addMonster({member(3, 9, 0)});
+    EXPECT_EQ(room->monsterNum(), 3);
+
+    EXPECT_EQ(room->getMonsterByGroupIndex(7).size(), 2u);
+    room->removeMonsterByGroupIndex(7);
+    EXPECT_EQ(room->monsterNum(), 1);
+    EXPECT_FALSE(room->monsterStands()[1]->parent());
+    room->removeMonsterByIndex2("m8_1");
+    EXPECT_EQ(room->monsterNum(), 0);
+    room->addMonster({member(2, 5, 0)});
+    room->removeAllMonster();
+    EXPECT_EQ(room->monsterNum(), 0);
+    EXPECT_EQ(room->roles.size(), 1u) << "only the own role is left";
+}
+
+TEST_F(RoomMonsters, WorldBossMonstersHideUntilTheFightBegins) {
+    enter(10);
+    room->addMonster({member(0, 1, 0)});
+    EXPECT_FALSE(room->monsterRoles[0]->visible());
+    room->showMonsters();
+    EXPECT_TRUE(room->monsterRoles[0]->visible());
 }
 
 }  // namespace

@@ -243,6 +243,8 @@ public:
     double senceWidth() const { return senceWidth_; }
     double halfStageWidth() const { return halfStageWidth_; }
     bool loopRunning() const { return frameTimer_ != 0; }
+    // Room type 10: the player has begun the world-boss fight.
+    bool worldBossHasFight() const { return worldBossHasFight_; }
 
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(const rt::Notification& note) override;

@@ -46,11 +46,6 @@ bool holds(const std::vector<std::shared_ptr<T>>& list, const Role* role) {
 
 }  // namespace
 
-template <class List>
-void FbSceneMediator::forget(List& list, const Role* role) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == role; }), list.end());
-}
-
 bool FbSceneMediator::waitingRoom() const { return roomVo && (roomVo->rType == 1 || roomVo->rType == 2); }
 
 bool FbSceneMediator::afterStart(int32_t type) const {

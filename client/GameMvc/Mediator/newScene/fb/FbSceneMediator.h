@@ -113,6 +113,22 @@ public:
     // The role's description line: its roster entry's carried resource.
     void setRoleResource(Role& role);
 
+    // ---- monsters (FbSceneMonsters.cpp)
+    static constexpr int TALK_HIDE_MS = 15000;
+    void createMonster() override;
+    // One group of the same order (0, 1 or 2): its visible members at the
+    // group point + their seat offsets, the seat marks with the list's
+    // first member. A group of another order is left out (one line).
+    void addMonster(const std::vector<GeneralVOPtr>& group);
+    void removeMonsterByGroupIndex(int32_t groupIndex);
+    void removeMonsterByIndex2(const std::string& index2);
+    void removeAllMonster();
+    int monsterNum() const { return int(monsterRoles.size()); }
+    void showMonsters();
+    std::vector<std::shared_ptr<Role>> getMonsterByGroupIndex(int32_t groupIndex) const;
+    // A group's seat 0 in the room, by room type and group order.
+    static rt::Point groupPoint(int32_t roomType, int32_t order);
+
     // ---- line-up halos
     void initHalo(const std::vector<FormationRow>& rows) override;
     void updataHalo(const std::vector<FormationRow>& rows);
@@ -147,13 +163,18 @@ private:
     bool moveLock_ = false;
 
     bool waitingRoom() const;
+    template <class Pick>
+    void removeMonsters(Pick pick);
     bool afterStart(int32_t type) const;
     std::shared_ptr<AiRole> newHero(const GeneralVOPtr& general);
     uint32_t ownSeat() const;
     rt::Point haloOrigin() const;
     void numberHalos();
+    // Drops that role from an actor list.
     template <class List>
-    static void forget(List& list, const Role* role);
+    static void forget(List& list, const Role* role) {
+        std::erase_if(list, [&](const auto& r) { return r.get() == role; });
+    }
 
     std::vector<FormationRow> formation_;
     std::vector<std::shared_ptr<HaloCell>> haloCells_;
