@@ -9,7 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
 #include "GameLogic/GameConst/packet_ops/Teams.h"
-#include "GameMvc/Mediator/fight/ForamtionMediator.h"
+#include "GameMvc/Mediator/newScene/FormationDrag.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/BitmapData.h"
@@ -60,7 +60,7 @@ void FbSceneMediator::roleMoveHandler(rt::MouseEvent& e) {
     };
     if (tappedInside(e, isDoor)) return;
     if (tappedInside(e, [](const rt::DisplayObject& d) { return dynamic_cast<const Role*>(&d) != nullptr; })) {
-        auto formation = rt::find<ForamtionMediator>();
+        auto formation = rt::find<FormationDrag>();
         if (formation && formation->changeFormation) {
             formation->changeFormation = false;
             return;
