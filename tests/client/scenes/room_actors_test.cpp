@@ -89,10 +89,10 @@ TEST_F(RoomActors, OtherPlayersAreSortedByRoomTypeAndRoster) {
         int roster;  // 0 none, 1 own side, 2 other side
         bool enemy, mate;
     } cases[] = {
-        {12, "", 0, true, false},      {20, "", 0, true, false},     {10, "", 0, false, true},
-        {18, "", 0, false, true},      {14, "theirs", 0, true, false}, {15, "ours", 0, false, true},
-        {4, "", 0, false, false},      {4, "", 1, false, true},      {4, "", 2, true, false},
-        {12, "", 2, true, false},      {5, "", 2, true, false},
+        {12, "", 0, true, false}, {20, "", 0, true, false},       {10, "", 0, false, true},
+        {18, "", 0, false, true}, {14, "theirs", 0, true, false}, {15, "ours", 0, false, true},
+        {4, "", 0, false, false}, {4, "", 1, false, true},        {4, "", 2, true, false},
+        {12, "", 2, true, false}, {5, "", 2, true, false},
     };
     for (const auto& c : cases) {
         roster->uinit();

@@ -85,10 +85,9 @@ TEST_F(RoomWalk, EachRoomTypeSendsItsOwnRequestWithExactBytes) {
         uint32_t op;  // 0: nothing is sent
         bool start;
     } cases[] = {
-        {1, 28931, false}, {2, 28931, false}, {9, 28931, false}, {5, 1538, true},  {13, 1538, true},
-        {10, 1540, true},  {18, 1540, true},  {12, 1541, true},  {14, 1542, true}, {15, 1542, true},
-        {20, 1544, true},  {4, 0, false},     {6, 0, false},     {7, 0, false},    {8, 0, false},
-        {11, 0, false},    {17, 0, false},
+        {1, 28931, false}, {2, 28931, false}, {9, 28931, false}, {5, 1538, true},  {13, 1538, true}, {10, 1540, true},
+        {18, 1540, true},  {12, 1541, true},  {14, 1542, true},  {15, 1542, true}, {20, 1544, true}, {4, 0, false},
+        {6, 0, false},     {7, 0, false},     {8, 0, false},     {11, 0, false},   {17, 0, false},
     };
     for (const auto& c : cases) {
         enter(c.type);
@@ -112,7 +111,8 @@ TEST_F(RoomWalk, RequestsCutTowardZeroAndTheCorpsBattleNamesItsOwn) {
     enter(16);
     ASSERT_TRUE(room->myRoleMove(600, 400));
     ASSERT_EQ(recorder->named(PacketConst::WALK_CORPS_BATTLE_S.name).size(), 1u);
-    const auto* walk = recorder->named(PacketConst::WALK_CORPS_BATTLE_S.name)[0]->body(PacketConst::WALK_CORPS_BATTLE_S);
+    const auto* walk =
+        recorder->named(PacketConst::WALK_CORPS_BATTLE_S.name)[0]->body(PacketConst::WALK_CORPS_BATTLE_S);
     EXPECT_EQ(walk->facing, 1);
     EXPECT_NEAR(walk->target.x, 600 / 0.74, 1e-9) << "not cut before the writer";
 }
@@ -144,9 +144,8 @@ TEST_F(RoomWalk, AFloorTapWalksOnceThenTheLockHolds330MsEvenAfterARefusal) {
 
 TEST_F(RoomWalk, TapsAreRefusedWhileLinedUpInFightOrOutOfAction) {
     const std::function<void()> states[] = {
-        [this] { room->ready = true; },          [this] { room->setInFight(true); },
-        [this] { own->state = 99; },             [this] { room->allowMove = false; },
-        [this] { room->myRole.reset(); },
+        [this] { room->ready = true; },      [this] { room->setInFight(true); }, [this] { own->state = 99; },
+        [this] { room->allowMove = false; }, [this] { room->myRole.reset(); },
     };
     for (const auto& set : states) {
         enter(5);
@@ -268,7 +267,7 @@ TEST_F(RoomWalk, RelayedWalksMoveTheFigureUnlessTheRoomIsBeingBuilt) {
         EXPECT_EQ(p2->walkTarget(), (rt::Point{740, 370})) << op;
     }
     reply(1538, PacketBytes().text("nobody").i32(1000).i32(500));  // nothing
-    reply(1538, PacketBytes().text("p2"));                           // short: nothing
+    reply(1538, PacketBytes().text("p2"));                         // short: nothing
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(Roster, SidesNamesAndColours) {
 }
 
 TEST_F(Roster, CountdownsAreDeadlinesOnTheRunClockAndTheResetKeepsSome) {
-    advance(1500);  // t = 1.5 s
+    advance(1500);            // t = 1.5 s
     roster->setLastTime(10);  // deadline trunc(11.5) = 11
     EXPECT_EQ(roster->lastTime(), 9) << "read at once it can be one less";
     roster->setUpdateTime(5);

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
+#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "rt/core/Runtime.h"
 #include "tool/ClientText.h"

@@ -57,8 +57,8 @@ bool FbSceneMediator::afterStart(int32_t type) const {
 
 std::shared_ptr<Role> FbSceneMediator::createRole(const GeneralVOPtr& general, bool hasAI) {
     const std::string skin = "LF_" + std::to_string(general ? general->skinId() : 1);
-    std::shared_ptr<Role> actor = hasAI ? std::shared_ptr<Role>(Role::create<AiRole>(skin, general))
-                                        : Role::create<Role>(skin, general);
+    std::shared_ptr<Role> actor =
+        hasAI ? std::shared_ptr<Role>(Role::create<AiRole>(skin, general)) : Role::create<Role>(skin, general);
     equip(*actor);
     if (const auto& layer = roleContainer()) layer->addChild(actor);
     roles.push_back(actor);
@@ -265,7 +265,8 @@ void FbSceneMediator::updataHalo(const std::vector<FormationRow>& rows) {
         return std::any_of(formation_.begin(), formation_.end(), [&](const auto& r) { return r.seatIndex == seat; });
     };
     for (const FormationRow& row : formation_) {
-        if (std::any_of(haloCells_.begin(), haloCells_.end(), [&](const auto& c) { return c->seatIndex == row.seatIndex; }))
+        if (std::any_of(haloCells_.begin(), haloCells_.end(),
+                        [&](const auto& c) { return c->seatIndex == row.seatIndex; }))
             continue;
         auto cell = newCell(row.seatIndex);
         haloCells_.push_back(cell);

@@ -11,12 +11,12 @@
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/Mediator/newScene/FormationDrag.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
-#include "rt/core/Event.h"
 #include "tool/ClientText.h"
 #include "tool/IosTool.h"
 
