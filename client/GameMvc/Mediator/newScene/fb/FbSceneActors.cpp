@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameMvc/Mediator/newScene/HaloSeats.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
@@ -17,26 +18,12 @@
 
 namespace {
 
-const rt::Point& seatOffset(uint32_t seat) { return PointTool::L_Points[std::min<size_t>(seat, 8)]; }
+using haloseats::seatOffset;
 
 // Halos show only in these room types' complement.
 bool haloRoom(int32_t type) {
     static constexpr int32_t hidden[] = {1, 2, 5, 9, 10, 12, 13, 14, 15, 16, 18, 20};
     return std::find(std::begin(hidden), std::end(hidden), type) == std::end(hidden);
-}
-
-std::shared_ptr<HaloCell> newCell(uint32_t seat) {
-    auto cell = LoaderSprite::create<HaloCell>();
-    cell->seatIndex = seat;
-    const rt::Point p = seatOffset(seat);
-    cell->setPosition(p.x, p.y);
-    return cell;
-}
-
-std::vector<FormationRow> bySeat(std::vector<FormationRow> rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const FormationRow& a, const FormationRow& b) { return a.seatIndex < b.seatIndex; });
-    return rows;
 }
 
 template <class T>
@@ -233,54 +220,17 @@ rt::Point FbSceneMediator::haloOrigin() const {
     return {myRole->x() - p.x, myRole->y() - p.y};
 }
 
-void FbSceneMediator::numberHalos() {
-    int order = 1;
-    for (const FormationRow& row : formation_) {
-        for (const auto& cell : haloCells_) {
-            if (cell->seatIndex != row.seatIndex) continue;
-            cell->setCanShowNum(row.general != nullptr);
-            if (row.general) cell->setAttackSortNum(order);
-        }
-        if (row.general) ++order;
-    }
-}
-
 void FbSceneMediator::initHalo(const std::vector<FormationRow>& rows) {
-    const auto& layer = haloContainer();
-    layer->removeChildren();
-    haloCells_.clear();
-    formation_ = bySeat(rows);
-    for (const FormationRow& row : formation_) {
-        auto cell = newCell(row.seatIndex);
-        haloCells_.push_back(cell);
-        layer->addChild(cell);
-    }
-    numberHalos();
+    formation_ = rows;
+    haloseats::sortBySeat(formation_);
+    haloseats::build(formation_, haloCells_, *haloContainer());
     setHaloVisible(false);
 }
 
 void FbSceneMediator::updataHalo(const std::vector<FormationRow>& rows) {
-    formation_ = bySeat(rows);
-    const auto inLineUp = [this](uint32_t seat) {
-        return std::any_of(formation_.begin(), formation_.end(), [&](const auto& r) { return r.seatIndex == seat; });
-    };
-    for (const FormationRow& row : formation_) {
-        if (std::any_of(haloCells_.begin(), haloCells_.end(),
-                        [&](const auto& c) { return c->seatIndex == row.seatIndex; }))
-            continue;
-        auto cell = newCell(row.seatIndex);
-        haloCells_.push_back(cell);
-        haloContainer()->addChild(cell);
-    }
-    for (auto it = haloCells_.begin(); it != haloCells_.end();) {
-        if (inLineUp((*it)->seatIndex)) {
-            ++it;
-            continue;
-        }
-        if ((*it)->parent()) (*it)->parent()->removeChild(*it);
-        it = haloCells_.erase(it);
-    }
-    numberHalos();
+    formation_ = rows;
+    haloseats::sortBySeat(formation_);
+    haloseats::sync(formation_, haloCells_, *haloContainer());
     updataFormation();
 }
 

@@ -169,7 +169,6 @@ private:
     std::shared_ptr<AiRole> newHero(const GeneralVOPtr& general);
     uint32_t ownSeat() const;
     rt::Point haloOrigin() const;
-    void numberHalos();
     // Drops that role from an actor list.
     template <class List>
     static void forget(List& list, const Role* role) {
