@@ -10,6 +10,14 @@ struct PlayerFields {
     int32_t lv = 0, vip = 0, id = 0, templateId = 0, effect = 0;
 };
 
+// The tail every record ends with: corps, general id, template, effect.
+void readTail(RecvPacket& p, PlayerFields& f) {
+    f.corps = p.readUTF();
+    f.id = p.readInt();
+    f.templateId = p.readInt();
+    f.effect = p.readByte();
+}
+
 GeneralVOPtr playerGeneral(const PlayerFields& f, bool light) {
     GeneralVOPtr g = light ? GeneralXmlUtild::createGeneralSimplifyById(uint32_t(f.templateId))
                            : GeneralXmlUtild::createGeneralById(uint32_t(f.templateId));
@@ -37,10 +45,7 @@ TeamMemberVOPtr R_TeamAddMemberCmd::readMemberFromByte(RecvPacket& p) {
     m->isReady = p.readBoolean();
     m->honour = p.readInt();
     f.vip = p.readByte();
-    f.corps = p.readUTF();
-    f.id = p.readInt();
-    f.templateId = p.readInt();
-    f.effect = p.readByte();
+    readTail(p, f);
     m->selfGeneral = playerGeneral(f, false);
     const int heroes = p.readUnsignedByte();
     for (int i = 0; i < heroes; ++i) {
@@ -74,10 +79,7 @@ TeamMemberVOPtr R_TeamInit1Cmd::readMember(RecvPacket& p) {
     m->honour = p.readInt();
     m->resource = p.readShort();
     f.vip = p.readByte();
-    f.corps = p.readUTF();
-    f.id = p.readInt();
-    f.templateId = p.readInt();
-    f.effect = p.readByte();
+    readTail(p, f);
     m->selfGeneral = playerGeneral(f, false);
     return m;
 }
@@ -89,10 +91,7 @@ TeamMemberVOPtr R_TeamCorpsgatherInitCmd::readMember(RecvPacket& p) {
     f.name = p.readUTF();
     f.lv = p.readShort();
     f.vip = p.readByte();
-    f.corps = p.readUTF();
-    f.id = p.readInt();
-    f.templateId = p.readInt();
-    f.effect = p.readByte();
+    readTail(p, f);
     m->selfGeneral = playerGeneral(f, true);
     return m;
 }
