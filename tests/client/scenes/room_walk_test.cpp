@@ -189,10 +189,26 @@ TEST_F(RoomWalk, ATapOnARoleGoesThroughAVisibleDoorUnderItOrEndsADrag) {
 
 TEST_F(RoomWalk, TheWorldBossBlockHoldsTapsAtScreenX321) {
     enter(10, 100, 300);
-    room->blockStands = true;
+    room->createBlock();
+    room->createBlock();  // once
+    EXPECT_EQ(room->roleBgContainer()->numChildren(), 1);
+    EXPECT_EQ(room->block()->x(), 327);
+    EXPECT_EQ(room->block()->y(), 169);
     tap(700, 400);
     EXPECT_EQ(room->tx, 321);
     EXPECT_EQ(own->state, 1);
+
+    // The block fades out in 1 s, then goes; taps are free at once.
+    const auto block = room->block();
+    room->removeBlock();
+    EXPECT_FALSE(room->blockStands());
+    advance(500);
+    rt::Runtime::get().pump();
+    EXPECT_TRUE(block->parent()) << "still fading";
+    advance(600);
+    rt::Runtime::get().pump();
+    EXPECT_FALSE(block->parent());
+    room->removeBlock();  // nothing
 }
 
 TEST_F(RoomWalk, AnOrderWithinOneStepRunsTheArrivalAndSendsNothing) {

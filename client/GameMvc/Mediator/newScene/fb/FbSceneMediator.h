@@ -63,8 +63,9 @@ public:
     int32_t tx = 0, ty = 0, cx = 0, cy = 0;
     Role::ArriveFunction arriveFunction;
     bool moveLock() const { return moveLock_; }
-    // The world-boss block stands (taps are held left of screen x 321).
-    bool blockStands = false;
+    // The world-boss block stands (taps are held left of screen x 321);
+    // the room's teardown takes it off its layer with the rest.
+    bool blockStands() const { return block_ && block_->parent(); }
     // A treasure opening or gathering of this scene shows the progress bar.
     bool progressRunning = false;
     // The room flag is being opened (a hold under way).
@@ -129,6 +130,15 @@ public:
     // A group's seat 0 in the room, by room type and group order.
     static rt::Point groupPoint(int32_t roomType, int32_t order);
 
+    // ---- the world-boss block (room type 10, before the boss fight)
+    static constexpr double BLOCK_X = 327, BLOCK_Y = 169;
+    static constexpr double BLOCK_FADE_S = 1;
+    // One "WorldBossCopyBlock" on the door layer at (327, 169).
+    void createBlock() override;
+    // Fades it out in 1 s, then it goes; nothing without a block.
+    void removeBlock();
+    const std::shared_ptr<rt::DisplayObject>& block() const { return block_; }
+
     // ---- line-up halos
     void initHalo(const std::vector<FormationRow>& rows) override;
     void updataHalo(const std::vector<FormationRow>& rows);
@@ -175,6 +185,7 @@ private:
         std::erase_if(list, [&](const auto& r) { return r.get() == role; });
     }
 
+    std::shared_ptr<rt::DisplayObject> block_;
     std::vector<FormationRow> formation_;
     std::vector<std::shared_ptr<HaloCell>> haloCells_;
 };

@@ -1,4 +1,4 @@
-// The room's monster groups and their seat marks.
+// The room's monster groups and their seat marks, and the world-boss block.
 #include <algorithm>
 
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -6,6 +6,8 @@
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Sprite.h"
+#include "rt/skin/SkinRegistry.h"
+#include "rt/tween/Tween.h"
 #include "tool/PointTool.h"
 #include "view/newScene/AiMonsterRole.h"
 
@@ -103,4 +105,21 @@ std::vector<std::shared_ptr<Role>> FbSceneMediator::getMonsterByGroupIndex(int32
     for (const auto& monster : monsterRoles)
         if (monster->role() && monster->role()->groupIndex == groupIndex) out.push_back(monster);
     return out;
+}
+
+void FbSceneMediator::createBlock() {
+    if (block_ && block_->parent()) return;
+    block_ = rt::createSkin(SKIN_LIBRARY, "WorldBossCopyBlock");
+    if (!block_) block_ = rt::make<rt::Sprite>();
+    block_->setPosition(BLOCK_X, BLOCK_Y);
+    roleBgContainer()->addChild(block_);
+}
+
+void FbSceneMediator::removeBlock() {
+    if (!block_) return;
+    auto block = block_;
+    block_.reset();
+    rt::Tween::to(block, BLOCK_FADE_S, {{"alpha", 0}}, {.onComplete = [block] {
+                      if (block->parent()) block->parent()->removeChild(block);
+                  }});
 }

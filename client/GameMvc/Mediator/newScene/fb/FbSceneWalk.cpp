@@ -81,7 +81,7 @@ void FbSceneMediator::roleMoveHandler(rt::MouseEvent& e) {
     stopAutoFight();
     double sx = e.stageX * IosTool::pointScale;
     const double sy = e.stageY * IosTool::pointScale;
-    if (blockStands && sx > BLOCK_SCREEN_X) sx = BLOCK_SCREEN_X;
+    if (blockStands() && sx > BLOCK_SCREEN_X) sx = BLOCK_SCREEN_X;
     myRoleMove(sx, sy);
     moveLock_ = true;
     rt::Runtime::get().schedule(MOVE_LOCK_MS, [this] { moveLock_ = false; });
