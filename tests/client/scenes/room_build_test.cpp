@@ -41,6 +41,9 @@ protected:
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& n : recorder->notes) {
+            // The frame loop's line-up notices run from setBG on; they are
+            // not the builder's.
+            if (n.name == EventConst::FORMATION_UNINIT.name || n.name == EventConst::FORMATION_INIT.name) continue;
             const auto* screen = n.body(EventConst::HIDE_UI);
             out.push_back(screen ? n.name + " " + *screen : n.name);
         }

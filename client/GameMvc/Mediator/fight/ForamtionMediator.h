@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "GameMvc/Mediator/LayerUser.h"
+#include "GameMvc/Mediator/newScene/FormationDrag.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Timers.h"
@@ -37,7 +38,7 @@ class Role;
 class HaloCell;
 struct FormationInitBody;
 
-class ForamtionMediator : public rt::Mediator, public LayerUser {
+class ForamtionMediator : public rt::Mediator, public LayerUser, public FormationDrag {
 public:
     static constexpr const char* NAME = "ForamtionMediator";
     static constexpr double DRAG_TICK_MS = 100;
@@ -60,8 +61,8 @@ public:
     // Called when a general's level changes; nothing to refresh here.
     void refreshToolTip() {}
 
-    // The last drag ended on another seat's halo.
-    bool changeFormation = false;
+    // changeFormation (FormationDrag): the last drag ended on another
+    // seat's halo.
 
     // ---- state, for the scenes and tests
     bool hasInit() const { return hasInit_; }

@@ -4,6 +4,7 @@
 
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/HaloSeats.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Sprite.h"
@@ -15,77 +16,25 @@ namespace {
 
 constexpr int IN_FORMATION_PLACE = 4;
 
-const rt::Point& seatOffset(uint32_t seat) { return PointTool::L_Points[std::min<size_t>(seat, 8)]; }
-
-void sortBySeat(std::vector<FormationRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const FormationRow& a, const FormationRow& b) { return a.seatIndex < b.seatIndex; });
-}
-
-std::shared_ptr<HaloCell> newCell(uint32_t seat) {
-    auto cell = LoaderSprite::create<HaloCell>();
-    cell->seatIndex = seat;
-    const rt::Point p = seatOffset(seat);
-    cell->setPosition(p.x, p.y);
-    return cell;
-}
+using haloseats::seatOffset;
 
 }  // namespace
 
 void FieldMediator::initHalo(std::vector<FormationRow>& rows) {
-    haloContainer_->removeChildren();
-    haloCells_.clear();
-    sortBySeat(rows);
+    haloseats::sortBySeat(rows);
     formation_ = rows;
-    for (const FormationRow& row : formation_) {
-        auto cell = newCell(row.seatIndex);
-        haloCells_.push_back(cell);
-        haloContainer_->addChild(cell);
-    }
-    numberHalos();
+    haloseats::build(formation_, haloCells_, *haloContainer_);
     setHaloVisible(false);
 }
 
 void FieldMediator::updataHalo(std::vector<FormationRow>& rows) {
-    sortBySeat(rows);
+    haloseats::sortBySeat(rows);
     formation_ = rows;
-    auto inLineUp = [this](uint32_t seat) {
-        return std::any_of(formation_.begin(), formation_.end(),
-                           [&](const FormationRow& r) { return r.seatIndex == seat; });
-    };
-    for (const FormationRow& row : formation_) {
-        const bool has = std::any_of(haloCells_.begin(), haloCells_.end(),
-                                     [&](const auto& c) { return c->seatIndex == row.seatIndex; });
-        if (has) continue;
-        auto cell = newCell(row.seatIndex);
-        haloCells_.push_back(cell);
-        haloContainer_->addChild(cell);
-    }
-    for (auto it = haloCells_.begin(); it != haloCells_.end();) {
-        if (inLineUp((*it)->seatIndex)) {
-            const rt::Point p = seatOffset((*it)->seatIndex);
-            (*it)->setPosition(p.x, p.y);
-            ++it;
-            continue;
-        }
-        if ((*it)->parent()) (*it)->parent()->removeChild(*it);
-        it = haloCells_.erase(it);
-    }
-    numberHalos();
+    haloseats::sync(formation_, haloCells_, *haloContainer_);
     formationDisplay(true);
 }
 
-void FieldMediator::numberHalos() {
-    int order = 1;
-    for (const FormationRow& row : formation_) {
-        for (const auto& cell : haloCells_) {
-            if (cell->seatIndex != row.seatIndex) continue;
-            cell->setCanShowNum(row.general != nullptr);
-            if (row.general) cell->setAttackSortNum(order);
-        }
-        if (row.general) ++order;
-    }
-}
+void FieldMediator::numberHalos() { haloseats::number(formation_, haloCells_); }
 
 rt::Point FieldMediator::formationOrigin() const {
     const int32_t self = myRole && myRole->role() ? myRole->role()->id : 0;

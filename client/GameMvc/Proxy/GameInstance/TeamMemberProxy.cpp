@@ -1,6 +1,16 @@
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "GameLogic/GameConst/packet_ops/Rooms.h"
+#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/Requests.h"
+#include "rt/core/Runtime.h"
+#include "tool/ClientText.h"
+#include "tool/TimeTool.h"
 
 namespace {
 
@@ -10,23 +20,113 @@ TeamMemberVOPtr firstWithKey(const std::vector<TeamMemberVOPtr>& side, const std
     return nullptr;
 }
 
+void removeFrom(std::vector<TeamMemberVOPtr>& side, const TeamMemberVOPtr& member) {
+    auto it = std::find(side.begin(), side.end(), member);
+    if (it != side.end()) side.erase(it);
+}
+
+std::string coloured(const std::string& text, const char* colour) {
+    return std::string("<font color='") + colour + "'>" + text + "</font>";
+}
+
+int32_t deadline(int32_t seconds) { return int32_t(std::trunc(seconds + TeamMemberProxy::runClock())); }
+
+int32_t left(int32_t deadline) {
+    return std::max<int32_t>(0, int32_t(std::trunc(deadline - TeamMemberProxy::runClock())));
+}
+
 }  // namespace
+
+double TeamMemberProxy::runClock() { return double(rt::Runtime::get().getTimer()) / 1000.0; }
 
 void TeamMemberProxy::addMember(TeamMemberVOPtr member) {
     if (!member) return;
     member->isEnmiter = false;
-    members_.push_back(std::move(member));
+    teamMemberList.push_back(std::move(member));
 }
 
 void TeamMemberProxy::addEnmiter(TeamMemberVOPtr member) {
     if (!member) return;
     member->isEnmiter = true;
-    enmiters_.push_back(std::move(member));
+    enmiterMemberList.push_back(std::move(member));
 }
 
+void TeamMemberProxy::removeMember(const TeamMemberVOPtr& member) { removeFrom(teamMemberList, member); }
+
+void TeamMemberProxy::removeEnmiter(const TeamMemberVOPtr& member) { removeFrom(enmiterMemberList, member); }
+
 TeamMemberVOPtr TeamMemberProxy::getMemberByIndex(const std::string& index2) const {
-    if (auto own = firstWithKey(members_, index2)) return own;
-    return firstWithKey(enmiters_, index2);
+    if (auto own = firstWithKey(teamMemberList, index2)) return own;
+    return firstWithKey(enmiterMemberList, index2);
+}
+
+bool TeamMemberProxy::meIsLeader() const {
+    auto generals = rt::find<GeneralInfosProxy>();
+    if (!generals || !generals->selfGeneral()) return false;
+    auto me = getMemberByIndex(generals->selfGeneral()->index2);
+    return me && me->isLeader;
+}
+
+bool TeamMemberProxy::isAllReady() const {
+    return std::all_of(teamMemberList.begin(), teamMemberList.end(),
+                       [](const TeamMemberVOPtr& m) { return !m || m->isReady || m->isLeader; });
+}
+
+void TeamMemberProxy::kick(const std::string& index2) const {
+    sendRequest(
+        PacketConst::COPY_TEAM_KIC,
+        [&](SendPacket& p) {
+            if (!index2.empty()) p.writeStr(index2);
+        },
+        NAME);
+}
+
+std::vector<TeamMemberVOPtr> TeamMemberProxy::teamMemberListModel() const {
+    auto copy = teamMemberList;
+    std::stable_sort(copy.begin(), copy.end(), [](const TeamMemberVOPtr& a, const TeamMemberVOPtr& b) {
+        return (a && a->isLeader) && !(b && b->isLeader);
+    });
+    return copy;
+}
+
+std::string TeamMemberProxy::myTeamStr() const {
+    return coloured(ClientText::get(selfTeam == 1 ? TEXT_SIDE_1 : TEXT_SIDE_2), OWN_COLOUR);
+}
+
+std::string TeamMemberProxy::enminerTeamStr() const {
+    return coloured(ClientText::get(selfTeam == 1 ? TEXT_SIDE_2 : TEXT_SIDE_1), OTHER_COLOUR);
+}
+
+std::string TeamMemberProxy::getColorStrByTeam(const std::string& text, int32_t side) const {
+    return coloured(text, side == selfTeam ? OWN_COLOUR : OTHER_COLOUR);
+}
+
+std::vector<std::string> TeamMemberProxy::teamName() const {
+    const auto at = [this](size_t i) { return i < armyTeamName.size() ? armyTeamName[i] : std::string(); };
+    if (selfTeam == 1) return {at(0), at(1)};
+    return {at(1), at(0)};
+}
+
+void TeamMemberProxy::setLastTime(int32_t seconds) { lastTime_ = deadline(seconds); }
+int32_t TeamMemberProxy::lastTime() const { return left(lastTime_); }
+void TeamMemberProxy::setUpdateTime(int32_t seconds) { updateTime_ = deadline(seconds); }
+int32_t TeamMemberProxy::updateTime() const { return left(updateTime_); }
+
+std::string TeamMemberProxy::getlastTimeStr() const { return TimeTool::getTimeStr3(lastTime(), true); }
+std::string TeamMemberProxy::getUpdateTimeStr() const { return TimeTool::getTimeStr3(updateTime(), true); }
+std::string TeamMemberProxy::getWaitStartTimeStr() const { return TimeTool::getTimeStr8(left(waitStartTime), true); }
+
+std::string TeamMemberProxy::getWaitStartTimeStr1() const {
+    return std::to_string(std::max<int32_t>(0, int32_t(std::ceil(waitStartTime - runClock()))));
+}
+
+void TeamMemberProxy::uinit() {
+    isMatch = gameStart = isEnd = false;
+    fbType = resource1 = resource2 = maxResource = selfTeam = winTeam = 0;
+    lastTime_ = 0;
+    armyTeamName.clear();
+    teamMemberList.clear();
+    enmiterMemberList.clear();
 }
 
 GAME_PROXY(TeamMemberProxy)

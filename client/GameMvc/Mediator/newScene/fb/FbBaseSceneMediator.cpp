@@ -19,6 +19,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "tool/PointTool.h"
 #include "tool/SceneTool.h"
+#include "tool/map/AStar.h"
 #include "tool/map/MapTileModel.h"
 #include "view/newScene/AiRole.h"
 #include "view/newScene/Role.h"
@@ -338,6 +339,12 @@ void FbBaseSceneMediator::startLoop() {
     stopLoop();
     frameTimer_ = rt::Runtime::get().schedule(
         TIME_DELAY, [this] { onFrameHandler(); }, TIME_DELAY);
+}
+
+void FbBaseSceneMediator::equip(Role& actor) const {
+    actor.hitTestZone = hotZone_;
+    actor.screenComp = component_;
+    actor.aStar = std::make_shared<AStar>(mapTileModel_, PATH_TRIES);
 }
 
 void FbBaseSceneMediator::stopLoop() {

@@ -217,6 +217,11 @@ public:
     virtual void portDoorClick(const std::shared_ptr<rt::DisplayObject>&) {}
     virtual void outFb() {}
 
+    // A new actor takes the walk mask, the room world as its camera and a
+    // path finder of its own over the room's grid (500 tries).
+    static constexpr int PATH_TRIES = 500;
+    void equip(Role& actor) const;
+
     // ---- parts, for the builder and tests
     const std::shared_ptr<rt::Sprite>& component() const { return component_; }
     const std::shared_ptr<rt::Sprite>& roleContainer() const { return roleContainer_; }
@@ -238,6 +243,8 @@ public:
     double senceWidth() const { return senceWidth_; }
     double halfStageWidth() const { return halfStageWidth_; }
     bool loopRunning() const { return frameTimer_ != 0; }
+    // Room type 10: the player has begun the world-boss fight.
+    bool worldBossHasFight() const { return worldBossHasFight_; }
 
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(const rt::Notification& note) override;

@@ -1,7 +1,37 @@
 #pragma once
-// The dungeon room scene as registered ("FbSceneMediator"); every operation
-// is FbBaseSceneMediator's.
+// The dungeon room scene as registered ("FbSceneMediator"): the frame is
+// FbBaseSceneMediator's; walking and the walk reports are here
+// (FbSceneWalk.cpp).
+//
+// A tap on the room floor (roleMoveHandler) is refused while moveLock, the
+// line-up, a fight or a role out of action (state 99) stands; a tap on a
+// door view belongs to the door; a tap on any role only passes through a
+// visible door under the point, or just ends a drag of the line-up. An
+// accepted tap stops task tracing and the automatic walk and becomes a
+// walk order (myRoleMove); moveLock then holds for 330 ms whether the
+// order started or not.
+//
+// Each started order sends one walk request chosen by the room type
+// (sendToServer): types 18 and 20 their own; solo rooms none; corps team
+// rooms "COPY_WALK_S"; team rooms of types 10, 12, 14/15 and 16 their own;
+// other team rooms "WALK_SCENE5_S". The body is [target, facing, start] in
+// server units (room pixels / 0.74, not cut).
+//
+// Actors (FbSceneActors.cpp): the own role, the follower heroes (only
+// where the room's rType is neither 1 nor 2), the other players sorted
+// into enemies and team-mates by the room type and the rosters, and the
+// nine line-up halos: seats numbered 1, 2, 3 … in seat order where a
+// general sits, offered to the formation drag ("FORMATION_INIT") while the
+// party stands on walkable seats.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "GameMvc/Mediator/newScene/fb/FbBaseSceneMediator.h"
+#include "view/newScene/Role.h"
+
+class HaloCell;
 
 class FbSceneMediator : public FbBaseSceneMediator {
 public:
@@ -14,4 +44,148 @@ public:
     // when the own figure is among them, "MOUNT_BLACK_ADD_BUFF_S" tells the
     // server with the moving player's room key (index2).
     void setRoleBlack(const Role& moving);
+
+    // ---- walking
+    static constexpr int MOVE_LOCK_MS = 330;
+    static constexpr double BLOCK_SCREEN_X = 321;  // taps right of it stop here while the block stands
+    static constexpr int CORRECTION_STEP = 20;     // px a correction moves off the mask
+    static constexpr int CORRECTION_MOVES = 31;    // at most this many moved points are tried
+    static constexpr int CORRECTION_TURN_Y = 500;  // below it a correction moves down, else up
+    static constexpr int OUT_OF_ACTION = 99;
+    static constexpr int RESOURCE_OFFSET_Y = 5;
+    static constexpr int TEXT_PROGRESS_BROKEN = 362;
+    static constexpr int TEXT_GATHER_BROKEN = 8119;  // room type 13
+    static constexpr int TEXT_FLAG_BROKEN = 833;
+
+    // The last accepted order: its target and the own role's position
+    // then (room pixels), and its arrival action. A new order overwrites
+    // them; a room change keeps them.
+    int32_t tx = 0, ty = 0, cx = 0, cy = 0;
+    Role::ArriveFunction arriveFunction;
+    bool moveLock() const { return moveLock_; }
+    // The world-boss block stands (taps are held left of screen x 321);
+    // the room's teardown takes it off its layer with the rest.
+    bool blockStands() const { return block_ && block_->parent(); }
+    // A treasure opening or gathering of this scene shows the progress bar.
+    bool progressRunning = false;
+    // The room flag is being opened (a hold under way).
+    bool flagOpening = false;
+
+    void roleMoveHandler(rt::MouseEvent& e) override;
+    // A tap on a monster or an enemy player: walk onto its position.
+    void moveToTargetHandler(const Role& target);
+    // The walk order to screen (sx, sy); true when the walk started.
+    bool myRoleMove(double sx, double sy, Role::ArriveFunction arrive = {});
+    // The walk request of the current order, chosen by the room type.
+    void sendToServer();
+    // The server puts the own role at room (x, y), moved onto the walk mask
+    // in 20 px steps (at most 31), and it walks on to the last target.
+    void synchornizeToServer(int32_t x, int32_t y);
+    // Another player's figure walks to room (x, y).
+    void roleMove(const std::string& index2, int32_t x, int32_t y);
+    void standMyRole();
+    void moveOverHandler();
+    // Whether room (x, y) is walkable in the current walk mask.
+    bool walkable(double x, double y) const;
+
+    // ---- actors
+    static constexpr int TEXT_ENEMY = 821;
+    static constexpr int TEXT_RESOURCE = 852;
+    static constexpr const char* ENEMY_COLOUR = "#df0000";
+    static constexpr uint32_t OTHER_CORPS_COLOUR = 16711680;  // the corps line of another corps
+    static constexpr uint32_t ENEMY_CORPS_COLOUR = 14614528;  // the corps line of an enemy in room type 5
+    static constexpr int AI_FOLLOW = 1;
+    static constexpr int AI_ON_SEAT = 4;
+    static constexpr int AI_TO_FIGHT_SEAT = 5;
+
+    // A walking actor ("LF_" + skin id) on the actor layer, in roles and
+    // players; an AiRole with hasAI.
+    std::shared_ptr<Role> createRole(const GeneralVOPtr& general, bool hasAI = false);
+    void createMyRole(const RoomVOPtr& room) override;
+    void createMyHero() override;
+    void addMyHero(const GeneralVOPtr& general);
+    void removeMyHero(int32_t generalId);
+    void createPlayer() override;
+    void addOtherRole(const GeneralVOPtr& general);
+    void removeOtherRole(const std::string& index2);
+    // Shows or hides the team-mates (the top bar's toggle).
+    void teamerShowState(bool show);
+    bool isHideOther = true;  // the toggle: team-mates show while it is on
+    // The role's description line: its roster entry's carried resource.
+    void setRoleResource(Role& role);
+
+    // ---- monsters (FbSceneMonsters.cpp)
+    static constexpr int TALK_HIDE_MS = 15000;
+    void createMonster() override;
+    // One group of the same order (0, 1 or 2): its visible members at the
+    // group point + their seat offsets, the seat marks with the list's
+    // first member. A group of another order is left out (one line).
+    void addMonster(const std::vector<GeneralVOPtr>& group);
+    void removeMonsterByGroupIndex(int32_t groupIndex);
+    void removeMonsterByIndex2(const std::string& index2);
+    void removeAllMonster();
+    int monsterNum() const { return int(monsterRoles.size()); }
+    void showMonsters();
+    std::vector<std::shared_ptr<Role>> getMonsterByGroupIndex(int32_t groupIndex) const;
+    // A group's seat 0 in the room, by room type and group order.
+    static rt::Point groupPoint(int32_t roomType, int32_t order);
+
+    // ---- the world-boss block (room type 10, before the boss fight)
+    static constexpr double BLOCK_X = 327, BLOCK_Y = 169;
+    static constexpr double BLOCK_FADE_S = 1;
+    // One "WorldBossCopyBlock" on the door layer at (327, 169).
+    void createBlock() override;
+    // Fades it out in 1 s, then it goes; nothing without a block.
+    void removeBlock();
+    const std::shared_ptr<rt::DisplayObject>& block() const { return block_; }
+
+    // ---- line-up halos
+    void initHalo(const std::vector<FormationRow>& rows) override;
+    void updataHalo(const std::vector<FormationRow>& rows);
+    void showHalo();
+    bool haloVisible() const override;
+    void setHaloVisible(bool show) override;
+    void updataFormation() override;
+    const std::vector<std::shared_ptr<HaloCell>>& haloCells() const { return haloCells_; }
+    const std::vector<FormationRow>& formation() const { return formation_; }
+
+    // Back at the start point after a defeat, the heroes on the own role.
+    void rebirthHero() override;
+
+protected:
+    // What other modes' state says about a tap; the modes fill these.
+    virtual bool killActionAwardPending() const { return false; }  // room type 12
+    virtual double worldBossPunishTime() const { return 0; }       // room type 10
+    virtual bool myRoleConfused() const { return false; }          // room type 20
+    virtual void stopAutoFight() {}
+    // The gathering of room type 16 stops with the broken-off opening, and
+    // a team room's flag hold is given up when the own role walks away;
+    // their requests belong to those modes.
+    virtual void stopGathering() {}
+    virtual void releaseFlagHold() {}
+
+private:
+    bool outOfAction() const;
+    bool walkRefused() const;
+    void endProgress();
+    void endFlagHold();
+
+    bool moveLock_ = false;
+
+    bool waitingRoom() const;
+    template <class Pick>
+    void removeMonsters(Pick pick);
+    bool afterStart(int32_t type) const;
+    std::shared_ptr<AiRole> newHero(const GeneralVOPtr& general);
+    uint32_t ownSeat() const;
+    rt::Point haloOrigin() const;
+    // Drops that role from an actor list.
+    template <class List>
+    static void forget(List& list, const Role* role) {
+        std::erase_if(list, [&](const auto& r) { return r.get() == role; });
+    }
+
+    std::shared_ptr<rt::DisplayObject> block_;
+    std::vector<FormationRow> formation_;
+    std::vector<std::shared_ptr<HaloCell>> haloCells_;
 };

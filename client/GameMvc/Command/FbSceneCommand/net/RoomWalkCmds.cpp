@@ -1,0 +1,52 @@
+#include "GameMvc/Command/FbSceneCommand/net/RoomWalkCmds.h"
+
+#include <cmath>
+
+#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
+#include "tool/IosTool.h"
+
+namespace {
+
+int32_t cut(double v) { return std::isfinite(v) ? int32_t(std::trunc(v)) : 0; }
+
+int32_t toRoom(int32_t v) { return int32_t(std::trunc(v * IosTool::WEB_TO_MOBILE_SCALE)); }
+
+}  // namespace
+
+namespace roomwalk {
+
+void write(SendPacket& p, const RoomWalk& walk, bool withStart) {
+    p.writeInt(cut(walk.target.x));
+    p.writeInt(cut(walk.target.y));
+    if (!withStart) return;
+    p.writeInt(cut(walk.start.x));
+    p.writeInt(cut(walk.start.y));
+}
+
+void relay(RecvPacket& p) {
+    const std::string index2 = p.readUTF();
+    const int32_t x = toRoom(p.readInt());
+    const int32_t y = toRoom(p.readInt());
+    if (auto state = rt::find<FbSceneProxy>()) state->rRoleMove(index2, x, y);
+    auto scene = rt::find<FbSceneMediator>();
+    if (scene && !scene->isCreating) scene->roleMove(index2, x, y);
+}
+
+}  // namespace roomwalk
+
+void R_WalkTb5Cmd::read(RecvPacket& p) {
+    const int32_t x = toRoom(p.readInt());
+    const int32_t y = toRoom(p.readInt());
+    auto scene = rt::find<FbSceneMediator>();
+    if (scene && scene->inScene()) scene->synchornizeToServer(x, y);
+}
+
+GAME_CLASS_FACTORIES(RoomWalkCmds) {
+    factories.command<S_CopyWalkCmd>("S_CopyWalkCmd");
+    factories.command<R_CopyWalkCmd>("R_CopyWalkCmd");
+    factories.command<S_WalkScene5Cmd>("S_WalkScene5Cmd");
+    factories.command<R_WalkScene5Cmd>("R_WalkScene5Cmd");
+    factories.command<R_WalkTb5Cmd>("R_WalkTb5Cmd");
+}

@@ -1,0 +1,286 @@
+// The room scene's actors: the own role, the follower heroes, the other
+// players, and the line-up halos with the formation offer.
+#include <algorithm>
+
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameMvc/Mediator/newScene/HaloSeats.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
+#include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "rt/core/Event.h"
+#include "rt/display/Sprite.h"
+#include "tool/ClientText.h"
+#include "tool/PointTool.h"
+#include "tool/StringTool.h"
+#include "view/newScene/AiRole.h"
+#include "view/newScene/HaloCell.h"
+
+namespace {
+
+using haloseats::seatOffset;
+
+// Halos show only in these room types' complement.
+bool haloRoom(int32_t type) {
+    static constexpr int32_t hidden[] = {1, 2, 5, 9, 10, 12, 13, 14, 15, 16, 18, 20};
+    return std::find(std::begin(hidden), std::end(hidden), type) == std::end(hidden);
+}
+
+template <class T>
+bool holds(const std::vector<std::shared_ptr<T>>& list, const Role* role) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& r) { return r.get() == role; });
+}
+
+}  // namespace
+
+bool FbSceneMediator::waitingRoom() const { return roomVo && (roomVo->rType == 1 || roomVo->rType == 2); }
+
+bool FbSceneMediator::afterStart(int32_t type) const {
+    auto roster = rt::find<TeamMemberProxy>();
+    return roomVo && roomVo->roomType == type && roster && roster->gameStart;
+}
+
+// ---------------------------------------------------------------- own party
+
+std::shared_ptr<Role> FbSceneMediator::createRole(const GeneralVOPtr& general, bool hasAI) {
+    const std::string skin = "LF_" + std::to_string(general ? general->skinId() : 1);
+    std::shared_ptr<Role> actor =
+        hasAI ? std::shared_ptr<Role>(Role::create<AiRole>(skin, general)) : Role::create<Role>(skin, general);
+    equip(*actor);
+    if (const auto& layer = roleContainer()) layer->addChild(actor);
+    roles.push_back(actor);
+    players.push_back(actor);
+    return actor;
+}
+
+void FbSceneMediator::createMyRole(const RoomVOPtr& room) {
+    auto generals = rt::find<GeneralInfosProxy>();
+    if (!room || !generals || !generals->selfGeneral()) return;
+    myRole = createRole(generals->selfGeneral());
+    if (room->roomType == 20) myRole->showCrossfireFlag();
+    if (room->isTeam) {
+        auto roster = rt::find<TeamMemberProxy>();
+        if (afterStart(2) && roster) myRole->setDescText(roster->myTeamStr());
+        if (room->roomType == 5) setRoleResource(*myRole);
+    }
+    myRole->setPosition(room->roleX, room->roleY);
+    myRole->stand();
+    cx = room->roleX;
+    cy = room->roleY;
+    rollScreen(false);
+    myRole->addEventListener(Role::MOVE_OVER, [this](rt::Event&) { moveOverHandler(); });
+}
+
+std::shared_ptr<AiRole> FbSceneMediator::newHero(const GeneralVOPtr& general) {
+    auto hero = std::static_pointer_cast<AiRole>(createRole(general, true));
+    if (myRole) hero->setPosition(myRole->x(), myRole->y());
+    hero->reference = myRole;
+    heros.push_back(hero);
+    return hero;
+}
+
+void FbSceneMediator::createMyHero() {
+    if (waitingRoom()) return;
+    heros.clear();
+    auto generals = rt::find<GeneralInfosProxy>();
+    if (!generals) return;
+    for (const auto& g : generals->generalsExeptMe())
+        if (g) newHero(g);
+}
+
+void FbSceneMediator::addMyHero(const GeneralVOPtr& general) {
+    if (!general || waitingRoom()) return;
+    auto hero = newHero(general);
+    setHaloVisible(false);
+    if (ready && !inFight()) {
+        hero->readyFight = true;
+        hero->AiState = AI_TO_FIGHT_SEAT;
+    }
+}
+
+void FbSceneMediator::removeMyHero(int32_t generalId) {
+    auto it = std::find_if(heros.begin(), heros.end(),
+                           [&](const auto& h) { return h->role() && h->role()->id == generalId; });
+    if (it == heros.end()) return;
+    auto hero = *it;
+    heros.erase(it);
+    forget(roles, hero.get());
+    forget(players, hero.get());
+    hero->removeSelf();
+}
+
+// ---------------------------------------------------------------- other players
+
+void FbSceneMediator::createPlayer() {
+    auto state = rt::find<FbSceneProxy>();
+    if (!state) return;
+    for (const auto& g : state->roomRoles)
+        if (g) addOtherRole(g);
+}
+
+void FbSceneMediator::addOtherRole(const GeneralVOPtr& general) {
+    if (!general) return;
+    auto roster = rt::find<TeamMemberProxy>();
+    auto entry = roster ? roster->getMemberByIndex(general->index2) : nullptr;
+    auto role = createRole(general);
+    role->setPosition(general->x, general->y);
+    if (role->skin()) role->skin()->setScaleX(general->scaleX < 0 ? -1 : 1);
+    const int32_t type = roomVo ? roomVo->roomType : 0;
+    bool enemy = false, mate = false;
+    if (type == 12) {
+        enemy = true;
+    } else if (type == 20) {
+        enemy = true;
+        role->showCrossfireFlag();
+    } else if (type == 10 || type == 18) {
+        mate = true;
+    } else if (type == 14 || type == 15) {
+        auto generals = rt::find<GeneralInfosProxy>();
+        const std::string own = generals && generals->selfGeneral() ? generals->selfGeneral()->armyGroup : "";
+        if (general->armyGroup != own) {
+            role->setArmyTextColor(OTHER_CORPS_COLOUR);
+            enemy = true;
+        } else {
+            mate = true;
+        }
+    }
+    if (entry) {
+        if (entry->isEnmiter) {
+            // The player's name is the server's text: escaped before it is
+            // wrapped in the enemy colour.
+            role->setRoleText(std::string("<font color='") + ENEMY_COLOUR + "'>" +
+                              StringTool::escapeHtml(general->name) + ClientText::get(TEXT_ENEMY) + "</font>");
+            if (afterStart(2)) role->setDescText(roster->enminerTeamStr());
+            if (type == 5) role->setArmyTextColor(ENEMY_CORPS_COLOUR);
+            std::weak_ptr<Role> weak = role;
+            role->addEventListener(rt::MouseEvent::CLICK, [this, weak](rt::Event&) {
+                if (auto target = weak.lock()) moveToTargetHandler(*target);
+            });
+            enemy = true;
+        } else {
+            if (afterStart(2)) role->setDescText(roster->myTeamStr());
+            mate = true;
+        }
+        if (type == 5) setRoleResource(*role);
+    }
+    if (enemy && !holds(enmiterRoles, role.get())) enmiterRoles.push_back(role);
+    if (mate && !holds(teamOtherRoles, role.get())) {
+        teamOtherRoles.push_back(role);
+        role->setVisible(isHideOther);
+    }
+}
+
+void FbSceneMediator::removeOtherRole(const std::string& index2) {
+    const auto& layer = roleContainer();
+    if (!layer) return;
+    std::shared_ptr<Role> role;
+    for (int i = 0; i < layer->numChildren() && !role; ++i) {
+        auto r = std::dynamic_pointer_cast<Role>(layer->getChildAt(i));
+        if (r && r->role() && r->role()->index2 == index2) role = r;
+    }
+    if (!role) return;
+    for (const auto& carried : std::vector<std::shared_ptr<Role>>(role->heros)) {
+        if (!carried) continue;
+        forget(roles, carried.get());
+        forget(players, carried.get());
+        carried->removeSelf();
+    }
+    forget(roles, role.get());
+    forget(players, role.get());
+    forget(enmiterRoles, role.get());
+    forget(teamOtherRoles, role.get());
+    role->removeSelf();
+}
+
+void FbSceneMediator::teamerShowState(bool show) {
+    isHideOther = show;
+    for (const auto& r : teamOtherRoles) r->setVisible(show);
+}
+
+void FbSceneMediator::setRoleResource(Role& role) {
+    auto roster = rt::find<TeamMemberProxy>();
+    auto entry = roster && role.role() ? roster->getMemberByIndex(role.role()->index2) : nullptr;
+    if (!entry || entry->resource <= 0) return role.setDescText("");
+    std::string text = ClientText::get(TEXT_RESOURCE);
+    if (auto at = text.find("{xx}"); at != std::string::npos) text.replace(at, 4, std::to_string(entry->resource));
+    role.setDescText(text);
+}
+
+// ---------------------------------------------------------------- halos
+
+uint32_t FbSceneMediator::ownSeat() const {
+    const int32_t self = myRole && myRole->role() ? myRole->role()->id : 0;
+    for (const FormationRow& row : formation_)
+        if (row.general && row.general->id == self) return row.seatIndex;
+    return myRole && myRole->role() ? std::min<uint32_t>(myRole->role()->seatID, 8) : 0;
+}
+
+rt::Point FbSceneMediator::haloOrigin() const {
+    const rt::Point p = seatOffset(ownSeat());
+    return {myRole->x() - p.x, myRole->y() - p.y};
+}
+
+void FbSceneMediator::initHalo(const std::vector<FormationRow>& rows) {
+    formation_ = rows;
+    haloseats::sortBySeat(formation_);
+    haloseats::build(formation_, haloCells_, *haloContainer());
+    setHaloVisible(false);
+}
+
+void FbSceneMediator::updataHalo(const std::vector<FormationRow>& rows) {
+    formation_ = rows;
+    haloseats::sortBySeat(formation_);
+    haloseats::sync(formation_, haloCells_, *haloContainer());
+    updataFormation();
+}
+
+void FbSceneMediator::showHalo() {
+    const int32_t self = myRole && myRole->role() ? myRole->role()->id : 0;
+    const bool seated = std::any_of(formation_.begin(), formation_.end(),
+                                    [&](const auto& r) { return r.general && r.general->id == self; });
+    if (myRole && seated) {
+        const rt::Point origin = haloOrigin();
+        haloContainer()->setPosition(origin.x, origin.y);
+    }
+    setHaloVisible(!inFight() && roomVo && haloRoom(roomVo->roomType));
+}
+
+bool FbSceneMediator::haloVisible() const { return haloContainer() && haloContainer()->visible(); }
+
+void FbSceneMediator::setHaloVisible(bool show) {
+    if (haloContainer()) haloContainer()->setVisible(show);
+    if (!show) send(EventConst::FORMATION_UNINIT);
+    if (myRole) myRole->setIsShowJob(show);
+    for (const auto& hero : heros) hero->setIsShowJob(show);
+}
+
+void FbSceneMediator::updataFormation() {
+    if (!myRole || myRole->state != 0) return;
+    const rt::Point origin = haloOrigin();
+    for (const FormationRow& row : formation_) {
+        const rt::Point p = seatOffset(row.seatIndex);
+        if (!walkable(origin.x + p.x, origin.y + p.y)) return;
+    }
+    if (!std::all_of(heros.begin(), heros.end(), [](const auto& h) { return h->AiState == AI_ON_SEAT; })) return;
+    if (!haloVisible()) showHalo();
+    FormationInitBody body;
+    for (const auto& hero : heros) body.roleArr.push_back(hero);
+    body.roleArr.push_back(myRole);
+    body.haloArr = haloCells_;
+    body.lineupCellStartPoint = {haloContainer()->x(), haloContainer()->y()};
+    send(EventConst::FORMATION_INIT, body);
+}
+
+void FbSceneMediator::rebirthHero() {
+    if (!myRole || !roomVo) return;
+    myRole->setPosition(roomVo->roleX, roomVo->roleY);
+    const rt::Point origin = haloOrigin();
+    haloContainer()->setPosition(origin.x, origin.y);
+    for (const auto& hero : heros) {
+        hero->setPosition(myRole->x(), myRole->y());
+        hero->AiState = AI_FOLLOW;
+    }
+    myRole->state = -1;
+    myRole->stand();
+    rollScreen(false);
+}

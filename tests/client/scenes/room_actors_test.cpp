@@ -1,0 +1,266 @@
+// The room's actors: the own role and its followers, other players sorted
+// by room type and roster (the enemy name escaped), removals, the line-up
+// halos' numbering, the formation offer on walkable seats, and the way
+// back to the start after a defeat.
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "RoomFixture.h"
+#include "tool/PointTool.h"
+#include "view/newScene/AiRole.h"
+#include "view/newScene/HaloCell.h"
+
+namespace scenestest {
+namespace {
+
+class RoomActors : public RoomTest {
+protected:
+    void enter(int32_t type, int32_t rType = 0) {
+        auto r = roomOf(902, type, rType);
+        r->isCorps = RoomVO::corpsType(type);
+        r->roleX = 700;
+        r->roleY = 360;
+        enterRoom(1500, r);
+        room->createMyRole(r);
+    }
+    static GeneralVOPtr general(const std::string& key, int32_t id, const std::string& name = "p") {
+        auto g = std::make_shared<GeneralVO>();
+        g->index2 = key;
+        g->id = id;
+        g->name = name;
+        g->x = 400;
+        g->y = 300;
+        return g;
+    }
+    static TeamMemberVOPtr entry(const GeneralVOPtr& g) {
+        auto m = std::make_shared<TeamMemberVO>();
+        m->selfGeneral = g;
+        return m;
+    }
+    // Nine rows, generals on the given seats.
+    static std::vector<FormationRow> lineUp(const std::vector<std::pair<uint32_t, int32_t>>& seated) {
+        std::vector<FormationRow> rows;
+        for (uint32_t seat = 9; seat-- > 0;) {  // out of order on purpose
+            FormationRow row{seat, nullptr};
+            for (const auto& [s, id] : seated)
+                if (s == seat) row.general = general("g" + std::to_string(id), id);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    std::vector<int> numbers() const {
+        std::vector<int> out(9, 0);
+        for (const auto& cell : room->haloCells())
+            if (cell->canShowNum()) out[cell->seatIndex] = cell->attackSortNum();
+        return out;
+    }
+};
+
+TEST_F(RoomActors, TheOwnRoleStandsAtTheStartAndFollowersComeOnlyOutsideWaitingRooms) {
+    enter(4);
+    ASSERT_TRUE(room->myRole);
+    EXPECT_EQ(room->myRole->position(), (rt::Point{700, 360}));
+    EXPECT_EQ(room->myRole->state, 0);
+    EXPECT_EQ(room->cx, 700);
+    EXPECT_EQ(room->myRole->aStar != nullptr, true);
+    room->addMyHero(general("h1", 11));
+    ASSERT_EQ(room->heros.size(), 1u);
+    EXPECT_EQ(room->heros[0]->position(), room->myRole->position());
+    room->ready = true;
+    room->addMyHero(general("h2", 12));
+    EXPECT_EQ(room->heros[1]->AiState, 5) << "joins the line-up under way";
+    EXPECT_TRUE(room->heros[1]->readyFight);
+    room->removeMyHero(11);
+    EXPECT_EQ(room->heros.size(), 1u);
+    EXPECT_EQ(std::count(room->players.begin(), room->players.end(), room->heros[0]), 1);
+    EXPECT_EQ(room->players.size(), 2u);
+
+    enter(4, 1);  // a waiting room
+    room->heros.clear();
+    room->addMyHero(general("h3", 13));
+    EXPECT_TRUE(room->heros.empty());
+}
+
+// The room-type table and the roster rule: (type, corps, roster side) →
+// enemy list, team-mate list.
+TEST_F(RoomActors, OtherPlayersAreSortedByRoomTypeAndRoster) {
+    generals->selfGeneral()->armyGroup = "ours";
+    const struct {
+        int32_t type;
+        std::string corps;
+        int roster;  // 0 none, 1 own side, 2 other side
+        bool enemy, mate;
+    } cases[] = {
+        {12, "", 0, true, false}, {20, "", 0, true, false},       {10, "", 0, false, true},
+        {18, "", 0, false, true}, {14, "theirs", 0, true, false}, {15, "ours", 0, false, true},
+        {4, "", 0, false, false}, {4, "", 1, false, true},        {4, "", 2, true, false},
+        {12, "", 2, true, false}, {5, "", 2, true, false},
+    };
+    for (const auto& c : cases) {
+        roster->uinit();
+        enter(c.type);
+        auto g = general("p2", 50, "a<b>");
+        g->armyGroup = c.corps;
+        if (c.roster == 1) roster->addMember(entry(g));
+        if (c.roster == 2) roster->addEnmiter(entry(g));
+        room->addOtherRole(g);
+        const auto role = room->getRoleByIndex("p2");
+        ASSERT_TRUE(role) << c.type;
+        EXPECT_EQ(room->enmiterRoles.size(), c.enemy ? 1u : 0u) << "type " << c.type << " roster " << c.roster;
+        EXPECT_EQ(room->teamOtherRoles.size(), c.mate ? 1u : 0u) << "type " << c.type << " roster " << c.roster;
+        if (c.roster == 2) {
+            EXPECT_EQ(role->roleText().find("<b>"), std::string::npos) << "the server's name is escaped";
+        }
+    }
+    // The toggle hides and shows every team-mate.
+    enter(10);
+    room->addOtherRole(general("m1", 61));
+    room->teamerShowState(false);
+    EXPECT_FALSE(room->teamOtherRoles[0]->visible());
+    room->teamerShowState(true);
+    EXPECT_TRUE(room->teamOtherRoles[0]->visible());
+}
+
+TEST_F(RoomActors, ALeavingPlayerTakesItsCarriedHeroesAlong) {
+    enter(12);
+    room->addOtherRole(general("p2", 50));
+    auto p2 = room->getRoleByIndex("p2");
+    auto carried = room->createRole(general("p2x", 51), true);
+    p2->heros.push_back(carried);
+    const size_t before = room->roles.size();
+    room->removeOtherRole("p2");
+    EXPECT_EQ(room->roles.size(), before - 2);
+    EXPECT_TRUE(room->enmiterRoles.empty());
+    EXPECT_FALSE(room->getRoleByIndex("p2"));
+    EXPECT_FALSE(carried->parent());
+    room->removeOtherRole("nobody");  // nothing
+}
+
+TEST_F(RoomActors, HalosNumberOccupiedSeatsInSeatOrder) {
+    enter(4);
+    room->initHalo(lineUp({{7, 3}, {0, 1}, {4, 2}}));
+    EXPECT_EQ(room->haloCells().size(), 9u);
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 0, 0, 0, 2, 0, 0, 3, 0}));
+    EXPECT_FALSE(room->haloVisible());
+    room->updataHalo(lineUp({{7, 3}, {0, 1}, {8, 2}}));  // seat 4 moves to 8
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 2, 3}));
+    auto fewer = lineUp({{0, 1}});
+    fewer.resize(3);  // seats 8, 7, 6 only
+    room->updataHalo(fewer);
+    EXPECT_EQ(room->haloCells().size(), 3u) << "cells of seats no longer listed go";
+}
+
+TEST_F(RoomActors, TheFormationOfferNeedsWalkableSeatsAndSeatedFollowers) {
+    enter(4);
+    generals->selfGeneral()->id = 1001;
+    auto rows = lineUp({{4, 1001}, {1, 11}});
+    room->initHalo(rows);
+    room->addMyHero(general("h1", 11));
+    recorder->clear();
+    room->updataFormation();
+    EXPECT_TRUE(recorder->named(EventConst::FORMATION_INIT.name).empty()) << "the follower is not on its seat";
+    room->heros[0]->AiState = 4;
+    room->updataFormation();
+    ASSERT_EQ(recorder->named(EventConst::FORMATION_INIT.name).size(), 1u);
+    const auto* body = recorder->named(EventConst::FORMATION_INIT.name)[0]->body(EventConst::FORMATION_INIT);
+    ASSERT_EQ(body->roleArr.size(), 2u);
+    EXPECT_EQ(body->roleArr.back(), room->myRole);
+    EXPECT_EQ(body->haloArr.size(), 9u);
+    EXPECT_EQ(body->lineupCellStartPoint, (rt::Point{room->haloContainer()->x(), room->haloContainer()->y()}));
+    EXPECT_TRUE(room->haloVisible()) << "type 4 shows its halos";
+
+    // At the mask's edge a seat falls outside: no offer.
+    room->myRole->setPosition(32, 245);
+    recorder->clear();
+    room->updataFormation();
+    EXPECT_TRUE(recorder->named(EventConst::FORMATION_INIT.name).empty());
+
+    // A type whose halos stay hidden still makes the offer.
+    enter(12);
+    room->initHalo(rows);
+    recorder->clear();
+    room->updataFormation();
+    EXPECT_EQ(recorder->named(EventConst::FORMATION_INIT.name).size(), 1u);
+    EXPECT_FALSE(room->haloVisible());
+}
+
+TEST_F(RoomActors, RebirthPutsTheRoleAndItsHeroesBackAtTheStart) {
+    enter(4);
+    room->addMyHero(general("h1", 11));
+    room->myRole->setPosition(1200, 400);
+    room->heros[0]->setPosition(1100, 400);
+    room->heros[0]->AiState = 7;
+    room->rebirthHero();
+    EXPECT_EQ(room->myRole->position(), (rt::Point{700, 360}));
+    EXPECT_EQ(room->heros[0]->position(), room->myRole->position());
+    EXPECT_EQ(room->heros[0]->AiState, 1);
+    EXPECT_EQ(room->myRole->state, 0);
+}
+
+}  // namespace
+}  // namespace scenestest
+
+namespace scenestest {
+namespace {
+
+class RoomMonsters : public RoomTest {
+protected:
+    static GeneralVOPtr member(int32_t order, int32_t groupIndex, uint32_t seat, bool visible = true) {
+        auto g = std::make_shared<GeneralVO>();
+        g->indexOrder = order;
+        g->groupIndex = groupIndex;
+        g->seatID = seat;
+        g->visible = visible;
+        g->index2 = "m" + std::to_string(groupIndex) + "_" + std::to_string(seat);
+        return g;
+    }
+    void enter(int32_t type) {
+        auto r = roomOf(902, type);
+        r->roleX = 300;
+        r->roleY = 300;
+        enterRoom(2000, r);
+        room->createMyRole(r);
+    }
+};
+
+TEST_F(RoomMonsters, GroupsStandAtTheirPointsWithSeatMarksOfTheFirstMember) {
+    enter(4);
+    room->addMonster({member(1, 7, 0), member(1, 7, 4)});
+    ASSERT_EQ(room->monsterNum(), 2);
+    const rt::Point at = FbSceneMediator::groupPoint(4, 1);
+    EXPECT_EQ(at, (rt::Point{1295, 303}));
+    EXPECT_EQ(FbSceneMediator::groupPoint(1, 0), (rt::Point{666, 303}));
+    EXPECT_EQ(room->monsterRoles[0]->position(),
+              (rt::Point{at.x + PointTool::R_Points[0].x, at.y + PointTool::R_Points[0].y}));
+    EXPECT_EQ(room->monsterStands()[1]->parent(), room->mHaloContainer().get());
+    EXPECT_EQ(room->monsterRoles[0]->skin() ? room->monsterRoles[0]->skin()->scaleX() : -1, -1)
+        << "right of the own role it faces left";
+
+    // An invisible first member: no actor, no seat marks.
+    room->addMonster({member(0, 8, 0, false), member(0, 8, 1)});
+    EXPECT_EQ(room->monsterNum(), 3);
+    EXPECT_FALSE(room->monsterStands()[0]->parent());
+    // A group order with no place is left out.
+    room->addMonster({member(3, 9, 0)});
+    EXPECT_EQ(room->monsterNum(), 3);
+
+    EXPECT_EQ(room->getMonsterByGroupIndex(7).size(), 2u);
+    room->removeMonsterByGroupIndex(7);
+    EXPECT_EQ(room->monsterNum(), 1);
+    EXPECT_FALSE(room->monsterStands()[1]->parent());
+    room->removeMonsterByIndex2("m8_1");
+    EXPECT_EQ(room->monsterNum(), 0);
+    room->addMonster({member(2, 5, 0)});
+    room->removeAllMonster();
+    EXPECT_EQ(room->monsterNum(), 0);
+    EXPECT_EQ(room->roles.size(), 1u) << "only the own role is left";
+}
+
+TEST_F(RoomMonsters, WorldBossMonstersHideUntilTheFightBegins) {
+    enter(10);
+    room->addMonster({member(0, 1, 0)});
+    EXPECT_FALSE(room->monsterRoles[0]->visible());
+    room->showMonsters();
+    EXPECT_TRUE(room->monsterRoles[0]->visible());
+}
+
+}  // namespace
+}  // namespace scenestest
