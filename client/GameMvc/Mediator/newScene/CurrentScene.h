@@ -40,8 +40,8 @@ public:
     // What the scene takes of a fight's end (the scene implements
     // FightEndScene beside this); null when it takes none.
     FightEndScene* fightEnd() { return dynamic_cast<FightEndScene*>(this); }
-    // A new line-up (the formation reply): the city keeps it, the field
-    // moves its halos; a room takes none.
+    // A new line-up (the formation reply): the city keeps it, the field and
+    // a dungeon room move their halos.
     virtual void updataHalo(std::vector<FormationRow>& rows) { (void)rows; }
 };
 

@@ -127,7 +127,7 @@ void HometownTrainMediator::init(std::shared_ptr<rt::Sprite> page) {
                 if (tap->part == TrainTapEvent::Part::LevelUp) levelUpTap(*tap->seat);
                 if (tap->part == TrainTapEvent::Part::Quick) quickTap(*tap->seat);
             });
-            listeners_.listen(*listSkin_, PortraitPressEvent::PRESS, [this](rt::Event& e) {
+            listeners_.listen(*listSkin_, PortraitPressEvent::PRESS, [](rt::Event& e) {
                 auto* press = e.as<PortraitPressEvent>();
                 auto board = rt::find<GeneralHometownMediator>();
                 if (press && board)

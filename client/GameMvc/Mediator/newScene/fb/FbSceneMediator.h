@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameMvc/Mediator/newScene/fb/FbBaseSceneMediator.h"
@@ -141,6 +142,9 @@ public:
 
     // ---- line-up halos
     void initHalo(const std::vector<FormationRow>& rows) override;
+    // The formation reply's line-up (the scenes' interface) and the same for
+    // a line-up held elsewhere: the room keeps its own copy sorted by seat.
+    void updataHalo(std::vector<FormationRow>& rows) override { updataHalo(std::as_const(rows)); }
     void updataHalo(const std::vector<FormationRow>& rows);
     void showHalo();
     bool haloVisible() const override;
