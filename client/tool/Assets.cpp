@@ -94,6 +94,13 @@ std::shared_ptr<rt::BitmapData> Assets::lockBgBitmapData1() { return pictureOf(i
 std::shared_ptr<rt::BitmapData> Assets::countdownBgBitmapData() { return pictureOf(itemCountdownSkin, countdown_); }
 std::shared_ptr<rt::BitmapData> Assets::countdownBgBitmapData1() { return pictureOf(itemCountdownSkin1, countdown1_); }
 
+std::shared_ptr<rt::BitmapData> Assets::qualityFrameBitmapData(int32_t quality) {
+    const rt::SkinClass* classes[] = {&borderSkin1, &borderSkin2, &borderSkin3, &borderSkin4};
+    if (quality < 2 || quality > 5) return nullptr;
+    const size_t i = size_t(quality - 2);
+    return pictureOf(*classes[i], frames_[i]);
+}
+
 std::shared_ptr<rt::ClipPlayer> Assets::selectFrame() {
     auto frame = newPlayer(LIBRARY, "itemSelectSkin", EFFECT_FPS);
     if (frame) frame->setPaused(true);

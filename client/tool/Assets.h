@@ -11,6 +11,7 @@
 // while it is on the display tree and pauses off it. Once those are handed
 // out, a call gives a frame of nobody's stock that stays on its first
 // frame.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,10 @@ public:
     std::shared_ptr<rt::BitmapData> lockBgBitmapData1();
     std::shared_ptr<rt::BitmapData> countdownBgBitmapData();
     std::shared_ptr<rt::BitmapData> countdownBgBitmapData1();
+    // The quality frame of general portraits for qualities 2 to 5 (the
+    // quality borders "itemborder2" to "itemborder5"), made once; null for
+    // any other quality or before the classes are taken.
+    std::shared_ptr<rt::BitmapData> qualityFrameBitmapData(int32_t quality);
 
     std::shared_ptr<rt::ClipPlayer> getItemSelectEffect();
     // A clip of the class named by the key, playing "play" (a pooled one)
@@ -73,6 +78,7 @@ private:
     std::shared_ptr<rt::ClipPlayer> selectFrame();
 
     std::shared_ptr<rt::BitmapData> bg_, maxbg_, lock_, lock1_, countdown_, countdown1_;
+    std::shared_ptr<rt::BitmapData> frames_[4];
     std::vector<std::shared_ptr<rt::ClipPlayer>> selectStock_;
     bool stockMade_ = false;
     std::map<std::string, std::vector<std::shared_ptr<rt::ClipPlayer>>> pools_;

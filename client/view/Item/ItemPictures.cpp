@@ -20,7 +20,12 @@ std::map<std::string, std::weak_ptr<rt::AssetLoader>>& byAddress() {
 void fallBack(const std::weak_ptr<rt::AssetLoader>& weak) {
     auto loader = weak.lock();
     const std::string fallback = GameConst::IMAGE_URL + ItemPictures::FALLBACK;
-    if (!loader || loader->url() == fallback) return;
+    if (!loader) return;
+    if (loader->url() == fallback) {
+        rt::trace("ItemPictures: the stand-in picture", fallback,
+                  "cannot be shown either (" + loader->errorText() + "); its cells stay empty");
+        return;
+    }
     rt::trace("ItemPictures:", loader->url(), "cannot be shown (" + loader->errorText() + "); picture 1 stands in");
     loader->setUrl(fallback);
     loader->load();

@@ -3,7 +3,8 @@
 // the loader group "queue" of the asset queue for the whole run, so that a
 // picture is read once and its pixels are shared by every cell that shows
 // it. A loader whose picture cannot be read turns to picture 1
-// ("item/1.j") and loads that instead, once.
+// ("item/1.j") and loads that instead, once; when that fails too, one line
+// says so and the loader stays failed.
 #include <memory>
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardsFixture.h"
+#include "ConnectedSocket.h"
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/HudBodies.h"
 #include "GameLogic/Event/TeamBodies.h"
@@ -20,6 +21,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/FormationProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
+#include "NetTestUtil.h"
+#include "PacketBytes.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
 #include "rt/skin/SkinRegistry.h"
@@ -27,8 +30,10 @@
 #include "tool/ConfigCache.h"
 #include "tool/XmlConvertTool.h"
 #include "view/Tab/TabBar.h"
+#include "view/ToolTip/GeneralToolTip.h"
 #include "view/ToolTip/TipText.h"
 #include "view/comm/ImageComponent.h"
+#include "view/comm/RewardView.h"
 #include "view/department/hometown/TeamListCell.h"
 #include "view/department/hometown/TrainListCell.h"
 #include "view/layout/VList.h"
@@ -469,16 +474,39 @@ TEST_F(TeamBoard, TheTrainingTabShowsTheSeatsAndTheirTaps) {
     EXPECT_EQ(tab->lastCell(), rows[2]);
 
     const auto& busy = rows[0];
+    auto tapOn = [](const std::shared_ptr<rt::DisplayObject>& button) {
+        rt::MouseEvent click(rt::MouseEvent::CLICK, true);
+        button->dispatchEvent(click);
+    };
     EXPECT_EQ(textOf(busy->part("levelText")), "Lv." + std::to_string(general(1004)->lv));
     EXPECT_EQ(textOf(busy->part("expText")), "900/600");
     EXPECT_DOUBLE_EQ(busy->expFraction(), 1.0);
     EXPECT_TRUE(busy->part("quickBtn")->visible());
     EXPECT_FALSE(busy->part("openBtn")->visible());
-    EXPECT_EQ(textOf(busy->part("levelUpLabel")), "120%");
+    // The quality button's caption: the rate in the quality's colour.
+    const auto caption = [](const TrainListCell& c) {
+        auto* button = dynamic_cast<rt::DisplayObjectContainer*>(c.part("levelUpBtn").get());
+        return button ? button->getChildByName("label") : nullptr;
+    };
+    ASSERT_TRUE(caption(*busy));
+    EXPECT_EQ(textOf(caption(*busy)), "120%");
+    EXPECT_NE(dynamic_cast<rt::TextField*>(caption(*busy).get())->htmlText().find("#00ff00"), std::string::npos);
     EXPECT_EQ(busy->levelUpTip(), "");  // quality 2 is below VIP 0's highest (3)
     // No quick training left: greyed, no cost, the next level's extra line.
     EXPECT_EQ(busy->quickTip(), "今日剩余突飞次数:0\nVIP1每日多1次突飞");
     EXPECT_FALSE(busy->cost());
+    EXPECT_FALSE(busy->costView()->data());
+    // A greyed quick button still takes taps and asks the server.
+    auto socket = testsupport::connectedSocket();
+    tapOn(busy->part("quickBtn"));
+    const auto quick = nettest::clientFrames(socket->written());
+    ASSERT_EQ(quick.size(), 1u);
+    EXPECT_EQ(quick[0].op, 398u);
+    EXPECT_EQ(quick[0].body, (nettest::Bytes{1, 1}));
+    // A tap on the trainee's portrait opens its general card.
+    tapOn(busy->part("iconSp"));
+    EXPECT_EQ(GeneralToolTip::shownGeneral(), general(1004));
+    EXPECT_EQ(GeneralToolTip::shownArea(), busy->part("iconSp").get());
 
     const auto& empty = rows[1];
     EXPECT_EQ(textOf(empty->part("expText")), "EXP");
@@ -490,10 +518,6 @@ TEST_F(TeamBoard, TheTrainingTabShowsTheSeatsAndTheirTaps) {
     EXPECT_FALSE(closed->part("levelUpBtn")->visible());
     EXPECT_EQ(closed->rowTip(), "VIP2可开启此训练位");
 
-    auto tapOn = [](const std::shared_ptr<rt::DisplayObject>& button) {
-        rt::MouseEvent click(rt::MouseEvent::CLICK, true);
-        button->dispatchEvent(click);
-    };
     notes->notes.clear();
     tapOn(closed->part("openBtn"));  // locked: nothing
     EXPECT_TRUE(notes->named(EventConst::SHOW_RECHARGE_ALERT).empty());
@@ -510,6 +534,17 @@ TEST_F(TeamBoard, TheTrainingTabShowsTheSeatsAndTheirTaps) {
     EXPECT_EQ(busy->cost(), (TrainCost{3, 10}));
     EXPECT_TRUE(busy->part("costSp")->visible());
     EXPECT_FALSE(busy->part("costText")->visible());
+    ASSERT_TRUE(busy->costView()->data());
+    EXPECT_EQ(busy->costView()->data()->type, 3);
+    EXPECT_EQ(busy->costView()->data()->count, 10);
+    EXPECT_EQ(busy->costView()->parent(), busy->part("costSp").get());
+    // Free: the text 794 on the occupied seat, the reward view empty.
+    home->FOTneed = {0, 0};
+    tab->setFlyOverTip();
+    EXPECT_TRUE(busy->part("costText")->visible());
+    EXPECT_FALSE(busy->part("costSp")->visible());
+    EXPECT_FALSE(busy->costView()->data());
+    EXPECT_FALSE(empty->part("costText")->visible()) << "no general, no cost";
 
     // What the tutorial reaches by name.
     EXPECT_EQ(rt::resolveDisplay(tab.get(), "firstCell.levelUpBtn"), busy->part("levelUpBtn"));
@@ -523,6 +558,70 @@ TEST_F(TeamBoard, TheTrainingTabShowsTheSeatsAndTheirTaps) {
     EXPECT_TRUE(targets[0].open);
     EXPECT_EQ(targets[0].general, general(1004));
     EXPECT_FALSE(targets[2].open);
+}
+
+// Kind 2 drags: a trainee's portrait pressed on its seat starts a drag;
+// let go on an open seat it goes on that seat (its own included), on a
+// closed seat nothing, on the roster it leaves its seat.
+TEST_F(TeamBoard, TrainingPortraitDropsByWhereTheyLand) {
+    auto home = rt::find<HometownProxy>();
+    auto seat = [](uint32_t quality, int32_t index, GeneralVOPtr g) {
+        auto t = std::make_shared<TrainVO>();
+        t->quality = quality;
+        t->seatIndex = index;
+        t->general = std::move(g);
+        return t;
+    };
+    home->trainArr = {seat(2, 1, general(1004)), seat(3, 2, nullptr), seat(0, 3, nullptr)};
+    open();
+    choose(GeneralHometownMediator::TAB_TRAIN);
+    auto tab = rt::find<HometownTrainMediator>();
+    const auto rows = tab->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    auto socket = testsupport::connectedSocket();
+    using nettest::Bytes;
+    const Bytes in1 = PacketBytes().i8(1).i32(1004).i8(1).bytes(), in2 = PacketBytes().i8(1).i32(1004).i8(2).bytes();
+    struct Case {
+        const char* what;
+        std::shared_ptr<rt::DisplayObject> target;
+        std::vector<Bytes> sent;
+    };
+    const Case cases[] = {
+        {"its own seat", rows[0]->part("hitTestSp"), {in1}},
+        {"the empty open seat", rows[1]->part("hitTestSp"), {in2}},
+        {"the closed seat", rows[2]->part("hitTestSp"), {}},
+        {"a roster row", row(2)->hitTestSp(), {PacketBytes().i8(2).i32(1).bytes()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        send(EventConst::HOMETOWN_DRAG_CHECK,
+             HometownDragCheck{copyOver(c.target), general(1004), GeneralHometownMediator::TRAIN_DRAG});
+        std::vector<Bytes> bodies;
+        for (const auto& frame : nettest::clientFrames(socket->written())) {
+            EXPECT_EQ(frame.op, 396u);
+            bodies.push_back(frame.body);
+        }
+        socket->clearWritten();
+        EXPECT_EQ(bodies, c.sent);
+    }
+
+    // The press itself: a copy under the finger; the release says where it
+    // went, as a kind 2 drop of the seat's general.
+    auto drops = std::make_shared<Recorder>(std::vector<std::string>{EventConst::HOMETOWN_DRAG_CHECK}, "DropRecorder");
+    rt::Facade::getInstance().registerMediator(drops);
+    const size_t before = size_t(stage->numChildren());
+    rt::MouseEvent press(rt::MouseEvent::MOUSE_DOWN, true);
+    rows[1]->part("iconSp")->dispatchEvent(press);
+    EXPECT_EQ(size_t(stage->numChildren()), before) << "an empty seat has nothing to drag";
+    rows[0]->part("iconSp")->dispatchEvent(press);
+    EXPECT_EQ(size_t(stage->numChildren()), before + 1);
+    stage->pointerUp(10, 10);
+    EXPECT_EQ(size_t(stage->numChildren()), before);
+    const auto dropped = drops->named(EventConst::HOMETOWN_DRAG_CHECK);
+    ASSERT_EQ(dropped.size(), 1u);
+    const auto* drop = dropped[0]->body(EventConst::HOMETOWN_DRAG_CHECK);
+    EXPECT_EQ(drop->general, general(1004));
+    EXPECT_EQ(drop->kind, GeneralHometownMediator::TRAIN_DRAG);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 // The general packets the boards live on: the card reader (op 321's body),
 // the partial refresh (op 291) and the full update (op 290), each read
 // whole before anything changes.
+#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Command/FbSceneCommand/InitGeneralFromPrisonCmd.h"
 #include "GameMvc/Command/FightCommand/Net/R_FormationInfoCmd.h"
 #include "GameMvc/Command/GeneralCommand/Net/R_GeneralUpdateCmd.h"
+#include "GameMvc/Mediator/General/GeneralFromPrisonMediator.h"
+#include "GameMvc/Mediator/General/GeneralQaulityUpBoardMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
+#include "GameMvc/Proxy/General/GeneralQaulityUpProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GeneralsFixture.h"
 #include "VO/EquipVo.h"
@@ -154,4 +159,70 @@ TEST_F(GeneralPackets, TheFormationReplyAddsAndRemovesCellsOnceTheBoardHasItsSki
     std::vector<int32_t> ids;
     for (const auto& cell : board->cells()) ids.push_back(GeneralListInfoBaseMediator::cellId(*cell));
     EXPECT_EQ(ids, (std::vector<int32_t>{1001, 1002, 1004}));
+}
+
+// Kind 4 (a quality change) asks the quality-up board to close when the
+// general reaches quality 5; below that it does not. The board is never
+// shown, so the request changes nothing.
+TEST_F(GeneralPackets, AQualityChangeToFiveClosesTheQualityUpBoard) {
+    auto quality = [](int32_t templ) {
+        PacketBytes body;
+        body.i32(1002).i8(4).i32(templ).i8(1).i32(100).i32(200);
+        for (int i = 0; i < 9 + 8; ++i) body.i32(i);
+        body.i8(0).i8(0);
+        return body;
+    };
+    struct Case {
+        int32_t templ;
+        uint32_t quality;
+        bool closes;
+    };
+    for (const Case c : {Case{20001, 4, false}, Case{20004, 5, true}, Case{20005, 3, false}}) {
+        SCOPED_TRACE(c.templ);
+        log->clear();
+        f().send(PacketConst::GENERAL_UPDATE_RAPT, reply(0x0123, quality(c.templ)));
+        EXPECT_EQ(a->quality(), c.quality);
+        const auto hides = log->named("HIDE_UI");
+        ASSERT_EQ(hides.size(), c.closes ? 1u : 0u);
+        if (c.closes) {
+            EXPECT_EQ(*hides[0]->body(EventConst::HIDE_UI), "GeneralQaulityUpBoardMediator");
+        }
+    }
+}
+
+// The captured-general and quality-up boards: registered with their state and
+// command, idle, and never opened.
+TEST_F(GeneralPackets, TheDormantBoardsAreRegisteredAndIdle) {
+    const auto& factories = ClassFactories::get();
+    EXPECT_TRUE(factories.findMediator("GeneralFromPrisonMediator"));
+    EXPECT_TRUE(factories.findMediator("GeneralQaulityUpBoardMediator"));
+    EXPECT_TRUE(factories.findProxy("GeneralQaulityUpProxy"));
+    EXPECT_TRUE(factories.findCommand("InitGeneralFromPrisonCmd"));
+    EXPECT_STREQ(GeneralQaulityUpProxy::NAME, "NAME");
+
+    const BoardDescriptor& up = GameConst::GENERAL_QAULITY_UP_BOARD_CONST;
+    EXPECT_EQ(std::tuple(up.swfLoaderName, up.skinName, up.mediatorName, up.descID.value_or(0), up.mask(), up.drag()),
+              std::tuple(std::string("generalUpSwf"), std::string("GeneralUpQaulityBoardSkin"),
+                         std::string("GeneralQaulityUpBoardMediator"), 75u, false, true));
+    const BoardDescriptor& prison = GameConst::GENERAL_FROMPRISON_CONST;
+    EXPECT_EQ(std::tuple(prison.swfLoaderName, prison.skinName, prison.mediatorName, prison.descID.value_or(0),
+                         prison.mask()),
+              std::tuple(std::string("generalfromprisonSwf"), std::string("generalFromPrisonBoard"),
+                         std::string("GeneralFromPrisonMediator"), 88u, false));
+
+    auto& facade = f();
+    log->clear();
+    auto state = std::make_shared<GeneralQaulityUpProxy>();
+    facade.registerProxy(state);
+    EXPECT_EQ(rt::find<GeneralQaulityUpProxy>(), state);
+    EXPECT_EQ(std::tuple(state->curLuck, state->maxLuck, state->propId, state->propNum), std::tuple(0, 0, 0, 0));
+    EXPECT_TRUE(state->basePArr.empty() && state->addPArr.empty());
+    auto prisonBoard = std::make_shared<GeneralFromPrisonMediator>();
+    facade.registerMediator(prisonBoard);
+    facade.registerMediator(std::make_shared<GeneralQaulityUpBoardMediator>());
+    facade.registerCommand<InitGeneralFromPrisonCmd>(EventConst::GENERAL_FROM_PRISON_INIT);
+    facade.send(EventConst::GENERAL_FROM_PRISON_INIT, a);
+    EXPECT_EQ(prisonBoard->general, a);
+    EXPECT_FALSE(prisonBoard->viewComponent()) << "nothing is shown";
+    EXPECT_TRUE(log->named("SHOW_UI").empty());
 }

@@ -8,8 +8,10 @@
 #include "rt/skin/SkinRegistry.h"
 #include "tool/ButtonTool.h"
 #include "tool/StringTool.h"
+#include "view/ToolTip/GeneralToolTip.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
+#include "view/comm/RewardView.h"
 #include "view/department/hometown/HometownCells.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -41,7 +43,6 @@ TrainListCell::TrainListCell() {
     quickBtn_ = rt::skinPart(s, "quickBtn", CELL);
     openBtn_ = rt::skinPart(s, "openBtn", CELL);
     levelUpBtn_ = rt::skinPart(s, "levelUpBtn", CELL);
-    levelUpLabel_ = rt::skinPart(s, "levelUpLabel", CELL);
     bgSp_ = rt::skinPart(s, "bgSp", CELL);
     costSp_ = rt::skinPart(s, "costSp", CELL);
     costText_ = rt::skinPart(s, "costText", CELL);
@@ -61,6 +62,10 @@ TrainListCell::TrainListCell() {
     }
     if (quickBtn_) ButtonTool::addLabel(*quickBtn_, InfoXmlUtild::getClientInfo(TEXT_QUICK));
     if (costText_) hometown::setHtml(costText_, InfoXmlUtild::getClientInfo(TEXT_FREE));
+    // The price of a quick training: a reward view (currency icon and
+    // amount) inside the cost holder.
+    costView_ = RewardView::create();
+    if (auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(costSp_.get())) holder->addChild(costView_);
     portrait_ = rt::make<ImageComponent>();
     portrait_->setPosition(hometown::PORTRAIT_X, hometown::PORTRAIT_Y);
     if (iconSp_) {
@@ -87,7 +92,9 @@ TrainListCell::TrainListCell() {
     setData(std::any{});
 }
 
-TrainListCell::~TrainListCell() = default;
+TrainListCell::~TrainListCell() {
+    if (iconSp_) GeneralToolTip::unregister(*iconSp_);
+}
 
 std::shared_ptr<rt::DisplayObject> TrainListCell::part(const char* name) const {
     return skin_ ? skin_->getChildByName(name) : nullptr;
@@ -110,7 +117,7 @@ void TrainListCell::setData(const std::any& row) {
     for (const auto& field : {nameText_, jobText_, levelText_, expText_}) hometown::setHtml(field, "");
     const bool open = seat_ && seat_->quality > 0;
     const GeneralVOPtr general = open ? seat_->general : nullptr;
-    for (const auto& p : {bgSp_, levelUpBtn_, levelUpLabel_, std::shared_ptr<rt::DisplayObject>(iconSp_), costSp_})
+    for (const auto& p : {bgSp_, levelUpBtn_, std::shared_ptr<rt::DisplayObject>(iconSp_), costSp_})
         if (p) p->setVisible(open);
     for (const auto& p : {quickBtn_, expMc_, costSp_})
         if (p) p->setVisible(general != nullptr);
@@ -118,6 +125,7 @@ void TrainListCell::setData(const std::any& row) {
     if (auto track = part("expBg")) track->setVisible(open);
     if (openBtn_) openBtn_->setVisible(seat_ && !open);
     fraction_ = 0;
+    if (iconSp_) GeneralToolTip::unregister(*iconSp_);
     if (general) {
         hometown::setHtml(nameText_, general->colorName());
         hometown::setHtml(jobText_, general->vocation ? StringTool::escapeHtml(general->vocation->name) : "");
@@ -125,6 +133,8 @@ void TrainListCell::setData(const std::any& row) {
         hometown::setHtml(expText_, std::to_string(general->currentExp) + "/" + std::to_string(general->maxExp));
         fraction_ = general->maxExp > 0 ? std::clamp(double(general->currentExp) / general->maxExp, 0.0, 1.0) : 0.0;
         portrait_->setUrl(hometown::portraitUrl(*general));
+        // A tap on the portrait opens the card of the general on the seat.
+        if (iconSp_) GeneralToolTip::register_(*iconSp_, [this] { return seat_ ? seat_->general : nullptr; });
     } else {
         if (open) hometown::setHtml(expText_, "<b><font color=\"#666666\">EXP</font></b>");
         portrait_->setUrl("");
@@ -143,8 +153,9 @@ void TrainListCell::setData(const std::any& row) {
         hometown::gotoFrame(bgSp_, int(seat_->quality));
         hometown::gotoFrame(levelUpBtn_, int(seat_->quality));
         const uint32_t color = GameConst::QUALITY_COLORS[std::min<size_t>(seat_->quality - 1, 5)];
-        hometown::setHtml(levelUpLabel_,
-                          "<font color=\"" + hexColor(color) + "\">" + std::to_string(seat_->times) + "%</font>");
+        if (levelUpBtn_)
+            ButtonTool::addLabel(
+                *levelUpBtn_, "<font color=\"" + hexColor(color) + "\">" + std::to_string(seat_->times) + "%</font>");
     }
     showCost();
 }
@@ -162,10 +173,14 @@ void TrainListCell::showCost() {
     const bool occupied = seat_ && seat_->quality > 0 && seat_->general;
     const bool free = cost_ && cost_->amount == 0;
     if (costText_) costText_->setVisible(occupied && free);
-    if (costSp_) costSp_->setVisible(occupied && cost_ && cost_->amount > 0);
+    const bool priced = occupied && cost_ && cost_->amount > 0;
+    if (costSp_) costSp_->setVisible(priced);
+    if (costView_)
+        costView_->setData(priced ? std::optional<RewardVo>(RewardVo(cost_->kind, 0, cost_->amount)) : std::nullopt);
 }
 
 void TrainListCell::recycle() {
+    if (iconSp_) GeneralToolTip::unregister(*iconSp_);
     portrait_->setUrl("");
     setData(std::any{});
 }

@@ -3,14 +3,15 @@
 // "TrainListCellSkin" of "hometownSwf" with `nameText`, `jobText`,
 // `levelText`, `expText`, `iconSp` (the portrait at 6, 6), `expMc` (the
 // experience bar, under a mask scaled by the experience fraction),
-// `quickBtn`, `openBtn`, `levelUpBtn` (one frame per quality) with its
-// caption `levelUpLabel`, `bgSp` (one frame per quality), `costSp`,
-// `costText` (client text 794), `hitTestSp` (hidden; the drop area) and
-// `expBg` (the bar's track, shown on open seats).
+// `quickBtn`, `openBtn`, `levelUpBtn` (one frame per quality, its caption
+// the child "label": the rate in the quality's colour), `bgSp` (one frame
+// per quality), `costSp` (holds a reward view with the quick-training
+// price), `costText` (client text 794), `hitTestSp` (hidden; the drop area)
+// and `expBg` (the bar's track, shown on open seats).
 //
 // The data is a TrainVOPtr. An open seat shows its quality, rate and
-// general; a closed seat only the open button, greyed and without taps
-// while locked. A tap on the open, quality or quick button raises a
+// general (a tap on its portrait opens the general card); a closed seat
+// only the open button, greyed and without taps while locked. A tap on the open, quality or quick button raises a
 // TrainTapEvent for the tab; rows are never selected.
 #include <any>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "view/layout/IListCell.h"
 
 class ImageComponent;
+class RewardView;
 
 // Raised (bubbling) by a row when one of its buttons is tapped.
 class TrainTapEvent : public rt::EventOf<TrainTapEvent> {
@@ -74,6 +76,8 @@ public:
     const std::shared_ptr<rt::Sprite>& skin() const { return skin_; }
     std::shared_ptr<rt::DisplayObject> part(const char* name) const;
     const std::shared_ptr<ImageComponent>& portrait() const { return portrait_; }
+    // The reward view in `costSp` (empty unless a price shows).
+    const std::shared_ptr<RewardView>& costView() const { return costView_; }
 
     // A tap on the open, quality or quick button.
     void tap(TrainTapEvent::Part part);
@@ -84,10 +88,11 @@ private:
 
     std::shared_ptr<rt::Sprite> skin_;
     std::shared_ptr<rt::DisplayObject> nameText_, jobText_, levelText_, expText_, expMc_, quickBtn_, openBtn_,
-        levelUpBtn_, levelUpLabel_, bgSp_, costSp_, costText_, hitTestSp_;
+        levelUpBtn_, bgSp_, costSp_, costText_, hitTestSp_;
     std::shared_ptr<rt::Sprite> iconSp_;
     std::shared_ptr<rt::Shape> expMask_;
     std::shared_ptr<ImageComponent> portrait_;
+    std::shared_ptr<RewardView> costView_;
     std::any row_;
     TrainVOPtr seat_;
     double fraction_ = 0;

@@ -1,0 +1,5 @@
+#include "GameMvc/Mediator/General/GeneralFromPrisonMediator.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_MEDIATOR(GeneralFromPrisonMediator)

@@ -1,0 +1,5 @@
+#include "GameMvc/Mediator/General/GeneralQaulityUpBoardMediator.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_MEDIATOR(GeneralQaulityUpBoardMediator)
