@@ -1,17 +1,23 @@
 // The dungeon room entry end to end, driven by an input script against the
 // test server's scenario room.json: the city, the door, the gate map and
 // gate 5, which the server answers with room 902 (type 4, start (300, 500),
-// doors 1 and 2 open); 4 s later (the server's clock) it moves the player
+// doors 1 and 2 open, the other player p2 and monster group 1); 2 s later
+// (the server's clock) it relays p2's walk, 6 s later it moves the player
 // on to room 903, whose entry clears the room scene and builds it again.
 // The client's clock runs ahead of the server's here, so the wait for the
 // second entry is long in game time. Pictures:
-// build/room-road-902.png and build/room-road-903.png.
+// build/room-road-902.png and build/room-road-903.png; the walk in room
+// 902: build/room-walk-stand.png and build/room-walk-p2.png.
 #include <fstream>
 
+#include "GameMvc/Mediator/fight/ForamtionMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "RoadFixture.h"
+#include "tool/PointTool.h"
+#include "view/newScene/AiRole.h"
+#include "view/newScene/HaloCell.h"
 
 using namespace boottest;
 
@@ -75,6 +81,91 @@ TEST_F(RoomRoad, TheGateMapLeadsIntoARoomAndTheNextEntryRebuildsIt) {
     for (const auto& f : game.frames())
         if (const int op = f.value("op", 0); op == 513) ops.push_back(op);
     EXPECT_EQ(ops, std::vector<int>{513});
+    EXPECT_TRUE(game.errors().empty());
+}
+
+// The walk in room 902: a tap on the floor walks the commander (the camera
+// follows, the two followers of the demo line-up trail it); standing on
+// walkable seats the party lines up, the halos show 1, 2 and 3 under the
+// occupied seats 0, 4 and 8 and the line-up offer ("FORMATION_INIT") arms
+// the formation drag. Then the server relays p2's walk (op 28931, server
+// (1000, 500)) and p2 walks to room (740, 370). Pictures:
+// build/room-walk-stand.png and build/room-walk-p2.png.
+std::string walkScript() {
+    std::string road = kCityToGate5;
+    road.replace(road.find("entered gate"), std::string("entered gate").size(), "entered room 902");
+    const std::string shots = std::string(GAME_BINARY_DIR) + "/room-walk-";
+    return std::string("waitfor 60000 entered the city\nwait 3000\n") + road +
+           "wait 1500\ntap design 600 350\nwait 6000\nshot " + shots +
+           "stand.png\nwaitfor 300000 消息头:7103\nwait 3000\nshot " + shots + "p2.png\nquit\n";
+}
+
+TEST_F(RoomRoad, TheCommanderWalksItsPartyLinesUpAndAnotherPlayerWalks) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/room.json");
+    startServers(kRes, {}, nlohmann::json::parse(in));
+    bootOnPlatform();
+    struct Seen {
+        bool inRoom = false, standing = false, armed = false, halosShown = false;
+        rt::Point own, p2;
+        double cameraX = 0;
+        std::vector<int> heroStates;
+        std::vector<rt::Point> heroes;
+        std::vector<int> numbers = std::vector<int>(9, 0);
+        int monsters = 0;
+    };
+    std::vector<Seen> seen;
+    runScript(
+        walkScript(),
+        [&](const std::string& file) {
+            auto room = rt::find<FbSceneMediator>();
+            auto state = rt::find<FbSceneProxy>();
+            auto drag = rt::find<ForamtionMediator>();
+            Seen s;
+            if (room && state && state->room && state->room->id == 902 && room->myRole) {
+                s.inRoom = room->inScene();
+                s.own = room->myRole->position();
+                s.standing = room->myRole->state == 0;
+                s.cameraX = room->scrollRect().x;
+                for (const auto& hero : room->heros) {
+                    s.heroStates.push_back(hero->AiState);
+                    s.heroes.push_back(hero->position());
+                }
+                for (const auto& cell : room->haloCells())
+                    if (cell->canShowNum() && cell->seatIndex < 9) s.numbers[cell->seatIndex] = cell->attackSortNum();
+                s.halosShown = room->haloVisible();
+                if (auto p2 = room->getRoleByIndex("p2")) s.p2 = p2->position();
+                s.monsters = room->monsterNum();
+            }
+            s.armed = drag && drag->hasInit();
+            seen.push_back(s);
+            platform.renderNow();
+            return platform.screen().save(file);
+        },
+        240);
+    EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
+    ASSERT_EQ(seen.size(), 2u);
+    const Seen& stand = seen[0];
+    ASSERT_TRUE(stand.inRoom) << "still room 902";
+    EXPECT_TRUE(stand.standing);
+    EXPECT_NEAR(stand.own.x, 600, 6) << "the tap's room x (the camera stood at 0)";
+    EXPECT_NEAR(stand.own.y, 350, 6);
+    EXPECT_GT(stand.cameraX, 100) << "the camera followed the commander";
+    EXPECT_EQ(stand.heroStates, (std::vector<int>{4, 4})) << "both followers on their seats";
+    // The commander on seat 4, the followers on seats 0 and 8 (L_Points).
+    ASSERT_EQ(stand.heroes.size(), 2u);
+    const rt::Point origin{stand.own.x - PointTool::L_Points[4].x, stand.own.y - PointTool::L_Points[4].y};
+    for (const auto& [hero, seat] : {std::pair{stand.heroes[0], 0}, std::pair{stand.heroes[1], 8}}) {
+        EXPECT_NEAR(hero.x, origin.x + PointTool::L_Points[seat].x, 7) << seat;
+        EXPECT_NEAR(hero.y, origin.y + PointTool::L_Points[seat].y, 7) << seat;
+    }
+    EXPECT_TRUE(stand.halosShown);
+    EXPECT_EQ(stand.numbers, (std::vector<int>{1, 0, 0, 0, 2, 0, 0, 0, 3}));
+    EXPECT_TRUE(stand.armed) << "the line-up offer reached the formation drag";
+    EXPECT_EQ(stand.monsters, 3) << "monster group 1 at order 0";
+    const Seen& after = seen[1];
+    ASSERT_TRUE(after.inRoom);
+    EXPECT_NEAR(after.p2.x, 740, 1) << "server 1000 x 0.74";
+    EXPECT_NEAR(after.p2.y, 370, 1) << "server 500 x 0.74";
     EXPECT_TRUE(game.errors().empty());
 }
 
