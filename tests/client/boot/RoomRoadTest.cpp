@@ -9,6 +9,7 @@
 // build/room-road-902.png and build/room-road-903.png; the walk in room
 // 902: build/room-walk-stand.png and build/room-walk-p2.png.
 #include <fstream>
+#include <functional>
 
 #include "GameMvc/Mediator/fight/ForamtionMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
@@ -26,46 +27,67 @@ namespace {
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/room-road-";
 
-std::string roomScript() {
+// From the start to room 902: the city, then the road to gate 5, which the
+// server answers with the room; then `rest`.
+std::string toRoom902(const std::string& rest) {
     std::string road = kCityToGate5;
     road.replace(road.find("entered gate"), std::string("entered gate").size(), "entered room 902");
-    return std::string("waitfor 60000 entered the city\nwait 3000\n") + road + "wait 1500\nshot " + kShots +
-           "902.png\nwaitfor 900000 entered room 903\nwait 1500\nshot " + kShots + "903.png\nquit\n";
+    return std::string("waitfor 60000 entered the city\nwait 3000\n") + road + "wait 1500\n" + rest;
 }
 
-class RoomRoad : public RoadFixture {};
+std::string roomScript() {
+    return toRoom902("shot " + kShots + "902.png\nwaitfor 900000 entered room 903\nwait 1500\nshot " + kShots +
+                     "903.png\nquit\n");
+}
+
+class RoomRoad : public RoadFixture {
+protected:
+    // The servers with the room scenario, and the game on the platform.
+    void start() {
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/room.json");
+        startServers(kRes, {}, nlohmann::json::parse(in));
+        bootOnPlatform();
+    }
+    // Runs the script; at each of its shots `look` notes what the test
+    // checks, then the screen is written to the shot's file.
+    template <class Seen>
+    std::vector<Seen> play(const std::string& script, const std::function<Seen()>& look) {
+        std::vector<Seen> seen;
+        runScript(
+            script,
+            [&](const std::string& file) {
+                seen.push_back(look());
+                platform.renderNow();
+                return platform.screen().save(file);
+            },
+            240);
+        return seen;
+    }
+};
 
 TEST_F(RoomRoad, TheGateMapLeadsIntoARoomAndTheNextEntryRebuildsIt) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/room.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    start();
     struct Seen {
         int roomId = 0;
         bool inScene = false, cityShown = false, doorsOpen = false, bgWide = false;
         double width = 0;
     };
-    std::vector<Seen> seen;
-    runScript(
-        roomScript(),
-        [&](const std::string& file) {
-            auto room = rt::find<FbSceneMediator>();
-            auto city = rt::find<CityMediator>();
-            auto state = rt::find<FbSceneProxy>();
-            Seen s;
-            if (room && state && state->room) {
-                s.roomId = state->room->id;
-                s.inScene = room->inScene() && room->roomVo == state->room;
-                s.doorsOpen = !state->room->doors.empty();
-                for (const auto& d : state->room->doors) s.doorsOpen = s.doorsOpen && d->visible;
-                s.bgWide = room->senceWidth() > room->scrollRect().width;
-                s.width = room->senceWidth();
-            }
-            s.cityShown = city && city->inScene();
-            seen.push_back(s);
-            platform.renderNow();
-            return platform.screen().save(file);
-        },
-        240);
+    const auto seen = play<Seen>(roomScript(), [] {
+        auto room = rt::find<FbSceneMediator>();
+        auto city = rt::find<CityMediator>();
+        auto state = rt::find<FbSceneProxy>();
+        Seen s;
+        if (room && state && state->room) {
+            s.roomId = state->room->id;
+            s.inScene = room->inScene() && room->roomVo == state->room;
+            s.doorsOpen = !state->room->doors.empty();
+            for (const auto& d : state->room->doors) s.doorsOpen = s.doorsOpen && d->visible;
+            s.bgWide = room->senceWidth() > room->scrollRect().width;
+            s.width = room->senceWidth();
+        }
+        s.cityShown = city && city->inScene();
+        return s;
+    });
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].roomId, 902);
@@ -92,18 +114,13 @@ TEST_F(RoomRoad, TheGateMapLeadsIntoARoomAndTheNextEntryRebuildsIt) {
 // (1000, 500)) and p2 walks to room (740, 370). Pictures:
 // build/room-walk-stand.png and build/room-walk-p2.png.
 std::string walkScript() {
-    std::string road = kCityToGate5;
-    road.replace(road.find("entered gate"), std::string("entered gate").size(), "entered room 902");
     const std::string shots = std::string(GAME_BINARY_DIR) + "/room-walk-";
-    return std::string("waitfor 60000 entered the city\nwait 3000\n") + road +
-           "wait 1500\ntap design 600 350\nwait 6000\nshot " + shots +
-           "stand.png\nwaitfor 300000 消息头:7103\nwait 3000\nshot " + shots + "p2.png\nquit\n";
+    return toRoom902("tap design 600 350\nwait 6000\nshot " + shots +
+                     "stand.png\nwaitfor 300000 消息头:7103\nwait 3000\nshot " + shots + "p2.png\nquit\n");
 }
 
 TEST_F(RoomRoad, TheCommanderWalksItsPartyLinesUpAndAnotherPlayerWalks) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/room.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    start();
     struct Seen {
         bool inRoom = false, standing = false, armed = false, halosShown = false;
         rt::Point own, p2;
@@ -113,35 +130,29 @@ TEST_F(RoomRoad, TheCommanderWalksItsPartyLinesUpAndAnotherPlayerWalks) {
         std::vector<int> numbers = std::vector<int>(9, 0);
         int monsters = 0;
     };
-    std::vector<Seen> seen;
-    runScript(
-        walkScript(),
-        [&](const std::string& file) {
-            auto room = rt::find<FbSceneMediator>();
-            auto state = rt::find<FbSceneProxy>();
-            auto drag = rt::find<ForamtionMediator>();
-            Seen s;
-            if (room && state && state->room && state->room->id == 902 && room->myRole) {
-                s.inRoom = room->inScene();
-                s.own = room->myRole->position();
-                s.standing = room->myRole->state == 0;
-                s.cameraX = room->scrollRect().x;
-                for (const auto& hero : room->heros) {
-                    s.heroStates.push_back(hero->AiState);
-                    s.heroes.push_back(hero->position());
-                }
-                for (const auto& cell : room->haloCells())
-                    if (cell->canShowNum() && cell->seatIndex < 9) s.numbers[cell->seatIndex] = cell->attackSortNum();
-                s.halosShown = room->haloVisible();
-                if (auto p2 = room->getRoleByIndex("p2")) s.p2 = p2->position();
-                s.monsters = room->monsterNum();
+    const auto seen = play<Seen>(walkScript(), [] {
+        auto room = rt::find<FbSceneMediator>();
+        auto state = rt::find<FbSceneProxy>();
+        auto drag = rt::find<ForamtionMediator>();
+        Seen s;
+        if (room && state && state->room && state->room->id == 902 && room->myRole) {
+            s.inRoom = room->inScene();
+            s.own = room->myRole->position();
+            s.standing = room->myRole->state == 0;
+            s.cameraX = room->scrollRect().x;
+            for (const auto& hero : room->heros) {
+                s.heroStates.push_back(hero->AiState);
+                s.heroes.push_back(hero->position());
             }
-            s.armed = drag && drag->hasInit();
-            seen.push_back(s);
-            platform.renderNow();
-            return platform.screen().save(file);
-        },
-        240);
+            for (const auto& cell : room->haloCells())
+                if (cell->canShowNum() && cell->seatIndex < 9) s.numbers[cell->seatIndex] = cell->attackSortNum();
+            s.halosShown = room->haloVisible();
+            if (auto p2 = room->getRoleByIndex("p2")) s.p2 = p2->position();
+            s.monsters = room->monsterNum();
+        }
+        s.armed = drag && drag->hasInit();
+        return s;
+    });
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
     ASSERT_EQ(seen.size(), 2u);
     const Seen& stand = seen[0];
