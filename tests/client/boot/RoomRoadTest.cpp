@@ -116,7 +116,7 @@ TEST_F(RoomRoad, TheGateMapLeadsIntoARoomAndTheNextEntryRebuildsIt) {
 std::string walkScript() {
     const std::string shots = std::string(GAME_BINARY_DIR) + "/room-walk-";
     return toRoom902("tap design 600 350\nwait 6000\nshot " + shots +
-                     "stand.png\nwaitfor 300000 消息头:7103\nwait 3000\nshot " + shots + "p2.png\nquit\n");
+                     "stand.png\nwaitfor 300000 消息头:7103\nwait 1500\nshot " + shots + "p2.png\nquit\n");
 }
 
 TEST_F(RoomRoad, TheCommanderWalksItsPartyLinesUpAndAnotherPlayerWalks) {
