@@ -1,8 +1,8 @@
 // The dungeon room entry end to end, driven by an input script against the
 // test server's scenario room.json: the city, the door, the gate map and
 // gate 5, which the server answers with room 902 (type 4, start (300, 500),
-// doors 1 and 2 open, the other player p2 and monster group 1); 2 s later
-// (the server's clock) it relays p2's walk, 6 s later it moves the player
+// doors 1 and 2 open, the other player p2 and monster group 1); 9 s later
+// (the server's clock) it relays p2's walk, 13 s later it moves the player
 // on to room 903, whose entry clears the room scene and builds it again.
 // The client's clock runs ahead of the server's here, so the wait for the
 // second entry is long in game time. Pictures:
@@ -36,7 +36,7 @@ std::string toRoom902(const std::string& rest) {
 }
 
 std::string roomScript() {
-    return toRoom902("shot " + kShots + "902.png\nwaitfor 900000 entered room 903\nwait 1500\nshot " + kShots +
+    return toRoom902("shot " + kShots + "902.png\nwaitfor 3000000 entered room 903\nwait 1500\nshot " + kShots +
                      "903.png\nquit\n");
 }
 
@@ -116,7 +116,7 @@ TEST_F(RoomRoad, TheGateMapLeadsIntoARoomAndTheNextEntryRebuildsIt) {
 std::string walkScript() {
     const std::string shots = std::string(GAME_BINARY_DIR) + "/room-walk-";
     return toRoom902("tap design 600 350\nwait 6000\nshot " + shots +
-                     "stand.png\nwaitfor 300000 消息头:7103\nwait 1500\nshot " + shots + "p2.png\nquit\n");
+                     "stand.png\nwaitfor 3000000 消息头:7103\nwait 1500\nshot " + shots + "p2.png\nquit\n");
 }
 
 TEST_F(RoomRoad, TheCommanderWalksItsPartyLinesUpAndAnotherPlayerWalks) {
