@@ -7,6 +7,11 @@
 //   skins/fbScene/door_left.p, door_right.p the room's steel doors
 //   skins/city/scroll_left.p, scroll_right.p, scroll_back.p
 //                                           the buttons of the scroll pad
+//   skins/fbScene/worldboss_block.p         the world-boss room's barricade
+//                                           ("WorldBossCopyBlock")
+//   assets/swf/lf_301.p/.css                the room figure of a sniper in
+//                                           dark green (the other player of
+//                                           the sample room 902)
 // The rooms share the scenes' walk mask: the upper half is the fortress's
 // concrete wall, the lower half (from y 240) the floor a figure walks on.
 #include <cmath>
@@ -14,6 +19,7 @@
 
 #include "ArtDraw.h"
 #include "Parts.h"
+#include "figures.h"
 
 namespace {
 
@@ -202,6 +208,35 @@ void padButton(const fs::path& path, int dir) {
     });
 }
 
+// The world-boss room's barricade, 80 x 300, standing on the floor across
+// the room: stacked concrete blocks, a steel beam, barbed wire on top and
+// a yellow and black warning band.
+void barricade(const fs::path& path) {
+    artgen::picture(path, 80, 300, [](cairo_t* cr) {
+        for (int row = 0; row < 6; ++row) {
+            const double y = 300 - (row + 1) * 40;
+            for (int k = 0; k < 2; ++k) {
+                const double x = (row % 2) * 10 + k * 34;
+                roundRect(cr, x + 2, y + 2, 32, 36, 3);
+                fillOutlined(cr, row % 2 ? 0x8a8a84 : 0x9a9a92, 0x3a3a36, 2);
+            }
+        }
+        box(cr, 36, 20, 8, 280, 0x4a4e52);  // the steel beam
+        for (int k = 0; k < 6; ++k) {       // the warning band
+            set(cr, k % 2 ? 0x1a1a1a : 0xf0c020);
+            cairo_move_to(cr, k * 14, 150), cairo_line_to(cr, k * 14 + 14, 150), cairo_line_to(cr, k * 14 + 4, 176),
+                cairo_line_to(cr, k * 14 - 10, 176), cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        set(cr, 0x3a3a3a);
+        cairo_set_line_width(cr, 2);
+        for (int k = 0; k < 5; ++k) {  // barbed wire coils
+            cairo_arc(cr, 8 + k * 16, 14, 9, 0, 2 * kPi);
+            cairo_stroke(cr);
+        }
+    });
+}
+
 }  // namespace
 
 void artgen::roomArt(const fs::path& res) {
@@ -219,4 +254,6 @@ void artgen::roomArt(const fs::path& res) {
     padButton(res / "skins/city/scroll_left.p", -1);
     padButton(res / "skins/city/scroll_right.p", 1);
     padButton(res / "skins/city/scroll_back.p", 0);
+    barricade(res / "skins/fbScene/worldboss_block.p");
+    figures::roleSheet(res, "lf_301", {figures::Kind::Rifleman, 0x55664a, 0x3e4a38, 0x6a5a3a});
 }

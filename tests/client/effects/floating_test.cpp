@@ -60,6 +60,7 @@ protected:
         vo->index2 = "r7";
         figure = Role::create<Role>("LF_1", vo);
         room->addRole(figure);
+        room->myRole = figure;  // by general id the room answers its own party only
     }
     void TearDown() override {
         rt::Tween::killAll();

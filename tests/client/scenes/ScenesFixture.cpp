@@ -55,9 +55,9 @@ ScenesTest::ScenesTest() {
 std::vector<std::string> ScenesTest::recordedNames() {
     std::vector<std::string> names;
     for (const auto& n : EventConst::ALL) names.push_back(n.value);
-    for (const char* n :
-         {"WALK_SCENE_S", "CITY_TO_FIELD_S", "FIELD_TO_CITY_S", "CHECK_GOTO_TOWN_ABLE_S", "MOUNT_BLACK_ADD_BUFF_S",
-          "START_GUIDE_S", "FIGHT_GATE_AGAIN_S", "FIGHT_S", "WALK_CORPS_BATTLE_S"})
+    for (const char* n : {"WALK_SCENE_S", "CITY_TO_FIELD_S", "FIELD_TO_CITY_S", "CHECK_GOTO_TOWN_ABLE_S",
+                          "MOUNT_BLACK_ADD_BUFF_S", "START_GUIDE_S", "FIGHT_GATE_AGAIN_S", "FIGHT_S",
+                          "WALK_CORPS_BATTLE_S", "CORPS_RESOURCE_COLLECT_S", "CORPS_RESOURCE_HAND_IN_S"})
         names.push_back(n);
     return names;
 }

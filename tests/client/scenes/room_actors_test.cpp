@@ -1,12 +1,15 @@
 // The room's actors: the own role and its followers, other players sorted
 // by room type and roster (the enemy name escaped), removals, the line-up
-// halos' numbering, the formation offer on walkable seats, and the way
-// back to the start after a defeat.
+// halos' numbering, the formation offer on walkable seats, the way back to
+// the start after a defeat, the lookups, NPCs and guild statues, and the
+// mount take-off's shadows.
 #include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "RoomFixture.h"
 #include "tool/PointTool.h"
 #include "view/newScene/AiRole.h"
 #include "view/newScene/HaloCell.h"
+#include "view/newScene/NpcRole.h"
 
 namespace scenestest {
 namespace {
@@ -180,6 +183,140 @@ TEST_F(RoomActors, TheFormationOfferNeedsWalkableSeatsAndSeatedFollowers) {
     room->updataFormation();
     EXPECT_EQ(recorder->named(EventConst::FORMATION_INIT.name).size(), 1u);
     EXPECT_FALSE(room->haloVisible());
+}
+
+// By general id only the own party answers: another player or a monster
+// whose record carries the same number is not one of the own generals.
+// By key every figure on the actor layer answers, NPCs and monsters too.
+TEST_F(RoomActors, LookupsFindTheOwnPartyByIdAndAnyFigureByKey) {
+    enter(4);
+    generals->selfGeneral()->id = 1001;
+    room->addOtherRole(general("p2", 11));
+    room->addMyHero(general("h1", 11));
+    auto monster = general("m1", 11);
+    monster->visible = true;
+    room->addMonster({monster});
+    EXPECT_EQ(room->getRoleById(1001), room->myRole);
+    EXPECT_EQ(room->getRoleById(11), room->heros[0]);
+    EXPECT_FALSE(room->getRoleById(50));
+    EXPECT_EQ(room->getRoleByIndex("m1"), room->monsterRoles[0]);
+    ASSERT_TRUE(room->getRoleByIndex("p2"));
+    EXPECT_EQ(room->getRoleByIndex("p2")->role()->index2, "p2");
+    EXPECT_FALSE(room->getRoleByIndex("nobody"));
+    EXPECT_EQ(&room->allRoles(), &room->roles);
+}
+
+TEST_F(RoomActors, NpcsAndGuildStatuesStandAmongTheSortedActors) {
+    enter(18);
+    auto npc = general("", 30001);
+    npc->setSkinId(30001);
+    npc->x = 900;
+    npc->y = 520;
+    auto made = room->createNpc(npc);
+    ASSERT_TRUE(made);
+    EXPECT_NEAR(made->x(), 666, 1e-9) << "table units x 0.74";
+    EXPECT_NEAR(made->y(), 384.8, 1e-9);
+    EXPECT_EQ(made->parent(), room->roleContainer().get());
+    EXPECT_EQ(std::count(room->roles.begin(), room->roles.end(), made), 1);
+    EXPECT_EQ(std::count(room->players.begin(), room->players.end(), made), 0) << "NPCs do not walk";
+    ASSERT_EQ(room->npcs().size(), 1u);
+    EXPECT_EQ(room->getNpcById(30001), made);
+    EXPECT_FALSE(room->getNpcById(1));
+    EXPECT_FALSE(room->createNpc(nullptr));
+
+    auto statue = rt::make<rt::Sprite>();
+    statue->setPosition(500, 470);  // in front of every figure
+    room->createCorpsRoleCarve(statue);
+    room->createCorpsRoleCarve(statue);
+    EXPECT_EQ(std::count(room->roles.begin(), room->roles.end(), statue), 1) << "once";
+    room->sortRoleLevel();
+    const auto& layer = *room->roleContainer();
+    EXPECT_GT(layer.getChildIndex(statue.get()), layer.getChildIndex(room->myRole.get()))
+        << "lower on screen than the own role: drawn after it";
+    EXPECT_GT(layer.getChildIndex(statue.get()), layer.getChildIndex(made.get()));
+    room->removeCorpsRoleCarve(statue);
+    EXPECT_FALSE(statue->parent());
+    EXPECT_EQ(std::count(room->roles.begin(), room->roles.end(), statue), 0);
+    room->removeCorpsRoleCarve(statue);  // not there: nothing
+    room->removeCorpsRoleCarve(nullptr);
+}
+
+// A rider on a stronger mount takes off: every weaker figure strictly
+// inside 237 x 89 of it turns black; the own role's blackening is told to
+// the server (op 551 with the rider's key).
+TEST_F(RoomActors, ATakeOffBlackensWeakerFiguresCloseByAndReportsTheOwnRole) {
+    enter(4);
+    requests();
+    generals->selfGeneral()->mountId = 1;
+    auto rider = general("rider", 60);
+    rider->mountId = 9;
+    rider->x = 700 + 236;
+    rider->y = 360 + 88;
+    room->addOtherRole(rider);
+    auto edge = general("edge", 61);
+    edge->mountId = 2;
+    edge->x = 936 - 237;  // on the box's left edge: outside
+    edge->y = 448;
+    room->addOtherRole(edge);
+    auto strong = general("strong", 62);
+    strong->mountId = 9;  // not lower
+    strong->x = 940;
+    strong->y = 440;
+    room->addOtherRole(strong);
+    room->setRoleBlack(*room->getRoleByIndex("rider"));
+    EXPECT_GT(room->myRole->blackEndTime(), 0);
+    EXPECT_EQ(room->getRoleByIndex("edge")->blackEndTime(), 0);
+    EXPECT_EQ(room->getRoleByIndex("strong")->blackEndTime(), 0);
+    EXPECT_EQ(room->getRoleByIndex("rider")->blackEndTime(), 0);
+    const auto sent = requests();
+    const auto key = PacketBytes().text("rider").bytes();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].op, 551u);
+    EXPECT_EQ(sent[0].body, key);
+
+    // Far from the own role: others may blacken, the server hears nothing.
+    room->myRole->removeBlack();
+    room->myRole->setPosition(100, 300);
+    room->setRoleBlack(*room->getRoleByIndex("rider"));
+    EXPECT_EQ(room->myRole->blackEndTime(), 0);
+    EXPECT_TRUE(requests().empty());
+}
+
+// The scenes' follower commands reach the room when it is the scene shown:
+// a follower joins only in the room types that have followers, leaves in
+// any, a skin change reaches the own party's figures, and the chat arrow
+// walks while allowMove holds.
+TEST_F(RoomActors, TheFollowerCommandsReachTheRoom) {
+    auto& f = rt::Facade::getInstance();
+    enter(4);
+    ASSERT_TRUE(room->inScene());
+    f.send(EventConst::ADD_HERO_ROLE, general("h1", 11));
+    ASSERT_EQ(room->heros.size(), 1u);
+    EXPECT_EQ(room->heros[0]->reference.lock(), room->myRole);
+    const std::string before = room->heros[0]->url();
+    auto reskinned = general("h1", 11);
+    reskinned->setSkinId(20002);
+    f.send(EventConst::UPDATA_ROLE_SKIN_EVENT, reskinned);
+    EXPECT_NE(room->heros[0]->url(), before);
+    EXPECT_EQ(room->heros[0]->role(), reskinned);
+    f.send(EventConst::REMOVE_HERO_ROLE, int32_t(11));
+    EXPECT_TRUE(room->heros.empty());
+
+    for (int32_t type : {1, 2, 5, 9, 10, 12, 13, 14, 15, 16, 18, 20}) {
+        enter(type);
+        f.send(EventConst::ADD_HERO_ROLE, general("h2", 12));
+        EXPECT_TRUE(room->heros.empty()) << "room type " << type << " has no followers";
+    }
+
+    enter(4);
+    const int32_t camera = int32_t(room->scrollRect().x);
+    f.send(EventConst::CHAT_BORDER_CLICK_EVENT, rt::Point{600, 400});
+    EXPECT_EQ(room->tx, 600 + camera) << "a screen point";
+    EXPECT_EQ(room->ty, 400);
+    room->allowMove = false;
+    f.send(EventConst::CHAT_BORDER_CLICK_EVENT, rt::Point{500, 300});
+    EXPECT_EQ(room->tx, 600 + camera) << "refused while allowMove is false";
+    room->allowMove = true;
 }
 
 TEST_F(RoomActors, RebirthPutsTheRoleAndItsHeroesBackAtTheStart) {

@@ -16,7 +16,10 @@ struct HookedRoom : FbSceneMediator {
     void createDoor(const DoorVOPtr& d) override { calls.push_back("door " + std::to_string(d->index)); }
     void createMyRole(const RoomVOPtr&) override { calls.push_back("myRole"); }
     void createMyHero() override { calls.push_back("heros"); }
-    void createNpc(const GeneralVOPtr& npc) override { calls.push_back("npc " + std::to_string(npc->id)); }
+    std::shared_ptr<NpcRole> createNpc(const GeneralVOPtr& npc) override {
+        calls.push_back("npc " + std::to_string(npc->id));
+        return nullptr;
+    }
     void createPlayer() override { calls.push_back("players"); }
     void createMonster() override { calls.push_back("monsters"); }
     void createFlag(const RoomVOPtr&) override { calls.push_back("flag"); }

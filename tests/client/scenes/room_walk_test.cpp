@@ -220,6 +220,55 @@ TEST_F(RoomWalk, AnOrderWithinOneStepRunsTheArrivalAndSendsNothing) {
     EXPECT_FALSE(room->mouseMc()->visible());
 }
 
+// A resource point of the army battle: the tap stops there, the own role
+// walks to 5 px below it and, on arrival, collects at the other team's
+// point and hands in at its own; a point of another flag type only walks.
+TEST_F(RoomWalk, AResourcePointTapWalksBelowItThenCollectsOrHandsIn) {
+    roster->selfTeam = 2;
+    const struct {
+        int32_t type, index;
+        const char* sent;  // nullptr: nothing on arrival
+    } cases[] = {
+        {7, 1, "CORPS_RESOURCE_COLLECT_S"},
+        {7, 2, "CORPS_RESOURCE_HAND_IN_S"},
+        {3, 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        enter(5, 300, 300);
+        recorder->clear();
+        auto point = rt::make<rt::Sprite>();
+        point->setPosition(300, 297);  // within one step: the arrival runs at once
+        rt::Event tap("click", true);
+        room->reCompClickHandler(tap, *point, {c.type, c.index});
+        EXPECT_TRUE(tap.propagationStopped());
+        EXPECT_EQ(room->tx, 300);
+        EXPECT_EQ(room->ty, 302);
+        const size_t collect = recorder->count("CORPS_RESOURCE_COLLECT_S"),
+                     handIn = recorder->count("CORPS_RESOURCE_HAND_IN_S");
+        EXPECT_EQ(collect + handIn, c.sent ? 1u : 0u) << c.type << "/" << c.index;
+        if (c.sent) {
+            EXPECT_EQ(recorder->count(c.sent), 1u) << c.index;
+        }
+    }
+    // A point further off: the walk goes first, the request on arrival.
+    enter(5, 300, 300);
+    recorder->clear();
+    auto far = rt::make<rt::Sprite>();
+    far->setPosition(500, 330);
+    rt::Event tap("click", true);
+    room->reCompClickHandler(tap, *far, {7, 1});
+    EXPECT_EQ(room->ty, 335);
+    EXPECT_EQ(recorder->count("CORPS_RESOURCE_COLLECT_S"), 0u);
+    advance(3000);
+    EXPECT_EQ(recorder->count("CORPS_RESOURCE_COLLECT_S"), 1u);
+    // Refused while lining up: no walk, no request.
+    room->ready = true;
+    recorder->clear();
+    room->reCompClickHandler(tap, *far, {7, 1});
+    advance(3000);
+    EXPECT_EQ(recorder->count("CORPS_RESOURCE_COLLECT_S"), 0u);
+}
+
 TEST_F(RoomWalk, AWalkBreaksOffAnOpeningAndAFlagHold) {
     enter(13);
     room->progressRunning = true;

@@ -1,9 +1,11 @@
 #include "GameMvc/Command/newSceneCommand/FollowerCommands.h"
 
 #include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Command/FbSceneCommand/CreateRoomSceneCmd.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "view/newScene/AiRole.h"
 
@@ -17,6 +19,12 @@ std::vector<std::shared_ptr<BaseSceneMediator>> activeScenes() {
     if (auto city = scenes::activeCity()) out.push_back(city);
     if (auto field = scenes::activeField()) out.push_back(field);
     return out;
+}
+
+// The dungeon room when it is the scene shown, else null.
+std::shared_ptr<FbSceneMediator> activeRoom() {
+    auto room = rt::find<FbSceneMediator>();
+    return room && room->inScene() ? room : nullptr;
 }
 
 }  // namespace
@@ -42,12 +50,15 @@ void CreateHeroCmd::run() {
 
 void AddHeroCmd::run(const GeneralVOPtr& general) {
     if (!general || scenes::activeCity()) return;
-    if (auto field = scenes::activeField()) field->addMyHero(general);
+    if (auto field = scenes::activeField()) return field->addMyHero(general);
+    auto room = activeRoom();
+    if (room && room->roomVo && CreateRoomSceneCmd::hasFollowers(room->roomVo->roomType)) room->addMyHero(general);
 }
 
 void RemoveHeroCmd::run(const int32_t& generalId) {
     if (scenes::activeCity()) return;
-    if (auto field = scenes::activeField()) field->removeMyHero(generalId);
+    if (auto field = scenes::activeField()) return field->removeMyHero(generalId);
+    if (auto room = activeRoom()) room->removeMyHero(generalId);
 }
 
 void UpdataRoleSkinCmd::run(const GeneralVOPtr& general) {
@@ -61,12 +72,13 @@ void UpdataRoleSkinCmd::run(const GeneralVOPtr& general) {
             figure->setUrl((follower ? "LF_" : "LC_") + skin);
         }
     }
-    if (auto field = scenes::activeField()) {
-        if (auto figure = field->getRoleById(general->id)) {
-            figure->setRole(general);
-            figure->setUrl("LF_" + skin);
-        }
-    }
+    const auto follower = [&](const std::shared_ptr<Role>& figure) {
+        if (!figure) return;
+        figure->setRole(general);
+        figure->setUrl("LF_" + skin);
+    };
+    if (auto field = scenes::activeField()) follower(field->getRoleById(general->id));
+    if (auto room = activeRoom()) follower(room->getRoleById(general->id));
 }
 
 void UpdataSelfVipStateCmd::run() {
@@ -94,6 +106,7 @@ void AllowKeyMoveRoleCmd::run(const bool& allow) {
 void ChatBorderClickCommand::run(const rt::Point& point) {
     for (const auto& scene : activeScenes())
         if (scene->allowMove) scene->myRoleMove(point.x, point.y);
+    if (auto room = activeRoom(); room && room->allowMove) room->myRoleMove(point.x, point.y);
 }
 
 GAME_CLASS_FACTORIES(FollowerCommands) {

@@ -1,20 +1,24 @@
 #pragma once
 // The follower heroes and the own actor's updates over the active scene
-// (the city when it is active, else the field; the dungeon room's share
-// comes with the room scene):
+// (the city when it is active, else the field; the dungeon room where
+// said):
 //   "HERO_ROLE_INIT"            CreateHeroCmd: the followers of the fighting
 //                               generals other than the player, on the own
 //                               actor and following it
-//   "ADD_HERO_ROLE"             AddHeroCmd: one more follower (a field only)
-//   "REMOVE_HERO_ROLE"          RemoveHeroCmd: one follower less (a field only)
+//   "ADD_HERO_ROLE"             AddHeroCmd: one more follower (a field, else
+//                               a room of a type with followers)
+//   "REMOVE_HERO_ROLE"          RemoveHeroCmd: one follower less (a field,
+//                               else a room)
 //   "UPDATA_ROLE_SKIN_EVENT"    UpdataRoleSkinCmd: a general's figure takes
-//                               its record and skin again
+//                               its record and skin again (in a room: the
+//                               own party's "LF_" figures)
 //   "UPDATA_SCENE_SELF_VIP"     UpdataSelfVipStateCmd: the own VIP icon
 //   "UPDATA_SENCE_SELF_ARMYGROUP" UpdataSelfArmyGroupCmd: the own corps text
 //   "ALLOW_KEY_MOVE_ROLE"       AllowKeyMoveRoleCmd: arrow-key walking in the
 //                               city and the field
 //   "CHAT_BORDER_CLICK_EVENT"   ChatBorderClickCommand: the own actor walks to
-//                               a point (the tutorial's arrow)
+//                               a point (the tutorial's arrow; also in a room
+//                               while its allowMove holds)
 // A general without a figure, or a scene without the own actor, is skipped.
 #include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/Command/BodyCommand.h"

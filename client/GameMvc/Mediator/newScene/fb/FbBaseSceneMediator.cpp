@@ -269,14 +269,17 @@ void FbBaseSceneMediator::clear() {
 // ---------------------------------------------------------------- figures
 
 std::shared_ptr<Role> FbBaseSceneMediator::getRoleById(int32_t generalId) const {
-    for (const auto& r : roles)
-        if (r && r->role() && r->role()->id == generalId) return r;
+    if (myRole && myRole->role() && myRole->role()->id == generalId) return myRole;
+    for (const auto& hero : heros)
+        if (hero && hero->role() && hero->role()->id == generalId) return hero;
     return nullptr;
 }
 
 std::shared_ptr<Role> FbBaseSceneMediator::getRoleByIndex(const std::string& index2) const {
-    for (const auto& r : roles)
-        if (r && r->role() && r->role()->index2 == index2) return r;
+    for (const auto& child : roleContainer_->children())
+        if (auto actor = std::dynamic_pointer_cast<Role>(child);
+            actor && actor->role() && actor->role()->index2 == index2)
+            return actor;
     return nullptr;
 }
 
@@ -405,8 +408,7 @@ void FbBaseSceneMediator::sortTimerOut() {
 
 void FbBaseSceneMediator::sortRoleLevel() {
     std::stable_sort(roles.begin(), roles.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-    std::vector<std::shared_ptr<rt::DisplayObject>> order(roles.begin(), roles.end());
-    roleContainer_->putFirst(order);
+    roleContainer_->putFirst(roles);
 }
 
 // ---------------------------------------------------------------- panels

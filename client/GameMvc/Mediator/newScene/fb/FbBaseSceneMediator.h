@@ -56,6 +56,7 @@ class Sprite;
 }  // namespace rt
 class AiRole;
 class MapTileModel;
+class NpcRole;
 
 class FbBaseSceneMediator : public BaseUIMediator,
                             public RoomMapState,
@@ -113,8 +114,11 @@ public:
     bool allowPlayerRoll = true;
     std::shared_ptr<Role> myRole;
 
-    // Actor lists, emptied by clear.
-    std::vector<std::shared_ptr<Role>> roles;  // every sorted actor
+    // Actor lists, emptied by clear. `roles` is everything on the actor
+    // layer that takes part in the depth sort: the roles, NPCs and monsters,
+    // and the room objects that stand among them (guild statues, and the
+    // treasures, portals, flag and resource points of the room's modes).
+    std::vector<std::shared_ptr<rt::DisplayObject>> roles;
     std::vector<std::shared_ptr<Role>> players;
     std::vector<std::shared_ptr<AiRole>> heros;
     std::vector<std::shared_ptr<Role>> teamOtherRoles;
@@ -135,9 +139,17 @@ public:
     const std::string& sceneName() const override { return getMediatorName(); }
     const RoomVO* sceneRoom() const override { return roomVo.get(); }
 
-    // ---- SceneRoles: the figures among `roles`
+    // ---- SceneRoles
+    // The own role when its general has that id, else the first follower
+    // hero with it, else null: the own party's generals only, so that a
+    // monster or another player whose record carries the same number is
+    // never taken for one of them.
     std::shared_ptr<Role> getRoleById(int32_t generalId) const override;
+    // The first figure on the actor layer (own role, heroes, players, NPCs,
+    // monsters) whose general's index2 is that key, else null.
     std::shared_ptr<Role> getRoleByIndex(const std::string& index2) const override;
+    // The depth-sorted list itself (in depth order after each sort).
+    const std::vector<std::shared_ptr<rt::DisplayObject>>& allRoles() const { return roles; }
     // A player's figure joins the room (the actor layer, roles, players).
     void addRole(std::shared_ptr<Role> role);
 
@@ -199,7 +211,7 @@ public:
     virtual void createDoor(const DoorVOPtr&) {}
     virtual void createMyRole(const RoomVOPtr&) {}
     virtual void createMyHero() {}
-    virtual void createNpc(const GeneralVOPtr&) {}
+    virtual std::shared_ptr<NpcRole> createNpc(const GeneralVOPtr&) { return nullptr; }
     virtual void createPlayer() {}
     virtual void createMonster() {}
     virtual void createFlag(const RoomVOPtr&) {}

@@ -11,10 +11,12 @@
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
 #include "tool/ClientText.h"
+#include "tool/IosTool.h"
 #include "tool/PointTool.h"
 #include "tool/StringTool.h"
 #include "view/newScene/AiRole.h"
 #include "view/newScene/HaloCell.h"
+#include "view/newScene/NpcRole.h"
 
 namespace {
 
@@ -204,6 +206,45 @@ void FbSceneMediator::setRoleResource(Role& role) {
     std::string text = ClientText::get(TEXT_RESOURCE);
     if (auto at = text.find("{xx}"); at != std::string::npos) text.replace(at, 4, std::to_string(entry->resource));
     role.setDescText(text);
+}
+
+// ---------------------------------------------------------------- NPCs and statues
+
+std::shared_ptr<NpcRole> FbSceneMediator::createNpc(const GeneralVOPtr& general) {
+    if (!general) return nullptr;
+    auto npc = Role::create<NpcRole>("NPC_" + std::to_string(general->skinId()), general);
+    npc->setPosition(general->x * IosTool::WEB_TO_MOBILE_SCALE, general->y * IosTool::WEB_TO_MOBILE_SCALE);
+    equip(*npc);
+    roleContainer()->addChild(npc);
+    roles.push_back(npc);
+    return npc;
+}
+
+std::vector<std::shared_ptr<NpcRole>> FbSceneMediator::npcs() const {
+    std::vector<std::shared_ptr<NpcRole>> out;
+    if (const auto& layer = roleContainer())
+        for (const auto& child : layer->children())
+            if (auto npc = std::dynamic_pointer_cast<NpcRole>(child)) out.push_back(std::move(npc));
+    return out;
+}
+
+std::shared_ptr<NpcRole> FbSceneMediator::getNpcById(int32_t generalId) const {
+    for (auto& npc : npcs())
+        if (npc->role() && npc->role()->id == generalId) return npc;
+    return nullptr;
+}
+
+void FbSceneMediator::createCorpsRoleCarve(const std::shared_ptr<rt::DisplayObject>& statue) {
+    if (!statue || std::find(roles.begin(), roles.end(), statue) != roles.end()) return;
+    roleContainer()->addChild(statue);
+    roles.push_back(statue);
+}
+
+void FbSceneMediator::removeCorpsRoleCarve(const std::shared_ptr<rt::DisplayObject>& statue) {
+    const auto it = std::find(roles.begin(), roles.end(), statue);
+    if (!statue || it == roles.end()) return;
+    roles.erase(it);
+    if (statue->parent() == roleContainer().get()) roleContainer()->removeChild(statue);
 }
 
 // ---------------------------------------------------------------- halos

@@ -33,6 +33,7 @@
 #include "view/newScene/Role.h"
 
 class HaloCell;
+class NpcRole;
 
 class FbSceneMediator : public FbBaseSceneMediator {
 public:
@@ -75,6 +76,18 @@ public:
     void roleMoveHandler(rt::MouseEvent& e) override;
     // A tap on a monster or an enemy player: walk onto its position.
     void moveToTargetHandler(const Role& target);
+    // What a resource point of the army battle carries: its flag type (7)
+    // and the team it belongs to (1 or 2).
+    struct ResourcePoint {
+        int32_t type = 0;
+        int32_t index = 0;
+    };
+    static constexpr int RESOURCE_POINT_TYPE = 7;
+    // A tap on a resource point (room type 5): the tap goes no further; the
+    // own role walks to 5 px below the point and there collects at the
+    // other team's point ("CORPS_RESOURCE_COLLECT_S") or hands in at its
+    // own ("CORPS_RESOURCE_HAND_IN_S").
+    void reCompClickHandler(rt::Event& e, const rt::DisplayObject& point, ResourcePoint data);
     // The walk order to screen (sx, sy); true when the walk started.
     bool myRoleMove(double sx, double sy, Role::ArriveFunction arrive = {});
     // The walk request of the current order, chosen by the room type.
@@ -114,6 +127,18 @@ public:
     bool isHideOther = true;  // the toggle: team-mates show while it is on
     // The role's description line: its roster entry's carried resource.
     void setRoleResource(Role& role);
+
+    // ---- NPCs and guild statues
+    // An NPC ("NPC_" + skin id) at its table position (design units x 0.74)
+    // on the actor layer and in roles, not in players.
+    std::shared_ptr<NpcRole> createNpc(const GeneralVOPtr& general) override;
+    // The NPCs on the actor layer, in layer order.
+    std::vector<std::shared_ptr<NpcRole>> npcs() const;
+    std::shared_ptr<NpcRole> getNpcById(int32_t generalId) const;
+    // A guild statue of the corps base (room type 18) joins the actor layer
+    // and the depth sort, once; removing one that is not there does nothing.
+    void createCorpsRoleCarve(const std::shared_ptr<rt::DisplayObject>& statue);
+    void removeCorpsRoleCarve(const std::shared_ptr<rt::DisplayObject>& statue);
 
     // ---- monsters (FbSceneMonsters.cpp)
     static constexpr int TALK_HIDE_MS = 15000;
@@ -185,8 +210,8 @@ private:
     rt::Point haloOrigin() const;
     // Drops that role from an actor list.
     template <class List>
-    static void forget(List& list, const Role* role) {
-        std::erase_if(list, [&](const auto& r) { return r.get() == role; });
+    static void forget(List& list, const rt::DisplayObject* entry) {
+        std::erase_if(list, [&](const auto& r) { return r.get() == entry; });
     }
 
     std::shared_ptr<rt::DisplayObject> block_;

@@ -11,6 +11,7 @@
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/Mediator/newScene/FormationDrag.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/BitmapData.h"
@@ -92,6 +93,19 @@ void FbSceneMediator::moveToTargetHandler(const Role& target) {
     if (roomVo && roomVo->roomType == 10 && worldBossPunishTime() > 0) return;
     stopAutoFight();
     myRoleMove(target.x() - scrollRect().x, target.y());
+}
+
+void FbSceneMediator::reCompClickHandler(rt::Event& e, const rt::DisplayObject& point, ResourcePoint data) {
+    e.stopPropagation();
+    if (walkRefused()) return;
+    auto arrive = [this, data] {
+        if (data.type != RESOURCE_POINT_TYPE) return;
+        auto roster = rt::find<TeamMemberProxy>();
+        const int32_t own = roster ? roster->selfTeam : 0;
+        if (data.index != own) send(PacketConst::CORPS_RESOURCE_COLLECT_S);
+        else send(PacketConst::CORPS_RESOURCE_HAND_IN_S);
+    };
+    myRoleMove(point.x() - scrollRect().x, point.y() + RESOURCE_OFFSET_Y, arrive);
 }
 
 bool FbSceneMediator::myRoleMove(double sx, double sy, Role::ArriveFunction arrive) {
