@@ -11,7 +11,6 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/GuideTargets.h"
 #include "GameMvc/Mediator/SceneGuideHooks.h"
-#include "GameMvc/Mediator/StudySteps.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
@@ -145,7 +144,7 @@ void StudyMediator::startStep1(const YoungGuideVOPtr& step) {
         auto& keep = *g->excludesCloseMediator;
         if (std::find(keep.begin(), keep.end(), step->mediator) == keep.end()) keep.push_back(step->mediator);
     }
-    if (StudySteps::play(*this, step) && step->next) advance();
+    if (playStudyStep(*this, step) && step->next) advance();
 }
 
 void StudyMediator::advance() {

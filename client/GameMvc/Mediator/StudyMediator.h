@@ -37,7 +37,7 @@
 // and the guide advances. The completion handler listens with the step's
 // priority (higher first, equal in the order attached).
 //
-// What each step type does is one table of rows (StudySteps): the action
+// What each step type does is one table of rows (study/StudySteps): the action
 // and whether the step's `next` is looked at afterwards; a type the table
 // does not hold does nothing. The mechanics below are shared by the rows.
 //
@@ -70,6 +70,13 @@ class Stage;
 class GuideArrowComponent;
 class SceneGuideHooks;
 class TaskGuideProxy;
+
+class StudyMediator;
+
+// Runs the row of the step's type (StudySteps, study/StudySteps.cpp, which
+// reaches the screens of every feature); true when the step's `next` is to
+// be looked at.
+bool playStudyStep(StudyMediator& study, const YoungGuideVOPtr& step);
 
 class StudyMediator : public rt::Mediator, public LayerUser {
 public:

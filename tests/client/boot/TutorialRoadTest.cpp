@@ -120,8 +120,7 @@ TEST_F(TutorialRoad, TheServersGuideLeadsFromTheTeamButtonToTheRewardAndItsFollo
         if (const int op = f.value("op", 0); op == 280 || op == 293 || op == 276)
             asked.emplace_back(op, f.value("body", ""));
     const std::vector<std::pair<int, std::string>> expected = {
-        {280, ""},           {293, "03000000"}, {293, "03000000"}, {276, "01000000"},
-        {293, "0f000000"},   {293, "0f000000"},
+        {280, ""}, {293, "03000000"}, {293, "03000000"}, {276, "01000000"}, {293, "0f000000"}, {293, "0f000000"},
     };
     EXPECT_EQ(asked, expected);
     EXPECT_TRUE(game.errors().empty());

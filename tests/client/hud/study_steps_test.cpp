@@ -19,8 +19,8 @@
 #include "GameLogic/GameConst/packet_ops/Hud.h"
 #include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
 #include "GameMvc/Mediator/StudyMediator.h"
-#include "GameMvc/Mediator/StudySteps.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/study/StudySteps.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "VO/task/TaskVO.h"
@@ -71,27 +71,19 @@ protected:
         f.registerMediator(board);
         layers->boardContainer->addChild(board->viewComponent());
         // What the steps ask of other features is read, not run.
-        for (const std::string& name : {std::string(EventConst::SHOW_UI.name), std::string(EventConst::SHOW_TALK.name),
-                                        std::string(EventConst::SELF_OPEN_LV.name),
-                                        std::string(EventConst::OPEN_SECRETARY_OPENUI_CMD.name),
-                                        std::string(QueueLoadCommand::QUEUE_LOAD.name)})
+        for (const std::string& name :
+             {std::string(EventConst::SHOW_UI.name), std::string(EventConst::SHOW_TALK.name),
+              std::string(EventConst::SELF_OPEN_LV.name), std::string(EventConst::OPEN_SECRETARY_OPENUI_CMD.name),
+              std::string(QueueLoadCommand::QUEUE_LOAD.name), std::string(EventConst::SHOW_FIGHTENDONFIELD.name)})
             f.removeCommand(name);
         notes = std::make_shared<NoteLog>(
-            std::vector<std::string>{EventConst::SHOW_UI.name,
-                                     EventConst::HIDE_UI.name,
-                                     EventConst::SHOW_MASK.name,
-                                     EventConst::HIDE_MASK.name,
-                                     EventConst::REMOVE_ALLBOARD.name,
-                                     EventConst::SHOW_SCREEN_MOVIE_FONT.name,
-                                     EventConst::HIDE_SCREEN_MOVIE_FONT.name,
-                                     EventConst::SHOW_FIGHTENDONFIELD.name,
-                                     EventConst::SYSTEM_MESSAGE_ADD.name,
-                                     EventConst::SELF_OPEN_LV.name,
-                                     EventConst::OPEN_SECRETARY_OPENUI_CMD.name,
-                                     EventConst::TASK_AUTO_CHECK.name,
-                                     EventConst::NEXT_MAP_SYSTEM_NEXT.name,
-                                     EventConst::BEIGIN_MEET_MORVANE_EVENT.name,
-                                     QueueLoadCommand::QUEUE_LOAD.name},
+            std::vector<std::string>{EventConst::SHOW_UI.name, EventConst::HIDE_UI.name, EventConst::SHOW_MASK.name,
+                                     EventConst::HIDE_MASK.name, EventConst::REMOVE_ALLBOARD.name,
+                                     EventConst::SHOW_SCREEN_MOVIE_FONT.name, EventConst::HIDE_SCREEN_MOVIE_FONT.name,
+                                     EventConst::SHOW_FIGHTENDONFIELD.name, EventConst::SYSTEM_MESSAGE_ADD.name,
+                                     EventConst::SELF_OPEN_LV.name, EventConst::OPEN_SECRETARY_OPENUI_CMD.name,
+                                     EventConst::TASK_AUTO_CHECK.name, EventConst::NEXT_MAP_SYSTEM_NEXT.name,
+                                     EventConst::BEIGIN_MEET_MORVANE_EVENT.name, QueueLoadCommand::QUEUE_LOAD.name},
             "StepsTestNotes");
         f.registerMediator(notes);
         XmlConvertTool::setResourceRoot(kStepsRoot);
@@ -129,14 +121,21 @@ TEST_F(Steps, EveryKindFollowsItsNextRule) {
         Ran ran;
         bool looks;
     };
-    for (const Case& c : {Case{Next::Yes, Ran::Acted, true}, Case{Next::Yes, Ran::Waited, true},
-                          Case{Next::Yes, Ran::HandedOver, false}, Case{Next::Ready, Ran::Acted, true},
-                          Case{Next::Ready, Ran::Waited, false}, Case{Next::No, Ran::Acted, false},
-                          Case{Next::No, Ran::Waited, false}})
+    for (const Case& c :
+         {Case{Next::Yes, Ran::Acted, true}, Case{Next::Yes, Ran::Waited, true},
+          Case{Next::Yes, Ran::HandedOver, false}, Case{Next::Ready, Ran::Acted, true},
+          Case{Next::Ready, Ran::Waited, false}, Case{Next::No, Ran::Acted, false}, Case{Next::No, Ran::Waited, false}})
         EXPECT_EQ(StudySteps::looksAtNext(c.next, c.ran), c.looks) << int(c.next) << " " << int(c.ran);
     // The rules of the table, a few of each.
-    for (auto [type, next] : {std::pair{0, Next::Yes}, {2, Next::Ready}, {12, Next::No}, {10, Next::No},
-                              {21, Next::Ready}, {24, Next::Yes}, {64, Next::No}, {61, Next::No}, {3, Next::Ready}}) {
+    for (auto [type, next] : {std::pair{0, Next::Yes},
+                              {2, Next::Ready},
+                              {12, Next::No},
+                              {10, Next::No},
+                              {21, Next::Ready},
+                              {24, Next::Yes},
+                              {64, Next::No},
+                              {61, Next::No},
+                              {3, Next::Ready}}) {
         ASSERT_TRUE(StudySteps::row(type)) << type;
         EXPECT_EQ(StudySteps::row(type)->next, next) << type;
     }
@@ -420,8 +419,7 @@ TEST_F(Steps, StartGuideAsksOnceAndTheAnswersStartTheirGuides) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         guide()->startStudyGuide(kFiller);
-        generals->setGeneralArr(
-            GeneralInfosProxy::GeneralList{general(1001, 0), general(1002, c.seatedInOne ? 1 : 4)});
+        generals->setGeneralArr(GeneralInfosProxy::GeneralList{general(1001, 0), general(1002, c.seatedInOne ? 1 : 4)});
         if (field) field->setAllowMove(false);
         notes->notes.clear();
         reply(c.op, Fields().intv(c.value));

@@ -141,12 +141,12 @@ TEST_F(SceneSteps, SwitchesReachTheHudAndTheCurrentScene) {
     }));
     EXPECT_EQ(count("HIDE_MAINUI"), 1u);
     EXPECT_EQ(advances(), 1);
-    play(step(25));
+    play(step(25, [](YoungGuideVO& s) { s.visible = true; }));
     EXPECT_EQ(count("SHOW_MAINUI"), 1u);
 
     play(step(71, [](YoungGuideVO& s) { s.visible = false; }));
     EXPECT_FALSE(field->allowMove);
-    play(step(71));
+    play(step(71, [](YoungGuideVO& s) { s.visible = true; }));
     EXPECT_TRUE(field->allowMove);
 
     play(step(29, [](YoungGuideVO& s) {

@@ -69,7 +69,7 @@ public:
     static bool sceneReady(const std::string& scene);
     static bool gateMapShows();
     // An advance that runs only while the step's guide still plays.
-    static std::function<void()> lateAdvance(StudyMediator& study, const YoungGuideVOPtr& step);
+    static std::function<void()> lateAdvance(const YoungGuideVOPtr& step);
 
 private:
     // Every step type, its `next` rule and its action.

@@ -11,8 +11,8 @@
 #include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
 #include "GameMvc/Mediator/SceneGuideHooks.h"
 #include "GameMvc/Mediator/StudyMediator.h"
-#include "GameMvc/Mediator/StudySteps.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/study/StudySteps.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
@@ -220,31 +220,34 @@ Ran StudySteps::mapArrow(StudyMediator& study, const YoungGuideVOPtr& step) {
 
 Ran StudySteps::effectClip(StudyMediator& study, const YoungGuideVOPtr& step) {
     const std::string library = step->target;
-    auto advanceLater = lateAdvance(study, step);
+    auto advanceLater = lateAdvance(step);
     QueueLoadRequest load;
     load.queue = {library};
     load.descID = EFFECT_LOAD_TEXT;
-    load.func = [&study, library, advanceLater] {
+    load.func = [library, advanceLater] {
+        // The driver as it is when the load ends.
+        auto driver = rt::find<StudyMediator>();
         auto clip = rt::createSkin(library, library);
-        if (!clip || !study.container) {
+        if (!driver || !clip || !driver->container) {
             rt::trace("StudyMediator: no", library, "in", library, "; the effect step goes on");
             advanceLater();
             return;
         }
-        study.fullBlocker();
+        driver->fullBlocker();
         clip->setPosition(std::floor(stageSize(GameConst::STAGE_WIDTH, GameConst::BASE_STAGE_WIDTH) / 2),
                           std::floor(stageSize(GameConst::STAGE_HEIGHT, GameConst::BASE_STAGE_HEIGHT) / 2));
-        study.container->addChild(clip);
-        study.effectMc = clip;
+        driver->container->addChild(clip);
+        driver->effectMc = clip;
         std::weak_ptr<rt::DisplayObject> weak = clip;
         auto id = std::make_shared<rt::ListenerId>();
-        *id = clip->addEventListener(CLIP_STOP, [&study, weak, id, advanceLater](rt::Event&) {
+        *id = clip->addEventListener(CLIP_STOP, [weak, id, advanceLater](rt::Event&) {
             auto c = weak.lock();
-            if (!c) return;
+            auto now = rt::find<StudyMediator>();
+            if (!c || !now) return;
             c->removeEventListener(*id);
             if (auto* parent = c->parent()) parent->removeChild(c.get());
-            if (study.effectMc == c) study.effectMc.reset();
-            study.clearBlocker();
+            if (now->effectMc == c) now->effectMc.reset();
+            now->clearBlocker();
             advanceLater();
         });
         playFromStart(*clip);

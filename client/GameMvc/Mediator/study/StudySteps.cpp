@@ -1,4 +1,4 @@
-#include "GameMvc/Mediator/StudySteps.h"
+#include "GameMvc/Mediator/study/StudySteps.h"
 
 #include <algorithm>
 #include <charconv>
@@ -164,6 +164,8 @@ bool StudySteps::looksAtNext(Next next, Ran ran) {
     return false;
 }
 
+bool playStudyStep(StudyMediator& study, const YoungGuideVOPtr& step) { return StudySteps::play(study, step); }
+
 bool StudySteps::play(StudyMediator& study, const YoungGuideVOPtr& step) {
     const Row* r = row(step->type);
     if (!r) return true;  // a type the table does not hold does nothing
@@ -202,15 +204,15 @@ bool StudySteps::sceneReady(const std::string& scene) {
 
 bool StudySteps::gateMapShows() { return onStage(MapGateMediator::NAME); }
 
-std::function<void()> StudySteps::lateAdvance(StudyMediator& study, const YoungGuideVOPtr& step) {
+std::function<void()> StudySteps::lateAdvance(const YoungGuideVOPtr& step) {
     std::weak_ptr<YoungGuideVO> weak = step;
-    return [&study, weak] {
+    return [weak] {
         auto g = guide();
         auto s = weak.lock();
         if (!g || !s) return;
         const auto& steps = g->guideStepArr();
         if (std::find(steps.begin(), steps.end(), s) == steps.end()) return;  // another guide plays now
-        study.advance();
+        g->doNextStep();
     };
 }
 
@@ -340,7 +342,7 @@ Ran StudySteps::npcTaskDialog(StudyMediator& study, const YoungGuideVOPtr& step)
     if (!dialog || !onStage(StudyMediator::NPC_TASK_DIALOG)) return waitFor(study);
     auto* list = rt::resolvePathAs<rt::DisplayObject>(dialog.get(), "funCombList");
     if (!list) return waitFor(study);
-    rt::setTimeout([&study] { study.send(EventConst::HIDE_MASK); }, TASK_DIALOG_MASK_MS);
+    rt::setTimeout([] { rt::Facade::getInstance().send(EventConst::HIDE_MASK); }, TASK_DIALOG_MASK_MS);
     const Ran ran = highlight(study, list->weak_from_this().lock(), step, false);
     study.taskGuide_.reset();
     return ran;

@@ -12,12 +12,12 @@
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
+#include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Mediator/GuideTargets.h"
 #include "GameMvc/Mediator/StudyMediator.h"
-#include "GameMvc/Mediator/StudySteps.h"
-#include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Mediator/study/StudySteps.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/FormationProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
@@ -47,7 +47,9 @@ Ran acted() { return Ran::Acted; }
 
 Ran StudySteps::screenText(StudyMediator& study, const YoungGuideVOPtr& step) {
     if (step->desc.empty()) study.send(EventConst::HIDE_SCREEN_MOVIE_FONT);
-    else study.send(EventConst::SHOW_SCREEN_MOVIE_FONT, ScreenMovieFont{step->desc, SCREEN_TEXT_TYPED, SCREEN_TEXT_COLOR});
+    else
+        study.send(EventConst::SHOW_SCREEN_MOVIE_FONT,
+                   ScreenMovieFont{step->desc, SCREEN_TEXT_TYPED, SCREEN_TEXT_COLOR});
     return acted();
 }
 
@@ -76,12 +78,12 @@ Ran StudySteps::cutSceneMove(StudyMediator&, const YoungGuideVOPtr&) {
 }
 
 Ran StudySteps::meetEvent(StudyMediator& study, const YoungGuideVOPtr& step) {
-    study.send(EventConst::BEIGIN_MEET_MORVANE_EVENT, lateAdvance(study, step));
+    study.send(EventConst::BEIGIN_MEET_MORVANE_EVENT, lateAdvance(step));
     return acted();
 }
 
 Ran StudySteps::openFeature(StudyMediator& study, const YoungGuideVOPtr& step) {
-    study.send(EventConst::SELF_OPEN_LV, SelfOpenLvBody{step->openIndex, lateAdvance(study, step)});
+    study.send(EventConst::SELF_OPEN_LV, SelfOpenLvBody{step->openIndex, lateAdvance(step)});
     return acted();
 }
 
@@ -172,14 +174,14 @@ Ran StudySteps::nextFeatureHint(StudyMediator& study, const YoungGuideVOPtr&) {
 
 // ---------------------------------------------------------------- sequencing
 
-Ran StudySteps::delay(StudyMediator& study, const YoungGuideVOPtr& step) {
-    rt::setTimeout(lateAdvance(study, step), std::max(0, step->delay));
+Ran StudySteps::delay(StudyMediator&, const YoungGuideVOPtr& step) {
+    rt::setTimeout(lateAdvance(step), std::max(0, step->delay));
     return acted();
 }
 
-Ran StudySteps::preload(StudyMediator& study, const YoungGuideVOPtr& step) {
+Ran StudySteps::preload(StudyMediator&, const YoungGuideVOPtr& step) {
     auto g = guide();
-    RolePrestrainTool::create()->load(g ? g->getUrls() : std::vector<std::string>{}, lateAdvance(study, step));
+    RolePrestrainTool::create()->load(g ? g->getUrls() : std::vector<std::string>{}, lateAdvance(step));
     return acted();
 }
 
