@@ -23,6 +23,7 @@
 #include "GameMvc/Mediator/study/StudySteps.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
+#include "GuideSteps.h"
 #include "VO/task/TaskVO.h"
 #include "WireFixture.h"
 #include "rt/display/Sprite.h"
@@ -100,10 +101,7 @@ protected:
         study->startStep1(s);
     }
     static YoungGuideVOPtr step(int32_t type, const std::function<void(YoungGuideVO&)>& fill = {}) {
-        auto s = std::make_shared<YoungGuideVO>();
-        s->type = type;
-        if (fill) fill(*s);
-        return s;
+        return testsupport::guideStep(type, fill);
     }
     std::vector<std::string> sent() const { return notes->order(); }
     int32_t advances() const { return guide()->taskStep(); }

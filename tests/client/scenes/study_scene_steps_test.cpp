@@ -12,9 +12,11 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "GuideSteps.h"
 #include "ScenesFixture.h"
 #include "VO/CityVO.h"
 #include "VO/FieldVO.h"
+#include "rt/skin/SkinRegistry.h"
 #include "tool/XmlConvertTool.h"
 #include "view/guide/GuideArrowComponent.h"
 #include "view/newScene/Role.h"
@@ -49,10 +51,7 @@ protected:
         study->startStep1(s);
     }
     static YoungGuideVOPtr step(int32_t type, const std::function<void(YoungGuideVO&)>& fill = {}) {
-        auto s = std::make_shared<YoungGuideVO>();
-        s->type = type;
-        if (fill) fill(*s);
-        return s;
+        return testsupport::guideStep(type, fill);
     }
     int32_t advances() const { return guide->taskStep(); }
     size_t count(const char* name) const { return recorder->named(name).size(); }
@@ -172,6 +171,38 @@ TEST_F(SceneSteps, ATappedFigureGetsTheArrowBesideIt) {
     EXPECT_TRUE(study->guideArrow->visible());
     EXPECT_EQ(study->guideArrow->parent(), scout->parent());
     EXPECT_EQ(advances(), 0) << "the tap and the walk end the step";
+}
+
+TEST_F(SceneSteps, AGateMarkerStateKeepsItsFullBlockerUntilTheNextStepClearsIt) {
+    gateMap->initUI(rt::createSkin(MapGateMediator::LIBRARY, "mapGateSkin"));
+    stage->addChild(gateMap->viewComponent());
+    gateMap->showPage(1, 1);
+    uint32_t gate = 0;
+    for (uint32_t id = 1; id <= 10 && !gate; ++id)
+        if (gateMap->getNoteComponentByID(id)) gate = id;
+    ASSERT_NE(gate, 0u) << "a gate on the map's first page";
+    auto note = gateMap->getNoteComponentByID(gate);
+
+    play(step(3, [&](YoungGuideVO& s) {
+        s.noteID = gate;
+        s.visible = true;
+        s.isFlick = true;
+        s.next = true;
+    }));
+    EXPECT_EQ(study->blocker(), StudyMediator::Blocker::Full);
+    EXPECT_TRUE(note->visible());
+    EXPECT_EQ(study->flickArr, std::vector<std::shared_ptr<rt::DisplayObject>>{note});
+    EXPECT_EQ(advances(), 1);
+    EXPECT_EQ(study->blocker(), StudyMediator::Blocker::Full) << "the step after it does not clear it";
+
+    play(step(3, [&](YoungGuideVO& s) { s.noteID = gate; }));
+    EXPECT_EQ(study->blocker(), StudyMediator::Blocker::None) << "the next marker step clears it";
+    EXPECT_FALSE(note->visible());
+    EXPECT_TRUE(study->flickArr.empty());
+    EXPECT_EQ(note->filters().size(), 1u) << "the grey-black filter";
+
+    play(step(3, [](YoungGuideVO& s) { s.noteID = 999999; }));
+    EXPECT_TRUE(guide->waiting()) << "no such marker: wait";
 }
 
 }  // namespace

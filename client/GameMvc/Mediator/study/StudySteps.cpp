@@ -348,9 +348,18 @@ Ran StudySteps::npcTaskDialog(StudyMediator& study, const YoungGuideVOPtr& step)
     return ran;
 }
 
-Ran StudySteps::npcFunction(StudyMediator& study, const YoungGuideVOPtr& step) {
+namespace {
+// The NPC function board's entry for the function, while the board is on
+// the stage (or, with `bound`, only bound to its skin).
+std::shared_ptr<rt::DisplayObject> functionEntry(uint32_t funID, bool bound) {
     auto board = rt::find<NpcBoardMediator>();
-    auto entry = board && board->isStage() ? board->getFunItemById(int32_t(step->funID)) : nullptr;
+    if (!board || !(bound ? board->hasComponent() : board->isStage())) return nullptr;
+    return board->getFunItemById(int32_t(funID));
+}
+}  // namespace
+
+Ran StudySteps::npcFunction(StudyMediator& study, const YoungGuideVOPtr& step) {
+    auto entry = functionEntry(step->funID, false);
     if (!entry) return waitFor(study);
     const Ran ran = highlight(study, entry, step, false);
     study.taskGuide_.reset();
@@ -358,8 +367,7 @@ Ran StudySteps::npcFunction(StudyMediator& study, const YoungGuideVOPtr& step) {
 }
 
 Ran StudySteps::npcFunctionAnywhere(StudyMediator& study, const YoungGuideVOPtr& step) {
-    auto board = rt::find<NpcBoardMediator>();
-    auto entry = board && board->hasComponent() ? board->getFunItemById(int32_t(step->funID)) : nullptr;
+    auto entry = functionEntry(step->funID, true);
     if (!entry) return waitFor(study);
     return highlight(study, entry, step, step->isMask);
 }
