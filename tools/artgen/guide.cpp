@@ -8,6 +8,9 @@
 //                                  (14, 2) (44 x 56)
 //   skins/mainUISwf/reward_gift.p  the tutorial reward: a wrapped box on a
 //                                  round brass badge (60 x 60)
+//   skins/mainUISwf/move_arrow.p   the walk arrow: two green chevrons
+//                                  pointing down onto a ground ring, the
+//                                  place the commander walks to (64 x 56)
 #include <cairo.h>
 
 #include <cmath>
@@ -102,6 +105,36 @@ void rewardGift(cairo_t* cr) {
     hudart::shine(cr, 30, 30, 24);
 }
 
+void moveArrow(cairo_t* cr) {
+    // The ring on the ground, flattened, then two chevrons above it.
+    cairo_save(cr);
+    cairo_translate(cr, 32, 47);
+    cairo_scale(cr, 1, 0.35);
+    cairo_arc(cr, 0, 0, 24, 0, 2 * M_PI);
+    cairo_restore(cr);
+    set(cr, 0x2a6a10);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    set(cr, 0x9ef060);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (double y : {2.0, 18.0}) {
+        cairo_move_to(cr, 12, y);
+        cairo_line_to(cr, 32, y + 14);
+        cairo_line_to(cr, 52, y);
+        cairo_line_to(cr, 52, y + 8);
+        cairo_line_to(cr, 32, y + 22);
+        cairo_line_to(cr, 12, y + 8);
+        cairo_close_path(cr);
+        hudart::linear(cr, y, y + 22, 0xc8ff80, 0x4ab020);
+        cairo_fill_preserve(cr);
+        set(cr, 0x1e4a08);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+}
+
 }  // namespace
 
 void guideArt(const fs::path& res) {
@@ -110,6 +143,7 @@ void guideArt(const fs::path& res) {
     picture(dir / "drag_long.p", 330, 40, dragLong);
     picture(dir / "hand.p", 44, 56, hand);
     picture(dir / "reward_gift.p", 60, 60, rewardGift);
+    picture(dir / "move_arrow.p", 64, 56, moveArrow);
 }
 
 }  // namespace artgen

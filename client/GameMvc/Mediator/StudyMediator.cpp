@@ -122,6 +122,7 @@ void StudyMediator::init() {
         component_->addChild(hint);
     }
     rewardBtn = skin(REWARD_BTN);
+    rewardBtn->setName(REWARD_BTN);  // scripts tap it by name
     rewardBtn->setVisible(false);
     rewardBtn->setPosition(stageWidth() - REWARD_FROM_RIGHT, REWARD_Y);
     if (auto* button = dynamic_cast<rt::Sprite*>(rewardBtn.get())) button->setButtonMode(true);
@@ -143,24 +144,7 @@ void StudyMediator::startStep1(const YoungGuideVOPtr& step) {
         auto& keep = *g->excludesCloseMediator;
         if (std::find(keep.begin(), keep.end(), step->mediator) == keep.end()) keep.push_back(step->mediator);
     }
-    bool lookAtNext = true;
-    // Only the common step is played here; the other types come with their
-    // own mechanics.
-    if (step->type == COMMON) lookAtNext = playCommon(step);
-    if (lookAtNext && step->next) advance();
-}
-
-bool StudyMediator::playCommon(const YoungGuideVOPtr& step) {
-    if (!step->talk.empty()) {
-        talk(step);
-        return true;
-    }
-    auto target = accepted(getTargetDisplayObjectArr(*step), *step);
-    if (!target) {
-        wait();
-        return true;
-    }
-    return change1(target, step, step->isMask);
+    if (playStudyStep(*this, step) && step->next) advance();
 }
 
 void StudyMediator::advance() {

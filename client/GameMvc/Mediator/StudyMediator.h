@@ -37,8 +37,9 @@
 // and the guide advances. The completion handler listens with the step's
 // priority (higher first, equal in the order attached).
 //
-// Only the common step (type 0) is played here; the mechanics of the other
-// types are public for the step types to use.
+// What each step type does is one table of rows (study/StudySteps): the action
+// and whether the step's `next` is looked at afterwards; a type the table
+// does not hold does nothing. The mechanics below are shared by the rows.
 //
 // Two behaviours differ from a reader's first guess, on purpose:
 // - clear() also stops the flicker the current step started on its target,
@@ -69,6 +70,13 @@ class Stage;
 class GuideArrowComponent;
 class SceneGuideHooks;
 class TaskGuideProxy;
+
+class StudyMediator;
+
+// Runs the row of the step's type (StudySteps, study/StudySteps.cpp, which
+// reaches the screens of every feature); true when the step's `next` is to
+// be looked at.
+bool playStudyStep(StudyMediator& study, const YoungGuideVOPtr& step);
 
 class StudyMediator : public rt::Mediator, public LayerUser {
 public:
@@ -142,8 +150,8 @@ public:
     bool initialized() const { return initialized_; }
 
     // Plays a step: remembers it, puts its screen on the keep-open list,
-    // runs its type, then advances when `next` is set (unless the type
-    // handed over to another step).
+    // runs its type's row (StudySteps), then advances when `next` is set
+    // as the row says.
     void startStep1(const YoungGuideVOPtr& step);
     // The step being played, or null.
     const YoungGuideVOPtr& currentTaskGuide() const { return taskGuide_; }
@@ -216,6 +224,7 @@ public:
     void handleNotification(const rt::Notification& note) override;
 
 private:
+    friend class StudySteps;
     struct Attached;
 
     std::shared_ptr<TaskGuideProxy> guide() const;
@@ -225,9 +234,6 @@ private:
         return rt::find<T>(name);
     }
     rt::Stage* stage() const;
-    // The common step: a dialogue, or the strict lookup and the common
-    // highlight. False when it handed over.
-    bool playCommon(const YoungGuideVOPtr& step);
     void advance();
     bool growUpStep(const std::shared_ptr<rt::DisplayObject>& target, const YoungGuideVOPtr& step, bool& masked);
     bool hallSkips(const std::shared_ptr<rt::DisplayObject>& target, const YoungGuideVOPtr& step) const;

@@ -90,10 +90,19 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
     EXPECT_TRUE(trace.contains("R_EnterGameCmd: entered the game as 铁壁指挥官 level 12 on 华北一区"));
 
     // The server saw the login, then the enter request with the role index
-    // (the city that follows reports the commander's walks).
+    // (the city that follows asks once which guide to run, op 280, and
+    // reports the commander's walks).
     auto frames = game.frames();
     ASSERT_GE(frames.size(), 2u);
-    for (size_t i = 2; i < frames.size(); ++i) EXPECT_EQ(frames[i]["op"], 1537) << "frame " << i;
+    int guideRequests = 0;
+    for (size_t i = 2; i < frames.size(); ++i) {
+        if (frames[i]["op"] == 280) {
+            ++guideRequests;
+            continue;
+        }
+        EXPECT_EQ(frames[i]["op"], 1537) << "frame " << i;
+    }
+    EXPECT_EQ(guideRequests, 1) << "one guide request a run";
     EXPECT_EQ(frames[0]["op"], 1);
     EXPECT_EQ(frames[1]["op"], 2);
     EXPECT_EQ(frames[1]["body"],

@@ -229,7 +229,7 @@ TEST_F(ShippedWorld, RoomsAndEventModes) {
 }
 
 TEST_F(ShippedWorld, TutorialMovieAndDialogues) {
-    for (uint32_t id : {2u, 18u}) {
+    for (uint32_t id : {2u, 3u, 15u, 18u}) {
         EXPECT_FALSE(YoungGuideXMLUtil::getStudyGuideByID(id).empty()) << "guide " << id;
         // The figures a guide brings in have their sheets.
         TaskGuideProxy sequencer;
