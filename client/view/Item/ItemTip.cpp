@@ -114,6 +114,7 @@ bool ItemTip::show(ItemView& cell) {
     if (!menu_) menu_ = std::make_unique<ItemMenuView_Mobile>(*buttonRow_);
     if (!libraryLoaded()) return false;
     if (auto* holder = buttonRow_->parent()) holder->removeChild(buttonRow_.get());
+    menu_->showMenu(nullptr, nullptr);  // the row is filled again only for an item that carries it
     auto item = cell.itemVo();
     if (!item) return false;
     ItemXmlUtil::initInfoCig();

@@ -266,7 +266,8 @@ void ItemTip::fillEquipView(EquipViewParts& parts, const EquipVo& piece, const s
             const std::string colour = "#" + StringTool::hexColour(GameConst::QUALITY_COLORS[q]);
             setHtml(*info0, "superText", coloured(name + "+" + std::to_string(piece.superAttr[1]), colour));
         }
-        infoHeight = bottomOf(*info0);
+        // The super row counts while hidden: the block below moves up by it.
+        infoHeight = std::max(bottomOf(*info0), superY + 20);
         y += infoHeight;
     }
     if (!superShown && infoHeight <= 100) y -= 20;

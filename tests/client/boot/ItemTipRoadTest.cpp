@@ -18,6 +18,7 @@
 #include "view/Item/EquipView.h"
 #include "view/Item/ItemMenuView_Mobile.h"
 #include "view/Item/ItemTip.h"
+#include "view/layout/ListView.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
@@ -76,7 +77,8 @@ wait 3000
               {}, 120);
     auto board = rt::find<GeneralListInfoMediator>();
     ASSERT_TRUE(board && board->isStage()) << "the menu bar's general button opens the board";
-    auto* slot = board->slot(1);
+    auto slotView = board->infoView() ? board->infoView()->getChildByName("equipSlot1") : nullptr;
+    auto* slot = dynamic_cast<EquipView*>(slotView.get());
     ASSERT_TRUE(slot && slot->itemVo()) << "the player's general wears the demo's rifle";
     auto* tip = ItemTip::instance();
     ASSERT_TRUE(wait(
