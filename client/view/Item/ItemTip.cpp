@@ -29,10 +29,12 @@ using namespace itemtipparts;
 
 namespace {
 
-// The registered cells, each with its tap listener.
+// The registered cells, each with its tap listener. Never destroyed: a cell
+// held by state that outlives the program's statics still unregisters at
+// its end.
 std::map<const ItemView*, std::unique_ptr<rt::ListenerScope>>& cells() {
-    static std::map<const ItemView*, std::unique_ptr<rt::ListenerScope>> registered;
-    return registered;
+    static auto* registered = new std::map<const ItemView*, std::unique_ptr<rt::ListenerScope>>();
+    return *registered;
 }
 
 std::string info(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
@@ -44,7 +46,10 @@ std::shared_ptr<rt::DisplayObjectContainer> frameSkin() {
     return frame ? frame : rt::make<rt::Sprite>();
 }
 
+// The library is there once any load of it has finished (its group at
+// start, or the load a tap asked for); otherwise the tap asks for it.
 bool libraryLoaded() {
+    if (rt::skinLibrary(ItemTip::LIBRARY)) return true;
     auto loader = Assets::itemEffectloader();
     return loader && loader->completed();
 }

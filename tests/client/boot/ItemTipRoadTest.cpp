@@ -1,6 +1,7 @@
 // The item tip end to end against the test server's demo scenario: the
-// menu bar's general button opens the own general board; a tap on the
-// weapon slot shows the equipment tip with take off and discard; take off
+// menu bar's general button opens the own general board; a first tap on
+// the weapon slot loads the tip's library, the second shows the equipment
+// tip with take off and discard; take off
 // goes out (op 306 with page 0) and the server's answer moves the rifle
 // into the bag. A reward cell's tip carries no buttons. The bag's
 // quality-5 medal is discarded through its dialog: op 297 goes out only
@@ -73,6 +74,10 @@ TEST_F(ItemTipRoad, TakeOffTheWeaponAndDiscardTheMedal) {
 wait 2000
 tap name backBtn
 wait 3000
+tap name equipSlot1
+wait 1500
+tap name equipSlot1
+wait 500
 )",
               {}, 120);
     auto board = rt::find<GeneralListInfoMediator>();
@@ -81,13 +86,7 @@ wait 3000
     auto* slot = dynamic_cast<EquipView*>(slotView.get());
     ASSERT_TRUE(slot && slot->itemVo()) << "the player's general wears the demo's rifle";
     auto* tip = ItemTip::instance();
-    ASSERT_TRUE(wait(
-        [&] {
-            tapOn(*slot);
-            return tip->isOpen();
-        },
-        20))
-        << "the weapon slot's tap opens the tip";
+    ASSERT_TRUE(tip->isOpen()) << "the weapon slot's tap opens the tip";
     EXPECT_EQ(tip->views().size(), 1u);
     EXPECT_EQ(labels(), (std::vector<std::string>{action(10), action(1)})) << "take off, discard";
     EXPECT_TRUE(shot("tip"));
