@@ -5,12 +5,14 @@
 // goes out (op 306 with page 0) and the server's answer moves the rifle
 // into the bag. A reward cell's tip carries no buttons. The bag's
 // quality-5 medal is discarded through its dialog: op 297 goes out only
-// after "yes" is typed. Pictures: build/item-road-tip.png,
+// after "yes" is typed. Two medkits are split off (op 309) with Enter in
+// the split dialog. Pictures: build/item-road-tip.png,
 // build/item-road-discard.png.
 #include <fstream>
 
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Mediator/Item/ItemRemoveMediator.h"
+#include "GameMvc/Mediator/Item/ItemSplitMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "RoadFixture.h"
@@ -137,6 +139,26 @@ wait 500
     ASSERT_TRUE(wait([&] { return bag->findItemByIndex(11) == nullptr; }));
     EXPECT_EQ(received(297), (std::vector<std::string>{"010b00"}));
     EXPECT_FALSE(dialog->isStage());
+
+    // Two medkits split off through the split dialog and Enter: op 309, and
+    // the server's two stacks.
+    auto medkit = bag->findItemByIndex(0);
+    ASSERT_TRUE(medkit && medkit->currentStack == 5);
+    cell->changeData(medkit);
+    pressOn(5, 5);
+    tapOn(*cell);
+    ASSERT_TRUE(tip->isOpen());
+    press(action(0));
+    std::shared_ptr<ItemSplitMediator> split;
+    ASSERT_TRUE(wait([&] { return (split = rt::find<ItemSplitMediator>()) && split->isStage() && split->item(); }));
+    EXPECT_EQ(split->count(), 4);
+    split->setCount(2);
+    platform.stage()->keyUp(13);
+    ASSERT_TRUE(wait([&] { return bag->findItemByIndex(6) != nullptr; }));
+    EXPECT_EQ(received(309), (std::vector<std::string>{"0100000200"}));
+    EXPECT_EQ(bag->findItemByIndex(0)->currentStack, 3);
+    EXPECT_EQ(bag->findItemByIndex(6)->currentStack, 2);
+    EXPECT_FALSE(split->isStage());
     platform.stage()->removeChild(holder);
     EXPECT_TRUE(game.errors().empty());
 }

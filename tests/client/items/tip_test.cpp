@@ -90,6 +90,56 @@ TEST_F(ItemTipTest, ItemViewLines) {
     EXPECT_EQ(text(*tip().getItemTipView(*chip(2, 1, 2)()), "levelLabel"), InfoXmlUtild::getClientInfo(3529));
 }
 
+TEST_F(ItemTipTest, MallLimitKinds) {
+    ItemXmlUtil::initInfoCig();
+    const std::string count = ItemXmlUtil::xiangoushuliangStr + "3";
+    const std::string time = ItemXmlUtil::xianshishijianStr + TimeTool::getTimeStr1(90);
+    struct Case {
+        int32_t kind;
+        bool hasCount, hasTime;
+    };
+    const Case cases[] = {{0, true, false}, {1, false, true}, {2, true, true}, {7, false, false}};
+    for (const auto& c : cases) {
+        auto mall = item(110000001, 1, 5);
+        mall->limitedType = c.kind, mall->limitedParameter = 3, mall->limitedParameter1 = 90;
+        const std::string line = text(*tip().getItemTipView(*mall), "countDownText");
+        EXPECT_EQ(line.find(count) != std::string::npos, c.hasCount) << c.kind << " " << line;
+        EXPECT_EQ(line.find(time) != std::string::npos, c.hasTime) << c.kind << " " << line;
+        if (!c.hasCount && !c.hasTime) {
+            EXPECT_EQ(line, "") << c.kind;
+        }
+        // The same lines close an equipment view of the mall.
+        auto piece = item<EquipVo>(210000001, 2, 5);
+        piece->limitedType = c.kind, piece->limitedParameter = 3, piece->limitedParameter1 = 90;
+        auto view = tip().getEquipTip(piece);
+        auto info1 = box(*view, "info1");
+        ASSERT_TRUE(info1);
+        EXPECT_EQ(text(*info1, "countDownText").find(time) != std::string::npos, c.hasTime) << c.kind;
+    }
+}
+
+TEST_F(ItemTipTest, GiftCellsOpenOverTheirPanel) {
+    auto panel = rt::make<rt::Sprite>();
+    panel->setPosition(300, 300);
+    auto& g = panel->graphics();
+    g.beginFill(0x202020, 1);
+    g.drawRect(0, 0, 200, 100);
+    g.endFill();
+    stage->addChild(panel);
+    auto grid = rt::make<rt::Sprite>();
+    grid->setPosition(10, 10);
+    panel->addChild(grid);
+    auto gift = item(110000001, 1, 23);
+    auto view = rt::make<ItemView>(gift);
+    view->containerType = 23;
+    grid->addChild(view);
+    tap(*view);
+    ASSERT_TRUE(tip().isOpen());
+    EXPECT_DOUBLE_EQ(tip().y() + tip().frame(0)->height(), 300) << "the tip ends at the panel's top";
+    EXPECT_DOUBLE_EQ(tip().x() + tip().frame(0)->width() / 2, 300 + panel->width() / 2) << "centred on the panel";
+    stage->removeChild(panel);
+}
+
 TEST_F(ItemTipTest, LevelColourFollowsTheTipsGeneral) {
     auto high = item(110000002, 1);  // use level 20 against a general of level 12
     tap(cell(high));
