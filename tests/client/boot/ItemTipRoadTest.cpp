@@ -62,6 +62,19 @@ protected:
             if (menu->labelOf(*b) == label) return tapOn(*b);
         FAIL() << "no button " << label;
     }
+    // Shows the item in the cell, opens its tip, taps the button of that
+    // label and waits for the dialog it opens to be filled on the stage.
+    template <class Dialog>
+    std::shared_ptr<Dialog> actOn(ItemView& cell, const ItemVoPtr& item, const std::string& label) {
+        cell.changeData(item);
+        pressOn(5, 5);
+        tapOn(cell);
+        if (!ItemTip::instance()->isOpen()) return nullptr;
+        press(label);
+        std::shared_ptr<Dialog> dialog;
+        const bool shown = wait([&] { return (dialog = rt::find<Dialog>()) && dialog->isStage() && dialog->item(); });
+        return shown ? dialog : nullptr;
+    }
     static std::string action(int position) {
         return StringTool::split(InfoXmlUtild::getClientInfo(ItemMenuView_Mobile::ACTIONS_TEXT), ",")
             .at(size_t(position));
@@ -121,13 +134,8 @@ wait 500
     // The quality-5 medal: discard through the dialog, op 297 only after "yes".
     auto medal = bag->findItemByIndex(11);
     ASSERT_TRUE(medal && medal->quality == 5);
-    cell->changeData(medal);
-    pressOn(5, 5);
-    tapOn(*cell);
-    ASSERT_TRUE(tip->isOpen());
-    press(action(1));
-    std::shared_ptr<ItemRemoveMediator> dialog;
-    ASSERT_TRUE(wait([&] { return (dialog = rt::find<ItemRemoveMediator>()) && dialog->isStage() && dialog->item(); }));
+    auto dialog = actOn<ItemRemoveMediator>(*cell, medal, action(1));
+    ASSERT_TRUE(dialog);
     ASSERT_TRUE(dialog->yesTxt && dialog->yesTxt->visible());
     dialog->yesTxt->setText("no");
     tapOn(*dialog->okBtn);
@@ -144,13 +152,8 @@ wait 500
     // the server's two stacks.
     auto medkit = bag->findItemByIndex(0);
     ASSERT_TRUE(medkit && medkit->currentStack == 5);
-    cell->changeData(medkit);
-    pressOn(5, 5);
-    tapOn(*cell);
-    ASSERT_TRUE(tip->isOpen());
-    press(action(0));
-    std::shared_ptr<ItemSplitMediator> split;
-    ASSERT_TRUE(wait([&] { return (split = rt::find<ItemSplitMediator>()) && split->isStage() && split->item(); }));
+    auto split = actOn<ItemSplitMediator>(*cell, medkit, action(0));
+    ASSERT_TRUE(split);
     EXPECT_EQ(split->count(), 4);
     split->setCount(2);
     platform.stage()->keyUp(13);
