@@ -1,5 +1,6 @@
 #include "view/Item/ItemMenuView_Mobile.h"
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/GameConst/EventConst/Items.h"
@@ -190,3 +191,6 @@ void ItemMenuView_Mobile::sellItem() {
         facade().send(EventConst::SHOW_UI,
                       UIConstWrapper(&GameConst::ITEMSALECONST, EventConst::ITEM_SALE_SHOW, ItemVoPtr(item)));
 }
+
+// The store board of one game sets it again when it shows.
+GAME_CLASS_RESET(ItemMenuView_Mobile, Game) { ItemMenuView_Mobile::isShowStoreBtn = false; }
