@@ -100,3 +100,22 @@ struct BackpackDock {
     double x = 0;
     double y = 0;
 };
+
+// "ITEM_REMOVE_INFO_CHANGE": hands an item to the discard dialog (mode
+// "remove") or the split dialog ("split") once it is on screen; other modes
+// do nothing.
+struct ItemMenuChange {
+    static constexpr const char* REMOVE = "remove";
+    static constexpr const char* SPLIT = "split";
+    std::shared_ptr<ItemVo> item;
+    std::string mode;
+};
+
+// "CHIP_COMPOUND_S": a chip request by kind (1 a drop on a chip, 2 merge
+// all confirmed, 3 the lock toggle of a chip, 4 merge all, 5 a merge
+// confirmed); `index` names the chip's instance number for 2 and 3.
+struct ChipCompoundRequest {
+    enum Type : int32_t { DROP = 1, MERGE_ALL_CONFIRMED = 2, LOCK = 3, MERGE_ALL = 4, MERGE_CONFIRMED = 5 };
+    int32_t type = LOCK;
+    int32_t index = 0;
+};

@@ -3,14 +3,14 @@
 #include "GameLogic/ClassReset.h"
 #include "view/ToolTip/GeneralToolTip.h"
 #include "view/ToolTip/HelpToolTip.h"
-#include "view/ToolTip/ItemTip.h"
+#include "view/ToolTip/ItemTipSlot.h"
 #include "view/ToolTip/TimeTip.h"
 #include "view/ToolTip/ToolTip.h"
 
 void initToolTips(rt::DisplayObjectContainer& root) {
     ToolTip::init(root);
     TimeTip::init(root);
-    ItemTip::init(root);
+    initItemTip(root);
     GeneralToolTip::init(root);
     HelpToolTip::init(root);
 }
@@ -20,7 +20,7 @@ void initToolTips(rt::DisplayObjectContainer& root) {
 GAME_CLASS_RESET(ToolTips, Game) {
     ToolTip::drop();
     TimeTip::drop();
-    ItemTip::drop();
+    dropItemTip();
     GeneralToolTip::drop();
     HelpToolTip::drop();
 }

@@ -97,9 +97,10 @@ TEST_F(BagRoad, EnterMoveUseAndPackUpAgainstTheDemo) {
 
     // A pack-up: the bag in the server's order.
     facade.send(PacketConst::ITEM_PACKUP_S, 1);
-    ASSERT_TRUE(wait([&] { return bag->findItemByIndex(5) == nullptr; }));
+    ASSERT_TRUE(wait([&] { return bag->findItemByIndex(10) == nullptr; }));
     EXPECT_EQ(received(305), (std::vector<std::string>{"01"}));
-    EXPECT_EQ(grids(*bag, 6), (std::vector<std::string>{"501:4", "503:1", "504:3", "505:2", "502:20", "-"}));
+    EXPECT_EQ(grids(*bag, 8),
+              (std::vector<std::string>{"501:4", "503:1", "504:3", "505:2", "502:20", "506:1", "507:1", "-"}));
     EXPECT_TRUE(game.errors().empty());
 }
 

@@ -67,13 +67,15 @@ TEST_F(DemoScenario, TheEnterAnswerReadsWithTheClientsRecords) {
     RecvPacket& bag = frames.at(PacketConst::BAG_INIT);
     bag.readInt();  // bag size
     const int16_t items = bag.readShort();
+    std::vector<int16_t> grids;
     for (int16_t i = 0; i < items; ++i) {
         const int32_t kind = bag.readByte();
         const int32_t configId = bag.readInt();
         auto item = ItemVo::readItem(bag, kind, configId);
         ASSERT_TRUE(item) << configId;
-        EXPECT_EQ(bag.readShort(), i) << "grid index";
+        grids.push_back(bag.readShort());
     }
+    EXPECT_EQ(grids, (std::vector<int16_t>{0, 1, 2, 3, 4, 10, 11})) << "grid indexes";
     EXPECT_EQ(bag.bytesAvailable(), 0u);
 }
 

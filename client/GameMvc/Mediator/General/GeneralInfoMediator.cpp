@@ -143,6 +143,7 @@ void GeneralInfoMediator::initEquipViews() {
     equipViews.clear();
     for (int type = 1; type <= SLOT_COUNT; ++type) {
         auto view = rt::make<GeneralEquipView>(nullptr, true, SLOT_BG, type);
+        view->setName("equipSlot" + std::to_string(type));
         view->setPosition(SLOT_POINTS[size_t(type - 1)].x, SLOT_POINTS[size_t(type - 1)].y);
         infoView_->addChild(view);
         equipViews.push_back(view);
