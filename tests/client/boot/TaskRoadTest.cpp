@@ -8,7 +8,7 @@
 // his dialog hands it in (op 4354); the reply, the army votes it pays and
 // the next offered list (100002) run the check again, which traces the new
 // task's start NPC, the quartermaster. Pictures: build/task-city.png,
-// task-dialog.png, task-handin.png.
+// task-dialog.png, task-accepted.png (the accept effect), task-handin.png.
 #include <fstream>
 
 #include "GameLogic/Event/TaskBodies.h"
@@ -86,7 +86,7 @@ TEST_F(TaskRoad, AcceptTraceAndHandInAMainTaskAtTheCitysNpcs) {
     ASSERT_TRUE(dialog->taskData());
     EXPECT_EQ(dialog->taskData()->id, 100001);
 
-    play(tapDialog() + "wait 300\n");
+    play(tapDialog() + "wait 250\nshot " + kShots + "accepted.png\n");
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(4353).empty() && frame(1001) == 4; }, 20))
         << "accepted: the quartermaster waits (frame " << frame(1001) << ")";
     EXPECT_EQ(received(4353), std::vector<std::string>{"a1860100"});

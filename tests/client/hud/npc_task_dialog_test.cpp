@@ -13,6 +13,7 @@
 #include "GameLogic/GameConst/GameConst.boards/Scenes.h"
 #include "GameLogic/GameConst/GameConst.boards/Story.h"
 #include "GameLogic/GameConst/packet_ops/Story.h"
+#include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Mediator/task/NpcTaskMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "HudFixture.h"
@@ -33,7 +34,7 @@ class NpcTaskDialog : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        rt::registerSkinLibrary(NpcTaskMediator::LIBRARY,
+        rt::registerSkinLibrary(NpcBoardMediator::LIBRARY,
                                 rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/npcBoardSwf.xml"));
         showHud();
         seen =

@@ -12,15 +12,14 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Story.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
-#include "rt/assets/AssetQueue.h"
-#include "rt/core/Trace.h"
-#include "rt/display/Bitmap.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/StringTool.h"
 #include "view/comm/ComboList.h"
+#include "view/newScene/NpcPortrait.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
@@ -57,7 +56,7 @@ void NpcTaskMediator::initBoardUI() {
     setHtml(awardTitle_, "<b>" + text(TEXT_AWARD) + "</b>");
     if (background_) background_->setWidth(GameConst::STAGE_WIDTH);
 
-    const rt::SkinClass row = rt::getSkinClass(LIBRARY, ROW_CLASS);
+    const rt::SkinClass row = rt::getSkinClass(NpcBoardMediator::LIBRARY, NpcBoardMediator::ROW_CLASS);
     funCombList = rt::make<ComboList>(row, rt::SkinClass{}, 3, 0);
     funCombList->setName("funCombList");
     funCombList->setPosition(244, 212);
@@ -253,33 +252,15 @@ void NpcTaskMediator::setNpcData(const GeneralVOPtr& npc) {
 
 void NpcTaskMediator::showPortrait() {
     if (!npcData_) return;
-    const std::string name = PORTRAIT_PREFIX + std::to_string(npcData_->hImg);
-    auto& queue = rt::AssetQueue::get();
-    auto loader = queue.findLoader(name);
-    if (!loader) {
-        rt::trace("NpcTaskMediator: no loader", name, "for the portrait of", npcData_->name);
-        return;
-    }
-    if (loader->completed()) {
-        placePortrait(queue.bitmapData(name));
-        return;
-    }
-    portraitLoad_.listen(*loader, rt::Event::COMPLETE, [this](rt::Event&) {
-        portraitLoad_.clear();
-        showPortrait();  // for the NPC shown now, if any
-    });
-    loader->load();
+    NpcPortrait::request(
+        *npcData_, portraitLoad_, NAME, [this](const std::shared_ptr<rt::BitmapData>& p) { placePortrait(p); },
+        [this] { showPortrait(); });  // for the NPC shown now, if any
 }
 
 void NpcTaskMediator::placePortrait(const std::shared_ptr<rt::BitmapData>& picture) {
     auto* skin = viewContainer();
     if (!skin || !picture) return;
-    auto bitmap = rt::make<rt::Bitmap>(picture->clone());
-    bitmap->setName("portrait");
-    const double bottom = background_ ? background_->height() : 0;
-    bitmap->setPosition(-60, bottom - bitmap->height() - 5);
-    skin->addChildAt(bitmap, std::min(2, skin->numChildren()));
-    portrait_ = bitmap;
+    portrait_ = NpcPortrait::add(*skin, *picture, background_ ? background_->height() : 0);
 }
 
 GAME_MEDIATOR(NpcTaskMediator)

@@ -1,6 +1,7 @@
 #pragma once
 // The NPC task dialog, registered as "NpcTaskMediator" (TASK_NPC_BOARD_CONST,
-// skin "NpcTaskSkin" of "npcBoardSwf", no frame): a strip across the stage
+// skin "NpcTaskSkin" of "npcBoardSwf" with the NPC board's list rows, no
+// frame): a strip across the stage
 // with the NPC's portrait at its left edge, showing one task of that NPC
 // ("INIT_TASK_NPC_BOARD" [NPC, task]): its heading (title), description
 // (desc1 once complete), target lines and reward amounts (client texts 1000
@@ -41,9 +42,6 @@ class ComboList;
 class NpcTaskMediator : public BaseBoardMediator {
 public:
     static constexpr const char* NAME = "NpcTaskMediator";
-    static constexpr const char* LIBRARY = "npcBoardSwf";
-    static constexpr const char* ROW_CLASS = "FunItemSkinClass";
-    static constexpr const char* PORTRAIT_PREFIX = "npc_icon";
     static constexpr uint32_t TEXT_AWARD = 450, TEXT_ACCEPT = 462, TEXT_HAND_IN = 465, TEXT_GIVE_UP = 461,
                               TEXT_FINISH_NOW = 479, TEXT_FINISH_ASK = 480, TEXT_FIRST_REWARD = 1000;
 

@@ -25,11 +25,7 @@ bool tutorialTalks() {
 }  // namespace
 
 void R_AcceptAbleListCmd::read(RecvPacket& packet) {
-    std::vector<Entry> offered(size_t(readCount(packet)));
-    for (auto& e : offered) {
-        e.id = packet.readInt();
-        e.extra = readExtra(packet);
-    }
+    const std::vector<Entry> offered = readOffered(packet);
     auto store = rt::find<TaskProxy>();
     if (!store) return;
     store->removeTaskByState(TaskVO::TASK_CAN_ACCEPT);

@@ -16,11 +16,7 @@ void R_TaskInitCmd::read(RecvPacket& packet) {
         e.counts = readCounts(packet);
         e.extra = readExtra(packet);
     }
-    std::vector<Entry> offered(size_t(readCount(packet)));
-    for (auto& e : offered) {
-        e.id = packet.readInt();
-        e.extra = readExtra(packet);
-    }
+    const std::vector<Entry> offered = readOffered(packet);
     auto store = rt::find<TaskProxy>();
     if (!store) return;
     for (const auto& e : accepted) {

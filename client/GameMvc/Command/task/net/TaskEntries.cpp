@@ -17,6 +17,15 @@ std::vector<int32_t> readCounts(RecvPacket& packet) {
     return counts;
 }
 
+std::vector<Entry> readOffered(RecvPacket& packet) {
+    std::vector<Entry> offered(size_t(readCount(packet)));
+    for (auto& e : offered) {
+        e.id = packet.readInt();
+        e.extra = readExtra(packet);
+    }
+    return offered;
+}
+
 Extra readExtra(RecvPacket& packet) {
     Extra e;
     e.kind = packet.readShort();

@@ -33,6 +33,8 @@ struct Entry {
 };
 
 std::vector<int32_t> readCounts(RecvPacket& packet);
+// A short count, then that many offered entries (int id, extra block).
+std::vector<Entry> readOffered(RecvPacket& packet);
 Extra readExtra(RecvPacket& packet);
 
 // Counts beyond the task's targets are dropped; a target without a count
