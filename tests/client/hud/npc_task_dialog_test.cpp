@@ -235,7 +235,19 @@ TEST_F(NpcTaskDialog, GivingUpAndFinishingNow) {
 }
 
 TEST_F(NpcTaskDialog, TheCloseButtonClosesWithoutTheDialogsTap) {
+    // A listener on the view (the tutorial's) sees the taps on the dialog
+    // and its entries, not the close button's.
+    open(task(4));
+    int heard = 0;
+    rt::ListenerScope tutorial;
+    tutorial.listen(*dialog->viewComponent(), rt::MouseEvent::CLICK, [&heard](rt::Event&) { ++heard; });
+    tapDialog();
+    tap(dialog->funCombList->getItemAt(0));  // give up: the dialog goes
+    EXPECT_EQ(heard, 2);
+    tutorial.clear();
+
     open(task(0));
+    tutorial.listen(*dialog->viewComponent(), rt::MouseEvent::CLICK, [&heard](rt::Event&) { ++heard; });
     ASSERT_TRUE(dialog->closeBtn);
     EXPECT_EQ(dialog->closeBtn->x(), GameConst::STAGE_WIDTH - dialog->closeBtn->width());
     testsupport::tapOn(*stage, *dialog->closeBtn);
@@ -244,6 +256,26 @@ TEST_F(NpcTaskDialog, TheCloseButtonClosesWithoutTheDialogsTap) {
     EXPECT_EQ(seen->count(PacketConst::TASK_ADD_S), 0u);
     EXPECT_EQ(dialog->taskData()->id, 100001) << "the task stays until the next opening";
     EXPECT_EQ(dialog->npcData(), nullptr);
+    EXPECT_EQ(heard, 2);
+}
+
+}  // namespace hud
+
+namespace hud {
+
+TEST_F(NpcTaskDialog, TheMarkRefreshRedrawsTheOpenDialogAtItsTask) {
+    // Accepting a task with a price keeps the dialog; the refresh after the
+    // acceptance reply draws it under way, with its finish-now entry.
+    auto priced = task(0, 30);
+    store->addTask(priced);
+    open(priced);
+    tapDialog();
+    ASSERT_TRUE(dialog->isStage());
+    EXPECT_FALSE(dialog->directCombList->visible());
+    priced->state = 4;
+    send(EventConst::UPDATA_NPC_TASK_STATE);
+    EXPECT_EQ(entries(*dialog->funCombList), std::vector<std::string>{text(461)});
+    EXPECT_TRUE(dialog->directCombList->visible());
 }
 
 }  // namespace hud
