@@ -32,7 +32,7 @@
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 #include "view/comm/ComboList.h"
-#include "view/newScene/NpcPortrait.h"
+#include "view/newScene/NpcStrip.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
@@ -85,13 +85,7 @@ void NpcBoardMediator::initBoardUI() {
 }
 
 void NpcBoardMediator::setPosition() {
-    auto* skin = viewContainer();
-    if (!skin) return;
-    skin->setX(0);
-    if (closePlaced_ || !closeBtn) return;
-    closePlaced_ = true;
-    closeBtn->setPosition(GameConst::STAGE_WIDTH - closeBtn->width(), 5);
-    skin->addChild(closeBtn);
+    if (!NpcStrip::placeCloseButton(viewContainer(), closeBtn, closePlaced_)) return;
     listListeners_.listen(*closeBtn, rt::MouseEvent::CLICK, [this](rt::Event& e) { closeHandle(&e); });
 }
 
@@ -170,7 +164,7 @@ double NpcBoardMediator::backgroundHeight() const {
 
 void NpcBoardMediator::showPortrait() {
     if (!npcData_) return;
-    NpcPortrait::request(
+    NpcStrip::request(
         *npcData_, portraitLoad_, NAME, [this](const std::shared_ptr<rt::BitmapData>& p) { placePortrait(p); },
         [this] { showPortrait(); });  // for the record shown now, if any
 }
@@ -179,7 +173,7 @@ void NpcBoardMediator::placePortrait(const std::shared_ptr<rt::BitmapData>& pict
     auto* skin = viewContainer();
     if (!skin || !picture) return;
     if (portrait_ && portrait_->parent()) portrait_->parent()->removeChild(portrait_);
-    portrait_ = NpcPortrait::add(*skin, *picture, backgroundHeight());
+    portrait_ = NpcStrip::add(*skin, *picture, backgroundHeight());
 }
 
 std::shared_ptr<rt::DisplayObject> NpcBoardMediator::getTaskItemById(int32_t taskId) const {

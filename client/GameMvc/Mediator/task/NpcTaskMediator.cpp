@@ -19,7 +19,7 @@
 #include "rt/text/TextField.h"
 #include "tool/StringTool.h"
 #include "view/comm/ComboList.h"
-#include "view/newScene/NpcPortrait.h"
+#include "view/newScene/NpcStrip.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
@@ -77,13 +77,7 @@ void NpcTaskMediator::initBoardUI() {
 }
 
 void NpcTaskMediator::setPosition() {
-    auto* skin = viewContainer();
-    if (!skin) return;
-    skin->setX(0);
-    if (closePlaced_ || !closeBtn) return;
-    closePlaced_ = true;
-    closeBtn->setPosition(GameConst::STAGE_WIDTH - closeBtn->width(), 5);
-    skin->addChild(closeBtn);
+    if (!NpcStrip::placeCloseButton(viewContainer(), closeBtn, closePlaced_)) return;
     listeners_.listen(*closeBtn, rt::MouseEvent::CLICK, [this](rt::Event& e) {
         e.stopPropagation();  // the dialog's own tap (and the tutorial's) does not see it
         closeHandle(&e);
@@ -252,7 +246,7 @@ void NpcTaskMediator::setNpcData(const GeneralVOPtr& npc) {
 
 void NpcTaskMediator::showPortrait() {
     if (!npcData_) return;
-    NpcPortrait::request(
+    NpcStrip::request(
         *npcData_, portraitLoad_, NAME, [this](const std::shared_ptr<rt::BitmapData>& p) { placePortrait(p); },
         [this] { showPortrait(); });  // for the NPC shown now, if any
 }
@@ -260,7 +254,7 @@ void NpcTaskMediator::showPortrait() {
 void NpcTaskMediator::placePortrait(const std::shared_ptr<rt::BitmapData>& picture) {
     auto* skin = viewContainer();
     if (!skin || !picture) return;
-    portrait_ = NpcPortrait::add(*skin, *picture, background_ ? background_->height() : 0);
+    portrait_ = NpcStrip::add(*skin, *picture, background_ ? background_->height() : 0);
 }
 
 GAME_MEDIATOR(NpcTaskMediator)

@@ -1,8 +1,9 @@
 #pragma once
-// The NPC's portrait on the boards that talk for an NPC (the NPC function
-// board, the NPC task dialog): the picture loader "npc_icon" + hImg of the
-// loader list, loaded on first need, shown as a copy at the board's left
-// edge, standing on its bottom.
+// What the strip boards an NPC speaks on share (the NPC function board, the
+// NPC task dialog): the NPC's portrait, the picture loader "npc_icon" +
+// hImg of the loader list, loaded on first need and shown as a copy at the
+// strip's left edge, standing on its bottom; and the frame's close button
+// at the strip's top right.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace rt {
 class BitmapData;
 }
 
-namespace NpcPortrait {
+namespace NpcStrip {
 
 inline constexpr const char* PREFIX = "npc_icon";
 
@@ -32,4 +33,9 @@ void request(const GeneralVO& npc, rt::ListenerScope& pending, std::string_view 
 // the third child of the board's skin (or its last, with fewer children).
 std::shared_ptr<rt::DisplayObject> add(rt::DisplayObjectContainer& skin, const rt::BitmapData& picture, double bottom);
 
-}  // namespace NpcPortrait
+// Puts the close button into the skin at (stage width - its width, 5), the
+// skin at x 0, once: true when it placed the button now (`placed` records
+// it), so that the board wires its tap.
+bool placeCloseButton(rt::DisplayObjectContainer* skin, const std::shared_ptr<rt::DisplayObject>& button, bool& placed);
+
+}  // namespace NpcStrip

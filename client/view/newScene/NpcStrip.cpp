@@ -1,14 +1,15 @@
-#include "view/newScene/NpcPortrait.h"
+#include "view/newScene/NpcStrip.h"
 
 #include <algorithm>
 #include <string>
 
+#include "GameLogic/GameConst/GameConst.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 
-namespace NpcPortrait {
+namespace NpcStrip {
 
 void request(const GeneralVO& npc, rt::ListenerScope& pending, std::string_view who,
              const std::function<void(const std::shared_ptr<rt::BitmapData>&)>& place,
@@ -41,4 +42,15 @@ std::shared_ptr<rt::DisplayObject> add(rt::DisplayObjectContainer& skin, const r
     return bitmap;
 }
 
-}  // namespace NpcPortrait
+bool placeCloseButton(rt::DisplayObjectContainer* skin, const std::shared_ptr<rt::DisplayObject>& button,
+                      bool& placed) {
+    if (!skin) return false;
+    skin->setX(0);
+    if (placed || !button) return false;
+    placed = true;
+    button->setPosition(GameConst::STAGE_WIDTH - button->width(), 5);
+    skin->addChild(button);
+    return true;
+}
+
+}  // namespace NpcStrip
