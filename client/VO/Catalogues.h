@@ -27,6 +27,8 @@ std::shared_ptr<VocationVO> createVocation(uint32_t id);
 std::optional<std::string> professionName(uint32_t id);
 // SkillXmlUtild::createSkillById.
 std::shared_ptr<SkillVO> createSkill(uint32_t id);
+// SenceNpcXmlUtild::getNpcName: "" for an id the table lacks.
+std::string npcName(int32_t npcId);
 // IntelligenceXmlUtild::getIntelligenceById.
 std::shared_ptr<IntelligenceVO> createIntelligence(int32_t id);
 

@@ -1,5 +1,6 @@
 #include "xmlUtils/SenceNpcXmlUtild.h"
 
+#include "VO/Catalogues.h"
 #include "VO/FuncVO.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
@@ -75,3 +76,5 @@ int32_t SenceNpcXmlUtild::getNpcImgId(int32_t id) {
     }
     return 0;
 }
+
+std::string Catalogues::npcName(int32_t npcId) { return SenceNpcXmlUtild::getNpcName(npcId).value_or(""); }

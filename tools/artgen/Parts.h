@@ -57,4 +57,8 @@ void teamArt(const std::filesystem::path& res);
 // generals.cpp: the general boards' models and the talent icons.
 void generalsArt(const std::filesystem::path& res);
 
+// tasks.cpp: the NPC task dialog's strip (skins/npcBoardSwf/) and the
+// accept and hand-in effect libraries (assets/swf/effect/).
+void taskArt(const std::filesystem::path& res);
+
 }  // namespace artgen

@@ -32,6 +32,8 @@
 //   team.cpp                  the generals' portraits and the team board
 //   generals.cpp              the general boards' models and talent icons
 //   unlock.cpp                the icons of the next-feature hint
+//   tasks.cpp                 the NPC task dialog's strip and the task
+//                             effects
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -66,5 +68,6 @@ int main(int argc, char** argv) {
     teamArt(res);
     generalsArt(res);
     unlockArt(res);
+    taskArt(res);
     return 0;
 }

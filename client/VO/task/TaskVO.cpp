@@ -1,11 +1,27 @@
 #include "VO/task/TaskVO.h"
 
+#include "GameLogic/GameConst/GameConst.h"
+#include "VO/Catalogues.h"
+#include "tool/ClientText.h"
+
 void TaskVO::setQuality(int32_t quality) {
     quality_ = quality;
-    colorName_ = "<font color='#" + qualityColourText(quality) + "'>" + name + "</font>";
+    const bool coloured = quality >= 1 && quality <= int32_t(GameConst::QUALITY_COLORS.size());
+    colorName_ = coloured ? "<font color='#" + qualityColourText(quality) + "'>" + name + "</font>" : name;
 }
 
-int32_t TaskVO::mState() const { return state == TASK_NEW || state == TASK_FAILD ? TASK_PROGRESS : state; }
+int32_t TaskVO::getMState(int32_t state) { return state == TASK_NEW || state == TASK_FAILD ? TASK_PROGRESS : state; }
+
+std::string TaskVO::startNpcName() const { return startNpc > 0 ? Catalogues::npcName(startNpc) : ""; }
+
+std::string TaskVO::endNpcName() const { return endNpc > 0 ? Catalogues::npcName(endNpc) : ""; }
+
+std::string TaskVO::title() const {
+    std::string t = "<font color='#e77f0e'>[" + typeStr + "]</font>";
+    t += type == 5 || type == 7 ? colorName_ : name + loopStr();
+    if (state == TASK_COMPLETE) t += "<font color='#2fba18'>(" + ClientText::get(457) + ")</font>";
+    return t;
+}
 
 int32_t TaskVO::sortNum() const {
     int32_t rank = 99;

@@ -31,7 +31,9 @@ public:
     int32_t nGate = 0;   // the gate to pass before the task can be taken
     int32_t nLevel = 0;  // the level needed
     int32_t nVocation = 0;
-    int32_t state = -1;  // server state; -1 until received
+    int32_t state = -1;          // server state; -1 until received
+    bool newUpdataMark = false;  // set when the server accepts or updates the task
+    bool boardState = false;     // the task board's selection mark of its cell
     int32_t startNpc = 0;
     int32_t endNpc = 0;
     int32_t rExp = 0;
@@ -53,14 +55,17 @@ public:
     std::vector<TaskTargetVOPtr> targets;
 
     int32_t quality() const { return quality_; }
-    // Sets the quality and rebuilds colorName from the current name.
+    // Sets the quality and rebuilds colorName from the current name: the
+    // name in a font tag of its quality colour for qualities 1 to 6, the
+    // plain name for any other.
     void setQuality(int32_t quality);
     // The name in a font tag of the quality colour, as the last setQuality left it.
     const std::string& colorName() const { return colorName_; }
 
     // The display state: 0 can be accepted, 2 complete, 4 under way (the
     // server's states 1, 3 and 4); any other state as it is.
-    int32_t mState() const;
+    int32_t mState() const { return getMState(state); }
+    static int32_t getMState(int32_t state);
     // The order of task lists, lowest first: the state's rank (complete,
     // offered, new, under way, failed; 99 for any other) x 128 + type x 32
     // + type2, the terms added (a type of 4 or more reaches the next rank).
@@ -71,6 +76,15 @@ public:
     // the task's gate.
     bool islevel(uint32_t playerLevel) const { return int64_t(playerLevel) >= nLevel; }
     bool isGate(int32_t maxNote) const { return maxNote > nGate; }
+
+    // The NPC names of the NPC table; "" for an id of 0 or less or one the
+    // table lacks.
+    std::string startNpcName() const;
+    std::string endNpcName() const;
+    // The heading of the NPC task dialog: "[typeStr]" in #e77f0e, then the
+    // coloured name (corps and assassination tasks) or the name and loopStr,
+    // then "(" client text 457 ")" in #2fba18 while complete.
+    std::string title() const;
 
 private:
     int32_t quality_ = 0;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/Event/TaskBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Hud.h"
@@ -17,7 +18,6 @@
 #include "StageInput.h"
 #include "TraceCapture.h"
 #include "VO/TalkVO.h"
-#include "VO/task/TaskVO.h"
 #include "WireFixture.h"
 #include "rt/display/Sprite.h"
 #include "rt/skin/SkinRegistry.h"
@@ -647,7 +647,7 @@ TEST_F(Study, ATraceStartEndsOnlyTheTraceAndWatchSteps) {
         s->type = type;
         study->startStep1(s);
         study->fullBlocker();
-        rt::Facade::getInstance().send(EventConst::TASK_SEARCH_FOR_START, std::make_shared<TaskVO>());
+        rt::Facade::getInstance().send(EventConst::TASK_SEARCH_FOR_START, TaskSearchBody{});
         const bool ends = type != 5;
         EXPECT_EQ(guide()->taskStep(), ends ? 2 : 1);
         EXPECT_EQ(study->blocker(), ends ? StudyMediator::Blocker::None : StudyMediator::Blocker::Full);

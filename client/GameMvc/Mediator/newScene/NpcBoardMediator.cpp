@@ -26,14 +26,13 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "VO/ItemVo.h"
-#include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
-#include "rt/display/Bitmap.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 #include "view/comm/ComboList.h"
+#include "view/newScene/NpcStrip.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
@@ -86,13 +85,7 @@ void NpcBoardMediator::initBoardUI() {
 }
 
 void NpcBoardMediator::setPosition() {
-    auto* skin = viewContainer();
-    if (!skin) return;
-    skin->setX(0);
-    if (closePlaced_ || !closeBtn) return;
-    closePlaced_ = true;
-    closeBtn->setPosition(GameConst::STAGE_WIDTH - closeBtn->width(), 5);
-    skin->addChild(closeBtn);
+    if (!NpcStrip::placeCloseButton(viewContainer(), closeBtn, closePlaced_)) return;
     listListeners_.listen(*closeBtn, rt::MouseEvent::CLICK, [this](rt::Event& e) { closeHandle(&e); });
 }
 
@@ -171,34 +164,16 @@ double NpcBoardMediator::backgroundHeight() const {
 
 void NpcBoardMediator::showPortrait() {
     if (!npcData_) return;
-    const std::string name = PORTRAIT_PREFIX + std::to_string(npcData_->hImg);
-    auto& queue = rt::AssetQueue::get();
-    auto loader = queue.findLoader(name);
-    if (!loader) {
-        rt::trace("NpcBoardMediator: no loader", name, "for the portrait of", npcData_->name);
-        return;
-    }
-    if (loader->completed()) {
-        placePortrait(queue.bitmapData(name));
-        return;
-    }
-    portraitLoad_.clear();
-    portraitLoad_.listen(*loader, rt::Event::COMPLETE, [this](rt::Event&) {
-        portraitLoad_.clear();
-        showPortrait();  // for the record shown now, if any
-    });
-    loader->load();
+    NpcStrip::request(
+        *npcData_, portraitLoad_, NAME, [this](const std::shared_ptr<rt::BitmapData>& p) { placePortrait(p); },
+        [this] { showPortrait(); });  // for the record shown now, if any
 }
 
 void NpcBoardMediator::placePortrait(const std::shared_ptr<rt::BitmapData>& picture) {
     auto* skin = viewContainer();
     if (!skin || !picture) return;
     if (portrait_ && portrait_->parent()) portrait_->parent()->removeChild(portrait_);
-    auto bitmap = rt::make<rt::Bitmap>(picture->clone());
-    bitmap->setName("portrait");
-    bitmap->setPosition(-60, backgroundHeight() - bitmap->height() - 5);
-    skin->addChildAt(bitmap, std::min(2, skin->numChildren()));
-    portrait_ = bitmap;
+    portrait_ = NpcStrip::add(*skin, *picture, backgroundHeight());
 }
 
 std::shared_ptr<rt::DisplayObject> NpcBoardMediator::getTaskItemById(int32_t taskId) const {

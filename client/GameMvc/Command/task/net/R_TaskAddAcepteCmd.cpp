@@ -1,0 +1,33 @@
+#include "GameMvc/Command/task/net/R_TaskAddAcepteCmd.h"
+
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/task/net/TaskEntries.h"
+#include "GameMvc/Proxy/task/TaskProxy.h"
+
+using namespace TaskEntries;
+
+void R_TaskAddAcepteCmd::read(RecvPacket& packet) {
+    const int32_t id = packet.readInt();
+    const int32_t state = packet.readByte();
+    const auto counts = readCounts(packet);
+    const Extra extra = readExtra(packet);
+    auto store = rt::find<TaskProxy>();
+    if (!store) return;
+    bool built = false;
+    auto task = findOrFile(*store, id, false, &built);
+    if (!task) return;
+    if (!built) store->acceptOffered(task);
+    const bool changed = built || task->mState() != TaskVO::getMState(state);
+    task->state = state;
+    applyCounts(*task, counts);
+    task->newUpdataMark = true;
+    applyExtra(task, extra, false);
+    if (task->type == 5 || task->type == 7) return;  // the corps and assassination boards draw these
+    playEffect(ACCEPT_EFFECT);
+    if (!changed) return;
+    send(EventConst::UPDATA_NPC_TASK_STATE);
+    if (task->type == 1) send(EventConst::TASK_AUTO_CHECK, int32_t(2));
+}
+
+GAME_COMMAND(R_TaskAddAcepteCmd)

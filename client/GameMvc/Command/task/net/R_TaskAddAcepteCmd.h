@@ -1,0 +1,15 @@
+#pragma once
+// "TASK_ADD_R" (op 4353), a task accepted: int id, byte state, target
+// counts, extra block. A task the store lacks is filed; an offered one
+// moves to the end of the accepted list of its type. Then the state, the
+// counts and newUpdataMark; an extra block of kind 3 is applied, one of
+// kind 2 only read. Tasks but corps (5) and assassination (7) ones play the
+// effect "accepttask" and, when the display state changed (a task just
+// built always counts as changed), send "UPDATA_NPC_TASK_STATE" and, for a
+// main task, "TASK_AUTO_CHECK" 2.
+#include "GameMvc/Command/ReplyCommand.h"
+
+class R_TaskAddAcepteCmd : public ReplyCommand {
+protected:
+    void read(RecvPacket& packet) override;
+};
