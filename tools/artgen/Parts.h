@@ -57,4 +57,7 @@ void teamArt(const std::filesystem::path& res);
 // generals.cpp: the general boards' models and the talent icons.
 void generalsArt(const std::filesystem::path& res);
 
+// ranks.cpp: the military rank insignia (assets/image/military/).
+void militaryRankArt(const std::filesystem::path& res);
+
 }  // namespace artgen

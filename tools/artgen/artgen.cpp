@@ -32,6 +32,7 @@
 //   team.cpp                  the generals' portraits and the team board
 //   generals.cpp              the general boards' models and talent icons
 //   unlock.cpp                the icons of the next-feature hint
+//   ranks.cpp                 the military rank insignia
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -66,5 +67,6 @@ int main(int argc, char** argv) {
     teamArt(res);
     generalsArt(res);
     unlockArt(res);
+    militaryRankArt(res);
     return 0;
 }
