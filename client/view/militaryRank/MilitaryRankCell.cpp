@@ -19,10 +19,11 @@
 namespace {
 constexpr const char* CELL = "MilitaryRankCell";
 
-// The slots no row shows, shared by every row.
+// The slots no row shows, shared by every row. Rows may outlive static
+// destruction (boards held by the facade), so the pool is never destroyed.
 std::vector<std::shared_ptr<MilitaryRankGeneralCell>>& slotPool() {
-    static std::vector<std::shared_ptr<MilitaryRankGeneralCell>> pool;
-    return pool;
+    static auto* pool = new std::vector<std::shared_ptr<MilitaryRankGeneralCell>>();
+    return *pool;
 }
 
 void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string& html) {
@@ -31,10 +32,8 @@ void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string&
 
 void greyBlack(const std::shared_ptr<rt::DisplayObject>& target, bool grey) {
     if (!target) return;
-    if (grey)
-        target->setFilters({FilterEffect::grayBlackFilter()});
-    else
-        target->setFilters({});
+    if (grey) target->setFilters({FilterEffect::grayBlackFilter()});
+    else target->setFilters({});
 }
 
 bool talentOpen() { return TaskGuideProxy::rowOpen(GameConst::OPEN_LV_TALENT); }
@@ -64,8 +63,7 @@ MilitaryRankCell::MilitaryRankCell() {
     noHeroText_ = rt::skinPart(s, "noHeroText", CELL);
     if (auto* mark = dynamic_cast<rt::InteractiveObject*>(hasGetSp_.get())) mark->setMouseEnabled(false);
     setHtml(noHeroText_, InfoXmlUtild::getClientInfo(TEXT_NO_HERO));
-    if (talentLogo_)
-        listeners_.listen(*talentLogo_, rt::MouseEvent::CLICK, [this](rt::Event&) { talentTap(); });
+    if (talentLogo_) listeners_.listen(*talentLogo_, rt::MouseEvent::CLICK, [this](rt::Event&) { talentTap(); });
     expose("skin", skin_);
     expose("talentLogo", talentLogo_);
     expose("firstHero", [this]() -> rt::Exposable* {

@@ -64,6 +64,7 @@ TEST(ShippedArt, EveryFileTheGeneratorWritesIsTheCommittedOne) {
           "assets/logo/logo.j", "skins/backpack/gridlock.p", "assets/image/fieldscene/fieldbg9.j",
           "assets/image/military/1.p"})
         EXPECT_EQ(written.count(rel), 1u) << rel;
+    EXPECT_EQ(written.count("assets/image/military/1.p"), 1u) << "the rank insignia";
 #endif
 }
 

@@ -3,6 +3,7 @@
 // general boards' fixture: the rank and talent state, the feature-open
 // string with every feature open, the rank, talent, recruit and
 // player-value packets as the registry binds them.
+#include "GameLogic/Event/AlertOptions.h"
 #include "GameMvc/Command/DepartmentCommand/HometownCommand/Net/R_GeneralListAddCmd.h"
 #include "GameMvc/Command/DepartmentCommand/HometownCommand/Net/S_GeneralListAddCmd.h"
 #include "GameMvc/Command/DepartmentCommand/TalentCommand/Net/TalentReplies.h"
@@ -15,6 +16,7 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GeneralsFixture.h"
 #include "view/department/talent/TalentCell.h"
+#include "view/layout/VList.h"
 #include "view/militaryRank/MilitaryRankCell.h"
 #include "view/militaryRank/MilitaryRankGeneralCell.h"
 

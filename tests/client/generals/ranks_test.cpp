@@ -92,7 +92,11 @@ TEST_F(Ranks, ARowShowsItsRankThresholdProgressAndMarks) {
     rankAt(2, 500);
     auto ladder = ranks->militaryRanks();
     auto cell = rt::make<MilitaryRankCell>();
-    const auto need = [&] { return html(cell->part("needSp") ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(cell->part("needSp"))->getChildByName("exploitLabel") : nullptr); };
+    const auto need = [&] {
+        return html(cell->part("needSp") ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(cell->part("needSp"))
+                                               ->getChildByName("exploitLabel")
+                                         : nullptr);
+    };
 
     // Rank 3 (CURRENT): grey name, threshold with its tooltip, partial fill.
     cell->setCellValue(std::any(ladder[2]));
@@ -222,7 +226,11 @@ TEST_F(Ranks, RecruitingAsksForTheGoldOnlyWhenItIsNeeded) {
 TEST_F(Ranks, TheRankPacketsFillTheLadderAndTheRecruitReplyTheRoster) {
     PacketBytes body;
     body.i32(1).i32(3);
-    body.i32(1).boolean(true).i32(2).append(recruit(0, false, 1101, 20006, "新兵")).append(recruit(2, true, 1102, 20005, "南丁格尔"));
+    body.i32(1)
+        .boolean(true)
+        .i32(2)
+        .append(recruit(0, false, 1101, 20006, "新兵"))
+        .append(recruit(2, true, 1102, 20005, "南丁格尔"));
     body.i32(9).boolean(true).i32(0);  // not in the table: read and left out
     body.i32(3).boolean(true).i32(0);
     rt::Facade::getInstance().send(PacketConst::SOLDIER_TITLE_INIT_R, reply(0x01D5, body));
@@ -245,8 +253,9 @@ TEST_F(Ranks, TheRankPacketsFillTheLadderAndTheRecruitReplyTheRoster) {
     EXPECT_FALSE(ranks->getMilitaryById(2)->hasGeneral) << "the rank after the stop is not read";
 
     // Op 470 adds, op 287 recruits into the roster, op 471 takes it off.
-    rt::Facade::getInstance().send(PacketConst::SOLDIER_TITLE_ADD_R,
-                                   reply(0x01D6, PacketBytes().i32(2).append(recruit(1, false, 1104, 20004, "隆美尔"))));
+    rt::Facade::getInstance().send(
+        PacketConst::SOLDIER_TITLE_ADD_R,
+        reply(0x01D6, PacketBytes().i32(2).append(recruit(1, false, 1104, 20004, "隆美尔"))));
     ASSERT_TRUE(ranks->getMilitaryGeneral(1104));
     rt::Facade::getInstance().send(PacketConst::GENERALLIST_ADD_R, reply(0x011F, PacketBytes().i32(1).i32(1104)));
     const auto& roster = *generals->teamGeneralArr();

@@ -67,7 +67,7 @@ TEST_F(Talents, TheStatusRuleOpensInOrderWithinThePoints) {
 TEST_F(Talents, TheTooltipLineIsGreenWhenThePointsReachTheNeed) {
     auto t = row({10})[0];
     t->desc = "生命提升";
-    for (auto [held, colour] : {std::pair{10, "00ff00"}, std::pair{9, "ff0000"}}) {
+    for (auto [held, colour] : {std::pair{10, "'#ff00'"}, std::pair{9, "'#ff0000'"}}) {
         const std::string tip = TalentCell::tipText(*t, held);
         EXPECT_EQ(tip.find("天赋0\n生命提升\n"), 0u);
         EXPECT_NE(tip.find(colour), std::string::npos) << held;

@@ -50,9 +50,18 @@ void MilitaryRankMediator::initBoardUI() {
     viewport->graphics().drawRect(0, 0, LIST_WIDTH, ROW_HEIGHT * VISIBLE_ROWS);
     viewport->graphics().endFill();
     listBox_->addChild(viewport);
+    // The scroll position's bar (the list keeps it hidden): a track and a thumb.
     auto bar = rt::make<rt::Sprite>();
     bar->setName("scrollBar");
     bar->setX(LIST_WIDTH);
+    for (const auto& [name, height] : {std::pair{"track", ROW_HEIGHT * VISIBLE_ROWS}, std::pair{"thumb", ROW_HEIGHT}}) {
+        auto part = rt::make<rt::Sprite>();
+        part->setName(name);
+        part->graphics().beginFill(0x5a4a30);
+        part->graphics().drawRect(0, 0, 8, height);
+        part->graphics().endFill();
+        bar->addChild(part);
+    }
     listBox_->addChild(bar);
     board->addChild(listBox_);
     list_ = std::make_shared<VList>(listBox_, VList::cellClass<MilitaryRankCell>(), 0, true, ROW_HEIGHT);

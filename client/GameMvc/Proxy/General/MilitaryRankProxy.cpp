@@ -70,7 +70,8 @@ GeneralVOPtr MilitaryRankProxy::getMilitaryGeneral(int32_t generalId) const {
 bool MilitaryRankProxy::removeMilitaryGeneral(int32_t generalId) {
     for (const auto& rank : ranks_) {
         auto& list = rank->generals;
-        auto at = std::find_if(list.begin(), list.end(), [&](const GeneralVOPtr& g) { return g && g->id == generalId; });
+        auto at =
+            std::find_if(list.begin(), list.end(), [&](const GeneralVOPtr& g) { return g && g->id == generalId; });
         if (at == list.end()) continue;
         list.erase(at);
         return true;

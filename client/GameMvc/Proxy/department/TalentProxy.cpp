@@ -78,11 +78,13 @@ bool TalentProxy::openTalent(const TalentVO& talent) {
 }
 
 void TalentProxy::resetTalent() {
-    sendRequest(PacketConst::TALENT_RESET, [](SendPacket&) {}, NAME);
+    sendRequest(
+        PacketConst::TALENT_RESET, [](SendPacket&) {}, NAME);
 }
 
 void TalentProxy::buyTalentNum() {
-    sendRequest(PacketConst::TALENT_BUY, [](SendPacket&) {}, NAME);
+    sendRequest(
+        PacketConst::TALENT_BUY, [](SendPacket&) {}, NAME);
 }
 
 GAME_PROXY(TalentProxy)

@@ -60,10 +60,8 @@ void TalentCell::setData(TalentVOPtr talent) {
     talent_ = std::move(talent);
     const uint32_t status = talent_->status;
     icon_->setUrl(GameConst::IMAGE_URL + "icon/" + talent_->img + ".j");
-    if (status == TalentProxy::LOCKED)
-        icon_->setFilters({FilterEffect::grayBlackFilter()});
-    else
-        icon_->setFilters({});
+    if (status == TalentProxy::LOCKED) icon_->setFilters({FilterEffect::grayBlackFilter()});
+    else icon_->setFilters({});
     setText(numLabel_, status == TalentProxy::OPENED ? "" : std::to_string(talent_->needGift));
     if (numMC_) {
         numMC_->setVisible(status != TalentProxy::OPENED);

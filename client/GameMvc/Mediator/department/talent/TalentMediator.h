@@ -31,10 +31,10 @@ public:
     static constexpr int32_t OMIT_LIMIT = 10000;
     static constexpr int32_t TOP_VIP = 10;
     static constexpr size_t BUY_NOTICE = 14;  // entry of GameConst::ALERT_NOT_POINT_INDEX (switch 15)
-    static constexpr uint32_t TEXT_TITLE = 150, TEXT_LINK = 152, TEXT_RESET = 153, TEXT_BUY = 154,
-                              TEXT_RESET_TIP = 155, TEXT_BUY_CONFIRM = 156, TEXT_BUY_LEFT = 158,
-                              TEXT_BUY_NONE = 159, TEXT_NOTHING_OPEN = 160, TEXT_VOTES_SHORT = 161,
-                              TEXT_BOUGHT_OUT = 163, TEXT_GOLD_SHORT = 164, TEXT_POINTS = 1007, TEXT_RECHARGE = 2703;
+    static constexpr uint32_t TEXT_TITLE = 150, TEXT_LINK = 152, TEXT_RESET = 153, TEXT_BUY = 154, TEXT_RESET_TIP = 155,
+                              TEXT_BUY_CONFIRM = 156, TEXT_BUY_LEFT = 158, TEXT_BUY_NONE = 159, TEXT_NOTHING_OPEN = 160,
+                              TEXT_VOTES_SHORT = 161, TEXT_BOUGHT_OUT = 163, TEXT_GOLD_SHORT = 164, TEXT_POINTS = 1007,
+                              TEXT_RECHARGE = 2703;
 
     // What the buy button shows at a VIP level with some purchases made.
     struct BuyState {
