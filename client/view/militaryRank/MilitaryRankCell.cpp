@@ -5,7 +5,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Generals.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "rt/mvc/Facade.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -14,6 +14,7 @@
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "view/militaryRank/MilitaryRankGeneralCell.h"
+#include "view/militaryRank/MilitaryRankState.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
@@ -36,7 +37,7 @@ void greyBlack(const std::shared_ptr<rt::DisplayObject>& target, bool grey) {
     else target->setFilters({});
 }
 
-bool talentOpen() { return TaskGuideProxy::rowOpen(GameConst::OPEN_LV_TALENT); }
+bool talentOpen() { return militaryrank::talentFeatureOpen(); }
 }  // namespace
 
 GAME_CLASS_RESET(MilitaryRankCellPool, Game) { slotPool().clear(); }

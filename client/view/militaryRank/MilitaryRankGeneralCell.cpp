@@ -3,14 +3,15 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
-#include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "rt/display/MovieClip.h"
+#include "rt/mvc/Facade.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "tool/ButtonTool.h"
 #include "tool/NumberText.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/HometownCells.h"
+#include "view/militaryRank/MilitaryRankState.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
@@ -59,8 +60,7 @@ void MilitaryRankGeneralCell::setData(GeneralVOPtr general) {
     skin_->setVisible(true);
     if (auto* mark = dynamic_cast<rt::MovieClip*>(firstSp_.get())) mark->gotoAndStop(general_->recruitType + 1);
     portrait_->setUrl(hometown::portraitUrl(*general_));
-    auto ranks = rt::find<MilitaryRankProxy>();
-    const bool reached = ranks && general_->militaryId <= int32_t(ranks->currentID);
+    const bool reached = int64_t(general_->militaryId) <= int64_t(militaryrank::currentRank());
     portrait_->setY(reached ? PORTRAIT_Y : PORTRAIT_LOW_Y);
     if (!recruitBtn_) return;
     recruitBtn_->setVisible(reached);

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "GameLogic/ClassReset.h"
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "view/militaryRank/MilitaryRankState.h"
 #include "xmlUtils/MilitaryRankUtild.h"
 
 void MilitaryRankProxy::buildLadder() {
@@ -92,6 +95,13 @@ bool MilitaryRankProxy::addMilitaryGeneral(const GeneralVOPtr& general) {
     rank->generals.push_back(general);
     return true;
 }
+
+uint32_t militaryrank::currentRank() {
+    auto ranks = rt::find<MilitaryRankProxy>();
+    return ranks ? ranks->currentID : 0;
+}
+
+bool militaryrank::talentFeatureOpen() { return TaskGuideProxy::rowOpen(GameConst::OPEN_LV_TALENT); }
 
 GAME_PROXY(MilitaryRankProxy)
 

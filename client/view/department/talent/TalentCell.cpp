@@ -1,7 +1,6 @@
 #include "view/department/talent/TalentCell.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/Proxy/department/TalentProxy.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
 #include "rt/skin/SkinPart.h"
@@ -48,35 +47,35 @@ TalentCell::~TalentCell() {
 
 std::string TalentCell::tipText(const TalentVO& talent, int32_t points) {
     std::string tip = StringTool::escapeHtml(talent.name) + "\n" + talent.desc + "\n";
-    if (talent.status < TalentProxy::OPENED) {
+    if (talent.status < TalentVO::OPENED) {
         const std::string need = InfoXmlUtild::getClientInfo(TEXT_NEED) + std::to_string(talent.needGift);
         tip += StringTool::getColorStr(need, int64_t(points) >= int64_t(talent.needGift) ? GREEN : RED);
     }
     return tip;
 }
 
-void TalentCell::setData(TalentVOPtr talent) {
+void TalentCell::setData(TalentVOPtr talent, int32_t points) {
     if (!talent) return;
     talent_ = std::move(talent);
     const uint32_t status = talent_->status;
     icon_->setUrl(GameConst::IMAGE_URL + "icon/" + talent_->img + ".j");
-    if (status == TalentProxy::LOCKED) icon_->setFilters({FilterEffect::grayBlackFilter()});
+    if (status == TalentVO::LOCKED) icon_->setFilters({FilterEffect::grayBlackFilter()});
     else icon_->setFilters({});
-    setText(numLabel_, status == TalentProxy::OPENED ? "" : std::to_string(talent_->needGift));
+    setText(numLabel_, status == TalentVO::OPENED ? "" : std::to_string(talent_->needGift));
     if (numMC_) {
-        numMC_->setVisible(status != TalentProxy::OPENED);
+        numMC_->setVisible(status != TalentVO::OPENED);
         if (auto* clip = dynamic_cast<rt::MovieClip*>(numMC_.get()))
-            clip->gotoAndStop(status == TalentProxy::CAN_OPEN ? 1 : 2);
+            clip->gotoAndStop(status == TalentVO::CAN_OPEN ? 1 : 2);
     }
-    if (auto* sprite = dynamic_cast<rt::Sprite*>(skin_.get())) sprite->setButtonMode(status == TalentProxy::CAN_OPEN);
-    if (canUpdateLogo_ && status != TalentProxy::CAN_OPEN) canUpdateLogo_->setVisible(false);
-    tip_ = tipText(*talent_, TalentProxy::playerPoints());
+    if (auto* sprite = dynamic_cast<rt::Sprite*>(skin_.get())) sprite->setButtonMode(status == TalentVO::CAN_OPEN);
+    if (canUpdateLogo_ && status != TalentVO::CAN_OPEN) canUpdateLogo_->setVisible(false);
+    tip_ = tipText(*talent_, points);
     ToolTip::unregister(*skin_);
     ToolTip::register_(*skin_, tip_, false);
 }
 
 void TalentCell::over() {
-    if (canUpdateLogo_ && talent_ && talent_->status == TalentProxy::CAN_OPEN) canUpdateLogo_->setVisible(true);
+    if (canUpdateLogo_ && talent_ && talent_->status == TalentVO::CAN_OPEN) canUpdateLogo_->setVisible(true);
 }
 
 void TalentCell::out() {
@@ -84,6 +83,6 @@ void TalentCell::out() {
 }
 
 void TalentCell::tap() {
-    if (!talent_ || talent_->status != TalentProxy::CAN_OPEN) return;
+    if (!talent_ || talent_->status != TalentVO::CAN_OPEN) return;
     dispatchEvent(CHANGE);
 }

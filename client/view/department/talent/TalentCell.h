@@ -33,7 +33,8 @@ public:
     ~TalentCell() override;
 
     const TalentVOPtr& data() const { return talent_; }
-    void setData(TalentVOPtr talent);
+    // The talent and its look at the player's talent points.
+    void setData(TalentVOPtr talent, int32_t points);
     // The tooltip of a talent at the player's points.
     static std::string tipText(const TalentVO& talent, int32_t points);
     const std::string& tip() const { return tip_; }

@@ -128,9 +128,10 @@ std::shared_ptr<TalentCell> TalentMediator::cell(size_t row, size_t column) cons
 
 void TalentMediator::initCell(const std::vector<std::vector<TalentVOPtr>>& grid) {
     if (!built_) return;
+    const int32_t points = TalentProxy::playerPoints();
     for (size_t r = 0; r < ROWS && r < grid.size(); ++r)
         for (size_t c = 0; c < COLUMNS && c < grid[r].size(); ++c)
-            if (cells_[r][c]) cells_[r][c]->setData(grid[r][c]);
+            if (cells_[r][c]) cells_[r][c]->setData(grid[r][c], points);
 }
 
 void TalentMediator::setCanReset(bool opened, bool votesEnough) {
