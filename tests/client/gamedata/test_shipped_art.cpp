@@ -61,8 +61,7 @@ TEST(ShippedArt, EveryFileTheGeneratorWritesIsTheCommittedOne) {
           "assets/sound/music/xrhm_1.mp3", "skins/createRoleSwf/click.mp3", "assets/image/vocationimage/101.p",
           "assets/swf/fight/action/hit_rifle.p", "assets/image/fight/fightbg1.j", "assets/swf/fight/bombeffect.xml",
           "assets/swf/scene/halo.xml", "assets/image/scene/scenebg1.j", "skins/fightPass/banner.p",
-          "assets/logo/logo.j", "skins/backpack/gridlock.p", "assets/image/fieldscene/fieldbg9.j",
-          "assets/image/military/1.p"})
+          "assets/logo/logo.j", "skins/backpack/gridlock.p", "assets/image/fieldscene/fieldbg9.j"})
         EXPECT_EQ(written.count(rel), 1u) << rel;
     EXPECT_EQ(written.count("assets/image/military/1.p"), 1u) << "the rank insignia";
 #endif
