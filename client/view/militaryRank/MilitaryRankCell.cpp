@@ -74,7 +74,14 @@ MilitaryRankCell::MilitaryRankCell() {
     setCellValue(std::any{});
 }
 
-MilitaryRankCell::~MilitaryRankCell() { releaseSlots(); }
+// The slots go back to the pool as they are (the next row gives them their
+// general): a cell may end with the run, after the pictures' tables.
+MilitaryRankCell::~MilitaryRankCell() {
+    for (auto& slot : slots_) {
+        if (auto* parent = slot->skin()->parent()) parent->removeChild(slot->skin().get());
+        slotPool().push_back(slot);
+    }
+}
 
 std::shared_ptr<rt::DisplayObject> MilitaryRankCell::part(const char* name) const {
     return skin_ ? skin_->getChildByName(name) : nullptr;

@@ -65,10 +65,8 @@ void MilitaryRankMediator::initBoardUI() {
     listBox_->addChild(bar);
     board->addChild(listBox_);
     list_ = std::make_shared<VList>(listBox_, VList::cellClass<MilitaryRankCell>(), 0, true, ROW_HEIGHT);
-    // The bottom bar and the link stay over the list.
+    // The bottom bar, the exploit line and the link (tabView0) stay over the list.
     if (tab) board->setChildIndex(tab.get(), board->numChildren() - 1);
-    for (const auto& front : {downBg, descLabel})
-        if (front && front->parent()) front->parent()->setChildIndex(front.get(), front->parent()->numChildren() - 1);
     expose("firstCell", [this]() -> rt::Exposable* { return firstCell().get(); });
     expose("viewComp", [this]() -> rt::Exposable* { return viewComp(); });
 }

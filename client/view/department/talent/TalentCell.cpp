@@ -41,9 +41,9 @@ TalentCell::TalentCell(std::shared_ptr<rt::DisplayObjectContainer> skin) : skin_
     listeners_.listen(*skin_, rt::MouseEvent::CLICK, [this](rt::Event&) { tap(); });
 }
 
-TalentCell::~TalentCell() {
-    if (skin_) ToolTip::unregister(*skin_);
-}
+// The tooltip keeps the skin weakly: nothing to let go of here (boards may
+// end after the tooltip's own tables, at the end of the run).
+TalentCell::~TalentCell() = default;
 
 std::string TalentCell::tipText(const TalentVO& talent, int32_t points) {
     std::string tip = StringTool::escapeHtml(talent.name) + "\n" + talent.desc + "\n";
