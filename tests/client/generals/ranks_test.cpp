@@ -305,3 +305,21 @@ TEST_F(Ranks, TheTalentLogoAndTheLinkOpenTheirBoards) {
     EXPECT_EQ(link.autoRemove, std::optional<bool>(false));
     EXPECT_TRUE(board->firstCell() == nullptr || board->firstCell()->rank()->id == 1);
 }
+
+TEST_F(Ranks, TheTutorialReachesTheLowestRowsFirstRecruitButtonAndTheGuideTalent) {
+    auto recruitable = general(1101, 20006, "新兵");
+    recruitable->militaryId = 1;
+    rankAt(1, 0);
+    ranks->getMilitaryById(1)->generals.push_back(recruitable);
+    auto board = rankBoard();
+    board->initAfterShow();
+    auto* button = rt::resolvePath(board.get(), "firstCell.firstHero.recruitBtn");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button, board->firstCell()->firstHero()->recruitBtn().get());
+    EXPECT_EQ(rt::resolvePath(board.get(), "viewComp"), board->viewComp());
+
+    talentInit({0, 0, 0, 0, 0});
+    auto talentsBoard = talentBoard();
+    talentsBoard->initAfterShow();
+    EXPECT_EQ(rt::resolvePath(talentsBoard.get(), "guideCell"), talentsBoard->guideCell()->skin().get());
+}
