@@ -1,9 +1,9 @@
 // The military rank and talent boards end to end against the test server's
 // demo scenario, driven by an input script: on the team board the own
 // row's button opens the rank board at the current rank (列兵, the third
-// row in view); the talent logo of a rank row opens the talent board, and
-// a tap on the second vocation's first talent sends op 374, whose answer
-// (op 373) opens it. Pictures: rank-road-board.png, rank-road-talents.png
+// row in view), where 新兵 is recruited into the roster; the talent logo of
+// a rank row opens the talent board, and a tap on the second vocation's
+// first talent sends op 374, whose answer (op 373) opens it. Pictures: rank-road-board.png, rank-road-talents.png
 // and rank-road-opened.png in the build folder.
 #include <fstream>
 
@@ -70,6 +70,13 @@ TEST_F(RanksRoad, TheOwnRowOpensTheRanksAndARankRowTheTalentsWhereATalentOpens) 
     EXPECT_EQ(lowest->rank()->id, 1u);
     ASSERT_EQ(lowest->slots().size(), 1u) << "新兵 offered at 列兵";
     EXPECT_TRUE(lowest->slots()[0]->recruitBtn()->visible());
+
+    // Recruiting 新兵 (no gold need): op 287 at once; the server puts him
+    // into the roster (op 287) and takes him off the rank (op 471).
+    runScript(tapAt(*lowest->slots()[0]->recruitBtn()) + "waitfor 10000 消息头:1d7\nwait 500\n", shots(), 30);
+    EXPECT_EQ(received(287), (std::vector<std::string>{"010000004d040000"}));
+    EXPECT_TRUE(ranks->getMilitaryById(1)->generals.empty());
+    EXPECT_EQ(team->rows().size(), roster.size() + 1);
 
     // The talent logo of rank 2 (the current rank's next) opens the talent board.
     std::shared_ptr<MilitaryRankCell> withTalent;
