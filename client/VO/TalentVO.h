@@ -9,6 +9,8 @@
 // A talent of the talent board, or an innate talent of a general.
 class TalentVO {
 public:
+    static constexpr uint32_t LOCKED = 0, CAN_OPEN = 1, OPENED = 2;  // status
+
     uint32_t id = 0;
     std::string name;
     std::string desc;  // converted

@@ -61,4 +61,7 @@ void generalsArt(const std::filesystem::path& res);
 // accept and hand-in effect libraries (assets/swf/effect/).
 void taskArt(const std::filesystem::path& res);
 
+// ranks.cpp: the military rank insignia (assets/image/military/).
+void militaryRankArt(const std::filesystem::path& res);
+
 }  // namespace artgen

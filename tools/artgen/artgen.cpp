@@ -34,6 +34,7 @@
 //   unlock.cpp                the icons of the next-feature hint
 //   tasks.cpp                 the NPC task dialog's strip and the task
 //                             effects
+//   ranks.cpp                 the military rank insignia
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -69,5 +70,6 @@ int main(int argc, char** argv) {
     generalsArt(res);
     unlockArt(res);
     taskArt(res);
+    militaryRankArt(res);
     return 0;
 }

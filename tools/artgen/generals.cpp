@@ -2,7 +2,7 @@
 //   assets/swf/k_<skin>.p         the standing model of a general on the
 //                                 detail board, by skin id (centre-bottom
 //                                 on its anchor)
-//   assets/image/icon/talent*.j   the innate talents' icons
+//   assets/image/icon/talent*.j   the talents' icons
 #include <cairo.h>
 
 #include <cmath>
@@ -82,6 +82,20 @@ void generalsArt(const fs::path& res) {
     talentIcon(res, 5003, 0x4a6a2a, 2);
     talentIcon(res, 5007, 0x7a5a30, 0);
     talentIcon(res, 5008, 0x7a5a30, 1);
+    // The talent board's other talents: armour in steel, artillery in red,
+    // medics in teal; the fourth and fifth of each class after them.
+    talentIcon(res, 5004, 0x4a5a6a, 0);
+    talentIcon(res, 5005, 0x4a5a6a, 1);
+    talentIcon(res, 5006, 0x4a5a6a, 2);
+    talentIcon(res, 5009, 0x7a5a30, 2);
+    talentIcon(res, 5010, 0x7a3a2a, 0);
+    talentIcon(res, 5011, 0x7a3a2a, 1);
+    talentIcon(res, 5012, 0x7a3a2a, 2);
+    talentIcon(res, 5013, 0x2a6a6a, 0);
+    talentIcon(res, 5014, 0x2a6a6a, 1);
+    talentIcon(res, 5015, 0x2a6a6a, 2);
+    const uint32_t classColours[] = {0x4a6a2a, 0x4a5a6a, 0x7a5a30, 0x7a3a2a, 0x2a6a6a};
+    for (int k = 0; k < 10; ++k) talentIcon(res, 5016 + k, classColours[k / 2], 1 + k % 2);
 }
 
 }  // namespace artgen

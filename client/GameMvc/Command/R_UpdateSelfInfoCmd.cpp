@@ -7,15 +7,20 @@
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
+#include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
+#include "GameMvc/Mediator/department/talent/TalentMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/BattleProxy.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/department/FormationProxy.h"
+#include "GameMvc/Proxy/department/TalentProxy.h"
 #include "GameMvc/Proxy/department/TechnologyProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
@@ -75,12 +80,21 @@ void R_UpdateSelfInfoCmd::read(RecvPacket& p) {
     std::visit([this](const auto& v) { apply(v); }, *value);
 }
 
-void R_UpdateSelfInfoCmd::apply(const Exploit& v) { self_->exploit = v.exploit; }
+void R_UpdateSelfInfoCmd::apply(const Exploit& v) {
+    self_->exploit = v.exploit;
+    auto ranks = rt::find<MilitaryRankProxy>();
+    if (!ranks) return;
+    ranks->changeValue();
+    if (auto board = rt::find<MilitaryRankMediator>(); board && board->hasComponent() && board->isStage())
+        board->setModel1(ranks->militaryRanks());
+}
 
 void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     self_->vipLevel = v.vipLevel;
     send(EventConst::UPDATA_SCENE_SELF_VIP);
+    if (auto train = rt::find<HometownTrainMediator>()) train->updataFlyOverCheckBox();
     if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent()) board->updateAddBtn();
+    if (auto talents = rt::find<TalentMediator>()) talents->setBuyBtn(false);
     showSelfInfo();
 }
 
@@ -91,15 +105,28 @@ void R_UpdateSelfInfoCmd::apply(const ArmyVotes& v) {
     moneyChanged();
     if (auto tech = rt::find<TechnologyProxy>()) tech->checkMoney(*self_);
     if (auto potential = rt::find<PotentialProxy>()) potential->checkMoney(*self_);
+    if (auto talents = rt::find<TalentMediator>()) {
+        auto proxy = rt::find<TalentProxy>();
+        talents->setCanReset(proxy && proxy->isUpdate(), TalentMediator::armyVotesEnough());
+    }
 }
 
 void R_UpdateSelfInfoCmd::apply(const TalentPoints& v) {
     gain(TALENT_POINTS, int64_t(v.talentNum) - self_->talentNum);
     self_->talentNum = v.talentNum;
     send(EventConst::ACTIVITY_COUNT_CHANGE);
+    auto proxy = rt::find<TalentProxy>();
+    if (proxy) proxy->setTalentStatusByTalentNum(self_->talentNum);
+    if (auto talents = rt::find<TalentMediator>()) {
+        talents->talentNum(self_->talentNum);
+        if (proxy) talents->initCell(proxy->talentArr);
+    }
 }
 
-void R_UpdateSelfInfoCmd::apply(const TalentPurchases& v) { self_->talentNumBuyTime = v.talentNumBuyTime; }
+void R_UpdateSelfInfoCmd::apply(const TalentPurchases& v) {
+    self_->talentNumBuyTime = v.talentNumBuyTime;
+    if (auto talents = rt::find<TalentMediator>()) talents->setBuyBtn(true);
+}
 
 void R_UpdateSelfInfoCmd::apply(const Blood& v) {
     self_->currentBlood = v.currentBlood;

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "BootFixture.h"
+#include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/TalkMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
@@ -119,6 +120,12 @@ TEST_F(GuideRoad, ATalkAMaskedMenuButtonAndAGrowUpButtonBehindTheClosedFoldOut) 
 
     testsupport::tapAt(*stage, cx, cy);
     ASSERT_EQ(guide->taskStep(), 2) << "a tap in the hole advances once";
+    // The button opened the rank board over its dim mask; it is closed again.
+    std::shared_ptr<MilitaryRankMediator> ranks;
+    ASSERT_TRUE(wait([&] { return (ranks = rt::find<MilitaryRankMediator>()) && ranks->isStage(); }, 10));
+    ASSERT_TRUE(ranks->closeBtn);
+    testsupport::tapOn(*stage, *ranks->closeBtn);
+    ASSERT_TRUE(wait([&] { return !ranks->isStage(); }, 5));
 
     // The grow-up button with the fold-out closed: a step on the grow-up
     // entry goes first, unmasked.

@@ -63,6 +63,7 @@ TEST(ShippedArt, EveryFileTheGeneratorWritesIsTheCommittedOne) {
           "assets/swf/scene/halo.xml", "assets/image/scene/scenebg1.j", "skins/fightPass/banner.p",
           "assets/logo/logo.j", "skins/backpack/gridlock.p", "assets/image/fieldscene/fieldbg9.j"})
         EXPECT_EQ(written.count(rel), 1u) << rel;
+    EXPECT_EQ(written.count("assets/image/military/1.p"), 1u) << "the rank insignia";
 #endif
 }
 

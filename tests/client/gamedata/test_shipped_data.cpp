@@ -59,7 +59,7 @@ TEST_F(ShippedData, GeneralsVocationsTalentsAndBooks) {
             ASSERT_TRUE(role) << general;
             EXPECT_EQ(role->vocation->id, vocation->id) << general;
         }
-        EXPECT_EQ(TalentXmlUtild::createAreaByVocationID(vocation->id).size(), 3u);
+        EXPECT_EQ(TalentXmlUtild::createAreaByVocationID(vocation->id).size(), 5u);  // the talent board shows five
     }
     for (TxtRow row : *TxtDataToArray::getContent("config/npccfg.txt")) {
         auto general = GeneralXmlUtild::createGeneralById(row.uinteger("id"));

@@ -13,6 +13,7 @@
 #include "GameMvc/Proxy/BattleProxy.h"
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/copy/CopyProxy.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
@@ -149,6 +150,8 @@ void R_EnterGameCmd::fillRole(const Snapshot& s) {
         self.gold = s.gold;
         self.honour = s.honour;
     });
+    // The ladder's states follow the exploit (nothing before the rank packet builds it).
+    if (auto ranks = rt::find<MilitaryRankProxy>()) ranks->changeValue();
     into<TaskGuideProxy>([&](TaskGuideProxy& t) {
         t.openStr = s.openStr;
         t.passBtnFlag = s.passBtnFlag;
