@@ -3,6 +3,7 @@
 // background layer once when they are gone; the cross-fire mode only
 // clicks doors; the stops make the commander stand; the cross-fire panel
 // shows the auto state at each start and stop while it is on screen.
+#include "AutoFightParts.h"
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/EventConst/Rooms.h"
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
@@ -31,16 +32,12 @@ public:
     int changes = 0;
 };
 
-class AutoFightRooms : public RoomTest {
+class AutoFightRooms : public RoomTest, public AutoFightParts {
 protected:
     void SetUp() override {
         RoomTest::SetUp();
         bind<S_CrossFireAutoStateCmd>(PacketConst::CROSS_FIRE_HOOKING_STATE_S);
-        auto& f = rt::Facade::getInstance();
-        f.registerProxy(autoFight = std::make_shared<AutoFightProxy>());
-        f.registerProxy(cross = std::make_shared<CrossFireProxy>());
-        f.registerProxy(boss = std::make_shared<FBWorldBossProxy>());
-        f.registerMediator(driver = std::make_shared<Driver>());
+        registerAutoFight();
         // A solo fortress room (no walk request) 1500 px wide.
         enterRoom(1500, roomOf(902, 6));
         own = figure(300, 300);
@@ -51,14 +48,11 @@ protected:
         rt::Tween::killAll();
         RoomTest::TearDown();
     }
+    // A standing figure of the room at room (x, y).
     std::shared_ptr<Role> figure(double x, double y) {
-        auto vo = std::make_shared<GeneralVO>();
-        auto r = Role::create<Role>("LC_1", vo);
+        auto r = room->createRole(std::make_shared<GeneralVO>());
         r->setPosition(x, y);
         r->state = 0;
-        r->hitTestZone = room->hotZone();
-        r->screenComp = room->component();
-        room->addRole(r);
         return r;
     }
     std::shared_ptr<rt::Sprite> addDoor(double x) {
@@ -73,10 +67,6 @@ protected:
     }
     static void send(const rt::Note<void>& note) { rt::Facade::getInstance().send(note); }
 
-    std::shared_ptr<AutoFightProxy> autoFight;
-    std::shared_ptr<CrossFireProxy> cross;
-    std::shared_ptr<FBWorldBossProxy> boss;
-    std::shared_ptr<Driver> driver;
     std::shared_ptr<Role> own;
 };
 
