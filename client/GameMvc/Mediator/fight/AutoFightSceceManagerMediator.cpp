@@ -214,8 +214,8 @@ void AutoFightSceceManagerMediator::roomTick(bool walks, bool worldBoss) {
     }
     if (clickDoor) return;
     if (auto door = oneDoor(*room)) {
-        // The room walks the role to the door and asks to pass it; the tap
-        // handling there may stop this mode within the send.
+        // The room walks the role to the door and asks the server to pass
+        // it, as for a tap on the door; the mark holds until monsters show.
         clickDoor = true;
         send(EventConst::FB_PORT_DOOR_CLICK_EVENT, door);
     } else {
