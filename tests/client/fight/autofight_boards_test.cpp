@@ -1,19 +1,27 @@
 // The field auto-fight board on the shipped skin: the count, the quick
 // button by VIP level, the stop button's labels, grey state and requests,
-// and the quick finish's price, recharge alert and confirmation.
+// and the quick finish's price, recharge alert and confirmation; the
+// fortress board's buttons, its pass-now rule and price request; the
+// settings board's count, stamina cost and start request.
 #include "EndFixture.h"
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
+#include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameLogic/Network/BasePacket.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/fight/AutoFightBoardMediator.h"
+#include "GameMvc/Mediator/fight/AutoFightSettingMediator.h"
 #include "GameMvc/Mediator/fight/UnderGroundAutoFightBoardMediator.h"
+#include "GameMvc/Mediator/jackal/FortressMapChoice.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/jackal/JackalProxy.h"
 #include "ViewFixture.h"
 #include "rt/display/Stage.h"
 #include "rt/text/TextField.h"
+#include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/CheckBox.h"
 
 using namespace fighttest;
 
@@ -233,6 +241,165 @@ TEST_F(FortressBoard, AFightGreysTheButtonsAndHidesTheCloseButtonAndClosingStops
     notes->clear();
     stage->removeChild(fortress->viewComponent());
     EXPECT_EQ(notes->count(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP.name), 1u) << "leaving the stage stops the run";
+}
+
+// The fortress list board as the auto-fight board sees it: the chosen map.
+class MapList : public rt::Mediator, public FortressMapChoice {
+public:
+    MapList() : rt::Mediator(FortressMapChoice::NAME) {}
+    std::optional<Map> selectedMap() const override { return chosen; }
+    std::optional<Map> chosen;
+};
+
+TEST_F(FortressBoard, PassNowFollowsTheChosenMapAndTheVipLevels) {
+    // The shipped settings: pass-now shows from VIP 2 and works from VIP 4.
+    auto list = std::make_shared<MapList>();
+    rt::Facade::getInstance().registerMediator(list);
+    rt::Facade::getInstance().registerProxy(std::make_shared<JackalProxy>());
+    struct Case {
+        const char* name;
+        std::optional<FortressMapChoice::Map> map;
+        int32_t vip;
+        bool shown, enabled;
+    };
+    const Case cases[] = {
+        {"no chosen map", std::nullopt, 9, false, false},
+        {"a map not open for auto", FortressMapChoice::Map{3, false}, 9, false, false},
+        {"below passNowVisible", FortressMapChoice::Map{3, true}, 1, false, false},
+        {"shown, below passNowOpen", FortressMapChoice::Map{3, true}, 2, true, false},
+        {"shown and enabled", FortressMapChoice::Map{3, true}, 4, true, true},
+    };
+    openFortress(EventConst::JACKAL_AUTOFIGHT_START);
+    const double alone = fortress->startBtn->x();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->chosen = c.map;
+        generals->selfGeneral()->vipLevel = c.vip;
+        fortress->checkPassNowIsOpen();
+        EXPECT_EQ(fortress->passNowBtn->visible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(UnderGroundAutoFightBoardMediator::enabled(fortress->passNowBtn), c.enabled);
+            EXPECT_NE(fortress->startBtn->x(), alone) << "start beside pass-now";
+        } else {
+            EXPECT_EQ(fortress->startBtn->x(), alone);
+        }
+    }
+
+    // A tap stops the run, then asks the price of the chosen map (op 767).
+    notes->clear();
+    socket->clearWritten();
+    const int index = BasePacket::spIndex;
+    tap(*fortress->passNowBtn);
+    EXPECT_EQ(notes->order(), std::vector<std::string>{EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP.name});
+    EXPECT_EQ(socket->written(), requestBytes(
+                                     PacketConst::FORTRESS_GET_PASS_COST, [](SendPacket& p) { p.writeInt(3); }, index));
+
+    // A fight greys pass-now; its end brings it back as far as the rule allows.
+    rt::Facade::getInstance().send(EventConst::UNDERGOUNRD_AUTO_FIGHT_BTN_ENABLED, false);
+    EXPECT_FALSE(UnderGroundAutoFightBoardMediator::enabled(fortress->passNowBtn));
+    generals->selfGeneral()->vipLevel = 2;
+    rt::Facade::getInstance().send(EventConst::UNDERGOUNRD_AUTO_FIGHT_BTN_ENABLED, true);
+    EXPECT_TRUE(fortress->passNowBtn->visible());
+    EXPECT_FALSE(UnderGroundAutoFightBoardMediator::enabled(fortress->passNowBtn));
+    socket->clearWritten();
+    tap(*fortress->passNowBtn);
+    EXPECT_TRUE(socket->written().empty()) << "grey: nothing is asked";
+
+    // The opening's follow-up clears the list board's auto flag.
+    list->isClickAutoBtn = true;
+    rt::Facade::getInstance().send(EventConst::JACKAL_AUTOFIGHT_START);
+    EXPECT_FALSE(list->isClickAutoBtn);
+}
+
+class AutoFightSetting : public AutoFightBoard {
+protected:
+    void SetUp() override {
+        AutoFightBoard::SetUp();
+        rt::Facade::getInstance().registerMediator(setting = std::make_shared<AutoFightSettingMediator>());
+        fields->currentField = std::make_shared<FieldVO>();
+        fields->currentField->autoFightCount = 3;
+    }
+    void openSetting(int32_t stamina, std::vector<int32_t> gate) {
+        generals->selfGeneral()->physicalPower = stamina;
+        rt::Facade::getInstance().send(EventConst::SHOW_UI, &GameConst::AUTOFIGHT_SETTING_CONST);
+        ASSERT_TRUE(setting->hasComponent());
+        ASSERT_TRUE(setting->countBox && setting->allBox && setting->countInput && setting->costLabel &&
+                    setting->startBtn);
+        rt::Facade::getInstance().send(EventConst::AUTO_FIGHT_GAGEID, std::move(gate));
+    }
+    std::vector<uint8_t> startRequest(int32_t count, int32_t gate, int32_t type, int index) {
+        return requestBytes(
+            PacketConst::START_AUTOFIGHT,
+            [&](SendPacket& p) {
+                p.writeInt(count);
+                p.writeInt(gate);
+                p.writeInt(type);
+            },
+            index);
+    }
+    static std::string cost(int32_t stamina, uint32_t colour) {
+        return "消耗体力:" + StringTool::getColorStr(std::to_string(stamina) + "点", colour);
+    }
+    std::shared_ptr<AutoFightSettingMediator> setting;
+};
+
+TEST_F(AutoFightSetting, TheCountStaysWithinTheStaminaAndTheStartAsksForIt) {
+    // autoFightPhysicalPower 5: 12 stamina pay two fights.
+    openSetting(12, {-1, 2});
+    EXPECT_EQ(setting->count(), 2) << "the field's 3 cut to what the stamina pays";
+    EXPECT_EQ(setting->countInput->text(), "2");
+    EXPECT_TRUE(setting->countBox->selected());
+    EXPECT_EQ(setting->staminaCost(), 5) << "one fight less on the current field";
+    EXPECT_EQ(setting->costLabel->htmlText(), cost(5, AutoFightSettingMediator::AFFORDABLE));
+    EXPECT_EQ(labelOf(*setting->startBtn), "开始挂机");
+
+    struct Typed {
+        const char* text;
+        int32_t count;
+    };
+    for (const Typed& t : {Typed{"0", 1}, Typed{"99999", 2}, Typed{"1", 1}}) {
+        SCOPED_TRACE(t.text);
+        setting->countInput->setText(t.text);
+        rt::Event change(rt::Event::CHANGE);
+        setting->countInput->dispatchEvent(change);
+        EXPECT_EQ(setting->count(), t.count);
+        EXPECT_EQ(setting->countInput->text(), std::to_string(t.count));
+    }
+    EXPECT_EQ(setting->countInput->maxChars(), 5);
+
+    socket->clearWritten();
+    int index = BasePacket::spIndex;
+    tap(*setting->startBtn);
+    EXPECT_EQ(socket->written(), startRequest(1, -1, 2, index));
+
+    // All stamina: the two paid fights and the one the field gives.
+    rt::Event select("select");
+    setting->allBox->dispatchEvent(select);
+    EXPECT_TRUE(setting->allStamina());
+    EXPECT_FALSE(setting->countBox->selected());
+    EXPECT_TRUE(setting->allBox->selected());
+    EXPECT_EQ(setting->requestCount(), 3);
+    EXPECT_EQ(setting->staminaCost(), 10);
+    socket->clearWritten();
+    index = BasePacket::spIndex;
+    tap(*setting->startBtn);
+    EXPECT_EQ(socket->written(), startRequest(3, -1, 2, index));
+}
+
+TEST_F(AutoFightSetting, AnotherGateCostsEveryFightAndTooLittleStaminaGreysTheStart) {
+    openSetting(4, {5, 1});
+    EXPECT_EQ(setting->count(), 1) << "at least one";
+    EXPECT_EQ(setting->staminaCost(), 5);
+    EXPECT_FALSE(setting->startEnabled());
+    EXPECT_EQ(setting->costLabel->htmlText(), cost(5, AutoFightSettingMediator::UNAFFORDABLE));
+    socket->clearWritten();
+    tap(*setting->startBtn);
+    EXPECT_TRUE(socket->written().empty());
+
+    // A short gate body changes nothing.
+    rt::Facade::getInstance().send(EventConst::AUTO_FIGHT_GAGEID, std::vector<int32_t>{-1});
+    EXPECT_EQ(setting->gateId(), 5);
+    EXPECT_EQ(setting->type(), 1);
 }
 
 }  // namespace

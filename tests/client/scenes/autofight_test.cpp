@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "AutoFightParts.h"
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameMvc/Command/AutoFightCommand/Net/R_DelayAutoFightCmd.h"
@@ -91,7 +92,7 @@ TEST_F(AutoFightSearch, NothingAcceptedEndsAfterOneSweepOfTheScreen) {
 
 // ---------------------------------------------------------------- modes
 
-class AutoFightDriver : public ScenesTest {
+class AutoFightDriver : public ScenesTest, public AutoFightParts {
 protected:
     void SetUp() override {
         ScenesTest::SetUp();
@@ -101,11 +102,7 @@ protected:
         bind<R_OverAutoFightCmd>(PacketConst::QUICK_AUTOFIGHT_R);
         bind<R_DelayAutoFightCmd>(PacketConst::DELAY_AUTOFIGHT_R);
         bind<S_CrossFireAutoStateCmd>(PacketConst::CROSS_FIRE_HOOKING_STATE_S);
-        auto& f = rt::Facade::getInstance();
-        f.registerProxy(autoFight = std::make_shared<AutoFightProxy>());
-        f.registerProxy(cross = std::make_shared<CrossFireProxy>());
-        f.registerProxy(boss = std::make_shared<FBWorldBossProxy>());
-        f.registerMediator(driver = std::make_shared<Driver>());
+        registerAutoFight();
     }
     void TearDown() override {
         rt::Tween::killAll();
@@ -126,11 +123,6 @@ protected:
         }
     }
     static void send(const rt::Note<void>& note) { rt::Facade::getInstance().send(note); }
-
-    std::shared_ptr<AutoFightProxy> autoFight;
-    std::shared_ptr<CrossFireProxy> cross;
-    std::shared_ptr<FBWorldBossProxy> boss;
-    std::shared_ptr<Driver> driver;
 };
 
 TEST_F(AutoFightDriver, TheFieldStartWalksAtOnceAndEverySecondUntilTheStop) {

@@ -1,9 +1,12 @@
 #include "GameMvc/Mediator/fight/AutoFightSceceManagerMediator.h"
 
 #include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BaseUIMediator.h"
+#include "GameMvc/Mediator/crossFire/CrossFireAutoPanel.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
@@ -21,6 +24,24 @@ std::shared_ptr<FbSceneMediator> activeRoom() {
 
 void setRun(bool run) {
     if (auto proxy = rt::find<AutoFightProxy>()) proxy->isRun = run;
+}
+
+// The first door on the room's background layer (doors stand there in the
+// order the room placed them), or none.
+std::shared_ptr<rt::DisplayObject> oneDoor(const FbSceneMediator& room) {
+    const auto& layer = room.roleBgContainer();
+    if (!layer) return nullptr;
+    for (const auto& child : layer->children())
+        for (const auto& door : room.doors)
+            if (door && door == child) return door;
+    return nullptr;
+}
+
+// The cross-fire panel shows the auto state anew while it is on screen.
+void showCrossFireAutoState() {
+    auto panel = rt::find<BaseUIMediator>(CrossFireAutoPanel::NAME);
+    if (!panel || !panel->isStage()) return;
+    if (auto autoPanel = rt::find<CrossFireAutoPanel>()) autoPanel->changeAutoState();
 }
 
 }  // namespace
@@ -154,6 +175,7 @@ void AutoFightSceceManagerMediator::fortressStart() {
 void AutoFightSceceManagerMediator::fortressStop() {
     if (!timerId) return;
     clearTimer();
+    if (auto room = activeRoom()) room->standMyRole();
 }
 
 void AutoFightSceceManagerMediator::worldBossStart() {
@@ -165,6 +187,7 @@ void AutoFightSceceManagerMediator::worldBossStart() {
 void AutoFightSceceManagerMediator::worldBossStop() {
     if (!timerId) return;
     clearTimer();
+    if (auto room = activeRoom()) room->standMyRole();
 }
 
 void AutoFightSceceManagerMediator::roomTick(bool walks, bool worldBoss) {
@@ -180,9 +203,24 @@ void AutoFightSceceManagerMediator::roomTick(bool walks, bool worldBoss) {
         auto boss = rt::find<FBWorldBossProxy>();
         if (boss && (boss->punishTime > 0 || boss->countDownTime > 0)) return;
     }
-    // The room scene counts no monster groups and places no door yet: a
-    // room is always cleared and doorless, so the mode ends here.
-    if (!clickDoor) stop();
+    if (walks && room->monsterNum() > 0) {
+        clickDoor = false;
+        if (room->myRole) {
+            const auto camera = room->scrollRect();
+            walkForward(room->myRole->x(), room->myRole->y(), camera.x,
+                        [&](int32_t x, int32_t y) { return room->myRoleMove(x, y); });
+        }
+        return;
+    }
+    if (clickDoor) return;
+    if (auto door = oneDoor(*room)) {
+        // The room walks the role to the door and asks the server to pass
+        // it, as for a tap on the door; the mark holds until monsters show.
+        clickDoor = true;
+        send(EventConst::FB_PORT_DOOR_CLICK_EVENT, door);
+    } else {
+        stop();
+    }
 }
 
 // ---------------------------------------------------------------- cross fire
@@ -196,6 +234,7 @@ void AutoFightSceceManagerMediator::crossFireStart() {
         clickDoor = false;
         run(Mode::CrossFireCity);
     }
+    showCrossFireAutoState();
     send(PacketConst::CROSS_FIRE_HOOKING_STATE_S, true);
 }
 
@@ -206,9 +245,10 @@ void AutoFightSceceManagerMediator::crossFireStop() {
     }
     if (timerId) {
         clearTimer();
-        if (!activeRoom())
-            if (auto city = scenes::activeCity()) city->standMyRole();
+        if (auto room = activeRoom()) room->standMyRole();
+        else if (auto city = scenes::activeCity()) city->standMyRole();
     }
+    showCrossFireAutoState();
     send(PacketConst::CROSS_FIRE_HOOKING_STATE_S, false);
 }
 

@@ -26,7 +26,11 @@
 // the next start on entry walks again.
 //
 // The room modes stop themselves when their room is not active; a room
-// with no monsters left and no door stops them too.
+// with no monsters left and no door on its background layer stops them
+// too. With a door they click the first one once (the room walks there and
+// asks to pass it); ticks that find monsters again clear that mark. The
+// cross-fire panel ("CrossFireMediator", CrossFireAutoPanel) shows the auto
+// state anew at every cross-fire start and stop while it is on screen.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -3,9 +3,11 @@
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/jackal/FortressMapChoice.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
+#include "GameMvc/Proxy/jackal/JackalProxy.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
@@ -50,6 +52,7 @@ void UnderGroundAutoFightBoardMediator::handleNotification(const rt::Notificatio
     } else if (const auto* on = note.body(EventConst::UNDERGOUNRD_AUTO_FIGHT_BTN_ENABLED)) {
         setEnabled(*on);
     } else if (note.is(EventConst::JACKAL_AUTOFIGHT_START)) {
+        if (auto list = rt::find<FortressMapChoice>()) list->isClickAutoBtn = false;
         startHandle();
     } else if (note.is(EventConst::UPDATA_SCENE_SELF_VIP)) {
         if (isStage()) checkPassNowIsOpen();
@@ -108,7 +111,7 @@ void UnderGroundAutoFightBoardMediator::refresh() {
 void UnderGroundAutoFightBoardMediator::checkPassNowIsOpen() {
     if (!passNowBtn) return;
     passNowBtn->setVisible(false);
-    if (selectedMapOpenForAuto()) {
+    if (passableMap()) {
         const int32_t vip = ownVipLevel();
         passNowBtn->setVisible(vip >= GameConfigUtild::jackalPassNowVisibleVipLevel());
         const int32_t open = GameConfigUtild::jackalPassNowNeedVipLevel();
@@ -121,6 +124,14 @@ void UnderGroundAutoFightBoardMediator::checkPassNowIsOpen() {
         }
     }
     place();
+}
+
+std::optional<int32_t> UnderGroundAutoFightBoardMediator::passableMap() {
+    auto list = rt::find<FortressMapChoice>();
+    if (!list) return std::nullopt;
+    const auto map = list->selectedMap();
+    if (!map || !map->isOpenAuto) return std::nullopt;
+    return map->index;
 }
 
 void UnderGroundAutoFightBoardMediator::place() {
@@ -152,10 +163,13 @@ void UnderGroundAutoFightBoardMediator::pauseHandle() {
 }
 
 void UnderGroundAutoFightBoardMediator::passNowHandle() {
-    // The price request for the selected map goes through the fortress
-    // list board, which is not in the client yet; pass-now stays hidden.
     if (!enabled(passNowBtn) || !passNowBtn->visible()) return;
     send(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP);
+    // The price reply asks for the gold and a confirmation, then passes the
+    // map (op 763); a list board gone meanwhile leaves nothing to price.
+    const auto map = passableMap();
+    auto fortress = rt::find<JackalProxy>();
+    if (map && fortress) fortress->getSecondPassCost(*map);
 }
 
 GAME_MEDIATOR(UnderGroundAutoFightBoardMediator)

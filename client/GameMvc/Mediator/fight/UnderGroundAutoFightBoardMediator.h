@@ -11,13 +11,16 @@
 // 380 not), refreshed on the fortress start and stop notifications. While
 // the commander lines up for a fight or fights, start and pause turn grey
 // with the tooltip client text 376 (still tappable), pass-now greys and the
-// close button hides. Pass-now shows only for a selected fortress map open
-// for auto and a VIP level of at least passNowVisible; the fortress list
-// board that selects the map is not in the client yet, so it stays hidden.
-// "JACKAL_AUTOFIGHT_START" acts as a start tap. Closing the board for any
-// reason stops the fortress run.
+// close button hides. Pass-now shows only while the fortress list board
+// (FortressMapChoice, "JackalMediator") has a chosen map open for auto and
+// the VIP level is at least passNowVisible; below passNowOpen it is grey
+// and untouchable with the tooltip client text 9914. Its tap stops the run
+// and asks the fortress proxy for the price of passing that map (op 767).
+// "JACKAL_AUTOFIGHT_START" clears the list board's isClickAutoBtn and acts
+// as a start tap. Closing the board for any reason stops the fortress run.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,9 +67,9 @@ protected:
 private:
     void refresh();
     void place();
-    // The fortress map the list board has selected, when it is open for
-    // auto; none while that board is absent.
-    bool selectedMapOpenForAuto() const { return false; }
+    // The index of the map the list board has chosen, when it is open for
+    // auto; none while that board is absent or has no chosen map.
+    static std::optional<int32_t> passableMap();
 
     double withPassX_ = 0, aloneX_ = 0;
     rt::ListenerScope listeners_;

@@ -1,5 +1,7 @@
 #pragma once
-// The fortress. So far whether its icon is hidden, from the enter snapshot.
+// The fortress. So far whether its icon is hidden, from the enter snapshot,
+// and the price request of passing a map at once.
+#include <cstdint>
 #include <string>
 
 #include "rt/mvc/Facade.h"
@@ -11,4 +13,7 @@ public:
     explicit JackalProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
     bool isHideIcon = false;  // the fortress icon is hidden
+
+    // Op 767: what passing the map at that index at once costs (int index).
+    void getSecondPassCost(int32_t index);
 };
