@@ -25,6 +25,28 @@ void plate(cairo_t* cr, uint32_t colour) {
     fillOutlined(cr, colour, 0x14181c, 2);
 }
 
+// Three gold chevrons, one below the other: each rises from its sides to
+// its middle by `rise` and is `thick` high.
+struct Chevrons {
+    double left, top, width, step, rise, thick;
+};
+
+void chevrons(cairo_t* cr, const Chevrons& c, double line) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const double mid = c.left + c.width / 2, right = c.left + c.width;
+    for (int k = 0; k < 3; ++k) {
+        const double y = c.top + c.step * k;
+        cairo_move_to(cr, c.left, y + c.rise);
+        cairo_line_to(cr, mid, y);
+        cairo_line_to(cr, right, y + c.rise);
+        cairo_line_to(cr, right, y + c.rise + c.thick);
+        cairo_line_to(cr, mid, y + c.thick);
+        cairo_line_to(cr, c.left, y + c.rise + c.thick);
+        cairo_close_path(cr);
+        fillOutlined(cr, 0xffd860, 0x5a3000, line);
+    }
+}
+
 void mall(cairo_t* cr) {
     plate(cr, 0x3a5a7a);
     roundRect(cr, 11, 24, 26, 15, 2);
@@ -41,18 +63,7 @@ void mall(cairo_t* cr) {
 
 void rank(cairo_t* cr) {
     plate(cr, 0x5a4a2a);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (int k = 0; k < 3; ++k) {
-        const double y = 12 + 9 * k;
-        cairo_move_to(cr, 11, y + 6);
-        cairo_line_to(cr, 24, y);
-        cairo_line_to(cr, 37, y + 6);
-        cairo_line_to(cr, 37, y + 11);
-        cairo_line_to(cr, 24, y + 5);
-        cairo_line_to(cr, 11, y + 11);
-        cairo_close_path(cr);
-        fillOutlined(cr, 0xffd860, 0x5a3000, 1.2);
-    }
+    chevrons(cr, {11, 12, 26, 9, 6, 5}, 1.2);
 }
 
 void corps(cairo_t* cr) {
@@ -113,18 +124,7 @@ void rankBoard(cairo_t* cr) {
     backdrop(cr, 0x4a5a6a, 0x2a3028);
     roundRect(cr, 80, 40, 200, 96, 10);
     fillOutlined(cr, 0x3a4a2a, 0xc8a050, 3);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (int k = 0; k < 3; ++k) {
-        const double y = 52 + 22 * k;
-        cairo_move_to(cr, 130, y + 12);
-        cairo_line_to(cr, 180, y);
-        cairo_line_to(cr, 230, y + 12);
-        cairo_line_to(cr, 230, y + 22);
-        cairo_line_to(cr, 180, y + 10);
-        cairo_line_to(cr, 130, y + 22);
-        cairo_close_path(cr);
-        fillOutlined(cr, 0xffd860, 0x5a3000, 1.5);
-    }
+    chevrons(cr, {130, 52, 100, 22, 12, 10}, 1.5);
     for (int k = 0; k < 2; ++k) {
         cairo_arc(cr, 100 + 160 * k, 88, 7, 0, 2 * kPi);
         fillOutlined(cr, 0xd8c070, 0x5a3000, 1.2);

@@ -28,12 +28,6 @@
 namespace hud {
 namespace {
 
-std::string openString(const std::set<int>& open) {
-    std::string s(60, '0');
-    for (int i : open) s[std::size_t(i)] = '1';
-    return s;
-}
-
 // Bag, grenades, the chat and task bar, technology, mounts; no team.
 const std::set<int> kOpen = {2, 3, 6, 7, 10, 57};
 
