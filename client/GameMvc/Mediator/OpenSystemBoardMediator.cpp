@@ -112,6 +112,13 @@ void OpenSystemBoardMediator::takeOut(const std::shared_ptr<rt::DisplayObject>& 
 
 void OpenSystemBoardMediator::init() {
     BaseBoardMediator::init();
+    // Shown again while an icon still flies: that presentation ends now.
+    if (phase_ == Phase::Flying || flight_.active()) {
+        flight_.kill();
+        if (endTimer_) rt::clearTimeout(endTimer_);
+        endTimer_ = 0;
+        if (phase_ == Phase::Flying) endActions();
+    }
     takeOut(talkMc_);
     if (icon_) {
         takeOut(icon_);
@@ -145,6 +152,9 @@ void OpenSystemBoardMediator::arrived() {
     entry_ = nullptr;
     target_ = nullptr;
     owner_.clear();
+    // This presentation's continuation: an opener may set the next one.
+    back_ = std::move(backFun);
+    backFun = nullptr;
     if (!introduces.empty() && introduces.front()) {
         OpenLvRow& row = *introduces.front();
         introduces.erase(introduces.begin());
@@ -296,8 +306,8 @@ void OpenSystemBoardMediator::endActions() {
     phase_ = Phase::Over;
     send(EventConst::SET_OPEN_LV, false);
     send(EventConst::NEXT_MAP_SYSTEM_NEXT);
-    auto fn = std::move(backFun);
-    backFun = nullptr;
+    auto fn = std::move(back_);
+    back_ = nullptr;
     if (fn) fn();
 }
 

@@ -73,6 +73,8 @@ public:
     std::vector<OpenLvRow*> introduces;
     // The row the GM tool "open N" presents (not a row of the table).
     OpenLvRow gmRow;
+    // Called once when the presentation ends; taken over when the board
+    // reaches the stage, so an opener may set the next one meanwhile.
     std::function<void()> backFun;
 
     // How the board is shown ("SHOW_UI"): at the origin, without the
@@ -131,6 +133,7 @@ private:
     std::shared_ptr<rt::DisplayObject> target_;
     std::string owner_;
     rt::Point destination_;
+    std::function<void()> back_;
 
     std::shared_ptr<rt::DisplayObject> startMc_, backGround_, talkMc_, yesBtn_;
     std::shared_ptr<rt::DisplayObjectContainer> imgMc_, mc_;

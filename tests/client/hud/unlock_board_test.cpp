@@ -223,6 +223,27 @@ TEST_F(UnlockBoard, ARowIsPresentedOncePerRun) {
     EXPECT_EQ(notes->bodiesAs<bool>(EventConst::SET_OPEN_LV), (std::vector<bool>{false, false}));
 }
 
+TEST_F(UnlockBoard, ANewPresentationDuringAFlightEndsTheOneBefore) {
+    present(flyingTo("selfInfoComponent.forceValueMc", "MainUIMediator", false));  // ends with its flight
+    yes();
+    advance(1000);
+    ASSERT_EQ(board->phase(), OpenSystemBoardMediator::Phase::Flying);
+    int second = 0;
+    board->gmRow = flyingTo("techBtn", "RightBottomMediator");
+    board->introduces = {&board->gmRow};
+    board->backFun = [&] { ++second; };
+    send(EventConst::SHOW_UI, OpenSystemBoardMediator::showing());
+    EXPECT_EQ(called, 1) << "the first continuation, at once";
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(ends(), 1u);
+    advance(2000);
+    yes();
+    advance(1700);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(ends(), 2u);
+}
+
 TEST_F(UnlockBoard, AnEntryWithoutARowShowsTheBareBoardAndEndsAsUsual) {
     OpenLvRow row = flyingTo("mountBtn", "RightBottomMediator");
     row.introduceID = 99;

@@ -206,7 +206,7 @@ void SecretaryModelMediator::showLine(const std::string& text) {
     if (text.empty() || !figureLoaded_ || !hasComponent_ || !dialogue_ || !content_->visible()) return;
     question_.reset();
     hideLinks();
-    if (label_) label_->setHtmlText(text);
+    if (label_) label_->setText(text);  // a plain line: no markup of its own
     openDialogue(FRAME_LINE, RISE_LINE);
     dialogue_->setAlpha(1);
     restartHideTimer(LINE_MS);
