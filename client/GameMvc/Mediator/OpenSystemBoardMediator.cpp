@@ -66,7 +66,7 @@ void OpenSystemBoardMediator::initBoardUI() {
         intro_ = rt::make<rt::ClipPlayer>(clip);
         intro_->setFrameRate(INTRO_FPS);
     } else if (startMc_) {
-        rt::trace(NAME, ": startMc is no clip; the board shows without its intro");
+        rt::trace("OpenSystemBoardMediator: startMc is no clip; the board shows without its intro");
     }
     if (backGround_) {
         backGround_->setWidth(GameConst::STAGE_WIDTH);
@@ -159,15 +159,17 @@ void OpenSystemBoardMediator::arrived() {
         OpenLvRow& row = *introduces.front();
         introduces.erase(introduces.begin());
         entry_ = MapSystemXmlUtil::getSystemById(row.introduceID.value_or(0));
-        if (!entry_) rt::trace(NAME, ": no feature entry", row.introduceID.value_or(0), "; the board shows without it");
+        if (!entry_)
+            rt::trace("OpenSystemBoardMediator: no feature entry " + std::to_string(row.introduceID.value_or(0)) +
+                      "; the board shows without it");
         row.introduceID = 0;
         findTarget(row);
     } else {
-        rt::trace(NAME, ": shown without a row to present");
+        rt::trace("OpenSystemBoardMediator: shown without a row to present");
     }
 
+    if (talkText_) talkText_->setHtmlText(entry_ ? entry_->talk : "");
     if (entry_) {
-        if (talkText_) talkText_->setHtmlText(entry_->talk);
         icon_->load(GameConst::IMAGE_URL + "map/icon/" + std::to_string(entry_->iPic) + ".p");
     }
     taps_.clear();
@@ -190,7 +192,7 @@ void OpenSystemBoardMediator::arrived() {
         });
         intro_->play(INTRO_LABEL, 1);
     } else {
-        if (intro_) rt::trace(NAME, ": startMc has no frames labelled", INTRO_LABEL, "; no intro");
+        if (intro_) rt::trace("OpenSystemBoardMediator: startMc has no frames labelled \"play\"; no intro");
         introPlayed();
     }
 }
@@ -275,7 +277,7 @@ rt::Point OpenSystemBoardMediator::landing() const {
 void OpenSystemBoardMediator::fly(rt::Point start) {
     auto layers = rt::find<MainMediator>();
     if (!layers) {
-        rt::trace(NAME, ": no layer manager; the icon does not fly");
+        rt::trace("OpenSystemBoardMediator: no layer manager; the icon does not fly");
         endActions();
         return;
     }

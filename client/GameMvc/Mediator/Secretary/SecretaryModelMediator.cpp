@@ -50,7 +50,7 @@ void SecretaryModelMediator::init(const std::shared_ptr<rt::DisplayObject>& hudV
     if (content_) return;
     hud_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(hudView);
     if (!hud_) {
-        rt::trace(NAME, ": no HUD view to join; the overlay is not built");
+        rt::trace("SecretaryModelMediator: no HUD view to join; the overlay is not built");
         return;
     }
     content_ = rt::make<rt::Sprite>();
@@ -64,7 +64,7 @@ void SecretaryModelMediator::init(const std::shared_ptr<rt::DisplayObject>& hudV
     content_->addChild(modelView_);
     setViewComponent(content_);
     if (!rt::skinLibrary(LIBRARY)) {
-        rt::trace(NAME, ": the library", LIBRARY, "is not loaded; the overlay stays empty");
+        rt::trace("SecretaryModelMediator: the library secretarySwf is not loaded; the overlay stays empty");
         return;
     }
     build();
