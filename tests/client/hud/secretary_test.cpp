@@ -6,10 +6,12 @@
 
 #include "GameLogic/Event/HudBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameLogic/GameConst/packet_ops/Hud.h"
 #include "GameMvc/Command/Secretary/Net/R_GrowuprewardCanDrawCmd.h"
 #include "GameMvc/Mediator/Secretary/SecretaryModelMediator.h"
+#include "StageInput.h"
 #include "TraceCapture.h"
 #include "VO/secretary/GirlPushMsgVo.h"
 #include "WireFixture.h"
@@ -17,6 +19,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/TxtDataToArray.h"
+#include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/LevelRewardXmlUtild.h"
 
 namespace hud {
@@ -92,7 +95,7 @@ protected:
         showHud();
         actions = std::make_shared<NoteLog>(
             std::vector<std::string>{EventConst::SECRETARY_MODEL_ACTION_CHANGE, EventConst::OPEN_SECRETARY_OPENUI_CMD,
-                                     EventConst::SECRETARY_MODEL_ACTION_INIT},
+                                     EventConst::SECRETARY_MODEL_ACTION_INIT, PacketConst::GIRL_GIVE_GIFT_S},
             "SecretaryNotes");
         rt::Facade::getInstance().registerMediator(actions);
         overlay = std::make_shared<SecretaryModelMediator>();
@@ -226,6 +229,38 @@ TEST_F(SecretaryOverlay, LinesAndQuestions) {
     overlay->answer(true);  // no field named: nothing is sent
     EXPECT_EQ(requests(),
               (std::vector<Sent>{{0x0216, Fields().intv(77).byte(1)}, {0x0216, Fields().intv(78).byte(0)}}));
+}
+
+TEST_F(SecretaryOverlay, TheGiftPanelOpensWithTheGirlGiftFeature) {
+    testsupport::tapOn(*stage, *overlay->modelView());
+    overlay->toggleGiftView();
+    send(EventConst::GIRL_OPEN_GIFT_VIEW);
+    EXPECT_FALSE(overlay->giftViewShown()) << "row 5 is closed";
+
+    guide()->openStr = openString({5});
+    overlay->toggleGiftView();
+    ASSERT_TRUE(overlay->giftViewShown());
+    EXPECT_EQ(overlay->giftsView()->y(), -120);
+    EXPECT_EQ(overlay->giftCount(0), 0) << "an empty bag";
+    EXPECT_FALSE(overlay->firstGift()->filters().empty()) << "grey at 0";
+    EXPECT_EQ(overlay->secondGift()->x(), 70);
+    EXPECT_EQ(overlay->giftCell(3)->y(), 69);
+    overlay->giftTapped(1);
+    const auto gifts = actions->named(PacketConst::GIRL_GIVE_GIFT_S);
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(*gifts[0]->body(PacketConst::GIRL_GIVE_GIFT_S), 142300002);
+    overlay->toggleGiftView();
+    EXPECT_FALSE(overlay->giftViewShown());
+    send(EventConst::GIRL_OPEN_GIFT_VIEW);
+    EXPECT_TRUE(overlay->giftViewShown());
+
+    // The gold gift asks first, from the VIP level of the settings.
+    const bool usable = 0 >= GameConfigUtild::girlVipLevel();
+    const size_t alerts = screens->count(EventConst::SHOW_ALERT);
+    overlay->giftTapped(5);
+    EXPECT_EQ(screens->count(EventConst::SHOW_ALERT), alerts + (usable ? 1 : 0));
+    EXPECT_EQ(overlay->alertShown(), usable);
+    EXPECT_EQ(overlay->giftCell(5)->filters().empty(), usable);
 }
 
 }  // namespace

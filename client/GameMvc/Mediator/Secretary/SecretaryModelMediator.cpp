@@ -1,13 +1,22 @@
 #include "GameMvc/Mediator/Secretary/SecretaryModelMediator.h"
 
+#include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/FriendBodies.h"
 #include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/Event/ItemBodies.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Hud.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameLogic/GameConst/packet_ops/Teams.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/Item/BackpackProxy.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "VO/ItemVo.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinPart.h"
@@ -15,9 +24,14 @@
 #include "rt/text/TextField.h"
 #include "rt/tween/Tween.h"
 #include "tool/NumberText.h"
+#include "tool/ObjectUtils.h"
 #include "tool/StringTool.h"
+#include "tool/TextTool.h"
+#include "view/ToolTip/ToolTip.h"
 #include "xmlUtils/FieldXmlUtild.h"
+#include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
+#include "xmlUtils/ItemXmlUtil.h"
 
 SecretaryModelMediator::SecretaryModelMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
     : rt::Mediator(name, std::move(view)) {}
@@ -29,8 +43,13 @@ SecretaryModelMediator::~SecretaryModelMediator() {
 }
 
 std::vector<std::string> SecretaryModelMediator::listNotificationInterests() const {
-    return {EventConst::SECRETARY_MODEL_INIT, EventConst::SECRETARY_MODEL_INFO_CHANGE, EventConst::GIRL_SHOW_MSG,
-            EventConst::GIRL_SHOW};
+    return {EventConst::SECRETARY_MODEL_INIT,
+            EventConst::SECRETARY_MODEL_INFO_CHANGE,
+            EventConst::ITEM_BACKPACK_ITEMCOUNTCHANGE,
+            EventConst::GIRL_SHOW_MSG,
+            EventConst::GIRL_SHOW,
+            EventConst::GIRL_OPEN_GIFT_VIEW,
+            EventConst::UPDATA_SCENE_SELF_VIP};
 }
 
 void SecretaryModelMediator::handleNotification(const rt::Notification& note) {
@@ -38,6 +57,12 @@ void SecretaryModelMediator::handleNotification(const rt::Notification& note) {
     else if (const auto* gain = note.body(EventConst::SECRETARY_MODEL_INFO_CHANGE)) intimacyGain(*gain);
     else if (const auto* line = note.body(EventConst::GIRL_SHOW_MSG)) showLine(*line);
     else if (const bool* on = note.body(EventConst::GIRL_SHOW)) showGirl(*on);
+    else if (note.is(EventConst::GIRL_OPEN_GIFT_VIEW)) openGiftView();
+    else if (note.is(EventConst::UPDATA_SCENE_SELF_VIP)) {
+        if (giftViewShown()) applyGoldState();
+    } else if (const auto* change = note.body(EventConst::ITEM_BACKPACK_ITEMCOUNTCHANGE)) {
+        if (change->item && change->item->type == GIFT_TYPE && giftViewShown()) changeItemView();
+    }
 }
 
 // ---- building
@@ -78,6 +103,8 @@ void SecretaryModelMediator::build() {
     bg_ = rt::skinPart(skin.get(), "bg", NAME);
     if (bg_) content_->addChildAt(bg_, 0);
     if (intimateView_) intimateView_->setX(-30);
+    buildGiftView(skin);
+    giftTaps_.listen(*modelView_, rt::MouseEvent::CLICK, [this](rt::Event&) { toggleGiftView(); });
     if (dialogue_) {
         if (dialogue_->parent()) dialogue_->parent()->removeChild(dialogue_);
         dialogue_->stop();
@@ -334,6 +361,143 @@ void SecretaryModelMediator::intimacyGain(int32_t value) {
                                                    if (auto h = weak.lock(); h && h->parent())
                                                        h->parent()->removeChild(h);
                                                }});
+}
+
+// ---- the gift panel
+
+void SecretaryModelMediator::buildGiftView(const std::shared_ptr<rt::DisplayObject>& skin) {
+    giftsView_ = rt::make<rt::Sprite>();
+    giftsView_->setName("GiftsView");
+    giftsBg_ = rt::skinPart(skin.get(), "giftsBg", NAME);
+    if (giftsBg_) {
+        giftsView_->addChild(giftsBg_);
+        giftsBg_->setPosition(0, 0);
+    }
+    countText_ = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(skin.get(), "countText", NAME));
+    if (countText_) giftsView_->addChild(countText_);
+    list_ = rt::make<rt::Sprite>();
+    list_->setPosition(LIST_X, LIST_Y);
+    giftsView_->addChild(list_);
+    const int perRow = int((LIST_WIDTH + CELL_GAP) / (CELL_WIDTH + CELL_GAP));
+    TextTool::Style style;
+    style.color = 0xFFFFFF;
+    style.align = "right";
+    style.autoSize = "none";
+    for (int32_t i = 0; i <= GIFTS; ++i) {
+        GiftCell cell;
+        cell.itemId = i < GIFTS ? FIRST_GIFT + i : GameConfigUtild::secretaryItemId();
+        cell.view = rt::make<rt::Sprite>();
+        cell.view->setName("gift" + std::to_string(i + 1));
+        cell.view->graphics().beginFill(0x2A3036, 0.9);
+        cell.view->graphics().drawRect(0, 0, CELL_WIDTH, CELL_HEIGHT);
+        cell.view->graphics().endFill();
+        cell.view->setButtonMode(true);
+        cell.view->setMouseChildren(false);
+        cell.number = TextTool::text(style);
+        cell.number->setWidth(CELL_WIDTH - 4);
+        cell.number->setHeight(18);
+        cell.number->setPosition(2, CELL_HEIGHT - 20);
+        cell.view->addChild(cell.number);
+        cell.view->setPosition((i % perRow) * (CELL_WIDTH + CELL_GAP), double(i / perRow) * (CELL_HEIGHT + CELL_GAP));
+        list_->addChild(cell.view);
+        const std::size_t index = std::size_t(i);
+        giftTaps_.listen(*cell.view, rt::MouseEvent::CLICK, [this, index](rt::Event&) { giftTapped(index); });
+        gifts_.push_back(std::move(cell));
+    }
+}
+
+std::shared_ptr<rt::Sprite> SecretaryModelMediator::giftCell(std::size_t cell) const {
+    return cell < gifts_.size() ? gifts_[cell].view : nullptr;
+}
+
+int32_t SecretaryModelMediator::giftCount(std::size_t cell) const {
+    return cell < gifts_.size() ? gifts_[cell].count : 0;
+}
+
+int32_t SecretaryModelMediator::vipLevel() const {
+    auto generals = rt::find<GeneralInfosProxy>();
+    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+}
+
+void SecretaryModelMediator::toggleGiftView() {
+    if (!TaskGuideProxy::rowOpen(GIFT_ROW)) return;
+    if (giftViewShown()) closeGiftView();
+    else openGiftView();
+}
+
+void SecretaryModelMediator::openGiftView() {
+    if (!hasComponent_ || !giftsView_ || !TaskGuideProxy::rowOpen(GIFT_ROW)) return;
+    changeItemView();
+    if (intimateView_) {
+        intimateView_->setVisible(true);
+        content_->addChild(intimateView_);
+    }
+    giftsView_->setVisible(true);
+    content_->addChild(giftsView_);
+}
+
+void SecretaryModelMediator::closeGiftView() {
+    if (giftsView_ && giftsView_->parent()) giftsView_->parent()->removeChild(giftsView_);
+}
+
+void SecretaryModelMediator::changeItemView() {
+    auto bag = rt::find<BackpackProxy>();
+    for (int32_t i = 0; i < GIFTS && std::size_t(i) < gifts_.size(); ++i) {
+        GiftCell& cell = gifts_[std::size_t(i)];
+        cell.count = bag ? bag->getItemCountById(cell.itemId) : 0;
+        cell.number->setText(std::to_string(cell.count));
+        ObjectUtils::gray(*cell.view, false);
+        if (cell.count == 0) ObjectUtils::gray(*cell.view, true);
+    }
+    applyGoldState();
+    const double width = std::max(LIST_WIDTH + 20, (countText_ ? countText_->width() : 0) + 20);
+    if (giftsBg_) {
+        giftsBg_->setWidth(width);
+        giftsBg_->setHeight(LIST_HEIGHT + 30);
+    }
+    if (countText_) countText_->setPosition(width - countText_->width(), LIST_HEIGHT + 8);
+    giftsView_->setY(PANEL_Y);
+}
+
+void SecretaryModelMediator::applyGoldState() {
+    if (gifts_.size() <= std::size_t(GIFTS)) return;
+    const auto& gold = gifts_[std::size_t(GIFTS)].view;
+    const int32_t vip = vipLevel();
+    gold->setVisible(vip >= GameConfigUtild::girlVipLevelVisible());
+    ToolTip::unregister(*gold);
+    ObjectUtils::gray(*gold, false);
+    if (vip < GameConfigUtild::girlVipLevel()) {
+        ObjectUtils::gray(*gold, true);
+        ToolTip::register_(*gold, GameConfigUtild::girlVipLevelMsg());
+    }
+}
+
+void SecretaryModelMediator::giftTapped(std::size_t cell) {
+    if (cell >= gifts_.size()) return;
+    const int32_t itemId = gifts_[cell].itemId;
+    if (cell < std::size_t(GIFTS)) {
+        send(PacketConst::GIRL_GIVE_GIFT_S, itemId);
+        return;
+    }
+    if (vipLevel() < GameConfigUtild::girlVipLevel()) return;
+    const ItemVoPtr item = ItemXmlUtil::createItemById(itemId, 1, false);
+    AlertOptions alert;
+    alert.desc = StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_GOLD_GIFT), "{p}",
+                                     std::to_string(item ? item->jintiaoPrice : 0));
+    alert.isMask = true;
+    alert.hasNoBtn = true;
+    std::weak_ptr<int> life = life_;
+    alert.yesFun = [this, life] {
+        if (life.expired()) return;
+        isAlertShow_ = false;
+        send(PacketConst::GIRL_GIVE_GOLD_S);
+    };
+    alert.noFun = [this, life] {
+        if (!life.expired()) isAlertShow_ = false;
+    };
+    alert.targetBtn = GOLD_NOTICE;
+    isAlertShow_ = true;
+    send(EventConst::SHOW_ALERT, alert);
 }
 
 rt::Point SecretaryModelMediator::getTargetOpenPosition(const std::shared_ptr<rt::DisplayObject>&) {

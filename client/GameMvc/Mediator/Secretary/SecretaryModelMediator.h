@@ -25,11 +25,22 @@
 // out over 1 s; the figure's action goes to 10 when a message opens and back
 // to 1 when it closes ("SECRETARY_MODEL_ACTION_CHANGE").
 //
-// The gift panel, its item cells and the overlay's unlock effect are not
-// built: nothing in the client reaches them.
+// The gift panel (one per overlay, above the figure) opens on a press and
+// release on the figure, or on "GIRL_OPEN_GIFT_VIEW", while the girl-gift
+// feature is open (open-table row 5): five gift cells (items 142300001 to
+// 142300005) with their bag counts, grey at 0, and the gold cell (the item
+// of the setting "secretaryItemId"), shown from VIP level
+// girlVipLevelVisible and usable from girlVipLevel (below: grey, with the
+// girlVipLevelMsg tooltip). A gift cell sends "GIRL_GIVE_GIFT_S" with its
+// item; the usable gold cell asks first (client text 9702 with the price)
+// and then sends "GIRL_GIVE_GOLD_S". Bag changes of gifts (item type 29)
+// and VIP changes refresh an open panel. The cells are plain counters, not
+// the bag's item cells, and the position clamp and the overlay's unlock
+// effect are not built: nothing in the client reaches them.
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GameMvc/Mediator/UnlockTargets.h"
 #include "VO/ConfirmMsgVo.h"
@@ -58,6 +69,13 @@ public:
     // Dialogue frames and how far each sits above the figure's top.
     static constexpr int FRAME_LINE = 1, FRAME_QUESTION = 2, FRAME_PUSH = 3;
     static constexpr double RISE_LINE = 15, RISE_QUESTION = 25, RISE_PUSH = 50;
+    // The gift panel.
+    static constexpr int32_t FIRST_GIFT = 142300001, GIFTS = 5, GIFT_TYPE = 29;
+    static constexpr std::size_t GIFT_ROW = 5;  // the girl-gift row of the open table
+    static constexpr uint32_t TEXT_GOLD_GIFT = 9702;
+    static constexpr int32_t GOLD_NOTICE = 1;  // GameConst::ALERT_NOT_POINT_INDEX[0]
+    static constexpr double LIST_X = 10, LIST_Y = 10, LIST_WIDTH = 210, LIST_HEIGHT = 128, CELL_GAP = 10;
+    static constexpr double CELL_WIDTH = 60, CELL_HEIGHT = 59, PANEL_Y = -120;
 
     explicit SecretaryModelMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~SecretaryModelMediator() override;
@@ -78,6 +96,23 @@ public:
     void showLine(const std::string& text);
     void showGirl(bool on);
     void intimacyGain(int32_t value);
+    // The gift panel: a tap on the figure toggles it, "GIRL_OPEN_GIFT_VIEW"
+    // opens it; both only while the girl-gift feature is open.
+    void toggleGiftView();
+    void openGiftView();
+    void closeGiftView();
+    // The counts of the gift cells and the gold cell's VIP look.
+    void changeItemView();
+    void giftTapped(std::size_t cell);
+    bool giftViewShown() const { return giftsView_ && giftsView_->parent(); }
+    const std::shared_ptr<rt::Sprite>& giftsView() const { return giftsView_; }
+    // Gift cells 0 to 4 and the gold cell 5.
+    std::shared_ptr<rt::Sprite> giftCell(std::size_t cell) const;
+    std::shared_ptr<rt::Sprite> firstGift() const { return giftCell(0); }
+    std::shared_ptr<rt::Sprite> secondGift() const { return giftCell(1); }
+    int32_t giftCount(std::size_t cell) const;
+    // The gold gift's question is up.
+    bool alertShown() const { return isAlertShow_; }
     // The content sprite's position.
     rt::Point getTargetOpenPosition(const std::shared_ptr<rt::DisplayObject>& target) override;
 
@@ -107,6 +142,22 @@ private:
     void closeMessage();
     void followSwitch();
     std::shared_ptr<rt::TextField> field(const char* name) const;
+    void buildGiftView(const std::shared_ptr<rt::DisplayObject>& skin);
+    void applyGoldState();
+    int32_t vipLevel() const;
+
+    struct GiftCell {
+        int32_t itemId = 0;
+        int32_t count = 0;
+        std::shared_ptr<rt::Sprite> view;
+        std::shared_ptr<rt::TextField> number;
+    };
+    std::vector<GiftCell> gifts_;
+    std::shared_ptr<rt::Sprite> giftsView_, list_;
+    std::shared_ptr<rt::DisplayObject> giftsBg_;
+    std::shared_ptr<rt::TextField> countText_;
+    bool isAlertShow_ = false;
+    rt::ListenerScope giftTaps_;
 
     bool hasComponent_ = false;
     bool figureLoaded_ = false;
