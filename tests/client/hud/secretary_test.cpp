@@ -19,6 +19,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/TxtDataToArray.h"
+#include "view/loadBar/LoadBarRequest.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/LevelRewardXmlUtild.h"
 
@@ -238,9 +239,13 @@ TEST_F(SecretaryOverlay, TheGiftPanelOpensWithTheGirlGiftFeature) {
     EXPECT_FALSE(overlay->giftViewShown()) << "row 5 is closed";
 
     guide()->openStr = openString({5});
+    send(EventConst::GIRL_SHOW, true);
+    hud()->viewComponent()->setVisible(true);
+    send(EventConst::LOADBAR_VISIBLE, false);  // the build's load bar covers the stage
     overlay->toggleGiftView();
     ASSERT_TRUE(overlay->giftViewShown());
     EXPECT_EQ(overlay->giftsView()->y(), -120);
+    EXPECT_EQ(overlay->giftsView()->x(), 61) << "beside the figure";
     EXPECT_EQ(overlay->giftCount(0), 0) << "an empty bag";
     EXPECT_FALSE(overlay->firstGift()->filters().empty()) << "grey at 0";
     EXPECT_EQ(overlay->secondGift()->x(), 70);
@@ -253,6 +258,17 @@ TEST_F(SecretaryOverlay, TheGiftPanelOpensWithTheGirlGiftFeature) {
     EXPECT_FALSE(overlay->giftViewShown());
     send(EventConst::GIRL_OPEN_GIFT_VIEW);
     EXPECT_TRUE(overlay->giftViewShown());
+    testsupport::tapOn(*stage, *overlay->giftCell(2));
+    EXPECT_TRUE(overlay->giftViewShown()) << "a release on the list";
+    testsupport::tapAt(*stage, 700, 60);
+    EXPECT_FALSE(overlay->giftViewShown()) << "a release elsewhere";
+
+    // Pushed past the left edge: back inside, the panel at half the width.
+    overlay->content()->setX(5);
+    send(EventConst::GIRL_OPEN_GIFT_VIEW);
+    const double half = overlay->content()->x();
+    EXPECT_GT(half, 5);
+    EXPECT_EQ(overlay->giftsView()->x(), half);
 
     // The gold gift asks first, from the VIP level of the settings.
     const bool usable = 0 >= GameConfigUtild::girlVipLevel();

@@ -19,6 +19,7 @@
 #include "VO/ItemVo.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
+#include "rt/display/Stage.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -104,6 +105,8 @@ void SecretaryModelMediator::build() {
     if (bg_) content_->addChildAt(bg_, 0);
     if (intimateView_) intimateView_->setX(-30);
     buildGiftView(skin);
+    if (rt::Stage* stage = content_->stage())
+        stageWatch_.listen(*stage, rt::Event::RESIZE, [this](rt::Event&) { clampPosition(); });
     giftTaps_.listen(*modelView_, rt::MouseEvent::CLICK, [this](rt::Event&) { toggleGiftView(); });
     if (dialogue_) {
         if (dialogue_->parent()) dialogue_->parent()->removeChild(dialogue_);
@@ -434,10 +437,59 @@ void SecretaryModelMediator::openGiftView() {
     }
     giftsView_->setVisible(true);
     content_->addChild(giftsView_);
+    clampPosition();
+    releases_.clear();
+    if (rt::Stage* stage = content_->stage())
+        releases_.listen(*stage, rt::MouseEvent::MOUSE_UP, [this](rt::Event& e) {
+            const auto* at = dynamic_cast<const rt::DisplayObject*>(e.target());
+            for (const rt::DisplayObject* o = at; o; o = o->parent())
+                if (o == list_.get() || o == modelView_.get()) return;
+            if (!isAlertShow_) closeGiftView();
+        });
 }
 
 void SecretaryModelMediator::closeGiftView() {
+    releases_.clear();
     if (giftsView_ && giftsView_->parent()) giftsView_->parent()->removeChild(giftsView_);
+}
+
+void SecretaryModelMediator::clampPosition() {
+    if (!content_) return;
+    auto shown = [](const std::shared_ptr<rt::DisplayObject>& part) {
+        const bool on = part && part->parent() && part->visible();
+        if (part && part->parent()) part->parent()->removeChild(part);
+        return on;
+    };
+    const bool panel = shown(giftsView_), intimacy = shown(intimateView_), talk = shown(dialogue_);
+    const double w = content_->width(), h = content_->height();
+    const double stageW = GameConst::STAGE_WIDTH, stageH = GameConst::STAGE_HEIGHT;
+    auto putBack = [&](bool on, const std::shared_ptr<rt::DisplayObject>& part) {
+        if (on) content_->addChild(part);
+    };
+    double x = content_->x(), y = content_->y(), panelX = PANEL_BESIDE;
+    bool panelOnTop = true;
+    if (x - w / 2 < 0) {
+        x = w / 2;
+        panelX = w / 2;
+        panelOnTop = false;
+    } else if (x >= stageW - w / 2) {
+        x = stageW - w / 2;
+        panelX = -(w / 2 + LIST_WIDTH + PANEL_GAP);
+    } else if (x + w >= stageW) {
+        panelX = -(PANEL_BESIDE + LIST_WIDTH + PANEL_GAP);
+    }
+    if (giftsView_) giftsView_->setX(panelX);
+    if (panelOnTop) {
+        putBack(intimacy, intimateView_);
+        putBack(panel, giftsView_);
+    } else {
+        putBack(panel, giftsView_);
+        putBack(intimacy, intimateView_);
+    }
+    if (y - h < 0) y = h;
+    else if (y > stageH) y = stageH - BOTTOM_EDGE;
+    content_->setPosition(x, y);
+    putBack(talk, dialogue_);
 }
 
 void SecretaryModelMediator::changeItemView() {

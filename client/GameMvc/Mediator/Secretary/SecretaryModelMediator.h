@@ -34,9 +34,12 @@
 // girlVipLevelMsg tooltip). A gift cell sends "GIRL_GIVE_GIFT_S" with its
 // item; the usable gold cell asks first (client text 9702 with the price)
 // and then sends "GIRL_GIVE_GOLD_S". Bag changes of gifts (item type 29)
-// and VIP changes refresh an open panel. The cells are plain counters, not
-// the bag's item cells, and the position clamp and the overlay's unlock
-// effect are not built: nothing in the client reaches them.
+// and VIP changes refresh an open panel; a release anywhere but on the
+// panel's list and the figure closes it, unless the gold question is up.
+// Opening, and every stage resize, keep the overlay inside the stage and
+// put the panel beside the figure on the side with room. The cells are
+// plain counters, not the bag's item cells, and the overlay's unlock effect
+// is not built: nothing in the client reaches it.
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +79,7 @@ public:
     static constexpr int32_t GOLD_NOTICE = 1;  // GameConst::ALERT_NOT_POINT_INDEX[0]
     static constexpr double LIST_X = 10, LIST_Y = 10, LIST_WIDTH = 210, LIST_HEIGHT = 128, CELL_GAP = 10;
     static constexpr double CELL_WIDTH = 60, CELL_HEIGHT = 59, PANEL_Y = -120;
+    static constexpr double PANEL_BESIDE = 61, PANEL_GAP = 8, BOTTOM_EDGE = 10;
 
     explicit SecretaryModelMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~SecretaryModelMediator() override;
@@ -111,6 +115,8 @@ public:
     std::shared_ptr<rt::Sprite> firstGift() const { return giftCell(0); }
     std::shared_ptr<rt::Sprite> secondGift() const { return giftCell(1); }
     int32_t giftCount(std::size_t cell) const;
+    // Keeps the overlay on the stage, the panel beside the figure.
+    void clampPosition();
     // The gold gift's question is up.
     bool alertShown() const { return isAlertShow_; }
     // The content sprite's position.
@@ -158,6 +164,8 @@ private:
     std::shared_ptr<rt::TextField> countText_;
     bool isAlertShow_ = false;
     rt::ListenerScope giftTaps_;
+    rt::ListenerScope stageWatch_;
+    rt::ListenerScope releases_;
 
     bool hasComponent_ = false;
     bool figureLoaded_ = false;
