@@ -48,7 +48,8 @@ void talkArt(const std::filesystem::path& res);
 // guide.cpp: the tutorial's drag hint arrows, hand pointer and reward button.
 void guideArt(const std::filesystem::path& res);
 // unlock.cpp: the icons of the features the next-feature hint names
-// (assets/image/map/icon/).
+// (assets/image/map/icon/) and the pictures of the feature-unlock board
+// (assets/image/openSystem/).
 void unlockArt(const std::filesystem::path& res);
 // team.cpp: the sample generals' portraits and the team board's plates
 // (skins/hometownSwf/).

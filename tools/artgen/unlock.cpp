@@ -4,6 +4,10 @@
 //   assets/image/map/icon/1.p   the mall: a gold coin on a crate (48 x 48)
 //   assets/image/map/icon/2.p   the military rank: three chevrons (48 x 48)
 //   assets/image/map/icon/3.p   the corps: a flag on its pole (48 x 48)
+// and the pictures the feature-unlock board shows, one per picture number:
+//   assets/image/openSystem/1.j the mall: a shop front with crates (360 x 180)
+//   assets/image/openSystem/2.j the military rank: a shoulder board (360 x 180)
+//   assets/image/openSystem/3.j the corps: flags over a camp (360 x 180)
 #include <cairo.h>
 
 #include <cmath>
@@ -19,6 +23,28 @@ namespace {
 void plate(cairo_t* cr, uint32_t colour) {
     cairo_arc(cr, 24, 24, 22, 0, 2 * M_PI);
     fillOutlined(cr, colour, 0x14181c, 2);
+}
+
+// Three gold chevrons, one below the other: each rises from its sides to
+// its middle by `rise` and is `thick` high.
+struct Chevrons {
+    double left, top, width, step, rise, thick;
+};
+
+void chevrons(cairo_t* cr, const Chevrons& c, double line) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const double mid = c.left + c.width / 2, right = c.left + c.width;
+    for (int k = 0; k < 3; ++k) {
+        const double y = c.top + c.step * k;
+        cairo_move_to(cr, c.left, y + c.rise);
+        cairo_line_to(cr, mid, y);
+        cairo_line_to(cr, right, y + c.rise);
+        cairo_line_to(cr, right, y + c.rise + c.thick);
+        cairo_line_to(cr, mid, y + c.thick);
+        cairo_line_to(cr, c.left, y + c.rise + c.thick);
+        cairo_close_path(cr);
+        fillOutlined(cr, 0xffd860, 0x5a3000, line);
+    }
 }
 
 void mall(cairo_t* cr) {
@@ -37,18 +63,7 @@ void mall(cairo_t* cr) {
 
 void rank(cairo_t* cr) {
     plate(cr, 0x5a4a2a);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (int k = 0; k < 3; ++k) {
-        const double y = 12 + 9 * k;
-        cairo_move_to(cr, 11, y + 6);
-        cairo_line_to(cr, 24, y);
-        cairo_line_to(cr, 37, y + 6);
-        cairo_line_to(cr, 37, y + 11);
-        cairo_line_to(cr, 24, y + 5);
-        cairo_line_to(cr, 11, y + 11);
-        cairo_close_path(cr);
-        fillOutlined(cr, 0xffd860, 0x5a3000, 1.2);
-    }
+    chevrons(cr, {11, 12, 26, 9, 6, 5}, 1.2);
 }
 
 void corps(cairo_t* cr) {
@@ -67,6 +82,79 @@ void corps(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+// The board pictures: a sky over ground with a frame line.
+constexpr int kBoardW = 360, kBoardH = 180;
+
+void backdrop(cairo_t* cr, uint32_t sky, uint32_t ground) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kBoardH);
+    const Rgb top = hex(sky), low = hex(ground);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, low.r, low.g, low.b);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    box(cr, 0, 130, kBoardW, 50, ground);
+}
+
+void frameLine(cairo_t* cr) {
+    set(cr, 0xc8a050);
+    cairo_set_line_width(cr, 4);
+    cairo_rectangle(cr, 2, 2, kBoardW - 4, kBoardH - 4);
+    cairo_stroke(cr);
+}
+
+void mallBoard(cairo_t* cr) {
+    backdrop(cr, 0x6a8cb0, 0x4a3a2a);
+    roundRect(cr, 90, 50, 180, 90, 4);
+    fillOutlined(cr, 0x8a6a48, 0x2a1a0a, 2);
+    for (int k = 0; k < 6; ++k) box(cr, 90 + 30 * k, 36, 30, 18, k % 2 ? 0xf0f0e0 : 0xc83030);
+    box(cr, 150, 90, 60, 50, 0x3a2a1a);
+    for (int k = 0; k < 3; ++k) {
+        roundRect(cr, 30 + 260 * (k % 2), 108 - 22 * (k / 2), 44, 32, 2);
+        fillOutlined(cr, 0xa07040, 0x3a2410, 1.5);
+    }
+    for (int k = 0; k < 4; ++k) {
+        cairo_arc(cr, 112 + 40 * k, 150, 9, 0, 2 * kPi);
+        fillOutlined(cr, 0xffd040, 0x7a5010, 1.5);
+    }
+    frameLine(cr);
+}
+
+void rankBoard(cairo_t* cr) {
+    backdrop(cr, 0x4a5a6a, 0x2a3028);
+    roundRect(cr, 80, 40, 200, 96, 10);
+    fillOutlined(cr, 0x3a4a2a, 0xc8a050, 3);
+    chevrons(cr, {130, 52, 100, 22, 12, 10}, 1.5);
+    for (int k = 0; k < 2; ++k) {
+        cairo_arc(cr, 100 + 160 * k, 88, 7, 0, 2 * kPi);
+        fillOutlined(cr, 0xd8c070, 0x5a3000, 1.2);
+    }
+    frameLine(cr);
+}
+
+void corpsBoard(cairo_t* cr) {
+    backdrop(cr, 0x8a7a6a, 0x3a4a2a);
+    for (int k = 0; k < 3; ++k) {
+        const double x = 60 + 110 * k;
+        cairo_move_to(cr, x, 140);
+        cairo_line_to(cr, x + 40, 100);
+        cairo_line_to(cr, x + 80, 140);
+        cairo_close_path(cr);
+        fillOutlined(cr, 0x6a7a4a, 0x2a3018, 1.5);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const double x = 96 + 80 * k;
+        box(cr, x, 26, 4, 80, 0xd8d0b8);
+        cairo_move_to(cr, x + 4, 28);
+        cairo_curve_to(cr, x + 20, 22, x + 28, 38, x + 46, 32);
+        cairo_line_to(cr, x + 46, 56);
+        cairo_curve_to(cr, x + 28, 62, x + 20, 46, x + 4, 52);
+        cairo_close_path(cr);
+        fillOutlined(cr, k == 1 ? 0xc83030 : 0x3050a0, 0x1a1010, 1.5);
+    }
+    frameLine(cr);
+}
+
 }  // namespace
 
 void unlockArt(const fs::path& res) {
@@ -74,6 +162,10 @@ void unlockArt(const fs::path& res) {
     picture(dir / "1.p", 48, 48, mall);
     picture(dir / "2.p", 48, 48, rank);
     picture(dir / "3.p", 48, 48, corps);
+    const fs::path boards = res / "assets/image/openSystem";
+    picture(boards / "1.j", kBoardW, kBoardH, mallBoard, true);
+    picture(boards / "2.j", kBoardW, kBoardH, rankBoard, true);
+    picture(boards / "3.j", kBoardW, kBoardH, corpsBoard, true);
 }
 
 }  // namespace artgen

@@ -18,6 +18,12 @@ void PictureLoader::load(const std::string& url) {
     // A fresh fetcher per load: the old one may be the one dispatching.
     auto fetch = std::make_unique<UrlLoader>();
     fetch->addEventListener(Event::COMPLETE, [this](Event&) { arrived(); });
+    fetch->addEventListener(ProgressEvent::PROGRESS, [this](Event& e) {
+        if (auto* p = e.as<ProgressEvent>()) {
+            ProgressEvent step(ProgressEvent::PROGRESS, p->bytesLoaded, p->bytesTotal);
+            dispatchEvent(step);
+        }
+    });
     fetch->addEventListener(ErrorEvent::IO_ERROR, [this](Event& e) {
         auto* err = e.as<ErrorEvent>();
         failed(err ? err->text : "Error #2035: URL Not Found. URL: " + url_, err ? err->errorID : 0);

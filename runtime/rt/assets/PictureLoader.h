@@ -4,7 +4,8 @@
 // loader it decodes anything SDL2_image reads, whatever the file's name
 // ends with. It raises "complete" when the picture shows and "ioError"
 // (ErrorEvent) when it cannot be fetched or read, always on a later turn of
-// the loop. A new load drops the one running; unload() drops the picture.
+// the loop; "progress" (ProgressEvent, the fetch's byte counts) while it
+// arrives. A new load drops the one running; unload() drops the picture.
 // It keeps no cache: every load reads its file again.
 #include <memory>
 #include <string>

@@ -44,6 +44,12 @@ public:
 
 }  // namespace
 
+std::string openString(const std::set<int>& open) {
+    std::string s(60, '0');
+    for (int i : open) s[std::size_t(i)] = '1';
+    return s;
+}
+
 void HudTest::start(int width, int height) {
     if (stage && main) stage->removeChild(main);
     rt::Runtime::get().reset();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@
 namespace hud {
 
 using NoteLog = testsupport::NoteRecorder;
+
+// A feature-open string of 60 characters with these open indexes open.
+std::string openString(const std::set<int>& open);
 
 class HudTest : public ::testing::Test {
 protected:

@@ -23,12 +23,6 @@
 namespace hud {
 namespace {
 
-std::string openString(const std::set<int>& open) {
-    std::string s(60, '0');
-    for (int i : open) s[std::size_t(i)] = '1';
-    return s;
-}
-
 // Team, bag, grenades, the chat and task bar, technology, combat power,
 // mounts, military rank and first recharge, the all-activities row.
 const std::set<int> kEntered = {1, 2, 3, 6, 7, 8, 10, 13, 57};

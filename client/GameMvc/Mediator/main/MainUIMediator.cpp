@@ -374,8 +374,8 @@ rt::Point MainUIMediator::getGeneralXY(uint32_t generalId) const {
     return getSelfXY();
 }
 
-rt::Point MainUIMediator::getTargetOpenPosition(const rt::DisplayObject& target) const {
-    return {target.x(), target.y()};
+rt::Point MainUIMediator::getTargetOpenPosition(const std::shared_ptr<rt::DisplayObject>& target) {
+    return target ? rt::Point{target->x(), target->y()} : rt::Point{};
 }
 
 void MainUIMediator::checkActivityAllBtnGlow() {

@@ -31,6 +31,7 @@
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
+#include "GameMvc/Mediator/UnlockTargets.h"
 #include "VO/GeneralVO.h"
 #include "VO/PlayerVO.h"
 #include "rt/core/Timers.h"
@@ -43,7 +44,7 @@ class OtherInfoComponent;
 class ProgressComponent;
 class SelfInfoComponent;
 
-class MainUIMediator : public BaseUIMediator {
+class MainUIMediator : public BaseUIMediator, public UnlockTargetOwner {
 public:
     static constexpr const char* NAME = "MainUIMediator";
     static constexpr double BUILD_DELAY_MS = 100;
@@ -104,7 +105,8 @@ public:
     rt::Point getSelfXY() const;
     // The panel's position for the panel's own general, else (0, 0).
     rt::Point getGeneralXY(uint32_t generalId) const;
-    rt::Point getTargetOpenPosition(const rt::DisplayObject& target) const;
+    // Where a hidden control of the HUD appears: where it stands (its x, y).
+    rt::Point getTargetOpenPosition(const std::shared_ptr<rt::DisplayObject>& target) override;
     // The all-activities badge: shown while a hall button is visible and
     // expected, once the hall has been shown; nothing before that.
     void checkActivityAllBtnGlow();

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "GameMvc/Mediator/GuideTargets.h"
+#include "GameMvc/Mediator/UnlockTargets.h"
 #include "VO/PlayerVO.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/DisplayObject.h"
@@ -40,7 +41,7 @@
 #include "view/main/ActivityItem.h"
 #include "view/newScene/NpcLinks.h"
 
-class RightBottomMediator : public rt::Mediator, public NpcIconSource, public GrowUpGroup {
+class RightBottomMediator : public rt::Mediator, public NpcIconSource, public GrowUpGroup, public UnlockTargetOwner {
 public:
     static constexpr const char* NAME = "RightBottomMediator";
     static constexpr int RIGHT_MARGIN = 56;
@@ -95,7 +96,7 @@ public:
     // The bar place the button would take (a hidden one included), at the
     // button's y. Puts the visible grow-up buttons back into their row
     // first, so the grow-up entry counts only while one of them shows.
-    rt::Point getTargetOpenPosition(const std::shared_ptr<rt::DisplayObject>& button);
+    rt::Point getTargetOpenPosition(const std::shared_ptr<rt::DisplayObject>& button) override;
     // Puts the visible grow-up buttons into the fold-out's row in order,
     // 55 apart at y 6, sizes its background (54 x buttons + 20) and shows
     // the grow-up entry while the row holds any. Answers the count.

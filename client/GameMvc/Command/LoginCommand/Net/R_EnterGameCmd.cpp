@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitBoardMediator.h"
@@ -123,6 +124,8 @@ void R_EnterGameCmd::read(RecvPacket& p) {
     send(EventConst::SET_OPEN_LV, true);
     fillSession(s);
     if (hud) hud->setForceValue(s.forceValue, s.forceLevel);
+    // For the secretary overlay, which this client does not register.
+    if (hud && hud->viewComponent()) send(EventConst::SECRETARY_MODEL_INIT, hud->viewComponent());
     fillFeatures(s);
     notifyChannel(s);
     fillGifts(s);

@@ -2,6 +2,7 @@
 
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/Secretary/SecretaryModelMediator.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/LevelRewardXmlUtild.h"
 
@@ -24,8 +25,9 @@ std::optional<GirlPushMsgVo> R_GrowuprewardCanDrawCmd::pushFor(int32_t id) {
 
 void R_GrowuprewardCanDrawCmd::read(RecvPacket& packet) {
     const int32_t id = packet.readInt();
-    // The overlay that would show it is not part of this client.
-    (void)pushFor(id);
+    const auto push = pushFor(id);
+    // No overlay is registered in this client: the push goes nowhere.
+    if (auto overlay = rt::find<SecretaryModelMediator>(); push && overlay) overlay->pushMsg(*push);
 }
 
 GAME_COMMAND(R_GrowuprewardCanDrawCmd)
