@@ -4,10 +4,12 @@
 //   assets/image/map/icon/1.p   the mall: a gold coin on a crate (48 x 48)
 //   assets/image/map/icon/2.p   the military rank: three chevrons (48 x 48)
 //   assets/image/map/icon/3.p   the corps: a flag on its pole (48 x 48)
+//   assets/image/map/icon/4.p   the mount: a jeep (48 x 48)
 // and the pictures the feature-unlock board shows, one per picture number:
 //   assets/image/openSystem/1.j the mall: a shop front with crates (360 x 180)
 //   assets/image/openSystem/2.j the military rank: a shoulder board (360 x 180)
 //   assets/image/openSystem/3.j the corps: flags over a camp (360 x 180)
+//   assets/image/openSystem/4.j the mount: a jeep on a road at dusk (360 x 180)
 #include <cairo.h>
 
 #include <cmath>
@@ -80,6 +82,28 @@ void corps(cairo_t* cr) {
     set(cr, 0xffd860);
     cairo_arc(cr, 25, 18, 3, 0, 2 * M_PI);
     cairo_fill(cr);
+}
+
+// A jeep of width w standing on (x, y): body, bonnet, windscreen, wheels.
+void jeep(cairo_t* cr, double x, double y, double w, double line) {
+    const double u = w / 40;
+    roundRect(cr, x, y - 14 * u, 40 * u, 8 * u, 1.5 * u);
+    fillOutlined(cr, 0x5a6a3a, 0x1e2410, line);
+    roundRect(cr, x + 4 * u, y - 20 * u, 16 * u, 7 * u, 1 * u);
+    fillOutlined(cr, 0x4a5a2e, 0x1e2410, line);
+    box(cr, x + 20 * u, y - 24 * u, 2 * u, 11 * u, 0x9ab0c0);
+    box(cr, x + 33 * u, y - 12 * u, 5 * u, 3 * u, 0xfff0a0);
+    for (const double cx : {x + 9 * u, x + 31 * u}) {
+        cairo_arc(cr, cx, y - 5 * u, 5 * u, 0, 2 * kPi);
+        fillOutlined(cr, 0x202020, 0x101010, line);
+        cairo_arc(cr, cx, y - 5 * u, 2 * u, 0, 2 * kPi);
+        fillOutlined(cr, 0x8a8a80, 0x101010, 0);
+    }
+}
+
+void mount(cairo_t* cr) {
+    plate(cr, 0x3a4a5a);
+    jeep(cr, 5, 36, 38, 1);
 }
 
 // The board pictures: a sky over ground with a frame line.
@@ -155,6 +179,17 @@ void corpsBoard(cairo_t* cr) {
     frameLine(cr);
 }
 
+void mountBoard(cairo_t* cr) {
+    backdrop(cr, 0xc07850, 0x3a3a2a);
+    set(cr, 0xffe0a0);
+    cairo_arc(cr, 300, 70, 22, 0, 2 * kPi);
+    cairo_fill(cr);
+    box(cr, 0, 148, kBoardW, 14, 0x5a5040);
+    for (int k = 0; k < 6; ++k) box(cr, 12 + 62 * k, 154, 30, 3, 0xd8d0a0);
+    jeep(cr, 90, 156, 180, 2);
+    frameLine(cr);
+}
+
 }  // namespace
 
 void unlockArt(const fs::path& res) {
@@ -162,10 +197,12 @@ void unlockArt(const fs::path& res) {
     picture(dir / "1.p", 48, 48, mall);
     picture(dir / "2.p", 48, 48, rank);
     picture(dir / "3.p", 48, 48, corps);
+    picture(dir / "4.p", 48, 48, mount);
     const fs::path boards = res / "assets/image/openSystem";
     picture(boards / "1.j", kBoardW, kBoardH, mallBoard, true);
     picture(boards / "2.j", kBoardW, kBoardH, rankBoard, true);
     picture(boards / "3.j", kBoardW, kBoardH, corpsBoard, true);
+    picture(boards / "4.j", kBoardW, kBoardH, mountBoard, true);
 }
 
 }  // namespace artgen

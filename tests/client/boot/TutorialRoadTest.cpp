@@ -3,16 +3,18 @@
 // tutorial.input beside tutorial.json): the city built after entering asks
 // for a guide (op 280), the server answers guide 3; the 情报官's line is
 // tapped through, the team button waits behind the blocker (a tap beside
-// the hole shows the tap hint, a tap in it opens the team board), the rest
-// feature opens (open index 15, "SELF_OPEN_LV"), the reward button asks the
+// the hole shows the tap hint, a tap in it opens the team board), the mount
+// feature opens (open index 10, "SELF_OPEN_LV") and is presented, its yes
+// flies the icon to the mount button, the reward button asks the
 // server (op 276) and its answer, code 1, starts guide 15. The test checks
 // the requests the server received in order (280, the saves of op 293 with
 // the guide ids, 276) and what shows at each picture:
-// build/tutorial-road-highlight.png, tutorial-road-presentation.png and
-// tutorial-road-reward.png.
+// build/tutorial-road-highlight.png, tutorial-road-presentation.png,
+// tutorial-road-flight.png and tutorial-road-reward.png.
 #include <fstream>
 #include <sstream>
 
+#include "GameMvc/Mediator/OpenSystemBoardMediator.h"
 #include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
@@ -45,9 +47,10 @@ std::string tutorialScript() {
 struct Seen {
     std::string shot;
     StudyMediator::Blocker blocker = StudyMediator::Blocker::None;
-    bool arrow = false, hint = false, holeOnTeam = false, teamBoard = false, restOpen = false;
+    bool arrow = false, hint = false, holeOnTeam = false, teamBoard = false, mountOpen = false;
     int32_t guideId = 0, step = -1;
     bool running = false;
+    OpenSystemBoardMediator::Phase unlock = OpenSystemBoardMediator::Phase::Hidden;
 };
 
 class TutorialRoad : public RoadFixture {};
@@ -77,8 +80,9 @@ TEST_F(TutorialRoad, TheServersGuideLeadsFromTheTeamButtonToTheRewardAndItsFollo
             }
             s.hint = GuideTipEffectUtil::instance().isRunning();
             s.teamBoard = board && board->isStage();
+            if (auto unlock = rt::find<OpenSystemBoardMediator>()) s.unlock = unlock->phase();
             if (guide) {
-                s.restOpen = guide->hasOpen(15);
+                s.mountOpen = guide->hasOpen(10);
                 s.guideId = guide->currentGuideID();
                 s.step = guide->taskStep();
                 s.running = guide->isRun();
@@ -89,7 +93,7 @@ TEST_F(TutorialRoad, TheServersGuideLeadsFromTheTeamButtonToTheRewardAndItsFollo
         },
         240);
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
-    ASSERT_EQ(seen.size(), 3u);
+    ASSERT_EQ(seen.size(), 4u);
 
     // The team button behind the blocker, the hint after the tap beside.
     const Seen& highlight = seen[0];
@@ -104,11 +108,19 @@ TEST_F(TutorialRoad, TheServersGuideLeadsFromTheTeamButtonToTheRewardAndItsFollo
     // The team board, and the feature the guide opened.
     const Seen& presentation = seen[1];
     EXPECT_TRUE(presentation.teamBoard);
-    EXPECT_TRUE(presentation.restOpen) << "open index 15 set by the step";
+    EXPECT_TRUE(presentation.mountOpen) << "open index 10 (the mount) set by the step";
     EXPECT_EQ(presentation.guideId, 3);
 
+    EXPECT_EQ(presentation.unlock, OpenSystemBoardMediator::Phase::Waiting) << "the presentation waits for yes";
+
+    // Yes: the feature's icon in flight, the guide still waiting on it.
+    const Seen& flight = seen[2];
+    EXPECT_EQ(flight.shot, "flight.png");
+    EXPECT_EQ(flight.unlock, OpenSystemBoardMediator::Phase::Flying);
+    EXPECT_EQ(flight.guideId, 3);
+
     // The reward's answer: guide 15 ran to its end.
-    const Seen& reward = seen[2];
+    const Seen& reward = seen[3];
     EXPECT_EQ(reward.guideId, 15);
     EXPECT_FALSE(reward.running);
     EXPECT_EQ(reward.blocker, StudyMediator::Blocker::None);
