@@ -9,8 +9,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "tool/ButtonTool.h"
 #include "tool/NumberText.h"
-#include "view/comm/ImageComponent.h"
-#include "view/department/hometown/HometownCells.h"
+#include "view/General/GeneralView.h"
 #include "view/militaryRank/MilitaryRankState.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -27,8 +26,9 @@ MilitaryRankGeneralCell::MilitaryRankGeneralCell() {
     recruitBtn_ = rt::skinPart(s, "recruitBtn", CELL);
     if (auto* mark = dynamic_cast<rt::InteractiveObject*>(firstSp_.get())) mark->setMouseEnabled(false);
     if (auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(firstSp_.get())) mark->setMouseChildren(false);
-    // The portrait lies under the mark and the button.
-    portrait_ = rt::make<ImageComponent>();
+    // The portrait (small form; a tap opens the general card) lies under the
+    // mark and the button.
+    portrait_ = rt::make<GeneralView>(false);
     portrait_->setPosition(PORTRAIT_X, PORTRAIT_Y);
     skin_->addChildAt(portrait_, 0);
     if (recruitBtn_)
@@ -54,12 +54,12 @@ void MilitaryRankGeneralCell::setData(GeneralVOPtr general) {
     general_ = std::move(general);
     if (!general_ || general_->isRecruit) {
         skin_->setVisible(false);
-        portrait_->setUrl("");
+        portrait_->setData(nullptr);
         return;
     }
     skin_->setVisible(true);
     if (auto* mark = dynamic_cast<rt::MovieClip*>(firstSp_.get())) mark->gotoAndStop(general_->recruitType + 1);
-    portrait_->setUrl(hometown::portraitUrl(*general_));
+    portrait_->setData(general_);
     const bool reached = int64_t(general_->militaryId) <= int64_t(militaryrank::currentRank());
     portrait_->setY(reached ? PORTRAIT_Y : PORTRAIT_LOW_Y);
     if (!recruitBtn_) return;

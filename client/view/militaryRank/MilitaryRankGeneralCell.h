@@ -2,7 +2,8 @@
 // One recruit slot of a rank row: a "generalSpSkin" clip of
 // "militaryRankSwf" with `firstSp` (the corner mark, one frame per recruit
 // type, takes no touches) and `recruitBtn` (with its "label"), over the
-// general's portrait at 14, 19.
+// general's portrait (a small GeneralView: a tap opens the general card)
+// at 14, 19.
 //
 // The slot shows once it has a general. At or below the player's rank the
 // recruit button shows (client text 65 for a general recruited before, 78
@@ -20,7 +21,7 @@
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Sprite.h"
 
-class ImageComponent;
+class GeneralView;
 
 class MilitaryRankGeneralCell {
 public:
@@ -42,7 +43,7 @@ public:
     const GeneralVOPtr& data() const { return general_; }
     const std::shared_ptr<rt::Sprite>& skin() const { return skin_; }
     const std::shared_ptr<rt::DisplayObject>& recruitBtn() const { return recruitBtn_; }
-    const std::shared_ptr<ImageComponent>& portrait() const { return portrait_; }
+    const std::shared_ptr<GeneralView>& portrait() const { return portrait_; }
     // The recruit button's tap.
     void recruit();
     // The gold of the general's first need of kind 1; 0 without one.
@@ -51,7 +52,7 @@ public:
 private:
     std::shared_ptr<rt::Sprite> skin_;
     std::shared_ptr<rt::DisplayObject> firstSp_, recruitBtn_;
-    std::shared_ptr<ImageComponent> portrait_;
+    std::shared_ptr<GeneralView> portrait_;
     GeneralVOPtr general_;
     rt::ListenerScope listeners_;
 };

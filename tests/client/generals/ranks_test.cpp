@@ -2,6 +2,7 @@
 // scroll, the rank packets and recruiting, on the shipped rank table
 // (ranks 1 to 5 at exploit 0, 200, 800, 2000, 5000).
 #include "RanksFixture.h"
+#include "view/General/GeneralView.h"
 
 using namespace generalstest;
 
@@ -171,7 +172,10 @@ TEST_F(Ranks, SlotsComeFromOneSharedPoolAndShowTheRecruitButtonOnlyWhenReached) 
         EXPECT_DOUBLE_EQ(slot->skin()->y(), 6);
         EXPECT_TRUE(slot->recruitBtn()->visible());
         EXPECT_DOUBLE_EQ(slot->portrait()->y(), 19);
+        EXPECT_FALSE(slot->portrait()->isBig()) << "the small portrait";
+        EXPECT_TRUE(slot->portrait()->showTip()) << "a tap opens the general card";
     }
+    EXPECT_EQ(cell->slots()[0]->portrait()->data(), low->generals[0]);
     auto label = [](const MilitaryRankGeneralCell& s) {
         return html(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(s.recruitBtn())->getChildByName("label"));
     };
