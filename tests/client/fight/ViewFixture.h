@@ -8,6 +8,7 @@
 #include "FightFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
+#include "RuntimeRun.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/io/Files.h"
@@ -47,13 +48,7 @@ protected:
 
     // Loop turns without time (files arrive), then `ms` of clock in 20 ms
     // steps (sheets are cut one frame per 20 ms; clips and tweens move).
-    static void run(double ms = 0) {
-        for (int i = 0; i < 40; ++i) rt::Runtime::get().pump();
-        for (double t = 0; t < ms; t += 20) {
-            rt::Runtime::get().advance(20);
-            for (int i = 0; i < 4; ++i) rt::Runtime::get().pump();
-        }
-    }
+    static void run(double ms = 0) { testsupport::runFor(ms); }
     // Runs until `done` holds, at most `ms` of clock.
     static bool runUntil(const std::function<bool()>& done, double ms = 5000) {
         for (double t = 0; t <= ms; t += 20) {

@@ -35,6 +35,7 @@
 #include "GameMvc/Proxy/General/PlayGeneralInfoProxy.h"
 #include "NoteRecorder.h"
 #include "PacketBytes.h"
+#include "RuntimeRun.h"
 #include "TraceCapture.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
@@ -98,18 +99,9 @@ protected:
         XmlConvertTool::setResourceRoot(kRes);
     }
 
-    static void run(double ms = 0) {
-        for (int i = 0; i < 40; ++i) rt::Runtime::get().pump();
-        for (double t = 0; t < ms; t += 20) {
-            rt::Runtime::get().advance(20);
-            for (int i = 0; i < 4; ++i) rt::Runtime::get().pump();
-        }
-    }
+    static void run(double ms = 0) { testsupport::runFor(ms); }
     static void loaded(const std::string& name, const std::string& path) {
-        auto loader = rt::AssetQueue::get().create(rt::AssetKind::Skin, name, rt::pathToFileUrl(kRes) + "/" + path);
-        loader->load();
-        for (int i = 0; i < 400 && !loader->completed() && !loader->failed(); ++i) run(20);
-        ASSERT_TRUE(loader->completed()) << name;
+        testsupport::loadSkinLibrary(kRes, name, path);
     }
 
     // A general of the sample templates with the given id, level and class.

@@ -28,6 +28,7 @@
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "NoteRecorder.h"
 #include "PacketBytes.h"
+#include "RuntimeRun.h"
 #include "StageInput.h"
 #include "TraceCapture.h"
 #include "VO/ChipItemVo.h"
@@ -110,18 +111,9 @@ protected:
         XmlConvertTool::setResourceRoot(kRes);
     }
 
-    static void run(double ms = 0) {
-        for (int i = 0; i < 40; ++i) rt::Runtime::get().pump();
-        for (double t = 0; t < ms; t += 20) {
-            rt::Runtime::get().advance(20);
-            for (int i = 0; i < 4; ++i) rt::Runtime::get().pump();
-        }
-    }
+    static void run(double ms = 0) { testsupport::runFor(ms); }
     static void loaded(const std::string& name, const std::string& path) {
-        auto loader = rt::AssetQueue::get().create(rt::AssetKind::Skin, name, rt::pathToFileUrl(kRes) + "/" + path);
-        loader->load();
-        for (int i = 0; i < 400 && !loader->completed() && !loader->failed(); ++i) run(20);
-        ASSERT_TRUE(loader->completed()) << name;
+        testsupport::loadSkinLibrary(kRes, name, path);
     }
 
     // An item of the catalogues (kind 1 items, 2 equipment, 3 chips) in a
