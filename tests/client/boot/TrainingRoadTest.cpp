@@ -15,6 +15,7 @@
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "RoadFixture.h"
+#include "view/comm/ImageComponent.h"
 #include "view/department/hometown/TeamListCell.h"
 #include "view/department/hometown/TrainListCell.h"
 

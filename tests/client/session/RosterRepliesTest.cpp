@@ -16,7 +16,7 @@ using namespace session;
 namespace {
 
 // One general record of the wire (a template the catalogue lacks drops it).
-PacketBytes record(int32_t id, int32_t templ, const std::string& name) {
+PacketBytes generalRecord(int32_t id, int32_t templ, const std::string& name) {
     PacketBytes b;
     b.i32(id).i32(templ).text(name).i32(6).i32(0).i32(100).i32(400).i32(500);
     b.i32(14).i32(12).i32(11).i32(10).i8(1).i32(0);
@@ -95,7 +95,7 @@ TEST_F(RosterReplies, TheInitialRosterKeepsTheServersPlacesAcrossDroppedRecords)
         generals->selfGeneral()->name = "旧名";
         PacketBytes body;
         body.i32(6).i32(int32_t(c.records.size()));
-        for (const auto& [id, templ] : c.records) body.append(record(id, templ, "新名"));
+        for (const auto& [id, templ] : c.records) body.append(generalRecord(id, templ, "新名"));
         receive(PacketConst::GENERALLIST_INIT, body);
         EXPECT_EQ(idsAndPlaces(), c.roster) << c.what;
         EXPECT_EQ(generals->teamTotalNum, 6) << c.what;
