@@ -12,6 +12,7 @@
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Mediator/department/talent/TalentMediator.h"
 #include "GameMvc/Proxy/General/MilitaryRankProxy.h"
+#include "GameMvc/Proxy/department/HometownProxy.h"
 #include "GameMvc/Proxy/department/TalentProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GeneralsFixture.h"
@@ -46,6 +47,7 @@ protected:
         f.registerProxy(ranks);
         f.registerProxy(talents);
         f.registerProxy(guide);
+        f.registerProxy(std::make_shared<HometownProxy>());  // the recruit reply looks generals up through it
         f.registerCommand<R_SoldierTitleInitCmd>(PacketConst::SOLDIER_TITLE_INIT_R);
         f.registerCommand<R_SoldierTitleAddCmd>(PacketConst::SOLDIER_TITLE_ADD_R);
         f.registerCommand<R_SoldierTitleRemoveCmd>(PacketConst::SOLDIER_TITLE_REMOVE_R);

@@ -10,6 +10,7 @@
 #include "GameMvc/Command/DepartmentCommand/HometownCommand/Net/TrainingReplies.h"
 #include "GameMvc/Command/GeneralCommand/Net/R_GeneralListShowCmd.h"
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
+#include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "NoteRecorder.h"
 
@@ -71,8 +72,14 @@ TEST_F(TrainingSeats, RequestsByteForByte) {
     home->addTrainPosition();
     home->levelUpTrain(2);
     home->getExp(3, 2);
+    home->trainIn(7, 2);
+    home->trainOut(2);
     const std::vector<std::pair<uint32_t, Bytes>> expected = {
-        {285, Bytes{}}, {397, Bytes{2}}, {398, Bytes{3, 2}},  // seat index, mode
+        {285, Bytes{}},
+        {397, Bytes{2}},
+        {398, Bytes{3, 2}},              // seat index, mode
+        {396, Bytes{1, 7, 0, 0, 0, 2}},  // in: kind, int general id, byte seat
+        {396, Bytes{2, 2, 0, 0, 0}},     // out: kind, int seat
     };
     const auto sent = requests();
     ASSERT_EQ(sent.size(), expected.size());
@@ -310,3 +317,56 @@ TEST_F(TrainingSeats, RowTapsAskConfirmAndSend) {
 }
 
 }  // namespace
+
+TEST_F(TrainingSeats, ASeatReplyOfAnyKindButOneEmptiesTheSeatAndReadsNoId) {
+    struct Case {
+        int8_t kind;
+        int8_t seat;
+        bool withId;
+        std::optional<uint32_t> general;  // on seat 1 afterwards
+    } cases[] = {
+        {1, 1, true, 1002u},         {2, 1, false, std::nullopt}, {0, 1, false, std::nullopt},
+        {5, 1, false, std::nullopt}, {1, 9, true, 1004u},  // no seat 9: the seats stay
+    };
+    for (const auto& c : cases) {
+        init(3, {{1, 1004, 0}, {1, 0, 0}});
+        tab->init(std::make_shared<rt::Sprite>());
+        tab->rows = tab->tips = 0;
+        trace.clear();
+        PacketBytes body;
+        body.i8(c.kind).i8(c.seat);
+        if (c.withId) body.i32(1002);
+        receive(PacketConst::TRAINING_IN_OUT, body);
+        const auto& on = home->trainArr[0]->general;
+        EXPECT_EQ(on ? std::optional<uint32_t>(on->id) : std::nullopt, c.general) << int(c.kind);
+        EXPECT_EQ(trace.count("ends early"), 0u) << int(c.kind) << trace.text();
+        EXPECT_EQ(tab->rows, 1) << int(c.kind) << ": the redraws run in every case";
+        EXPECT_EQ(tab->tips, 1) << int(c.kind);
+    }
+}
+
+TEST_F(TrainingSeats, NegativeQuickTrainingsCountAsNone) {
+    receive(PacketConst::TRAINING_FLY_OVER_NEXT_TIME_INFO, PacketBytes().i32(-3).boolean(true).i32(5).i32(7));
+    EXPECT_EQ(home->remainFOT, 0);
+    EXPECT_EQ(home->FOTneed, (std::array<int32_t, 2>{5, 7}));
+}
+
+TEST_F(TrainingSeats, RecruitableGeneralsComeFromTheMilitaryRanks) {
+    EXPECT_FALSE(home->getGeneralById(1101)) << "no ranks yet";
+    auto ranks = std::make_shared<MilitaryRankProxy>();
+    GameFacade::getInstance().registerProxy(ranks);
+    ranks->initMilitaryRanks(1);
+    auto recruit = std::make_shared<GeneralVO>();
+    recruit->id = 1101;
+    recruit->militaryId = 1;
+    ASSERT_TRUE(ranks->addMilitaryGeneral(recruit));
+    EXPECT_EQ(home->getGeneralById(1101), recruit);
+    EXPECT_FALSE(home->getGeneralById(1102));
+    EXPECT_EQ(home->getTrainBySeatIndex(1), nullptr) << "no seats before op 284";
+    init(3, {{1, 1004, 0}});
+    EXPECT_EQ(home->getTrainBySeatIndex(1), home->trainArr[0]);
+    EXPECT_EQ(home->getTrainBySeatIndex(2), home->trainArr[1]);
+    EXPECT_EQ(home->getTrainBySeatIndex(3), nullptr);
+    EXPECT_EQ(home->getGeneralFromTrainById(1004), generals->getTeamGeneralById(1004));
+    EXPECT_EQ(home->getGeneralFromTrainById(1002), nullptr);
+}

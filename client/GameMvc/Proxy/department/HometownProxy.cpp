@@ -3,6 +3,7 @@
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "xmlUtils/GameConfigUtild.h"
 
@@ -10,6 +11,15 @@ GeneralVOPtr HometownProxy::getGeneralFromTrainById(int32_t id) const {
     for (const auto& seat : trainArr)
         if (seat && seat->general && seat->general->id == id) return seat->general;
     return nullptr;
+}
+
+GeneralVOPtr HometownProxy::getGeneralById(int32_t id) const {
+    auto ranks = ranks_.lock();
+    if (!ranks) {
+        ranks = rt::find<MilitaryRankProxy>();
+        ranks_ = ranks;
+    }
+    return ranks ? ranks->getMilitaryGeneral(id) : nullptr;
 }
 
 void HometownProxy::addClosedSeat(int32_t vipLevel) {
@@ -35,7 +45,7 @@ void HometownProxy::recountTrainees() {
         if (seat && seat->general) ++trainNum;
 }
 
-TrainVOPtr HometownProxy::seatByIndex(int32_t seatIndex) const {
+TrainVOPtr HometownProxy::getTrainBySeatIndex(int32_t seatIndex) const {
     for (const auto& seat : trainArr)
         if (seat && seat->seatIndex == seatIndex) return seat;
     return nullptr;

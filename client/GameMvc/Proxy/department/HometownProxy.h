@@ -5,6 +5,7 @@
 // it.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "VO/TrainVO.h"
 #include "rt/core/Limits.h"
 #include "rt/mvc/Facade.h"
+
+class MilitaryRankProxy;
 
 class HometownProxy : public rt::Proxy {
 public:
@@ -35,8 +38,9 @@ public:
     int32_t remainFOT = 0;                 // quick trainings left, never below 0
     std::array<int32_t, 2> FOTneed{0, 0};  // [ticket price, gold price] of the next quick training
 
-    // A general of the military ranks' lists with that id, or null.
-    virtual GeneralVOPtr getGeneralById(int32_t id) const { return (void)id, nullptr; }
+    // A general of the military ranks' recruit lists with that id, or null
+    // (MilitaryRankProxy is looked up on first use and kept while it lives).
+    virtual GeneralVOPtr getGeneralById(int32_t id) const;
     // The general of that id on a training seat, or null.
     virtual GeneralVOPtr getGeneralFromTrainById(int32_t id) const;
 
@@ -47,8 +51,8 @@ public:
     void addClosedSeat(int32_t vipLevel);
     // Counts the occupied seats into trainNum.
     void recountTrainees();
-    // The seat with that index, or null.
-    TrainVOPtr seatByIndex(int32_t seatIndex) const;
+    // The first seat with that seatIndex, or null.
+    TrainVOPtr getTrainBySeatIndex(int32_t seatIndex) const;
 
     // TRAINING_ADD_POSITION (op 285): an empty body.
     void addTrainPosition();
@@ -62,4 +66,7 @@ public:
     void trainIn(int32_t generalId, int32_t seatIndex);
     // TRAINING_IN_OUT (op 396), take out: int8 2, int32 seat index.
     void trainOut(int32_t seatIndex);
+
+private:
+    mutable std::weak_ptr<MilitaryRankProxy> ranks_;
 };

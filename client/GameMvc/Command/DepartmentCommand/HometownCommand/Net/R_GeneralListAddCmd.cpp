@@ -5,15 +5,15 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "GameMvc/Proxy/General/MilitaryRankProxy.h"
+#include "GameMvc/Proxy/department/HometownProxy.h"
 #include "rt/core/Trace.h"
 
 void R_GeneralListAddCmd::read(RecvPacket& p) {
     const int32_t index = p.readInt();
     const int32_t id = p.readInt();
-    auto ranks = rt::find<MilitaryRankProxy>();
+    auto hometown = rt::find<HometownProxy>();
     auto generals = rt::find<GeneralInfosProxy>();
-    auto general = ranks ? ranks->getMilitaryGeneral(id) : nullptr;
+    auto general = hometown ? hometown->getGeneralById(id) : nullptr;
     if (!general || !generals) {
         rt::trace("R_GeneralListAddCmd: general", id, "is in no rank's recruit list; the roster is unchanged");
         return;

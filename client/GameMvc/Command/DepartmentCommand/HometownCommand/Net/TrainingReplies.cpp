@@ -150,13 +150,14 @@ void R_TrainInOutCmd::read(RecvPacket& p) {
     if (kind == HometownProxy::TRAIN_IN) generalId = p.readInt();
     auto proxy = hometown("R_TrainInOutCmd");
     if (!proxy) return;
-    auto seat = proxy->seatByIndex(seatIndex);
-    if (!seat) {
+    // A seat not in the list changes no seat; the tab and badges redraw all
+    // the same.
+    if (auto seat = proxy->getTrainBySeatIndex(seatIndex)) {
+        seat->general = rosterGeneral(generalId);
+        proxy->recountTrainees();
+    } else {
         rt::trace("R_TrainInOutCmd: no training seat", seatIndex);
-        return;
     }
-    seat->general = rosterGeneral(generalId);
-    proxy->recountTrainees();
     redrawTab(true);
     if (auto board = rt::find<GeneralHometownMediator>()) board->updataTeamMemberState();  // no rows before its skin
 }
@@ -167,7 +168,7 @@ void R_TrainLevelUpCmd::read(RecvPacket& p) {
     const int32_t price = p.readInt();
     auto proxy = hometown("R_TrainLevelUpCmd");
     if (!proxy) return;
-    auto seat = proxy->seatByIndex(seatIndex);
+    auto seat = proxy->getTrainBySeatIndex(seatIndex);
     if (!seat || seat->quality == 0) {
         rt::trace("R_TrainLevelUpCmd: no open training seat", seatIndex);
         return;
