@@ -66,6 +66,6 @@ TEST_F(GeneralUpdatesRoad, AWonFightRaisesTheLevelsOnTheHudAndTheFollower) {
     EXPECT_TRUE(followerHeld) << "the follower's record is the roster's general";
     EXPECT_EQ(followerLevel, 11u);
     EXPECT_EQ(std::pair(followerLife, followerMaxLife), std::pair(420, 520));
-    EXPECT_NE(followerUrl.find("LF_20001"), std::string::npos) << followerUrl;
+    EXPECT_NE(followerUrl.find("lf_20001"), std::string::npos) << followerUrl;  // sheet names are lower-cased
     EXPECT_EQ(received(291).size() + received(290).size(), 0u) << "the client asks for neither";
 }

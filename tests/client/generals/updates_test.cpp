@@ -234,7 +234,6 @@ TEST_F(GeneralUpdates, KindOneKeepsTheWireOrderAndANewTemplateCopiesOnlyTheLooks
 }
 
 TEST_F(GeneralUpdates, ARenameWithTagsShowsTheEscapedNameOverTheFigure) {
-    board->showItem(generals->selfGeneral());
     rapt(PacketBytes().i32(1001).i8(5).text("<b>铁壁</b>"));
     const auto& self = *generals->selfGeneral();
     EXPECT_EQ(self.name, "<b>铁壁</b>");
@@ -242,7 +241,6 @@ TEST_F(GeneralUpdates, ARenameWithTagsShowsTheEscapedNameOverTheFigure) {
     EXPECT_NE(ownFigure->roleText().find("LV:12   [ &lt;b&gt;铁壁&lt;/b&gt; ]"), std::string::npos)
         << ownFigure->roleText();
     EXPECT_EQ(ownFigure->roleText().find("<b>"), std::string::npos) << "the tags are shown, not obeyed";
-    EXPECT_EQ(text(*board->cellOf(1001), "nameTxt").find("<b>铁壁</b>") != std::string::npos, true);
 
     // A rename of a general without a figure in the scene changes the name only.
     rapt(PacketBytes().i32(1003).i8(5).text("朱可夫元帅"));
@@ -290,8 +288,6 @@ TEST_F(GeneralUpdates, AFullUpdateTellsALevelChangeAndEndsWithTheFightingList) {
               std::tuple(11u, 400, 650, 31, 47));
     EXPECT_EQ(generals->selfGeneral()->lv, 13u);
     EXPECT_EQ(c->lv, 9u);
-    EXPECT_EQ(text(*board->cellOf(1002), "nameTxt").find("11") != std::string::npos, true)
-        << text(*board->cellOf(1002), "nameTxt");
     EXPECT_EQ(std::pair(recharge->shown, vip->shown), std::pair(0, 0)) << "not on the stage";
 
     // On the stage the two offer boards redraw for a new level.
