@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/EquipVo.h"
@@ -23,19 +24,19 @@ void R_GeneralListShowCmd::read(RecvPacket& p) {
     if (auto hometown = rt::find<HometownProxy>()) hometown->nextTrainLableGold = nextSeatPrice;
     generals->intelligenceBookId = bookId;
     GeneralInfosProxy::GeneralList fighting;
-    for (int32_t id : ids) {
-        GeneralVOPtr general = generals->getTeamGeneralById(id);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        GeneralVOPtr general = generals->getTeamGeneralById(ids[i]);
         if (!general) continue;
         general->containertype = CONTAINER_KIND;
         for (const auto& equip : general->equips)
             if (equip) equip->containerType = CONTAINER_KIND;
+        // Only the general of the first id is the player: when that id is
+        // not in the roster, no one is.
+        if (i == 0) general->exploit = exploit, general->isPlayer = true;
         fighting.push_back(general);
     }
-    if (!fighting.empty()) {
-        fighting.front()->exploit = exploit;
-        fighting.front()->isPlayer = true;
-    }
     generals->setGeneralArr(std::move(fighting));
+    if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());
     generals->setCurrentGeneral(generals->selfGeneral());
     generals->ctype = 1;
 }

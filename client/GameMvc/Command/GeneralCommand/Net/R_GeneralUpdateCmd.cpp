@@ -4,8 +4,11 @@
 
 #include "GameLogic/GameConst/EventConst/Generals.h"
 #include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/Catalogues.h"
@@ -29,7 +32,6 @@ R_GeneralUpdateCmd::Stats R_GeneralUpdateCmd::Stats::read(RecvPacket& p) {
 
 void R_GeneralUpdateCmd::Stats::applyTo(GeneralVO& g) const {
     g.name = name;
-    g.lv = uint32_t(lv);
     g.currentExp = uint32_t(currentExp);
     g.maxExp = uint32_t(maxExp);
     g.currentHP = currentHP;
@@ -54,25 +56,40 @@ void R_GeneralUpdateCmd::Stats::setSecondary(GeneralVO& g, const std::array<int3
     g.dodge = v[4], g.kanDodge = v[5], g.fightBackPercent = v[6], g.kanFightBack = v[7];
 }
 
+GeneralVOPtr R_GeneralUpdateCmd::lookUp(int32_t id, bool trainingSeats) {
+    GeneralVOPtr general;
+    if (auto generals = rt::find<GeneralInfosProxy>()) general = generals->getTeamGeneralById(id);
+    if (general) return general;
+    auto hometown = rt::find<HometownProxy>();
+    if (!hometown) return nullptr;
+    general = hometown->getGeneralById(id);
+    if (!general && trainingSeats) general = hometown->getGeneralFromTrainById(id);
+    return general;
+}
+
 void R_GeneralUpdateCmd::read(RecvPacket& p) {
     const int32_t count = p.readInt();
+    if (count <= 0) return;
     std::vector<Stats> list;
     for (int32_t i = 0; i < count; ++i) list.push_back(Stats::read(p));
     auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) return;
-    auto hometown = rt::find<HometownProxy>();
-    std::vector<GeneralVOPtr> changed;
     for (const Stats& s : list) {
-        GeneralVOPtr general = generals->getTeamGeneralById(s.id);
-        if (!general && hometown) general = hometown->getGeneralById(s.id);
+        GeneralVOPtr general = lookUp(s.id, false);
         if (!general) continue;
         s.applyTo(*general);
-        changed.push_back(general);
+        if (general->lv == uint32_t(s.lv)) continue;
+        general->lv = uint32_t(s.lv);
+        send(EventConst::UPDATA_ROLE_SKIN_EVENT, general);
+        for (const char* name : {FIRST_RECHARGE_BOARD, VIP_OFFER_BOARD})
+            if (auto board = rt::find<BaseUIMediator>(name); board && board->isStage()) board->initAfterShow();
+        if (general->id == generals->selfGeneral()->id) send(EventConst::UPDATA_NPC_TASK_STATE);
     }
     const auto fighting = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
     if (auto board = rt::find<GeneralListInfoMediator>()) board->updateGeneral(fighting);
     for (const auto& general : fighting) send(EventConst::GENERAL_ITEM_CHANGE, general);
-    for (const auto& general : changed) send(EventConst::UPDATA_ROLE_SKIN_EVENT, general);
+    send(EventConst::HOEMTOWN_INIT);
+    if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());
 }
 
 GAME_COMMAND(R_GeneralUpdateCmd)

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "GameLogic/GameConst/EventConst/Development.h"
+#include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/Generals.h"
 #include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
@@ -10,19 +12,20 @@
 #include "GameMvc/Command/GeneralCommand/Net/R_GeneralUpdateCmd.h"
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/Catalogues.h"
-#include "VO/TalentVO.h"
 #include "rt/core/Trace.h"
 #include "view/newScene/Role.h"
 
 namespace {
 
+// The scenes whose figures a refresh redraws, each tested in turn.
+constexpr const char* SCENES[] = {"CityMediator", "FieldMediator", "FbSceneMediator"};
+
 // What one refresh carries, read before anything changes.
 struct Refresh {
-    int32_t kind = 0;
     int32_t currentHP = 0, currentExp = 0, maxHP = 0;
     int32_t mAttack = 0, mDefense = 0, tAttack = 0, tDefense = 0, sAttack = 0;
     int32_t templateId = 0;
@@ -35,7 +38,6 @@ struct Refresh {
 
 Refresh readRefresh(RecvPacket& p, int32_t kind) {
     Refresh r;
-    r.kind = kind;
     switch (kind) {
     case 1: r.currentHP = p.readInt(), r.currentExp = p.readInt(), r.maxHP = p.readInt(); break;
     case 2:
@@ -59,17 +61,23 @@ Refresh readRefresh(RecvPacket& p, int32_t kind) {
     return r;
 }
 
-// The template's quality and looks, as a new template brings them.
-void takeTemplate(GeneralVO& g, int32_t templateId) {
-    auto templ = Catalogues::createGeneral(uint32_t(templateId));
-    if (!templ) return;
-    g.setQuality(templ->quality());
-    g.levelSkin = templ->levelSkin;
-    g.setSkinId(templ->skinId());
-    g.aImg = templ->aImg, g.bImg = templ->bImg, g.sImg = templ->sImg;
-    g.rImgB = templ->rImgB, g.rImgS = templ->rImgS, g.hImg = templ->hImg;
-    g.giftInfos = templ->giftInfos;
+// The looks of the template: what a new template changes of a general.
+void takeLooks(GeneralVO& g, const GeneralVO& templ, int32_t templateId) {
     g.xmlId = templateId;
+    g.setQuality(templ.quality());
+    g.setSkinId(templ.storedSkinId());
+    g.levelSkin = templ.levelSkin;
+    g.rImgB = templ.rImgB, g.sImg = templ.sImg, g.bImg = templ.bImg;
+    g.aImg = templ.aImg, g.hImg = templ.hImg;
+}
+
+void takeValues(GeneralVO& g, const Refresh& r) {
+    g.currentHP = r.currentHP, g.maxHP = r.maxHP;
+    g.power = r.power, g.constitution = r.constitution, g.will = r.will, g.tenacity = r.tenacity;
+    g.mAttack = r.mAttack, g.mDefense = r.mDefense, g.tAttack = r.tAttack;
+    g.tDefense = r.tDefense, g.sAttack = r.sAttack;
+    R_GeneralUpdateCmd::Stats::setSecondary(g, r.secondary);
+    g.equipEffectType = r.equipEffectType, g.equipEffect = r.equipEffect;
 }
 
 }  // namespace
@@ -78,18 +86,30 @@ void R_GeneralUpdateRaptCmd::read(RecvPacket& p) {
     const int32_t id = p.readInt();
     const int32_t kind = p.readByte();
     const Refresh r = readRefresh(p, kind);
-    if (kind < 1 || kind > 5) {
-        rt::trace("R_GeneralUpdateRaptCmd: refresh kind", kind, "is unknown; general", id, "is left as it was");
-        return;
-    }
+    const bool wholeRecord = kind == 3 || kind == 4;
     auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) return;
-    GeneralVOPtr general = generals->getTeamGeneralById(id);
-    if (!general && (kind == 3 || kind == 4))
-        if (auto hometown = rt::find<HometownProxy>()) general = hometown->getGeneralById(id);
-    if (!general) return;
+    GeneralVOPtr general = wholeRecord ? R_GeneralUpdateCmd::lookUp(id, true) : generals->getTeamGeneralById(id);
+    if (!general) {
+        if (wholeRecord) rt::trace("R_GeneralUpdateRaptCmd: no general", id, "is held; the refresh is dropped");
+        return;
+    }
+    GeneralVOPtr templ;
+    if (wholeRecord) {
+        templ = Catalogues::createGeneral(uint32_t(r.templateId));
+        if (!templ) {
+            rt::trace("R_GeneralUpdateRaptCmd: template", r.templateId, "is unknown; general", id, "is left as it was");
+            return;
+        }
+    }
+    if (kind < 1 || kind > 5) rt::trace("R_GeneralUpdateRaptCmd: refresh kind", kind, "is unknown for general", id);
 
-    bool newTemplate = false;
+    const bool own = general->id == generals->selfGeneral()->id;
+    auto board = rt::find<GeneralListInfoMediator>();
+    auto newLooks = [&] {
+        if (board && board->selectId == general->id) board->showItem(general, true);
+        send(EventConst::UPDATA_ROLE_SKIN_EVENT, general);
+    };
     switch (kind) {
     case 1:
         general->currentHP = r.currentHP, general->currentExp = uint32_t(r.currentExp), general->maxHP = r.maxHP;
@@ -100,31 +120,45 @@ void R_GeneralUpdateRaptCmd::read(RecvPacket& p) {
         general->tAttack = r.tAttack, general->tDefense = r.tDefense;
         break;
     case 3:
+        takeValues(*general, r);
+        if (general->xmlId != r.templateId) {
+            takeLooks(*general, *templ, r.templateId);
+            newLooks();
+            if (own) send(EventConst::SELF_CREATE_ID_UPDATE, general);
+        }
+        break;
     case 4:
-        newTemplate = kind == 4 || general->xmlId != r.templateId;
-        if (newTemplate) takeTemplate(*general, r.templateId);
-        general->currentHP = r.currentHP, general->maxHP = r.maxHP;
-        general->power = r.power, general->constitution = r.constitution;
-        general->will = r.will, general->tenacity = r.tenacity;
-        general->mAttack = r.mAttack, general->mDefense = r.mDefense, general->tAttack = r.tAttack;
-        general->tDefense = r.tDefense, general->sAttack = r.sAttack;
-        R_GeneralUpdateCmd::Stats::setSecondary(*general, r.secondary);
-        general->equipEffectType = r.equipEffectType, general->equipEffect = r.equipEffect;
+        takeLooks(*general, *templ, r.templateId);
+        takeValues(*general, r);
+        newLooks();
+        if (general->quality() >= QUALITY_UP_CLOSES) send(EventConst::HIDE_UI, QUALITY_UP_BOARD);
+        if (auto role = SceneRoles::activeRole(general->id))
+            if (auto effects = rt::find<MilitaryExploitAndExpAnimationMediator>()) effects->showUpgradeBody(role, {});
         break;
     case 5: general->name = r.name; break;
+    default: break;
     }
 
-    auto board = rt::find<GeneralListInfoMediator>();
-    if (newTemplate && board && board->selectId == general->id) board->showItem(general, true);
-    if (kind == 4 && general->quality() >= QUALITY_UP_CLOSES) send(EventConst::HIDE_UI, QUALITY_UP_BOARD);
     send(EventConst::GENERAL_ITEM_CHANGE, general);
-    send(EventConst::UPDATA_ROLE_SKIN_EVENT, general);
-    if (!r.refresh) return;
-    if (board) board->updateGeneral(generals->generalArr().value_or(GeneralInfosProxy::GeneralList{}));
-    if (general == generals->selfGeneral())
-        if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());
-    if (kind == 5)
-        if (auto role = SceneRoles::activeRole(general->id)) role->setRoleText(general->colorName());
+    send(EventConst::SCENE_BLOOD_GLOW_CHECK);
+    if (r.refresh) {
+        if (board) board->updateGeneral(generals->generalArr().value_or(GeneralInfosProxy::GeneralList{}));
+        if (own)
+            if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());
+        for (const char* name : SCENES) {
+            auto scene = rt::find<SceneRoles>(name);
+            auto role = scene && scene->inScene() ? scene->getRoleById(general->id) : nullptr;
+            if (!role) continue;
+            if (wholeRecord) {
+                if (role->role()) role->role()->equipEffect = general->equipEffect;
+                role->setEquipEffect(general->equipEffect);
+            } else if (kind == 5) {
+                // colorName escapes the server's name itself.
+                role->setRoleText(general->colorName());
+            }
+        }
+    }
+    send(EventConst::HOEMTOWN_INIT);
 }
 
 GAME_COMMAND(R_GeneralUpdateRaptCmd)
