@@ -14,12 +14,14 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/Command/FbSceneCommand/net/S_CopyExitCmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/S_CopyTransmitCmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/S_DBExitCmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/S_DBPortCmd.h"
+#include "GameMvc/Command/newSceneCommand/Net/R_RemoveTreasureCmd.h"
 #include "GameMvc/Proxy/junk/JunkProxy.h"
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
@@ -52,6 +54,7 @@ protected:
         bind<S_CopyTransmitCmd>(PacketConst::COPY_TRANSMIT_S);
         bind<S_DBExitCmd>(PacketConst::DB_EXIT_S);
         bind<S_CopyExitCmd>(PacketConst::COPY_EXIT_S);
+        bind<R_RemoveTreasureCmd>(PacketConst::TREASURE_OPEN_R);
         auto& f = rt::Facade::getInstance();
         f.registerProxy(treasures = std::make_shared<SceneTreasureProxy>());
         f.registerProxy(junk = std::make_shared<JunkProxy>());
@@ -392,7 +395,9 @@ TEST_F(RoomDoors, AnOrdinaryTreasureOpensThroughTheProgressBarAndTheServersRepor
     EXPECT_EQ(sent[0].op, 536u);
     EXPECT_EQ(sent[0].body, (nettest::Bytes{7, 0, 0, 0}));
     EXPECT_FALSE(box->tappable);
-    room->openTreasure(7);
+    PacketBytes report;
+    report.i32(7);
+    reply(536, report);  // the treasure reply reaches the room: no field is active
     EXPECT_FALSE(room->progressRunning);
     EXPECT_EQ(recorder->count(EventConst::STOP_PROGRESS), 1u);
 }
