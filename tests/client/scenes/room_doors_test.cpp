@@ -46,6 +46,10 @@ nettest::Bytes doorBytes(int32_t room, uint8_t door) {
     return out;
 }
 
+// The body of a treasure reply (kept out of line: gcc's overflow warning
+// misreads the first insert into an empty byte list when inlined).
+[[gnu::noinline]] PacketBytes treasureId(int32_t id) { return PacketBytes().i32(id); }
+
 class RoomDoors : public RoomTest {
 protected:
     void SetUp() override {
@@ -395,9 +399,7 @@ TEST_F(RoomDoors, AnOrdinaryTreasureOpensThroughTheProgressBarAndTheServersRepor
     EXPECT_EQ(sent[0].op, 536u);
     EXPECT_EQ(sent[0].body, (nettest::Bytes{7, 0, 0, 0}));
     EXPECT_FALSE(box->tappable);
-    PacketBytes report;
-    report.i32(7);
-    reply(536, report);  // the treasure reply reaches the room: no field is active
+    reply(536, treasureId(7));  // the treasure reply reaches the room: no field is active
     EXPECT_FALSE(room->progressRunning);
     EXPECT_EQ(recorder->count(EventConst::STOP_PROGRESS), 1u);
 }
