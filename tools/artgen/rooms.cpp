@@ -5,6 +5,15 @@
 //                                           wider than the stage
 //   skins/fbScene/go_right.p, go_left.p     the room's two "go" arrows
 //   skins/fbScene/door_left.p, door_right.p the room's steel doors
+//   skins/fbScene/door_portal5.p, door_portal6.p
+//                                           the blue and the red portal
+//   assets/swf/effect/passeffect1.xml, passeffect2.xml, passeffect.xml
+//                                           the portal effects ("skin_" +
+//                                           name, label "run"): the blue
+//                                           portal's leaving and arriving
+//                                           rings (4 frames each), the red
+//                                           portal's flash (8 frames), their
+//                                           frames under passeffect*/N.p
 //   skins/city/scroll_left.p, scroll_right.p, scroll_back.p
 //                                           the buttons of the scroll pad
 //   skins/fbScene/worldboss_block.p         the world-boss room's barricade
@@ -237,6 +246,68 @@ void barricade(const fs::path& path) {
     });
 }
 
+// A portal gate, 90 x 130: an oval of light in a dark rim.
+void portalGate(const fs::path& path, uint32_t glow, uint32_t rim) {
+    artgen::picture(path, 90, 130, [glow, rim](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, 45, 66);
+        cairo_scale(cr, 40, 60);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        fillOutlined(cr, rim, 0x101010, 3);
+        for (int k = 0; k < 4; ++k) {
+            cairo_save(cr);
+            cairo_translate(cr, 45, 66);
+            cairo_scale(cr, 32 - k * 7, 50 - k * 11);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            set(cr, glow, 0.35 + k * 0.18);
+            cairo_fill(cr);
+        }
+    });
+}
+
+// One frame of a portal effect, 120 x 160: rings of light, rising
+// (`up`) or sinking, brighter towards the middle of the run.
+void passFrame(const fs::path& path, uint32_t colour, int frame, int frames, bool up) {
+    artgen::picture(path, 120, 160, [=](cairo_t* cr) {
+        const double t = (frame + 0.5) / frames;
+        const double alpha = 0.3 + 0.7 * std::sin(t * kPi);
+        for (int k = 0; k < 3; ++k) {
+            const double along = std::fmod(t + k / 3.0, 1.0);
+            const double y = up ? 150 - along * 130 : 20 + along * 130;
+            cairo_save(cr);
+            cairo_translate(cr, 60, y);
+            cairo_scale(cr, 50, 12);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            set(cr, colour, alpha * (0.5 + 0.25 * k));
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+        }
+        box(cr, 50, 10, 20, 140, colour, alpha * 0.25);
+    });
+}
+
+// The effect library `name`: "skin_" + name playing "run" over its frames,
+// standing on the door's foot.
+void passEffect(const fs::path& dir, const std::string& name, const std::string& what, uint32_t colour, int frames,
+                bool up) {
+    std::string x = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- The " + what + ": \"skin_" + name +
+                    "\", its label \"run\" over " + std::to_string(frames) +
+                    " frames of rings.\n     Written by tools/artgen. -->\n<skins name=\"" + name +
+                    "\" version=\"1\">\n  <clip class=\"skin_" + name + "\" autoPlay=\"false\" totalFrames=\"" +
+                    std::to_string(frames) + "\" mouseEnabled=\"false\" mouseChildren=\"false\">\n";
+    for (int f = 0; f < frames; ++f) {
+        const std::string file = name + "/" + std::to_string(f + 1) + ".p";
+        passFrame(dir / file, colour, f, frames, up);
+        x += "    <frame index=\"" + std::to_string(f + 1) + "\"" + (f == 0 ? " label=\"run\"" : "") +
+             "><bitmap src=\"" + file + "\" x=\"-60\" y=\"-160\"/></frame>\n";
+    }
+    x += "  </clip>\n</skins>\n";
+    artgen::writeText(dir / (name + ".xml"), x);
+}
+
 }  // namespace
 
 void artgen::roomArt(const fs::path& res) {
@@ -251,6 +322,12 @@ void artgen::roomArt(const fs::path& res) {
     goArrow(res / "skins/fbScene/go_left.p", -1);
     steelDoor(res / "skins/fbScene/door_left.p", false);
     steelDoor(res / "skins/fbScene/door_right.p", true);
+    portalGate(res / "skins/fbScene/door_portal5.p", 0x60b0ff, 0x1a3050);
+    portalGate(res / "skins/fbScene/door_portal6.p", 0xff7050, 0x501a10);
+    const fs::path effects = res / "assets/swf/effect";
+    passEffect(effects, "passeffect1", "blue portal's leaving effect", 0x80c8ff, 4, true);
+    passEffect(effects, "passeffect2", "blue portal's arriving effect", 0x80c8ff, 4, false);
+    passEffect(effects, "passeffect", "red portal's effect", 0xff9060, 8, true);
     padButton(res / "skins/city/scroll_left.p", -1);
     padButton(res / "skins/city/scroll_right.p", 1);
     padButton(res / "skins/city/scroll_back.p", 0);

@@ -2,15 +2,19 @@
 // test server's scenario room.json: the city, the door, the gate map and
 // gate 5, which the server answers with room 902 (type 4, start (300, 500),
 // doors 1 and 2 open, the other player p2 and monster group 1); 9 s later
-// (the server's clock) it relays p2's walk, 13 s later it moves the player
-// on to room 903, whose entry clears the room scene and builds it again.
-// The client's clock runs ahead of the server's here, so the wait for the
-// second entry is long in game time. Pictures:
-// build/room-road-902.png and build/room-road-903.png; the walk in room
-// 902: build/room-walk-stand.png and build/room-walk-p2.png.
+// (the server's clock) it relays p2's walk. A tap on door 2 walks the
+// commander to it and passes it: op 544 (room 902, door 2), which the server
+// answers with room 903, whose entry clears the room scene and builds it
+// again; then "QUIT_FB_OUT_EVENT" sends op 545 and the server's op 521 reply
+// brings back the city. The client's clock runs ahead of the server's here,
+// so the waits for the server are long in game time. Pictures:
+// build/room-road-902.png, build/room-road-903.png and
+// build/room-road-city.png; the walk in room 902: build/room-walk-stand.png
+// and build/room-walk-p2.png.
 #include <fstream>
 #include <functional>
 
+#include "GameLogic/GameConst/EventConst/Rooms.h"
 #include "GameMvc/Mediator/fight/ForamtionMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -36,8 +40,9 @@ std::string toRoom902(const std::string& rest) {
 }
 
 std::string roomScript() {
-    return toRoom902("shot " + kShots + "902.png\nwaitfor 3000000 entered room 903\nwait 1500\nshot " + kShots +
-                     "903.png\nquit\n");
+    return toRoom902("shot " + kShots + "902.png\ntap name door2\nwaitfor 3000000 entered room 903\nwait 1500\nshot " +
+                     kShots + "903.png\nwaitfor 3000000 entered the city\nwait 1500\nshot " + kShots +
+                     "city.png\nquit\n");
 }
 
 class RoomRoad : public RoadFixture {
@@ -65,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(RoomRoad, TheGateMapLeadsIntoARoomAndTheNextEntryRebuildsIt) {
+TEST_F(RoomRoad, TheGateMapLeadsIntoARoomItsDoorIntoTheNextAndTheExitBackToTheCity) {
     start();
     struct Seen {
         int roomId = 0;
@@ -86,10 +91,12 @@ TEST_F(RoomRoad, TheGateMapLeadsIntoARoomAndTheNextEntryRebuildsIt) {
             s.width = room->senceWidth();
         }
         s.cityShown = city && city->inScene();
+        // In room 903 the test leaves the room as the top bar's button does.
+        if (s.roomId == 903) rt::Facade::getInstance().send(EventConst::QUIT_FB_OUT_EVENT);
         return s;
     });
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].roomId, 902);
     EXPECT_TRUE(seen[0].inScene);
     EXPECT_FALSE(seen[0].cityShown) << "the room replaced the city";
@@ -99,10 +106,15 @@ TEST_F(RoomRoad, TheGateMapLeadsIntoARoomAndTheNextEntryRebuildsIt) {
     EXPECT_TRUE(seen[1].inScene);
     EXPECT_EQ(seen[0].width, 1500) << "the cells' picture";
     EXPECT_EQ(seen[1].width, 1300) << "the command room's picture";
+    EXPECT_EQ(seen[2].roomId, 0) << "no room after the exit";
+    EXPECT_FALSE(seen[2].inScene);
+    EXPECT_TRUE(seen[2].cityShown) << "the exit's reply brought back the city";
     std::vector<int> ops;
     for (const auto& f : game.frames())
-        if (const int op = f.value("op", 0); op == 513) ops.push_back(op);
-    EXPECT_EQ(ops, std::vector<int>{513});
+        if (const int op = f.value("op", 0); op == 513 || op == 544 || op == 545) ops.push_back(op);
+    EXPECT_EQ(ops, (std::vector<int>{513, 544, 545})) << "the gate, the door, the exit, in order";
+    EXPECT_EQ(received(544), std::vector<std::string>{"8603000002"}) << "int 902, byte 2";
+    EXPECT_EQ(received(545), std::vector<std::string>{""}) << "no body";
     EXPECT_TRUE(game.errors().empty());
 }
 

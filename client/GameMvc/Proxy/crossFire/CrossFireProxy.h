@@ -1,5 +1,6 @@
 #pragma once
 // The cross-fire mode. So far whether it runs, from the enter snapshot.
+#include <cstdint>
 #include <string>
 
 #include "rt/mvc/Facade.h"
@@ -13,4 +14,5 @@ public:
     bool isStarted = false;   // the cross-fire mode is running
     bool isAuto = false;      // the cross-fire auto-run is on
     bool needNotice = false;  // a notice is due when the auto-run stops
+    int32_t buffID = -1;      // the own role's buff, -1 none
 };

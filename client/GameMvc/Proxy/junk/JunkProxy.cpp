@@ -1,5 +1,13 @@
 #include "GameMvc/Proxy/junk/JunkProxy.h"
 
+#include "GameLogic/GameConst/packet_ops/EventModes.h"
+#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/Requests.h"
+
+void JunkProxy::gather(int32_t index) {
+    sendRequest(
+        PacketConst::JUNK_GATHER, [&](SendPacket& p) { p.writeInt(index); }, NAME);
+}
 
 GAME_PROXY(JunkProxy)

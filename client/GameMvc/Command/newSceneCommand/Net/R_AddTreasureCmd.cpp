@@ -3,6 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "rt/core/Runtime.h"
 #include "tool/PointTool.h"
@@ -21,6 +22,8 @@ void R_AddTreasureCmd::read(RecvPacket& packet) {
     }
     proxy->treasures = std::vector<TreasureVOPtr>{record};
     if (auto field = scenes::activeField()) field->createTreasure();
+    else if (auto room = rt::find<FbSceneMediator>(); room && room->inScene() && !room->isCreating)
+        room->createTreasure();
 }
 
 GAME_COMMAND(R_AddTreasureCmd)

@@ -257,6 +257,7 @@ void FbBaseSceneMediator::clear() {
     enmiterRoles.clear();
     monsterRoles.clear();
     doors.clear();
+    treasureComponentArr.clear();
     hotZone_.reset();
     component_->setScrollRect(rt::Rect{0, 0, stageWidth(), double(STAGE_HEIGHT)});
     send(EventConst::OTHER_INFO, GeneralVOPtr{});
@@ -264,6 +265,7 @@ void FbBaseSceneMediator::clear() {
         if (auto main = rt::find<MainMediator>()) main->removeEffectByName("ghostEffect");
     roomVo.reset();
     inScene_ = false;
+    roomCleared();
 }
 
 // ---------------------------------------------------------------- figures

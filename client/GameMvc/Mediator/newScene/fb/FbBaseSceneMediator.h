@@ -57,6 +57,7 @@ class Sprite;
 class AiRole;
 class MapTileModel;
 class NpcRole;
+class TreasureComponent;
 
 class FbBaseSceneMediator : public BaseUIMediator,
                             public RoomMapState,
@@ -125,6 +126,8 @@ public:
     std::vector<std::shared_ptr<Role>> enmiterRoles;
     std::vector<std::shared_ptr<Role>> monsterRoles;
     std::vector<std::shared_ptr<rt::DisplayObject>> doors;
+    // The room's treasure boxes, drop boxes, junk piles and gathering points.
+    std::vector<std::shared_ptr<TreasureComponent>> treasureComponentArr;
 
     // The start note and the match note of the mode timers, with the
     // match note's interval: clear removes them only while timeIndex is 0
@@ -277,6 +280,8 @@ protected:
     virtual void crossFireTest() {}
     virtual bool fightMoveOver() const { return true; }
     virtual void roleMoveHandler(rt::MouseEvent&) {}
+    // The end of clear: what the room's parts hold for the room ends with it.
+    virtual void roomCleared() {}
 
 private:
     void bindOverlays();

@@ -30,10 +30,13 @@
 #include <vector>
 
 #include "GameMvc/Mediator/newScene/fb/FbBaseSceneMediator.h"
+#include "rt/core/Limits.h"
 #include "view/newScene/Role.h"
 
+class DoorComponent;
 class HaloCell;
 class NpcRole;
+class TreasureComponent;
 
 class FbSceneMediator : public FbBaseSceneMediator {
 public:
@@ -178,6 +181,68 @@ public:
     const std::vector<std::shared_ptr<HaloCell>>& haloCells() const { return haloCells_; }
     const std::vector<FormationRow>& formation() const { return formation_; }
 
+    // ---- doors, portals, treasures and leaving (FbSceneDoors.cpp)
+    static constexpr int DOOR_TARGET_DY = 20;    // the approach point stands this far below the door
+    static constexpr int DOOR_SEARCH_STEP = 20;  // px of each move of a blocked approach point
+    static constexpr int DOOR_SEARCH_TRIES = 7;  // tries toward the own role on one row
+    static constexpr int DOOR_SEARCH_ROWS = 24;  // rows tried below the door at most (480 px)
+    static constexpr uint32_t OPEN_MS = 3000;    // an ordinary treasure's opening
+    static constexpr int TREASURE_FROM_RIGHT = 100;
+    static constexpr double PASS_SLOW_FPS = 5, PASS_FAST_FPS = 30;
+    static constexpr double PASS_EFFECT_WAIT_MS = 2000;  // a sheet still loading may start this late
+    static constexpr uint32_t TEXT_JUNK_CARD = 8120, TEXT_JUNK_NONE = 8117, TEXT_JUNK_FULL = 8118;
+    static constexpr uint32_t TEXT_QUIT_MONSTERS = 862, TEXT_QUIT_TEAM = 865, TEXT_QUIT_BATTLE = 874;
+    static constexpr uint32_t TEXT_QUIT_RESOURCE = 8238, TEXT_QUIT_GATHER = 8125, TEXT_QUIT_ARMY = 10009;
+
+    // Kind of the portal last passed (5 or 6; the kind of any door passed),
+    // 0 once the next room has played its arrival effect.
+    int32_t doorPassType = 0;
+    // The treasure the own role is opening: its index, and its id (the
+    // id-keyed rooms match it by id).
+    int32_t selfOpenIndex = 0;
+    int32_t selfOpenId = 0;
+    // A door view on a new "FbDoorSkin": portals (kinds 5 and 6) on the
+    // actor layer and in the depth sort, the others on the door layer; all
+    // in `doors`.
+    void createDoor(const DoorVOPtr& door) override;
+    // Walks the own role to the door (x, y + 20) and passes it there; a
+    // blocked approach point moves 20 px toward the own role up to 6 times,
+    // then 20 px down with x back at the door's, at most 24 rows (or to the
+    // bottom of the walk mask): a door that cannot be reached is not passed.
+    void portDoorClick(const std::shared_ptr<rt::DisplayObject>& door) override;
+    // The request of the room type for that door ("TRANSPORT_EFFECT_S"
+    // first for a portal).
+    void passDoor(const DoorComponent& door);
+    // COPY_OPEN_PORT_R: the door view of the same slot takes the record
+    // (portals too: an opened portal shows).
+    void updataDoor(const DoorVOPtr& door);
+    // The first door view on the door layer, or null.
+    std::shared_ptr<DoorComponent> oneDoor() const;
+    // The portal effect of that kind at its door (the last of that kind).
+    void doorPassEffect(int32_t dType, bool out);
+    void createPassEffect() override;
+    // Rebuilds the treasure views from the pending list of SceneTreasureProxy
+    // (a new list replaces every view; at most FieldMediator::treasureLimit).
+    void createTreasure() override;
+    void treasureTapped(const std::shared_ptr<TreasureComponent>& box, rt::Event& e);
+    // The server reports an opening: a treasure id in the id-keyed rooms, an
+    // index in the index-keyed ones (9, 13, 14, 15, 16).
+    void openTreasure(int32_t id);
+    void removeTreasureByIndex(int32_t index);
+    // The server-timed gathering's progress bar.
+    void severProgress(int32_t seconds);
+    // Ends the own progress and a flag hold under way.
+    void stopProgress();
+    // The first treasure view inside 500 < x < 750, 400 < y < 550, else the
+    // first, else null.
+    std::shared_ptr<TreasureComponent> nearTreasure() const;
+    static bool indexKeyed(int32_t roomType);
+    // "QUIT_FB_OUT_EVENT": the leave table of the room type.
+    void outFb() override;
+    // The exit request of the room type, the roster's reset and the top
+    // bar's others in team rooms, task tracing on.
+    void leaveRoom();
+
     // Back at the start point after a defeat, the heroes on the own role.
     void rebirthHero() override;
 
@@ -190,14 +255,26 @@ protected:
     // The gathering of room type 16 stops with the broken-off opening, and
     // a team room's flag hold is given up when the own role walks away;
     // their requests belong to those modes.
-    virtual void stopGathering() {}
+    void stopGathering();
     virtual void releaseFlagHold() {}
+    // What other modes' boards and panels say about leaving; the modes fill
+    // these.
+    virtual bool resourceBattleEndShown() const { return false; }  // room types 14, 15
+    virtual bool armyBattleResultShown() const { return false; }   // room type 5
+    virtual void resetWorldBossPanel() {}                          // room type 10
+    virtual void endKillActionAward() {}                           // room type 12
+    void roomCleared() override;
 
 private:
     bool outOfAction() const;
     bool walkRefused() const;
     void endProgress();
     void endFlagHold();
+    void requestTreasure(TreasureComponent& box);
+    void openBox(const std::shared_ptr<TreasureComponent>& box);
+    void removeTreasure(const std::shared_ptr<TreasureComponent>& box);
+    void treasureArrived(const std::shared_ptr<TreasureComponent>& box);
+    rt::LimitNotice treasureNotice_;
 
     bool moveLock_ = false;
 

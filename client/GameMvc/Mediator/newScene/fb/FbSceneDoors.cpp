@@ -1,0 +1,412 @@
+// The room scene's doors, portals, treasures and leaving (see
+// FbSceneMediator.h).
+//
+// Requests by room type. A door: "DB_PORT_S" in solo rooms and in the team
+// rooms 5, 12, 14, 15 and 16, "COPY_TRANSMIT_S" in the other team rooms;
+// both carry the room id and the door's slot. An opening: the junk game's
+// gather in 13, "CORPSGATHER_GATHER_S" in 16, "RES_DROP_BOX_GET_S" in 14 and
+// 15, "BR_DROP_BOX_GET_S" in 9, the treasure request of SceneTreasureProxy
+// elsewhere. The exit: "COPY_EXIT_S" in 1, 2 and 9, "DB_EXIT_S" elsewhere.
+#include <algorithm>
+#include <cmath>
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/Event/RoomDoorBody.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/EventModes.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Rooms.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/packet_ops/EventModes.h"
+#include "GameLogic/GameConst/packet_ops/Rooms.h"
+#include "GameLogic/GameConst/packet_ops/Teams.h"
+#include "GameLogic/GameConst/packet_ops/WorldBoss.h"
+#include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
+#include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
+#include "GameMvc/Proxy/junk/JunkProxy.h"
+#include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
+#include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
+#include "rt/core/Event.h"
+#include "rt/core/Trace.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/Sprite.h"
+#include "tool/ClientText.h"
+#include "tool/PointTool.h"
+#include "view/newScene/DoorComponent.h"
+#include "view/newScene/EffectSprite.h"
+#include "view/newScene/TreasureComponent.h"
+
+namespace {
+
+bool oneOf(int32_t type, std::initializer_list<int32_t> types) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- doors
+
+void FbSceneMediator::createDoor(const DoorVOPtr& door) {
+    if (!door || !roleBgContainer()) return;
+    auto view = DoorComponent::create(door);
+    view->setName("door" + std::to_string(door->index));
+    if (DoorComponent::portal(door->dType)) {
+        roleContainer()->addChild(view);
+        roles.push_back(view);
+    } else {
+        roleBgContainer()->addChild(view);
+    }
+    doors.push_back(view);
+}
+
+void FbSceneMediator::portDoorClick(const std::shared_ptr<rt::DisplayObject>& view) {
+    auto door = std::dynamic_pointer_cast<DoorComponent>(view);
+    if (!door || !door->doorVo() || walkRefused() || !door->visible()) return;
+    std::weak_ptr<DoorComponent> weak = door;
+    auto pass = [this, weak] {
+        if (auto d = weak.lock()) passDoor(*d);
+    };
+    const double doorX = door->x(), doorY = door->y() + DOOR_TARGET_DY;
+    if (std::hypot(myRole->x() - doorX, myRole->y() - doorY) < myRole->speed) {
+        pass();
+        return;
+    }
+    const double toward = myRole->x() > doorX ? 1 : (myRole->x() < doorX ? -1 : 0);
+    const int tries = toward == 0 ? 1 : DOOR_SEARCH_TRIES;
+    const double bottom = hotZone() ? double(hotZone()->height()) : doorY;
+    double y = doorY;
+    for (int row = 0; row < DOOR_SEARCH_ROWS && y <= bottom; ++row, y += DOOR_SEARCH_STEP) {
+        for (int k = 0; k < tries; ++k) {
+            const double x = doorX + toward * DOOR_SEARCH_STEP * k;
+            if (!walkable(x, y)) continue;
+            if (myRoleMove(x - scrollRect().x, y, pass)) return;
+        }
+    }
+    rt::trace("FbSceneMediator: no walkable approach to door", door->doorVo()->index, "; the door is not passed");
+}
+
+void FbSceneMediator::passDoor(const DoorComponent& door) {
+    const auto& record = door.doorVo();
+    if (!record || !roomVo || walkRefused() || !door.visible()) return;
+    doorPassType = record->dType;
+    if (DoorComponent::portal(record->dType)) send(PacketConst::TRANSPORT_EFFECT_S, record->dType);
+    timeIndex = 0;
+    const RoomDoor body{roomVo->id, record->index};
+    const int32_t type = roomVo->roomType;
+    if (!roomVo->isTeam || oneOf(type, {5, 12, 14, 15, 16})) send(PacketConst::DB_PORT_S, body);
+    else send(PacketConst::COPY_TRANSMIT_S, body);
+}
+
+void FbSceneMediator::updataDoor(const DoorVOPtr& record) {
+    if (!record) return;
+    for (const auto& view : doors)
+        if (auto door = std::dynamic_pointer_cast<DoorComponent>(view);
+            door && door->doorVo() && door->doorVo()->index == record->index) {
+            door->setDoorVo(record);
+            return;
+        }
+}
+
+std::shared_ptr<DoorComponent> FbSceneMediator::oneDoor() const {
+    const auto& layer = roleBgContainer();
+    if (!layer) return nullptr;
+    for (const auto& child : layer->children())
+        if (auto door = std::dynamic_pointer_cast<DoorComponent>(child)) return door;
+    return nullptr;
+}
+
+void FbSceneMediator::doorPassEffect(int32_t dType, bool out) {
+    if (!DoorComponent::portal(dType)) return;
+    std::shared_ptr<DoorComponent> at;
+    for (const auto& view : doors)
+        if (auto door = std::dynamic_pointer_cast<DoorComponent>(view);
+            door && door->doorVo() && door->doorVo()->dType == dType)
+            at = door;
+    if (!at) return;
+    const bool blue = dType == DoorComponent::PORTAL_BLUE;
+    const std::string sheet = blue ? (out ? "passeffect1" : "passeffect2") : "passeffect";
+    auto effect = rt::make<EffectSprite>(sheet, blue ? PASS_SLOW_FPS : PASS_FAST_FPS, "run", 1, PASS_EFFECT_WAIT_MS);
+    if (blue) {
+        at->addChild(effect);
+    } else if (const auto& near = nearContainer()) {
+        effect->setPosition(at->x(), at->y());
+        near->addChild(effect);
+    }
+}
+
+void FbSceneMediator::createPassEffect() {
+    if (DoorComponent::portal(doorPassType)) doorPassEffect(doorPassType, true);
+    doorPassType = 0;
+}
+
+// ---------------------------------------------------------------- treasures
+
+bool FbSceneMediator::indexKeyed(int32_t roomType) { return oneOf(roomType, {9, 13, 14, 15, 16}); }
+
+void FbSceneMediator::createTreasure() {
+    auto proxy = rt::find<SceneTreasureProxy>();
+    if (!proxy || !proxy->treasures || !roleContainer()) return;
+    for (const auto& box : std::vector(treasureComponentArr)) removeTreasure(box);
+    treasureNotice_.reset();
+    for (const auto& record : *proxy->treasures) {
+        if (!record) continue;
+        if (treasureComponentArr.size() >= FieldMediator::treasureLimit.unsignedValue()) {
+            treasureNotice_.passed(
+                FieldMediator::treasureLimit,
+                "FbSceneMediator: the room holds its most treasures; " + std::to_string(record->id) + " is not placed");
+            continue;
+        }
+        if (record->x > senceWidth() - TREASURE_FROM_RIGHT) {
+            record->x = int32_t(PointTool::TreasurePoint[0].x);
+            record->y = int32_t(PointTool::TreasurePoint[0].y);
+        }
+        auto box = TreasureComponent::create(record);
+        std::weak_ptr<TreasureComponent> weak = box;
+        box->addEventListener(rt::MouseEvent::CLICK, [this, weak](rt::Event& e) {
+            if (auto b = weak.lock()) treasureTapped(b, e);
+        });
+        box->addEventListener(TreasureComponent::STOP, [this, weak](rt::Event&) {
+            if (auto b = weak.lock()) removeTreasure(b);
+        });
+        roleContainer()->addChild(box);
+        treasureComponentArr.push_back(box);
+        roles.push_back(box);
+    }
+    proxy->treasures.reset();
+}
+
+void FbSceneMediator::treasureTapped(const std::shared_ptr<TreasureComponent>& box, rt::Event& e) {
+    const int32_t type = roomVo ? roomVo->roomType : 0;
+    if (type == 13) {
+        auto junk = rt::find<JunkProxy>();
+        uint32_t refusal = 0;
+        if (junk && junk->cardSuit > 0 && junk->cardPoint > 0) {
+            send(EventConst::JUNK_CONTROL_PANEL_SHINE);
+            refusal = TEXT_JUNK_CARD;
+        } else if (!junk || junk->gatherLeft <= 0) {
+            refusal = TEXT_JUNK_NONE;
+        } else if (junk->handPoints == JunkProxy::FULL_HAND) {
+            refusal = TEXT_JUNK_FULL;
+        }
+        if (refusal) {
+            send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(refusal));
+            return;  // the tap goes on to the floor
+        }
+    }
+    if (progressRunning || !box->tappable) return;
+    e.stopPropagation();
+    if (walkRefused()) return;
+    stopAutoFight();
+    std::weak_ptr<TreasureComponent> weak = box;
+    auto arrive = [this, weak] {
+        if (auto b = weak.lock()) treasureArrived(b);
+    };
+    if (std::hypot(box->x() - myRole->x(), box->y() - myRole->y()) < myRole->speed) {
+        arrive();
+        return;
+    }
+    myRoleMove(box->x() - scrollRect().x, box->y(), arrive);
+}
+
+void FbSceneMediator::treasureArrived(const std::shared_ptr<TreasureComponent>& box) {
+    if (box->removed() || !box->tappable || !box->data() || progressRunning) return;
+    selfOpenIndex = box->data()->index;
+    selfOpenId = box->data()->id;
+    if (box->data()->openType == 1) {
+        requestTreasure(*box);
+        return;
+    }
+    progressRunning = true;
+    std::weak_ptr<TreasureComponent> weak = box;
+    ProgressBody bar;
+    bar.time = OPEN_MS;
+    bar.endFun = [this, weak] {
+        if (auto b = weak.lock(); b && !b->removed()) requestTreasure(*b);
+    };
+    send(EventConst::START_PROGRESS, bar);
+}
+
+void FbSceneMediator::requestTreasure(TreasureComponent& box) {
+    const auto& record = box.data();
+    if (!record) return;
+    if (record->openType == 0) box.tappable = false;
+    switch (roomVo ? roomVo->roomType : 0) {
+    case 13:
+        if (auto junk = rt::find<JunkProxy>()) junk->gather(record->index);
+        break;
+    case 16: send(PacketConst::CORPSGATHER_GATHER_S, CorpsGatherRequest{true, record->index}); break;
+    case 14:
+    case 15: send(PacketConst::RES_DROP_BOX_GET_S, record->index); break;
+    case 9: send(PacketConst::BR_DROP_BOX_GET_S, record->index); break;
+    default:
+        if (auto proxy = rt::find<SceneTreasureProxy>()) proxy->sendTreasure(uint32_t(record->id));
+    }
+}
+
+void FbSceneMediator::openTreasure(int32_t id) {
+    const int32_t type = roomVo ? roomVo->roomType : 0;
+    const bool byIndex = indexKeyed(type);
+    if (progressRunning && (byIndex ? selfOpenIndex : selfOpenId) == id) {
+        progressRunning = false;
+        send(EventConst::STOP_PROGRESS);
+    }
+    if (byIndex) {
+        removeTreasureByIndex(id);
+        return;
+    }
+    auto it = std::find_if(treasureComponentArr.begin(), treasureComponentArr.end(),
+                           [&](const auto& b) { return b->data() && b->data()->id == id; });
+    if (it != treasureComponentArr.end()) openBox(*it);
+}
+
+void FbSceneMediator::removeTreasureByIndex(int32_t index) {
+    if (progressRunning && selfOpenIndex == index) progressRunning = false;
+    auto it = std::find_if(treasureComponentArr.begin(), treasureComponentArr.end(),
+                           [&](const auto& b) { return b->data() && b->data()->index == index; });
+    if (it != treasureComponentArr.end()) openBox(*it);
+}
+
+void FbSceneMediator::openBox(const std::shared_ptr<TreasureComponent>& box) {
+    box->tappable = false;
+    if (box->data() && box->data()->openType == 1) removeTreasure(box);
+    else box->open();
+}
+
+void FbSceneMediator::removeTreasure(const std::shared_ptr<TreasureComponent>& box) {
+    std::erase(roles, std::static_pointer_cast<rt::DisplayObject>(box));
+    std::erase(treasureComponentArr, box);
+    box->removeSelf();
+}
+
+void FbSceneMediator::severProgress(int32_t seconds) {
+    progressRunning = true;
+    ProgressBody bar;
+    bar.time = uint32_t(std::max(0, seconds)) * 1000u;
+    send(EventConst::START_PROGRESS, bar);
+}
+
+void FbSceneMediator::stopProgress() {
+    if (progressRunning) {
+        if (roomVo && roomVo->roomType == 16) stopGathering();
+        send(EventConst::STOP_PROGRESS);
+        progressRunning = false;
+    }
+    if (flagOpening) {
+        releaseFlagHold();
+        send(EventConst::STOP_PROGRESS);
+        flagOpening = false;
+    }
+}
+
+void FbSceneMediator::stopGathering() { send(PacketConst::CORPSGATHER_GATHER_S, CorpsGatherRequest{false, 0}); }
+
+std::shared_ptr<TreasureComponent> FbSceneMediator::nearTreasure() const {
+    for (const auto& box : treasureComponentArr)
+        if (box->x() > 500 && box->x() < 750 && box->y() > 400 && box->y() < 550) return box;
+    return treasureComponentArr.empty() ? nullptr : treasureComponentArr.front();
+}
+
+void FbSceneMediator::roomCleared() {
+    progressRunning = false;
+    selfOpenIndex = selfOpenId = 0;
+    treasureNotice_.reset();
+}
+
+// ---------------------------------------------------------------- leaving
+
+void FbSceneMediator::leaveRoom() {
+    const int32_t type = roomVo ? roomVo->roomType : 0;
+    if (oneOf(type, {1, 2, 9})) send(PacketConst::COPY_EXIT_S);
+    else send(PacketConst::DB_EXIT_S);
+    if (roomVo && roomVo->isTeam) {
+        if (auto roster = rt::find<TeamMemberProxy>()) roster->uinit();
+        send(EventConst::FB_SET_HIDE_OTHER_EVENT, true);
+    }
+    send(EventConst::TASK_SEARCH_FOR_PAUSE, false);
+}
+
+void FbSceneMediator::outFb() {
+    const int32_t type = roomVo ? roomVo->roomType : 0;
+    const auto pause = [this] { send(EventConst::TASK_SEARCH_FOR_PAUSE, true); };
+    const auto hide = [this](const char* board) { send(EventConst::HIDE_UI, std::string(board)); };
+    // Asks with that client text; yes runs `then`, no stops task tracing.
+    const auto ask = [this](uint32_t text, std::function<void()> then) {
+        AlertOptions alert;
+        alert.id = text;
+        alert.isMask = true;
+        alert.hasNoBtn = true;
+        alert.yesFun = std::move(then);
+        alert.noFun = [] { rt::Facade::getInstance().send(EventConst::TASK_SEARCH_FOR_STOP); };
+        send(EventConst::SHOW_ALERT, std::move(alert));
+    };
+    const auto leave = [this] { leaveRoom(); };
+    const auto pauseAndAsk = [&](uint32_t text) {
+        pause();
+        ask(text, leave);
+    };
+    auto roster = rt::find<TeamMemberProxy>();
+    switch (type) {
+    case 8:
+        if (monsterNum() > 0) return pauseAndAsk(TEXT_QUIT_MONSTERS);
+        break;
+    case 1:
+        if (roster && roster->gameStart && !roster->isEnd) return pauseAndAsk(TEXT_QUIT_TEAM);
+        break;
+    case 2:
+        if (roster && roster->gameStart) return pauseAndAsk(TEXT_QUIT_BATTLE);
+        break;
+    case 9: return pauseAndAsk(TEXT_QUIT_TEAM);
+    case 10:
+        pause();
+        hide("WorldBossMediator");
+        hide("WorldBossPunishMediator");
+        resetWorldBossPanel();
+        send(EventConst::UN_GRAY);
+        removeBlock();
+        break;
+    case 12:
+        return ask(TEXT_QUIT_TEAM, [this, hide, pause, leave] {
+            hide("KillActionAwardMediator");
+            hide("KillActionBossUpdateTipMediator");
+            endKillActionAward();
+            pause();
+            leave();
+        });
+    case 13: hide("JunkMediator"); break;
+    case 14:
+    case 15:
+        if (resourceBattleEndShown()) {
+            hide("ResourceBattleInfoMediator");
+            break;
+        }
+        return ask(TEXT_QUIT_RESOURCE, [hide, leave] {
+            hide("ResourceBattleInfoMediator");
+            leave();
+        });
+    case 6:
+        leave();
+        send(PacketConst::FORTRESS_OPENL_PANEL_S);
+        hide("JackalAwardMediator");
+        return;
+    case 18:
+        leave();
+        send(EventConst::CORPS_BOSS_CHANGEVIEW_VISIBLE, false);
+        return;
+    case 16:
+        if (auto gathering = rt::find<ArmyJunkProxy>(); gathering && gathering->isOpen)
+            return ask(TEXT_QUIT_GATHER, leave);
+        break;
+    case 5:
+        if (!armyBattleResultShown()) return ask(TEXT_QUIT_ARMY, leave);
+        break;
+    case 20:
+        if (auto crossFire = rt::find<CrossFireProxy>()) crossFire->buffID = -1;
+        break;
+    default: break;
+    }
+    leave();
+}
