@@ -68,9 +68,11 @@ struct ItemExpiry {
         ItemView* view = nullptr;
         std::weak_ptr<ItemVo> item;
     };
+    // Lives as long as the program: cells still alive when the program's
+    // statics go leave it on their way out.
     static std::vector<Tracked>& list() {
-        static std::vector<Tracked> tracked;
-        return tracked;
+        static auto* tracked = new std::vector<Tracked>;
+        return *tracked;
     }
     static rt::TimeoutId& timer() {
         static rt::TimeoutId id = 0;

@@ -15,9 +15,12 @@ struct Registered {
 };
 
 // The registered areas of one game; an area unregisters before it goes.
+// The table lives as long as the program: cells still alive when the
+// program's statics go (the facade's boards among them) unregister from it
+// on their way out.
 std::map<const rt::DisplayObject*, Registered>& areas() {
-    static std::map<const rt::DisplayObject*, Registered> registered;
-    return registered;
+    static auto* registered = new std::map<const rt::DisplayObject*, Registered>;
+    return *registered;
 }
 
 struct Shown {
@@ -26,8 +29,8 @@ struct Shown {
 };
 
 Shown& shown() {
-    static Shown card;
-    return card;
+    static auto* card = new Shown;
+    return *card;
 }
 
 void open(const rt::DisplayObject* area) {
