@@ -103,6 +103,27 @@ inline void picture(const fs::path& path, int w, int h, const std::function<void
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
 }
 
+// Digit strips: the glyphs of `order` side by side in equal cells.
+inline void digitStrip(const fs::path& path, int cellW, int cellH, double size, uint32_t fill, uint32_t line,
+                       double lineWidth, const std::string& order = "0123456789") {
+    picture(path, cellW * int(order.size()), cellH, [&](cairo_t* cr) {
+        cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, size);
+        for (size_t d = 0; d < order.size(); ++d) {
+            const std::string text(1, order[d]);
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, text.c_str(), &e);
+            const double x = double(d) * cellW + (cellW - e.width) / 2 - e.x_bearing,
+                         y = (cellH - e.height) / 2 - e.y_bearing;
+            cairo_move_to(cr, x, y);
+            cairo_text_path(cr, text.c_str());
+            set(cr, line), cairo_set_line_width(cr, lineWidth), cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke_preserve(cr);
+            set(cr, fill), cairo_fill(cr);
+        }
+    });
+}
+
 // A bold word with a dark outline, centred in a w x h picture, the font
 // shrunk until the word fits 92 % of the width.
 inline void outlinedWord(const fs::path& path, int w, int h, const std::string& word, double size, uint32_t fill,

@@ -65,4 +65,8 @@ void taskArt(const std::filesystem::path& res);
 // ranks.cpp: the military rank insignia (assets/image/military/).
 void militaryRankArt(const std::filesystem::path& res);
 
+// mapgate.cpp: the gate map's digits, note badges, sweep button and reward
+// chest (skins/mapGate/) and the chest's glow (skins/mapiconeffect/).
+void mapGateArt(const std::filesystem::path& res);
+
 }  // namespace artgen

@@ -71,5 +71,6 @@ int main(int argc, char** argv) {
     unlockArt(res);
     taskArt(res);
     militaryRankArt(res);
+    mapGateArt(res);
     return 0;
 }

@@ -266,27 +266,6 @@ void statues(const fs::path& res) {
     }
 }
 
-// Digit strips: the glyphs of `order` side by side in equal cells.
-void digitStrip(const fs::path& path, int cellW, int cellH, double size, uint32_t fill, uint32_t line, double lineWidth,
-                const std::string& order = "0123456789") {
-    picture(path, cellW * int(order.size()), cellH, [&](cairo_t* cr) {
-        cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, size);
-        for (size_t d = 0; d < order.size(); ++d) {
-            const std::string text(1, order[d]);
-            cairo_text_extents_t e;
-            cairo_text_extents(cr, text.c_str(), &e);
-            const double x = double(d) * cellW + (cellW - e.width) / 2 - e.x_bearing,
-                         y = (cellH - e.height) / 2 - e.y_bearing;
-            cairo_move_to(cr, x, y);
-            cairo_text_path(cr, text.c_str());
-            set(cr, line), cairo_set_line_width(cr, lineWidth), cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke_preserve(cr);
-            set(cr, fill), cairo_fill(cr);
-        }
-    });
-}
-
 // A word of the fight screen (miss, block, a talent, a skill name): bold
 // Chinese letters with a dark outline, centred in a box of 100 x 30 (the
 // screen puts the box's left edge 50 left of the fighter).

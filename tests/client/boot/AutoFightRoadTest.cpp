@@ -3,8 +3,8 @@
 // (tools/testserver/scenarios/autofight.input against autofight.json): on
 // gate 5 the commander walks by itself into group 1 and fights it, the
 // auto-fight board shows the two runs left, a tap on the ground stops the
-// walk (op 394); on gate 4, whose entry walks as well until a tap stops
-// it, the report button lists three players (op 408)
+// walk (op 394); on gate 5 again, whose entry walks as well until a tap
+// stops it, the report button lists three players (op 408)
 // and a row replays that player's fight (op 409) without the quit request
 // (op 516); the replay's back button returns to the field. The script's
 // pictures go into the build folder (play-autofight-*.png).
@@ -29,19 +29,6 @@ namespace {
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kScenarios = std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/";
 
-// The script as scripts/play runs it, its pictures moved into the build
-// folder.
-std::string roadScript() {
-    std::ifstream in(kScenarios + "autofight.input");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string script = text.str();
-    const std::string from = "shot build/", to = "shot " + std::string(GAME_BINARY_DIR) + "/";
-    for (size_t at = script.find(from); at != std::string::npos; at = script.find(from, at + to.size()))
-        script.replace(at, from.size(), to);
-    return script;
-}
-
 // What shows at one picture of the road.
 struct Seen {
     int gate = 0;
@@ -61,7 +48,7 @@ TEST_F(AutoFightRoad, TheWalkFightsByItselfStopsOnATapAndAReportReplaysAFight) {
     bootOnPlatform();
     std::map<std::string, Seen> seen;
     runScript(
-        roadScript(),
+        scenarioScript("autofight.input"),
         [&](const std::string& file) {
             Seen s;
             auto field = rt::find<FieldMediator>();
@@ -100,9 +87,9 @@ TEST_F(AutoFightRoad, TheWalkFightsByItselfStopsOnATapAndAReportReplaysAFight) {
     EXPECT_TRUE(stopped.fieldActive);
     EXPECT_FALSE(stopped.walking) << "the ground tap stopped the walk";
 
-    // Gate 4: the report board with its three players, the replay, the field.
+    // Gate 5 again: the report board with its three players, the replay, the field.
     const Seen& list = seen["play-autofight-reports.png"];
-    EXPECT_EQ(list.gate, 4);
+    EXPECT_EQ(list.gate, 5);
     EXPECT_TRUE(list.reportBoard);
     EXPECT_EQ(list.reportNames, (std::vector<std::string>{"钢铁洪流", "沙漠之狐", "北方雄鹰"}));
     const Seen& replay = seen["play-autofight-replay.png"];
@@ -111,10 +98,10 @@ TEST_F(AutoFightRoad, TheWalkFightsByItselfStopsOnATapAndAReportReplaysAFight) {
     const Seen& back = seen["play-autofight-back.png"];
     EXPECT_TRUE(back.fieldActive);
     EXPECT_FALSE(back.fightScreen);
-    EXPECT_EQ(back.gate, 4);
+    EXPECT_EQ(back.gate, 5);
 
     // The requests: gate 5's entry, a fight asked by the walk alone (the
-    // script presses no key there), its end, the tap's stop; gate 4's entry
+    // script presses no key there), its end, the tap's stop; gate 5's entry
     // and the tap that stops its walk, the list and the replay, and no end
     // request after the replay.
     std::vector<int> road;
@@ -125,7 +112,7 @@ TEST_F(AutoFightRoad, TheWalkFightsByItselfStopsOnATapAndAReportReplaysAFight) {
     ASSERT_FALSE(road.empty());
     EXPECT_EQ(road, (std::vector<int>{513, 514, 516, 394, 513, 394, 408, 409}));
     EXPECT_EQ(received(394), (std::vector<std::string>{"", ""})) << "empty";
-    EXPECT_EQ(received(408), std::vector<std::string>{"04000000"}) << "gate 4";
+    EXPECT_EQ(received(408), std::vector<std::string>{"05000000"}) << "gate 5";
     EXPECT_TRUE(game.errors().empty());
 }
 

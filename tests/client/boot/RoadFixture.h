@@ -3,7 +3,9 @@
 // input script as a player would drive it: the root on the platform's stage,
 // the skins' pictures installed, and the frame trace on (the scripts wait
 // on its "消息头:" lines, the incoming ops in hex).
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,18 @@ protected:
         script.start(platform);
         ASSERT_TRUE(pumpAdvancingUntil([&] { return script.finished() || platform.exitRequested(); }, seconds))
             << "the script stopped at step " << script.stepsDone();
+    }
+    // An input script of tools/testserver/scenarios as scripts/play runs it,
+    // its pictures moved into the build folder.
+    static std::string scenarioScript(const std::string& file) {
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string script = text.str();
+        const std::string from = "shot build/", to = "shot " + std::string(GAME_BINARY_DIR) + "/";
+        for (size_t at = script.find(from); at != std::string::npos; at = script.find(from, at + to.size()))
+            script.replace(at, from.size(), to);
+        return script;
     }
     // The bodies (hex) of the frames of `op` the server has received.
     std::vector<std::string> received(int op) const {

@@ -82,16 +82,17 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
     std::shared_ptr<MapGateMediator> gateMap;
     ASSERT_TRUE(wait([&] {
         return (gateMap = screen<MapGateMediator>()) && gateMap->hasComponent() && gateMap->viewComponent()->stage() &&
-               gateMap->getNoteComponentByID(4);
+               gateMap->getNoteComponentByID(5);
     }));
 
-    // Gate 4 leads into its field of two monster groups.
-    tap(*gateMap->getNoteComponentByID(4));
+    // Gate 5 leads into its field of two monster groups (gate 4's note only
+    // hides the map).
+    tap(*gateMap->getNoteComponentByID(5));
     std::shared_ptr<FieldMediator> field;
     ASSERT_TRUE(wait([&] { return (field = screen<FieldMediator>()) && field->inScene(); }));
     EXPECT_FALSE(city->inScene());
     ASSERT_TRUE(field->fieldVo());
-    EXPECT_EQ(field->fieldVo()->id, 4u);
+    EXPECT_EQ(field->fieldVo()->id, 5u);
     EXPECT_EQ(field->fieldVo()->monsters.size(), 2u);
     EXPECT_FALSE(field->monsters().empty());
 

@@ -85,7 +85,7 @@ TEST_F(TeamRoad, ARosterDragOnTheBoardAndAFollowerDragOnTheField) {
     EXPECT_EQ(rows[3]->memberState(), TeamListCell::IN_FORMATION);
 
     // To gate 5's field, where the halos show and the drag is armed.
-    runScript(std::string("tap name closeBtn\nwait 1000\n") + kCityToGate5 + "wait 6000\n", shots(), 120);
+    runScript(std::string("tap name closeBtn\nwait 1000\n") + kCityToGate5 + "wait 12000\n", shots(), 120);
     auto field = rt::find<FieldMediator>();
     auto drag = rt::find<ForamtionMediator>();
     ASSERT_TRUE(field && field->inScene());

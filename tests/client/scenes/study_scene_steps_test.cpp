@@ -176,7 +176,7 @@ TEST_F(SceneSteps, ATappedFigureGetsTheArrowBesideIt) {
 TEST_F(SceneSteps, AGateMarkerStateKeepsItsFullBlockerUntilTheNextStepClearsIt) {
     gateMap->initUI(rt::createSkin(MapGateMediator::LIBRARY, "mapGateSkin"));
     stage->addChild(gateMap->viewComponent());
-    gateMap->showPage(1, 1);
+    gateMap->changePage(1, 1);
     uint32_t gate = 0;
     for (uint32_t id = 1; id <= 10 && !gate; ++id)
         if (gateMap->getNoteComponentByID(id)) gate = id;

@@ -1,0 +1,123 @@
+// The gate map end to end, driven by the input script that scripts/play
+// runs headless for the campaign scenario
+// (tools/testserver/scenarios/campaign.input against campaign.json): the
+// player has reached gate 7 of area 2 and stands in the area-1 city; the
+// door opens the map on area 1 page 1 with its page reward to claim; the
+// chest claims it (op 451: int 1, int 1) and the reply hides it; a held note
+// shows its tip; page 2 shows gates 4 and 5; gate 2's sweep button opens the
+// sweep board for gate 2. The pictures go into the build folder
+// (play-campaign-*.png).
+#include <map>
+
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
+#include "GameMvc/Mediator/mapGate/MapGateMediator.h"
+#include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "NoteRecorder.h"
+#include "RoadFixture.h"
+#include "rt/display/MovieClip.h"
+#include "rt/text/TextField.h"
+#include "view/ToolTip/ToolTip.h"
+
+using namespace boottest;
+
+namespace {
+
+const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
+
+// What shows at one picture of the road.
+struct Seen {
+    int area = 0, page = 0;
+    bool mapShown = false, chestShown = false, tipShown = false, nextShown = false;
+    std::vector<uint32_t> notes;  // visible notes, in slot order
+    std::vector<uint32_t> glowing;
+    std::vector<uint32_t> sweepable;
+    std::string tip;
+};
+
+std::string fileOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+class CampaignRoad : public RoadFixture {};
+
+TEST_F(CampaignRoad, TheMapClaimsAPageRewardShowsATipAndStartsASweep) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/campaign.json");
+    startServers(kRes, {}, nlohmann::json::parse(in));
+    bootOnPlatform();
+    auto shows =
+        std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{EventConst::SHOW_UI}, "CampaignRoadShows");
+    GameFacade::getInstance().registerMediator(shows);
+    std::map<std::string, Seen> seen;
+    runScript(
+        scenarioScript("campaign.input"),
+        [&](const std::string& file) {
+            Seen s;
+            auto map = rt::find<MapGateMediator>();
+            if (map && map->hasComponent()) {
+                s.mapShown = map->isStage();
+                s.area = map->currentArea;
+                s.page = map->currentPage;
+                s.chestShown = map->achievmentBtn0 && map->achievmentBtn0->visible();
+                s.nextShown = map->nextBtn && map->nextBtn->visible();
+                for (const auto& note : map->notes()) {
+                    if (!note->visible()) continue;
+                    s.notes.push_back(note->noteVo()->id);
+                    if (note->logoVisible()) s.glowing.push_back(note->noteVo()->id);
+                    if (note->sweepBtn() && note->sweepBtn()->visible()) s.sweepable.push_back(note->noteVo()->id);
+                }
+            }
+            if (auto tip = ToolTip::instance(); tip && tip->state() == ToolTip::State::ShownHold) {
+                s.tipShown = true;
+                if (tip->label) s.tip = tip->label->text();
+            }
+            seen[fileOf(file)] = s;
+            platform.renderNow();
+            return platform.screen().save(file);
+        },
+        200);
+    EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
+
+    const Seen& first = seen["play-campaign-page1.png"];
+    EXPECT_TRUE(first.mapShown);
+    EXPECT_EQ(first.area, 1) << "the city's area, not the furthest one";
+    EXPECT_EQ(first.page, 1);
+    EXPECT_EQ(first.notes, (std::vector<uint32_t>{1, 2, 3, 6})) << "gate 6 opened by the tries list";
+    EXPECT_EQ(first.sweepable, (std::vector<uint32_t>{1, 2, 6})) << "gate 3 has a hero version";
+    EXPECT_TRUE(first.glowing.empty());
+    EXPECT_TRUE(first.chestShown) << "the page is complete and its reward not taken";
+    EXPECT_TRUE(first.nextShown);
+
+    EXPECT_EQ(received(451), std::vector<std::string>{"0100000001000000"});
+    auto gates = rt::find<MapGateProxy>();
+    ASSERT_TRUE(gates);
+    EXPECT_TRUE(gates->getRewardHasGet(1, 1));
+    EXPECT_TRUE(gates->hasPassHero(103));
+
+    const Seen& tip = seen["play-campaign-tip.png"];
+    EXPECT_TRUE(tip.tipShown);
+    EXPECT_FALSE(tip.chestShown) << "the claim's reply hides the chest";
+    EXPECT_NE(tip.tip.find("3"), std::string::npos) << tip.tip;
+
+    const Seen& second = seen["play-campaign-page2.png"];
+    EXPECT_EQ(second.page, 2);
+    EXPECT_EQ(second.notes, (std::vector<uint32_t>{4, 5}));
+    EXPECT_EQ(second.glowing, (std::vector<uint32_t>{4})) << "gate 4 is drawn as the current gate";
+    EXPECT_FALSE(second.nextShown) << "the last page of the area";
+
+    bool sweep = false;
+    for (const auto* note : shows->named(EventConst::SHOW_UI)) {
+        const auto* wrapper = note->body(EventConst::SHOW_UI);
+        if (!wrapper || wrapper->uiConst != &GameConst::MOPUP_CONST) continue;
+        sweep = true;
+        EXPECT_EQ(wrapper->event, "MOPUP_TYPE_SET");
+        ASSERT_TRUE(wrapper->param && wrapper->param->as<std::vector<int32_t>>());
+        EXPECT_EQ(*wrapper->param->as<std::vector<int32_t>>(), (std::vector<int32_t>{1, 2}));
+        EXPECT_EQ(wrapper->autoRemove, std::optional<bool>(false));
+    }
+    EXPECT_TRUE(sweep) << "the sweep button opens the sweep board for gate 2";
+    auto map = rt::find<MapGateMediator>();
+    EXPECT_FALSE(map && map->isStage()) << "the map leaves for the sweep";
+    EXPECT_TRUE(game.errors().empty());
+}
+
+}  // namespace
