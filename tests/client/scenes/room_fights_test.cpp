@@ -24,16 +24,10 @@ nettest::Bytes intBytes(int32_t v) {
 }
 
 nettest::Bytes utfBytes(const std::string& s) {
-    nettest::Bytes out{uint8_t(s.size() & 0xFF), uint8_t(s.size() >> 8)};
-    out.insert(out.end(), s.begin(), s.end());
+    nettest::Bytes out = intBytes(int32_t(s.size()));
+    out.resize(2);  // an unsigned 16-bit length, low byte first
+    for (const char c : s) out.push_back(uint8_t(c));
     return out;
-}
-
-// A raw request that only the scene writes (the mode commands are not built
-// here): the name's notification is recorded instead.
-template <class B>
-size_t noted(const Recorder& r, const rt::Note<B>& note) {
-    return r.count(note);
 }
 
 class RoomFights : public RoomTest {
@@ -44,6 +38,12 @@ protected:
         bind<S_CopyBattleFireCmd>(PacketConst::COPY_BATTLE_FIRE_S);
         bind<S_CopyPVPCmd>(PacketConst::COPY_PVP_S);
         bind<S_CorpsPvpStartCmd>(PacketConst::CORPS_PVP_START_S);
+        // The modes' own requests are their commands'; here their names are
+        // noted.
+        modes = std::make_shared<Recorder>(
+            std::vector<std::string>{"CROSS_FIRE_PVP_S", "KILL_ACTION_COPY_PVP_START_S", "RESOURCEWAR_BEGIN_PVP_S"},
+            "RoomFightModeNotes");
+        rt::Facade::getInstance().registerMediator(modes);
     }
     // A room of that type; the own role (seat 4) walks at (x, y).
     void enter(int32_t type, double x = 400, double y = 300) {
@@ -56,8 +56,7 @@ protected:
         own = Role::create<Role>("LC_1", vo);
         own->setPosition(x, y);
         room->equip(*own);
-        room->addRole(own);
-        room->myRole = own;
+        room->myRole = own;  // off the actor layer: the loop does not walk it
         own->state = 1;
         requests();
     }
@@ -80,6 +79,7 @@ protected:
         return r;
     }
     std::shared_ptr<Role> own;
+    std::shared_ptr<Recorder> modes;
 };
 
 TEST_F(RoomFights, TheContactTestSendsOneRequestPerLockPlayersFirst) {
@@ -115,6 +115,7 @@ TEST_F(RoomFights, TheContactTestSendsOneRequestPerLockPlayersFirst) {
     // Monsters: only one at or ahead of the facing, not fight-marked.
     room->enmiterRoles.clear();
     advance(1001);
+    own->state = 1;
     own->skin()->setScaleX(-1);  // facing left: the monster at 500 stands behind
     room->fightTest();
     EXPECT_TRUE(requests().empty()) << "a monster behind the facing starts nothing";
@@ -142,7 +143,7 @@ TEST_F(RoomFights, RequestsFollowTheRoomType) {
     };
     for (const auto& c : cases) {
         enter(c.type);
-        recorder->notes.clear();
+        modes->notes.clear();
         if (c.player) enemy("p1", 420, 300);
         else monster(2, 500, 300);
         room->fightTest();
@@ -152,9 +153,9 @@ TEST_F(RoomFights, RequestsFollowTheRoomType) {
             EXPECT_EQ(sent[0].op, c.op) << c.type;
             EXPECT_EQ(sent[0].body, c.player ? utfBytes("p1") : intBytes(2)) << c.type;
         } else if (c.type == RoomVO::KILL_ACTION) {
-            EXPECT_EQ(noted(*recorder, PacketConst::KILL_ACTION_COPY_PVP_START_S), 1u);
+            EXPECT_EQ(modes->count(PacketConst::KILL_ACTION_COPY_PVP_START_S), 1u);
         } else {
-            EXPECT_EQ(noted(*recorder, PacketConst::RESOURCEWAR_BEGIN_PVP_S), 1u) << c.type;
+            EXPECT_EQ(modes->count(PacketConst::RESOURCEWAR_BEGIN_PVP_S), 1u) << c.type;
         }
         room->enmiterRoles.clear();
         room->monsterRoles.clear();
@@ -165,13 +166,12 @@ TEST_F(RoomFights, RequestsFollowTheRoomType) {
 TEST_F(RoomFights, CrossFirePlayersMeetOnlyWithThePvpFlag) {
     enter(RoomVO::CROSS_FIRE);
     auto other = enemy("p1", 420, 300);
-    recorder->notes.clear();
     room->fightTest();
-    EXPECT_EQ(noted(*recorder, PacketConst::CROSS_FIRE_PVP_S), 0u) << "neither has the flag";
+    EXPECT_EQ(modes->count(PacketConst::CROSS_FIRE_PVP_S), 0u) << "neither has the flag";
     EXPECT_FALSE(room->contactLocked()) << "a skipped enemy leaves the lock free";
     other->roleStatesInCF[0] = true;
     room->fightTest();
-    EXPECT_EQ(noted(*recorder, PacketConst::CROSS_FIRE_PVP_S), 1u);
+    EXPECT_EQ(modes->count(PacketConst::CROSS_FIRE_PVP_S), 1u);
     EXPECT_TRUE(room->contactLocked());
 }
 
@@ -235,6 +235,7 @@ TEST_F(RoomFights, WalkingRightPastTheLineLinesThePartyUpAndPans) {
     // No fight comes: the request is given up and the room goes on.
     advance(FbSceneMediator::FIGHT_WAIT_LIMIT_MS + 100);
     EXPECT_FALSE(room->inFight());
+    EXPECT_FALSE(room->ready);
     EXPECT_EQ(hero->AiState, 1);
 }
 

@@ -8,7 +8,10 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
+#include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "rt/core/Trace.h"
+#include "xmlUtils/FieldXmlUtild.h"
+#include "xmlUtils/GateRoomXmlUtild.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/MasterGroupXmlUtild.h"
 
@@ -92,12 +95,86 @@ void R_CopyAddBossCmd::read(RecvPacket& p) {
     if (auto scene = shownScene()) scene->addMonster(group);
 }
 
+void R_CopyAllGateCmd::read(RecvPacket& p) {
+    const int32_t fieldId = p.readInt();
+    p.readInt();  // the revive price in gold: not used
+    std::vector<std::pair<int32_t, bool>> rooms;
+    for (int32_t i = 0, n = uint8_t(p.readByte()); i < n; ++i) {
+        const int32_t id = p.readInt();
+        rooms.emplace_back(id, !p.readBoolean());
+    }
+    struct Flag {
+        int32_t roomId = 0, state = 0, occupantId = 0;
+        std::string occupant;
+    };
+    std::vector<Flag> flags;
+    for (int32_t i = 0, m = uint8_t(p.readByte()); i < m; ++i) {
+        Flag f;
+        f.roomId = p.readInt();
+        f.state = uint8_t(p.readByte());
+        if (f.state == 3) {
+            f.occupantId = p.readInt();
+            f.occupant = p.readUTF();
+        }
+        flags.push_back(std::move(f));
+    }
+    if (auto fields = rt::find<FieldSceneProxy>())
+        fields->currentField = fieldId > 0 ? FieldXmlUtild::createFieldById(uint32_t(fieldId)) : nullptr;
+    auto state = rt::find<FbSceneProxy>();
+    if (!state) return;
+    std::vector<RoomVOPtr> list;
+    for (const auto& [id, isClear] : rooms) {
+        RoomVOPtr room = GateRoomXmlUtild::getRoomDataById(id);
+        if (!room) continue;
+        if (int64_t(list.size()) >= gateLimit.value()) {
+            rt::trace("R_CopyAllGateCmd: the gate list keeps", gateLimit.value(),
+                      "rooms; the rest are left out (setting", std::string(gateLimit.key()) + ")");
+            break;
+        }
+        room->isClear = isClear;
+        if (state->room) room->isIn = id == state->room->id;
+        list.push_back(room);
+    }
+    auto roster = rt::find<TeamMemberProxy>();
+    const int32_t ownSide = roster ? roster->selfTeam : 0;
+    for (const Flag& f : flags) {
+        auto it = std::find_if(list.begin(), list.end(), [&](const RoomVOPtr& r) { return r->id == f.roomId; });
+        if (it == list.end()) continue;
+        RoomVO& room = **it;
+        room.flagState = f.state;
+        if (f.state == 1 || f.state == 2) room.flagowner = f.state == ownSide ? 1 : 2;
+        if (f.state == 3) {
+            room.flagOccupantID = f.occupantId;
+            room.flagOccupant = f.occupant;
+            room.flagowner = f.occupantId == ownSide ? 1 : 2;
+        }
+    }
+    state->allRooms = std::move(list);
+}
+
 void R_CopyGateClearCmd::read(RecvPacket& p) {
     const int32_t roomId = p.readInt();
     auto state = rt::find<FbSceneProxy>();
     if (!state) return;
     for (const auto& room : state->allRooms)
         if (room && room->id == roomId) room->isClear = true;
+}
+
+void R_CopyOpenPortCmd::read(RecvPacket& p) {
+    auto state = rt::find<FbSceneProxy>();
+    if (!state || !state->room) return;
+    std::vector<std::pair<int32_t, bool>> doors;
+    for (int32_t i = 0, n = uint8_t(p.readByte()); i < n; ++i) {
+        const int32_t index = uint8_t(p.readByte());
+        doors.emplace_back(index, p.readBoolean());
+    }
+    auto scene = shownScene();
+    for (const auto& [index, visible] : doors)
+        for (const auto& door : state->room->doors) {
+            if (!door || door->index != index) continue;
+            door->visible = visible;
+            if (scene) scene->updataDoor(door);
+        }
 }
 
 void R_DressUpdateToOthersCmd::read(RecvPacket& p) {
@@ -149,10 +226,13 @@ GAME_CLASS_FACTORIES(RoomPresenceCmds) {
     factories.command<R_CopyRemoveTargetCmd>("R_CopyRemoveTargetCmd");
     factories.command<R_CopyRemoveAllTargetCmd>("R_CopyRemoveAllTargetCmd");
     factories.command<R_CopyAddBossCmd>("R_CopyAddBossCmd");
+    factories.command<R_CopyAllGateCmd>("R_CopyAllGateCmd");
     factories.command<R_CopyGateClearCmd>("R_CopyGateClearCmd");
+    factories.command<R_CopyOpenPortCmd>("R_CopyOpenPortCmd");
     factories.command<R_DressUpdateToOthersCmd>("R_DressUpdateToOthersCmd");
     factories.command<R_MountUpdataToOthersCmd>("R_MountUpdataToOthersCmd");
     factories.command<S_DBExitCmd>("S_DBExitCmd");
     factories.command<S_CopyExitCmd>("S_CopyExitCmd");
     factories.command<S_TransportEffectCmd>("S_TransportEffectCmd");
+    factories.command<S_CopyCardInfoCmd>("S_CopyCardInfoCmd");
 }

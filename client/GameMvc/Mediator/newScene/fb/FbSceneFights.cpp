@@ -154,7 +154,7 @@ void FbSceneMediator::panCamera() {
     pan_ = rt::Tween::to(component(), std::abs(target - from) / PAN_SPEED,
                          {rt::TweenProperty::custom(
                              "cameraX", target, [this] { return scrollRect().x; }, setX)},
-                         {.onComplete = [this] { tweenComplete_ = true; }});
+                         {.ease = rt::ease::linear, .onComplete = [this] { tweenComplete_ = true; }});
 }
 
 void FbSceneMediator::lineUpOverdue() {
@@ -182,9 +182,10 @@ void FbSceneMediator::placeParty() {
 }
 
 void FbSceneMediator::startFight() {
-    if (inFight() || !myRole || !readyFightRole || !readyFightRole->role()) return;
-    const int32_t groupIndex = readyFightRole->role()->groupIndex;
-    const auto group = getMonsterByGroupIndex(groupIndex);
+    if (inFight() || !myRole) return;
+    const bool known = readyFightRole && readyFightRole->role() && !readyFightRole->removed();
+    const int32_t groupIndex = known ? readyFightRole->role()->groupIndex : 0;
+    const auto group = known ? getMonsterByGroupIndex(groupIndex) : std::vector<std::shared_ptr<Role>>{};
     if (group.empty()) {
         rt::trace(getMediatorName() + ": monster group", groupIndex, "went before the line-up ended; no fight");
         ready = false;
@@ -220,7 +221,9 @@ void FbSceneMediator::fightNotAnswered() {
     if (!SceneFight::sceneInFight()) return;
     rt::trace(getMediatorName() + ": no fight came within", FIGHT_WAIT_LIMIT_MS,
               "ms of the fight request; the room goes on");
+    ready = false;
     setSceneInFight(false);
+    send(EventConst::UNDERGOUNRD_AUTO_FIGHT_BTN_ENABLED, true);
 }
 
 // ---------------------------------------------------------------- around a fight
@@ -263,8 +266,7 @@ void FbSceneMediator::setSceneInFight(bool v) {
             break;
         }
         auto panel = rt::find<BaseUIMediator>("CrossFireMediator");
-        const auto view = panel ? panel->viewComponent() : nullptr;
-        if (!view || !view->stage()) {
+        if (!panel || !panel->isStage()) {
             UIConstWrapper show(&GameConst::CROSS_FIRE_CONST);
             show.autoRemove = false;
             show.isTween = false;
