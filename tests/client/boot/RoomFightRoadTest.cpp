@@ -42,7 +42,7 @@ TEST_F(RoomFightRoad, WalkingRightLinesUpFightsAndTheRoomReturnsWithItsResult) {
     road.replace(road.find("entered gate"), std::string("entered gate").size(), "entered room 902");
     const std::string shot = std::string(GAME_BINARY_DIR) + "/room-fight-return.png";
     const std::string script = "waitfor 60000 entered the city\nwait 3000\n" + road +
-                               "wait 1500\ntap design 800 350\nwaitfor 3000000 消息头:7109\nwait 300\nshot " + shot +
+                               "wait 1500\ntap design 800 350\nwaitfor 3000000 消息头:7109\nwait 100\nshot " + shot +
                                "\nquit\n";
     struct Seen {
         bool inRoom = false, inFight = true, resultShown = false;
