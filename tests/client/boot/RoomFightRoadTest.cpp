@@ -4,8 +4,7 @@
 // scene sends "FIGHT_POINT" and op 537 (group 1), the server answers with a
 // won fight script (op 28936), the fight plays, its end (op 516) is
 // answered and the server removes group 1 (op 28937). The room comes back
-// with its result clip: build/room-fight-return.png. The scenario's timed
-// move to room 903 is left out here, so that the fight is not cut short.
+// with its result clip: build/room-fight-return.png.
 #include <fstream>
 
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -19,24 +18,13 @@ namespace {
 
 class RoomFightRoad : public RoadFixture {};
 
-// room.json without the timed entry of room 903.
-nlohmann::json scenarioWithoutTheTimedMove() {
+nlohmann::json roomScenario() {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/room.json");
-    auto json = nlohmann::json::parse(in);
-    for (auto& handler : json["game"]["on"]) {
-        if (handler.value("op", 0) != 513 || !handler.contains("actions")) continue;
-        auto& actions = handler["actions"];
-        for (auto it = actions.begin(); it != actions.end();) {
-            const bool timedEntry = it->value("delay_ms", 0) > 0 && it->contains("send") && (*it)["send"].is_object() &&
-                                    (*it)["send"].value("op", 0) == 28929;
-            it = timedEntry ? actions.erase(it) : it + 1;
-        }
-    }
-    return json;
+    return nlohmann::json::parse(in);
 }
 
 TEST_F(RoomFightRoad, WalkingRightLinesUpFightsAndTheRoomReturnsWithItsResult) {
-    startServers(std::string(GAME_SOURCE_DIR) + "/res", {}, scenarioWithoutTheTimedMove());
+    startServers(std::string(GAME_SOURCE_DIR) + "/res", {}, roomScenario());
     bootOnPlatform();
     std::string road = kCityToGate5;
     road.replace(road.find("entered gate"), std::string("entered gate").size(), "entered room 902");
