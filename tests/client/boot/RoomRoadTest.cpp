@@ -3,7 +3,9 @@
 // gate 5, which the server answers with room 902 (type 4, start (300, 500),
 // doors 1 and 2 open, the other player p2 and monster group 1); 9 s later
 // (the server's clock) it relays p2's walk. A tap on door 2 walks the
-// commander to it and passes it: op 544 (room 902, door 2), which the server
+// commander toward it; monster group 1 stands in the way, so the party lines
+// up and fights it (op 537, then the fight's end, op 516, and the group's
+// removal). A second tap on door 2 walks to it and passes it: op 544 (room 902, door 2), which the server
 // answers with room 903, whose entry clears the room scene and builds it
 // again; then "QUIT_FB_OUT_EVENT" sends op 545 and the server's op 521 reply
 // brings back the city. The client's clock runs ahead of the server's here,
@@ -40,7 +42,9 @@ std::string toRoom902(const std::string& rest) {
 }
 
 std::string roomScript() {
-    return toRoom902("shot " + kShots + "902.png\ntap name door2\nwaitfor 3000000 entered room 903\nwait 1500\nshot " +
+    return toRoom902("shot " + kShots +
+                     "902.png\ntap name door2\nwaitfor 3000000 消息头:7109\nwait 1500\ntap name door2\n"
+                     "waitfor 3000000 entered room 903\nwait 1500\nshot " +
                      kShots + "903.png\nwaitfor 3000000 entered the city\nwait 1500\nshot " + kShots +
                      "city.png\nquit\n");
 }
@@ -111,8 +115,10 @@ TEST_F(RoomRoad, TheGateMapLeadsIntoARoomItsDoorIntoTheNextAndTheExitBackToTheCi
     EXPECT_TRUE(seen[2].cityShown) << "the exit's reply brought back the city";
     std::vector<int> ops;
     for (const auto& f : game.frames())
-        if (const int op = f.value("op", 0); op == 513 || op == 544 || op == 545) ops.push_back(op);
-    EXPECT_EQ(ops, (std::vector<int>{513, 544, 545})) << "the gate, the door, the exit, in order";
+        if (const int op = f.value("op", 0); op == 513 || op == 537 || op == 516 || op == 544 || op == 545)
+            ops.push_back(op);
+    EXPECT_EQ(ops, (std::vector<int>{513, 537, 516, 544, 545}))
+        << "the gate, group 1 in the way and its fight, the door, the exit, in order";
     EXPECT_EQ(received(544), std::vector<std::string>{"8603000002"}) << "int 902, byte 2";
     EXPECT_EQ(received(545), std::vector<std::string>{""}) << "no body";
     EXPECT_TRUE(game.errors().empty());

@@ -121,7 +121,12 @@ TEST_F(AutoFightRooms, TicksWaitOutTheLineUpTheFightAndTheBossTimers) {
              room->ready = false;
              room->setInFight(false);
          }},
-        {"in fight", [this] { room->setInFight(true); }, [this] { room->setInFight(false); }},
+        {"in fight",
+         [this] {
+             room->setInFight(true);
+             room->tx = 0;  // entering the fight reports the own role's place as its target
+         },
+         [this] { room->setInFight(false); }},
         {"death penalty", [this] { boss->punishTime = 5; }, [this] { boss->punishTime = 0; }},
         {"opening countdown", [this] { boss->countDownTime = 9; }, [this] { boss->countDownTime = 0; }},
     };

@@ -69,6 +69,7 @@ const std::vector<std::string> kBuilt = {"HIDE_UI MapGateMediator",
                                          "OTHER_INFO",  // the room's own clear before its new picture
                                          "fbResLoaded",
                                          "FREE_REBIRTH_COUNT_SHOW",
+                                         "SCENE_BLOOD_SHOW_STATE",  // inFight set to whether a fight plays
                                          "LOADBAR_VISIBLE",
                                          "HIDE_UI FieldMediator",
                                          "HIDE_UI CityMediator",

@@ -17,6 +17,7 @@
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
+#include "GameMvc/Command/FbSceneCommand/net/RoomPresenceCmds.h"
 #include "GameMvc/Command/FbSceneCommand/net/S_CopyExitCmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/S_CopyTransmitCmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/S_DBExitCmd.h"
@@ -59,6 +60,7 @@ protected:
         bind<S_DBExitCmd>(PacketConst::DB_EXIT_S);
         bind<S_CopyExitCmd>(PacketConst::COPY_EXIT_S);
         bind<R_RemoveTreasureCmd>(PacketConst::TREASURE_OPEN_R);
+        bind<R_TransportEffectCmd>(PacketConst::TRANSPORT_EFFECT_R);
         auto& f = rt::Facade::getInstance();
         f.registerProxy(treasures = std::make_shared<SceneTreasureProxy>());
         f.registerProxy(junk = std::make_shared<JunkProxy>());
@@ -356,6 +358,12 @@ TEST_F(RoomDoors, APortalSendsItsKindFirstAndTheNextRoomPlaysItsArrivalOnce) {
     EXPECT_DOUBLE_EQ(red->x(), 900);
     room->doorPassEffect(2, true);
     EXPECT_EQ(room->nearContainer()->numChildren(), 1) << "other kinds play nothing";
+    // Another player's pass reaches the shown room from the server; a short
+    // packet plays nothing.
+    reply(0x7015, PacketBytes().i32(6));
+    EXPECT_EQ(room->nearContainer()->numChildren(), 2);
+    reply(0x7015, PacketBytes().i8(6));
+    EXPECT_EQ(room->nearContainer()->numChildren(), 2);
 }
 
 TEST_F(RoomDoors, TreasuresReplaceEachOtherAndAFarOneStandsAtTheTreasurePoint) {

@@ -147,6 +147,7 @@ protected:
     void setHaloVisible(bool v) override { halos = v; }
     bool haloVisible() const override { return halos; }
     void fightTest() override { ++contacts; }
+    bool fightMoveOver() const override { return true; }  // no camera pan here
 };
 
 TEST_F(Frame, TheLoopLinesUpStartsFightsAndTestsContactsByRoomKind) {

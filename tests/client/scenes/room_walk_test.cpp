@@ -150,6 +150,7 @@ TEST_F(RoomWalk, TapsAreRefusedWhileLinedUpInFightOrOutOfAction) {
     for (const auto& set : states) {
         enter(5);
         set();
+        requests();  // entering a fight reports the own role's place itself
         tap(600, 400);
         EXPECT_NE(own->state, 1);
         EXPECT_TRUE(requests().empty());

@@ -2,6 +2,7 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FightCommand/Net/LiveFight.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 
 bool R_CopyPVPCmd::readFightPacket(RecvPacket& body) {
@@ -11,8 +12,8 @@ bool R_CopyPVPCmd::readFightPacket(RecvPacket& body) {
 void R_CopyPVPCmd::read(RecvPacket& body) {
     if (!readFightPacket(body)) return;
     LiveFight::open(*rt::find<FightProxy>(), LiveFight::SeatPoints::Sent);
-    // The room scene's progress action is cancelled here once the room
-    // scene exists.
+    // A player fight breaks off the own treasure opening or flag hold.
+    if (auto room = rt::find<FbSceneMediator>(); room && room->inScene()) room->stopProgress();
 }
 
 GAME_COMMAND(R_CopyPVPCmd)

@@ -19,15 +19,9 @@
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/MasterGroupXmlUtild.h"
 
-namespace {
+using roomentry::PlayerRecord;
 
-struct PlayerRecord {
-    std::string index2, name, armyGroup, serverName;
-    int32_t templateId = 0, lv = 0, x = 0, y = 0, mountId = 0, buffId = 0;
-    int8_t scaleX = 1;
-    uint8_t seat = 1;
-    bool isFight = false;
-};
+namespace {
 
 struct GroupRecord {
     uint8_t indexOrder = 0;
@@ -49,25 +43,6 @@ struct TargetTeamRecord {
     int32_t mountId = 0;
     std::vector<TeamMemberRecord> members;
 };
-
-PlayerRecord readPlayer(RecvPacket& p) {
-    PlayerRecord r;
-    r.index2 = p.readUTF();
-    r.name = p.readUTF();
-    r.armyGroup = p.readUTF();
-    p.readInt();  // not used
-    r.templateId = p.readInt();
-    r.lv = p.readInt();
-    r.x = p.readInt();
-    r.y = p.readInt();
-    r.scaleX = p.readByte();
-    r.serverName = p.readUTF();
-    r.seat = uint8_t(p.readByte());
-    r.isFight = p.readBoolean();
-    r.mountId = p.readInt();
-    r.buffId = p.readInt();
-    return r;
-}
 
 TargetTeamRecord readTargetTeam(RecvPacket& p) {
     TargetTeamRecord t;
@@ -97,6 +72,31 @@ void keepFirst(std::vector<T>& list, const rt::Limit& limit, const char* what) {
 
 uint32_t seatOf(uint8_t seat) { return seat > 0 ? uint32_t(seat - 1) : 0; }
 
+}  // namespace
+
+namespace roomentry {
+
+PlayerRecord readPlayer(RecvPacket& p) {
+    PlayerRecord r;
+    r.index2 = p.readUTF();
+    r.name = p.readUTF();
+    r.armyGroup = p.readUTF();
+    p.readInt();  // not used
+    r.templateId = p.readInt();
+    r.lv = p.readInt();
+    r.x = p.readInt();
+    r.y = p.readInt();
+    r.scaleX = p.readByte();
+    r.serverName = p.readUTF();
+    r.seat = uint8_t(p.readByte());
+    r.isFight = p.readBoolean();
+    r.mountId = p.readInt();
+    r.buffId = p.readInt();
+    return r;
+}
+
+namespace {
+
 // The room's record of a player: the roster's own record when the player is
 // in it, else a new one of the template (null when the catalogue lacks it).
 GeneralVOPtr roomRecord(const PlayerRecord& r, const TeamMemberProxy* roster) {
@@ -121,6 +121,26 @@ GeneralVOPtr roomRecord(const PlayerRecord& r, const TeamMemberProxy* roster) {
 
 }  // namespace
 
+GeneralVOPtr general(const PlayerRecord& r, const TeamMemberProxy* roster) {
+    GeneralVOPtr role = roomRecord(r, roster);
+    if (!role) return nullptr;
+    role->index2 = r.index2;
+    role->name = r.name;
+    role->lv = uint32_t(r.lv);
+    role->x = ConfigEntries::scaled(r.x);
+    role->y = ConfigEntries::scaled(r.y);
+    role->scaleX = r.scaleX;
+    role->serverName = r.serverName;
+    role->seatID = seatOf(r.seat);
+    role->isFight = r.isFight;
+    role->mountId = r.mountId;
+    role->armyGroup = r.armyGroup;
+    role->buffId = r.buffId;
+    return role;
+}
+
+}  // namespace roomentry
+
 void R_CopySceneInterCmd::read(RecvPacket& p) {
     const int32_t roomType = uint8_t(p.readByte());
     const int32_t roomId = p.readInt();
@@ -129,7 +149,7 @@ void R_CopySceneInterCmd::read(RecvPacket& p) {
     const int32_t startY = p.readInt();
 
     std::vector<PlayerRecord> players;
-    for (int32_t i = 0, n = p.readInt(); i < n; ++i) players.push_back(readPlayer(p));
+    for (int32_t i = 0, n = p.readInt(); i < n; ++i) players.push_back(roomentry::readPlayer(p));
     std::vector<GroupRecord> groups;
     for (int32_t i = 0, n = p.readInt(); i < n; ++i) {
         GroupRecord g;
@@ -162,23 +182,8 @@ void R_CopySceneInterCmd::read(RecvPacket& p) {
     }
     auto roster = rt::find<TeamMemberProxy>();
     state->roomRoles.clear();
-    for (const PlayerRecord& r : players) {
-        GeneralVOPtr role = roomRecord(r, roster.get());
-        if (!role) continue;
-        role->index2 = r.index2;
-        role->name = r.name;
-        role->lv = uint32_t(r.lv);
-        role->x = ConfigEntries::scaled(r.x);
-        role->y = ConfigEntries::scaled(r.y);
-        role->scaleX = r.scaleX;
-        role->serverName = r.serverName;
-        role->seatID = seatOf(r.seat);
-        role->isFight = r.isFight;
-        role->mountId = r.mountId;
-        role->armyGroup = r.armyGroup;
-        role->buffId = r.buffId;
-        state->addRole(role);
-    }
+    for (const PlayerRecord& r : players)
+        if (GeneralVOPtr role = roomentry::general(r, roster.get())) state->addRole(role);
     state->monsters.clear();
     for (const GroupRecord& g : groups) {
         MasterGroupXmlUtild::Options options;

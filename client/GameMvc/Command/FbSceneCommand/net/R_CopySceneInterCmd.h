@@ -25,8 +25,32 @@
 //
 // Room players past playerLimit, groups and target teams past groupLimit
 // are read but not kept (one diagnostic line each).
+#include <cstdint>
+#include <string>
+
 #include "GameMvc/Command/ReplyCommand.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Limits.h"
+
+class TeamMemberProxy;
+
+// One room player record of the entry, read the same way by the players
+// that join later (COPY_ADD_HERO_R).
+namespace roomentry {
+struct PlayerRecord {
+    std::string index2, name, armyGroup, serverName;
+    int32_t templateId = 0, lv = 0, x = 0, y = 0, mountId = 0, buffId = 0;
+    int8_t scaleX = 1;
+    uint8_t seat = 1;
+    bool isFight = false;
+};
+
+PlayerRecord readPlayer(RecvPacket& p);
+// The room's record of the player: the roster member's own record when the
+// key is in the roster (its look taken from the template), else a new
+// record of the template; null when the catalogue lacks the template.
+GeneralVOPtr general(const PlayerRecord& r, const TeamMemberProxy* roster);
+}  // namespace roomentry
 
 class R_CopySceneInterCmd : public ReplyCommand {
 public:

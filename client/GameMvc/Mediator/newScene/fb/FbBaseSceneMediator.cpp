@@ -365,8 +365,10 @@ void FbBaseSceneMediator::onFrameHandler() {
         if (ready) {
             const bool seated = std::all_of(heros.begin(), heros.end(), [](const auto& h) { return h->AiState == 7; });
             if (fightMoveOver() && myRole && myRole->state == 0 && seated) {
+                // The request is out: walking, taps and contacts stop until
+                // the fight screen sets inFight (the flag only, no setter).
                 startFight();
-                setSceneInFight(true);
+                if (ready) SceneFight::setSceneInFight(true);
             }
         } else if (!inFight()) {
             if (myRole && myRole->state == 0) updataFormation();

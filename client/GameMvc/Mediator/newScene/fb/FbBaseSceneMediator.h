@@ -230,6 +230,8 @@ public:
     virtual void endWaitStratTime() {}
     virtual void clearEscape() {}
     virtual void portDoorClick(const std::shared_ptr<rt::DisplayObject>&) {}
+    // A door whose visibility the server changed (COPY_OPEN_PORT_R).
+    virtual void updataDoor(const DoorVOPtr&) {}
     virtual void outFb() {}
 
     // A new actor takes the walk mask, the room world as its camera and a

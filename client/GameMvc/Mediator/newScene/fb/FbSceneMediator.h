@@ -31,6 +31,7 @@
 
 #include "GameMvc/Mediator/newScene/fb/FbBaseSceneMediator.h"
 #include "rt/core/Limits.h"
+#include "rt/tween/Tween.h"
 #include "view/newScene/Role.h"
 
 class DoorComponent;
@@ -44,6 +45,9 @@ public:
 
     explicit FbSceneMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr)
         : FbBaseSceneMediator(name, std::move(view)) {}
+    // Ends the contact lock, the result clip's hide, the line-up's and the
+    // request's bounds and the pan, which call back into the scene.
+    ~FbSceneMediator() override;
 
     // The mount shadow over the room's figures (SceneRoles::blackenAround);
     // when the own figure is among them, "MOUNT_BLACK_ADD_BUFF_S" tells the
@@ -215,7 +219,7 @@ public:
     void passDoor(const DoorComponent& door);
     // COPY_OPEN_PORT_R: the door view of the same slot takes the record
     // (portals too: an opened portal shows).
-    void updataDoor(const DoorVOPtr& door);
+    void updataDoor(const DoorVOPtr& door) override;
     // The first door view on the door layer, or null.
     std::shared_ptr<DoorComponent> oneDoor() const;
     // The portal effect of that kind at its door (the last of that kind).
@@ -246,12 +250,44 @@ public:
     // Back at the start point after a defeat, the heroes on the own role.
     void rebirthHero() override;
 
+    // ---- contacts and fights (FbSceneFights.cpp)
+    static constexpr int SEND_LOCK_MS = 1000;          // the contact lock
+    static constexpr int RESULT_HIDE_MS = 2000;        // the result clip's hide
+    static constexpr double PAN_SPEED = 150;           // px per second of the line-up pan
+    static constexpr int LINE_UP_LIMIT_MS = 6000;      // then the party is put on its seats
+    static constexpr int FIGHT_WAIT_LIMIT_MS = 15000;  // a solo request left unanswered is given up
+    static constexpr int AI_ON_FIGHT_SEAT = 7;
+    static constexpr int AI_MONSTER_STILL = -1;
+    static constexpr int AI_MONSTER_ACTIVE = 1;
+    // Contact test of team rooms and room types 18 and 20 (players first,
+    // then monsters ahead of the facing); one request at most per pass.
+    void fightTest() override;
+    // Solo line test: walking right past the line of a monster group.
+    void alongFightTest() override;
+    // The line-up for readyFightRole's group: followers to their seats, the
+    // camera pan at 150 px/s.
+    void readyFight();
+    // "FIGHT_POINT" and the solo fight request; a group gone meanwhile
+    // drops the line-up instead.
+    void startFight() override;
+    // The room hides while a fight plays and comes back after it.
+    void setSceneInFight(bool v) override;
+    void setMonsterAiState(int ai);
+    void setFightResult(int32_t num, bool isRemove) override;
+    void removeFightResultMC() override;
+    virtual void stopAutoFight();
+    bool contactLocked() const { return sendTimerId != 0; }
+    bool tweenComplete() const { return tweenComplete_; }
+    std::shared_ptr<Role> readyFightRole;
+    rt::Runtime::TimerId sendTimerId = 0;
+    rt::Runtime::TimerId removeTimerId = 0;
+
 protected:
+    bool fightMoveOver() const override { return tweenComplete_; }
     // What other modes' state says about a tap; the modes fill these.
     virtual bool killActionAwardPending() const { return false; }  // room type 12
     virtual double worldBossPunishTime() const { return 0; }       // room type 10
     virtual bool myRoleConfused() const { return false; }          // room type 20
-    virtual void stopAutoFight() {}
     // The gathering of room type 16 stops with the broken-off opening, and
     // a team room's flag hold is given up when the own role walks away;
     // their requests belong to those modes.
@@ -292,6 +328,16 @@ private:
     }
 
     std::shared_ptr<rt::DisplayObject> block_;
+    // contacts and fights
+    void takeSendLock();
+    void lineUpOverdue();
+    void fightNotAnswered();
+    void panCamera();
+    void placeParty();
+    rt::Point alongGroupPoint(int32_t order) const;
+    bool tweenComplete_ = false;
+    rt::TweenHandle pan_;
+    rt::Runtime::TimerId lineUpTimer_ = 0, fightWaitTimer_ = 0;
     std::vector<FormationRow> formation_;
     std::vector<std::shared_ptr<HaloCell>> haloCells_;
 };

@@ -1,0 +1,10 @@
+#pragma once
+// Bodies of the room protocol's requests that other features send.
+#include <string>
+
+// The card of a player of another server ("COPY_CARD_INFO_S"): the chat
+// player menu names the server and the player.
+struct CardInfoRequest {
+    std::string serverName;
+    std::string name;
+};
