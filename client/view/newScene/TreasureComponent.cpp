@@ -12,6 +12,7 @@
 #include "rt/text/TextField.h"
 #include "tool/EffectUtils.h"
 #include "tool/FilterEffect.h"
+#include "tool/PointTool.h"
 #include "tool/TextTool.h"
 #include "view/ToolTip/ToolTip.h"
 
@@ -38,6 +39,23 @@ TreasureComponent::~TreasureComponent() = default;
 std::shared_ptr<TreasureComponent> TreasureComponent::create(TreasureVOPtr record) {
     auto box = rt::make<TreasureComponent>(std::move(record));
     box->build();
+    return box;
+}
+
+std::shared_ptr<TreasureComponent> TreasureComponent::placed(const TreasureVOPtr& record, double rightLimit,
+                                                             TapHandler tapped, StopHandler stopped) {
+    if (record && record->x > rightLimit) {
+        record->x = int32_t(PointTool::TreasurePoint[0].x);
+        record->y = int32_t(PointTool::TreasurePoint[0].y);
+    }
+    auto box = create(record);
+    std::weak_ptr<TreasureComponent> weak = box;
+    box->addEventListener(rt::MouseEvent::CLICK, [weak, tapped = std::move(tapped)](rt::Event& e) {
+        if (auto b = weak.lock()) tapped(b, e);
+    });
+    box->addEventListener(STOP, [weak, stopped = std::move(stopped)](rt::Event&) {
+        if (auto b = weak.lock()) stopped(b);
+    });
     return box;
 }
 

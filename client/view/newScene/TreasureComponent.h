@@ -21,6 +21,7 @@
 
 namespace rt {
 class AssetLoader;
+class Event;
 class MovieClip;
 class TextField;
 }  // namespace rt
@@ -37,6 +38,15 @@ public:
     explicit TreasureComponent(TreasureVOPtr record);
     ~TreasureComponent() override;
     static std::shared_ptr<TreasureComponent> create(TreasureVOPtr record);
+
+    // A scene's box: a record placed right of `rightLimit` (the scene's
+    // width less its margin) moves to the first treasure point; taps on the
+    // box go to `tapped` and the end of its opening to `stopped`, for as long
+    // as the box lives.
+    using TapHandler = std::function<void(const std::shared_ptr<TreasureComponent>&, rt::Event&)>;
+    using StopHandler = std::function<void(const std::shared_ptr<TreasureComponent>&)>;
+    static std::shared_ptr<TreasureComponent> placed(const TreasureVOPtr& record, double rightLimit, TapHandler tapped,
+                                                     StopHandler stopped);
 
     const TreasureVOPtr& data() const { return record_; }
     // The scene's switch: false once the open request went out (a tap then

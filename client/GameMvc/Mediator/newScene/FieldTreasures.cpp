@@ -17,7 +17,6 @@
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
-#include "tool/PointTool.h"
 #include "view/newScene/TreasureComponent.h"
 
 void FieldMediator::createTreasure() {
@@ -35,18 +34,9 @@ void FieldMediator::createTreasure() {
                                                       std::to_string(record->id) + " is not placed");
             continue;
         }
-        if (record->x > senceWidth() - TREASURE_FROM_RIGHT) {
-            record->x = int32_t(PointTool::TreasurePoint[0].x);
-            record->y = int32_t(PointTool::TreasurePoint[0].y);
-        }
-        auto box = TreasureComponent::create(record);
-        std::weak_ptr<TreasureComponent> weak = box;
-        box->addEventListener(rt::MouseEvent::CLICK, [this, weak](rt::Event& e) {
-            if (auto b = weak.lock()) treasureTapped(b, e);
-        });
-        box->addEventListener(TreasureComponent::STOP, [this, weak](rt::Event&) {
-            if (auto b = weak.lock()) removeTreasure(b);
-        });
+        auto box = TreasureComponent::placed(
+            record, senceWidth() - TREASURE_FROM_RIGHT, [this](const auto& b, rt::Event& e) { treasureTapped(b, e); },
+            [this](const auto& b) { removeTreasure(b); });
         roleContainer()->addChild(box);
         treasureComponentArr_.push_back(box);
         roles.push_back(box);

@@ -35,7 +35,6 @@
 #include "rt/display/BitmapData.h"
 #include "rt/display/Sprite.h"
 #include "tool/ClientText.h"
-#include "tool/PointTool.h"
 #include "view/newScene/DoorComponent.h"
 #include "view/newScene/EffectSprite.h"
 #include "view/newScene/TreasureComponent.h"
@@ -160,18 +159,9 @@ void FbSceneMediator::createTreasure() {
                 "FbSceneMediator: the room holds its most treasures; " + std::to_string(record->id) + " is not placed");
             continue;
         }
-        if (record->x > senceWidth() - TREASURE_FROM_RIGHT) {
-            record->x = int32_t(PointTool::TreasurePoint[0].x);
-            record->y = int32_t(PointTool::TreasurePoint[0].y);
-        }
-        auto box = TreasureComponent::create(record);
-        std::weak_ptr<TreasureComponent> weak = box;
-        box->addEventListener(rt::MouseEvent::CLICK, [this, weak](rt::Event& e) {
-            if (auto b = weak.lock()) treasureTapped(b, e);
-        });
-        box->addEventListener(TreasureComponent::STOP, [this, weak](rt::Event&) {
-            if (auto b = weak.lock()) removeTreasure(b);
-        });
+        auto box = TreasureComponent::placed(
+            record, senceWidth() - TREASURE_FROM_RIGHT, [this](const auto& b, rt::Event& e) { treasureTapped(b, e); },
+            [this](const auto& b) { removeTreasure(b); });
         roleContainer()->addChild(box);
         treasureComponentArr.push_back(box);
         roles.push_back(box);
