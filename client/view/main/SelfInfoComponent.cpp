@@ -14,6 +14,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/EffectUtils.h"
+#include "tool/StaminaAlert.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/ToolTip/ToolTip.h"
@@ -114,21 +115,11 @@ void SelfInfoComponent::setForceValue(int32_t value, int32_t level) {
 
 bool SelfInfoComponent::buyPhysicalPower(rt::Event* tap) {
     if (!data_ || purchasesLeft(*data_) <= 0) return false;
-    const PlayerVO& p = *data_;
-    const int32_t cost = GameConfigUtild::getPhysicalPowerCost(p.vipLevel, p.physicalPowerBuyTime);
-    const int32_t amount = GameConfigUtild::getPhysicalPowerValue(p.vipLevel);
-    AlertOptions alert;
-    alert.desc =
-        StringTool::replace(StringTool::replace(InfoXmlUtild::getClientInfo(653), "{p0}", std::to_string(cost)), "{p1}",
-                            std::to_string(amount));
-    alert.isMask = true;
-    alert.hasNoBtn = true;
     std::weak_ptr<rt::DisplayObject> self = weak_from_this();
-    alert.yesFun = [self] {
+    const auto alert = StaminaAlert::purchase(data_->vipLevel, data_->physicalPowerBuyTime, [self] {
         auto panel = std::dynamic_pointer_cast<SelfInfoComponent>(self.lock());
         if (panel && panel->purchase) panel->purchase();
-    };
-    alert.targetBtn = AlertOptions::TodayKey(STAMINA_ALERT_KEY);
+    });
     rt::Facade::getInstance().send(EventConst::SHOW_ALERT, alert);
     if (tap) tap->stopPropagation();
     return true;

@@ -34,8 +34,6 @@ class SelfInfoComponent : public rt::Sprite {
 public:
     static constexpr const char* GLYPHS = "forceValueNumClass";
     static constexpr int STAMINA_MAX = 300;
-    // The "not today" key of the stamina alert (GameConst::ALERT_NOT_POINT_INDEX[8]).
-    static constexpr int32_t STAMINA_ALERT_KEY = 9;
 
     explicit SelfInfoComponent(std::shared_ptr<rt::DisplayObject> skin);
     ~SelfInfoComponent() override;

@@ -41,6 +41,7 @@
 #include "rt/core/Trace.h"
 #include "rt/platform/Platform.h"
 #include "sdk/ServerInfoUtils.h"
+#include "tool/StaminaAlert.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -237,19 +238,10 @@ void SecretaryOpenPushUICmd::buyStamina() {
     const PlayerVO* self = players ? players->selfGeneral().get() : nullptr;
     const int32_t vipLevel = self ? self->vipLevel : 0;
     const int32_t bought = self ? self->physicalPowerBuyTime : 0;
-    AlertOptions alert;
-    alert.desc = StringTool::replace(
-        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_STAMINA_ALERT), "{p0}",
-                            std::to_string(GameConfigUtild::getPhysicalPowerCost(vipLevel, bought))),
-        "{p1}", std::to_string(GameConfigUtild::getPhysicalPowerValue(vipLevel)));
-    alert.isMask = true;
-    alert.hasNoBtn = true;
-    alert.yesFun = [] {
-        if (auto vip = rt::find<VipProxy>()) vip->getPhysicalPower();
-        else rt::trace("SecretaryOpenPushUICmd: no VipProxy; the stamina purchase is not sent");
-    };
-    alert.targetBtn = AlertOptions::TodayKey(STAMINA_NOTICE);
-    notes().send(SHOW_ALERT, alert);
+    notes().send(SHOW_ALERT, StaminaAlert::purchase(vipLevel, bought, [] {
+                     if (auto vip = rt::find<VipProxy>()) vip->getPhysicalPower();
+                     else rt::trace("SecretaryOpenPushUICmd: no VipProxy; the stamina purchase is not sent");
+                 }));
 }
 
 void SecretaryOpenPushUICmd::run(const OpenUiLink& body) {

@@ -30,14 +30,12 @@ public:
     // Client texts.
     static constexpr uint32_t TEXT_NO_CORPS_GATHER = 22202, TEXT_GATHER_CLOSED = 22203, TEXT_NO_CORPS_BATTLE = 22201,
                               TEXT_NO_CORPS_RESOURCE = 22205, TEXT_FIRST_RECHARGE_TAKEN = 3905,
-                              TEXT_WORLD_BOSS_ELSEWHERE = 30002, TEXT_STAMINA_ALERT = 653;
+                              TEXT_WORLD_BOSS_ELSEWHERE = 30002;
     // The link ids with an action of their own (not a plain board row).
     static constexpr int32_t LINK_FIRST_RECHARGE = 3, LINK_FORTRESS = 13, LINK_STAMINA = 15, LINK_PUB = 17,
                              LINK_CORPS_GATHER = 20, LINK_WORLD_BOSS = 21, LINK_CORPS_BATTLE = 25,
                              LINK_RESOURCE_BATTLE = 26, LINK_KILL_ACTION = 27, LINK_DOWNLOAD = 36, LINK_REST = 38,
                              LINK_GIRL_GIFT = 43, LINK_CORPS_BASE = 101;
-    // The stamina alert's do-not-remind key (GameConst::ALERT_NOT_POINT_INDEX[8]).
-    static constexpr int32_t STAMINA_NOTICE = 9;
 
     // A board a link opens: the descriptor, the follow-up that picks its tab
     // (none for a bare board), the tab, and N of y = (stage height - N) >> 1
