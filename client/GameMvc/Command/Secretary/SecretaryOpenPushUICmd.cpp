@@ -41,8 +41,8 @@
 #include "rt/core/Trace.h"
 #include "rt/platform/Platform.h"
 #include "sdk/ServerInfoUtils.h"
-#include "tool/StaminaAlert.h"
 #include "tool/StringTool.h"
+#include "view/main/StaminaAlert.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 

@@ -1,4 +1,4 @@
-#include "tool/StaminaAlert.h"
+#include "view/main/StaminaAlert.h"
 
 #include <string>
 
