@@ -11,6 +11,7 @@
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
+#include "rt/mvc/Facade.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/InputScript.h"
 #include "rt/platform/SdlPlatform.h"
@@ -28,6 +29,12 @@ void startClient(rt::Stage& stage) {
     ServerSettings::apply();                   // the default game server, before a server is chosen
     stage.addChild(rt::make<android_tevo>());  // the launcher
 }
+
+// The end of a run: the client's mediators, proxies and commands go while
+// the program's tables (tooltips, caches, registries) still exist, so the
+// views they own leave those tables on their way out; the display tree goes
+// with the platform, also before main returns.
+void stopClient() { rt::Facade::getInstance().reset(); }
 
 // The input script of the setting "run.input" (--input FILE), started on
 // the platform; null when none is set. A script that cannot be read ends
@@ -87,6 +94,7 @@ int runGame(rt::Settings& settings) {
         auto input = startInput(settings, *window, window->screen(), ok);
         if (!ok) return 2;
         int code = window->run(run);
+        stopClient();
         rt::SoundSystem::resetToNull();  // the mixer closes before the window's SDL does
         rt::Platform::install(nullptr);
         return code;
@@ -99,6 +107,7 @@ int runGame(rt::Settings& settings) {
     if (!ok) return 2;
     if (run.frames <= 0 && !run.realtime && !run.screenshot.empty() && !input) run.frames = 1;
     int code = offscreen.run(run);
+    stopClient();
     rt::Platform::install(nullptr);
     return code;
 }
