@@ -75,6 +75,9 @@ void packSheet(const std::filesystem::path& base, const std::vector<Labelled>& l
 Frame opaqueFrame(cairo_surface_t* canvas, int emptyX = 0, int emptyY = 0);
 // assets/swf/<name>.p/.css with the labels stand, run and attack.
 void roleSheet(const std::filesystem::path& res, const std::string& name, const Look& look);
+// The same with the fight poses after them: skillAttack, hurt, grenade1 and
+// grenade2.
+void fightSheet(const std::filesystem::path& res, const std::string& name, const Look& look);
 
 // A mount and its rider, frame by frame alike (stand 2 frames, run 4), on a
 // w x h canvas whose feet are at (footX, footY): a ground shadow of

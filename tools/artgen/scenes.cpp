@@ -3,7 +3,7 @@
 //                                             commander (101) and of other
 //                                             players (102, 301, 401, 501)
 //   assets/swf/lf_20001, lf_20002 .p/.css     the follower generals' field
-//                                             looks (stand, run, attack)
+//                                             and fight looks (the fight poses too)
 //   assets/swf/mount/1/ms_1, ms1_101 .p/.css  mount 1, a jeep, and the
 //                                             commander at its wheel
 //   assets/image/scene/scenebg1..2.j          the two cities: a harbour town
@@ -544,8 +544,9 @@ void cityLooks(const fs::path& res) {
     roleSheet(res, "lc_301", {Kind::Rifleman, 0x7a6a4a, 0x5a4c34, 0x6a5a3a});
     roleSheet(res, "lc_401", {Kind::Officer, 0x5a6878, 0x3a4450, 0x44505c});
     roleSheet(res, "lc_501", {Kind::Medic, 0xb8a878, 0x8a7a50, 0xd8d8d0});
-    roleSheet(res, "lf_20001", {Kind::Officer, 0x7a7450, 0x4e4a34, 0x6a6442});  // a general in olive
-    roleSheet(res, "lf_20002", {Kind::Officer, 0x7a5a3a, 0x4a3a28, 0x5a4a30});  // one in brown
+    // The follower generals also fight, so their sheets carry the fight poses.
+    figures::fightSheet(res, "lf_20001", {Kind::Officer, 0x7a7450, 0x4e4a34, 0x6a6442});  // a general in olive
+    figures::fightSheet(res, "lf_20002", {Kind::Officer, 0x7a5a3a, 0x4a3a28, 0x5a4a30});  // one in brown
 }
 
 // Mount 1: a jeep, and the commander at its wheel, frame by frame alike

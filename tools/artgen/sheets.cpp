@@ -104,6 +104,8 @@ void writeSheet(const fs::path& res, const std::string& name, const Look& look, 
     packSheet(res / "assets/swf" / name, labels, frames, int(kFootX), int(kFootY));
 }
 
+}  // namespace
+
 void fightSheet(const fs::path& res, const std::string& name, const Look& look) {
     std::vector<Labelled> labels;
     std::vector<Pose> all;
@@ -113,6 +115,8 @@ void fightSheet(const fs::path& res, const std::string& name, const Look& look) 
     }
     writeSheet(res, name, look, all, labels);
 }
+
+namespace {
 
 // An NPC: standing with a slight sway, and speaking with a raised hand.
 void npcSheet(const fs::path& res, int skin, const Look& look) {
