@@ -1,7 +1,7 @@
 // The team board's art of the art generator:
 //   assets/image/icon/<sImg>.j   the portraits of the sample generals
 //                                (60 x 60): the commander's look 10101 and
-//                                the generals 20001 to 20003, each the
+//                                the generals 20001 to 20006, each the
 //                                scene figure from the belt up over a
 //                                backdrop of its class's colour
 //   skins/hometownSwf/seat.p     a formation seat's plate (120 x 104)
@@ -66,6 +66,9 @@ void teamArt(const fs::path& res) {
     portrait(res, 20001, {Kind::Officer, 0x5a6878, 0x3a4450, 0x44505c}, 0x7a5a3a);
     portrait(res, 20002, {Kind::Officer, 0x6a5a48, 0x4a4034, 0x8a3a2a}, 0x8a3a3a);
     portrait(res, 20003, {Kind::Rifleman, 0x7a6a4a, 0x5a4c34, 0x6a5a3a}, 0x3a6a4a);
+    portrait(res, 20004, {Kind::Officer, 0x8a7a58, 0x5a5040, 0x6a6048}, 0x9a7a3a);  // desert khaki
+    portrait(res, 20005, {Kind::Medic, 0xf0f0ea, 0x505058, 0xa8a8a8, 0xecc0a0}, 0x6a4a6a);
+    portrait(res, 20006, {Kind::Rifleman, 0x6e7470, 0x555a58, 0x4a504e}, 0x50585a);  // a recruit in grey
     const fs::path skins = res / "skins/hometownSwf";
     plate(skins / "seat.p", 120, 104, 0x2a3440, 0x8a7a4a);
     plate(skins / "row.p", 240, 76, 0x30302a, 0x6a6040);
