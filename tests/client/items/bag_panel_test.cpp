@@ -17,7 +17,9 @@
 #include "rt/skin/SkinRegistry.h"
 #include "view/Item/ChipItemView.h"
 #include "view/Item/EmptyItemView.h"
+#include "view/Tab/TabBar.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/HPageBar.h"
 #include "view/layout/GridView.h"
 
 namespace itemstest {
@@ -58,8 +60,12 @@ protected:
     // A bag of n open grids with a chip in grid 1 and a medkit in grid 3.
     void fill(int32_t n) {
         bag->setSize(n);
-        bag->addItem(item<ChipItemVo>(310000101, 3, 1, 1));
-        bag->addItem(item(2001, 1, 1, 3));
+        auto chip = item<ChipItemVo>(310000101, 3, 1, 1);
+        chip->number = 101;
+        bag->addItem(chip);
+        auto medkit = item(110000001, 1, 1, 3);
+        medkit->number = 103;
+        bag->addItem(medkit);
     }
     void page(int32_t p) { rt::Facade::getInstance().send(EventConst::BACKPACK_PAGE_ITEMS_GET, p); }
     std::string currency(const char* clip) const {
@@ -95,7 +101,7 @@ TEST_F(BagPanelTest, DockBuildsOnceAndPutsTheCurrencyBarIntoTheHostsParent) {
     EXPECT_DOUBLE_EQ(panel->viewComponent()->y(), 67);
     ASSERT_TRUE(panel->iconsView);
     EXPECT_EQ(panel->iconsView->parent(), outer.get());
-    EXPECT_EQ(outer->getChildIndex(panel->iconsView), outer->numChildren() - 1);
+    EXPECT_EQ(outer->getChildIndex(panel->iconsView.get()), outer->numChildren() - 1);
     EXPECT_DOUBLE_EQ(panel->iconsView->x(), 140);
     EXPECT_EQ(currency("gold_mc"), "1234");
     EXPECT_EQ(currency("silver_mc"), "150w");
@@ -241,7 +247,7 @@ protected:
     static PacketBytes fullList(bool hold, int n) {
         PacketBytes b;
         b.boolean(hold).i8(int8_t(n));
-        for (int i = 0; i < n; ++i) b.i8(1).i32(2001).i32(500 + i).i16(1).boolean(false).i32(-2);
+        for (int i = 0; i < n; ++i) b.i8(1).i32(110000001).i32(500 + i).i16(1).boolean(false).i32(-2);
         return b;
     }
     std::vector<std::string> shownSkins() const {
@@ -280,7 +286,7 @@ TEST_F(BagFullTest, DialogPages) {
     };
     for (const Case& c : {Case{9, 2, 8, true}, Case{8, 1, 8, false}, Case{0, 0, 0, false}}) {
         std::vector<ItemVoPtr> list;
-        for (int i = 0; i < c.records; ++i) list.push_back(item(2001, 1, 1, i));
+        for (int i = 0; i < c.records; ++i) list.push_back(item(110000001, 1, 1, i));
         rt::Facade::getInstance().send(EventConst::ACCESSITEM_CHANGE, list);
         EXPECT_EQ(dialog->pageCount(), c.pages) << c.records;
         EXPECT_EQ(int(dialog->cells().size()), c.firstPageCells) << c.records;

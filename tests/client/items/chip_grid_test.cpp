@@ -2,6 +2,7 @@
 // chip merge exchange (op 1028) both ways.
 #include <gtest/gtest.h>
 
+#include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameLogic/GameConst/packet_ops/Equipment.h"
 #include "GameLogic/GameConst/packet_ops/Items.h"
@@ -41,15 +42,15 @@ protected:
         f.registerMediator(grid);
         f.registerMediator(std::make_shared<ChipSynethesisMediator>(ChipSynethesisMediator::NAME_EQUIP));
         notes = std::make_shared<testsupport::NoteRecorder>(
-            std::vector<std::string>{"SHOW_ALERT", "CHIP_MOVE", "CHIP_INFO_CHANGE", "CHIP_LOCK",
-                                     "MOUNT_CHIP_ACTION_S", "ITEM_DRAG_M"},
+            std::vector<std::string>{"SHOW_ALERT", "CHIP_MOVE", "CHIP_INFO_CHANGE", "CHIP_LOCK", "MOUNT_CHIP_ACTION_S",
+                                     "ITEM_DRAG_M"},
             "ChipNotes");
         f.registerMediator(notes);
         bag = rt::find<BackpackProxy>();
         bag->setSize(48);
         // Chips in grids 2, 5 and 9 of the bag, a medkit in grid 3.
         a = chip(310000101, 2, 11), b = chip(310000101, 5, 12), c = chip(310000102, 9, 13);
-        bag->addItem(item(2001, 1, 1, 3));
+        bag->addItem(item(110000001, 1, 1, 3));
         host = rt::make<rt::Sprite>();
         for (const char* name : {"allBtn", "arrangeBtn"}) {
             auto button = rt::make<rt::Sprite>();
@@ -75,9 +76,7 @@ protected:
         bag->addItem(record);
         return record;
     }
-    ItemView* cellAt(int place) const {
-        return dynamic_cast<ItemView*>(grid->gridView()->findItemAt(place).get());
-    }
+    ItemView* cellAt(int place) const { return dynamic_cast<ItemView*>(grid->gridView()->findItemAt(place).get()); }
     rt::Point centre(int place) const {
         const double pitch = 58 + grid->options().hInterval;
         return grid->gridView()->localToGlobal({(place % 4) * pitch + 29, (place / 4) * pitch + 29});
@@ -109,7 +108,7 @@ TEST_F(ChipGridTest, ListsTheBagsChipsInBagOrderWithCode15) {
     EXPECT_EQ(cellAt(2)->itemVo(), c);
     EXPECT_EQ(grid->getChipVoByIndex(1), b);
     EXPECT_EQ(grid->getItemViewByPropId(310000102)->itemVo(), c);
-    ASSERT_EQ(router->targets().size(), 2u);
+    ASSERT_EQ(router->targets().size(), 1u) << "the workshop's grid is not built";
     EXPECT_EQ(router->codeOf(grid->gridView().get()), 15);
     // The host's buttons carry their texts; merge all asks op 1028 action 4.
     socket->clearWritten();
@@ -238,7 +237,7 @@ TEST_F(ChipGridTest, HoleRoutes) {
         const char* what;
         int target;  // 16 or 18
         bool open;
-        int holeLevel;  // 0 no chip
+        int holeLevel;       // 0 no chip
         const char* expect;  // "send", "alert", "prompt", "nothing"
     };
     const Case cases[] = {
@@ -372,12 +371,11 @@ TEST_F(ChipGridTest, ReplyPromptsLeadToTheirRequests) {
         uint32_t text;
         PacketBytes yes;
     };
-    for (const Case& k : {Case{PacketBytes().i16(4).i16(1).i32(13).i32(9).i32(40), 2131, PacketBytes().i16(2).i32(13)},
-                          Case{PacketBytes().i16(4).i16(2).i32(13).i32(9).i32(40), 2132, PacketBytes().i16(2).i32(13)},
-                          Case{PacketBytes().i16(5).i16(1).i32(11).i32(12).i32(30), 2134,
-                               PacketBytes().i16(5).i32(11).i32(12)},
-                          Case{PacketBytes().i16(5).i16(3).i32(11).i32(12).i32(30), 2130,
-                               PacketBytes().i16(5).i32(11).i32(12)}}) {
+    for (const Case& k :
+         {Case{PacketBytes().i16(4).i16(1).i32(13).i32(9).i32(40), 2131, PacketBytes().i16(2).i32(13)},
+          Case{PacketBytes().i16(4).i16(2).i32(13).i32(9).i32(40), 2132, PacketBytes().i16(2).i32(13)},
+          Case{PacketBytes().i16(5).i16(1).i32(11).i32(12).i32(30), 2134, PacketBytes().i16(5).i32(11).i32(12)},
+          Case{PacketBytes().i16(5).i16(3).i32(11).i32(12).i32(30), 2130, PacketBytes().i16(5).i32(11).i32(12)}}) {
         notes->notes.clear();
         socket->feed(k.reply.frame(PacketConst::CHIP_COMPOUND));
         ASSERT_EQ(notes->count("SHOW_ALERT"), 1u) << k.text;

@@ -144,10 +144,8 @@ void BackpackMediator::changePage(const std::vector<PageCell>& page) {
     if (!hasComponent() || !grid_) return;
     clearCells();
     for (const auto& entry : page) {
-        if (entry.item)
-            addCell(entry.item, 0);
-        else if (entry.closedState)
-            addClosed(entry.index, *entry.closedState);
+        if (entry.item) addCell(entry.item, 0);
+        else if (entry.closedState) addClosed(entry.index, *entry.closedState);
     }
 }
 
@@ -334,8 +332,9 @@ void BackpackMediator::moveHander(const std::shared_ptr<rt::DisplayObject>& item
 // ---- notifications
 
 std::vector<std::string> BackpackMediator::listNotificationInterests() const {
-    return {EventConst::CHANGE_BACKPACK_PAGE, EventConst::CHANGE_DRAG_STATUS, EventConst::BACKPACK_LOCK_ITEM1,
-            EventConst::CHIP_LOCK,            EventConst::CHIP_INFO_CHANGE,   EventConst::MONEY_CHANGE};
+    return {EventConst::CHANGE_BACKPACK_PAGE, EventConst::CHANGE_DRAG_STATUS,
+            EventConst::BACKPACK_LOCK_ITEM1,  EventConst::CHIP_LOCK,
+            EventConst::CHIP_INFO_CHANGE,     EventConst::MONEY_CHANGE};
 }
 
 void BackpackMediator::handleNotification(const rt::Notification& note) {

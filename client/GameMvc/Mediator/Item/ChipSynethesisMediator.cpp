@@ -116,8 +116,7 @@ void ChipSynethesisMediator::addCell(const ItemVoPtr& item, int place) {
     } else {
         cell = rt::make<ItemView>(nullptr, true);
     }
-    cell->containerType = ContainerType::CHIP_SYNETHESIS;
-    cell->init(item, true);
+    fillCell(*cell, item, false);
     if (place < 0) {
         grid_->addItem(cell);
         return;
@@ -127,6 +126,17 @@ void ChipSynethesisMediator::addCell(const ItemVoPtr& item, int place) {
     } catch (const GridSlotTaken&) {
         grid_->addItem(cell);
     }
+}
+
+void ChipSynethesisMediator::fillCell(ItemView& cell, const ItemVoPtr& item, bool refill) {
+    // A fill takes the item's own container; the grid's cells keep 15 and
+    // show the chip lock by it.
+    if (refill) cell.changeData(item);
+    else cell.init(item, true);
+    cell.containerType = ContainerType::CHIP_SYNETHESIS;
+    auto* chipCell = dynamic_cast<ChipItemView*>(&cell);
+    auto chip = std::dynamic_pointer_cast<ChipItemVo>(item);
+    if (chipCell && chip) chipCell->setChipLock(chip->isLockChip);
 }
 
 void ChipSynethesisMediator::drawBackground() {
@@ -253,10 +263,8 @@ void ChipSynethesisMediator::handleNotification(const rt::Notification& note) {
     }
     if (const auto* chip = note.body(EventConst::CHIP_INFO_CHANGE)) {
         if (!grid_ || !*chip) return;
-        if (auto* cell = dynamic_cast<ItemView*>(grid_->findItemByNumber((*chip)->number).get())) {
-            cell->changeData(*chip);
-            cell->containerType = ContainerType::CHIP_SYNETHESIS;
-        }
+        if (auto* cell = dynamic_cast<ItemView*>(grid_->findItemByNumber((*chip)->number).get()))
+            fillCell(*cell, *chip, true);
         return;
     }
     if (note.is(EventConst::CHIP_LOCK_CANCEL)) {

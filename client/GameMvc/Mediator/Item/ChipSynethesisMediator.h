@@ -76,6 +76,7 @@ public:
 
 private:
     void addCell(const ItemVoPtr& item, int place = -1);
+    void fillCell(ItemView& cell, const ItemVoPtr& item, bool refill);
     void drawBackground();
     void press(rt::Event& e);
     void released(ItemView& cell);

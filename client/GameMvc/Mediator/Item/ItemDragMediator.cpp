@@ -1,5 +1,6 @@
 #include "GameMvc/Mediator/Item/ItemDragMediator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -57,7 +58,12 @@ void ItemDragMediator::startDrag(const std::shared_ptr<ItemView>& cell) {
     if (CursorsTool::cursor()) CursorsTool::setCursorIndex();
     follow();
     dragListeners_.listen(*stage, rt::MouseEvent::MOUSE_MOVE, [this](rt::Event&) { follow(); });
-    for (const auto& target : targets_) {
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        const auto& target = targets_[i];
+        // A sprite registered more than once listens once.
+        if (std::any_of(targets_.begin(), targets_.begin() + long(i),
+                        [&](const Target& t) { return t.sprite == target.sprite; }))
+            continue;
         auto* sprite = dynamic_cast<rt::DisplayObjectContainer*>(target.sprite.get());
         if (sprite) sprite->setMouseChildren(false);
         const rt::DisplayObject* raw = target.sprite.get();
@@ -77,17 +83,13 @@ void ItemDragMediator::follow() {
 void ItemDragMediator::releaseOn(const rt::DisplayObject& target) {
     if (!drag_ || !drag_->itemVo()) return;
     const int32_t code = codeOf(&target);
-    const int32_t source =
-        drag_->containerType == ContainerType::CHIP_SYNETHESIS ? ContainerType::CHIP_SYNETHESIS
-                                                               : drag_->itemVo()->containerType;
+    const int32_t source = drag_->containerType == ContainerType::CHIP_SYNETHESIS ? ContainerType::CHIP_SYNETHESIS
+                                                                                  : drag_->itemVo()->containerType;
     if (source != ContainerType::CHIP_SYNETHESIS) return;
     auto chip = std::dynamic_pointer_cast<ChipItemVo>(drag_->itemVo());
-    if (code == ContainerType::CHIP_SYNETHESIS)
-        dropOnGrid(target, drag_->itemVo()->number);
-    else if (code == ContainerType::MOUNT_CHIP && chip)
-        dropOnMountHole(target, chip);
-    else if (code == ContainerType::EQUIPMENT_CHIP && chip)
-        dropOnEquipHole(target, chip);
+    if (code == ContainerType::CHIP_SYNETHESIS) dropOnGrid(target, drag_->itemVo()->number);
+    else if (code == ContainerType::MOUNT_CHIP && chip) dropOnMountHole(target, chip);
+    else if (code == ContainerType::EQUIPMENT_CHIP && chip) dropOnEquipHole(target, chip);
 }
 
 void ItemDragMediator::dropOnGrid(const rt::DisplayObject& target, int32_t number) {

@@ -49,7 +49,8 @@ void OpenGridMediator::setData(const OpenGridData& data) {
         if (auto bag = rt::find<BackpackProxy>()) totals = bag->getGridData(data.index + 1);
     }
     cost_ = int32_t(std::min<int64_t>(totals.totalGold, INT32_MAX));
-    std::string desc = StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_DESC), "{p0}", std::to_string(totals.length));
+    std::string desc =
+        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_DESC), "{p0}", std::to_string(totals.length));
     desc = StringTool::replace(desc, "{p1}", std::to_string(totals.totalExp));
     if (desc_) desc_->setHtmlText(desc);
     if (gold_)

@@ -22,8 +22,8 @@ constexpr int32_t CHIP_KIND = 3;
 // The alert of a chip: its coloured name, then the text with "{p}" the value.
 AlertOptions chipAlert(const ItemVo& chip, uint32_t text, int32_t value) {
     AlertOptions alert;
-    alert.desc = chip.colorName() +
-                 StringTool::replace(InfoXmlUtild::getClientInfo(text), "{p}", std::to_string(value));
+    alert.desc =
+        chip.colorName() + StringTool::replace(InfoXmlUtild::getClientInfo(text), "{p}", std::to_string(value));
     alert.isMask = true;
     return alert;
 }
