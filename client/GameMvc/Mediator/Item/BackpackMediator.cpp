@@ -66,7 +66,6 @@ void BackpackMediator::initBoardUI(std::shared_ptr<rt::DisplayObject> skin) {
     auto* board = viewContainer();
     if (!board) return;
     auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    highlight_ = Assets::getInstance().getItemSelectEffect();
     iconsView = child("icons");
     if (auto packup = child("packupBtn")) {
         ButtonTool::addLabel(*packup, InfoXmlUtild::getClientInfo(TEXT_PACKUP));
@@ -238,7 +237,11 @@ void BackpackMediator::tapItem(ItemView& cell) {
             steps[size_t(at)]->type == StudyMediator::BAG_ITEM)
             return;
     }
-    if (status != STATUS_NORMAL || cell.isLock() || !highlight_) return;
+    if (status != STATUS_NORMAL || cell.isLock()) return;
+    // Taken at the first tap once the cells' art library is there (the
+    // frames are made from it once for the whole run).
+    if (!highlight_ && rt::skinLibrary(Assets::LIBRARY)) highlight_ = Assets::getInstance().getItemSelectEffect();
+    if (!highlight_) return;
     highlight_->setPosition((cell.width() - highlight_->width()) / 2, (cell.height() - highlight_->height()) / 2);
     cell.addChild(highlight_);
 }

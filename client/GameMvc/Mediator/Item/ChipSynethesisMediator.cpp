@@ -16,6 +16,7 @@
 #include "rt/display/LabelClip.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinPart.h"
+#include "rt/skin/SkinRegistry.h"
 #include "tool/Assets.h"
 #include "tool/ButtonTool.h"
 #include "tool/CursorsTool.h"
@@ -56,7 +57,6 @@ void ChipSynethesisMediator::init(const ChipGridOptions& options) {
     window_->addChild(panel_);
     own_->addChild(window_);
     ComponentBaseMediator::init(own_);
-    highlight_ = Assets::getInstance().getItemSelectEffect();
     send(EventConst::ITEM_DRAG_ADD_TARGETVIEW, DragTarget{grid_, ContainerType::CHIP_SYNETHESIS});
     listeners_.listen(*grid_, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) { press(e); });
     if (auto* host = options_.chipView.get()) {
@@ -195,6 +195,7 @@ void ChipSynethesisMediator::press(rt::Event& e) {
 }
 
 void ChipSynethesisMediator::released(ItemView& cell) {
+    if (!highlight_ && rt::skinLibrary(Assets::LIBRARY)) highlight_ = Assets::getInstance().getItemSelectEffect();
     if (highlight_) {
         highlight_->setPosition((cell.width() - highlight_->width()) / 2, (cell.height() - highlight_->height()) / 2);
         cell.addChild(highlight_);
