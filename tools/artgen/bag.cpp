@@ -3,7 +3,9 @@
 //                                        the item cells (48 x 48, PNG): each
 //                                        a small drawing of what it names
 //   skins/backpack/*.p                   the closed grids of "backpackSwf"
-//                                        (locked, counting down, its mask)
+//                                        (locked, counting down, its mask) and
+//                                        the backs of its bag panel, bag-full
+//                                        dialog and buy-grid dialog
 //   assets/swf/itemeffect/itemEffect_1.xml and its frames
 //                                        the effect clip of a used medkit
 #include <cairo.h>
@@ -205,6 +207,51 @@ void closedGrids(const fs::path& res) {
     });
 }
 
+// ------------------------------------------------------------ panel and dialogs
+
+// A board back: a dark olive plate with a brass rim, a lighter band at the
+// top and rivets in the corners.
+void plate(cairo_t* cr, int w, int h) {
+    roundRect(cr, 1.5, 1.5, w - 3, h - 3, 12);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.16, 0.19, 0.12);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.09, 0.11, 0.07);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    set(cr, 0xc8b070), cairo_set_line_width(cr, 3), cairo_stroke(cr);
+    roundRect(cr, 6, 6, w - 12, 14, 6);
+    set(cr, 0xffffff, 0.06), cairo_fill(cr);
+    for (double x : {10.0, w - 10.0})
+        for (double y : {10.0, h - 10.0}) {
+            cairo_arc(cr, x, y, 2.5, 0, 2 * kPi);
+            fillOutlined(cr, 0xb09050, 0x3a2a08, 1);
+        }
+}
+
+// A sunken well for cells or text.
+void well(cairo_t* cr, double x, double y, double w, double h) {
+    roundRect(cr, x, y, w, h, 8);
+    set(cr, 0x0c0f08, 0.9), cairo_fill_preserve(cr);
+    set(cr, 0x5a5438), cairo_set_line_width(cr, 1.5), cairo_stroke(cr);
+}
+
+void bagBoards(const fs::path& res) {
+    const fs::path dir = res / "skins/backpack";
+    picture(dir / "panel.p", 400, 392, [](cairo_t* cr) {  // the bag panel: the grid's well under the tabs
+        plate(cr, 400, 392);
+        well(cr, 18, 52, 367, 298);
+    });
+    picture(dir / "fullboard.p", 306, 230, [](cairo_t* cr) {  // the bag-full dialog: the held items' well
+        plate(cr, 306, 230);
+        well(cr, 22, 19, 262, 136);
+    });
+    picture(dir / "opengrid.p", 320, 200, [](cairo_t* cr) {  // the buy-grid dialog: a well behind its lines
+        plate(cr, 320, 200);
+        well(cr, 12, 14, 296, 118);
+    });
+}
+
 // ------------------------------------------------------------ use effect
 
 // The medkit's effect: a green cross that swells and fades within rising
@@ -255,6 +302,7 @@ void healEffect(const fs::path& res) {
 void bagArt(const fs::path& res) {
     itemPictures(res);
     closedGrids(res);
+    bagBoards(res);
     healEffect(res);
 }
 

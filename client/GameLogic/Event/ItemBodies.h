@@ -11,8 +11,9 @@
 namespace rt {
 class DisplayObject;  // rt/display/DisplayObject.h
 }
-class ItemVo;   // VO/ItemVo.h
-class EquipVo;  // VO/EquipVo.h
+class ItemVo;    // VO/ItemVo.h
+class EquipVo;   // VO/EquipVo.h
+class ItemView;  // view/Item/ItemView.h
 
 // "ITEM_BACKPACK_ITEMCOUNTCHANGE": a bag stack changed; `count` is what the
 // player owns of its config id after the change (BackpackProxy::
@@ -113,9 +114,48 @@ struct ItemMenuChange {
 
 // "CHIP_COMPOUND_S": a chip request by kind (1 a drop on a chip, 2 merge
 // all confirmed, 3 the lock toggle of a chip, 4 merge all, 5 a merge
-// confirmed); `index` names the chip's instance number for 2 and 3.
+// confirmed); `index` names the chip's instance number for 2 and 3. A drop
+// names the target place of the chip grid, the cell there (none for an
+// empty place) and the cell of the dragged chip; a confirmed merge the two
+// numbers the server named.
 struct ChipCompoundRequest {
     enum Type : int32_t { DROP = 1, MERGE_ALL_CONFIRMED = 2, LOCK = 3, MERGE_ALL = 4, MERGE_CONFIRMED = 5 };
     int32_t type = LOCK;
+    int32_t index = 0;
+    int32_t descPos = 0;
+    std::shared_ptr<ItemView> descItemView = nullptr;
+    std::shared_ptr<ItemView> sourceItemView = nullptr;
+    int32_t index1 = 0;
+    int32_t index2 = 0;
+};
+
+// "CHIP_MOVE": a chip cell of the chip grid moves from one place to another
+// (a drop onto an empty place; local to the grid).
+struct ChipMove {
+    int32_t from = 0;
+    int32_t to = 0;
+};
+
+// "ITEM_DRAG_ADD_TARGETVIEW": a sprite that takes dropped item cells, with
+// the container code (ContainerType) a drop onto it means.
+struct DragTarget {
+    std::shared_ptr<rt::DisplayObject> sprite;
+    int32_t code = 0;
+};
+
+// "OPEN_BOARD_DATA": the buy-grid dialog for a tapped closed grid of a
+// container (1 the bag), with the seconds left of the next grid's timed
+// opening and whether that countdown runs.
+struct OpenGridData {
+    int32_t type = 1;
+    int32_t index = 0;
+    int32_t leftTime = 0;
+    bool isStart = false;
+};
+
+// "CONTAINER_ADDPOSITION_S": open every closed grid of a container up to a
+// grid index (byte container, int grid index on the wire).
+struct GridPurchase {
+    int32_t container = 1;
     int32_t index = 0;
 };

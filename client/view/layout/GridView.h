@@ -64,6 +64,8 @@ public:
 
     const std::vector<Row>& gridArray() const { return rows_; }
     int columns() const { return columns_; }
+    int hGap() const { return hGap_; }
+    int vGap() const { return vGap_; }
     // The background's size.
     double backgroundHeight() const { return bgHeight_; }
 
