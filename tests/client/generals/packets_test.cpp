@@ -77,6 +77,31 @@ TEST_F(GeneralPackets, ACardFillsTheCardBoardWithThePlayerFirst) {
     f().send(PacketConst::CARD_INFO_R, reply(0x0141, cut));
     EXPECT_EQ(card->generalArr.size(), 1u);
     EXPECT_EQ(card->generalArr[0]->name, "换人");
+
+    // A card with no general of a known template leaves the list and the
+    // board as they were.
+    for (int8_t n : {0, 1}) {
+        PacketBytes none;
+        none.text("空").i32(3).i8(n);
+        if (n) none.append(record(2003, 99999, "无名", 9, 1));
+        f().send(PacketConst::CARD_INFO_R, reply(0x0141, none));
+        ASSERT_EQ(card->generalArr.size(), 1u) << int(n);
+        EXPECT_EQ(cardBoard->currentGvo, card->generalArr[0]) << int(n);
+    }
+
+    // An unknown first record: the next one leads the card with the server
+    // name and VIP level, but it is not that player's own general.
+    PacketBytes lost;
+    lost.text("华南三区").i32(4).i8(2);
+    lost.append(record(2004, 99999, "无名", 9, 1)).append(record(2005, 20001, "巴顿", 11, 3));
+    f().send(PacketConst::CARD_INFO_R, reply(0x0141, lost));
+    ASSERT_EQ(card->generalArr.size(), 1u);
+    const auto& lead = card->generalArr[0];
+    EXPECT_EQ(lead->id, 2005);
+    EXPECT_FALSE(lead->isPlayer);
+    EXPECT_EQ(lead->serverName, "华南三区");
+    EXPECT_EQ(lead->vipLevel, 4);
+    EXPECT_EQ(cardBoard->currentGvo, lead);
 }
 
 TEST_F(GeneralPackets, ANewNameReachesTheListTheBoardAndTheFiguresLabel) {
