@@ -9,8 +9,10 @@
 #include "VO/TalentVO.h"
 #include "VO/VocationVO.h"
 #include "rt/assets/AssetQueue.h"
+#include "rt/assets/PictureLoader.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
+#include "rt/display/Bitmap.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Stage.h"
@@ -21,7 +23,6 @@
 #include "tool/ObjectUtils.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/GeneralCardState.h"
-#include "view/comm/ImageComponent.h"
 #include "xmlUtils/GenTipCfgUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -150,15 +151,18 @@ bool GeneralToolTip::build() {
     mask->graphics().endFill();
     modelArea_->addChild(mask);
     modelArea_->setMask(mask);
-    model_ = rt::make<ImageComponent>();
-    model_->isCenterBottom = true;
-    model_->setAutoDispose(true);
+    // The model stands on its bottom centre; a new picture replaces the old.
+    model_ = rt::make<rt::PictureLoader>();
+    modelWatch_.listen(*model_, rt::Event::COMPLETE, [this](rt::Event&) {
+        if (auto& content = model_->content())
+            content->setPosition(-content->DisplayObject::width() / 2, -content->DisplayObject::height());
+    });
     modelArea_->addChild(model_);
     auto bg = rt::skinPart(skin_.get(), "bg", WHO);
     skin_->addChildAt(modelArea_, bg ? skin_->getChildIndex(bg.get()) + 1 : 0);
 
     for (auto& icon : giftIcons_) {
-        icon = rt::make<ImageComponent>();
+        icon = rt::make<rt::PictureLoader>();
         icon->setScale(GIFT_ICON_SCALE);
         icon->setX(GIFT_ICON_X);
         icon->setVisible(false);
@@ -274,7 +278,8 @@ void GeneralToolTip::fillGifts(const GeneralVO& g) {
         t->setHtmlText(giftLine(*talent));
         t->setY(textTop);
         auto& icon = *giftIcons_[i];
-        icon.setUrl(GameConst::IMAGE_URL + "icon/" + talent->img + ".j");
+        if (const std::string url = GameConst::IMAGE_URL + "icon/" + talent->img + ".j"; url != icon.url())
+            icon.load(url);
         ObjectUtils::gray(icon, false);
         if (g.bookNum < int32_t(talent->needGift)) ObjectUtils::gray(icon, true);
         icon.setY(textTop + 3);
@@ -344,7 +349,7 @@ void GeneralToolTip::fill(const GeneralVO& g) {
     const auto placement = GenTipCfgUtild::getInfoByName(file);
     model_->setPosition(placement ? placement->x : MODEL_X, placement ? placement->y : MODEL_Y);
     model_->setScale(placement ? placement->scale : 1.0);
-    model_->setUrl(GameConst::SWF_URL + file + ".p");
+    if (const std::string url = GameConst::SWF_URL + file + ".p"; url != model_->url()) model_->load(url);
 
     fillTitles(g);
     fillAttributes(g);

@@ -23,9 +23,9 @@
 
 namespace rt {
 class DisplayObject;
+class PictureLoader;
 class TextField;
 }  // namespace rt
-class ImageComponent;
 
 class GeneralToolTip : public TipSingleton<GeneralToolTip> {
 public:
@@ -75,8 +75,8 @@ public:
     const std::shared_ptr<rt::Sprite>& skin() const { return skin_; }
     std::shared_ptr<rt::TextField> text(const std::string& name) const;
     std::shared_ptr<rt::DisplayObject> part(const std::string& name) const;
-    const std::shared_ptr<ImageComponent>& model() const { return model_; }
-    const std::array<std::shared_ptr<ImageComponent>, 2>& giftIcons() const { return giftIcons_; }
+    const std::shared_ptr<rt::PictureLoader>& model() const { return model_; }
+    const std::array<std::shared_ptr<rt::PictureLoader>, 2>& giftIcons() const { return giftIcons_; }
 
 protected:
     void reset() override;
@@ -94,11 +94,12 @@ private:
     std::shared_ptr<rt::Sprite> skin_;
     std::shared_ptr<rt::DisplayObjectContainer> info_;
     std::shared_ptr<rt::Sprite> modelArea_;
-    std::shared_ptr<ImageComponent> model_;
-    std::array<std::shared_ptr<ImageComponent>, 2> giftIcons_;
+    std::shared_ptr<rt::PictureLoader> model_;
+    std::array<std::shared_ptr<rt::PictureLoader>, 2> giftIcons_;
     double barRestX_ = 0;
     double descRestY_ = 0;
     bool built_ = false;
+    rt::ListenerScope modelWatch_;
     uint64_t waiting_ = 0;  // the last showing that waits for the library
     rt::ListenerScope stageWatch_;
 };
