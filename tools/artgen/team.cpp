@@ -6,6 +6,9 @@
 //                                backdrop of its class's colour
 //   skins/hometownSwf/seat.p     a formation seat's plate (120 x 104)
 //   skins/hometownSwf/row.p      a roster row's plate (240 x 76)
+//   skins/hometownSwf/book<t>.p  the intelligence book of attribute type t
+//                                (1 to 6; 64 x 80): a bound book in the
+//                                type's colour with its number on the cover
 #include <cairo.h>
 
 #include <string>
@@ -58,6 +61,28 @@ void plate(const fs::path& path, int w, int h, uint32_t fill, uint32_t line) {
     });
 }
 
+// A closed book: the cover in the type's colour, the pages at the right,
+// a band and the type's number as pips on the cover.
+void book(const fs::path& path, int type, uint32_t cover) {
+    picture(path, 64, 80, [&](cairo_t* cr) {
+        roundRect(cr, 10, 4, 50, 72, 3);
+        set(cr, 0xf0e8d0);
+        cairo_fill(cr);
+        roundRect(cr, 4, 2, 50, 74, 4);
+        fillOutlined(cr, cover, 0xe8d090, 2);
+        cairo_rectangle(cr, 4, 14, 50, 6);
+        set(cr, 0xe8d090);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 4, 58, 50, 4);
+        cairo_fill(cr);
+        for (int k = 0; k < type; ++k) {
+            cairo_arc(cr, 16 + (k % 3) * 13, 32 + (k / 3) * 13, 4.5, 0, 6.2832);
+            set(cr, 0xfff4c0);
+            cairo_fill(cr);
+        }
+    });
+}
+
 }  // namespace
 
 void teamArt(const fs::path& res) {
@@ -72,6 +97,8 @@ void teamArt(const fs::path& res) {
     const fs::path skins = res / "skins/hometownSwf";
     plate(skins / "seat.p", 120, 104, 0x2a3440, 0x8a7a4a);
     plate(skins / "row.p", 240, 76, 0x30302a, 0x6a6040);
+    const uint32_t covers[6] = {0xa04030, 0x3a7a3a, 0x3060a0, 0x806020, 0x6a3a8a, 0x2a7a80};
+    for (int t = 1; t <= 6; ++t) book(skins / ("book" + std::to_string(t) + ".p"), t, covers[t - 1]);
 }
 
 }  // namespace artgen

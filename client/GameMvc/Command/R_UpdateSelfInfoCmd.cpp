@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
+#include "GameMvc/Mediator/department/hometown/HometownIntelligenceMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Mediator/department/talent/TalentMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
@@ -93,6 +94,7 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     self_->vipLevel = v.vipLevel;
     send(EventConst::UPDATA_SCENE_SELF_VIP);
     if (auto train = rt::find<HometownTrainMediator>()) train->updataFlyOverCheckBox();
+    if (auto books = rt::find<HometownIntelligenceMediator>()) books->updataCheckBox();
     if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent()) board->updateAddBtn();
     if (auto talents = rt::find<TalentMediator>()) talents->setBuyBtn(false);
     showSelfInfo();

@@ -77,6 +77,31 @@ TEST_F(GeneralPackets, ACardFillsTheCardBoardWithThePlayerFirst) {
     f().send(PacketConst::CARD_INFO_R, reply(0x0141, cut));
     EXPECT_EQ(card->generalArr.size(), 1u);
     EXPECT_EQ(card->generalArr[0]->name, "换人");
+
+    // A card with no general of a known template leaves the list and the
+    // board as they were.
+    for (int8_t n : {0, 1}) {
+        PacketBytes none;
+        none.text("空").i32(3).i8(n);
+        if (n) none.append(record(2003, 99999, "无名", 9, 1));
+        f().send(PacketConst::CARD_INFO_R, reply(0x0141, none));
+        ASSERT_EQ(card->generalArr.size(), 1u) << int(n);
+        EXPECT_EQ(cardBoard->currentGvo, card->generalArr[0]) << int(n);
+    }
+
+    // An unknown first record: the next one leads the card with the server
+    // name and VIP level, but it is not that player's own general.
+    PacketBytes lost;
+    lost.text("华南三区").i32(4).i8(2);
+    lost.append(record(2004, 99999, "无名", 9, 1)).append(record(2005, 20001, "巴顿", 11, 3));
+    f().send(PacketConst::CARD_INFO_R, reply(0x0141, lost));
+    ASSERT_EQ(card->generalArr.size(), 1u);
+    const auto& lead = card->generalArr[0];
+    EXPECT_EQ(lead->id, 2005);
+    EXPECT_FALSE(lead->isPlayer);
+    EXPECT_EQ(lead->serverName, "华南三区");
+    EXPECT_EQ(lead->vipLevel, 4);
+    EXPECT_EQ(cardBoard->currentGvo, lead);
 }
 
 TEST_F(GeneralPackets, ANewNameReachesTheListTheBoardAndTheFiguresLabel) {
@@ -225,4 +250,40 @@ TEST_F(GeneralPackets, TheDormantBoardsAreRegisteredAndIdle) {
     EXPECT_EQ(prisonBoard->general, a);
     EXPECT_FALSE(prisonBoard->viewComponent()) << "nothing is shown";
     EXPECT_TRUE(log->named("SHOW_UI").empty());
+}
+
+TEST_F(GeneralPackets, SelectionsAddressTheirOwnListsOnly) {
+    auto cardBoard = bound<PlayGeneralListInfoMediator>("PlayGeneralViewSkin");
+    PacketBytes body;
+    body.text("华东二区").i32(0).i8(2).append(record(2001, 10102, "布莱德利", 15, 1));
+    body.append(record(2002, 20001, "巴顿", 11, 3));
+    f().send(PacketConst::CARD_INFO_R, reply(0x0141, body));
+    auto roster = general(1009, 20002, "预备");  // in the roster, not fighting
+    generals->setTeamGeneralArr(GeneralInfosProxy::GeneralList{generals->selfGeneral(), a, b, roster});
+    board->showItem(a);
+    generals->setCurrentGeneral(a);
+    struct Case {
+        const char* what;
+        int32_t kind, id;
+        GeneralVOPtr current, ownShown;
+        int32_t cardShown;
+    };
+    const Case cases[] = {
+        {"the current general again changes nothing", 0, 1002, a, a, 2001},
+        {"a general of the roster that does not fight changes nothing", 0, 1009, a, a, 2001},
+        {"an id of the card is no own general", 0, 2002, a, a, 2001},
+        {"another fighting general becomes current and shows", 0, 1003, b, b, 2001},
+        {"the card's other general shows on the card board", 1, 2002, b, b, 2002},
+        {"an own id on the card board changes nothing", 1, 1002, b, b, 2002},
+    };
+    for (const Case& c : cases) {
+        generals->ctype = 0;
+        f().send(EventConst::GENERALLIST_SELECT_ITEM, GeneralSelection{c.kind, c.id});
+        EXPECT_EQ(generals->currentGeneral(), c.current) << c.what;
+        EXPECT_EQ(board->currentGvo, c.ownShown) << c.what;
+        ASSERT_TRUE(cardBoard->currentGvo) << c.what;
+        EXPECT_EQ(cardBoard->currentGvo->id, c.cardShown) << c.what;
+        const bool changed = c.kind == 0 && c.current->id == c.id && c.id != 1002;
+        EXPECT_EQ(generals->ctype, changed ? 1 : 0) << c.what;
+    }
 }

@@ -247,14 +247,31 @@ TEST_F(Ranks, TheRankPacketsFillTheLadderAndTheRecruitReplyTheRoster) {
     EXPECT_FALSE(first->generals[0]->hasRecruit);
     EXPECT_TRUE(ranks->getMilitaryById(3)->hasGeneral);
 
-    // A missing template ends the reading; what was read is kept.
+    // A missing template drops that general only; the packet goes on, so
+    // later generals and ranks are not left with stale lists.
     PacketBytes broken;
-    broken.i32(2).i32(2).i32(1).boolean(true).i32(1).append(recruit(0, false, 1103, 99999, "无名"));
-    broken.i32(2).boolean(true).i32(0);
+    broken.i32(2).i32(2).i32(1).boolean(true).i32(2);
+    broken.append(recruit(0, false, 1103, 99999, "无名")).append(recruit(0, false, 1105, 20006, "新兵"));
+    broken.i32(3).boolean(false).i32(1).append(recruit(1, true, 1106, 20005, "南丁格尔"));
     rt::Facade::getInstance().send(PacketConst::SOLDIER_TITLE_INIT_R, reply(0x01D5, broken));
     EXPECT_EQ(ranks->currentID, 2u);
-    EXPECT_TRUE(ranks->getMilitaryById(1)->generals.empty());
-    EXPECT_FALSE(ranks->getMilitaryById(2)->hasGeneral) << "the rank after the stop is not read";
+    ASSERT_EQ(ranks->getMilitaryById(1)->generals.size(), 1u);
+    EXPECT_EQ(ranks->getMilitaryById(1)->generals[0]->id, 1105) << "the general after the unknown one is kept";
+    ASSERT_EQ(ranks->getMilitaryById(3)->generals.size(), 1u) << "the rank after it is read";
+    EXPECT_FALSE(ranks->getMilitaryById(3)->hasGeneral);
+    EXPECT_EQ(ranks->getMilitaryById(3)->generals[0]->militaryId, 3);
+
+    // The same general offered at two ranks: op 471 takes the higher one's.
+    PacketBytes shared;
+    shared.i32(2).i32(2);
+    shared.i32(1).boolean(true).i32(1).append(recruit(0, false, 1107, 20006, "新兵"));
+    shared.i32(4).boolean(true).i32(1).append(recruit(0, false, 1107, 20006, "新兵"));
+    rt::Facade::getInstance().send(PacketConst::SOLDIER_TITLE_INIT_R, reply(0x01D5, shared));
+    rt::Facade::getInstance().send(PacketConst::SOLDIER_TITLE_REMOVE_R, reply(0x01D7, PacketBytes().i32(1107)));
+    EXPECT_TRUE(ranks->getMilitaryById(4)->generals.empty());
+    ASSERT_EQ(ranks->getMilitaryById(1)->generals.size(), 1u) << "the lower rank keeps its copy";
+    rt::Facade::getInstance().send(PacketConst::SOLDIER_TITLE_REMOVE_R, reply(0x01D7, PacketBytes().i32(4242)));
+    EXPECT_EQ(ranks->getMilitaryById(1)->generals.size(), 1u) << "an id no rank offers changes nothing";
 
     // Op 470 adds, op 287 recruits into the roster, op 471 takes it off.
     rt::Facade::getInstance().send(

@@ -233,3 +233,35 @@ TEST_F(Talents, PlayerValuesRedrawTheBuiltBoard) {
     EXPECT_FALSE(board->buy().visible);
     EXPECT_TRUE(notes->named(EventConst::SYSTEM_MESSAGE_ADD).empty());
 }
+
+TEST_F(Talents, ThePacketsAndPointsMoveTheGridOfFivePlaces) {
+    points(3);
+    talentInit({0, 0, 0, 0, 0});
+    ASSERT_EQ(talents->talentArr.size(), 5u);
+    for (const auto& list : talents->talentArr) {
+        ASSERT_FALSE(list.empty());
+        EXPECT_LE(list.size(), TalentProxy::PLACES) << "five places per vocation";
+        EXPECT_EQ(list[0]->status, list[0]->needGift <= 3 ? TalentProxy::CAN_OPEN : TalentProxy::LOCKED);
+        for (size_t i = 1; i < list.size(); ++i) EXPECT_EQ(list[i]->status, TalentProxy::LOCKED);
+    }
+    EXPECT_FALSE(talents->isUpdate());
+
+    // Op 373: vocation 2 at step 5, an entry outside 1 to 5 skipped.
+    rt::Facade::getInstance().send(PacketConst::TALENT_UPDATE_R,
+                                   reply(0x0175, PacketBytes().i8(2).i8(2).i8(5).i8(6).i8(3)));
+    for (const auto& t : talents->talentArr[1]) EXPECT_EQ(t->status, TalentProxy::OPENED);
+    EXPECT_TRUE(talents->isUpdate());
+    // Step 0 for every vocation clears every opened talent.
+    PacketBytes clear;
+    clear.i8(5);
+    for (int8_t v = 1; v <= 5; ++v) clear.i8(v).i8(0);
+    rt::Facade::getInstance().send(PacketConst::TALENT_UPDATE_R, reply(0x0175, clear));
+    EXPECT_FALSE(talents->isUpdate());
+
+    // The third talent of vocation 2: bytes 02 03.
+    const int index = BasePacket::spIndex;
+    socket->clearWritten();
+    ASSERT_GE(talents->talentArr[1].size(), 3u);
+    EXPECT_TRUE(talents->openTalent(*talents->talentArr[1][2]));
+    EXPECT_EQ(socket->written(), sent(0x0176, PacketBytes().i8(2).i8(3), index));
+}

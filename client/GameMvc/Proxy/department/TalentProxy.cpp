@@ -13,7 +13,17 @@
 
 void TalentProxy::buildGrid() {
     talentArr.clear();
-    for (uint32_t v = 1; v <= VOCATIONS; ++v) talentArr.push_back(TalentXmlUtild::createAreaByVocationID(v));
+    for (uint32_t v = 1; v <= VOCATIONS; ++v) {
+        // Five places per vocation: rows past the fifth are left out; a
+        // vocation with fewer rows leaves its last places empty, and the
+        // status rules and the requests see only the talents it has.
+        auto list = TalentXmlUtild::createAreaByVocationID(v);
+        if (list.size() > PLACES) {
+            rt::trace("TalentProxy: vocation", v, "has", list.size(), "talents; the grid keeps the first", PLACES);
+            list.resize(PLACES);
+        }
+        talentArr.push_back(std::move(list));
+    }
 }
 
 int32_t TalentProxy::playerPoints() {

@@ -18,6 +18,7 @@ class TalentProxy : public rt::Proxy {
 public:
     static constexpr const char* NAME = "TalentProxy";
     static constexpr uint32_t VOCATIONS = 5;
+    static constexpr size_t PLACES = 5;  // talents per vocation
     static constexpr uint32_t LOCKED = TalentVO::LOCKED, CAN_OPEN = TalentVO::CAN_OPEN, OPENED = TalentVO::OPENED;
 
     explicit TalentProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}

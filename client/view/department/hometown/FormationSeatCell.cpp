@@ -2,6 +2,7 @@
 
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
+#include "view/ToolTip/GeneralToolTip.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/HometownCells.h"
@@ -27,10 +28,14 @@ FormationSeatCell::FormationSeatCell(std::shared_ptr<rt::Sprite> skin) : skin_(s
     expose("skin", skin_);
     expose("hitTestSp", hitTestSp_);
     expose("iconSp", iconSp_);
+    // A tap on the portrait shows the general card.
+    if (iconSp_) GeneralToolTip::register_(*iconSp_, [this] { return data_; });
     setData(nullptr);
 }
 
-FormationSeatCell::~FormationSeatCell() = default;
+FormationSeatCell::~FormationSeatCell() {
+    if (iconSp_) GeneralToolTip::unregister(*iconSp_);
+}
 
 void FormationSeatCell::setIsHit(bool hit) {
     isHit_ = hit;

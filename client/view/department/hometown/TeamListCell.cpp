@@ -11,6 +11,7 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "tool/StringTool.h"
+#include "view/ToolTip/GeneralToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/HometownCells.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -63,10 +64,14 @@ TeamListCell::TeamListCell() {
     expose("skin", skin_);
     expose("hitTestSp", hitTestSp_);
     expose("iconSp", iconSp_);
+    // A tap on the portrait shows the general card.
+    if (iconSp_) GeneralToolTip::register_(*iconSp_, [this] { return general_; });
     setData(std::any{});
 }
 
-TeamListCell::~TeamListCell() = default;
+TeamListCell::~TeamListCell() {
+    if (iconSp_) GeneralToolTip::unregister(*iconSp_);
+}
 
 void TeamListCell::setData(const std::any& row) {
     row_ = row;

@@ -14,8 +14,14 @@ void R_CardInfoCmd::read(RecvPacket& p) {
     const int32_t count = p.readUnsignedByte();
     std::vector<GeneralVOPtr> card;
     try {
-        for (int32_t i = 0; i < count; ++i)
-            if (GeneralVOPtr general = GeneralVO::read(p)) card.push_back(general);
+        for (int32_t i = 0; i < count; ++i) {
+            GeneralVOPtr general = GeneralVO::read(p);
+            if (!general) continue;
+            // Only the first record on the wire is the player's own general:
+            // when its template is unknown, no one of the card is flagged.
+            general->isPlayer = i == 0;
+            card.push_back(general);
+        }
     } catch (const UnmeasurableRecord&) {
         rt::trace("R_CardInfoCmd: a general of the card wears an unknown item; the card keeps", card.size(),
                   "generals");
@@ -24,15 +30,16 @@ void R_CardInfoCmd::read(RecvPacket& p) {
         general->containertype = NO_CONTAINER;
         for (const auto& equip : general->equips) equip->containerType = NO_CONTAINER;
     }
-    if (!card.empty()) {
-        card.front()->isPlayer = true;
-        card.front()->serverName = server;
-        card.front()->vipLevel = vip;
+    if (card.empty()) {
+        // The board, already opened, keeps the card it showed.
+        rt::trace("R_CardInfoCmd: the card holds no general of a known template; the last card stays");
+        return;
     }
-    auto proxy = rt::find<PlayGeneralInfoProxy>();
-    if (proxy) proxy->generalArr = card;
+    card.front()->serverName = server;
+    card.front()->vipLevel = vip;
+    if (auto proxy = rt::find<PlayGeneralInfoProxy>()) proxy->generalArr = card;
     auto board = rt::find<PlayGeneralListInfoMediator>();
-    if (!board || card.empty()) return;
+    if (!board) return;
     board->initItems(card, card.front()->id, true);
     board->showItem(card.front(), true);
 }

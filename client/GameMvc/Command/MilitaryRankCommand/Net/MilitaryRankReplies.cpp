@@ -54,19 +54,19 @@ void R_SoldierTitleInitCmd::read(RecvPacket& p) {
     const uint32_t current = uint32_t(p.readInt());
     const int32_t count = p.readInt();
     std::vector<Rank> listed;
-    bool stopped = false;
-    for (int32_t i = 0; i < count && !stopped; ++i) {
+    for (int32_t i = 0; i < count; ++i) {
         Rank rank;
         rank.id = uint32_t(p.readInt());
         rank.hasGeneral = p.readBoolean();
         const int32_t generals = p.readInt();
         for (int32_t g = 0; g < generals; ++g) {
+            // A record of an unknown template is still read whole, so it is
+            // dropped and the packet goes on with the next general.
             RecruitRecord r = readRecruit(p);
             if (!r.general) {
                 rt::trace("R_SoldierTitleInitCmd: a general of rank", rank.id,
-                          "has no template in the catalogue; the rest of the rank list is not read");
-                stopped = true;
-                break;
+                          "has no template in the catalogue; it is left out");
+                continue;
             }
             rank.generals.push_back(std::move(r));
         }
