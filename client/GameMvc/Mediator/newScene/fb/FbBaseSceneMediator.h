@@ -231,6 +231,11 @@ public:
     virtual void clearEscape() {}
     virtual void portDoorClick(const std::shared_ptr<rt::DisplayObject>&) {}
     virtual void outFb() {}
+    // The top bar's notes: "FB_SET_HIDE_OTHER_EVENT" resets its team-mates
+    // toggle, "START_BTN_ENABLE_STATE_EVENT" applies the start control's
+    // state again.
+    virtual void setTopBarHideOther(bool) {}
+    virtual void refreshStartBtn() {}
 
     // A new actor takes the walk mask, the room world as its camera and a
     // path finder of its own over the room's grid (500 tries).
