@@ -100,7 +100,7 @@ protected:
     // The inner button of the start / ready control's current frame.
     std::shared_ptr<rt::DisplayObject> innerBtn() {
         auto clip = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(bar().startBtn());
-        return clip ? clip->getChildByName("btn") : nullptr;
+        return clip ? clip->getChildByName("stateBtn") : nullptr;
     }
     void tapInner() { testsupport::tapOn(*stage, *innerBtn()); }
     std::vector<uint32_t> sentOps() {

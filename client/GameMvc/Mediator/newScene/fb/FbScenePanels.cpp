@@ -39,7 +39,10 @@ void FbSceneMediator::addRoomPanels() {
         });
         rightUpComponent->setPosition(BAR_X, BAR_Y);
         rightUpComponent->setVisible(false);
-        if (startOrReadBtn()) startOrReadBtn()->setVisible(false);
+        if (startOrReadBtn()) {
+            startOrReadBtn()->setName("ReadyOrStartBtn");
+            startOrReadBtn()->setVisible(false);
+        }
     }
     if (!teamMemberListView) {
         teamMemberListView = rt::createSkin(SKIN_LIBRARY, TeamMemberListMediator::SKIN);

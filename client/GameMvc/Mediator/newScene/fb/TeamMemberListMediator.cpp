@@ -133,6 +133,7 @@ void TeamMemberListMediator::setModel(const std::vector<TeamMemberVOPtr>& member
     while (rows_.size() < members.size()) {
         auto row = rt::make<InstanceTeamMemberListCell>();
         const size_t index = rows_.size();
+        row->setName("teamRow" + std::to_string(index));
         rowListeners_.listen(*row, rt::MouseEvent::CLICK, [this, index](rt::Event& e) {
             auto* m = e.as<rt::MouseEvent>();
             const rt::Point p = panel_ && m ? panel_->globalToLocal({m->stageX, m->stageY}) : rt::Point{};
