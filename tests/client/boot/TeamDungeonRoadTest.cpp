@@ -33,11 +33,15 @@ std::string script() {
     return "waitfor 60000 entered the city\n"
            "waitfor 3000000 消息头:6208\n"
            "wait 2000\n"
-           "shot " + kShots + "board.png\n"
+           "shot " +
+           kShots +
+           "board.png\n"
            "tap name createBtn\n"
            "waitfor 3000000 entered room 901\n"
            "wait 1500\n"
-           "shot " + kShots + "room.png\n"
+           "shot " +
+           kShots +
+           "room.png\n"
            "tap name teamRow2\n"
            "wait 300\n"
            "tap name memberMenu\n"
@@ -47,7 +51,9 @@ std::string script() {
            "tap name ReadyOrStartBtn/stateBtn\n"
            "waitfor 3000000 消息头:7113\n"
            "wait 500\n"
-           "shot " + kShots + "started.png\n"
+           "shot " +
+           kShots +
+           "started.png\n"
            "quit\n";
 }
 

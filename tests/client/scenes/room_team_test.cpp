@@ -151,11 +151,24 @@ TEST_F(TeamRoom, TheControlSetsFollowTheRoomType) {
         int32_t type;
         std::vector<C::Control> shown;  // rightmost first
     } cases[] = {
-        {1, {C::TEAM, C::QUIT}},  {2, {C::TEAM, C::QUIT}},  {4, {C::GUIDE, C::QUIT}}, {5, {C::TEAM, C::QUIT}},
-        {6, {C::QUIT}},           {9, {C::QUIT}},           {10, {C::TEAM, C::QUIT}}, {11, {C::QUIT}},
-        {12, {C::QUIT}},          {13, {C::QUIT}},          {14, {C::TEAM, C::QUIT}}, {15, {C::TEAM, C::QUIT}},
-        {16, {C::TEAM, C::QUIT}}, {17, {C::QUIT}},          {18, {C::TEAM, C::QUIT}}, {20, {C::QUIT}},
-        {7, {}},                  {8, {}},
+        {1, {C::TEAM, C::QUIT}},
+        {2, {C::TEAM, C::QUIT}},
+        {4, {C::GUIDE, C::QUIT}},
+        {5, {C::TEAM, C::QUIT}},
+        {6, {C::QUIT}},
+        {9, {C::QUIT}},
+        {10, {C::TEAM, C::QUIT}},
+        {11, {C::QUIT}},
+        {12, {C::QUIT}},
+        {13, {C::QUIT}},
+        {14, {C::TEAM, C::QUIT}},
+        {15, {C::TEAM, C::QUIT}},
+        {16, {C::TEAM, C::QUIT}},
+        {17, {C::QUIT}},
+        {18, {C::TEAM, C::QUIT}},
+        {20, {C::QUIT}},
+        {7, {}},
+        {8, {}},
     };
     for (const auto& c : cases) {
         enterTeamRoom(c.type);
@@ -239,11 +252,8 @@ TEST_F(TeamRoom, TheRoomListIsCutIntoRowsOfThree) {
         size_t rows;
         std::vector<uint32_t> firstIds;  // the rooms of the first row, 0 for an empty slot
     } cases[] = {
-        {{}, false, 2, {0, 0, 0}},
-        {{1, 1, 1}, false, 2, {1, 2, 3}},
-        {{2, 1, 2, 1, 1, 1, 1}, false, 3, {2, 4, 5}},
-        {{2, 2}, true, 2, {0, 0, 0}},
-        {{2, 1, 2, 1}, true, 2, {2, 4, 0}},
+        {{}, false, 2, {0, 0, 0}},    {{1, 1, 1}, false, 2, {1, 2, 3}},   {{2, 1, 2, 1, 1, 1, 1}, false, 3, {2, 4, 5}},
+        {{2, 2}, true, 2, {0, 0, 0}}, {{2, 1, 2, 1}, true, 2, {2, 4, 0}},
     };
     for (const auto& c : cases) {
         std::vector<InstanceTeamVOPtr> rooms;

@@ -65,19 +65,23 @@ InstanceTeamVOPtr TeamProxy::getItemById(int32_t id) const {
 }
 
 void TeamProxy::create() const {
-    sendRequest(PacketConst::CREATE_TEAM, [this](SendPacket& p) { p.writeByte(int8_t(teamType)); }, NAME);
+    sendRequest(
+        PacketConst::CREATE_TEAM, [this](SendPacket& p) { p.writeByte(int8_t(teamType)); }, NAME);
 }
 
 void TeamProxy::join(uint32_t id) const {
-    sendRequest(PacketConst::JOIN_TEAM, [id](SendPacket& p) { p.writeInt(int32_t(id)); }, NAME);
+    sendRequest(
+        PacketConst::JOIN_TEAM, [id](SendPacket& p) { p.writeInt(int32_t(id)); }, NAME);
 }
 
 void TeamProxy::quick() const {
-    sendRequest(PacketConst::INSTANCE_TEAM_LIST_QUICK, [](SendPacket&) {}, NAME);
+    sendRequest(
+        PacketConst::INSTANCE_TEAM_LIST_QUICK, [](SendPacket&) {}, NAME);
 }
 
 void TeamProxy::unInit() const {
-    sendRequest(PacketConst::INSTANCE_TEAM_LIST_UNINIT, [](SendPacket&) {}, NAME);
+    sendRequest(
+        PacketConst::INSTANCE_TEAM_LIST_UNINIT, [](SendPacket&) {}, NAME);
 }
 
 void TeamProxy::addBounded(TeamMemberProxy& roster, TeamMemberVOPtr member, bool enemy) {

@@ -17,9 +17,7 @@
 namespace {
 
 constexpr uint32_t TEAM_ROOM = 2;
-int stageHeight() {
-    return GameConst::STAGE_HEIGHT ? int(GameConst::STAGE_HEIGHT) : GameConst::BASE_STAGE_HEIGHT;
-}
+int stageHeight() { return GameConst::STAGE_HEIGHT ? int(GameConst::STAGE_HEIGHT) : GameConst::BASE_STAGE_HEIGHT; }
 
 void refreshBoard(TeamProxy& proxy, bool withField) {
     auto board = rt::find<CreateTeamMediator>();
@@ -59,7 +57,8 @@ void R_InitTeamListCmd::read(RecvPacket& packet) {
     auto proxy = rt::find<TeamProxy>();
     if (!proxy) return;
     proxy->fieldVO = FieldXmlUtild::createFieldById(uint32_t(fieldId));
-    if (!proxy->fieldVO) rt::trace("R_InitTeamListCmd: field", fieldId, "is not in the field table; the board shows no field");
+    if (!proxy->fieldVO)
+        rt::trace("R_InitTeamListCmd: field", fieldId, "is not in the field table; the board shows no field");
     proxy->setTeamList(std::move(rooms));
     proxy->teamData();
     refreshBoard(*proxy, true);

@@ -117,8 +117,9 @@ void TeamMemberListMediator::initChildUI() {
         stageListeners_.clear();
         auto* view = viewComponent().get();
         if (auto* stage = view ? view->stage() : nullptr)
-            stageListeners_.listen(*stage, rt::MouseEvent::CLICK,
-                                   [this](rt::Event& e) { stageTapped(dynamic_cast<const rt::DisplayObject*>(e.target())); });
+            stageListeners_.listen(*stage, rt::MouseEvent::CLICK, [this](rt::Event& e) {
+                stageTapped(dynamic_cast<const rt::DisplayObject*>(e.target()));
+            });
     };
     listeners_.listen(*box, rt::Event::ADDED_TO_STAGE, [watchStage](rt::Event&) { watchStage(); });
     watchStage();
@@ -153,8 +154,7 @@ void TeamMemberListMediator::setModel(const std::vector<TeamMemberVOPtr>& member
     if (title_) {
         if (roster && roster->fbType == BATTLE_KIND_2 && roster->gameStart)
             title_->setHtmlText(roster->myTeamStr() + count);
-        else
-            title_->setText(ClientText::get(TEXT_TITLE) + count);
+        else title_->setText(ClientText::get(TEXT_TITLE) + count);
     }
     if (desc3_) desc3_->setVisible(kind2);
 }
