@@ -28,7 +28,7 @@ public:
     ~InstanceTeamMemberListCell() override;
 
     void setData(TeamMemberVOPtr member, bool armyFightRoom, bool showHonour);
-    const TeamMemberVOPtr& member() const { return member_; }
+    const TeamMemberVOPtr& teamMember() const { return member_; }
     static std::string rowText(const TeamMemberVO& member);
 
     std::string nameText() const;

@@ -187,7 +187,7 @@ bool TeamMemberListMediator::menuShown() const { return menu_ && menu_->visible(
 
 void TeamMemberListMediator::rowTapped(size_t index, double panelX, double panelY) {
     if (index >= rows_.size() || !menu_) return;
-    const auto& member = rows_[index]->member();
+    const auto& member = rows_[index]->teamMember();
     auto roster = rt::find<TeamMemberProxy>();
     if (!member || !roster || roster->gameStart || !roster->meIsLeader() || member->isLeader) return;
     menuMember_ = member;
