@@ -40,6 +40,8 @@ void sceneExtrasArt(const std::filesystem::path& res);
 // rooms.cpp: the dungeon rooms' pictures, the room scene's arrows and
 // doors, and the scroll pad's buttons.
 void roomArt(const std::filesystem::path& res);
+// teamrooms.cpp: the team board's room badges and the team room's panels.
+void teamRoomArt(const std::filesystem::path& res);
 // launcher.cpp: the launcher's two splash pictures.
 void launcherArt(const std::filesystem::path& res);
 // talk.cpp: the dialogue box's strip and marker, the guide arrows and the

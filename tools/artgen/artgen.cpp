@@ -30,6 +30,8 @@
 //                             dialogue portraits
 //   guide.cpp                 the tutorial's drag hints, hand and reward
 //   team.cpp                  the generals' portraits and the team board
+//   teamrooms.cpp             the team dungeon board's badges, the team room's
+//                             start control and team list
 //   generals.cpp              the general boards' models and talent icons
 //   unlock.cpp                the icons of the next-feature hint
 //   tasks.cpp                 the NPC task dialog's strip and the task
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     sceneExtrasArt(res);
     talkArt(res);
     roomArt(res);
+    teamRoomArt(res);
     guideArt(res);
     teamArt(res);
     generalsArt(res);

@@ -53,7 +53,9 @@ TEST_F(BootFixture, DownloadsLoadsTheListConnectsAndLogsIn) {
     EXPECT_EQ(steps.front(), InitCmd::TEXT_CHECKING);
     for (size_t i = 0; i < entries.size(); ++i) {
         char want[64];
-        std::snprintf(want, sizeof want, "正在加载文件:%.2f%%", 100.0 * double(i + 1) / double(entries.size()));
+        // The fraction first, as the loader works it out: the rounding of a
+        // value on a half follows the order of the operations.
+        std::snprintf(want, sizeof want, "正在加载文件:%.2f%%", double(i + 1) / double(entries.size()) * 100.0);
         EXPECT_EQ(steps[1 + i], want) << "file " << i + 1;
     }
     EXPECT_EQ(steps[1 + entries.size()], InitCmd::TEXT_LOADING_LIST);

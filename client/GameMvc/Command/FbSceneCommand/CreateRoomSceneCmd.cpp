@@ -125,6 +125,7 @@ void CreateRoomSceneCmd::build(const RoomVOPtr& room) {
     if (auto fights = rt::find<FightProxy>()) scene->initHalo(fights->formationArr);
     auto fight = rt::find<FightMediator>();
     scene->setInFight(fight && fight->isPlayFight());
+    scene->addRoomPanels();
     scene->ready = false;
     scene->setSortRole(true);
     f.send(EventConst::LOADBAR_VISIBLE, false);

@@ -20,20 +20,33 @@
 // catalogue form), byte effect.
 //
 // A player of a template the catalogue lacks gets a blank general.
+//
+// The three classes are also the commands of "TEAM_ADD_MEMBER_R",
+// "TEAM_INIT1_R" and "TEAM_CORPSGATHER_INIT_R" (TeamRosterCmds.cpp).
 #include "GameLogic/Network/RecvPacket.h"
+#include "GameMvc/Command/ReplyCommand.h"
 #include "VO/gameInstance/TeamMemberVO.h"
 
-class R_TeamAddMemberCmd {
+class R_TeamAddMemberCmd : public ReplyCommand {
 public:
     static TeamMemberVOPtr readMemberFromByte(RecvPacket& p);
+
+protected:
+    void read(RecvPacket& packet) override;
 };
 
-class R_TeamInit1Cmd {
+class R_TeamInit1Cmd : public ReplyCommand {
 public:
     static TeamMemberVOPtr readMember(RecvPacket& p);
+
+protected:
+    void read(RecvPacket& packet) override;
 };
 
-class R_TeamCorpsgatherInitCmd {
+class R_TeamCorpsgatherInitCmd : public ReplyCommand {
 public:
     static TeamMemberVOPtr readMember(RecvPacket& p);
+
+protected:
+    void read(RecvPacket& packet) override;
 };

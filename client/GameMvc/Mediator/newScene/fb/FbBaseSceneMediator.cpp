@@ -493,7 +493,8 @@ std::vector<std::string> FbBaseSceneMediator::listNotificationInterests() const 
 }
 
 void FbBaseSceneMediator::handleNotification(const rt::Notification& note) {
-    // The top bar's two interests take effect once the top bar exists.
     if (const auto* door = note.body(EventConst::FB_PORT_DOOR_CLICK_EVENT)) portDoorClick(*door);
     else if (note.is(EventConst::QUIT_FB_OUT_EVENT)) outFb();
+    else if (const auto* hide = note.body(EventConst::FB_SET_HIDE_OTHER_EVENT)) setTopBarHideOther(*hide);
+    else if (note.is(EventConst::START_BTN_ENABLE_STATE_EVENT)) refreshStartBtn();
 }

@@ -233,6 +233,11 @@ public:
     // A door whose visibility the server changed (COPY_OPEN_PORT_R).
     virtual void updataDoor(const DoorVOPtr&) {}
     virtual void outFb() {}
+    // The top bar's notes: "FB_SET_HIDE_OTHER_EVENT" resets its team-mates
+    // toggle, "START_BTN_ENABLE_STATE_EVENT" applies the start control's
+    // state again.
+    virtual void setTopBarHideOther(bool) {}
+    virtual void refreshStartBtn() {}
 
     // A new actor takes the walk mask, the room world as its camera and a
     // path finder of its own over the room's grid (500 tries).

@@ -279,6 +279,7 @@ void FbSceneMediator::setSceneInFight(bool v) {
     // 4. The blood pool.
     send(EventConst::SCENE_BLOOD_SHOW_STATE, !v && bloodShownAfterFight(type));
     // 6. The panels that follow inFight.
+    panelsVisible(!v);
     navigationMapVisible();
     messFightInfoVisible();
     armyJunkInfoVisible();

@@ -35,6 +35,7 @@
 #include "view/newScene/Role.h"
 
 class DoorComponent;
+class FbRightUpComponent;
 class HaloCell;
 class NpcRole;
 class TreasureComponent;
@@ -281,6 +282,23 @@ public:
     std::shared_ptr<Role> readyFightRole;
     rt::Runtime::TimerId sendTimerId = 0;
     rt::Runtime::TimerId removeTimerId = 0;
+
+    // ---- the room's panels (FbScenePanels.cpp)
+    // The top bar (built with its start / ready control on the first room)
+    // and the team list panel, added again for every room and shown by the
+    // room type and the fight flag.
+    std::shared_ptr<FbRightUpComponent> rightUpComponent;
+    std::shared_ptr<rt::DisplayObject> teamMemberListView;
+    void addRoomPanels();
+    // A fight starts (false) or ends (true): the bar and the team list follow.
+    void panelsVisible(bool visible);
+    // The team list shows in this room outside fights.
+    bool teamListShown() const;
+    void setTopBarHideOther(bool hide) override;
+    void refreshStartBtn() override;
+    // The server's start countdown of a team room (seconds above 0); the
+    // room's mode timers draw it.
+    void startGameNote(int32_t seconds);
 
 protected:
     bool fightMoveOver() const override { return tweenComplete_; }
