@@ -1,0 +1,52 @@
+#include "GameMvc/Command/task/net/S_RaiseAssassinationTaskQualityCmd.h"
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/task/TaskProxy.h"
+#include "tool/StringTool.h"
+#include "xmlUtils/GameConfigUtild.h"
+#include "xmlUtils/InfoXmlUtild.h"
+#include "xmlUtils/TaskAramGroupDataXmlUtild.h"
+
+void S_RaiseAssassinationTaskQualityCmd::run(const int32_t& taskId) {
+    auto generals = rt::find<GeneralInfosProxy>();
+    const int32_t vip = generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    if (vip < GameConfigUtild::corpsTaskAssassinatedQualityVipLevel()) {
+        AlertOptions gate;
+        gate.desc = GameConfigUtild::corpsTaskAssassinatedQualityVipLevelMsg();
+        gate.isMask = true;
+        gate.hasNoBtn = true;
+        gate.noLableId = int32_t(TEXT_RECHARGE);
+        gate.noFun = [] { rt::Facade::getInstance().send(EventConst::RECHARGE_EVENT); };
+        send(EventConst::SHOW_ALERT, gate);
+        return;
+    }
+    auto store = rt::find<TaskProxy>();
+    auto task = store ? store->getTaskById(taskId) : nullptr;
+    if (!task || task->quality() >= TOP_QUALITY) return;
+    const int32_t price = TaskAramGroupDataXmlUtild::getMoney(PRICE_TYPE, task->quality());
+    const int32_t id = taskId;
+    RechargeAlertRequest gold;
+    gold.needed = price;
+    gold.message = InfoXmlUtild::getClientInfo(TEXT_GOLD);
+    gold.action = [id, price] {
+        AlertOptions confirm;
+        confirm.desc = StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CONFIRM), "{p}", std::to_string(price));
+        confirm.isMask = true;
+        confirm.hasNoBtn = true;
+        confirm.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[CONFIRM_INDEX];
+        confirm.yesFun = [id] {
+            sendRequest(
+                OP, [id](SendPacket& p) { p.writeInt(id); }, "S_RaiseAssassinationTaskQualityCmd");
+        };
+        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, confirm);
+    };
+    send(EventConst::SHOW_RECHARGE_ALERT, gold);
+}
+
+GAME_COMMAND(S_RaiseAssassinationTaskQualityCmd)
