@@ -79,7 +79,7 @@ std::string library() {
     x += button("pagedownBtn", 752, 200, 28, 64, "&gt;");
     x += "  </sprite>\n"
          "  <sprite class=\"asstaskItemView\">\n"
-         "    <bitmap src=\"assTaskSwf/card.p\" mouseEnabled=\"false\"/>\n"
+         "    <bitmap src=\"assTaskSwf/card.p\"/>\n"
          "    <text name=\"txt\" x=\"8\" y=\"158\" width=\"115\" height=\"24\" size=\"16\" bold=\"true\" "
          "color=\"#ffd890\" align=\"center\" selectable=\"false\" mouseEnabled=\"false\"></text>\n";
     x += button("quityBtn", 10, 206, 111, 34, "提升品质");

@@ -31,6 +31,8 @@ void AssTaskView::build() {
     addChild(img);
     skin = rt::createSkin(LIBRARY, SKIN_CLASS);
     if (skin) {
+        // Only the skin's buttons take taps: the rest of it lies over the picture.
+        if (auto box = std::dynamic_pointer_cast<rt::InteractiveObject>(skin)) box->setMouseEnabled(false);
         addChild(skin);
         quityBtn = rt::skinPart(skin.get(), "quityBtn", "AssTaskView");
         completeBtn = rt::skinPart(skin.get(), "completeBtn", "AssTaskView");

@@ -182,6 +182,20 @@ TEST_F(AssTasks, TheDailyResetFromBytes) {
     EXPECT_EQ(notes->count(EventConst::UPDATA_NPC_TASK_STATE), 1u);
 }
 
+// The acceptance and hand-in replies of an assassination task redraw the
+// open board (700001 of the shipped task table, a quality block).
+TEST_F(AssTasks, AcceptanceAndHandInRedrawTheBoard) {
+    auto board = openBoard();
+    EXPECT_TRUE(board->cards().empty());
+    reply(4353, Fields().intv(700001).byte(4).byte(1).intv(0).byte(3).byte(0).intv(2).intv(1).intv(2).intv(3).intv(30));
+    ASSERT_EQ(board->cards().size(), 1u);
+    EXPECT_EQ(board->guideHead->txt->text(), "目标");
+    EXPECT_EQ(board->guideHead->taskVo()->quality(), 2);
+    reply(4354, Fields().intv(700001));
+    EXPECT_TRUE(board->cards().empty());
+    EXPECT_TRUE(board->taskstate_mc->visible());
+}
+
 // No task: only the notice. A row that fits is centred without page
 // buttons; a longer one gets a window of the cards that fit whole and pages
 // by one card, never past either end.

@@ -98,6 +98,7 @@ TaskSearchForMediator::~TaskSearchForMediator() {
 }
 
 void TaskSearchForMediator::initView(const std::shared_ptr<rt::DisplayObject>& clip) {
+    view_ = clip;
     clip_ = std::dynamic_pointer_cast<rt::MovieClip>(clip);
     if (!clip) {
         rt::trace("TaskSearchForMediator: no searching clip; traces run without it");
@@ -373,17 +374,17 @@ void TaskSearchForMediator::notice(uint32_t text) {
 }
 
 void TaskSearchForMediator::showClip() {
-    if (!clip_) return;
-    clip_->setX(double((int32_t(GameConst::STAGE_WIDTH) - int32_t(clip_->width())) >> 1));
-    clip_->setY(CLIP_Y);
-    clip_->setVisible(true);
-    clip_->gotoAndPlay(1);
+    if (!view_) return;
+    view_->setX(double((int32_t(GameConst::STAGE_WIDTH) - int32_t(view_->width())) >> 1));
+    view_->setY(CLIP_Y);
+    view_->setVisible(true);
+    if (clip_) clip_->gotoAndPlay(1);
 }
 
 void TaskSearchForMediator::hideClip() {
-    if (!clip_) return;
-    clip_->setVisible(false);
-    clip_->gotoAndStop(1);
+    if (!view_) return;
+    view_->setVisible(false);
+    if (clip_) clip_->gotoAndStop(1);
 }
 
 GAME_MEDIATOR(TaskSearchForMediator)

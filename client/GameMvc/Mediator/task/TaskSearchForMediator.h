@@ -78,7 +78,8 @@ public:
     bool isSeach() const { return stepTimer_ != 0; }
 
     // Takes the HUD's searching clip: on top of the effect layer, stopped,
-    // hidden, taking no input.
+    // hidden, taking no input. A plain sprite serves as well (it only shows
+    // and hides).
     virtual void initView(const std::shared_ptr<rt::DisplayObject>& clip);
 
     void start(const TaskSearchBody& body);
@@ -115,5 +116,6 @@ private:
     bool pause_ = false;
     rt::TimeoutId stepTimer_ = 0;
     int noteMisses_ = 0;
-    std::shared_ptr<rt::MovieClip> clip_;
+    std::shared_ptr<rt::DisplayObject> view_;
+    std::shared_ptr<rt::MovieClip> clip_;  // the view when it is a clip (it then plays)
 };
