@@ -19,8 +19,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 #include "GameMvc/Mediator/MainMediator.h"
-#include "GameMvc/Mediator/mapGate/MapGateMediator.h"
-#include "GameMvc/Mediator/mapGate/WorldMapTrace.h"
+#include "GameMvc/Mediator/TraceTargets.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
@@ -31,6 +30,7 @@
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
+#include "view/mapGate/NoteComponent.h"
 #include "view/newScene/NpcRole.h"
 #include "xmlUtils/CityXmlUtild.h"
 #include "xmlUtils/FieldXmlUtild.h"
@@ -323,20 +323,20 @@ void TaskSearchForMediator::gateStep() {
 }
 
 void TaskSearchForMediator::markGate() {
-    auto map = rt::find<MapGateMediator>();
-    if (!map || !map->isStage()) return;
+    auto map = rt::find<GateMapTrace>("MapGateMediator");
+    if (!map || !map->gateMapOnStage()) return;
     const uint32_t gate = uint32_t(id);
     const int32_t area = FieldXmlUtild::getNoteAreaById(gate);
     const int32_t page = FieldXmlUtild::getNotePageById(gate);
-    if (map->currentArea != area || map->currentPage != page) {
+    if (map->shownArea() != area || map->shownPage() != page) {
         if (!areaOpen(area) || page > int32_t(MapPageXmlUtild::getMaxPageByArea(area))) {
             configError("节点");
             return;
         }
-        map->changePage(area, page);
+        map->turnToPage(area, page);
     }
-    if (map->isLoading) return;
-    auto note = map->getNoteComponentByID(gate);
+    if (map->pageLoading()) return;
+    auto note = map->noteOfGate(gate);
     if (!note) {
         // Copies and other gates the map draws no note for: a bounded wait.
         if (++noteMisses_ >= noteWaitSteps.value()) {
@@ -351,7 +351,7 @@ void TaskSearchForMediator::markGate() {
         record->mode = gateType == 1 ? 0 : 1;
         note->updataNote();
     }
-    map->displayTaskNoteEffect(gate);
+    map->markTaskNote(gate);
     stop();
 }
 

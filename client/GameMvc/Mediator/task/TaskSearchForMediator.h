@@ -24,8 +24,9 @@
 // traced by its own id) has none: after `noteWaitSteps` steps without the
 // note on the shown map the trace ends with one diagnostic line.
 //
-// The world map is reached only through WorldMapTrace under
-// "WorldMapMediator"; without one it counts as not on the stage.
+// The map screens are reached only through TraceTargets.h (WorldMapTrace
+// under "WorldMapMediator", GateMapTrace under "MapGateMediator"); a
+// missing one counts as not on the stage.
 #include <cstdint>
 #include <memory>
 #include <optional>
