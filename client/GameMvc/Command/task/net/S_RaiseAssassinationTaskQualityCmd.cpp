@@ -2,11 +2,10 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Command/task/TaskVipGate.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
@@ -14,18 +13,9 @@
 #include "xmlUtils/TaskAramGroupDataXmlUtild.h"
 
 void S_RaiseAssassinationTaskQualityCmd::run(const int32_t& taskId) {
-    auto generals = rt::find<GeneralInfosProxy>();
-    const int32_t vip = generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
-    if (vip < GameConfigUtild::corpsTaskAssassinatedQualityVipLevel()) {
-        AlertOptions gate;
-        gate.desc = GameConfigUtild::corpsTaskAssassinatedQualityVipLevelMsg();
-        gate.isMask = true;
-        gate.hasNoBtn = true;
-        gate.noLableId = int32_t(TEXT_RECHARGE);
-        gate.noFun = [] { rt::Facade::getInstance().send(EventConst::RECHARGE_EVENT); };
-        send(EventConst::SHOW_ALERT, gate);
+    if (!TaskVipGate::pass(GameConfigUtild::corpsTaskAssassinatedQualityVipLevel(),
+                           GameConfigUtild::corpsTaskAssassinatedQualityVipLevelMsg()))
         return;
-    }
     auto store = rt::find<TaskProxy>();
     auto task = store ? store->getTaskById(taskId) : nullptr;
     if (!task || task->quality() >= TOP_QUALITY) return;

@@ -15,7 +15,7 @@
 
 class S_RaiseAssassinationTaskQualityCmd : public RequestCommand<PacketConst::RAISE_ASSASSINATION_TASK_QUALITY_S> {
 public:
-    static constexpr uint32_t TEXT_RECHARGE = 2703, TEXT_GOLD = 21008, TEXT_CONFIRM = 487;
+    static constexpr uint32_t TEXT_GOLD = 21008, TEXT_CONFIRM = 487;
     static constexpr size_t CONFIRM_INDEX = 20;  // GameConst::ALERT_NOT_POINT_INDEX[20]: index 21
     static constexpr int32_t PRICE_TYPE = 2;     // the assassination rows of the quality price table
     static constexpr int32_t TOP_QUALITY = 5;

@@ -1,0 +1,20 @@
+#include "GameMvc/Command/task/TaskVipGate.h"
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+
+bool TaskVipGate::pass(int32_t needed, const std::string& message) {
+    auto generals = rt::find<GeneralInfosProxy>();
+    const int32_t vip = generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    if (vip >= needed) return true;
+    AlertOptions gate;
+    gate.desc = message;
+    gate.isMask = true;
+    gate.hasNoBtn = true;
+    gate.noLableId = int32_t(TEXT_RECHARGE);
+    gate.noFun = [] { rt::Facade::getInstance().send(EventConst::RECHARGE_EVENT); };
+    rt::Facade::getInstance().send(EventConst::SHOW_ALERT, gate);
+    return false;
+}
