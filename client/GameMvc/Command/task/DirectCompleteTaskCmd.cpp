@@ -17,19 +17,10 @@ void DirectCompleteTaskCmd::run(const DirectCompleteBody& body) {
         return;
     if (body.price <= 0) return;
     const int32_t taskId = body.taskId, price = body.price;
-    RechargeAlertRequest gold;
-    gold.needed = price;
-    gold.message = InfoXmlUtild::getClientInfo(TEXT_GOLD);
-    gold.action = [taskId, price] {
-        AlertOptions confirm;
-        confirm.desc = StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CONFIRM), "{xx}", std::to_string(price));
-        confirm.isMask = true;
-        confirm.hasNoBtn = true;
-        confirm.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[CONFIRM_INDEX];
-        confirm.yesFun = [taskId] { rt::Facade::getInstance().send(PacketConst::TASK_SECKILL_S, taskId); };
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, confirm);
-    };
-    send(EventConst::SHOW_RECHARGE_ALERT, gold);
+    TaskVipGate::payAndConfirm(
+        price, InfoXmlUtild::getClientInfo(TEXT_GOLD),
+        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CONFIRM), "{xx}", std::to_string(price)), CONFIRM_INDEX,
+        [taskId] { rt::Facade::getInstance().send(PacketConst::TASK_SECKILL_S, taskId); });
 }
 
 GAME_COMMAND(DirectCompleteTaskCmd)

@@ -1,8 +1,10 @@
 #include "GameMvc/Command/task/TaskVipGate.h"
 
 #include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 
 bool TaskVipGate::pass(int32_t needed, const std::string& message) {
@@ -17,4 +19,21 @@ bool TaskVipGate::pass(int32_t needed, const std::string& message) {
     gate.noFun = [] { rt::Facade::getInstance().send(EventConst::RECHARGE_EVENT); };
     rt::Facade::getInstance().send(EventConst::SHOW_ALERT, gate);
     return false;
+}
+
+void TaskVipGate::payAndConfirm(int32_t price, const std::string& goldText, std::string question, size_t confirmIndex,
+                                std::function<void()> yes) {
+    RechargeAlertRequest gold;
+    gold.needed = price;
+    gold.message = goldText;
+    gold.action = [question = std::move(question), confirmIndex, yes = std::move(yes)] {
+        AlertOptions confirm;
+        confirm.desc = question;
+        confirm.isMask = true;
+        confirm.hasNoBtn = true;
+        confirm.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[confirmIndex];
+        confirm.yesFun = yes;
+        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, confirm);
+    };
+    rt::Facade::getInstance().send(EventConst::SHOW_RECHARGE_ALERT, gold);
 }

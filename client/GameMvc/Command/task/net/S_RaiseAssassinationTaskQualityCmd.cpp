@@ -21,22 +21,13 @@ void S_RaiseAssassinationTaskQualityCmd::run(const int32_t& taskId) {
     if (!task || task->quality() >= TOP_QUALITY) return;
     const int32_t price = TaskAramGroupDataXmlUtild::getMoney(PRICE_TYPE, task->quality());
     const int32_t id = taskId;
-    RechargeAlertRequest gold;
-    gold.needed = price;
-    gold.message = InfoXmlUtild::getClientInfo(TEXT_GOLD);
-    gold.action = [id, price] {
-        AlertOptions confirm;
-        confirm.desc = StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CONFIRM), "{p}", std::to_string(price));
-        confirm.isMask = true;
-        confirm.hasNoBtn = true;
-        confirm.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[CONFIRM_INDEX];
-        confirm.yesFun = [id] {
+    TaskVipGate::payAndConfirm(
+        price, InfoXmlUtild::getClientInfo(TEXT_GOLD),
+        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CONFIRM), "{p}", std::to_string(price)), CONFIRM_INDEX,
+        [id] {
             sendRequest(
                 OP, [id](SendPacket& p) { p.writeInt(id); }, "S_RaiseAssassinationTaskQualityCmd");
-        };
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, confirm);
-    };
-    send(EventConst::SHOW_RECHARGE_ALERT, gold);
+        });
 }
 
 GAME_COMMAND(S_RaiseAssassinationTaskQualityCmd)
