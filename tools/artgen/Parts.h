@@ -71,4 +71,8 @@ void militaryRankArt(const std::filesystem::path& res);
 // chest (skins/mapGate/) and the chest's glow (skins/mapiconeffect/).
 void mapGateArt(const std::filesystem::path& res);
 
+// asstask.cpp: the assassination board's library (skins/assTaskSwf.xml with
+// its pictures) and a target's head (assets/image/asstask/).
+void assTaskArt(const std::filesystem::path& res);
+
 }  // namespace artgen

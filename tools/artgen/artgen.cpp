@@ -37,6 +37,8 @@
 //   tasks.cpp                 the NPC task dialog's strip and the task
 //                             effects
 //   ranks.cpp                 the military rank insignia
+//   asstask.cpp               the assassination board, its cards and a
+//                             target's head
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -75,5 +77,6 @@ int main(int argc, char** argv) {
     taskArt(res);
     militaryRankArt(res);
     mapGateArt(res);
+    assTaskArt(res);
     return 0;
 }

@@ -3,9 +3,10 @@
 // intelligence officer (NPC 1003, mark frame 3); a tap on him opens the NPC
 // task dialog (picture build/task-dialog.png), a tap on the dialog accepts
 // (op 4353, the id as an int); the reply marks the quartermaster (NPC 1001,
-// frame 4) and the automatic check traces the task's target there; the
-// progress makes it complete (frame 2); a tap on the quartermaster and on
-// his dialog hands it in (op 4354); the reply, the army votes it pays and
+// frame 4) and the automatic check traces the task's target there (the
+// trace walks the commander to him); the progress makes it complete (frame
+// 2); his dialog (opened by the trace's arrival, or else by a tap on him)
+// and a tap on it hand it in (op 4354); the reply, the army votes it pays and
 // the next offered list (100002) run the check again, which traces the new
 // task's start NPC, the quartermaster. Pictures: build/task-city.png,
 // task-dialog.png, task-accepted.png (the accept effect), task-handin.png.
@@ -13,8 +14,10 @@
 
 #include "GameLogic/Event/TaskBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/task/NpcTaskMediator.h"
+#include "GameMvc/Mediator/task/TaskSearchForMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "NoteRecorder.h"
@@ -95,7 +98,14 @@ TEST_F(TaskRoad, AcceptTraceAndHandInAMainTaskAtTheCitysNpcs) {
         << "the check traces the target";
 
     ASSERT_TRUE(pumpAdvancingUntil([&] { return frame(1001) == 2; }, 20)) << "complete: hand in here";
-    play(tapNpc(1001) + "wait 800\n");
+    // The trace walks the commander to the quartermaster: arriving after the
+    // progress it opens his dialog itself, before it his NPC board; then a
+    // tap on him opens the dialog.
+    if (!pumpAdvancingUntil([&] { return dialogShows() || !rt::find<TaskSearchForMediator>()->isSeach(); }, 30) ||
+        !dialogShows()) {
+        GameFacade::getInstance().send(EventConst::HIDE_UI, std::string("NpcBoardMediator"));
+        play(tapNpc(1001) + "wait 800\n");
+    }
     ASSERT_TRUE(pumpAdvancingUntil([&] { return dialogShows(); }, 20));
     EXPECT_EQ(dialog->taskData()->state, 2);
     play("shot " + kShots + "handin.png\n" + tapDialog() + "wait 300\n");

@@ -13,6 +13,7 @@
 #include "GameMvc/Mediator/Popup/ConfirmBoardMediator.h"
 #include "GameMvc/Mediator/email/PromptListMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
+#include "GameMvc/Mediator/task/TaskSearchForMediator.h"
 #include "HudFixture.h"
 #include "rt/core/Runtime.h"
 #include "rt/render/Png.h"
@@ -108,7 +109,15 @@ TEST_F(EnterGame, OneMoreFeatureOpenedByOp279ShowsItsControl) {
     EXPECT_FALSE(bar->talentBtn->visible());
     EXPECT_TRUE(SetOpenLvCmd::isPending(bar->talentBtn.get()));
     EXPECT_EQ(bar->talentBtn->x(), right - 120);
-    ASSERT_EQ(layers->effectContainer->numChildren(), 1);
+    // The effect layer also holds the tracer's searching clip, for good.
+    auto effects = [&] {
+        int n = layers->effectContainer->numChildren();
+        auto tracer = rt::find<TaskSearchForMediator>();
+        if (tracer && tracer->viewComponent() && tracer->viewComponent()->parent() == layers->effectContainer.get())
+            --n;
+        return n;
+    };
+    ASSERT_EQ(effects(), 1);
     EXPECT_EQ(bar->taskBtn->x(), right - 60) << "entries right of it stay";
     EXPECT_EQ(bar->teamBtn->x(), teamX) << "entries left of it slide";
 
@@ -118,7 +127,7 @@ TEST_F(EnterGame, OneMoreFeatureOpenedByOp279ShowsItsControl) {
     advance(1000);
     EXPECT_EQ(bar->teamBtn->x(), right - 180);
     EXPECT_EQ(bar->militaryBtn->x(), right - 360);
-    EXPECT_EQ(layers->effectContainer->numChildren(), 0) << "the effect is gone after frame 42";
+    EXPECT_EQ(effects(), 0) << "the effect is gone after frame 42";
 }
 
 // A picture of the HUD in the city at 1280 x 720 (not compared).

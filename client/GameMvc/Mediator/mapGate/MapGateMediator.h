@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseUIMediator.h"
+#include "GameMvc/Mediator/TraceTargets.h"
 #include "VO/FieldVO.h"
 #include "VO/MapSystemVo.h"
 #include "rt/core/EventDispatcher.h"
@@ -37,7 +38,7 @@ class MovieClip;
 class TextField;
 }  // namespace rt
 
-class MapGateMediator : public BaseUIMediator {
+class MapGateMediator : public BaseUIMediator, public GateMapTrace {
 public:
     static constexpr const char* NAME = "MapGateMediator";
     static constexpr const char* LIBRARY = "mapGateSwf";
@@ -80,6 +81,15 @@ public:
     void displayTaskNoteEffect(uint32_t gateId);
     // Enters a gate.
     void enterField(const FieldVOPtr& gate);
+
+    // ---- GateMapTrace (task tracing)
+    bool gateMapOnStage() const override { return isStage(); }
+    int32_t shownArea() const override { return currentArea; }
+    int32_t shownPage() const override { return currentPage; }
+    bool turnToPage(int32_t area, int32_t page) override { return changePage(area, page); }
+    bool pageLoading() const override { return isLoading; }
+    std::shared_ptr<NoteComponent> noteOfGate(uint32_t gateId) const override { return getNoteComponentByID(gateId); }
+    void markTaskNote(uint32_t gateId) override { displayTaskNoteEffect(gateId); }
 
     const std::vector<std::shared_ptr<NoteComponent>>& notes() const { return notes_; }
     std::shared_ptr<NoteComponent> firstNote, fifthNote;

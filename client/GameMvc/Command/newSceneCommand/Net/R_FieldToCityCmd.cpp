@@ -16,6 +16,7 @@
 #include "GameLogic/GameConst/GameConst.boards/Activities.h"
 #include "GameLogic/GameConst/GameConst.boards/Mall.h"
 #include "GameLogic/GameConst/GameConst.boards/Scenes.h"
+#include "GameLogic/GameConst/GameConst.boards/Story.h"
 #include "GameLogic/GameConst/GameConst.boards/Teams.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
@@ -24,6 +25,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/SceneBackgroundWait.h"
 #include "GameMvc/Command/newSceneCommand/Net/SceneBuildSteps.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
@@ -66,6 +68,12 @@ void R_FieldToCityCmd::read(RecvPacket& p) {
         return;
     }
 
+    // Back from an assassination room, the assassination board shows again
+    // once the city stands.
+    auto left = scenes::active();
+    const RoomVO* room = left ? left->sceneRoom() : nullptr;
+    const bool fromAssassination = room && room->roomType == RoomVO::KILL_TASK;
+
     send(EventConst::SHOW_UI, &GameConst::CITY_CONST);
     for (const char* screen : {"FieldMediator", "FightEndBoardOnFieldMediator", "MapGateMediator", "WorldMapMediator"})
         send(EventConst::HIDE_UI, std::string(screen));
@@ -87,7 +95,10 @@ void R_FieldToCityCmd::read(RecvPacket& p) {
         auto scene = scenes::city();
         return scene && scene->hasComponent();
     };
-    wait.build = [city] { buildCity(city); };
+    wait.build = [city, fromAssassination] {
+        buildCity(city);
+        if (fromAssassination) rt::Facade::getInstance().send(EventConst::SHOW_UI, &GameConst::ASSTASK_CONST);
+    };
     wait.what = "the city " + std::to_string(cityId);
     SceneBackgroundWait::buildOrWait(std::move(wait));
 }

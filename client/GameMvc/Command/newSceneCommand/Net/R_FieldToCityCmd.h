@@ -15,7 +15,9 @@
 // field cleared and the room left (scenebuild::clearRoom: its state, its
 // escape banner, "HIDE_UI" of the room scene), setBG, the city record, the line-up, the
 // NPCs, the tutorial request of the first scene, the task auto-check
-// decision (then no current field) and the HUD notifications of the city.
+// decision (then no current field) and the HUD notifications of the city;
+// after a dungeon room of room type 17 (an assassination room) the
+// assassination board shows again.
 //
 // A city id that the city table does not hold changes nothing: one
 // diagnostic line and the masked alert TEXT_UNKNOWN_CITY.

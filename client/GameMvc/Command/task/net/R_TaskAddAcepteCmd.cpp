@@ -3,6 +3,7 @@
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/task/net/TaskEntries.h"
+#include "GameMvc/Mediator/task/AssTaskMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 
 using namespace TaskEntries;
@@ -23,7 +24,12 @@ void R_TaskAddAcepteCmd::read(RecvPacket& packet) {
     applyCounts(*task, counts);
     task->newUpdataMark = true;
     applyExtra(task, extra, false);
-    if (task->type == 5 || task->type == 7) return;  // the corps and assassination boards draw these
+    if (task->type == 7) {
+        // The assassination board, once built, draws its cards again.
+        if (auto board = rt::find<AssTaskMediator>()) board->drawInfo();
+        return;
+    }
+    if (task->type == 5) return;  // the corps board draws these
     playEffect(ACCEPT_EFFECT);
     if (!changed) return;
     send(EventConst::UPDATA_NPC_TASK_STATE);

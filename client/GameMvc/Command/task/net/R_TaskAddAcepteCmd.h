@@ -6,7 +6,8 @@
 // kind 2 only read. Tasks but corps (5) and assassination (7) ones play the
 // effect "accepttask" and, when the display state changed (a task just
 // built always counts as changed), send "UPDATA_NPC_TASK_STATE" and, for a
-// main task, "TASK_AUTO_CHECK" 2.
+// main task, "TASK_AUTO_CHECK" 2. An assassination task makes its board,
+// once built, draw its cards again.
 #include "GameMvc/Command/ReplyCommand.h"
 
 class R_TaskAddAcepteCmd : public ReplyCommand {

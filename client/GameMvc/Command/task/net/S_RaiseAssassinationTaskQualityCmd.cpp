@@ -1,0 +1,33 @@
+#include "GameMvc/Command/task/net/S_RaiseAssassinationTaskQualityCmd.h"
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/task/TaskVipGate.h"
+#include "GameMvc/Proxy/task/TaskProxy.h"
+#include "tool/StringTool.h"
+#include "xmlUtils/GameConfigUtild.h"
+#include "xmlUtils/InfoXmlUtild.h"
+#include "xmlUtils/TaskAramGroupDataXmlUtild.h"
+
+void S_RaiseAssassinationTaskQualityCmd::run(const int32_t& taskId) {
+    if (!TaskVipGate::pass(GameConfigUtild::corpsTaskAssassinatedQualityVipLevel(),
+                           GameConfigUtild::corpsTaskAssassinatedQualityVipLevelMsg()))
+        return;
+    auto store = rt::find<TaskProxy>();
+    auto task = store ? store->getTaskById(taskId) : nullptr;
+    if (!task || task->quality() >= TOP_QUALITY) return;
+    const int32_t price = TaskAramGroupDataXmlUtild::getMoney(PRICE_TYPE, task->quality());
+    const int32_t id = taskId;
+    TaskVipGate::payAndConfirm(
+        price, InfoXmlUtild::getClientInfo(TEXT_GOLD),
+        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CONFIRM), "{p}", std::to_string(price)), CONFIRM_INDEX,
+        [id] {
+            sendRequest(
+                OP, [id](SendPacket& p) { p.writeInt(id); }, "S_RaiseAssassinationTaskQualityCmd");
+        });
+}
+
+GAME_COMMAND(S_RaiseAssassinationTaskQualityCmd)
