@@ -80,6 +80,9 @@ public:
     void displayTaskNoteEffect(uint32_t gateId);
     // Enters a gate.
     void enterField(const FieldVOPtr& gate);
+    // The sweep button of a gate (also the mode choice's): refuses while a
+    // sweep runs, sweeps the hero version in hero mode once it is passed.
+    void onSweep(const FieldVOPtr& gate);
 
     const std::vector<std::shared_ptr<NoteComponent>>& notes() const { return notes_; }
     std::shared_ptr<NoteComponent> firstNote, fifthNote;
@@ -98,7 +101,6 @@ protected:
 
 private:
     void onEnterField(const FieldVOPtr& gate);
-    void onSweep(const FieldVOPtr& gate);
     void leaveForSweep(uint32_t gateId);
     void rewardTap();
     bool rewardClaimable() const;
