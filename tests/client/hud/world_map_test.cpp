@@ -54,6 +54,12 @@ TEST_F(WorldMap, CellsFollowTheProgress) {
     for (int i = 2; i < WorldMapMediator::CELLS; ++i) EXPECT_FALSE(board->cell(i)->visible()) << i;
     board->updateMap(1);
     EXPECT_FALSE(board->cell(1)->visible()) << "one table city up to area 1";
+    // The furthest gate moving into area 2 shows its cell.
+    gates->maxArea = 1;
+    gates->maxPage = 1;
+    reply(515, Fields().byte(2).byte(1).intv(8));
+    EXPECT_EQ(gates->maxArea, 2);
+    EXPECT_TRUE(board->cell(1)->visible());
     EXPECT_EQ(board->logo()->x(), 517);
     EXPECT_EQ(board->logo()->y(), 471);
 }
