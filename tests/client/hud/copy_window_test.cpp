@@ -28,8 +28,8 @@ TEST_F(CopyWindow, TheReplySetsTheWindowAndTicksAtOnce) {
         int32_t seconds;
         EliteTime shown;
     };
-    for (const Case& c : {Case{0, 3700, {false, "01:01:40"}}, Case{1, 59, {true, "00:00:59"}},
-                          Case{1, -5, {true, "00:00:00"}}}) {
+    for (const Case& c :
+         {Case{0, 3700, {false, "01:01:40"}}, Case{1, 59, {true, "00:00:59"}}, Case{1, -5, {true, "00:00:00"}}}) {
         SCOPED_TRACE(c.seconds);
         ticks->clear();
         reply(356, Fields().byte(c.open).intv(c.seconds));
