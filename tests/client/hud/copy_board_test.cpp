@@ -14,6 +14,7 @@
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Proxy/copy/CopyProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "StageInput.h"
 #include "WireFixture.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -89,6 +90,9 @@ TEST_F(CopyBoard, RowsByBandWithTheirTitlesCellsAndPictures) {
     EXPECT_EQ(board->eliteRows()[0].pictures[0], GameConst::IMAGE_URL + "copy/601.p");
     EXPECT_EQ(board->eliteRows()[0].timeLabel->text(), "") << "elite rows have no time";
     EXPECT_EQ(board->firstMultiCell(), multi[0].cells[0]);
+    send(EventConst::COPY_TABBAR_SELECTEDINDEX, 1);
+    copies->onTime();
+    EXPECT_TRUE(testsupport::writeStagePicture(*stage, std::string(GAME_BINARY_DIR) + "/copy_board_800x480.png"));
 }
 
 TEST_F(CopyBoard, OnlyOpenCopiesWithTriesEnterAndNotDuringASweep) {

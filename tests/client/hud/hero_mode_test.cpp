@@ -14,6 +14,7 @@
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
 #include "GameMvc/Mediator/mapGate/SelectedLevelModeMediator.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "StageInput.h"
 #include "WireFixture.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -92,6 +93,7 @@ TEST_F(HeroMode, TheModeLivesOnTheRecordAndDecidesTheEntryType) {
     EXPECT_FALSE(dialog->isStage());
     ASSERT_EQ(choose(), dialog);
     EXPECT_EQ(dialog->pageText->text(), "英雄模式");
+    EXPECT_TRUE(testsupport::writeStagePicture(*stage, std::string(GAME_BINARY_DIR) + "/hero_mode_800x480.png"));
 }
 
 TEST_F(HeroMode, TheSweepGoesForTheGateOrItsPassedHeroVersion) {

@@ -14,6 +14,7 @@
 #include "GameLogic/GameConst/packet_ops/WorldMap.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "StageInput.h"
 #include "WireFixture.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinRegistry.h"
@@ -284,6 +285,7 @@ TEST_F(SweepBoard, TheCountdownRunsOnTheClock) {
     EXPECT_EQ(text(board->timeText), "00:03:59");
     advance(60 * 1000);
     EXPECT_EQ(text(board->timeText), "00:02:59");
+    EXPECT_TRUE(testsupport::writeStagePicture(*stage, std::string(GAME_BINARY_DIR) + "/sweep_board_800x480.png"));
     advance(240 * 1000);
     EXPECT_EQ(text(board->timeText), "00:00:00") << "below 0 writes 0 and stops";
 }

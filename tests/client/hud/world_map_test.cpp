@@ -12,6 +12,7 @@
 #include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameMvc/Mediator/mapGate/WorldMapMediator.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "StageInput.h"
 #include "WireFixture.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinRegistry.h"
@@ -96,6 +97,7 @@ TEST_F(WorldMap, ATapWalksThereAndAsksForTheTownOnArrival) {
     EXPECT_NEAR(WorldMapMediator::walkSeconds({517, 471}, {275, 452}), 2.427, 0.001);
     EXPECT_FALSE(skinInput()) << "the skin takes no input from the walk on";
     advance(2300);
+    EXPECT_TRUE(testsupport::writeStagePicture(*stage, std::string(GAME_BINARY_DIR) + "/world_map_800x480.png"));
     EXPECT_TRUE(requests().empty()) << "not arrived yet";
     advance(300);
     EXPECT_FALSE(board->walking());
