@@ -5,7 +5,10 @@
 // door opens the map on area 1 page 1 with its page reward to claim; the
 // chest claims it (op 451: int 1, int 1) and the reply hides it; a held note
 // shows its tip; page 2 shows gates 4 and 5; gate 2's sweep button opens the
-// sweep board for gate 2. The pictures go into the build folder
+// sweep board for gate 2; two runs start there (op 473: int 1, int 2,
+// int 2), the two reported runs fill the log and the collect button
+// collects (op 478), after which the copy window comes (op 356). The
+// pictures go into the build folder
 // (play-campaign-*.png).
 #include <map>
 
@@ -13,6 +16,8 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
+#include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
+#include "GameMvc/Proxy/copy/CopyProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "NoteRecorder.h"
 #include "RoadFixture.h"
@@ -34,6 +39,8 @@ struct Seen {
     std::vector<uint32_t> glowing;
     std::vector<uint32_t> sweepable;
     std::string tip;
+    size_t sweepLines = 0;
+    bool collectShown = false;
 };
 
 std::string fileOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
@@ -69,6 +76,10 @@ TEST_F(CampaignRoad, TheMapClaimsAPageRewardShowsATipAndStartsASweep) {
             if (auto tip = ToolTip::instance(); tip && tip->state() == ToolTip::State::ShownHold) {
                 s.tipShown = true;
                 if (tip->label) s.tip = tip->label->text();
+            }
+            if (auto sweep = rt::find<MopupBoardMediator>(); sweep && sweep->awardBtn) {
+                s.sweepLines = sweep->infoLines().size();
+                s.collectShown = sweep->awardBtn->visible();
             }
             seen[fileOf(file)] = s;
             platform.renderNow();
@@ -115,6 +126,16 @@ TEST_F(CampaignRoad, TheMapClaimsAPageRewardShowsATipAndStartsASweep) {
         EXPECT_EQ(wrapper->autoRemove, std::optional<bool>(false));
     }
     EXPECT_TRUE(sweep) << "the sweep button opens the sweep board for gate 2";
+    EXPECT_EQ(received(473), std::vector<std::string>{"010000000200000002000000"}) << "two runs of gate 2";
+    const Seen& swept = seen["play-campaign-sweep.png"];
+    EXPECT_EQ(swept.sweepLines, 7u) << "per run its start, its end and its rewards; then the end";
+    EXPECT_TRUE(swept.collectShown);
+    EXPECT_EQ(received(478), std::vector<std::string>{""});
+    auto board = rt::find<MopupBoardMediator>();
+    ASSERT_TRUE(board);
+    EXPECT_FALSE(board->hasReward()) << "collected";
+    auto copies = rt::find<CopyProxy>();
+    EXPECT_TRUE(copies && copies->isCopyTime) << "the copy window came";
     auto map = rt::find<MapGateMediator>();
     EXPECT_FALSE(map && map->isStage()) << "the map leaves for the sweep";
     EXPECT_TRUE(game.errors().empty());

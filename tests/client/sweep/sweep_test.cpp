@@ -216,8 +216,10 @@ TEST_F(Sweep, AGateSweepOfThreeRunsEndsAtTheThirdUpdate) {
     EXPECT_EQ(board->phase(), Phase::Waiting);
     EXPECT_EQ(entries(board->totalAward), (std::vector<Entry>{{1, 0, 30}, {10, 0, 15}, {7, 3001, 1}}));
     EXPECT_EQ(board->infoLines().back(), InfoXmlUtild::getClientInfo(MopupBoardMediator::TEXT_FINISHED));
-    EXPECT_EQ(board->infoLines().size(), 4u) << "a green line per run, then the end";
-    EXPECT_NE(board->infoLines()[0].find("#00ff00"), std::string::npos);
+    EXPECT_EQ(board->infoLines().size(), 10u) << "per run its start, its end and a green line; then the end";
+    EXPECT_EQ(board->infoLines()[0], "第1次扫荡开始");
+    EXPECT_EQ(board->infoLines()[1], "第1次扫荡完成");
+    EXPECT_NE(board->infoLines()[2].find("#00ff00"), std::string::npos);
     EXPECT_EQ(log->count("SHOWMOPUPTIP"), 1u);
     EXPECT_EQ(log->count("HIDE_ALERT"), 2u) << "once for every alert, once for the open confirmation";
     EXPECT_FALSE(board->isAlertShow);

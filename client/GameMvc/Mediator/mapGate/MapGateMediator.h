@@ -81,6 +81,9 @@ public:
     void displayTaskNoteEffect(uint32_t gateId);
     // Enters a gate.
     void enterField(const FieldVOPtr& gate);
+    // The sweep button of a gate (also the mode choice's): refuses while a
+    // sweep runs, sweeps the hero version in hero mode once it is passed.
+    void onSweep(const FieldVOPtr& gate);
 
     // ---- GateMapTrace (task tracing)
     bool gateMapOnStage() const override { return isStage(); }
@@ -108,7 +111,6 @@ protected:
 
 private:
     void onEnterField(const FieldVOPtr& gate);
-    void onSweep(const FieldVOPtr& gate);
     void leaveForSweep(uint32_t gateId);
     void rewardTap();
     bool rewardClaimable() const;

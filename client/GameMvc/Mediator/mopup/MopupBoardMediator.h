@@ -22,8 +22,21 @@
 // asked about (`gateId` = `tempGateId`), so the shown name and the swept
 // index agree, and redraws the estimate.
 //
-// The drawing operations (run log lines aside, which are kept as texts)
-// draw nothing yet: the board's controls are not built.
+// The board (frame type 2, 525 wide, title client text 6000). Skin
+// children: the captions `gateTitle`, `countTitle`, `timeTitle`,
+// `awardTitle`, `infoTitle`; `gateText`; the run count input `countText`
+// with its frame `inputBoarder` and the buttons `upBtn`, `downBtn`;
+// `costText`; the check boxes `selecteBox1` (the typed count) and
+// `selecteBox2` (as many runs as the physical power pays); `timeText`,
+// `timeDescText`, `awardText`; the log `infoText` with its bar
+// `scrollBar`; the buttons `startBtn`, `stopBtn`, `awardBtn`, `minBtn`
+// (each with a "label" text).
+//
+// The log shows INFO_LINES lines from its first visible one; the bar's
+// position is that line - 1 and scrolling the bar moves the text. The
+// finish-now confirmation (client text 357) fills "{p1}" with the price and
+// "{p0}" with the runs it finishes: the gate runs not yet finished, the
+// current one included, or 1 (the current room) for a fortress sweep.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,7 +44,15 @@
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 #include "VO/RewardVo.h"
+#include "rt/core/EventDispatcher.h"
 #include "rt/core/Limits.h"
+#include "rt/core/Timers.h"
+
+namespace rt {
+class TextField;
+}
+class CheckBox;
+class VScrollBar;
 
 class MopupBoardMediator : public BaseBoardMediator, public SweepState {
 public:
@@ -43,6 +64,20 @@ public:
     static constexpr int32_t SECRETARY_MAX_LEVEL = 11;
 
     // Client texts.
+    static constexpr uint32_t TEXT_TITLE = 6000;  // also box 1's label of a gate sweep
+    static constexpr uint32_t TEXT_GATE = 6001, TEXT_FORTRESS = 6012;
+    static constexpr uint32_t TEXT_COUNT_TITLE = 6002, TEXT_TIME_TITLE = 6003, TEXT_AWARD_TITLE = 6004,
+                              TEXT_INFO_TITLE = 6005;
+    static constexpr uint32_t TEXT_START = 6006, TEXT_COST = 6008, TEXT_ALL_POWER = 6009, TEXT_ROUND_START = 6010,
+                              TEXT_ROUND_END = 6011, TEXT_ALL_ROOMS = 6013, TEXT_FINISH_NOW = 6014,
+                              TEXT_HELP_GATE = 6016, TEXT_CLOSE_ASK = 6017, TEXT_VIP_NEEDED = 6018,
+                              TEXT_ROOM_START = 6019, TEXT_ROOM_END = 6020, TEXT_HELP_FORTRESS = 6023,
+                              TEXT_PRICE = 6026, TEXT_CONFIRM = 357;
+    static constexpr size_t SKIP_ALERT_KEY = 11;  // GameConst::ALERT_NOT_POINT_INDEX[11]: key 12
+    static constexpr int32_t POWER_PER_RUN = 5;
+    static constexpr int MAX_DIGITS = 2;
+    static constexpr int INFO_LINES = 6;  // log lines in view
+    static constexpr int BOARD_WIDTH = 525;
     static constexpr uint32_t TEXT_EXPERIENCE = 1000;
     static constexpr uint32_t TEXT_MONEY = 1001;
     static constexpr uint32_t TEXT_CANCELLED = 6007;
@@ -56,6 +91,7 @@ public:
     enum class Phase { Idle, Waiting, Running };
 
     explicit MopupBoardMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
+    ~MopupBoardMediator() override;
 
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(const rt::Notification& note) override;
@@ -128,13 +164,61 @@ public:
     // The reward text: per entry its name, " +" and its count, two to a line.
     static std::string getAwardStr(const std::vector<RewardVo>& list);
 
+    // ---- controls
+    // The count field changed: at most physical power / 5 runs, the cost
+    // line and the estimate follow.
+    void countChange();
+    void upHandle();
+    void downHandle();
+    // Focus left the count field: below 1 (empty too) becomes 1.
+    void countFocusOut();
+    // Box 2 (all the physical power) or box 1 (the typed count).
+    void selectAllPower(bool all);
+    bool allPower() const { return allPower_; }
+    // The start button: start when idle, finish now while running.
+    void startHandle();
+    void quickComplete();
+    void stopHandle();
+    void awardHandle();
+    void minHandle();
+    // The runs finish now pays for and its price (type 1: the runs not yet
+    // finished, the current one included, × autoFightGold).
+    int32_t finishRuns() const;
+    int32_t finishPrice() const;
+    bool quickDisabled() const { return quickDisabled_; }
+    // The first log line in view (1 = the first line).
+    int infoFirstLine() const { return infoFirst_; }
+    void scrollInfoTo(int firstLine);
+
+    std::shared_ptr<rt::TextField> gateTitle, countTitle, timeTitle, awardTitle, infoTitle, gateText, countText,
+        costText, timeText, timeDescText, awardText, infoText;
+    std::shared_ptr<rt::DisplayObject> inputBoarder, upBtn, downBtn, startBtn, stopBtn, awardBtn, minBtn;
+    std::shared_ptr<CheckBox> selecteBox1, selecteBox2;
+    std::shared_ptr<VScrollBar> scrollBar;
+
 protected:
     void initBoardUI() override;
     void initAfterShow() override;
     void unInit() override;
+    void closeHandle(rt::Event* e) override;
 
 private:
     void endOfSweep();
+    void writeCost();
+    void writeTime(int32_t seconds);
+    void writeCount(int32_t count);
+    void drawInfo();
+    void tick();
+    void drawType();
+    void drawTarget();
+    std::string confirmText() const;
+
+    bool allPower_ = false;
+    bool quickDisabled_ = false;
+    bool writingCount_ = false;
+    int infoFirst_ = 1;
+    rt::Timer countdown_{1000};
+    rt::ListenerScope listeners_;
 
     bool isRun_ = false;
     bool hasReward_ = false;

@@ -3,6 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/mapGate/NET/CampaignRecords.h"
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
+#include "GameMvc/Mediator/mapGate/WorldMapMediator.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "rt/core/Trace.h"
 
@@ -39,7 +40,7 @@ void R_MaxGateCmd::read(RecvPacket& p) {
         redrawShownPage(*gates, true);
         if (auto board = campaign::builtGateMap()) board->nextBtnVisible();
     } else if (area > oldArea) {
-        // The world map updates its cells for the new area here once it exists.
+        if (auto world = rt::find<WorldMapMediator>(); world && world->map()) world->updateMap(area);
         redrawShownPage(*gates, true);
     }
 }
