@@ -267,6 +267,7 @@ void BaseBoardMediator::menuTabBarInit(const std::vector<std::string>& titles,
         }
         if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(tab.get()))
             if (auto tip = box->getChildByName("tip")) tip->setVisible(false);
+        tab->setName("tab" + std::to_string(i));  // as the bar exposes it
         buttons.push_back(tab);
     }
     tabListeners_.listen(*menuTabBar, GameEvent::SELECT_ITEM, [this](rt::Event& e) {

@@ -56,6 +56,8 @@ TabBar::Tab TabBar::addButton(std::optional<std::string> title) {
         rt::trace("TabBar: no tab class makes a two-frame clip; no tab added");
         return nullptr;
     }
+    // Named by its place, as the bar exposes it ("tab0", "tab1", ...).
+    tab->setName("tab" + std::to_string(buttons_.size()));
     addButtonBybuttonSkin(tab, std::move(title), true);
     return tab;
 }

@@ -15,8 +15,12 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
+#include "GameMvc/Mediator/copy/CopyMediator.h"
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
+#include "GameMvc/Mediator/mapGate/SelectedLevelModeMediator.h"
+#include "GameMvc/Mediator/mapGate/WorldMapMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
+#include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/copy/CopyProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "NoteRecorder.h"
@@ -138,6 +142,78 @@ TEST_F(CampaignRoad, TheMapClaimsAPageRewardShowsATipAndStartsASweep) {
     EXPECT_TRUE(copies && copies->isCopyTime) << "the copy window came";
     auto map = rt::find<MapGateMediator>();
     EXPECT_FALSE(map && map->isStage()) << "the map leaves for the sweep";
+    EXPECT_TRUE(game.errors().empty());
+}
+
+// What the other campaign roads look at.
+struct Shown {
+    bool modeShown = false, worldMapShown = false, copyShown = false;
+    uint32_t gate3Mode = 0;
+    int64_t cityId = 0;
+    size_t multiRows = 0, eliteRows = 0;
+    std::string multiTime;  // the first multi row's time label
+};
+
+class CampaignRoads : public RoadFixture {
+protected:
+    std::map<std::string, Shown> play(const std::string& input) {
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/campaign.json");
+        startServers(kRes, {}, nlohmann::json::parse(in));
+        bootOnPlatform();
+        std::map<std::string, Shown> seen;
+        runScript(
+            scenarioScript(input),
+            [&](const std::string& file) {
+                Shown s;
+                if (auto mode = rt::find<SelectedLevelModeMediator>()) s.modeShown = mode->isStage();
+                if (auto gates = rt::find<MapGateProxy>(); gates && gates->getNoteByID(3))
+                    s.gate3Mode = gates->getNoteByID(3)->mode;
+                if (auto world = rt::find<WorldMapMediator>()) s.worldMapShown = world->isStage();
+                if (auto city = rt::find<CityMediator>(); city && city->inScene() && city->cityVo)
+                    s.cityId = int64_t(city->cityVo->id);
+                if (auto copy = rt::find<CopyMediator>()) {
+                    s.copyShown = copy->isStage();
+                    s.multiRows = copy->multiRows().size();
+                    s.eliteRows = copy->eliteRows().size();
+                    if (!copy->multiRows().empty() && copy->multiRows()[0].timeLabel)
+                        s.multiTime = copy->multiRows()[0].timeLabel->text();
+                }
+                seen[fileOf(file)] = s;
+                platform.renderNow();
+                return platform.screen().save(file);
+            },
+            200);
+        EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
+        return seen;
+    }
+};
+
+// campaign-hero.input: gate 3's note opens the mode choice and hero mode
+// enters the gate as type 7 (play-campaign-hero.png).
+TEST_F(CampaignRoads, HeroModeEntersTheGateAsItsHeroVersion) {
+    auto seen = play("campaign-hero.input");
+    const Shown& hero = seen["play-campaign-hero.png"];
+    EXPECT_TRUE(hero.modeShown);
+    EXPECT_EQ(hero.gate3Mode, 1u) << "hero mode on the gate's record";
+    EXPECT_EQ(received(513), std::vector<std::string>{"0300000007"}) << "gate 3 as its hero version";
+    EXPECT_TRUE(game.errors().empty());
+}
+
+// campaign-world.input: the gate map's world map walks the figure to area
+// 2, whose town request the server answers by moving the commander to
+// 莱茵城; there the activity hall opens the copy board
+// (play-campaign-worldmap.png, play-campaign-copy.png).
+TEST_F(CampaignRoads, TheWorldMapWalksToArea2AndTheHallOpensTheCopyBoard) {
+    auto seen = play("campaign-world.input");
+    EXPECT_TRUE(seen["play-campaign-worldmap.png"].worldMapShown);
+    EXPECT_EQ(received(295), std::vector<std::string>{"dd901406"}) << "area 2's city 102011101";
+    EXPECT_EQ(received(521), std::vector<std::string>{"dd901406"});
+    const Shown& copy = seen["play-campaign-copy.png"];
+    EXPECT_EQ(copy.cityId, 102011101) << "the commander stands in 莱茵城";
+    EXPECT_FALSE(copy.worldMapShown) << "the city entry hides the world map";
+    EXPECT_TRUE(copy.copyShown);
+    EXPECT_EQ(copy.multiRows, 1u) << "the multi-copies of band 25";
+    EXPECT_NE(copy.multiTime.find("开放中"), std::string::npos) << copy.multiTime;
     EXPECT_TRUE(game.errors().empty());
 }
 
