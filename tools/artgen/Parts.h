@@ -40,6 +40,7 @@ void sceneExtrasArt(const std::filesystem::path& res);
 // rooms.cpp: the dungeon rooms' pictures, the room scene's arrows and
 // doors, and the scroll pad's buttons.
 void roomArt(const std::filesystem::path& res);
+void roomMapArt(const std::filesystem::path& res);
 // launcher.cpp: the launcher's two splash pictures.
 void launcherArt(const std::filesystem::path& res);
 // talk.cpp: the dialogue box's strip and marker, the guide arrows and the

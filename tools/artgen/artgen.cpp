@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     sceneExtrasArt(res);
     talkArt(res);
     roomArt(res);
+    roomMapArt(res);
     guideArt(res);
     teamArt(res);
     generalsArt(res);
