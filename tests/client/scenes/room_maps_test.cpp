@@ -4,17 +4,17 @@
 // and its tap; the banner's requests before its library; the death
 // countdown on the manual clock.
 #include "GameLogic/GameConst/EventConst/Rooms.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Command/DisplayCommand/ChangeDisplayListCmd.h"
 #include "GameMvc/Command/DisplayCommand/HideUICmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/MainMediator.h"
-#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "GameLogic/GameConst/EventConst/Scenes.h"
-#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Mediator/newScene/fb/FbDeathMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FullNavigationMapMediator.h"
 #include "GameMvc/Mediator/newScene/fb/NavigationMapMediator.h"
 #include "GameMvc/Mediator/newScene/fb/TargetTextMediator.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "RoomFixture.h"
 #include "StageInput.h"
 #include "rt/assets/AssetQueue.h"
@@ -269,13 +269,10 @@ protected:
     void freeze(int32_t seconds) {
         recorder->notes.clear();
         rt::Facade::getInstance().send(
-            EventConst::SHOW_UI,
-            UIConstWrapper(&GameConst::FB_DEATH_CONST, EventConst::SHOW_FB_DEATH_EVENT, seconds));
+            EventConst::SHOW_UI, UIConstWrapper(&GameConst::FB_DEATH_CONST, EventConst::SHOW_FB_DEATH_EVENT, seconds));
         for (int i = 0; i < 5; ++i) rt::Runtime::get().pump();
     }
-    std::string shown() const {
-        return board->countText() ? board->countText()->text() : std::string("(none)");
-    }
+    std::string shown() const { return board->countText() ? board->countText()->text() : std::string("(none)"); }
     std::string expected(int n) const {
         return StringTool::replace(InfoXmlUtild::getClientInfo(FbDeathMediator::TEXT_COUNT), "{x}", std::to_string(n));
     }

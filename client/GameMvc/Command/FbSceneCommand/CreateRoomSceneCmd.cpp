@@ -142,7 +142,8 @@ void CreateRoomSceneCmd::build(const RoomVOPtr& room) {
     scene->ready = false;
     scene->setSortRole(true);
     if (onMap(type))
-        if (auto mini = rt::find<NavigationMapMediator>(); mini && mini->viewComponent()) mini->changeRoomIsIn(room->id);
+        if (auto mini = rt::find<NavigationMapMediator>(); mini && mini->viewComponent())
+            mini->changeRoomIsIn(room->id);
     f.send(EventConst::LOADBAR_VISIBLE, false);
     f.send(EventConst::HIDE_UI, std::string("FieldMediator"));
     f.send(EventConst::HIDE_UI, std::string("CityMediator"));

@@ -38,6 +38,12 @@ void FbDeathMediator::initBoardUI() {
     resizeHandle(nullptr);
 }
 
+void FbDeathMediator::initAfterShow() {
+    if (!dropNextShow_) return;
+    dropNextShow_ = false;
+    if (!counting()) hide();
+}
+
 void FbDeathMediator::resizeHandle(rt::Event*) {
     if (cover_) {
         auto& g = cover_->graphics();
@@ -53,12 +59,23 @@ void FbDeathMediator::startCount(int32_t seconds) {
     if (seconds <= 0) {
         // Nothing to count: the board must not stay up blocking the room.
         if (isStage()) hide();
+        else dropNextShow_ = true;  // the count came ahead of the board
         return;
     }
+    dropNextShow_ = false;
     if (!greyed_) {
         send(EventConst::GRAY);
         greyed_ = true;
     }
+    stopCount();
+    seconds_ = seconds;
+    k_ = 0;
+    timer_ = rt::Runtime::get().schedule(
+        TICK_MS, [this] { tick(); }, TICK_MS);
+    tick();
+}
+
+void FbDeathMediator::makeText() {
     auto* board = viewContainer();
     if (!text_ && board) {
         text_ = rt::make<rt::TextField>();
@@ -74,11 +91,6 @@ void FbDeathMediator::startCount(int32_t seconds) {
         board->addChild(text_);
         resizeHandle(nullptr);
     }
-    stopCount();
-    seconds_ = seconds;
-    k_ = 0;
-    timer_ = rt::Runtime::get().schedule(TICK_MS, [this] { tick(); }, TICK_MS);
-    tick();
 }
 
 void FbDeathMediator::tick() {
@@ -87,8 +99,10 @@ void FbDeathMediator::tick() {
         hide();
         return;
     }
+    makeText();
     if (text_) {
-        const std::string number = "<font color='" + std::string(NUMBER_COLOUR) + "'>" + std::to_string(seconds_ - k_) + "</font>";
+        const std::string number =
+            "<font color='" + std::string(NUMBER_COLOUR) + "'>" + std::to_string(seconds_ - k_) + "</font>";
         text_->setHtmlText(StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_COUNT), "{x}", number));
     }
     ++k_;

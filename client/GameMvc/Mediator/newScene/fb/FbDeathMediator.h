@@ -45,16 +45,20 @@ public:
 
 protected:
     void initBoardUI() override;
+    void initAfterShow() override;
     void unInit() override;
     void resizeHandle(rt::Event* e) override;
 
 private:
     void tick();
     void stopCount();
+    // The count's field, on first use once the board has its view.
+    void makeText();
 
     std::shared_ptr<rt::Shape> cover_;
     std::shared_ptr<rt::TextField> text_;
     rt::Runtime::TimerId timer_ = 0;
     int32_t seconds_ = 0, k_ = 0;
     bool greyed_ = false;
+    bool dropNextShow_ = false;
 };

@@ -45,6 +45,7 @@ void FbSceneMediator::createFlag(const RoomVOPtr& room) {
     if (!record) record = room;
     if (!record || record->falgType == 0) return;
     auto view = std::make_shared<FlagComponent>(record->falgType);
+    view->setName("flag");
     view->setPosition(record->flagPoint.x, record->flagPoint.y);
     view->desc = record->flagDesc;
     view->setTip(record->flagTip);

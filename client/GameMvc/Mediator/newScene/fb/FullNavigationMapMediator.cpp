@@ -52,7 +52,8 @@ void FullNavigationMapMediator::tapped(rt::Event& e) {
     if (!m) return;
     for (const rt::DisplayObject* t = dynamic_cast<const rt::DisplayObject*>(e.target()); t; t = t->parent())
         if (close_ && t == close_.get()) return;
-    send(EventConst::CHAT_BORDER_CLICK_EVENT, rt::Point{m->stageX * IosTool::pointScale, m->stageY * IosTool::pointScale});
+    send(EventConst::CHAT_BORDER_CLICK_EVENT,
+         rt::Point{m->stageX * IosTool::pointScale, m->stageY * IosTool::pointScale});
 }
 
 void FullNavigationMapMediator::setBg(std::shared_ptr<rt::DisplayObject> picture) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FullNavigationMapMediator.h"
