@@ -1,6 +1,5 @@
 #include "view/newScene/FlagComponent.h"
 
-#include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
@@ -89,7 +88,7 @@ std::string FlagComponent::stateText(int32_t state, const std::string& holder, i
     case 1:
     case 2: {
         const std::string side = InfoXmlUtild::getClientInfo(state == 1 ? TEXT_SIDE1 : TEXT_SIDE2);
-        return font(ownTeam == state ? TeamMemberProxy::OWN_COLOUR : TeamMemberProxy::OTHER_COLOUR, side);
+        return font(ownTeam == state ? OWN_COLOUR : OTHER_COLOUR, side);
     }
     case 3: return font(HOLDER_COLOUR, StringTool::escapeHtml(holder));
     case 4: return "";
@@ -101,8 +100,7 @@ std::string FlagComponent::stateText(int32_t state, const std::string& holder, i
 void FlagComponent::setState(int32_t state) {
     state_ = state;
     if (skin_) skin_->setFilters({});
-    auto roster = rt::find<TeamMemberProxy>();
-    const int32_t own = roster ? roster->selfTeam : 0;
+    const int32_t own = ownTeam;
     if ((state == 1 || state == 2) && upArrow_) {
         const bool mine = own == state;
         upArrow_->setVisible(mine);

@@ -31,6 +31,8 @@ public:
     static constexpr int RESOURCE_POINT = 7;
     static constexpr uint32_t TEXT_SIDE1 = 824, TEXT_SIDE2 = 825, TEXT_CLOSED = 876, TEXT_FREE = 823;
     static constexpr const char* HOLDER_COLOUR = "#00ccff";
+    static constexpr const char* OWN_COLOUR = "#00ff00";
+    static constexpr const char* OTHER_COLOUR = "#ff0000";
     static constexpr double BASE_DROP = 20;
 
     struct Data {
@@ -52,6 +54,7 @@ public:
 
     std::string desc;
     std::string OccupyName;
+    int32_t ownTeam = 0;  // the own side's number (the roster's), for the side texts and the arrow
     bool isOpening = false;
     Data data;
 

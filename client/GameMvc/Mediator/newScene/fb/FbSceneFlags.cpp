@@ -50,6 +50,7 @@ void FbSceneMediator::createFlag(const RoomVOPtr& room) {
     view->desc = record->flagDesc;
     view->setTip(record->flagTip);
     if (record->flagState == 3) view->OccupyName = record->flagOccupant;
+    if (auto roster = rt::find<TeamMemberProxy>()) view->ownTeam = roster->selfTeam;
     view->build();
     view->setState(record->flagState);
     roleContainer()->addChild(view);
@@ -96,6 +97,7 @@ void FbSceneMediator::updataFlag(const RoomVOPtr& room) {
     flag->isOpening = false;
     flagOpening = false;
     if (room->flagState == 3) flag->OccupyName = room->flagOccupant;
+    if (auto roster = rt::find<TeamMemberProxy>()) flag->ownTeam = roster->selfTeam;
     flag->setState(room->flagState);
     send(EventConst::STOP_PROGRESS);
 }

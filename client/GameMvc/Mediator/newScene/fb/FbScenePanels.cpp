@@ -39,6 +39,8 @@ void FbBaseSceneMediator::setNavigationMapDisplayObjectVisible(bool v) {
 }
 
 void FbBaseSceneMediator::navigationMapVisible() {
+    auto mini = rt::find<NavigationMapMediator>();
+    if (!mini || !mini->viewComponent()) return;  // no mini-map to show or hide
     auto full = rt::find<FullNavigationMapMediator>();
     setNavigationMapDisplayObjectVisible(!(full && full->isStage()) && navigationMapShown());
 }
