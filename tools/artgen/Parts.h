@@ -42,6 +42,8 @@ void sceneExtrasArt(const std::filesystem::path& res);
 void roomArt(const std::filesystem::path& res);
 // teamrooms.cpp: the team board's room badges and the team room's panels.
 void teamRoomArt(const std::filesystem::path& res);
+// roommaps.cpp: the room maps, the countdown digits and the room flag.
+void roomMapArt(const std::filesystem::path& res);
 // launcher.cpp: the launcher's two splash pictures.
 void launcherArt(const std::filesystem::path& res);
 // talk.cpp: the dialogue box's strip and marker, the guide arrows and the

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     talkArt(res);
     roomArt(res);
     teamRoomArt(res);
+    roomMapArt(res);
     guideArt(res);
     teamArt(res);
     generalsArt(res);

@@ -70,6 +70,7 @@ const std::vector<std::string> kBuilt = {"HIDE_UI MapGateMediator",
                                          "fbResLoaded",
                                          "FREE_REBIRTH_COUNT_SHOW",
                                          "SCENE_BLOOD_SHOW_STATE",  // inFight set to whether a fight plays
+                                         "TARGET_TEXT_SHOW",        // and the room's goal with it
                                          "LOADBAR_VISIBLE",
                                          "HIDE_UI FieldMediator",
                                          "HIDE_UI CityMediator",

@@ -22,6 +22,7 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Mediator/newScene/fb/NavigationMapMediator.h"
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
@@ -35,6 +36,19 @@
 namespace {
 
 std::shared_ptr<FbSceneMediator> roomScene() { return rt::find<FbSceneMediator>(); }
+
+// Rooms whose entry marks the own room on the mini-map.
+bool onMap(int32_t roomType) {
+    switch (roomType) {
+    case RoomVO::PVE_CROSS:
+    case RoomVO::PVP_RESOURCE_FIGHT:
+    case RoomVO::MESS_FIGHT:
+    case RoomVO::RESOURCE_BATTLE_PVE:
+    case RoomVO::RESOURCE_BATTLE_PVP:
+    case RoomVO::JUNK_2: return true;
+    default: return false;
+    }
+}
 
 }  // namespace
 
@@ -128,6 +142,9 @@ void CreateRoomSceneCmd::build(const RoomVOPtr& room) {
     scene->addRoomPanels();
     scene->ready = false;
     scene->setSortRole(true);
+    if (onMap(type))
+        if (auto mini = rt::find<NavigationMapMediator>(); mini && mini->viewComponent())
+            mini->changeRoomIsIn(room->id);
     f.send(EventConst::LOADBAR_VISIBLE, false);
     f.send(EventConst::HIDE_UI, std::string("FieldMediator"));
     f.send(EventConst::HIDE_UI, std::string("CityMediator"));

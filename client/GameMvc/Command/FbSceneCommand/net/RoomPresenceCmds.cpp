@@ -6,6 +6,7 @@
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_CopySceneInterCmd.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Mediator/newScene/fb/NavigationMapMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
@@ -150,6 +151,7 @@ void R_CopyAllGateCmd::read(RecvPacket& p) {
         }
     }
     state->allRooms = std::move(list);
+    NavigationMapMediator::gatesArrived();
 }
 
 void R_CopyGateClearCmd::read(RecvPacket& p) {
@@ -158,6 +160,7 @@ void R_CopyGateClearCmd::read(RecvPacket& p) {
     if (!state) return;
     for (const auto& room : state->allRooms)
         if (room && room->id == roomId) room->isClear = true;
+    NavigationMapMediator::roomClearedOnMap(roomId);
 }
 
 void R_CopyOpenPortCmd::read(RecvPacket& p) {

@@ -100,6 +100,7 @@ void FbBaseSceneMediator::initChildUI() {
     if (auto* touch = dynamic_cast<rt::InteractiveObject*>(mouseMc_.get())) touch->setMouseEnabled(false);
     component_->addChild(mouseMc_);
     bindOverlays();
+    bindPanels();
     frameTimer_ = 0;
     listeners_.listen(*component_, rt::MouseEvent::CLICK, [this](rt::Event& e) {
         if (auto* m = e.as<rt::MouseEvent>()) roleMoveHandler(*m);
@@ -195,6 +196,7 @@ void FbBaseSceneMediator::setBG(std::shared_ptr<rt::Sprite> bg) {
     if (bgContainer_) bgContainer_->setX(0);
     roleContainer_->setX(0);
     inScene_ = true;
+    addPanels();
     startLoop();
 }
 
@@ -265,6 +267,7 @@ void FbBaseSceneMediator::clear() {
         if (auto main = rt::find<MainMediator>()) main->removeEffectByName("ghostEffect");
     roomVo.reset();
     inScene_ = false;
+    removePanels();
     roomCleared();
 }
 
@@ -438,9 +441,8 @@ bool FbBaseSceneMediator::armyJunkInfoShown() const {
     return roomVo && !inFight() && roomVo->roomType == RoomVO::JUNK_2;
 }
 
-// The panels themselves come with the room's panel features; until then
-// the rules have nothing to show or hide.
-void FbBaseSceneMediator::navigationMapVisible() {}
+// The free-for-all and gathering panels come with those modes; until then
+// their rules have nothing to show or hide.
 void FbBaseSceneMediator::messFightInfoVisible() {}
 void FbBaseSceneMediator::armyJunkInfoVisible() {}
 

@@ -81,7 +81,7 @@ public:
     static constexpr int PLAYER_ROLL_Y = 230;  // scroll pad, centred
     static constexpr int START_BTN_Y = 175;    // start button, centred
     static constexpr int SEAT_MARK_GROUPS = 3;
-    static constexpr int OPEN_FLAG_TIME = 10000;   // ms of a flag hold
+    static inline int OPEN_FLAG_TIME = 10000;      // ms of a flag hold; the hold replies set it
     static constexpr int PER_SCREEN_WIDTH = 1187;  // rooms up to this width use the room monster points
     static constexpr const char* ARROW_RIGHT = "right";
     static constexpr const char* ARROW_LEFT = "left";
@@ -96,8 +96,9 @@ public:
     void setInScene(bool v) { inScene_ = v; }
     bool inFight() const override { return sceneInFight(); }
     void setInFight(bool v) { setSceneInFight(v); }
-    bool navigationMapDisplayObjectVisible() const override { return mapVisible_; }
-    void setNavigationMapDisplayObjectVisible(bool v) override { mapVisible_ = v; }
+    // The mini-map view's visibility (the stored flag while it has none).
+    bool navigationMapDisplayObjectVisible() const override;
+    void setNavigationMapDisplayObjectVisible(bool v) override;
 
     // The current room, or null; the same record as FbSceneProxy::room.
     RoomVOPtr roomVo;
@@ -289,6 +290,11 @@ protected:
     virtual void roleMoveHandler(rt::MouseEvent&) {}
     // The end of clear: what the room's parts hold for the room ends with it.
     virtual void roomCleared() {}
+    // The room panels (FbScenePanels.cpp): made once the skin library has
+    // loaded, put on the view for every room and taken off at its clear.
+    void bindPanels();
+    void addPanels();
+    void removePanels();
 
 private:
     void bindOverlays();

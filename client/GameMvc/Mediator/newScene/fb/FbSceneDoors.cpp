@@ -301,6 +301,7 @@ std::shared_ptr<TreasureComponent> FbSceneMediator::nearTreasure() const {
 }
 
 void FbSceneMediator::roomCleared() {
+    clearFlag();
     progressRunning = false;
     selfOpenIndex = selfOpenId = 0;
     treasureNotice_.reset();

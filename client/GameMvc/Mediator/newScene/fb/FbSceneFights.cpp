@@ -283,6 +283,7 @@ void FbSceneMediator::setSceneInFight(bool v) {
     navigationMapVisible();
     messFightInfoVisible();
     armyJunkInfoVisible();
+    modeTimersInFight(v);
     if (v) {
         // 7. The own role stands where it is, and the room knows.
         ready = false;

@@ -36,6 +36,7 @@
 
 class DoorComponent;
 class FbRightUpComponent;
+class FlagComponent;
 class HaloCell;
 class NpcRole;
 class TreasureComponent;
@@ -310,7 +311,7 @@ protected:
     // a team room's flag hold is given up when the own role walks away;
     // their requests belong to those modes.
     void stopGathering();
-    virtual void releaseFlagHold() {}
+    virtual void releaseFlagHold();
     // What other modes' boards and panels say about leaving; the modes fill
     // these.
     virtual bool resourceBattleEndShown() const { return false; }  // room types 14, 15
@@ -358,4 +359,48 @@ private:
     rt::Runtime::TimerId lineUpTimer_ = 0, fightWaitTimer_ = 0;
     std::vector<FormationRow> formation_;
     std::vector<std::shared_ptr<HaloCell>> haloCells_;
+
+public:
+    // ---- flags, goal texts and mode notes (FbSceneFlags.cpp)
+    // The room flag: the tap walks to (x, y + 20) and there asks for the
+    // hold with the request of the room type ("RES_FLAG_HOLD_S" in 14 and
+    // 15, "CORPS_GATHER_REQUEST_HOLD_FLAG_S" in 16, "FLAG_HOLD_S" elsewhere);
+    // the server's hold reply starts the bar (beginOpenFlag) and its flag
+    // state ends it (updataFlag). Type 11 takes no taps.
+    static constexpr int FLAG_TARGET_DY = 20;
+    static constexpr int NO_TAP_FLAG = 11;
+    static constexpr int MATCH_NOTE_MS = 500, CALL_LOCK_S = 10;
+    static constexpr double START_NOTE_Y = 190, MATCH_NOTE_Y = 200, ESCAPE_Y = 150;
+    static constexpr double CALL_X = 80, CALL_Y = 20;
+    static constexpr uint32_t TEXT_MATCH = 820, TEXT_CALL_LOCK = 855;
+    std::shared_ptr<FlagComponent> flag;
+    int flagEffectPlays = 0;  // hold effects started (the sheet plays when loaded)
+    std::shared_ptr<rt::DisplayObject> escapeTextSp;
+    std::shared_ptr<rt::DisplayObject> callHelpMc;
+    void createFlag(const RoomVOPtr& room) override;
+    void flagTapped(rt::Event& e);
+    void sendFlagHold(bool take);
+    void beginOpenFlag();
+    void updataFlag(const RoomVOPtr& room);
+    void flagHoldEffect();
+    // "TARGET_TEXT_SHOW" with the goal of the room type (targetText).
+    void setTargetText();
+    std::string targetText() const;
+    void matchTeam();
+    void clearNote();
+    void startEscape();
+    void clearEscape() override;
+    void callHelpVisible(bool show);
+    bool callHelpShown() const;
+    void lockCall();
+    // The inFight setter's part of the mode panels.
+    void modeTimersInFight(bool inFight);
+    // The room clear's part: the flag goes, a hold is given up.
+    void clearFlag();
+
+private:
+    void matchNoteStep();
+    int matchDots_ = 0;
+    int32_t flagRoomType_ = 0;  // the room type of the flag's room (the clear has no room left)
+    rt::ListenerScope flagListeners_;
 };
