@@ -10,9 +10,9 @@
 // side and the goal banner to text 5006. Then the death board counts 3, 2,
 // 1 and ungreys once. Pictures: build/battlefield-road-*.png.
 //
-// The roster and battle-start readers and the freeze reply belong to the
-// team protocol; where they are not there, the test stands in for them (the
-// own side 1, the battle started, the freeze's "SHOW_UI").
+// The two sides' roster (op 672) and the battle's start (op 28947) set the
+// own side 1; a second after the flag turns the server freezes the player for
+// 3 s (op 28962): the death board counts down and closes.
 #include <fstream>
 #include <functional>
 
@@ -48,7 +48,8 @@ std::string battlefieldScript() {
            kShots + "room.png\nkey 77 100\nwait 1000\nshot " + kShots +
            "map.png\ntap design 400 260\nwait 3000\nshot " + kShots +
            "walked.png\nkey 77 100\nwait 1000\ntap name flag\nwaitfor 3000000 消息头:7123\nwait 1000\nshot " + kShots +
-           "flag.png\nwait 1500\nshot " + kShots + "death.png\nwait 3000\nshot " + kShots + "after.png\nquit\n";
+           "flag.png\nwaitfor 3000000 消息头:7122\nwait 1500\nshot " + kShots + "death.png\nwait 3000\nshot " + kShots +
+           "after.png\nquit\n";
 }
 
 class BattlefieldRoad : public RoadFixture {
@@ -78,7 +79,6 @@ TEST_F(BattlefieldRoad, MapsFlagHoldBannerAndDeathBoard) {
         [&](const std::string& file) {
             auto room = rt::find<FbSceneMediator>();
             auto state = rt::find<FbSceneProxy>();
-            auto roster = rt::find<TeamMemberProxy>();
             auto mini = rt::find<NavigationMapMediator>();
             auto full = rt::find<FullNavigationMapMediator>();
             auto banner = rt::find<TargetTextMediator>();
@@ -105,16 +105,7 @@ TEST_F(BattlefieldRoad, MapsFlagHoldBannerAndDeathBoard) {
                 if (death->countText()) s.death = death->countText()->text();
             }
             s.ungreys = ungrey->count("UN_GRAY");
-            auto& f = rt::Facade::getInstance();
-            if (seen.empty() && roster && roster->selfTeam == 0) {
-                // The team protocol's roster and start readers are not there.
-                roster->selfTeam = 1;
-                roster->gameStart = true;
-            }
-            if (seen.empty()) f.registerMediator(ungrey);
-            if (seen.size() == 3)  // the flag's shot: the server freezes the player for 3 s
-                f.send(EventConst::SHOW_UI,
-                       UIConstWrapper(&GameConst::FB_DEATH_CONST, EventConst::SHOW_FB_DEATH_EVENT, int32_t(3)));
+            if (seen.empty()) rt::Facade::getInstance().registerMediator(ungrey);
             seen.push_back(s);
             platform.renderNow();
             return platform.screen().save(file);

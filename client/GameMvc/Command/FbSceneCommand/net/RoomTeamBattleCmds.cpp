@@ -81,7 +81,10 @@ void R_CopyStartCmd::read(RecvPacket& packet) {
     roster->selfTeam = side;
     roster->fbType = kind;
     send(EventConst::START_BTN_STATE_UPDATA_EVENT);
-    if (auto scene = shownScene()) scene->updataResouceFlagNum();
+    if (auto scene = shownScene()) {
+        scene->updataResouceFlagNum();
+        scene->setTargetText();
+    }
     for (const auto& member : roster->teamMemberList)
         if (member) member->isReady = false;
     refreshList(*roster);
@@ -92,7 +95,7 @@ void R_CopyPVPMatchingCmd::read(RecvPacket&) {
     auto roster = rt::find<TeamMemberProxy>();
     if (!roster) return;
     roster->isMatch = true;
-    if (shownScene()) rt::trace("R_CopyPVPMatchingCmd: the team is being matched");
+    if (auto scene = shownScene()) scene->matchTeam();
     send(EventConst::START_BTN_STATE_UPDATA_EVENT);
     inviteEnabled(false);
 }

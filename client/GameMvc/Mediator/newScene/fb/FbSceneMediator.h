@@ -300,6 +300,10 @@ public:
     // The server's start countdown of a team room (seconds above 0); the
     // room's mode timers draw it.
     void startGameNote(int32_t seconds);
+    // "TARGET_TEXT_SHOW" with the goal of the room type (targetText).
+    void setTargetText();
+    // The matching note with its dots, while the server matches a team.
+    void matchTeam();
 
 protected:
     bool fightMoveOver() const override { return tweenComplete_; }
@@ -383,10 +387,7 @@ public:
     void beginOpenFlag();
     void updataFlag(const RoomVOPtr& room);
     void flagHoldEffect();
-    // "TARGET_TEXT_SHOW" with the goal of the room type (targetText).
-    void setTargetText();
     std::string targetText() const;
-    void matchTeam();
     void clearNote();
     void startEscape();
     void clearEscape() override;
