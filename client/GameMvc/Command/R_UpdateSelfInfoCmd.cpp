@@ -14,6 +14,7 @@
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Mediator/department/talent/TalentMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/BattleProxy.h"
@@ -97,6 +98,7 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     if (auto books = rt::find<HometownIntelligenceMediator>()) books->updataCheckBox();
     if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent()) board->updateAddBtn();
     if (auto talents = rt::find<TalentMediator>()) talents->setBuyBtn(false);
+    if (auto sweep = rt::find<MopupBoardMediator>(); sweep && sweep->isStage()) sweep->setQuickVip();
     showSelfInfo();
 }
 

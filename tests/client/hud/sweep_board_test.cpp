@@ -206,8 +206,9 @@ TEST_F(SweepBoard, VipLevelsDecideWhetherFinishNowAsksOrIsGreyed) {
     EXPECT_EQ(requests(), (std::vector<Sent>{{474, {}}})) << "free from autoFightFreeVipLv, no question";
     EXPECT_EQ(screens->count(EventConst::SHOW_ALERT), 0u);
 
-    self().vipLevel = 2;
-    board->setQuickVip();
+    // The player-value update's VIP level reaches the board on the stage.
+    reply(0x0110, Fields().byte(0).byte(2).intv(2));
+    EXPECT_EQ(self().vipLevel, 2u);
     EXPECT_TRUE(board->quickDisabled());
     EXPECT_EQ(board->startBtn->filters().size(), 1u) << "greyed";
     tapAt(*board->startBtn);
