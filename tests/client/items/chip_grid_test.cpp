@@ -393,5 +393,37 @@ TEST_F(ChipGridTest, ReplyPromptsLeadToTheirRequests) {
     EXPECT_EQ(notes->count("SHOW_ALERT"), 0u);
 }
 
+TEST_F(ChipGridTest, TheWindowScrollsByTheWheelAndByADragFromAnEmptyPlace) {
+    // 3 + 26 chips: eight rows of four in a window of about four.
+    for (int i = 0; i < 26; ++i) chip(310000101, 10 + i, 100 + i);
+    testsupport::tapOn(*stage, *host->getChildByName("arrangeBtn"));
+    ASSERT_EQ(grid->gridView()->getItems().size(), 29u);
+    EXPECT_DOUBLE_EQ(grid->scrollY(), 0);
+    grid->scrollTo(1e6);
+    const double most = grid->scrollY();
+    EXPECT_GT(most, 200) << "down to the last row";
+    grid->scrollTo(-50);
+    EXPECT_DOUBLE_EQ(grid->scrollY(), 0);
+    // The wheel, one step down.
+    const rt::Point inside = centre(5);
+    stage->wheel(inside.x, inside.y, -1);
+    EXPECT_DOUBLE_EQ(grid->scrollY(), ChipSynethesisMediator::WHEEL_STEP);
+    // At the end, a drag from the empty place after the last chip scrolls
+    // back and moves no chip.
+    grid->scrollTo(most);
+    const rt::Point empty = centre(31);
+    notes->notes.clear();
+    stage->pointerDown(empty.x, empty.y);
+    stage->pointerMove(empty.x, empty.y + 60);
+    stage->pointerUp(empty.x, empty.y + 60);
+    EXPECT_DOUBLE_EQ(grid->scrollY(), most - 60);
+    EXPECT_EQ(notes->count("ITEM_DRAG_M"), 0u);
+    // A tap on a cell in the scrolled window takes that cell.
+    const rt::Point shown = centre(20);
+    stage->pointerDown(shown.x, shown.y);
+    stage->pointerUp(shown.x, shown.y);
+    EXPECT_EQ(grid->currentCell(), cellAt(20));
+}
+
 }  // namespace
 }  // namespace itemstest

@@ -59,6 +59,10 @@ void ChipSynethesisMediator::init(const ChipGridOptions& options) {
     ComponentBaseMediator::init(own_);
     send(EventConst::ITEM_DRAG_ADD_TARGETVIEW, DragTarget{grid_, ContainerType::CHIP_SYNETHESIS});
     listeners_.listen(*grid_, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) { press(e); });
+    listeners_.listen(*window_, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) { startScrollDrag(e); });
+    listeners_.listen(*window_, rt::MouseEvent::MOUSE_WHEEL, [this](rt::Event& e) {
+        scrollTo(scrollY_ - static_cast<rt::MouseEvent&>(e).delta * WHEEL_STEP);
+    });
     if (auto* host = options_.chipView.get()) {
         if (auto all = rt::skinPart(host, "allBtn", NAME)) {
             ButtonTool::addLabel(*all, InfoXmlUtild::getClientInfo(TEXT_ALL));
@@ -167,18 +171,45 @@ void ChipSynethesisMediator::drawBackground() {
         }
     }
     panel_->setScrollRect(rt::Rect{0, 0, options_.w + PANE_EXTRA, drawn});
+    contentHeight_ = height;  // the grid's rows, however far the tiles reach
+    // A clear face under the grid takes the presses of its empty places.
+    panel_->graphics().clear();
+    panel_->graphics().beginFill(0x000000, 0);
+    panel_->graphics().drawRect(0, 0, options_.w, drawn);
+    panel_->graphics().endFill();
+    scrollTo(scrollY_);
+}
+
+void ChipSynethesisMediator::startScrollDrag(rt::Event& e) {
+    e.stopPropagation();
+    if (!GameConst::stage) return;
+    pressListeners_.clear();
+    pressed_ = nullptr;
+    const double fromY = static_cast<rt::MouseEvent&>(e).stageY, startScroll = scrollY_;
+    pressListeners_.listen(*GameConst::stage, rt::MouseEvent::MOUSE_MOVE, [this, fromY, startScroll](rt::Event& m) {
+        scrollTo(startScroll - (static_cast<rt::MouseEvent&>(m).stageY - fromY));
+    });
+    pressListeners_.listen(*GameConst::stage, rt::MouseEvent::MOUSE_UP,
+                           [this](rt::Event&) { pressListeners_.clear(); });
+}
+
+void ChipSynethesisMediator::scrollTo(double y) {
+    if (!window_) return;
+    scrollY_ = std::clamp(y, 0.0, std::max(0.0, contentHeight_ - options_.h));
+    window_->setScrollRect(rt::Rect{0, scrollY_, options_.w + PANE_EXTRA, options_.h});
 }
 
 void ChipSynethesisMediator::press(rt::Event& e) {
-    e.stopPropagation();
     auto* node = dynamic_cast<rt::DisplayObject*>(e.target());
     while (node && node->parent() != grid_.get()) node = node->parent();
     std::shared_ptr<ItemView> cell;
     for (const auto& c : grid_->getItems())
         if (c.get() == node) cell = std::dynamic_pointer_cast<ItemView>(c);
-    if (!cell || !cell->itemVo() || !GameConst::stage) return;
-    pressed_ = cell;
+    if (!cell || !cell->itemVo()) return;  // an empty place: the window's scroll drag takes it
+    e.stopPropagation();
+    if (!GameConst::stage) return;
     pressListeners_.clear();
+    pressed_ = cell;
     if (!lockStatus)
         pressListeners_.listen(*GameConst::stage, rt::MouseEvent::MOUSE_MOVE, [this](rt::Event&) {
             auto source = pressed_;

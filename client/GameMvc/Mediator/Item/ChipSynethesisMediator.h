@@ -9,6 +9,8 @@
 // host's allBtn (client text 2126) merges all chips ("CHIP_COMPOUND_S"
 // type 4), arrangeBtn (2128) re-lays the grid from the bag.
 //
+// The grid scrolls in its window (see scrollTo).
+//
 // The grid follows the bag through its notifications once built, also while
 // its host is closed: chips entering and leaving the bag, local moves
 // ("CHIP_MOVE"), chip locks and chip changes.
@@ -71,6 +73,13 @@ public:
     ItemView* currentCell() const { return current_; }
     bool lockStatus = false;
 
+    // The window over the grid scrolls vertically: by the wheel, and by a
+    // drag that starts on an empty place (a drag from a cell moves the chip).
+    static constexpr double WHEEL_STEP = 40;
+    double scrollY() const { return scrollY_; }
+    // Kept between 0 and the grid's drawn height less the window's.
+    void scrollTo(double y);
+
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(const rt::Notification& note) override;
 
@@ -79,6 +88,7 @@ private:
     void fillCell(ItemView& cell, const ItemVoPtr& item, bool refill);
     void drawBackground();
     void press(rt::Event& e);
+    void startScrollDrag(rt::Event& e);
     void released(ItemView& cell);
     bool listed(const ItemVo& item) const;
 
@@ -92,6 +102,7 @@ private:
     std::shared_ptr<rt::DisplayObjectContainer> host_;
     ItemView* current_ = nullptr;
     std::shared_ptr<ItemView> pressed_;
+    double scrollY_ = 0, contentHeight_ = 0;
     rt::ListenerScope listeners_;
     rt::ListenerScope hostListeners_;
     rt::ListenerScope pressListeners_;
