@@ -20,6 +20,7 @@
 #include "tool/StringTool.h"
 #include "view/Tab/TabBar.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/DragScroll.h"
 #include "view/comm/ImageComponent.h"
 #include "view/mapGate/NoteComponent.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -62,6 +63,8 @@ void CopyMediator::initBoardUI() {
         list->setScrollRect(rt::Rect{0, 0, 760, ROW_HEIGHT * VISIBLE_ROWS});
         board->addChild(list);
     }
+    eliteScroll_ = std::make_unique<DragScroll>(eliteList_);
+    multiScroll_ = std::make_unique<DragScroll>(multiList_);
     menuTabBarInit(StringTool::split(InfoXmlUtild::getClientInfo(TEXT_TABS), ","), {eliteList_, multiList_});
     if (menuTabBar && !TaskGuideProxy::rowOpen(MULTI_TAB_ROW))
         if (auto multiTab = menuTabBar->getBar(1)) multiTab->setVisible(false);
@@ -102,6 +105,8 @@ void CopyMediator::update() {
     cellListeners_.clear();
     fill(eliteRows_, eliteList_, gates ? gates->eliteArr : std::vector<std::vector<FieldVOPtr>>{}, false);
     fill(multiRows_, multiList_, gates ? gates->multiArr : std::vector<std::vector<FieldVOPtr>>{}, true);
+    if (eliteScroll_) eliteScroll_->setContentHeight(double(eliteRows_.size()) * ROW_HEIGHT);
+    if (multiScroll_) multiScroll_->setContentHeight(double(multiRows_.size()) * ROW_HEIGHT);
     auto copies = rt::find<CopyProxy>();
     for (auto& row : multiRows_)
         if (row.timeLabel)

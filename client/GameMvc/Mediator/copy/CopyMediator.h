@@ -30,6 +30,8 @@ namespace rt {
 class TextField;
 }
 
+class DragScroll;
+
 class CopyMediator : public BaseBoardMediator {
 public:
     static constexpr const char* NAME = "CopyMediator";
@@ -83,6 +85,7 @@ private:
               const std::vector<std::vector<FieldVOPtr>>& bands, bool multi);
 
     std::shared_ptr<rt::DisplayObjectContainer> multiList_, eliteList_;
+    std::unique_ptr<DragScroll> eliteScroll_, multiScroll_;  // the lists scroll in their windows
     std::vector<Row> multiRows_, eliteRows_;
     int tab_ = 0;
     bool built_ = false;
