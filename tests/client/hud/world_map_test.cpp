@@ -11,9 +11,11 @@
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameMvc/Mediator/mapGate/WorldMapMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "StageInput.h"
 #include "WireFixture.h"
+#include "rt/assets/AssetQueue.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinRegistry.h"
 
@@ -132,6 +134,25 @@ TEST_F(WorldMap, TheGateMapButtonTakesTheGateMapAwayAndOpensItLater) {
     EXPECT_EQ(shown->uiConst, &GameConst::MAP_GATE_CONST);
     EXPECT_EQ(shown->autoRemove, std::optional<bool>(false));
     EXPECT_TRUE(board->isStage()) << "the world map stays underneath";
+}
+
+TEST_F(WorldMap, AWalkWaitsForTheFigureLibraryWhileItLoads) {
+    auto generals = rt::find<GeneralInfosProxy>();
+    ASSERT_TRUE(generals && generals->selfGeneral());
+    const std::string library = "s_" + std::to_string(generals->selfGeneral()->skinId());
+    // Any skin file stands for the figure's library here: once it is there
+    // the board uses it (the drawn figure walks when the class is missing).
+    auto loader = rt::AssetQueue::get().create(rt::AssetKind::Skin, library,
+                                               std::string(GAME_SOURCE_DIR) + "/res/skins/worldMapSwf.xml");
+    board->setMapScrollXY(0, 100);
+    tapAt(*board->cell(1));
+    EXPECT_FALSE(board->walking()) << "waiting for the library";
+    EXPECT_FALSE(board->figure());
+    for (int i = 0; i < 50 && !loader->completed(); ++i) advance(20);
+    ASSERT_TRUE(loader->completed());
+    EXPECT_TRUE(board->walking()) << "the walk starts once it is there";
+    advance(3000);
+    EXPECT_EQ(requests(), (std::vector<Sent>{{TOWN_OP, Fields().intv(102011101)}}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "rt/assets/AssetQueue.h"
 #include "rt/core/Event.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
@@ -55,7 +56,18 @@ std::vector<std::string> WorldMapMediator::listNotificationInterests() const {
 }
 
 void WorldMapMediator::handleNotification(const rt::Notification& note) {
-    if (note.name == EventConst::SELF_CREATE_ID_UPDATE) rebuild_ = true;
+    if (note.name != EventConst::SELF_CREATE_ID_UPDATE) return;
+    rebuild_ = true;
+    loadFigureLibrary();
+}
+
+bool WorldMapMediator::loadFigureLibrary() {
+    const std::string library = "s_" + std::to_string(ownSkinId());
+    if (rt::skinLibrary(library)) return false;
+    auto loader = rt::AssetQueue::get().findLoader(library);
+    if (!loader || loader->completed() || loader->failed()) return false;
+    loader->load();
+    return true;
 }
 
 void WorldMapMediator::initBoardUI() {
@@ -116,6 +128,7 @@ void WorldMapMediator::initBoardUI() {
 }
 
 void WorldMapMediator::initAfterShow() {
+    loadFigureLibrary();
     stageListeners_.clear();
     if (auto* stage = viewComponent() ? viewComponent()->stage() : nullptr) {
         stageListeners_.listen(*stage, rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { release(); });
@@ -255,6 +268,19 @@ void WorldMapMediator::playRoleGo(rt::Point target, std::function<void()> arrive
         figure_.reset();
     }
     rebuild_ = false;
+    const uint64_t request = ++walkRequest_;
+    if (!figure_ && loadFigureLibrary()) {
+        // The walk starts once the figure's library is there (or failed:
+        // then the drawn figure walks); a later walk replaces this one.
+        std::weak_ptr<rt::DisplayObject> board = viewComponent();
+        auto loader = rt::AssetQueue::get().findLoader("s_" + std::to_string(ownSkinId()));
+        loader->whenDone([board, request, target, arrived](rt::AssetItem&) {
+            auto self = rt::find<WorldMapMediator>();
+            if (!self || board.expired() || request != self->walkRequest_ || self->figure_) return;
+            self->playRoleGo(target, arrived);
+        });
+        return;
+    }
     if (!figure_) {
         figure_ = makeFigure();
         auto gates = rt::find<MapGateProxy>();

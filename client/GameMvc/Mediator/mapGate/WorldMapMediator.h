@@ -94,6 +94,9 @@ protected:
 private:
     void playRoleGo(rt::Point target, std::function<void()> arrived);
     std::shared_ptr<rt::DisplayObject> makeFigure();
+    // Starts loading the figure's skin library ("s_" + skin id) when the
+    // loader list has it and it is not loaded yet; true while it loads.
+    bool loadFigureLibrary();
     void press(double stageX, double stageY);
     void move(double stageX, double stageY);
     void release();
@@ -104,6 +107,7 @@ private:
     std::array<std::shared_ptr<rt::DisplayObject>, CELLS> cells_{};
     double scrollX_ = 0, scrollY_ = 0;
     bool pressed_ = false, dragMoved_ = false, walking_ = false, rebuild_ = false;
+    uint64_t walkRequest_ = 0;  // the latest walk asked for; one waiting for the figure's library
     double pressX_ = 0, pressY_ = 0, pressScrollX_ = 0, pressScrollY_ = 0;
     rt::ListenerScope listeners_, stageListeners_;
 };
