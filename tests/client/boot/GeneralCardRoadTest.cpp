@@ -39,21 +39,7 @@ const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kCardShot = std::string(GAME_BINARY_DIR) + "/general-card-road-card.png";
 const std::string kBooksShot = std::string(GAME_BINARY_DIR) + "/general-card-road-books.png";
 
-std::string tapAt(const rt::DisplayObject& o) {
-    const rt::Rect box = o.getBounds(nullptr);
-    return "tap " + std::to_string(int(box.x + box.width / 2)) + " " + std::to_string(int(box.y + box.height / 2)) +
-           "\n";
-}
-
-class GeneralCardRoad : public RoadFixture {
-protected:
-    std::function<bool(const std::string&)> shots() {
-        return [this](const std::string& file) {
-            platform.renderNow();
-            return platform.screen().save(file);
-        };
-    }
-};
+class GeneralCardRoad : public RoadFixture {};
 
 TEST_F(GeneralCardRoad, RankCardRecruitTalentBooksAndAnotherPlayersCard) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");

@@ -39,12 +39,6 @@ protected:
         return platform.screen().save(kShots + name + ".png");
     }
     bool wait(const std::function<bool()>& done, double seconds = 30) { return pumpAdvancingUntil(done, seconds); }
-    void tapOn(const rt::DisplayObject& target) {
-        const rt::Rect r = target.getBounds(platform.stage());
-        platform.stage()->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
-        platform.stage()->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
-        wait([] { return true; }, 0.1);
-    }
     void pressOn(double x, double y) {
         platform.stage()->pointerDown(x, y);
         platform.stage()->pointerUp(x, y);

@@ -28,21 +28,7 @@ const std::string kRankShot = std::string(GAME_BINARY_DIR) + "/rank-road-board.p
 const std::string kTalentShot = std::string(GAME_BINARY_DIR) + "/rank-road-talents.png";
 const std::string kOpenedShot = std::string(GAME_BINARY_DIR) + "/rank-road-opened.png";
 
-std::string tapAt(const rt::DisplayObject& o) {
-    const rt::Rect box = o.getBounds(nullptr);
-    return "tap " + std::to_string(int(box.x + box.width / 2)) + " " + std::to_string(int(box.y + box.height / 2)) +
-           "\n";
-}
-
-class RanksRoad : public RoadFixture {
-protected:
-    std::function<bool(const std::string&)> shots() {
-        return [this](const std::string& file) {
-            platform.renderNow();
-            return platform.screen().save(file);
-        };
-    }
-};
+class RanksRoad : public RoadFixture {};
 
 TEST_F(RanksRoad, TheOwnRowOpensTheRanksAndARankRowTheTalentsWhereATalentOpens) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");

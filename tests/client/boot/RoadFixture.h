@@ -81,6 +81,26 @@ protected:
             script.replace(at, from.size(), to);
         return script;
     }
+    // A script step tapping the centre of a display object (stage pixels).
+    static std::string tapAt(const rt::DisplayObject& o) {
+        const rt::Rect box = o.getBounds(nullptr);
+        return "tap " + std::to_string(int(box.x + box.width / 2)) + " " + std::to_string(int(box.y + box.height / 2)) +
+               "\n";
+    }
+    // The shot hook writing the rendered screen to the step's file.
+    std::function<bool(const std::string&)> shots() {
+        return [this](const std::string& file) {
+            platform.renderNow();
+            return platform.screen().save(file);
+        };
+    }
+    // A tap on the centre of a display object, then a short pump.
+    void tapOn(const rt::DisplayObject& target) {
+        const rt::Rect r = target.getBounds(platform.stage());
+        platform.stage()->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+        platform.stage()->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+        pumpAdvancingUntil([] { return true; }, 0.1);
+    }
     // The bodies (hex) of the frames of `op` the server has received.
     std::vector<std::string> received(int op) const {
         std::vector<std::string> out;

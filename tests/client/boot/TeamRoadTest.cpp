@@ -44,15 +44,7 @@ rt::Point centreOf(const rt::DisplayObject& o) {
     return {box.x + box.width / 2, box.y + box.height / 2};
 }
 
-class TeamRoad : public RoadFixture {
-protected:
-    std::function<bool(const std::string&)> shots() {
-        return [this](const std::string& file) {
-            platform.renderNow();
-            return platform.screen().save(file);
-        };
-    }
-};
+class TeamRoad : public RoadFixture {};
 
 TEST_F(TeamRoad, ARosterDragOnTheBoardAndAFollowerDragOnTheField) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");

@@ -28,12 +28,6 @@ const std::string kTabShot = std::string(GAME_BINARY_DIR) + "/train-road-tab.png
 const std::string kRaisedShot = std::string(GAME_BINARY_DIR) + "/train-road-raised.png";
 const std::string kDragShot = std::string(GAME_BINARY_DIR) + "/train-road-drags.png";
 
-std::string tapAt(const rt::DisplayObject& o) {
-    const rt::Rect box = o.getBounds(nullptr);
-    return "tap " + std::to_string(int(box.x + box.width / 2)) + " " + std::to_string(int(box.y + box.height / 2)) +
-           "\n";
-}
-
 std::string point(rt::Point p) { return std::to_string(int(p.x)) + " " + std::to_string(int(p.y)); }
 
 rt::Point centreOf(const rt::DisplayObject& o) {
@@ -50,12 +44,6 @@ std::string dragScript(rt::Point from, rt::Point to, const std::string& replyOp)
 
 class TrainingRoad : public RoadFixture {
 protected:
-    std::function<bool(const std::string&)> shots() {
-        return [this](const std::string& file) {
-            platform.renderNow();
-            return platform.screen().save(file);
-        };
-    }
     // Boots against the demo, opens the team board and its training tab.
     void openTrainingTab() {
         std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
