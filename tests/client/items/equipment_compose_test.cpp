@@ -3,11 +3,12 @@
 // states and tooltips, the compose and gold taps and the compose reply.
 #include <gtest/gtest.h>
 
-#include "../items/ItemsFixture.h"
 #include "GameLogic/Event/AlertOptions.h"
+#include "GameMvc/Command/R_UpdateSelfInfoCmd.h"
 #include "GameMvc/Command/equipment/ComposeReplies.h"
 #include "GameMvc/Mediator/equipment/EquipmentComposeMediator.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
+#include "ItemsFixture.h"
 #include "NetTestUtil.h"
 #include "VO/PlayerVO.h"
 #include "rt/display/LabelClip.h"
@@ -358,4 +359,36 @@ TEST_F(ComposeTab, TheLinksOpenTheStoreTheMallOrTheCopyBoard) {
     rt::TextEvent copy(rt::TextEvent::LINK, "1");
     tab->currentMaterialLabel->dispatchEvent(copy);
     EXPECT_EQ(shownBoards(), std::vector<std::string>{"copySkin"});
+}
+
+TEST_F(ComposeTab, AGoldOrVipChangeAsksAgainWhileThePageShows) {
+    rt::Facade::getInstance().registerCommand<R_UpdateSelfInfoCmd>(PacketConst::UPDATE_SELE_R);
+    chooseSlot(weapon);
+    const auto ask = PacketBytes().i8(1).i8(1).i32(WEAPON).i32(1001).bytes();
+    auto push = [&](int8_t type, int32_t value) {
+        socket->clearWritten();
+        rt::Facade::getInstance().send(PacketConst::UPDATE_SELE_R,
+                                       reply(0x0110, PacketBytes().boolean(false).i8(type).i32(value)));
+        return sent();
+    };
+    struct Case {
+        const char* what;
+        int8_t type;
+        int32_t value;
+        bool shown;
+        bool asks;
+    };
+    for (const Case& c :
+         {Case{"gold, page showing", 11, 500, true, true}, Case{"VIP, page showing", 2, 5, true, true},
+          Case{"gold, page hidden", 11, 600, false, false}, Case{"VIP, page hidden", 2, 6, false, false}}) {
+        if (c.shown) tab->show();
+        else tab->hide();
+        const auto frames = push(c.type, c.value);
+        if (!c.asks) {
+            EXPECT_TRUE(frames.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(frames.size(), 1u) << c.what;
+        EXPECT_EQ(frames[0].body, ask) << c.what;
+    }
 }
