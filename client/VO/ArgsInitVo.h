@@ -6,10 +6,10 @@
 //
 // The other values belong to feature owners that keep them: GameConst
 // (the revive item id) and PacketConst (the two run-time ops) take theirs
-// directly, VipProxy the VIP trial and the first-recharge award. The
-// equipment, corps and anti-bot holders take the groups
-// below, which wait here, by owner, until those classes exist:
-//   equipment   -> EquipmentProxy.openHoleItemsMoney
+// directly, VipProxy the VIP trial and the first-recharge award.
+// EquipmentProxy reads its group here (openHoleItemsMoney()); the corps
+// and anti-bot holders take the groups below, which wait here, by owner,
+// until those classes exist:
 //   corps       -> CorpsInfoProxy.fortuneScale, contributeScale, activiteOpenInfo
 //   preventPlug -> PreventPlugTool.delay, fbPreventPlugTypes
 //

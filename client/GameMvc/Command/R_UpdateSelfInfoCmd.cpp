@@ -13,6 +13,7 @@
 #include "GameMvc/Mediator/department/hometown/HometownIntelligenceMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Mediator/department/talent/TalentMediator.h"
+#include "GameMvc/Mediator/equipment/EquipmentComposeMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
@@ -99,6 +100,9 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent()) board->updateAddBtn();
     if (auto talents = rt::find<TalentMediator>()) talents->setBuyBtn(false);
     if (auto sweep = rt::find<MopupBoardMediator>(); sweep && sweep->isStage()) sweep->setQuickVip();
+    // The gold top-up gate of the compose tab follows the VIP level.
+    if (auto compose = rt::find<EquipmentComposeMediator>(); compose && compose->hasComponent() && compose->shown())
+        compose->updateView();
     showSelfInfo();
 }
 
@@ -150,6 +154,9 @@ void R_UpdateSelfInfoCmd::apply(const Gold& v) {
     gain(GOLD, difference);
     moneyChanged();
     send(EventConst::UPDATE_VIP_EXP_BTN_STATE);
+    // The compose tab asks its need again (the gold top-up depends on it).
+    if (auto compose = rt::find<EquipmentComposeMediator>(); compose && compose->hasComponent() && compose->shown())
+        compose->handleSelected();
 }
 
 void R_UpdateSelfInfoCmd::apply(const Honour& v) {

@@ -63,9 +63,26 @@ void LabelClip::play(const std::string& label, int times) {
         trace("LabelClip:", shownPath(name()), "has no label", label.empty() ? "(no frames)" : label);
         return;
     }
+    queued_.reset();
+    start(label, r, times, false);
+}
+
+void LabelClip::playToEnd(const std::string& label) {
+    if (destroyed_) return;
+    Range r = rangeOf(label);
+    if (r.first == 0) {
+        trace("LabelClip:", shownPath(name()), "has no label", label.empty() ? "(no frames)" : label);
+        return;
+    }
+    queued_.reset();
+    start(label, {r.first, totalFrames()}, 1, true);
+}
+
+bool LabelClip::start(const std::string& label, Range r, int times, bool toEnd) {
     ++course_;
     playLabel_ = label;
     range_ = r;
+    toEnd_ = toEnd;
     times_ = times < 0 ? -1 : std::max(1, times);
     passes_ = 0;
     playing_ = true;
@@ -73,10 +90,29 @@ void LabelClip::play(const std::string& label, int times) {
     last_ = Runtime::get().nowMs();
     const uint64_t course = course_;
     enter(r.first);
-    if (course_ != course || destroyed_) return;  // a frame function took the clip elsewhere
+    if (course_ != course || destroyed_) return false;  // a frame function took the clip elsewhere
     listen(playing_ && !paused_);
     LabelEvent e(LabelEvent::LABEL_START, label);
     dispatchEvent(e);
+    return course_ == course;
+}
+
+void LabelClip::queue(const std::string& label, int times) {
+    if (destroyed_) return;
+    if (!playing_) {
+        play(label, times);
+        return;
+    }
+    if (rangeOf(label).first == 0) {
+        trace("LabelClip:", shownPath(name()), "has no label", label.empty() ? "(no frames)" : label);
+        return;
+    }
+    queued_ = Queued{label, times};
+}
+
+const std::string& LabelClip::queuedLabel() const {
+    static const std::string none;
+    return queued_ ? queued_->label : none;
 }
 
 void LabelClip::gotoAndStop(int frame) {
@@ -86,6 +122,7 @@ void LabelClip::gotoAndStop(int frame) {
 
 void LabelClip::stop() {
     ++course_;
+    queued_.reset();
     playing_ = false;
     listen(false);
 }
@@ -183,9 +220,25 @@ bool LabelClip::step() {
         playing_ = false;
         listen(false);
     }
-    LabelEvent e(LabelEvent::LABEL_END, playLabel_);
-    dispatchEvent(e);
-    if (course_ != course || destroyed_ || !more) return false;
+    const std::string label = playLabel_;  // a listener may play another label
+    if (!toEnd_) {
+        LabelEvent e(LabelEvent::LABEL_END, label);
+        dispatchEvent(e);
+        if (course_ != course || destroyed_) return false;
+    }
+    if (range_.last == totalFrames()) {
+        LabelEvent e(LabelEvent::TIMELINE_END, label);
+        dispatchEvent(e);
+        if (course_ != course || destroyed_) return false;
+    }
+    if (!more) {
+        if (queued_) {
+            Queued next = std::move(*queued_);
+            queued_.reset();
+            play(next.label, next.times);
+        }
+        return false;
+    }
     enter(range_.first);
     return course_ == course;
 }

@@ -16,6 +16,16 @@
 // label) once its first frame shows; a listener may play another label
 // (which raises its own start) or stop the clip.
 //
+// playToEnd(label) plays once from the label's first frame to the last frame
+// of the whole timeline (across later labels) and raises "timeline_end" (a
+// LabelEvent carrying the label) there; a plain play whose pass ends on the
+// timeline's last frame raises "timeline_end" after its "label_end" too.
+// queue(label, times) names the label that plays when the current play has
+// made its last pass (at once when the clip is not playing); one label waits
+// at a time, a later queue replaces it, and play, playToEnd, stop and destroy
+// drop it. The queued label plays after the end events, unless a listener
+// changed the clip's course.
+//
 // A clip may follow another (a rider on its mount): it then shows the
 // leader's frame number whenever the leader shows a frame, and plays
 // nothing of its own. A paused clip keeps its frame and its clock stands
@@ -29,6 +39,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +56,7 @@ public:
     std::string label;
     static constexpr const char* LABEL_END = "label_end";
     static constexpr const char* LABEL_START = "label_start";
+    static constexpr const char* TIMELINE_END = "timeline_end";
 };
 
 class LabelClip : public Sprite {
@@ -72,6 +84,15 @@ public:
     // Plays the label `times` times (-1 without end). A label the clip lacks
     // writes one diagnostic line and changes nothing.
     void play(const std::string& label, int times = -1);
+    // Plays once from the label (empty: frame 1) to the timeline's last
+    // frame, then raises "timeline_end" and stops there. A missing label is
+    // treated as play() treats it.
+    void playToEnd(const std::string& label);
+    // The label to play `times` times after the current play's last pass.
+    void queue(const std::string& label, int times = 1);
+    // The label waiting to follow ("" with hasQueued() false when none).
+    bool hasQueued() const { return queued_.has_value(); }
+    const std::string& queuedLabel() const;
     // Shows the frame (clamped) and stops.
     void gotoAndStop(int frame);
     void stop();
@@ -108,6 +129,7 @@ private:
         int first = 0, last = 0;
     };
     Range rangeOf(const std::string& label) const;
+    bool start(const std::string& label, Range r, int times, bool toEnd);
     void listen(bool on);
     void onFrame();
     bool step();  // false when a listener changed the clip's course
@@ -120,7 +142,12 @@ private:
     std::string playLabel_;
     Range range_;
     int times_ = 0, passes_ = 0;
-    bool playing_ = false, paused_ = false, destroyed_ = false;
+    bool playing_ = false, paused_ = false, destroyed_ = false, toEnd_ = false;
+    struct Queued {
+        std::string label;
+        int times = 1;
+    };
+    std::optional<Queued> queued_;
     uint64_t course_ = 0;  // bumped by every play, stop and destroy
     double last_ = 0, offset_ = 0;
     ListenerId frameListener_ = 0;

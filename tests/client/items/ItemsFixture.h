@@ -24,6 +24,7 @@
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
+#include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "NoteRecorder.h"
@@ -88,6 +89,7 @@ protected:
         f.registerCommand<S_ItemSaleCmd>(PacketConst::ITEM_SALE_S);
         f.registerCommand<S_ItemUseCmd>(PacketConst::ITEM_USE_S);
         f.registerProxy(std::make_shared<BackpackProxy>());
+        f.registerProxy(std::make_shared<EquipmentProxy>());  // the chip inlay goes out through it
         log = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{
             "SHOW_UI", "ITEM_MOVE_S", "S_ITEM_REMOVE", "ITEM_SPLIT_S", "ITEM_SALE_S", "ITEM_USE_S", "CHIP_COMPOUND_S",
             "ITEM_REMOVE_INFO_CHANGE", "ITEM_BUY_SHOW", "ADD_OR_REMOVE"});

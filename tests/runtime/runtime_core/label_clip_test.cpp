@@ -177,6 +177,94 @@ TEST(ClipPlayer, DrivesAnEditorClipAtItsOwnRate) {
     EXPECT_FALSE(mc->isPlaying());  // the clip's own playhead never runs
 }
 
+// An editor clip of six frames: "start" 1-2, "glow" 3-4, "fade" 5-6.
+class ClipPlayerTimelineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::get().reset();
+        auto mc = make<MovieClip>();
+        std::vector<Frame> frames(6);
+        frames[0].label = "start";
+        frames[2].label = "glow";
+        frames[4].label = "fade";
+        mc->setFrames(frames);
+        player = make<ClipPlayer>(mc);
+        player->setFrameRate(10);  // a frame each 100 ms
+        for (const char* type : {LabelEvent::LABEL_START, LabelEvent::LABEL_END, LabelEvent::TIMELINE_END})
+            player->addEventListener(type, [this, type](Event& e) {
+                events.push_back(std::string(type) + ":" + e.as<LabelEvent>()->label);
+            });
+    }
+    std::shared_ptr<ClipPlayer> player;
+    std::vector<std::string> events;
+};
+
+TEST_F(ClipPlayerTimelineTest, PlaysFromALabelAcrossLaterLabelsToTheTimelinesEnd) {
+    player->playToEnd("start");
+    EXPECT_EQ(player->clip()->currentFrame(), 1);
+    Runtime::get().advance(400);  // frames 2 to 5
+    EXPECT_EQ(player->clip()->currentFrame(), 5);
+    EXPECT_TRUE(player->isPlaying());
+    Runtime::get().advance(200);  // frame 6, then the end
+    EXPECT_EQ(events, (std::vector<std::string>{"label_start:start", "timeline_end:start"}));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->clip()->currentFrame(), 6);
+    Runtime::get().advance(1000);  // it stays on the last frame and reports once
+    EXPECT_EQ(events.size(), 2u);
+
+    events.clear();
+    player->play("fade", 2);  // a label that reaches the last frame reports both ends per pass
+    Runtime::get().advance(500);
+    EXPECT_EQ(events, (std::vector<std::string>{"label_start:fade", "label_end:fade", "timeline_end:fade",
+                                                "label_end:fade", "timeline_end:fade"}));
+    events.clear();
+    player->play("glow", 1);  // a label that ends earlier reports only its own end
+    Runtime::get().advance(500);
+    EXPECT_EQ(events, (std::vector<std::string>{"label_start:glow", "label_end:glow"}));
+    player->playToEnd("missing");  // one diagnostic line; nothing changes
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->clip()->currentFrame(), 4);
+}
+
+TEST_F(ClipPlayerTimelineTest, AQueuedLabelFollowsTheLastPassAndAnyNewCourseDropsIt) {
+    player->play("start", 2);
+    player->queue("glow", 1);
+    player->queue("fade", 1);  // a later queue replaces the waiting label
+    EXPECT_EQ(player->queuedLabel(), "fade");
+    Runtime::get().advance(400);  // two passes of two frames
+    EXPECT_EQ(events, (std::vector<std::string>{"label_start:start", "label_end:start", "label_end:start",
+                                                "label_start:fade"}));
+    EXPECT_FALSE(player->hasQueued());
+    EXPECT_EQ(player->clip()->currentFrame(), 5);
+    Runtime::get().advance(200);
+    EXPECT_EQ(events.back(), "timeline_end:fade");
+    EXPECT_FALSE(player->isPlaying());
+
+    events.clear();
+    player->queue("glow", 1);  // nothing playing: it plays at once
+    EXPECT_EQ(events, std::vector<std::string>{"label_start:glow"});
+    player->queue("start", 1);
+    player->stop();  // a stop drops the waiting label
+    EXPECT_FALSE(player->hasQueued());
+    player->playToEnd("glow");
+    player->queue("start", 1);
+    player->play("fade", 1);  // so does a new play
+    EXPECT_FALSE(player->hasQueued());
+    Runtime::get().advance(1000);
+    EXPECT_EQ(player->playingLabel(), "fade");
+
+    events.clear();
+    player->playToEnd("glow");  // a play to the end may be followed too
+    player->queue("start", 1);
+    player->addEventListener(LabelEvent::TIMELINE_END, [this](Event&) {
+        if (events.size() == 2) player->play("glow", 1);  // a listener's own course wins over the queue
+    });
+    Runtime::get().advance(500);
+    EXPECT_EQ(events, (std::vector<std::string>{"label_start:glow", "timeline_end:glow", "label_start:glow"}));
+    player->queue("missing");  // one diagnostic line; nothing waits
+    EXPECT_FALSE(player->hasQueued());
+}
+
 TEST(SkinClassMade, TellsInstancesOfAClassFromOthers) {
     auto lib = SkinLibrary::parse(R"(<skins><clip class="Tab"><frame/><frame/></clip>
         <sprite class="Bar"><instance name="t" class="Tab"/></sprite></skins>)",

@@ -11,11 +11,11 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Equipment.h"
 #include "GameLogic/GameConst/packet_ops/Items.h"
-#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Proxy/Requests.h"
+#include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "VO/ChipItemVo.h"
 #include "VO/ContainerType.h"
+#include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "tool/CursorsTool.h"
 #include "tool/StringTool.h"
@@ -141,16 +141,9 @@ void ItemDragMediator::dropOnEquipHole(const rt::DisplayObject& target, const st
     const int32_t equipment = hole->equipmentNumber(), position = hole->holePosition();
     const int32_t general = hole->generalId(), chip = dragged->number;
     auto act = [equipment, position, general, chip] {
-        sendRequest(
-            PacketConst::INSET_CHIP_EQUIPMENT,
-            [&](SendPacket& p) {
-                p.writeInt(ContainerType::GENERAL);
-                p.writeInt(equipment);
-                p.writeInt(chip);
-                p.writeInt(position);
-                p.writeInt(general);
-            },
-            NAME);
+        if (auto workshop = rt::find<EquipmentProxy>())
+            workshop->insertChip(ContainerType::GENERAL, equipment, chip, position, general);
+        else rt::trace("ItemDragMediator: no EquipmentProxy registered; the chip inlay is not sent");
     };
     if (holeHasChip(hole->holeChip(), dragged, act)) act();
 }
