@@ -126,7 +126,7 @@ std::string WorldBuffComponent::tipText() const {
                        StringTool::escapeHtml(data_->tipStr.empty() ? effectText(*data_) : data_->tipStr);
     if (data_->lastTime != -1)
         text += "<br>" + StringTool::escapeHtml(InfoXmlUtild::getClientInfo(TEXT_TIME_LEFT) +
-                                              TimeTool::getTimeStr1(timeLeft(), true));
+                                                TimeTool::getTimeStr1(timeLeft(), true));
     return text;
 }
 

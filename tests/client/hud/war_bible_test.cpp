@@ -61,12 +61,11 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         heard = std::make_shared<NoteLog>(
-            std::vector<std::string>{
-                EventConst::SHOW_UI, EventConst::SYSTEM_MESSAGE_ADD, EventConst::INIT_TASK_BOARD,
-                PacketConst::PUB_OPEN_PANEL_S, PacketConst::GO_TO_CORPS_BASE_S, PacketConst::FORTRESS_OPENL_PANEL_S,
-                PacketConst::KILL_ACTION_COPY_LIST_S, PacketConst::CORPS_BATTLE_SIGNED_LIST_S,
-                PacketConst::CORPS_BATTLE_PEROID_S, PacketConst::CORPSGATHER_JOIN_S,
-                EventConst::WAR_BIBLE_ITEM_LINK_CLICK},
+            std::vector<std::string>{EventConst::SHOW_UI, EventConst::SYSTEM_MESSAGE_ADD, EventConst::INIT_TASK_BOARD,
+                                     PacketConst::PUB_OPEN_PANEL_S, PacketConst::GO_TO_CORPS_BASE_S,
+                                     PacketConst::FORTRESS_OPENL_PANEL_S, PacketConst::KILL_ACTION_COPY_LIST_S,
+                                     PacketConst::CORPS_BATTLE_SIGNED_LIST_S, PacketConst::CORPS_BATTLE_PEROID_S,
+                                     PacketConst::CORPSGATHER_JOIN_S, EventConst::WAR_BIBLE_ITEM_LINK_CLICK},
             "WarBibleHeard");
         rt::Facade::getInstance().registerMediator(heard);
         if (!rt::find<CorpsInfoProxy>()) rt::Facade::getInstance().registerProxy(std::make_shared<CorpsInfoProxy>());
@@ -103,10 +102,10 @@ protected:
 // One link type: its open test, and what a tap sends once every test passes.
 struct LinkCase {
     int32_t type;
-    int openIndex;          // -1: always open
-    const char* gateKey;    // the open test (type 3) or the tap's gate
+    int openIndex;        // -1: always open
+    const char* gateKey;  // the open test (type 3) or the tap's gate
     const BoardDescriptor* board;
-    std::string event;      // the board's follow-up
+    std::string event;  // the board's follow-up
     std::optional<int32_t> tab;
     std::optional<double> x, y;
     std::optional<bool> autoRemove;
@@ -150,7 +149,15 @@ std::vector<LinkCase> linkCases() {
         {25, 40, nullptr, &LIFE_ISLAND_MAP_CONST, "", {}, 0, 0, true, {}},
         {26, 33, "battlefield", &BATTLEFIELDM_CONST, PacketConst::BATTLEFIELD_LIST_GET_ALL_S.name, {}, {}, 22, {}, {}},
         {27, 38, "messfight", &MESS_FIGHT_SEARCH_BOARD_CONST, "", {}, {}, {}, {}, {}},
-        {28, -1, nullptr, &CORPS_FIGHT_LIST_CONST, PacketConst::CORPS_BATTLE_VS_MAP_S.name, {}, {}, {}, {},
+        {28,
+         -1,
+         nullptr,
+         &CORPS_FIGHT_LIST_CONST,
+         PacketConst::CORPS_BATTLE_VS_MAP_S.name,
+         {},
+         {},
+         {},
+         {},
          {PacketConst::CORPS_BATTLE_SIGNED_LIST_S.name, PacketConst::CORPS_BATTLE_PEROID_S.name}},
         {29, -1, nullptr, nullptr, "", {}, {}, {}, {}, {PacketConst::CORPSGATHER_JOIN_S.name}},
         {30, 26, nullptr, &HOMETOWN_CONST, ht, 2, {}, 17, true, {}},

@@ -143,12 +143,12 @@ const std::array<Link, 31> LINKS{{
     tabbed(always(21), COPY_CONST, COPY_TABBAR_SELECTEDINDEX, 1, Cmd::COPY_HEIGHT),
     sends(bit(22, 39), FORTRESS),
     sends(bit(23, 41), HUNT),
-    corps(withRequest(bit(24, 34), RESOURCE_BATTLE_SIGNUP_CONST, PacketConst::RESOURCEWAR_INIT_S),
-          Need::ResourceBattle, Cmd::TEXT_RESOURCE_LEVEL),
+    corps(withRequest(bit(24, 34), RESOURCE_BATTLE_SIGNUP_CONST, PacketConst::RESOURCEWAR_INIT_S), Need::ResourceBattle,
+          Cmd::TEXT_RESOURCE_LEVEL),
     bare(bit(25, 51), LIFE_ISLAND_MAP_CONST, true, true),
     [] {
-        Link l = gated(withRequest(bit(26, 44), BATTLEFIELDM_CONST, PacketConst::BATTLEFIELD_LIST_GET_ALL_S),
-                       "battlefield");
+        Link l =
+            gated(withRequest(bit(26, 44), BATTLEFIELDM_CONST, PacketConst::BATTLEFIELD_LIST_GET_ALL_S), "battlefield");
         l.centreHeight = Cmd::BATTLEFIELD_HEIGHT;
         return l;
     }(),
@@ -176,8 +176,7 @@ bool guardPasses(const Link& l) {
         std::string name;
         if (Cmd::gatePassed(l.gateKey, &name)) return true;
         // A key that names no gate refuses silently.
-        if (!name.empty())
-            toast(StringTool::substitute(InfoXmlUtild::getClientInfo(Cmd::TEXT_GATE_NOT_PASSED), name));
+        if (!name.empty()) toast(StringTool::substitute(InfoXmlUtild::getClientInfo(Cmd::TEXT_GATE_NOT_PASSED), name));
         return false;
     }
     case Guard::InCorps:

@@ -37,7 +37,7 @@ public:
     struct Link {
         int32_t type = 0;
         Open open = Open::Always;
-        int32_t openRow = 0;      // Open::Bit: the row of GameConst::OPEN_LV_ARR
+        int32_t openRow = 0;            // Open::Bit: the row of GameConst::OPEN_LV_ARR
         const char* gateKey = nullptr;  // Open::Gate and Guard::Gate: the key of "activityOpenTip"
         Guard guard = Guard::None;
         CorpsNeed corps = CorpsNeed::None;

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/worldbuff/WorldBuffMediator.h"
-#include "GameLogic/Network/RecvPacket.h"
 #include "tool/StringTool.h"
 #include "view/worldbuff/WorldBuffComponent.h"
 #include "xmlUtils/BuffInfoXmlUtild.h"

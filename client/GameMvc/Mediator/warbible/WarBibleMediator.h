@@ -21,9 +21,9 @@ public:
     static constexpr const char* NAME = "WarBibleMediator";
     static constexpr uint32_t TEXT_TITLE = 23100;
     static constexpr std::size_t TABS = 6;
-    static constexpr std::array<const char*, TABS> TAB_MEDIATORS{
-        "BibleForUpgradeMediator", "BibleForMoneyMediator", "BibleForPowerMediator",
-        "BibleForCardMediator",    "BibleForHonourMediator", "BibleForPKMediator"};
+    static constexpr std::array<const char*, TABS> TAB_MEDIATORS{"BibleForUpgradeMediator", "BibleForMoneyMediator",
+                                                                 "BibleForPowerMediator",   "BibleForCardMediator",
+                                                                 "BibleForHonourMediator",  "BibleForPKMediator"};
 
     explicit WarBibleMediator(std::string name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~WarBibleMediator() override;
