@@ -114,7 +114,7 @@ TEST_F(WarBibleRoad, TheBoardItsLinksAndTheBuffStrip) {
     screens->notes.clear();
     ASSERT_TRUE(tapLink(*copyRow->link));
     ASSERT_FALSE(shown().empty());
-    const UIConstWrapper& w = shown().back();
+    const UIConstWrapper w = shown().back();
     EXPECT_EQ(w.uiConst, &GameConst::COPY_CONST);
     ASSERT_TRUE(w.param && w.param->as<int32_t>());
     EXPECT_EQ(*w.param->as<int32_t>(), 0);
