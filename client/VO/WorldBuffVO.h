@@ -5,7 +5,7 @@
 #include <string>
 
 // A world buff whose icon the main screen shows ("config/worldbuffcfg.txt");
-// the world buff packets add the remaining time and value.
+// the world buff packets add the seconds left and the value.
 class WorldBuffVO {
 public:
     uint32_t id = 0;
@@ -16,7 +16,10 @@ public:
     std::string desc;
     int32_t affectAttri = 0;  // position, from 1, in the list of client text 4001
     int32_t valueType = 0;    // 2: hundredths of a percent; otherwise an amount
-    std::string tipStr;       // shown in place of the attribute's name when set
+    std::string tipStr;       // shown in place of the effect line when set
+    int32_t currentTime = 0;  // kept for the record; nothing counts it down
+    int32_t remainTime = 0;   // seconds left, from the packet
+    int32_t value = 0;        // signed amount, from the packet
 };
 
 using WorldBuffVOPtr = std::shared_ptr<WorldBuffVO>;

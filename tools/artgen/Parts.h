@@ -77,4 +77,7 @@ void mapGateArt(const std::filesystem::path& res);
 // its pictures) and a target's head (assets/image/asstask/).
 void assTaskArt(const std::filesystem::path& res);
 
+// worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
+void worldBuffArt(const std::filesystem::path& res);
+
 }  // namespace artgen

@@ -79,5 +79,6 @@ int main(int argc, char** argv) {
     militaryRankArt(res);
     mapGateArt(res);
     assTaskArt(res);
+    worldBuffArt(res);
     return 0;
 }
