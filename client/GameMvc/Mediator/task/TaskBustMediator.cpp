@@ -3,7 +3,6 @@
 #include "GameLogic/Event/TaskBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
-#include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/task/AssTaskMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
@@ -53,8 +52,8 @@ TaskBustMediator::~TaskBustMediator() = default;
 void TaskBustMediator::init(const std::shared_ptr<rt::DisplayObject>& clip) {
     if (!clip || clip_) return;
     clip_ = clip;
-    clip->setY(clip->height());
-    clip->setX(double(GameConst::STAGE_WIDTH) - clip->width() / 2);
+    // The HUD's layout has already placed the clip in its top-right group;
+    // it keeps that place.
     if (auto* mc = dynamic_cast<rt::MovieClip*>(clip.get())) mc->gotoAndStop(1);
     if (auto txt = partOf(*clip, "txt")) {
         if (auto* touch = dynamic_cast<rt::InteractiveObject*>(txt.get())) touch->setMouseEnabled(false);
