@@ -19,3 +19,11 @@ struct DirectCompleteBody {
     int32_t taskId = 0;
     int32_t price = 0;
 };
+
+// "TASK_CORPS_CHANGE_S" and "TASK_UPGRADE_QUITY": a corps task action
+// (kind 2 hand in, 4 raise the quality) on the task of that id.
+struct TaskKindBody {
+    int32_t kind = 0;
+    int32_t taskId = 0;
+    bool operator==(const TaskKindBody&) const = default;
+};

@@ -26,6 +26,7 @@ std::ostream& operator<<(std::ostream& out, const Sent& s);
 class Fields {
 public:
     Fields& byte(int v) { return put(uint32_t(v), 1); }
+    Fields& shortv(int16_t v) { return put(uint16_t(v), 2); }
     Fields& intv(int32_t v) { return put(uint32_t(v), 4); }
     Fields& str(const std::string& s);
     const nettest::Bytes& bytes() const { return bytes_; }

@@ -1,0 +1,12 @@
+#include "GameMvc/Command/task/net/S_TaskCorpsChangeCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+
+void S_TaskCorpsChangeCmd::run(const TaskKindBody& body) {
+    request([&](SendPacket& p) {
+        p.writeByte(body.kind);
+        p.writeInt(body.taskId);
+    });
+}
+
+GAME_COMMAND(S_TaskCorpsChangeCmd)
