@@ -31,6 +31,14 @@ void showHint(const std::shared_ptr<rt::TextField>& hint) {
 
 void bubble(rt::DisplayObject& from, const char* type) { from.dispatchEvent(type, true); }
 
+// A box over a new skin of the class; null (with the registry's line) when
+// the library lacks it.
+template <class Box>
+std::shared_ptr<Box> fromLibrary(const std::string& skinClass) {
+    auto skin = rt::createSkin(MovieEvents::LIBRARY, skinClass);
+    return skin ? Box::create(std::move(skin)) : nullptr;
+}
+
 }  // namespace
 
 // ---- narration box
@@ -38,10 +46,7 @@ void bubble(rt::DisplayObject& from, const char* type) { from.dispatchEvent(type
 MovieTextComponent::MovieTextComponent()
     : typer_([this](const std::string& shown) { setText(shown); }, [this] { bubble(*this, MovieEvents::STEP_OVER); }) {}
 
-std::shared_ptr<MovieTextComponent> MovieTextComponent::create() {
-    auto skin = rt::createSkin(MovieEvents::LIBRARY, SKIN_CLASS);
-    return skin ? create(std::move(skin)) : nullptr;
-}
+std::shared_ptr<MovieTextComponent> MovieTextComponent::create() { return fromLibrary<MovieTextComponent>(SKIN_CLASS); }
 
 std::shared_ptr<MovieTextComponent> MovieTextComponent::create(std::shared_ptr<rt::DisplayObject> skin) {
     auto box = rt::make<MovieTextComponent>();
@@ -91,10 +96,7 @@ void MovieTextComponent::centreLabel() {
 
 // ---- alert
 
-std::shared_ptr<MovieAlert> MovieAlert::create() {
-    auto skin = rt::createSkin(MovieEvents::LIBRARY, SKIN_CLASS);
-    return skin ? create(std::move(skin)) : nullptr;
-}
+std::shared_ptr<MovieAlert> MovieAlert::create() { return fromLibrary<MovieAlert>(SKIN_CLASS); }
 
 std::shared_ptr<MovieAlert> MovieAlert::create(std::shared_ptr<rt::DisplayObject> skin) {
     auto alert = rt::make<MovieAlert>();

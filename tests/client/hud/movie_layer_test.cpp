@@ -7,28 +7,28 @@
 
 #include "GameLogic/Event/GuideBodies.h"
 #include "GameLogic/Event/MovieBodies.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameMvc/Mediator/movie/MovieActionMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "HudFixture.h"
+#include "MovieFixture.h"
 #include "StageInput.h"
 #include "TraceCapture.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Shape.h"
 #include "rt/text/TextField.h"
+#include "view/loadBar/LoadBarRequest.h"
 #include "view/movie/MovieBoxes.h"
 
 namespace hud {
 namespace {
 
-class MovieLayer : public HudTest {
+class MovieLayer : public MovieTest {
 protected:
     void SetUp() override {
-        start(1280, 720);
-        showHud();
-        movie = rt::find<MovieActionMediator>();
-        ASSERT_TRUE(movie && movie->built());
+        MovieTest::SetUp();
+        if (HasFatalFailure()) return;
         layer = movie->component();
         ASSERT_TRUE(layer);
         listeners.listen(*layer, MovieActionMediator::STEP_OVER, [this](rt::Event&) { ++stepOvers; });
@@ -42,7 +42,6 @@ protected:
         return part && part->parent() == movie->textLayer.get();
     }
 
-    std::shared_ptr<MovieActionMediator> movie;
     std::shared_ptr<rt::Sprite> layer;
     rt::ListenerScope listeners;
     int stepOvers = 0, nexts = 0, layerTaps = 0;
@@ -272,6 +271,7 @@ TEST_F(MovieLayer, NotificationsShowAndHideTheLayer) {
 }
 
 TEST_F(MovieLayer, PicturesOfTheBoxesAndTheTopText) {
+    send(EventConst::LOADBAR_VISIBLE, false);
     movie->show();
     movie->showText("1944年6月 诺曼港", 0xFFDE00, "top", 0, -1, 0, true, 0x99000000);
     movie->textCom->setVisible(true);

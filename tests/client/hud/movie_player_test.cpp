@@ -9,7 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameMvc/Mediator/movie/MovieActionMediator.h"
-#include "HudFixture.h"
+#include "MovieFixture.h"
 #include "TraceCapture.h"
 #include "VO/TalkVO.h"
 #include "rt/core/Event.h"
@@ -30,13 +30,11 @@ MovieActionVOPtr timer(int32_t ms) {
     return s;
 }
 
-class MoviePlayer : public HudTest {
+class MoviePlayer : public MovieTest {
 protected:
     void SetUp() override {
-        start(1280, 720);
-        showHud();
-        movie = rt::find<MovieActionMediator>();
-        ASSERT_TRUE(movie && movie->built());
+        MovieTest::SetUp();
+        if (HasFatalFailure()) return;
         // The recorder stands in for the dialogue box.
         rt::Facade::getInstance().removeCommand(EventConst::SHOW_TALK.name);
         talks = std::make_shared<NoteLog>(std::vector<std::string>{EventConst::SHOW_TALK}, "MovieTalkRecorder");
@@ -58,7 +56,6 @@ protected:
     }
     std::string current() const { return movie->curStep() ? movie->curStep()->type : std::string("<none>"); }
 
-    std::shared_ptr<MovieActionMediator> movie;
     std::shared_ptr<NoteLog> talks;
     int ends = 0;
 };
