@@ -1,5 +1,6 @@
 #include "xmlUtils/MovieActionXmlUtild.h"
 
+#include <charconv>
 #include <limits>
 
 #include "tool/ConfigCache.h"
@@ -42,6 +43,18 @@ pugi::xml_node firstEntry(int32_t id, int32_t vocation) {
         if (applies(entry, vocation)) return entry;
     }
     return {};
+}
+
+// A colour written in decimal or as 0x hexadecimal; 0 when it is neither.
+uint32_t colourValue(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        uint32_t value = 0;
+        const auto [end, error] = std::from_chars(text.data() + 2, text.data() + text.size(), value, 16);
+        return error == std::errc() && end == text.data() + text.size() ? value : 0;
+    }
+    return NumberText::toUint(text);
 }
 
 double realOrNaN(pugi::xml_node role, const char* name) {
@@ -99,12 +112,12 @@ MovieActionVOPtr readStep(pugi::xml_node step) {
     vo->delay = whole("delay");
     vo->url = text("url");
     if (vo->type == "text") {
-        if (const int32_t colour = whole("fontColor")) vo->fontColor = colour;
+        if (const uint32_t colour = colourValue(text("fontColor"))) vo->fontColor = static_cast<int32_t>(colour);
         if (!text("position").empty()) vo->position = text("position");
         vo->showType = whole("showType");
         vo->hideType = whole("hideType");
         vo->isMask = notFalse(text("isMask"));
-        if (const uint32_t background = NumberText::toUint(text("backgroudColor"))) vo->backgroudColor = background;
+        if (const uint32_t background = colourValue(text("backgroudColor"))) vo->backgroudColor = background;
     }
     return vo;
 }

@@ -9,9 +9,9 @@
 // (fontColor to backgroudColor) keep these defaults on other steps.
 class MovieActionVO {
 public:
-    std::string type = "all";
+    std::string type;  // empty: the step does nothing
     std::string talk;
-    std::string align = "left";
+    std::string align;  // "center": the narration box; else the side of the dialogue box
     std::string lable;  // animation label of a "frame" step
     std::string url;    // music of a "music" step
     std::string position = "center";
@@ -20,7 +20,7 @@ public:
     int32_t repeat = 1;
     int32_t frameRate = 12;
     int32_t target = -1;  // role whose place a move goes to
-    int32_t delay = 0;    // milliseconds of a "timer" step
+    int32_t delay = 0;    // milliseconds of a "timer" step; how long a text stays
     int32_t fontColor = 16777215;
     int32_t showType = 0;
     int32_t hideType = 0;
@@ -30,7 +30,7 @@ public:
     bool next = false;
     bool auto_ = false;  // "auto": go on when the step is over
     bool click = false;
-    bool action = false;
+    bool action = true;  // false: a move jumps
     bool movie = true;
     bool visible = true;
     bool isMask = true;

@@ -242,6 +242,16 @@ TEST_F(Scripts, MovieSteps) {
     EXPECT_EQ(talk.sacle, -1) << "mirrored";
 }
 
+TEST_F(Scripts, MovieTextColours) {
+    const auto steps = MovieActionXmlUtild::getActionById(7);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0]->fontColor, 0xFFDE00) << "0x hexadecimal";
+    EXPECT_EQ(steps[0]->backgroudColor, 0x80000000u);
+    EXPECT_EQ(steps[0]->position, "top");
+    EXPECT_EQ(steps[1]->fontColor, 0xFFFFFF) << "not a number reads 0, which becomes white";
+    EXPECT_EQ(steps[1]->backgroudColor, 16711680u) << "decimal";
+}
+
 TEST_F(Scripts, CutSceneLinesAndMorvane) {
     const auto lines = CGXmlUtil::getCgTalkByID(1);
     ASSERT_EQ(lines.size(), 3u);

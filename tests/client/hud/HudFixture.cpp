@@ -62,6 +62,8 @@ void HudTest::start(int width, int height) {
                             rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/itemEffectSwf.xml"));
     rt::registerSkinLibrary("mainUISwf",
                             rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml"));
+    rt::registerSkinLibrary("movieSwf",
+                            rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/movieSwf.xml"));
     XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res/");
 
     auto& facade = GameFacade::getInstance();

@@ -51,8 +51,10 @@ protected:
     void SetUp() override {
         WireTest::SetUp();
         XmlConvertTool::setResourceRoot(kGuideRoot);
-        // The sequencer alone: this driver stands in for the step driver.
+        // The sequencer alone: this driver stands in for the step driver and
+        // the movie player.
         rt::Facade::getInstance().removeMediator("StudyMediator");
+        rt::Facade::getInstance().removeCommand(EventConst::PLAY_MOVIE_EVENT.name);
         driver = std::make_shared<Driver>(socket);
         rt::Facade::getInstance().registerMediator(driver);
         requests();

@@ -18,6 +18,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/R_SceneAddHeroCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/SceneBackgroundWait.h"
 #include "GameMvc/Command/newSceneCommand/Net/SceneBuildSteps.h"
+#include "GameMvc/Mediator/movie/MovieActionMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
@@ -26,6 +27,7 @@
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "rt/assets/AssetLoader.h"
+#include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "tool/SceneTool.h"
 #include "tool/SoundTool.h"
@@ -126,6 +128,15 @@ void FieldInitCmd::buildField(const FieldVOPtr& gate, bool pictureWaited) {
     f.send(EventConst::TASK_BUST_SHOW, false);
     f.send(EventConst::MAIN_ACTIVITYALLBTN_VISIBLE, false);
     scenebuild::hideFieldHud();
+    // Field 2 is where a movie's "toNote" step sends the player: the movie in
+    // play (and a full-screen text) ends half a second after the field is up.
+    if (gate->id == MOVIE_END_FIELD) {
+        rt::setTimeout(
+            [] {
+                if (auto movie = rt::find<MovieActionMediator>()) movie->hide();
+            },
+            MOVIE_END_DELAY_MS);
+    }
     rt::trace("FieldInitCmd: entered gate", gate->id, gate->name, "with", gate->monsters.size(), "monster groups");
 }
 

@@ -28,6 +28,9 @@
 class FieldInitCmd : public NoteCommand<EventConst::FIELD_INIT> {
 public:
     static constexpr uint32_t LOAD_BAR_TEXT = 85;
+    // The movie in play ends this long after field 2 has been built.
+    static constexpr uint32_t MOVIE_END_FIELD = 2;
+    static constexpr double MOVIE_END_DELAY_MS = 500;
 
     static void buildField(const FieldVOPtr& gate, bool pictureWaited);
     // The auto-walk starts on this gate at entry.

@@ -1,18 +1,169 @@
 #pragma once
-// The movie player. Only the call the HUD build makes is here; the story
-// feature builds the player (it is not registered before that).
+// The movie layer's owner, registered as "MovieActionMediator". The root
+// screen mediator hands it the movie layer; the HUD build calls init(),
+// which builds from bottom to top the backdrop holder, the actor layer, the
+// text layer (ignores taps), the dialogue layer with the left speaker box
+// (mirrored, x -80), the right speaker box and the narration box, the click
+// hand, the alert and the hidden skip button, clips the layer with a mask
+// over the whole screen, hides it and lays it out (again at every stage
+// resize).
+//
+// The layer carries one full-screen text at a time (showText): a line in
+// the top, centre or bottom style over an optional ARGB backdrop, shown at
+// once or typed every 80 ms, held for its delay, removed at once or faded
+// (opacity down 0.03 every 33 ms). Its removal reports "STEP_OVER" on the
+// layer. "SHOW_SCREEN_MOVIE_FONT" shows the layer and such a text (top
+// style, kept until hidden, no backdrop unless asked); "HIDE_SCREEN_MOVIE_FONT"
+// clears the text layer and hides the whole layer.
+//
+// Every text gets a new serial: the typing, hold and fade timers of a text
+// that another text or a clear has replaced are stopped, and a callback of
+// theirs that still arrives finds another serial and does nothing.
+//
+// Playing (MovieSteps.cpp): PlayMovieCommand stages a movie and calls
+// startAction(); next() starts each step by its type, a step's end
+// ("STEP_OVER" on the layer) goes on by `auto`, a tap on the layer or
+// "nextDialog" goes on when the step has ended, and the movie ends when the
+// steps run out (hide(): the continuation is called once). Every started
+// step gets a new serial; the one-shot timers of steps and the dialogue
+// box's completion carry the serial of their step and do nothing once
+// another step (or movie) has started, and a new step stops a narration
+// line still typing, so a late end never ends a later step.
+//
+// The cast is not built yet: "move" and "frame" steps end at once with one
+// diagnostic line, speech on the left or right takes the name and portrait
+// from the script's actor record, and `click` waits for a tap anywhere.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "GameMvc/Mediator/LayerUser.h"
+#include "VO/movie/MovieActionVO.h"
+#include "rt/core/EventDispatcher.h"
+#include "rt/core/Timers.h"
 #include "rt/display/DisplayObject.h"
+#include "rt/display/Sprite.h"
 #include "rt/mvc/Facade.h"
 
-class MovieActionMediator : public rt::Mediator {
+namespace rt {
+class TextField;
+class Shape;
+}  // namespace rt
+class MovieTextComponent;
+class MovieAlert;
+class MovieTalkComponent;
+class GuideArrowComponent;
+
+class MovieActionMediator : public rt::Mediator, public LayerUser {
 public:
     static constexpr const char* NAME = "MovieActionMediator";
+    static constexpr const char* STEP_OVER = "STEP_OVER";
+    static constexpr double W = 1250;
+    static constexpr double H = 480;
+    static constexpr double TYPE_MS = 80;
+    static constexpr double FADE_MS = 33;
+    static constexpr double FADE_STEP = 0.03;
+    static constexpr double FADE_END = 0.04;
+    static constexpr const char* TARGET_BG_LIBRARY = "mainUISwf";
+    static constexpr const char* TARGET_BG_CLASS = "targetBg";
 
-    explicit MovieActionMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr)
-        : rt::Mediator(name, std::move(view)) {}
+    explicit MovieActionMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
+    ~MovieActionMediator() override;
 
-    // Builds the player's containers; once, from the HUD build.
-    virtual void init() {}
+    // ---- LayerUser: the movie layer
+    void setComponent(std::shared_ptr<rt::Sprite> layer) override;
+    const std::shared_ptr<rt::Sprite>& component() const { return component_; }
+
+    // Builds the layer's parts once; the layer is left hidden.
+    virtual void init();
+    bool built() const { return built_; }
+
+    std::vector<std::string> listNotificationInterests() const override;
+    void handleNotification(const rt::Notification& note) override;
+
+    // Empties the backdrop and actor layers, hides the alert, the click hand
+    // and the boxes, and takes the full-screen text away (its timers stop).
+    void clear();
+    void show();
+    // Hides the layer and the skip button, clears, and calls a stored
+    // continuation once.
+    void hide();
+    // Lays the parts out for the present stage size.
+    void layout();
+
+    // Shows one full-screen text (its removal reports "STEP_OVER").
+    void showText(const std::string& text, uint32_t fontColor = 0xFFFFFF, const std::string& position = "center",
+                  int32_t showType = 0, int32_t delay = 0, int32_t hideType = 0, bool isMask = false,
+                  uint32_t backgroudColor = 0xFFFFFF);
+    // What "HIDE_SCREEN_MOVIE_FONT" does.
+    void hideScreenFont();
+
+    std::function<void()> func;  // the continuation of the movie in play
+
+    // ---- playing
+    void setSteps(std::vector<MovieActionVOPtr> list) { steps_ = std::move(list); }
+    const std::vector<MovieActionVOPtr>& steps() const { return steps_; }
+    // Plays from the first step.
+    void startAction();
+    // The step interpreter: starts the step at the current position, or
+    // ends the movie when none is left.
+    void next();
+    // Skips the run of "talk" steps after the current one.
+    void skipTalk();
+    // A tap that reached the layer.
+    void layerTap(rt::Event& e);
+    // Goes on when the current step has ended and waits for no tap on its
+    // actor ("nextDialog" too).
+    void askGoOn();
+    const MovieActionVOPtr& curStep() const { return curStep_; }
+    bool running() const { return running_; }
+    size_t position() const { return pos_; }
+    std::shared_ptr<GuideArrowComponent> arrow;
+
+    // ---- parts (built by init)
+    std::shared_ptr<rt::Sprite> bgLayer, roleLayer, textLayer, dialogLayer;
+    std::shared_ptr<MovieTalkComponent> leftTalk, rightTalk;
+    std::shared_ptr<MovieTextComponent> textCom;
+    std::shared_ptr<rt::DisplayObject> clickHand, skipBtn;
+    std::shared_ptr<MovieAlert> alert;
+    std::shared_ptr<rt::Shape> maskShape;
+    // The full-screen text's fields by style, made on first use and kept.
+    std::shared_ptr<rt::TextField> topText, centerText, bottomText;
+    std::shared_ptr<rt::DisplayObject> targetBg;
+    // The text being shown (its serial changes with every text).
+    uint64_t textSerial() const { return textSerial_; }
+    bool textTimersRunning() const { return typeId_ || holdId_ || fadeId_; }
+
+private:
+    void stopTextTimers();
+    void clearTextLayer();
+    std::shared_ptr<rt::TextField> styleField(const std::string& position);
+    void placeText(const std::shared_ptr<rt::TextField>& field, const std::string& position);
+    void endText(const std::shared_ptr<rt::TextField>& field, int32_t delay, int32_t hideType, uint64_t serial);
+    void removeText(const std::shared_ptr<rt::TextField>& field, int32_t hideType, uint64_t serial);
+    void fadeTick(const std::shared_ptr<rt::TextField>& field, uint64_t serial);
+    void reportStepOver();
+    void onStepOver(rt::Event& e);
+    void startStep(MovieActionVOPtr step);
+    void speak(const MovieActionVOPtr& step);
+    void arrowStep(const MovieActionVOPtr& step);
+    void shake();
+    void stopStepTimers();
+    void hideBoxes();
+
+    std::shared_ptr<rt::Sprite> component_;
+    bool built_ = false;
+    uint64_t textSerial_ = 0;
+    rt::TimeoutId typeId_ = 0, holdId_ = 0, fadeId_ = 0;
+    std::vector<MovieActionVOPtr> steps_;
+    size_t pos_ = 0;
+    MovieActionVOPtr curStep_;
+    bool running_ = false;
+    uint64_t stepSerial_ = 0;
+    rt::TimeoutId stepTimerId_ = 0, shakeId_ = 0;
+    int shakeTicks_ = 0;
+    double shakeX_ = 0, shakeY_ = 0;
+    rt::ListenerScope listeners_;
 };

@@ -1,0 +1,24 @@
+#pragma once
+// "PLAY_MOVIE_EVENT" {id, func}: stages and plays a scripted movie. The
+// continuation replaces one stored by a movie that has not ended (that one
+// is dropped uncalled). The movie is read for every vocation (-1), the
+// layer is cleared and shown; with a loading text the cast's skins and
+// portraits and the scene library load behind the load bar first, without
+// one the movie starts at once (also when an asset fails to load: its part
+// is left out). Then the background (below -5 a black
+// 800 x 480 rectangle, above 0 the scene class "skin_" + sdir + sence with
+// its "clogMC" hidden; 0, -1 and -2 to -5 draw none here) and the steps.
+#include "GameLogic/Event/MovieBodies.h"
+#include "GameMvc/Command/BodyCommand.h"
+
+class MovieActionMediator;
+class MovieActionProxy;
+
+class PlayMovieCommand : public BodyCommand<PlayMovieRequest> {
+public:
+    // What follows the load: the background and the steps.
+    static void stage(MovieActionMediator& player, const MovieActionProxy& movie);
+
+protected:
+    void run(const PlayMovieRequest& body) override;
+};

@@ -1,0 +1,227 @@
+// The step interpreter of the movie player (MovieActionMediator).
+#include <cmath>
+
+#include "GameLogic/Event/GuideBodies.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/packet_ops/Scenes.h"
+#include "GameMvc/Mediator/movie/MovieActionMediator.h"
+#include "GameMvc/Proxy/movie/MovieActionProxy.h"
+#include "VO/TalkVO.h"
+#include "rt/core/Event.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+#include "tool/StringTool.h"
+#include "view/guide/GuideArrowComponent.h"
+#include "view/movie/MovieBoxes.h"
+#include "xmlUtils/CGXmlUtil.h"
+#include "xmlUtils/FieldXmlUtild.h"
+
+namespace {
+
+constexpr double SHAKE_MS = 30;
+constexpr int SHAKE_TICKS = 10;
+constexpr double SHAKE_RANGE = 4;
+constexpr double ARROW_X = 950 * 0.74, ARROW_Y = 440 * 0.74;
+constexpr uint32_t ARROW_TEXT_ITEM = 21;
+constexpr uint32_t ARROW_TEXT_COLOUR = 0xFFDE00;
+constexpr int32_t TO_NOTE_FIELD = 2;
+
+GeneralVOPtr recordOf(int32_t index) {
+    auto proxy = rt::find<MovieActionProxy>();
+    if (!proxy) return nullptr;
+    for (const auto& role : proxy->roles()) {
+        if (role->id == index) return role;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MovieActionMediator::startAction() {
+    pos_ = 0;
+    next();
+}
+
+void MovieActionMediator::hideBoxes() {
+    for (const auto& box : {std::shared_ptr<rt::DisplayObject>(leftTalk), std::shared_ptr<rt::DisplayObject>(rightTalk),
+                            std::shared_ptr<rt::DisplayObject>(textCom)}) {
+        if (box) box->setVisible(false);
+    }
+    if (textCom) textCom->stop();
+}
+
+void MovieActionMediator::stopStepTimers() {
+    if (stepTimerId_) rt::clearTimeout(stepTimerId_);
+    stepTimerId_ = 0;
+}
+
+void MovieActionMediator::next() {
+    hideBoxes();
+    ++stepSerial_;
+    stopStepTimers();
+    if (pos_ >= steps_.size()) {
+        hide();
+        return;
+    }
+    running_ = true;
+    curStep_ = steps_[pos_++];
+    startStep(curStep_);
+    // The step current now decides (an ended step's `auto` may have moved on).
+    if (curStep_ && curStep_->next) next();
+}
+
+// The step is held by value: speech can end the movie (or start another
+// step) before this returns.
+void MovieActionMediator::startStep(MovieActionVOPtr step) {
+    const uint64_t serial = stepSerial_;
+    const std::string& type = step->type;
+    if (type == "talk") {
+        speak(step);
+    } else if (type == "move" || type == "frame" || type == "all") {
+        if (type == "all") speak(step);
+        if (serial != stepSerial_) return;
+        // No cast is built: the actor does not exist, and the step ends at once.
+        rt::trace("MovieActionMediator: no actor", step->index, "for the", type, "step; it ends at once");
+        reportStepOver();
+    } else if (type == "show") {
+        reportStepOver();
+    } else if (type == "alert") {
+        if (alert) alert->show(StringTool::convertToHTML(step->talk));
+    } else if (type == "shake") {
+        shake();
+    } else if (type == "timer") {
+        stepTimerId_ = rt::setTimeout(
+            [this, serial] {
+                stepTimerId_ = 0;
+                if (serial == stepSerial_) reportStepOver();
+            },
+            step->delay);
+    } else if (type == "text") {
+        showText(step->lable, static_cast<uint32_t>(step->fontColor), step->position, step->showType, step->delay,
+                 step->hideType, step->isMask, step->backgroudColor);
+    } else if (type == "skip") {
+        if (skipBtn) skipBtn->setVisible(step->visible);
+    } else if (type == "toNote") {
+        if (auto field = FieldXmlUtild::createFieldById(TO_NOTE_FIELD)) send(PacketConst::CITY_TO_FIELD_S, *field);
+    } else if (type == "arrow") {
+        arrowStep(step);
+    }
+    // "music" and any other type: nothing that ends.
+}
+
+void MovieActionMediator::speak(const MovieActionVOPtr& step) {
+    if (step->align == "center") {
+        if (textCom) textCom->talk(StringTool::convertToHTML(step->talk));
+        return;
+    }
+    auto line = std::make_shared<TalkVO>();
+    line->talk = StringTool::convertToHTML(step->talk);
+    line->align = step->align;
+    if (auto record = recordOf(step->index)) {
+        line->name = record->name;
+        line->roleImg = record->hImg;
+        line->xScale = record->scaleX < 0 ? -1 : 1;
+    }
+    const uint64_t serial = stepSerial_;
+    TalkRequest request;
+    request.talkkArr = line;
+    request.sType = TALK_MOVIE;
+    request.callBackFun = [this, serial] {
+        if (serial == stepSerial_ && curStep_) next();
+    };
+    send(EventConst::SHOW_TALK, std::move(request));
+}
+
+void MovieActionMediator::arrowStep(const MovieActionVOPtr& step) {
+    if (arrow) {
+        arrow->setVisible(false);
+        return;
+    }
+    arrow = GuideArrowComponent::create();
+    if (!arrow) return;
+    arrow->setPosition(ARROW_X, ARROW_Y);
+    arrow->setType(GuideArrowComponent::DOWN);
+    arrow->setDesc(StringTool::convertToHTML(step->talk));
+    if (roleLayer) roleLayer->addChild(arrow);
+    ScreenMovieFont font;
+    font.body = CGXmlUtil::getCgDescByID(ARROW_TEXT_ITEM).value_or("");
+    font.showType = 1;
+    font.fontColor = ARROW_TEXT_COLOUR;
+    send(EventConst::SHOW_SCREEN_MOVIE_FONT, font);
+    listeners_.listen(*arrow, rt::MouseEvent::CLICK, [this](rt::Event&) {
+        if (curStep_) next();
+    });
+}
+
+void MovieActionMediator::shake() {
+    if (!component_) return;
+    if (shakeId_) rt::clearInterval(shakeId_);
+    if (shakeTicks_ == 0) {
+        shakeX_ = component_->x();
+        shakeY_ = component_->y();
+    }
+    shakeTicks_ = 0;
+    auto jump = [this] {
+        auto& random = rt::Runtime::get();
+        component_->setPosition(shakeX_ + (random.randomUnit() * 2 - 1) * SHAKE_RANGE,
+                                shakeY_ + (random.randomUnit() * 2 - 1) * SHAKE_RANGE);
+    };
+    jump();
+    shakeTicks_ = 1;
+    shakeId_ = rt::setInterval(
+        [this, jump] {
+            if (shakeTicks_ >= SHAKE_TICKS) {
+                rt::clearInterval(shakeId_);
+                shakeId_ = 0;
+                shakeTicks_ = 0;
+                component_->setPosition(shakeX_, shakeY_);
+                return;
+            }
+            ++shakeTicks_;
+            jump();
+        },
+        SHAKE_MS);
+}
+
+void MovieActionMediator::onStepOver(rt::Event&) {
+    running_ = false;
+    if (!curStep_) return;
+    // No cast: a step with `click` has no actor to wait for and goes on at
+    // the next tap anywhere (text steps keep their own tap rule).
+    if (curStep_->click && curStep_->type != "text") curStep_->click = false;
+    if (curStep_->auto_) next();
+}
+
+void MovieActionMediator::layerTap(rt::Event&) {
+    if (!curStep_) return;
+    if (curStep_->click) {
+        if (curStep_->type == "text") {
+            clearTextLayer();
+            next();
+        }
+        return;
+    }
+    if (curStep_->type == "talk" || curStep_->type == "all") {
+        const std::string& align = curStep_->align;
+        if (align == "left" || align == "left1") {
+            if (leftTalk) leftTalk->clickHandle();
+        } else if (align == "center") {
+            if (textCom) textCom->clickHandle();
+        } else if (rightTalk) {
+            rightTalk->clickHandle();
+        }
+        return;
+    }
+    askGoOn();
+}
+
+void MovieActionMediator::askGoOn() {
+    if (!running_ && curStep_ && !curStep_->click) next();
+}
+
+void MovieActionMediator::skipTalk() {
+    if (!curStep_) return;
+    while (pos_ < steps_.size() && steps_[pos_]->type == "talk") ++pos_;
+    next();
+}

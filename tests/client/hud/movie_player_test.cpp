@@ -1,0 +1,234 @@
+// The movie player's interpreter on the manual clock: how each step type
+// ends, `auto`, `next`, taps on the layer, `click` on text steps, the skip
+// button, "SKIP_TALK_MOVIE", side speech through the dialogue box, late ends
+// of replaced steps and movies, and PLAY_MOVIE_EVENT's continuation.
+#include <gtest/gtest.h>
+
+#include "GameLogic/Event/GuideBodies.h"
+#include "GameLogic/Event/MovieBodies.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameMvc/Mediator/movie/MovieActionMediator.h"
+#include "MovieFixture.h"
+#include "TraceCapture.h"
+#include "VO/TalkVO.h"
+#include "rt/core/Event.h"
+#include "view/movie/MovieBoxes.h"
+
+namespace hud {
+namespace {
+
+MovieActionVOPtr step(const std::string& type) {
+    auto s = std::make_shared<MovieActionVO>();
+    s->type = type;
+    return s;
+}
+
+MovieActionVOPtr timer(int32_t ms) {
+    auto s = step("timer");
+    s->delay = ms;
+    return s;
+}
+
+class MoviePlayer : public MovieTest {
+protected:
+    void SetUp() override {
+        MovieTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The recorder stands in for the dialogue box.
+        rt::Facade::getInstance().removeCommand(EventConst::SHOW_TALK.name);
+        talks = std::make_shared<NoteLog>(std::vector<std::string>{EventConst::SHOW_TALK}, "MovieTalkRecorder");
+        rt::Facade::getInstance().registerMediator(talks);
+    }
+    void TearDown() override {
+        rt::Facade::getInstance().removeMediator("MovieTalkRecorder");
+        HudTest::TearDown();
+    }
+    void play(std::vector<MovieActionVOPtr> steps) {
+        movie->func = [this] { ++ends; };
+        movie->show();
+        movie->setSteps(std::move(steps));
+        movie->startAction();
+    }
+    void tapLayer() {
+        rt::MouseEvent tap(rt::MouseEvent::CLICK);
+        movie->component()->dispatchEvent(tap);
+    }
+    std::string current() const { return movie->curStep() ? movie->curStep()->type : std::string("<none>"); }
+
+    std::shared_ptr<NoteLog> talks;
+    int ends = 0;
+};
+
+TEST_F(MoviePlayer, HowEachStepTypeEnds) {
+    struct Case {
+        MovieActionVOPtr first;
+        int64_t wait;  // ms before it has ended; -1: it never ends by itself
+    } cases[] = {{step("show"), 0},   {step("move"), 0},   {step("frame"), 0}, {timer(100), 100},
+                 {step("shake"), -1}, {step("music"), -1}, {step("skip"), -1}, {step("arrow"), -1},
+                 {step("other"), -1}, {step(""), -1},      {step("text"), 0},  {step("alert"), -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first->type);
+        play({c.first, step("show")});
+        EXPECT_EQ(current(), c.first->type);
+        if (c.wait > 0) {
+            advance(c.wait - 1);
+            EXPECT_TRUE(movie->running());
+            advance(1);
+        }
+        if (c.wait >= 0) {
+            EXPECT_FALSE(movie->running());
+        } else {
+            advance(5000);
+            EXPECT_TRUE(movie->running());
+            tapLayer();
+            EXPECT_EQ(current(), c.first->type) << "a tap cannot carry the movie past it";
+        }
+        movie->hide();
+    }
+    EXPECT_EQ(ends, int(std::size(cases)));
+}
+
+TEST_F(MoviePlayer, MissingActorsEndMoveAndFrameWithOneLine) {
+    testsupport::TraceCapture traces;
+    auto move = step("move");
+    move->index = 7;
+    play({move, step("show")});
+    EXPECT_FALSE(movie->running());
+    ASSERT_EQ(traces.lines().size(), 1u);
+    EXPECT_NE(traces.lines()[0].find("no actor 7"), std::string::npos);
+}
+
+TEST_F(MoviePlayer, AutoChainsAndTheContinuationRunsOnce) {
+    auto a = step("show");
+    a->auto_ = true;
+    auto b = step("show");
+    b->auto_ = true;
+    play({a, b});
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(current(), "<none>");
+    EXPECT_FALSE(movie->component()->visible());
+    movie->hide();
+    EXPECT_EQ(ends, 1) << "never twice";
+}
+
+TEST_F(MoviePlayer, TapsGoOnOnlyAfterTheStepHasEnded) {
+    play({timer(100), step("show"), step("show")});
+    advance(50);
+    tapLayer();
+    EXPECT_EQ(movie->position(), 1u) << "a tap before the end does nothing";
+    advance(50);
+    tapLayer();
+    EXPECT_EQ(movie->position(), 2u);
+    tapLayer();
+    EXPECT_EQ(movie->position(), 3u);
+    EXPECT_EQ(ends, 0);
+    tapLayer();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MoviePlayer, NextStartsTheFollowingStepAndALateEndIsIgnored) {
+    auto first = timer(100);
+    first->next = true;
+    play({first, timer(1000), step("show")});
+    EXPECT_EQ(movie->position(), 2u) << "both started at once";
+    advance(100);
+    EXPECT_TRUE(movie->running()) << "the first timer no longer ends anything";
+    advance(900);
+    EXPECT_FALSE(movie->running());
+}
+
+TEST_F(MoviePlayer, ALateEndOfAnEarlierMovieIsIgnored) {
+    play({timer(100)});
+    play({timer(1000), step("show")});
+    advance(100);
+    EXPECT_TRUE(movie->running());
+    EXPECT_EQ(ends, 0) << "the replaced movie's continuation was not called";
+}
+
+TEST_F(MoviePlayer, AClickTextStepGoesOnAtTheFirstTapEvenWhileTyping) {
+    auto text = step("text");
+    text->lable = "很长的一行字";
+    text->showType = 1;
+    text->delay = -1;
+    text->click = true;
+    play({text, step("timer")});
+    advance(80);
+    tapLayer();
+    EXPECT_EQ(current(), "timer");
+    EXPECT_EQ(movie->textLayer->numChildren(), 0);
+}
+
+TEST_F(MoviePlayer, TheSkipButtonEndsTheMovie) {
+    auto skip = step("skip");
+    skip->next = true;
+    play({skip, timer(1000)});
+    ASSERT_TRUE(movie->skipBtn->visible());
+    rt::MouseEvent tap(rt::MouseEvent::CLICK);
+    movie->skipBtn->dispatchEvent(tap);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(movie->component()->visible());
+    EXPECT_FALSE(movie->skipBtn->visible());
+    advance(2000);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MoviePlayer, SideSpeechGoesToTheDialogueBoxAndSkippingPassesTalkStepsOnly) {
+    auto line = step("talk");
+    line->align = "r";
+    line->talk = "[b]你好[/b]";
+    play({line, step("talk"), step("all"), step("talk")});
+    ASSERT_EQ(talks->notes.size(), 1u);
+    const auto* request = talks->notes[0].body(EventConst::SHOW_TALK);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->sType, TALK_MOVIE);
+    const auto& vo = std::get<TalkVOPtr>(request->talkkArr);
+    EXPECT_EQ(vo->talk, "<b>你好</b>");
+    EXPECT_EQ(vo->align, "r");
+    EXPECT_TRUE(movie->running()) << "side speech never ends by itself";
+    const TalkCallback firstDone = request->callBackFun;
+
+    send(EventConst::SKIP_TALK_MOVIE);
+    EXPECT_EQ(current(), "all") << "the talk step after it is passed over";
+    send(EventConst::SKIP_TALK_MOVIE);
+    EXPECT_EQ(ends, 1) << "only talk steps follow: the movie ends";
+
+    firstDone();
+    EXPECT_EQ(ends, 1) << "the first line's completion comes too late to act";
+}
+
+TEST_F(MoviePlayer, TheDialogueBoxsCompletionRunsTheInterpreter) {
+    auto line = step("talk");
+    line->align = "l";
+    play({line, step("show"), step("show")});
+    ASSERT_EQ(talks->notes.size(), 1u);
+    talks->notes[0].body(EventConst::SHOW_TALK)->callBackFun();
+    EXPECT_EQ(movie->position(), 2u);
+}
+
+TEST_F(MoviePlayer, ANarrationLineEndsByItselfAndGoesOnByAuto) {
+    auto line = step("talk");
+    line->align = "center";
+    line->talk = "ab";
+    line->auto_ = true;
+    play({line, timer(500)});
+    tapLayer();
+    EXPECT_EQ(current(), "talk") << "a tap while typing does nothing";
+    advance(40 * 3);
+    EXPECT_EQ(current(), "timer");
+}
+
+TEST_F(MoviePlayer, PlayMovieEventDropsTheContinuationOfAMovieNotEnded) {
+    int first = 0, second = 0;
+    send(EventConst::PLAY_MOVIE_EVENT, PlayMovieRequest{1, [&] { ++first; }});
+    advance(200);
+    send(EventConst::PLAY_MOVIE_EVENT, PlayMovieRequest{999, [&] { ++second; }});
+    EXPECT_EQ(second, 1) << "a movie the script lacks ends at once";
+    advance(5000);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(movie->component()->visible());
+}
+
+}  // namespace
+}  // namespace hud
