@@ -235,6 +235,40 @@ TEST_F(RoomFlags, GoalTextFollowsTheTable) {
     EXPECT_EQ(goal(), "");
 }
 
+TEST_F(RoomFlags, TheArmyBattlesResourcePointsAreMadeOnceAndLabelledBySide) {
+    enterFlagRoom(RoomVO::ARMY_FIGHT, 0);
+    roster->selfTeam = 2;
+    roster->armyTeamName = {"<b>铁军</b>", "钢盔"};  // the own side's name, then the other's
+    room->addResourceComp(state->room);
+    room->addResourceComp(state->room);  // a second build relabels the same two
+    ASSERT_EQ(room->resourceCompArr.size(), 2u);
+    const auto& first = room->resourceCompArr[0];
+    const auto& second = room->resourceCompArr[1];
+    EXPECT_EQ(first->x(), 296);
+    EXPECT_EQ(second->x(), 2515);
+    EXPECT_EQ(second->y(), 333);
+    EXPECT_EQ(first->data.index, 1);
+    EXPECT_EQ(first->type(), FlagComponent::RESOURCE_POINT);
+    EXPECT_NE(first->label().find("#df0000"), std::string::npos) << "team 1 is the other side";
+    EXPECT_NE(first->label().find("钢盔"), std::string::npos) << "team 1's name";
+    EXPECT_NE(second->label().find("#00ff00"), std::string::npos);
+    EXPECT_EQ(second->label().find("<b>"), std::string::npos) << "the own side's name is escaped";
+    EXPECT_EQ(first->parent(), room->roleContainer().get());
+    EXPECT_EQ(std::count(room->roles.begin(), room->roles.end(), first), 1) << "once among the actors";
+    // A tap on the other side's point walks 5 px below it and collects there.
+    rt::MouseEvent tap(rt::MouseEvent::CLICK);
+    first->dispatchEvent(tap);
+    EXPECT_EQ(room->tx, 296);
+    EXPECT_EQ(room->ty, 338);
+    advance(10000);
+    EXPECT_EQ(recorder->count("CORPS_RESOURCE_COLLECT_S"), 1u);
+    // Other room kinds have no resource points.
+    enterFlagRoom(2);
+    room->resourceCompArr.clear();
+    room->addResourceComp(state->room);
+    EXPECT_TRUE(room->resourceCompArr.empty());
+}
+
 TEST_F(RoomFlags, ResourceTotalsBySide) {
     enterFlagRoom(5);
     struct Case {

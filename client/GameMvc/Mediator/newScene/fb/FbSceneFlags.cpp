@@ -21,6 +21,7 @@
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
 #include "tool/FilterEffect.h"
+#include "tool/StringTool.h"
 #include "view/newScene/EffectSprite.h"
 #include "view/newScene/FlagComponent.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -63,6 +64,37 @@ void FbSceneMediator::createFlag(const RoomVOPtr& room) {
     }
     flag = std::move(view);
     flagRoomType_ = roomVo ? roomVo->roomType : 0;
+}
+
+void FbSceneMediator::addResourceComp(const RoomVOPtr& room) {
+    if (!room || room->roomType != RoomVO::ARMY_FIGHT || room->rType != 0 || !roleContainer()) return;
+    if (resourceCompArr.empty()) {
+        const rt::Point points[] = {{296, 333}, {2515, 333}};
+        for (int32_t index = 1; index <= 2; ++index) {
+            auto point = std::make_shared<FlagComponent>(FlagComponent::RESOURCE_POINT);
+            point->data = {FlagComponent::RESOURCE_POINT, index};
+            point->setPosition(points[index - 1].x, points[index - 1].y);
+            point->setButtonMode(true);
+            point->build();
+            std::weak_ptr<FlagComponent> weak = point;
+            flagListeners_.listen(*point, rt::MouseEvent::CLICK, [this, weak, index](rt::Event& e) {
+                if (auto p = weak.lock()) reCompClickHandler(e, *p, {RESOURCE_POINT_TYPE, index});
+            });
+            resourceCompArr.push_back(std::move(point));
+        }
+    }
+    auto roster = rt::find<TeamMemberProxy>();
+    const int32_t own = roster ? roster->selfTeam : 0;
+    const std::vector<std::string> names = roster ? roster->teamName() : std::vector<std::string>{};
+    for (const auto& point : resourceCompArr) {
+        const int32_t index = point->data.index;
+        const std::string name = size_t(index - 1) < names.size() ? names[size_t(index - 1)] : std::string();
+        point->setLabel("<font color='" + std::string(index == own ? FlagComponent::OWN_COLOUR : OTHER_POINT_COLOUR) +
+                        "'>" + StringTool::escapeHtml(InfoXmlUtild::getClientInfo(TEXT_RESOURCE_POINT)) +
+                        "</font><br>" + StringTool::escapeHtml(name));
+        roleContainer()->addChild(point);
+        if (std::find(roles.begin(), roles.end(), point) == roles.end()) roles.push_back(point);
+    }
 }
 
 void FbSceneMediator::flagTapped(rt::Event& e) {

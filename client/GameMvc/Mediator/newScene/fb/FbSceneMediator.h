@@ -382,6 +382,13 @@ public:
     std::shared_ptr<rt::DisplayObject> escapeTextSp;
     std::shared_ptr<rt::DisplayObject> callHelpMc;
     void createFlag(const RoomVOPtr& room) override;
+    // The army battle's two resource points (room type 5 of sub-type 0): made
+    // once, labelled by their side at every room build and put among the
+    // actors; a tap walks there to collect (the other side's) or hand in.
+    static constexpr uint32_t TEXT_RESOURCE_POINT = 3675;
+    static constexpr const char* OTHER_POINT_COLOUR = "#df0000";
+    void addResourceComp(const RoomVOPtr& room) override;
+    std::vector<std::shared_ptr<FlagComponent>> resourceCompArr;
     void flagTapped(rt::Event& e);
     void sendFlagHold(bool take);
     void beginOpenFlag();
