@@ -1,5 +1,7 @@
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 
+#include <initializer_list>
+
 #include "GameLogic/GameConst/packet_ops/Equipment.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
@@ -20,6 +22,16 @@ void writePiece(SendPacket& p, int32_t type, const std::vector<int32_t>& args) {
         p.writeInt(arg(args, 0));
         p.writeInt(arg(args, 1));
     }
+}
+
+// The chip hole requests (ops 319, 349, 351): the owner kind, the piece, their
+// own fields, and the general's id only for a general's piece.
+void writeChipRequest(SendPacket& p, int32_t containerType, int32_t eNumber, std::initializer_list<int32_t> fields,
+                      int32_t generalID) {
+    p.writeInt(containerType);
+    p.writeInt(eNumber);
+    for (int32_t f : fields) p.writeInt(f);
+    if (containerType == ContainerType::GENERAL) p.writeInt(generalID);
 }
 
 }  // namespace
@@ -81,13 +93,7 @@ void EquipmentProxy::strength(int32_t type, const std::vector<int32_t>& args, bo
 void EquipmentProxy::addHole(int32_t containerType, int32_t eNumber, int32_t chipPos, int32_t gereralID) {
     sendRequest(
         PacketConst::CHIP_HOLE_ADD,
-        [&](SendPacket& p) {
-            p.writeInt(containerType);
-            p.writeInt(eNumber);
-            p.writeInt(chipPos);
-            if (containerType == ContainerType::GENERAL) p.writeInt(gereralID);
-        },
-        NAME);
+        [&](SendPacket& p) { writeChipRequest(p, containerType, eNumber, {chipPos}, gereralID); }, NAME);
 }
 
 void EquipmentProxy::insertChip(int32_t containerType, int32_t eNumber, int32_t chipNumber, int32_t chipsPos,
@@ -95,11 +101,7 @@ void EquipmentProxy::insertChip(int32_t containerType, int32_t eNumber, int32_t 
     sendRequest(
         PacketConst::INSET_CHIP_EQUIPMENT,
         [&](SendPacket& p) {
-            p.writeInt(containerType);
-            p.writeInt(eNumber);
-            p.writeInt(chipNumber);
-            p.writeInt(chipsPos);
-            if (containerType == ContainerType::GENERAL) p.writeInt(generalID);
+            writeChipRequest(p, containerType, eNumber, {chipNumber, chipsPos}, generalID);
         },
         NAME);
 }
@@ -107,13 +109,7 @@ void EquipmentProxy::insertChip(int32_t containerType, int32_t eNumber, int32_t 
 void EquipmentProxy::pickChip(int32_t containerType, int32_t eNumber, int32_t chipsPos, int32_t generalID) {
     sendRequest(
         PacketConst::PICK_CHIP_EQUIPMENT,
-        [&](SendPacket& p) {
-            p.writeInt(containerType);
-            p.writeInt(eNumber);
-            p.writeInt(chipsPos);
-            if (containerType == ContainerType::GENERAL) p.writeInt(generalID);
-        },
-        NAME);
+        [&](SendPacket& p) { writeChipRequest(p, containerType, eNumber, {chipsPos}, generalID); }, NAME);
 }
 
 GAME_PROXY(EquipmentProxy)
