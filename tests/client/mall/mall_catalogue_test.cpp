@@ -179,15 +179,17 @@ TEST_F(MallFixture, LimitedGoodsKinds) {
     EXPECT_EQ(mall->getMallById(42)->item->limitedParameter, 1);
 
     // Add lists an id twice; update replaces the first; remove takes the first.
-    socket->feed(limited(2, {record(44, 140000001, -1, 0, 0, 3, 2)}).frame(PacketConst::MALL_LIMITED_INFO));
-    EXPECT_EQ(mall->mallItemVos().size(), catalogue + 3);
-    socket->feed(limited(4, {record(44, 110000003, -1, 0, 0, 3, 4), record(45, 110000003, -1, 0, 0, 4, 9)})
+    socket->feed(limited(2, {record(44, 140000001, -1, 0, 0, 3, 2), record(0, 110000001, -1, 0, 0, 3, 2)})
                      .frame(PacketConst::MALL_LIMITED_INFO));
     EXPECT_EQ(mall->mallItemVos().size(), catalogue + 4);
+    socket->feed(limited(4, {record(44, 110000003, -1, 0, 0, 3, 4), record(45, 110000003, -1, 0, 0, 4, 9)})
+                     .frame(PacketConst::MALL_LIMITED_INFO));
+    EXPECT_EQ(mall->mallItemVos().size(), catalogue + 5);
     EXPECT_EQ(mall->getMallById(44)->itemId, 110000003);
-    socket->feed(
-        limited(3, {PacketBytes().text("44"), PacketBytes().text("1234")}).frame(PacketConst::MALL_LIMITED_INFO));
-    EXPECT_EQ(mall->mallItemVos().size(), catalogue + 3);
+    socket->feed(limited(3, {PacketBytes().text("44"), PacketBytes().text("1234"), PacketBytes().text("坏")})
+                     .frame(PacketConst::MALL_LIMITED_INFO));
+    EXPECT_EQ(mall->mallItemVos().size(), catalogue + 4);
+    EXPECT_TRUE(mall->getMallById(0)) << "a text that is not a number removes nothing";
     EXPECT_EQ(mall->getMallById(44)->itemId, 140000001) << "the second goods of that id stays";
     EXPECT_TRUE(listed().empty()) << "the limited tab is not listed";
 }

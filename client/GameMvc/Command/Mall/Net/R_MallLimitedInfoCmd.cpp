@@ -27,7 +27,8 @@ void R_MallLimitedInfoCmd::read(RecvPacket& packet) {
                                                    currency, price);
             if (vo) goods.push_back(std::move(vo));
         } else if (kind == 3) {
-            ids.push_back(NumberText::toInt(packet.readUTF()));
+            // A text that is not a number names no goods (not goods 0).
+            if (auto id = NumberText::parse(packet.readUTF())) ids.push_back(NumberText::wrapInt(*id));
         } else if (kind == 5) {
             const int32_t id = packet.readInt();
             const int32_t left = packet.readInt();
