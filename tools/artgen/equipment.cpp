@@ -18,9 +18,9 @@ namespace artgen {
 
 namespace {
 
-// Board 800 x 450: the panel at (10, 10), 400 x 430; the pages at (420, 10),
-// 370 x 430.
-constexpr double kPageX = 420, kPageY = 10, kPageW = 370, kPageH = 430;
+// Board 800 x 470 (the top 30 lie under the frame's tab bar): the panel at
+// (10, 30), 400 x 430; the pages at (420, 30), 370 x 430.
+constexpr double kPageX = 420, kPageY = 30, kPageW = 370, kPageH = 430;
 constexpr uint32_t kGround = 0x1e2630, kRim = 0xb89a58, kInk = 0xfff0d0, kPlate = 0x2c3644;
 
 std::string text(const std::string& name, double x, double y, double w, double h, int size, uint32_t color,
@@ -73,7 +73,9 @@ std::string composePage() {
     c += "    <rect x=\"246\" y=\"146\" width=\"66\" height=\"66\" fill=\"#000000\" fillAlpha=\"0.3\" line=\"" +
          colour(kRim) + "\" lineWidth=\"2\"/>\n";
     c += labelledClip("effect_mc", 0, 0, 6, [](int i) {
-        // Two arrows climbing from the piece and the material to the aim.
+        // Two arrows climbing from the piece and the material to the aim;
+        // the first and last frames are empty, so the clip rests unseen.
+        if (i == 0 || i == 5) return std::string();
         const double lift = 16.0 * i;
         return "<rect x=\"77\" y=\"" + num(130 - lift) + "\" width=\"6\" height=\"14\" fill=\"#ffd860\"/>" +
                "<rect x=\"277\" y=\"" + num(130 - lift) + "\" width=\"6\" height=\"14\" fill=\"#ffd860\"/>";
@@ -114,7 +116,7 @@ std::string chipPage() { return page("view4", ""); }
 // The selection panel: the general cells' row (y 0), the figure and slots
 // (y 96 to 362), the general's texts and the bag button under them.
 std::string sharePanel() {
-    std::string c = "  <sprite name=\"sharePanel\" x=\"10\" y=\"10\">\n";
+    std::string c = "  <sprite name=\"sharePanel\" x=\"10\" y=\"30\">\n";
     c += "    <roundRect width=\"400\" height=\"430\" corner=\"12\" fill=\"" + colour(kGround) +
          "\" fillAlpha=\"0.9\" line=\"" + colour(kRim) + "\" lineWidth=\"2\"/>\n";
     c += "    <rect x=\"8\" y=\"92\" width=\"384\" height=\"2\" fill=\"" + colour(kRim) + "\" fillAlpha=\"0.6\"/>\n";
@@ -162,7 +164,7 @@ std::string library() {
         "     cell frame \"EquipItemCellSkin\". Written by tools/artgen. -->\n"
         "<skins name=\"equipmentSwf\" version=\"1\">\n"
         "  <sprite class=\"EquipmentSkin\">\n"
-        "  <rect width=\"800\" height=\"450\" fill=\"#000000\" fillAlpha=\"0\"/>\n";
+        "  <rect width=\"800\" height=\"470\" fill=\"#000000\" fillAlpha=\"0\"/>\n";
     x += sharePanel();
     x += composePage();
     x += strengthenPage();
