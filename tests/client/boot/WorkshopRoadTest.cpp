@@ -22,6 +22,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "RoadFixture.h"
+#include "WorkshopSelections.h"
 #include "rt/text/TextField.h"
 #include "view/Item/EquipView.h"
 #include "view/Item/ItemView.h"
@@ -33,19 +34,6 @@ namespace {
 
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/workshop-";
-
-// The selection kind each "EQUIPMENT_PANEL_SELECTED" carried.
-class SelectionKinds : public rt::Mediator {
-public:
-    SelectionKinds() : rt::Mediator("WorkshopRoadSelections") {}
-    std::vector<std::string> listNotificationInterests() const override {
-        return {EventConst::EQUIPMENT_PANEL_SELECTED};
-    }
-    void handleNotification(const rt::Notification&) override {
-        kinds.push_back(rt::find<EquipmentProxy>()->selectedVO.type);
-    }
-    std::vector<int32_t> kinds;
-};
 
 class WorkshopRoad : public RoadFixture {
 protected:
@@ -60,7 +48,7 @@ TEST_F(WorkshopRoad, ComposeTheCommandersRifleThenAskAboutABagPiece) {
     auto& facade = GameFacade::getInstance();
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(wait([&] { return (city = rt::find<CityMediator>()) && city->inScene(); }, 60));
-    auto kinds = std::make_shared<SelectionKinds>();
+    auto kinds = std::make_shared<testsupport::WorkshopSelections>();
     facade.registerMediator(kinds);
 
     facade.send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::EQUIPMENT_CONST));

@@ -23,6 +23,7 @@
 #include "VO/EquipVo.h"
 #include "VO/PlayerVO.h"
 #include "WireFixture.h"
+#include "WorkshopSelections.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
@@ -36,20 +37,6 @@ namespace {
 
 constexpr uint16_t OP_NEED = 329;
 constexpr int32_t WEAPON = 210000001, BAG_PIECE = 210000009, MATERIAL = 110000001;
-
-// The selection kind each "EQUIPMENT_PANEL_SELECTED" carried.
-class SelectionLog : public rt::Mediator {
-public:
-    SelectionLog() : rt::Mediator("WorkshopSelectionLog") {}
-    std::vector<std::string> listNotificationInterests() const override {
-        return {EventConst::EQUIPMENT_PANEL_SELECTED};
-    }
-    void handleNotification(const rt::Notification&) override {
-        kinds.push_back(rt::find<EquipmentProxy>()->selectedVO.type);
-    }
-    std::vector<int32_t> take() { return std::exchange(kinds, {}); }
-    std::vector<int32_t> kinds;
-};
 
 class Workshop : public WireTest {
 protected:
@@ -80,7 +67,7 @@ protected:
         bag->addItem(material);
         bagPiece = piece(BAG_PIECE, 507);
         bag->addItem(bagPiece);
-        selections = std::make_shared<SelectionLog>();
+        selections = std::make_shared<testsupport::WorkshopSelections>();
         rt::Facade::getInstance().registerMediator(selections);
         requests();
     }
@@ -115,7 +102,7 @@ protected:
     PlayerVOPtr commander;
     GeneralVOPtr second;
     EquipVoPtr weapon, bagPiece;
-    std::shared_ptr<SelectionLog> selections;
+    std::shared_ptr<testsupport::WorkshopSelections> selections;
     std::shared_ptr<EquipmentMediator> board;
     std::shared_ptr<EquipmentSharePanelMediator> panel;
     std::shared_ptr<EquipmentBackpackMediator> grid;
@@ -311,6 +298,50 @@ TEST_F(Workshop, GoldAndFormationPushesReachTheBoard) {
     EXPECT_TRUE(requests().empty());
     EquipmentMediator::formationChanged();
     EXPECT_TRUE(selections->take().empty()) << "the closed board is not refilled";
+}
+
+// A cell announces SELECTED only when `selected` changes; the border alone
+// is set without it.
+TEST_F(Workshop, ACellAnnouncesOnlyAChangeOfItsChoice) {
+    EquipmentItemCell cell;
+    int announced = 0;
+    cell.addEventListener(EquipmentBaseCell::SELECTED, [&](rt::Event&) { ++announced; });
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int announced;
+        int frame;
+    } steps[] = {
+        {"chosen", [&] { cell.setSelected(true); }, 1, 2},
+        {"chosen again", [&] { cell.setSelected(true); }, 1, 2},
+        {"border off", [&] { cell.showSelectedBoarder(false); }, 1, 1},
+        {"chosen after the border", [&] { cell.setSelected(true); }, 2, 2},
+        {"cleared", [&] { cell.setSelected(false); }, 3, 1},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(announced, step.announced) << step.what;
+        EXPECT_EQ(cell.bg->currentFrame(), step.frame) << step.what;
+    }
+}
+
+// A piece put on or taken off the chosen general chooses him and the slot
+// again; another general's change, or a selection other than a slot, does
+// nothing.
+TEST_F(Workshop, AnEquipmentChangeOfTheChosenGeneralChoosesAgain) {
+    open();
+    selections->take();
+    requests();
+    send(EventConst::GENERAL_EQUIPINFO_CHANGE, EquipChange{1002, weapon, 1});
+    EXPECT_TRUE(selections->take().empty()) << "another general";
+    send(EventConst::GENERAL_EQUIPINFO_REMOVE, EquipRemoval{1001, weapon});
+    EXPECT_EQ(selections->take(), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(requests(), (std::vector<Sent>{need(1, WEAPON, 1001)}));
+    tapAt(*panel->backpackCell);
+    tapAt(*grid->cellOf(507));
+    selections->take();
+    send(EventConst::GENERAL_EQUIPINFO_CHANGE, EquipChange{1001, weapon, 1});
+    EXPECT_TRUE(selections->take().empty()) << "a bag piece is chosen";
 }
 
 }  // namespace hud
