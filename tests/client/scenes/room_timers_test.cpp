@@ -7,6 +7,7 @@
 #include "GameMvc/Mediator/newScene/fb/ResouceInfoMediator.h"
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
 #include "RoomFixture.h"
+#include "TraceCapture.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "tool/bitmap/BitmapText.h"
@@ -212,6 +213,15 @@ TEST_F(RoomTimers, FreeForAllStartPanelIsMadeOnFirstUseFromItsLibrary) {
     roster->waitStartTime = int32_t(TeamMemberProxy::runClock()) + 5;
     room->waitStartDisplayUpdata();
     EXPECT_FALSE(room->messFightStartTimeComp) << "no panel before its library";
+    {
+        testsupport::TraceCapture traces;
+        auto bare = rt::SkinLibrary::parse(R"(<skins name="messfightswf" version="1"></skins>)", ".");
+        ASSERT_TRUE(bare);
+        rt::registerSkinLibrary("messfightswf", bare);
+        for (int i = 0; i < 3; ++i) room->waitStartDisplayUpdata();
+        EXPECT_FALSE(room->messFightStartTimeComp);
+        EXPECT_EQ(traces.count("MessFightStartTimeSkin"), 1u) << "a library without the panel is told once";
+    }
 
     const std::string xml = R"(<skins name="messfightswf" version="1">
   <picture class="MessFightArtText" src="city/fbarttext1.p"/>

@@ -460,4 +460,5 @@ protected:
 private:
     void bindModePanels();
     void removeModePanels();
+    bool messStartMissing_ = false;  // told once
 };

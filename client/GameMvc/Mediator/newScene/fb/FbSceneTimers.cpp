@@ -227,8 +227,15 @@ void FbSceneMediator::waitStartDisplayUpdata() {
         if (!messFightStartTimeComp) {
             auto lib = rt::skinLibrary(MESS_LIBRARY);
             if (!lib) return;
-            auto clip = rt::createSkin(MESS_LIBRARY, MESS_START_SKIN);
-            auto glyphs = rt::getSkinClass(MESS_LIBRARY, MESS_DIGITS).picture();
+            if (!lib->hasClass(MESS_START_SKIN) || !lib->hasClass(MESS_DIGITS)) {
+                if (!messStartMissing_)
+                    rt::trace(getMediatorName() + ":", MESS_LIBRARY, "has no", MESS_START_SKIN, "or", MESS_DIGITS,
+                              "; the free-for-all start wait is not shown");
+                messStartMissing_ = true;
+                return;
+            }
+            auto clip = lib->create(MESS_START_SKIN);
+            auto glyphs = lib->getClass(MESS_DIGITS).picture();
             if (!clip || !glyphs) return;
             auto digits = std::make_shared<BitmapText>(glyphs, MESS_CELL_WIDTH, MESS_CELL_HEIGHT, 0, MESS_ORDER);
             messFightStartTimeComp = rt::make<FbOverTimeComponent>(clip, digits);
