@@ -345,6 +345,10 @@ TEST_F(RoomTimers, GatheringPanelTextsAndPlace) {
     EXPECT_EQ(gathering->descText()->htmlText().find('|'), std::string::npos) << "only the part before |";
     EXPECT_NE(desc.find('|'), std::string::npos);
     EXPECT_FALSE(gathering->allowDrag) << "never dragged";
+    ASSERT_TRUE(gathering->dragStrip());
+    rt::MouseEvent press(rt::MouseEvent::MOUSE_DOWN);
+    gathering->dragStrip()->dispatchEvent(press);
+    EXPECT_FALSE(gathering->dragging()) << "a press on the plate does not move the panel";
     ASSERT_TRUE(gathering->infoBtn());
     EXPECT_EQ(gathering->infoBtn()->currentFrame(), 2) << "starts unfolded";
 }
