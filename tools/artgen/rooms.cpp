@@ -7,13 +7,15 @@
 //   skins/fbScene/door_left.p, door_right.p the room's steel doors
 //   skins/fbScene/door_portal5.p, door_portal6.p
 //                                           the blue and the red portal
-//   assets/swf/effect/passeffect1.xml, passeffect2.xml, passeffect.xml
-//                                           the portal effects ("skin_" +
-//                                           name, label "run"): the blue
-//                                           portal's leaving and arriving
-//                                           rings (4 frames each), the red
-//                                           portal's flash (8 frames), their
-//                                           frames under passeffect*/N.p
+//   assets/swf/effect/passeffect1.xml, passeffect2.xml, passeffect.xml,
+//   flageffect.xml                          the portal and flag effects
+//                                           ("skin_" + name, label "run"):
+//                                           the blue portal's leaving and
+//                                           arriving rings (4 frames each),
+//                                           the red portal's flash and the
+//                                           flag's green capture rings (8
+//                                           frames each), their frames under
+//                                           <name>/N.p
 //   skins/city/scroll_left.p, scroll_right.p, scroll_back.p
 //                                           the buttons of the scroll pad
 //   skins/fbScene/worldboss_block.p         the world-boss room's barricade
@@ -328,6 +330,7 @@ void artgen::roomArt(const fs::path& res) {
     passEffect(effects, "passeffect1", "blue portal's leaving effect", 0x80c8ff, 4, true);
     passEffect(effects, "passeffect2", "blue portal's arriving effect", 0x80c8ff, 4, false);
     passEffect(effects, "passeffect", "red portal's effect", 0xff9060, 8, true);
+    passEffect(effects, "flageffect", "flag's capture effect", 0x70ff60, 8, true);
     padButton(res / "skins/city/scroll_left.p", -1);
     padButton(res / "skins/city/scroll_right.p", 1);
     padButton(res / "skins/city/scroll_back.p", 0);

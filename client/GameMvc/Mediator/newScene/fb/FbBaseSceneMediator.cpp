@@ -441,11 +441,6 @@ bool FbBaseSceneMediator::armyJunkInfoShown() const {
     return roomVo && !inFight() && roomVo->roomType == RoomVO::JUNK_2;
 }
 
-// The free-for-all and gathering panels come with those modes; until then
-// their rules have nothing to show or hide.
-void FbBaseSceneMediator::messFightInfoVisible() {}
-void FbBaseSceneMediator::armyJunkInfoVisible() {}
-
 void FbBaseSceneMediator::setGoMcType(const std::string& type) {
     const double w = stageWidth();
     for (const auto& [arrow, label] : {std::pair{goMC_, ARROW_RIGHT}, std::pair{goMC1_, ARROW_LEFT}}) {

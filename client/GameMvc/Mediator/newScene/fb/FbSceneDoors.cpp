@@ -302,6 +302,7 @@ std::shared_ptr<TreasureComponent> FbSceneMediator::nearTreasure() const {
 
 void FbSceneMediator::roomCleared() {
     clearFlag();
+    removeModePanels();
     progressRunning = false;
     selfOpenIndex = selfOpenId = 0;
     treasureNotice_.reset();

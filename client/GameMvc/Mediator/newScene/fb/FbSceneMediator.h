@@ -24,6 +24,7 @@
 // general sits, offered to the formation drag ("FORMATION_INIT") while the
 // party stands on walkable seats.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,7 +37,10 @@
 
 class DoorComponent;
 class FbRightUpComponent;
+class ArmyFightEndTimeComponent;
+class FbOverTimeComponent;
 class FlagComponent;
+class GoArrowScript;
 class HaloCell;
 class NpcRole;
 class TreasureComponent;
@@ -411,4 +415,50 @@ private:
     int matchDots_ = 0;
     int32_t flagRoomType_ = 0;  // the room type of the flag's room (the clear has no room left)
     rt::ListenerScope flagListeners_;
+
+public:
+    // ---- mode countdowns and info panels (FbSceneTimers.cpp)
+    // The countdown panels are made when the view is bound (the free-for-all
+    // start panel on first use), centred on the stage; the running countdown
+    // of the room type and the start countdown redraw them once a second
+    // from TeamMemberProxy. A room clear takes them and the resource info
+    // panel off the view; the intervals run on until their end readers, the
+    // city or a field stop them, drawing nothing in rooms of other types.
+    static constexpr int COUNTDOWN_MS = 1000;
+    static constexpr double TIME_PANEL_Y = 85, END_PANEL_Y = 65;
+    static constexpr const char* MESS_LIBRARY = "messfightswf";
+    std::shared_ptr<FbOverTimeComponent> messFightTimeComp, armyJunkTimeComp, armyJunkUpdateTimeComp,
+        armyFightStartTimeComp, messFightStartTimeComp;
+    std::shared_ptr<ArmyFightEndTimeComponent> armyFightEndTimeComp;
+    // An interval that ends at the latest with the scene.
+    class Interval {
+    public:
+        ~Interval() { stop(); }
+        void start(int ms, std::function<void()> tick);
+        void stop();
+        bool running() const { return id_ != 0; }
+
+    private:
+        rt::Runtime::TimerId id_ = 0;
+    };
+    Interval resouceTimeId, waitStartTimeId;
+    void resourceUpdata() override;
+    void updataResouceFlagNum() override;
+    void startLastTime();
+    void endLastTime() override;
+    void setWaitStartTime();
+    void endWaitStratTime() override;
+    void waitStartDisplayUpdata();
+    // The right arrow's cycle: frames 2 to 31 three times, a 2 s rest on 32.
+    static constexpr int GO_LOOP_FRAME = 31, GO_REST_FRAME = 32;
+    std::shared_ptr<GoArrowScript> goScript;
+
+protected:
+    // The frame's binding, the right arrow's script, then the mode panels.
+    void initChildUI() override;
+
+private:
+    void bindModePanels();
+    void removeModePanels();
+    bool messStartMissing_ = false;  // told once
 };
