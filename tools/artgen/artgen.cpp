@@ -39,6 +39,7 @@
 //   ranks.cpp                 the military rank insignia
 //   asstask.cpp               the assassination board, its cards and a
 //                             target's head
+//   taskboard.cpp             the task board and the task tracker's pictures
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     militaryRankArt(res);
     mapGateArt(res);
     assTaskArt(res);
+    taskBoardArt(res);
     worldBuffArt(res);
     return 0;
 }
