@@ -19,6 +19,7 @@
 #include <cairo.h>
 
 #include "ArtDraw.h"
+#include "HudDraw.h"
 #include "Parts.h"
 
 namespace artgen {
@@ -30,13 +31,8 @@ constexpr uint32_t kBrass = 0xd8b060, kOlive = 0x2a3426, kInk = 0x1a1208;
 void panel(const fs::path& path) {
     picture(path, 510, 400, [](cairo_t* cr) {
         roundRect(cr, 2, 2, 506, 396, 10);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 400);
-        const Rgb top = hex(0x3a3222), bottom = hex(0x1e1a12);
-        cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-        cairo_set_source(cr, p);
+        hudart::linear(cr, 0, 400, 0x3a3222, 0x1e1a12);
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
         set(cr, kBrass), cairo_set_line_width(cr, 2), cairo_stroke(cr);
         // Rules under the description, the NPC line and the targets.
         for (double y : {76.0, 106.0, 192.0, 246.0}) box(cr, 14, y, 482, 1, kBrass, 0.45);

@@ -96,27 +96,8 @@ void TaskBoardMediator::initBoardUI() {
 
     // The list: a viewport of five rows and its scroll position.
     openTaskView_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("openTaskView"));
-    listBox_ = rt::make<rt::Sprite>();
-    listBox_->setName("taskList");
+    listBox_ = VList::makeSkin("taskList", LIST_WIDTH, LIST_HEIGHT, ROW_HEIGHT, 6);
     listBox_->setPosition(LIST_X, LIST_Y);
-    auto viewport = rt::make<rt::Sprite>();
-    viewport->setName("boarder");
-    viewport->graphics().beginFill(0x000000, 0);
-    viewport->graphics().drawRect(0, 0, LIST_WIDTH, LIST_HEIGHT);
-    viewport->graphics().endFill();
-    listBox_->addChild(viewport);
-    auto bar = rt::make<rt::Sprite>();
-    bar->setName("scrollBar");
-    bar->setX(LIST_WIDTH);
-    for (const auto& [name, height] : {std::pair{"track", LIST_HEIGHT}, std::pair{"thumb", ROW_HEIGHT}}) {
-        auto piece = rt::make<rt::Sprite>();
-        piece->setName(name);
-        piece->graphics().beginFill(0x5a4a30);
-        piece->graphics().drawRect(0, 0, 6, height);
-        piece->graphics().endFill();
-        bar->addChild(piece);
-    }
-    listBox_->addChild(bar);
     if (openTaskView_) openTaskView_->addChild(listBox_);
     list_ = std::make_shared<VList>(listBox_, VList::cellClass<TaskBoardItemCell>(), 0, true, ROW_HEIGHT);
     listeners_.listen(*list_, rt::Event::SELECT, [this](rt::Event&) {
@@ -214,14 +195,8 @@ void TaskBoardMediator::refreshList() {
 }
 
 std::vector<std::shared_ptr<TaskBoardItemCell>> TaskBoardMediator::rows() const {
-    std::vector<std::shared_ptr<TaskBoardItemCell>> out;
-    if (!list_ || !list_->listGroup()) return out;
-    const auto& group = *list_->listGroup();
-    for (int i = 0; i < group.numChildren(); ++i)
-        if (auto cell = std::dynamic_pointer_cast<TaskBoardItemCell>(group.getChildAt(i)); cell && cell->task())
-            out.push_back(cell);
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-    return out;
+    if (!list_) return {};
+    return list_->cellsFromTop<TaskBoardItemCell>([](const TaskBoardItemCell& cell) { return cell.task() != nullptr; });
 }
 
 // ---- the details
