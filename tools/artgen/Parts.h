@@ -77,6 +77,10 @@ void mapGateArt(const std::filesystem::path& res);
 // its pictures) and a target's head (assets/image/asstask/).
 void assTaskArt(const std::filesystem::path& res);
 
+// taskboard.cpp: the task board's library (skins/taskBoardSwf.xml with its
+// pictures) and the task tracker's pictures (skins/mainUISwf/task_*.p).
+void taskBoardArt(const std::filesystem::path& res);
+
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
 

@@ -40,6 +40,7 @@
 //   asstask.cpp               the assassination board, its cards and a
 //                             target's head
 //   equipment.cpp             the equipment workshop's board and cell frame
+//   taskboard.cpp             the task board and the task tracker's pictures
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     militaryRankArt(res);
     mapGateArt(res);
     assTaskArt(res);
+    taskBoardArt(res);
     worldBuffArt(res);
     equipmentArt(res);
     return 0;

@@ -79,6 +79,31 @@ int VList::position() const { return scrollBar_ ? scrollBar_->currentScroll() : 
 
 void VList::setVisible(bool v) { skin_->setVisible(v); }
 
+std::shared_ptr<rt::Sprite> VList::makeSkin(const std::string& name, double width, double height, double thumbHeight,
+                                            double barWidth) {
+    auto box = rt::make<rt::Sprite>();
+    box->setName(name);
+    auto viewport = rt::make<rt::Sprite>();
+    viewport->setName("boarder");
+    viewport->graphics().beginFill(0x000000, 0);
+    viewport->graphics().drawRect(0, 0, width, height);
+    viewport->graphics().endFill();
+    box->addChild(viewport);
+    auto bar = rt::make<rt::Sprite>();
+    bar->setName("scrollBar");
+    bar->setX(width);
+    for (const auto& [part, partHeight] : {std::pair{"track", height}, std::pair{"thumb", thumbHeight}}) {
+        auto piece = rt::make<rt::Sprite>();
+        piece->setName(part);
+        piece->graphics().beginFill(0x5a4a30);
+        piece->graphics().drawRect(0, 0, barWidth, partHeight);
+        piece->graphics().endFill();
+        bar->addChild(piece);
+    }
+    box->addChild(bar);
+    return box;
+}
+
 void VList::destroy() {
     listeners_.clear();
     groupListeners_.clear();

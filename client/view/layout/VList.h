@@ -19,10 +19,12 @@
 // rows; screens that want the top or no selection write them afterwards.
 //
 // Events: "select" when `selected` changes to another cell (taps included).
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rt/core/EventDispatcher.h"
@@ -43,6 +45,25 @@ public:
     VList(std::shared_ptr<rt::DisplayObjectContainer> skin, CellClass cellClass, double gap = 0, bool sameHeight = true,
           std::optional<double> cellHeight = std::nullopt);
     ~VList() override;
+
+    // A list skin drawn in code, for a board whose editor skin has none: a
+    // sprite named `name` holding the invisible viewport "boarder" (width x
+    // height) and at its right a "scrollBar" of a track that high and a
+    // thumb `thumbHeight` high, `barWidth` wide (the list keeps the bar hidden).
+    static std::shared_ptr<rt::Sprite> makeSkin(const std::string& name, double width, double height,
+                                                double thumbHeight, double barWidth = 8);
+
+    // The cells of kind Cell in the list group that `keep` accepts, from the top.
+    template <class Cell, class Keep>
+    std::vector<std::shared_ptr<Cell>> cellsFromTop(Keep keep) const {
+        std::vector<std::shared_ptr<Cell>> out;
+        if (!listGroup_) return out;
+        for (int i = 0; i < listGroup_->numChildren(); ++i)
+            if (auto cell = std::dynamic_pointer_cast<Cell>(listGroup_->getChildAt(i)); cell && keep(*cell))
+                out.push_back(cell);
+        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+        return out;
+    }
 
     const std::vector<std::any>& dataProvider() const { return rows_; }
     // Stores the rows (variable height: builds every cell), sets the scroll

@@ -41,28 +41,8 @@ void MilitaryRankMediator::initBoardUI() {
         listeners_.listen(*link, rt::TextEvent::LINK, [this](rt::Event&) { linkHandle(); });
     }
     // The list's box: a viewport of three rows and a scroll position.
-    listBox_ = rt::make<rt::Sprite>();
-    listBox_->setName("rankList");
+    listBox_ = VList::makeSkin("rankList", LIST_WIDTH, ROW_HEIGHT * VISIBLE_ROWS, ROW_HEIGHT);
     listBox_->setPosition(LIST_X, LIST_Y);
-    auto viewport = rt::make<rt::Sprite>();
-    viewport->setName("boarder");
-    viewport->graphics().beginFill(0x000000, 0);
-    viewport->graphics().drawRect(0, 0, LIST_WIDTH, ROW_HEIGHT * VISIBLE_ROWS);
-    viewport->graphics().endFill();
-    listBox_->addChild(viewport);
-    // The scroll position's bar (the list keeps it hidden): a track and a thumb.
-    auto bar = rt::make<rt::Sprite>();
-    bar->setName("scrollBar");
-    bar->setX(LIST_WIDTH);
-    for (const auto& [name, height] : {std::pair{"track", ROW_HEIGHT * VISIBLE_ROWS}, std::pair{"thumb", ROW_HEIGHT}}) {
-        auto part = rt::make<rt::Sprite>();
-        part->setName(name);
-        part->graphics().beginFill(0x5a4a30);
-        part->graphics().drawRect(0, 0, 8, height);
-        part->graphics().endFill();
-        bar->addChild(part);
-    }
-    listBox_->addChild(bar);
     board->addChild(listBox_);
     list_ = std::make_shared<VList>(listBox_, VList::cellClass<MilitaryRankCell>(), 0, true, ROW_HEIGHT);
     // The bottom bar, the exploit line and the link (tabView0) stay over the list.
@@ -117,14 +97,8 @@ void MilitaryRankMediator::scrollTo(int row) {
 }
 
 std::vector<std::shared_ptr<MilitaryRankCell>> MilitaryRankMediator::cells() const {
-    std::vector<std::shared_ptr<MilitaryRankCell>> out;
-    if (!list_ || !list_->listGroup()) return out;
-    const auto& group = *list_->listGroup();
-    for (int i = 0; i < group.numChildren(); ++i)
-        if (auto cell = std::dynamic_pointer_cast<MilitaryRankCell>(group.getChildAt(i)); cell && cell->rank())
-            out.push_back(cell);
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
-    return out;
+    if (!list_) return {};
+    return list_->cellsFromTop<MilitaryRankCell>([](const MilitaryRankCell& cell) { return cell.rank() != nullptr; });
 }
 
 std::shared_ptr<MilitaryRankCell> MilitaryRankMediator::firstCell() const {

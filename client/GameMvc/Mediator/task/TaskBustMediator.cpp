@@ -3,6 +3,7 @@
 #include "GameLogic/Event/TaskBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/task/AssTaskMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
@@ -52,8 +53,9 @@ TaskBustMediator::~TaskBustMediator() = default;
 void TaskBustMediator::init(const std::shared_ptr<rt::DisplayObject>& clip) {
     if (!clip || clip_) return;
     clip_ = clip;
-    // The HUD's layout has already placed the clip in its top-right group;
-    // it keeps that place.
+    // The clip's origin is its picture's bottom centre: it stands at the
+    // stage's right edge, its top at the HUD's top.
+    clip->setPosition(double(GameConst::STAGE_WIDTH) - clip->width() / 2, clip->height());
     if (auto* mc = dynamic_cast<rt::MovieClip*>(clip.get())) mc->gotoAndStop(1);
     if (auto txt = partOf(*clip, "txt")) {
         if (auto* touch = dynamic_cast<rt::InteractiveObject*>(txt.get())) touch->setMouseEnabled(false);

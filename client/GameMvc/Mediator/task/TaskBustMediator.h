@@ -34,8 +34,9 @@ public:
     explicit TaskBustMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~TaskBustMediator() override;
 
-    // Takes the tracker clip (at frame 1, "txt" without touches and with a
-    // black glow, the digits hidden) and wires its tap.
+    // Takes the tracker clip: places it at (stage width - half its width,
+    // its height), at frame 1, "txt" without touches and with a black glow,
+    // the digits hidden; wires its tap.
     virtual void init(const std::shared_ptr<rt::DisplayObject>& clip);
 
     // What the clip shows for a task: frame 0 keeps the frame.
