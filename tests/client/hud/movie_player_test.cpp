@@ -223,7 +223,8 @@ TEST_F(MoviePlayer, PlayMovieEventDropsTheContinuationOfAMovieNotEnded) {
     send(EventConst::PLAY_MOVIE_EVENT, PlayMovieRequest{1, [&] { ++first; }});
     advance(200);
     send(EventConst::PLAY_MOVIE_EVENT, PlayMovieRequest{999, [&] { ++second; }});
-    EXPECT_EQ(second, 1) << "a movie the script lacks ends at once";
+    advance(int64_t(MovieActionMediator::SCENE_WAIT_MS * MovieActionMediator::SCENE_WAIT_TRIES));
+    EXPECT_EQ(second, 1) << "a movie the script lacks waits for a field scene in vain, then ends";
     advance(5000);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);

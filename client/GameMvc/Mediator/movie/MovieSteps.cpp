@@ -14,6 +14,7 @@
 #include "tool/StringTool.h"
 #include "view/guide/GuideArrowComponent.h"
 #include "view/movie/MovieBoxes.h"
+#include "view/newScene/Role.h"
 #include "xmlUtils/CGXmlUtil.h"
 #include "xmlUtils/FieldXmlUtild.h"
 
@@ -78,13 +79,14 @@ void MovieActionMediator::startStep(MovieActionVOPtr step) {
     const std::string& type = step->type;
     if (type == "talk") {
         speak(step);
-    } else if (type == "move" || type == "frame" || type == "all") {
+    } else if (type == "move" || type == "all") {
         if (type == "all") speak(step);
         if (serial != stepSerial_) return;
-        // No cast is built: the actor does not exist, and the step ends at once.
-        rt::trace("MovieActionMediator: no actor", step->index, "for the", type, "step; it ends at once");
-        reportStepOver();
+        moveStep(step);
+    } else if (type == "frame") {
+        frameStep(step);
     } else if (type == "show") {
+        if (auto actor = roleByIndex(step->index)) actor->setVisible(step->visible);
         reportStepOver();
     } else if (type == "alert") {
         if (alert) alert->show(StringTool::convertToHTML(step->talk));
@@ -118,7 +120,12 @@ void MovieActionMediator::speak(const MovieActionVOPtr& step) {
     auto line = std::make_shared<TalkVO>();
     line->talk = StringTool::convertToHTML(step->talk);
     line->align = step->align;
-    if (auto record = recordOf(step->index)) {
+    if (auto actor = roleByIndex(step->index)) {
+        speaking_ = actor->speak();
+        line->name = actor->roleName();
+        line->roleImg = actor->role() ? actor->role()->hImg : 0;
+        line->xScale = actor->scaleX();
+    } else if (auto record = recordOf(step->index)) {
         line->name = record->name;
         line->roleImg = record->hImg;
         line->xScale = record->scaleX < 0 ? -1 : 1;
@@ -185,20 +192,41 @@ void MovieActionMediator::shake() {
 }
 
 void MovieActionMediator::onStepOver(rt::Event&) {
+    stopDepthTimer();
+    sortRoleLevel();
     running_ = false;
     if (!curStep_) return;
-    // No cast: a step with `click` has no actor to wait for and goes on at
-    // the next tap anywhere (text steps keep their own tap rule).
-    if (curStep_->click && curStep_->type != "text") curStep_->click = false;
+    if (speaking_) {
+        auto actor = roleByIndex(curStep_->index);
+        if (actor && actor->state == 3) actor->stand();
+        speaking_ = false;
+    }
+    if (curStep_->click && curStep_->type != "text") {
+        if (auto actor = roleByIndex(curStep_->index)) {
+            highlight(actor, true);
+        } else {
+            // Nothing to tap: the step goes on at the next tap anywhere.
+            rt::trace("MovieActionMediator: no actor", curStep_->index, "to tap for the", curStep_->type,
+                      "step; a tap anywhere goes on");
+            curStep_->click = false;
+        }
+    }
     if (curStep_->auto_) next();
 }
 
-void MovieActionMediator::layerTap(rt::Event&) {
+void MovieActionMediator::layerTap(rt::Event& e) {
     if (!curStep_) return;
     if (curStep_->click) {
         if (curStep_->type == "text") {
             clearTextLayer();
             next();
+            return;
+        }
+        auto actor = actorOf(e);
+        if (actor && actor == roleByIndex(curStep_->index)) {
+            curStep_->click = false;
+            highlight(actor, false);
+            askGoOn();
         }
         return;
     }
