@@ -19,6 +19,7 @@
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "VO/PlayerVO.h"
 #include "VO/TalkVO.h"
+#include "rt/assets/AssetQueue.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -107,6 +108,11 @@ void CG1Mediator::initChildUI() {
 void CG1Mediator::initAfterShow() {
     if (started_ || !clip) return;
     started_ = true;
+    // The door of the walking stage is the city's: its library loads behind
+    // the opening when no city has been shown yet.
+    if (!rt::skinLibrary(BaseSceneMediator::SKIN_LIBRARY)) {
+        if (auto city = rt::AssetQueue::get().find(BaseSceneMediator::SKIN_LIBRARY)) city->load();
+    }
     start();
 }
 
@@ -175,7 +181,8 @@ void CG1Mediator::start() {
                                 auto generals = rt::find<GeneralInfosProxy>();
                                 const int32_t skin =
                                     generals && generals->selfGeneral() ? generals->selfGeneral()->skinId() : 0;
-                                commander = LoaderSprite1::create<CommanderSheet>("lf_" + std::to_string(skin));
+                                commander = LoaderSprite1::create<CommanderSheet>(GameConst::SWF_URL + "lf_" +
+                                                                                  std::to_string(skin));
                                 commander->setPosition(COMMANDER_X, COMMANDER_Y);
                                 commanderPlay("stand", STAND_FPS);
                                 if (auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(viewComponent().get()))
@@ -285,6 +292,8 @@ void CG1Mediator::walkingStage() {
         if (auto* sprite = dynamic_cast<rt::Sprite*>(door.get())) sprite->setButtonMode(true);
         holder->addChild(door);
         listeners_.listen(*door, rt::MouseEvent::CLICK, toDoor);
+    } else {
+        rt::trace("CG1Mediator: no door; the guide arrow leads to the door point");
     }
     if (commander) holder->addChild(commander);
     arrow = GuideArrowComponent::create();
