@@ -12,14 +12,11 @@
 // officer's line) and movie-road-frame.png (the commander's attack).
 #include <fstream>
 
-#include "BootFixture.h"
 #include "GameLogic/Event/MovieBodies.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
-#include "GameMvc/Mediator/TalkMediator.h"
 #include "GameMvc/Mediator/movie/MovieActionMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
-#include "StageInput.h"
-#include "rt/assets/SkinAssets.h"
+#include "StoryRoadFixture.h"
 #include "view/newScene/Role.h"
 
 using namespace boottest;
@@ -28,33 +25,12 @@ namespace {
 
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 
-class MovieRoad : public BootFixture {
+class MovieRoad : public StoryRoadFixture {
 protected:
-    void SetUp() override {
-        BootFixture::SetUp();
-        rt::installSkinAssets();
-    }
-    bool wait(const std::function<bool()>& done, double seconds = 30) { return pumpAdvancingUntil(done, seconds); }
-    // `ms` of the runtime clock, in 5 ms steps, with the network pumped.
-    static void run(double ms) {
-        for (double t = 0; t < ms; t += 5) {
-            rt::Runtime::get().pump();
-            rt::Runtime::get().advance(5);
-        }
-    }
     std::shared_ptr<MovieActionMediator> movie() { return rt::find<MovieActionMediator>(); }
-    std::shared_ptr<TalkMediator> box() { return rt::find<TalkMediator>(); }
-    bool boxShows() {
-        auto b = box();
-        return b && b->usable() && b->viewComponent()->stage();
-    }
     std::string current() {
         auto m = movie();
         return m && m->curStep() ? m->curStep()->type : std::string("<none>");
-    }
-    void picture(const std::string& file) {
-        rt::Runtime::get().runFrame();
-        EXPECT_TRUE(testsupport::writeStagePicture(*stage, std::string(GAME_BINARY_DIR) + "/" + file));
     }
     void tapStrip() { testsupport::tapAt(*stage, stage->stageWidth() * 0.3, stage->stageHeight() - 12); }
     void play() {

@@ -10,15 +10,12 @@
 // newplayer-fight.png and newplayer-door.png.
 #include <fstream>
 
-#include "BootFixture.h"
 #include "GameLogic/Event/CreateRoleRequest.h"
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Mediator/CG/CG1Mediator.h"
-#include "GameMvc/Mediator/TalkMediator.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
-#include "StageInput.h"
-#include "rt/assets/SkinAssets.h"
+#include "StoryRoadFixture.h"
 
 using namespace boottest;
 
@@ -27,28 +24,8 @@ namespace {
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 constexpr int kFieldEntryOp = 0x0201;
 
-class NewPlayerRoad : public BootFixture {
+class NewPlayerRoad : public StoryRoadFixture {
 protected:
-    void SetUp() override {
-        BootFixture::SetUp();
-        rt::installSkinAssets();
-    }
-    bool wait(const std::function<bool()>& done, double seconds = 30) { return pumpAdvancingUntil(done, seconds); }
-    static void run(double ms) {
-        for (double t = 0; t < ms; t += 5) {
-            rt::Runtime::get().pump();
-            rt::Runtime::get().advance(5);
-        }
-    }
-    std::shared_ptr<TalkMediator> box() { return rt::find<TalkMediator>(); }
-    bool boxShows() {
-        auto b = box();
-        return b && b->usable() && b->viewComponent()->stage();
-    }
-    void picture(const std::string& file) {
-        rt::Runtime::get().runFrame();
-        EXPECT_TRUE(testsupport::writeStagePicture(*stage, std::string(GAME_BINARY_DIR) + "/" + file));
-    }
     size_t sent(int op) const {
         size_t n = 0;
         for (auto& f : game.frames()) n += f["op"].get<int>() == op;
