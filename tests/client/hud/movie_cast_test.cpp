@@ -63,14 +63,11 @@ protected:
         self->name = "白杨";
         self->setSkinId(101);
         self->setQuality(4);
-        rt::Facade::getInstance().removeCommand(EventConst::SHOW_TALK.name);
-        talks = std::make_shared<NoteLog>(std::vector<std::string>{EventConst::SHOW_TALK}, "MovieTalkRecorder");
-        rt::Facade::getInstance().registerMediator(talks);
+        recordTalks();
     }
     void TearDown() override {
-        rt::Facade::getInstance().removeMediator("MovieTalkRecorder");
         SoundTool::reset();
-        HudTest::TearDown();
+        MovieTest::TearDown();
     }
     // The commander (1) at (300, 350) facing right, the officer (2) at
     // (600, 300) facing left; their sheets loaded.
@@ -94,7 +91,6 @@ protected:
     std::string current() const { return movie->curStep() ? movie->curStep()->type : std::string("<none>"); }
     double facing(const Role& actor) const { return actor.skin()->scaleX(); }
 
-    std::shared_ptr<NoteLog> talks;
     std::shared_ptr<Role> commander, officer;
     int ends = 0;
 };

@@ -35,14 +35,7 @@ protected:
     void SetUp() override {
         MovieTest::SetUp();
         if (HasFatalFailure()) return;
-        // The recorder stands in for the dialogue box.
-        rt::Facade::getInstance().removeCommand(EventConst::SHOW_TALK.name);
-        talks = std::make_shared<NoteLog>(std::vector<std::string>{EventConst::SHOW_TALK}, "MovieTalkRecorder");
-        rt::Facade::getInstance().registerMediator(talks);
-    }
-    void TearDown() override {
-        rt::Facade::getInstance().removeMediator("MovieTalkRecorder");
-        HudTest::TearDown();
+        recordTalks();
     }
     void play(std::vector<MovieActionVOPtr> steps) {
         movie->func = [this] { ++ends; };
@@ -56,7 +49,6 @@ protected:
     }
     std::string current() const { return movie->curStep() ? movie->curStep()->type : std::string("<none>"); }
 
-    std::shared_ptr<NoteLog> talks;
     int ends = 0;
 };
 
