@@ -13,6 +13,7 @@
 #include "TraceCapture.h"
 #include "VO/TalkVO.h"
 #include "rt/core/Event.h"
+#include "rt/sound/Sound.h"
 #include "view/movie/MovieBoxes.h"
 
 namespace hud {
@@ -208,6 +209,38 @@ TEST_F(MoviePlayer, ANarrationLineEndsByItselfAndGoesOnByAuto) {
     EXPECT_EQ(current(), "talk") << "a tap while typing does nothing";
     advance(40 * 3);
     EXPECT_EQ(current(), "timer");
+}
+
+TEST_F(MoviePlayer, MusicStepsLoadEachAddressOnceAndPlayTheirRepeats) {
+    auto* null = &rt::SoundSystem::resetToNull();
+    GameConst::initUrl(std::string(GAME_SOURCE_DIR) + "/res/");
+    testsupport::TraceCapture traces;
+    auto music = [](const std::string& url, int32_t repeat) {
+        auto s = step("music");
+        s->url = url;
+        s->repeat = repeat;
+        s->next = true;
+        return s;
+    };
+    play({music("assets/sound/soundeffect/createrole.mp3", 2), music("assets/sound/soundeffect/createrole.mp3", 0),
+          music("assets/sound/soundeffect/createrole.mp3", 1), music("../secret.mp3", 1), music("/etc/passwd", 1),
+          music("http://example.com/a.mp3", 1), timer(1000)});
+    advance(100);
+    int opens = 0;
+    std::vector<double> loops;
+    for (const auto& c : null->calls()) {
+        if (c.path.find("createrole") == std::string::npos) {
+            EXPECT_NE(c.op, "open") << c.path << " is outside the resource root";
+            continue;
+        }
+        opens += c.op == "open";
+        if (c.op == "play") loops.push_back(c.b);
+    }
+    EXPECT_EQ(opens, 1) << "loaded once, kept by address";
+    EXPECT_EQ(loops, (std::vector<double>{2, 1})) << "repeat 0 plays nothing";
+    EXPECT_EQ(traces.lines().size(), 3u) << "one line for each address outside the root";
+    EXPECT_EQ(current(), "timer") << "music never ends by itself; next goes on";
+    rt::SoundSystem::resetToNull();
 }
 
 TEST_F(MoviePlayer, PlayMovieEventDropsTheContinuationOfAMovieNotEnded) {

@@ -43,6 +43,11 @@
 // (a walk with `next` moves while the movie goes on) but reports its end
 // only for the step that started it; clearing the layer stops every walk.
 //
+// A "music" step plays the sound at its `url`, a path under the resource
+// root (an absolute path, an address with a scheme or one that climbs out
+// with ".." plays nothing, with one diagnostic line), `repeat` times when
+// that is 1 or more; each address is loaded once and kept.
+//
 // A step whose actor does not exist: "move" and "frame" end at once with
 // one diagnostic line; speech on the left or right takes the name and
 // portrait from the script's actor record; `click` is dropped with one
@@ -51,6 +56,7 @@
 // label, ends at once with one diagnostic line.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +72,8 @@
 namespace rt {
 class TextField;
 class Shape;
+class Sound;
+class SoundChannel;
 }  // namespace rt
 class MovieTextComponent;
 class MovieAlert;
@@ -201,6 +209,7 @@ private:
     void shake();
     void stopStepTimers();
     void hideBoxes();
+    void musicStep(const MovieActionVOPtr& step);
     void moveStep(const MovieActionVOPtr& step);
     void frameStep(const MovieActionVOPtr& step);
     void walk(const std::shared_ptr<Role>& actor, const MovieActionVOPtr& step, double tx, double ty);
@@ -234,4 +243,11 @@ private:
     std::vector<Walk> walks_;
     rt::ListenerScope frameListeners_;
     std::shared_ptr<Role> flickering_;
+    // The sounds of "music" steps by address, kept for the whole run, and
+    // the channel each last played on.
+    struct StepSound {
+        std::shared_ptr<rt::Sound> sound;
+        std::shared_ptr<rt::SoundChannel> channel;
+    };
+    std::map<std::string, StepSound> sounds_;
 };

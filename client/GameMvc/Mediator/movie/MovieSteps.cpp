@@ -4,6 +4,7 @@
 #include "GameLogic/Event/GuideBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Mediator/movie/MovieActionMediator.h"
 #include "GameMvc/Proxy/movie/MovieActionProxy.h"
@@ -11,6 +12,7 @@
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
+#include "rt/sound/Sound.h"
 #include "tool/StringTool.h"
 #include "view/guide/GuideArrowComponent.h"
 #include "view/movie/MovieBoxes.h"
@@ -108,8 +110,10 @@ void MovieActionMediator::startStep(MovieActionVOPtr step) {
         if (auto field = FieldXmlUtild::createFieldById(TO_NOTE_FIELD)) send(PacketConst::CITY_TO_FIELD_S, *field);
     } else if (type == "arrow") {
         arrowStep(step);
+    } else if (type == "music") {
+        musicStep(step);
     }
-    // "music" and any other type: nothing that ends.
+    // Any other type: nothing that ends.
 }
 
 void MovieActionMediator::speak(const MovieActionVOPtr& step) {
@@ -158,6 +162,33 @@ void MovieActionMediator::arrowStep(const MovieActionVOPtr& step) {
     send(EventConst::SHOW_SCREEN_MOVIE_FONT, font);
     listeners_.listen(*arrow, rt::MouseEvent::CLICK, [this](rt::Event&) {
         if (curStep_) next();
+    });
+}
+
+void MovieActionMediator::musicStep(const MovieActionVOPtr& step) {
+    const std::string& url = step->url;
+    if (url.empty() || url.front() == '/' || url.find("://") != std::string::npos ||
+        url.find("..") != std::string::npos) {
+        rt::trace("MovieActionMediator: the music", url, "is no path under the resource root; nothing plays");
+        return;
+    }
+    StepSound& entry = sounds_[url];
+    if (!entry.sound) {
+        entry.sound = std::make_shared<rt::Sound>();
+        entry.sound->load(GameConst::RES_URL + url);
+    }
+    const int loops = step->repeat;
+    if (loops < 1) return;
+    if (!entry.sound->loading()) {
+        entry.channel = entry.sound->play(0, loops);
+        return;
+    }
+    auto id = std::make_shared<rt::ListenerId>(0);
+    *id = entry.sound->addEventListener(rt::Event::COMPLETE, [this, url, loops, id](rt::Event&) {
+        auto it = sounds_.find(url);
+        if (it == sounds_.end()) return;
+        it->second.sound->removeEventListener(*id);
+        it->second.channel = it->second.sound->play(0, loops);
     });
 }
 
