@@ -13,6 +13,7 @@
 #include "TraceCapture.h"
 #include "VO/TalkVO.h"
 #include "rt/core/Event.h"
+#include "rt/sound/Sound.h"
 #include "view/movie/MovieBoxes.h"
 
 namespace hud {
@@ -35,14 +36,7 @@ protected:
     void SetUp() override {
         MovieTest::SetUp();
         if (HasFatalFailure()) return;
-        // The recorder stands in for the dialogue box.
-        rt::Facade::getInstance().removeCommand(EventConst::SHOW_TALK.name);
-        talks = std::make_shared<NoteLog>(std::vector<std::string>{EventConst::SHOW_TALK}, "MovieTalkRecorder");
-        rt::Facade::getInstance().registerMediator(talks);
-    }
-    void TearDown() override {
-        rt::Facade::getInstance().removeMediator("MovieTalkRecorder");
-        HudTest::TearDown();
+        recordTalks();
     }
     void play(std::vector<MovieActionVOPtr> steps) {
         movie->func = [this] { ++ends; };
@@ -56,7 +50,6 @@ protected:
     }
     std::string current() const { return movie->curStep() ? movie->curStep()->type : std::string("<none>"); }
 
-    std::shared_ptr<NoteLog> talks;
     int ends = 0;
 };
 
@@ -218,12 +211,45 @@ TEST_F(MoviePlayer, ANarrationLineEndsByItselfAndGoesOnByAuto) {
     EXPECT_EQ(current(), "timer");
 }
 
+TEST_F(MoviePlayer, MusicStepsLoadEachAddressOnceAndPlayTheirRepeats) {
+    auto* null = &rt::SoundSystem::resetToNull();
+    GameConst::initUrl(std::string(GAME_SOURCE_DIR) + "/res/");
+    testsupport::TraceCapture traces;
+    auto music = [](const std::string& url, int32_t repeat) {
+        auto s = step("music");
+        s->url = url;
+        s->repeat = repeat;
+        s->next = true;
+        return s;
+    };
+    play({music("assets/sound/soundeffect/createrole.mp3", 2), music("assets/sound/soundeffect/createrole.mp3", 0),
+          music("assets/sound/soundeffect/createrole.mp3", 1), music("../secret.mp3", 1), music("/etc/passwd", 1),
+          music("http://example.com/a.mp3", 1), timer(1000)});
+    advance(100);
+    int opens = 0;
+    std::vector<double> loops;
+    for (const auto& c : null->calls()) {
+        if (c.path.find("createrole") == std::string::npos) {
+            EXPECT_NE(c.op, "open") << c.path << " is outside the resource root";
+            continue;
+        }
+        opens += c.op == "open";
+        if (c.op == "play") loops.push_back(c.b);
+    }
+    EXPECT_EQ(opens, 1) << "loaded once, kept by address";
+    EXPECT_EQ(loops, (std::vector<double>{2, 1})) << "repeat 0 plays nothing";
+    EXPECT_EQ(traces.lines().size(), 3u) << "one line for each address outside the root";
+    EXPECT_EQ(current(), "timer") << "music never ends by itself; next goes on";
+    rt::SoundSystem::resetToNull();
+}
+
 TEST_F(MoviePlayer, PlayMovieEventDropsTheContinuationOfAMovieNotEnded) {
     int first = 0, second = 0;
     send(EventConst::PLAY_MOVIE_EVENT, PlayMovieRequest{1, [&] { ++first; }});
     advance(200);
     send(EventConst::PLAY_MOVIE_EVENT, PlayMovieRequest{999, [&] { ++second; }});
-    EXPECT_EQ(second, 1) << "a movie the script lacks ends at once";
+    advance(int64_t(MovieActionMediator::SCENE_WAIT_MS * MovieActionMediator::SCENE_WAIT_TRIES));
+    EXPECT_EQ(second, 1) << "a movie the script lacks waits for a field scene in vain, then ends";
     advance(5000);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);

@@ -66,6 +66,9 @@ MovieActionMediator::~MovieActionMediator() {
     stopTextTimers();
     stopStepTimers();
     if (shakeId_) rt::clearInterval(shakeId_);
+    for (const auto& w : walks_) rt::clearInterval(w.id);
+    stopDepthTimer();
+    if (sceneWaitId_) rt::clearInterval(sceneWaitId_);
 }
 
 void MovieActionMediator::setComponent(std::shared_ptr<rt::Sprite> layer) { component_ = std::move(layer); }
@@ -173,6 +176,7 @@ void MovieActionMediator::layout() {
         textCom->setY(H - textCom->height());
     }
     if (skipBtn) skipBtn->setPosition(logicalW - SKIP_RIGHT, H - SKIP_BOTTOM);
+    alignRole();
 }
 
 void MovieActionMediator::show() {
@@ -195,6 +199,7 @@ void MovieActionMediator::hide() {
 }
 
 void MovieActionMediator::clear() {
+    clearCast();
     if (bgLayer) removeAllChildren(*bgLayer);
     if (roleLayer) removeAllChildren(*roleLayer);
     if (alert) alert->setVisible(false);

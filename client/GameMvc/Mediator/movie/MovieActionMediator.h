@@ -30,11 +30,33 @@
 // another step (or movie) has started, and a new step stops a narration
 // line still typing, so a late end never ends a later step.
 //
-// The cast is not built yet: "move" and "frame" steps end at once with one
-// diagnostic line, speech on the left or right takes the name and portrait
-// from the script's actor record, and `click` waits for a tap anywhere.
+// The cast (MovieCast.cpp): PlayMovieCommand makes one scene actor per
+// record of the script, in cast order, on the actor layer. Steps name an
+// actor by its number: the first actor with that number in the actor
+// layer's present order (depth sorting changes it). "move" turns, jumps or
+// walks it (33 ms ticks at the actor's speed, 6 units), "frame" plays a
+// label on it and ends at the label's end, speech on the left or right sets
+// it speaking and takes its name and portrait, and `click` makes it a
+// flickering tap target after the step's end. The actors are sorted by depth
+// (y) after the cast is built, at every step's end and every 300 ms while
+// actors walk. A walk goes on to its destination when a later step starts
+// (a walk with `next` moves while the movie goes on) but reports its end
+// only for the step that started it; clearing the layer stops every walk.
+//
+// A "music" step plays the sound at its `url`, a path under the resource
+// root (an absolute path, an address with a scheme or one that climbs out
+// with ".." plays nothing, with one diagnostic line), `repeat` times when
+// that is 1 or more; each address is loaded once and kept.
+//
+// A step whose actor does not exist: "move" and "frame" end at once with
+// one diagnostic line; speech on the left or right takes the name and
+// portrait from the script's actor record; `click` is dropped with one
+// diagnostic line, so the step goes on at the next tap anywhere. A "frame"
+// step on an actor whose sheet is not shown yet, or whose sheet lacks the
+// label, ends at once with one diagnostic line.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,11 +72,15 @@
 namespace rt {
 class TextField;
 class Shape;
+class Sound;
+class SoundChannel;
 }  // namespace rt
 class MovieTextComponent;
 class MovieAlert;
 class MovieTalkComponent;
 class GuideArrowComponent;
+class Role;
+class GeneralVO;
 
 class MovieActionMediator : public rt::Mediator, public LayerUser {
 public:
@@ -122,6 +148,37 @@ public:
     size_t position() const { return pos_; }
     std::shared_ptr<GuideArrowComponent> arrow;
 
+    // ---- the cast
+    static constexpr double DEPTH_MS = 300;
+    static constexpr double WALK_MS = 33;
+    static constexpr double SCENE_WAIT_MS = 100;
+    // Tries of the wait for a field or city scene before the movie plays on
+    // without its picture (a minute).
+    static constexpr int SCENE_WAIT_TRIES = 600;
+    std::vector<std::shared_ptr<Role>> roles;  // in creation order
+    // A scene actor of the record, on the actor layer and in the cast, at
+    // the record's position and facing.
+    std::shared_ptr<Role> createRole(const std::shared_ptr<GeneralVO>& record);
+    // Puts an actor on top of the actor layer.
+    void addRole(const std::shared_ptr<Role>& actor);
+    // Actors with a `right` or `bottom` value keep that distance from the
+    // right or bottom edge.
+    void alignRole();
+    // Orders the actors in the actor layer by y (lower on the screen: drawn
+    // over).
+    void sortRoleLevel();
+    // The first actor of the actor layer with that number; null when none.
+    std::shared_ptr<Role> roleByIndex(int32_t index) const;
+    // Adds a background to the backdrop holder.
+    void setSence(const std::shared_ptr<rt::DisplayObject>& background);
+    // Runs `attempt` now and every 100 ms until it answers true, at most
+    // SCENE_WAIT_TRIES times; then `giveUp`. Clearing the layer drops it.
+    void waitForScene(std::function<bool()> attempt, std::function<void()> giveUp);
+    bool waitingForScene() const { return sceneWaitId_ != 0; }
+    bool speaking() const { return speaking_; }
+    bool depthTimerRunning() const { return depthId_ != 0; }
+    size_t walksInProgress() const { return walks_.size(); }
+
     // ---- parts (built by init)
     std::shared_ptr<rt::Sprite> bgLayer, roleLayer, textLayer, dialogLayer;
     std::shared_ptr<MovieTalkComponent> leftTalk, rightTalk;
@@ -152,6 +209,17 @@ private:
     void shake();
     void stopStepTimers();
     void hideBoxes();
+    void musicStep(const MovieActionVOPtr& step);
+    void moveStep(const MovieActionVOPtr& step);
+    void frameStep(const MovieActionVOPtr& step);
+    void walk(const std::shared_ptr<Role>& actor, const MovieActionVOPtr& step, double tx, double ty);
+    void stopWalk(const Role* actor);
+    void startDepthTimer();
+    void stopDepthTimer();
+    void clearCast();
+    void highlight(const std::shared_ptr<Role>& actor, bool on);
+    std::shared_ptr<Role> actorOf(rt::Event& e) const;
+    std::pair<double, double> boxSize() const;
 
     std::shared_ptr<rt::Sprite> component_;
     bool built_ = false;
@@ -166,4 +234,20 @@ private:
     int shakeTicks_ = 0;
     double shakeX_ = 0, shakeY_ = 0;
     rt::ListenerScope listeners_;
+    bool speaking_ = false;
+    rt::TimeoutId depthId_ = 0, sceneWaitId_ = 0;
+    struct Walk {
+        const Role* actor;
+        rt::TimeoutId id;
+    };
+    std::vector<Walk> walks_;
+    rt::ListenerScope frameListeners_;
+    std::shared_ptr<Role> flickering_;
+    // The sounds of "music" steps by address, kept for the whole run, and
+    // the channel each last played on.
+    struct StepSound {
+        std::shared_ptr<rt::Sound> sound;
+        std::shared_ptr<rt::SoundChannel> channel;
+    };
+    std::map<std::string, StepSound> sounds_;
 };

@@ -4,6 +4,7 @@
 #include "GameLogic/Event/GuideBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Mediator/movie/MovieActionMediator.h"
 #include "GameMvc/Proxy/movie/MovieActionProxy.h"
@@ -11,9 +12,11 @@
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
+#include "rt/sound/Sound.h"
 #include "tool/StringTool.h"
 #include "view/guide/GuideArrowComponent.h"
 #include "view/movie/MovieBoxes.h"
+#include "view/newScene/Role.h"
 #include "xmlUtils/CGXmlUtil.h"
 #include "xmlUtils/FieldXmlUtild.h"
 
@@ -78,13 +81,14 @@ void MovieActionMediator::startStep(MovieActionVOPtr step) {
     const std::string& type = step->type;
     if (type == "talk") {
         speak(step);
-    } else if (type == "move" || type == "frame" || type == "all") {
+    } else if (type == "move" || type == "all") {
         if (type == "all") speak(step);
         if (serial != stepSerial_) return;
-        // No cast is built: the actor does not exist, and the step ends at once.
-        rt::trace("MovieActionMediator: no actor", step->index, "for the", type, "step; it ends at once");
-        reportStepOver();
+        moveStep(step);
+    } else if (type == "frame") {
+        frameStep(step);
     } else if (type == "show") {
+        if (auto actor = roleByIndex(step->index)) actor->setVisible(step->visible);
         reportStepOver();
     } else if (type == "alert") {
         if (alert) alert->show(StringTool::convertToHTML(step->talk));
@@ -106,8 +110,10 @@ void MovieActionMediator::startStep(MovieActionVOPtr step) {
         if (auto field = FieldXmlUtild::createFieldById(TO_NOTE_FIELD)) send(PacketConst::CITY_TO_FIELD_S, *field);
     } else if (type == "arrow") {
         arrowStep(step);
+    } else if (type == "music") {
+        musicStep(step);
     }
-    // "music" and any other type: nothing that ends.
+    // Any other type: nothing that ends.
 }
 
 void MovieActionMediator::speak(const MovieActionVOPtr& step) {
@@ -118,7 +124,12 @@ void MovieActionMediator::speak(const MovieActionVOPtr& step) {
     auto line = std::make_shared<TalkVO>();
     line->talk = StringTool::convertToHTML(step->talk);
     line->align = step->align;
-    if (auto record = recordOf(step->index)) {
+    if (auto actor = roleByIndex(step->index)) {
+        speaking_ = actor->speak();
+        line->name = actor->roleName();
+        line->roleImg = actor->role() ? actor->role()->hImg : 0;
+        line->xScale = actor->scaleX();
+    } else if (auto record = recordOf(step->index)) {
         line->name = record->name;
         line->roleImg = record->hImg;
         line->xScale = record->scaleX < 0 ? -1 : 1;
@@ -154,6 +165,33 @@ void MovieActionMediator::arrowStep(const MovieActionVOPtr& step) {
     });
 }
 
+void MovieActionMediator::musicStep(const MovieActionVOPtr& step) {
+    const std::string& url = step->url;
+    if (url.empty() || url.front() == '/' || url.find("://") != std::string::npos ||
+        url.find("..") != std::string::npos) {
+        rt::trace("MovieActionMediator: the music", url, "is no path under the resource root; nothing plays");
+        return;
+    }
+    StepSound& entry = sounds_[url];
+    if (!entry.sound) {
+        entry.sound = std::make_shared<rt::Sound>();
+        entry.sound->load(GameConst::RES_URL + url);
+    }
+    const int loops = step->repeat;
+    if (loops < 1) return;
+    if (!entry.sound->loading()) {
+        entry.channel = entry.sound->play(0, loops);
+        return;
+    }
+    auto id = std::make_shared<rt::ListenerId>(0);
+    *id = entry.sound->addEventListener(rt::Event::COMPLETE, [this, url, loops, id](rt::Event&) {
+        auto it = sounds_.find(url);
+        if (it == sounds_.end()) return;
+        it->second.sound->removeEventListener(*id);
+        it->second.channel = it->second.sound->play(0, loops);
+    });
+}
+
 void MovieActionMediator::shake() {
     if (!component_) return;
     if (shakeId_) rt::clearInterval(shakeId_);
@@ -185,20 +223,41 @@ void MovieActionMediator::shake() {
 }
 
 void MovieActionMediator::onStepOver(rt::Event&) {
+    stopDepthTimer();
+    sortRoleLevel();
     running_ = false;
     if (!curStep_) return;
-    // No cast: a step with `click` has no actor to wait for and goes on at
-    // the next tap anywhere (text steps keep their own tap rule).
-    if (curStep_->click && curStep_->type != "text") curStep_->click = false;
+    if (speaking_) {
+        auto actor = roleByIndex(curStep_->index);
+        if (actor && actor->state == 3) actor->stand();
+        speaking_ = false;
+    }
+    if (curStep_->click && curStep_->type != "text") {
+        if (auto actor = roleByIndex(curStep_->index)) {
+            highlight(actor, true);
+        } else {
+            // Nothing to tap: the step goes on at the next tap anywhere.
+            rt::trace("MovieActionMediator: no actor", curStep_->index, "to tap for the", curStep_->type,
+                      "step; a tap anywhere goes on");
+            curStep_->click = false;
+        }
+    }
     if (curStep_->auto_) next();
 }
 
-void MovieActionMediator::layerTap(rt::Event&) {
+void MovieActionMediator::layerTap(rt::Event& e) {
     if (!curStep_) return;
     if (curStep_->click) {
         if (curStep_->type == "text") {
             clearTextLayer();
             next();
+            return;
+        }
+        auto actor = actorOf(e);
+        if (actor && actor == roleByIndex(curStep_->index)) {
+            curStep_->click = false;
+            highlight(actor, false);
+            askGoOn();
         }
         return;
     }

@@ -1,0 +1,41 @@
+#pragma once
+// The client booted against the test server for the story's roads (movies
+// and cut-scenes): the skins' pictures installed, waits on real time or on
+// the runtime clock, the dialogue box and pictures of the stage.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "BootFixture.h"
+#include "GameMvc/Mediator/TalkMediator.h"
+#include "StageInput.h"
+#include "rt/assets/SkinAssets.h"
+
+namespace boottest {
+
+class StoryRoadFixture : public BootFixture {
+protected:
+    void SetUp() override {
+        BootFixture::SetUp();
+        rt::installSkinAssets();
+    }
+    bool wait(const std::function<bool()>& done, double seconds = 30) { return pumpAdvancingUntil(done, seconds); }
+    // `ms` of the runtime clock, in 5 ms steps, with the network pumped.
+    static void run(double ms) {
+        for (double t = 0; t < ms; t += 5) {
+            rt::Runtime::get().pump();
+            rt::Runtime::get().advance(5);
+        }
+    }
+    std::shared_ptr<TalkMediator> box() { return rt::find<TalkMediator>(); }
+    bool boxShows() {
+        auto b = box();
+        return b && b->usable() && b->viewComponent()->stage();
+    }
+    void picture(const std::string& file) {
+        rt::Runtime::get().runFrame();
+        EXPECT_TRUE(testsupport::writeStagePicture(*stage, std::string(GAME_BINARY_DIR) + "/" + file));
+    }
+};
+
+}  // namespace boottest
