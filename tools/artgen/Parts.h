@@ -79,5 +79,9 @@ void assTaskArt(const std::filesystem::path& res);
 
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
+// zippo.cpp: the zippo board's library (skins/zippoSwf.xml: its pages, digit
+// strips and fire sources), the lighters' pictures and the scene blood gauge
+// (skins/bloodSwf.xml).
+void zippoArt(const std::filesystem::path& res);
 
 }  // namespace artgen

@@ -80,5 +80,6 @@ int main(int argc, char** argv) {
     mapGateArt(res);
     assTaskArt(res);
     worldBuffArt(res);
+    zippoArt(res);
     return 0;
 }

@@ -18,6 +18,8 @@
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
+#include "GameMvc/Mediator/zippo/SceneBloodMediator.h"
+#include "GameMvc/Mediator/zippo/ZippoFireMediator.h"
 #include "GameMvc/Proxy/BattleProxy.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -103,6 +105,7 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     // The gold top-up gate of the compose tab follows the VIP level.
     if (auto compose = rt::find<EquipmentComposeMediator>(); compose && compose->hasComponent() && compose->shown())
         compose->updateView();
+    if (auto fire = rt::find<ZippoFireMediator>(); fire && fire->hasComponent()) fire->updateZippoSource();
     showSelfInfo();
 }
 
@@ -137,8 +140,12 @@ void R_UpdateSelfInfoCmd::apply(const TalentPurchases& v) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const Blood& v) {
+    const int32_t change = v.currentBlood - self_->currentBlood;
     self_->currentBlood = v.currentBlood;
     self_->maxBlood = v.maxBlood;
+    // The zippo fire page's bar and the scene blood gauge follow the pool.
+    if (auto fire = rt::find<ZippoFireMediator>(); fire && fire->hasComponent()) fire->changeBlood(self_, change);
+    if (auto gauge = rt::find<SceneBloodMediator>(); gauge && gauge->hasComponent()) gauge->changeBlood(self_, change);
 }
 
 void R_UpdateSelfInfoCmd::apply(const Tickets& v) {
