@@ -79,6 +79,7 @@ void SceneBloodMediator::build() {
     auto item = rt::AssetQueue::get().find(LIBRARY);
     if (!item) {
         rt::trace("SceneBloodMediator: no loader named", LIBRARY, "; the blood gauge is not built");
+        isShow = false;
         return;
     }
     item->whenDone([](rt::AssetItem&) {
@@ -93,7 +94,9 @@ void SceneBloodMediator::make() {
     auto hud = rt::find<MainUIMediator>();
     auto* holder = hud ? dynamic_cast<rt::DisplayObjectContainer*>(hud->viewComponent().get()) : nullptr;
     if (!skin || !holder) {
+        // Not built: the next show request tries again.
         if (skin) rt::trace("SceneBloodMediator: the HUD has no view; the blood gauge is not built");
+        isShow = false;
         return;
     }
     skin->setMouseChildren(false);

@@ -342,8 +342,10 @@ void ZippoFireMediator::startFire() {
     if (image) ToolTip::unregister(*image);
     if (fireSourceMC) ToolTip::unregister(*fireSourceMC);
     if (talk) talk->setVisible(false);
-    if (woman) woman->setPaused(false), woman->play("fire", -1);
-    if (sourcePlayer) sourcePlayer->setPaused(false), sourcePlayer->play("", -1);
+    for (const auto& clip : {woman, sourcePlayer})
+        if (clip) clip->setPaused(false);
+    if (woman) woman->play("fire", -1);
+    if (sourcePlayer) sourcePlayer->play("", -1);
     if (auto flame = std::dynamic_pointer_cast<rt::MovieClip>(fireMc)) {
         flame->setVisible(true);
         flame->play();

@@ -7,11 +7,13 @@
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/main/TopMediator.h"
 #include "GameMvc/Mediator/zippo/ZippoParts.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
 #include "VO/PlayerVO.h"
+#include "rt/core/Event.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
@@ -26,6 +28,7 @@
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/CheckBox.h"
 #include "view/comm/ImageComponent.h"
+#include "view/main/ActivityItem.h"
 #include "view/newScene/EffectSprite.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -135,6 +138,15 @@ void ZippoLevelUpMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     autoBtn = child("autoBtn");
     stopBtn = child("stopBtn");
     getText2 = text("getText2");
+    if (getText2)
+        listeners_.listen(*getText2, rt::TextEvent::LINK, [](rt::Event& e) {
+            auto* link = e.as<rt::TextEvent>();
+            if (!link || (link->text != "1" && link->text != "2")) return;
+            auto hall = rt::find<TopMediator>();
+            if (!hall || !hall->resourceBattleBtn || !hall->resourceBattleBtn->icon()) return;
+            rt::MouseEvent click(rt::MouseEvent::CLICK);
+            hall->resourceBattleBtn->icon()->dispatchEvent(click);
+        });
     luckEffect = zippo::player(*page, "luckEffect", 24, NAME);
     tipView = child("tipView");
     bg = child("bg");
