@@ -21,12 +21,7 @@ ZippoDisplayMediator::ZippoDisplayMediator(std::string name, std::shared_ptr<rt:
 ZippoDisplayMediator::~ZippoDisplayMediator() = default;
 
 void ZippoDisplayMediator::init(std::shared_ptr<rt::DisplayObject> view) {
-    if (hasComponent()) {
-        ComponentBaseMediator::init(view);
-        return;
-    }
-    ComponentBaseMediator::init(view);
-    auto page = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
+    auto page = zippo::firstInit(*this, view);
     if (!page) return;
     modelImage = rt::make<ImageComponent>();
     modelImage->setPosition(415, 50);

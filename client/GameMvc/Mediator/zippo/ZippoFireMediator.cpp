@@ -50,7 +50,12 @@ void setLabel(const std::shared_ptr<rt::DisplayObjectContainer>& holder, const c
 }  // namespace
 
 ZippoFireMediator::ZippoFireMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
-    : ComponentBaseMediator(std::move(name), std::move(view)) {}
+    : ComponentBaseMediator(std::move(name), std::move(view)) {
+    // What the tutorial points at.
+    expose("image", image);
+    expose("fireSourceMC", fireSourceMC);
+    expose("firstCell", [this]() -> rt::Exposable* { return firstCell().get(); });
+}
 
 ZippoFireMediator::~ZippoFireMediator() {
     if (fireTimer_) rt::clearTimeout(fireTimer_);
@@ -79,12 +84,7 @@ ZippoFireMediator::Arc ZippoFireMediator::layoutArc(const std::vector<uint32_t>&
 }
 
 void ZippoFireMediator::init(std::shared_ptr<rt::DisplayObject> view) {
-    if (hasComponent()) {
-        ComponentBaseMediator::init(view);
-        return;
-    }
-    ComponentBaseMediator::init(view);
-    auto page = box(viewComponent());
+    auto page = zippo::firstInit(*this, view);
     if (!page) return;
     image = rt::make<ImageComponent>();
     image->setName("zippoImage");

@@ -65,7 +65,9 @@ std::string powerText(int64_t value) {
 }  // namespace
 
 ZippoLevelUpMediator::ZippoLevelUpMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
-    : ComponentBaseMediator(std::move(name), std::move(view)) {}
+    : ComponentBaseMediator(std::move(name), std::move(view)) {
+    expose("upgradeBtn", upgradeBtn);  // the tutorial points at it
+}
 
 ZippoLevelUpMediator::~ZippoLevelUpMediator() {
     if (timeId) rt::clearInterval(timeId);
@@ -95,12 +97,7 @@ void ZippoLevelUpMediator::handleNotification(const rt::Notification& note) {
 }
 
 void ZippoLevelUpMediator::init(std::shared_ptr<rt::DisplayObject> view) {
-    if (hasComponent()) {
-        ComponentBaseMediator::init(view);
-        return;
-    }
-    ComponentBaseMediator::init(view);
-    auto page = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
+    auto page = zippo::firstInit(*this, view);
     if (!page) return;
     auto child = [&](const std::string& name) { return zippo::child(*page, name, NAME); };
     auto text = [&](const std::string& name) { return zippo::text(*page, name, NAME); };

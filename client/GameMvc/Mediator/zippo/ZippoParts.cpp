@@ -1,10 +1,12 @@
 #include "GameMvc/Mediator/zippo/ZippoParts.h"
 
+#include "GameMvc/Mediator/ComponentBaseMediator.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClipPlayerTool.h"
 #include "tool/bitmap/BitmapText.h"
 
 namespace zippo {
@@ -29,18 +31,17 @@ std::shared_ptr<ScrollBitmapText> powerNumber() {
 
 std::shared_ptr<rt::ClipPlayer> player(rt::DisplayObjectContainer& page, const std::string& name, double fps,
                                        const char* who) {
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(child(page, name, who));
-    if (!clip) return nullptr;
-    auto* parent = clip->parent();
-    const int at = parent ? parent->getChildIndex(clip.get()) : -1;
-    auto p = rt::make<rt::ClipPlayer>(clip);
-    p->setName(name);
-    p->setPosition(clip->x(), clip->y());
-    clip->setPosition(0, 0);
-    if (parent && at >= 0) parent->addChildAt(p, at);
-    p->setFrameRate(fps);
-    p->setPaused(true);
+    auto p = ClipPlayerTool::inPlace(std::dynamic_pointer_cast<rt::MovieClip>(child(page, name, who)), name, fps);
+    if (p) p->setPaused(true);
     return p;
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> firstInit(ComponentBaseMediator& page,
+                                                      const std::shared_ptr<rt::DisplayObject>& view) {
+    const bool built = page.hasComponent();
+    page.ComponentBaseMediator::init(view);
+    if (built) return nullptr;
+    return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(page.viewComponent());
 }
 
 }  // namespace zippo

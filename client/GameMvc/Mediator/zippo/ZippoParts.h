@@ -17,6 +17,7 @@ class TextField;
 class ClipPlayer;
 }  // namespace rt
 class ScrollBitmapText;
+class ComponentBaseMediator;
 
 namespace zippo {
 
@@ -33,5 +34,9 @@ std::shared_ptr<ScrollBitmapText> powerNumber();
 // place and depth, at `fps` frames per second, paused; null when missing.
 std::shared_ptr<rt::ClipPlayer> player(rt::DisplayObjectContainer& page, const std::string& name, double fps,
                                        const char* who);
+// Binds and shows the page; the first time only, returns its view as a
+// container to build on (null afterwards, or without a container view).
+std::shared_ptr<rt::DisplayObjectContainer> firstInit(ComponentBaseMediator& page,
+                                                      const std::shared_ptr<rt::DisplayObject>& view);
 
 }  // namespace zippo
