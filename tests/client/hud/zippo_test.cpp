@@ -285,6 +285,9 @@ TEST_F(Zippo, TheBoardOpensOnTheDisplayPageWithTheLevelsLuckAndTabs) {
     ASSERT_TRUE(levelUp && levelUp->luckText);
     EXPECT_EQ(levelUp->luckText->text(), "37.5%");
     EXPECT_DOUBLE_EQ(levelUp->luckImg->scaleX(), 0.375);
+    ASSERT_TRUE(levelUp->getText2);
+    EXPECT_EQ(levelUp->getText2->text(), InfoXmlUtild::getClientInfo(9036)) << "no site list: the plain, grey text";
+    EXPECT_FALSE(levelUp->getText2->filters().empty()) << "grey";
 
     send(EventConst::ZIPPO_TABBAR_SELECTEDINDEX, 1);
     advance(50);
@@ -293,29 +296,62 @@ TEST_F(Zippo, TheBoardOpensOnTheDisplayPageWithTheLevelsLuckAndTabs) {
     EXPECT_FALSE(levelUp->isFirst);
 }
 
-// The button rule by items owned, the box and the gold (5 items needed by
-// level 1, priced at 0 without a mall row).
+// The button rule and the gold line by items owned, the box and the gold:
+// level 1 needs 5 of its item, which the mall sells for 10 gold.
 TEST_F(Zippo, TheLevelUpButtonsFollowTheItemsTheBoxAndTheGold) {
     enterGame(openString({25}));
     reply(OP_INIT, init(0, 1, 3, 500));
     openBoard();
     auto levelUp = rt::find<ZippoLevelUpMediator>();
-    ASSERT_TRUE(levelUp && levelUp->upgradeBtn && levelUp->autoBtn && levelUp->cb);
-    const int32_t itemId = levelUp->currentVO()->item->id;
-    EXPECT_FALSE(enabled(levelUp->upgradeBtn)) << "no items, box off";
-    EXPECT_FALSE(enabled(levelUp->autoBtn));
-    levelUp->cb->setSelected(true);
-    EXPECT_TRUE(enabled(levelUp->upgradeBtn)) << "the box on, gold enough for a price of 0";
-    levelUp->cb->setSelected(false);
-    setBag(itemId, 5);
-    send(EventConst::ITEM_BACKPACK_ITEMCOUNTCHANGE, ItemCountChange{levelUp->currentVO()->item, 5, 1});
-    EXPECT_TRUE(enabled(levelUp->upgradeBtn)) << "enough items";
-    ASSERT_TRUE(levelUp->itemNumText);
-    EXPECT_NE(levelUp->itemNumText->htmlText().find("5/5"), std::string::npos);
+    ASSERT_TRUE(levelUp && levelUp->upgradeBtn && levelUp->autoBtn && levelUp->cb && levelUp->moneyText);
+    const ItemVoPtr upgradeItem = levelUp->currentVO()->item;
+    ASSERT_TRUE(upgradeItem);
+    ASSERT_EQ(levelUp->needed(), 5);
+    ASSERT_EQ(ZippoLevelUpMediator::unitPrice(upgradeItem), 10);
+    auto bag = rt::find<BackpackProxy>();
+    auto stack = std::make_shared<ItemVo>(*upgradeItem);
+    stack->countdownTime = -2;
+    stack->number = 901;
+    stack->currentStack = 0;
+    bag->addItem(stack);
+    struct Case {
+        int32_t owned;
+        bool box;
+        int32_t gold;
+        bool enabled;
+        int32_t totalMoney;
+    };
+    const std::vector<Case> cases = {
+        {0, false, 1000, false, 50}, {0, true, 1000, true, 50}, {0, true, 40, false, 50},
+        {3, true, 20, true, 20},     {3, false, 20, false, 20}, {5, false, 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        stack->currentStack = c.owned;
+        player->gold = c.gold;
+        levelUp->cb->setSelected(c.box);
+        send(EventConst::ITEM_BACKPACK_ITEMCOUNTCHANGE, ItemCountChange{upgradeItem, c.owned, 3});
+        send(EventConst::MONEY_CHANGE, player);
+        EXPECT_EQ(enabled(levelUp->upgradeBtn), c.enabled) << c.owned << " " << c.box << " " << c.gold;
+        EXPECT_EQ(enabled(levelUp->autoBtn), c.enabled) << c.owned << " " << c.box << " " << c.gold;
+        EXPECT_EQ(levelUp->totalMoney, c.totalMoney) << c.owned;
+        EXPECT_NE(levelUp->moneyText->text().find(std::to_string(c.totalMoney) + "/" + std::to_string(c.gold)),
+                  std::string::npos)
+            << levelUp->moneyText->text();
+    }
 
-    // One attempt by hand sends the box's state.
+    // One attempt by hand sends the box's state; too little gold floats
+    // server text 3 instead.
     click(*levelUp->upgradeBtn);
     EXPECT_EQ(requests(), (std::vector<Sent>{{OP_UPGRADE, {0x00}}}));
+    stack->currentStack = 3;
+    player->gold = 0;
+    levelUp->cb->setSelected(true);
+    send(EventConst::ITEM_BACKPACK_ITEMCOUNTCHANGE, ItemCountChange{upgradeItem, 3, 3});
+    screens->clear();
+    levelUp->attempt();
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(screens->bodies(EventConst::SYSTEM_MESSAGE_ADD),
+              std::vector<std::string>{InfoXmlUtild::getServerInfo(ZippoLevelUpMediator::SERVER_NO_GOLD)});
 }
 
 TEST_F(Zippo, TheAutomaticModeSendsEverySecondAndStops) {
@@ -325,6 +361,7 @@ TEST_F(Zippo, TheAutomaticModeSendsEverySecondAndStops) {
     auto levelUp = rt::find<ZippoLevelUpMediator>();
     ASSERT_TRUE(levelUp && levelUp->autoBtn && levelUp->stopBtn);
     setBag(levelUp->currentVO()->item->id, 5);
+    player->gold = 1000;
     levelUp->setData(proxy->currentZippo, proxy->nextZippo);
     ASSERT_TRUE(enabled(levelUp->autoBtn));
     click(*levelUp->autoBtn);

@@ -11,6 +11,7 @@
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
+#include "view/MarketValue/MarketValueTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -47,6 +48,7 @@ void ZippoDisplayMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     }
     blockTimeLabel = zippo::text(*page, "blockTimeLabel", NAME);
     descLabel = zippo::text(*page, "descLabel", NAME);
+    MarketValueTool::initMarketLogo(MarketValueTool::MARKET_VALUE_ZIPPO, zippo::child(*page, "marketValueLogo", NAME));
 }
 
 void ZippoDisplayMediator::setData(const ZippoVOPtr& zippo) {

@@ -11,8 +11,11 @@
 #include "GameMvc/Mediator/zippo/ZippoParts.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
+#include "GameMvc/Proxy/Mall/MallProxy.h"
+#include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
 #include "VO/PlayerVO.h"
+#include "VO/mall/MallItemVo.h"
 #include "rt/core/Event.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
@@ -248,7 +251,7 @@ void ZippoLevelUpMediator::setData(const ZippoVOPtr& current, const ZippoVOPtr& 
     }
     if (itemCell) itemCell->changeData(current->item, true);
     buttonRule(have);
-    unitPrice_ = 0;
+    unitPrice_ = unitPrice(current->item);
     totalMoney = std::max(0, needed() - have) * unitPrice_;
     moneyLine();
 }
@@ -401,9 +404,23 @@ void ZippoLevelUpMediator::rollBig(int32_t to, double seconds) {
     bigShown_ = to;
 }
 
+int32_t ZippoLevelUpMediator::unitPrice(const ItemVoPtr& item) {
+    auto mall = rt::find<MallProxy>();
+    const MallItemVoPtr goods = mall && item ? mall->findByItemId(item->id, GOLD) : nullptr;
+    return goods ? goods->price : 0;
+}
+
 void ZippoLevelUpMediator::resourceLink() {
     if (!getText2) return;
-    getText2->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_RES_LINK));
+    auto battle = rt::find<ResourceBattleProxy>();
+    const std::string text = InfoXmlUtild::getClientInfo(TEXT_RES_LINK);
+    if (battle && battle->checkCopyHasAward(RES_SITE)) {
+        getText2->setHtmlText("<a href='event:2'>" + text + "</a>");
+        ButtonTool::setBtnEnadled(*getText2, true);
+        ToolTip::unregister(*getText2);
+        return;
+    }
+    getText2->setHtmlText(text);
     ButtonTool::setBtnEnadled(*getText2, false);
     ToolTip::register_(*getText2, InfoXmlUtild::getClientInfo(TEXT_RES_TIP));
 }

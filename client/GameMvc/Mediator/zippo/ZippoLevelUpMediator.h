@@ -14,7 +14,9 @@
 // box or the money changes while the box is off and items are missing,
 // and in the board's clean-up. The mall price of the upgrade item (its
 // gold row) prices the missing items; an item without a gold row prices
-// them at 0.
+// them at 0 (the server refuses what it cannot buy). The resource-battle
+// link is live while site 1102 holds an unclaimed reward for the player's
+// corps; its tap opens the resource battle from the activity hall.
 //
 // Skin children: the stat captions attackLabel, defenseLabel, attack1Label,
 // defense1Label, sattackLabel, hpLabel and the same with "1" appended, the
@@ -50,7 +52,7 @@ public:
     static constexpr uint32_t TEXT_POWER = 729, TEXT_GOLD = 1003, TEXT_NEED_GOLD = 9025, TEXT_NEED_ITEMS = 9004,
                               TEXT_AUTO_BUY = 7314, TEXT_LUCK = 7315, TEXT_RES_LINK = 9036, TEXT_RES_TIP = 9037,
                               SERVER_NO_GOLD = 3;
-    static constexpr int32_t RES_SITE = 1102;
+    static constexpr int32_t RES_SITE = 1102, GOLD = 3;
     static constexpr double AUTO_MS = 1000;
     static constexpr uint32_t CAPTION_SAME = 0xfff699, VALUE_SAME = 0xc7a017, CAPTION_UP = 0xadd0e6,
                               VALUE_UP = 0x55aad6, GREEN = 0x00ff00;
@@ -101,6 +103,9 @@ public:
     int32_t bigNumberValue() const { return bigShown_; }
     int32_t owned() const;
     int32_t needed() const;
+    // The gold price of one upgrade item: the mall's gold row of it, 0 when
+    // the mall sells it for no gold.
+    static int32_t unitPrice(const ItemVoPtr& item);
 
 private:
     // Enables both buttons (the upgrade button only while the automatic
