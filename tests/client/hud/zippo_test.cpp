@@ -502,4 +502,31 @@ TEST_F(Zippo, ThePoolsChangeRisesAsANumberBeforeTheBarMoves) {
     EXPECT_DOUBLE_EQ(fire->maskScale(), 0);
 }
 
+// The big power number: the next level's power times the fighting generals,
+// the current power at the last level; a second selection does not roll
+// it from 0 again.
+TEST_F(Zippo, TheBigPowerCountsTheFightingGenerals) {
+    enterGame(openString({25}));
+    reply(OP_INIT, init(0, 1, 3, 500));
+    openBoard();
+    auto levelUp = rt::find<ZippoLevelUpMediator>();
+    ASSERT_TRUE(levelUp && levelUp->hasComponent());
+    GeneralInfosProxy::GeneralList four;
+    for (int32_t id = 1; id <= 4; ++id) {
+        auto g = std::make_shared<GeneralVO>();
+        g->id = id;
+        four.push_back(g);
+    }
+    rt::find<GeneralInfosProxy>()->setGeneralArr(four);
+    levelUp->updateForceValue();
+    EXPECT_EQ(levelUp->bigNumberValue(), 4 * proxy->nextZippo->totalPoint);
+    const int32_t last = int32_t(ZippoUtild::getAllZippoLength());
+    reply(OP_UPGRADE, upgrade(true, 0, last, 900, {1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(levelUp->bigNumberValue(), 900) << "the last level: its own power";
+    EXPECT_TRUE(levelUp->currentFightingValueText->text().empty());
+    EXPECT_EQ(levelUp->nextValues[0]->text(), "--------");
+    EXPECT_FALSE(enabled(levelUp->upgradeBtn));
+    EXPECT_FALSE(enabled(levelUp->autoBtn));
+}
+
 }  // namespace hud

@@ -220,7 +220,10 @@ void ZippoLevelUpMediator::setData(const ZippoVOPtr& current, const ZippoVOPtr& 
         for (const auto& v : nextValues)
             if (v) v->setText("--------");
         if (nextMountNameText) nextMountNameText->setText("");
-        if (currentFightingValueText) currentFightingValueText->setText("");
+        if (currentFightingValueText) {
+            rt::Tween::killTweensOf(currentFightingValueText);
+            currentFightingValueText->setText("");
+        }
         if (luckImg) luckImg->setScaleX(0);
         if (luckText) luckText->setText("");
         if (currentModel) currentModel->setX(288);
@@ -380,7 +383,10 @@ void ZippoLevelUpMediator::updateForceValue() {
         rollPowerText(proxy->currentZippo->totalPoint);
         rollBig(proxy->nextZippo->totalPoint * fighters(), 1);
     } else {
-        if (currentFightingValueText) currentFightingValueText->setText("");
+        if (currentFightingValueText) {
+            rt::Tween::killTweensOf(currentFightingValueText);  // a running roll would write it again
+            currentFightingValueText->setText("");
+        }
         rollBig(proxy->currentZippo->totalPoint, 1);
     }
 }

@@ -18,6 +18,7 @@
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
+#include "GameMvc/Mediator/zippo/ZippoLevelUpMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
@@ -115,6 +116,9 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
     }
     if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent())
         board->updataTeamMemberState();
+    // The zippo level-up page's big power counts the fighting generals.
+    if (auto zippo = rt::find<ZippoLevelUpMediator>(); zippo && zippo->hasComponent() && now.size() != old.size())
+        zippo->updateForceValue();
 
     auto fight = rt::find<FightProxy>();
     if (!fight) {
