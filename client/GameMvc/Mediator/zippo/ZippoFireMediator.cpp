@@ -224,7 +224,7 @@ void ZippoFireMediator::setFireTime(int32_t count) {
 }
 
 std::string ZippoFireMediator::getZippoSourceName() const {
-    const uint32_t id = firingSource_ ? firingSource_ : uint32_t(selectedIndex + 1);
+    const uint32_t id = uint32_t(selectedIndex + 1);
     for (const auto& s : sources_)
         if (s && uint32_t(s->id) == id) return s->name;
     return "";
