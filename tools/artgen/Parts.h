@@ -83,6 +83,10 @@ void taskBoardArt(const std::filesystem::path& res);
 
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
+// zippo.cpp: the zippo board's library (skins/zippoSwf.xml: its pages, digit
+// strips and fire sources), the lighters' pictures and the scene blood gauge
+// (skins/bloodSwf.xml).
+void zippoArt(const std::filesystem::path& res);
 
 // equipment.cpp: the equipment workshop's library (skins/equipmentSwf.xml):
 // the board with its selection panel and four tab pages, and the cell frame.

@@ -84,5 +84,6 @@ int main(int argc, char** argv) {
     taskBoardArt(res);
     worldBuffArt(res);
     equipmentArt(res);
+    zippoArt(res);
     return 0;
 }

@@ -18,6 +18,8 @@
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
+#include "GameMvc/Mediator/zippo/SceneBloodMediator.h"
+#include "GameMvc/Mediator/zippo/ZippoFireMediator.h"
 #include "GameMvc/Proxy/BattleProxy.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -102,6 +104,7 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     if (auto sweep = rt::find<MopupBoardMediator>(); sweep && sweep->isStage()) sweep->setQuickVip();
     // The workshop's gold top-up gates follow the VIP level.
     EquipmentMediator::vipChanged();
+    if (auto fire = rt::find<ZippoFireMediator>(); fire && fire->hasComponent()) fire->updateZippoSource();
     showSelfInfo();
 }
 
@@ -137,8 +140,12 @@ void R_UpdateSelfInfoCmd::apply(const TalentPurchases& v) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const Blood& v) {
+    const int32_t change = v.currentBlood - self_->currentBlood;
     self_->currentBlood = v.currentBlood;
     self_->maxBlood = v.maxBlood;
+    // The zippo fire page's bar and the scene blood gauge follow the pool.
+    if (auto fire = rt::find<ZippoFireMediator>(); fire && fire->hasComponent()) fire->changeBlood(self_, change);
+    if (auto gauge = rt::find<SceneBloodMediator>(); gauge && gauge->hasComponent()) gauge->changeBlood(self_, change);
 }
 
 void R_UpdateSelfInfoCmd::apply(const Tickets& v) {

@@ -21,7 +21,8 @@ public:
     uint32_t maxLuckNum = 0;
     std::vector<std::string> tipArr;
     std::vector<uint32_t> skillArr;
-    ItemVoPtr item;  // the upgrade item with maxStack = the amount needed; null when none
+    ItemVoPtr item;             // the upgrade item with maxStack = the amount needed; null when none
+    double currentLuckNum = 0;  // luck in percent (the wire's hundredths / 100); the current level only
 };
 
 // A fire source of the zippo board.

@@ -206,6 +206,7 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
         ASSERT_TRUE(wait([&] { return bar->isShowGrow && bar->growUpBtnsMc->y() == bar->growUpBtn->y() - 100; }, 5));
         if (tapControl(control, "the fold-out")) {
             EXPECT_FALSE(bar->isShowGrow) << "a tap on a button of the fold-out folds it in";
+            closeAll();  // the board it opened (the zippo board) covers the grow-up button
         }
     }
     for (const char* name : {"growUpBtn", "grenadeBtn", "backBtn", "phypower_mc", "activityAllBtn", "luckyWheelBtn"})

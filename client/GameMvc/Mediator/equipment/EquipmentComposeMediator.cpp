@@ -27,6 +27,7 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClipPlayerTool.h"
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "view/Item/EquipView.h"
@@ -134,18 +135,8 @@ void EquipmentComposeMediator::build(rt::DisplayObjectContainer& page) {
         listeners_.listen(*currentItemLabel, rt::MouseEvent::CLICK, [this](rt::Event&) {
             if (currentItemLabel->mouseEnabled()) pieceLink();
         });
-    auto player = [&](const char* name) -> std::shared_ptr<rt::ClipPlayer> {
-        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(child(name));
-        if (!clip) return nullptr;
-        auto* parent = clip->parent();
-        const int at = parent ? parent->getChildIndex(clip.get()) : -1;
-        auto p = rt::make<rt::ClipPlayer>(clip);
-        p->setName(name);
-        p->setPosition(clip->x(), clip->y());
-        clip->setPosition(0, 0);
-        if (parent && at >= 0) parent->addChildAt(p, at);
-        p->setFrameRate(CLIP_FPS);
-        return p;
+    auto player = [&](const char* name) {
+        return ClipPlayerTool::inPlace(std::dynamic_pointer_cast<rt::MovieClip>(child(name)), name, CLIP_FPS);
     };
     effectPlayer = player("effect_mc");
     successPlayer = player("effect");

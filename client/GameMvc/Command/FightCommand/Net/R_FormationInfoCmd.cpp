@@ -19,6 +19,7 @@
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
+#include "GameMvc/Mediator/zippo/ZippoLevelUpMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
@@ -117,6 +118,9 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
     if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent())
         board->updataTeamMemberState();
     EquipmentMediator::formationChanged();  // the workshop's general cells
+    // The zippo level-up page's big power counts the fighting generals.
+    if (auto zippo = rt::find<ZippoLevelUpMediator>(); zippo && zippo->hasComponent() && now.size() != old.size())
+        zippo->updateForceValue();
 
     auto fight = rt::find<FightProxy>();
     if (!fight) {
