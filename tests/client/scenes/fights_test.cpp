@@ -38,6 +38,7 @@
 #include "tool/PointTool.h"
 #include "view/fight/TopBarComponent.h"
 #include "view/newScene/AiRole.h"
+#include "view/newScene/GoArrowScript.h"
 #include "view/newScene/HaloCell.h"
 #include "view/newScene/TreasureComponent.h"
 #include "xmlUtils/GeneralXmlUtild.h"
@@ -263,6 +264,31 @@ TEST_F(FieldFights, OutcomesOnTheField) {
         tick(10);
         EXPECT_EQ(field->ready || field->sceneInFight(), c.end == 0);
     }
+}
+
+// The field's go arrow runs frames 2 to 26 three times, then rests 2 s on
+// frame 27 and starts again; it used to jump back to frame 2 for ever.
+TEST_F(FieldFights, GoArrowRunsThreeTimesThenRestsTwoSeconds) {
+    const auto& arrow = field->goMC();
+    ASSERT_TRUE(arrow && field->goScript());
+    ASSERT_EQ(arrow->totalFrames(), 27);
+    arrow->setVisible(true);
+    arrow->gotoAndPlay(1);
+    const auto cycle = [&] {
+        int jumps = 0, steps = 0, frame = arrow->currentFrame();
+        while (!field->goScript()->resting() && steps++ < 500) {
+            arrow->advancePlayhead();
+            if (arrow->currentFrame() < frame) ++jumps;
+            frame = arrow->currentFrame();
+        }
+        return jumps;
+    };
+    EXPECT_EQ(cycle(), 2) << "three runs";
+    EXPECT_EQ(arrow->currentFrame(), 27);
+    EXPECT_FALSE(arrow->isPlaying());
+    advance(2000);
+    EXPECT_TRUE(arrow->isPlaying()) << "frame 2 again after 2 s";
+    EXPECT_EQ(cycle(), 2) << "the cycle repeats";
 }
 
 TEST_F(FieldFights, BeatingTheLastGroupHidesTheGoArrow) {

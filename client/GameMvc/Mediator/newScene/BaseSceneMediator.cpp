@@ -27,14 +27,10 @@
 #include "tool/bitmap/BitmapClipCacher.h"
 #include "tool/map/MapTileModel.h"
 #include "view/newScene/AiRole.h"
+#include "view/newScene/GoArrowScript.h"
 #include "view/newScene/NpcRole.h"
 
 namespace {
-
-constexpr int GO_LAST_FRAME = 27;  // the go arrow pauses here
-constexpr int GO_LOOP_FRAME = 26;  // and counts its runs here
-constexpr int GO_RUNS = 3;
-constexpr double GO_PAUSE_MS = 2000;
 
 double distance(double x0, double y0, double x1, double y1) { return std::hypot(x1 - x0, y1 - y0); }
 
@@ -55,7 +51,7 @@ BaseSceneMediator::BaseSceneMediator(std::string name, std::shared_ptr<rt::Displ
 
 BaseSceneMediator::~BaseSceneMediator() {
     auto& runtime = rt::Runtime::get();
-    for (auto id : {tickTimer_, keyTimer_, reportTimer_, goPauseTimer_, resultTimer_})
+    for (auto id : {tickTimer_, keyTimer_, reportTimer_, resultTimer_})
         if (id) runtime.cancel(id);
 }
 
@@ -90,24 +86,8 @@ void BaseSceneMediator::setupGoArrow() {
     view->setChildIndex(goMC_.get(), view->numChildren() - 1);
     goMC_->setMouseEnabled(false);
     goMC_->setMouseChildren(false);
-    // Three runs, a pause of 2 s on the last frame, again.
-    goMC_->addFrameScript(1, [this] { goLoops_ = 0; });
-    goMC_->addFrameScript(GO_LOOP_FRAME, [this] {
-        if (++goLoops_ >= GO_RUNS) {
-            goLoops_ = 0;
-            goMC_->play();
-        } else {
-            goMC_->gotoAndPlay(2);
-        }
-    });
-    goMC_->addFrameScript(GO_LAST_FRAME, [this] {
-        goMC_->stop();
-        if (goPauseTimer_) rt::Runtime::get().cancel(goPauseTimer_);
-        goPauseTimer_ = rt::Runtime::get().schedule(GO_PAUSE_MS, [this] {
-            goPauseTimer_ = 0;
-            if (goMC_ && goMC_->visible()) goMC_->gotoAndPlay(2);
-        });
-    });
+    // Three runs, a pause of 2 s on the rest frame, again.
+    goScript_ = GoArrowScript::install(goMC_, GO_LOOP_FRAME, GO_REST_FRAME);
 }
 
 void BaseSceneMediator::boardAddToStageHandle(rt::Event*) { firstOnStage(); }

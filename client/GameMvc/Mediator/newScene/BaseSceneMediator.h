@@ -64,6 +64,7 @@ class MovieClip;
 class Sprite;
 }  // namespace rt
 class AiRole;
+class GoArrowScript;
 class MapTileModel;
 class NpcRole;
 
@@ -200,6 +201,7 @@ public:
     const std::shared_ptr<rt::Sprite>& sceneClip() const { return clip_; }
     const std::shared_ptr<rt::DisplayObject>& tapMarker() const { return marker_; }
     const std::shared_ptr<rt::MovieClip>& goMC() const { return goMC_; }
+    const std::shared_ptr<GoArrowScript>& goScript() const { return goScript_; }
     const std::shared_ptr<rt::MovieClip>& doorMC() const { return door_; }
     const std::shared_ptr<const rt::BitmapData>& hotZone() const { return hotZone_; }
     double senceWidth() const { return senceWidth_; }
@@ -303,11 +305,12 @@ private:
     double bodyHalf_ = 0;
     const void* bodyOf_ = nullptr;
     double lastSortTime_ = 0;
-    int goLoops_ = 0;
     rt::Runtime::TimerId tickTimer_ = 0;
     rt::Runtime::TimerId keyTimer_ = 0;
     rt::Runtime::TimerId reportTimer_ = 0;
-    rt::Runtime::TimerId goPauseTimer_ = 0;
+    // The go arrow runs frames 2 to 26 three times, then rests on 27.
+    static constexpr int GO_LOOP_FRAME = 26, GO_REST_FRAME = 27;
+    std::shared_ptr<GoArrowScript> goScript_;
     rt::ListenerId moveOverListener_ = 0;
     rt::ListenerScope viewListeners_;
     rt::ListenerScope stageListeners_;
