@@ -80,4 +80,9 @@ void assTaskArt(const std::filesystem::path& res);
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
 
+// mounts.cpp: the mount board's library (skins/mountsSwf.xml with its
+// pictures) and the mount, weapon and shield pictures
+// (assets/image/mount/).
+void mountArt(const std::filesystem::path& res);
+
 }  // namespace artgen

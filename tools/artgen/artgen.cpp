@@ -39,6 +39,8 @@
 //   ranks.cpp                 the military rank insignia
 //   asstask.cpp               the assassination board, its cards and a
 //                             target's head
+//   mounts.cpp                the mount board, the mount, weapon and shield
+//                             pictures
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -80,5 +82,6 @@ int main(int argc, char** argv) {
     mapGateArt(res);
     assTaskArt(res);
     worldBuffArt(res);
+    mountArt(res);
     return 0;
 }
