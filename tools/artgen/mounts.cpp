@@ -172,7 +172,7 @@ std::string statRows(double x, double y, const std::string& suffix) {
 }
 
 std::string infoSkin() {
-    std::string x = "    <sprite name=\"mountInfoSkin\">\n";
+    std::string x = "    <sprite name=\"mountInfoSkin\" y=\"30\">\n";
     x += plate("modelBg", 20, 10, 360, 300, kPanel, 0.9);
     x += plate("statBg", 400, 10, 360, 300, kPanel, 0.9);
     x += "      <sprite name=\"nameView\" x=\"120\" y=\"20\"><text name=\"label\" width=\"160\" height=\"24\" "
@@ -187,10 +187,10 @@ std::string infoSkin() {
 }
 
 std::string upgradeSkin() {
-    std::string x = "    <sprite name=\"mountupgradeSkin\">\n";
+    std::string x = "    <sprite name=\"mountupgradeSkin\" y=\"30\">\n";
     x += plate("upgradeBg", 20, 10, 740, 250, kPanel, 0.9);
     x += plate("upgradeMaxBg", 20, 10, 740, 250, 0x2a2010, 0.9, false);
-    x += plate("newviewBg", 250, 20, 230, 190, 0x1c2a3a, 0.9);
+    x += plate("newviewBg", 250, 20, 230, 190, 0x1c2a3a, 0.3);
     x += text("currentMountNameText", 30, 16, 200, " align=\"center\"", 15, 0xffffff);
     x += text("nextMountNameText", 260, 16, 200, " align=\"center\"", 15, 0xffffff);
     x += text("currentFightingValueText", 30, 212, 220, "", 14, kGold);
@@ -213,7 +213,7 @@ std::string upgradeSkin() {
 }
 
 std::string transformSkin() {
-    std::string x = "    <sprite name=\"transfromSkin\">\n";
+    std::string x = "    <sprite name=\"transfromSkin\" y=\"30\">\n";
     x += plate("panelBg", 20, 10, 740, 250, kPanel, 0.9);
     x += plate("maxBgView", 430, 20, 320, 190, 0x2a2010, 0.9, false);
     x += "      <sprite name=\"leftClickAreaView\" x=\"20\" y=\"10\" buttonMode=\"true\"><roundRect width=\"90\" "
@@ -257,7 +257,7 @@ std::string transformSkin() {
 }
 
 std::string chipSkin() {
-    std::string x = "    <sprite name=\"clipSkin\">\n";
+    std::string x = "    <sprite name=\"clipSkin\" y=\"30\">\n";
     x += plate("holesBg", 20, 70, 400, 340, kPanel, 0.9);
     x += plate("gridBg", 430, 80, 325, 325, kPanel, 0.6);
     x += text("LinkText", 30, 40, 200, "", 14, 0x33ccff);

@@ -23,6 +23,7 @@
 #include "VO/ChipItemVo.h"
 #include "rt/text/TextField.h"
 #include "view/Item/ChipItemView.h"
+#include "view/Tab/TabBar.h"
 #include "view/layout/GridView.h"
 #include "view/newScene/MountRole.h"
 #include "xmlUtils/InfoXmlUtild.h"

@@ -50,6 +50,9 @@ protected:
     }
     template <class Page>
     std::shared_ptr<Page> page(const char* skin) {
+        // As the board does: every page hidden until its tab shows it.
+        for (const char* other : {"mountInfoSkin", "mountupgradeSkin", "transfromSkin", "clipSkin"})
+            board->getChildByName(other)->setVisible(false);
         auto p = std::make_shared<Page>();
         rt::Facade::getInstance().registerMediator(p);
         p->init(board->getChildByName(skin));
@@ -124,7 +127,9 @@ TEST_F(MountScreens, TheInfoTabAddsTheBonusAndRidesOnATap) {
     EXPECT_EQ(tab->model->url(), GameConst::IMAGE_URL + "mount/801.p");
     EXPECT_DOUBLE_EQ(tab->model->y(), MountInfoMediator::MODEL_Y + 30) << "models above 7 stand lower";
     sent();
-    tab->upBtn->dispatchEvent(rt::MouseEvent::CLICK, true);
+    const rt::Rect r = tab->upBtn->getBounds(stage.get());
+    stage->pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+    stage->pointerUp(r.x + r.width / 2, r.y + r.height / 2);
     EXPECT_EQ(requests(509), 1u);
     feed(PacketConst::MOUNT_ON_OFF, PacketBytes().boolean(false).i32(1));
     EXPECT_EQ(textOf(tab->upLabel), info(7304));
