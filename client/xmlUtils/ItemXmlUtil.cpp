@@ -1,6 +1,8 @@
 #include "xmlUtils/ItemXmlUtil.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "GameLogic/ClassReset.h"
 #include "VO/Catalogues.h"
@@ -24,6 +26,9 @@ struct ItemState {
     KeyedTable mallItems{"config/mallitemcfg.txt"};
     KeyedTable stores{"config/storecfg.txt"};
     KeyedTable storeItems{"config/storeitemcfg.txt"};
+    // Discount prices the server set (op 326) over the mall rows, by item
+    // id and currency.
+    std::map<std::pair<int32_t, int32_t>, int32_t> mallPrices;
     bool captionsReady = false;
 };
 
@@ -234,6 +239,8 @@ MallItemVoPtr createMallVo(const TxtRow& row) {
     vo->itemType = item->type;
     vo->discountPrice = row.integer("discountPrice");
     vo->currencyType = row.integer("currencyType");
+    const auto& prices = state().mallPrices;
+    if (auto it = prices.find({vo->itemId, vo->currencyType}); it != prices.end()) vo->discountPrice = it->second;
     vo->isHot = row.integer("isHot");
     vo->isSale = row.integer("isSale");
     vo->isNow = row.integer("isNow");
@@ -268,6 +275,10 @@ std::vector<MallItemVoPtr> ItemXmlUtil::getMallVos() {
 MallItemVoPtr ItemXmlUtil::createMallVoByItemId(int32_t itemId) {
     const TxtRow row = ConfigTool::getOneVO(state().mallItems.table(), {{"itemId", itemId}});
     return row ? createMallVo(row) : nullptr;
+}
+
+void ItemXmlUtil::setMallPrice(int32_t itemId, int32_t currencyType, int32_t price) {
+    state().mallPrices[{itemId, currencyType}] = price;
 }
 
 std::shared_ptr<const TxtTable> ItemXmlUtil::mallItemCfgXml() { return state().mallItems.shared(); }

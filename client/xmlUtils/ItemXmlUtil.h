@@ -57,6 +57,9 @@ public:
     static std::vector<MallItemVoPtr> getMallVos();
     // The goods of the first mall row with that item id, or null.
     static MallItemVoPtr createMallVoByItemId(int32_t itemId);
+    // Every mall row of that item and currency gives later goods this
+    // discount price (the server's price change); the raw rows stay.
+    static void setMallPrice(int32_t itemId, int32_t currencyType, int32_t price);
     // The raw rows of "mallitemcfg.txt".
     static std::shared_ptr<const TxtTable> mallItemCfgXml();
 

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "VO/resourceBattle/CopyAwardVO.h"
 
 // A resource battle site ("config/resourcebattlecfg.txt"); the resource
 // battle packets add occupation, state, rewards and sign-up.
@@ -18,6 +21,8 @@ public:
     std::string thumbnail;
     std::string tip;
     std::string icon;
+    bool hostIsOwn = false;              // the holding corps is the own corps
+    std::vector<CopyAwardVOPtr> awards;  // empty when the site has no reward
 };
 
 using CopyInfoVOPtr = std::shared_ptr<CopyInfoVO>;

@@ -1,8 +1,12 @@
 #pragma once
 // The resource battle. So far whether one runs and the wait until the next
-// one, from the enter snapshot.
+// one, from the enter snapshot, and the site list with its rewards.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "VO/resourceBattle/CopyInfoVO.h"
 
 #include "rt/mvc/Facade.h"
 
@@ -14,4 +18,12 @@ public:
 
     bool isStarted = false;  // a resource battle is running
     int32_t nextTime = 0;    // time until the next one; the sign-up board shows it only when positive
+    // Every site of the site table, in table order; absent until the first
+    // site list arrives.
+    std::optional<std::vector<CopyInfoVOPtr>> copyInfoList;
+
+    // True when the site is held by the own corps and one of its rewards is
+    // not claimed yet; false without a list, for an id the list does not
+    // hold, a site held by others or one without unclaimed rewards.
+    bool checkCopyHasAward(int32_t copyId) const;
 };
