@@ -96,6 +96,9 @@ TEST_F(MountRoad, TheBoardRidesUpgradesAndInlaysAgainstTheServer) {
     EXPECT_EQ(upgrade.itemCount, "3/5");
     EXPECT_EQ(upgrade.itemColour, MountChainPage::SHORT);
     EXPECT_EQ(upgrade.upgradeTip, InfoXmlUtild::getClientInfo(MountupgradeMediator::TIP_ITEMS));
+    const Seen& autoBuy = seen["play-mount-autobuy.png"];
+    EXPECT_EQ(autoBuy.gold, 20) << "two missing items at the mall's 10 gold";
+    EXPECT_EQ(autoBuy.upgradeTip, "") << "800 gold cover them";
     EXPECT_EQ(received(508), std::vector<std::string>{"01"}) << "one attempt with auto-buy";
     EXPECT_EQ(seen["play-mount-luck.png"].luck, "25.5%");
     EXPECT_EQ(received(510), std::vector<std::string>{"00"});

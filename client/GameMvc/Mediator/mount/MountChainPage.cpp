@@ -8,8 +8,11 @@
 #include "GameMvc/Mediator/main/TopMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
+#include "GameMvc/Proxy/Mall/MallProxy.h"
 #include "GameMvc/Proxy/Mount/MountProxy.h"
+#include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
 #include "VO/PlayerVO.h"
+#include "VO/mall/MallItemVo.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Filters.h"
 #include "rt/display/LabelClip.h"
@@ -109,6 +112,12 @@ int32_t MountChainPage::bagCount(int32_t itemId) {
 std::string MountChainPage::text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
 
 std::string mountImageUrl(int32_t picture) { return GameConst::IMAGE_URL + "mount/" + std::to_string(picture) + ".p"; }
+
+int32_t MountChainPage::goldPrice(int32_t itemId) {
+    auto mall = rt::find<MallProxy>();
+    auto goods = mall && itemId ? mall->findByItemId(itemId, 3) : nullptr;
+    return goods ? goods->price : 0;
+}
 
 void MountChainPage::setGold(int32_t v) {
     gold_ = v;
@@ -241,12 +250,18 @@ void MountChainPage::playSuccessTip() {
 
 void MountChainPage::refreshHint() {
     if (!getText2) return;
-    // Without an award in the resource battle the hint is plain and grey.
-    getText2->setHtmlText(text(hintText()));
+    auto battle = rt::find<ResourceBattleProxy>();
     getText2->setMouseEnabled(true);
-    ButtonTool::setBtnEnadled(*getText2, false);
-    ToolTip::register_(*getText2, text(hintTip()));
-    (void)hintSite();
+    if (battle && battle->checkCopyHasAward(hintSite())) {
+        getText2->setHtmlText("<a href='event:2'><u>" + text(hintText()) + "</u></a>");
+        ButtonTool::setBtnEnadled(*getText2, true);
+        ToolTip::unregister(*getText2);
+    } else {
+        // Without an award in the resource battle the hint is plain and grey.
+        getText2->setHtmlText(text(hintText()));
+        ButtonTool::setBtnEnadled(*getText2, false);
+        ToolTip::register_(*getText2, text(hintTip()));
+    }
 }
 
 void MountChainPage::statEffect(const std::shared_ptr<rt::TextField>& value, int32_t gain, int32_t to,
@@ -353,7 +368,8 @@ void MountChainPage::stopAuto() {
 
 std::vector<std::string> MountChainPage::listNotificationInterests() const {
     std::vector<std::string> names{std::string(EventConst::ITEM_BACKPACK_ITEMCOUNTCHANGE),
-                                   std::string(EventConst::MONEY_CHANGE)};
+                                   std::string(EventConst::MONEY_CHANGE),
+                                   std::string(EventConst::UPDATE_RES_AWARD_INFO)};
     for (auto& n : ownInterests()) names.push_back(n);
     return names;
 }
@@ -363,6 +379,8 @@ void MountChainPage::handleNotification(const rt::Notification& note) {
         if (built_ && isShow && change->item && watchesItem(change->item->id)) costRefresh();
     } else if (note.is(EventConst::MONEY_CHANGE)) {
         if (built_ && isShow) costRefresh();
+    } else if (note.is(EventConst::UPDATE_RES_AWARD_INFO)) {
+        if (built_) refreshHint();
     } else {
         handleOwn(note);
     }

@@ -176,6 +176,9 @@ protected:
     static int32_t playerGold();
     static int32_t playerArmyVotes();
     static int32_t bagCount(int32_t itemId);
+    // The price of the mall's gold row of the item; 0 for none (the tab then
+    // costs nothing in gold) or item 0.
+    static int32_t goldPrice(int32_t itemId);
     static std::string text(uint32_t id);
     static std::string imageUrl(int32_t picture) { return mountImageUrl(picture); }
 

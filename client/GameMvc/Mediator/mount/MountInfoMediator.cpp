@@ -9,6 +9,7 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/bitmap/BitmapText.h"
+#include "view/MarketValue/MarketValueTool.h"
 #include "view/comm/ImageComponent.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -43,6 +44,7 @@ void MountInfoMediator::build(rt::DisplayObjectContainer& page) {
         upLabel = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(up, "label", NAME));
     powerNumber = mountPowerNumber(dynamic_cast<rt::DisplayObjectContainer*>(child("fightingView").get()), NAME);
     model = mountPicture(page, MODEL_X, MODEL_Y);
+    MarketValueTool::initMarketLogo(MarketValueTool::MARKET_VALUE_MOUNT, child("marketValueLogo"));
     built_ = true;
 }
 

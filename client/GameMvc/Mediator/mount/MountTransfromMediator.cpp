@@ -8,6 +8,7 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "view/Item/ItemView.h"
+#include "view/MarketValue/MarketValueTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/CheckBox.h"
 #include "view/comm/ImageComponent.h"
@@ -32,6 +33,8 @@ void MountTransfromMediator::init(std::shared_ptr<rt::DisplayObject> view) {
 
 void MountTransfromMediator::build(rt::DisplayObjectContainer& page) {
     page_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
+    MarketValueTool::initMarketLogo(MarketValueTool::MARKET_VALUE_MOUNT_TRANSFORM,
+                                    rt::skinPart(&page, "marketValueLogo", NAME));
     bindShared(page, NAME);
     auto child = [&](const std::string& name) { return rt::skinPart(&page, name, NAME); };
     auto textOf = [&](const std::string& name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
@@ -171,8 +174,7 @@ void MountTransfromMediator::showChain() {
         for (size_t i = 0; i < nextText.size(); ++i)
             if (nextText[i]) nextText[i]->setText(std::to_string(then[i]));
         if (luckLabel) luckLabel->setVisible(true);
-        // The mall's gold price of the current row's item.
-        itemPrice = 0;
+        itemPrice = goldPrice(c->itemId);
         if (maxBgView) maxBgView->setVisible(false);
         if (arrowView) arrowView->setVisible(true);
         lockCheckBox(false);

@@ -70,8 +70,7 @@ void MountupgradeMediator::build(rt::DisplayObjectContainer& page) {
 }
 
 void MountupgradeMediator::takePrice() {
-    // The mall's gold price of the current row's item.
-    itemPrice = 0;
+    if (mp && mp->currentMountVo && mp->nextMountVo) itemPrice = goldPrice(mp->currentMountVo->itemId);
 }
 
 MountChainPage::ChainRow MountupgradeMediator::chainRow() const {
