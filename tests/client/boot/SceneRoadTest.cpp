@@ -207,6 +207,7 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
         if (tapControl(control, "the fold-out")) {
             EXPECT_FALSE(bar->isShowGrow) << "a tap on a button of the fold-out folds it in";
         }
+        closeAll();  // a board the button opened (the mount board) covers the row
     }
     for (const char* name : {"growUpBtn", "grenadeBtn", "backBtn", "phypower_mc", "activityAllBtn", "luckyWheelBtn"})
         EXPECT_TRUE(tapped.count(name)) << name << " was never tapped";
