@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/mount/MountInfoMediator.h"
 #include "GameMvc/Mediator/mount/MountTransfromMediator.h"
 #include "GameMvc/Mediator/mount/MountupgradeMediator.h"
+#include "GameMvc/Proxy/Mall/MallProxy.h"
 #include "MountFixture.h"
 #include "rt/skin/SkinRegistry.h"
 #include "view/Item/ChipItemView.h"
@@ -333,4 +334,18 @@ TEST_F(MountScreens, TheChipTabWaitsForTheMountRecordAndPlacesModelSeven) {
     record();
     tab->show();
     EXPECT_TRUE(tab->viewComponent()->visible());
+}
+
+TEST_F(MountScreens, PricesComeFromTheMallAndTheHintWaitsForAnAward) {
+    rt::Facade::getInstance().registerProxy(std::make_shared<MallProxy>());
+    record();
+    items(3);
+    auto tab = page<MountupgradeMediator>("mountupgradeSkin");
+    EXPECT_EQ(tab->itemPrice, 10) << "the gold row of item 120000001";
+    tab->autoBuyCb->setSelected(true);
+    EXPECT_EQ(tab->gold(), 20) << "two missing items";
+    // Without the resource battle's site list the hint is plain, with its tooltip.
+    ASSERT_TRUE(tab->getText2);
+    EXPECT_EQ(tab->getText2->text(), info(MountupgradeMediator::TEXT_HINT));
+    EXPECT_EQ(tab->getText2->htmlText().find("event:"), std::string::npos);
 }
