@@ -376,7 +376,8 @@ std::vector<std::string> MountChainPage::listNotificationInterests() const {
 
 void MountChainPage::handleNotification(const rt::Notification& note) {
     if (const auto* change = note.body(EventConst::ITEM_BACKPACK_ITEMCOUNTCHANGE)) {
-        if (built_ && isShow && change->item && watchesItem(change->item->id)) costRefresh();
+        if (built_ && (isShow || itemRefreshWhileHidden()) && change->item && watchesItem(change->item->id))
+            costRefresh();
     } else if (note.is(EventConst::MONEY_CHANGE)) {
         if (built_ && isShow) costRefresh();
     } else if (note.is(EventConst::UPDATE_RES_AWARD_INFO)) {

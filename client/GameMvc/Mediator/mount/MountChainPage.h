@@ -141,6 +141,9 @@ protected:
     virtual void costAtChainEnd() = 0;
     // Whether an item count change concerns this tab.
     virtual bool watchesItem(int32_t itemId) const { return itemId == chainRow().itemId; }
+    // Whether a bag change of the item refreshes the cost also while the tab
+    // is hidden (once built).
+    virtual bool itemRefreshWhileHidden() const { return false; }
     // The resource-battle hint: site and texts.
     virtual int32_t hintSite() const = 0;
     virtual uint32_t hintText() const = 0;

@@ -65,6 +65,7 @@ protected:
     uint32_t goldTipText() const override { return TIP_GOLD; }
     void costAtChainEnd() override;
     bool watchesItem(int32_t itemId) const override;
+    bool itemRefreshWhileHidden() const override { return true; }
     int32_t hintSite() const override { return HINT_SITE; }
     uint32_t hintText() const override { return TEXT_HINT; }
     uint32_t hintTip() const override { return TIP_HINT; }
