@@ -92,4 +92,9 @@ void zippoArt(const std::filesystem::path& res);
 // the board with its selection panel and four tab pages, and the cell frame.
 void equipmentArt(const std::filesystem::path& res);
 
+// mounts.cpp: the mount board's library (skins/mountsSwf.xml with its
+// pictures) and the mount, weapon and shield pictures
+// (assets/image/mount/).
+void mountArt(const std::filesystem::path& res);
+
 }  // namespace artgen

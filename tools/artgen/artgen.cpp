@@ -41,6 +41,8 @@
 //                             target's head
 //   equipment.cpp             the equipment workshop's board and cell frame
 //   taskboard.cpp             the task board and the task tracker's pictures
+//   mounts.cpp                the mount board, the mount, weapon and shield
+//                             pictures
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -85,5 +87,6 @@ int main(int argc, char** argv) {
     worldBuffArt(res);
     equipmentArt(res);
     zippoArt(res);
+    mountArt(res);
     return 0;
 }

@@ -23,7 +23,15 @@ public:
     int32_t itemNum = 0;
     std::string SuccessRate;
     int32_t lineBg = 0;
-    int32_t quality = 0;
+    int32_t quality = 0;  // 1-6; 0 reads as 1
+    bool activation = false;
+
+    // The name in its quality colour: <font color='#' + lower-case hex of
+    // QUALITY_COLORS[quality - 1] + '>' + name + </font>. A quality of 0 is
+    // first changed to 1 in the record; one outside the table takes the
+    // nearest colour of it. The name is escaped (chat attachments carry
+    // names from the server).
+    std::string colorName();
 };
 
 // A level of the mount weapon (configType 1) or shield (configType 2) chain.

@@ -208,6 +208,7 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
             EXPECT_FALSE(bar->isShowGrow) << "a tap on a button of the fold-out folds it in";
             closeAll();  // the board it opened (the zippo board) covers the grow-up button
         }
+        closeAll();  // a board the button opened (the mount board) covers the row
     }
     for (const char* name : {"growUpBtn", "grenadeBtn", "backBtn", "phypower_mc", "activityAllBtn", "luckyWheelBtn"})
         EXPECT_TRUE(tapped.count(name)) << name << " was never tapped";
