@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <pugixml.hpp>
+#include <set>
 
 #include "GameDataFixture.h"
 #include "tool/ConfigTool.h"
@@ -47,6 +49,21 @@ TEST_F(ShippedData, EveryTextTableParsesAndIndexesAgree) {
         }
     }
     EXPECT_GE(tables, 12u);
+}
+
+// The client text table is written to by every feature; a second row of one
+// id would silently hide the first one's wording.
+TEST_F(ShippedData, EveryClientTextIdOnce) {
+    for (const char* file : {"infocfg.xml", "infocfgbefore.xml", "infomobilecfg.xml"}) {
+        pugi::xml_document doc;
+        const std::string path = std::string(GAME_SOURCE_DIR) + "/res/config/" + file;
+        ASSERT_TRUE(doc.load_file(path.c_str())) << file;
+        std::set<std::string> seen;
+        for (auto item : doc.select_nodes("//item[@id]")) {
+            const std::string id = item.node().attribute("id").value();
+            EXPECT_TRUE(seen.insert(id).second) << file << ": text " << id << " twice";
+        }
+    }
 }
 
 TEST_F(ShippedData, GeneralsVocationsTalentsAndBooks) {
