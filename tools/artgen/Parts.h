@@ -80,4 +80,8 @@ void assTaskArt(const std::filesystem::path& res);
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
 
+// battlefield.cpp: the battlefield board's badges (skins/battlefieldSwf/) and
+// the battlefield stages' pictures (assets/image/battlefield/).
+void battlefieldArt(const std::filesystem::path& res);
+
 }  // namespace artgen

@@ -39,6 +39,7 @@
 //   ranks.cpp                 the military rank insignia
 //   asstask.cpp               the assassination board, its cards and a
 //                             target's head
+//   battlefield.cpp           the battlefield board's badges and stage pictures
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -80,5 +81,6 @@ int main(int argc, char** argv) {
     mapGateArt(res);
     assTaskArt(res);
     worldBuffArt(res);
+    battlefieldArt(res);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/Battlefield/BattlefieldmMediator.h"
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
@@ -103,6 +104,7 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     // The gold top-up gate of the compose tab follows the VIP level.
     if (auto compose = rt::find<EquipmentComposeMediator>(); compose && compose->hasComponent() && compose->shown())
         compose->updateView();
+    if (auto board = rt::find<BattlefieldmMediator>(); board && board->hasComponent()) board->updataBuyBtn();
     showSelfInfo();
 }
 
@@ -215,6 +217,10 @@ void R_UpdateSelfInfoCmd::apply(const Battlefield& v) {
         battle->battleCount = v.battleCount;
         battle->buyCost = v.buyCost;
         battle->buyAward = v.buyAward;
+    }
+    if (auto board = rt::find<BattlefieldmMediator>()) {
+        board->updataCount();
+        board->updataBuyBtn();
     }
 }
 
