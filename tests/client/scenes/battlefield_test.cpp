@@ -13,9 +13,12 @@
 #include "GameMvc/Command/FbSceneCommand/net/FlagRuleCmds.h"
 #include "GameMvc/Command/FbSceneCommand/net/KeepEnterCmds.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_BattleFieldHelpCmd.h"
+#include "GameMvc/Command/FbSceneCommand/net/R_ConfirmBoardCmd.h"
+#include "GameMvc/Command/FbSceneCommand/net/S_ConfirmConfirmCmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/result/R_BattleFieldEndBoardCmd.h"
 #include "GameMvc/Command/R_PreventPlugLockCmd.h"
 #include "GameMvc/Mediator/Battlefield/BattlefieldmMediator.h"
+#include "GameMvc/Mediator/Popup/ConfirmBoardMediator.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Proxy/BattleProxy.h"
 #include "RoomFixture.h"
@@ -485,6 +488,37 @@ TEST_F(Battlefield, TheKeepEnteringQuestionAndTheInvitationGate) {
             EXPECT_TRUE(frames.empty());
             EXPECT_EQ(recorder->count(EventConst::SYSTEM_MESSAGE_ADD), notices + 1) << "client text 834";
         }
+    }
+}
+
+TEST_F(Battlefield, PromptBodiesAreReadByTypeAndTheTimeLimitAnswersNo) {
+    auto panel = std::make_shared<ConfirmBoardMediator>();
+    rt::Facade::getInstance().registerMediator(panel);
+    bind<R_ConfirmBoardCmd>(PacketConst::CONFIRM_BOARD_R);
+    bind<S_ConfirmConfirmCmd>(PacketConst::CONFIRM_CONFIRM_S);
+    const struct {
+        int8_t type;
+        bool extra;  // the body carries the int after the text
+        bool buttons;
+        nettest::Bytes answer;
+    } cases[] = {
+        {0, false, true, {40, 0, 0, 0, 0}},   {1, true, true, {41, 0, 0, 0, 0}},   {2, false, true, {42, 0, 0, 0, 0}},
+        {4, true, true, {44, 0, 0, 0, 0, 0}}, {7, false, false, {47, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        PacketBytes b;
+        b.i8(c.type).i32(40 + c.type).i16(1).text("问题");
+        if (c.extra) b.i32(9);
+        reply(25108, b);
+        ASSERT_TRUE(panel->yesBtn());
+        EXPECT_EQ(panel->yesBtn()->visible(), c.buttons) << "a type outside 0 to 4 shows no button";
+        requests();
+        advance(1100);
+        auto sent = requests();
+        ASSERT_EQ(sent.size(), 1u) << "the time limit answers no";
+        EXPECT_EQ(sent[0].op, 534u);
+        EXPECT_EQ(sent[0].body, c.answer);
     }
 }
 
