@@ -59,7 +59,12 @@ nlohmann::json scenario() {
     auto s = nlohmann::json::parse(in);
     for (auto& rule : s["game"]["on"]) {
         if (rule.value("op", 0) != 2) continue;
-        for (auto& action : rule["actions"]) {
+        // The city's later pushes (value updates, other players' arrivals
+        // and walks) belong to the gate road; they are left out here.
+        auto& actions = rule["actions"];
+        for (size_t i = actions.size(); i-- > 0;)
+            if (actions[i].contains("delay_ms")) actions.erase(i);
+        for (auto& action : actions) {
             if (!action["send"].is_array()) continue;
             for (auto& frame : action["send"])
                 if (frame.value("op", 0) == 515) frame["body"][2]["i32"] = 1005;
