@@ -7,11 +7,10 @@
 // The other values belong to feature owners that keep them: GameConst
 // (the revive item id) and PacketConst (the two run-time ops) take theirs
 // directly, VipProxy the VIP trial and the first-recharge award.
-// EquipmentProxy reads its group here (openHoleItemsMoney()); the corps
-// and anti-bot holders take the groups below, which wait here, by owner,
-// until those classes exist:
+// EquipmentProxy reads its group here (openHoleItemsMoney()), and so does
+// PreventPlugTool (preventPlug: the heartbeat's period and room types); the
+// corps holder takes its group below, which waits here until it exists:
 //   corps       -> CorpsInfoProxy.fortuneScale, contributeScale, activiteOpenInfo
-//   preventPlug -> PreventPlugTool.delay, fbPreventPlugTypes
 //
 // Everyone reads the one record; only R_ArgsInitCmd replaces it, with a
 // record it has read in full. A later packet replaces every list (the

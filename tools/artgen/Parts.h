@@ -97,4 +97,8 @@ void equipmentArt(const std::filesystem::path& res);
 // (assets/image/mount/).
 void mountArt(const std::filesystem::path& res);
 
+// battlefield.cpp: the battlefield board's badges (skins/battlefieldSwf/) and
+// the battlefield stages' pictures (assets/image/battlefield/).
+void battlefieldArt(const std::filesystem::path& res);
+
 }  // namespace artgen

@@ -43,6 +43,7 @@
 //   taskboard.cpp             the task board and the task tracker's pictures
 //   mounts.cpp                the mount board, the mount, weapon and shield
 //                             pictures
+//   battlefield.cpp           the battlefield board's badges and stage pictures
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -88,5 +89,6 @@ int main(int argc, char** argv) {
     equipmentArt(res);
     zippoArt(res);
     mountArt(res);
+    battlefieldArt(res);
     return 0;
 }

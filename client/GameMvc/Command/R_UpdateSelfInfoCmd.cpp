@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/Battlefield/BattlefieldmMediator.h"
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
@@ -105,6 +106,7 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     // The workshop's gold top-up gates follow the VIP level.
     EquipmentMediator::vipChanged();
     if (auto fire = rt::find<ZippoFireMediator>(); fire && fire->hasComponent()) fire->updateZippoSource();
+    if (auto board = rt::find<BattlefieldmMediator>(); board && board->hasComponent()) board->updataBuyBtn();
     showSelfInfo();
 }
 
@@ -221,6 +223,10 @@ void R_UpdateSelfInfoCmd::apply(const Battlefield& v) {
         battle->battleCount = v.battleCount;
         battle->buyCost = v.buyCost;
         battle->buyAward = v.buyAward;
+    }
+    if (auto board = rt::find<BattlefieldmMediator>()) {
+        board->updataCount();
+        board->updataBuyBtn();
     }
 }
 

@@ -29,6 +29,7 @@
 #include "rt/assets/AssetLoader.h"
 #include "rt/core/Trace.h"
 #include "tool/FPSTool.h"
+#include "tool/PreventPlugTool.h"
 #include "tool/SceneTool.h"
 #include "tool/SoundTool.h"
 #include "view/loadBar/LoadBarRequest.h"
@@ -161,6 +162,7 @@ void CreateRoomSceneCmd::build(const RoomVOPtr& room) {
     f.send(EventConst::UPDATE_WAR_BIBLE_BTN_STATE);
     scene->isCreating = false;
     scenebuild::hideFieldHud();
+    PreventPlugTool::roomBuilt(type);
     if (type == RoomVO::ARMT_MAZE) f.send(EventConst::UNDERGOUNRD_AUTO_FIGHT_START);
     rt::trace("CreateRoomSceneCmd: entered room", room->id, room->name, "of type", type);
 }

@@ -72,6 +72,11 @@ void ConfirmBoardMediator::show(const std::string& msg, int32_t id, int32_t type
         if (yesBtn_) yesBtn_->setVisible(true);
         if (noBtn_) noBtn_->setVisible(false);
         bind(yesBtn_, false);  // a notice: its one button answers no
+    } else {
+        // A type the panel does not know: no button, only the time limit
+        // answers it (and without one the next question replaces it).
+        if (yesBtn_) yesBtn_->setVisible(false);
+        if (noBtn_) noBtn_->setVisible(false);
     }
     if (type == 4 && gateId > 0) gate_ = FieldXmlUtild::createFieldById(uint32_t(gateId));
 

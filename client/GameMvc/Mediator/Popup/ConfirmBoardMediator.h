@@ -13,8 +13,8 @@
 // of a showing end with its answer, its hiding or the next showing. A new
 // request replaces the shown one (which gets no answer) and slides in
 // again. Questions of types 1 to 4 show yes (x 37) and no (x 140); a notice
-// of type 0 shows yes alone, which answers no; another type leaves the
-// buttons as they were, without bindings, and only the timer answers it.
+// of type 0 shows yes alone, which answers no; another type shows neither
+// button, and only the timer answers it.
 // Yes on a type-4 question sends [4, id, true, 6] when its gate is a known
 // gate and nothing otherwise.
 #include <memory>

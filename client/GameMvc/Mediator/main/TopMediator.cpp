@@ -571,23 +571,7 @@ void TopMediator::enter() {
 
 void TopMediator::buyTap() {
     if (!battleBtn || grey(*battleBtn)) return;
-    auto battle = rt::find<BattleProxy>();
-    if (!battle || battle->lastBuyTime() <= 0) return;
-    const int32_t cost = battle->buyCost, award = battle->buyAward;
-    RechargeAlertRequest request;
-    request.needed = cost;
-    request.message = InfoXmlUtild::getClientInfo(8984);
-    request.action = [cost, award] {
-        AlertOptions confirm;
-        confirm.desc =
-            StringTool::replace(StringTool::replace(InfoXmlUtild::getClientInfo(8985), "{x}", std::to_string(cost)),
-                                "{y}", std::to_string(award));
-        confirm.isMask = true;
-        confirm.hasNoBtn = true;
-        confirm.yesFun = [] { rt::Facade::getInstance().send(PacketConst::BUY_BATTLE_FIELD_EXEMPT_S); };
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, confirm);
-    };
-    send(EventConst::SHOW_RECHARGE_ALERT, request);
+    if (auto battle = rt::find<BattleProxy>()) battle->buyExemption();
 }
 
 void TopMediator::joinTap() {

@@ -16,6 +16,7 @@
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "rt/core/Trace.h"
 #include "tool/FPSTool.h"
+#include "tool/PreventPlugTool.h"
 #include "tool/SoundTool.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/MasterGroupXmlUtild.h"
@@ -29,6 +30,7 @@ struct Group {
 }  // namespace
 
 void R_CityToFieldCmd::read(RecvPacket& p) {
+    PreventPlugTool::stop();
     const int32_t gateId = p.readInt();
     const int32_t n = p.readInt();
     const int64_t kept = std::min<int64_t>(n, groupLimit.value());

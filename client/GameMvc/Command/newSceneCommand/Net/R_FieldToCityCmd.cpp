@@ -37,6 +37,7 @@
 #include "rt/core/Trace.h"
 #include "tool/FPSTool.h"
 #include "tool/IosTool.h"
+#include "tool/PreventPlugTool.h"
 #include "tool/RedHpAlertTool.h"
 #include "tool/SceneTool.h"
 #include "tool/SoundTool.h"
@@ -74,6 +75,7 @@ void R_FieldToCityCmd::read(RecvPacket& p) {
     const RoomVO* room = left ? left->sceneRoom() : nullptr;
     const bool fromAssassination = room && room->roomType == RoomVO::KILL_TASK;
 
+    PreventPlugTool::stop();
     send(EventConst::SHOW_UI, &GameConst::CITY_CONST);
     for (const char* screen : {"FieldMediator", "FightEndBoardOnFieldMediator", "MapGateMediator", "WorldMapMediator"})
         send(EventConst::HIDE_UI, std::string(screen));
