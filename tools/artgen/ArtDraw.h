@@ -166,6 +166,20 @@ inline std::string colour(uint32_t c) {
     return b;
 }
 
+// A skin button of a clip library: a sprite with a rounded plate of that
+// fill and a centred bold "label" field holding the word.
+inline std::string skinButton(const std::string& name, double x, double y, double w, double h, const std::string& word,
+                              uint32_t fill) {
+    return "    <sprite name=\"" + name + "\" x=\"" + num(x) + "\" y=\"" + num(y) +
+           "\" buttonMode=\"true\">\n      <roundRect width=\"" + num(w) + "\" height=\"" + num(h) +
+           "\" corner=\"8\" fill=\"" + colour(fill) +
+           "\" line=\"#f0c890\" lineWidth=\"2\"/>\n      <text name=\"label\" y=\"" + num(h / 2 - 11) + "\" width=\"" +
+           num(w) +
+           "\" height=\"22\" size=\"15\" bold=\"true\" color=\"#fff0d0\" align=\"center\" selectable=\"false\" "
+           "mouseEnabled=\"false\">" +
+           word + "</text>\n    </sprite>\n";
+}
+
 // Writes a text document (a clip library), making its folder.
 inline void writeText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());

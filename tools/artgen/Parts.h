@@ -80,4 +80,8 @@ void assTaskArt(const std::filesystem::path& res);
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
 
+// equipment.cpp: the equipment workshop's library (skins/equipmentSwf.xml):
+// the board with its selection panel and four tab pages, and the cell frame.
+void equipmentArt(const std::filesystem::path& res);
+
 }  // namespace artgen

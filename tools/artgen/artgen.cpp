@@ -39,6 +39,7 @@
 //   ranks.cpp                 the military rank insignia
 //   asstask.cpp               the assassination board, its cards and a
 //                             target's head
+//   equipment.cpp             the equipment workshop's board and cell frame
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -80,5 +81,6 @@ int main(int argc, char** argv) {
     mapGateArt(res);
     assTaskArt(res);
     worldBuffArt(res);
+    equipmentArt(res);
     return 0;
 }

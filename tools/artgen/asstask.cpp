@@ -53,13 +53,7 @@ void head(const fs::path& path) {
 }
 
 std::string button(const std::string& name, double x, double y, double w, double h, const std::string& word) {
-    return "    <sprite name=\"" + name + "\" x=\"" + num(x) + "\" y=\"" + num(y) +
-           "\" buttonMode=\"true\">\n      <roundRect width=\"" + num(w) + "\" height=\"" + num(h) +
-           "\" corner=\"8\" fill=\"#6a3020\" line=\"#f0c890\" lineWidth=\"2\"/>\n      <text name=\"label\" y=\"" +
-           num(h / 2 - 11) + "\" width=\"" + num(w) +
-           "\" height=\"22\" size=\"15\" bold=\"true\" color=\"#fff0d0\" align=\"center\" selectable=\"false\" "
-           "mouseEnabled=\"false\">" +
-           word + "</text>\n    </sprite>\n";
+    return skinButton(name, x, y, w, h, word, 0x6a3020);
 }
 
 std::string library() {

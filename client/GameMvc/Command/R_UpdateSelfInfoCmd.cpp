@@ -13,7 +13,7 @@
 #include "GameMvc/Mediator/department/hometown/HometownIntelligenceMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Mediator/department/talent/TalentMediator.h"
-#include "GameMvc/Mediator/equipment/EquipmentComposeMediator.h"
+#include "GameMvc/Mediator/equipment/EquipmentMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
@@ -100,9 +100,8 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent()) board->updateAddBtn();
     if (auto talents = rt::find<TalentMediator>()) talents->setBuyBtn(false);
     if (auto sweep = rt::find<MopupBoardMediator>(); sweep && sweep->isStage()) sweep->setQuickVip();
-    // The gold top-up gate of the compose tab follows the VIP level.
-    if (auto compose = rt::find<EquipmentComposeMediator>(); compose && compose->hasComponent() && compose->shown())
-        compose->updateView();
+    // The workshop's gold top-up gates follow the VIP level.
+    EquipmentMediator::vipChanged();
     showSelfInfo();
 }
 
@@ -117,6 +116,7 @@ void R_UpdateSelfInfoCmd::apply(const ArmyVotes& v) {
         auto proxy = rt::find<TalentProxy>();
         talents->setCanReset(proxy && proxy->isUpdate(), TalentMediator::armyVotesEnough());
     }
+    EquipmentMediator::armyVotesChanged();  // the strengthen price is in army votes
 }
 
 void R_UpdateSelfInfoCmd::apply(const TalentPoints& v) {
@@ -155,8 +155,7 @@ void R_UpdateSelfInfoCmd::apply(const Gold& v) {
     moneyChanged();
     send(EventConst::UPDATE_VIP_EXP_BTN_STATE);
     // The compose tab asks its need again (the gold top-up depends on it).
-    if (auto compose = rt::find<EquipmentComposeMediator>(); compose && compose->hasComponent() && compose->shown())
-        compose->handleSelected();
+    EquipmentMediator::goldChanged();
 }
 
 void R_UpdateSelfInfoCmd::apply(const Honour& v) {

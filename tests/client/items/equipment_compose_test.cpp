@@ -7,6 +7,7 @@
 #include "GameMvc/Command/R_UpdateSelfInfoCmd.h"
 #include "GameMvc/Command/equipment/ComposeReplies.h"
 #include "GameMvc/Mediator/equipment/EquipmentComposeMediator.h"
+#include "GameMvc/Mediator/equipment/EquipmentSharePanelMediator.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "ItemsFixture.h"
 #include "NetTestUtil.h"
@@ -361,8 +362,13 @@ TEST_F(ComposeTab, TheLinksOpenTheStoreTheMallOrTheCopyBoard) {
     EXPECT_EQ(shownBoards(), std::vector<std::string>{"copySkin"});
 }
 
-TEST_F(ComposeTab, AGoldOrVipChangeAsksAgainWhileThePageShows) {
+// The pushed player values reach the compose page by the panel's tab: a
+// VIP change asks again on tab 0 whether or not the board shows; a gold
+// change only while the board is on stage (never here: no board is shown).
+TEST_F(ComposeTab, AGoldOrVipChangeAsksAgainByThePanelsTab) {
     rt::Facade::getInstance().registerCommand<R_UpdateSelfInfoCmd>(PacketConst::UPDATE_SELE_R);
+    auto panel = std::make_shared<EquipmentSharePanelMediator>();
+    rt::Facade::getInstance().registerMediator(panel);
     chooseSlot(weapon);
     const auto ask = PacketBytes().i8(1).i8(1).i32(WEAPON).i32(1001).bytes();
     auto push = [&](int8_t type, int32_t value) {
@@ -373,16 +379,14 @@ TEST_F(ComposeTab, AGoldOrVipChangeAsksAgainWhileThePageShows) {
     };
     struct Case {
         const char* what;
+        int tab;
         int8_t type;
         int32_t value;
-        bool shown;
         bool asks;
     };
-    for (const Case& c :
-         {Case{"gold, page showing", 11, 500, true, true}, Case{"VIP, page showing", 2, 5, true, true},
-          Case{"gold, page hidden", 11, 600, false, false}, Case{"VIP, page hidden", 2, 6, false, false}}) {
-        if (c.shown) tab->show();
-        else tab->hide();
+    for (const Case& c : {Case{"VIP, compose tab", 0, 2, 5, true}, Case{"gold, board not shown", 0, 11, 500, false},
+                          Case{"VIP, strengthen tab without its page", 1, 2, 6, false}}) {
+        panel->setTabIndex(c.tab);
         const auto frames = push(c.type, c.value);
         if (!c.asks) {
             EXPECT_TRUE(frames.empty()) << c.what;

@@ -2,7 +2,9 @@
 
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Mediator/equipment/EquipmentBackpackMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentComposeMediator.h"
+#include "GameMvc/Mediator/equipment/EquipmentSharePanelMediator.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "rt/core/Trace.h"
@@ -37,12 +39,15 @@ void R_EquipmentComposeCmd::read(RecvPacket& p) {
     EquipmentSelectedVO& s = proxy->selectedVO;
     if (s.type == EquipmentSelectedVO::SLOT) {
         compose->updateView();
+        // The general and the slot are chosen again: the slot's new piece.
+        if (auto panel = rt::find<EquipmentSharePanelMediator>()) panel->refreshInfo();
     } else if (s.type == EquipmentSelectedVO::BAG_PIECE) {
         auto bag = rt::find<BackpackProxy>();
         auto piece = bag ? bag->findItemByNumber(number) : nullptr;
         if (piece) {
             s.item = piece;
             compose->updateView();
+            if (auto grid = rt::find<EquipmentBackpackMediator>()) grid->selectItemview(number);
         } else {
             // The bag does not hold the new piece (yet): nothing is chosen to ask about.
             rt::trace("R_EquipmentComposeCmd: the bag holds no piece", number, "; the compose tab is emptied");

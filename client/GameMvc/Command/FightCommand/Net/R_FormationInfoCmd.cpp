@@ -12,6 +12,7 @@
 #include "GameMvc/Mediator/StudyCalls.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
+#include "GameMvc/Mediator/equipment/EquipmentMediator.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/ForamtionMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
@@ -115,6 +116,7 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
     }
     if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent())
         board->updataTeamMemberState();
+    EquipmentMediator::formationChanged();  // the workshop's general cells
 
     auto fight = rt::find<FightProxy>();
     if (!fight) {
