@@ -2,6 +2,7 @@
 // The parts of the art generator, one writer per subject, each writing its
 // files below the resource folder `res` (artgen.cpp runs them all).
 #include <filesystem>
+#include <string>
 
 namespace artgen {
 
@@ -83,5 +84,10 @@ void worldBuffArt(const std::filesystem::path& res);
 // equipment.cpp: the equipment workshop's library (skins/equipmentSwf.xml):
 // the board with its selection panel and four tab pages, and the cell frame.
 void equipmentArt(const std::filesystem::path& res);
+
+// equipforge.cpp: the forging board's library (skins/equipSwf.xml) and the
+// workshop's glyph strips, whose picture classes equipment.cpp lists.
+void equipForgeArt(const std::filesystem::path& res);
+std::string equipmentGlyphClasses();
 
 }  // namespace artgen

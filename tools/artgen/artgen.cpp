@@ -82,5 +82,6 @@ int main(int argc, char** argv) {
     assTaskArt(res);
     worldBuffArt(res);
     equipmentArt(res);
+    equipForgeArt(res);
     return 0;
 }
