@@ -1,6 +1,7 @@
 #include "GameMvc/Mediator/equipment/EquipmentStrengthMediator.h"
 
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/equipment/EquipmentSettings.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "VO/ContainerType.h"
@@ -26,16 +27,7 @@
 
 namespace {
 
-int32_t settingInt(const char* key) {
-    const auto value = GameConfigUtild::getValue("equipment", key);
-    if (!value || value->empty()) return 0;
-    try {
-        return std::stoi(*value);
-    } catch (const std::exception&) {
-        rt::trace("EquipmentStrengthMediator: the setting equipment.", key, "is no number:", *value);
-        return 0;
-    }
-}
+int32_t settingInt(const char* key) { return equipmentSetting(key, "EquipmentStrengthMediator"); }
 
 PlayerVOPtr self() {
     auto generals = rt::find<GeneralInfosProxy>();
