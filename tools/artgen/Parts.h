@@ -2,6 +2,7 @@
 // The parts of the art generator, one writer per subject, each writing its
 // files below the resource folder `res` (artgen.cpp runs them all).
 #include <filesystem>
+#include <string>
 
 namespace artgen {
 
@@ -100,5 +101,10 @@ void mountArt(const std::filesystem::path& res);
 // battlefield.cpp: the battlefield board's badges (skins/battlefieldSwf/) and
 // the battlefield stages' pictures (assets/image/battlefield/).
 void battlefieldArt(const std::filesystem::path& res);
+
+// equipforge.cpp: the forging board's library (skins/equipSwf.xml) and the
+// workshop's glyph strips, whose picture classes equipment.cpp lists.
+void equipForgeArt(const std::filesystem::path& res);
+std::string equipmentGlyphClasses();
 
 }  // namespace artgen

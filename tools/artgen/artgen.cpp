@@ -90,5 +90,6 @@ int main(int argc, char** argv) {
     zippoArt(res);
     mountArt(res);
     battlefieldArt(res);
+    equipForgeArt(res);
     return 0;
 }

@@ -101,11 +101,115 @@ std::string composePage() {
     return page("view1", c);
 }
 
-// The strengthen, resolve and chip inlay pages: their frames; the tabs that
-// own them add their children here.
-std::string strengthenPage() { return page("view2", ""); }
-std::string resolvePage() { return page("view3", ""); }
-std::string chipPage() { return page("view4", ""); }
+// The strengthen page: the piece (placed by the tab at (151, 40)), its name,
+// the attribute row, ten star clips of 100 frames in `star` (the tab
+// centres the row), the cost, the gain preview, the super emblem (one frame
+// per super attribute kind), the three buttons and the success burst.
+std::string strengthenPage() {
+    std::string c;
+    c += "    <rect x=\"147\" y=\"36\" width=\"66\" height=\"66\" fill=\"#000000\" fillAlpha=\"0.3\" "
+         "line=\"#ffd860\" lineWidth=\"2\"/>\n";
+    c += text("aimEquipName_txt", 20, 108, 330, 24, 15, kInk, "", "center");
+    c += text("attriNameLabel", 60, 140, 110, 22, 14, 0xc8d8e8, "", "right");
+    c += text("attriValueText", 180, 140, 150, 22, 14, kInk);
+    c += "    <sprite name=\"star\" x=\"60\" y=\"176\" mouseEnabled=\"false\" mouseChildren=\"false\">\n";
+    for (int i = 1; i <= 10; ++i)
+        c += "      <clip name=\"star" + std::to_string(i) + "\" x=\"" + num(24.0 * (i - 1)) +
+             "\" autoPlay=\"false\" totalFrames=\"100\">\n"
+             "        <sprite frames=\"1-100\"><circle x=\"11\" y=\"11\" radius=\"10\" fill=\"#2a2418\" "
+             "line=\"#d8b050\" lineWidth=\"2\"/></sprite>\n"
+             "        <sprite frames=\"2-33\"><circle x=\"11\" y=\"11\" radius=\"3\" fill=\"#ffd040\"/></sprite>\n"
+             "        <sprite frames=\"34-66\"><circle x=\"11\" y=\"11\" radius=\"5\" fill=\"#ffd040\"/></sprite>\n"
+             "        <sprite frames=\"67-99\"><circle x=\"11\" y=\"11\" radius=\"7\" fill=\"#ffd040\"/></sprite>\n"
+             "        <sprite frames=\"100\"><circle x=\"11\" y=\"11\" radius=\"9\" fill=\"#ffe070\"/></sprite>\n"
+             "      </clip>\n";
+    c += "    </sprite>\n";
+    c += "    <clip name=\"superAttri_mc\" x=\"90\" y=\"210\" autoPlay=\"false\" totalFrames=\"6\">\n";
+    for (int k = 1; k <= 6; ++k)
+        c += "      <sprite frames=\"" + std::to_string(k) +
+             "\"><roundRect width=\"80\" height=\"30\" corner=\"6\" fill=\"#403060\" line=\"#c0a0ff\"/>"
+             "<text y=\"5\" width=\"80\" height=\"22\" size=\"14\" color=\"#e8d8ff\" align=\"center\" "
+             "selectable=\"false\">超级" +
+             std::to_string(k) + "</text></sprite>\n";
+    c += "    </clip>\n";
+    c += "    <sprite name=\"money_mc\" x=\"90\" y=\"252\" mouseEnabled=\"false\" mouseChildren=\"false\">\n"
+         "      <roundRect width=\"190\" height=\"28\" corner=\"6\" fill=\"#000000\" fillAlpha=\"0.35\" "
+         "line=\"" +
+         colour(kRim) +
+         "\"/>\n"
+         "      <text x=\"6\" y=\"4\" width=\"70\" height=\"22\" size=\"14\" color=\"#c8d8e8\" "
+         "selectable=\"false\">军票</text>\n"
+         "    </sprite>\n";
+    c += text("moneyText", 170, 256, 100, 22, 14, 0xffe070);
+    c += "    <sprite name=\"add_mc\" x=\"230\" y=\"138\" mouseEnabled=\"false\" mouseChildren=\"false\">"
+         "<roundRect width=\"70\" height=\"26\" corner=\"6\" fill=\"#184018\" line=\"#60f040\"/></sprite>\n";
+    c += text("addValueText", 236, 140, 60, 22, 14, 0x60f040, "", "center");
+    c += button("ok_btn", 139, 322, 100, 38, "强化");
+    c += button("auto_btn", 189, 322, 100, 38, "自动强化");
+    c += button("stop_btn", 189, 322, 100, 38, "停止");
+    c += labelledClip("effect", 120, 10, 5, [](int i) {
+        const double r = 30 + 10.0 * i;
+        return "<circle x=\"60\" y=\"60\" radius=\"" + num(r) + "\" line=\"#80e0ff\" lineWidth=\"4\" lineAlpha=\"" +
+               num(1.0 - 0.18 * i) + "\"/>";
+    });
+    return page("view2", c);
+}
+
+// The resolve page: the piece (placed by the tab at (151, 60)), its name, the
+// breaking animation (cracks spreading over the piece, empty first and last
+// frames), an unused burst and the button.
+std::string resolvePage() {
+    std::string c;
+    c += "    <rect x=\"147\" y=\"56\" width=\"66\" height=\"66\" fill=\"#000000\" fillAlpha=\"0.3\" "
+         "line=\"#ffd860\" lineWidth=\"2\"/>\n";
+    c += text("aimEquipName_txt", 20, 140, 330, 24, 15, kInk, "", "center");
+    c += labelledClip("effect_mc", 0, 0, 6, [](int i) {
+        if (i == 0 || i == 5) return std::string();
+        const double w = 12.0 * i;
+        return "<rect x=\"" + num(180 - w) + "\" y=\"88\" width=\"" + num(2 * w) +
+               "\" height=\"4\" fill=\"#ff8040\"/><rect x=\"178\" y=\"" + num(90 - w) + "\" width=\"4\" height=\"" +
+               num(2 * w) + "\" fill=\"#ff8040\"/>";
+    });
+    c += labelledClip("effect", 120, 30, 3, [](int i) {
+        return "<circle x=\"60\" y=\"60\" radius=\"" + num(30 + 10.0 * i) + "\" line=\"#fff080\"/>";
+    });
+    c += button("ok_btn", 135, 322, 100, 38, "分解");
+    return page("view3", c);
+}
+
+// The chip page: the chip grid's host `chipView` with its two buttons, the
+// general cells' row (added by the tab at y 76 from x 418 of the board), the
+// five slot backgrounds in a column under them with four hole clips each
+// (frame 1 open, frame 2 closed) and the mall link.
+std::string chipPage() {
+    std::string c;
+    c += "    <sprite name=\"chipView\" x=\"-405\" y=\"110\">\n"
+         "      <roundRect width=\"340\" height=\"300\" corner=\"8\" fill=\"#101820\" fillAlpha=\"0.85\" "
+         "line=\"" +
+         colour(kRim) + "\"/>\n";
+    c += skinButton("allBtn", 40, 262, 110, 32, "一键合成", 0x6a4a20);
+    c += skinButton("arrangeBtn", 190, 262, 110, 32, "整理", 0x6a4a20);
+    c += "    </sprite>\n";
+    for (int place = 1; place <= 5; ++place) {
+        const double y = 156 + 58.0 * (place - 1);
+        const std::string base = "equip" + std::to_string(place);
+        c += "    <sprite name=\"" + base + "\" x=\"4\" y=\"" + num(y - 20) +
+             "\"><roundRect width=\"70\" height=\"56\" corner=\"6\" fill=\"#000000\" fillAlpha=\"0.2\"/>"
+             "</sprite>\n";
+        for (int h = 1; h <= 4; ++h)
+            c += "    <clip name=\"" + base + "_chip" + std::to_string(h) + "\" x=\"" + num(78 + 70.0 * (h - 1)) +
+                 "\" y=\"" + num(y - 16) +
+                 "\" autoPlay=\"false\" totalFrames=\"2\">\n"
+                 "      <sprite frames=\"1\"><roundRect width=\"58\" height=\"58\" corner=\"6\" fill=\"#183040\" "
+                 "line=\"#60c0ff\" lineWidth=\"2\"/></sprite>\n"
+                 "      <sprite frames=\"2\"><roundRect width=\"58\" height=\"58\" corner=\"6\" fill=\"#302820\" "
+                 "line=\"#806040\" lineWidth=\"2\"/><rect x=\"22\" y=\"26\" width=\"14\" height=\"12\" "
+                 "fill=\"#a08060\"/></sprite>\n"
+                 "    </clip>\n";
+    }
+    c += text("chipLinkLabel", -405, 86, 240, 22, 14, 0x9fe0ff);
+    return page("view4", c);
+}
 
 // The selection panel: the general cells' row (y 0), the figure and slots
 // (y 96 to 362), the general's texts and the bag button under them.
@@ -166,6 +270,7 @@ std::string library() {
     x += chipPage();
     x += "  </sprite>\n";
     x += cellSkin();
+    x += equipmentGlyphClasses();
     return x + "</skins>\n";
 }
 

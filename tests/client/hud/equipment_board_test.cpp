@@ -3,7 +3,7 @@
 // sends (captured with the selection kind at each notification), the need
 // requests they cause on the compose tab byte for byte, the bag button and
 // the equipment bag grid (picks, bag changes, locks), the chip and resolve
-// tabs' effects on the panel, and the missing tab pages' diagnostic.
+// tabs' effects on the panel, and the tab pages bound on their first choice.
 #include <gtest/gtest.h>
 
 #include "GameLogic/Event/DisplayBodies.h"
@@ -182,7 +182,7 @@ TEST_F(Workshop, TheCorseletCellAndItsSlotAcrossTabs) {
     EXPECT_EQ(selection().type, EquipmentSelectedVO::SLOT);
     EXPECT_EQ(selection().equipType, 1) << "the weapon replaces the corselet";
     EXPECT_EQ(board->helpId(), 3042);
-    EXPECT_TRUE(traces.contains("EquipmentStrengthMediator")) << "the missing page is named";
+    EXPECT_TRUE(EquipmentMediator::pageBuilt(EquipmentMediator::STRENGTH_TAB)) << "the strengthen page is bound";
     chooseTab(EquipmentMediator::COMPOSE_TAB);
     EXPECT_TRUE(panel->tempEquipCell7->visible());
     tapAt(*panel->heroCells[1]);
@@ -217,7 +217,7 @@ TEST_F(Workshop, TheBagButtonTheBagGridAndTheChipTab) {
     EXPECT_EQ(selection().type, EquipmentSelectedVO::CHIP_BAG);
     EXPECT_FALSE(panel->viewComponent()->visible());
     EXPECT_TRUE(requests().empty()) << "the chip tab hears no selection";
-    EXPECT_TRUE(traces.contains("EquipmentChipMediator"));
+    EXPECT_TRUE(EquipmentMediator::pageBuilt(EquipmentMediator::CHIP_TAB)) << "the chip page is bound";
 
     chooseTab(EquipmentMediator::COMPOSE_TAB);
     EXPECT_TRUE(panel->viewComponent()->visible());

@@ -4,6 +4,7 @@
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/equipment/EquipmentBackpackMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentComposeMediator.h"
+#include "GameMvc/Mediator/equipment/EquipmentResolveMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentSharePanelMediator.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
@@ -25,8 +26,10 @@ void R_EquipmentComposeNeedInfoCmd::read(RecvPacket& p) {
         compose->updateInfo(need, material, count, money, aim, levelTooLow);
     } else if (action == EquipmentProxy::DO_RESOLVE) {
         const bool allowed = p.readBoolean();
-        rt::trace("R_EquipmentComposeNeedInfoCmd: resolve answer", allowed ? "allowed" : "refused",
-                  "has no resolve page to show it");
+        auto resolve = rt::find<EquipmentResolveMediator>();
+        if (!resolve || !resolve->hasComponent()) return;
+        if (allowed) resolve->updateInfo();
+        else resolve->resolveDisabled();
     }
 }
 

@@ -6,8 +6,7 @@
 // ok: int aim id, int need id, int material id, int material count, int
 // money, then bool level-too-low, read only when the compose page has been
 // built (before, the reply changes nothing); not ok: byte reason. Action 2
-// (resolve): bool allowed, for the resolve tab, which takes it once it
-// exists. Other actions carry nothing more.
+// (resolve): bool allowed, shown by the resolve tab once it is bound. Other actions carry nothing more.
 class R_EquipmentComposeNeedInfoCmd : public ReplyCommand {
 protected:
     void read(RecvPacket& packet) override;

@@ -13,6 +13,7 @@
 #include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/equipment/EquipmentSettings.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
@@ -47,16 +48,7 @@ std::string link(const std::string& event, uint32_t text) {
     return "<a href='event:" + event + "'><u>" + InfoXmlUtild::getClientInfo(text) + "</u></a>";
 }
 
-int32_t settingInt(const char* key) {
-    const auto value = GameConfigUtild::getValue("equipment", key);
-    if (!value || value->empty()) return 0;
-    try {
-        return std::stoi(*value);
-    } catch (const std::exception&) {
-        rt::trace("EquipmentComposeMediator: the setting equipment.", key, "is no number:", *value);
-        return 0;
-    }
-}
+int32_t settingInt(const char* key) { return equipmentSetting(key, "EquipmentComposeMediator"); }
 
 // Medals and corselets take no gold top-up.
 bool medalOrCorselet(int32_t equipType) { return equipType == 6 || equipType == 7; }
