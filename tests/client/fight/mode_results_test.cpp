@@ -8,10 +8,14 @@
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameMvc/Command/DisplayCommand/ChangeDisplayListCmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
+#include "GameMvc/Command/FbSceneCommand/net/R_BossCopyTimeUpdataCmd.h"
+#include "GameMvc/Command/FbSceneCommand/net/result/ModeResultCmds.h"
 #include "GameMvc/Mediator/MainMediator.h"
+#include "GameMvc/Mediator/fight/BossGateResultBoardMediator.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "PacketBytes.h"
 #include "VO/fight/WorldBossRankVO.h"
 #include "ViewFixture.h"
 #include "rt/display/MovieClip.h"
@@ -324,4 +328,147 @@ TEST_F(ModeResults, NamesBlocksAndTheCorpsBattlesItems) {
     open(corpsBattle, GameConst::ARMY_FIGHT_RESULT_BOARD_CONST);
     EXPECT_TRUE(cells[0]->visible());
     EXPECT_FALSE(cells[1]->visible()) << "cells beyond the list hide";
+}
+
+// The result packets, byte for byte: each reader fills its board from the
+// body and opens it; a short body changes nothing and opens nothing.
+class ModeResultPackets : public ModeResults {
+protected:
+    void SetUp() override {
+        ModeResults::SetUp();
+        auto& f = rt::Facade::getInstance();
+        f.registerCommand<R_ResourceBattleEndCmd>(PacketConst::RESOURCEWAR_END_R);
+        f.registerCommand<R_WorldBossCopyFinalAwardCmd>(PacketConst::WORLD_BOSS_COPY_FINAL_AWARD_R);
+        f.registerCommand<R_AssissentGateEndBoardCmd>(PacketConst::ASSISSENT_GATE_END_BOARD_R);
+        f.registerCommand<R_BossCopyTimeUpdataCmd>(PacketConst::BOSS_COPY_TIME_UPDATE_R);
+        f.registerMediator(bossGate = std::make_shared<BossGateResultBoardMediator>());
+        hurt = std::make_shared<testsupport::NoteRecorder>(
+            std::vector<std::string>{EventConst::SHOW_WORLD_BOSS_SELF_HURT.name}, "SelfHurtRecorder");
+        f.registerMediator(hurt);
+    }
+    static void arrive(const rt::Note<RecvPacketPtr>& name, uint16_t op, const PacketBytes& body) {
+        rt::Facade::getInstance().send(name, packet(op, body.bytes()));
+    }
+    // A world boss rank row.
+    static PacketBytes bossRow(int32_t rank, int32_t templateId, const std::string& name, int32_t damage,
+                               int32_t award) {
+        PacketBytes b;
+        b.i32(rank).i32(templateId).text(name).i32(damage).i32(award);
+        return b;
+    }
+    std::shared_ptr<BossGateResultBoardMediator> bossGate;
+    std::shared_ptr<testsupport::NoteRecorder> hurt;
+};
+
+TEST_F(ModeResultPackets, ResourceWarRecordFillsAndOpensTheBoard) {
+    PacketBytes body;
+    body.boolean(false).boolean(true).text("第一军团").text("巴顿").boolean(false).boolean(false).i32(800).i32(60);
+    leave->board = resource;
+    arrive(PacketConst::RESOURCEWAR_END_R, PacketConst::RESOURCEWAR_END, body);
+    ASSERT_TRUE(resource->isStage());
+    EXPECT_FALSE(resource->win);
+    ASSERT_EQ(resource->nameList.size(), 3u);
+    EXPECT_EQ(resource->nameList[0], (std::pair<std::string, std::string>{"第一军团", "巴顿"}));
+    EXPECT_FALSE(resource->nameList[1]);
+    EXPECT_FALSE(resource->nameList[2]);
+    EXPECT_EQ(resource->armyAward, 800);
+    EXPECT_EQ(resource->honorAward, 60);
+    EXPECT_EQ(resource->names()[1]->text(), " " + text(ModeResultBoardMediator::TEXT_NO_NAME));
+    tapVeil();
+    EXPECT_FALSE(resource->isStage());
+
+    // All three entries absent, a win: the list is rebuilt from empty.
+    PacketBytes none;
+    none.boolean(true).boolean(false).boolean(false).boolean(false).i32(1).i32(2);
+    arrive(PacketConst::RESOURCEWAR_END_R, PacketConst::RESOURCEWAR_END, none);
+    ASSERT_TRUE(resource->isStage());
+    EXPECT_TRUE(resource->win);
+    ASSERT_EQ(resource->nameList.size(), 3u);
+    for (const auto& entry : resource->nameList) EXPECT_FALSE(entry);
+    for (const auto& name : resource->names())
+        EXPECT_EQ(name->text(), " " + text(ModeResultBoardMediator::TEXT_NO_NAME));
+    tapVeil();
+
+    // A body cut in the honour award changes nothing.
+    PacketBytes shortBody;
+    shortBody.boolean(false).boolean(false).boolean(false).boolean(false).i32(5).i16(0);
+    arrive(PacketConst::RESOURCEWAR_END_R, PacketConst::RESOURCEWAR_END, shortBody);
+    EXPECT_FALSE(resource->isStage());
+    EXPECT_TRUE(resource->win);
+    EXPECT_EQ(resource->armyAward, 1);
+}
+
+TEST_F(ModeResultPackets, WorldBossRecordWithAndWithoutTheLastHitter) {
+    PacketBytes body;
+    body.i32(8);
+    for (int32_t i = 1; i <= 8; ++i)
+        body.append(bossRow(i, i == 2 ? 999999 : 10101, "玩家" + std::to_string(i), 1000 - i, 10 * i));
+    body.boolean(true).text("隆美尔");
+    body.i32(12).i32(4).i32(300).i32(900).i32(25).i32(1000000);
+    leave->board = worldBoss;
+    arrive(PacketConst::WORLD_BOSS_COPY_FINAL_AWARD_R, PacketConst::WORLD_BOSS_COPY_FINAL_AWARD, body);
+    ASSERT_TRUE(worldBoss->isStage());
+    ASSERT_EQ(worldBoss->rankDatas.size(), 8u);
+    EXPECT_EQ(worldBoss->rankDatas[7]->rank, 8);
+    EXPECT_EQ(worldBoss->rankDatas[7]->hurt, 992);
+    EXPECT_EQ(worldBoss->rankDatas[7]->award, 80);
+    ASSERT_TRUE(worldBoss->rankDatas[1]->player) << "an unknown template still gives a player";
+    EXPECT_EQ(worldBoss->rankDatas[1]->player->name, "玩家2");
+    EXPECT_TRUE(worldBoss->win);
+    EXPECT_EQ(worldBoss->lastKill, "隆美尔");
+    EXPECT_EQ(worldBoss->selfHurt, 12);
+    EXPECT_EQ(worldBoss->selfRank, 4);
+    EXPECT_EQ(worldBoss->award, 300);
+    EXPECT_EQ(worldBoss->money, 900);
+    EXPECT_EQ(worldBoss->honour, 25);
+    EXPECT_EQ(worldBoss->bossTotalLife, 1000000);
+    size_t shown = 0;
+    for (const auto& row : worldBoss->rows()) shown += row->visible();
+    EXPECT_EQ(shown, 5u) << "eight rows show the first five";
+    EXPECT_EQ(textOf(worldBoss->rows()[1], "nameText"), "玩家2");
+    EXPECT_EQ(hurt->bodies(EventConst::SHOW_WORLD_BOSS_SELF_HURT), std::vector<int32_t>{12});
+    run(2100);
+    tapVeil();
+    EXPECT_FALSE(worldBoss->isStage());
+
+    // A defeat carries no last hitter: the own damage follows the flag.
+    PacketBytes lost;
+    lost.i32(0).boolean(false).i32(0).i32(0).i32(50).i32(0).i32(3).i32(500);
+    arrive(PacketConst::WORLD_BOSS_COPY_FINAL_AWARD_R, PacketConst::WORLD_BOSS_COPY_FINAL_AWARD, lost);
+    ASSERT_TRUE(worldBoss->isStage());
+    EXPECT_TRUE(worldBoss->rankDatas.empty()) << "rebuilt from empty";
+    EXPECT_FALSE(worldBoss->win);
+    EXPECT_EQ(worldBoss->lastKill, "");
+    EXPECT_EQ(worldBoss->award, 50);
+    EXPECT_EQ(worldBoss->honour, 3);
+    EXPECT_EQ(worldBoss->bossTotalLife, 500);
+    EXPECT_EQ(worldBoss->selfHurtText->text(), "你对BOSS造成伤害0,占总血量0%");
+    EXPECT_EQ(hurt->bodies(EventConst::SHOW_WORLD_BOSS_SELF_HURT), (std::vector<int32_t>{12, 0}));
+    run(2100);
+    tapVeil();
+
+    // A record cut before the boss's life opens nothing and changes nothing.
+    PacketBytes cut;
+    cut.i32(1).append(bossRow(1, 10101, "甲", 1, 1)).boolean(true).text("乙").i32(1).i32(1);
+    arrive(PacketConst::WORLD_BOSS_COPY_FINAL_AWARD_R, PacketConst::WORLD_BOSS_COPY_FINAL_AWARD, cut);
+    EXPECT_FALSE(worldBoss->isStage());
+    EXPECT_TRUE(worldBoss->rankDatas.empty());
+    EXPECT_EQ(hurt->count(EventConst::SHOW_WORLD_BOSS_SELF_HURT), 2u);
+}
+
+TEST_F(ModeResultPackets, AssassinationGateEndAndTheBossGateCount) {
+    PacketBytes stray;
+    stray.i32(7).text("x");
+    leave->board = assassin;
+    arrive(PacketConst::ASSISSENT_GATE_END_BOARD_R, PacketConst::ASSISSENT_GATE_END_BOARD, stray);
+    EXPECT_TRUE(assassin->isStage()) << "bytes in the body are ignored";
+    tapVeil();
+    EXPECT_FALSE(assassin->isStage());
+
+    PacketBytes count;
+    count.i16(3);
+    arrive(PacketConst::BOSS_COPY_TIME_UPDATE_R, PacketConst::BOSS_COPY_TIME_UPDATE, count);
+    EXPECT_EQ(bossGate->fightCount, 3);
+    arrive(PacketConst::BOSS_COPY_TIME_UPDATE_R, PacketConst::BOSS_COPY_TIME_UPDATE, PacketBytes().i8(1));
+    EXPECT_EQ(bossGate->fightCount, 3) << "a short body changes nothing";
 }

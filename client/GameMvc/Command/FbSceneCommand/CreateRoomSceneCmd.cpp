@@ -17,6 +17,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/R_SceneAddHeroCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/SceneBackgroundWait.h"
 #include "GameMvc/Command/newSceneCommand/Net/SceneBuildSteps.h"
+#include "GameMvc/Mediator/Battlefield/MessFightSearchBoardMediator.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -74,11 +75,15 @@ void CreateRoomSceneCmd::run(const RoomVOPtr& room) {
     FPSTool::instance().stop();
     scene->isCreating = true;
     auto loader = SceneTool::instance().getSceneImgLoader(SceneTool::FIELD_SCENE, uint32_t(room->imgId));
-    if (room->roomType == RoomVO::MESS_FIGHT)
+    if (room->roomType == RoomVO::MESS_FIGHT) {
         send(EventConst::REMOVE_ALLBOARD, BoardKeepList{std::string("MessFightSearchBoardMediator")});
-    else
+        // The sign-up board slides away and then hides.
+        if (auto signUp = rt::find<MessFightSearchBoardMediator>(); signUp && signUp->isStage())
+            signUp->setActionVisible(false);
+    } else {
         send(EventConst::REMOVE_ALLBOARD,
              BoardKeepList{&GameConst::UNDERGROUND_AUTOFIGHT_BOARD_CONST, &GameConst::FULL_NAVIGATIONMAP});
+    }
     SceneBackgroundWait::Request wait;
     wait.loader = loader;
     wait.descID = LOAD_BAR_TEXT;

@@ -1,0 +1,5 @@
+#include "GameMvc/Mediator/fight/BossGateResultBoardMediator.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_MEDIATOR(BossGateResultBoardMediator)
