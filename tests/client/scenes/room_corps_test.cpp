@@ -3,6 +3,8 @@
 // records into their result boards, the join, collect, walk and gather
 // request bytes, the gathering counters and resource state, and the
 // gathering entry of the activity hall.
+#include <cmath>
+
 #include "GameLogic/Event/RoomDoorBody.h"
 #include "GameMvc/Command/FbSceneCommand/UpdataArmyJunkBtnStateCmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/CorpsBattleCmds.h"
@@ -84,13 +86,16 @@ protected:
 
 TEST_F(RoomCorps, WaitCountdownThenTheStartOnTheManualClock) {
     enter(5, 1);
-    advance(2500);  // the run clock's fraction is cut off with the sum
+    const double t0 = TeamMemberProxy::runClock();
     reply(694, PacketBytes().i16(75));
-    EXPECT_EQ(roster->waitStartTime, 77);
+    EXPECT_EQ(roster->waitStartTime, int32_t(std::trunc(75 + t0)));
     ASSERT_TRUE(shown(room->armyFightStartTimeComp));
     EXPECT_EQ(room->armyFightStartTimeComp->text(), "01:15");
     advance(1000);
     EXPECT_EQ(room->armyFightStartTimeComp->text(), "01:14") << "the one-second refresh runs";
+    advance(500);  // the run clock's fraction is cut off with the sum
+    reply(694, PacketBytes().i16(75));
+    EXPECT_EQ(roster->waitStartTime, int32_t(std::trunc(75 + t0 + 1.5)));
 
     roster->resource1 = roster->resource2 = 9;
     roster->isMatch = true;
@@ -206,7 +211,8 @@ TEST_F(RoomCorps, EndRecordFillsTheResultBoard) {
     b.boolean(true).i32(300).i32(200).i32(50);
     b.i32(3).i32(110000001).i32(2).i32(110000002).i32(4).i32(999999999).i32(1);
     b.i32(7);
-    for (int i = 1; i <= 7; ++i) b.i8(int8_t(i)).i32(10101).text("玩家" + std::to_string(i)).i32(i).i32(2 * i).i32(3 * i);
+    for (int i = 1; i <= 7; ++i)
+        b.i8(int8_t(i)).i32(10101).text("玩家" + std::to_string(i)).i32(i).i32(2 * i).i32(3 * i);
     reply(692, b);
     EXPECT_TRUE(roster->isEnd);
     EXPECT_TRUE(board->win);
@@ -265,9 +271,9 @@ TEST_F(RoomCorps, GatheringOpenCountersResourceStateAndEnd) {
     EXPECT_EQ(junkBoard->nameList[0], std::make_optional(std::make_pair(std::string("一军"), std::string("甲"))));
     EXPECT_FALSE(junkBoard->nameList[1]);
     EXPECT_EQ(junkBoard->nameList[2]->second, "丙");
-    EXPECT_EQ(std::vector<int32_t>({junkBoard->selfAward, junkBoard->armyAward, junkBoard->expAward,
-                                    junkBoard->honorAward}),
-              std::vector<int32_t>({10, 20, 30, 40}));
+    EXPECT_EQ(
+        std::vector<int32_t>({junkBoard->selfAward, junkBoard->armyAward, junkBoard->expAward, junkBoard->honorAward}),
+        std::vector<int32_t>({10, 20, 30, 40}));
     EXPECT_EQ(recorder->count("SHOW_UI"), 1u);
 }
 
