@@ -167,15 +167,19 @@ TEST_F(RoomCrossFire, ConfusionWalksTheOwnRoleTwentyOneTimes) {
 TEST_F(RoomCrossFire, OwnBuffIsKeptAcrossRoomsAndTheEndRestartsTheAutoRun) {
     enter();
     room->attacked("own", 4, 0);
-    EXPECT_EQ(crossFire->buffID, 4);
     EXPECT_EQ(room->myRole->speed, 3);
+    EXPECT_EQ(crossFire->buffID, -1) << "a magic id without a settings record is not kept";
+    room->attacked("own", 2, 0);
+    EXPECT_EQ(crossFire->buffID, 2);
     // The next cross-fire room gives the own role the buff again.
     enter();
-    EXPECT_EQ(room->myRole->speed, 3);
+    EXPECT_EQ(room->myRole->colorTransform().blueMultiplier, 3);
+    EXPECT_EQ(room->myRole->state, FbSceneMediator::OUT_OF_ACTION);
     crossFire->isAuto = true;
     room->removeRolebuff("own");
     EXPECT_EQ(crossFire->buffID, -1);
-    EXPECT_EQ(room->myRole->speed, 6);
+    EXPECT_TRUE(room->myRole->colorTransform().isIdentity());
+    EXPECT_EQ(room->myRole->state, 0);
     EXPECT_EQ(recorder->count(EventConst::CROSS_FIRE_AUTO_RUN_START), 1u);
 }
 

@@ -8,6 +8,7 @@
 // back at once, so a silhouette that another actor takes meanwhile (a mount
 // take-off) keeps its usual length.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "GameLogic/GameConst/EventConst/Fight.h"
@@ -103,12 +104,14 @@ void FbSceneMediator::addRoleBuff(Role& role, int32_t magicID, int32_t lastTime)
             movie->gotoAndStop(std::max(1, movie->totalFrames()));
         if (auto main = rt::find<MainMediator>()) main->addInterActive(blindClip);
         auto text = std::dynamic_pointer_cast<rt::TextField>(findNamed(blindClip, "countDown_txt"));
-        int left = std::max(0, lastTime);
-        if (text) text->setText(std::to_string(left));
-        cfInterval.start(CF_STEP_MS, [this, text, left]() mutable {
-            left = std::max(0, left - 1);
-            if (text) text->setText(std::to_string(left));
-            if (left == 0) cfInterval.stop();
+        // The timer's callable may be copied per call: the count lives apart.
+        auto left = std::make_shared<int>(std::max(0, lastTime));
+        if (text) text->setText(std::to_string(*left));
+        if (*left == 0) break;
+        cfInterval.start(CF_STEP_MS, [this, text, left] {
+            *left = std::max(0, *left - 1);
+            if (text) text->setText(std::to_string(*left));
+            if (*left == 0) cfInterval.stop();
         });
         break;
     }
@@ -145,10 +148,10 @@ void FbSceneMediator::moveRandom() {
         myRoleMove(x - scrollRect().x, y);
     };
     walk();
-    int left = CF_RANDOM_WALKS;
-    cfInterval.start(CF_STEP_MS, [this, walk, left]() mutable {
+    auto left = std::make_shared<int>(CF_RANDOM_WALKS);
+    cfInterval.start(CF_STEP_MS, [this, walk, left] {
         walk();
-        if (--left <= 0) cfInterval.stop();
+        if (--*left <= 0) cfInterval.stop();
     });
 }
 
