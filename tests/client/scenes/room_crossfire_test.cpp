@@ -162,6 +162,20 @@ TEST_F(RoomCrossFire, ConfusionWalksTheOwnRoleTwentyOneTimes) {
     EXPECT_GE(walks, 15u) << "most random points of the open room are walkable";
     EXPECT_LE(walks, 21u);
     EXPECT_FALSE(room->cfInterval.running()) << "one walk at once and twenty more";
+    // The confused role takes no walk order from a floor tap; the end of the
+    // buff gives the taps back.
+    auto tapFloor = [&] {
+        advance(1000);
+        room->myRole->stand();
+        stage->pointerDown(500, 300);
+        stage->pointerUp(500, 300);
+        const size_t before = walks;
+        count();
+        return walks - before;
+    };
+    EXPECT_EQ(tapFloor(), 0u);
+    room->removeRolebuff("own");
+    EXPECT_EQ(tapFloor(), 1u);
 }
 
 TEST_F(RoomCrossFire, OwnBuffIsKeptAcrossRoomsAndTheEndRestartsTheAutoRun) {
