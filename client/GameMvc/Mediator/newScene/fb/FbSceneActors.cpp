@@ -8,6 +8,7 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
 #include "tool/ClientText.h"
@@ -71,6 +72,8 @@ void FbSceneMediator::createMyRole(const RoomVOPtr& room) {
     cy = room->roleY;
     rollScreen(false);
     myRole->addEventListener(Role::MOVE_OVER, [this](rt::Event&) { moveOverHandler(); });
+    if (auto crossFire = rt::find<CrossFireProxy>(); room->roomType == 20 && crossFire && crossFire->buffID > 0)
+        addRoleBuff(*myRole, crossFire->buffID);
 }
 
 std::shared_ptr<AiRole> FbSceneMediator::newHero(const GeneralVOPtr& general) {
@@ -165,6 +168,7 @@ void FbSceneMediator::addOtherRole(const GeneralVOPtr& general) {
         }
         if (type == 5) setRoleResource(*role);
     }
+    if (type == 20 && general->buffId > 0) addRoleBuff(*role, general->buffId);
     if (enemy && !holds(enmiterRoles, role.get())) enmiterRoles.push_back(role);
     if (mate && !holds(teamOtherRoles, role.get())) {
         teamOtherRoles.push_back(role);

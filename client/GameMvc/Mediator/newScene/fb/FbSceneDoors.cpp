@@ -301,6 +301,7 @@ std::shared_ptr<TreasureComponent> FbSceneMediator::nearTreasure() const {
 }
 
 void FbSceneMediator::roomCleared() {
+    clearCrossFire();
     clearFlag();
     removeModePanels();
     progressRunning = false;

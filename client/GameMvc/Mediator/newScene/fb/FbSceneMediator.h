@@ -453,6 +453,26 @@ public:
     static constexpr int GO_LOOP_FRAME = 31, GO_REST_FRAME = 32;
     std::shared_ptr<GoArrowScript> goScript;
 
+    // ---- cross-fire buffs (room type 20)
+    // The buff of that magic id on the first actor with the player key; the
+    // own role's buff is kept in CrossFireProxy.buffID across rooms.
+    void attacked(const std::string& index2, int32_t magicID, int32_t lastTime);
+    // Ends every buff of that player's actor.
+    void removeRolebuff(const std::string& index2);
+    void addRoleBuff(Role& role, int32_t magicID, int32_t lastTime = 0);
+    // One random walk of the own role now, then CF_RANDOM_WALKS more a
+    // second apart.
+    void moveRandom();
+    // The cross-fire timer and the blind cover go; the room is cleared.
+    void clearCrossFire();
+    static constexpr int CF_RANDOM_WALKS = 20, CF_STEP_MS = 1000, CF_BLACK_MS = 50000;
+    static constexpr const char* CF_SLOW_LIBRARY = "crossfire_4";
+    static constexpr const char* CF_SLOW_CLIP = "Crossfire_4_Buff";
+    static constexpr const char* CF_BLIND_LIBRARY = "crossfire_5";
+    static constexpr const char* CF_BLIND_CLIP = "CrossFireMaskEffect";
+    Interval cfInterval;  // the own role's one cross-fire timer
+    std::shared_ptr<rt::DisplayObject> blindClip;
+
 protected:
     // The frame's binding, the right arrow's script, then the mode panels.
     void initChildUI() override;

@@ -53,7 +53,7 @@ bool FbSceneMediator::walkable(double x, double y) const {
 
 void FbSceneMediator::roleMoveHandler(rt::MouseEvent& e) {
     if (moveLock_ || !hotZone() || !allowMove) return;
-    if (walkRefused()) return;
+    if (walkRefused() || myRole->roleStatesInCF[1]) return;  // a confused role walks by itself
     const auto isDoor = [this](const rt::DisplayObject& d) {
         for (const auto& door : doors)
             if (door.get() == &d) return true;
