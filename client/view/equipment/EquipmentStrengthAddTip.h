@@ -33,5 +33,4 @@ private:
     void done();
     std::shared_ptr<BitmapText> digits_;
     std::string text_;
-    bool listening_ = false;
 };

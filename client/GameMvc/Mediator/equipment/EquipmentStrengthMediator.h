@@ -65,7 +65,7 @@ public:
     void createAddEffect(int32_t value);
     bool checkMoney() const;
     int32_t checkOpenVipPrivilege();
-    void reset();
+    void reset() override;
 
     // The taps (public for tests).
     void strengthTap();
