@@ -9,6 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Teams.h"
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Command/FbSceneCommand/net/result/ModeResultCmds.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Mediator/newScene/fb/ArmyJunkInfoMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -63,16 +64,7 @@ void R_CorpsGatherResourceCmd::read(RecvPacket& packet) {
 }
 
 void R_CorpsgatherEndBoardCmd::read(RecvPacket& packet) {
-    std::vector<ModeResultBoardMediator::NameEntry> names;
-    for (int i = 0; i < 3; ++i) {
-        if (!packet.readBoolean()) {
-            names.emplace_back(std::nullopt);
-            continue;
-        }
-        std::string first = packet.readUTF();
-        std::string second = packet.readUTF();
-        names.emplace_back(std::make_pair(std::move(first), std::move(second)));
-    }
+    auto names = readResultNames(packet);
     const int32_t selfAward = packet.readInt();
     const int32_t armyAward = packet.readInt();
     const int32_t expAward = packet.readInt();

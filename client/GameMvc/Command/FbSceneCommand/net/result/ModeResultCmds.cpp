@@ -28,9 +28,8 @@ std::shared_ptr<Board> boardFor(const char* reader) {
 
 }  // namespace
 
-void R_ResourceBattleEndCmd::read(RecvPacket& packet) {
-    const bool win = packet.readBoolean();
-    std::vector<ResourceBattleEndMediator::NameEntry> names;
+std::vector<ModeResultBoardMediator::NameEntry> readResultNames(RecvPacket& packet) {
+    std::vector<ModeResultBoardMediator::NameEntry> names;
     for (size_t i = 0; i < ModeResultBoardMediator::NAMES; ++i) {
         if (!packet.readBoolean()) {
             names.emplace_back(std::nullopt);
@@ -40,6 +39,12 @@ void R_ResourceBattleEndCmd::read(RecvPacket& packet) {
         std::string second = packet.readUTF();
         names.emplace_back(std::make_pair(std::move(first), std::move(second)));
     }
+    return names;
+}
+
+void R_ResourceBattleEndCmd::read(RecvPacket& packet) {
+    const bool win = packet.readBoolean();
+    auto names = readResultNames(packet);
     const int32_t armyAward = packet.readInt();
     const int32_t honorAward = packet.readInt();
     auto board = boardFor<ResourceBattleEndMediator>("R_ResourceBattleEndCmd");

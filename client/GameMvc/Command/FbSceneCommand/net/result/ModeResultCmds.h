@@ -18,7 +18,14 @@
 //   (its vocation icon stays on its first frame).
 // - ASSISSENT_GATE_END_BOARD_R (op 771): reads nothing; bytes in the body
 //   are ignored -> AssassinTaskResultBoardMediator.
+#include <vector>
+
 #include "GameMvc/Command/ReplyCommand.h"
+#include "GameMvc/Mediator/fight/ModeResultBoard.h"
+
+// The names block of the mode results (ops 742 and 683): three entries, each
+// a bool present flag and, when present, two UTF texts.
+std::vector<ModeResultBoardMediator::NameEntry> readResultNames(RecvPacket& packet);
 
 class R_ResourceBattleEndCmd : public ReplyCommand {
 protected:
