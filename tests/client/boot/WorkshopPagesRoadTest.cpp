@@ -7,10 +7,14 @@
 // (op 348: not automatic, a worn piece, the commander, the rifle); the
 // automatic button sends the same with the automatic flag until stop; the
 // resolve tab resolves a bag piece at the end of its animation (op 331); a
-// closed hole asks with the price at two open holes (400) and opens
-// (op 319); NPC function 9 opens the forging board and sends nothing.
+// quality-4 medal asks first, and the piece resolved is the one confirmed
+// even when another piece is tapped during the animation; a closed hole
+// asks with the price at two open holes (400) and opens (op 319); the bag's
+// chip dragged onto an open hole is inlaid (op 349); NPC function 9 opens
+// the forging board and sends nothing.
 // Pictures: build/workshop-strengthen.png, build/workshop-resolve.png,
-// build/workshop-chip.png, build/workshop-forging.png.
+// build/workshop-resolve-ask.png, build/workshop-chip.png,
+// build/workshop-inlay.png, build/workshop-forging.png.
 #include <fstream>
 
 #include "GameLogic/Event/AlertOptions.h"
@@ -18,6 +22,7 @@
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Equipment.h"
+#include "GameMvc/Mediator/Item/ChipSynethesisMediator.h"
 #include "GameMvc/Mediator/equip/ForgoingMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentBackpackMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentChipMediator.h"
@@ -30,9 +35,11 @@
 #include "RoadFixture.h"
 #include "VO/FuncVO.h"
 #include "rt/text/TextField.h"
+#include "tool/StringTool.h"
 #include "view/Item/EquipView.h"
 #include "view/Item/ItemView.h"
 #include "view/equipment/EquipmentChipCell.h"
+#include "xmlUtils/InfoXmlUtild.h"
 
 using namespace boottest;
 
@@ -101,6 +108,28 @@ TEST_F(WorkshopPagesRoad, StrengthenResolveOpenAHoleAndOpenTheForgingBoard) {
     ASSERT_TRUE(wait([&] { return !received(331).empty(); }));
     EXPECT_EQ(received(331).front(), "01fa010000");
 
+    // A quality-4 medal asks before it is resolved; a tap on another piece
+    // during the animation leaves the confirmed one the piece resolved.
+    ASSERT_TRUE(wait([&] { return grid->cellOf(509) && grid->cellOf(507); }));
+    tapOn(*grid->cellOf(509));
+    ASSERT_TRUE(wait([&] { return resolve->aimEquip->itemVo() && resolve->aimEquip->itemVo()->number == 509; }));
+    EXPECT_EQ(received(329).back(), "02018858840c");
+    const auto alertsBeforeMedal = alerts->count("SHOW_ALERT");
+    play(tapAt(*resolve->ok_btn) + "wait 300\n");
+    ASSERT_EQ(alerts->count("SHOW_ALERT"), alertsBeforeMedal + 1) << "quality 4 asks";
+    const auto* medal = alerts->named("SHOW_ALERT").back()->body(EventConst::SHOW_ALERT);
+    const auto medalVo = resolve->aimEquip->itemVo();
+    EXPECT_EQ(medal->desc, StringTool::replace(InfoXmlUtild::getClientInfo(EquipmentResolveMediator::CONFIRM), "{p0}",
+                                               medalVo->colorName()));
+    EXPECT_EQ(received(331).size(), 1u) << "nothing before the answer";
+    medal->yesFun();
+    tapOn(*grid->cellOf(507));
+    ASSERT_TRUE(wait([&] { return resolve->aimEquip->itemVo() && resolve->aimEquip->itemVo()->number == 507; }))
+        << "the selection moves on";
+    play("wait 100\nshot " + kShots + "resolve-ask.png\n");
+    ASSERT_TRUE(wait([&] { return received(331).size() >= 2; }));
+    EXPECT_EQ(received(331)[1], "01fd010000") << "the medal (509), not the piece tapped since";
+
     // Chip inlay: the third hole of the rifle is closed.
     facade.send(EventConst::EQUIPMENT_TABBAR_SELECTEDINDEX, 3);
     auto chip = rt::find<EquipmentChipMediator>();
@@ -109,7 +138,7 @@ TEST_F(WorkshopPagesRoad, StrengthenResolveOpenAHoleAndOpenTheForgingBoard) {
     ASSERT_TRUE(hole && hole->visible() && !hole->isOpen());
     EXPECT_TRUE(chip->hole(1, 1)->isOpen());
     play("wait 500\nshot " + kShots + "chip.png\n" + tapAt(*hole) + "wait 300\n");
-    ASSERT_EQ(alerts->count("SHOW_ALERT"), 1u);
+    ASSERT_EQ(alerts->count("SHOW_ALERT"), alertsBeforeMedal + 2);
     const auto* ask = alerts->named("SHOW_ALERT").back()->body(EventConst::SHOW_ALERT);
     EXPECT_NE(ask->desc.find("400"), std::string::npos) << ask->desc;
     ask->yesFun();
@@ -119,6 +148,28 @@ TEST_F(WorkshopPagesRoad, StrengthenResolveOpenAHoleAndOpenTheForgingBoard) {
               "02000000"
               "e9030000");
     ASSERT_TRUE(wait([&] { return hole->isOpen(); })) << "the reply opens the hole";
+
+    // The bag's chip (510) dragged onto the rifle's second hole (open, empty).
+    auto chips = rt::find<ChipSynethesisMediator>(ChipSynethesisMediator::NAME_EQUIP);
+    ASSERT_TRUE(chips && chips->gridView());
+    ItemView* chipCell = nullptr;
+    ASSERT_TRUE(wait([&] { return (chipCell = chips->getItemViewByPropId(310000101)) != nullptr; }))
+        << "the bag's chip in the grid";
+    auto second = chip->hole(1, 2);
+    ASSERT_TRUE(second && second->isOpen() && !second->holeChip());
+    const rt::Rect from = chipCell->getBounds(nullptr), to = second->getBounds(nullptr);
+    const auto at = [](double x, double y) { return std::to_string(int(x)) + " " + std::to_string(int(y)); };
+    play("press " + at(from.x + from.width / 2, from.y + from.height / 2) + "\nmove " +
+         at(from.x + from.width / 2 + 5, from.y + from.height / 2 + 5) + " 100\nmove " +
+         at(to.x + to.width / 2, to.y + to.height / 2) + " 300\nrelease\nwait 300\n");
+    ASSERT_TRUE(wait([&] { return !received(349).empty(); })) << "op 349";
+    EXPECT_EQ(received(349).front(),
+              "0200000059020000"
+              "fe010000"
+              "01000000"
+              "e9030000")
+        << "a worn piece, the rifle, chip 510, hole 2, the commander";
+    play("wait 500\nshot " + kShots + "inlay.png\n");
 
     // The forging board of NPC function 9.
     const std::vector<int> workshopOps{319, 329, 330, 331, 334, 336, 348, 349, 351};
