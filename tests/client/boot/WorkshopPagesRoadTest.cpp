@@ -110,7 +110,7 @@ TEST_F(WorkshopPagesRoad, StrengthenResolveOpenAHoleAndOpenTheForgingBoard) {
 
     // A quality-4 medal asks before it is resolved; a tap on another piece
     // during the animation leaves the confirmed one the piece resolved.
-    ASSERT_TRUE(wait([&] { return grid->cellOf(509) && grid->cellOf(507); }));
+    ASSERT_TRUE(wait([&] { return grid->cellOf(509) && grid->cellOf(506); }));
     tapOn(*grid->cellOf(509));
     ASSERT_TRUE(wait([&] { return resolve->aimEquip->itemVo() && resolve->aimEquip->itemVo()->number == 509; }));
     EXPECT_EQ(received(329).back(), "02018858840c");
@@ -123,8 +123,8 @@ TEST_F(WorkshopPagesRoad, StrengthenResolveOpenAHoleAndOpenTheForgingBoard) {
                                                medalVo->colorName()));
     EXPECT_EQ(received(331).size(), 1u) << "nothing before the answer";
     medal->yesFun();
-    tapOn(*grid->cellOf(507));
-    ASSERT_TRUE(wait([&] { return resolve->aimEquip->itemVo() && resolve->aimEquip->itemVo()->number == 507; }))
+    tapOn(*grid->cellOf(506));
+    ASSERT_TRUE(wait([&] { return resolve->aimEquip->itemVo() && resolve->aimEquip->itemVo()->number == 506; }))
         << "the selection moves on";
     play("wait 100\nshot " + kShots + "resolve-ask.png\n");
     ASSERT_TRUE(wait([&] { return received(331).size() >= 2; }));
