@@ -122,7 +122,7 @@ TEST_F(WorkshopPagesRoad, StrengthenResolveOpenAHoleAndOpenTheForgingBoard) {
     EXPECT_EQ(medal->desc, StringTool::replace(InfoXmlUtild::getClientInfo(EquipmentResolveMediator::CONFIRM), "{p0}",
                                                medalVo->colorName()));
     EXPECT_EQ(received(331).size(), 1u) << "nothing before the answer";
-    medal->yesFun();
+    play("tap name yesBtn\nwait 100\n");
     tapOn(*grid->cellOf(506));
     ASSERT_TRUE(wait([&] { return resolve->aimEquip->itemVo() && resolve->aimEquip->itemVo()->number == 506; }))
         << "the selection moves on";
@@ -141,7 +141,7 @@ TEST_F(WorkshopPagesRoad, StrengthenResolveOpenAHoleAndOpenTheForgingBoard) {
     ASSERT_EQ(alerts->count("SHOW_ALERT"), alertsBeforeMedal + 2);
     const auto* ask = alerts->named("SHOW_ALERT").back()->body(EventConst::SHOW_ALERT);
     EXPECT_NE(ask->desc.find("400"), std::string::npos) << ask->desc;
-    ask->yesFun();
+    play("tap name yesBtn\nwait 100\n");
     ASSERT_TRUE(wait([&] { return !received(319).empty(); }));
     EXPECT_EQ(received(319).front(),
               "0200000059020000"
