@@ -171,6 +171,28 @@ std::string statRows(double x, double y, const std::string& suffix) {
     return out;
 }
 
+// The controls both chain pages share: the luck bar, the item count, the
+// auto-buy box and its price, the resource-battle hint, the three buttons,
+// the luck effect and the success tip; `afterLuck` and `beforeButtons` hold
+// the weapon and shield page's extras.
+std::string chainControls(const std::string& afterLuck, const std::string& beforeButtons, const char* upgrade,
+                          const char* automatic) {
+    std::string x = text("luckLabel", 40, 274, 70, "", 14, kLabel);
+    x += luckView(110, 276);
+    x += afterLuck;
+    x += text("itemNumText", 390, 330, 80, "", 14, 0x00ff00);
+    x += checkBox(480, 274);
+    x += text("moneyText", 480, 300, 120, "", 14, 0x00ff00);
+    x += text("getText2", 40, 304, 260, "", 13, 0xc8d8e8);
+    x += beforeButtons;
+    x += button("upgradeBtn", 540, 330, 100, upgrade);
+    x += button("autoBtn", 650, 330, 100, automatic);
+    x += button("stopBtn", 650, 330, 100, "停止");
+    x += luckEffect("luckEffect", 212, 284);
+    x += tipView(300, 100);
+    return x;
+}
+
 std::string infoSkin() {
     std::string x = "    <sprite name=\"mountInfoSkin\" y=\"30\">\n";
     x += plate("modelBg", 20, 10, 360, 300, kPanel, 0.9);
@@ -197,17 +219,7 @@ std::string upgradeSkin() {
     x += "      <sprite name=\"fightingView\" x=\"290\" y=\"214\"/>\n";
     x += statRows(500, 20, "");
     x += statRows(630, 20, "1");
-    x += text("luckLabel", 40, 274, 70, "", 14, kLabel);
-    x += luckView(110, 276);
-    x += text("itemNumText", 390, 330, 80, "", 14, 0x00ff00);
-    x += checkBox(480, 274);
-    x += text("moneyText", 480, 300, 120, "", 14, 0x00ff00);
-    x += text("getText2", 40, 304, 260, "", 13, 0xc8d8e8);
-    x += button("upgradeBtn", 540, 330, 100, "升级");
-    x += button("autoBtn", 650, 330, 100, "自动升级");
-    x += button("stopBtn", 650, 330, 100, "停止");
-    x += luckEffect("luckEffect", 212, 284);
-    x += tipView(300, 100);
+    x += chainControls("", "", "升级", "自动升级");
     x += "    </sprite>\n";
     return x;
 }
@@ -239,19 +251,8 @@ std::string transformSkin() {
     }
     x += "      <shape name=\"arrowView\" x=\"610\" y=\"100\"><rect width=\"40\" height=\"8\" "
          "fill=\"#ffd070\"/></shape>\n";
-    x += text("luckLabel", 40, 274, 70, "", 14, kLabel);
-    x += luckView(110, 276);
-    x += text("luckLabel1", 320, 274, 90, "", 13, 0xc8d8e8);
-    x += text("itemNumText", 390, 330, 80, "", 14, 0x00ff00);
-    x += checkBox(480, 274);
-    x += text("moneyText", 480, 300, 120, "", 14, 0x00ff00);
-    x += text("getText2", 40, 304, 260, "", 13, 0xc8d8e8);
-    x += "      <sprite name=\"marketValueLogo\" x=\"330\" y=\"60\"/>\n";
-    x += button("upgradeBtn", 540, 330, 100, "强化");
-    x += button("autoBtn", 650, 330, 100, "自动强化");
-    x += button("stopBtn", 650, 330, 100, "停止");
-    x += luckEffect("luckEffect", 212, 284);
-    x += tipView(300, 100);
+    x += chainControls(text("luckLabel1", 320, 274, 90, "", 13, 0xc8d8e8),
+                       "      <sprite name=\"marketValueLogo\" x=\"330\" y=\"60\"/>\n", "强化", "自动强化");
     x += "    </sprite>\n";
     return x;
 }
