@@ -124,6 +124,16 @@ void MountChainPage::setGold(int32_t v) {
     if (moneyText) moneyText->setText(std::to_string(v) + "/" + std::to_string(playerGold()));
 }
 
+std::shared_ptr<rt::DisplayObjectContainer> MountChainPage::openPage(const std::shared_ptr<rt::DisplayObject>& view) {
+    if (view) setViewComponent(view);
+    auto page = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
+    if (!built_ && page) build(*page);
+    ComponentBaseMediator::init(view);
+    show();
+    hideSuccessTip();
+    return page;
+}
+
 void MountChainPage::bindShared(rt::DisplayObjectContainer& page, const char* who) {
     auto child = [&](const char* name) { return rt::skinPart(&page, name, who); };
     auto textOf = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };

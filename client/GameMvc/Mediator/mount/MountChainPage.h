@@ -152,6 +152,11 @@ protected:
     virtual void handleOwn(const rt::Notification& note) { (void)note; }
     virtual std::vector<std::string> ownInterests() const { return {}; }
 
+    // The tab's children, bound once, at its first showing.
+    virtual void build(rt::DisplayObjectContainer& page) = 0;
+    // A showing: the view bound, built the first time, on stage and shown,
+    // the success tip hidden; the page, or null for a view that is not one.
+    std::shared_ptr<rt::DisplayObjectContainer> openPage(const std::shared_ptr<rt::DisplayObject>& view);
     // Binds the shared children once (the tab's own build calls it first).
     void bindShared(rt::DisplayObjectContainer& page, const char* who);
     void setButton(const std::shared_ptr<rt::DisplayObject>& button, ButtonState state, const std::string& tip);

@@ -20,12 +20,7 @@ MountTransfromMediator::MountTransfromMediator(std::string name, std::shared_ptr
 MountTransfromMediator::~MountTransfromMediator() = default;
 
 void MountTransfromMediator::init(std::shared_ptr<rt::DisplayObject> view) {
-    if (view) setViewComponent(view);
-    auto page = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
-    if (!built_ && page) build(*page);
-    MountChainPage::init(view);
-    show();
-    hideSuccessTip();
+    auto page = openPage(view);
     if (page && tipView) page->addChild(tipView);
     if (page)
         if (auto logo = page->getChildByName("marketValueLogo")) page->addChild(logo);

@@ -72,8 +72,9 @@ protected:
     std::vector<std::string> ownInterests() const override;
     void handleOwn(const rt::Notification& note) override;
 
+    void build(rt::DisplayObjectContainer& page) override;
+
 private:
-    void build(rt::DisplayObjectContainer& page);
     void showChain();
     void writeLevels();
     void chainChanged(bool shield, bool levelled, const std::vector<int32_t>& gains);

@@ -20,12 +20,7 @@ MountupgradeMediator::MountupgradeMediator(std::string name, std::shared_ptr<rt:
 MountupgradeMediator::~MountupgradeMediator() = default;
 
 void MountupgradeMediator::init(std::shared_ptr<rt::DisplayObject> view) {
-    if (view) setViewComponent(view);
-    auto page = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
-    if (!built_ && page) build(*page);
-    MountChainPage::init(view);
-    show();
-    hideSuccessTip();
+    auto page = openPage(view);
     if (page) {
         for (const auto& front : {std::static_pointer_cast<rt::DisplayObject>(currentFightingValueText),
                                   std::static_pointer_cast<rt::DisplayObject>(currentMountNameText),

@@ -64,8 +64,9 @@ protected:
     std::vector<std::string> ownInterests() const override;
     void handleOwn(const rt::Notification& note) override;
 
+    void build(rt::DisplayObjectContainer& page) override;
+
 private:
-    void build(rt::DisplayObjectContainer& page);
     void showRows();
     void showEnd();
     void takePrice();
