@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "rt/core/Runtime.h"
@@ -25,12 +26,23 @@ bool pumpUntil(const std::function<bool()>& done, double seconds) {
 }
 
 bool pumpAdvancingUntil(const std::function<bool()>& done, double seconds, double stepMs) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    return pumpAdvancingUntil(done, {}, seconds, stepMs, 0);
+}
+
+bool pumpAdvancingUntil(const std::function<bool()>& done, const std::function<bool()>& busy, double seconds,
+                        double stepMs, double maxHoldSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    const auto maxHold = std::chrono::duration<double>(maxHoldSeconds);
+    std::optional<Clock::time_point> holdingSince;
     for (;;) {
         rt::Runtime::get().pump();
-        rt::Runtime::get().advance(stepMs);
+        const bool hold = busy && busy();
+        if (!hold) holdingSince.reset();
+        else if (!holdingSince) holdingSince = Clock::now();
+        if (!hold || Clock::now() - *holdingSince > maxHold) rt::Runtime::get().advance(stepMs);
         if (done()) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (Clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }

@@ -16,6 +16,13 @@ bool pumpUntil(const std::function<bool()>& done, double seconds = 20);
 // The same, moving the manual clock on by `stepMs` each turn, so that the
 // client's timers run while it waits for the servers.
 bool pumpAdvancingUntil(const std::function<bool()>& done, double seconds = 20, double stepMs = 5);
+// The same, except that the clock stands still while `busy` holds (the
+// servers are still working on what the client sent), for at most
+// `maxHoldSeconds` of real time at a stretch: a client whose clock runs far
+// ahead of real time would otherwise give up on answers a loaded machine
+// has not delivered yet. An answer that never comes costs that much once.
+bool pumpAdvancingUntil(const std::function<bool()>& done, const std::function<bool()>& busy, double seconds,
+                        double stepMs = 5, double maxHoldSeconds = 1);
 
 class ChildServer {
 public:

@@ -65,7 +65,9 @@ void GameSock::forget() {
 
 void GameSock::send(const rt::ByteArray* frame) {
     if (frame == nullptr || !socket_->connected()) return;
-    if (socket_->write(frame->data(), frame->length())) ++sendCount;
+    if (!socket_->write(frame->data(), frame->length())) return;
+    ++sendCount;
+    ++framesWritten_;
 }
 
 bool GameSock::wholeFrameWaiting() const {

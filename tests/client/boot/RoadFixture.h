@@ -11,6 +11,7 @@
 
 #include "BootFixture.h"
 #include "rt/assets/SkinAssets.h"
+#include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/InputScript.h"
@@ -66,8 +67,16 @@ protected:
         hooks.screenshot = shot;
         rt::InputScript script(std::move(*steps), std::move(hooks));
         script.start(platform);
-        ASSERT_TRUE(pumpAdvancingUntil([&] { return script.finished() || platform.exitRequested(); }, seconds))
+        ASSERT_TRUE(pumpAdvancingUntil([&] { return script.finished() || platform.exitRequested(); },
+                                       [this] { return serversBusy(); }, seconds))
             << "the script stopped at step " << script.stepsDone();
+    }
+    // Downloads in flight, or frames the client has written that the game
+    // server has not taken yet: the script's clock waits for them.
+    bool serversBusy() const {
+        if (rt::Runtime::get().hasWaiters()) return true;
+        auto connection = rt::find<SocketProxy>();
+        return connection && connection->gameSock().framesWritten() > game.frames().size();
     }
     // An input script of tools/testserver/scenarios as scripts/play runs it,
     // its pictures moved into the build folder.

@@ -206,6 +206,8 @@ TEST_F(LoopbackTest, SendCountAnswersCountEveryFrameOnce) {
     EXPECT_EQ(frames[903]["op"], probe);
     EXPECT_EQ(intAt(frames[903]["body"]), 1 + 890 + 3);
     EXPECT_EQ(proxy->gameSock().sendCount, 1);
+    // The life count goes on through the probes' resets: every frame the server got.
+    EXPECT_EQ(proxy->gameSock().framesWritten(), frames.size());
 }
 
 TEST_F(LoopbackTest, DisconnectOpShowsOneAlertAndClosesForGood) {
