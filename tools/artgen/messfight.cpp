@@ -244,8 +244,8 @@ std::string marker() {
            "<rect x=\"-1.5\" y=\"-6\" width=\"3\" height=\"" +
            num(kBarH + 10) + "\" fill=\"#ffffff\"/><ellipse x=\"-6\" y=\"" + num(kBarH + 2) +
            "\" width=\"12\" height=\"10\" fill=\"#ffffff\"/>" +
-           plate(-58, kBarH + 10, 116, 24, 10, 0x0c1016, 0.92, 0xffffff, 1.5) +
-           field("pointText", -58, kBarH + 13, 116, 13, 0xffffff, " bold=\"true\"" + std::string(kCentred)) +
+           plate(-50, kBarH + 10, 100, 24, 10, 0x0c1016, 0.92, 0xffffff, 1.5) +
+           field("pointText", -50, kBarH + 14, 100, 12, 0xffffff, " bold=\"true\"" + std::string(kCentred)) +
            "</sprite>\n";
 }
 

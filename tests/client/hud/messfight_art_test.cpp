@@ -25,6 +25,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/bitmap/BitmapText.h"
+#include "view/newScene/RoomCountdowns.h"
 
 namespace hud {
 namespace {
@@ -269,12 +270,10 @@ TEST_F(MessFightSkins, PicturesOfTheResultBoardAndTheStartWait) {
     auto holder = container(lib->create("MessFightStartTimeSkin"));
     ASSERT_TRUE(holder);
     auto digits = std::make_shared<BitmapText>(lib->getClass("MessFightArtText").picture(), 100, 125, 0, "012345");
-    digits->setText("5");
     digits->setPosition(575, 262.5);
-    auto wait = rt::make<rt::Sprite>();
-    wait->addChild(holder);
-    wait->addChild(digits);
+    auto wait = rt::make<FbOverTimeComponent>(holder, digits);
     wait->setPosition(std::trunc((800 - wait->width()) / 2), std::trunc((480 - wait->height()) / 2));
+    wait->setText("5");
     stage->addChild(wait);
     EXPECT_TRUE(testsupport::writeStagePicture(*stage, std::string(GAME_BINARY_DIR) + "/messfight_start_800x480.png"));
 }
