@@ -143,15 +143,17 @@ TEST_F(MessFightArt, TheShippedStagesAt45Points) {
     EXPECT_TRUE(board->myPointMc->visible());
 }
 
-// The two libraries read from res/skins, their pictures through the
-// asset loader's image reader.
+// The two libraries read from res/skins without a diagnostic line, their
+// pictures through the asset loader's image reader.
 class MessFightSkins : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::installSkinAssets();
+        testsupport::TraceCapture trace;
         lib = rt::SkinLibrary::load(kSkins + "messfightswf.xml");
         room = rt::SkinLibrary::load(kSkins + "fbSceneSwf.xml");
         ASSERT_TRUE(lib && room);
+        EXPECT_EQ(trace.text(), "") << "the libraries read without a diagnostic";
     }
     std::shared_ptr<rt::SkinLibrary> lib, room;
 };
