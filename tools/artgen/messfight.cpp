@@ -19,11 +19,16 @@
 //                                     crosshair, a strongpoint, a supply crate
 //                                     and a flag
 //   skins/messfightswf/arrow_left.p, arrow_right.p   the stage page arrows
+//   assets/image/messfight/1..4.j     the stages' pictures (203 x 118, the
+//                                     cell's picture area at (3.5, 4)): a
+//                                     beach, a snowy forest, a ruined street
+//                                     and a domed hall
 // The in-room info panel "MessFightInfoSkin" is a class of the room library
 // (skins/fbSceneSwf.xml).
 #include <cairo.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "ArtDraw.h"
@@ -145,6 +150,87 @@ void pageArrow(const fs::path& path, int way) {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         set(cr, kGold), cairo_stroke(cr);
     });
+}
+
+// A stage picture (203 x 118, the cell's picture area): a sky falling to
+// the horizon, the ground and the scene drawn over them, a thin rim.
+void stagePicture(const fs::path& path, uint32_t sky, uint32_t horizon, const std::function<void(cairo_t*)>& scene) {
+    picture(
+        path, 203, 118,
+        [&](cairo_t* cr) {
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 118);
+            const Rgb top = hex(sky), low = hex(horizon);
+            cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, low.r, low.g, low.b);
+            cairo_rectangle(cr, 0, 0, 203, 118);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            scene(cr);
+            set(cr, 0x000000, 0.5);
+            cairo_set_line_width(cr, 2);
+            cairo_rectangle(cr, 1, 1, 201, 116);
+            cairo_stroke(cr);
+        },
+        true);
+}
+
+// A beach: the sea, the sand and the steel hedgehogs on it.
+void beach(cairo_t* cr) {
+    box(cr, 0, 60, 203, 18, 0x3a6a8a);
+    box(cr, 0, 74, 203, 44, 0xc8b078);
+    set(cr, 0x2a2a2a);
+    cairo_set_line_width(cr, 3);
+    for (int i = 0; i < 5; ++i) {
+        const double x = 22 + i * 40, y = 96 + (i % 2) * 8;
+        cairo_move_to(cr, x - 9, y + 8), cairo_line_to(cr, x + 9, y - 8);
+        cairo_move_to(cr, x - 9, y - 8), cairo_line_to(cr, x + 9, y + 8);
+        cairo_move_to(cr, x, y - 10), cairo_line_to(cr, x, y + 10);
+    }
+    cairo_stroke(cr);
+}
+
+// A snowy forest of dark pines.
+void pines(cairo_t* cr) {
+    box(cr, 0, 90, 203, 28, 0xe8eef4);
+    for (int i = 0; i < 9; ++i) {
+        const double x = 12 + i * 23, h = 44 + (i * 13) % 22;
+        cairo_move_to(cr, x, 94 - h), cairo_line_to(cr, x + 14, 94), cairo_line_to(cr, x - 14, 94);
+        cairo_close_path(cr);
+        set(cr, i % 2 ? 0x1e3a26 : 0x28482e), cairo_fill(cr);
+        box(cr, x - 6, 94 - h * 0.45, 12, 3, 0xffffff, 0.8);
+    }
+}
+
+// A street of ruined houses with empty windows.
+void ruins(cairo_t* cr) {
+    box(cr, 0, 96, 203, 22, 0x4a4440);
+    for (int i = 0; i < 6; ++i) {
+        const double x = 4 + i * 34, h = 40 + (i * 17) % 34;
+        box(cr, x, 96 - h, 28, h, i % 2 ? 0x6a5a4e : 0x7a6a5a);
+        for (int w = 0; w < int(h / 16); ++w) {
+            box(cr, x + 5, 100 - h + w * 16, 6, 7, 0x1a1410);
+            box(cr, x + 17, 100 - h + w * 16, 6, 7, 0x1a1410);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, 40 + i * 60, 30 + (i % 2) * 10, 14, 0, 2 * kPi);
+        set(cr, 0x3a3a3a, 0.5), cairo_fill(cr);
+    }
+}
+
+// A domed hall of state with a flag over it.
+void hall(cairo_t* cr) {
+    box(cr, 0, 98, 203, 20, 0x5a5a50);
+    box(cr, 30, 56, 143, 42, 0x9a9080);
+    for (int i = 0; i < 8; ++i) box(cr, 38 + i * 17, 62, 6, 36, 0xc8c0a8);
+    box(cr, 26, 50, 151, 8, 0x7a7060);
+    cairo_arc(cr, 101.5, 50, 26, kPi, 2 * kPi);
+    set(cr, 0x6a8a80), cairo_fill(cr);
+    box(cr, 100, 8, 3, 20, 0xd0d0d0);
+    cairo_move_to(cr, 103, 9), cairo_line_to(cr, 124, 14), cairo_line_to(cr, 103, 19);
+    cairo_close_path(cr);
+    set(cr, 0xc02020), cairo_fill(cr);
 }
 
 // ---------------------------------------------------------------- document
@@ -394,6 +480,11 @@ void messFightArt(const fs::path& res) {
     pageArrow(dir / "arrow_left.p", -1);
     pageArrow(dir / "arrow_right.p", 1);
     for (int i = 0; i < 4; ++i) functionIcon(dir / ("fun" + std::to_string(i + 1) + ".p"), i);
+    const fs::path stages = res / "assets" / "image" / "messfight";
+    stagePicture(stages / "1.j", 0xa8c8e0, 0xe0d8c0, beach);
+    stagePicture(stages / "2.j", 0x8a9aa8, 0xc8d0d8, pines);
+    stagePicture(stages / "3.j", 0x9a7a60, 0x504a44, ruins);
+    stagePicture(stages / "4.j", 0xd89060, 0x6a4a40, hall);
     writeText(res / "skins" / "messfightswf.xml", library());
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
@@ -131,7 +132,8 @@ TEST_F(MessFightArt, TheCellsBarAndMarkerShowTheStagesLooks) {
 }
 
 // The shipped stage table at 45 points: the first stage open with the
-// marker in it, the second locked, no third cell.
+// marker in it, the second locked, no third cell; the table's stage
+// pictures ship.
 TEST_F(MessFightArt, TheShippedStagesAt45Points) {
     proxy->messFightSenceArr.clear();
     auto board = open(45);
@@ -141,6 +143,12 @@ TEST_F(MessFightArt, TheShippedStagesAt45Points) {
     EXPECT_EQ(board->cells()[1]->look(), MessfightSenceCell::Look::Locked);
     EXPECT_FALSE(board->cells()[2]->skin()->visible());
     EXPECT_TRUE(board->myPointMc->visible());
+    // Every stage of the table has its picture in the image folder.
+    ASSERT_FALSE(proxy->messFightSenceArr.empty());
+    for (const auto& s : proxy->messFightSenceArr)
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(GAME_SOURCE_DIR) + "/res/assets/image/messfight/" +
+                                                     std::to_string(s->pic) + ".j"))
+            << s->pic;
 }
 
 // The two libraries read from res/skins without a diagnostic line, their
