@@ -18,6 +18,7 @@
 #include "TraceCapture.h"
 #include "WireFixture.h"
 #include "rt/assets/SkinAssets.h"
+#include "rt/core/Runtime.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
@@ -40,7 +41,7 @@ MessFightSenceVoPtr stageRow(int32_t id, int32_t unlock, int32_t open, int32_t n
     static const char* desc[] = {"击杀获得积分", "占领据点获得积分", "护送物资获得积分", "夺取旗帜获得积分"};
     static const char* names[] = {"诺曼底海滩", "阿登森林", "柏林街头", "国会大厦"};
     auto s = std::make_shared<MessFightSenceVo>();
-    s->id = id, s->unlockPoint = unlock, s->openPoint = open, s->nextPoint = next, s->funType = fun;
+    s->id = id, s->unlockPoint = unlock, s->openPoint = open, s->nextPoint = next, s->funType = fun, s->pic = id;
     s->name = std::string("<font color='#ffe77a'>") + names[(id - 1) % 4] + "</font>";
     s->funDesc = desc[fun - 1];
     s->funTip = desc[fun - 1];
@@ -53,6 +54,7 @@ class MessFightArt : public WireTest {
 protected:
     void SetUp() override {
         WireTest::SetUp();
+        GameConst::initUrl(std::string(GAME_SOURCE_DIR) + "/res/");
         auto lib = rt::SkinLibrary::load(kSkins + "messfightswf.xml");
         ASSERT_TRUE(lib);
         rt::registerSkinLibrary("messfightswf", lib);
@@ -128,6 +130,13 @@ TEST_F(MessFightArt, TheCellsBarAndMarkerShowTheStagesLooks) {
     // The bar spans the three cells' gaps from the first cell.
     EXPECT_DOUBLE_EQ(board->jinduSp->x(), cells[0]->skin()->x());
     EXPECT_NEAR(board->jinduSp->width(), 3 * gap, 0.5);
+    // The open and unlocked stages' pictures arrive over their locks.
+    for (int turn = 0; turn < 200 && !(cells[0]->picture()->content() && cells[1]->picture()->content()); ++turn) {
+        rt::Runtime::get().pump();
+        advance(10);
+    }
+    EXPECT_TRUE(cells[0]->picture()->content());
+    EXPECT_TRUE(cells[1]->picture()->content());
     EXPECT_TRUE(testsupport::writeStagePicture(*stage, std::string(GAME_BINARY_DIR) + "/messfight_signup_800x480.png"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst.h"
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameMvc/Command/FbSceneCommand/net/messFight/MessFightBattleCmds.h"
 #include "GameMvc/Command/FbSceneCommand/net/messFight/MessFightSignUpCmds.h"
@@ -27,7 +28,7 @@ std::string text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
 MessFightSenceVoPtr stageRow(int32_t id, int32_t unlock, int32_t open, int32_t next, std::string openDay = "") {
     auto s = std::make_shared<MessFightSenceVo>();
     s->id = id, s->name = "关" + std::to_string(id), s->unlockPoint = unlock, s->openPoint = open, s->nextPoint = next;
-    s->funType = 1, s->openDay = std::move(openDay), s->openDayTip = "未到";
+    s->funType = 1, s->openDay = std::move(openDay), s->openDayTip = "未到", s->pic = id;
     return s;
 }
 
@@ -184,6 +185,19 @@ TEST_F(MessFightSignUp, StagesCellsMarkerAndBar) {
     auto* locked = board->cells()[2]->skin().get();
     EXPECT_FALSE(locked->getChildByName("funMc")->visible());
     EXPECT_EQ(std::dynamic_pointer_cast<rt::TextField>(locked->getChildByName("nameText"))->text(), "");
+    // Open and unlocked stages show their picture over the lock (greyed when
+    // only unlocked); a locked one unloads it, so the lock shows.
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& cell = *board->cells()[i];
+        EXPECT_EQ(cell.skin()->getChildIndex(cell.skin()->getChildByName("lockSp").get()), 0);
+        EXPECT_EQ(cell.skin()->getChildIndex(cell.picture().get()), 1);
+    }
+    EXPECT_EQ(board->cells()[0]->picture()->url(), GameConst::IMAGE_URL + "messfight/1.j");
+    EXPECT_TRUE(board->cells()[0]->picture()->filters().empty());
+    EXPECT_EQ(board->cells()[1]->picture()->url(), GameConst::IMAGE_URL + "messfight/2.j");
+    EXPECT_FALSE(board->cells()[1]->picture()->filters().empty());
+    EXPECT_FALSE(board->cells()[2]->picture()->loading());
+    EXPECT_FALSE(board->cells()[2]->picture()->content() && board->cells()[2]->picture()->content()->parent());
     // Paging back by the left arrow at 105 points.
     proxy->totalPoint = 105;
     board->updataPointText();

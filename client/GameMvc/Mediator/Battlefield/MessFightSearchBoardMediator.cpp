@@ -67,6 +67,27 @@ std::array<int, 3> (*MessfightSenceCell::today)() = localToday;
 
 MessfightSenceCell::MessfightSenceCell(std::shared_ptr<rt::DisplayObjectContainer> skin) : skin_(std::move(skin)) {
     if (auto desc = std::dynamic_pointer_cast<rt::MovieClip>(child("descMc"))) desc->stop();
+    if (!skin_) return;
+    // The lock lies under the picture: it shows wherever no picture is loaded.
+    picture_ = rt::make<rt::PictureLoader>();
+    picture_->setName("stagePicture");
+    picture_->setPosition(3.5, 4);
+    skin_->addChildAt(picture_, 0);
+    if (auto lock = child("lockSp")) skin_->addChildAt(lock, 0);
+}
+
+void MessfightSenceCell::showPicture(bool on) {
+    if (!picture_) return;
+    if (!on) {
+        picture_->unload();
+        pictureFile_.clear();
+        return;
+    }
+    // Loaded again only for another file.
+    std::string file = std::to_string(data_->pic) + ".j";
+    if (file == pictureFile_) return;
+    picture_->load(GameConst::IMAGE_URL + "messfight/" + file);
+    pictureFile_ = std::move(file);
 }
 
 std::shared_ptr<rt::DisplayObject> MessfightSenceCell::child(const char* name) const {
@@ -102,6 +123,7 @@ void MessfightSenceCell::setData(MessFightSenceVoPtr stage) {
     if (look_ == Look::Waiting || look_ == Look::Locked) {
         setHtml(name, "");
         setShown(desc, false), setShown(ready, false), setShown(fun, false);
+        showPicture(false);
         if (lock) {
             if (look_ == Look::Waiting) ToolTip::register_(*lock, data_->openDayTip);
             else ToolTip::unregister(*lock);
@@ -115,6 +137,8 @@ void MessfightSenceCell::setData(MessFightSenceVoPtr stage) {
     if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(fun)) clip->gotoAndStop(data_->funType);
     setShown(fun, true);
     if (fun) ToolTip::register_(*fun, data_->funTip);
+    showPicture(true);
+    grey(picture_, look_ == Look::Unlocked);
     grey(desc, look_ == Look::Unlocked);
     grey(fun, look_ == Look::Unlocked);
 }

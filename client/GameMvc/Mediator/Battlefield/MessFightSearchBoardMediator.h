@@ -21,6 +21,7 @@
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "VO/BattleField/MessFightSenceVo.h"
+#include "rt/assets/PictureLoader.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Timers.h"
 #include "rt/display/Geometry.h"
@@ -47,6 +48,8 @@ public:
     void setData(MessFightSenceVoPtr stage);
     const MessFightSenceVoPtr& data() const { return data_; }
     Look look() const { return look_; }
+    // The stage's picture, beneath everything but the lock.
+    const std::shared_ptr<rt::PictureLoader>& picture() const { return picture_; }
 
     // Whether the stage's first day (year.month.day) has come by `today`
     // (year, month, day); fewer than three parts never wait.
@@ -56,7 +59,10 @@ public:
 
 private:
     std::shared_ptr<rt::DisplayObject> child(const char* name) const;
+    void showPicture(bool on);
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::shared_ptr<rt::PictureLoader> picture_;
+    std::string pictureFile_;  // the file the picture shows, empty when unloaded
     MessFightSenceVoPtr data_;
     Look look_ = Look::Hidden;
 };
