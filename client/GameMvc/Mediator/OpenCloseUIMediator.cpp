@@ -1,7 +1,9 @@
 #include "GameMvc/Mediator/OpenCloseUIMediator.h"
 
 #include "rt/core/Trace.h"
+#include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
+#include "rt/skin/SkinPart.h"
 #include "rt/tween/Tween.h"
 
 void OpenCloseUIMediator::initChildUI() {
@@ -56,4 +58,29 @@ void OpenCloseUIMediator::openHandler(rt::Event*) {
 
 void OpenCloseUIMediator::closeHandler(rt::Event*) {
     if (containerSp) slideTo(closePoint);
+}
+
+void OpenCloseUIMediator::bindFold(std::shared_ptr<rt::DisplayObject> title) {
+    auto* box = skin();
+    if (!box) return;
+    foldTitle_ = std::move(title);
+    infoBtn_ = std::dynamic_pointer_cast<rt::MovieClip>(rt::skinPart(box, "info_btn", getMediatorName()));
+    if (infoBtn_) {
+        infoBtn_->gotoAndStop(folded_ ? 1 : 2);
+        foldListener_.listen(*infoBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { toggleFold(); });
+    }
+    if (auto plate = box->getChildByName("dragSp")) {
+        if (auto* touch = dynamic_cast<rt::InteractiveObject*>(plate.get())) touch->setMouseEnabled(false);
+        if (auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(plate.get())) holder->setMouseChildren(false);
+    }
+}
+
+void OpenCloseUIMediator::toggleFold() {
+    if (!infoBtn_) return;
+    folded_ = infoBtn_->currentFrame() != 1;
+    infoBtn_->gotoAndStop(folded_ ? 1 : 2);
+    auto* box = skin();
+    if (!box) return;
+    for (const auto& part : {box->getChildByName("dragSp"), containerSp, foldTitle_})
+        if (part) part->setVisible(!part->visible());
 }
