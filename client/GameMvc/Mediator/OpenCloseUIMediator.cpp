@@ -4,6 +4,7 @@
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
 #include "rt/skin/SkinPart.h"
+#include "rt/text/TextField.h"
 #include "rt/tween/Tween.h"
 
 void OpenCloseUIMediator::initChildUI() {
@@ -83,4 +84,20 @@ void OpenCloseUIMediator::toggleFold() {
     if (!box) return;
     for (const auto& part : {box->getChildByName("dragSp"), containerSp, foldTitle_})
         if (part) part->setVisible(!part->visible());
+}
+
+std::shared_ptr<rt::TextField> OpenCloseUIMediator::bindTitle(const std::string& html) {
+    auto* box = skin();
+    auto title =
+        box ? std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(box, "titleText", getMediatorName())) : nullptr;
+    if (title) {
+        title->setHtmlText(html);
+        title->setMouseEnabled(false);
+    }
+    return title;
+}
+
+std::shared_ptr<rt::TextField> OpenCloseUIMediator::contentText(const char* name) const {
+    auto* content = dynamic_cast<rt::DisplayObjectContainer*>(containerSp.get());
+    return content ? std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(content, name, getMediatorName())) : nullptr;
 }

@@ -11,12 +11,14 @@
 // plate takes no input, so such a panel is never dragged. A fold lasts
 // while the mediator lives.
 #include <memory>
+#include <string>
 
 #include "GameMvc/Mediator/DragUIMediator.h"
 #include "rt/display/Geometry.h"
 
 namespace rt {
 class MovieClip;
+class TextField;
 }  // namespace rt
 
 class OpenCloseUIMediator : public DragUIMediator {
@@ -43,6 +45,10 @@ public:
 protected:
     // Binds "info_btn" and the still plate; `title` folds with the content.
     void bindFold(std::shared_ptr<rt::DisplayObject> title);
+    // The panel's "titleText", showing `html` and taking no input.
+    std::shared_ptr<rt::TextField> bindTitle(const std::string& html);
+    // The text field of containerSp with that name (one line when missing).
+    std::shared_ptr<rt::TextField> contentText(const char* name) const;
     virtual void setMask();
     virtual void tweenPoint();
     virtual void openHandler(rt::Event* e = nullptr);

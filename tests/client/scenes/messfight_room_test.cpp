@@ -110,14 +110,7 @@ protected:
         state->room = r;
         enterRoom(1500, r);
         room->setInScene(true);
-        auto vo = generals->selfGeneral();
-        own = Role::create<Role>("LC_1", vo);
-        own->setPosition(300, 300);
-        own->state = 0;
-        own->hitTestZone = room->hotZone();
-        own->screenComp = room->component();
-        room->addRole(own);
-        room->myRole = own;
+        own = standOwnRole(generals->selfGeneral(), 300, 300);
         requests();
     }
     std::shared_ptr<Role> player(const std::string& key, double x) {

@@ -18,21 +18,12 @@ void MessFightInfoMediator::initChildUI() {
     OpenCloseUIMediator::initChildUI();
     auto* box = skin();
     if (!box) return;
-    const std::string& who = getMediatorName();
-    titleText = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(box, "titleText", who));
-    if (titleText) {
-        titleText->setHtmlText(ClientText::get(TEXT_TITLE));
-        titleText->setMouseEnabled(false);
-    }
-    auto* content = dynamic_cast<rt::DisplayObjectContainer*>(containerSp.get());
-    auto line = [&](const char* name) {
-        return content ? std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(content, name, who)) : nullptr;
-    };
-    descText = line("descText");
-    pointText = line("pointText");
-    winText = line("winText");
-    failText = line("failText");
-    peopleText = line("peopleText");
+    titleText = bindTitle(ClientText::get(TEXT_TITLE));
+    descText = contentText("descText");
+    pointText = contentText("pointText");
+    winText = contentText("winText");
+    failText = contentText("failText");
+    peopleText = contentText("peopleText");
     if (descText) descText->setHtmlText(ClientText::get(TEXT_DESC));
     setXY();
     updateDisplay();

@@ -22,21 +22,12 @@ void ArmyJunkInfoMediator::initChildUI() {
     OpenCloseUIMediator::initChildUI();
     auto* box = skin();
     if (!box) return;
-    const std::string& who = getMediatorName();
-    titleText_ = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(box, "titleText", who));
-    if (titleText_) {
-        titleText_->setHtmlText(ClientText::get(TEXT_TITLE));
-        titleText_->setMouseEnabled(false);
-    }
-    auto* content = dynamic_cast<rt::DisplayObjectContainer*>(containerSp.get());
-    auto line = [&](const char* name) {
-        return content ? std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(content, name, who)) : nullptr;
-    };
-    descText_ = line("descText");
-    junkNumText_ = line("junkNumText");
-    armyNumText_ = line("armyNumText");
-    allNumText_ = line("allNumText");
-    streakNumText_ = line("streakNumText");
+    titleText_ = bindTitle(ClientText::get(TEXT_TITLE));
+    descText_ = contentText("descText");
+    junkNumText_ = contentText("junkNumText");
+    armyNumText_ = contentText("armyNumText");
+    allNumText_ = contentText("allNumText");
+    streakNumText_ = contentText("streakNumText");
     const auto parts = StringTool::split(ClientText::get(TEXT_DESC), "|");
     if (descText_) {
         descText_->setHtmlText(parts.empty() ? std::string() : parts[0]);
