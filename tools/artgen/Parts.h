@@ -107,4 +107,9 @@ void battlefieldArt(const std::filesystem::path& res);
 void equipForgeArt(const std::filesystem::path& res);
 std::string equipmentGlyphClasses();
 
+// messfight.cpp: the free-for-all library (skins/messfightswf.xml with its
+// pictures): the sign-up board, the result board, the start countdown
+// holder and the two glyph strips.
+void messFightArt(const std::filesystem::path& res);
+
 }  // namespace artgen
