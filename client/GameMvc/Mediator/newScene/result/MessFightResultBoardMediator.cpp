@@ -10,8 +10,8 @@
 
 namespace {
 
-// The digits stand above the points label, this far up.
-constexpr double DIGITS_ABOVE = 55;
+// Where the own rank's digits stand on the board, beside the rank caption.
+constexpr double DIGITS_X = 150, DIGITS_Y = 28;
 
 void setText(const std::shared_ptr<rt::TextField>& field, const std::string& text) {
     if (field) field->setText(text);
@@ -39,7 +39,7 @@ void MessFightResultBoardMediator::bindParts() {
         return;
     }
     digits_ = std::make_shared<ScrollBitmapText>(glyphs, DIGIT_WIDTH, DIGIT_HEIGHT, DIGIT_SPACING, DIGIT_ORDER);
-    if (pointLabel) digits_->setPosition(pointLabel->x(), pointLabel->y() - DIGITS_ABOVE);
+    digits_->setPosition(DIGITS_X, DIGITS_Y);
     view->addChild(digits_);
 }
 
