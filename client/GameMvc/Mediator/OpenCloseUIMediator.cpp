@@ -1,7 +1,10 @@
 #include "GameMvc/Mediator/OpenCloseUIMediator.h"
 
 #include "rt/core/Trace.h"
+#include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
+#include "rt/skin/SkinPart.h"
+#include "rt/text/TextField.h"
 #include "rt/tween/Tween.h"
 
 void OpenCloseUIMediator::initChildUI() {
@@ -56,4 +59,45 @@ void OpenCloseUIMediator::openHandler(rt::Event*) {
 
 void OpenCloseUIMediator::closeHandler(rt::Event*) {
     if (containerSp) slideTo(closePoint);
+}
+
+void OpenCloseUIMediator::bindFold(std::shared_ptr<rt::DisplayObject> title) {
+    auto* box = skin();
+    if (!box) return;
+    foldTitle_ = std::move(title);
+    infoBtn_ = std::dynamic_pointer_cast<rt::MovieClip>(rt::skinPart(box, "info_btn", getMediatorName()));
+    if (infoBtn_) {
+        infoBtn_->gotoAndStop(folded_ ? 1 : 2);
+        foldListener_.listen(*infoBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { toggleFold(); });
+    }
+    if (auto plate = box->getChildByName("dragSp")) {
+        if (auto* touch = dynamic_cast<rt::InteractiveObject*>(plate.get())) touch->setMouseEnabled(false);
+        if (auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(plate.get())) holder->setMouseChildren(false);
+    }
+}
+
+void OpenCloseUIMediator::toggleFold() {
+    if (!infoBtn_) return;
+    folded_ = infoBtn_->currentFrame() != 1;
+    infoBtn_->gotoAndStop(folded_ ? 1 : 2);
+    auto* box = skin();
+    if (!box) return;
+    for (const auto& part : {box->getChildByName("dragSp"), containerSp, foldTitle_})
+        if (part) part->setVisible(!part->visible());
+}
+
+std::shared_ptr<rt::TextField> OpenCloseUIMediator::bindTitle(const std::string& html) {
+    auto* box = skin();
+    auto title =
+        box ? std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(box, "titleText", getMediatorName())) : nullptr;
+    if (title) {
+        title->setHtmlText(html);
+        title->setMouseEnabled(false);
+    }
+    return title;
+}
+
+std::shared_ptr<rt::TextField> OpenCloseUIMediator::contentText(const char* name) const {
+    auto* content = dynamic_cast<rt::DisplayObjectContainer*>(containerSp.get());
+    return content ? std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(content, name, getMediatorName())) : nullptr;
 }

@@ -528,6 +528,9 @@ void Role::clearEffect(const std::shared_ptr<rt::BitmapClip>& clip) {
 }
 
 void Role::clearEffectById(int id) {
+    // A looping effect still waiting for its sheet goes too, so it does not
+    // show up after it was taken away.
+    std::erase_if(waiting_, [id](const Effect& e) { return e.id == id; });
     std::vector<std::shared_ptr<rt::BitmapClip>> clips;
     for (const Effect& e : running_)
         if (e.id == id) clips.push_back(e.clip);

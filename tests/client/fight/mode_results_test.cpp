@@ -9,11 +9,13 @@
 #include "GameMvc/Command/DisplayCommand/ChangeDisplayListCmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_BossCopyTimeUpdataCmd.h"
+#include "GameMvc/Command/FbSceneCommand/net/messFight/MessFightRoomCmds.h"
 #include "GameMvc/Command/FbSceneCommand/net/result/ModeResultCmds.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/fight/BossGateResultBoardMediator.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Mediator/newScene/result/MessFightResultBoardMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "PacketBytes.h"
 #include "VO/fight/WorldBossRankVO.h"
@@ -23,7 +25,9 @@
 #include "rt/display/Stage.h"
 #include "rt/render/Png.h"
 #include "rt/render/Renderer.h"
+#include "rt/skin/SkinLibrary.h"
 #include "rt/text/TextField.h"
+#include "tool/bitmap/BitmapText.h"
 #include "view/GameRoot.h"
 #include "view/Item/ItemView.h"
 #include "view/ToolTip/TipText.h"
@@ -471,4 +475,112 @@ TEST_F(ModeResultPackets, AssassinationGateEndAndTheBossGateCount) {
     EXPECT_EQ(bossGate->fightCount, 3);
     arrive(PacketConst::BOSS_COPY_TIME_UPDATE_R, PacketConst::BOSS_COPY_TIME_UPDATE, PacketBytes().i8(1));
     EXPECT_EQ(bossGate->fightCount, 3) << "a short body changes nothing";
+}
+
+// The free-for-all result board on a small skin of its children, opened by
+// its packet: the first five rows, the own row's points and rank counts and
+// the tap they arm; without an own row among the five, nothing counts and
+// the first tap closes it.
+class MessFightResult : public ModeResultPackets {
+protected:
+    void SetUp() override {
+        ModeResultPackets::SetUp();
+        std::string xml = R"(<skins name="messfightswf" version="1">
+  <picture class="MessFightNumber" src="city/fbarttext1.p"/>
+  <sprite class="MessFightResultBoardSkin">
+    <shape><rect width="500" height="360" fill="#303030"/></shape>
+    <text name="descLabel" width="300" height="20"/>
+    <text name="outLabel" y="330" width="300" height="20"/>
+    <text name="pointLabel" x="100" y="290" width="100" height="20"/>
+    <text name="pointText" x="200" y="290" width="100" height="20"/>)";
+        for (int i = 0; i < 5; ++i) {
+            xml += "<sprite name=\"item" + std::to_string(i) + "\" y=\"" + std::to_string(40 + 40 * i) + "\">";
+            xml += R"(<sprite name="selfBg"><shape><rect width="480" height="36" fill="#206020"/></shape></sprite>
+      <text name="rankText" width="40" height="20"/><text name="nameText" x="50" width="140" height="20"/>
+      <text name="killText" x="200" width="60" height="20"/><text name="pointText" x="280" width="60" height="20"/>
+      <clip name="jobIcon" x="360" autoPlay="false"><frame/><frame/><frame/></clip></sprite>)";
+        }
+        xml += "</sprite></skins>";
+        auto lib = rt::SkinLibrary::parse(xml, std::string(GAME_SOURCE_DIR) + "/res/skins");
+        ASSERT_TRUE(lib);
+        rt::registerSkinLibrary(MessFightResultBoardMediator::LIBRARY, lib);
+        mess = add<MessFightResultBoardMediator>();
+        leave->board = mess;
+        rt::Facade::getInstance().registerCommand<R_BrEndInfoBoardCmd>(PacketConst::BR_END_INFO_BOARD_R);
+    }
+    // Seven result rows, the own commander at `ownAt` (from 1), row 4 of a
+    // template the catalogue lacks.
+    static PacketBytes rows(int ownAt) {
+        PacketBytes b;
+        b.i32(1).i32(7);
+        for (int32_t i = 1; i <= 7; ++i)
+            b.i32(i)
+                .i32(i == 4 ? 999999 : 10101)
+                .text(i == ownAt ? "铁壁指挥官" : "玩家" + std::to_string(i))
+                .i32(10 - i)
+                .i32(100 * (8 - i));
+        return b;
+    }
+    std::string own() const { return mess->pointText ? mess->pointText->text() : "<none>"; }
+    std::shared_ptr<MessFightResultBoardMediator> mess;
+};
+
+TEST_F(MessFightResult, TheOwnRowCountsUpAndArmsTheTap) {
+    arrive(PacketConst::BR_END_INFO_BOARD_R, PacketConst::BR_END_INFO_BOARD, rows(3));
+    ASSERT_TRUE(mess->isStage());
+    ASSERT_EQ(mess->rankDatas.size(), 7u);
+    EXPECT_EQ(mess->rankDatas[3].player->name, "玩家4") << "an unknown template keeps the name";
+    EXPECT_EQ(mess->rankDatas[2].kill, 7);
+    EXPECT_EQ(mess->rankDatas[2].point, 500);
+    EXPECT_EQ(mess->descLabel->text(), text(MessFightResultBoardMediator::TEXT_DESC));
+    EXPECT_EQ(mess->pointLabel->text(), text(MessFightResultBoardMediator::TEXT_POINT));
+    EXPECT_EQ(mess->outLabel->text(), text(ModeResultBoardMediator::TEXT_OUT));
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const auto& row = mess->rows()[i];
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->visible());
+        EXPECT_EQ(textOf(row, "rankText"), std::to_string(i + 1));
+        EXPECT_EQ(textOf(row, "killText"), std::to_string(9 - i));
+        EXPECT_EQ(textOf(row, "pointText"), std::to_string(100 * (7 - i)));
+        EXPECT_EQ(row->getChildByName("selfBg")->visible(), i == 2);
+    }
+    ASSERT_TRUE(mess->rankDigits());
+    EXPECT_EQ(mess->rankDigits()->parent(), mess->viewComponent().get());
+    EXPECT_EQ(mess->rankDigits()->text(), "0");
+    EXPECT_EQ(own(), "") << "the points wait a second";
+    EXPECT_FALSE(mess->tapAccepted());
+    tapVeil();
+    EXPECT_TRUE(mess->isStage()) << "a tap before the rank count ends does nothing";
+    run(1100);
+    EXPECT_EQ(mess->rankDigits()->text(), "3");
+    EXPECT_TRUE(mess->tapAccepted());
+    run(1100);
+    EXPECT_EQ(own(), "500");
+    shot("messfight");
+    tapVeil();
+    EXPECT_FALSE(mess->isStage());
+    EXPECT_EQ(leave->shownThen, std::vector<bool>{false}) << "the room hears of the leave once the board is off";
+}
+
+TEST_F(MessFightResult, WithoutAnOwnRowAmongTheFiveTheFirstTapCloses) {
+    arrive(PacketConst::BR_END_INFO_BOARD_R, PacketConst::BR_END_INFO_BOARD, rows(6));
+    ASSERT_TRUE(mess->isStage());
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(mess->rows()[i]->visible());
+        EXPECT_FALSE(mess->rows()[i]->getChildByName("selfBg")->visible()) << i;
+    }
+    EXPECT_EQ(own(), "");
+    EXPECT_EQ(mess->rankDigits()->text(), "");
+    EXPECT_TRUE(mess->tapAccepted());
+    tapVeil();
+    EXPECT_FALSE(mess->isStage());
+    EXPECT_EQ(leave->shownThen.size(), 1u);
+
+    // A short body opens nothing and keeps the rows.
+    PacketBytes cut;
+    cut.i32(1).i32(2).i32(1).i32(10101).text("甲").i32(1);
+    arrive(PacketConst::BR_END_INFO_BOARD_R, PacketConst::BR_END_INFO_BOARD, cut);
+    EXPECT_FALSE(mess->isStage());
+    EXPECT_EQ(mess->rankDatas.size(), 7u);
 }

@@ -15,6 +15,7 @@
 #include "ScenesFixture.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
+#include "view/newScene/Role.h"
 
 namespace scenestest {
 
@@ -49,6 +50,19 @@ protected:
     void enterRoom(int width, const RoomVOPtr& r) {
         room->setBG(clip(width));
         room->setRoomVo(r);
+    }
+
+    // The own role of that general standing at (x, y) in the room, ready to
+    // walk on the room's mask.
+    std::shared_ptr<Role> standOwnRole(const GeneralVOPtr& general, double x, double y) {
+        auto own = Role::create<Role>("LC_1", general);
+        own->setPosition(x, y);
+        own->state = 0;
+        own->hitTestZone = room->hotZone();
+        own->screenComp = room->component();
+        room->addRole(own);
+        room->myRole = own;
+        return own;
     }
 
     std::shared_ptr<FbSceneProxy> state;

@@ -80,13 +80,7 @@ protected:
         enterRoom(width, r);
         auto vo = std::make_shared<GeneralVO>();
         vo->index2 = "own";
-        own = Role::create<Role>("LC_1", vo);
-        own->setPosition(x, y);
-        own->state = 0;
-        own->hitTestZone = room->hotZone();
-        own->screenComp = room->component();
-        room->addRole(own);
-        room->myRole = own;
+        own = standOwnRole(vo, x, y);
         requests();
         recorder->notes.clear();
         modeRequests->notes.clear();

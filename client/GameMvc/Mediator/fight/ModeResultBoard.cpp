@@ -33,6 +33,8 @@ constexpr ModeResultBoardMediator::Traits TRAITS[] = {
     {Board::CorpsBattle, "ArmyFightResultBoardMediator", true, true, false, true, 1, Tap::WhenCountEnds,
      Close::LeaveFirst},
     {Board::Battlefield, "PvpFbEndBoardMediator", true, true, false, true, 1, Tap::WhenCountEnds, Close::HideFirst},
+    {Board::MessFight, "MessFightResultBoardMediator", false, true, false, false, 1, Tap::WhenCountEnds,
+     Close::HideFirst},
 };
 
 std::string ownName() {

@@ -1,7 +1,7 @@
 #pragma once
 // The skeleton of the result boards of the timed event modes that run in
 // dungeon rooms (world boss and corps boss, corps gathering, assassination
-// task, resource war, corps battle, battlefield). The mode's reader writes
+// task, resource war, corps battle, battlefield, free-for-all). The mode's reader writes
 // the board's public fields and opens it with "SHOW_UI"; the board reads
 // them at every showing. Plain screens (no frame, no close button), bound
 // to their skin on the first showing and kept.
@@ -29,7 +29,7 @@
 // its tap handler, sends "QUIT_FB_OUT_EVENT" while the room is active, and
 // only then hides, so the room's leave operation still finds it shown.
 //
-// The differences of the six boards are the rows of one table
+// The differences of the seven boards are the rows of one table
 // (ModeResultBoard.cpp, traitsOf); each board's own texts are its display().
 #include <array>
 #include <cstdint>
@@ -53,7 +53,7 @@ class TextField;
 
 class ModeResultBoardMediator : public BaseUIMediator {
 public:
-    enum class Board { WorldBoss, CorpsGathering, AssassinTask, ResourceWar, CorpsBattle, Battlefield };
+    enum class Board { WorldBoss, CorpsGathering, AssassinTask, ResourceWar, CorpsBattle, Battlefield, MessFight };
     enum class TapAcceptance { AtOnce, WhenCountEnds };
     enum class CloseOrder { HideFirst, LeaveFirst };
     struct Traits {

@@ -36,20 +36,13 @@ public:
     // Rewrites the four counter lines; nothing before the panel is built.
     void updateDisplay();
     void setXY();
-    // The fold button's tap.
-    void toggleFold();
-    bool folded() const { return folded_; }
 
     const std::shared_ptr<rt::TextField>& descText() const { return descText_; }
     const std::shared_ptr<rt::TextField>& junkNumText() const { return junkNumText_; }
     const std::shared_ptr<rt::TextField>& armyNumText() const { return armyNumText_; }
     const std::shared_ptr<rt::TextField>& allNumText() const { return allNumText_; }
     const std::shared_ptr<rt::TextField>& streakNumText() const { return streakNumText_; }
-    const std::shared_ptr<rt::MovieClip>& infoBtn() const { return infoBtn_; }
 
 private:
     std::shared_ptr<rt::TextField> titleText_, descText_, junkNumText_, armyNumText_, allNumText_, streakNumText_;
-    std::shared_ptr<rt::MovieClip> infoBtn_;
-    bool folded_ = false;
-    rt::ListenerScope foldListener_;
 };

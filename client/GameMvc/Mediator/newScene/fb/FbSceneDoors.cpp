@@ -267,9 +267,12 @@ void FbSceneMediator::openBox(const std::shared_ptr<TreasureComponent>& box) {
 }
 
 void FbSceneMediator::removeTreasure(const std::shared_ptr<TreasureComponent>& box) {
-    std::erase(roles, std::static_pointer_cast<rt::DisplayObject>(box));
-    std::erase(treasureComponentArr, box);
-    box->removeSelf();
+    // The caller may hand an entry of treasureComponentArr itself: hold the
+    // box first, or the erase would compare against the entries it shifts.
+    const std::shared_ptr<TreasureComponent> held = box;
+    std::erase(roles, std::static_pointer_cast<rt::DisplayObject>(held));
+    std::erase(treasureComponentArr, held);
+    held->removeSelf();
 }
 
 void FbSceneMediator::severProgress(int32_t seconds) {

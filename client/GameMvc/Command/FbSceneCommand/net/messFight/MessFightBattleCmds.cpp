@@ -6,6 +6,7 @@
 
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Mediator/Battlefield/MessFightInfoMediator.h"
 #include "GameMvc/Mediator/Battlefield/MessFightSearchBoardMediator.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "VO/fight/FightResultRankVo.h"
@@ -25,6 +26,7 @@ void R_BrInfoRefreshCmd::read(RecvPacket& packet) {
     if (!proxy) return;
     proxy->totalPoint = values[0], proxy->winCount = values[1];
     proxy->failCount = values[2], proxy->peopleNum = values[3];
+    if (auto info = rt::find<MessFightInfoMediator>()) info->updateDisplay();
     if (auto board = rt::find<MessFightSearchBoardMediator>()) board->updataPointText();
 }
 

@@ -3,7 +3,8 @@
 // little-endian; read whole first, a short body changes nothing).
 //
 // - BR_INFO_REFRESH_R (op 29449): int points, wins, losses, players: the
-//   proxy's counters; a built sign-up board redraws its points and stages.
+//   proxy's counters; the room's info panel redraws them and a built
+//   sign-up board its points and stages.
 // - CHART_BR_R (op 505): int n, then at most 10 rows of (int template, int
 //   role id, UTF name, int points, int combat power), ranked from 1; the
 //   rows past the tenth are not read. The list replaces the ranking.
