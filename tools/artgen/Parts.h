@@ -107,4 +107,9 @@ void battlefieldArt(const std::filesystem::path& res);
 void equipForgeArt(const std::filesystem::path& res);
 std::string equipmentGlyphClasses();
 
+// corpsrooms.cpp: the corps battle's waiting room and field pictures
+// (assets/image/fieldscene/) and the slow and blind cross-fire clips
+// (assets/swf/crossfire/).
+void corpsRoomArt(const std::filesystem::path& res);
+
 }  // namespace artgen

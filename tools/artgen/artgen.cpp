@@ -44,6 +44,8 @@
 //   mounts.cpp                the mount board, the mount, weapon and shield
 //                             pictures
 //   battlefield.cpp           the battlefield board's badges and stage pictures
+//   corpsrooms.cpp            the corps battle's rooms and the slow and blind
+//                             cross-fire clips
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -91,5 +93,6 @@ int main(int argc, char** argv) {
     mountArt(res);
     battlefieldArt(res);
     equipForgeArt(res);
+    corpsRoomArt(res);
     return 0;
 }
