@@ -112,4 +112,9 @@ std::string equipmentGlyphClasses();
 // holder and the two glyph strips.
 void messFightArt(const std::filesystem::path& res);
 
+// corpsrooms.cpp: the corps battle's waiting room and field pictures
+// (assets/image/fieldscene/) and the slow and blind cross-fire clips
+// (assets/swf/crossfire/).
+void corpsRoomArt(const std::filesystem::path& res);
+
 }  // namespace artgen

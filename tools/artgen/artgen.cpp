@@ -46,6 +46,8 @@
 //   battlefield.cpp           the battlefield board's badges and stage pictures
 //   messfight.cpp             the free-for-all sign-up and result boards, the
 //                             start countdown holder and its glyph strips
+//   corpsrooms.cpp            the corps battle's rooms and the slow and blind
+//                             cross-fire clips
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -94,5 +96,6 @@ int main(int argc, char** argv) {
     battlefieldArt(res);
     equipForgeArt(res);
     messFightArt(res);
+    corpsRoomArt(res);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "RoomFixture.h"
 #include "rt/core/Runtime.h"
+#include "rt/display/LabelClip.h"
+#include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "view/newScene/Role.h"
 
@@ -195,6 +197,42 @@ TEST_F(RoomCrossFire, OwnBuffIsKeptAcrossRoomsAndTheEndRestartsTheAutoRun) {
     EXPECT_TRUE(room->myRole->colorTransform().isIdentity());
     EXPECT_EQ(room->myRole->state, 0);
     EXPECT_EQ(recorder->count(EventConst::CROSS_FIRE_AUTO_RUN_START), 1u);
+}
+
+// The shipped clips of the slow and the blind buffs, as their loader
+// groups register them.
+TEST_F(RoomCrossFire, TheShippedSlowAndBlindClipsPlay) {
+    const std::string folder = std::string(GAME_SOURCE_DIR) + "/res/assets/swf/crossfire/";
+    for (const char* library : {FbSceneMediator::CF_SLOW_LIBRARY, FbSceneMediator::CF_BLIND_LIBRARY}) {
+        auto lib = rt::SkinLibrary::load(folder + library + ".xml");
+        ASSERT_TRUE(lib) << library;
+        rt::registerSkinLibrary(library, lib);
+    }
+    enter();
+    room->attacked("own", 4, 0);
+    std::shared_ptr<rt::ClipPlayer> mark;
+    for (const auto& child : room->myRole->children())
+        if (auto player = std::dynamic_pointer_cast<rt::ClipPlayer>(child)) mark = player;
+    ASSERT_TRUE(mark) << "the slowed role wears the mark";
+    EXPECT_EQ(mark->y(), -100);
+    EXPECT_GT(mark->totalFrames(), 1);
+    const int first = mark->clip()->currentFrame();
+    advance(200);
+    EXPECT_NE(mark->clip()->currentFrame(), first) << "the mark plays";
+
+    room->attacked("own", 5, 3);
+    auto cover = std::dynamic_pointer_cast<rt::MovieClip>(room->blindClip);
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->currentFrame(), cover->totalFrames()) << "the cover stops on its last frame";
+    EXPECT_EQ(countdown(), "3");
+    advance(1000);
+    EXPECT_EQ(countdown(), "2");
+    room->removeRolebuff("own");
+    EXPECT_FALSE(room->blindClip);
+    mark.reset();
+    for (const auto& child : room->myRole->children())
+        if (auto player = std::dynamic_pointer_cast<rt::ClipPlayer>(child)) mark = player;
+    EXPECT_FALSE(mark) << "the end of the buff takes the mark off";
 }
 
 TEST_F(RoomCrossFire, TheHitReaderAppliesAndEndsBuffs) {

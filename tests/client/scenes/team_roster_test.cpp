@@ -125,10 +125,12 @@ TEST_F(Roster, SidesNamesAndColours) {
 TEST_F(Roster, CountdownsAreDeadlinesOnTheRunClockAndTheResetKeepsSome) {
     advance(1500);            // t = 1.5 s
     roster->setLastTime(10);  // deadline trunc(11.5) = 11
-    EXPECT_EQ(roster->lastTime(), 9) << "read at once it can be one less";
+    EXPECT_EQ(roster->lastTime(), 10) << "read at once it shows the whole count: ceil(9.5)";
+    advance(600);  // t = 2.1
+    EXPECT_EQ(roster->lastTime(), 9);
     roster->setUpdateTime(5);
     roster->waitStartTime = 4;
-    advance(1400);  // t = 2.9
+    advance(800);  // t = 2.9
     EXPECT_EQ(roster->getWaitStartTimeStr1(), "2") << "ceil(1.1)";
     advance(2000);  // t = 4.9, the start has passed
     EXPECT_EQ(roster->getWaitStartTimeStr1(), "0");

@@ -32,7 +32,7 @@ std::string coloured(const std::string& text, const char* colour) {
 int32_t deadline(int32_t seconds) { return int32_t(std::trunc(seconds + TeamMemberProxy::runClock())); }
 
 int32_t left(int32_t deadline) {
-    return std::max<int32_t>(0, int32_t(std::trunc(deadline - TeamMemberProxy::runClock())));
+    return std::max<int32_t>(0, int32_t(std::ceil(deadline - TeamMemberProxy::runClock())));
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 //
 // Countdowns are deadlines on the run clock t (seconds since the start,
 // with fraction): writing v seconds stores trunc(v + t); reading gives
-// max(0, trunc(deadline - t)).
+// max(0, ceil(deadline - t)), so that a countdown of v shows v as it
+// arrives although the stored deadline lost the clock's fraction.
 #include <cstdint>
 #include <string>
 #include <vector>

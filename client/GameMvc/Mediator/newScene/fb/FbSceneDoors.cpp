@@ -325,6 +325,11 @@ void FbSceneMediator::leaveRoom() {
     send(EventConst::TASK_SEARCH_FOR_PAUSE, false);
 }
 
+bool FbSceneMediator::armyBattleResultShown() const {
+    auto board = rt::find<BaseUIMediator>(ARMY_RESULT_BOARD);
+    return board && board->isStage();
+}
+
 void FbSceneMediator::outFb() {
     const int32_t type = roomVo ? roomVo->roomType : 0;
     const auto pause = [this] { send(EventConst::TASK_SEARCH_FOR_PAUSE, true); };

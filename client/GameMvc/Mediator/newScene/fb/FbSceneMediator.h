@@ -203,6 +203,8 @@ public:
     static constexpr uint32_t TEXT_JUNK_CARD = 8120, TEXT_JUNK_NONE = 8117, TEXT_JUNK_FULL = 8118;
     static constexpr uint32_t TEXT_QUIT_MONSTERS = 862, TEXT_QUIT_TEAM = 865, TEXT_QUIT_BATTLE = 874;
     static constexpr uint32_t TEXT_QUIT_RESOURCE = 8238, TEXT_QUIT_GATHER = 8125, TEXT_QUIT_ARMY = 10009;
+    // The corps battle's result board, by its registered name.
+    static constexpr const char* ARMY_RESULT_BOARD = "ArmyFightResultBoardMediator";
 
     // Kind of the portal last passed (5 or 6; the kind of any door passed),
     // 0 once the next room has played its arrival effect.
@@ -323,7 +325,7 @@ protected:
     // What other modes' boards and panels say about leaving; the modes fill
     // these.
     virtual bool resourceBattleEndShown() const { return false; }  // room types 14, 15
-    virtual bool armyBattleResultShown() const { return false; }   // room type 5
+    virtual bool armyBattleResultShown() const;                    // room type 5: its result board is up
     virtual void resetWorldBossPanel() {}                          // room type 10
     virtual void endKillActionAward() {}                           // room type 12
     void roomCleared() override;
