@@ -202,7 +202,9 @@ TEST_F(ShippedWorld, TasksPointAtWhatExists) {
 }
 
 TEST_F(ShippedWorld, RoomsAndEventModes) {
+    std::set<int32_t> roomIds;
     for (TxtRow row : rows("config/gateroomcfg.txt")) {
+        EXPECT_TRUE(roomIds.insert(row.integer("id")).second) << "room " << row.view("id") << " is listed twice";
         auto room = GateRoomXmlUtild::getRoomDataById(row.integer("id"));
         ASSERT_TRUE(room);
         auto gate = FieldXmlUtild::createFieldById(static_cast<uint32_t>(room->gateId));
@@ -210,6 +212,9 @@ TEST_F(ShippedWorld, RoomsAndEventModes) {
         EXPECT_FALSE(room->doors.empty()) << room->name;
         for (int32_t npc : room->npcIds) EXPECT_TRUE(SenceNpcXmlUtild::createNpcById(npc, room->id)) << npc;
     }
+    // The questions the rooms ask before a player leaves a mode early.
+    for (uint32_t text : {862u, 865u, 874u, 8125u, 8238u, 10009u})
+        EXPECT_NE(InfoXmlUtild::getClientInfo(text), "") << text;
     for (int32_t id : {1, 2, 3}) EXPECT_TRUE(CorpsBoosInfoXmlUtild::createVoById(id));
     std::map<int32_t, BattlefieldItemInfoVoPtr> battles;
     for (const auto& battle : BattleXmlUtild::getBattleInfos()) battles[battle->id] = battle;
