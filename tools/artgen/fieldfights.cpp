@@ -3,7 +3,12 @@
 // the seventeen treasure boxes ("treasure_1" .. "treasure_17"). Boxes 1 to
 // 14 shimmer over frames 1 to 27 and end their opening on frame 116; boxes
 // 15 to 17 stand still and end it on frame 90. Every box is drawn around
-// its centre, so that the name above it clears the lid.
+// its centre, so that the name above it clears the lid. A treasure that
+// holds a prop shows the prop's ground picture instead
+// (assets/image/collect/<propId>.p): the medicine crate, the ammunition
+// crate and the gold bars of the treasure table.
+
+#include <cairo.h>
 
 #include <cstdint>
 #include <string>
@@ -120,7 +125,76 @@ std::string boxLibrary(int id) {
 
 }  // namespace
 
+// A crate seen from the front and a little above: lid, face and two slats.
+void crate(cairo_t* cr, uint32_t wood, uint32_t dark) {
+    box(cr, 8, 14, 56, 12, wood);
+    set(cr, dark);
+    cairo_set_line_width(cr, 1.5);
+    cairo_rectangle(cr, 8, 14, 56, 12);
+    cairo_stroke(cr);
+    box(cr, 8, 26, 56, 26, wood);
+    set(cr, dark);
+    cairo_rectangle(cr, 8, 26, 56, 26);
+    cairo_stroke(cr);
+    for (double x : {14.0, 58.0}) {
+        cairo_move_to(cr, x, 26);
+        cairo_line_to(cr, x, 52);
+    }
+    cairo_stroke(cr);
+}
+
+void collectPictures(const fs::path& res) {
+    const fs::path dir = res / "assets/image/collect";
+    auto shadow = [](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, 36, 53);
+        cairo_scale(cr, 32, 4);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        set(cr, 0x000000, 0.35);
+        cairo_fill(cr);
+    };
+    // Medicine: a white crate with the red cross.
+    picture(dir / "110000001.p", 72, 58, [&](cairo_t* cr) {
+        shadow(cr);
+        crate(cr, 0xe8e4d8, 0x6a6458);
+        box(cr, 31, 29, 10, 20, 0xd02020);
+        box(cr, 26, 34, 20, 10, 0xd02020);
+    });
+    // Ammunition: an olive crate with brass rounds on its lid.
+    picture(dir / "110000002.p", 72, 58, [&](cairo_t* cr) {
+        shadow(cr);
+        crate(cr, 0x5a6a2a, 0x2a3210);
+        set(cr, 0xf0e0a0);
+        cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 11);
+        cairo_move_to(cr, 21, 44);
+        cairo_show_text(cr, "AMMO");
+        for (int i = 0; i < 5; ++i) {
+            const double x = 18 + i * 8;
+            box(cr, x, 6, 5, 9, 0xd8a838);
+            box(cr, x, 2, 5, 4, 0xa87018);
+        }
+    });
+    // Gold: two bars stacked on three.
+    picture(dir / "145402401.p", 72, 58, [&](cairo_t* cr) {
+        shadow(cr);
+        auto bar = [&](double x, double y) {
+            cairo_move_to(cr, x + 3, y);
+            cairo_line_to(cr, x + 19, y);
+            cairo_line_to(cr, x + 22, y + 12);
+            cairo_line_to(cr, x, y + 12);
+            cairo_close_path(cr);
+            fillOutlined(cr, 0xf0c030, 0x7a5a08, 1.5);
+            box(cr, x + 5, y + 2, 12, 3, 0xfff0a0);
+        };
+        for (double x : {3.0, 25.0, 47.0}) bar(x, 38);
+        for (double x : {14.0, 36.0}) bar(x, 26);
+    });
+}
+
 void drawFieldFightArt(const fs::path& res) {
+    collectPictures(res);
     writeText(res / "assets/swf/scene/halo.xml", haloLibrary());
     for (int id = 1; id <= 17; ++id)
         writeText(res / ("assets/swf/treasure/treasure" + std::to_string(id) + ".xml"), boxLibrary(id));

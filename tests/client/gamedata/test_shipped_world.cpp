@@ -212,6 +212,13 @@ TEST_F(ShippedWorld, RoomsAndEventModes) {
         EXPECT_FALSE(room->doors.empty()) << room->name;
         for (int32_t npc : room->npcIds) EXPECT_TRUE(SenceNpcXmlUtild::createNpcById(npc, room->id)) << npc;
     }
+    // A treasure that holds a prop shows the prop's ground picture.
+    for (TxtRow row : rows("config/treasurecfg.txt")) {
+        const int32_t prop = row.integer("propId");
+        if (prop <= 0) continue;
+        const std::string picture = "/res/assets/image/collect/" + std::to_string(prop) + ".p";
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(GAME_SOURCE_DIR) + picture)) << row.view("id");
+    }
     // The questions the rooms ask before a player leaves a mode early.
     for (uint32_t text : {862u, 865u, 874u, 8125u, 8238u, 10009u})
         EXPECT_NE(InfoXmlUtild::getClientInfo(text), "") << text;
