@@ -178,6 +178,38 @@ TEST_F(Zippo, TheUpgradeReplyKeepsOrReplacesTheRowAndWritesTheServersStats) {
     EXPECT_EQ(kept->mAttack, 1);
 }
 
+// The level-up page floats each stat's gain: one that needs more than 32
+// bits floats clamped, a loss floats nothing.
+TEST_F(Zippo, TheUpgradeGainsAreClampedToTheIntegerRange) {
+    enterGame(openString({25}));
+    reply(OP_INIT, init(0, 1, 3, 500));
+    openBoard();
+    send(EventConst::ZIPPO_TABBAR_SELECTEDINDEX, 1);
+    advance(50);
+    auto levelUp = rt::find<ZippoLevelUpMediator>();
+    ASSERT_TRUE(levelUp && levelUp->hasComponent());
+    auto page = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(levelUp->viewComponent());
+    ASSERT_TRUE(page);
+    auto floated = [&] {
+        std::vector<std::string> texts;
+        for (const auto& child : page->children())
+            if (auto field = std::dynamic_pointer_cast<rt::TextField>(child))
+                if (field->text().starts_with("+")) texts.push_back(field->text());
+        return texts;
+    };
+    constexpr int32_t kMost = INT32_MAX, kLeast = INT32_MIN;
+    reply(OP_UPGRADE, upgrade(false, 0, 1, 1, {kLeast, kLeast, 0, 0, 0, 0}));
+    EXPECT_TRUE(floated().empty()) << "losses float nothing";
+    advance(3000);
+    reply(OP_UPGRADE, upgrade(false, 0, 1, 1, {kMost, kMost - 1, 0, 0, 0, 7}));
+    EXPECT_EQ(floated(), (std::vector<std::string>{"+2147483647", "+2147483647", "+7"}));
+    EXPECT_EQ(proxy->currentZippo->mAttack, kMost);
+    advance(3000);
+    reply(OP_UPGRADE, upgrade(false, 0, 1, 1, {kLeast, kMost, 0, 0, 0, 7}));
+    EXPECT_EQ(floated(), std::vector<std::string>{"+1"}) << "a loss past the lowest value floats nothing";
+    EXPECT_EQ(proxy->currentZippo->mAttack, kLeast);
+}
+
 TEST_F(Zippo, AnUpgradeReplyBeforeTheInitTakesItsRow) {
     reply(OP_UPGRADE, upgrade(false, 500, 2, 300, {40, 30, 20, 20, 20, 400}));
     ASSERT_TRUE(proxy->currentZippo);

@@ -390,6 +390,32 @@ TEST_F(StrengthTab, TheStrengthenReplyUpdatesThePieceOfItsOwner) {
     EXPECT_EQ(weapon->level, 3) << "a short reply changes nothing";
 }
 
+TEST_F(StrengthTab, AGainBeyondTheIntegerRangeFloatsClampedAndALossFloatsNothing) {
+    constexpr int32_t kMost = INT32_MAX, kLeast = INT32_MIN;
+    struct Case {
+        int32_t before, bonus;
+        const char* tip;  // "" when no gain tip floats
+    } cases[] = {
+        {kLeast, kMost, "+2147483647"},  // the difference needs 33 bits
+        {-1, kMost, "+2147483647"},
+        {kMost, kLeast, ""},  // a loss past the lowest value
+        {0, kLeast, ""},
+        {kMost - 1, kMost, "+1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " to " + std::to_string(c.bonus));
+        weapon->strengthenValue = c.before;
+        chooseSlot(weapon);
+        const auto body = PacketBytes().i32(2).i32(1001).i32(7001).i32(3).i32(9).i32(250).i32(3).i32(c.bonus);
+        deliver(PacketConst::STRENTHEN_EQUIPMENT_R, 0x015C, PacketBytes(body).boolean(false).i32(55));
+        EXPECT_EQ(weapon->strengthenValue, c.bonus);
+        std::string floated;
+        for (const auto& child : page->children())
+            if (auto tip = std::dynamic_pointer_cast<EquipmentStrengthAddTip>(child)) floated = tip->text();
+        EXPECT_EQ(floated, c.tip);
+        run(3000);  // the tip goes back to the pool
+    }
+}
 TEST(StrengthTabUnbound, ANeedReplyBeforeBindingIsDropped) {
     rt::Runtime::get().reset();
     GameFacade::reset(ClassScope::Program);

@@ -189,6 +189,23 @@ TEST_F(MountProtocol, MountUpgradeReadsLuckThenIdAndSendsGainsAgainstTheOldStats
     EXPECT_EQ(notes->count(EventConst::SELF_MOUNT_DATA_UPDATA), 1u);
 }
 
+TEST_F(MountProtocol, GainsBeyondTheIntegerRangeAreClamped) {
+    record();
+    constexpr int32_t kMost = INT32_MAX, kLeast = INT32_MIN;
+    auto upgrade = [&](int32_t first, int32_t rest) {
+        feed(PacketConst::MOUNT_UPGRADE,
+             PacketBytes().boolean(false).i16(0).i16(1).i32(first).i32(rest).i32(rest).i32(rest).i32(rest).i32(rest));
+        auto* change = changeOf(*notes, EventConst::MOUNT_UPGRADE_CHANGE);
+        return change ? change->gains : std::vector<int32_t>{};
+    };
+    upgrade(kLeast, 0);
+    EXPECT_EQ(upgrade(kMost, kMost), (std::vector<int32_t>{kMost, kMost, kMost, kMost, kMost, kMost}))
+        << "from the lowest value to the highest";
+    EXPECT_EQ(upgrade(kLeast, -1), (std::vector<int32_t>{kLeast, kLeast, kLeast, kLeast, kLeast, kLeast}));
+    EXPECT_EQ(upgrade(kLeast + 5, 0), (std::vector<int32_t>{5, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(mount->currentMountVo->mAttack, kLeast + 5);
+}
+
 TEST_F(MountProtocol, WeaponAndShieldRepliesReadIdThenLuck) {
     record();
     // 1102 = 0x044E, luck 1000 = 0x03E8: swapped they would read luck 11.02 %.

@@ -38,9 +38,9 @@ PacketBytes member(const std::string& key, int32_t id) {
     return b;
 }
 
-PacketBytes startInit(int8_t wait) {
+PacketBytes startInit(int8_t wait, int32_t seconds = 300) {
     PacketBytes b;
-    b.i8(1).i32(300).i8(4);
+    b.i8(1).i32(seconds).i8(4);
     for (const char* key : {"B", "own", "C", "D"}) b.append(member(key, key[0] == 'o' ? 1001 : 2000 + key[0]));
     b.i8(wait);
     return b;
@@ -166,6 +166,29 @@ TEST_F(MessFightRoom, StartInitWaitsAndTheStartFreesWalking) {
     reply(PacketConst::BR_START_INIT, cut);
     EXPECT_EQ(roster->enmiters().size(), 3u);
     EXPECT_TRUE(room->allowMove);
+}
+
+// The time left of a start at the ends of the integer range: the farthest
+// deadline is the last second of the range, one in the past shows zero, on
+// the clock of the moment and a minute later.
+TEST_F(MessFightRoom, StartInitTimesAtTheEndsOfTheIntegerRangeAreClamped) {
+    advance(4500);
+    for (const int32_t seconds : {INT32_MAX, INT32_MIN, -1}) {
+        SCOPED_TRACE(seconds);
+        enter();
+        reply(PacketConst::BR_START_INIT, startInit(0, seconds));
+        const int32_t clock = int32_t(std::ceil(TeamMemberProxy::runClock()));
+        for (int minute = 0; minute < 2; ++minute) {
+            if (seconds > 0) {
+                EXPECT_GE(roster->lastTime(), INT32_MAX - clock - 60 * minute);
+                EXPECT_NE(roster->getlastTimeStr(), "");
+            } else {
+                EXPECT_EQ(roster->lastTime(), 0);
+            }
+            advance(60000);
+        }
+        room->endLastTime();
+    }
 }
 
 // Drop boxes: placed at x 0.74 (an unknown treasure id left out), a tap

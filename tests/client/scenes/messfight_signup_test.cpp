@@ -355,6 +355,44 @@ TEST_F(MessFightSignUp, EventCloseAutoStatesAwardsAndLeaving) {
     EXPECT_EQ(proxy->awardStr, award);
 }
 
+// The three deadlines of the sign-up replies at the ends of the integer
+// range, a few seconds into the run: the farthest stays the last second of
+// the range, the earliest lies in the past and shows zero.
+TEST_F(MessFightSignUp, DeadlinesAtTheEndsOfTheIntegerRangeAreClamped) {
+    advance(7000);
+    const int32_t clock = int32_t(MessFightSearchProxy::runClock());
+    ASSERT_GT(clock, 0);
+    struct Op {
+        uint16_t op;
+        PacketBytes (*body)(int32_t seconds);
+        int32_t MessFightSearchProxy::*deadline;
+        std::string (MessFightSearchProxy::*left)() const;
+    };
+    const Op ops[] = {
+        {PacketConst::BR_BOARD_LOOK, [](int32_t s) { return PacketBytes().boolean(true).i32(s); },
+         &MessFightSearchProxy::totalEndTime, &MessFightSearchProxy::totalEndTimeStr},
+        {PacketConst::BR_WAITING_OFFSET, [](int32_t s) { return PacketBytes().i32(s).i32(30); },
+         &MessFightSearchProxy::awardTime, &MessFightSearchProxy::awardTimeStr},
+        {PacketConst::BATTLEROYA_GAIN_ABOUT, [](int32_t s) { return PacketBytes().boolean(true).i32(s).i32(80); },
+         &MessFightSearchProxy::pointAwardTime, &MessFightSearchProxy::pointAwardTimeStr},
+    };
+    for (const Op& o : ops) {
+        SCOPED_TRACE(o.op);
+        reply(o.op, o.body(INT32_MAX));
+        EXPECT_EQ((*proxy).*o.deadline, INT32_MAX);
+        const std::string far = ((*proxy).*o.left)();
+        reply(o.op, o.body(INT32_MAX - clock));
+        EXPECT_EQ((*proxy).*o.deadline, INT32_MAX);
+        EXPECT_EQ(((*proxy).*o.left)(), far);
+        reply(o.op, o.body(INT32_MIN));
+        EXPECT_EQ((*proxy).*o.deadline, INT32_MIN + clock);
+        reply(o.op, o.body(0));
+        const std::string none = ((*proxy).*o.left)();
+        reply(o.op, o.body(INT32_MIN));
+        EXPECT_EQ(((*proxy).*o.left)(), none) << "a deadline in the past shows as none left";
+    }
+}
+
 // The battle's counters, the ranking capped at ten rows and the notices,
 // which are read only while the sign-up board is on the stage.
 TEST_F(MessFightSignUp, CountersRankingAndNotices) {

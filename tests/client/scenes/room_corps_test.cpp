@@ -120,6 +120,26 @@ TEST_F(RoomCorps, WaitCountdownThenTheStartOnTheManualClock) {
     EXPECT_GT(roster->lastTime(), 500);
 }
 
+// The gathering's update time (op 355) at the ends of the integer range, a
+// few seconds into the run and a minute later: the farthest deadline is the
+// last second of the range, one in the past shows zero.
+TEST_F(RoomCorps, GatherUpdateTimesAtTheEndsOfTheIntegerRangeAreClamped) {
+    enter(5, 1);
+    advance(3500);
+    for (const int32_t seconds : {INT32_MAX, INT32_MIN, -1}) {
+        SCOPED_TRACE(seconds);
+        reply(PacketConst::CORPS_GATHER_ERSOURCE_STATE, PacketBytes().i32(seconds));
+        EXPECT_EQ(roster->isUpdate, seconds <= 0);
+        for (int minute = 0; minute < 2; ++minute) {
+            const int32_t clock = int32_t(std::ceil(TeamMemberProxy::runClock()));
+            if (seconds > 0) EXPECT_GE(roster->updateTime(), INT32_MAX - clock);
+            else EXPECT_EQ(roster->updateTime(), 0);
+            EXPECT_NE(roster->getUpdateTimeStr(), "");
+            advance(60000);
+        }
+    }
+}
+
 TEST_F(RoomCorps, ZeroAndOutsideTheScene) {
     enter(5, 1);
     reply(694, PacketBytes().i16(0));

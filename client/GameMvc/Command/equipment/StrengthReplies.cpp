@@ -5,6 +5,7 @@
 #include "GameMvc/Command/equipment/OwnedPiece.h"
 #include "GameMvc/Mediator/equipment/EquipmentSharePanelMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentStrengthMediator.h"
+#include "tool/WireNumbers.h"
 
 void R_EquipmentStrengthNeedCmd::read(RecvPacket& p) {
     const bool allowed = p.readBoolean();
@@ -30,7 +31,7 @@ void R_EquipmentStrengthCmd::read(RecvPacket& p) {
 
     int32_t gain = 0;
     if (auto piece = owned.find()) {
-        gain = bonus - piece->strengthenValue;
+        gain = WireNumbers::gain(bonus, piece->strengthenValue);
         piece->strengthenValue = bonus;
         piece->superAttrActivate = superActive;
         piece->superAttr = {superKind, superValue};

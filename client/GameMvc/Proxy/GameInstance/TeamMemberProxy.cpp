@@ -11,6 +11,7 @@
 #include "rt/core/Runtime.h"
 #include "tool/ClientText.h"
 #include "tool/TimeTool.h"
+#include "tool/WireNumbers.h"
 
 namespace {
 
@@ -29,10 +30,11 @@ std::string coloured(const std::string& text, const char* colour) {
     return std::string("<font color='") + colour + "'>" + text + "</font>";
 }
 
-int32_t deadline(int32_t seconds) { return int32_t(std::trunc(seconds + TeamMemberProxy::runClock())); }
+int32_t deadline(int32_t seconds) { return WireNumbers::deadline(seconds, TeamMemberProxy::runClock()); }
 
 int32_t left(int32_t deadline) {
-    return std::max<int32_t>(0, int32_t(std::ceil(deadline - TeamMemberProxy::runClock())));
+    const double seconds = std::ceil(deadline - TeamMemberProxy::runClock());
+    return seconds > 0 ? int32_t(seconds) : 0;
 }
 
 }  // namespace
@@ -116,9 +118,7 @@ std::string TeamMemberProxy::getlastTimeStr() const { return TimeTool::getTimeSt
 std::string TeamMemberProxy::getUpdateTimeStr() const { return TimeTool::getTimeStr3(updateTime(), true); }
 std::string TeamMemberProxy::getWaitStartTimeStr() const { return TimeTool::getTimeStr8(left(waitStartTime), true); }
 
-std::string TeamMemberProxy::getWaitStartTimeStr1() const {
-    return std::to_string(std::max<int32_t>(0, int32_t(std::ceil(waitStartTime - runClock()))));
-}
+std::string TeamMemberProxy::getWaitStartTimeStr1() const { return std::to_string(left(waitStartTime)); }
 
 void TeamMemberProxy::uinit() {
     isMatch = gameStart = isEnd = false;

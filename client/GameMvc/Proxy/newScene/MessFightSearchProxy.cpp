@@ -5,6 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "rt/core/Timers.h"
 #include "tool/TimeTool.h"
+#include "tool/WireNumbers.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/MessFightSenceXmlUtild.h"
 
@@ -24,7 +25,7 @@ void MessFightSearchProxy::setAwardNum(int32_t amount) {
 
 double MessFightSearchProxy::runClock() { return double(rt::getTimer()) / 1000.0; }
 
-int32_t MessFightSearchProxy::deadline(int32_t seconds) { return int32_t(std::trunc(double(seconds) + runClock())); }
+int32_t MessFightSearchProxy::deadline(int32_t seconds) { return WireNumbers::deadline(seconds, runClock()); }
 
 int32_t MessFightSearchProxy::secondsLeft(int32_t deadline) {
     const double left = std::trunc(double(deadline) - runClock());

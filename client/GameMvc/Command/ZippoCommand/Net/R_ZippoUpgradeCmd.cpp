@@ -9,6 +9,7 @@
 #include "GameMvc/Mediator/zippo/ZippoLevelUpMediator.h"
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
 #include "rt/core/Trace.h"
+#include "tool/WireNumbers.h"
 #include "view/fight/FightBuffTool.h"
 #include "xmlUtils/ZippoUtild.h"
 
@@ -42,7 +43,7 @@ void R_ZippoUpgradeCmd::read(RecvPacket& packet) {
     }
     std::vector<int32_t> gains(6);
     const auto old = stats(*before);
-    for (size_t i = 0; i < 6; ++i) gains[i] = values[i] - *old[i];
+    for (size_t i = 0; i < 6; ++i) gains[i] = WireNumbers::gain(values[i], *old[i]);
     if (current != proxy->currentZippo) {
         proxy->currentZippo = current;
         proxy->nextZippo = ZippoProxy::nextOf(current->id);

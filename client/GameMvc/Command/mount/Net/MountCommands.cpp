@@ -13,6 +13,7 @@
 #include "VO/PlayerVO.h"
 #include "VO/VocationVO.h"
 #include "rt/core/Trace.h"
+#include "tool/WireNumbers.h"
 #include "view/fight/FightActionEffectTool.h"
 #include "xmlUtils/FightActionEffectXmlUtild.h"
 #include "xmlUtils/MountXmlUtild.h"
@@ -37,7 +38,7 @@ void setStats(MountWaponupGradeVo& row, const Stats3& s) { row.mAttack = s[0], r
 template <size_t N>
 std::vector<int32_t> gains(const std::array<int32_t, N>& now, const std::array<int32_t, N>& before) {
     std::vector<int32_t> out(N);
-    for (size_t i = 0; i < N; ++i) out[i] = now[i] - before[i];
+    for (size_t i = 0; i < N; ++i) out[i] = WireNumbers::gain(now[i], before[i]);
     return out;
 }
 
