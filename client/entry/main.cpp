@@ -5,36 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "android_tevo.h"
-#include "rt/assets/SkinAssets.h"
+#include "ClientRun.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
+#include "rt/display/LiveObjects.h"
 #include "rt/display/Stage.h"
-#include "rt/mvc/Facade.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/InputScript.h"
 #include "rt/platform/SdlPlatform.h"
 #include "rt/sound/Sound.h"
-#include "sdk/ServerSettings.h"
 #include "tool/IosTool.h"
 
 namespace {
-
-// The one place where the client's display tree is made and put on the
-// stage; everything the client's root needs of the platform is there
-// (rt::Platform::get(), the stage, the settings).
-void startClient(rt::Stage& stage) {
-    rt::installSkinAssets();                   // skin libraries of the loader list can be read
-    ServerSettings::apply();                   // the default game server, before a server is chosen
-    stage.addChild(rt::make<android_tevo>());  // the launcher
-}
-
-// The end of a run: the client's mediators, proxies and commands go while
-// the program's tables (tooltips, caches, registries) still exist, so the
-// views they own leave those tables on their way out; the display tree goes
-// with the platform, also before main returns.
-void stopClient() { rt::Facade::getInstance().reset(); }
 
 // The input script of the setting "run.input" (--input FILE), started on
 // the platform; null when none is set. A script that cannot be read ends
@@ -89,25 +72,29 @@ int runGame(rt::Settings& settings) {
     if (window) {
         if (settings.str("sound.backend", "mixer") == "mixer") rt::SoundSystem::useMixer();
         rt::Platform::install(window.get());
-        startClient(*window->stage());
+        // everything the client's root needs of the platform is there
+        // (rt::Platform::get(), the stage, the settings)
+        ClientRun::start(*window->stage());
         bool ok = true;
         auto input = startInput(settings, *window, window->screen(), ok);
-        if (!ok) return 2;
-        int code = window->run(run);
-        stopClient();
+        // the close button and SIGTERM (through SDL) end the run as a quit does
+        const int code = ok ? window->run(run) : 2;
+        input.reset();
+        ClientRun::end(window->stage());
         rt::SoundSystem::resetToNull();  // the mixer closes before the window's SDL does
         rt::Platform::install(nullptr);
         return code;
     }
     rt::HeadlessPlatform offscreen(width, height);
+    rt::HeadlessPlatform::endOnStopSignals();  // SIGTERM and SIGINT end the run as a quit does
     rt::Platform::install(&offscreen);
-    startClient(*offscreen.stage());
+    ClientRun::start(*offscreen.stage());
     bool ok = true;
     auto input = startInput(settings, offscreen, offscreen.screen(), ok);
-    if (!ok) return 2;
-    if (run.frames <= 0 && !run.realtime && !run.screenshot.empty() && !input) run.frames = 1;
-    int code = offscreen.run(run);
-    stopClient();
+    if (ok && run.frames <= 0 && !run.realtime && !run.screenshot.empty() && !input) run.frames = 1;
+    const int code = ok ? offscreen.run(run) : 2;
+    input.reset();
+    ClientRun::end(offscreen.stage());
     rt::Platform::install(nullptr);
     return code;
 }
@@ -201,5 +188,10 @@ int main(int argc, char** argv) {
     // the shipped resource root unless it is set.
     if (!settings.find("io.applicationFolder")) settings.set("io.applicationFolder", settings.str("res.root"));
 
-    return runGame(settings);
+    const int code = runGame(settings);
+    // The display tree ended with the run; one still alive here would die
+    // in a static destructor, after the tables it may reach.
+    if (const size_t left = rt::displayObjectsAlive())
+        std::fprintf(stderr, "game: %zu display objects outlive the end of the client\n", left);
+    return code;
 }

@@ -7,9 +7,17 @@
 #include "rt/skin/SkinRegistry.h"
 #include "tool/LauncherSkins.h"
 
+namespace {
+std::unique_ptr<BusyAnimationTool>& slot() {
+    static std::unique_ptr<BusyAnimationTool> one;
+    return one;
+}
+}  // namespace
+
 BusyAnimationTool& BusyAnimationTool::instance() {
-    static BusyAnimationTool tool;
-    return tool;
+    auto& one = slot();
+    if (!one) one.reset(new BusyAnimationTool);
+    return *one;
 }
 
 BusyAnimationTool::BusyAnimationTool() : mask_(rt::make<rt::Sprite>()) {
@@ -46,5 +54,11 @@ void BusyAnimationTool::hide() {
     spinner_->gotoAndStop(1);
 }
 
-// The spinner shows over the launcher only while it waits.
-GAME_CLASS_RESET(BusyAnimationTool, Program) { BusyAnimationTool::instance().hide(); }
+// The spinner shows over the launcher only while it waits; it goes with the
+// end of the program, before the static destructors.
+GAME_CLASS_RESET(BusyAnimationTool, Program) {
+    if (auto& one = slot()) {
+        one->hide();
+        one.reset();
+    }
+}

@@ -2,7 +2,8 @@
 // The busy spinner of the start screens: the looping clip "SL_busy" of the
 // launcher's library, which rests on its first frame while hidden, above a
 // fully transparent mask that swallows taps on its parent while it shows.
-// There is one spinner; showing it in another parent moves it there.
+// There is one spinner, made on first use and dropped by the reset of the
+// program; showing it in another parent moves it there.
 #include <memory>
 
 namespace rt {

@@ -59,7 +59,7 @@ std::shared_ptr<rt::TextField> TextTool::text(const Style& s) {
 }
 
 std::string TextTool::setAdaptText(rt::TextField& field, const std::string& html) {
-    static const auto measure = rt::make<rt::TextField>();
+    const auto measure = rt::make<rt::TextField>();
     rt::TextFormat format;
     format.font = field.defaultTextFormat().font;
     format.size = field.defaultTextFormat().size;

@@ -9,8 +9,9 @@
 
 namespace {
 
+// Outlives every display object, like the tooltip registry.
 TipHooks& hooks() {
-    static TipHooks h;
+    static TipHooks& h = *new TipHooks;
     return h;
 }
 

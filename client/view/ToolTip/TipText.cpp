@@ -11,8 +11,9 @@ struct Slot {
     std::string text;
 };
 
+// Outlives every display object, like the tooltip registry.
 std::map<const rt::DisplayObject*, Slot>& slots() {
-    static std::map<const rt::DisplayObject*, Slot> s;
+    static auto& s = *new std::map<const rt::DisplayObject*, Slot>;
     return s;
 }
 

@@ -13,8 +13,10 @@ namespace {
 
 enum Mode { TAP, HOLD };
 
+// The registry outlives every display object: an area's destructor leaves
+// it, whenever that runs.
 TipHooks& hooks() {
-    static TipHooks h;
+    static TipHooks& h = *new TipHooks;
     return h;
 }
 

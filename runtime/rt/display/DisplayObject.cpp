@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "rt/core/Trace.h"
+#include "rt/display/LiveObjects.h"
 #include "rt/display/Stage.h"
 
 namespace rt {
@@ -13,14 +14,21 @@ namespace rt {
 namespace {
 uint64_t globalStamp = 0;
 uint64_t instanceCounter = 0;
+size_t aliveCount = 0;
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 }  // namespace
 
-DisplayObject::DisplayObject() : name_("instance" + std::to_string(++instanceCounter)) { invalidate(); }
+DisplayObject::DisplayObject() : name_("instance" + std::to_string(++instanceCounter)) {
+    ++aliveCount;
+    invalidate();
+}
 
 DisplayObject::~DisplayObject() {
+    --aliveCount;
     if (mask_) mask_->maskUsers_--;
 }
+
+size_t displayObjectsAlive() { return aliveCount; }
 
 Stage* DisplayObject::stage() const {
     for (const DisplayObject* o = this; o; o = o->parent_) {

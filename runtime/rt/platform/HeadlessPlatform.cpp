@@ -1,6 +1,8 @@
 #include "rt/platform/HeadlessPlatform.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <vector>
 
 #include "rt/core/Runtime.h"
@@ -19,6 +21,22 @@ HeadlessPlatform::~HeadlessPlatform() = default;
 void HeadlessPlatform::renderNow() {
     if (stage()) screen_.render(*stage());
 }
+
+namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void onStopSignal(int signal) {
+    if (stopSignal) std::_Exit(128 + signal);
+    stopSignal = signal;
+}
+}  // namespace
+
+void HeadlessPlatform::endOnStopSignals() {
+    std::signal(SIGTERM, onStopSignal);
+    std::signal(SIGINT, onStopSignal);
+}
+
+int HeadlessPlatform::pendingStopSignal() { return stopSignal; }
 
 namespace {
 // The frames a headless run drew: how long each took (in real time, the
@@ -49,7 +67,14 @@ private:
 int HeadlessPlatform::run(const RunOptions& o) {
     Runtime& rt = Runtime::get();
     const uint64_t start = rt.frameCount();
-    auto done = [&] { return exitRequested() || (o.frames > 0 && rt.frameCount() - start >= uint64_t(o.frames)); };
+    auto done = [&] {
+        if (const int signal = stopSignal) {
+            stopSignal = 0;
+            trace("headless: signal", signal, "ends the run");
+            exitApplication(0);
+        }
+        return exitRequested() || (o.frames > 0 && rt.frameCount() - start >= uint64_t(o.frames));
+    };
     DrawnFrames drawn;
     RealClock timer;
     // Draws the frame just run when asked to, timing it with the update that began at t0.

@@ -25,6 +25,13 @@ public:
     // Runs the frames (or until exit) and writes the screenshot if asked.
     // Returns the exit code.
     int run(const RunOptions& options);
+    // From now on SIGTERM and SIGINT end a run as an exit request does (a
+    // window's SDL does the same with its quit event), with one line, so
+    // that the program's ordered end follows; a second signal while the
+    // first was taken ends the program at once.
+    static void endOnStopSignals();
+    // The stop signal received and not yet handled by a run (0: none).
+    static int pendingStopSignal();
 
 private:
     Screen screen_;
