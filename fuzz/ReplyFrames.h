@@ -1,0 +1,39 @@
+#pragma once
+// The input of the replies target: a run of server frames, each
+//
+//   uint16 op, uint16 body length, body
+//
+// (little-endian), fed through the frame reassembly and the dispatch table
+// to the client's reply readers. A record cut short ends the run.
+//
+// boundaryInputs() are its seeds, made from the dispatch table itself so
+// that a new entry is covered the day it is added: one input per body
+// shape, each holding one frame for every entry of the table (the
+// disconnecting entries last, so that the others reach a live connection).
+// The shapes: an empty body, a truncated one, fields of 2^31 - 1, of
+// -2^31, counts of 0xFFFF and a long text.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fuzz::replies {
+
+// The run-time ops (send count, lock), set for the run: no fixed op has
+// these values.
+constexpr uint32_t kSendCountOp = 0x7A01, kPreventPlugOp = 0x7A02;
+
+struct Frame {
+    uint16_t op = 0;
+    std::vector<uint8_t> body;
+};
+
+// The frames of an input, up to the first record cut short.
+std::vector<Frame> frames(const uint8_t* data, size_t size);
+// One input of those frames.
+std::vector<uint8_t> input(const std::vector<Frame>& frames);
+
+// The seeds: a name ("empty", "int-max", ...) and its input.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> boundaryInputs();
+
+}  // namespace fuzz::replies
