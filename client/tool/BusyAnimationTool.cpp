@@ -20,6 +20,8 @@ BusyAnimationTool& BusyAnimationTool::instance() {
     return *one;
 }
 
+BusyAnimationTool* BusyAnimationTool::made() { return slot().get(); }
+
 BusyAnimationTool::BusyAnimationTool() : mask_(rt::make<rt::Sprite>()) {
     LauncherSkins::ensure();
     spinner_ = rt::getSkinClass(LauncherSkins::LIBRARY, SKIN).createAs<rt::MovieClip>();

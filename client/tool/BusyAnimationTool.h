@@ -17,6 +17,9 @@ public:
     static constexpr const char* SKIN = "SL_busy";
 
     static BusyAnimationTool& instance();
+    // The spinner if it is made (null before its first use and after the
+    // reset), for code that only hides it.
+    static BusyAnimationTool* made();
     BusyAnimationTool(const BusyAnimationTool&) = delete;
     BusyAnimationTool& operator=(const BusyAnimationTool&) = delete;
 

@@ -81,8 +81,8 @@ void ServerListPanel::show(rt::DisplayObjectContainer& parent, const std::string
 }
 
 void ServerListPanel::hideSpinner() {
-    auto& busy = BusyAnimationTool::instance();
-    if (busy.spinner()->parent() == this) busy.hide();
+    auto* busy = BusyAnimationTool::made();
+    if (busy && busy->spinner()->parent() == this) busy->hide();
 }
 
 void ServerListPanel::hide() {

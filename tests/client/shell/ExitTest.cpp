@@ -24,6 +24,7 @@
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
+#include "tool/BusyAnimationTool.h"
 #include "tool/LocalManager.h"
 #include "view/serverlist/ServerListPanel.h"
 
@@ -87,6 +88,7 @@ protected:
         ServerListPanel::createMain = [] { return rt::make<Main>(); };
         auto& panel = ServerListPanel::instance();
         stage.addChild(panel.self());
+        BusyAnimationTool::instance().show(panel);  // as while the list is on its way
         panel.choose(ServerVO{.id = 1, .name = "s1", .ip = "127.0.0.1", .port = 1});
     }
 
