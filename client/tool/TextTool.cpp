@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/core/Trace.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/text/TextField.h"
@@ -32,6 +33,13 @@ size_t entityLength(const std::string& html, size_t i) {
     return 0;
 }
 
+// The field that measures texts, made on first use; the program's reset
+// drops it, so it goes before the static destructors.
+std::shared_ptr<rt::TextField>& measureField() {
+    static std::shared_ptr<rt::TextField> field;
+    return field;
+}
+
 }  // namespace
 
 rt::TweenHandle TextTool::rollNumber(rt::TweenTarget target, int32_t from, int32_t to, double seconds, double delay,
@@ -59,7 +67,8 @@ std::shared_ptr<rt::TextField> TextTool::text(const Style& s) {
 }
 
 std::string TextTool::setAdaptText(rt::TextField& field, const std::string& html) {
-    const auto measure = rt::make<rt::TextField>();
+    auto& measure = measureField();
+    if (!measure) measure = rt::make<rt::TextField>();
     rt::TextFormat format;
     format.font = field.defaultTextFormat().font;
     format.size = field.defaultTextFormat().size;
@@ -163,3 +172,5 @@ void ScrollTextTool::scroll(const std::shared_ptr<rt::TextField>& field, int32_t
         std::move(callback));
     MotionRunner::start(*rolls, field, std::make_shared<TweenMotion>(std::move(roll)));
 }
+
+GAME_CLASS_RESET(TextTool, Program) { measureField().reset(); }
