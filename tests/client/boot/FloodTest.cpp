@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "BootFixture.h"
 #include "GameLogic/GameConst/PacketConst.h"
@@ -29,6 +30,7 @@
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "HeapInUse.h"
 #include "TraceCapture.h"
+#include "VO/EquipVo.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Settings.h"
 #include "view/Alert.h"
@@ -289,20 +291,29 @@ TEST_F(Flood, ARewardOfTwoHundredThousandItems) {
     EXPECT_EQ(traces.count("fight.maxRewardItems"), 1u);
 }
 
-// Ten thousand rifles put on the player's general: it wears the bounded
-// number of pieces, and the bag's grids take no record beyond their bound.
-TEST_F(Flood, WornPiecesAndBagGridsHoldTheirBounds) {
-    const json rifle = {{{"i8", 1}},          {{"i32", 1001}},   {{"i16", -1}}, {{"i8", 1}},       {{"i8", 2}},
-                        {{"i32", 210000001}}, {{"i32", 700}},    {{"i16", 1}},  {{"bool", false}}, {{"i32", -2}},
-                        {{"i8", 0}},          {{"i32", 0}},      {{"i32", 0}},  {{"i32", 0}},      {{"i32", 0}},
-                        {{"i32", 0}},         {{"bool", false}}, {{"i32", 0}}};
-    start({{"op", 327}, {"body", rifle}}, 10000);
+// Forty rifles of their own numbers, then ten thousand copies of one more,
+// put on the player's general: it wears the bounded number of pieces, each
+// piece once.
+TEST_F(Flood, WornPiecesHoldTheirBoundEachPieceOnce) {
+    const auto rifle = [](int32_t number) {
+        const json body = {{{"i8", 1}},          {{"i32", 1001}},   {{"i16", -1}}, {{"i8", 1}},       {{"i8", 2}},
+                           {{"i32", 210000001}}, {{"i32", number}}, {{"i16", 1}},  {{"bool", false}}, {{"i32", -2}},
+                           {{"i8", 0}},          {{"i32", 0}},      {{"i32", 0}},  {{"i32", 0}},      {{"i32", 0}},
+                           {{"i32", 0}},         {{"bool", false}}, {{"i32", 0}}};
+        return json{{"op", 327}, {"body", body}};
+    };
+    json first = json::array();
+    for (int32_t n = 0; n < 40; ++n) first.push_back(rifle(1000 + n));
+    start(rifle(700), 10000, json::array(), json::array(), first);
     testsupport::TraceCapture traces;
-    flood(10000);
+    flood(10040);
     auto generals = rt::find<GeneralInfosProxy>();
     auto player = generals ? generals->getTeamGeneralById(1001) : nullptr;
     ASSERT_TRUE(player);
     EXPECT_EQ(player->equips.size(), size_t(R_EquipmentAddCmd::equipLimit.value()));
+    std::set<int32_t> numbers;
+    for (const auto& piece : player->equips) numbers.insert(piece->number);
+    EXPECT_EQ(numbers.size(), player->equips.size()) << "each piece once";
     EXPECT_EQ(traces.count("general.maxEquips"), 1u);
 }
 
