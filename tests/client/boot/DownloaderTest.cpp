@@ -250,6 +250,7 @@ TEST_F(DownloaderTest, BodiesAndEntriesBeyondTheLimitsAreSkippedWithOneLine) {
 TEST_F(DownloaderTest, TheArchivesOfARunShareOneUnpackBudget) {
     std::vector<testsupport::ZipItem> zeros;
     for (int i = 0; i < 16; ++i) zeros.push_back({"z" + std::to_string(i) + ".bin", std::string(1 << 20, '\0')});
+    ASSERT_TRUE(rt::makeFolders(serverRoot + "/bomb") && rt::makeFolders(serverRoot + "/fill"));
     testsupport::buildZip(serverRoot + "/bomb/one.zip", zeros);
     testsupport::buildZip(serverRoot + "/bomb/two.zip", zeros);
     std::string noiseA(3000, '\0'), noiseB(3000, '\0');
