@@ -133,15 +133,19 @@ protected:
         ASSERT_TRUE(pumpAdvancingUntil([&] { return !field_->treasures().empty(); }, 30));
     }
 
-    // Asks for the flood and runs the loop until every copy is handled.
-    void flood(uint64_t copies) {
+    // Asks for the flood and runs the loop until every copy is handled,
+    // calling `eachTurn` (when given) between the turns.
+    void flood(uint64_t copies, const std::function<void()>& eachTurn = {}) {
         received_ = 0;
         measure(
             [] {
                 ASSERT_TRUE(sendRequest(
                     kTrigger, [](SendPacket&) {}, "FloodTest"));
             },
-            [&] { return received_ >= copies; });
+            [&] {
+                if (eachTurn) eachTurn();
+                return received_ >= copies;
+            });
         ASSERT_EQ(received_, copies) << "the flood was not handled whole";
         RecordProperty("copies", std::to_string(copies));
     }
@@ -404,21 +408,22 @@ TEST_F(Flood, RosterAddsOfOneMemberKeepOneEntry) {
 }
 
 // Ten thousand adds of one main task: it is filed once and its accept
-// effect plays once.
+// effect plays once (at no turn of the flood do two stand).
 TEST_F(Flood, AddsOfAKnownTaskPlayOneEffect) {
     start({{"op", 4353}, {"body", {{{"i32", 100001}}, {{"i8", 4}}, {{"i8", 1}}, {{"i32", 0}}, {{"i16", 0}}}}}, 10000);
     auto tasks = rt::find<TaskProxy>();
     ASSERT_TRUE(tasks);
-    flood(10000);
+    size_t most = 0;
+    flood(10000, [&] {
+        most = std::max(most, countBelow(*main, [](const rt::DisplayObject& o) {
+                            auto* effect = dynamic_cast<const EffectSprite*>(&o);
+                            return effect && effect->url() == "accepttask";
+                        }));
+    });
     EXPECT_EQ(
         std::count_if(tasks->tasks().begin(), tasks->tasks().end(), [](const TaskVOPtr& t) { return t->id == 100001; }),
         1);
-    EXPECT_LE(countBelow(*main,
-                         [](const rt::DisplayObject& o) {
-                             auto* effect = dynamic_cast<const EffectSprite*>(&o);
-                             return effect && effect->url() == "accepttask";
-                         }),
-              1u);
+    EXPECT_EQ(most, 1u) << "the new task's effect, and no other";
 }
 
 // Ten thousand adds of one world buff: one icon.
