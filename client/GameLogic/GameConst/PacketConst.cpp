@@ -19,6 +19,9 @@ const PacketNameInfo* findName(std::string_view constant) {
 const char* opName(uint32_t op) {
     for (const auto& o : ops())
         if (o.kind == PacketOpKind::Fixed && (o.value & 0xFFFF) == (op & 0xFFFF)) return o.constant;
+    // The ops the server chose at run time, once it has.
+    if (SEND_COUNT != 0 && (SEND_COUNT & 0xFFFF) == (op & 0xFFFF)) return "SEND_COUNT";
+    if (PREVENT_PLUG != 0 && (PREVENT_PLUG & 0xFFFF) == (op & 0xFFFF)) return "PREVENT_PLUG";
     return "?";
 }
 

@@ -71,7 +71,7 @@ void BattleProxy::setBattleRoomDatas(std::vector<InstanceTeamVOPtr> rooms) {
 }
 
 void BattleProxy::addBattleRoom(InstanceTeamVOPtr room) {
-    if (!room) return;
+    if (!room || replaceRoomById(battleRoomDatas, room)) return;
     if (battleRoomDatas.size() >= roomLimit.unsignedValue()) {
         roomNotice_.passed(roomLimit, "BattleProxy: the battlefield list is full; a new room is left out");
         return;

@@ -57,7 +57,8 @@ public:
 
     // Replaces the rooms (those past the limit are left out, one line).
     void setBattleRoomDatas(std::vector<InstanceTeamVOPtr> rooms);
-    // Appends a room while fewer than the limit are kept.
+    // Appends a room while fewer than the limit are kept; a room of an id
+    // the list holds takes that one's place.
     void addBattleRoom(InstanceTeamVOPtr room);
     void setbattleRooms(bool showAll);
     // Removes the first room of that id and rebuilds the rows; true when

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class InstanceTeamVO {
 public:
@@ -24,3 +25,14 @@ public:
 };
 
 using InstanceTeamVOPtr = std::shared_ptr<InstanceTeamVO>;
+
+// A list holds one room per id: the room takes the place of the list's room
+// of its id; false when the list holds none.
+inline bool replaceRoomById(std::vector<InstanceTeamVOPtr>& rooms, const InstanceTeamVOPtr& room) {
+    for (auto& held : rooms)
+        if (held && room && held->id == room->id) {
+            held = room;
+            return true;
+        }
+    return false;
+}

@@ -144,6 +144,7 @@ void LoadServicesForMobile::start() {
     if (missing > 0)
         rt::trace("LoadServicesForMobile:", missing, "recorded files are not in", folder, "; they are fetched again");
     queue_ = std::move(left);
+    unpackBudget_ = rt::UnpackBudget{};
     total_ = static_cast<int>(queue_.size());
     index_ = 0;
     running_ = true;
@@ -212,18 +213,19 @@ bool LoadServicesForMobile::save(const std::string& entry, const std::vector<uin
         rt::trace("LoadServicesForMobile: archive", entry, "is damaged; not recorded");
         return false;
     }
-    const rt::UnzipReport report = rt::unzipTo(*archive, rt::parentPath(path), &shortExtensions);
+    const rt::UnzipReport report = rt::unzipTo(*archive, rt::parentPath(path), &shortExtensions, &unpackBudget_);
     if (!report.opened) {
         rt::trace("LoadServicesForMobile: archive", entry, "cannot be unpacked; not recorded");
         return false;
     }
-    // Entries that could not be written come again with the next start;
-    // refused (unsafe) ones never would, so they do not hold the archive back.
-    if (!report.failed.empty()) {
-        rt::trace("LoadServicesForMobile: archive", entry, "was unpacked in part; not recorded");
+    // Entries that could not be written come again with the next start; an
+    // archive with refused entries (unsafe, or past a bound) is not done
+    // either.
+    if (!report.ok()) {
+        rt::trace("LoadServicesForMobile: archive", entry,
+                  report.failed.empty() ? "had refused entries; not recorded" : "was unpacked in part; not recorded");
         return false;
     }
-    if (!report.ok()) rt::trace("LoadServicesForMobile: archive", entry, "had refused entries");
     return true;
 }
 

@@ -32,7 +32,9 @@
 // run always ends with "complete". Entries that name no file (empty) or
 // whose saved name would lead outside the resource folder ("..", absolute,
 // or through a link already in the folder) are never fetched or written;
-// neither are such entries of an archive, which is recorded all the same.
+// neither are such entries of an archive, nor entries past the unpack
+// bounds (rt/io/Zip.h): the archives of one run share one storage budget,
+// and an archive with a refused entry is not recorded.
 #include <deque>
 #include <memory>
 #include <optional>
@@ -40,6 +42,7 @@
 #include <vector>
 
 #include "rt/core/EventDispatcher.h"
+#include "rt/io/Zip.h"
 
 namespace rt {
 class UrlLoader;
@@ -107,6 +110,7 @@ private:
     size_t written_ = 0;        // how much of record_ the progress file holds
     bool rewriteWhole_ = true;  // the file may not hold record_[0, written_)
     int plainCounter_ = 0;
+    rt::UnpackBudget unpackBudget_;  // what this run's archives may still unpack to
     bool running_ = false;
     bool waitingForWifi_ = false;
     std::shared_ptr<rt::UrlLoader> loader_;

@@ -226,6 +226,9 @@ void AssetLoader::onArrived() {
         if (where.empty()) where = url.substr(0, url.find_first_of("?#"));
         auto slash = where.find_last_of('/');
         std::string baseDir = slash == std::string::npos ? std::string() : where.substr(0, slash + 1);
+        // An empty file is named itself, not by its folder.
+        if (text().find_first_not_of(" \t\r\n") == std::string::npos)
+            return fail(ERROR_BAD_CONTENT, "skin library is empty: " + url);
         skin_ = skinParser()(text(), baseDir);
         if (!skin_) return fail(ERROR_BAD_CONTENT, "skin library could not be read: " + url);
         // Screens take their classes from the registry by loader name.

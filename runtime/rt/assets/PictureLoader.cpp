@@ -47,7 +47,8 @@ void PictureLoader::unload() {
 }
 
 void PictureLoader::arrived() {
-    const auto& bytes = fetch_->data();
+    // The decoded picture is what stays; the file's bytes go with this call.
+    const std::vector<uint8_t> bytes = fetch_->takeData();
     auto picture = AssetLoader::decodeImage(bytes.data(), bytes.size());
     if (!picture) {
         failed("Error #2124: Loaded file is an unknown type. URL: " + url_, AssetLoader::ERROR_BAD_CONTENT);

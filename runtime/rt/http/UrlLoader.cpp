@@ -174,6 +174,9 @@ private:
                 return;
             }
             if (auto size = fileSize(t.path)) t.total = *size;
+            // The file and one byte more (the end is seen without another
+            // slice): the bytes the loader keeps take no more than they need.
+            if (t.total < t.limit) t.data.reserve(size_t(t.total) + 1);
             return;  // the first turn only opens, so "open" comes before data
         }
         if (t.total > t.limit) {
@@ -182,15 +185,18 @@ private:
             return;
         }
         size_t at = t.data.size();
-        t.data.resize(at + kLocalSlice);
-        size_t n = std::fread(t.data.data() + at, 1, kLocalSlice, t.file);
+        // A slice fills what was reserved; only a file that grew reads on
+        // in whole slices.
+        const size_t slice = t.data.capacity() > at ? std::min(kLocalSlice, t.data.capacity() - at) : kLocalSlice;
+        t.data.resize(at + slice);
+        size_t n = std::fread(t.data.data() + at, 1, slice, t.file);
         t.data.resize(at + n);
         if (t.data.size() > t.limit) {  // the file grew while it was read
             t.tooLarge = true;
             t.localDone = true;
             return;
         }
-        if (n < kLocalSlice) {
+        if (n < slice) {
             t.localDone = true;
             if (std::ferror(t.file)) t.localError = UrlLoader::ERROR_FILE_READ;
             else t.total = t.data.size();

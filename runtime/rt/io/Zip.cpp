@@ -24,22 +24,38 @@ namespace {
 Limit entryLimit{"zip.maxEntryBytes", int64_t(64) << 20};
 Limit totalLimit{"zip.maxTotalBytes", int64_t(256) << 20};
 Limit ratioLimit{"zip.maxRatio", 200};
-// Small entries may pack as tightly as they like.
-constexpr uint64_t kRatioFloor = uint64_t(1) << 20;
+// Small entries may pack as tightly as they like, and so may a small archive
+// in all; past these floors the ratio holds.
+constexpr uint64_t kEntryRatioFloor = uint64_t(64) << 10;
+constexpr uint64_t kArchiveRatioFloor = uint64_t(1) << 20;
+
+constexpr const char* kPastTotal = "the archives unpack to more than their storage budget (zip.maxTotalBytes)";
+constexpr const char* kPastArchiveRatio = "the archive unpacks to more than its ratio allows (zip.maxRatio)";
+
+uint64_t timesRatio(uint64_t packed) {
+    const uint64_t ratio = ratioLimit.unsignedValue();
+    return packed > UINT64_MAX / ratio ? UINT64_MAX : packed * ratio;
+}
 
 // Counts what one entry inflates to against the limits; `room` is what the
-// archive may still unpack to.
+// archive may still unpack to (the storage budget left, or what the
+// archive's ratio allows, whichever is less).
 class EntryBudget {
 public:
-    EntryBudget(const ZipEntry& e, uint64_t room)
+    struct Room {
+        uint64_t bytes;
+        const char* why;  // said when an entry passes it
+    };
+    EntryBudget(const ZipEntry& e, Room room)
         : packed_(e.compressedSize),
-          limit_(std::min(entryLimit.unsignedValue(), room)),
+          limit_(std::min(entryLimit.unsignedValue(), room.bytes)),
           ratio_(ratioLimit.unsignedValue()),
-          byTotal_(room < entryLimit.unsignedValue()) {}
+          room_(room),
+          byRoom_(room.bytes < entryLimit.unsignedValue()) {}
 
     // The reason an entry is refused before it is read, from what it
     // declares; empty when it may be read.
-    static std::string declared(const ZipEntry& e, uint64_t room) {
+    static std::string declared(const ZipEntry& e, Room room) {
         EntryBudget b(e, room);
         return b.check(e.size);
     }
@@ -55,16 +71,15 @@ public:
 private:
     std::string check(uint64_t size) const {
         if (size > limit_)
-            return byTotal_ ? "the archive unpacks to more than " + std::to_string(totalLimit.unsignedValue()) +
-                                  " bytes (zip.maxTotalBytes)"
-                            : "it unpacks to more than " + std::to_string(limit_) + " bytes (zip.maxEntryBytes)";
-        const uint64_t allowed = packed_ > UINT64_MAX / ratio_ ? UINT64_MAX : packed_ * ratio_;
-        if (size > kRatioFloor && size > allowed)
+            return byRoom_ ? std::string(room_.why)
+                           : "it unpacks to more than " + std::to_string(limit_) + " bytes (zip.maxEntryBytes)";
+        if (size > kEntryRatioFloor && size > timesRatio(packed_))
             return "it unpacks to more than " + std::to_string(ratio_) + " times its packed size (zip.maxRatio)";
         return {};
     }
     uint64_t packed_, limit_, ratio_;
-    bool byTotal_;
+    Room room_;
+    bool byRoom_;
     uint64_t size_ = 0;
     std::string why_;
 };
@@ -153,7 +168,7 @@ bool ZipReader::readChunks(size_t index, const std::function<bool(const uint8_t*
 
 std::optional<std::vector<uint8_t>> ZipReader::read(size_t index) const {
     if (index >= entries_.size()) return std::nullopt;
-    const uint64_t room = totalLimit.unsignedValue();
+    const EntryBudget::Room room{totalLimit.unsignedValue(), kPastTotal};
     if (auto why = EntryBudget::declared(entries_[index], room); !why.empty()) {
         trace("zip: refused entry", "\"" + entries_[index].name + "\"", "(" + why + ")");
         return std::nullopt;
@@ -206,13 +221,16 @@ std::optional<std::string> safeEntryPath(std::string_view entryName) {
     return out;
 }
 
-UnzipReport unzipTo(const std::string& archivePath, const std::string& folder, const ZipNameMap& rename) {
+UnpackBudget::UnpackBudget() : left_(totalLimit.unsignedValue()) {}
+
+UnzipReport unzipTo(const std::string& archivePath, const std::string& folder, const ZipNameMap& rename,
+                    UnpackBudget* budget) {
     auto reader = ZipReader::open(archivePath);
     if (!reader) return UnzipReport{};
-    return unzipTo(*reader, folder, rename);
+    return unzipTo(*reader, folder, rename, budget);
 }
 
-UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipNameMap& rename) {
+UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipNameMap& rename, UnpackBudget* budget) {
     UnzipReport report;
     if (!makeFolders(folder)) {
         trace("zip: cannot create folder", folder);
@@ -223,8 +241,19 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
     fs::path root = fs::weakly_canonical(fs::path(folder), ec);
     if (ec) root = fs::path(folder);
     const auto& entries = archive.entries();
-    const uint64_t total = totalLimit.unsignedValue();
+    UnpackBudget own;
+    UnpackBudget& storage = budget ? *budget : own;
+    // The whole archive may unpack to its packed size times the ratio (past
+    // a floor), within the storage budget left.
+    uint64_t packed = 0;
+    for (const ZipEntry& e : entries) packed = std::min(UINT64_MAX - e.compressedSize, packed) + e.compressedSize;
+    const uint64_t byRatio = std::max(kArchiveRatioFloor, timesRatio(packed));
     uint64_t unpacked = 0;
+    const auto room = [&]() -> EntryBudget::Room {
+        const uint64_t ratioLeft = byRatio - std::min(byRatio, unpacked);
+        if (ratioLeft < storage.left()) return {ratioLeft, kPastArchiveRatio};
+        return {storage.left(), kPastTotal};
+    };
     for (size_t i = 0; i < entries.size(); ++i) {
         const ZipEntry& e = entries[i];
         auto rel = safeEntryPath(e.name);
@@ -243,7 +272,7 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
             }
             continue;
         }
-        if (auto why = EntryBudget::declared(e, total - unpacked); !why.empty()) {
+        if (auto why = EntryBudget::declared(e, room()); !why.empty()) {
             trace("zip: refused entry", "\"" + e.name + "\"", "(" + why + ")");
             report.rejected.push_back(e.name);
             continue;
@@ -258,19 +287,20 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
         temp += ".unzip" + std::to_string(::getpid());
         std::FILE* out = std::fopen(temp.c_str(), "wb");
         bool ok = out != nullptr;
-        EntryBudget budget(e, total - unpacked);
+        EntryBudget entry(e, room());
         if (ok) {
             ok = archive.readChunks(
-                i, [&](const uint8_t* p, size_t n) { return budget.take(n) && std::fwrite(p, 1, n, out) == n; });
+                i, [&](const uint8_t* p, size_t n) { return entry.take(n) && std::fwrite(p, 1, n, out) == n; });
             ok = (std::fclose(out) == 0) && ok;
         }
-        if (!budget.why().empty()) {
+        if (!entry.why().empty()) {
             fs::remove(temp, ec);
-            trace("zip: refused entry", "\"" + e.name + "\"", "(" + budget.why() + ")");
+            trace("zip: refused entry", "\"" + e.name + "\"", "(" + entry.why() + ")");
             report.rejected.push_back(e.name);
             continue;
         }
-        unpacked += budget.size();
+        unpacked += entry.size();
+        storage.spend(entry.size());
         if (ok) {
             // Renaming over an existing link replaces the link, never its target.
             fs::rename(temp, target, ec);

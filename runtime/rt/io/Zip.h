@@ -8,11 +8,15 @@
 //
 // Archives come from the resource server, so what they unpack to is bounded
 // by settings (docs/settings.md): an entry may unpack to at most
-// "zip.maxEntryBytes", and, past its first MiB, to at most "zip.maxRatio"
-// times its packed size; an archive unpacks to at most "zip.maxTotalBytes".
-// The bounds hold for the bytes actually inflated, whatever sizes the
-// archive declares. An entry beyond one is refused with one diagnostic line
-// (its partial file removed) and the rest goes on.
+// "zip.maxEntryBytes", and, past its first 64 KiB, to at most "zip.maxRatio"
+// times its packed size; a whole archive, past its first MiB, to at most
+// that ratio times the packed size of its entries; and everything unpacked
+// with one storage budget (UnpackBudget: a download run holds one for all
+// its archives) to at most "zip.maxTotalBytes". The bounds hold for the
+// bytes actually inflated, whatever sizes the archive declares. An entry
+// beyond one is refused with one diagnostic line (its partial file
+// removed) and the rest goes on.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,11 +82,26 @@ struct UnzipReport {
 // instance renaming extensions). The result is checked again.
 using ZipNameMap = std::function<std::string(const std::string&)>;
 
+// The bytes archives may still unpack to: "zip.maxTotalBytes" at the start,
+// less what each unpacked entry wrote.
+class UnpackBudget {
+public:
+    UnpackBudget();
+    uint64_t left() const { return left_; }
+    void spend(uint64_t bytes) { left_ -= std::min(left_, bytes); }
+
+private:
+    uint64_t left_;
+};
+
 // Unpacks every entry, in archive order, below `folder` (created when
-// missing). Refused and damaged entries are skipped, each with one
-// diagnostic line, and the rest goes on; once the archive's total limit is
-// reached every later entry with content is refused.
-UnzipReport unzipTo(const std::string& archivePath, const std::string& folder, const ZipNameMap& rename = {});
-UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipNameMap& rename = {});
+// missing), spending `budget` (without one, a budget of the archive's own).
+// Refused and damaged entries are skipped, each with one diagnostic line,
+// and the rest goes on; once the budget or the archive's ratio is used up
+// every later entry with content is refused.
+UnzipReport unzipTo(const std::string& archivePath, const std::string& folder, const ZipNameMap& rename = {},
+                    UnpackBudget* budget = nullptr);
+UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipNameMap& rename = {},
+                    UnpackBudget* budget = nullptr);
 
 }  // namespace rt

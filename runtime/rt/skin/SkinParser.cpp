@@ -842,6 +842,12 @@ std::shared_ptr<SkinLibrary> SkinLibrary::load(const std::string& path, std::str
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    if (ss.str().find_first_not_of(" \t\r\n") == std::string::npos) {
+        // The line names the file itself: its folder says nothing.
+        trace("skin", shownPath(path) + ":", "the file is empty");
+        if (error) *error = "the file is empty";
+        return nullptr;
+    }
     auto slash = path.find_last_of('/');
     std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     return parse(ss.str(), dir, error);

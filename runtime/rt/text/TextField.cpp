@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "rt/core/Limits.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
@@ -15,6 +16,12 @@
 namespace rt {
 
 namespace {
+// A wrapped layout of a run of letters with no break opportunity costs the
+// layout the square of the run (each line measures the rest of the run
+// again): such a run is given one, a zero-width space, every so many
+// letters (see breakLongRuns).
+Limit unbrokenRunLimit{"text.maxUnbrokenRun", 128};
+LimitNotice unbrokenRunNotice;
 constexpr double kGutter = 2;
 constexpr int kMaxRaster = 8192;
 constexpr uint32_t kBackspace = 8, kEnter = 13, kEnd = 35, kHome = 36, kLeft = 37, kRight = 39, kDelete = 46;
@@ -546,6 +553,51 @@ bool TextField::stripLayOut() const {
     return true;
 }
 
+namespace {
+
+// Gives each run of more than text.maxUnbrokenRun letters without a break
+// opportunity one, a zero-width space, every that many letters, in the
+// layout's text `text` (of `chars`, with the byte offset of each letter):
+// a wrapped layout's cost grows with the square of such a run. A text
+// without such a run stays as it is.
+void breakLongRuns(const std::u32string& chars, std::string& text, std::vector<int>& byteOfChar) {
+    const uint64_t every = unbrokenRunLimit.unsignedValue();
+    if (chars.size() <= every) return;
+    std::vector<PangoLogAttr> attrs(chars.size() + 1);
+    pango_get_log_attrs(text.c_str(), int(text.size()), -1, pango_language_get_default(), attrs.data(),
+                        int(attrs.size()));
+    // The letters before which a break is given: `every` letters after the
+    // last opportunity.
+    std::vector<size_t> breaks;
+    size_t runStart = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        if (attrs[i].is_line_break || attrs[i].is_mandatory_break) runStart = i;
+        else if (i - runStart >= every) breaks.push_back(runStart = i);
+    }
+    if (breaks.empty()) return;
+    unbrokenRunNotice.passed(unbrokenRunLimit,
+                             "TextField: a wrapped text holds a run of letters without a break; it may break "
+                             "within the run");
+    // Only the layout's text changes: the field's letters and their indices
+    // stay, each inserted space belonging to the letter before it.
+    std::string out;
+    out.reserve(text.size() + 3 * breaks.size());
+    size_t next = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (next < breaks.size() && breaks[next] == i) {
+            utf8::append(out, U'\u200B');
+            ++next;
+        }
+        const int begin = byteOfChar[i], end = byteOfChar[i + 1];
+        byteOfChar[i] = int(out.size());
+        out.append(text, size_t(begin), size_t(end - begin));
+    }
+    byteOfChar.back() = int(out.size());
+    text = std::move(out);
+}
+
+}  // namespace
+
 void TextField::pangoLayOut() const {
     pangoStale_ = false;
     Fonts& fonts = Fonts::get();
@@ -559,6 +611,7 @@ void TextField::pangoLayOut() const {
         utf8::append(utf8_, (password_ && c != U'\n') ? U'*' : c);
     }
     byteOfChar_.push_back(int(utf8_.size()));
+    if (wordWrap_) breakLongRuns(chars_, utf8_, byteOfChar_);
     pango_layout_set_text(layout_, utf8_.c_str(), int(utf8_.size()));
 
     ResolvedFormat first;

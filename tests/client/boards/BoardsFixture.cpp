@@ -100,7 +100,7 @@ void BoardsTest::start(int width, int height) {
     facade.registerCommand<TestInit>(EventConst::GAME_INIT);
     recorder = std::make_shared<Recorder>(std::vector<std::string>{
         EventConst::LOADBAR_VISIBLE, EventConst::LOADBAR_PROGRESS, EventConst::PAUSED_ANIMATION_MOBILE,
-        EventConst::TASK_SEARCH_FOR_STOP, EventConst::ALLOW_KEY_MOVE_ROLE, "FOLLOW_UP"});
+        EventConst::TASK_SEARCH_FOR_STOP, EventConst::ALLOW_KEY_MOVE_ROLE, EventConst::SHOW_ALERT, "FOLLOW_UP"});
 
     Main::installTooltips = [](Main& m) { initToolTips(m); };
     stage = std::make_shared<rt::Stage>(width, height);

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "BoardsFixture.h"
+#include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Command/DisplayCommand/ChangeCompParentContainerCmd.h"
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
@@ -35,6 +36,13 @@ protected:
         while (!item->completed() && !item->failed() && std::chrono::steady_clock::now() < deadline)
             rt::Runtime::get().advance(1);
         ASSERT_TRUE(item->completed() || item->failed()) << "the load did not end";
+    }
+    // The texts of the alerts asked for.
+    Strings alerts() const {
+        Strings out;
+        for (const auto* n : recorder->named(EventConst::SHOW_ALERT))
+            if (auto* a = n->bodyAs<AlertOptions>()) out.push_back(a->desc);
+        return out;
     }
     Strings followUps() const {
         Strings out;
@@ -240,6 +248,7 @@ TEST_F(ShowUITest, FailedLoadHidesTheBarAndOpensNothing) {
     EXPECT_EQ(bars(*recorder), (Strings{"true", "false"}));
     EXPECT_TRUE(followUps().empty());
     EXPECT_TRUE(trace.contains("could not be loaded")) << "one diagnostic line";
+    EXPECT_EQ(alerts(), Strings{ShowUICmd::TEXT_SCREEN_REFUSED}) << "the player is told";
 }
 
 TEST_F(ShowUITest, FailedGroupStillOpensWhenTheLibraryIsThere) {
@@ -286,6 +295,7 @@ TEST_F(ShowUITest, ScreensThatCannotOpen) {
     show(ns);
     EXPECT_FALSE(b->hasComponent());
     EXPECT_EQ(bars(*recorder), (Strings{"false"}));
+    EXPECT_EQ(alerts(), Strings{ShowUICmd::TEXT_SCREEN_REFUSED}) << "a refused board skin tells the player";
 
     BoardDescriptor broken;
     broken.constName = "BROKEN";

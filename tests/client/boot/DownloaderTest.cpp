@@ -225,8 +225,8 @@ TEST_F(DownloaderTest, NewQueryFetchesAgainAndUnsafeEntriesAreNeverWritten) {
 }
 
 // A body over http.maxBodyBytes is a failed load and comes again at the
-// next start; an archive entry over zip.maxEntryBytes is refused and the
-// rest of the run goes on.
+// next start; an archive entry over zip.maxEntryBytes is refused, the
+// archive is not recorded, and the rest of the run goes on.
 TEST_F(DownloaderTest, BodiesAndEntriesBeyondTheLimitsAreSkippedWithOneLine) {
     rt::Settings::get().set("http.maxBodyBytes", "200000");
     rt::Settings::get().set("zip.maxEntryBytes", "10");
@@ -240,7 +240,37 @@ TEST_F(DownloaderTest, BodiesAndEntriesBeyondTheLimitsAreSkippedWithOneLine) {
     EXPECT_EQ(readFile(folder + "/a.txt"), "first");
     EXPECT_EQ(traces.count("larger than 200000 bytes (http.maxBodyBytes)"), 1u);
     EXPECT_EQ(traces.count("zip.maxEntryBytes"), 1u);
-    EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "assets/pack.zip@a.txt@");
+    EXPECT_EQ(readFile(folder + "/" + LoadServicesForMobile::PROGRESS_FILE), "a.txt@");
+}
+
+// Archives of zero-filled 1 MiB entries (a few KB each as they come) and
+// archives that together pass one storage budget: what one run writes stays
+// within the ratio of each archive and within one budget for the run, and
+// an archive with refused entries is not recorded.
+TEST_F(DownloaderTest, TheArchivesOfARunShareOneUnpackBudget) {
+    std::vector<testsupport::ZipItem> zeros;
+    for (int i = 0; i < 16; ++i) zeros.push_back({"z" + std::to_string(i) + ".bin", std::string(1 << 20, '\0')});
+    ASSERT_TRUE(rt::makeFolders(serverRoot + "/bomb") && rt::makeFolders(serverRoot + "/fill"));
+    testsupport::buildZip(serverRoot + "/bomb/one.zip", zeros);
+    testsupport::buildZip(serverRoot + "/bomb/two.zip", zeros);
+    std::string noiseA(3000, '\0'), noiseB(3000, '\0');
+    for (size_t i = 0; i < noiseA.size(); ++i)
+        noiseA[i] = char(i * 2654435761u >> 13), noiseB[i] = char(i * 40503u >> 5);
+    testsupport::buildZip(serverRoot + "/fill/a.zip", {{"a.bin", noiseA}});
+    testsupport::buildZip(serverRoot + "/fill/b.zip", {{"b.bin", noiseB}});
+    rt::Settings::get().set("zip.maxTotalBytes", "4000");
+    testsupport::TraceCapture traces;
+    Run run = download({"bomb/one.zip", "bomb/two.zip", "fill/a.zip", "fill/b.zip", "a.txt"});
+    rt::Settings::get().set("zip.maxTotalBytes", "");
+    EXPECT_EQ(run.completes, 1);
+    uint64_t written = 0;
+    for (auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (e.is_regular_file() && e.path().filename() != LoadServicesForMobile::PROGRESS_FILE)
+            written += e.file_size();
+    EXPECT_EQ(written, 3000u + 5u) << "one filler and a.txt: the zeros pass the ratio, the second filler the budget";
+    EXPECT_EQ(readFile(folder + "/fill/a.bin"), noiseA);
+    EXPECT_FALSE(rt::fileExists(folder + "/fill/b.bin"));
+    EXPECT_EQ(progressFile(), "fill/a.zip@a.txt@") << "archives with refused entries are not recorded";
 }
 
 TEST(DownloaderNames, SavedNamesDropTheQueryThenShortenTheFirstPngAndTheFirstJpg) {
@@ -292,8 +322,7 @@ TEST_F(DownloaderTest, PicturesAndArchiveEntriesGetShortExtensionsAndNothingLeav
     EXPECT_FALSE(std::filesystem::is_symlink(folder + "/assets/pics/link"));
     EXPECT_FALSE(rt::fileExists(folder + "/assets/pics/link"));
     EXPECT_EQ(traces.count("zip: refused entry"), 4u);
-    EXPECT_EQ(progressFile(), "img/a.png@img/b.jpg?v=3@assets/bundle.zip@")
-        << "the archive is recorded with its refused entries, what it unpacked is not";
+    EXPECT_EQ(progressFile(), "img/a.png@img/b.jpg?v=3@") << "an archive with refused entries is not recorded";
 }
 
 // The record is written after every archive, after the 12th plain file and

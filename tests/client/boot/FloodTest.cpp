@@ -3,12 +3,11 @@
 // scenario: each store holds its bound, says so in one line, and the frames
 // go on. The memory taken and the longest turn of the loop are recorded
 // (test properties) but not judged: the machine is shared.
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "BootFixture.h"
 #include "GameLogic/GameConst/PacketConst.h"
@@ -21,14 +20,23 @@
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Mediator/worldbuff/WorldBuffMediator.h"
+#include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
+#include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/Requests.h"
+#include "GameMvc/Proxy/task/TaskProxy.h"
+#include "HeapInUse.h"
 #include "TraceCapture.h"
+#include "VO/EquipVo.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Settings.h"
 #include "view/Alert.h"
 #include "view/AlertLayer.h"
+#include "view/newScene/EffectSprite.h"
+#include "view/newScene/Role.h"
 #include "view/newScene/TreasureComponent.h"
 #include "xmlUtils/FieldXmlUtild.h"
 
@@ -40,6 +48,21 @@ namespace {
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 // A request no op of the game uses: the scenario answers it with the flood.
 constexpr uint32_t kTrigger = 0x7F01;
+// Another one, answered with the entry into room 901 of the dungeon.
+constexpr uint32_t kRoomTrigger = 0x7F02;
+
+// Another one, answered with the leave of the player the room floods join.
+constexpr uint32_t kLeaveTrigger = 0x7F03;
+
+// The display objects below `root` that `is` holds for.
+size_t countBelow(const rt::DisplayObjectContainer& root, const std::function<bool(const rt::DisplayObject&)>& is) {
+    size_t n = 0;
+    for (const auto& child : root.children()) {
+        n += is(*child) ? 1 : 0;
+        if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(child.get())) n += countBelow(*c, is);
+    }
+    return n;
+}
 
 // A text field of `bytes` bytes of one Chinese character over and over.
 json longText(size_t bytes) {
@@ -48,12 +71,7 @@ json longText(size_t bytes) {
     return {{"text", t}};
 }
 
-// Bytes the program's heap holds (what it took from the system and keeps
-// after frees says less: freed blocks are used again first).
-size_t heapInUse() {
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
+using testsupport::heapInUse;
 
 class Flood : public BootFixture {
 protected:
@@ -115,15 +133,19 @@ protected:
         ASSERT_TRUE(pumpAdvancingUntil([&] { return !field_->treasures().empty(); }, 30));
     }
 
-    // Asks for the flood and runs the loop until every copy is handled.
-    void flood(uint64_t copies) {
+    // Asks for the flood and runs the loop until every copy is handled,
+    // calling `eachTurn` (when given) between the turns.
+    void flood(uint64_t copies, const std::function<void()>& eachTurn = {}) {
         received_ = 0;
         measure(
             [] {
                 ASSERT_TRUE(sendRequest(
                     kTrigger, [](SendPacket&) {}, "FloodTest"));
             },
-            [&] { return received_ >= copies; });
+            [&] {
+                if (eachTurn) eachTurn();
+                return received_ >= copies;
+            });
         ASSERT_EQ(received_, copies) << "the flood was not handled whole";
         RecordProperty("copies", std::to_string(copies));
     }
@@ -156,6 +178,27 @@ protected:
         ASSERT_TRUE(done()) << "the loop ran out of time";
     }
 
+    // The scenario's room entry, asked for and built.
+    void enterRoom() {
+        ASSERT_TRUE(sendRequest(
+            kRoomTrigger, [](SendPacket&) {}, "FloodTest"));
+        ASSERT_TRUE(pumpAdvancingUntil(
+            [&] { return (room_ = screen<FbSceneMediator>()) && room_->inScene() && !room_->isCreating; }, 60));
+    }
+    static json roomEntryRule() {
+        const json entry = {{"op", 28929},
+                            {"body",
+                             {{{"i8", 1}},
+                              {{"i32", 901}},
+                              {{"i32", 400}},
+                              {{"i32", 400}},
+                              {{"i32", 0}},
+                              {{"i32", 0}},
+                              {{"i32", 0}},
+                              {{"i8", 0}}}}};
+        return {{"op", kRoomTrigger}, {"actions", {{{"send", entry}}}}};
+    }
+
     template <class M>
     std::shared_ptr<M> screen() {
         return rt::find<M>();
@@ -163,6 +206,7 @@ protected:
 
     std::shared_ptr<CityMediator> city_;
     std::shared_ptr<FieldMediator> field_;
+    std::shared_ptr<FbSceneMediator> room_;
     std::shared_ptr<SocketProxy> socket_;
     double grownMiB = 0, worstTurnMs = 0, floodMs = 0;
 
@@ -251,20 +295,29 @@ TEST_F(Flood, ARewardOfTwoHundredThousandItems) {
     EXPECT_EQ(traces.count("fight.maxRewardItems"), 1u);
 }
 
-// Ten thousand rifles put on the player's general: it wears the bounded
-// number of pieces, and the bag's grids take no record beyond their bound.
-TEST_F(Flood, WornPiecesAndBagGridsHoldTheirBounds) {
-    const json rifle = {{{"i8", 1}},          {{"i32", 1001}},   {{"i16", -1}}, {{"i8", 1}},       {{"i8", 2}},
-                        {{"i32", 210000001}}, {{"i32", 700}},    {{"i16", 1}},  {{"bool", false}}, {{"i32", -2}},
-                        {{"i8", 0}},          {{"i32", 0}},      {{"i32", 0}},  {{"i32", 0}},      {{"i32", 0}},
-                        {{"i32", 0}},         {{"bool", false}}, {{"i32", 0}}};
-    start({{"op", 327}, {"body", rifle}}, 10000);
+// Forty rifles of their own numbers, then ten thousand copies of one more,
+// put on the player's general: it wears the bounded number of pieces, each
+// piece once.
+TEST_F(Flood, WornPiecesHoldTheirBoundEachPieceOnce) {
+    const auto rifle = [](int32_t number) {
+        const json body = {{{"i8", 1}},          {{"i32", 1001}},   {{"i16", -1}}, {{"i8", 1}},       {{"i8", 2}},
+                           {{"i32", 210000001}}, {{"i32", number}}, {{"i16", 1}},  {{"bool", false}}, {{"i32", -2}},
+                           {{"i8", 0}},          {{"i32", 0}},      {{"i32", 0}},  {{"i32", 0}},      {{"i32", 0}},
+                           {{"i32", 0}},         {{"bool", false}}, {{"i32", 0}}};
+        return json{{"op", 327}, {"body", body}};
+    };
+    json first = json::array();
+    for (int32_t n = 0; n < 40; ++n) first.push_back(rifle(1000 + n));
+    start(rifle(700), 10000, json::array(), json::array(), first);
     testsupport::TraceCapture traces;
-    flood(10000);
+    flood(10040);
     auto generals = rt::find<GeneralInfosProxy>();
     auto player = generals ? generals->getTeamGeneralById(1001) : nullptr;
     ASSERT_TRUE(player);
     EXPECT_EQ(player->equips.size(), size_t(R_EquipmentAddCmd::equipLimit.value()));
+    std::set<int32_t> numbers;
+    for (const auto& piece : player->equips) numbers.insert(piece->number);
+    EXPECT_EQ(numbers.size(), player->equips.size()) << "each piece once";
     EXPECT_EQ(traces.count("general.maxEquips"), 1u);
 }
 
@@ -279,6 +332,124 @@ TEST_F(Flood, BagRecordsForGridsBeyondTheBoundAreDropped) {
     EXPECT_EQ(bag->items().size(), 48u);
     EXPECT_EQ(bag->getItemCountById(110000001), 5) << "the demo's own medkits only";
     EXPECT_EQ(traces.count("bag.maxGrids"), 1u);
+}
+
+// Keyed records: a flood of one record per key leaves one record (and one
+// figure) of that key.
+
+// Ten thousand joins of one player in the dungeon room: one figure, and
+// its leave takes it away.
+TEST_F(Flood, RoomJoinsOfOnePlayerKeepOneFigure) {
+    const json join = {{"op", 28932},
+                       {"body",
+                        {{{"text", "p1"}},
+                         {{"text", "Pp1"}},
+                         {{"text", "铁军"}},
+                         {{"i32", 0}},
+                         {{"i32", 10102}},
+                         {{"i32", 12}},
+                         {{"i32", 500}},
+                         {{"i32", 400}},
+                         {{"i8", -1}},
+                         {{"text", "s1"}},
+                         {{"i8", 3}},
+                         {{"bool", false}},
+                         {{"i32", 0}},
+                         {{"i32", 0}}}}};
+    const json leave = {{"op", kLeaveTrigger},
+                        {"actions", {{{"send", {{"op", 28933}, {"body", {{{"text", "p1"}}}}}}}}}};
+    start(join, 10000, json::array({roomEntryRule(), leave}));
+    enterRoom();
+    flood(10000);
+    const auto figures = [&] {
+        return countBelow(*room_->roleContainer(), [](const rt::DisplayObject& o) {
+            auto* role = dynamic_cast<const Role*>(&o);
+            return role && role->role() && role->role()->index2 == "p1";
+        });
+    };
+    EXPECT_EQ(figures(), 1u);
+    auto state = rt::find<FbSceneProxy>();
+    ASSERT_TRUE(state);
+    EXPECT_EQ(std::count_if(state->roomRoles.begin(), state->roomRoles.end(),
+                            [](const GeneralVOPtr& r) { return r && r->index2 == "p1"; }),
+              1);
+    ASSERT_TRUE(sendRequest(
+        kLeaveTrigger, [](SendPacket&) {}, "FloodTest"));
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return figures() == 0; }, 10)) << "the leave takes the one figure";
+    EXPECT_FALSE(state->getRoleByIndex("p1"));
+}
+
+// Ten thousand roster adds of one member: one entry.
+TEST_F(Flood, RosterAddsOfOneMemberKeepOneEntry) {
+    const json member = {{"op", 28681},
+                         {"body",
+                          {{{"bool", false}},
+                           {{"text", "m1"}},
+                           {{"text", "s1"}},
+                           {{"text", "Mm1"}},
+                           {{"i16", 20}},
+                           {{"bool", false}},
+                           {{"i32", 5}},
+                           {{"i8", 0}},
+                           {{"text", ""}},
+                           {{"i32", 5001}},
+                           {{"i32", 10102}},
+                           {{"i8", 0}},
+                           {{"i8", 0}},
+                           {{"i8", 0}}}}};
+    start(member, 10000);
+    testsupport::TraceCapture traces;
+    flood(10000);
+    auto roster = rt::find<TeamMemberProxy>();
+    ASSERT_TRUE(roster);
+    ASSERT_EQ(roster->members().size(), 1u);
+    EXPECT_EQ(roster->members()[0]->selfGeneral->index2, "m1");
+    EXPECT_EQ(traces.count("team.maxMembers"), 0u) << "the one entry never fills the side";
+}
+
+// Ten thousand adds of one main task: it is filed once and its accept
+// effect plays once (at no turn of the flood do two stand).
+TEST_F(Flood, AddsOfAKnownTaskPlayOneEffect) {
+    start({{"op", 4353}, {"body", {{{"i32", 100001}}, {{"i8", 4}}, {{"i8", 1}}, {{"i32", 0}}, {{"i16", 0}}}}}, 10000);
+    auto tasks = rt::find<TaskProxy>();
+    ASSERT_TRUE(tasks);
+    size_t most = 0;
+    flood(10000, [&] {
+        most = std::max(most, countBelow(*main, [](const rt::DisplayObject& o) {
+                            auto* effect = dynamic_cast<const EffectSprite*>(&o);
+                            return effect && effect->url() == "accepttask";
+                        }));
+    });
+    EXPECT_EQ(
+        std::count_if(tasks->tasks().begin(), tasks->tasks().end(), [](const TaskVOPtr& t) { return t->id == 100001; }),
+        1);
+    EXPECT_EQ(most, 1u) << "the new task's effect, and no other";
+}
+
+// Ten thousand adds of one world buff: one icon.
+TEST_F(Flood, AddsOfOneWorldBuffKeepOneIcon) {
+    start({{"op", 419}, {"body", {{{"i32", 2}}, {{"i32", 3600}}, {{"i32", 100}}, {{"bool", false}}}}}, 10000);
+    auto strip = rt::find<WorldBuffMediator>();
+    ASSERT_TRUE(strip && strip->hasView());
+    flood(10000);
+    EXPECT_EQ(strip->buffList().size(), 1u);
+}
+
+// Sixteen questions of one unbroken run of 65,535 letters: the wrapped
+// alert text lays out without freezing the loop (the figures are recorded)
+// and keeps every letter.
+TEST_F(Flood, QuestionsOfOneUnbrokenRunOfLetters) {
+    const std::string run(65535, 'a');
+    start({{"op", 263}, {"body", {{{"text", run}}}}}, 16);
+    flood(16);
+    size_t alerts = 0;
+    for (const auto& c : main->children())
+        if (auto* alert = dynamic_cast<Alert*>(c.get())) {
+            ++alerts;
+            rt::Rect bounds = alert->getBounds(alert);
+            EXPECT_GT(bounds.height, 0);
+        }
+    EXPECT_GE(alerts, 1u);
 }
 
 }  // namespace

@@ -114,8 +114,9 @@ TEST_F(CorpsTasks, TheCorpsListFromBytes) {
 TEST_F(CorpsTasks, TheFiveKindsOfTheChangeReply) {
     reply(OP_CHANGE, Fields().shortv(1).shortv(3).intv(CARGO).shortv(1).intv(4242).shortv(1).intv(CARGO).shortv(3));
     auto held = corps();
-    ASSERT_EQ(held.size(), 2u) << "an id already held is filed again; the unknown pair is skipped";
+    ASSERT_EQ(held.size(), 1u) << "an id already held is replaced; the unknown pair is skipped";
     EXPECT_EQ(held[0]->state, 1);
+    EXPECT_EQ(held[0]->quality(), 3) << "the later record of the id";
     EXPECT_EQ(notes->count(EventConst::UPDATA_NPC_TASK_STATE), 1u);
 
     reply(OP_CHANGE, Fields().shortv(3).shortv(2).intv(CARGO).intv(10).intv(4242).intv(1));
@@ -131,9 +132,9 @@ TEST_F(CorpsTasks, TheFiveKindsOfTheChangeReply) {
     reply(OP_CHANGE, Fields().shortv(4).intv(4242));
 
     reply(OP_CHANGE, Fields().shortv(2).intv(CARGO));
-    EXPECT_EQ(corps().size(), 1u);
+    EXPECT_TRUE(corps().empty());
     reply(OP_CHANGE, Fields().shortv(2).intv(4242));
-    EXPECT_EQ(corps().size(), 1u);
+    EXPECT_TRUE(corps().empty());
 
     reply(OP_CHANGE, Fields().shortv(9));
     reply(OP_CHANGE, Fields().shortv(5));

@@ -228,7 +228,14 @@ TEST_F(TaskPackets, AcceptanceMovesAnOfferedTaskAndRefreshesOnAChangeOfDisplaySt
     extraNone(again);
     reply(4353, again);  // 4 to 1: the same display state
     EXPECT_TRUE(notes->notes.empty());
-    EXPECT_EQ(effects().size(), 2u) << "the effect plays all the same";
+    EXPECT_EQ(effects().size(), 1u) << "an unchanged task plays no effect";
+    Fields changed;
+    changed.intv(THIRD).byte(2).byte(0);
+    extraNone(changed);
+    reply(4353, changed);  // another display state while the first effect still plays
+    EXPECT_EQ(notes->count(EventConst::UPDATA_NPC_TASK_STATE), 1u);
+    EXPECT_EQ(effects().size(), 1u) << "one accept effect at a time";
+    notes->notes.clear();
 
     auto corps = std::make_shared<TaskVO>();
     corps->id = 5001;
@@ -240,7 +247,7 @@ TEST_F(TaskPackets, AcceptanceMovesAnOfferedTaskAndRefreshesOnAChangeOfDisplaySt
     extraNone(corpsAdd);
     reply(4353, corpsAdd);
     EXPECT_TRUE(notes->notes.empty()) << "a corps task: no effect, no refresh";
-    EXPECT_EQ(effects().size(), 2u);
+    EXPECT_EQ(effects().size(), 1u);
 }
 
 TEST_F(TaskPackets, TheHandInSetsTheFlagWhichTheNextListClearsOffTheCity) {

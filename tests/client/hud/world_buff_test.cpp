@@ -1,15 +1,18 @@
 // The world buff strip: the four buff packets byte by byte (unknown ids,
-// same-id changes, replacement in place, removal of the last match), the
+// same-id changes, replacement in place, one icon per buff), the
 // effect texts, the icon positions out of and in a fight, the countdown on
 // the test clock, the tooltip's text and its release; and the countdown
 // tip's hidden singleton.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Mediator/worldbuff/WorldBuffMediator.h"
+#include "HeapInUse.h"
 #include "NetTestUtil.h"
 #include "WireFixture.h"
 #include "rt/text/TextField.h"
@@ -81,30 +84,38 @@ TEST_F(WorldBuffs, PacketsBuildReplaceAndRemoveIcons) {
     EXPECT_EQ(strip->buffList()[2]->data()->remainTime, 1800);
     EXPECT_EQ(strip->buffList()[2]->data()->value, 250);
 
+    // One icon per buff: an add of a shown buff goes to its icon.
+    const auto second = strip->buffList()[1];
     reply(ADD, addBody({2, 60, 50}, false));
     reply(ADD, addBody({99, 60, 50}, true));
-    EXPECT_EQ(ids(), (std::vector<uint32_t>{1, 2, 3, 2})) << "an unknown add shows nothing";
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{1, 2, 3})) << "an unknown add shows nothing";
+    EXPECT_EQ(strip->buffList()[1], second);
+    EXPECT_EQ(second->data()->remainTime, 60);
+    EXPECT_EQ(second->timeLeft(), 60);
     EXPECT_TRUE(messages().empty());
 
     reply(REMOVE, removeBody(2));
-    EXPECT_EQ(ids(), (std::vector<uint32_t>{1, 2, 3})) << "the later of two icons goes";
-    EXPECT_EQ(strip->buffList()[1]->data()->remainTime, 3600);
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{1, 3}));
 
-    // Another id takes the old icon's place; an old id no icon has appends.
-    reply(UPDATE, updateBody(1, {3, 20, 7}, false));
-    EXPECT_EQ(ids(), (std::vector<uint32_t>{3, 2, 3}));
+    // Another id takes the old icon's place; an old id no icon has appends;
+    // a change to a shown id goes to that id's icon.
+    reply(UPDATE, updateBody(1, {2, 20, 7}, false));
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{2, 3}));
     reply(UPDATE, updateBody(42, {1, 20, 7}, false));
-    EXPECT_EQ(ids(), (std::vector<uint32_t>{3, 2, 3, 1}));
-    reply(UPDATE, updateBody(2, {99, 20, 7}, true));
-    EXPECT_EQ(ids(), (std::vector<uint32_t>{3, 3, 1})) << "a change to an unknown id only removes";
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{2, 3, 1}));
+    reply(UPDATE, updateBody(2, {3, 40, 9}, false));
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{3, 1}));
+    EXPECT_EQ(strip->buffList()[0]->data()->value, 9);
+    reply(UPDATE, updateBody(3, {99, 20, 7}, true));
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{1})) << "a change to an unknown id only removes";
     EXPECT_TRUE(messages().empty());
 
     // The same id restarts its icon's countdown and announces the desc.
-    auto icon = strip->buffList()[2];
+    auto icon = strip->buffList()[0];
     advance(5500);
     EXPECT_EQ(icon->timeLeft(), 15);
     reply(UPDATE, updateBody(1, {1, 90, 8}, true));
-    EXPECT_EQ(strip->buffList()[2], icon) << "the same icon";
+    EXPECT_EQ(strip->buffList()[0], icon) << "the same icon";
     EXPECT_EQ(icon->data()->value, 8);
     EXPECT_EQ(icon->timeLeft(), 90);
     EXPECT_EQ(icon->timeText()->text(), TimeTool::formatTime(90));
@@ -163,11 +174,14 @@ TEST_F(WorldBuffs, LayoutOutOfAndInAFight) {
         EXPECT_EQ(icon->x(), 110 + double(i % 10) * 28);
         EXPECT_EQ(icon->y(), 88 + double(i / 10) * 44);
     }
-    reply(ADD, addBody({2, 10, 1}, false));
-    EXPECT_FALSE(strip->buffList().back()->visible()) << "an add during a fight follows the fight layout";
-    reply(ADD, addBody({1, 10, 1}, false));
-    EXPECT_TRUE(strip->buffList().back()->visible());
+    reply(ADD, addBody({3, 10, 1}, false));
+    ASSERT_EQ(strip->buffList().size(), 13u);
+    EXPECT_TRUE(strip->buffList().back()->visible()) << "an add during a fight follows the fight layout";
+    EXPECT_EQ(strip->buffList().back()->x(), 110 + 2 * 28);
     EXPECT_EQ(strip->buffList().back()->y(), 88 + 44);
+    reply(ADD, addBody({2, 10, 1}, false));
+    EXPECT_EQ(strip->buffList().size(), 13u) << "an add of a shown buff goes to its icon";
+    EXPECT_FALSE(strip->buffList()[0]->visible());
     strip->setInFight(false);
     EXPECT_TRUE(strip->buffList()[0]->visible());
 }
@@ -208,6 +222,29 @@ TEST_F(WorldBuffs, TooltipTextsAndRelease) {
     reply(REMOVE, removeBody(1));
     EXPECT_FALSE(tip->visible());
     EXPECT_EQ(strip->buffList().size(), 2u);
+}
+
+// What an icon holds once its picture has come: the picture, the glowed
+// time text and the countdown, not the bytes its loader read (a local read
+// used to keep a buffer of a whole read slice, a megabyte, per picture).
+// The figure is recorded; the bound is far above what an icon needs.
+TEST_F(WorldBuffs, AnIconHoldsFarLessThanAMegabyte) {
+    constexpr size_t kIcons = 20;
+    std::vector<std::shared_ptr<WorldBuffComponent>> icons;
+    const size_t before = testsupport::heapInUse();
+    for (size_t i = 0; i < kIcons; ++i) {
+        icons.push_back(rt::make<WorldBuffComponent>());
+        icons.back()->setData(BuffInfoXmlUtild::createBuffById(2));
+    }
+    const auto loaded = [&] {
+        return std::all_of(icons.begin(), icons.end(), [](const auto& icon) { return icon->pictureWidth() > 0; });
+    };
+    for (int turn = 0; turn < 300 && !loaded(); ++turn) advance(33);
+    ASSERT_TRUE(loaded());
+    const double perIcon = (double(testsupport::heapInUse()) - double(before)) / kIcons;
+    RecordProperty("bytesPerIcon", std::to_string(perIcon));
+    std::printf("a world buff icon holds %.0f bytes\n", perIcon);
+    EXPECT_LT(perIcon, 128.0 * 1024) << "an icon of a 24x24 picture";
 }
 
 TEST_F(WorldBuffs, TheCountdownTipStaysHiddenAndTakesNoInput) {

@@ -173,24 +173,27 @@ TEST_F(MallFixture, LimitedGoodsKinds) {
     socket->feed(
         limited(5, {PacketBytes().i32(42).i32(1), PacketBytes().i32(77).i32(5)}).frame(PacketConst::MALL_LIMITED_INFO));
     EXPECT_EQ(g42->item->limitedParameter, 1);
-    EXPECT_EQ(mall->temp_updateLimitedIds, (std::vector<int32_t>{42, 42, 77}));
+    EXPECT_EQ(mall->temp_updateLimitedIds, (std::vector<int32_t>{42, 77})) << "one remembered count per id";
+    EXPECT_EQ(mall->temp_updateLimitedPrices, (std::vector<int32_t>{1, 5}));
     socket->feed(list.frame(PacketConst::MALL_LIMITED_INFO));
     EXPECT_EQ(mall->mallItemVos().size(), catalogue + 2) << "a full list replaces the server goods only";
     EXPECT_EQ(mall->getMallById(42)->item->limitedParameter, 1);
 
-    // Add lists an id twice; update replaces the first; remove takes the first.
+    // One goods per id: an add of a held id replaces it, as an update does;
+    // a remove takes it.
     socket->feed(limited(2, {record(44, 140000001, -1, 0, 0, 3, 2), record(0, 110000001, -1, 0, 0, 3, 2)})
                      .frame(PacketConst::MALL_LIMITED_INFO));
-    EXPECT_EQ(mall->mallItemVos().size(), catalogue + 4);
+    EXPECT_EQ(mall->mallItemVos().size(), catalogue + 3);
+    EXPECT_EQ(mall->getMallById(44)->itemId, 140000001);
     socket->feed(limited(4, {record(44, 110000003, -1, 0, 0, 3, 4), record(45, 110000003, -1, 0, 0, 4, 9)})
                      .frame(PacketConst::MALL_LIMITED_INFO));
-    EXPECT_EQ(mall->mallItemVos().size(), catalogue + 5);
+    EXPECT_EQ(mall->mallItemVos().size(), catalogue + 4);
     EXPECT_EQ(mall->getMallById(44)->itemId, 110000003);
     socket->feed(limited(3, {PacketBytes().text("44"), PacketBytes().text("1234"), PacketBytes().text("坏")})
                      .frame(PacketConst::MALL_LIMITED_INFO));
-    EXPECT_EQ(mall->mallItemVos().size(), catalogue + 4);
+    EXPECT_EQ(mall->mallItemVos().size(), catalogue + 3);
     EXPECT_TRUE(mall->getMallById(0)) << "a text that is not a number removes nothing";
-    EXPECT_EQ(mall->getMallById(44)->itemId, 140000001) << "the second goods of that id stays";
+    EXPECT_FALSE(mall->getMallById(44));
     EXPECT_TRUE(listed().empty()) << "the limited tab is not listed";
 }
 

@@ -233,6 +233,13 @@ TEST(PacketConstTest, NamesCarryTheirBody) {
     EXPECT_STREQ(PacketConst::findName("TODAY_NOTICE_SWITCH_ADD_S")->bodyType, "TodayKey");
     EXPECT_STREQ(PacketConst::opName(0x0108), "TODAY_NOTICE_SWITCH_ADD");
     EXPECT_STREQ(PacketConst::opName(0x7FFF), "?");
+    // The run-time ops are named once the server has chosen them.
+    EXPECT_STREQ(PacketConst::opName(0x7777), "?");
+    PacketConst::SEND_COUNT = 0x7777;
+    PacketConst::PREVENT_PLUG = 0x17778;
+    EXPECT_STREQ(PacketConst::opName(0x7777), "SEND_COUNT");
+    EXPECT_STREQ(PacketConst::opName(0x7778), "PREVENT_PLUG");
+    PacketConst::SEND_COUNT = PacketConst::PREVENT_PLUG = 0;
     for (const auto& op : PacketConst::ops()) {
         EXPECT_GE(op.subsystem, 2) << op.constant;
         EXPECT_LE(op.subsystem, 22) << op.constant;

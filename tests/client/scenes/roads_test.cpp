@@ -10,6 +10,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/R_FieldToCityCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_SceneAddHeroCmd.h"
 #include "ScenesFixture.h"
+#include "view/newScene/Role.h"
 #include "xmlUtils/FieldXmlUtild.h"
 
 namespace scenestest {
@@ -79,6 +80,28 @@ TEST_F(Roads, RecordsAreTakenWhileAtMostFiftyAreCounted) {
     EXPECT_EQ(cityPlayers->totalCount, 51) << "48, 49 and 50 each take one more";
     reply(519, arrivals(10, 1));
     EXPECT_EQ(cityPlayers->totalCount, 51);
+}
+
+// Players already in the city, shown or waiting, arrive again: each keeps
+// one record and one figure (the new record), and is counted once.
+TEST_F(Roads, ArrivalsOfPlayersAlreadyHereReplaceTheirRecords) {
+    enterCity();
+    reply(519, arrivals(1, 5));
+    reply(519, arrivals(1, 5));
+    EXPECT_EQ(otherIndexes(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(cityPlayers->cityRoles.size(), 3u);
+    EXPECT_EQ(cityPlayers->tempRoles.size(), 2u);
+    EXPECT_EQ(cityPlayers->totalCount, 5);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(city->otherRoles[i]->role(), cityPlayers->cityRoles[i]);
+    advance(100);
+    EXPECT_EQ(otherIndexes(), (std::vector<std::string>{"1", "2", "3", "5", "4"}));
+    for (const std::string key : {"1", "2", "3", "4", "5"}) {
+        size_t figures = 0;
+        for (const auto& child : city->roleContainer()->children())
+            if (auto* role = dynamic_cast<Role*>(child.get()); role && role->role() && role->role()->index == key)
+                ++figures;
+        EXPECT_EQ(figures, 1u) << key;
+    }
 }
 
 TEST_F(Roads, AnUnknownGateOrCityLeavesThePlayerWhereTheyAre) {

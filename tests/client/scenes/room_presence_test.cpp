@@ -57,6 +57,22 @@ TEST_F(RoomPresence, PlayersJoinAndLeaveTheShownRoomAndOnlyTheStateDuringABuild)
         EXPECT_FALSE(room->getRoleByIndex("p3")) << creating;
     }
     room->isCreating = false;
+    // A player who joins again keeps one record and one figure, both of the
+    // new record; the leave takes them.
+    reply(0x7104, roomPlayer("p5", 10102, 20, 1000, 500));
+    reply(0x7104, roomPlayer("p5", 10102, 21, 600, 500));
+    const auto figures = [&] {
+        size_t n = 0;
+        for (const auto& child : room->roleContainer()->children())
+            if (auto* r = dynamic_cast<Role*>(child.get()); r && r->role() && r->role()->index2 == "p5") ++n;
+        return n;
+    };
+    EXPECT_EQ(figures(), 1u);
+    EXPECT_EQ(state->roomRoles.size(), 1u);
+    EXPECT_EQ(room->getRoleByIndex("p5")->role(), state->getRoleByIndex("p5"));
+    EXPECT_EQ(state->getRoleByIndex("p5")->lv, 21u);
+    reply(0x7105, PacketBytes().text("p5"));
+    EXPECT_EQ(figures(), 0u);
     reply(0x7104, roomPlayer("p4", 99999, 20, 1000, 500));
     EXPECT_FALSE(state->getRoleByIndex("p4")) << "a template the catalogue lacks drops the packet";
     EXPECT_FALSE(room->getRoleByIndex("p4"));
@@ -89,6 +105,10 @@ TEST_F(RoomPresence, ABossOnlyJoinsTheCurrentRoom) {
     ASSERT_EQ(state->monsters.size(), 1u);
     EXPECT_EQ(state->monsters[0].front()->groupIndex, 9);
     EXPECT_GE(room->monsterNum(), 1);
+    const int32_t shown = room->monsterNum();
+    reply(746, PacketBytes().i32(902).i8(1).i32(1).i32(9).boolean(false));
+    EXPECT_EQ(state->monsters.size(), 1u) << "a group of an index the room holds replaces it";
+    EXPECT_EQ(room->monsterNum(), shown);
     reply(746, PacketBytes().i32(902).i8(1).i32(424242).i32(10).boolean(false));
     EXPECT_EQ(state->monsters.size(), 1u) << "a group the table lacks adds nothing";
 }

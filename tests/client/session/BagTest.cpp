@@ -489,12 +489,18 @@ TEST_F(Bag, EquipmentComesAndGoesOnTheRightGeneral) {
     EXPECT_FALSE(
         notes->named(EventConst::GENERAL_EQUIPINFO_REMOVE).back()->body(EventConst::GENERAL_EQUIPINFO_REMOVE)->item);
 
-    // The worn pieces are bounded.
+    // The worn pieces are bounded, and a piece is worn once.
     rt::Settings::get().set("general.maxEquips", "2");
-    PacketBytes more;
-    more.i8(1).i32(1001).i16(-1).i8(3).append(equipRecord(210000005, 602));
-    receive(PacketConst::EQUIPMENT_ADD, more);
-    receive(PacketConst::EQUIPMENT_ADD, more);
+    const auto pieceOf = [](int32_t number) {
+        PacketBytes b;
+        b.i8(1).i32(1001).i16(-1).i8(3).append(equipRecord(210000005, number));
+        return b;
+    };
+    receive(PacketConst::EQUIPMENT_ADD, pieceOf(602));
+    receive(PacketConst::EQUIPMENT_ADD, pieceOf(602));
+    EXPECT_EQ(general->equips.size(), 2u) << "the same piece again replaces its record";
+    EXPECT_FALSE(trace.contains("general.maxEquips"));
+    receive(PacketConst::EQUIPMENT_ADD, pieceOf(603));
     EXPECT_EQ(general->equips.size(), 2u);
     EXPECT_TRUE(trace.contains("general.maxEquips"));
     rt::Settings::get().set("general.maxEquips", "");

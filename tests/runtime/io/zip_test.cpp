@@ -62,7 +62,7 @@ TEST(Zip, UnpacksGoodEntriesAndNothingEscapes) {
     fs::create_directory_symlink(outside, target + "/ln");
 
     std::string archive = dir / "a.zip";
-    std::string big(100000, 'z');
+    std::string big(60000, 'z');  // packs tightly, under the ratio floor
     buildZip(archive, {
                           {"cfg/", "", true},
                           {"cfg/a.txt", "alpha"},
@@ -203,7 +203,7 @@ TEST(ZipLimitsTest, RatioAndSizesTheArchiveDoesNotTell) {
     testsupport::TraceCapture cap;
     // 4 MiB of one letter packs about a thousand times.
     const std::string archive = dir / "bomb.zip";
-    buildZip(archive, {{"zeros.bin", std::string(4 << 20, 'a')}, {"small.txt", std::string(100000, 'b')}});
+    buildZip(archive, {{"zeros.bin", std::string(4 << 20, 'a')}, {"small.txt", std::string(60000, 'b')}});
     auto reader = rt::ZipReader::open(archive);
     ASSERT_TRUE(reader);
     const auto& e = reader->entries()[0];
@@ -212,7 +212,7 @@ TEST(ZipLimitsTest, RatioAndSizesTheArchiveDoesNotTell) {
         SCOPED_TRACE(setting);
         ZipLimits limits("", "", std::to_string(setting));
         auto report = rt::unzipTo(archive, dir / ("out" + std::to_string(setting)));
-        EXPECT_EQ(report.files.size(), unpacks ? 2u : 1u) << "entries below 1 MiB may pack as they like";
+        EXPECT_EQ(report.files.size(), unpacks ? 2u : 1u) << "entries below 64 KiB may pack as they like";
         EXPECT_EQ(report.rejected.size(), unpacks ? 0u : 1u);
     }
     EXPECT_EQ(cap.count("zip.maxRatio"), 1u);
@@ -237,4 +237,62 @@ TEST(ZipLimitsTest, RatioAndSizesTheArchiveDoesNotTell) {
     auto report = rt::unzipTo(*lying, dir / "liar");
     EXPECT_TRUE(report.files.empty());
     EXPECT_FALSE(rt::fileExists(dir / "liar/liar.bin"));
+}
+
+namespace {
+
+// Bytes of the files below `root`.
+uint64_t bytesBelow(const std::string& root) {
+    uint64_t n = 0;
+    if (!fs::exists(root)) return 0;
+    for (auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) n += e.file_size();
+    return n;
+}
+
+}  // namespace
+
+// Small hostile archives: zero-filled entries of 1 MiB each (a few hundred
+// bytes packed), many entries each under the entry floor, and archives
+// unpacked with one storage budget. What reaches the folder stays within
+// the ratio of what came, and within one budget for all the archives.
+TEST(ZipLimitsTest, HostileArchivesStayWithinTheRatioAndOneBudget) {
+    testsupport::TempDir dir;
+    testsupport::TraceCapture cap;
+    std::vector<Item> zeros, smalls;
+    for (int i = 0; i < 8; ++i) zeros.push_back({"zero" + std::to_string(i) + ".bin", std::string(1 << 20, '\0')});
+    for (int i = 0; i < 40; ++i) smalls.push_back({"small" + std::to_string(i) + ".bin", std::string(60000, '\0')});
+    buildZip(dir / "zeros.zip", zeros);
+    buildZip(dir / "smalls.zip", smalls);
+    struct Case {
+        const char* archive;
+        size_t files, rejected;
+    };
+    // 1 MiB of zeros packs about a thousand times: every entry is past the
+    // ratio. 60,000 zeros pass alone; the archive's ratio (its first MiB
+    // free) takes 17 of them.
+    for (const Case& c : {Case{"zeros.zip", 0, 8}, Case{"smalls.zip", 17, 23}}) {
+        SCOPED_TRACE(c.archive);
+        const std::string out = dir / (std::string(c.archive) + ".out");
+        auto report = rt::unzipTo(dir / c.archive, out);
+        EXPECT_EQ(report.files.size(), c.files);
+        EXPECT_EQ(report.rejected.size(), c.rejected);
+        EXPECT_FALSE(report.ok());
+        EXPECT_LE(bytesBelow(out), uint64_t(1) << 20);
+    }
+    EXPECT_GE(cap.count("zip.maxRatio"), 2u);
+
+    // Two archives of 2,000 bytes each that cannot be packed, one budget of
+    // 3,000 bytes: the second one's entry is refused.
+    ZipLimits limits("", "3000", "");
+    buildZip(dir / "one.zip", {{"one.bin", noise(2000, 11)}});
+    buildZip(dir / "two.zip", {{"two.bin", noise(2000, 12)}});
+    rt::UnpackBudget budget;
+    EXPECT_TRUE(rt::unzipTo(dir / "one.zip", dir / "budget", {}, &budget).ok());
+    EXPECT_EQ(budget.left(), 1000u);
+    auto second = rt::unzipTo(dir / "two.zip", dir / "budget", {}, &budget);
+    EXPECT_EQ(second.rejected, std::vector<std::string>{"two.bin"});
+    EXPECT_EQ(bytesBelow(dir / "budget"), 2000u);
+    EXPECT_EQ(cap.count("zip.maxTotalBytes"), 1u);
+    EXPECT_TRUE(rt::unzipTo(dir / "two.zip", dir / "alone").ok()) << "an archive alone has its own budget";
 }

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "SkinCheck.h"
+#include "TempDir.h"
 #include "TraceCapture.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Stage.h"
+#include "rt/io/Files.h"
 #include "rt/skin/SimpleButton.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
@@ -354,6 +356,15 @@ TEST_F(SkinTest, BrokenDocumentsAndElementsAreReportedAndLeftOut) {
     EXPECT_NE(err.find("<library>"), std::string::npos);
     EXPECT_FALSE(SkinLibrary::parse("", "", &err));
     EXPECT_FALSE(SkinLibrary::load("/nonexistent/skin.xml"));
+    {
+        // An empty library file: the line names the file, not its folder.
+        testsupport::TempDir dir;
+        ASSERT_TRUE(rt::writeTextFile(dir / "emptySwf.xml", ""));
+        testsupport::TraceCapture trace;
+        EXPECT_FALSE(SkinLibrary::load(dir / "emptySwf.xml"));
+        ASSERT_EQ(trace.lines().size(), 1u);
+        EXPECT_NE(trace.lines()[0].find("emptySwf.xml:"), std::string::npos) << trace.lines()[0];
+    }
     EXPECT_TRUE(SkinLibrary::parse("\xEF\xBB\xBF<skins/>", ""));  // a byte order mark is fine
 
     struct Case {

@@ -21,10 +21,10 @@ namespace {
 
 void sendBar(bool visible) { rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, visible); }
 
-// A screen that cannot be built: the game goes on without a board, not
-// without a scene or the HUD.
-void refused(const BoardDescriptor& desc) {
-    if (desc.displayObjectType != GameConst::TYPE_SCENE && desc.displayObjectType != GameConst::TYPE_MAIN_UI) return;
+// A screen that cannot be built tells the player: the game goes on without
+// a board, not without a scene or the HUD, but a tap that opens nothing
+// would say nothing.
+void refused(const BoardDescriptor&) {
     AlertOptions alert;
     alert.desc = ShowUICmd::TEXT_SCREEN_REFUSED;
     alert.isMask = true;

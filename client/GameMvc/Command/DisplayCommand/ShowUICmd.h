@@ -10,11 +10,11 @@
 // line is written. A failed group still opens its screen when the skin
 // library itself has loaded.
 //
-// A screen the game cannot go on without (a scene, the HUD: the HUD sends
-// the entry into the game) whose library failed or whose skin class is
-// refused (a limit of the skin reader, or missing) ends in one masked alert
-// with the client's own text TEXT_SCREEN_REFUSED instead of a silent stall;
-// other boards just do not open.
+// A screen whose library failed or whose skin class is refused (a limit of
+// the skin reader, or missing) ends in one masked alert with the client's
+// own text TEXT_SCREEN_REFUSED instead of a silent stall: a scene or the
+// HUD (the HUD sends the entry into the game), which the game cannot go on
+// without, and a board alike (the board does not open; the game goes on).
 //
 // The body is a UIConstWrapper; a bare descriptor converts to one.
 #include <memory>

@@ -68,6 +68,7 @@ void CityMediator::clear() {
 
 void CityMediator::addOtherRole(const GeneralVOPtr& record) {
     if (!record) return;
+    removeOtherRole(record->index);  // one figure per player: a new record replaces the old figure
     auto figure = createRole(record, false);
     if (!showOther_) {
         figure->setVisible(false);

@@ -40,6 +40,12 @@ void WorldBuffMediator::initBuffList(const std::vector<WorldBuffVOPtr>& records)
 }
 
 void WorldBuffMediator::addBuff(WorldBuffVOPtr record, int32_t position) {
+    if (record && getBuffIndex(record->id) >= 0) {
+        const uint32_t id = record->id;
+        updateBuff(id, std::move(record));
+        layout();
+        return;
+    }
     auto icon = makeIcon(std::move(record));
     if (!icon) return;
     if (position < 0 || std::size_t(position) >= buffList_.size()) buffList_.push_back(std::move(icon));

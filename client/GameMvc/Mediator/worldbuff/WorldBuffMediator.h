@@ -5,8 +5,9 @@
 // (i mod per row) × (TILE_WIDTH + SPACING), y offset + (i / per row) ×
 // (TILE_HEIGHT + SPACING). Out of a fight: 5 per row from (110, 80), every
 // icon shown; in a fight: 10 per row from (110, 88), only buffs of type 1
-// shown, the others keeping their places hidden. The strip holds at most
-// the `worldBuff.maxIcons` setting's icons; further ones are left out with one
+// shown, the others keeping their places hidden. The strip holds one icon
+// per buff added (an add of a shown buff goes to its icon) and at most the
+// `worldBuff.maxIcons` setting's icons; further ones are left out with one
 // line.
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,9 @@ public:
     static constexpr int32_t NORMAL_PER_ROW = 5, FIGHT_PER_ROW = 10;
     static constexpr double NORMAL_X = 110, NORMAL_Y = 80, FIGHT_X = 110, FIGHT_Y = 88;
     static constexpr int32_t FIGHT_TYPE = 1;
-    static inline rt::Limit iconLimit{"worldBuff.maxIcons", 100};
+    // What the strip can show below the player panel: four rows of five out
+    // of a fight, two rows of ten in one.
+    static inline rt::Limit iconLimit{"worldBuff.maxIcons", 20};
 
     explicit WorldBuffMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~WorldBuffMediator() override;
@@ -36,7 +39,8 @@ public:
 
     // Every icon is replaced by one per record, in order.
     void initBuffList(const std::vector<WorldBuffVOPtr>& records);
-    // A new icon at the end (position -1) or at the position.
+    // A new icon at the end (position -1) or at the position; a record of a
+    // buff the strip shows goes to that icon instead.
     void addBuff(WorldBuffVOPtr record, int32_t position = -1);
     // The first icon of that id takes the record.
     void updateBuff(uint32_t id, WorldBuffVOPtr record);

@@ -21,6 +21,18 @@ TeamMemberVOPtr firstWithKey(const std::vector<TeamMemberVOPtr>& side, const std
     return nullptr;
 }
 
+// The member takes the place of the side's entry of its key, else it is
+// appended.
+void putByKey(std::vector<TeamMemberVOPtr>& side, TeamMemberVOPtr member) {
+    if (member->selfGeneral)
+        for (auto& held : side)
+            if (held && held->selfGeneral && held->selfGeneral->index2 == member->selfGeneral->index2) {
+                held = std::move(member);
+                return;
+            }
+    side.push_back(std::move(member));
+}
+
 void removeFrom(std::vector<TeamMemberVOPtr>& side, const TeamMemberVOPtr& member) {
     auto it = std::find(side.begin(), side.end(), member);
     if (it != side.end()) side.erase(it);
@@ -41,16 +53,18 @@ int32_t left(int32_t deadline) {
 
 double TeamMemberProxy::runClock() { return double(rt::Runtime::get().getTimer()) / 1000.0; }
 
+// A side holds one entry per key: an entry of a key the side holds takes
+// that one's place.
 void TeamMemberProxy::addMember(TeamMemberVOPtr member) {
     if (!member) return;
     member->isEnmiter = false;
-    teamMemberList.push_back(std::move(member));
+    putByKey(teamMemberList, std::move(member));
 }
 
 void TeamMemberProxy::addEnmiter(TeamMemberVOPtr member) {
     if (!member) return;
     member->isEnmiter = true;
-    enmiterMemberList.push_back(std::move(member));
+    putByKey(enmiterMemberList, std::move(member));
 }
 
 void TeamMemberProxy::removeMember(const TeamMemberVOPtr& member) { removeFrom(teamMemberList, member); }

@@ -45,7 +45,7 @@ void TeamProxy::setTeamList(std::vector<InstanceTeamVOPtr> list) {
 }
 
 void TeamProxy::addItem(InstanceTeamVOPtr room) {
-    if (!room) return;
+    if (!room || replaceRoomById(teamList_, room)) return;
     if (teamList_.size() >= roomLimit.unsignedValue()) {
         roomNotice_.passed(roomLimit, "TeamProxy: the room list is full; a new room is left out");
         return;
@@ -87,7 +87,11 @@ void TeamProxy::unInit() const {
 void TeamProxy::addBounded(TeamMemberProxy& roster, TeamMemberVOPtr member, bool enemy) {
     if (!member) return;
     const size_t held = enemy ? roster.enmiterMemberList.size() : roster.teamMemberList.size();
-    if (held >= memberLimit.unsignedValue()) {
+    const auto& side = enemy ? roster.enmiterMemberList : roster.teamMemberList;
+    const bool known = member->selfGeneral && std::any_of(side.begin(), side.end(), [&](const TeamMemberVOPtr& m) {
+                           return m && m->selfGeneral && m->selfGeneral->index2 == member->selfGeneral->index2;
+                       });
+    if (!known && held >= memberLimit.unsignedValue()) {
         memberNotice.passed(memberLimit, "TeamProxy: a roster side is full; a member is left out");
         return;
     }

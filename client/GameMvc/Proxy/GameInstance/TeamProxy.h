@@ -35,6 +35,8 @@ public:
     const std::vector<InstanceTeamVOPtr>& teamList() const { return teamList_; }
     // Stores the list (the rooms past the limit are left out, one line).
     void setTeamList(std::vector<InstanceTeamVOPtr> list);
+    // Appends a room while fewer than the limit are kept; a room of an id
+    // the list holds takes that one's place.
     void addItem(InstanceTeamVOPtr room);
     void removeItem(uint32_t id);
     InstanceTeamVOPtr getItemById(int32_t id) const;
@@ -50,7 +52,8 @@ public:
     uint8_t teamType = 0;  // sent with the create request; nothing sets it
 
     // Adds a roster entry to the own side (or the other side) while that
-    // side holds fewer than team.maxMembers entries; one line otherwise.
+    // side holds fewer than team.maxMembers entries, one line otherwise; an
+    // entry of a key the side holds replaces that one, full or not.
     static void addBounded(TeamMemberProxy& roster, TeamMemberVOPtr member, bool enemy = false);
 
 private:

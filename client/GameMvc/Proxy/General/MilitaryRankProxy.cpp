@@ -86,6 +86,12 @@ bool MilitaryRankProxy::addMilitaryGeneral(const GeneralVOPtr& general) {
     if (!general) return false;
     auto rank = getMilitaryById(uint32_t(general->militaryId));
     if (!rank) return false;
+    for (auto& held : rank->generals)
+        if (held && held->id == general->id) {
+            held = general;
+            return true;
+        }
+    removeMilitaryGeneral(general->id);  // one record per general
     if (rank->generals.size() >= generalLimit.unsignedValue()) {
         fullNotice_.passed(generalLimit, "MilitaryRankProxy: rank " + std::to_string(rank->id) +
                                              " holds its most recruitable generals; the new one is left out");

@@ -41,7 +41,8 @@ public:
     // Takes the general off the first rank list holding it; false when none.
     bool removeMilitaryGeneral(int32_t generalId);
     // Appends the general to the rank of its militaryId (within the limit);
-    // false when there is no such rank or it is full.
+    // false when there is no such rank or it is full. A general of an id a
+    // rank holds takes that one's place (and leaves another rank's list).
     bool addMilitaryGeneral(const GeneralVOPtr& general);
 
 private:

@@ -133,6 +133,11 @@ void MallProxy::addMall(const MallItemVoPtr& goods) {
     if (!goods) return;
     build();
     if (goods->Id != -1) {
+        for (auto& held : goods_)
+            if (held->Id == goods->Id) {
+                held = goods;
+                return;
+            }
         const auto server = std::count_if(goods_.begin(), goods_.end(),
                                           [](const MallItemVoPtr& g) { return listedUnder(*g, SERVER_TYPE); });
         if (uint64_t(server) >= serverGoodsLimit.unsignedValue()) {
@@ -184,6 +189,11 @@ void MallProxy::replaceServerGoods(const std::vector<MallItemVoPtr>& goods) {
 
 void MallProxy::setRemainingCount(int32_t id, int32_t count) {
     if (auto goods = getMallById(id); goods && goods->item) goods->item->limitedParameter = count;
+    for (size_t i = 0; i < temp_updateLimitedIds.size(); ++i)
+        if (temp_updateLimitedIds[i] == id) {
+            temp_updateLimitedPrices[i] = count;
+            return;
+        }
     if (temp_updateLimitedIds.size() >= rememberedCountsLimit.unsignedValue()) {
         rememberNotice_.passed(rememberedCountsLimit, "商城限购剩余数量记录已满,丢弃最早的记录");
         if (temp_updateLimitedIds.empty()) return;

@@ -57,8 +57,8 @@ public:
     // Replaces the first goods of the same Id, or appends it.
     void updateMall(const MallItemVoPtr& goods);
     void updateMalls(const std::vector<MallItemVoPtr>& goods);
-    // Appends a goods also when its Id is present (server goods beyond
-    // serverGoodsLimit are dropped with one diagnostic line).
+    // Appends a goods (server goods beyond serverGoodsLimit are dropped with
+    // one diagnostic line); server goods of an Id present take its place.
     void addMall(const MallItemVoPtr& goods);
     void removeMallById(int32_t id);
     // Removes every goods whose mall types contain the type.
@@ -68,7 +68,7 @@ public:
     // and take the remembered remaining counts of their ids (latest wins).
     void replaceServerGoods(const std::vector<MallItemVoPtr>& goods);
     // Op 498 kind 5: the goods of that id, when present, has that many units
-    // left; the pair is remembered in any case.
+    // left; the pair is remembered in any case (one pair per id).
     void setRemainingCount(int32_t id, int32_t count);
     // Op 326: the goods of that item and currency sells at the new unit
     // price (and so do goods later built from the configuration); null when

@@ -24,6 +24,14 @@ void CitySceneProxy::addRole(const GeneralVOPtr& record) {
     else cityRoles.push_back(record);
 }
 
+bool CitySceneProxy::replaceQueued(const GeneralVOPtr& record) {
+    if (!record) return false;
+    auto it = std::find_if(tempRoles.begin(), tempRoles.end(), byIndex(record->index));
+    if (it == tempRoles.end()) return false;
+    *it = record;
+    return true;
+}
+
 GeneralVOPtr CitySceneProxy::tempConvertToRoles() {
     if (tempRoles.empty()) return nullptr;
     GeneralVOPtr record = tempRoles.back();

@@ -31,6 +31,9 @@ public:
     // The record becomes the table's entry of its index (replacing one).
     void addRole(const GeneralVOPtr& record);
     void addTempRole(const GeneralVOPtr& record) { tempRoles.push_back(record); }
+    // The queued record of the record's index is replaced by it; false when
+    // none is queued.
+    bool replaceQueued(const GeneralVOPtr& record);
     // The newest queued record moves into the table; null when none waits.
     GeneralVOPtr tempConvertToRoles();
     // From the table, else from the queue; the count falls by one when the

@@ -86,6 +86,19 @@ void R_CopyAddBossCmd::read(RecvPacket& p) {
     if (!state || !state->room || state->room->id != roomId) return;
     auto group = MasterGroupXmlUtild::getGroupByID(groupId, groupIndex, options);
     if (group.empty()) return;
+    // A group of an index the room holds is one group still: the new record
+    // takes its place, and its figures those of the old one.
+    auto held = std::find_if(state->monsters.begin(), state->monsters.end(), [&](const auto& g) {
+        return !g.empty() && g.front() && g.front()->groupIndex == groupIndex;
+    });
+    if (held != state->monsters.end()) {
+        *held = group;
+        if (auto scene = shownScene()) {
+            scene->removeMonsterByGroupIndex(groupIndex);
+            scene->addMonster(group);
+        }
+        return;
+    }
     const auto& limit = R_CopySceneInterCmd::groupLimit;
     if (int64_t(state->monsters.size()) >= limit.value()) {
         rt::trace("R_CopyAddBossCmd: the room keeps", limit.value(), "monster groups already; group", groupId,

@@ -6,7 +6,9 @@
 //
 //   "COPY_ADD_HERO_R"          op 28932  one room player record (as the entry
 //                                        reads it); a template the catalogue
-//                                        lacks drops the packet
+//                                        lacks drops the packet; a player the
+//                                        room holds keeps one record and one
+//                                        figure, both replaced
 //   "COPY_REMOVE_HERO_R"       op 28933  UTF player key
 //   "COPY_REMOVE_MT_R"         op 28937  int group index
 //   "COPY_REMOVE_TARGET_R"     op 28968  UTF target team key
@@ -15,7 +17,8 @@
 //   "COPY_ADD_BOSS_R"          op 746    int room id, one monster group record
 //                                        (byte order, int group id, int group
 //                                        index, bool fighting); only for the
-//                                        current room
+//                                        current room; a group of an index the
+//                                        room holds replaces that one
 //   "COPY_ALL_GATES_R"         op 28951  int field id (the current field
 //                                        becomes its record), int revive price
 //                                        (not used), byte n × (int room id, bool

@@ -1,5 +1,7 @@
 #include "GameMvc/Command/Item/Net/EquipmentReplies.h"
 
+#include <algorithm>
+
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
@@ -48,7 +50,11 @@ void R_EquipmentAddCmd::read(RecvPacket& p) {
     }
     GeneralVOPtr general = ownerOf(ownerKind, generalId);
     if (!general) return;
-    if (static_cast<int64_t>(general->equips.size()) >= equipLimit.value()) {
+    // A piece the general wears already (its number) is worn once: the new
+    // record takes its place.
+    auto worn = std::find_if(general->equips.begin(), general->equips.end(),
+                             [&](const EquipVoPtr& piece) { return piece && piece->number == equip->number; });
+    if (worn == general->equips.end() && static_cast<int64_t>(general->equips.size()) >= equipLimit.value()) {
         equipNotice.passed(equipLimit, "R_EquipmentAddCmd: general " + std::to_string(generalId) +
                                            " wears as many pieces as the client keeps; piece " +
                                            std::to_string(equip->number) + " is dropped");
@@ -57,7 +63,8 @@ void R_EquipmentAddCmd::read(RecvPacket& p) {
     equipNotice.reset();
     equip->index = slot;
     equip->containerType = ownerKind == ROSTER ? ContainerType::GENERAL : ContainerType::HOMETOWN;
-    general->equips.push_back(equip);
+    if (worn != general->equips.end()) *worn = equip;
+    else general->equips.push_back(equip);
     EquipChange change;
     change.generalId = generalId;
     change.item = equip;

@@ -9,7 +9,8 @@
 
 // Op 327: byte owner kind, int general id, short bag grid (-1: the record
 // follows), byte slot, the record when the grid is -1. A piece from the bag
-// stays in the bag until the server removes it there. Sends
+// stays in the bag until the server removes it there. A piece of a number
+// the general wears already replaces that record. Sends
 // "GENERAL_EQUIPINFO_CHANGE".
 class R_EquipmentAddCmd : public ReplyCommand {
 public:

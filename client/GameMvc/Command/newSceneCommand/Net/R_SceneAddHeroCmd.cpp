@@ -74,19 +74,24 @@ void R_SceneAddHeroCmd::read(RecvPacket& p) {
         record->mountId = mountId;
         record->isCrossfire = crossFire;
         record->isGM = gmType == 2;
+        // A player already here is counted once.
+        if (!proxy->getRoleByIndex(index)) ++counted;
         arrivals.push_back({int(i), record});
-        ++counted;
     }
 
     auto city = scenes::activeCity();
     for (const Arrival& a : arrivals) {
-        if (a.position < PER_TIMER_COUNT && city) {
+        // A player already here keeps one record and one figure: the new
+        // record takes the old one's place, in the queue or in the table.
+        const bool known = proxy->getRoleByIndex(a.record->index) != nullptr;
+        if (proxy->replaceQueued(a.record)) continue;
+        if (known || (a.position < PER_TIMER_COUNT && city)) {
             proxy->addRole(a.record);
-            city->addOtherRole(a.record);
+            if (city) city->addOtherRole(a.record);
         } else {
             proxy->addTempRole(a.record);
         }
-        ++proxy->totalCount;
+        if (!known) ++proxy->totalCount;
     }
     if (arrivalTimer <= 0 && !proxy->tempRoles.empty())
         arrivalTimer = int64_t(rt::Runtime::get().schedule(

@@ -6,7 +6,9 @@
 // cross-fire, byte GM type (2: game master).
 //
 // Records are read while fewer than 51 players are counted (with 50 one
-// more is taken); the rest of the packet is left unread. A template the
+// more is taken); the rest of the packet is left unread. A player already
+// in the table or the queue is not counted again: its new record replaces
+// the old one where it is (and its figure, when it has one). A template the
 // general table lacks drops its record (read to its end, not counted).
 // The first three record positions of a packet get a figure at once while
 // the city is active; every other record waits in the queue, and one

@@ -18,8 +18,8 @@ void R_TaskAddAcepteCmd::read(RecvPacket& packet) {
     bool built = false;
     auto task = findOrFile(*store, id, false, &built);
     if (!task) return;
-    if (!built) store->acceptOffered(task);
-    const bool changed = built || task->mState() != TaskVO::getMState(state);
+    const bool accepted = !built && store->acceptOffered(task);
+    const bool changed = built || accepted || task->mState() != TaskVO::getMState(state);
     task->state = state;
     applyCounts(*task, counts);
     task->newUpdataMark = true;
@@ -30,8 +30,9 @@ void R_TaskAddAcepteCmd::read(RecvPacket& packet) {
         return;
     }
     if (task->type == 5) return;  // the corps board draws these
-    playEffect(ACCEPT_EFFECT);
+    // A task the store held as it was plays nothing.
     if (!changed) return;
+    playEffect(ACCEPT_EFFECT);
     send(EventConst::UPDATA_NPC_TASK_STATE);
     if (task->type == 1) send(EventConst::TASK_AUTO_CHECK, int32_t(2));
 }

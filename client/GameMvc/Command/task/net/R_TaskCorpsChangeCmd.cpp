@@ -42,6 +42,7 @@ void R_TaskCorpsChangeCmd::read(RecvPacket& packet) {
             auto task = TaskAramGroupDataXmlUtild::getTaskByIdAndQ(taskId, quality);
             if (!task) continue;
             task->state = 1;
+            store->removeTaskById(taskId);  // one record per task: a held one is replaced
             store->addTask(task);
         }
         break;

@@ -1,7 +1,7 @@
 #pragma once
 // "TASK_CORPS_CHANGE_R" (op 4362): short kind, then by kind
 //   1 short n, n times int task id, short quality: new corps tasks (state 1;
-//     an id already held is filed a second time);
+//     one of an id already held replaces that one);
 //   2 int task id: handed in; the first task of that id leaves the store,
 //     the built task board forgets its selection, "completetask" plays;
 //   3 short n, n times int task id, int count: progress of the first target

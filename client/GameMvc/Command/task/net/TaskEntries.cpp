@@ -1,5 +1,9 @@
 #include "GameMvc/Command/task/net/TaskEntries.h"
 
+#include <map>
+#include <string>
+
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
@@ -7,6 +11,13 @@
 #include "view/newScene/EffectSprite.h"
 #include "xmlUtils/TaskDataLoopXmlUtild.h"
 #include "xmlUtils/TaskDataXmlUtild.h"
+
+namespace {
+// The last effect clip of each name.
+std::map<std::string, std::weak_ptr<EffectSprite>, std::less<>> playing;
+}  // namespace
+
+GAME_CLASS_RESET(TaskEntries, Game) { playing.clear(); }
 
 namespace TaskEntries {
 
@@ -77,7 +88,12 @@ TaskVOPtr findOrFile(TaskProxy& store, int32_t id, bool offered, bool* built) {
 void playEffect(const char* name) {
     auto layers = rt::find<MainMediator>();
     if (!layers) return;
+    // One clip of a name at a time: while the last one plays (or waits for
+    // its library) another is not started.
+    auto& last = playing[name];
+    if (auto shown = last.lock(); shown && !shown->disposed() && shown->parent()) return;
     auto effect = rt::make<EffectSprite>(name, 8, "run", 1, 2000);
+    last = effect;
     effect->setPosition(double(GameConst::STAGE_WIDTH >> 1), 275);
     layers->addInterActive(effect);
 }

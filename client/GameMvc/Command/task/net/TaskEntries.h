@@ -51,7 +51,8 @@ TaskVOPtr findOrFile(TaskProxy& store, int32_t id, bool offered, bool* built = n
 
 // The accept or hand-in effect: the clip `name` of the effect pool at 8
 // frames a second, "run" once, waiting up to 2000 ms for its library, at
-// (stage width / 2, 275) on the interActive layer.
+// (stage width / 2, 275) on the interActive layer; nothing while the last
+// clip of that name still plays or waits.
 void playEffect(const char* name);
 inline constexpr const char* ACCEPT_EFFECT = "accepttask";
 inline constexpr const char* COMPLETE_EFFECT = "completetask";

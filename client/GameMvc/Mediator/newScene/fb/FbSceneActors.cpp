@@ -125,6 +125,9 @@ void FbSceneMediator::createPlayer() {
 
 void FbSceneMediator::addOtherRole(const GeneralVOPtr& general) {
     if (!general) return;
+    // One figure per player: a record of a player already shown takes the
+    // place of its figure.
+    if (auto shown = getRoleByIndex(general->index2); shown && shown != myRole) removeOtherRole(general->index2);
     auto roster = rt::find<TeamMemberProxy>();
     auto entry = roster ? roster->getMemberByIndex(general->index2) : nullptr;
     auto role = createRole(general);
