@@ -348,6 +348,8 @@ std::string shownPath(std::string_view pathOrUrl) {
             best = folder;
     };
     for (const auto& root : shownRoots()) consider(root);
+    // The program's own folders are roots too: the application folder, the
+    // storage folder and the local stores' folder.
     consider(Folders::application());
     consider(Folders::storage());
     consider(Folders::userData());

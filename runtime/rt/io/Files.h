@@ -92,9 +92,8 @@ std::optional<std::string> fileUrlToPath(std::string_view url);
 std::optional<std::string> percentDecode(std::string_view text);
 
 // A file for a line a person reads: a path or file URL under one of the
-// roots (the application folder, the storage folder, the local stores'
-// folder, and those of setShownRoots, paths or file URLs, the deepest
-// first) comes out relative to it; anything else as it is.
+// roots (the application folder, and those of setShownRoots, paths or file
+// URLs, the deepest first) comes out relative to it; anything else as it is.
 std::string shownPath(std::string_view pathOrUrl);
 // The roots besides the application folder (the resource root of a game,
 // the device folder of its downloads); replaces those set before.
