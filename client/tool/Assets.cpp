@@ -1,6 +1,9 @@
 #include "tool/Assets.h"
 
+#include <map>
+
 #include "GameLogic/ClassReset.h"
+#include "rt/assets/AssetLoader.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -11,6 +14,11 @@ namespace {
 rt::TraceChannel poolTrace{"items.pools"};
 bool classesTaken = false;
 bool loaderAsked = false;
+bool noLoaderTold = false;
+rt::ListenerScope libraryWait;
+// The calls waiting for the classes, by id (cells made before they came).
+std::map<uint64_t, std::function<void()>> waiting;
+uint64_t nextWait = 1;
 
 // A clip player over a new instance of the class, at `fps`, taking no input;
 // null when the class is missing or no clip.
@@ -44,7 +52,24 @@ void park(std::vector<std::shared_ptr<rt::ClipPlayer>>& pool, const std::shared_
 
 void Assets::setItemAssets() {
     if (classesTaken) return;
+    if (!rt::skinLibrary(LIBRARY)) {
+        // Not loaded yet: the classes are taken when the load arrives.
+        auto loader = itemEffectloader();
+        if (!loader) {
+            if (!noLoaderTold)
+                rt::trace("Assets: no loader named", std::string(LIBRARY) + ";", "the item cells show no art");
+            noLoaderTold = true;
+            return;
+        }
+        if (libraryWait.empty() && !loader->completed())
+            libraryWait.listen(*loader, rt::Event::COMPLETE, [](rt::Event&) {
+                libraryWait.clear();
+                setItemAssets();
+            });
+        if (!loader->completed()) return;
+    }
     classesTaken = true;
+    libraryWait.clear();
     bgSkin = rt::getSkinClass(LIBRARY, "itemGridbg");
     maxbgSkin = rt::getSkinClass(LIBRARY, "itemMaxgridbg");
     borderSkin1 = rt::getSkinClass(LIBRARY, "itemborder2");
@@ -56,7 +81,21 @@ void Assets::setItemAssets() {
     itemLockSkin1 = rt::getSkinClass(LIBRARY, "itemLockSkin1");
     itemCountdownSkin = rt::getSkinClass(LIBRARY, "itemCountdownSkin");
     itemCountdownSkin1 = rt::getSkinClass(LIBRARY, "itemCountdownSkin1");
+    auto calls = std::move(waiting);
+    waiting.clear();
+    for (auto& [id, fn] : calls) fn();
 }
+
+bool Assets::itemAssetsTaken() { return classesTaken; }
+
+uint64_t Assets::whenItemAssets(std::function<void()> fn) {
+    if (classesTaken || !fn) return 0;
+    const uint64_t id = nextWait++;
+    waiting.emplace(id, std::move(fn));
+    return id;
+}
+
+void Assets::cancelItemAssets(uint64_t id) { waiting.erase(id); }
 
 std::shared_ptr<rt::AssetLoader> Assets::itemEffectloader() {
     auto loader = rt::AssetQueue::get().findLoader(LIBRARY);
@@ -158,6 +197,9 @@ size_t Assets::pooled(const std::string& key) const {
 void Assets::reset() {
     classesTaken = false;
     loaderAsked = false;
+    noLoaderTold = false;
+    libraryWait.clear();
+    waiting.clear();
     for (rt::SkinClass* c : {&bgSkin, &maxbgSkin, &borderSkin1, &borderSkin2, &borderSkin3, &borderSkin4, &borderSkin5,
                              &itemLockSkin, &itemLockSkin1, &itemCountdownSkin, &itemCountdownSkin1})
         *c = {};

@@ -12,6 +12,7 @@
 // out, a call gives a frame of nobody's stock that stays on its first
 // frame.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,12 +38,17 @@ public:
     static constexpr int SELECT_STOCK = 4;
     static constexpr double EFFECT_FPS = 12;
 
-    // ---- classes, taken on the first setItemAssets() ("itemEffectSwf"
-    // must be loaded by then)
+    // ---- classes, taken by setItemAssets() once "itemEffectSwf" is loaded:
+    // at once when it is, else when the load it asks for arrives
     static inline rt::SkinClass bgSkin, maxbgSkin;
     static inline rt::SkinClass borderSkin1, borderSkin2, borderSkin3, borderSkin4, borderSkin5;  // qualities 2 to 6
     static inline rt::SkinClass itemLockSkin, itemLockSkin1, itemCountdownSkin, itemCountdownSkin1;
     static void setItemAssets();
+    static bool itemAssetsTaken();
+    // Calls `fn` once when the classes are taken (a cell made before that
+    // takes its art then); 0 when they are taken already (nothing is kept).
+    static uint64_t whenItemAssets(std::function<void()> fn);
+    static void cancelItemAssets(uint64_t id);
     // The "itemEffectSwf" loader; the first read starts its load.
     static std::shared_ptr<rt::AssetLoader> itemEffectloader();
 

@@ -8,6 +8,7 @@
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/Stage.h"
+#include "rt/io/Files.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ void LogoTool::loaded() {
 
 void LogoTool::failed() {
     loaderListeners_.clear();
-    rt::trace("LogoTool: the splash picture", loader_ ? loader_->url() : std::string(), "cannot be loaded; skipped");
+    rt::trace("LogoTool: the splash picture", loader_ ? rt::shownPath(loader_->url()) : std::string(),
+              "cannot be loaded; skipped");
     // The loader is still dispatching: go on in the next turn.
     std::weak_ptr<rt::DisplayObject> self = this->self();
     rt::setTimeout(

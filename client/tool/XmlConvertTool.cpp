@@ -35,7 +35,7 @@ std::string XmlConvertTool::fullPath(std::string_view fileName) {
 std::optional<std::string> XmlConvertTool::readFile(std::string_view fileName) {
     const std::string path = fullPath(fileName);
     auto text = rt::readTextFile(path);
-    if (!text) ConfigNotice::trace("config: cannot read " + path);
+    if (!text) ConfigNotice::trace("config: cannot read " + rt::shownPath(path));
     return text;
 }
 

@@ -14,6 +14,11 @@ void itemArt(const std::filesystem::path& res);
 // bag.cpp: the sample items' pictures in the item cells, the closed grids
 // of "backpackSwf" and the medkit's use effect.
 void bagArt(const std::filesystem::path& res);
+// itemcells.cpp: the item cell pictures of the item, equipment and chip
+// rows the sample bag does not hold.
+void itemCellArt(const std::filesystem::path& res);
+// levelups.cpp: the level-up effect clip of the mount and lighter boards.
+void levelUpArt(const std::filesystem::path& res);
 // HudArt.cpp: the HUD's pictures (skin library "mainUISwf").
 void hudArt(const std::filesystem::path& res);
 // Hud2Art.cpp: the activity hall, the prompt row, the free-revive counter

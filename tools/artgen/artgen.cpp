@@ -11,6 +11,10 @@
 //                             pictures, the item cell art
 //   bag.cpp                   the sample items' cell pictures, the closed
 //                             grids of the bag and the medkit's use effect
+//   itemcells.cpp             the cell pictures of the other rows of the
+//                             item, equipment and chip tables
+//   levelups.cpp              the level-up effect of the mount and lighter
+//                             boards
 //   HudArt.cpp, Hud2Art.cpp   the HUD's pictures, the activity hall, the
 //                             prompt row, the free-revive counter and the
 //                             NPC function board
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
     effectLibraries(res);
     itemArt(res);
     bagArt(res);
+    itemCellArt(res);
     hudArt(res);
     hud2Art(res);
     sounds(res);
@@ -93,6 +98,7 @@ int main(int argc, char** argv) {
     equipmentArt(res);
     zippoArt(res);
     mountArt(res);
+    levelUpArt(res);
     battlefieldArt(res);
     equipForgeArt(res);
     messFightArt(res);

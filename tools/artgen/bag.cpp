@@ -1,7 +1,8 @@
 // The bag's pictures of the art generator:
 //   assets/image/item/<picId>.j          the pictures of the sample items in
 //                                        the item cells (48 x 48, PNG): each
-//                                        a small drawing of what it names
+//                                        a small drawing of what it names;
+//                                        the chips also under item/chip/
 //   skins/backpack/*.p                   the closed grids of "backpackSwf"
 //                                        (locked, counting down, its mask) and
 //                                        the backs of its bag panel, bag-full
@@ -17,32 +18,14 @@
 #include <string>
 
 #include "ArtDraw.h"
+#include "ItemCellDraw.h"
 #include "Parts.h"
 
 namespace artgen {
 
 namespace {
 
-constexpr int kIcon = 48;
-
-void itemPicture(const fs::path& res, int picId, const std::function<void(cairo_t*)>& draw) {
-    picture(res / "assets/image/item" / (std::to_string(picId) + ".j"), kIcon, kIcon, [&](cairo_t* cr) {
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        draw(cr);
-    });
-}
-
-// A soft shadow under an object standing on the cell's floor.
-void shadow(cairo_t* cr, double cx, double cy, double rx) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, rx * 0.25);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-    set(cr, 0x000000, 0.35);
-    cairo_fill(cr);
-}
+void shadow(cairo_t* cr, double cx, double cy, double rx) { floorShadow(cr, cx, cy, rx); }
 
 void redCross(cairo_t* cr, double cx, double cy, double arm, double width) {
     set(cr, 0xd01818);
@@ -136,7 +119,8 @@ void itemPictures(const fs::path& res) {
     const uint32_t boards[3] = {0x2a6a3a, 0x2a4a8a, 0x6a2a8a};
     for (int kind = 1; kind <= 2; ++kind) {
         for (int level = 1; level <= 3; ++level) {
-            itemPicture(res, 6000 + kind * 10 + level, [kind, level, &boards](cairo_t* cr) {
+            const int picId = 6000 + kind * 10 + level;
+            const auto drawChip = [kind, level, &boards](cairo_t* cr) {
                 set(cr, 0xc0a040), cairo_set_line_width(cr, 2);
                 for (int k = 0; k < 4; ++k) {
                     const double o = 15 + k * 6;
@@ -158,7 +142,9 @@ void itemPictures(const fs::path& res) {
                 set(cr, 0xf0c040);
                 for (int k = 0; k < level; ++k) cairo_rectangle(cr, 15 + k * 6, 32, 4, 2.5);
                 cairo_fill(cr);
-            });
+            };
+            itemPicture(res, picId, drawChip);
+            chipPicture(res, picId, drawChip);  // the same chip in an equipment tip's hole
         }
     }
 }

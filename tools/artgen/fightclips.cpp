@@ -2,7 +2,7 @@
 // documents of vector clips:
 //   assets/swf/fight/*.xml            the grenade, buff and hurt clips
 //   assets/swf/fight/defense/*.xml    the mount defence shields
-//   assets/swf/fight/zippo/1.xml      the lighter flame
+//   assets/swf/fight/zippo/<id>.xml   the lighters' flames (ids 1 to 5)
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,6 +48,33 @@ std::string burstShapes(uint32_t core, uint32_t rim, double radius) {
            "\" fillAlpha=\"0.85\"/><circle radius=\"" + num(radius * 0.55) + "\" fill=\"" + colour(core) +
            "\"/></shape>" + "<shape name=\"ring\" scale=\"0.3\"><circle radius=\"" + num(radius * 1.2) +
            "\" line=\"#fff0c0\" lineWidth=\"3\"/></shape>";
+}
+
+// The lighter effect "zippoeffect<id>" of lighter `id`: a tongue of flame
+// licking over the fighter, `outer` round a core of `inner`.
+void lighterFlame(const fs::path& res, int id, uint32_t outer, uint32_t inner) {
+    const std::string cls = "zippoeffect" + std::to_string(id);
+    Xml x;
+    x << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+         "<!-- The lighter effect \"" +
+             cls +
+             "\": a tongue of flame licking over the fighter.\n"
+             "     Written by tools/artgen. -->\n"
+             "<skins name=\"" +
+             cls + "\" version=\"1\">\n  <clip class=\"" + cls +
+             "\">\n"
+             "    <frame index=\"1\"><shape name=\"flame\" y=\"-40\"><ellipse x=\"-18\" y=\"-30\" width=\"36\" "
+             "height=\"60\" fill=\"" +
+             colour(outer) +
+             "\" fillAlpha=\"0.85\"/>"
+             "<ellipse x=\"-9\" y=\"-18\" width=\"18\" height=\"36\" fill=\"" +
+             colour(inner) + "\"/></shape></frame>\n";
+    animate(x, 2, 10, {{"flame", [](double t) {
+                            return "scale=\"" + num(0.5 + 0.9 * std::sin(t * kPi)) + "\" alpha=\"" + num(1 - 0.8 * t) +
+                                   "\"";
+                        }}});
+    x << "  </clip>\n</skins>\n";
+    writeText(res / ("assets/swf/fight/zippo/" + std::to_string(id) + ".xml"), x.text);
 }
 
 }  // namespace
@@ -202,23 +229,13 @@ void effectLibraries(const fs::path& res) {
         x << "  </clip>\n</skins>\n";
         writeText(res / ("assets/swf/fight/defense/" + std::to_string(n) + ".xml"), x.text);
     }
-    {
-        Xml x;
-        x << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-             "<!-- The lighter effect \"zippoeffect1\": a tongue of flame licking over the fighter.\n"
-             "     Written by tools/artgen. -->\n"
-             "<skins name=\"zippoeffect1\" version=\"1\">\n"
-             "  <clip class=\"zippoeffect1\">\n"
-             "    <frame index=\"1\"><shape name=\"flame\" y=\"-40\"><ellipse x=\"-18\" y=\"-30\" width=\"36\" "
-             "height=\"60\" fill=\"#ff6010\" fillAlpha=\"0.85\"/>"
-             "<ellipse x=\"-9\" y=\"-18\" width=\"18\" height=\"36\" fill=\"#ffe060\"/></shape></frame>\n";
-        animate(x, 2, 10, {{"flame", [](double t) {
-                                return "scale=\"" + num(0.5 + 0.9 * std::sin(t * kPi)) + "\" alpha=\"" +
-                                       num(1 - 0.8 * t) + "\"";
-                            }}});
-        x << "  </clip>\n</skins>\n";
-        writeText(res / "assets/swf/fight/zippo/1.xml", x.text);
-    }
+    // The lighters of the zippo table, each its own flame: iron orange,
+    // brass yellow, silver blue, gold white-hot, diamond violet.
+    lighterFlame(res, 1, 0xff6010, 0xffe060);
+    lighterFlame(res, 2, 0xffa020, 0xfff4b0);
+    lighterFlame(res, 3, 0x4090ff, 0xe0f0ff);
+    lighterFlame(res, 4, 0xffc000, 0xffffff);
+    lighterFlame(res, 5, 0xb050ff, 0xf0d8ff);
 }
 
 }  // namespace artgen

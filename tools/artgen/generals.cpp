@@ -65,6 +65,20 @@ void talentIcon(const fs::path& res, int id, uint32_t colour, int sign) {
         true);
 }
 
+// The other commanders (armour in black, the women in a lighter cloth) and
+// generals 20003 to 20006, in the looks of their portraits.
+void otherModels(const fs::path& res) {
+    model(res, 201, {Kind::Officer, 0x2e3034, 0x26282c, 0x1a1a1c});
+    model(res, 202, {Kind::Officer, 0x40444a, 0x30343a, 0x26282c, 0xf0c8a0});
+    model(res, 302, {Kind::Rifleman, 0x8a7a5a, 0x5a4c34, 0x7a6a4a, 0xf0c8a0});
+    model(res, 402, {Kind::Officer, 0x6a7888, 0x3a4450, 0x54606c, 0xf0c8a0});
+    model(res, 502, {Kind::Medic, 0xd8d0b0, 0x8a7a50, 0xf0f0f0, 0xf0c8a0});
+    model(res, 20003, {Kind::Rifleman, 0x7a6a4a, 0x5a4c34, 0x6a5a3a});
+    model(res, 20004, {Kind::Officer, 0x8a7a58, 0x5a5040, 0x6a6048});
+    model(res, 20005, {Kind::Medic, 0xf0f0ea, 0x505058, 0xa8a8a8, 0xecc0a0});
+    model(res, 20006, {Kind::Rifleman, 0x6e7470, 0x555a58, 0x4a504e});
+}
+
 }  // namespace
 
 void generalsArt(const fs::path& res) {
@@ -76,6 +90,7 @@ void generalsArt(const fs::path& res) {
     model(res, 501, {Kind::Medic, 0xb8a878, 0x8a7a50, 0xd8d8d0});
     model(res, 20001, {Kind::Officer, 0x7a7450, 0x4e4a34, 0x6a6442});
     model(res, 20002, {Kind::Officer, 0x7a5a3a, 0x4a3a28, 0x5a4a30});
+    otherModels(res);
     // Infantry talents in olive, sniper talents in brown.
     talentIcon(res, 5001, 0x4a6a2a, 0);
     talentIcon(res, 5002, 0x4a6a2a, 1);

@@ -226,6 +226,52 @@ std::vector<float> fortressWatch() {
     return pcm;
 }
 
+// A loop of 8 bars of 4/4 at `bpm`: a bass holding each bar, a timpani on
+// beat one, the melody (32 beats) in brass or in soft tones.
+std::vector<float> eightBars(double bpm, const int (&bass)[8], const std::vector<Step>& melody, bool brassy) {
+    const double beat = 60.0 / bpm;
+    std::vector<float> pcm;
+    playLine(melody, beat, 0.85, [&](double at, double length, double freq) {
+        if (brassy) brass(pcm, at, length, freq, 0.28);
+        else tone(pcm, at, length, freq, 0.3, false);
+    });
+    for (int bar = 0; bar < 8; ++bar) {
+        const double at = bar * 4 * beat;
+        tone(pcm, at, beat * 3.9, note(bass[bar]), 0.25, false);
+        timpani(pcm, at, note(bass[bar] + 12), brassy ? 0.26 : 0.14);
+    }
+    closeLoop(pcm, 32 * beat);
+    return pcm;
+}
+
+// The first movie's arrival in the harbour: a slow brass hymn in D minor at
+// 88 beats a minute (about 22 s).
+std::vector<float> arrivalHymn() {
+    const int bass[8] = {-31, -31, -38, -36, -31, -34, -36, -31};  // D, D, G, A, D, F, A, D
+    const std::vector<Step> melody = {{2, -7}, {1, -5}, {1, -4}, {3, -2}, {1, kRest}, {2, -4}, {2, 0},
+                                      {4, -2}, {2, -7}, {1, -5}, {1, -4}, {2, -5},    {2, -9}, {4, -7}};
+    return eightBars(88, bass, melody, true);
+}
+
+// The first cut-scene's landing: a tense beat in E minor at 104 beats a
+// minute (about 18 s), a bugle call over it.
+std::vector<float> landingBeat() {
+    const int bass[8] = {-29, -29, -24, -26, -29, -29, -31, -29};  // E, E, A, G, E, E, D, E
+    const std::vector<Step> melody = {{1, -5},   {0.5, -5}, {0.5, -5}, {2, 2},     {4, kRest}, {1, -5},
+                                      {0.5, -5}, {0.5, -5}, {2, 5},    {4, kRest}, {1, 2},     {1, 5},
+                                      {1, 7},    {1, 2},    {4, -5},   {4, kRest}};
+    return eightBars(104, bass, melody, true);
+}
+
+// The Rhine city's calm: a soft tune in F major at 96 beats a minute
+// (20 s), quieter than the harbour's.
+std::vector<float> rhineCalm() {
+    const int bass[8] = {-28, -28, -33, -35, -28, -26, -35, -28};  // F, F, C, Bb, F, G, Bb, F
+    const std::vector<Step> melody = {{1, -4}, {1, 0},  {1, 3},  {1, 0}, {2, -1}, {2, -4}, {1, -2}, {1, 0}, {1, -2},
+                                      {1, -4}, {4, -6}, {1, -4}, {1, 0}, {1, 3},  {1, 8},  {2, 7},  {2, 3}, {4, -4}};
+    return eightBars(96, bass, melody, false);
+}
+
 // Encodes the samples, scaled to a peak of 0.85, as mono mp3 at `kbps`.
 void writeMp3(const fs::path& path, std::vector<float> pcm, int kbps = 48) {
     fs::create_directories(path.parent_path());
@@ -271,6 +317,11 @@ void sounds(const fs::path& res) {
     writeMp3(res / "assets/sound/music/city_normandy.mp3", cityWaltz(), 32);
     writeMp3(res / "assets/sound/music/field_normandy.mp3", fieldMarch(), 32);
     writeMp3(res / "assets/sound/music/room_fortress.mp3", fortressWatch(), 32);
+    // The first movie's and the first cut-scene's music, and the second
+    // area's city.
+    writeMp3(res / "assets/sound/music/kc_1.mp3", arrivalHymn(), 32);
+    writeMp3(res / "assets/sound/music/xsyd_1.mp3", landingBeat(), 32);
+    writeMp3(res / "assets/sound/music/city_rhine.mp3", rhineCalm(), 32);
 
     std::vector<float> levelUp;  // a rising arpeggio
     const int up[] = {3, 7, 10, 15};

@@ -1,7 +1,8 @@
 // The team board's art of the art generator:
 //   assets/image/icon/<sImg>.j   the portraits of the sample generals
-//                                (60 x 60): the commander's look 10101 and
-//                                the generals 20001 to 20006, each the
+//                                (60 x 60): the commanders' looks 10101 to
+//                                10502 (five classes, a man and a woman
+//                                each) and the generals 20001 to 20006, each the
 //                                scene figure from the belt up over a
 //                                backdrop of its class's colour
 //   skins/hometownSwf/seat.p     a formation seat's plate (120 x 104)
@@ -85,9 +86,26 @@ void book(const fs::path& path, int type, uint32_t cover) {
 
 }  // namespace
 
+// The other commanders' looks, over the backdrop of their class: infantry
+// blue, armour slate, snipers brown, artillery red, medics teal; the women
+// lighter-skinned in a lighter cloth.
+void commanderPortraits(const fs::path& res) {
+    using figures::Kind;
+    portrait(res, 10102, {Kind::Rifleman, 0x6a7a44, 0x505a30, 0x5a6434, 0xf0c8a0}, 0x4a6a90);
+    portrait(res, 10201, {Kind::Officer, 0x2e3034, 0x26282c, 0x1a1a1c}, 0x5a6474);
+    portrait(res, 10202, {Kind::Officer, 0x40444a, 0x30343a, 0x26282c, 0xf0c8a0}, 0x5a6474);
+    portrait(res, 10301, {Kind::Rifleman, 0x7a6a4a, 0x5a4c34, 0x6a5a3a}, 0x7a6040);
+    portrait(res, 10302, {Kind::Rifleman, 0x8a7a5a, 0x5a4c34, 0x7a6a4a, 0xf0c8a0}, 0x7a6040);
+    portrait(res, 10401, {Kind::Officer, 0x5a6878, 0x3a4450, 0x44505c}, 0x8a4a3a);
+    portrait(res, 10402, {Kind::Officer, 0x6a7888, 0x3a4450, 0x54606c, 0xf0c8a0}, 0x8a4a3a);
+    portrait(res, 10501, {Kind::Medic, 0xb8a878, 0x8a7a50, 0xd8d8d0}, 0x3a7a7a);
+    portrait(res, 10502, {Kind::Medic, 0xd8d0b0, 0x8a7a50, 0xf0f0f0, 0xf0c8a0}, 0x3a7a7a);
+}
+
 void teamArt(const fs::path& res) {
     using figures::Kind;
     portrait(res, 10101, {Kind::Rifleman, 0x5b6b34, 0x4a5228, 0x4f5a2a}, 0x4a6a90);
+    commanderPortraits(res);
     portrait(res, 20001, {Kind::Officer, 0x5a6878, 0x3a4450, 0x44505c}, 0x7a5a3a);
     portrait(res, 20002, {Kind::Officer, 0x6a5a48, 0x4a4034, 0x8a3a2a}, 0x8a3a3a);
     portrait(res, 20003, {Kind::Rifleman, 0x7a6a4a, 0x5a4c34, 0x6a5a3a}, 0x3a6a4a);

@@ -184,7 +184,8 @@ private:
         const auto path = rt::fileUrlToPath(GameConst::LOADER_LIST_URL);
         const std::string folder = LoadServicesForMobile::resFile() + "/";
         if (!path || path->rfind(folder, 0) != 0 || !rt::fileExists(*path)) return;
-        if (rt::deletePath(*path)) rt::trace("InitCmd: the unreadable", *path, "is deleted; the next start fetches it");
+        if (rt::deletePath(*path))
+            rt::trace("InitCmd: the unreadable", rt::shownPath(*path), "is deleted; the next start fetches it");
     }
 
     void completeHandler() {

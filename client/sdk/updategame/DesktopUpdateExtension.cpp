@@ -91,7 +91,7 @@ void DesktopUpdateExtension::download(const std::string& url, const std::string&
         const bool saved =
             rt::writeFileBytes(partPath, bytes) && std::rename(partPath.c_str(), packagePath.c_str()) == 0;
         if (!saved) {
-            rt::trace("DesktopUpdateExtension: the package cannot be saved as", packagePath);
+            rt::trace("DesktopUpdateExtension: the package cannot be saved as", rt::shownPath(packagePath));
             status(FAILED, "0");
             return;
         }

@@ -125,7 +125,8 @@ void BitmapClipCacher::startNext() {
 void BitmapClipCacher::pictureDone(const std::string& url) {
     picture_ = loader_ && loader_->completed() ? loader_->bitmapData() : nullptr;
     if (!picture_) {
-        rt::trace("BitmapClipCacher: the picture of", url, "cannot be loaded:", loader_ ? loader_->errorText() : "");
+        rt::trace("BitmapClipCacher: the picture of", rt::shownPath(url),
+                  "cannot be loaded:", loader_ ? loader_->errorText() : "");
         finish(nullptr);
         return;
     }
@@ -133,7 +134,7 @@ void BitmapClipCacher::pictureDone(const std::string& url) {
     if (!known.read) {
         bool noLocation = false;
         auto text = rt::readTextFile(fileOf(url, TABLE, &noLocation));
-        if (!text) rt::trace("BitmapClipCacher: no frame table", url + TABLE);
+        if (!text) rt::trace("BitmapClipCacher: no frame table", rt::shownPath(url + TABLE));
         known.table = parseTable(text ? *text : std::string());
         known.read = true;
     }

@@ -142,7 +142,8 @@ void LoadServicesForMobile::start() {
         }
     }
     if (missing > 0)
-        rt::trace("LoadServicesForMobile:", missing, "recorded files are not in", folder, "; they are fetched again");
+        rt::trace("LoadServicesForMobile:", missing,
+                  "recorded files are not in the download folder; they are fetched again");
     queue_ = std::move(left);
     unpackBudget_ = rt::UnpackBudget{};
     total_ = static_cast<int>(queue_.size());
@@ -255,7 +256,7 @@ void LoadServicesForMobile::onLoaded() {
 }
 
 void LoadServicesForMobile::onFailed(const std::string& why) {
-    rt::trace("路径错误:", currentUrl_, "-", why);
+    rt::trace("路径错误:", rt::shownPath(currentUrl_), "-", why);
     fetchNext();
 }
 

@@ -7,15 +7,18 @@
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "rt/mvc/Facade.h"
+#include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientText.h"
 
 namespace {
 
+// The battlefield's slot when its library is loaded (the team board opens
+// without it), else the team board's own.
 std::shared_ptr<rt::MovieClip> newSlot() {
-    auto cls = rt::getSkinClass("battlefieldSwf", "battleFieldRoomSkin");
-    if (auto slot = cls.createAs<rt::MovieClip>()) return slot;
+    if (auto battlefield = rt::skinLibrary("battlefieldSwf"))
+        if (auto slot = battlefield->getClass("battleFieldRoomSkin").createAs<rt::MovieClip>()) return slot;
     return std::dynamic_pointer_cast<rt::MovieClip>(rt::createSkin("createTeamSwf", "CreateRoomCellSkin"));
 }
 

@@ -7,6 +7,7 @@
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
+#include "rt/io/Files.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ void fallBack(const std::weak_ptr<rt::AssetLoader>& weak) {
                   "cannot be shown either (" + loader->errorText() + "); its cells stay empty");
         return;
     }
-    rt::trace("ItemPictures:", loader->url(), "cannot be shown (" + loader->errorText() + "); picture 1 stands in");
+    rt::trace("ItemPictures:", rt::shownPath(loader->url()),
+              "cannot be shown (" + loader->errorText() + "); picture 1 stands in");
     loader->setUrl(fallback);
     loader->load();
 }

@@ -143,10 +143,15 @@ ItemView::ItemView(ItemVoPtr item, bool isTip, int bgType, bool autoDestroy)
         if (e.target() == this && !destroyed_) track();
     });
     setBackground(bgType);
+    artWait_ = Assets::whenItemAssets([this] {
+        artWait_ = 0;
+        takeArt();
+    });
     if (item) init(std::move(item), isTip, bgType);
 }
 
 ItemView::~ItemView() {
+    if (artWait_) Assets::cancelItemAssets(artWait_);
     ItemExpiry::remove(this);
     ItemTip::unregister(*this);
 }
@@ -166,6 +171,19 @@ void ItemView::setBackground(int bgType) {
     }
     label_->setPosition(w - 56, h - 20);
     percent_->setX((w - SIZE) / 2);
+}
+
+void ItemView::takeArt() {
+    setBackground(bgType_);
+    if (picture_ && picture_->bitmapData()) {
+        picture_->setPosition(std::round((w - picture_->bitmapData()->width()) / 2),
+                              std::round((h - picture_->bitmapData()->height()) / 2));
+    }
+    if (!item_ || destroyed_) return;
+    setEffect();
+    setLock(item_->isLock);
+    showExpiry();
+    afterFill();
 }
 
 void ItemView::init(ItemVoPtr item, bool isTip, int bgType) {

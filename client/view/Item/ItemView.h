@@ -8,7 +8,8 @@
 // cell then takes its size), picture, border layer, lock badge, expiry badge
 // at (2, 2), stack label, load percentage. The art is the item cell art of
 // Assets (the classes of "itemEffectSwf", taken once that library has
-// loaded; a cell without them shows the picture and the label only).
+// loaded; a cell made before shows the picture and the label, and takes the
+// art when it arrives).
 //
 // Picture: "item/" + maxPicId + ".j" below the picture root, from the one
 // loader of that address in the shared queue (ItemPictures), its pixels
@@ -130,6 +131,9 @@ private:
     void unregisterTips();
     void returnBorder();
     void setBackground(int bgType);
+    // The art of Assets, come after the cell was made: background, border,
+    // badges, the picture centred again.
+    void takeArt();
     void track();
     void untrack();
     friend struct ItemExpiry;
@@ -152,4 +156,5 @@ private:
     std::shared_ptr<rt::TextField> label_;
     std::shared_ptr<rt::TextField> percent_;
     rt::ListenerScope pictureListeners_;
+    uint64_t artWait_ = 0;  // the wait for the art of Assets (0 none)
 };

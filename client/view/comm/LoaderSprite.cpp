@@ -6,6 +6,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
+#include "rt/io/Files.h"
 #include "rt/text/TextField.h"
 #include "tool/TextTool.h"
 #include "tool/bitmap/BitmapClipCacher.h"
@@ -46,7 +47,7 @@ void LoaderSprite::load() {
     listeners_.clear();
     loaderCore_ = rt::AssetQueue::get().findLoader(url_);
     if (!loaderCore_) {
-        rt::trace("LoaderSprite: the loader list has no loader", url_);
+        rt::trace("LoaderSprite: the loader list has no loader", rt::shownPath(url_));
         return;
     }
     if (loaderCore_->completed()) {

@@ -8,6 +8,7 @@
 #include "rt/display/BitmapData.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
+#include "rt/io/Files.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/EffectUtils.h"
@@ -120,7 +121,7 @@ void TreasureComponent::buildPicture() {
         return;
     }
     if (!loader_) {
-        rt::trace("TreasureComponent: no loader for", url);
+        rt::trace("TreasureComponent: no loader for", rt::shownPath(url));
         return;
     }
     loadThen([this] { pictureLoaded(); });

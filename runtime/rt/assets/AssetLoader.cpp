@@ -7,6 +7,7 @@
 #include "rt/core/Trace.h"
 #include "rt/display/BitmapData.h"
 #include "rt/http/UrlLoader.h"
+#include "rt/io/Files.h"
 #include "rt/skin/SkinRegistry.h"
 
 namespace rt {
@@ -216,7 +217,7 @@ void AssetLoader::onArrived() {
         bitmap_ = decodeImage(bytes_.data(), bytes_.size(), &why);
         bytes_.clear();
         bytes_.shrink_to_fit();
-        if (!bitmap_) return fail(ERROR_BAD_CONTENT, "not a picture (" + why + "): " + resolvedUrl());
+        if (!bitmap_) return fail(ERROR_BAD_CONTENT, "not a picture (" + why + "): " + shownPath(resolvedUrl()));
         break;
     }
     case AssetKind::Skin: {
@@ -230,14 +231,14 @@ void AssetLoader::onArrived() {
         if (text().find_first_not_of(" \t\r\n") == std::string::npos)
             return fail(ERROR_BAD_CONTENT, "skin library is empty: " + url);
         skin_ = skinParser()(text(), baseDir);
-        if (!skin_) return fail(ERROR_BAD_CONTENT, "skin library could not be read: " + url);
+        if (!skin_) return fail(ERROR_BAD_CONTENT, "skin library could not be read: " + shownPath(url));
         // Screens take their classes from the registry by loader name.
         if (!name_.empty()) registerSkinLibrary(name_, skin_);
         break;
     }
     case AssetKind::Xml: {
         xml_ = parseXml(text(), name_.empty() ? resolvedUrl() : name_);
-        if (!xml_) return fail(ERROR_BAD_CONTENT, "broken XML: " + resolvedUrl());
+        if (!xml_) return fail(ERROR_BAD_CONTENT, "broken XML: " + shownPath(resolvedUrl()));
         if (list_) {
             Event raw(RAW_LOAD);
             dispatchEvent(raw);

@@ -249,9 +249,9 @@ private:
             if (t->localError == UrlLoader::ERROR_BAD_URL) {
                 finish(t, false, t->localError, "unsupported URL");
             } else if (t->localError == UrlLoader::ERROR_FILE_NOT_FOUND) {
-                finish(t, false, t->localError, "file not found: " + t->path);
+                finish(t, false, t->localError, "file not found: " + shownPath(t->path));
             } else if (t->localError) {
-                finish(t, false, t->localError, "cannot read file: " + t->path);
+                finish(t, false, t->localError, "cannot read file: " + shownPath(t->path));
             } else {
                 finish(t, true, 0, "");
             }
@@ -413,7 +413,7 @@ void UrlLoader::finish(bool ok, int code, const std::string& text) {
         return;
     }
     errorID_ = code;
-    errorText_ = text + " (" + url_ + ")";
+    errorText_ = text + " (" + shownPath(url_) + ")";  // for a person: files from their root
     ErrorEvent err(ErrorEvent::IO_ERROR, errorText_, errorID_);
     dispatchEvent(err);
 }

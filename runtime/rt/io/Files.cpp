@@ -167,7 +167,7 @@ bool writeFileBytes(const std::string& path, const void* bytes, size_t length) {
     std::string temp = path + ".part" + std::to_string(::getpid());
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {
-        trace("write: cannot open", path);
+        trace("write: cannot open", shownPath(path));
         return false;
     }
     bool ok = length == 0 || std::fwrite(bytes, 1, length, f) == length;
@@ -180,7 +180,7 @@ bool writeFileBytes(const std::string& path, const void* bytes, size_t length) {
     }
     if (!ok) {
         fs::remove(temp, ec);
-        trace("write: failed for", path);
+        trace("write: failed for", shownPath(path));
     }
     return ok;
 }
@@ -188,12 +188,12 @@ bool writeFileBytes(const std::string& path, const void* bytes, size_t length) {
 bool appendTextFile(const std::string& path, std::string_view text) {
     std::string folder = parentPath(path);
     if (!folder.empty() && !makeFolders(folder)) {
-        trace("append: cannot create folder", folder);
+        trace("append: cannot create folder", shownPath(folder));
         return false;
     }
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (!f) {
-        trace("append: cannot open", path);
+        trace("append: cannot open", shownPath(path));
         return false;
     }
     bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), f) == text.size();
@@ -348,7 +348,11 @@ std::string shownPath(std::string_view pathOrUrl) {
             best = folder;
     };
     for (const auto& root : shownRoots()) consider(root);
+    // The program's own folders are roots too: the application folder, the
+    // storage folder and the local stores' folder.
     consider(Folders::application());
+    consider(Folders::storage());
+    consider(Folders::userData());
     return best.empty() ? std::string(pathOrUrl) : path.substr(best.size());
 }
 

@@ -92,7 +92,7 @@ std::unique_ptr<ZipReader> ZipReader::open(const std::string& path) {
     if (!z) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, err);
-        trace("zip: cannot open", path + ":", zip_error_strerror(&ze));
+        trace("zip: cannot open", shownPath(path) + ":", zip_error_strerror(&ze));
         zip_error_fini(&ze);
         return nullptr;
     }

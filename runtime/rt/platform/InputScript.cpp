@@ -224,6 +224,7 @@ void InputScript::runNext() {
         observer_ = addTraceObserver([this, alive, text](const std::string& line) {
             if (auto a = alive.lock(); !a || !*a || line.find(text) == std::string::npos) return;
             endWait();
+            recent_.clear();   // the line ended this wait: it does not count for the next
             continueLater(0);  // not from inside the line being written
         });
         timeout_ = Runtime::get().schedule(step.ms, [this, alive, text] {

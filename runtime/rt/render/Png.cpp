@@ -6,6 +6,7 @@
 
 #include "rt/core/Trace.h"
 #include "rt/display/BitmapData.h"
+#include "rt/io/Files.h"
 
 namespace rt {
 
@@ -32,7 +33,7 @@ bool writePng(const std::string& path, BitmapData& b) {
 std::shared_ptr<BitmapData> readPng(const std::string& path) {
     cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        trace("png: cannot read", path, ":", cairo_status_to_string(cairo_surface_status(s)));
+        trace("png: cannot read", shownPath(path), ":", cairo_status_to_string(cairo_surface_status(s)));
         cairo_surface_destroy(s);
         return nullptr;
     }

@@ -361,7 +361,7 @@ const SkinLibrary::ImageResolver& SkinLibrary::imageResolver() { return resolver
 
 std::string SkinLibrary::where() const {
     if (!name_.empty()) return name_;
-    return baseDir_.empty() ? std::string("(no folder)") : baseDir_;
+    return baseDir_.empty() ? std::string("(no folder)") : shownPath(baseDir_);
 }
 
 void SkinLibrary::index() {
@@ -431,8 +431,8 @@ std::shared_ptr<BitmapData> SkinLibrary::image(const std::string& src) const {
         if (path == src) return data;
     std::shared_ptr<BitmapData> data;
     std::string full = joinPath(baseDir_, src);
-    if (!resolverSlot()) trace("skin", where() + ":", "no image reader is set; cannot show", full);
-    else if (!(data = resolverSlot()(full))) trace("skin", where() + ":", "cannot read the image", full);
+    if (!resolverSlot()) trace("skin", where() + ":", "no image reader is set; cannot show", shownPath(full));
+    else if (!(data = resolverSlot()(full))) trace("skin", where() + ":", "cannot read the image", shownPath(full));
     images_.emplace_back(src, data);  // a failure is reported once
     return data;
 }

@@ -204,6 +204,9 @@ TEST_F(CampaignRoads, HeroModeEntersTheGateAsItsHeroVersion) {
 // 莱茵城; there the activity hall opens the copy board
 // (play-campaign-worldmap.png, play-campaign-copy.png).
 TEST_F(CampaignRoads, TheWorldMapWalksToArea2AndTheHallOpensTheCopyBoard) {
+    // The world map's walking figure has no library drawn yet: a drawn
+    // figure walks in its place.
+    allowDiagnostic("no skin library loaded as s_");
     auto seen = play("campaign-world.input");
     EXPECT_TRUE(seen["play-campaign-worldmap.png"].worldMapShown);
     EXPECT_EQ(received(295), std::vector<std::string>{"dd901406"}) << "area 2's city 102011101";

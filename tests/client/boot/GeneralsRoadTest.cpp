@@ -89,9 +89,7 @@ wait 1000
     EXPECT_TRUE(shot("board"));
 
     // The board closes; a city player's panel asks for the card.
-    // The first tap after the rename board has closed does not reach the
-    // close button in this headless run; the second one does.
-    runScript("tap name closeBtn\nwait 300\ntap name closeBtn\n", {}, 20);
+    runScript("tap name closeBtn\nwait 300\n", {}, 20);
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !board->isStage(); }, 20)) << "the close button";
     auto city = rt::find<CityMediator>();
     ASSERT_TRUE(city);

@@ -12,13 +12,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "BootFixture.h"
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/TalkMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "RoadGuard.h"
 #include "StageInput.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/io/Files.h"
@@ -39,10 +39,10 @@ bool within(const rt::DisplayObject* object, const rt::DisplayObject* control) {
     return false;
 }
 
-class GuideRoad : public BootFixture {
+class GuideRoad : public GuardedRoadFixture {
 protected:
     void SetUp() override {
-        BootFixture::SetUp();
+        GuardedRoadFixture::SetUp();
         rt::installSkinAssets();
     }
     bool wait(const std::function<bool()>& done, double seconds = 30) { return pumpAdvancingUntil(done, seconds); }

@@ -2,14 +2,14 @@
 // The game on a headless platform against the test server, driven by an
 // input script as a player would drive it: the root on the platform's stage,
 // the skins' pictures installed, and the frame trace on (the scripts wait
-// on its "消息头:" lines, the incoming ops in hex).
+// on its "消息头:" lines, the incoming ops in hex), with the road guard on.
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "BootFixture.h"
+#include "RoadGuard.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
@@ -34,18 +34,18 @@ tap name note5
 waitfor 20000 entered gate
 )";
 
-class RoadFixture : public BootFixture {
+class RoadFixture : public GuardedRoadFixture {
 protected:
     explicit RoadFixture(int width = 1280, int height = 720) : platform(width, height) {}
     void SetUp() override {
-        BootFixture::SetUp();
+        GuardedRoadFixture::SetUp();
         rt::installSkinAssets();
         rt::Platform::install(&platform);
         rt::Settings::get().set("trace.net.frames", "true");
     }
     void TearDown() override {
         rt::Settings::get().set("trace.net.frames", "");
-        BootFixture::TearDown();
+        GuardedRoadFixture::TearDown();
         rt::Platform::install(nullptr);
     }
     // The root on the platform's stage (the fixture does not own it).

@@ -7,7 +7,6 @@
 #include <functional>
 #include <set>
 
-#include "BootFixture.h"
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
@@ -18,6 +17,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
+#include "RoadGuard.h"
 #include "rt/assets/SkinAssets.h"
 
 using namespace boottest;
@@ -26,10 +26,10 @@ namespace {
 
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 
-class SceneRoad : public BootFixture {
+class SceneRoad : public GuardedRoadFixture {
 protected:
     void SetUp() override {
-        BootFixture::SetUp();
+        GuardedRoadFixture::SetUp();
         rt::installSkinAssets();  // the skins' pictures: the door and the gates have their size
     }
     template <class M>
@@ -116,6 +116,10 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
 // row, and whatever the layers above hold) takes its tap for itself: none
 // reaches the scene's camera, where a tap walks the commander.
 TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
+    // Two boards the HUD opens are built, their libraries not drawn yet: the
+    // board says so and does not open.
+    allowDiagnostic("no loader or group named forceValueSwf for ForceValueBoardMediator");
+    allowDiagnostic("no loader or group named exchangeexploitSwf for ExchangeExploitBoardMediator");
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
     boot();

@@ -6,17 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "BootFixture.h"
 #include "GameMvc/Mediator/TalkMediator.h"
+#include "RoadGuard.h"
 #include "StageInput.h"
 #include "rt/assets/SkinAssets.h"
 
 namespace boottest {
 
-class StoryRoadFixture : public BootFixture {
+class StoryRoadFixture : public GuardedRoadFixture {
 protected:
     void SetUp() override {
-        BootFixture::SetUp();
+        GuardedRoadFixture::SetUp();
         rt::installSkinAssets();
     }
     bool wait(const std::function<bool()>& done, double seconds = 30) { return pumpAdvancingUntil(done, seconds); }

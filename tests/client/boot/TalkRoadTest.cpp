@@ -9,10 +9,10 @@
 // talk-choices.png, talk-fight.png).
 #include <fstream>
 
-#include "BootFixture.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Mediator/TalkMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "RoadGuard.h"
 #include "StageInput.h"
 #include "VO/TalkVO.h"
 #include "rt/assets/SkinAssets.h"
@@ -26,10 +26,10 @@ namespace {
 
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 
-class TalkRoad : public BootFixture {
+class TalkRoad : public GuardedRoadFixture {
 protected:
     void SetUp() override {
-        BootFixture::SetUp();
+        GuardedRoadFixture::SetUp();
         rt::installSkinAssets();
     }
     bool wait(const std::function<bool()>& done, double seconds = 30) { return pumpAdvancingUntil(done, seconds); }

@@ -6,6 +6,7 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
+#include "TraceCapture.h"
 #include "VO/ChipItemVo.h"
 #include "VO/EquipVo.h"
 #include "rt/assets/AssetLoader.h"
@@ -103,6 +104,37 @@ TEST_F(ItemCells, StackLabels) {
     cell->setIsLabel(true);
     EXPECT_TRUE(cell->stackLabel()->visible());
     EXPECT_EQ(cell->stackLabel()->text(), "7");
+}
+
+// The art taken before "itemEffectSwf" has loaded writes no line and asks
+// for its load; a cell made meanwhile shows its picture and label and takes
+// its background, border and lock badge when the library arrives.
+TEST_F(ItemCells, ACellMadeBeforeTheArtLoadsTakesItWhenItArrives) {
+    Assets::reset();
+    rt::clearSkinLibraries();
+    rt::AssetLoader::setSkinParser(
+        [](const std::string& xml, const std::string& base) { return rt::SkinLibrary::parse(xml, base); });
+    auto library = rt::AssetQueue::get().create(rt::AssetKind::Skin, "itemEffectSwf",
+                                                rt::pathToFileUrl(kRes + "skins/itemEffectSwf.xml"));
+    testsupport::TraceCapture lines;
+    Assets::setItemAssets();
+    EXPECT_FALSE(Assets::itemAssetsTaken());
+    auto vo = item(3, 3);
+    vo->isLock = true;
+    auto cell = rt::make<ItemView>(vo, true, 1);
+    root->addChild(cell);
+    EXPECT_EQ(cell->borderLayer()->numChildren(), 0) << "no art yet";
+    EXPECT_FALSE(cell->lockBadge());
+    EXPECT_EQ(cell->stackLabel()->text(), "3");
+    ASSERT_TRUE(library->status() == rt::AssetStatus::Loading || library->completed()) << "the load was asked for";
+    for (int i = 0; i < 200 && !Assets::itemAssetsTaken(); ++i) pump(1);
+    ASSERT_TRUE(Assets::itemAssetsTaken());
+    ASSERT_EQ(cell->borderLayer()->numChildren(), 1);
+    EXPECT_TRUE(madeFrom(cell->borderLayer()->getChildAt(0).get(), "itemEffectSwf", "itemborder3"));
+    EXPECT_TRUE(madeFrom(cell->lockBadge().get(), "itemEffectSwf", "itemLockSkin"));
+    EXPECT_TRUE(madeFrom(cell->getChildAt(0).get(), "itemEffectSwf", "itemGridbg")) << "the background, lowest";
+    EXPECT_EQ(lines.text(), "");
+    rt::AssetLoader::setSkinParser(nullptr);
 }
 
 TEST_F(ItemCells, BordersByQualityAndTheSuperBorderPool) {

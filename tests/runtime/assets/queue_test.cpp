@@ -253,3 +253,37 @@ TEST_F(Queue, HttpSources) {
     EXPECT_EQ(q.findLoader("gone")->errorID(), 404);
     EXPECT_EQ(q.text("hello"), "hello");
 }
+
+// A failed load's line names its file from the root that holds it (the
+// device folder of the downloads, given as a file URL, or the application
+// folder), never by the whole address of a temporary folder.
+TEST_F(Queue, FailedLoadsNameTheirFileFromItsRoot) {
+    const std::string device = dir.path() + "/device/game";
+    ASSERT_TRUE(rt::writeTextFile(device + "/assets/image/item/7.j", "no picture"));
+    ASSERT_TRUE(rt::writeTextFile(device + "/config/broken.xml", "<a><b></a>"));
+    rt::setShownRoots({rt::pathToFileUrl(device) + "/"});
+    struct Case {
+        AssetKind kind;
+        const char* name;
+        std::string url;
+        const char* shown;  // the file as the line names it
+    };
+    const Case cases[] = {
+        {AssetKind::Image, "gone", rt::pathToFileUrl(device) + "/assets/image/item/5502.j", "assets/image/item/5502.j"},
+        {AssetKind::Image, "bad", rt::pathToFileUrl(device) + "/assets/image/item/7.j", "assets/image/item/7.j"},
+        {AssetKind::Xml, "xml", device + "/config/broken.xml", "config/broken.xml"},
+        {AssetKind::Data, "app", "skins/none.xml", "skins/none.xml"},
+    };
+    auto& q = AssetQueue::get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TraceCapture cap;
+        auto loader = q.create(c.kind, c.name, c.url);
+        loader->load();
+        ASSERT_TRUE(pumpUntil([&] { return loader->failed(); }));
+        EXPECT_TRUE(cap.contains(c.shown)) << cap.text();
+        EXPECT_FALSE(cap.contains(dir.path())) << cap.text();
+        EXPECT_EQ(loader->errorText().find(dir.path()), std::string::npos) << loader->errorText();
+    }
+    rt::setShownRoots({});
+}

@@ -134,6 +134,27 @@ TEST(InputScript, ATapByNameHitsTheFrontmostObjectOnShow) {
     rt::setTraceSink(nullptr);
 }
 
+// Two waits for the same text need two lines: the line that ended the first
+// wait does not end the second (two reports of one request).
+TEST(InputScript, EachWaitForTheSameTextTakesItsOwnLine) {
+    rt::Runtime::get().reset();
+    rt::HeadlessPlatform platform(400, 300);
+    auto steps = rt::InputScript::parse("waitfor 60000 report\nwaitfor 60000 report\nquit\n");
+    ASSERT_TRUE(steps);
+    rt::InputScript script(std::move(*steps), {});
+    script.start(platform);
+    auto run = [](int frames) {
+        for (int i = 0; i < frames; ++i) rt::Runtime::get().advance(10);
+    };
+    rt::trace("report 1");
+    run(10);
+    EXPECT_FALSE(script.finished()) << "one report ended the first wait only";
+    rt::trace("report 2");
+    run(10);
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(platform.exitRequested());
+}
+
 // A drag: the press holds, the moves arrive in steps along the line, the
 // release lets go where the pointer stands.
 TEST(InputScript, PressMoveReleaseDragsAlongALine) {

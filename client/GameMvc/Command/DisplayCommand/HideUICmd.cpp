@@ -3,13 +3,15 @@
 #include <string>
 
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/DisplayCommand/BoardsToCome.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "rt/core/Trace.h"
 
 void HideUICmd::run(const std::string& name) {
     auto mediator = rt::find<BaseUIMediator>(name);
     if (!mediator) {
-        if (!facade().hasMediator(name)) rt::trace("HIDE_UI: no screen is registered as", name);
+        // A board still to come is not on show: hiding it asks nothing.
+        if (!facade().hasMediator(name) && !boardToCome(name)) rt::trace("HIDE_UI: no screen is registered as", name);
         return;
     }
     mediator->hide();

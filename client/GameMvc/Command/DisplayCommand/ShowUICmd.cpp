@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/DisplayCommand/BoardsToCome.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "rt/assets/AssetQueue.h"
@@ -134,6 +135,10 @@ void ShowUICmd::run(const UIConstWrapper& options) {
         return;
     }
 
+    if (!facade().hasMediator(desc->mediatorName) && boardToCome(desc->mediatorName)) {
+        rt::trace("SHOW_UI: the board", desc->mediatorName, "is not in the client yet");
+        return;
+    }
     const std::string& loaderName = desc->loaderGroup();
     auto item = rt::AssetQueue::get().find(loaderName);
     if (!item) {

@@ -1,0 +1,122 @@
+#pragma once
+// The guard of every road: a road's run that writes a diagnostic of missing
+// art or of an absent screen fails, whatever else it checks. The lines are
+// those of a skin library or class not loaded, a picture, sheet, sound or
+// file not found or unreadable, a screen or loader the road asks for that
+// is not there, an asset defined twice, and a scripted tap that finds
+// nothing to tap. A road that shows such a line on purpose (a refusal it
+// plays) names a part of it with allowDiagnostic().
+//
+// The guard watches the lines as they are written (a trace observer), so
+// it sees them whatever sink a test has put in place, repeats included.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BootFixture.h"
+#include "rt/core/Trace.h"
+
+namespace boottest {
+
+class RoadGuard {
+public:
+    // Parts of the lines that tell of missing art or an absent screen.
+    static const std::vector<std::string>& patterns() {
+        static const std::vector<std::string> parts = {
+            "no skin library loaded as",       // a library asked for before (or without) its load
+            "no class named",                  // a skin class the library lacks
+            "no picture class",                // a picture class the library lacks
+            "cannot read the image",           // a skin's picture file
+            "skin: cannot read",               // a skin library's file
+            "skin library could not be read",  // a skin library that did not parse
+            "not a picture",                   // a picture file that does not decode
+            "file not found",                  // any file the loaders asked for
+            "cannot read file",                //
+            "no such file",                    // a sound
+            "no screen is registered as",      // a board the road opens or closes
+            "no loader or group named",        // a board's library missing from the loader list
+            "no loader named",                 //
+            "defined twice",                   // an asset or class defined twice
+            "is defined again",                //
+            "finds nothing named",             // a scripted tap on a control not on show
+        };
+        return parts;
+    }
+
+    ~RoadGuard() { stop(); }
+
+    // Watches the lines from now on.
+    void start() {
+        stop();
+        lines_.clear();
+        order_.clear();
+        id_ = rt::addTraceObserver([this](const std::string& line) { note(line); });
+    }
+    void stop() {
+        if (id_) rt::removeTraceObserver(id_);
+        id_ = 0;
+    }
+    // A part of a line the road writes on purpose.
+    void allow(std::string part) { allowed_.push_back(std::move(part)); }
+
+    // Whether a line is one the guard fails a road for.
+    bool faulty(const std::string& line) const {
+        bool matched = false;
+        for (const auto& part : patterns()) matched = matched || line.find(part) != std::string::npos;
+        if (!matched) return false;
+        for (const auto& part : allowed_)
+            if (line.find(part) != std::string::npos) return false;
+        return true;
+    }
+    // The faulty lines seen, each once with the times it came, in the order
+    // of first sight; empty when there were none.
+    std::string faults() const {
+        std::string out;
+        for (const auto& line : order_) {
+            const size_t times = lines_.at(line);
+            out += "  " + line + (times > 1 ? "  (" + std::to_string(times) + " times)" : "") + "\n";
+        }
+        return out;
+    }
+
+private:
+    static constexpr size_t kKept = 200;  // distinct lines kept for the report
+
+    void note(const std::string& line) {
+        if (!faulty(line)) return;
+        if (lines_.size() >= kKept && !lines_.count(line)) return;
+        auto [it, added] = lines_.try_emplace(line, 0);
+        ++it->second;
+        if (added) order_.push_back(line);
+    }
+
+    rt::TraceObserverId id_ = 0;
+    std::map<std::string, size_t> lines_;
+    std::vector<std::string> order_;
+    std::vector<std::string> allowed_;
+};
+
+// The boot fixture with the guard on from the end of its set-up to the
+// start of its teardown: every road test derives from it.
+class GuardedRoadFixture : public BootFixture {
+protected:
+    void SetUp() override {
+        BootFixture::SetUp();
+        guard_.start();
+    }
+    void TearDown() override {
+        guard_.stop();
+        const std::string faults = guard_.faults();
+        if (!faults.empty()) ADD_FAILURE() << "the road wrote lines of missing art or absent screens:\n" << faults;
+        BootFixture::TearDown();
+    }
+    // A line (a part of it) the road shows on purpose.
+    void allowDiagnostic(std::string part) { guard_.allow(std::move(part)); }
+
+private:
+    RoadGuard guard_;
+};
+
+}  // namespace boottest
