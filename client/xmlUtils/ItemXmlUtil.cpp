@@ -342,6 +342,9 @@ void ItemXmlUtil::initInfoCig() {
 }
 
 std::vector<std::string> ItemXmlUtil::getEquipVoBaseAttribute(const EquipVo& equip) {
+    // The captions come from the client texts; a screen may ask before any
+    // item tip has cached them.
+    initInfoCig();
     switch (equip.equipType) {
     case 1: return equip.containProfession(3) == 1 ? pair(5, equip.sAttack) : pair(0, equip.mAttack);
     case 2:

@@ -87,6 +87,7 @@ public:
 
     // The base attribute of an equipment piece: [caption, value] for slots 1
     // to 5, one or two texts for medals and corselets, nothing otherwise.
+    // Caches the captions first when no tip has yet.
     static std::vector<std::string> getEquipVoBaseAttribute(const EquipVo& equip);
 
     // Merging `added` into `target`: [1, added power] when the whole power is

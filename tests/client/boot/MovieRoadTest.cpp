@@ -17,6 +17,9 @@
 #include "GameMvc/Mediator/movie/MovieActionMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "StoryRoadFixture.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
+#include "view/newScene/NpcRole.h"
 #include "view/newScene/Role.h"
 
 using namespace boottest;
@@ -58,6 +61,23 @@ TEST_F(MovieRoad, MovieOneSkippedThenTappedToItsEnd) {
     ASSERT_TRUE(wait([&] { return current() == "text" && player->textLayer->numChildren() > 0; }));
     EXPECT_TRUE(player->component()->visible());
     EXPECT_EQ(player->bgLayer->numChildren(), 1) << "the city's picture";
+    // The still of the city covers its own figures: where the commander and
+    // the NPCs on the screen stand, the picture is opaque (they are not in it).
+    auto still = std::dynamic_pointer_cast<rt::Bitmap>(player->bgLayer->getChildAt(0));
+    ASSERT_TRUE(still && still->bitmapData());
+    const auto& pixels = *still->bitmapData();
+    std::vector<std::shared_ptr<Role>> figures{city->myRole};
+    for (const auto& npc : city->npcs) figures.push_back(npc);
+    int covered = 0;
+    for (const auto& figure : figures) {
+        const rt::Rect r = figure->getBounds(stage.get());
+        const rt::Point at = still->globalToLocal({r.x + r.width / 2, r.y + r.height / 2});
+        if (at.x < 0 || at.y < 0 || at.x >= pixels.width() || at.y >= pixels.height()) continue;  // off the screen
+        SCOPED_TRACE(figure->roleName());
+        EXPECT_EQ(pixels.getPixel32(int(at.x), int(at.y)) >> 24, 0xFFu);
+        ++covered;
+    }
+    EXPECT_GE(covered, 2) << "the commander and an NPC stand on the screen";
     ASSERT_EQ(player->roles.size(), 2u);
     EXPECT_TRUE(player->skipBtn->visible());
     run(400);  // a few characters typed

@@ -1,7 +1,9 @@
 #pragma once
 // The client booted against the test server for the story's roads (movies
-// and cut-scenes): the skins' pictures installed, waits on real time or on
-// the runtime clock, the dialogue box and pictures of the stage.
+// and cut-scenes): the skins' pictures installed, a renderer for the
+// pictures the client draws itself (a movie's still of the scene) as the
+// game's screen has one, waits on real time or on the runtime clock, the
+// dialogue box and pictures of the stage.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "RoadGuard.h"
 #include "StageInput.h"
 #include "rt/assets/SkinAssets.h"
+#include "rt/render/Renderer.h"
 
 namespace boottest {
 
@@ -18,6 +21,12 @@ protected:
     void SetUp() override {
         GuardedRoadFixture::SetUp();
         rt::installSkinAssets();
+        renderer_ = rt::createCairoRenderer();
+        renderer_->installDrawHook();
+    }
+    void TearDown() override {
+        BootFixture::TearDown();
+        renderer_.reset();  // takes its drawing hook away
     }
     bool wait(const std::function<bool()>& done, double seconds = 30) { return pumpAdvancingUntil(done, seconds); }
     // `ms` of the runtime clock, in 5 ms steps, with the network pumped.
@@ -36,6 +45,9 @@ protected:
         rt::Runtime::get().runFrame();
         EXPECT_TRUE(testsupport::writeStagePicture(*stage, std::string(GAME_BINARY_DIR) + "/" + file));
     }
+
+private:
+    std::unique_ptr<rt::Renderer> renderer_;
 };
 
 }  // namespace boottest

@@ -14,14 +14,17 @@
 #include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Mediator/LayerKeys.h"
+#include "GameMvc/Mediator/ScreenTargets.h"
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "WireFixture.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinRegistry.h"
+#include "rt/text/TextField.h"
 #include "tool/ClientText.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
+#include "view/Item/ItemTip.h"
 #include "view/Item/ItemView.h"
 #include "xmlUtils/FieldXmlUtild.h"
 
@@ -260,6 +263,59 @@ TEST_F(GateMap, ACompletePageClaimsItsRewardOnceAndShowsItsStrip) {
     tapAt(*board->rewardBoard);
     EXPECT_FALSE(board->rewardBoard->visible());
     EXPECT_TRUE(requests().empty());
+}
+
+// The page reward strip draws its items: each cell its count and its tip.
+TEST_F(GateMap, TheRewardStripDrawsThePageItems) {
+    open(2, 1, 7, 1);
+    ASSERT_EQ(board->currentArea, 1);
+    ASSERT_EQ(board->currentPage, 1);
+    struct Cell {
+        int32_t itemId;
+        const char* count;
+    };
+    const Cell cells[] = {{110000001, "5"}, {145402401, "100"}};  // the page's row
+    for (size_t i = 0; i < std::size(cells); ++i) {
+        SCOPED_TRACE(i);
+        const auto& cell = board->rewardCells()[i];
+        ASSERT_TRUE(cell->itemVo());
+        EXPECT_EQ(cell->itemVo()->id, cells[i].itemId);
+        ASSERT_TRUE(cell->stackLabel());
+        EXPECT_TRUE(cell->stackLabel()->visible());
+        EXPECT_EQ(cell->stackLabel()->text(), cells[i].count);
+        EXPECT_TRUE(ItemTip::isRegistered(*cell)) << "a finger on the cell shows the item";
+    }
+    advance(500);
+    EXPECT_TRUE(board->rewardCells()[0]->picture()) << "the item's picture arrives";
+
+    // Another page redraws the strip; a page without rewards leaves every cell empty.
+    ASSERT_TRUE(board->changePage(1, 2));
+    EXPECT_EQ(board->rewardCells()[0]->itemVo()->id, 110000002);
+    EXPECT_EQ(board->rewardCells()[0]->stackLabel()->text(), "2");
+    EXPECT_FALSE(board->rewardCells()[1]->visible());
+}
+
+// The tutorial reaches the map's parts by name.
+TEST_F(GateMap, TheTutorialFindsThePartsByName) {
+    open(1, 2, 5, 1);
+    board->createNote({gate(11, 1, 2), gate(12, 1, 2), gate(13, 1, 2), gate(14, 1, 2), gate(15, 1, 1)});
+    const std::pair<const char*, std::shared_ptr<rt::DisplayObject>> parts[] = {
+        {"noteContainer", board->noteContainer},
+        {"achievmentBtn0", board->achievmentBtn0},
+        {"pageCom", board->pageCom},
+        {"worldMapBtn", board->worldMapBtn},
+        {"closeBtn", board->closeBtn},
+        {"firstNote", board->firstNote},
+        {"fifthNote", board->fifthNote},
+    };
+    for (const auto& [name, object] : parts) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(object);
+        const auto found = ScreenTargets::find(MapGateMediator::NAME, name, ScreenTargets::Need::Stage);
+        EXPECT_EQ(found.miss, ScreenTargets::Miss::None);
+        EXPECT_EQ(found.object, object);
+    }
+    EXPECT_EQ(ScreenTargets::find(MapGateMediator::NAME, "pageCom.nextBtn").object, board->nextBtn);
 }
 
 // The client texts of res/.

@@ -4,6 +4,8 @@
 // of replaced steps and movies, and PLAY_MOVIE_EVENT's continuation.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GameLogic/Event/GuideBodies.h"
 #include "GameLogic/Event/MovieBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -254,6 +256,59 @@ TEST_F(MoviePlayer, PlayMovieEventDropsTheContinuationOfAMovieNotEnded) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(movie->component()->visible());
+}
+
+// A movie started while another plays ends that one first: the old step's
+// timer, its narration and its dialogue completion reach nothing, and the
+// old continuation is never called, nor the new one by the old movie.
+TEST_F(MoviePlayer, ANewMovieEndsTheOneInPlayFirst) {
+    struct Case {
+        const char* what;
+        std::function<MovieActionVOPtr()> oldStep;
+    };
+    const Case cases[] = {
+        {"a timer that would end the old movie",
+         [] {
+             auto s = timer(1000);
+             s->auto_ = true;
+             return s;
+         }},
+        {"a narration line still typing",
+         [] {
+             auto s = step("talk");
+             s->align = "center";
+             s->talk = "很长很长的一句旁白,正在一个字一个字地打出来。";
+             s->auto_ = true;
+             return s;
+         }},
+        {"a line in the dialogue box",
+         [] {
+             auto s = step("talk");
+             s->align = "left";
+             s->talk = "前线情况如何?";
+             return s;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        talks->clear();
+        ends = 0;
+        play({c.oldStep()});
+        ASSERT_TRUE(movie->curStep());
+        int second = 0;
+        // Movie 999 is not in the script: it waits for a field scene.
+        send(EventConst::PLAY_MOVIE_EVENT, PlayMovieRequest{999, [&] { ++second; }});
+        EXPECT_FALSE(movie->curStep()) << "the old step is gone";
+        EXPECT_FALSE(movie->running());
+        for (const auto& n : talks->notes) n.body(EventConst::SHOW_TALK)->callBackFun();  // a late tap on the box
+        advance(5000);
+        EXPECT_EQ(ends, 0) << "the old continuation is dropped";
+        EXPECT_EQ(second, 0) << "the old movie does not end the new one";
+        EXPECT_TRUE(movie->component()->visible());
+        EXPECT_TRUE(movie->waitingForScene()) << "the new movie still waits for its background";
+        EXPECT_FALSE(movie->textCom->visible());
+        movie->stop();
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "rt/core/Event.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/TimeTool.h"
 #include "view/Alert.h"
 #include "view/AlertLayer.h"
 #include "view/ToolTip/ToolTip.h"
@@ -156,6 +157,28 @@ TEST_F(SweepBoard, AFortressSweepHidesTheCountAndSendsItsIndex) {
     requests();
     tapAt(*board->startBtn);
     EXPECT_EQ(requests(), (std::vector<Sent>{startRequest(2, 3, 1)}));
+}
+
+// A fortress estimate while the fortress sweep shows switches the board to
+// the map asked last: its name and its estimate.
+TEST_F(SweepBoard, AFortressEstimateOnScreenNamesTheNewMap) {
+    open(23, MopupBoardMediator::TYPE_TWO, 1);
+    EXPECT_EQ(text(board->gateText), "外围哨所");
+    struct Case {
+        int32_t map;
+        int32_t seconds;
+        const char* name;
+    };
+    const Case cases[] = {{4, 300, "军火库"}, {2, 60, "补给仓库"}, {2, 90, "补给仓库"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board->tempGateId = c.map;
+        reply(476, Fields().intv(c.seconds));
+        EXPECT_TRUE(board->isStage());
+        EXPECT_EQ(board->gateId(), c.map);
+        EXPECT_EQ(text(board->gateText), c.name);
+        EXPECT_EQ(text(board->timeText), TimeTool::getTimeStr(c.seconds));
+    }
 }
 
 TEST_F(SweepBoard, TheRunningLookAndTheFinishNowPrice) {

@@ -561,4 +561,27 @@ TEST_F(Zippo, TheBigPowerCountsTheFightingGenerals) {
     EXPECT_FALSE(enabled(levelUp->autoBtn));
 }
 
+// The formation reply refreshes the big power while anyone fights, also
+// when the number of fighting generals stays the same.
+TEST_F(Zippo, TheFormationReplyRefreshesTheBigPowerWhileAnyoneFights) {
+    enterGame(openString({25}));
+    reply(OP_INIT, init(0, 1, 3, 500));
+    openBoard();
+    auto levelUp = rt::find<ZippoLevelUpMediator>();
+    ASSERT_TRUE(levelUp && levelUp->hasComponent());
+    auto generals = rt::find<GeneralInfosProxy>();
+    const GeneralVOPtr self = generals->selfGeneral();
+    generals->setTeamGeneralArr(GeneralInfosProxy::GeneralList{self});
+    const auto alone = Fields().byte(1).byte(5).intv(self->id);
+    reply(260, alone);
+    EXPECT_EQ(levelUp->bigNumberValue(), proxy->nextZippo->totalPoint);
+    proxy->nextZippo->totalPoint += 100;
+    reply(260, alone);  // the same one general fights
+    EXPECT_EQ(levelUp->bigNumberValue(), proxy->nextZippo->totalPoint);
+    const int32_t shown = levelUp->bigNumberValue();
+    proxy->nextZippo->totalPoint += 100;
+    reply(260, Fields().byte(0));  // nobody fights: the figure stays
+    EXPECT_EQ(levelUp->bigNumberValue(), shown);
+}
+
 }  // namespace hud

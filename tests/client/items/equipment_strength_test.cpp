@@ -11,8 +11,10 @@
 #include "NetTestUtil.h"
 #include "VO/PlayerVO.h"
 #include "rt/display/LabelClip.h"
+#include "tool/StringTool.h"
 #include "view/Item/EquipView.h"
 #include "view/equipment/EquipmentStrengthAddTip.h"
+#include "xmlUtils/ItemXmlUtil.h"
 
 using namespace itemstest;
 
@@ -222,11 +224,18 @@ TEST_F(StrengthTab, StarsButtonsAndTooltipsFollowTheNeedReply) {
 }
 
 TEST_F(StrengthTab, TheNeedReplyShowsThePieceAndARefusalNamesIt) {
+    ASSERT_TRUE(ItemXmlUtil::jichushuxinStr.empty()) << "no item tip has been shown yet";
     chooseSlot(weapon);
     need(100);
     EXPECT_EQ(tab->aimEquip->itemVo(), weapon);
     EXPECT_EQ(tab->moneyText->text(), "100");
     EXPECT_EQ(tab->addValueText->text(), "12");
+    // The weapon's base attribute: magic attack, or the skill attack of a
+    // piece for the third profession (client text 3506 names them).
+    const auto captions = StringTool::split(text(3506), ",");
+    ASSERT_GT(captions.size(), 5u);
+    EXPECT_EQ(tab->attriNameLabel->text(), captions[weapon->containProfession(3) == 1 ? 5 : 0]);
+    EXPECT_FALSE(tab->attriNameLabel->text().empty());
     EXPECT_NE(tab->attriValueText->htmlText().find("<font color='#ffff00'>+30</font>"), std::string::npos);
     EXPECT_EQ(tab->aimEquipName_txt->htmlText(), weapon->colorName());
     deliver(PacketConst::STRENTHEN_EQUIPMENT_NEED_R, 0x0150, PacketBytes().boolean(false));

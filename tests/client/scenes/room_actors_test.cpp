@@ -5,8 +5,19 @@
 // mount take-off's shadows.
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameMvc/Command/FightCommand/Net/R_FormationInfoCmd.h"
+#include "GameMvc/Command/task/UpdataNpcTaskStateCmd.h"
+#include "GameMvc/Mediator/MainMediator.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "GameMvc/Proxy/task/TaskProxy.h"
 #include "RoomFixture.h"
+#include "VO/task/TaskVO.h"
+#include "rt/text/TextField.h"
 #include "tool/PointTool.h"
+#include "view/Alert.h"
+#include "view/AlertLayer.h"
+#include "view/GameRoot.h"
 #include "view/newScene/AiRole.h"
 #include "view/newScene/HaloCell.h"
 #include "view/newScene/NpcRole.h"
@@ -204,6 +215,85 @@ TEST_F(RoomActors, LookupsFindTheOwnPartyByIdAndAnyFigureByKey) {
     EXPECT_EQ(room->getRoleByIndex("p2")->role()->index2, "p2");
     EXPECT_FALSE(room->getRoleByIndex("nobody"));
     EXPECT_EQ(&room->allRoles(), &room->roles);
+}
+
+// The formation reply in a room: an id the roster lacks raises the alert
+// in every room; a guided room keeps its halos, and nothing after them (the
+// tutorial's drag step) follows the reply there.
+TEST_F(RoomActors, TheFormationReplyStopsAtAGuidedRoomAfterTheAlert) {
+    class Root : public GameRoot {
+    public:
+        Root() { addLayers(); }
+    };
+    auto& f = rt::Facade::getInstance();
+    auto root = rt::make<Root>();
+    stage->addChild(root);
+    f.registerMediator(std::make_shared<MainMediator>(MainMediator::NAME, root));
+    bind<R_FormationInfoCmd>(PacketConst::FORMATION_INFO_R);
+    generals->selfGeneral()->id = 1001;
+    generals->setTeamGeneralArr(GeneralInfosProxy::GeneralList{generals->selfGeneral()});
+    struct Case {
+        int32_t roomType;
+        bool guided;
+    };
+    const Case cases[] = {{4, false}, {2, true}, {16, true}, {7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roomType);
+        AlertLayer::reset();
+        enter(c.roomType);
+        room->setInScene(true);
+        room->initHalo(lineUp({{4, 1001}}));
+        ASSERT_EQ(room->haloCells().size(), 9u);
+        // The tutorial waits on its formation drag step.
+        auto guide = std::make_shared<TaskGuideProxy>();
+        f.registerProxy(guide);
+        auto step = std::make_shared<YoungGuideVO>();
+        step->type = 99;
+        guide->addStep(step, 0);
+        guide->setRun(true);
+        guide->setCurrentGuideID(20011);
+
+        // The player on seat 5, an empty seat 9, a general the roster lacks on seat 1.
+        reply(260, PacketBytes().i8(3).i8(5).i32(1001).i8(9).i32(-1).i8(1).i32(4242));
+        auto alert = AlertLayer::last();
+        ASSERT_TRUE(alert && alert->descText());
+        EXPECT_EQ(alert->descText()->text(), "发送阵型时没有找到将领,id======4242");
+        EXPECT_EQ(fights->formationArr.size(), 3u) << "stored in every room";
+        EXPECT_EQ(room->haloCells().size(), c.guided ? 9u : 3u);
+        EXPECT_EQ(guide->currentGuideID(), c.guided ? 20011 : 0);
+    }
+}
+
+// The task marks reach the NPCs of a room as they reach those of the city.
+TEST_F(RoomActors, TheTaskMarksReachTheRoomsNpcs) {
+    bind<UpdataNpcTaskStateCmd>(EventConst::UPDATA_NPC_TASK_STATE);
+    enter(18);
+    room->setInScene(true);
+    auto record = general("", 30001);
+    record->setSkinId(30001);
+    auto npc = room->createNpc(record);
+    ASSERT_TRUE(npc);
+    struct Case {
+        const char* what;
+        int32_t state;  // of a task that ends at the NPC
+        int mark;
+    };
+    const Case cases[] = {
+        {"complete: hand it in here", TaskVO::TASK_COMPLETE, 1},
+        {"under way", TaskVO::TASK_PROGRESS, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = std::make_shared<TaskVO>();
+        t->id = 700 + c.state;
+        t->endNpc = 30001;
+        t->state = c.state;
+        auto tasks = std::make_shared<TaskProxy>();
+        rt::Facade::getInstance().registerProxy(tasks);
+        ASSERT_TRUE(tasks->addTask(t));
+        rt::Facade::getInstance().send(EventConst::UPDATA_NPC_TASK_STATE);
+        EXPECT_EQ(npc->taskState(), c.mark);
+    }
 }
 
 TEST_F(RoomActors, NpcsAndGuildStatuesStandAmongTheSortedActors) {

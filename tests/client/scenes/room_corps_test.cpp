@@ -11,6 +11,7 @@
 #include "GameMvc/Command/FbSceneCommand/net/armyJunk/CorpsGatherCmds.h"
 #include "GameMvc/Command/FbSceneCommand/net/armyJunk/WalkCorpsBattleCmds.h"
 #include "GameMvc/Command/FbSceneCommand/net/result/R_CorpsBattleEndCmd.h"
+#include "GameMvc/Command/InstanceCommand/Net/TeamRosterCmds.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Mediator/newScene/fb/ArmyJunkInfoMediator.h"
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
@@ -298,6 +299,32 @@ TEST_F(RoomCorps, GatheringOpenCountersResourceStateAndEnd) {
         std::vector<int32_t>({junkBoard->selfAward, junkBoard->armyAward, junkBoard->expAward, junkBoard->honorAward}),
         std::vector<int32_t>({10, 20, 30, 40}));
     EXPECT_EQ(recorder->count("SHOW_UI"), 1u);
+}
+
+// The gathering's roster starts the room's countdown: the time left runs
+// down without waiting for the resource state (op 355).
+TEST_F(RoomCorps, TheGatheringRosterStartsTheCountdown) {
+    bind<R_TeamCorpsgatherInitCmd>(PacketConst::TEAM_CORPSGATHER_INIT_R);
+    enter(16);
+    roster->isUpdate = true;  // the gathering's own time shows
+    ASSERT_FALSE(room->resouceTimeId.running());
+    // Kind 1, 600 s left, own side 1, one group of side 1 without members.
+    reply(676, PacketBytes().i8(1).i32(600).i16(1).i16(1).i16(1).i16(0));
+    EXPECT_TRUE(roster->isMatch);
+    EXPECT_TRUE(room->resouceTimeId.running());
+    ASSERT_TRUE(shown(room->armyJunkTimeComp));
+    EXPECT_EQ(room->armyJunkTimeComp->text(), "10:00");
+    advance(2000);
+    EXPECT_EQ(room->armyJunkTimeComp->text(), "09:58") << "the time runs down";
+
+    // A roster that arrives while the room is being built starts it as well.
+    room->endLastTime();
+    room->isCreating = true;
+    reply(676, PacketBytes().i8(1).i32(300).i16(1).i16(0));
+    EXPECT_TRUE(room->resouceTimeId.running());
+    room->isCreating = false;
+    advance(1000);
+    EXPECT_EQ(room->armyJunkTimeComp->text(), "04:59");
 }
 
 TEST_F(RoomCorps, GatherReplyRunsTheServerProgressOnlyWhenAccepted) {

@@ -3,6 +3,7 @@
 // byte fixtures, and the room's team list with the leader's menu.
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/GameConst.boards/Teams.h"
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Command/FbSceneCommand/RoomTopBarCmds.h"
 #include "GameMvc/Command/FbSceneCommand/net/RoomTeamBattleCmds.h"
 #include "GameMvc/Command/InstanceCommand/Net/TeamListCmds.h"
@@ -13,8 +14,10 @@
 #include "GameMvc/Proxy/GameInstance/TeamProxy.h"
 #include "RoomFixture.h"
 #include "StageInput.h"
+#include "VO/FieldVO.h"
 #include "VO/ItemVo.h"
 #include "VO/gameInstance/InstanceTeamVO.h"
+#include "rt/assets/PictureLoader.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientText.h"
@@ -23,6 +26,7 @@
 #include "view/comm/ComboList.h"
 #include "view/gameInstance/InstanceTeamMemberListCell.h"
 #include "view/newScene/FbRightUpComponent.h"
+#include "xmlUtils/InfoXmlUtild.h"
 
 namespace scenestest {
 namespace {
@@ -355,6 +359,92 @@ TEST_F(TeamRoom, TheBoardShowsRewardsThreeToAPage) {
     }
     EXPECT_EQ(std::dynamic_pointer_cast<rt::TextField>(board->child("nameLabel"))->text(), "<b>峡谷</b>")
         << "the field name shows as text";
+}
+
+// The lobby's first showing fills the dungeon panel from the proxy, and a
+// finger reaches rooms below the two rows in view: by a slide on the list
+// (which joins no room) or along the scroll bar.
+TEST_F(TeamRoom, TheLobbyOpensFilledAndAFingerReachesEveryRoom) {
+    auto field = std::make_shared<FieldVO>();
+    field->name = "峡谷";
+    field->lv = "35";
+    field->picID = 7;
+    for (int32_t i = 0; i < 4; ++i) {
+        auto item = std::make_shared<ItemVo>();
+        item->currentStack = i + 1;
+        field->item.push_back(item);
+    }
+    teams->fieldVO = field;
+    InstanceTeamVO::MAX_NUM = 3;
+    std::vector<InstanceTeamVOPtr> rooms;
+    for (uint32_t id = 1; id <= 14; ++id) {  // five rows
+        auto r = std::make_shared<InstanceTeamVO>();
+        r->id = id;
+        r->state = 1;
+        r->type = 2;
+        rooms.push_back(r);
+    }
+    teams->setTeamList(rooms);
+
+    auto board = std::make_shared<CreateTeamMediator>();
+    rt::Facade::getInstance().registerMediator(board);
+    board->initUI(rt::createSkin("createTeamSwf", "TeamSkin"));
+    stage->addChild(board->viewComponent());
+    auto text = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(board->child(name))->text(); };
+    EXPECT_EQ(text("nameLabel"), "峡谷");
+    EXPECT_EQ(text("levelLabel"), "Lv.35");
+    EXPECT_EQ(text("numLabel"), InfoXmlUtild::getClientInfo(CreateTeamMediator::TEXT_SIZE) + ":3");
+    EXPECT_EQ(board->picture()->url(), GameConst::IMAGE_URL + "fbpic/7.j");
+    int cells = 0;
+    for (const auto& cell : board->itemCells()) cells += cell->visible() && cell->itemVo() ? 1 : 0;
+    EXPECT_EQ(cells, 3) << "page 1 of the rewards";
+    EXPECT_FALSE(board->child("preBtn")->visible());
+    EXPECT_TRUE(board->child("nextBtn")->visible());
+
+    ASSERT_EQ(board->shownRows(), 5);
+    ASSERT_TRUE(board->scrollBar()->visible()) << "more rows than are in view";
+    EXPECT_EQ(board->firstRow(), 0);
+    requests();
+
+    // A finger slid up a row and back ends on the room it pressed: no join.
+    const rt::Rect list = board->child("roomList")->getBounds(stage.get());
+    const double x = list.x + 40;
+    double y = list.y + list.height - 10;
+    stage->pointerDown(x, y);
+    for (double dy : {-30.0, -30.0, 30.0, 30.0}) stage->pointerMove(x, y += dy);
+    stage->pointerUp(x, y);
+    EXPECT_EQ(board->firstRow(), 0);
+    EXPECT_TRUE(requests().empty()) << "the tap that ends a slide joins no room";
+
+    // Slid up the list: the rooms past the sixth come into view.
+    stage->pointerDown(x, y);
+    for (int i = 0; i < 14; ++i) stage->pointerMove(x, y -= 20);
+    stage->pointerUp(x, y);
+    EXPECT_EQ(board->firstRow(), 3) << "the last two rows";
+    EXPECT_TRUE(requests().empty()) << "the slide's release joins no room";
+    const auto& row = board->rows()[3];
+    EXPECT_EQ(row->y(), 0) << "row 4 at the top of the view";
+    ASSERT_TRUE(row->slots()[0].room);
+    EXPECT_EQ(row->slots()[0].room->id, 10u);
+    testsupport::tapOn(*stage, *row->slots()[0].view);
+    auto sent = requests();
+    ASSERT_EQ(sent.size(), 1u) << "a tap on a room in view joins it";
+    EXPECT_EQ(sent[0].op, 25106u);
+    EXPECT_EQ(sent[0].body, (nettest::Bytes{10, 0, 0, 0}));
+
+    // The scroll bar: a finger at its top shows the first rows, dragged down the last ones.
+    const rt::Rect bar = board->scrollBar()->getBounds(stage.get());
+    stage->pointerDown(bar.x + 2, bar.y + 1);
+    EXPECT_EQ(board->firstRow(), 0);
+    for (double by = bar.y + 1; by < bar.y + bar.height; by += 10) stage->pointerMove(bar.x + 2, by);
+    stage->pointerUp(bar.x + 2, bar.y + bar.height - 1);
+    EXPECT_EQ(board->firstRow(), 3);
+
+    // Fewer rooms: two rows, no bar.
+    teams->setTeamList({rooms[0]});
+    board->setModel(teams->teamData());
+    EXPECT_FALSE(board->scrollBar()->visible());
+    EXPECT_EQ(board->firstRow(), 0);
 }
 
 TEST_F(TeamRoom, ARoomSlotJoinsOnlyAWaitingRoom) {

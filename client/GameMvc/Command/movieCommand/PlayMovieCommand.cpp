@@ -56,9 +56,10 @@ void PlayMovieCommand::run(const PlayMovieRequest& body) {
         rt::trace("PLAY_MOVIE_EVENT: the movie player is not registered; movie", body.id, "is not played");
         return;
     }
+    // The movie in play ends first: nothing of it can reach this one.
+    player->stop();
     player->func = body.func;
     movie->initMovie(body.id, -1);
-    player->clear();
     player->show();
     std::vector<std::string> queue = movie->getRoleSwfName();
     if (movie->sence() > 0) queue.push_back(movie->sDir + std::to_string(movie->sence()));
@@ -70,12 +71,12 @@ void PlayMovieCommand::run(const PlayMovieRequest& body) {
     QueueLoadRequest load;
     load.queue = std::move(queue);
     load.desc = movie->desc;
-    const int32_t id = movie->id();
-    load.func = [id] {
+    const uint64_t serial = player->movieSerial();
+    load.func = [serial] {
         auto p = rt::find<MovieActionMediator>();
         auto m = rt::find<MovieActionProxy>();
         // A later movie has replaced this one while it loaded: that one plays.
-        if (p && m && m->id() == id) stage(*p, *m);
+        if (p && m && p->movieSerial() == serial) stage(*p, *m);
     };
     // An asset that fails to load leaves its part out; the movie plays all the same.
     load.failFunc = load.func;
@@ -87,23 +88,24 @@ void PlayMovieCommand::stage(MovieActionMediator& player, const MovieActionProxy
     if (sence == 0 || sence == -1) {
         const bool field = sence == 0;
         const int32_t id = movie.id();
-        auto attempt = [field, id] {
+        const uint64_t serial = player.movieSerial();
+        auto attempt = [field, serial] {
             auto picture = scenePicture(field);
             if (!picture) return false;
             auto p = rt::find<MovieActionMediator>();
             auto m = rt::find<MovieActionProxy>();
-            if (p && m && m->id() == id) {
+            if (p && m && p->movieSerial() == serial) {
                 p->setSence(picture);
                 cast(*p, *m);
             }
             return true;
         };
-        auto giveUp = [field, id] {
+        auto giveUp = [field, id, serial] {
             rt::trace("PLAY_MOVIE_EVENT: no", field ? "field" : "city", "scene came for movie", id,
                       "; it plays without its background");
             auto p = rt::find<MovieActionMediator>();
             auto m = rt::find<MovieActionProxy>();
-            if (p && m && m->id() == id) cast(*p, *m);
+            if (p && m && p->movieSerial() == serial) cast(*p, *m);
         };
         player.waitForScene(attempt, giveUp);
         return;

@@ -1,7 +1,9 @@
 #pragma once
-// "PLAY_MOVIE_EVENT" {id, func}: stages and plays a scripted movie. The
-// continuation replaces one stored by a movie that has not ended (that one
-// is dropped uncalled). The movie is read for every vocation (-1), the
+// "PLAY_MOVIE_EVENT" {id, func}: stages and plays a scripted movie. A movie
+// that has not ended is ended first (MovieActionMediator::stop): its
+// continuation is dropped uncalled, and its steps, timers, narration and
+// dialogue completion can no longer reach the new one, nor can its load or
+// its wait for a scene. The movie is read for every vocation (-1), the
 // layer is cleared and shown; with a loading text the cast's skins and
 // portraits and the scene library load behind the load bar first, without
 // one the movie starts at once (also when an asset fails to load: its part

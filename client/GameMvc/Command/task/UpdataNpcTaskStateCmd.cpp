@@ -7,9 +7,11 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/task/NpcTaskMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "tool/DelayCallTool.h"
@@ -31,12 +33,13 @@ void UpdataNpcTaskStateCmd::run() {
     auto store = rt::find<TaskProxy>();
     const std::vector<TaskVOPtr> none;
     const auto& tasks = store ? store->tasks() : none;
-    const std::vector<std::shared_ptr<NpcRole>>* npcs = nullptr;
-    if (auto city = scenes::activeCity()) npcs = &city->npcs;
-    else if (auto field = scenes::activeField()) npcs = &field->npcs;
-    if (npcs)
-        for (const auto& npc : *npcs)
-            if (npc && npc->role()) npc->setTaskState(markFor(npc->role()->id, tasks));
+    std::vector<std::shared_ptr<NpcRole>> npcs;
+    if (auto city = scenes::activeCity()) npcs = city->npcs;
+    else if (auto field = scenes::activeField()) npcs = field->npcs;
+    else if (auto scene = scenes::active(); scene && scene->is(CurrentScene::Kind::Room))
+        if (auto room = rt::find<FbSceneMediator>()) npcs = room->npcs();
+    for (const auto& npc : npcs)
+        if (npc && npc->role()) npc->setTaskState(markFor(npc->role()->id, tasks));
 
     send(EventConst::TASK_TOP_GUIDE_CHANGE);
     auto board = rt::find<BaseUIMediator>(GameConst::TASK_BOARD_CONST.mediatorName);

@@ -1,7 +1,7 @@
 #pragma once
 // "UPDATA_NPC_TASK_STATE": the task marks over the NPCs of the active scene
-// (the city, else a field; a dungeon room keeps no NPC actors of its own
-// yet, so it gets none), then the screens that follow the tasks: the
+// (the city, else a field, else a dungeon room), then the screens that
+// follow the tasks: the
 // tracker chooses again ("TASK_TOP_GUIDE_CHANGE"), an open task board lists
 // again 500 ms later ("INIT_TASK_BOARD", one timer per refresh), an open
 // NPC board is filled again ("NPC_BOARD_INIT" with its NPC) and an open NPC

@@ -1,12 +1,14 @@
 #include "GameMvc/Mediator/Battlefield/CreateTeamMediator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/assets/PictureLoader.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
+#include "rt/display/SlideTracker.h"
 #include "rt/display/Sprite.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
@@ -70,6 +72,28 @@ void CreateTeamMediator::initBoardUI() {
     listeners_.listen(*listWindow_, rt::MouseEvent::MOUSE_WHEEL, [this](rt::Event& e) {
         if (auto* m = e.as<rt::MouseEvent>()) scrollRows(m->delta > 0 ? -1 : 1);
     });
+    // A finger slid along the list moves its rows; the tap that ends such a
+    // slide reaches no room.
+    listeners_.listen(*listWindow_, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) {
+        slid_ = false;
+        slideRest_ = 0;
+    });
+    listeners_.listen(
+        *listWindow_, rt::MouseEvent::CLICK,
+        [this](rt::Event& e) {
+            if (slid_) e.stopPropagation();
+        },
+        true);
+    listSlide_ = std::make_unique<rt::SlideTracker>(*listWindow_, [this](double dy) { slideList(dy); });
+    scrollBar_ = rt::make<rt::Sprite>();
+    scrollBar_->setName("roomScrollBar");
+    scrollBar_->setPosition(BAR_X, LIST_Y);
+    scrollBar_->setVisible(false);
+    board->addChild(scrollBar_);
+    listeners_.listen(*scrollBar_, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) {
+        if (auto* m = e.as<rt::MouseEvent>()) dragBar(scrollBar_->globalToLocal({m->stageX, m->stageY}).y);
+    });
+    barSlide_ = std::make_unique<rt::SlideTracker>(*scrollBar_, [this](double dy) { dragBar(barY_ + dy); });
     picture_ = rt::make<rt::PictureLoader>();
     picture_->setName("fieldPicture");
     picture_->setPosition(PICTURE_X, PICTURE_Y);
@@ -82,9 +106,11 @@ void CreateTeamMediator::initBoardUI() {
         board->addChild(cell);
         itemCells_.push_back(cell);
     }
+    // The first showing fills the board from the proxy (the board counts as
+    // built only once this returns, so the field is shown directly).
     if (auto proxy = rt::find<TeamProxy>()) {
         setModel(proxy->teamData());
-        setData(proxy->fieldVO);
+        showField(proxy->fieldVO);
     }
 }
 
@@ -119,21 +145,73 @@ void CreateTeamMediator::setModel(const std::vector<TeamProxy::Row>& rows) {
         if (auto button = child(name)) ButtonTool::setBtnEnadled1(*button, any);
 }
 
+int CreateTeamMediator::shownRows() const {
+    int shown = 0;
+    for (const auto& row : rows_) shown += row->visible() ? 1 : 0;
+    return shown;
+}
+
 void CreateTeamMediator::layoutRows() {
     int shown = 0;
     for (const auto& row : rows_)
         if (row->visible()) row->setY(ROW_HEIGHT * (shown++ - firstRow_));
+    drawScrollBar();
+}
+
+// The track as high as the rows in view, the thumb as long as their share.
+void CreateTeamMediator::drawScrollBar() {
+    if (!scrollBar_) return;
+    const int shown = shownRows();
+    auto& g = scrollBar_->graphics();
+    g.clear();
+    scrollBar_->setVisible(shown > VISIBLE_ROWS);
+    if (shown <= VISIBLE_ROWS) return;
+    const double track = ROW_HEIGHT * VISIBLE_ROWS, thumb = track * VISIBLE_ROWS / shown;
+    g.beginFill(0x303840, 0.8);
+    g.drawRect(0, 0, BAR_WIDTH, track);
+    g.endFill();
+    g.beginFill(0xc0c8d0, 0.9);
+    g.drawRect(0, (track - thumb) * firstRow_ / (shown - VISIBLE_ROWS), BAR_WIDTH, thumb);
+    g.endFill();
 }
 
 void CreateTeamMediator::scrollRows(int delta) {
-    int shown = 0;
-    for (const auto& row : rows_) shown += row->visible() ? 1 : 0;
-    firstRow_ = std::clamp(firstRow_ + delta, 0, std::max(0, shown - VISIBLE_ROWS));
+    const int before = firstRow_;
+    firstRow_ = std::clamp(firstRow_ + delta, 0, std::max(0, shownRows() - VISIBLE_ROWS));
+    if (firstRow_ != before) slid_ = true;
     layoutRows();
 }
 
+// A row for every half row the finger has moved; up shows later rows.
+void CreateTeamMediator::slideList(double dy) {
+    slideRest_ += dy;
+    const double step = ROW_HEIGHT / 2;
+    while (slideRest_ <= -step) {
+        slideRest_ += step;
+        scrollRows(1);
+    }
+    while (slideRest_ >= step) {
+        slideRest_ -= step;
+        scrollRows(-1);
+    }
+}
+
+// The finger at y on the bar: the thumb's middle goes under it.
+void CreateTeamMediator::dragBar(double y) {
+    const int shown = shownRows();
+    const double track = ROW_HEIGHT * VISIBLE_ROWS;
+    barY_ = std::clamp(y, 0.0, track);
+    if (shown <= VISIBLE_ROWS) return;
+    const double thumb = track * VISIBLE_ROWS / shown;
+    const double share = std::clamp((barY_ - thumb / 2) / (track - thumb), 0.0, 1.0);
+    scrollRows(int(std::lround(share * (shown - VISIBLE_ROWS))) - firstRow_);
+}
+
 void CreateTeamMediator::setData(const FieldVOPtr& field) {
-    if (!hasComponent()) return;
+    if (hasComponent()) showField(field);
+}
+
+void CreateTeamMediator::showField(const FieldVOPtr& field) {
     field_ = field;
     setField(child("nameLabel"), field ? "<b>" + StringTool::escapeHtml(field->name) + "</b>" : std::string());
     setField(child("levelLabel"), field ? "<b>Lv." + StringTool::escapeHtml(field->lv) + "</b>" : std::string());

@@ -47,7 +47,17 @@ std::shared_ptr<T> part(const rt::DisplayObject* parent, const char* name) {
 }  // namespace
 
 MapGateMediator::MapGateMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
-    : BaseUIMediator(name, std::move(view)) {}
+    : BaseUIMediator(name, std::move(view)) {
+    // The parts the tutorial points at by name (the close button is left
+    // unnamed on the display tree, so that "REMOVE_ALLBOARD" keeps the map).
+    expose("noteContainer", noteContainer);
+    expose("achievmentBtn0", achievmentBtn0);
+    expose("pageCom", pageCom);
+    expose("worldMapBtn", worldMapBtn);
+    expose("closeBtn", closeBtn);
+    expose("firstNote", firstNote);
+    expose("fifthNote", fifthNote);
+}
 
 void MapGateMediator::initChildUI() {
     auto* view = viewContainer();
@@ -322,8 +332,9 @@ void MapGateMediator::fillRewardStrip() {
     if (!rewardBoard) return;
     const auto items = MapPageXmlUtild::getMapPageReward(currentArea, currentPage);
     const size_t shown = std::min(items.size(), rewardCells_.size());
+    // Each cell draws its item: picture, count and tip.
     for (size_t i = 0; i < rewardCells_.size(); ++i) {
-        rewardCells_[i]->setItemVo(i < shown ? items[i] : nullptr);
+        rewardCells_[i]->changeData(i < shown ? items[i] : nullptr);
         rewardCells_[i]->setVisible(i < shown);
     }
     if (auto bg = std::dynamic_pointer_cast<rt::DisplayObject>(rewardBoard->getChildByName("bg"))) {

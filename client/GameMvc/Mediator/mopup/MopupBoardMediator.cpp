@@ -210,8 +210,8 @@ void MopupBoardMediator::rewardsCollected() {
 void MopupBoardMediator::estimateReceived(int32_t seconds) {
     tPreTime = seconds;
     if (isStage() && type_ == TYPE_TWO) {
-        gateId_ = tempGateId;
-        preTime();
+        // The estimate is for the map asked last: the board names it too.
+        setGateId(tempGateId);
         return;
     }
     sendWithoutBody(EventConst::REMOVE_ALLBOARD);

@@ -198,6 +198,19 @@ void MovieActionMediator::hide() {
     }
 }
 
+void MovieActionMediator::stop() {
+    ++movieSerial_;
+    curStep_ = nullptr;
+    steps_.clear();
+    pos_ = 0;
+    running_ = false;
+    ++stepSerial_;
+    stopStepTimers();
+    hideBoxes();
+    func = nullptr;
+    clear();
+}
+
 void MovieActionMediator::clear() {
     clearCast();
     if (bgLayer) removeAllChildren(*bgLayer);

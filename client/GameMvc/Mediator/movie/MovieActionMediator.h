@@ -116,6 +116,13 @@ public:
     // Hides the layer and the skip button, clears, and calls a stored
     // continuation once.
     void hide();
+    // Ends the movie in play for a new one: its steps, step timer,
+    // narration and dialogue completion are dropped and its continuation
+    // is forgotten uncalled; the layer is cleared and stays as it is.
+    void stop();
+    // Changes with every stop(): a load or scene wait of a replaced movie
+    // finds another value and stages nothing.
+    uint64_t movieSerial() const { return movieSerial_; }
     // Lays the parts out for the present stage size.
     void layout();
 
@@ -230,6 +237,7 @@ private:
     MovieActionVOPtr curStep_;
     bool running_ = false;
     uint64_t stepSerial_ = 0;
+    uint64_t movieSerial_ = 0;
     rt::TimeoutId stepTimerId_ = 0, shakeId_ = 0;
     int shakeTicks_ = 0;
     double shakeX_ = 0, shakeY_ = 0;

@@ -109,18 +109,16 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
         if (generalBoard) generalBoard->removeGeneral(g->id);
     }
 
+    // The zippo level-up page's big power counts the fighting generals.
+    if (auto zippo = rt::find<ZippoLevelUpMediator>(); zippo && zippo->hasComponent() && !now.empty())
+        zippo->updateForceValue();
     if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());
-
     if (auto tab = rt::find<HometownFormationMediator>(); tab && tab->hasComponent()) {
         tab->updataFormationNum();
         tab->updataFormation();
     }
     if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent())
         board->updataTeamMemberState();
-    EquipmentMediator::formationChanged();  // the workshop's general cells
-    // The zippo level-up page's big power counts the fighting generals.
-    if (auto zippo = rt::find<ZippoLevelUpMediator>(); zippo && zippo->hasComponent() && now.size() != old.size())
-        zippo->updateForceValue();
 
     auto fight = rt::find<FightProxy>();
     if (!fight) {
@@ -129,6 +127,7 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
     }
     fight->formationArr = std::move(rows);
     if (auto scene = scenes::active()) {
+        // A guided room keeps its line-up to itself: nothing after it follows.
         if (scene->is(CurrentScene::Kind::Room) && guidedRoom(*scene)) return;
         scene->updataHalo(fight->formationArr);
         if (auto drag = rt::find<ForamtionMediator>()) {
@@ -137,6 +136,7 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
         }
     }
 
+    EquipmentMediator::formationChanged();  // the workshop's general cells
     finishGuides(*generals, fight->formationArr);
 
     auto gates = rt::find<MapGateProxy>();

@@ -15,14 +15,15 @@
 // against the old fighting list "ADD_HERO_ROLE" for each general that
 // joined and "REMOVE_HERO_ROLE" for each one that left (never the player,
 // whose actor is no follower), with addItem / removeGeneral on the general
-// list board once it has its skin; the HUD's own panel; the team board's
-// formation tab (count and seats) and roster badges once built;
-// formationArr; in the active city or field the halos (updataHalo, which
-// sorts formationArr by seat in place) and the dragged actors
-// (ForamtionMediator::operateResult); a dungeon room of GUIDED_ROOM_TYPES
-// ends the command here; the formation drag steps of guides 7 and 20011;
-// the field's seat arrow once the player stands where the two guided gates
-// want it.
+// list board once it has its skin; the zippo level-up page's power while
+// anyone fights; the HUD's own panel; the team board's formation tab (count
+// and seats) and roster badges once built; formationArr; in the active
+// scene the halos (updataHalo, which sorts formationArr by seat in place)
+// and the dragged actors (ForamtionMediator::operateResult), except that a
+// dungeon room of GUIDED_ROOM_TYPES ends the command here; the workshop's
+// general cells while it shows; the formation drag steps of guides 7 and
+// 20011; the field's seat arrow once the player stands where the two
+// guided gates want it.
 #include <array>
 
 #include <vector>

@@ -174,7 +174,10 @@ void R_TeamCorpsgatherInitCmd::read(RecvPacket& packet) {
     for (auto& [groupSide, members] : read)
         for (auto& m : members) add(*roster, std::move(m), groupSide != side);
     auto scene = rt::find<FbSceneMediator>();
-    if (scene && scene->inScene() && !scene->isCreating) scene->resourceUpdata();
+    if (!scene) return;
+    if (scene->inScene() && !scene->isCreating) scene->resourceUpdata();
+    // The countdown runs from now, also while the room is still being built.
+    scene->startLastTime();
 }
 
 void R_TeamCorpsgatherAddCmd::read(RecvPacket& packet) {

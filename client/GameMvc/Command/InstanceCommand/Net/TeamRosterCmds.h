@@ -15,8 +15,9 @@
 // key, short deaths, short kills, int honour).
 //
 // Corps gathering (676 init: byte kind, int seconds, short side, short k,
-// k x (short side, short n, n records); 677 add: short side, record; 678
-// remove: short side, UTF key).
+// k x (short side, short n, n records), after which the room's countdown
+// runs, also for a room still being built; 677 add: short side, record;
+// 678 remove: short side, UTF key).
 #include "GameMvc/Command/InstanceCommand/Net/TeamMemberRecords.h"
 #include "GameMvc/Command/ReplyCommand.h"
 
