@@ -24,6 +24,7 @@
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/WalkThenAct.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/junk/JunkProxy.h"
@@ -177,15 +178,10 @@ void FbSceneMediator::treasureTapped(const std::shared_ptr<TreasureComponent>& b
     e.stopPropagation();
     if (walkRefused()) return;
     stopAutoFight();
-    std::weak_ptr<TreasureComponent> weak = box;
-    auto arrive = [this, weak] {
-        if (auto b = weak.lock()) treasureArrived(b);
-    };
-    if (std::hypot(box->x() - myRole->x(), box->y() - myRole->y()) < myRole->speed) {
-        arrive();
-        return;
-    }
-    myRoleMove(box->x() - scrollRect().x, box->y(), arrive);
+    walkthenact::reach(
+        *myRole, box, scrollRect().x,
+        [this](double sx, double sy, Role::ArriveFunction arrive) { myRoleMove(sx, sy, std::move(arrive)); },
+        [this](const std::shared_ptr<TreasureComponent>& b) { treasureArrived(b); });
 }
 
 void FbSceneMediator::treasureArrived(const std::shared_ptr<TreasureComponent>& box) {
