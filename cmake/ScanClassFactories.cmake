@@ -1,7 +1,8 @@
 # Run at build time (cmake -P): finds every class factory under SOURCE_DIR
-# (GAME_COMMAND(X), GAME_MEDIATOR(X), GAME_PROXY(X) and the functions of
-# GAME_CLASS_FACTORIES(tag) blocks) and writes OUT, which calls each of
-# those functions from ClassFactories::loadAll. OUT is rewritten only when
+# (GAME_COMMAND(X), GAME_MEDIATOR(X), GAME_PROXY(X), the room modes'
+# GAME_ROOM_MODE(X) and the functions of GAME_CLASS_FACTORIES(tag) blocks)
+# and writes OUT, which calls each of those functions from
+# ClassFactories::loadAll. OUT is rewritten only when
 # its content changes.
 #
 # With REGISTRY (the manifest, Registry.tsv) it also checks where each class
@@ -34,7 +35,7 @@ set(misplaced "")
 foreach(rel IN LISTS sources)
   set(src "${SOURCE_DIR}/${rel}")
   get_filename_component(dir "${rel}" DIRECTORY)
-  file(STRINGS "${src}" hits REGEX "^GAME_(CLASS_FACTORIES|COMMAND|MEDIATOR|PROXY)\\([A-Za-z0-9_]+\\)")
+  file(STRINGS "${src}" hits REGEX "^GAME_(CLASS_FACTORIES|COMMAND|MEDIATOR|PROXY|ROOM_MODE)\\([A-Za-z0-9_]+\\)")
   foreach(hit IN LISTS hits)
     string(REGEX REPLACE "^GAME_[A-Z_]+\\(([A-Za-z0-9_]+)\\).*" "\\1" tag "${hit}")
     if(tag IN_LIST tags)

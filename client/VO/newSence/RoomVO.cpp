@@ -1,22 +1,10 @@
 #include "VO/newSence/RoomVO.h"
 
-bool RoomVO::teamType(int32_t type) {
-    switch (type) {
-    case PVE_CROSS:
-    case PVP_RESOURCE_FIGHT:
-    case ARMY_FIGHT:
-    case MESS_FIGHT:
-    case WORLD_BOSS:
-    case KILL_ACTION:
-    case JUNK:
-    case RESOURCE_BATTLE_PVE:
-    case RESOURCE_BATTLE_PVP:
-    case JUNK_2: return true;
-    default: return false;
-    }
-}
+#include "VO/newSence/RoomRule.h"
 
-bool RoomVO::corpsType(int32_t type) { return type == PVE_CROSS || type == PVP_RESOURCE_FIGHT || type == MESS_FIGHT; }
+bool RoomVO::teamType(int32_t type) { return RoomRule::of(type).team; }
+
+bool RoomVO::corpsType(int32_t type) { return RoomRule::of(type).corps; }
 
 bool RoomVO::capturableFlag(int32_t falgType) {
     return (falgType >= 1 && falgType <= 5) || (falgType >= 12 && falgType <= 21);

@@ -16,32 +16,16 @@
 // the same id are two objects.
 class RoomVO {
 public:
-    // Room types: the number that selects the rules of a room. There are
-    // no types 3 and 19.
-    static constexpr int32_t PVE_CROSS = 1;           // team dungeon
-    static constexpr int32_t PVP_RESOURCE_FIGHT = 2;  // two-side flag battle
-    static constexpr int32_t ELITE_GATE = 4;          // elite gate played alone
-    static constexpr int32_t ARMY_FIGHT = 5;          // corps battle of two sides
-    static constexpr int32_t ARMT_MAZE = 6;           // underground maze
-    static constexpr int32_t LEAGUE = 7;
-    static constexpr int32_t BOSS_DPS_GATE = 8;  // boss gate
-    static constexpr int32_t MESS_FIGHT = 9;     // free-for-all battle
-    static constexpr int32_t WORLD_BOSS = 10;
-    static constexpr int32_t LIFE_ISLAND = 11;
-    static constexpr int32_t KILL_ACTION = 12;
-    static constexpr int32_t JUNK = 13;
-    static constexpr int32_t RESOURCE_BATTLE_PVE = 14;
-    static constexpr int32_t RESOURCE_BATTLE_PVP = 15;
-    static constexpr int32_t JUNK_2 = 16;     // corps gathering
-    static constexpr int32_t KILL_TASK = 17;  // assassination task room
-    static constexpr int32_t CORPS_BASE = 18;
-    static constexpr int32_t CROSS_FIRE = 20;
+    // Room types: the number that selects the rules of a room, one
+    // constant per row of the room type table (RoomRules.tsv; RoomRule
+    // holds what each type decides). There are no types 3 and 19.
+#include "VO/newSence/RoomRules/Types.inc"
 
     // A team room is shared with other players (their figures appear and
-    // walk, fights start by contact requests).
+    // walk, fights start by contact requests); the table's team column.
     static bool teamType(int32_t type);
     // A corps room: a team room that walks, fights and leaves with the
-    // requests of the "COPY_" family.
+    // requests of the "COPY_" family; the table's corps column.
     static bool corpsType(int32_t type);
     // Flag kinds counted per holder: 1 to 5 and 12 to 21.
     static bool capturableFlag(int32_t falgType);

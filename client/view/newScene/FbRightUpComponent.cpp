@@ -3,6 +3,7 @@
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Rooms.h"
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
+#include "VO/newSence/RoomRule.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -133,27 +134,7 @@ void FbRightUpComponent::startBtnTapped(const rt::DisplayObject* target) {
     }
 }
 
-int FbRightUpComponent::setForRoomType(int32_t roomType) {
-    switch (roomType) {
-    case 1: return 3;
-    case 2: return 6;
-    case 4: return 2;
-    case 5: return 7;
-    case 6: return 11;
-    case 9: return 8;
-    case 10: return 12;
-    case 11: return 10;
-    case 12: return 13;
-    case 13: return 9;
-    case 14:
-    case 15: return 4;
-    case 16: return 5;
-    case 17: return 17;
-    case 18: return 7;
-    case 20: return 20;
-    default: return 0;
-    }
-}
+int FbRightUpComponent::setForRoomType(int32_t roomType) { return RoomRule::of(roomType).bar; }
 
 std::vector<FbRightUpComponent::Control> FbRightUpComponent::controlsOfSet(int set) {
     switch (set) {

@@ -27,6 +27,7 @@
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
+#include "VO/newSence/RoomRule.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/core/Trace.h"
 #include "tool/FPSTool.h"
@@ -54,17 +55,7 @@ bool onMap(int32_t roomType) {
 
 }  // namespace
 
-bool CreateRoomSceneCmd::hasFollowers(int32_t roomType) {
-    switch (roomType) {
-    case RoomVO::ELITE_GATE:
-    case RoomVO::ARMT_MAZE:
-    case RoomVO::LEAGUE:
-    case RoomVO::BOSS_DPS_GATE:
-    case RoomVO::LIFE_ISLAND:
-    case RoomVO::KILL_TASK: return true;
-    default: return false;
-    }
-}
+bool CreateRoomSceneCmd::hasFollowers(int32_t roomType) { return RoomRule::of(roomType).followers; }
 
 void CreateRoomSceneCmd::run(const RoomVOPtr& room) {
     auto scene = roomScene();

@@ -205,7 +205,7 @@ private:
         if (auto scene = scenes::active(); scene && !scene->is(CurrentScene::Kind::Field)) {
             scene->setSceneInFight(true);
             const RoomVO* room = scene->sceneRoom();
-            if (room && room->roomType == R_QuitFightCmd::CORPS_BOSS_ROOM)
+            if (room && room->roomType == RoomVO::CORPS_BASE)
                 facade().send(EventConst::CORPS_BOSS_CHANGEVIEW_VISIBLE, false);
         }
         // The tutorial's marks go with the screen they pointed at.

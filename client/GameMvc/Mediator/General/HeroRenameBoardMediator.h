@@ -26,6 +26,7 @@
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "VO/GeneralVO.h"
+#include "VO/newSence/RoomVO.h"
 
 class RewardView;
 namespace rt {
@@ -42,7 +43,8 @@ public:
     static constexpr uint32_t TEXT_RECHARGE = 2703;
     static constexpr uint32_t GREY = 0x999999, SHORT = 0xFF0000, ENOUGH = 0xFFFFFF;
     // Room types where renaming is refused, with their messages.
-    static constexpr std::pair<int32_t, uint32_t> REFUSED_ROOMS[] = {{1, 4375}, {2, 4376}, {9, 4377}};
+    static constexpr std::pair<int32_t, uint32_t> REFUSED_ROOMS[] = {
+        {RoomVO::PVE_CROSS, 4375}, {RoomVO::PVP_RESOURCE_FIGHT, 4376}, {RoomVO::MESS_FIGHT, 4377}};
 
     explicit HeroRenameBoardMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~HeroRenameBoardMediator() override;

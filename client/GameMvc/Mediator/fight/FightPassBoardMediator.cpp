@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int32_t BOSS_ROOM = 4;
 constexpr size_t SKIP_ALERT_KEY = 9;  // GameConst::ALERT_NOT_POINT_INDEX[9]: key 10
 constexpr int32_t COPY_BOARD_HEIGHT = 461;
 
@@ -171,7 +170,7 @@ void FightPassBoardMediator::fill() {
         }
     } else if (room) {
         const int32_t type = room->roomType;
-        if (type == RoomVO::PVE_CROSS || type == BOSS_ROOM) {
+        if (type == RoomVO::PVE_CROSS || type == RoomVO::ELITE_GATE) {
             showDoubleButton(type == RoomVO::PVE_CROSS ? GameConfigUtild::cropPVELevel()
                                                        : GameConfigUtild::bossGateVipLevel());
         } else if (type == RoomVO::ARMT_MAZE) {

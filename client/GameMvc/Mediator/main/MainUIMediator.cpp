@@ -438,7 +438,7 @@ void MainUIMediator::showParts() {
         item->setVisible(city && item->isOpen);
     send(EventConst::TASK_BUST_SHOW, city);
     auto room = rt::find<FbSceneMediator>();
-    if (room && room->inScene() && room->roomVo && room->roomVo->roomType == 1)
+    if (room && room->inScene() && room->roomVo && room->roomVo->roomType == RoomVO::PVE_CROSS)
         send(EventConst::FREE_REBIRTH_COUNT_SHOW, true);
 }
 

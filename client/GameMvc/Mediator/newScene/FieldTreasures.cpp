@@ -13,6 +13,7 @@
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/WalkThenAct.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "rt/core/Event.h"
@@ -54,15 +55,10 @@ void FieldMediator::treasureTapped(const std::shared_ptr<TreasureComponent>& box
         send(EventConst::AUTO_FIGHT_MOVE_STOP);
     }
     if (!myRole) return;
-    std::weak_ptr<TreasureComponent> weak = box;
-    auto arrive = [this, weak] {
-        if (auto b = weak.lock()) treasureArrived(b);
-    };
-    if (std::hypot(box->x() - myRole->x(), box->y() - myRole->y()) < myRole->speed) {
-        arrive();
-        return;
-    }
-    myRoleMove(box->x() - scrollRect().x, box->y(), arrive);
+    walkthenact::reach(
+        *myRole, box, scrollRect().x,
+        [this](double sx, double sy, Role::ArriveFunction arrive) { myRoleMove(sx, sy, std::move(arrive)); },
+        [this](const std::shared_ptr<TreasureComponent>& b) { treasureArrived(b); });
 }
 
 void FieldMediator::treasureArrived(const std::shared_ptr<TreasureComponent>& box) {

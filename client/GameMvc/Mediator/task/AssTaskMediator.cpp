@@ -153,7 +153,7 @@ void AssTaskMediator::goAssassinateScene(int32_t sceneId) {
     auto& f = rt::Facade::getInstance();
     auto room = rt::find<FbSceneMediator>();
     const bool inRoom = room && room->inScene();
-    if (inRoom && room->roomVo && room->roomVo->roomType == KILL_TASK_ROOM && room->roomVo->id == sceneId) return;
+    if (inRoom && room->roomVo && room->roomVo->roomType == RoomVO::KILL_TASK && room->roomVo->id == sceneId) return;
     if (inRoom || scenes::activeField()) {
         f.send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_NOT_IN_CITY));
         return;

@@ -35,7 +35,6 @@ public:
     static constexpr uint32_t TITLE_TEXT_ID = 201;  // mobile client text
     static constexpr uint32_t TEXT_NOT_IN_CITY = 497;
     static constexpr double CARD_Y = 50, ROW_START_Y = 100, WINDOW_HEIGHT = 300, SLIDE_SECONDS = 0.5;
-    static constexpr int32_t KILL_TASK_ROOM = 17;
 
     explicit AssTaskMediator(const std::string& name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~AssTaskMediator() override;

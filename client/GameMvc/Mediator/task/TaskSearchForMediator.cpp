@@ -220,7 +220,7 @@ void TaskSearchForMediator::step() {
 bool TaskSearchForMediator::leaving() {
     if (type == SEARCH_GATE) {
         auto room = activeRoom();
-        const bool maze = room && room->roomVo && room->roomVo->roomType == ROOM_ARMT_MAZE;
+        const bool maze = room && room->roomVo && room->roomVo->roomType == RoomVO::ARMT_MAZE;
         auto fields = rt::find<FieldSceneProxy>();
         if (!maze && fields && fields->currentField && int32_t(fields->currentField->id) == id) {
             notice(TEXT_ON_TARGET_GATE);

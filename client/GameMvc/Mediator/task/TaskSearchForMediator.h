@@ -56,7 +56,6 @@ public:
     static constexpr uint32_t TEXT_SWEEP_RUNS = 6021, TEXT_AUTO_FIGHT_RUNS = 379, TEXT_FIGHTING = 4501,
                               TEXT_ON_TARGET_GATE = 4502;
     static constexpr int32_t MEET_MORVANE_TASK_ID = 160101000;
-    static constexpr int32_t ROOM_ARMT_MAZE = 6;
     // Steps the gate machine looks for a note missing from the shown map.
     static inline rt::Limit noteWaitSteps{"task.traceNoteWaitSteps", 5};
 

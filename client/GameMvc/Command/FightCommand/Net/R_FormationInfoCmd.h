@@ -30,6 +30,7 @@
 
 #include "GameMvc/Command/ReplyCommand.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
+#include "VO/newSence/RoomVO.h"
 
 class GeneralInfosProxy;
 
@@ -38,7 +39,10 @@ public:
     static constexpr int32_t EMPTY_SEAT = -1;
     static constexpr int32_t SEATS = 9;
     // Room types whose line-up the room keeps to itself.
-    static constexpr std::array<int32_t, 9> GUIDED_ROOM_TYPES = {2, 5, 9, 10, 12, 13, 14, 15, 16};
+    static constexpr std::array<int32_t, 9> GUIDED_ROOM_TYPES = {
+        RoomVO::PVP_RESOURCE_FIGHT,  RoomVO::ARMY_FIGHT,          RoomVO::MESS_FIGHT,
+        RoomVO::WORLD_BOSS,          RoomVO::KILL_ACTION,         RoomVO::JUNK,
+        RoomVO::RESOURCE_BATTLE_PVE, RoomVO::RESOURCE_BATTLE_PVP, RoomVO::JUNK_2};
     // The two gates whose seat arrow guides the player to a seat index.
     struct ArrowGate {
         uint32_t gateId;

@@ -93,7 +93,7 @@ void R_QuitFightCmd::sceneStep(int32_t endType) {
     if (room) {
         scene->setSceneInFight(false);
         if (roomType == RoomVO::ARMT_MAZE && defeat) send(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP);
-        if (roomType != NO_CLIP_ROOM) scene->setFightResult(endType, true);
+        if (roomType != RoomVO::BOSS_DPS_GATE) scene->setFightResult(endType, true);
         if (roomType == RoomVO::LIFE_ISLAND) {
             UIConstWrapper map(&GameConst::LIFE_ISLAND_MAP_CONST);
             map.autoRemove = false;
@@ -108,7 +108,7 @@ void R_QuitFightCmd::sceneStep(int32_t endType) {
             }
             send(EventConst::CHALLENGE_RESULT_ACTION_TEXT_SHOW, endType);
         }
-        if (roomType == CORPS_BOSS_ROOM) send(EventConst::CORPS_BOSS_CHANGEVIEW_VISIBLE, true);
+        if (roomType == RoomVO::CORPS_BASE) send(EventConst::CORPS_BOSS_CHANGEVIEW_VISIBLE, true);
     }
     if (scene && scene->is(CurrentScene::Kind::City)) {
         scene->setFightResult(endType, true);

@@ -28,7 +28,6 @@
 class R_QuitFightCmd : public ReplyCommand {
 public:
     static constexpr int32_t DRAWS_TO_LEAVE = 3;
-    static constexpr int32_t NO_CLIP_ROOM = 8, CORPS_BOSS_ROOM = 18;
 
 protected:
     void read(RecvPacket& packet) override;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "GameLogic/GameConst/EventConst/Corps.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/newScene/CameraRule.h"
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
+#include "VO/newSence/RoomRule.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
@@ -30,20 +29,6 @@ std::shared_ptr<rt::Sprite> layer(const char* name) {
     auto s = rt::make<rt::Sprite>();
     s->setName(name);
     return s;
-}
-
-bool noHalos(int32_t type) {
-    switch (type) {
-    case RoomVO::PVP_RESOURCE_FIGHT:
-    case RoomVO::ARMY_FIGHT:
-    case RoomVO::MESS_FIGHT:
-    case RoomVO::WORLD_BOSS:
-    case RoomVO::KILL_ACTION:
-    case RoomVO::JUNK:
-    case RoomVO::JUNK_2:
-    case RoomVO::CROSS_FIRE: return true;
-    default: return false;
-    }
 }
 
 void centreX(rt::DisplayObject* d, double stageWidth, double y) {
@@ -209,11 +194,12 @@ void FbBaseSceneMediator::setRoomVo(RoomVOPtr room) {
     if (roomVo->roomType == RoomVO::ARMY_FIGHT && roomVo->rType == 1) setGoMcType(ARROW_RIGHT);
     else if (roomVo->roomType == RoomVO::ARMY_FIGHT && roomVo->rType == 2) setGoMcType(ARROW_LEFT);
     else setGoMcType("hide");
-    const bool halos = !noHalos(roomVo->roomType);
+    const bool halos = RoomRule::of(roomVo->roomType).haloLayers;
     haloContainer_->setVisible(halos);
     mHaloContainer_->setVisible(halos);
     auto boss = rt::find<FBWorldBossProxy>();
     worldBossHasFight_ = boss && boss->worldBossHasFight;
+    roomSet();
 }
 
 void FbBaseSceneMediator::emptyLayer(rt::Sprite& layer) {
@@ -228,7 +214,7 @@ void FbBaseSceneMediator::clear() {
     if (!hasComponent()) return;
     sortRole_ = false;
     stopLoop();
-    if (roomVo && roomVo->roomType == RoomVO::CORPS_BASE) send(EventConst::CORPS_BOSS_CHANGEVIEW_VISIBLE, false);
+    if (roomVo) roomClearing();
     setRollSpeed(0);
     if (myRole) {
         myRole->removeSelf();
@@ -263,8 +249,6 @@ void FbBaseSceneMediator::clear() {
     hotZone_.reset();
     component_->setScrollRect(rt::Rect{0, 0, stageWidth(), double(STAGE_HEIGHT)});
     send(EventConst::OTHER_INFO, GeneralVOPtr{});
-    if (roomVo && roomVo->roomType == RoomVO::CROSS_FIRE)
-        if (auto main = rt::find<MainMediator>()) main->removeEffectByName("ghostEffect");
     roomVo.reset();
     inScene_ = false;
     removePanels();
@@ -386,21 +370,19 @@ void FbBaseSceneMediator::onFrameHandler() {
         if (!actor || !actor->onFrame() || !inScene_) continue;
         rollScreen();
         const bool team = roomVo && roomVo->isTeam;
-        if (!team && !inFight() && !(roomVo && roomVo->roomType == RoomVO::CORPS_BASE)) alongFightTest();
+        if (!team && !inFight() && RoomRule::of(roomVo ? roomVo->roomType : 0).lineTest) alongFightTest();
     }
     if (!inScene_) return;
     // 3. Contacts and the depth sort.
     const double now = rt::Runtime::get().nowMs();
     if (!inFight() && now - sortTime_ > SORT_DELAY) {
-        const int32_t type = roomVo ? roomVo->roomType : 0;
-        if ((roomVo && roomVo->isTeam) || type == RoomVO::CORPS_BASE || type == RoomVO::CROSS_FIRE) fightTest();
+        if ((roomVo && roomVo->isTeam) || RoomRule::of(roomVo ? roomVo->roomType : 0).contacts()) fightTest();
         sortTimerOut();
         sortTime_ = now;
     }
     // 4. The scroll pad.
     const bool standing = myRole && myRole->state == 0;
-    const bool padRoom = !roomVo || roomVo->roomType == RoomVO::KILL_ACTION ||
-                         (roomVo->roomType == RoomVO::PVE_CROSS && roomVo->rType == 0);
+    const bool padRoom = !roomVo || RoomRule::in(RoomRule::of(roomVo->roomType).scrollPad, roomVo->rType);
     const bool pad = standing && !inFight() && !ready && senceWidth_ > scrollRect().width && padRoom;
     setPlayerSetCompVisible(pad && allowPlayerRoll);
     // 5. A manual pan.
@@ -421,16 +403,7 @@ void FbBaseSceneMediator::sortRoleLevel() {
 // ---------------------------------------------------------------- panels
 
 bool FbBaseSceneMediator::navigationMapShown() const {
-    if (!roomVo || inFight()) return false;
-    switch (roomVo->roomType) {
-    case RoomVO::PVP_RESOURCE_FIGHT:
-    case RoomVO::JUNK_2:
-    case RoomVO::MESS_FIGHT:
-    case RoomVO::RESOURCE_BATTLE_PVE:
-    case RoomVO::RESOURCE_BATTLE_PVP: return true;
-    case RoomVO::PVE_CROSS: return roomVo->rType == 0;
-    default: return false;
-    }
+    return roomVo && !inFight() && RoomRule::in(RoomRule::of(roomVo->roomType).miniMap, roomVo->rType);
 }
 
 bool FbBaseSceneMediator::messFightInfoShown() const {

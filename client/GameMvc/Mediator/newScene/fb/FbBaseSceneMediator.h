@@ -103,8 +103,8 @@ public:
     // The current room, or null; the same record as FbSceneProxy::room.
     RoomVOPtr roomVo;
     // roomVo = room and the room set-up: arrows (room type 5 by rType),
-    // halo layers hidden in room types 2, 5, 9, 10, 12, 13, 16 and 20, the
-    // world-boss state kept for room type 10.
+    // the halo layers by the type's row (RoomRule::haloLayers), the
+    // world-boss state kept for room type 10; then roomSet.
     void setRoomVo(RoomVOPtr room);
     bool isTeam = false;
     bool isCorps = false;
@@ -290,6 +290,10 @@ protected:
     virtual void roleMoveHandler(rt::MouseEvent&) {}
     // The end of clear: what the room's parts hold for the room ends with it.
     virtual void roomCleared() {}
+    // The room's record is set (setRoomVo), and clear begins with the record
+    // still set: the room type's own rules start and end there.
+    virtual void roomSet() {}
+    virtual void roomClearing() {}
     // The room panels (FbScenePanels.cpp): made once the skin library has
     // loaded, put on the view for every room and taken off at its clear.
     void bindPanels();

@@ -8,7 +8,6 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
 #include "tool/ClientText.h"
@@ -22,12 +21,6 @@
 namespace {
 
 using haloseats::seatOffset;
-
-// Halos show only in these room types' complement.
-bool haloRoom(int32_t type) {
-    static constexpr int32_t hidden[] = {1, 2, 5, 9, 10, 12, 13, 14, 15, 16, 18, 20};
-    return std::find(std::begin(hidden), std::end(hidden), type) == std::end(hidden);
-}
 
 template <class T>
 bool holds(const std::vector<std::shared_ptr<T>>& list, const Role* role) {
@@ -60,11 +53,10 @@ void FbSceneMediator::createMyRole(const RoomVOPtr& room) {
     auto generals = rt::find<GeneralInfosProxy>();
     if (!room || !generals || !generals->selfGeneral()) return;
     myRole = createRole(generals->selfGeneral());
-    if (room->roomType == 20) myRole->showCrossfireFlag();
     if (room->isTeam) {
         auto roster = rt::find<TeamMemberProxy>();
-        if (afterStart(2) && roster) myRole->setDescText(roster->myTeamStr());
-        if (room->roomType == 5) setRoleResource(*myRole);
+        if (afterStart(RoomVO::PVP_RESOURCE_FIGHT) && roster) myRole->setDescText(roster->myTeamStr());
+        if (room->roomType == RoomVO::ARMY_FIGHT) setRoleResource(*myRole);
     }
     myRole->setPosition(room->roleX, room->roleY);
     myRole->stand();
@@ -72,8 +64,7 @@ void FbSceneMediator::createMyRole(const RoomVOPtr& room) {
     cy = room->roleY;
     rollScreen(false);
     myRole->addEventListener(Role::MOVE_OVER, [this](rt::Event&) { moveOverHandler(); });
-    if (auto crossFire = rt::find<CrossFireProxy>(); room->roomType == 20 && crossFire && crossFire->buffID > 0)
-        addRoleBuff(*myRole, crossFire->buffID);
+    mode().ownRoleMade(*this, *myRole);
 }
 
 std::shared_ptr<AiRole> FbSceneMediator::newHero(const GeneralVOPtr& general) {
@@ -135,22 +126,10 @@ void FbSceneMediator::addOtherRole(const GeneralVOPtr& general) {
     if (role->skin()) role->skin()->setScaleX(general->scaleX < 0 ? -1 : 1);
     const int32_t type = roomVo ? roomVo->roomType : 0;
     bool enemy = false, mate = false;
-    if (type == 12) {
-        enemy = true;
-    } else if (type == 20) {
-        enemy = true;
-        role->showCrossfireFlag();
-    } else if (type == 10 || type == 18) {
-        mate = true;
-    } else if (type == 14 || type == 15) {
-        auto generals = rt::find<GeneralInfosProxy>();
-        const std::string own = generals && generals->selfGeneral() ? generals->selfGeneral()->armyGroup : "";
-        if (general->armyGroup != own) {
-            role->setArmyTextColor(OTHER_CORPS_COLOUR);
-            enemy = true;
-        } else {
-            mate = true;
-        }
+    switch (mode().sides(*this, *role, *general)) {
+    case RoomMode::Side::Enemy: enemy = true; break;
+    case RoomMode::Side::Mate: mate = true; break;
+    case RoomMode::Side::Roster: break;
     }
     if (entry) {
         if (entry->isEnmiter) {
@@ -158,20 +137,20 @@ void FbSceneMediator::addOtherRole(const GeneralVOPtr& general) {
             // wrapped in the enemy colour.
             role->setRoleText(std::string("<font color='") + ENEMY_COLOUR + "'>" +
                               StringTool::escapeHtml(general->name) + ClientText::get(TEXT_ENEMY) + "</font>");
-            if (afterStart(2)) role->setDescText(roster->enminerTeamStr());
-            if (type == 5) role->setArmyTextColor(ENEMY_CORPS_COLOUR);
+            if (afterStart(RoomVO::PVP_RESOURCE_FIGHT)) role->setDescText(roster->enminerTeamStr());
+            if (type == RoomVO::ARMY_FIGHT) role->setArmyTextColor(ENEMY_CORPS_COLOUR);
             std::weak_ptr<Role> weak = role;
             role->addEventListener(rt::MouseEvent::CLICK, [this, weak](rt::Event&) {
                 if (auto target = weak.lock()) moveToTargetHandler(*target);
             });
             enemy = true;
         } else {
-            if (afterStart(2)) role->setDescText(roster->myTeamStr());
+            if (afterStart(RoomVO::PVP_RESOURCE_FIGHT)) role->setDescText(roster->myTeamStr());
             mate = true;
         }
-        if (type == 5) setRoleResource(*role);
+        if (type == RoomVO::ARMY_FIGHT) setRoleResource(*role);
     }
-    if (type == 20 && general->buffId > 0) addRoleBuff(*role, general->buffId);
+    mode().otherRoleMade(*this, *role, *general);
     if (enemy && !holds(enmiterRoles, role.get())) enmiterRoles.push_back(role);
     if (mate && !holds(teamOtherRoles, role.get())) {
         teamOtherRoles.push_back(role);
@@ -290,7 +269,7 @@ void FbSceneMediator::showHalo() {
         const rt::Point origin = haloOrigin();
         haloContainer()->setPosition(origin.x, origin.y);
     }
-    setHaloVisible(!inFight() && roomVo && haloRoom(roomVo->roomType));
+    setHaloVisible(!inFight() && roomVo && rule().halos);
 }
 
 bool FbSceneMediator::haloVisible() const { return haloContainer() && haloContainer()->visible(); }

@@ -1,12 +1,12 @@
 // The room scene's doors, portals, treasures and leaving (see
 // FbSceneMediator.h).
 //
-// Requests by room type. A door: "DB_PORT_S" in solo rooms and in the team
-// rooms 5, 12, 14, 15 and 16, "COPY_TRANSMIT_S" in the other team rooms;
-// both carry the room id and the door's slot. An opening: the junk game's
-// gather in 13, "CORPSGATHER_GATHER_S" in 16, "RES_DROP_BOX_GET_S" in 14 and
-// 15, "BR_DROP_BOX_GET_S" in 9, the treasure request of SceneTreasureProxy
-// elsewhere. The exit: "COPY_EXIT_S" in 1, 2 and 9, "DB_EXIT_S" elsewhere.
+// The requests are the room type's row (RoomRules.tsv): the door's
+// ("DB_PORT_S" or "COPY_TRANSMIT_S", with the room id and the door's
+// slot), the box's (the treasure request of SceneTreasureProxy, the junk
+// game's gather, the corps gathering's, or a request with the box index)
+// and the exit. The leave question is the row's too; what a mode does
+// around leaving is its RoomMode's.
 #include <algorithm>
 #include <cmath>
 
@@ -24,11 +24,10 @@
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
+#include "GameMvc/Mediator/newScene/WalkThenAct.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
-#include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "GameMvc/Proxy/junk/JunkProxy.h"
-#include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
@@ -38,14 +37,6 @@
 #include "view/newScene/DoorComponent.h"
 #include "view/newScene/EffectSprite.h"
 #include "view/newScene/TreasureComponent.h"
-
-namespace {
-
-bool oneOf(int32_t type, std::initializer_list<int32_t> types) {
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- doors
 
@@ -94,10 +85,7 @@ void FbSceneMediator::passDoor(const DoorComponent& door) {
     doorPassType = record->dType;
     if (DoorComponent::portal(record->dType)) send(PacketConst::TRANSPORT_EFFECT_S, record->dType);
     timeIndex = 0;
-    const RoomDoor body{roomVo->id, record->index};
-    const int32_t type = roomVo->roomType;
-    if (!roomVo->isTeam || oneOf(type, {5, 12, 14, 15, 16})) send(PacketConst::DB_PORT_S, body);
-    else send(PacketConst::COPY_TRANSMIT_S, body);
+    send(*rule().door, RoomDoor{roomVo->id, record->index});
 }
 
 void FbSceneMediator::updataDoor(const DoorVOPtr& record) {
@@ -144,7 +132,7 @@ void FbSceneMediator::createPassEffect() {
 
 // ---------------------------------------------------------------- treasures
 
-bool FbSceneMediator::indexKeyed(int32_t roomType) { return oneOf(roomType, {9, 13, 14, 15, 16}); }
+bool FbSceneMediator::indexKeyed(int32_t roomType) { return RoomRule::of(roomType).boxByIndex; }
 
 void FbSceneMediator::createTreasure() {
     auto proxy = rt::find<SceneTreasureProxy>();
@@ -170,8 +158,7 @@ void FbSceneMediator::createTreasure() {
 }
 
 void FbSceneMediator::treasureTapped(const std::shared_ptr<TreasureComponent>& box, rt::Event& e) {
-    const int32_t type = roomVo ? roomVo->roomType : 0;
-    if (type == 13) {
+    if (rule().box == RoomRule::Box::Junk) {
         auto junk = rt::find<JunkProxy>();
         uint32_t refusal = 0;
         if (junk && junk->cardSuit > 0 && junk->cardPoint > 0) {
@@ -191,15 +178,10 @@ void FbSceneMediator::treasureTapped(const std::shared_ptr<TreasureComponent>& b
     e.stopPropagation();
     if (walkRefused()) return;
     stopAutoFight();
-    std::weak_ptr<TreasureComponent> weak = box;
-    auto arrive = [this, weak] {
-        if (auto b = weak.lock()) treasureArrived(b);
-    };
-    if (std::hypot(box->x() - myRole->x(), box->y() - myRole->y()) < myRole->speed) {
-        arrive();
-        return;
-    }
-    myRoleMove(box->x() - scrollRect().x, box->y(), arrive);
+    walkthenact::reach(
+        *myRole, box, scrollRect().x,
+        [this](double sx, double sy, Role::ArriveFunction arrive) { myRoleMove(sx, sy, std::move(arrive)); },
+        [this](const std::shared_ptr<TreasureComponent>& b) { treasureArrived(b); });
 }
 
 void FbSceneMediator::treasureArrived(const std::shared_ptr<TreasureComponent>& box) {
@@ -224,22 +206,21 @@ void FbSceneMediator::requestTreasure(TreasureComponent& box) {
     const auto& record = box.data();
     if (!record) return;
     if (record->openType == 0) box.tappable = false;
-    switch (roomVo ? roomVo->roomType : 0) {
-    case 13:
+    const RoomRule& row = rule();
+    switch (row.box) {
+    case RoomRule::Box::Junk:
         if (auto junk = rt::find<JunkProxy>()) junk->gather(record->index);
         break;
-    case 16: send(PacketConst::CORPSGATHER_GATHER_S, CorpsGatherRequest{true, record->index}); break;
-    case 14:
-    case 15: send(PacketConst::RES_DROP_BOX_GET_S, record->index); break;
-    case 9: send(PacketConst::BR_DROP_BOX_GET_S, record->index); break;
-    default:
+    case RoomRule::Box::Gather: send(PacketConst::CORPSGATHER_GATHER_S, CorpsGatherRequest{true, record->index}); break;
+    case RoomRule::Box::Request: send(*row.boxRequest, record->index); break;
+    case RoomRule::Box::Treasure:
         if (auto proxy = rt::find<SceneTreasureProxy>()) proxy->sendTreasure(uint32_t(record->id));
+        break;
     }
 }
 
 void FbSceneMediator::openTreasure(int32_t id) {
-    const int32_t type = roomVo ? roomVo->roomType : 0;
-    const bool byIndex = indexKeyed(type);
+    const bool byIndex = rule().boxByIndex;
     if (progressRunning && (byIndex ? selfOpenIndex : selfOpenId) == id) {
         progressRunning = false;
         send(EventConst::STOP_PROGRESS);
@@ -284,7 +265,7 @@ void FbSceneMediator::severProgress(int32_t seconds) {
 
 void FbSceneMediator::stopProgress() {
     if (progressRunning) {
-        if (roomVo && roomVo->roomType == 16) stopGathering();
+        if (rule().box == RoomRule::Box::Gather) stopGathering();
         send(EventConst::STOP_PROGRESS);
         progressRunning = false;
     }
@@ -315,9 +296,7 @@ void FbSceneMediator::roomCleared() {
 // ---------------------------------------------------------------- leaving
 
 void FbSceneMediator::leaveRoom() {
-    const int32_t type = roomVo ? roomVo->roomType : 0;
-    if (oneOf(type, {1, 2, 9})) send(PacketConst::COPY_EXIT_S);
-    else send(PacketConst::DB_EXIT_S);
+    send(*rule().exit);
     if (roomVo && roomVo->isTeam) {
         if (auto roster = rt::find<TeamMemberProxy>()) roster->uinit();
         send(EventConst::FB_SET_HIDE_OTHER_EVENT, true);
@@ -325,89 +304,36 @@ void FbSceneMediator::leaveRoom() {
     send(EventConst::TASK_SEARCH_FOR_PAUSE, false);
 }
 
-bool FbSceneMediator::armyBattleResultShown() const {
-    auto board = rt::find<BaseUIMediator>(ARMY_RESULT_BOARD);
-    return board && board->isStage();
+bool FbSceneMediator::leaveAsked() const {
+    const RoomRule& row = rule();
+    auto roster = rt::find<TeamMemberProxy>();
+    switch (row.leaveWhen) {
+    case RoomRule::LeaveWhen::Never: return false;
+    case RoomRule::LeaveWhen::Always: return true;
+    case RoomRule::LeaveWhen::Monsters: return monsterNum() > 0;
+    case RoomRule::LeaveWhen::Started: return roster && roster->gameStart;
+    case RoomRule::LeaveWhen::Running: return roster && roster->gameStart && !roster->isEnd;
+    case RoomRule::LeaveWhen::Mode: return mode().asksToLeave(*this);
+    }
+    return false;
 }
 
 void FbSceneMediator::outFb() {
-    const int32_t type = roomVo ? roomVo->roomType : 0;
-    const auto pause = [this] { send(EventConst::TASK_SEARCH_FOR_PAUSE, true); };
-    const auto hide = [this](const char* board) { send(EventConst::HIDE_UI, std::string(board)); };
-    // Asks with that client text; yes runs `then`, no stops task tracing.
-    const auto ask = [this](uint32_t text, std::function<void()> then) {
-        AlertOptions alert;
-        alert.id = text;
-        alert.isMask = true;
-        alert.hasNoBtn = true;
-        alert.yesFun = std::move(then);
-        alert.noFun = [] { rt::Facade::getInstance().send(EventConst::TASK_SEARCH_FOR_STOP); };
-        send(EventConst::SHOW_ALERT, std::move(alert));
+    // The mode is asked again when the answer comes: it is the room's then.
+    const auto leave = [this] {
+        mode().beforeLeaving(*this);
+        leaveRoom();
+        mode().afterLeaving(*this);
     };
-    const auto leave = [this] { leaveRoom(); };
-    const auto pauseAndAsk = [&](uint32_t text) {
-        pause();
-        ask(text, leave);
-    };
-    auto roster = rt::find<TeamMemberProxy>();
-    switch (type) {
-    case 8:
-        if (monsterNum() > 0) return pauseAndAsk(TEXT_QUIT_MONSTERS);
-        break;
-    case 1:
-        if (roster && roster->gameStart && !roster->isEnd) return pauseAndAsk(TEXT_QUIT_TEAM);
-        break;
-    case 2:
-        if (roster && roster->gameStart) return pauseAndAsk(TEXT_QUIT_BATTLE);
-        break;
-    case 9: return pauseAndAsk(TEXT_QUIT_TEAM);
-    case 10:
-        pause();
-        hide("WorldBossMediator");
-        hide("WorldBossPunishMediator");
-        resetWorldBossPanel();
-        send(EventConst::UN_GRAY);
-        removeBlock();
-        break;
-    case 12:
-        return ask(TEXT_QUIT_TEAM, [this, hide, pause, leave] {
-            hide("KillActionAwardMediator");
-            hide("KillActionBossUpdateTipMediator");
-            endKillActionAward();
-            pause();
-            leave();
-        });
-    case 13: hide("JunkMediator"); break;
-    case 14:
-    case 15:
-        if (resourceBattleEndShown()) {
-            hide("ResourceBattleInfoMediator");
-            break;
-        }
-        return ask(TEXT_QUIT_RESOURCE, [hide, leave] {
-            hide("ResourceBattleInfoMediator");
-            leave();
-        });
-    case 6:
-        leave();
-        send(PacketConst::FORTRESS_OPENL_PANEL_S);
-        hide("JackalAwardMediator");
-        return;
-    case 18:
-        leave();
-        send(EventConst::CORPS_BOSS_CHANGEVIEW_VISIBLE, false);
-        return;
-    case 16:
-        if (auto gathering = rt::find<ArmyJunkProxy>(); gathering && gathering->isOpen)
-            return ask(TEXT_QUIT_GATHER, leave);
-        break;
-    case 5:
-        if (!armyBattleResultShown()) return ask(TEXT_QUIT_ARMY, leave);
-        break;
-    case 20:
-        if (auto crossFire = rt::find<CrossFireProxy>()) crossFire->buffID = -1;
-        break;
-    default: break;
-    }
-    leave();
+    const RoomRule& row = rule();
+    if (!row.leaveText || !leaveAsked()) return leave();
+    if (row.leavePause) send(EventConst::TASK_SEARCH_FOR_PAUSE, true);
+    // Yes leaves, no stops task tracing.
+    AlertOptions alert;
+    alert.id = row.leaveText;
+    alert.isMask = true;
+    alert.hasNoBtn = true;
+    alert.yesFun = leave;
+    alert.noFun = [] { rt::Facade::getInstance().send(EventConst::TASK_SEARCH_FOR_STOP); };
+    send(EventConst::SHOW_ALERT, std::move(alert));
 }

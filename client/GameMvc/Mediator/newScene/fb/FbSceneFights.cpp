@@ -15,8 +15,6 @@
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
-#include "GameLogic/GameConst/GameConst.boards/EventModes.h"
-#include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
@@ -24,8 +22,6 @@
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
-#include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
-#include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
@@ -37,10 +33,6 @@ namespace {
 
 const rt::Point& seatOf(const std::vector<rt::Point>& points, uint32_t seat) {
     return points[std::min<size_t>(seat, points.size() - 1)];
-}
-
-bool bloodShownAfterFight(int32_t type) {
-    return type == 2 || type == 5 || type == 9 || type == 14 || type == 15 || type == 16;
 }
 
 }  // namespace
@@ -63,23 +55,13 @@ void FbSceneMediator::takeSendLock() {
 
 void FbSceneMediator::fightTest() {
     if (!myRole || myRole->state == 0 || inFight() || !roomVo) return;
-    const int32_t type = roomVo->roomType;
+    const RoomRule& row = rule();
+    if (!row.contacts()) return;
     for (const auto& enemy : std::vector<std::shared_ptr<Role>>(enmiterRoles)) {
         if (!enemy || !enemy->role() || enemy->isShowFight()) continue;
         if (!myRole->hitTestAttackHot(*enemy) || contactLocked()) continue;
-        const std::string& key = enemy->role()->index2;
-        if (roomVo->isCorps) {
-            send(PacketConst::COPY_PVP_S, key);
-        } else if (type == RoomVO::CROSS_FIRE) {
-            if (!enemy->roleStatesInCF[0] && !myRole->roleStatesInCF[0]) continue;
-            send(PacketConst::CROSS_FIRE_PVP_S, key);
-        } else if (type == RoomVO::KILL_ACTION) {
-            send(PacketConst::KILL_ACTION_COPY_PVP_START_S, key);
-        } else if (type == 14 || type == 15) {
-            send(PacketConst::RESOURCEWAR_BEGIN_PVP_S, key);
-        } else {
-            send(PacketConst::CORPS_PVP_START_S, key);
-        }
+        if (!mode().meets(*myRole, *enemy)) continue;
+        send(*row.pvp, enemy->role()->index2);
         takeSendLock();
     }
     const double facing = myRole->facingRight() ? 1 : -1;
@@ -87,8 +69,7 @@ void FbSceneMediator::fightTest() {
         if (!monster || !monster->role() || monster->isShowFight()) continue;
         const bool ahead = (monster->x() - myRole->x()) / facing >= 0;
         if (!ahead || !monster->hitTestAttackHot(*myRole) || contactLocked()) continue;
-        if (roomVo->isCorps) send(PacketConst::COPY_BATTLE_FIRE_S, monster->role()->groupIndex);
-        else send(PacketConst::DB_BATTLE_START_S, monster->role()->groupIndex);
+        send(*row.pve, monster->role()->groupIndex);
         takeSendLock();
     }
 }
@@ -242,42 +223,10 @@ void FbSceneMediator::setSceneInFight(bool v) {
     roleContainer()->setVisible(!v);
     roleBgContainer()->setVisible(!v);
     mHaloContainer()->setVisible(!v);
-    // 2. By room type.
-    const int32_t type = roomVo ? roomVo->roomType : 0;
-    switch (type) {
-    case RoomVO::WORLD_BOSS:
-        mHaloContainer()->setVisible(false);
-        if (v) send(EventConst::HIDE_UI, std::string("WorldBossMediator"));
-        else send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::WORLD_BOSS_CONST));
-        break;
-    case RoomVO::KILL_ACTION:
-        mHaloContainer()->setVisible(false);
-        if (block_) block_->setVisible(true);
-        break;
-    case RoomVO::RESOURCE_BATTLE_PVE:
-    case RoomVO::RESOURCE_BATTLE_PVP:
-        if (v) send(EventConst::HIDE_UI, std::string("ResourceBattleInfoMediator"));
-        else send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::RESOURCE_BATTLE_INFO_CONST));
-        break;
-    case RoomVO::CROSS_FIRE: {
-        mHaloContainer()->setVisible(false);
-        if (v) {
-            send(EventConst::HIDE_UI, std::string("CrossFireMediator"));
-            break;
-        }
-        auto panel = rt::find<BaseUIMediator>("CrossFireMediator");
-        if (!panel || !panel->isStage()) {
-            UIConstWrapper show(&GameConst::CROSS_FIRE_CONST);
-            show.autoRemove = false;
-            show.isTween = false;
-            send(EventConst::SHOW_UI, show);
-        }
-        break;
-    }
-    default: break;
-    }
+    // 2. The mode's panels.
+    mode().inFight(*this, v);
     // 4. The blood pool.
-    send(EventConst::SCENE_BLOOD_SHOW_STATE, !v && bloodShownAfterFight(type));
+    send(EventConst::SCENE_BLOOD_SHOW_STATE, !v && rule().blood);
     // 6. The panels that follow inFight.
     panelsVisible(!v);
     navigationMapVisible();
@@ -335,10 +284,4 @@ void FbSceneMediator::removeFightResultMC() {
     FbBaseSceneMediator::removeFightResultMC();
 }
 
-void FbSceneMediator::stopAutoFight() {
-    const int32_t type = roomVo ? roomVo->roomType : 0;
-    auto crossFire = rt::find<CrossFireProxy>();
-    if (type == RoomVO::CROSS_FIRE && crossFire && crossFire->isAuto) send(EventConst::CROSS_FIRE_AUTO_RUN_STOP);
-    auto autoFight = rt::find<AutoFightProxy>();
-    if (autoFight && autoFight->isRun && type == RoomVO::ARMT_MAZE) send(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP);
-}
+void FbSceneMediator::stopAutoFight() { mode().stopAutoFight(*this); }

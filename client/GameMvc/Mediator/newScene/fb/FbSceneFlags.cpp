@@ -163,28 +163,30 @@ std::string FbSceneMediator::targetText() const {
     auto text = [](uint32_t id) { return InfoXmlUtild::getClientInfo(id); };
     auto roster = rt::find<TeamMemberProxy>();
     auto state = rt::find<FbSceneProxy>();
-    switch (roomVo->roomType) {
-    case RoomVO::PVE_CROSS: return roomVo->rType == 0 ? text(5001) : "";
-    case RoomVO::PVP_RESOURCE_FIGHT: {
+    switch (rule().goal) {
+    case RoomRule::Goal::Dungeon: return roomVo->rType == 0 ? text(5001) : "";
+    case RoomRule::Goal::Flags: {
         if (!roster || !roster->gameStart || !state) return "";
         const int32_t own = roster->selfTeam, other = own == 1 ? 2 : 1;
         const int32_t mine = state->getRoomFlagNumByState(own), theirs = state->getRoomFlagNumByState(other);
         if (mine == 0 && theirs == 0) return text(5005);
         return mine > theirs ? text(5006) : text(5007);
     }
-    case RoomVO::ARMY_FIGHT: {
+    case RoomRule::Goal::Resources: {
         if (!roster || !roster->gameStart) return "";
         if (roster->resource1 == 0 && roster->resource2 == 0) return text(5010);
         const int32_t mine = roster->selfTeam == 1 ? roster->resource1 : roster->resource2;
         const int32_t theirs = roster->selfTeam == 1 ? roster->resource2 : roster->resource1;
         return mine > theirs ? text(5011) : text(5012);
     }
-    case RoomVO::MESS_FIGHT:
+    case RoomRule::Goal::Mess:
         if (roomVo->rType == 4) return text(5004);
         return state && state->hotSpringIsOpen() ? text(5003) : text(5002);
-    case RoomVO::JUNK_2: return state && roster && state->isOccupyJuck(roster->selfTeam) ? text(5009) : text(5008);
-    default: return "";
+    case RoomRule::Goal::Gather:
+        return state && roster && state->isOccupyJuck(roster->selfTeam) ? text(5009) : text(5008);
+    case RoomRule::Goal::None: break;
     }
+    return "";
 }
 
 void FbSceneMediator::setTargetText() { send(EventConst::TARGET_TEXT_SHOW, targetText()); }

@@ -8,4 +8,19 @@ void FbSceneMediator::setRoleBlack(const Role& moving) {
     if (blackenAround(moving, players, myRole.get())) send(PacketConst::MOUNT_BLACK_ADD_BUFF_S, moving.role()->index2);
 }
 
+const RoomRule& FbSceneMediator::rule() const { return RoomRule::of(roomVo ? roomVo->roomType : 0); }
+
+RoomMode& FbSceneMediator::mode() const {
+    const int32_t type = roomVo ? roomVo->roomType : 0;
+    if (!mode_ || modeType_ != type) {
+        mode_ = roommodes::make(RoomRule::of(type).mode);
+        modeType_ = type;
+    }
+    return *mode_;
+}
+
+void FbSceneMediator::roomSet() { mode(); }
+
+void FbSceneMediator::roomClearing() { mode().cleared(*this); }
+
 GAME_MEDIATOR(FbSceneMediator)

@@ -11,11 +11,14 @@
 // walk order (myRoleMove); moveLock then holds for 330 ms whether the
 // order started or not.
 //
-// Each started order sends one walk request chosen by the room type
-// (sendToServer): types 18 and 20 their own; solo rooms none; corps team
-// rooms "COPY_WALK_S"; team rooms of types 10, 12, 14/15 and 16 their own;
-// other team rooms "WALK_SCENE5_S". The body is [target, facing, start] in
-// server units (room pixels / 0.74, not cut).
+// Each started order sends the walk request of the room type's row
+// (sendToServer; RoomRules.tsv): corps rooms "COPY_WALK_S", the event
+// modes their own, other team rooms "WALK_SCENE5_S", solo rooms none. The
+// body is [target, facing, start] in server units (room pixels / 0.74, not
+// cut).
+//
+// What a room type decides is its row (rule()) and, beyond the columns,
+// its RoomMode (mode(), chosen when the room's record is set).
 //
 // Actors (FbSceneActors.cpp): the own role, the follower heroes (only
 // where the room's rType is neither 1 nor 2), the other players sorted
@@ -31,6 +34,8 @@
 #include <vector>
 
 #include "GameMvc/Mediator/newScene/fb/FbBaseSceneMediator.h"
+#include "GameMvc/Mediator/newScene/fb/RoomMode.h"
+#include "VO/newSence/RoomRule.h"
 #include "rt/core/Limits.h"
 #include "rt/tween/Tween.h"
 #include "view/newScene/Role.h"
@@ -54,6 +59,13 @@ public:
     // Ends the contact lock, the result clip's hide, the line-up's and the
     // request's bounds and the pan, which call back into the scene.
     ~FbSceneMediator() override;
+
+    // ---- the room type's rules
+    // The row of the room's type (row 0 outside a room).
+    const RoomRule& rule() const;
+    // The mode of the room's type: made when the room's record is set, and
+    // again when the record's type is no longer the one it was made for.
+    RoomMode& mode() const;
 
     // The mount shadow over the room's figures (SceneRoles::blackenAround);
     // when the own figure is among them, "MOUNT_BLACK_ADD_BUFF_S" tells the
@@ -203,8 +215,6 @@ public:
     static constexpr uint32_t TEXT_JUNK_CARD = 8120, TEXT_JUNK_NONE = 8117, TEXT_JUNK_FULL = 8118;
     static constexpr uint32_t TEXT_QUIT_MONSTERS = 862, TEXT_QUIT_TEAM = 865, TEXT_QUIT_BATTLE = 874;
     static constexpr uint32_t TEXT_QUIT_RESOURCE = 8238, TEXT_QUIT_GATHER = 8125, TEXT_QUIT_ARMY = 10009;
-    // The corps battle's result board, by its registered name.
-    static constexpr const char* ARMY_RESULT_BOARD = "ArmyFightResultBoardMediator";
 
     // Kind of the portal last passed (5 or 6; the kind of any door passed),
     // 0 once the next room has played its arrival effect.
@@ -238,7 +248,7 @@ public:
     void createTreasure() override;
     void treasureTapped(const std::shared_ptr<TreasureComponent>& box, rt::Event& e);
     // The server reports an opening: a treasure id in the id-keyed rooms, an
-    // index in the index-keyed ones (9, 13, 14, 15, 16).
+    // index in the index-keyed ones (the row's boxKey).
     void openTreasure(int32_t id);
     void removeTreasureByIndex(int32_t index);
     // The server-timed gathering's progress bar.
@@ -249,7 +259,8 @@ public:
     // first, else null.
     std::shared_ptr<TreasureComponent> nearTreasure() const;
     static bool indexKeyed(int32_t roomType);
-    // "QUIT_FB_OUT_EVENT": the leave table of the room type.
+    // "QUIT_FB_OUT_EVENT": the room type's leave question (its row's text,
+    // asked by its leaveWhen), then the mode's steps around leaveRoom.
     void outFb() override;
     // The exit request of the room type, the roster's reset and the top
     // bar's others in team rooms, task tracing on.
@@ -267,8 +278,9 @@ public:
     static constexpr int AI_ON_FIGHT_SEAT = 7;
     static constexpr int AI_MONSTER_STILL = -1;
     static constexpr int AI_MONSTER_ACTIVE = 1;
-    // Contact test of team rooms and room types 18 and 20 (players first,
-    // then monsters ahead of the facing); one request at most per pass.
+    // Contact test of the rooms whose row has contact requests (players
+    // first, then monsters ahead of the facing); one request at most per
+    // pass.
     void fightTest() override;
     // Solo line test: walking right past the line of a monster group.
     void alongFightTest() override;
@@ -311,30 +323,26 @@ public:
     // The matching note with its dots, while the server matches a team.
     void matchTeam();
 
+    // The corps gathering's opening stops with the broken-off opening
+    // (boxes of the gathering), and a team room's flag hold is given up
+    // when the own role walks away.
+    void stopGathering();
+    void releaseFlagHold();
+
 protected:
     bool fightMoveOver() const override { return tweenComplete_; }
-    // What other modes' state says about a tap; the modes fill these.
-    virtual bool killActionAwardPending() const { return false; }  // room type 12
-    virtual double worldBossPunishTime() const { return 0; }       // room type 10
-    virtual bool myRoleConfused() const { return false; }          // room type 20
-    // The gathering of room type 16 stops with the broken-off opening, and
-    // a team room's flag hold is given up when the own role walks away;
-    // their requests belong to those modes.
-    void stopGathering();
-    virtual void releaseFlagHold();
-    // What other modes' boards and panels say about leaving; the modes fill
-    // these.
-    virtual bool resourceBattleEndShown() const { return false; }  // room types 14, 15
-    virtual bool armyBattleResultShown() const;                    // room type 5: its result board is up
-    virtual void resetWorldBossPanel() {}                          // room type 10
-    virtual void endKillActionAward() {}                           // room type 12
     void roomCleared() override;
+    void roomSet() override;
+    void roomClearing() override;
 
 private:
+    mutable std::unique_ptr<RoomMode> mode_;
+    mutable int32_t modeType_ = -1;
     bool outOfAction() const;
     bool walkRefused() const;
     void endProgress();
     void endFlagHold();
+    bool leaveAsked() const;
     void requestTreasure(TreasureComponent& box);
     void openBox(const std::shared_ptr<TreasureComponent>& box);
     void removeTreasure(const std::shared_ptr<TreasureComponent>& box);

@@ -23,7 +23,7 @@ rt::Point FbSceneMediator::groupPoint(int32_t roomType, int32_t order) {
     static constexpr double typeOne[GROUP_ORDERS] = {666, 1110, 1480};
     static constexpr double others[GROUP_ORDERS] = {925, 1295, 1665};
     const int32_t i = std::clamp(order, 0, GROUP_ORDERS - 1);
-    return {roomType == 1 ? typeOne[i] : others[i], 303};
+    return {roomType == RoomVO::PVE_CROSS ? typeOne[i] : others[i], 303};
 }
 
 void FbSceneMediator::createMonster() {
@@ -65,7 +65,7 @@ void FbSceneMediator::addMonster(const std::vector<GeneralVOPtr>& group) {
         roleContainer()->addChild(monster);
         roles.push_back(monster);
         monsterRoles.push_back(monster);
-        if (type == 10 && !worldBossHasFight()) monster->setVisible(false);
+        if (type == RoomVO::WORLD_BOSS && !worldBossHasFight()) monster->setVisible(false);
     }
 }
 

@@ -69,22 +69,7 @@ void FbSceneMediator::addRoomPanels() {
 }
 
 bool FbSceneMediator::teamListShown() const {
-    if (!roomVo || inFight()) return false;
-    const int32_t type = roomVo->roomType;
-    if (type == RoomVO::PVE_CROSS && roomVo->rType == 0) return false;
-    if (!isTeam) return false;
-    switch (type) {
-    case 5:
-    case 9:
-    case 10:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 20: return false;
-    default: return true;
-    }
+    return roomVo && !inFight() && isTeam && RoomRule::in(rule().teamList, roomVo->rType);
 }
 
 void FbSceneMediator::panelsVisible(bool visible) {

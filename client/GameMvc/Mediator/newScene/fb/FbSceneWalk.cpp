@@ -1,5 +1,6 @@
 // The room scene's walking: tap routing, the walk order, the walk request
-// by room type, the server's position correction and other players' walks.
+// of the room type's row, the server's position correction and other
+// players' walks.
 #include <cmath>
 
 #include "GameLogic/Event/SceneBodies.h"
@@ -74,10 +75,7 @@ void FbSceneMediator::roleMoveHandler(rt::MouseEvent& e) {
         }
         return;
     }
-    const int32_t type = roomVo ? roomVo->roomType : 0;
-    if (type == 12 && killActionAwardPending()) return;
-    if (type == 10 && worldBossPunishTime() > 0) return;
-    if (type == 20 && myRoleConfused()) return;
+    if (mode().holdsWalk(*this)) return;
     send(EventConst::TASK_SEARCH_FOR_STOP);
     stopAutoFight();
     double sx = e.stageX * IosTool::pointScale;
@@ -90,7 +88,7 @@ void FbSceneMediator::roleMoveHandler(rt::MouseEvent& e) {
 
 void FbSceneMediator::moveToTargetHandler(const Role& target) {
     if (walkRefused()) return;
-    if (roomVo && roomVo->roomType == 10 && worldBossPunishTime() > 0) return;
+    if (mode().holdsWalk(*this)) return;
     stopAutoFight();
     myRoleMove(target.x() - scrollRect().x, target.y());
 }
@@ -127,10 +125,11 @@ bool FbSceneMediator::myRoleMove(double sx, double sy, Role::ArriveFunction arri
 }
 
 void FbSceneMediator::endProgress() {
-    const int32_t type = roomVo ? roomVo->roomType : 0;
-    if (type == 16) stopGathering();
+    const RoomRule::Box box = rule().box;
+    if (box == RoomRule::Box::Gather) stopGathering();
     send(EventConst::STOP_PROGRESS);
-    send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(type == 13 ? TEXT_GATHER_BROKEN : TEXT_PROGRESS_BROKEN));
+    send(EventConst::SYSTEM_MESSAGE_ADD,
+         ClientText::get(box == RoomRule::Box::Junk ? TEXT_GATHER_BROKEN : TEXT_PROGRESS_BROKEN));
     progressRunning = false;
 }
 
@@ -139,17 +138,8 @@ void FbSceneMediator::sendToServer() {
     const RoomWalk walk{rt::Point{tx / IosTool::WEB_TO_MOBILE_SCALE, ty / IosTool::WEB_TO_MOBILE_SCALE},
                         facingOf(*myRole, tx),
                         rt::Point{cx / IosTool::WEB_TO_MOBILE_SCALE, cy / IosTool::WEB_TO_MOBILE_SCALE}};
-    const int32_t type = roomVo->roomType;
-    if (type == 18) return send(PacketConst::WALK_WORLD_BOSS_S, walk);
-    if (type == 20) return send(PacketConst::WALK_CROSS_FIRE_S, walk);
-    if (!roomVo->isTeam) return;
-    if (roomVo->isCorps) send(PacketConst::COPY_WALK_S, walk);
-    else if (type == 10) send(PacketConst::WALK_WORLD_BOSS_S, walk);
-    else if (type == 12) send(PacketConst::WALK_KILL_ACTION_S, walk);
-    else if (type == 14 || type == 15) send(PacketConst::WALK_RESOURCEWAY_S, walk);
-    else if (type == 16) send(PacketConst::WALK_CORPS_BATTLE_S, walk);
-    else send(PacketConst::WALK_SCENE5_S, walk);
-    if (flagOpening) endFlagHold();
+    if (const auto* request = rule().walk) send(*request, walk);
+    if (roomVo->isTeam && flagOpening) endFlagHold();
 }
 
 void FbSceneMediator::endFlagHold() {

@@ -1,0 +1,20 @@
+#include "GameMvc/Mediator/jackal/MazeRoomMode.h"
+
+#include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/packet_ops/EventModes.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/fight/AutoFightProxy.h"
+
+void MazeRoomMode::stopAutoFight(FbSceneMediator&) {
+    auto autoFight = rt::find<AutoFightProxy>();
+    if (autoFight && autoFight->isRun) rt::Facade::getInstance().send(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP);
+}
+
+void MazeRoomMode::afterLeaving(FbSceneMediator&) {
+    auto& facade = rt::Facade::getInstance();
+    facade.send(PacketConst::FORTRESS_OPENL_PANEL_S);
+    facade.send(EventConst::HIDE_UI, std::string(AWARD_BOARD));
+}
+
+GAME_ROOM_MODE(MazeRoomMode)

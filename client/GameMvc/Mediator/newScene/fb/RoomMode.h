@@ -1,0 +1,82 @@
+#pragma once
+// A room mode: the rules of a room type that its row of the room type table
+// (RoomRule, RoomRules.tsv) cannot say, as hooks of the room scene. The row's
+// mode column names the class; the scene makes it when the room's record is
+// set (FbSceneMediator::mode) and a type without one gets these defaults.
+//
+// A mode is one class in its feature's folder, registered by name at the end
+// of its .cpp file:
+//
+//   GAME_ROOM_MODE(CrossFireRoomMode)
+//
+// The build indexes that line like the other class factories
+// (cmake/ScanClassFactories.cmake).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GameMvc/ClassFactories.h"
+
+class FbSceneMediator;
+class Role;
+class GeneralVO;
+
+class RoomMode {
+public:
+    virtual ~RoomMode() = default;
+
+    // ---- walking
+    // Floor taps and taps on a target are refused while the mode holds the
+    // own role (an award on screen, a punishment, a confusion).
+    virtual bool holdsWalk(const FbSceneMediator&) const { return false; }
+    // An order of the player stops the mode's own automatic walking or
+    // fighting.
+    virtual void stopAutoFight(FbSceneMediator&) {}
+
+    // ---- figures
+    // The own role stands in the room.
+    virtual void ownRoleMade(FbSceneMediator&, Role&) {}
+    // The side another player's new figure takes in the mode: Roster
+    // leaves it to the team roster's entry (enemy or team-mate, or none).
+    enum class Side { Roster, Enemy, Mate };
+    virtual Side sides(FbSceneMediator&, Role&, const GeneralVO&) { return Side::Roster; }
+    // Another player's figure stands in the room, its sides known.
+    virtual void otherRoleMade(FbSceneMediator&, Role&, const GeneralVO&) {}
+
+    // ---- contacts and fights
+    // The contact test may ask for a fight with that enemy player.
+    virtual bool meets(const Role& /*own*/, const Role& /*enemy*/) const { return true; }
+    // A fight begins (true) or ends (false): the mode's panels follow.
+    virtual void inFight(FbSceneMediator&, bool) {}
+
+    // ---- leaving
+    // The row's leave question is asked now (leaveWhen "mode").
+    virtual bool asksToLeave(const FbSceneMediator&) const { return true; }
+    // Around the exit request.
+    virtual void beforeLeaving(FbSceneMediator&) {}
+    virtual void afterLeaving(FbSceneMediator&) {}
+
+    // ---- the room's teardown (the record still set)
+    virtual void cleared(FbSceneMediator&) {}
+};
+
+namespace roommodes {
+
+using Make = std::function<std::unique_ptr<RoomMode>()>;
+
+// The registration of GAME_ROOM_MODE.
+void add(const char* className, Make make);
+// A new mode of that class; the defaults for "" and for a class nobody
+// registered (one line).
+std::unique_ptr<RoomMode> make(std::string_view className);
+// The registered classes, for the table's test.
+std::vector<std::string> classNames();
+
+}  // namespace roommodes
+
+#define GAME_ROOM_MODE(Class)                                                                            \
+    GAME_CLASS_FACTORIES(Class) {                                                                        \
+        roommodes::add(#Class, []() -> std::unique_ptr<RoomMode> { return std::make_unique<Class>(); }); \
+    }

@@ -1,0 +1,27 @@
+#include "GameMvc/Mediator/resourceBattle/ResourceBattleRoomMode.h"
+
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+
+RoomMode::Side ResourceBattleRoomMode::sides(FbSceneMediator&, Role& role, const GeneralVO& general) {
+    auto generals = rt::find<GeneralInfosProxy>();
+    const std::string own = generals && generals->selfGeneral() ? generals->selfGeneral()->armyGroup : "";
+    if (general.armyGroup == own) return Side::Mate;
+    role.setArmyTextColor(FbSceneMediator::OTHER_CORPS_COLOUR);
+    return Side::Enemy;
+}
+
+void ResourceBattleRoomMode::inFight(FbSceneMediator&, bool fighting) {
+    auto& facade = rt::Facade::getInstance();
+    if (fighting) facade.send(EventConst::HIDE_UI, std::string(PANEL));
+    else facade.send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::RESOURCE_BATTLE_INFO_CONST));
+}
+
+void ResourceBattleRoomMode::beforeLeaving(FbSceneMediator&) {
+    rt::Facade::getInstance().send(EventConst::HIDE_UI, std::string(PANEL));
+}
+
+GAME_ROOM_MODE(ResourceBattleRoomMode)

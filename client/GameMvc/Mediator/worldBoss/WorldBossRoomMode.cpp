@@ -1,0 +1,26 @@
+#include "GameMvc/Mediator/worldBoss/WorldBossRoomMode.h"
+
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "rt/display/Sprite.h"
+
+void WorldBossRoomMode::inFight(FbSceneMediator& scene, bool fighting) {
+    scene.mHaloContainer()->setVisible(false);
+    auto& facade = rt::Facade::getInstance();
+    if (fighting) facade.send(EventConst::HIDE_UI, std::string(PANEL));
+    else facade.send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::WORLD_BOSS_CONST));
+}
+
+void WorldBossRoomMode::beforeLeaving(FbSceneMediator& scene) {
+    auto& facade = rt::Facade::getInstance();
+    facade.send(EventConst::TASK_SEARCH_FOR_PAUSE, true);
+    facade.send(EventConst::HIDE_UI, std::string(PANEL));
+    facade.send(EventConst::HIDE_UI, std::string(PUNISH_BOARD));
+    facade.send(EventConst::UN_GRAY);
+    scene.removeBlock();
+}
+
+GAME_ROOM_MODE(WorldBossRoomMode)
