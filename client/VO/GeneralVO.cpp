@@ -22,6 +22,14 @@ int32_t GeneralVO::skinId() const {
     return skin;
 }
 
+void GeneralVO::copyLook(const GeneralVO& from) {
+    quality_ = from.quality_;
+    skinId_ = from.skinId_;
+    levelSkin = from.levelSkin;
+    rImgB = from.rImgB;
+    sImg = from.sImg, bImg = from.bImg, aImg = from.aImg, hImg = from.hImg;
+}
+
 std::string GeneralVO::colorName() const {
     const std::string open = "<font color='#" + qualityColourText(static_cast<int32_t>(quality())) + "'>";
     // Players' names come from the server: shown letter for letter.
@@ -151,16 +159,9 @@ GeneralVOPtr GeneralVO::read(RecvPacket& body, const std::shared_ptr<PlayerVO>& 
     GeneralVOPtr result = templ;
     if (player) {
         player->sex = templ->sex;
+        player->copyLook(*templ);
         player->rImgS = templ->rImgS;
-        player->rImgB = templ->rImgB;
-        player->hImg = templ->hImg;
-        player->aImg = templ->aImg;
-        player->bImg = templ->bImg;
-        player->sImg = templ->sImg;
         player->vocation = templ->vocation;
-        player->setQuality(templ->quality_);
-        player->levelSkin = templ->levelSkin;
-        player->setSkinId(templ->skinId());
         player->giftInfos = templ->giftInfos;
         player->createId = wire.templateId;
         result = player;
