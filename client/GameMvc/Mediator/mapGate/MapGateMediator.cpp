@@ -1,6 +1,7 @@
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/Event/LoadBarBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
@@ -10,7 +11,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 #include "GameMvc/Mediator/SceneGuideHooks.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
@@ -376,7 +376,7 @@ void MapGateMediator::rewardGlow() {
             clip->gotoAndStop("stand");
         if (board->glowWanted_) play();
     };
-    send(QueueLoadCommand::QUEUE_LOAD, std::move(load));
+    send(LoadBarNotes::QUEUE_LOAD, std::move(load));
 }
 
 void MapGateMediator::nextBtnVisible() {
