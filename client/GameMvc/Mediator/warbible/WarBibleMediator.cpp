@@ -1,7 +1,6 @@
 #include "GameMvc/Mediator/warbible/WarBibleMediator.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/warbible/WarBibleLinkClickCmd.h"
 #include "GameMvc/Proxy/warbible/WarBibleProxy.h"
 #include "rt/core/Event.h"
 #include "rt/display/MovieClip.h"
@@ -40,10 +39,7 @@ void WarBibleMediator::initBoardUI() {
 }
 
 void WarBibleMediator::initAfterShow() {
-    auto proxy = rt::find<WarBibleProxy>();
-    if (proxy)
-        for (int32_t type = WarBibleLinkClickCmd::FIRST_TYPE; type <= WarBibleLinkClickCmd::LAST_TYPE; ++type)
-            proxy->setOpenState(type, WarBibleLinkClickCmd::isOpen(type));
+    if (auto proxy = rt::find<WarBibleProxy>()) proxy->refreshOpenStates();
     showSelected();
 }
 
