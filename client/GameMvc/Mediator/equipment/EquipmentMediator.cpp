@@ -5,7 +5,6 @@
 #include "GameLogic/Event/GameEvent.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/ComponentBaseMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentSharePanelMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentTabHooks.h"
 #include "GameMvc/Proxy/equipment/IEquipment.h"
@@ -20,25 +19,14 @@ EquipmentMediator::EquipmentMediator(std::string name, std::shared_ptr<rt::Displ
 
 EquipmentMediator::~EquipmentMediator() = default;
 
-std::shared_ptr<rt::Mediator> EquipmentMediator::tabMediator(int tab) {
-    if (tab < 0 || std::size_t(tab) >= TABS) return nullptr;
-    return rt::find<rt::Mediator>(TAB_MEDIATORS[std::size_t(tab)]);
-}
-
-bool EquipmentMediator::pageBuilt(int tab) {
-    auto m = tabMediator(tab);
-    if (auto* page = dynamic_cast<ComponentBaseMediator*>(m.get())) return page->hasComponent();
-    return m && m->viewComponent();
-}
+using namespace EquipmentWorkshop;
 
 namespace {
 
-EquipmentTabHooks* hooks(int tab) {
-    return dynamic_cast<EquipmentTabHooks*>(EquipmentMediator::tabMediator(tab).get());
-}
+EquipmentTabHooks* hooks(int tab) { return dynamic_cast<EquipmentTabHooks*>(tabMediator(tab).get()); }
 
 void stopStrengthRepeat() {
-    if (auto* strength = hooks(EquipmentMediator::STRENGTH_TAB)) strength->stopAuto();
+    if (auto* strength = hooks(STRENGTH_TAB)) strength->stopAuto();
 }
 
 }  // namespace
@@ -147,10 +135,7 @@ void EquipmentMediator::changeTab(int tab) {
 
 namespace {
 
-IEquipment* builtTab(int tab) {
-    return EquipmentMediator::pageBuilt(tab) ? dynamic_cast<IEquipment*>(EquipmentMediator::tabMediator(tab).get())
-                                             : nullptr;
-}
+IEquipment* builtTab(int tab) { return pageBuilt(tab) ? dynamic_cast<IEquipment*>(tabMediator(tab).get()) : nullptr; }
 
 int panelTab() {
     auto p = rt::find<EquipmentSharePanelMediator>();
