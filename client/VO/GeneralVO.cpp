@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
 #include "VO/IntelligenceVO.h"

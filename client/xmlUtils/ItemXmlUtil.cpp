@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "GameLogic/ClassReset.h"
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "VO/ContainerType.h"
 #include "VO/LockTips.h"
 #include "rt/core/Trace.h"

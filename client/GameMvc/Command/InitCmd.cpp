@@ -15,6 +15,7 @@
 #include "GameLogic/Event/LoadBarBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/BootCommandSeam.h"
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/SocketProxy.h"

@@ -9,7 +9,7 @@
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 
 namespace {
 

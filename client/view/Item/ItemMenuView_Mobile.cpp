@@ -17,7 +17,7 @@
 #include "tool/StringTool.h"
 #include "view/Item/ChipItemView.h"
 #include "view/Item/ItemTip.h"
-#include "view/Item/ItemTipContext.h"
+#include "view/Item/ItemTipContextSeam.h"
 #include "view/layout/ListView.h"
 #include "xmlUtils/InfoXmlUtild.h"
 

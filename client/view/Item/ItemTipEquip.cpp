@@ -15,7 +15,7 @@
 #include "rt/text/TextField.h"
 #include "tool/StringTool.h"
 #include "view/Item/ItemTip.h"
-#include "view/Item/ItemTipContext.h"
+#include "view/Item/ItemTipContextSeam.h"
 #include "view/Item/ItemTipParts.h"
 #include "view/comm/ImageComponent.h"
 #include "view/layout/ListView.h"

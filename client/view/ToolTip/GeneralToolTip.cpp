@@ -22,7 +22,7 @@
 #include "tool/NumberText.h"
 #include "tool/ObjectUtils.h"
 #include "tool/StringTool.h"
-#include "view/ToolTip/GeneralCardState.h"
+#include "view/ToolTip/GeneralCardSeam.h"
 #include "xmlUtils/GenTipCfgUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 

@@ -4,7 +4,7 @@
 #include "rt/text/TextField.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/CommonSkins.h"
-#include "view/comm/ItemCells.h"
+#include "view/comm/ItemCellSeam.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 std::shared_ptr<RewardView> RewardView::create(std::shared_ptr<rt::DisplayObjectContainer> skin,

@@ -14,7 +14,7 @@
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "view/militaryRank/MilitaryRankGeneralCell.h"
-#include "view/militaryRank/MilitaryRankState.h"
+#include "view/militaryRank/MilitaryRankSeam.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {

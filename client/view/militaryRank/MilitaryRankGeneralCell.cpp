@@ -10,7 +10,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/NumberText.h"
 #include "view/General/GeneralView.h"
-#include "view/militaryRank/MilitaryRankState.h"
+#include "view/militaryRank/MilitaryRankSeam.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "WireFixture.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinRegistry.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/Item/ItemView.h"

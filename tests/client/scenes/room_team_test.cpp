@@ -17,7 +17,7 @@
 #include "VO/gameInstance/InstanceTeamVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Battlefield/BattlefieldRoomInfoCell.h"
 #include "view/Item/ItemView.h"
 #include "view/comm/ComboList.h"

@@ -15,7 +15,7 @@
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "rt/core/Trace.h"
 #include "view/newScene/Role.h"
 

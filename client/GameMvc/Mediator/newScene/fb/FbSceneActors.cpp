@@ -11,7 +11,7 @@
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/IosTool.h"
 #include "tool/PointTool.h"
 #include "tool/StringTool.h"
