@@ -9,6 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
@@ -89,9 +90,7 @@ std::string fillCaption(const std::string& text, const std::string& p0, const st
     return out;
 }
 
-void setShown(const std::shared_ptr<rt::DisplayObject>& part, bool visible) {
-    if (part) part->setVisible(visible);
-}
+using boardkit::setShown;
 
 }  // namespace
 

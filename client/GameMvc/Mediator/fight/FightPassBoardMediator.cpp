@@ -13,6 +13,7 @@
 #include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightFailBoardMediator.h"
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
@@ -42,9 +43,7 @@ std::shared_ptr<rt::TextField> textOf(const std::shared_ptr<rt::DisplayObject>& 
     return box ? std::dynamic_pointer_cast<rt::TextField>(box->getChildByName(name)) : nullptr;
 }
 
-void setShown(const std::shared_ptr<rt::DisplayObject>& part, bool visible) {
-    if (part) part->setVisible(visible);
-}
+using boardkit::setShown;
 
 void setX(const std::shared_ptr<rt::DisplayObject>& part, double x) {
     if (part) part->setX(x);

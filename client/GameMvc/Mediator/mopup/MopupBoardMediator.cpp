@@ -11,6 +11,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/WorldMap.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/core/Event.h"
 #include "rt/core/Timers.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-std::string text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+using boardkit::text;
 
 // Client text `id` with its first `key` replaced by the number.
 std::string textWith(uint32_t id, std::string_view key, int64_t value) {

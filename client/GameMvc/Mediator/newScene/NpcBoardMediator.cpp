@@ -22,6 +22,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
@@ -40,9 +41,7 @@
 
 namespace {
 
-void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string& html) {
-    if (auto* f = dynamic_cast<rt::TextField*>(field.get())) f->setHtmlText(html);
-}
+using boardkit::setHtml;
 
 int32_t firstArg(const FuncVO& func) { return func.args.empty() ? 0 : NumberText::toInt(func.args.front()); }
 

@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Story.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/task/TaskBoardLinks.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
@@ -36,9 +37,7 @@ constexpr std::pair<const char*, uint32_t> BUTTONS[] = {{"giveUpButton", TaskBoa
                                                         {"riseButton", TaskBoardMediator::TEXT_RISE},
                                                         {"receiveButton", TaskBoardMediator::TEXT_RECEIVE}};
 
-void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string& html) {
-    if (auto* f = dynamic_cast<rt::TextField*>(field.get())) f->setHtmlText(html);
-}
+using boardkit::setHtml;
 
 std::string npcName(const std::string& name) {
     return std::string("<font color='") + TaskBoardMediator::NPC_COLOUR + "'>" + name + "</font>";

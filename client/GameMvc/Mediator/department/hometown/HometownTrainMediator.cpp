@@ -6,6 +6,7 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
@@ -22,7 +23,7 @@
 #include "xmlUtils/TrainXmlUtild.h"
 
 namespace {
-std::string text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+using boardkit::text;
 
 std::string priceLine(int32_t amount, uint32_t currency) {
     return StringTool::replace(

@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/GameConst.boards/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FullNavigationMapMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -29,9 +30,7 @@
 
 namespace {
 
-void setShown(const std::shared_ptr<rt::DisplayObject>& d, bool v) {
-    if (d) d->setVisible(v);
-}
+using boardkit::setShown;
 
 void showCount(const std::shared_ptr<rt::TextField>& field, int32_t n, bool withNumber) {
     if (field) field->setText(withNumber && n > 1 ? std::to_string(n) : "");
