@@ -28,9 +28,9 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/warbible/WarBibleProxy.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -159,20 +159,20 @@ bool guardPasses(const Link& l) {
         std::string name;
         if (WarBibleProxy::gatePassed(l.gateKey, &name)) return true;
         // A key that names no gate refuses silently.
-        if (!name.empty()) toast(StringTool::substitute(InfoXmlUtild::getClientInfo(Cmd::TEXT_GATE_NOT_PASSED), name));
+        if (!name.empty()) toast(StringTool::substitute(ClientText::get(Cmd::TEXT_GATE_NOT_PASSED), name));
         return false;
     }
     case Guard::InCorps:
     case Guard::CorpsLevel: {
         auto info = rt::find<CorpsInfoProxy>();
         if (!info || !info->vo) {
-            toast(InfoXmlUtild::getClientInfo(Cmd::TEXT_NO_CORPS));
+            toast(ClientText::get(Cmd::TEXT_NO_CORPS));
             return false;
         }
         if (l.guard == Guard::InCorps) return true;
         const int32_t needed = Cmd::neededCorpsLevel(l.corps);
         if (info->vo->level >= needed) return true;
-        toast(StringTool::substitute(InfoXmlUtild::getClientInfo(l.refusal), needed));
+        toast(StringTool::substitute(ClientText::get(l.refusal), needed));
         return false;
     }
     }

@@ -11,8 +11,8 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinPart.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Tab/TabBar.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 EquipmentMediator::EquipmentMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {}
@@ -61,14 +61,14 @@ void EquipmentMediator::panelSelected() {
 void EquipmentMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TITLE));
+    setTitle(ClientText::get(TITLE));
     if (auto p = panel()) p->setViewComponent(rt::skinPart(board, "sharePanel", NAME));
     else rt::trace(NAME, ": no selection panel is registered");
     std::vector<std::string> titles;
     std::vector<std::shared_ptr<rt::DisplayObject>> views;
     for (std::size_t i = 0; i < TABS; ++i) {
         pages_[i] = rt::skinPart(board, "view" + std::to_string(i + 1), NAME);
-        titles.push_back(InfoXmlUtild::getClientInfo(TAB_TITLE + uint32_t(i)));
+        titles.push_back(ClientText::get(TAB_TITLE + uint32_t(i)));
         views.push_back(pages_[i]);
     }
     // The bar reports tab 0 at once, so the compose page binds before the

@@ -19,11 +19,11 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "view/equipment/EquipmentCells.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -64,14 +64,14 @@ void EquipmentSharePanelMediator::build(rt::DisplayObjectContainer& skin) {
     name_mc = child("name_mc");
     if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(name_mc.get()))
         nameLabel = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(box, "label", NAME));
-    if (workLabel) workLabel->setText(InfoXmlUtild::getClientInfo(WORK_LABEL));
-    if (skillLabel) skillLabel->setText(InfoXmlUtild::getClientInfo(SKILL_LABEL));
+    if (workLabel) workLabel->setText(ClientText::get(WORK_LABEL));
+    if (skillLabel) skillLabel->setText(ClientText::get(SKILL_LABEL));
 
     backpackCell = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("backpackBtn"));
     if (backpackCell) {
         backpackFrame = std::dynamic_pointer_cast<rt::MovieClip>(rt::skinPart(backpackCell.get(), "cell", NAME));
         if (backpackFrame) backpackFrame->gotoAndStop(1);
-        ToolTip::register_(*backpackCell, InfoXmlUtild::getClientInfo(BAG_TIP));
+        ToolTip::register_(*backpackCell, ClientText::get(BAG_TIP));
         listeners_.listen(*backpackCell, rt::MouseEvent::CLICK, [this](rt::Event&) { onBackpackSelected(); });
     }
 
@@ -95,7 +95,7 @@ void EquipmentSharePanelMediator::build(rt::DisplayObjectContainer& skin) {
     figure->setMouseEnabled(false);
     figure->setMouseChildren(false);
     figureGroup->addChild(figure);
-    const auto labels = StringTool::split(InfoXmlUtild::getClientInfo(SLOT_LABELS, false), ",");
+    const auto labels = StringTool::split(ClientText::get(SLOT_LABELS, false), ",");
     for (std::size_t i = 0; i < SLOTS; ++i) {
         auto cell = rt::make<EquipmentItemCell>();
         cell->tag = SLOT_KINDS[i];

@@ -24,10 +24,10 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Item/ItemView.h"
 #include "xmlUtils/FieldXmlUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/MapPageXmlUtild.h"
 
 namespace {
@@ -271,7 +271,7 @@ void MapGateMediator::enterField(const FieldVOPtr& gate) {
 
 void MapGateMediator::onSweep(const FieldVOPtr& gate) {
     if (auto sweep = rt::find<SweepState>("MopupBoardMediator"); sweep && sweep->isRun()) {
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_SWEEP_RUNNING));
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_SWEEP_RUNNING));
         return;
     }
     if (gate->mode != 1) {
@@ -284,8 +284,8 @@ void MapGateMediator::onSweep(const FieldVOPtr& gate) {
         leaveForSweep(hero->id);
         return;
     }
-    send(EventConst::SYSTEM_MESSAGE_ADD, StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_HERO_NOT_PASSED), "{x}",
-                                                             hero ? hero->name : std::string()));
+    send(EventConst::SYSTEM_MESSAGE_ADD,
+         StringTool::replace(ClientText::get(TEXT_HERO_NOT_PASSED), "{x}", hero ? hero->name : std::string()));
 }
 
 void MapGateMediator::leaveForSweep(uint32_t gateId) {

@@ -19,6 +19,7 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "tool/TimeTool.h"
 #include "view/Alert.h"
@@ -28,7 +29,6 @@
 #include "view/comm/VScrollBar.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/JackalCfgUtild.h"
 
 namespace {
@@ -255,14 +255,14 @@ void MopupBoardMediator::endRound1() {
 }
 
 void MopupBoardMediator::endTotalRound() {
-    addInfoMsg(InfoXmlUtild::getClientInfo(TEXT_FINISHED));
+    addInfoMsg(ClientText::get(TEXT_FINISHED));
     setHasReward(!totalAward.empty());
     send(EventConst::HIDE_ALERT);
     send(EventConst::SHOWMOPUPTIP);
 }
 
 void MopupBoardMediator::cancel() {
-    addInfoMsg(InfoXmlUtild::getClientInfo(TEXT_CANCELLED));
+    addInfoMsg(ClientText::get(TEXT_CANCELLED));
     setHasReward(!totalAward.empty());
 }
 

@@ -5,8 +5,8 @@
 #include "rt/core/Event.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Tab/TabView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 WarBibleMediator::WarBibleMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {}
@@ -22,7 +22,7 @@ void WarBibleMediator::selectTab(int tab) {
 void WarBibleMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TEXT_TITLE));
+    setTitle(ClientText::get(TEXT_TITLE));
     std::vector<TabViewRecord> records;
     for (std::size_t i = 0; i < TABS; ++i) {
         const std::string n = std::to_string(i + 1);

@@ -12,6 +12,7 @@
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "rt/skin/SkinPart.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/CheckBox.h"
@@ -19,7 +20,6 @@
 #include "view/department/hometown/TrainListCell.h"
 #include "view/layout/VList.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/TrainXmlUtild.h"
 
 namespace {
@@ -93,7 +93,7 @@ int32_t playerVip() {
 void askGold(int32_t gold, uint32_t rechargeText, std::string confirm, std::function<void()> request) {
     RechargeAlertRequest recharge;
     recharge.needed = gold;
-    recharge.message = InfoXmlUtild::getClientInfo(rechargeText);
+    recharge.message = ClientText::get(rechargeText);
     recharge.action = [confirm = std::move(confirm), request = std::move(request)] {
         AlertOptions alert;
         alert.desc = confirm;

@@ -22,11 +22,11 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/EffectUtils.h"
 #include "tool/ShakeEffect.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -176,14 +176,13 @@ void NavigationMapMediator::applyCellRule(SmallMapCell& cell) {
 
 void NavigationMapMediator::setTips(const SmallMapCell& cell) {
     const RoomVO& vo = *cell.vo;
-    if (cell.teamFlag) ToolTip::register_(*cell.teamFlag, InfoXmlUtild::getClientInfo(TEXT_TEAM));
-    if (cell.enemyFlag) ToolTip::register_(*cell.enemyFlag, InfoXmlUtild::getClientInfo(TEXT_ENEMY));
-    if (cell.selfFlag && vo.isIn) ToolTip::register_(*cell.selfFlag, InfoXmlUtild::getClientInfo(TEXT_SELF));
-    if (cell.monsterFlag && !vo.isClear)
-        ToolTip::register_(*cell.monsterFlag, InfoXmlUtild::getClientInfo(TEXT_MONSTER));
+    if (cell.teamFlag) ToolTip::register_(*cell.teamFlag, ClientText::get(TEXT_TEAM));
+    if (cell.enemyFlag) ToolTip::register_(*cell.enemyFlag, ClientText::get(TEXT_ENEMY));
+    if (cell.selfFlag && vo.isIn) ToolTip::register_(*cell.selfFlag, ClientText::get(TEXT_SELF));
+    if (cell.monsterFlag && !vo.isClear) ToolTip::register_(*cell.monsterFlag, ClientText::get(TEXT_MONSTER));
     if (cell.sourceFlag && vo.sourceFlag > 0) {
         if (!tipsRead_) {
-            flagTips_ = StringTool::split(InfoXmlUtild::getClientInfo(TEXT_FLAG_KINDS), ",");
+            flagTips_ = StringTool::split(ClientText::get(TEXT_FLAG_KINDS), ",");
             tipsRead_ = true;
         }
         const size_t i = size_t(vo.sourceFlag - 1);
