@@ -227,6 +227,20 @@ TEST_F(Workshop, TheBagButtonTheBagGridAndTheChipTab) {
     EXPECT_FALSE(grid->viewComponent()->visible());
 }
 
+// On the resolve tab the panel lists its grid anew after every bag change
+// the grid follows: a piece the bag does not hold loses the cell the change
+// gave it (on the compose tab it keeps it, as below).
+TEST_F(Workshop, OnTheResolveTabABagChangeListsTheGridAnew) {
+    open();
+    chooseTab(EquipmentWorkshop::RESOLVE_TAB);
+    ASSERT_TRUE(grid && grid->hasComponent());
+    const size_t listed = grid->cells().size();
+    send(EventConst::ITEM_BACKPACK_ITEMCOUNTCHANGE, ItemCountChange{piece(WEAPON, 778), 1, ItemCountChange::ADDED});
+    EXPECT_EQ(grid->cellOf(778), nullptr);
+    EXPECT_EQ(grid->cells().size(), listed);
+    EXPECT_EQ(grid->showType, EquipmentSharePanelMediator::SHOW_RESOLVE);
+}
+
 // The resolve tab works from the bag: the general cells take no taps and
 // the grid lists resolvable pieces; bag changes follow the grid (an added
 // piece at the end, a removed one gone, a stack's count), locks stop picks.
