@@ -2,6 +2,7 @@
 
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/PacketConst.h"
+#include "GameMvc/BootCommandSeam.h"
 #include "view/GameRoot.h"
 
 GameFacade& GameFacade::getInstance() {

@@ -28,8 +28,3 @@ public:
 private:
     void initializeController();
 };
-
-// Binds "GameInit" to the boot command. Defined beside the boot command
-// (Command/InitCmd.cpp): the commands include the class factories that lie
-// beside the facade, so the facade does not include the commands.
-void bindBootCommand(GameFacade& facade);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "VO/Catalogues.h"
-#include "tool/ClientText.h"
+#include "VO/CataloguesSeam.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/NumberText.h"
 
 void EquipVo::read(RecvPacket& body) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
 #include "VO/IntelligenceVO.h"
@@ -20,6 +20,14 @@ int32_t GeneralVO::skinId() const {
         if (minimumLevel <= static_cast<int64_t>(lv)) skin = levelSkinId;
     }
     return skin;
+}
+
+void GeneralVO::copyLook(const GeneralVO& from) {
+    quality_ = from.quality_;
+    skinId_ = from.skinId_;
+    levelSkin = from.levelSkin;
+    rImgB = from.rImgB;
+    sImg = from.sImg, bImg = from.bImg, aImg = from.aImg, hImg = from.hImg;
 }
 
 std::string GeneralVO::colorName() const {
@@ -151,16 +159,9 @@ GeneralVOPtr GeneralVO::read(RecvPacket& body, const std::shared_ptr<PlayerVO>& 
     GeneralVOPtr result = templ;
     if (player) {
         player->sex = templ->sex;
+        player->copyLook(*templ);
         player->rImgS = templ->rImgS;
-        player->rImgB = templ->rImgB;
-        player->hImg = templ->hImg;
-        player->aImg = templ->aImg;
-        player->bImg = templ->bImg;
-        player->sImg = templ->sImg;
         player->vocation = templ->vocation;
-        player->setQuality(templ->quality_);
-        player->levelSkin = templ->levelSkin;
-        player->setSkinId(templ->skinId());
         player->giftInfos = templ->giftInfos;
         player->createId = wire.templateId;
         result = player;

@@ -130,6 +130,10 @@ public:
     void setSkinId(int32_t value) { skinId_ = value; }
     // The stored skin, before the levelSkin pairs apply.
     int32_t storedSkinId() const { return skinId_; }
+    // Takes the look of `from` (a template, or the figure it now shows as):
+    // quality, stored skin and its levelSkin pairs, and the pictures rImgB,
+    // sImg, bImg, aImg and hImg. Ids, values, rImgS and the class stay.
+    void copyLook(const GeneralVO& from);
     // The name (escaped: it is shown as written) in a font tag of the
     // quality colour; a player's own role shows "LV:" + level + "   [ " +
     // name + " ]".

@@ -2,13 +2,13 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "VO/ChipItemVo.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 
 std::string qualityColourText(int32_t quality) {

@@ -1,7 +1,7 @@
 #include "VO/LockTips.h"
 
 #include "GameLogic/ClassReset.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 
 void LockTips::init() {

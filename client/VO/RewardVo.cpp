@@ -1,10 +1,10 @@
 #include "VO/RewardVo.h"
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "VO/GeneralVO.h"
 #include "VO/ItemVo.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 
 namespace {
 

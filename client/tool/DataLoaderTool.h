@@ -9,7 +9,7 @@ public:
 
     // Fills the game settings' group table on its first call; later calls do
     // nothing. The main screen and the walkable scenes call it when they first
-    // build their views. (Defined beside the settings reader,
-    // xmlUtils/GameConfigUtild.cpp, so that tool/ does not depend on it.)
+    // build their views. (The settings reader fills it through
+    // tool/GameSettingsSeam.h, so that tool/ does not depend on it.)
     static void initXml();
 };

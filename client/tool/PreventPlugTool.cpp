@@ -7,8 +7,9 @@
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/Interval.h"
+#include "tool/PreventPlugSeam.h"
 #include "tool/TextTool.h"
 
 namespace {

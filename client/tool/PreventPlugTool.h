@@ -56,15 +56,3 @@ private:
     static void sendToSever();
     static void buildMask();
 };
-
-namespace preventplug {
-// The signal frame: an empty request of op PREVENT_PLUG through the socket
-// proxy (defined with R_PreventPlugLockCmd).
-void sendSignal();
-// The plate of the floating messages (defined with R_PreventPlugLockCmd).
-std::shared_ptr<rt::DisplayObject> messagePlate();
-// The period (ms) and the room types of the session parameters, empty
-// before they arrive (defined with R_PreventPlugLockCmd).
-int32_t sessionDelay();
-std::vector<int32_t> sessionRoomTypes();
-}  // namespace preventplug

@@ -1,6 +1,6 @@
 #include "tool/PropertyTool.h"
 
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 
 std::string PropertyTool::getPropertyStr(int32_t type) {
     if (type < 1 || type > 6) return "";

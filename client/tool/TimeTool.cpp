@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/ConfigCache.h"
 #include "tool/StringTool.h"
 

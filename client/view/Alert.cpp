@@ -11,6 +11,7 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/NumberText.h"
 #include "view/comm/CheckBox.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -78,14 +79,14 @@ Alert::Alert(std::shared_ptr<rt::DisplayObject> skin, const AlertOptions& option
 
     if (yesBtn) {
         ButtonTool::addLabel(*yesBtn, options.yesLableId > 0
-                                          ? InfoXmlUtild::getClientInfo(static_cast<uint32_t>(options.yesLableId))
+                                          ? ClientText::get(static_cast<uint32_t>(options.yesLableId))
                                           : InfoXmlUtild::getBeforeClientInfo(kTextYes));
         listeners_.listen(*yesBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { answerYes(); });
     }
     if (noBtn_) {
         if (options.noLableId > 0)
-            ButtonTool::addLabel(*noBtn_, InfoXmlUtild::getClientInfo(static_cast<uint32_t>(options.noLableId)));
-        else if (InfoXmlUtild::xml() != nullptr) ButtonTool::addLabel(*noBtn_, InfoXmlUtild::getClientInfo(kTextNo));
+            ButtonTool::addLabel(*noBtn_, ClientText::get(static_cast<uint32_t>(options.noLableId)));
+        else if (InfoXmlUtild::xml() != nullptr) ButtonTool::addLabel(*noBtn_, ClientText::get(kTextNo));
         noBtn_->setVisible(hasNoBtn_);
         listeners_.listen(*noBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { answerNo(); });
     }

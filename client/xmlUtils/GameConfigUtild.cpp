@@ -6,6 +6,7 @@
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/DataLoaderTool.h"
+#include "tool/GameSettingsSeam.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/ConfigDocument.h"
@@ -113,7 +114,7 @@ void GameConfigUtild::parseXmlToObject() {
     }
 }
 
-void DataLoaderTool::initXml() {
+void gamesettings::parseOnce() {
     if (!state().grouped) GameConfigUtild::parseXmlToObject();
 }
 

@@ -1,6 +1,6 @@
 #include "xmlUtils/GeneralXmlUtild.h"
 
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/ConfigCache.h"
 #include "tool/StringTool.h"
 #include "tool/XmlConvertTool.h"

@@ -1,6 +1,6 @@
 #include "xmlUtils/IntelligenceXmlUtild.h"
 
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigTool.h"
 #include "tool/StringTool.h"

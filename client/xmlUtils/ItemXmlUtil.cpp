@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "GameLogic/ClassReset.h"
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "VO/ContainerType.h"
 #include "VO/LockTips.h"
 #include "rt/core/Trace.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/KeyedTable.h"
 
 namespace {
@@ -323,7 +323,7 @@ std::vector<StoreItemVOPtr> ItemXmlUtil::getStoreItems(int32_t storeId, int32_t 
 void ItemXmlUtil::initInfoCig() {
     if (state().captionsReady) return;
     state().captionsReady = true;
-    auto text = [](uint32_t id) { return InfoXmlUtild::getClientInfo(id); };
+    auto text = [](uint32_t id) { return ClientText::get(id); };
     equipTypeStr = StringTool::split(text(3502), ",");
     maijiaStr = text(3503);
     shuoxuzhiyeStr = text(3504);

@@ -1,6 +1,6 @@
 #include "xmlUtils/SenceNpcXmlUtild.h"
 
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "VO/FuncVO.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"

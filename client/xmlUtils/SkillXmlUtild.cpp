@@ -1,6 +1,6 @@
 #include "xmlUtils/SkillXmlUtild.h"
 
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "rt/core/Trace.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigTool.h"

@@ -2,11 +2,11 @@
 
 #include "GameLogic/ClassReset.h"
 #include "rt/text/Utf8.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/CatalogueTable.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/TaskRewards.h"
 
 namespace {
@@ -56,7 +56,7 @@ TaskVOPtr TaskAramGroupDataXmlUtild::getTaskByIdAndQ(int32_t id, int32_t quality
     auto& s = state();
     if (!s.typeStrRead) {
         s.typeStrRead = true;
-        s.typeStr = InfoXmlUtild::getClientInfo(454);
+        s.typeStr = ClientText::get(454);
     }
     const TxtRow row = lastRow(id, quality);
     if (!row) return nullptr;

@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/ConfigTool.h"

@@ -12,8 +12,10 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/LoadBarBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/BootCommandSeam.h"
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/SocketProxy.h"
@@ -65,8 +67,6 @@ void showBar(const std::string& desc, std::optional<double> pro = std::nullopt) 
 // The start-up loads, one after another. The object keeps itself alive
 // (`current`) from the first load until the start-up is handed to the
 // connection or stops.
-struct QueueLoadRequest;  // GameMvc/Command/LoadBarCommand/QueueLoadCommand.h
-
 class InitCmd::Loading : public std::enable_shared_from_this<InitCmd::Loading> {
 public:
     static inline std::shared_ptr<Loading> current;
@@ -380,10 +380,9 @@ void InitCmd::registProxy(Skipped& missed) {
 }
 
 void bindBootCommand(GameFacade& facade) {
-    // "queueLoad" is the load bar's own name, outside the name tables
-    // (QueueLoadCommand::QUEUE_LOAD; a test keeps the two in step).
+    // "queueLoad" is the load bar's own name, outside the name tables.
     static constexpr rt::DeclaredBody queueLoad[] = {
-        {"queueLoad", rt::bodyTag<QueueLoadRequest>(), "QueueLoadRequest"}};
+        {LoadBarNotes::QUEUE_LOAD.name, rt::bodyTag<QueueLoadRequest>(), "QueueLoadRequest"}};
     facade.declareBodies(queueLoad);
     facade.registerCommand<InitCmd>(EventConst::GAME_INIT);
 }

@@ -9,10 +9,10 @@
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/SoundTool.h"
 #include "tool/StringTool.h"
 #include "view/newScene/Role.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -29,14 +29,12 @@ std::vector<std::string> R_LevelUpEffectCmd::lines(const std::string& name, int6
     std::vector<std::string> out;
     // The level goes in first: a name holding "%" keeps it. The name (the
     // server's) shows as written in the text's markup.
-    const std::string levelUp =
-        StringTool::replace(InfoXmlUtild::getClientInfo(LEVEL_UP_TEXT_ID), "%", std::to_string(newLevel));
+    const std::string levelUp = StringTool::replace(ClientText::get(LEVEL_UP_TEXT_ID), "%", std::to_string(newLevel));
     out.push_back(StringTool::replace(levelUp, "{p}", StringTool::escapeHtml(name)));
     for (const LevelUpGainVO& gain : gains)
         for (const auto& [field, textId] : GAIN_LINES)
             if (gain.*field > 0)
-                out.push_back(
-                    StringTool::replace(InfoXmlUtild::getClientInfo(textId), "{p}", std::to_string(gain.*field)));
+                out.push_back(StringTool::replace(ClientText::get(textId), "{p}", std::to_string(gain.*field)));
     return out;
 }
 

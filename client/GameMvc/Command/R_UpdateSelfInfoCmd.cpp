@@ -32,9 +32,9 @@
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "GameMvc/Proxy/potential/PotentialProxy.h"
 #include "rt/core/Trace.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/main/SelfInfoComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 std::optional<R_UpdateSelfInfoCmd::Value> R_UpdateSelfInfoCmd::readValue(int8_t type, RecvPacket& p) {
     switch (type) {
@@ -184,7 +184,7 @@ void R_UpdateSelfInfoCmd::floatHonour(int64_t difference) {
     if (difference == 0 || !SceneRoles::activeRole(self_->id)) return;
     auto effects = rt::find<MilitaryExploitAndExpAnimationMediator>();
     if (!effects) return;
-    std::string text = InfoXmlUtild::getClientInfo(HONOUR_FLOAT_TEXT);
+    std::string text = ClientText::get(HONOUR_FLOAT_TEXT);
     if (difference < 0)
         if (const size_t plus = text.find('+'); plus != std::string::npos) text.erase(plus, 1);
     effects->displayEffect(text + std::to_string(difference), self_->id);
@@ -232,7 +232,7 @@ void R_UpdateSelfInfoCmd::apply(const Battlefield& v) {
 
 void R_UpdateSelfInfoCmd::gain(GainLabel label, int64_t difference) {
     if (!showGain_ || difference <= 0) return;
-    const auto labels = StringTool::split(InfoXmlUtild::getClientInfo(GAIN_LABELS_TEXT_ID), ",");
+    const auto labels = StringTool::split(ClientText::get(GAIN_LABELS_TEXT_ID), ",");
     const size_t at = static_cast<size_t>(label);
     const std::string line = (at < labels.size() ? labels[at] : std::string()) + std::to_string(difference);
     if (label == HONOUR) send(EventConst::SYSTEM_MESSAGE_ADD, line);

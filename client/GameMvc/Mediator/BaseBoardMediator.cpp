@@ -11,10 +11,10 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonEffectTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/IosTool.h"
 #include "view/Tab/TabBar.h"
 #include "view/ToolTip/HelpToolTip.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -234,7 +234,7 @@ void BaseBoardMediator::setHelpID(int id) {
 
 void BaseBoardMediator::applyHelp() {
     if (!helpBtn) return;
-    std::string text = helpID_ > 0 ? InfoXmlUtild::getClientInfo(uint32_t(helpID_)) : "";
+    std::string text = helpID_ > 0 ? ClientText::get(uint32_t(helpID_)) : "";
     if (!text.empty()) HelpToolTip::register_(*helpBtn, text);
     else HelpToolTip::unregister(*helpBtn);
 }

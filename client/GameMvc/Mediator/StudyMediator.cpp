@@ -1,6 +1,7 @@
 #include "GameMvc/Mediator/StudyMediator.h"
 
 #include <algorithm>
+#include "GameMvc/Mediator/StudyStepSeam.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"

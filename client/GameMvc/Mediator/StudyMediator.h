@@ -71,13 +71,6 @@ class GuideArrowComponent;
 class SceneGuideHooks;
 class TaskGuideProxy;
 
-class StudyMediator;
-
-// Runs the row of the step's type (StudySteps, study/StudySteps.cpp, which
-// reaches the screens of every feature); true when the step's `next` is to
-// be looked at.
-bool playStudyStep(StudyMediator& study, const YoungGuideVOPtr& step);
-
 class StudyMediator : public rt::Mediator, public LayerUser {
 public:
     static constexpr const char* NAME = "StudyMediator";

@@ -18,9 +18,9 @@
 #include "rt/text/TextField.h"
 #include "rt/text/Utf8.h"
 #include "rt/tween/Tween.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/NestObjTool.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -109,14 +109,14 @@ bool TalkMediator::wire() {
     holders_[LEFT]->setName("leftRole");
     holders_[RIGHT]->setName("rightRole");
 
-    const std::u32string caption = rt::utf8::decode(InfoXmlUtild::getClientInfo(SELECT_TEXT));
+    const std::u32string caption = rt::utf8::decode(ClientText::get(SELECT_TEXT));
     selectText->setText(rt::utf8::encode(caption.substr(0, 3)) + ":");
     selectText->setVisible(false);
     for (auto& field : choiceTexts) {
         field->setText("");
         field->setVisible(false);
     }
-    redoText->setHtmlText("<b>" + InfoXmlUtild::getClientInfo(REDO_TEXT) + "</b>");
+    redoText->setHtmlText("<b>" + ClientText::get(REDO_TEXT) + "</b>");
     quitBtn->setVisible(false);
     layout();
     return true;

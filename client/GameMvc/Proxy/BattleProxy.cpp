@@ -8,9 +8,9 @@
 #include "GameLogic/GameConst/EventConst/Teams.h"
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/BattleXmlUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 const std::vector<BattlefieldItemInfoVoPtr>& BattleProxy::battleInfoDatas() {
     if (!infosRead_) {
@@ -119,16 +119,16 @@ void BattleProxy::buyExemption() const {
     if (lastBuyTime() <= 0) return;
     RechargeAlertRequest request;
     request.needed = buyCost;
-    request.message = InfoXmlUtild::getClientInfo(TEXT_BUY_ASK);
+    request.message = ClientText::get(TEXT_BUY_ASK);
     request.action = [cost = buyCost, award = buyAward] { goldEnough(cost, award); };
     rt::Facade::getInstance().send(EventConst::SHOW_RECHARGE_ALERT, request);
 }
 
 void BattleProxy::goldEnough(int32_t cost, int32_t award) {
     AlertOptions confirm;
-    confirm.desc = StringTool::replace(
-        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_BUY_CONFIRM), "{x}", std::to_string(cost)), "{y}",
-        std::to_string(award));
+    confirm.desc =
+        StringTool::replace(StringTool::replace(ClientText::get(TEXT_BUY_CONFIRM), "{x}", std::to_string(cost)), "{y}",
+                            std::to_string(award));
     confirm.isMask = true;
     confirm.hasNoBtn = true;
     confirm.yesFun = [] { rt::Facade::getInstance().send(PacketConst::BUY_BATTLE_FIELD_EXEMPT_S); };

@@ -1,6 +1,6 @@
 #include "VO/fight/FightResultRankVo.h"
 
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 
 GeneralVOPtr FightResultRankVo::playerOf(uint32_t templateId, const std::string& name) {
     GeneralVOPtr player = Catalogues::createGeneral(templateId);

@@ -1,6 +1,6 @@
 #include "VO/mall/MallItemVo.h"
 
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 
 int32_t MallItemVo::priceIn(const ItemVo& item, int32_t currencyType) {
     switch (currencyType) {

@@ -1,6 +1,6 @@
 #include "VO/task/TaskTargetVO.h"
 
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "VO/task/TaskVO.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/Catalogues.h"
-#include "tool/ClientText.h"
+#include "VO/CataloguesSeam.h"
+#include "tool/ClientTextSeam.h"
 
 void TaskVO::setQuality(int32_t quality) {
     quality_ = quality;

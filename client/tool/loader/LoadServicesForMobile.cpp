@@ -17,7 +17,7 @@
 #include "sdk/SdkBase.h"
 #include "tool/XmlConvertTool.h"
 #include "tool/loader/LoadServicesForMobileEvent.h"
-#include "tool/loader/WifiQuestion.h"
+#include "tool/loader/WifiQuestionSeam.h"
 
 namespace {
 

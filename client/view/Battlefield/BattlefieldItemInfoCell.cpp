@@ -7,7 +7,7 @@
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/FilterEffect.h"
 #include "view/ToolTip/ToolTip.h"
 

@@ -10,7 +10,7 @@
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "view/Item/EquipView.h"
 
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 
 void EquipView::changeData(ItemVoPtr item, bool isTip) {

@@ -14,12 +14,12 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Item/ChipItemView.h"
 #include "view/Item/ItemTip.h"
-#include "view/Item/ItemTipContext.h"
+#include "view/Item/ItemTipContextSeam.h"
 #include "view/layout/ListView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ rt::Facade& facade() { return rt::Facade::getInstance(); }
 }  // namespace
 
 ItemMenuView_Mobile::ItemMenuView_Mobile(ListView& row) : row_(row) {
-    actions_ = StringTool::split(InfoXmlUtild::getClientInfo(ACTIONS_TEXT), ",");
+    actions_ = StringTool::split(ClientText::get(ACTIONS_TEXT), ",");
     sell_ = makeButton();
     if (sell_) {
-        ButtonTool::addLabel(*sell_, InfoXmlUtild::getClientInfo(SELL_TEXT, false));
+        ButtonTool::addLabel(*sell_, ClientText::get(SELL_TEXT, false));
         listeners_.listen(*sell_, rt::MouseEvent::CLICK, [this](rt::Event&) { sellItem(); });
     }
 }
@@ -118,7 +118,7 @@ std::vector<std::shared_ptr<rt::DisplayObject>> ItemMenuView_Mobile::buttons() c
 }
 
 std::string ItemMenuView_Mobile::labelOf(const rt::DisplayObject& button) const {
-    if (&button == sell_.get()) return InfoXmlUtild::getClientInfo(SELL_TEXT, false);
+    if (&button == sell_.get()) return ClientText::get(SELL_TEXT, false);
     auto it = labels_.find(&button);
     return it != labels_.end() ? it->second : "";
 }

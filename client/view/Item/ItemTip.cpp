@@ -15,14 +15,14 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/Assets.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/TimeTool.h"
 #include "view/Item/ItemMenuView_Mobile.h"
-#include "view/Item/ItemTipContext.h"
+#include "view/Item/ItemTipContextSeam.h"
 #include "view/Item/ItemTipParts.h"
 #include "view/Item/ItemView.h"
-#include "view/ToolTip/ItemTipSlot.h"
+#include "view/ToolTip/ItemTipSlotSeam.h"
 #include "view/layout/ListView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 using namespace itemtipparts;
@@ -37,7 +37,7 @@ std::map<const ItemView*, std::unique_ptr<rt::ListenerScope>>& cells() {
     return *registered;
 }
 
-std::string info(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+std::string info(uint32_t id) { return ClientText::get(id); }
 
 // A resizable frame; a missing class gives an empty sprite (and one line).
 std::shared_ptr<rt::DisplayObjectContainer> frameSkin() {

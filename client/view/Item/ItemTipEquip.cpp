@@ -13,20 +13,20 @@
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Item/ItemTip.h"
-#include "view/Item/ItemTipContext.h"
+#include "view/Item/ItemTipContextSeam.h"
 #include "view/Item/ItemTipParts.h"
 #include "view/comm/ImageComponent.h"
 #include "view/layout/ListView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 using namespace itemtipparts;
 
 namespace {
 
-std::string info(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+std::string info(uint32_t id) { return ClientText::get(id); }
 
 bool isMedalOrCorselet(const EquipVo& piece) {
     return piece.equipType == EquipType::MEDAL || piece.equipType == EquipType::CORSELET;

@@ -16,7 +16,7 @@
 #include "view/Item/ItemPictures.h"
 #include "view/Item/ItemTip.h"
 #include "view/ToolTip/ToolTip.h"
-#include "view/comm/ItemCells.h"
+#include "view/comm/ItemCellSeam.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "rt/core/Limits.h"
 #include "rt/core/Timers.h"
 #include "rt/display/DisplayObject.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
 

@@ -19,12 +19,12 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/NumberText.h"
 #include "tool/ObjectUtils.h"
 #include "tool/StringTool.h"
-#include "view/ToolTip/GeneralCardState.h"
+#include "view/ToolTip/GeneralCardSeam.h"
 #include "xmlUtils/GenTipCfgUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void open(const rt::DisplayObject* area, rt::Event& e) {
     else shown() = {area, std::move(general)};
 }
 
-std::string info(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+std::string info(uint32_t id) { return ClientText::get(id); }
 
 std::string coloured(const std::string& text, uint32_t colour) { return StringTool::getColorStr(text, colour); }
 

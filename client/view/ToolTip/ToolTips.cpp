@@ -3,7 +3,7 @@
 #include "GameLogic/ClassReset.h"
 #include "view/ToolTip/GeneralToolTip.h"
 #include "view/ToolTip/HelpToolTip.h"
-#include "view/ToolTip/ItemTipSlot.h"
+#include "view/ToolTip/ItemTipSlotSeam.h"
 #include "view/ToolTip/TimeTip.h"
 #include "view/ToolTip/ToolTip.h"
 

@@ -2,10 +2,10 @@
 
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/CommonSkins.h"
-#include "view/comm/ItemCells.h"
-#include "xmlUtils/InfoXmlUtild.h"
+#include "view/comm/ItemCellSeam.h"
 
 std::shared_ptr<RewardView> RewardView::create(std::shared_ptr<rt::DisplayObjectContainer> skin,
                                                std::optional<RewardVo> reward) {
@@ -86,7 +86,7 @@ void RewardView::setData(std::optional<RewardVo> reward) {
         if (icon_) icon_->setVisible(false);
         if (numText_) numText_->setText("");
         if (labelText_) {
-            labelText_->setHtmlText(InfoXmlUtild::getClientInfo(NULL_DATA_TEXT));
+            labelText_->setHtmlText(ClientText::get(NULL_DATA_TEXT));
             fit(*labelText_);
         }
         addChild(skin_);

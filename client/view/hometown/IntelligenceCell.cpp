@@ -10,10 +10,10 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/PropertyTool.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 constexpr const char* WHO = "IntelligenceCell";
@@ -74,7 +74,7 @@ void IntelligenceCell::setData(IntelligenceVOPtr book, const std::string& genera
     if (b.isActive && full) {
         picture_->gotoAndStop(1);
         picture_->setButtonMode(false);
-        if (learn) learn->setHtmlText("<b>" + InfoXmlUtild::getClientInfo(TEXT_FULL) + "</b>");
+        if (learn) learn->setHtmlText("<b>" + ClientText::get(TEXT_FULL) + "</b>");
     } else if (b.isActive) {
         picture_->gotoAndStop(2);
         picture_->setButtonMode(true);
@@ -82,8 +82,7 @@ void IntelligenceCell::setData(IntelligenceVOPtr book, const std::string& genera
     } else {
         picture_->gotoAndStop(1);
         picture_->setButtonMode(false);
-        std::string tip =
-            StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CLOSED), "{x}", std::to_string(b.openLevel));
+        std::string tip = StringTool::replace(ClientText::get(TEXT_CLOSED), "{x}", std::to_string(b.openLevel));
         ToolTip::register_(*picture_, StringTool::replace(tip, "{g}", generalName));
     }
     if (b.isActive) tapListener_.listen(*picture_, rt::MouseEvent::CLICK, [this](rt::Event&) { tap(); });

@@ -13,7 +13,7 @@
 #include "rt/mvc/Facade.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
+#include "tool/ClientTextSeam.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ OtherInfoComponent::OtherInfoComponent(std::shared_ptr<rt::DisplayObject> skin) 
             rt::trace("OtherInfoComponent: the skin has no", "\"" + std::string(a.button) + "\"");
             continue;
         }
-        ButtonTool::addLabel(*button, InfoXmlUtild::getClientInfo(a.label));
+        ButtonTool::addLabel(*button, ClientText::get(a.label));
         const std::string name = a.button;
         taps_.listen(*button, rt::MouseEvent::CLICK, [this, name](rt::Event&) { act(name); });
     }

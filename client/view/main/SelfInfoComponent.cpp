@@ -13,13 +13,13 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/EffectUtils.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/main/StaminaAlert.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -89,13 +89,13 @@ void SelfInfoComponent::setData(PlayerVOPtr player) {
     auto field = [panel](const char* name) { return panel ? panel->getChildByName(name) : nullptr; };
     setLabel("gold_label", StringTool::omitNumber(p.gold, 100000));
     if (auto gold = field("gold_label"))
-        ToolTip::register_(*gold, InfoXmlUtild::getClientInfo(2141) + ":" + std::to_string(p.gold));
+        ToolTip::register_(*gold, ClientText::get(2141) + ":" + std::to_string(p.gold));
     setLabel("bindGold_label", StringTool::omitNumber(p.ticket, 10000));
     setLabel("silver_label", StringTool::omitNumber(p.armyVotes, 10000));
     setLabel("phypower_label", std::to_string(p.physicalPower) + "/" + std::to_string(STAMINA_MAX));
     if (auto stamina = field("phypower_label"))
-        ToolTip::register_(*stamina, InfoXmlUtild::getClientInfo(2145) + ":" + std::to_string(p.physicalPower) +
-                                         "<br>" + InfoXmlUtild::getClientInfo(539));
+        ToolTip::register_(
+            *stamina, ClientText::get(2145) + ":" + std::to_string(p.physicalPower) + "<br>" + ClientText::get(539));
     setHonour(p.honour);
     if (auto* vip = dynamic_cast<rt::DisplayObjectContainer*>(vipMc.get()))
         if (auto mc = std::dynamic_pointer_cast<rt::MovieClip>(vip->getChildByName("mc")))

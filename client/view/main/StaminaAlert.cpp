@@ -2,16 +2,15 @@
 
 #include <string>
 
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 AlertOptions StaminaAlert::purchase(int32_t vipLevel, int32_t bought, std::function<void()> yes) {
     AlertOptions alert;
     const std::string price = std::to_string(GameConfigUtild::getPhysicalPowerCost(vipLevel, bought));
     const std::string amount = std::to_string(GameConfigUtild::getPhysicalPowerValue(vipLevel));
-    alert.desc =
-        StringTool::replace(StringTool::replace(InfoXmlUtild::getClientInfo(TEXT), "{p0}", price), "{p1}", amount);
+    alert.desc = StringTool::replace(StringTool::replace(ClientText::get(TEXT), "{p0}", price), "{p1}", amount);
     alert.isMask = true;
     alert.hasNoBtn = true;
     alert.yesFun = std::move(yes);

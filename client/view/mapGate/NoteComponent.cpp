@@ -8,7 +8,7 @@
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/EffectUtils.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"

@@ -9,13 +9,13 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "view/militaryRank/MilitaryRankGeneralCell.h"
-#include "view/militaryRank/MilitaryRankState.h"
-#include "xmlUtils/InfoXmlUtild.h"
+#include "view/militaryRank/MilitaryRankSeam.h"
 
 namespace {
 constexpr const char* CELL = "MilitaryRankCell";
@@ -63,7 +63,7 @@ MilitaryRankCell::MilitaryRankCell() {
     hasGetSp_ = rt::skinPart(s, "hasGetSp", CELL);
     noHeroText_ = rt::skinPart(s, "noHeroText", CELL);
     if (auto* mark = dynamic_cast<rt::InteractiveObject*>(hasGetSp_.get())) mark->setMouseEnabled(false);
-    setHtml(noHeroText_, InfoXmlUtild::getClientInfo(TEXT_NO_HERO));
+    setHtml(noHeroText_, ClientText::get(TEXT_NO_HERO));
     if (talentLogo_) listeners_.listen(*talentLogo_, rt::MouseEvent::CLICK, [this](rt::Event&) { talentTap(); });
     expose("skin", skin_);
     expose("talentLogo", talentLogo_);
@@ -149,7 +149,7 @@ void MilitaryRankCell::setCellValue(const std::any& row) {
     std::string need;
     if (!open) {
         const int64_t missing = int64_t(rank.exploit) - int64_t(rank.selfExploit);
-        need = StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_NEED), "{p0}", std::to_string(missing));
+        need = StringTool::replace(ClientText::get(TEXT_NEED), "{p0}", std::to_string(missing));
         need = StringTool::replace(need, "{p1}", rank.name);
     }
     setTip(exploitLabel_, needTip_, need);
@@ -167,8 +167,7 @@ void MilitaryRankCell::setCellValue(const std::any& row) {
         if (auto* logo = dynamic_cast<rt::InteractiveObject*>(talentLogo_.get())) logo->setMouseEnabled(talentFeature);
         if (auto* logo = dynamic_cast<rt::Sprite*>(talentLogo_.get())) logo->setButtonMode(talentFeature);
     }
-    setTip(talentLogo_, talentTip_,
-           rank.talent != 0 ? InfoXmlUtild::getClientInfo(TEXT_TALENT) + std::to_string(rank.talent) : "");
+    setTip(talentLogo_, talentTip_, rank.talent != 0 ? ClientText::get(TEXT_TALENT) + std::to_string(rank.talent) : "");
     if (hasGetSp_) hasGetSp_->setVisible(rank.talent > 0 && open);
     // 7: the flags of the lowest and the highest rank.
     if (downFlag_) downFlag_->setVisible(rank.id == 1);

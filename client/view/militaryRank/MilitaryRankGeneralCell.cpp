@@ -8,10 +8,10 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/NumberText.h"
 #include "view/General/GeneralView.h"
-#include "view/militaryRank/MilitaryRankState.h"
-#include "xmlUtils/InfoXmlUtild.h"
+#include "view/militaryRank/MilitaryRankSeam.h"
 
 namespace {
 constexpr const char* CELL = "MilitaryRankGeneralCell";
@@ -64,9 +64,7 @@ void MilitaryRankGeneralCell::setData(GeneralVOPtr general) {
     portrait_->setY(reached ? PORTRAIT_Y : PORTRAIT_LOW_Y);
     if (!recruitBtn_) return;
     recruitBtn_->setVisible(reached);
-    if (reached)
-        ButtonTool::addLabel(*recruitBtn_,
-                             InfoXmlUtild::getClientInfo(general_->hasRecruit ? TEXT_RETURN : TEXT_RECRUIT));
+    if (reached) ButtonTool::addLabel(*recruitBtn_, ClientText::get(general_->hasRecruit ? TEXT_RETURN : TEXT_RECRUIT));
 }
 
 void MilitaryRankGeneralCell::recruit() {
@@ -80,7 +78,7 @@ void MilitaryRankGeneralCell::recruit() {
     }
     RechargeAlertRequest recharge;
     recharge.needed = gold;
-    recharge.message = InfoXmlUtild::getClientInfo(TEXT_RECHARGE);
+    recharge.message = ClientText::get(TEXT_RECHARGE);
     recharge.action = [body] { rt::Facade::getInstance().send(PacketConst::GENERALLIST_ADD_S, body); };
     facade.send(EventConst::SHOW_RECHARGE_ALERT, recharge);
 }

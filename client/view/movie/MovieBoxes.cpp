@@ -4,7 +4,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 
 namespace {
 

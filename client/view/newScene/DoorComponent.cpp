@@ -11,7 +11,7 @@
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "view/ToolTip/ToolTip.h"
 
 DoorComponent::DoorComponent() = default;

@@ -11,7 +11,7 @@
 #include "rt/skin/SimpleButton.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 
 namespace {
 

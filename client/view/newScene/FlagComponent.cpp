@@ -8,10 +8,10 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -87,13 +87,13 @@ std::string FlagComponent::stateText(int32_t state, const std::string& holder, i
     switch (state) {
     case 1:
     case 2: {
-        const std::string side = InfoXmlUtild::getClientInfo(state == 1 ? TEXT_SIDE1 : TEXT_SIDE2);
+        const std::string side = ClientText::get(state == 1 ? TEXT_SIDE1 : TEXT_SIDE2);
         return font(ownTeam == state ? OWN_COLOUR : OTHER_COLOUR, side);
     }
     case 3: return font(HOLDER_COLOUR, StringTool::escapeHtml(holder));
     case 4: return "";
-    case 5: return InfoXmlUtild::getClientInfo(TEXT_CLOSED);
-    default: return font("#ffffff", InfoXmlUtild::getClientInfo(TEXT_FREE));
+    case 5: return ClientText::get(TEXT_CLOSED);
+    default: return font("#ffffff", ClientText::get(TEXT_FREE));
     }
 }
 

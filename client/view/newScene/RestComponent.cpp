@@ -3,7 +3,7 @@
 #include "rt/core/Timers.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/TimeTool.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "tool/BusyAnimationTool.h"
 #include "tool/HttpServiceTool.h"
 #include "tool/IosTool.h"
-#include "tool/loader/WifiQuestion.h"
+#include "tool/loader/WifiQuestionSeam.h"
 #include "view/updategame/VersionFile.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "rt/display/Filters.h"
 #include "rt/text/TextField.h"
 #include "tool/BasicTimer.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/IosTool.h"
 #include "tool/StringTool.h"
 #include "tool/TimeTool.h"
 #include "view/ToolTip/ToolTip.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -109,11 +109,11 @@ void WorldBuffComponent::centreTime() {
 }
 
 std::string WorldBuffComponent::effectText(const WorldBuffVO& buff) {
-    const auto names = StringTool::split(InfoXmlUtild::getClientInfo(TEXT_ATTRIBUTES), ",");
+    const auto names = StringTool::split(ClientText::get(TEXT_ATTRIBUTES), ",");
     std::string text;
     if (buff.affectAttri >= 1 && std::size_t(buff.affectAttri) <= names.size())
         text = names[std::size_t(buff.affectAttri - 1)];
-    text += InfoXmlUtild::getClientInfo(buff.value >= 0 ? TEXT_RAISE : TEXT_CUT);
+    text += ClientText::get(buff.value >= 0 ? TEXT_RAISE : TEXT_CUT);
     const int64_t amount = std::llabs(int64_t(buff.value));
     if (buff.valueType == 2) text += hundredths(amount) + "%";
     else text += std::to_string(amount);
@@ -125,8 +125,8 @@ std::string WorldBuffComponent::tipText() const {
     std::string text = StringTool::escapeHtml(data_->name) + "<br>" +
                        StringTool::escapeHtml(data_->tipStr.empty() ? effectText(*data_) : data_->tipStr);
     if (data_->lastTime != -1)
-        text += "<br>" + StringTool::escapeHtml(InfoXmlUtild::getClientInfo(TEXT_TIME_LEFT) +
-                                                TimeTool::getTimeStr1(timeLeft(), true));
+        text +=
+            "<br>" + StringTool::escapeHtml(ClientText::get(TEXT_TIME_LEFT) + TimeTool::getTimeStr1(timeLeft(), true));
     return text;
 }
 

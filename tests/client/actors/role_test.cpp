@@ -6,7 +6,7 @@
 #include "VO/VocationVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/XmlConvertTool.h"
 #include "view/newScene/MountRole.h"
 #include "view/newScene/NpcRole.h"

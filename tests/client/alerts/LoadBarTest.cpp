@@ -68,7 +68,7 @@ protected:
         AlertFixture::SetUp();
         QueueLoadCommand::reset();
         auto& f = rt::Facade::getInstance();
-        f.registerCommand<QueueLoadCommand>(QueueLoadCommand::QUEUE_LOAD);
+        f.registerCommand<QueueLoadCommand>(LoadBarNotes::QUEUE_LOAD);
         f.registerCommand<Recorder>(EventConst::LOADBAR_VISIBLE);
         f.registerCommand<Recorder>(EventConst::LOADBAR_PROGRESS);
         auto& q = rt::AssetQueue::get();
@@ -87,7 +87,7 @@ protected:
         if (failed) r.failFunc = [failed] { ++*failed; };
         if (!desc.empty()) r.desc = desc;
         if (descID) r.descID = descID;
-        rt::Facade::getInstance().send(QueueLoadCommand::QUEUE_LOAD, r);
+        rt::Facade::getInstance().send(LoadBarNotes::QUEUE_LOAD, r);
     }
     // The "LOADBAR_VISIBLE" bodies so far: "true:<desc>|<descID>" or "false".
     static std::vector<std::string> bars() {
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(QueueLoad, LoadsOnceBehindTheBarThenHidesItAndRuns) {
     // The boot command declares this name's body by its text.
-    EXPECT_STREQ(QueueLoadCommand::QUEUE_LOAD.name, "queueLoad");
+    EXPECT_STREQ(LoadBarNotes::QUEUE_LOAD.name, "queueLoad");
     int done = 0;
     queue({"one", "one", "", "two"}, &done, nullptr, "", 5);
     EXPECT_EQ(bars(), std::vector<std::string>{"true:|5"}) << "an empty desc uses descID";

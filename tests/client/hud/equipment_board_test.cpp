@@ -177,13 +177,13 @@ TEST_F(Workshop, TheCorseletCellAndItsSlotAcrossTabs) {
     tapAt(*panel->tempEquipCell7);
     EXPECT_EQ(selection().equipType, 7);
     EXPECT_EQ(requests(), (std::vector<Sent>{need(2, 1001, 7)}));
-    chooseTab(EquipmentMediator::STRENGTH_TAB);
+    chooseTab(EquipmentWorkshop::STRENGTH_TAB);
     EXPECT_FALSE(panel->tempEquipCell7->visible());
     EXPECT_EQ(selection().type, EquipmentSelectedVO::SLOT);
     EXPECT_EQ(selection().equipType, 1) << "the weapon replaces the corselet";
     EXPECT_EQ(board->helpId(), 3042);
-    EXPECT_TRUE(EquipmentMediator::pageBuilt(EquipmentMediator::STRENGTH_TAB)) << "the strengthen page is bound";
-    chooseTab(EquipmentMediator::COMPOSE_TAB);
+    EXPECT_TRUE(EquipmentWorkshop::pageBuilt(EquipmentWorkshop::STRENGTH_TAB)) << "the strengthen page is bound";
+    chooseTab(EquipmentWorkshop::COMPOSE_TAB);
     EXPECT_TRUE(panel->tempEquipCell7->visible());
     tapAt(*panel->heroCells[1]);
     EXPECT_FALSE(panel->tempEquipCell7->visible()) << "not the own commander";
@@ -213,13 +213,13 @@ TEST_F(Workshop, TheBagButtonTheBagGridAndTheChipTab) {
     EXPECT_EQ(requests(), (std::vector<Sent>{need(1, BAG_PIECE, -1)}));
     EXPECT_EQ(grid->markedCell(), grid->cellOf(507));
 
-    chooseTab(EquipmentMediator::CHIP_TAB);
+    chooseTab(EquipmentWorkshop::CHIP_TAB);
     EXPECT_EQ(selection().type, EquipmentSelectedVO::CHIP_BAG);
     EXPECT_FALSE(panel->viewComponent()->visible());
     EXPECT_TRUE(requests().empty()) << "the chip tab hears no selection";
-    EXPECT_TRUE(EquipmentMediator::pageBuilt(EquipmentMediator::CHIP_TAB)) << "the chip page is bound";
+    EXPECT_TRUE(EquipmentWorkshop::pageBuilt(EquipmentWorkshop::CHIP_TAB)) << "the chip page is bound";
 
-    chooseTab(EquipmentMediator::COMPOSE_TAB);
+    chooseTab(EquipmentWorkshop::COMPOSE_TAB);
     EXPECT_TRUE(panel->viewComponent()->visible());
     EXPECT_EQ(selections->take(), (std::vector<int32_t>{2, 1, 3}));
     EXPECT_EQ(requests(), (std::vector<Sent>{need(1, WEAPON, 1001)}));
@@ -227,17 +227,31 @@ TEST_F(Workshop, TheBagButtonTheBagGridAndTheChipTab) {
     EXPECT_FALSE(grid->viewComponent()->visible());
 }
 
+// On the resolve tab the panel lists its grid anew after every bag change
+// the grid follows: a piece the bag does not hold loses the cell the change
+// gave it (on the compose tab it keeps it, as below).
+TEST_F(Workshop, OnTheResolveTabABagChangeListsTheGridAnew) {
+    open();
+    chooseTab(EquipmentWorkshop::RESOLVE_TAB);
+    ASSERT_TRUE(grid && grid->hasComponent());
+    const size_t listed = grid->cells().size();
+    send(EventConst::ITEM_BACKPACK_ITEMCOUNTCHANGE, ItemCountChange{piece(WEAPON, 778), 1, ItemCountChange::ADDED});
+    EXPECT_EQ(grid->cellOf(778), nullptr);
+    EXPECT_EQ(grid->cells().size(), listed);
+    EXPECT_EQ(grid->showType, EquipmentSharePanelMediator::SHOW_RESOLVE);
+}
+
 // The resolve tab works from the bag: the general cells take no taps and
 // the grid lists resolvable pieces; bag changes follow the grid (an added
 // piece at the end, a removed one gone, a stack's count), locks stop picks.
 TEST_F(Workshop, TheResolveTabAndTheBagGridFollowingTheBag) {
     open();
-    chooseTab(EquipmentMediator::RESOLVE_TAB);
+    chooseTab(EquipmentWorkshop::RESOLVE_TAB);
     EXPECT_EQ(panel->tabIndex(), 2);
     EXPECT_FALSE(panel->heroCells[0]->mouseChildren());
     ASSERT_TRUE(grid && grid->viewComponent()->visible());
     EXPECT_EQ(grid->showType, EquipmentSharePanelMediator::SHOW_RESOLVE);
-    chooseTab(EquipmentMediator::COMPOSE_TAB);
+    chooseTab(EquipmentWorkshop::COMPOSE_TAB);
     EXPECT_TRUE(panel->heroCells[0]->mouseChildren());
     tapAt(*panel->backpackCell);
     selections->take();
@@ -267,7 +281,7 @@ TEST_F(Workshop, TheResolveTabAndTheBagGridFollowingTheBag) {
 // Opening at a tab through the follow-up shows that tab; choosing the
 // current tab again changes nothing.
 TEST_F(Workshop, OpeningAtATabThroughTheFollowUp) {
-    open(EquipmentMediator::STRENGTH_TAB);
+    open(EquipmentWorkshop::STRENGTH_TAB);
     EXPECT_EQ(board->currentTab(), 1);
     EXPECT_EQ(panel->tabIndex(), 1);
     EXPECT_FALSE(panel->tempEquipCell7->visible());

@@ -21,7 +21,7 @@
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/Item/ItemTip.h"

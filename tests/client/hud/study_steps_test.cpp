@@ -10,6 +10,7 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/GuideBodies.h"
 #include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/Event/LoadBarBodies.h"
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -17,7 +18,6 @@
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldMap.h"
 #include "GameLogic/GameConst/packet_ops/Hud.h"
-#include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
 #include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/study/StudySteps.h"
@@ -75,7 +75,7 @@ protected:
         for (const std::string& name :
              {std::string(EventConst::SHOW_UI.name), std::string(EventConst::SHOW_TALK.name),
               std::string(EventConst::SELF_OPEN_LV.name), std::string(EventConst::OPEN_SECRETARY_OPENUI_CMD.name),
-              std::string(QueueLoadCommand::QUEUE_LOAD.name), std::string(EventConst::SHOW_FIGHTENDONFIELD.name)})
+              std::string(LoadBarNotes::QUEUE_LOAD.name), std::string(EventConst::SHOW_FIGHTENDONFIELD.name)})
             f.removeCommand(name);
         notes = std::make_shared<NoteLog>(
             std::vector<std::string>{EventConst::SHOW_UI.name, EventConst::HIDE_UI.name, EventConst::SHOW_MASK.name,
@@ -84,7 +84,7 @@ protected:
                                      EventConst::SHOW_FIGHTENDONFIELD.name, EventConst::SYSTEM_MESSAGE_ADD.name,
                                      EventConst::SELF_OPEN_LV.name, EventConst::OPEN_SECRETARY_OPENUI_CMD.name,
                                      EventConst::TASK_AUTO_CHECK.name, EventConst::NEXT_MAP_SYSTEM_NEXT.name,
-                                     EventConst::BEIGIN_MEET_MORVANE_EVENT.name, QueueLoadCommand::QUEUE_LOAD.name},
+                                     EventConst::BEIGIN_MEET_MORVANE_EVENT.name, LoadBarNotes::QUEUE_LOAD.name},
             "StepsTestNotes");
         f.registerMediator(notes);
         XmlConvertTool::setResourceRoot(kStepsRoot);
@@ -378,9 +378,9 @@ TEST_F(Steps, MapArrowsAndTheEffectClipUseTheStepClipContainer) {
 
     // The effect clip loads its library behind the load bar first.
     play(step(8, [](YoungGuideVO& s) { s.target = "noSuchEffectSwf"; }));
-    const auto* load = notes->first(QueueLoadCommand::QUEUE_LOAD.name);
+    const auto* load = notes->first(LoadBarNotes::QUEUE_LOAD.name);
     ASSERT_TRUE(load);
-    const auto* body = load->body(QueueLoadCommand::QUEUE_LOAD);
+    const auto* body = load->body(LoadBarNotes::QUEUE_LOAD);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->queue, std::vector<std::string>{"noSuchEffectSwf"});
     EXPECT_EQ(body->descID, std::optional<uint32_t>(87));

@@ -175,16 +175,16 @@ TEST_F(WarBible, EveryLinkTypeHasItsOpenTestAndItsTap) {
         openOnly({});
         rt::find<MapGateProxy>()->maxNote = 0;
         const bool always = c.openIndex < 0 && !(c.type == 3);
-        EXPECT_EQ(Cmd::isOpen(c.type), always);
+        EXPECT_EQ(WarBibleProxy::isOpen(c.type), always);
         if (c.openIndex >= 0) {
             openOnly({c.openIndex});
-            EXPECT_TRUE(Cmd::isOpen(c.type)) << "open index " << c.openIndex;
+            EXPECT_TRUE(WarBibleProxy::isOpen(c.type)) << "open index " << c.openIndex;
         }
         if (c.type == 3) {
             rt::find<MapGateProxy>()->maxNote = int32_t(gateOf("killTask"));
-            EXPECT_FALSE(Cmd::isOpen(3)) << "the gate itself is not passed yet";
+            EXPECT_FALSE(WarBibleProxy::isOpen(3)) << "the gate itself is not passed yet";
             rt::find<MapGateProxy>()->maxNote = int32_t(gateOf("killTask")) + 1;
-            EXPECT_TRUE(Cmd::isOpen(3));
+            EXPECT_TRUE(WarBibleProxy::isOpen(3));
         }
         // The tap with every test passed.
         openAll();
@@ -220,7 +220,7 @@ TEST_F(WarBible, EveryLinkTypeHasItsOpenTestAndItsTap) {
     }
     heard->notes.clear();
     for (int32_t type : {0, 32, -1}) {
-        EXPECT_FALSE(Cmd::isOpen(type));
+        EXPECT_FALSE(WarBibleProxy::isOpen(type));
         tap(type);
     }
     EXPECT_TRUE(order().empty()) << "types outside 1 to 31 do nothing";
@@ -234,7 +234,7 @@ TEST_F(WarBible, GateTestsRefuseWithTheGateName) {
         const uint32_t gate = gateOf(key);
         rt::find<MapGateProxy>()->maxNote = int32_t(gate);
         heard->notes.clear();
-        ASSERT_TRUE(Cmd::isOpen(type)) << "an open row can still refuse at the tap";
+        ASSERT_TRUE(WarBibleProxy::isOpen(type)) << "an open row can still refuse at the tap";
         tap(type);
         EXPECT_TRUE(shown().empty());
         const std::string name = FieldXmlUtild::getNoteNameById(gate);
@@ -320,7 +320,7 @@ TEST_F(WarBibleBoard, FirstShowingSelectsTabZeroWithItsTrueStates) {
         EXPECT_EQ(row.clip->y(), double(i) * BibleTabMediator::ROW_HEIGHT);
         EXPECT_EQ(row.clip->x(), BibleTabMediator::ROW_X);
         EXPECT_EQ(row.name->text(), item.name);
-        EXPECT_EQ(item.isOpen, Cmd::isOpen(item.type));
+        EXPECT_EQ(item.isOpen, WarBibleProxy::isOpen(item.type));
         EXPECT_EQ(row.link->htmlText(), BibleTabMediator::linkHtml(item));
         for (int k = 1; k <= 5; ++k) EXPECT_EQ(row.stars[std::size_t(k - 1)]->visible(), k <= item.star);
     }
@@ -365,7 +365,7 @@ TEST_F(WarBibleBoard, StatesChangeAtTheNextShowingAndSharedTypesAgree) {
     board->selectTab(3);
     auto t3 = tab(3);
     ASSERT_FALSE(t3->rows().empty());
-    for (const auto& item : proxy->list[3]) EXPECT_EQ(item.isOpen, Cmd::isOpen(item.type));
+    for (const auto& item : proxy->list[3]) EXPECT_EQ(item.isOpen, WarBibleProxy::isOpen(item.type));
     openOnly({29, 26});
     board->selectTab(0);
     board->selectTab(3);

@@ -2,11 +2,14 @@
 // small trees written to a temporary folder.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "IncludeRules.h"
+#include "SeamRules.h"
 #include "SourceTree.h"
 
 namespace {
@@ -17,11 +20,23 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// A small tree and the include problems in it.
+std::string layersDoc(const std::string& root) {
+    std::ifstream in(root + "/docs/layers.md");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A small tree and the include (or seam) problems in it.
 struct Tree : SourceTree {
     using SourceTree::SourceTree;
     std::vector<std::string> problems() const { return layering::checkLayering(layering::scanIncludes(root())); }
+    std::vector<std::string> seamProblems() const {
+        return layering::checkSeams(layering::scanSeams(root()), layersDoc(root()));
+    }
 };
+
+const std::string kSeamRule = ": a seam lies in a header named ...Seam.h, listed in docs/layers.md";
 
 }  // namespace
 
@@ -115,5 +130,59 @@ TEST(Layering, EachRuleAndTheWayIncludesResolve) {
     for (const Case& c : cases) {
         Tree tree(c.files);
         EXPECT_EQ(tree.problems(), c.problems) << c.what;
+    }
+}
+
+TEST(Layering, EverySeamOfTheTreeIsNamedAndListed) {
+    const auto seams = layering::scanSeams(GAME_SOURCE_DIR);
+    ASSERT_FALSE(seams.empty()) << "the scan does not see the seams";
+    const auto problems = layering::checkSeams(seams, layersDoc(GAME_SOURCE_DIR));
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(Layering, AnUnlistedSeamFailsUntilItIsNamedAndListed) {
+    // The utilities declare a signal that a command defines.
+    Tree tree({{"client/tool/Beep.h", "#pragma once\nnamespace beep {\n// the signal\nvoid ring();\n}\n"},
+               {"client/GameMvc/Command/Ring.cpp", "#include \"tool/Beep.h\"\n\nvoid beep::ring() { send(); }\n"},
+               {"docs/layers.md", "# Layers\n"}});
+    EXPECT_EQ(tree.seamProblems(), std::vector<std::string>{"client/tool/Beep.h declares beep::ring, defined in "
+                                                            "client/GameMvc/Command/Ring.cpp" +
+                                                            kSeamRule});
+    tree.move("client/tool/Beep.h", "client/tool/BeepSeam.h");
+    EXPECT_EQ(tree.seamProblems(), std::vector<std::string>{"client/tool/BeepSeam.h declares beep::ring, defined in "
+                                                            "client/GameMvc/Command/Ring.cpp" +
+                                                            kSeamRule})
+        << "named, not listed";
+    tree.write("docs/layers.md", "# Layers\n- The signal: `tool/BeepSeam.h`, defined by a command.\n");
+    EXPECT_EQ(tree.seamProblems(), std::vector<std::string>{});
+}
+
+TEST(Layering, WhatCountsAsASeam) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> files;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"a class's member defined in another folder, after a macro's use",
+         {{"client/view/Tip.h", "class Tip {\npublic:\n    static void drop();\n    int x = 0;\n};\n"},
+          {"client/GameMvc/Mediator/TipDrop.cpp",
+           "#include \"view/Tip.h\"\nGAME_MEDIATOR(X)\nvoid Tip::drop() {\n    if (x) {}\n}\n"}},
+         {"client/view/Tip.h declares Tip::drop, defined in client/GameMvc/Mediator/TipDrop.cpp" + kSeamRule}},
+        {"a free function of a namespace opened around the definition",
+         {{"runtime/rt/core/Tick.h", "namespace rt {\nstd::vector<int> ticks(const char* why = \"{\");\n}\n"},
+          {"runtime/rt/display/Ticks.cpp", "namespace rt {\n/* } */ std::vector<int> ticks(const char*) {}\n}\n"}},
+         {"runtime/rt/core/Tick.h declares rt::ticks, defined in runtime/rt/display/Ticks.cpp" + kSeamRule}},
+        {"definitions beside their declarations, file-local ones and undeclared ones are none",
+         {{"client/view/Panel.h", "class Panel {\npublic:\n    void draw();\n};\nvoid fade();\nvoid glow();\n"},
+          {"client/view/Panel.cpp", "void Panel::draw() {}\nvoid fade() {}\n"},
+          {"client/GameMvc/Local.cpp",
+           "namespace {\nvoid fade() {}\n}  // namespace\nstatic void glow() {}\nvoid shine() {}\n"
+           "const auto f = [](int a) { return a; };\n"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        Tree tree(c.files);
+        EXPECT_EQ(tree.seamProblems(), c.problems) << c.what;
     }
 }

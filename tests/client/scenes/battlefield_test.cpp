@@ -25,7 +25,7 @@
 #include "VO/ArgsInitVo.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/PreventPlugTool.h"
 #include "view/Battlefield/BattlefieldItemInfoCell.h"
 #include "view/Battlefield/BattlefieldRoomInfoCell.h"

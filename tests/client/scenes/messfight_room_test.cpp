@@ -20,7 +20,7 @@
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/RedHpAlertTool.h"
 #include "tool/StringTool.h"
 #include "view/newScene/Role.h"

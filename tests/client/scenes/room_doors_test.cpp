@@ -31,7 +31,7 @@
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "view/newScene/DoorComponent.h"
 #include "view/newScene/EffectSprite.h"
 #include "view/newScene/Role.h"

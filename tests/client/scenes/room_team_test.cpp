@@ -20,7 +20,7 @@
 #include "rt/assets/PictureLoader.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Battlefield/BattlefieldRoomInfoCell.h"
 #include "view/Item/ItemView.h"
 #include "view/comm/ComboList.h"

@@ -112,7 +112,7 @@ protected:
         f.registerCommand<S_ItemPackupCmd>(PacketConst::ITEM_PACKUP_S);
         f.registerCommand<S_SaleAllRubbishCmd>(PacketConst::SALE_ALL_RUBBISH_EQ_S);
         f.registerCommand<BackpackLockItemCmd>(EventConst::BACKPACK_LOCK_ITEM_CMD);
-        f.registerCommand<QueueLoadCommand>(QueueLoadCommand::QUEUE_LOAD);
+        f.registerCommand<QueueLoadCommand>(LoadBarNotes::QUEUE_LOAD);
         notes = record({EventConst::ITEM_BACKPACK_ITEMCOUNTCHANGE, EventConst::MAIN_MENU_MSGPROMPT_CHANGE,
                         EventConst::BACKPACK_PAGE_ITEMS_GET, EventConst::GENERAL_EQUIPINFO_CHANGE,
                         EventConst::GENERAL_EQUIPINFO_REMOVE, EventConst::BACKPACK_LOCK_ITEM1,

@@ -5,7 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Menu/MainMenuMsgPromptType.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
-#include "xmlUtils/InfoXmlUtild.h"
+#include "tool/ClientTextSeam.h"
 
 void UpdataMainMenuArmyGroupMsgCmd::run() {
     auto corps = rt::find<CorpsInfoProxy>();
@@ -13,7 +13,7 @@ void UpdataMainMenuArmyGroupMsgCmd::run() {
     badge.name = MainMenuMsgPromptType::ARMYGROUP;
     if (!corps || !corps->vo) {
         badge.count = -1;
-        badge.message = InfoXmlUtild::getClientInfo(NO_CORPS_TEXT);
+        badge.message = ClientText::get(NO_CORPS_TEXT);
     }
     send(EventConst::MAIN_MENU_MSGPROMPT_CHANGE, badge);
 }

@@ -3,8 +3,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "rt/core/Trace.h"
 #include "rt/display/DisplayObject.h"
+#include "tool/ClientTextSeam.h"
 #include "view/AlertLayer.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 constexpr const char* kLayerManager = "GameUIMediator";
@@ -12,7 +12,7 @@ constexpr const char* kLayerManager = "GameUIMediator";
 
 void ShowAlertCmd::run(const AlertOptions& body) {
     AlertOptions options = body;
-    if (options.id != 0) options.desc = InfoXmlUtild::getClientInfo(options.id);
+    if (options.id != 0) options.desc = ClientText::get(options.id);
     auto manager = rt::find<rt::Mediator>(kLayerManager);
     auto root = manager ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(manager->viewComponent()) : nullptr;
     if (!root) {

@@ -2,11 +2,11 @@
 
 #include <variant>
 
+#include "GameLogic/Event/LoadBarBodies.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/GameConst.boards/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/TalkMediator.h"
 #include "rt/assets/AssetQueue.h"
@@ -56,7 +56,7 @@ void ShowTalkCmd::run(const TalkRequest& body) {
     load.failFunc = [body] {
         endUnshown(body, "its library " + GameConst::TALK_CONST.swfLoaderName + " did not load");
     };
-    send(QueueLoadCommand::QUEUE_LOAD, std::move(load));
+    send(LoadBarNotes::QUEUE_LOAD, std::move(load));
 }
 
 void ShowTalkCmd::open(const TalkRequest& body) {

@@ -1,38 +1,11 @@
 #pragma once
-// "queueLoad": loads named loaders (or groups) of the loader list behind the
-// load bar, then runs an action.
-//
-// Names already loaded, repeated or empty are left out; when nothing is left
-// to load the action runs at once. While loading, the bar shows `desc` (or
-// client text 7000 + `descID`) and the progress. When the load ends the bar
-// is hidden, unless another queued load still uses it, and the action runs.
-//
-// When a load fails (or names a loader the list lacks), the wait ends all
-// the same: the bar goes, a diagnostic line names what failed, and
-// `failFunc` runs when given; otherwise the action is skipped.
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
+// The command of "queueLoad" (LoadBarNotes::QUEUE_LOAD): what a queued load
+// does is told with its body, QueueLoadRequest (GameLogic/Event/LoadBarBodies.h).
+#include "GameLogic/Event/LoadBarBodies.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "rt/mvc/Note.h"
-
-struct QueueLoadRequest {
-    std::vector<std::string> queue;   // loader or group names
-    std::function<void()> func;       // run once everything has loaded
-    std::optional<std::string> desc;  // load-bar text
-    std::optional<uint32_t> descID;   // else client text 7000 + descID
-    std::function<void()> failFunc;   // run instead of func when a load failed
-};
 
 class QueueLoadCommand : public BodyCommand<QueueLoadRequest> {
 public:
-    // The name is not one of EventConst's; the facade learns its body type
-    // from GameFacade.
-    static constexpr rt::Note<QueueLoadRequest> QUEUE_LOAD{"queueLoad"};
-
     // Queued loads that are under way (they share the bar).
     static int running();
     // Forgets loads under way (tests).

@@ -4,9 +4,9 @@
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "rt/core/Trace.h"
+#include "tool/ClientTextSeam.h"
 #include "view/loadBar/LoadBarMain.h"
 #include "view/loadBar/LoadBarRequest.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 void SetLoadBarVisibleCmd::run(const std::variant<bool, LoadBarRequest>& body) {
     auto manager = rt::find<MainMediator>();
@@ -33,8 +33,7 @@ void SetLoadBarVisibleCmd::run(const std::variant<bool, LoadBarRequest>& body) {
     if (r->pro && *r->pro != 0) {
         if (auto bar = manager->loadBarMain()) bar->setCurrentPro1(*r->pro);
     }
-    manager->loadBarDesc(r->desc && !r->desc->empty() ? *r->desc
-                                                      : InfoXmlUtild::getClientInfo(TEXT_BASE + r->descID.value_or(0)));
+    manager->loadBarDesc(r->desc && !r->desc->empty() ? *r->desc : ClientText::get(TEXT_BASE + r->descID.value_or(0)));
 }
 
 GAME_COMMAND(SetLoadBarVisibleCmd)

@@ -41,10 +41,10 @@
 #include "rt/core/Trace.h"
 #include "rt/platform/Platform.h"
 #include "sdk/ServerInfoUtils.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/main/StaminaAlert.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void showWith(const BoardDescriptor& board, const rt::Note<void>& followUp, int3
     notes().send(SHOW_UI, show);
 }
 
-void message(uint32_t text) { notes().send(SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(text)); }
+void message(uint32_t text) { notes().send(SYSTEM_MESSAGE_ADD, ClientText::get(text)); }
 
 bool roomActive() {
     auto room = rt::find<FbSceneMediator>();

@@ -5,8 +5,8 @@
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "rt/core/Trace.h"
+#include "tool/ClientTextSeam.h"
 #include "xmlUtils/GateRoomXmlUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ std::vector<RewardVo> R_AutoHangUpInfoUpdateCmd::readReward(RecvPacket& packet) 
     std::vector<RewardVo> out;
     if (money > 0) {
         out.emplace_back(RewardVo::TYPE_ONE, 0, money);
-        out.back().setName(InfoXmlUtild::getClientInfo(MopupBoardMediator::TEXT_MONEY));
+        out.back().setName(ClientText::get(MopupBoardMediator::TEXT_MONEY));
     }
     if (experience > 0) {
         out.emplace_back(RewardVo::TYPE_TEN, 0, experience);
-        out.back().setName(InfoXmlUtild::getClientInfo(MopupBoardMediator::TEXT_EXPERIENCE));
+        out.back().setName(ClientText::get(MopupBoardMediator::TEXT_EXPERIENCE));
     }
     const auto limit = size_t(itemLimit.unsignedValue());
     size_t items = 0;

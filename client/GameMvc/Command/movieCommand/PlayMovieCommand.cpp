@@ -1,7 +1,7 @@
 #include "GameMvc/Command/movieCommand/PlayMovieCommand.h"
 
+#include "GameLogic/Event/LoadBarBodies.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
 #include "GameMvc/Mediator/movie/MovieActionMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -80,7 +80,7 @@ void PlayMovieCommand::run(const PlayMovieRequest& body) {
     };
     // An asset that fails to load leaves its part out; the movie plays all the same.
     load.failFunc = load.func;
-    send(QueueLoadCommand::QUEUE_LOAD, std::move(load));
+    send(LoadBarNotes::QUEUE_LOAD, std::move(load));
 }
 
 void PlayMovieCommand::stage(MovieActionMediator& player, const MovieActionProxy& movie) {

@@ -4,9 +4,9 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/task/TaskVipGate.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/TaskAramGroupDataXmlUtild.h"
 
 int32_t ArmyGroupTaskUpgradeQuality::price(int32_t tablePrice, uint32_t discount) {
@@ -27,8 +27,8 @@ void ArmyGroupTaskUpgradeQuality::run(const TaskKindBody& body) {
         price(TaskAramGroupDataXmlUtild::getMoney(PRICE_TYPE, task->quality()), TaskAramGroupDataXmlUtild::discount);
     const TaskKindBody request = body;
     TaskVipGate::payAndConfirm(
-        gold, InfoXmlUtild::getClientInfo(TEXT_GOLD),
-        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CONFIRM), "{p}", std::to_string(gold)), CONFIRM_INDEX,
+        gold, ClientText::get(TEXT_GOLD),
+        StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", std::to_string(gold)), CONFIRM_INDEX,
         [request] { rt::Facade::getInstance().send(PacketConst::TASK_CORPS_CHANGE_S, request); });
 }
 

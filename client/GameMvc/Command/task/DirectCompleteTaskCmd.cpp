@@ -7,9 +7,9 @@
 #include "GameLogic/GameConst/packet_ops/Story.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/task/TaskVipGate.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 void DirectCompleteTaskCmd::run(const DirectCompleteBody& body) {
     if (!TaskVipGate::pass(GameConfigUtild::corpsTaskCompleteQualityVipLevel(),
@@ -17,10 +17,10 @@ void DirectCompleteTaskCmd::run(const DirectCompleteBody& body) {
         return;
     if (body.price <= 0) return;
     const int32_t taskId = body.taskId, price = body.price;
-    TaskVipGate::payAndConfirm(
-        price, InfoXmlUtild::getClientInfo(TEXT_GOLD),
-        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CONFIRM), "{xx}", std::to_string(price)), CONFIRM_INDEX,
-        [taskId] { rt::Facade::getInstance().send(PacketConst::TASK_SECKILL_S, taskId); });
+    TaskVipGate::payAndConfirm(price, ClientText::get(TEXT_GOLD),
+                               StringTool::replace(ClientText::get(TEXT_CONFIRM), "{xx}", std::to_string(price)),
+                               CONFIRM_INDEX,
+                               [taskId] { rt::Facade::getInstance().send(PacketConst::TASK_SECKILL_S, taskId); });
 }
 
 GAME_COMMAND(DirectCompleteTaskCmd)

@@ -1,7 +1,6 @@
 #include "GameMvc/Command/warbible/WarBibleLinkClickCmd.h"
 
 #include <array>
-#include <charconv>
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Development.h"
@@ -28,12 +27,10 @@
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
-#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "GameMvc/Proxy/warbible/WarBibleProxy.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -41,7 +38,6 @@ using namespace GameConst;
 using namespace EventConst;
 using Cmd = WarBibleLinkClickCmd;
 using Link = Cmd::Link;
-using Open = Cmd::Open;
 using Guard = Cmd::Guard;
 using Need = Cmd::CorpsNeed;
 
@@ -54,15 +50,9 @@ const rt::Note<void>* const CORPS_BATTLE[] = {&PacketConst::CORPS_BATTLE_SIGNED_
                                               &PacketConst::CORPS_BATTLE_PEROID_S};
 const rt::Note<void>* const GATHER[] = {&PacketConst::CORPSGATHER_JOIN_S};
 
-Link always(int32_t type) {
+Link entry(int32_t type) {
     Link l;
     l.type = type;
-    return l;
-}
-Link bit(int32_t type, int32_t row) {
-    Link l = always(type);
-    l.open = Open::Bit;
-    l.openRow = row;
     return l;
 }
 
@@ -108,56 +98,49 @@ Link corps(Link l, Need need, uint32_t refusal) {
     return l;
 }
 
-Link gateOpen(int32_t type, const char* key) {
-    Link l = always(type);
-    l.open = Open::Gate;
-    l.gateKey = key;
-    return l;
-}
-
 const std::array<Link, 31> LINKS{{
-    taskBoard(always(1), 0),
-    taskBoard(always(2), 1),
-    taskBoard(gateOpen(3, "killTask"), 2),
-    tabbed(bit(4, 40), HOMETOWN_CONST, SET_HOMETOWN_TABBAR_SELECTEDINDEX, 1, Cmd::HOMETOWN_HEIGHT),
-    bare(always(5), MAP_GATE_CONST, false, true),
-    tabbed(bit(6, 37), ZIPPO_CONST, ZIPPO_TABBAR_SELECTEDINDEX, 1),
-    tabbed(bit(7, 18), MOUNT_CONST, MOUNT_TABBAR_SELECTEDINDEX, 1),
-    tabbed(bit(8, 50), MOUNT_CONST, MOUNT_TABBAR_SELECTEDINDEX, 2),
-    sends(bit(9, 34), PUB),
-    withRequest(bit(10, 47), JUNK_CONST, PacketConst::JUNK_INIT_S),
-    bare(bit(11, 24), CHALLENGE_MAIN_BOARD_CONST, true),
-    gated(withRequest(bit(12, 30), WORLD_BOSS_CONST, PacketConst::ENTER_WORLDBOSS_FB_S), "worldboss"),
+    taskBoard(entry(1), 0),
+    taskBoard(entry(2), 1),
+    taskBoard(entry(3), 2),
+    tabbed(entry(4), HOMETOWN_CONST, SET_HOMETOWN_TABBAR_SELECTEDINDEX, 1, Cmd::HOMETOWN_HEIGHT),
+    bare(entry(5), MAP_GATE_CONST, false, true),
+    tabbed(entry(6), ZIPPO_CONST, ZIPPO_TABBAR_SELECTEDINDEX, 1),
+    tabbed(entry(7), MOUNT_CONST, MOUNT_TABBAR_SELECTEDINDEX, 1),
+    tabbed(entry(8), MOUNT_CONST, MOUNT_TABBAR_SELECTEDINDEX, 2),
+    sends(entry(9), PUB),
+    withRequest(entry(10), JUNK_CONST, PacketConst::JUNK_INIT_S),
+    bare(entry(11), CHALLENGE_MAIN_BOARD_CONST, true),
+    gated(withRequest(entry(12), WORLD_BOSS_CONST, PacketConst::ENTER_WORLDBOSS_FB_S), "worldboss"),
     [] {
-        Link l = sends(always(13), CORPS_BASE);
+        Link l = sends(entry(13), CORPS_BASE);
         l.guard = Guard::InCorps;
         return l;
     }(),
-    tabbed(bit(14, 33), EQUIPMENT_CONST, EQUIPMENT_TABBAR_SELECTEDINDEX, 1),
-    bare(bit(15, 13), GRENADE_CONST, true),
-    tabbed(bit(16, 37), ZIPPO_CONST, ZIPPO_TABBAR_SELECTEDINDEX, 1),
-    tabbed(bit(17, 11), TECHNOLOGY_CONST, TECHNOLOGY_TABBAR_SELECTEDINDEX, 0),
-    tabbed(bit(18, 48), TECHNOLOGY_CONST, TECHNOLOGY_TABBAR_SELECTEDINDEX, 1),
-    bare(always(19), MAP_GATE_CONST, false, true),
-    tabbed(always(20), COPY_CONST, COPY_TABBAR_SELECTEDINDEX, 0, Cmd::COPY_HEIGHT),
-    tabbed(always(21), COPY_CONST, COPY_TABBAR_SELECTEDINDEX, 1, Cmd::COPY_HEIGHT),
-    sends(bit(22, 39), FORTRESS),
-    sends(bit(23, 41), HUNT),
-    corps(withRequest(bit(24, 34), RESOURCE_BATTLE_SIGNUP_CONST, PacketConst::RESOURCEWAR_INIT_S), Need::ResourceBattle,
+    tabbed(entry(14), EQUIPMENT_CONST, EQUIPMENT_TABBAR_SELECTEDINDEX, 1),
+    bare(entry(15), GRENADE_CONST, true),
+    tabbed(entry(16), ZIPPO_CONST, ZIPPO_TABBAR_SELECTEDINDEX, 1),
+    tabbed(entry(17), TECHNOLOGY_CONST, TECHNOLOGY_TABBAR_SELECTEDINDEX, 0),
+    tabbed(entry(18), TECHNOLOGY_CONST, TECHNOLOGY_TABBAR_SELECTEDINDEX, 1),
+    bare(entry(19), MAP_GATE_CONST, false, true),
+    tabbed(entry(20), COPY_CONST, COPY_TABBAR_SELECTEDINDEX, 0, Cmd::COPY_HEIGHT),
+    tabbed(entry(21), COPY_CONST, COPY_TABBAR_SELECTEDINDEX, 1, Cmd::COPY_HEIGHT),
+    sends(entry(22), FORTRESS),
+    sends(entry(23), HUNT),
+    corps(withRequest(entry(24), RESOURCE_BATTLE_SIGNUP_CONST, PacketConst::RESOURCEWAR_INIT_S), Need::ResourceBattle,
           Cmd::TEXT_RESOURCE_LEVEL),
-    bare(bit(25, 51), LIFE_ISLAND_MAP_CONST, true, true),
+    bare(entry(25), LIFE_ISLAND_MAP_CONST, true, true),
     [] {
         Link l =
-            gated(withRequest(bit(26, 44), BATTLEFIELDM_CONST, PacketConst::BATTLEFIELD_LIST_GET_ALL_S), "battlefield");
+            gated(withRequest(entry(26), BATTLEFIELDM_CONST, PacketConst::BATTLEFIELD_LIST_GET_ALL_S), "battlefield");
         l.centreHeight = Cmd::BATTLEFIELD_HEIGHT;
         return l;
     }(),
-    gated(bare(bit(27, 49), MESS_FIGHT_SEARCH_BOARD_CONST, std::nullopt), "messfight"),
-    corps(sends(withRequest(always(28), CORPS_FIGHT_LIST_CONST, PacketConst::CORPS_BATTLE_VS_MAP_S), CORPS_BATTLE),
+    gated(bare(entry(27), MESS_FIGHT_SEARCH_BOARD_CONST, std::nullopt), "messfight"),
+    corps(sends(withRequest(entry(28), CORPS_FIGHT_LIST_CONST, PacketConst::CORPS_BATTLE_VS_MAP_S), CORPS_BATTLE),
           Need::CorpsBattle, Cmd::TEXT_CORPS_BATTLE_LEVEL),
-    corps(sends(always(29), GATHER), Need::Gather, Cmd::TEXT_GATHER_LEVEL),
-    tabbed(bit(30, 38), HOMETOWN_CONST, SET_HOMETOWN_TABBAR_SELECTEDINDEX, 2, Cmd::HOMETOWN_HEIGHT),
-    bare(bit(31, 77), EXCHANGE_EXPLOIT_BOARD_CONST, std::nullopt),
+    corps(sends(entry(29), GATHER), Need::Gather, Cmd::TEXT_GATHER_LEVEL),
+    tabbed(entry(30), HOMETOWN_CONST, SET_HOMETOWN_TABBAR_SELECTEDINDEX, 2, Cmd::HOMETOWN_HEIGHT),
+    bare(entry(31), EXCHANGE_EXPLOIT_BOARD_CONST, std::nullopt),
 }};
 
 rt::Facade& notes() { return rt::Facade::getInstance(); }
@@ -174,22 +157,22 @@ bool guardPasses(const Link& l) {
     case Guard::None: return true;
     case Guard::Gate: {
         std::string name;
-        if (Cmd::gatePassed(l.gateKey, &name)) return true;
+        if (WarBibleProxy::gatePassed(l.gateKey, &name)) return true;
         // A key that names no gate refuses silently.
-        if (!name.empty()) toast(StringTool::substitute(InfoXmlUtild::getClientInfo(Cmd::TEXT_GATE_NOT_PASSED), name));
+        if (!name.empty()) toast(StringTool::substitute(ClientText::get(Cmd::TEXT_GATE_NOT_PASSED), name));
         return false;
     }
     case Guard::InCorps:
     case Guard::CorpsLevel: {
         auto info = rt::find<CorpsInfoProxy>();
         if (!info || !info->vo) {
-            toast(InfoXmlUtild::getClientInfo(Cmd::TEXT_NO_CORPS));
+            toast(ClientText::get(Cmd::TEXT_NO_CORPS));
             return false;
         }
         if (l.guard == Guard::InCorps) return true;
         const int32_t needed = Cmd::neededCorpsLevel(l.corps);
         if (info->vo->level >= needed) return true;
-        toast(StringTool::substitute(InfoXmlUtild::getClientInfo(l.refusal), needed));
+        toast(StringTool::substitute(ClientText::get(l.refusal), needed));
         return false;
     }
     }
@@ -213,32 +196,6 @@ int32_t WarBibleLinkClickCmd::neededCorpsLevel(CorpsNeed need) {
     case CorpsNeed::None: break;
     }
     return 0;
-}
-
-bool WarBibleLinkClickCmd::gatePassed(const char* key, std::string* gateName) {
-    if (!key) return false;
-    const auto value = GameConfigUtild::getValue("activityOpenTip", key);
-    if (!value) return false;
-    uint32_t id = 0;
-    const char* end = value->data() + value->size();
-    const auto [ptr, ec] = std::from_chars(value->data(), end, id);
-    if (ec != std::errc() || ptr != end) return false;
-    auto gate = FieldXmlUtild::createFieldById(id);
-    if (!gate) return false;
-    if (gateName) *gateName = gate->name;
-    auto progress = rt::find<MapGateProxy>();
-    return progress && progress->maxNote > int32_t(gate->id);
-}
-
-bool WarBibleLinkClickCmd::isOpen(int32_t type) {
-    const Link* l = link(type);
-    if (!l) return false;
-    switch (l->open) {
-    case Open::Always: return true;
-    case Open::Bit: return TaskGuideProxy::rowOpen(std::size_t(l->openRow));
-    case Open::Gate: return gatePassed(l->gateKey);
-    }
-    return false;
 }
 
 void WarBibleLinkClickCmd::run(const int32_t& type) {

@@ -1,12 +1,11 @@
 #pragma once
 // "WAR_BIBLE_ITEM_LINK_CLICK" (int32_t, the row's link type): the link of a
 // war bible row. Each link type from 1 to 31 has one row of linkTable(): the
-// open test the board applies at every showing (always, an open bit of the
-// feature-open table, or a passed gate named in "activityOpenTip"), the test
-// a tap runs first (a gate or the player's corps level, each refused with a
-// floating message), and what the tap sends: a board, with its follow-up,
-// tab and placement, and the requests that go with it. A type outside 1 to
-// 31 has no test and does nothing.
+// test a tap runs first (a gate or the player's corps level, each refused
+// with a floating message), and what the tap sends: a board, with its
+// follow-up, tab and placement, and the requests that go with it. A type
+// outside 1 to 31 has no test and does nothing. Whether a row shows as open
+// is the state's test (WarBibleProxy::isOpen).
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,7 +26,6 @@ public:
     // Board heights whose centring gives a board's y: (stage height - N) / 2.
     static constexpr int32_t HOMETOWN_HEIGHT = 445, COPY_HEIGHT = 461, BATTLEFIELD_HEIGHT = 435;
 
-    enum class Open { Always, Bit, Gate };
     enum class Guard { None, Gate, InCorps, CorpsLevel };
     enum class CorpsNeed { None, ResourceBattle, CorpsBattle, Gather };
 
@@ -36,9 +34,7 @@ public:
     // after "SHOW_UI" (or alone when there is no board).
     struct Link {
         int32_t type = 0;
-        Open open = Open::Always;
-        int32_t openRow = 0;            // Open::Bit: the row of GameConst::OPEN_LV_ARR
-        const char* gateKey = nullptr;  // Open::Gate and Guard::Gate: the key of "activityOpenTip"
+        const char* gateKey = nullptr;  // Guard::Gate: the key of "activityOpenTip"
         Guard guard = Guard::None;
         CorpsNeed corps = CorpsNeed::None;
         uint32_t refusal = 0;  // Guard::CorpsLevel: the text of a corps below the level
@@ -55,12 +51,6 @@ public:
     // The row of a link type, or null outside 1 to 31.
     static const Link* link(int32_t type);
 
-    // The open test of a link type (false outside 1 to 31). Sends nothing.
-    static bool isOpen(int32_t type);
-    // The gate test of an "activityOpenTip" key: the gate it names has been
-    // passed. A missing key or an unknown gate fails; `gateName` gets the
-    // gate's name when there is one.
-    static bool gatePassed(const char* key, std::string* gateName = nullptr);
     static int32_t neededCorpsLevel(CorpsNeed need);
 
 protected:

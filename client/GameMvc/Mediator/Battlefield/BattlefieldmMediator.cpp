@@ -16,12 +16,12 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Battlefield/BattlefieldItemInfoCell.h"
 #include "view/Battlefield/BattlefieldRoomInfoCell.h"
 #include "view/ToolTip/ToolTip.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void BattlefieldmMediator::tap(const char* name, void (BattlefieldmMediator::*ha
 void BattlefieldmMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TEXT_TITLE));
+    setTitle(ClientText::get(TEXT_TITLE));
     setHelpID(int(TEXT_HELP));
     for (const char* name : {"lastCountText", "ticketDescText"}) rt::skinPart(board, name, NAME);
     guideNeed = rt::skinPart(board, "guideNeed", NAME);
@@ -102,9 +102,9 @@ void BattlefieldmMediator::initBoardUI() {
     tap("addBtn", &BattlefieldmMediator::fastJoinHandle);
     tap("waitBtn", &BattlefieldmMediator::filterHandle);
     tap("buyAwardBtn", &BattlefieldmMediator::buyHandle);
-    setField(child("ticketDescText"), InfoXmlUtild::getClientInfo(TEXT_TICKET));
+    setField(child("ticketDescText"), ClientText::get(TEXT_TICKET));
     if (auto buy = child("buyAwardBtn")) {
-        ButtonTool::addLabel(*buy, InfoXmlUtild::getClientInfo(TEXT_BUY_LABEL));
+        ButtonTool::addLabel(*buy, ClientText::get(TEXT_BUY_LABEL));
         board->addChild(buy);  // above the other children
     }
     updataCount();
@@ -212,7 +212,7 @@ void BattlefieldmMediator::roomButtons(int32_t joinable) {
         if (!button) continue;
         ButtonTool::setBtnEnadled(*button, joinable > 0);
         if (joinable > 0) ToolTip::unregister(*button);
-        else ToolTip::register_(*button, InfoXmlUtild::getClientInfo(text));
+        else ToolTip::register_(*button, ClientText::get(text));
     }
 }
 
@@ -231,7 +231,7 @@ void BattlefieldmMediator::updataCount() {
     auto proxy = rt::find<BattleProxy>();
     const int32_t count = proxy ? proxy->battleCount : 0;
     const uint32_t text = count < 5 ? TEXT_COUNT_FEW : count < 10 ? TEXT_COUNT_MANY : TEXT_COUNT_FULL;
-    setField(child("lastCountText"), InfoXmlUtild::getClientInfo(text));
+    setField(child("lastCountText"), ClientText::get(text));
     if (auto ticket = child("ticketDescText")) ticket->setVisible(count < 10);
 }
 
@@ -253,20 +253,18 @@ void BattlefieldmMediator::updataBuyBtn() {
     const int32_t left = proxy ? proxy->lastBuyTime() : 0;
     if (vip < useVip) {
         ButtonTool::setBtnEnadled(*button, false);
-        ToolTip::register_(
-            *button, StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_VIP_LOW), "{x}", std::to_string(useVip)));
+        ToolTip::register_(*button, StringTool::replace(ClientText::get(TEXT_VIP_LOW), "{x}", std::to_string(useVip)));
     } else if (left > 0) {
         buyEnabled_ = true;
         ButtonTool::setBtnEnadled(*button, true);
         const std::string offer = StringTool::replace(
-            StringTool::replace(
-                StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_OFFER), "{x}", std::to_string(proxy->buyCost)),
-                "{y}", std::to_string(proxy->buyAward)),
+            StringTool::replace(StringTool::replace(ClientText::get(TEXT_OFFER), "{x}", std::to_string(proxy->buyCost)),
+                                "{y}", std::to_string(proxy->buyAward)),
             "{z}", std::to_string(left));
         ToolTip::register_(*button, offer, false);
     } else {
         ButtonTool::setBtnEnadled(*button, false);
-        ToolTip::register_(*button, InfoXmlUtild::getClientInfo(TEXT_NONE_LEFT));
+        ToolTip::register_(*button, ClientText::get(TEXT_NONE_LEFT));
     }
 }
 

@@ -13,10 +13,10 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Battlefield/BattlefieldRoomInfoCell.h"
 #include "view/Item/ItemView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void CreateTeamMediator::tap(const char* name, void (CreateTeamMediator::*handle
 void CreateTeamMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TEXT_TITLE));
+    setTitle(ClientText::get(TEXT_TITLE));
     setHelpID(int(TEXT_HELP));
     tap("createBtn", &CreateTeamMediator::createHandle);
     tap("addBtn", &CreateTeamMediator::quickHandle);
@@ -215,7 +215,7 @@ void CreateTeamMediator::showField(const FieldVOPtr& field) {
     field_ = field;
     setField(child("nameLabel"), field ? "<b>" + StringTool::escapeHtml(field->name) + "</b>" : std::string());
     setField(child("levelLabel"), field ? "<b>Lv." + StringTool::escapeHtml(field->lv) + "</b>" : std::string());
-    setField(child("numLabel"), InfoXmlUtild::getClientInfo(TEXT_SIZE) + ":" +
+    setField(child("numLabel"), ClientText::get(TEXT_SIZE) + ":" +
                                     StringTool::getColorStr(std::to_string(InstanceTeamVO::MAX_NUM), SIZE_COLOUR));
     if (picture_) {
         if (field) picture_->load(GameConst::IMAGE_URL + "fbpic/" + std::to_string(field->picID) + ".j");

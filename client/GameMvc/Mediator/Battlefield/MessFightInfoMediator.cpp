@@ -4,7 +4,7 @@
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 
 MessFightInfoMediator::MessFightInfoMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)

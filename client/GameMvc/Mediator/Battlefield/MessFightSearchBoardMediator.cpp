@@ -10,6 +10,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-std::string text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+using boardkit::text;
 
 std::string replaced(std::string line, const std::string& key, const std::string& value) {
     const size_t at = line.find(key);
@@ -36,13 +37,9 @@ std::string replaced(std::string line, const std::string& key, const std::string
 
 std::string bold(const std::string& html) { return "<b>" + html + "</b>"; }
 
-void setHtml(const std::shared_ptr<rt::TextField>& field, const std::string& html) {
-    if (field) field->setHtmlText(html);
-}
+using boardkit::setHtml;
 
-void setShown(const std::shared_ptr<rt::DisplayObject>& part, bool on) {
-    if (part) part->setVisible(on);
-}
+using boardkit::setShown;
 
 void grey(const std::shared_ptr<rt::DisplayObject>& part, bool on) {
     if (!part) return;

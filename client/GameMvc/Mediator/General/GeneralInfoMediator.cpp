@@ -13,10 +13,10 @@
 #include "rt/display/Shape.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Item/EquipView.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/VocationXmlUtild.h"
 
 namespace {
@@ -92,15 +92,15 @@ void GeneralInfoMediator::initDetailUI() {
     setWindowBorderVisible(false);
     auto caption = [&](const char* name, uint32_t text) {
         if (auto field = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(infoView_.get(), name, who)))
-            field->setHtmlText(InfoXmlUtild::getClientInfo(text));
+            field->setHtmlText(ClientText::get(text));
     };
     caption("zhiyeLabel", TEXT_CLASS);
     caption("tejieLabel", TEXT_SKILL);
     caption("shengmingLabel", TEXT_LIFE);
     caption("expTitleTxt", TEXT_EXP);
     for (size_t i = 0; i < STATS.size(); ++i) caption(STATS[i].label, TEXT_FIRST_STAT + uint32_t(i));
-    if (auto life = infoChild("lifeText")) ToolTip::register_(*life, InfoXmlUtild::getClientInfo(TEXT_LIFE_TIP));
-    if (auto exp = infoChild("expText")) ToolTip::register_(*exp, InfoXmlUtild::getClientInfo(TEXT_EXP_TIP));
+    if (auto life = infoChild("lifeText")) ToolTip::register_(*life, ClientText::get(TEXT_LIFE_TIP));
+    if (auto exp = infoChild("expText")) ToolTip::register_(*exp, ClientText::get(TEXT_EXP_TIP));
     bindBar(lifeBar_, "lifeview");
     bindBar(expBar_, "expview");
 
@@ -173,7 +173,7 @@ void GeneralInfoMediator::showDetail(const GeneralVOPtr& general) {
             field->setHtmlText(g.skill->name);
             ToolTip::register_(*field, g.skill->desc);
         } else {
-            field->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_NO_SKILL));
+            field->setHtmlText(ClientText::get(TEXT_NO_SKILL));
             ToolTip::register_(*field, "");
             ToolTip::unregister(*field);
         }

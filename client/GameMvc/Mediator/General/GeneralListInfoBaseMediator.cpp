@@ -12,12 +12,12 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/ObjectUtils.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "view/layout/ListView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -68,9 +68,8 @@ std::shared_ptr<rt::MovieClip> GeneralListInfoBaseMediator::vipView() const {
 }
 
 std::string GeneralListInfoBaseMediator::cellTip(const GeneralVO& g, bool trailing) {
-    std::string tip = g.colorName() + "(" + std::to_string(g.lv) + InfoXmlUtild::getClientInfo(TEXT_LEVEL) + ")<br>" +
-                      InfoXmlUtild::getClientInfo(TEXT_EXP) + std::to_string(g.currentExp) + "/" +
-                      std::to_string(g.maxExp);
+    std::string tip = g.colorName() + "(" + std::to_string(g.lv) + ClientText::get(TEXT_LEVEL) + ")<br>" +
+                      ClientText::get(TEXT_EXP) + std::to_string(g.currentExp) + "/" + std::to_string(g.maxExp);
     return trailing ? tip + "<br>" : tip;
 }
 
@@ -244,7 +243,7 @@ void GeneralListInfoBaseMediator::changeGiftsInfo(const GeneralVO& g) {
         picture.setUrl(GameConst::IMAGE_URL + "icon/" + talent->img + ".j");
         const auto at = talent->desc.find('@');
         const std::string effect = talent->desc.substr(0, at);
-        std::string tip = StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_GIFT), "{p}", talent->name);
+        std::string tip = StringTool::replace(ClientText::get(TEXT_GIFT), "{p}", talent->name);
         tip = StringTool::replace(tip, "{x}", effect);
         const bool learned = g.bookNum >= int32_t(talent->needGift);
         ObjectUtils::gray(picture, false);

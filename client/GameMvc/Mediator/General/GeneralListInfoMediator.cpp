@@ -19,10 +19,10 @@
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Item/EquipView.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 GeneralListInfoMediator::GeneralListInfoMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
     : GeneralListInfoBaseMediator(name, std::move(view)) {
@@ -38,11 +38,11 @@ void GeneralListInfoMediator::initBoardUI() {
     initEquipViews();
     mtype = 0;
     ctype = 1;
-    setTitle(InfoXmlUtild::getClientInfo(TEXT_TITLE));
+    setTitle(ClientText::get(TEXT_TITLE));
     if (auto* board = viewContainer()) heroRenameBtn = rt::skinPart(board, "heroRenameBtn", NAME);
     if (heroRenameBtn) {
         heroRenameBtn->setVisible(false);
-        ButtonTool::addLabel(*heroRenameBtn, InfoXmlUtild::getClientInfo(TEXT_RENAME));
+        ButtonTool::addLabel(*heroRenameBtn, ClientText::get(TEXT_RENAME));
         listeners_.listen(*heroRenameBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { heroRenameHandle(); });
     }
     send(EventConst::GENERALLIST_INIT);
@@ -105,7 +105,7 @@ void GeneralListInfoMediator::giftHandle() {
         show.autoRemove = false;
         send(EventConst::SHOW_UI, show);
     } else {
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_TALENT_CLOSED));
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_TALENT_CLOSED));
     }
 }
 

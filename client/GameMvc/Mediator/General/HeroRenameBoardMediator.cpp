@@ -12,9 +12,9 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/comm/RewardView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 HeroRenameBoardMediator::HeroRenameBoardMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(name, std::move(view)) {
@@ -24,7 +24,7 @@ HeroRenameBoardMediator::HeroRenameBoardMediator(const std::string& name, std::s
 
 HeroRenameBoardMediator::~HeroRenameBoardMediator() = default;
 
-std::string HeroRenameBoardMediator::placeholder() const { return InfoXmlUtild::getClientInfo(TEXT_PLACEHOLDER); }
+std::string HeroRenameBoardMediator::placeholder() const { return ClientText::get(TEXT_PLACEHOLDER); }
 
 void HeroRenameBoardMediator::initBoardUI() {
     auto* board = viewContainer();
@@ -43,18 +43,18 @@ void HeroRenameBoardMediator::initBoardUI() {
             if (newName->text() == placeholder()) newName->setText("");
         });
     }
-    if (costText) costText->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_PRICE));
+    if (costText) costText->setHtmlText(ClientText::get(TEXT_PRICE));
     if (auto skin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("cost")))
         cost_ = RewardView::create(skin);
     if (yesBtn) {
-        ButtonTool::addLabel(*yesBtn, InfoXmlUtild::getClientInfo(TEXT_YES));
+        ButtonTool::addLabel(*yesBtn, ClientText::get(TEXT_YES));
         listeners_.listen(*yesBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { yesHandle(); });
     }
     if (noBtn) {
-        ButtonTool::addLabel(*noBtn, InfoXmlUtild::getClientInfo(TEXT_NO));
+        ButtonTool::addLabel(*noBtn, ClientText::get(TEXT_NO));
         listeners_.listen(*noBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { noHandle(); });
     }
-    if (curNameText) curNameText->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_CURRENT));
+    if (curNameText) curNameText->setHtmlText(ClientText::get(TEXT_CURRENT));
 }
 
 void HeroRenameBoardMediator::initAfterShow() {
@@ -67,7 +67,7 @@ void HeroRenameBoardMediator::setGeneral(const GeneralVOPtr& general) {
     if (!general) return;
     _generalVo = general;
     send(PacketConst::CHANGE_NAME_NEED_INFO_S, general->id);
-    if (curNameText) curNameText->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_CURRENT) + "：" + general->colorName());
+    if (curNameText) curNameText->setHtmlText(ClientText::get(TEXT_CURRENT) + "：" + general->colorName());
 }
 
 void HeroRenameBoardMediator::setNeed(int32_t kind, int32_t price, int32_t kind2, int32_t price2) {
@@ -78,11 +78,11 @@ void HeroRenameBoardMediator::setNeed(int32_t kind, int32_t price, int32_t kind2
         RewardVo entry;
         entry.type = kind == 1 ? RewardVo::TYPE_ONE : kind == GOLD_KIND ? RewardVo::TYPE_THREE : 0;
         entry.count = price;
-        if (costText) costText->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_PRICE));
+        if (costText) costText->setHtmlText(ClientText::get(TEXT_PRICE));
         if (cost_) cost_->setData(entry);
         setGoldState();
     } else {
-        if (costText) costText->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_FREE));
+        if (costText) costText->setHtmlText(ClientText::get(TEXT_FREE));
         if (cost_) cost_->setData(std::nullopt);
     }
 }
@@ -96,7 +96,7 @@ bool HeroRenameBoardMediator::goldShort() const {
 void HeroRenameBoardMediator::setGoldState() {
     const bool isShort = goldShort();
     if (cost_ && cost_->numText()) cost_->numText()->setTextColor(isShort ? SHORT : ENOUGH);
-    if (yesBtn) ButtonTool::addLabel(*yesBtn, InfoXmlUtild::getClientInfo(isShort ? TEXT_RECHARGE : TEXT_YES));
+    if (yesBtn) ButtonTool::addLabel(*yesBtn, ClientText::get(isShort ? TEXT_RECHARGE : TEXT_YES));
 }
 
 void HeroRenameBoardMediator::yesHandle() {
@@ -109,18 +109,18 @@ void HeroRenameBoardMediator::yesHandle() {
     if (room && room->inScene() && room->roomVo) {
         for (const auto& [type, message] : REFUSED_ROOMS)
             if (room->roomVo->roomType == type) {
-                send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(message));
+                send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(message));
                 hide();
                 return;
             }
     }
     const std::string typed = newName ? newName->text() : std::string();
     if (typed.empty() || typed == placeholder()) {
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_EMPTY));
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_EMPTY));
         return;
     }
     if (typed == _generalVo->name) {
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_SAME));
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_SAME));
         return;
     }
     send(PacketConst::CHANGE_GENERAL_NAME_S, GeneralRename{_generalVo->id, typed});

@@ -11,9 +11,9 @@
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "view/layout/VList.h"
 #include "view/militaryRank/MilitaryRankCell.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 MilitaryRankMediator::MilitaryRankMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {
@@ -28,7 +28,7 @@ MilitaryRankMediator::~MilitaryRankMediator() {
 void MilitaryRankMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TEXT_TITLE));
+    setTitle(ClientText::get(TEXT_TITLE));
     setHelpID(int(TEXT_HELP));
     auto tab = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::skinPart(board, "tabView0", NAME));
     if (tab) {
@@ -37,7 +37,7 @@ void MilitaryRankMediator::initBoardUI() {
         downBg = rt::skinPart(tab.get(), "downBg", NAME);
     }
     if (auto* link = dynamic_cast<rt::TextField*>(descLabel.get())) {
-        link->setHtmlText("<a href='event:hometown'><u><b>" + InfoXmlUtild::getClientInfo(TEXT_LINK) + "</b></u></a>");
+        link->setHtmlText("<a href='event:hometown'><u><b>" + ClientText::get(TEXT_LINK) + "</b></u></a>");
         listeners_.listen(*link, rt::TextEvent::LINK, [this](rt::Event&) { linkHandle(); });
     }
     // The list's box: a viewport of three rows and a scroll position.
@@ -59,8 +59,7 @@ void MilitaryRankMediator::initAfterShow() {
 
 void MilitaryRankMediator::showExploit() {
     if (auto* label = dynamic_cast<rt::TextField*>(exploitLabel.get()))
-        label->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_EXPLOIT) +
-                           std::to_string(MilitaryRankProxy::playerExploit()));
+        label->setHtmlText(ClientText::get(TEXT_EXPLOIT) + std::to_string(MilitaryRankProxy::playerExploit()));
 }
 
 void MilitaryRankMediator::setModel1(std::vector<MilitaryRankVOPtr> model) {

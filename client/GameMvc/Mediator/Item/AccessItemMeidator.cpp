@@ -8,10 +8,10 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "rt/skin/SkinPart.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Item/ItemView.h"
 #include "view/comm/HPageBar.h"
 #include "view/layout/GridView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 constexpr int CELL = 58, GAP = 4;
@@ -39,13 +39,13 @@ void AccessItemMeidator::initBoardUI() {
         listeners_.listen(*pageBar_, "change", [this](rt::Event&) { changeView(); });
     }
     if (auto ok = child("okBtn")) {
-        ButtonTool::addLabel(*ok, InfoXmlUtild::getClientInfo(TEXT_OK));
+        ButtonTool::addLabel(*ok, ClientText::get(TEXT_OK));
         listeners_.listen(*ok, rt::MouseEvent::CLICK, [](rt::Event&) {
             if (auto bag = rt::find<BackpackProxy>()) bag->sendItemFullSelected();
         });
     }
     if (auto cancel = child("cancelBtn")) {
-        ButtonTool::addLabel(*cancel, InfoXmlUtild::getClientInfo(TEXT_CANCEL));
+        ButtonTool::addLabel(*cancel, ClientText::get(TEXT_CANCEL));
         listeners_.listen(*cancel, rt::MouseEvent::CLICK, [this](rt::Event&) {
             if (auto bag = rt::find<BackpackProxy>()) bag->sendItemFullSuccess();
             send(EventConst::HIDE_UI, std::string(GENERAL_BOARD));

@@ -28,6 +28,7 @@
 #include "rt/text/TextField.h"
 #include "tool/Assets.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 #include "tool/TimeTool.h"
@@ -37,7 +38,6 @@
 #include "view/Tab/TabBar.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/layout/GridView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 constexpr int32_t CHIP_TYPE = 28;
@@ -45,7 +45,7 @@ constexpr int32_t EQUIP_TYPE = 1;
 constexpr double SHOW_GENERAL_X_SCALE = -0.45;
 
 std::string withP(uint32_t id, const std::string& value) {
-    return StringTool::replace(InfoXmlUtild::getClientInfo(id), "{p}", value);
+    return StringTool::replace(ClientText::get(id), "{p}", value);
 }
 }  // namespace
 
@@ -68,11 +68,11 @@ void BackpackMediator::initBoardUI(std::shared_ptr<rt::DisplayObject> skin) {
     auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
     iconsView = child("icons");
     if (auto packup = child("packupBtn")) {
-        ButtonTool::addLabel(*packup, InfoXmlUtild::getClientInfo(TEXT_PACKUP));
+        ButtonTool::addLabel(*packup, ClientText::get(TEXT_PACKUP));
         listeners_.listen(*packup, rt::MouseEvent::CLICK,
                           [this](rt::Event&) { send(PacketConst::ITEM_PACKUP_S, int32_t(ContainerType::BACKPACK)); });
     }
-    if (bartitles.empty()) bartitles = StringTool::split(InfoXmlUtild::getClientInfo(TEXT_TABS), ",");
+    if (bartitles.empty()) bartitles = StringTool::split(ClientText::get(TEXT_TABS), ",");
     if (bartitles.size() > size_t(PAGES)) bartitles.resize(size_t(PAGES));
     std::vector<TabBar::Tab> tabs;
     for (int i = 0; i < PAGES; ++i)
@@ -215,7 +215,7 @@ void BackpackMediator::addClosed(int32_t index, int32_t state) {
         counting_ = cell;
         setCountingTip(timer_.running() ? withP(TEXT_RUNNING, TimeTool::getTimeStr2(secondsLeft())) : waitingText());
     } else {
-        ToolTip::register_(*cell, InfoXmlUtild::getClientInfo(TEXT_LOCKED));
+        ToolTip::register_(*cell, ClientText::get(TEXT_LOCKED));
     }
 }
 
@@ -254,7 +254,7 @@ int32_t BackpackMediator::secondsLeft() const {
 }
 
 std::string BackpackMediator::waitingText() const {
-    if (!TaskGuideProxy::rowOpen(GameConst::OPEN_LV_REST)) return InfoXmlUtild::getClientInfo(TEXT_CLOSED_FEATURE);
+    if (!TaskGuideProxy::rowOpen(GameConst::OPEN_LV_REST)) return ClientText::get(TEXT_CLOSED_FEATURE);
     return withP(TEXT_WAITING, TimeTool::getTimeStr2(leftTime_));
 }
 

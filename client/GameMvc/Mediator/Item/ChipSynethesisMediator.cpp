@@ -19,11 +19,11 @@
 #include "rt/skin/SkinRegistry.h"
 #include "tool/Assets.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/CursorsTool.h"
 #include "view/Item/ChipItemView.h"
 #include "view/Item/ItemView.h"
 #include "view/layout/GridView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 constexpr int32_t CHIP_TYPE = 28;
@@ -65,7 +65,7 @@ void ChipSynethesisMediator::init(const ChipGridOptions& options) {
     });
     if (auto* host = options_.chipView.get()) {
         if (auto all = rt::skinPart(host, "allBtn", NAME)) {
-            ButtonTool::addLabel(*all, InfoXmlUtild::getClientInfo(TEXT_ALL));
+            ButtonTool::addLabel(*all, ClientText::get(TEXT_ALL));
             listeners_.listen(*all, rt::MouseEvent::CLICK, [this](rt::Event&) {
                 ChipCompoundRequest all;
                 all.type = ChipCompoundRequest::MERGE_ALL;
@@ -73,7 +73,7 @@ void ChipSynethesisMediator::init(const ChipGridOptions& options) {
             });
         }
         if (auto arrange = rt::skinPart(host, "arrangeBtn", NAME)) {
-            ButtonTool::addLabel(*arrange, InfoXmlUtild::getClientInfo(TEXT_ARRANGE));
+            ButtonTool::addLabel(*arrange, ClientText::get(TEXT_ARRANGE));
             listeners_.listen(*arrange, rt::MouseEvent::CLICK, [this](rt::Event&) { refill(); });
         }
     }

@@ -8,8 +8,8 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Item/ItemView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 ItemDialogMediator::ItemDialogMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {
@@ -32,11 +32,11 @@ void ItemDialogMediator::bindShared(uint32_t okText, uint32_t cancelText) {
     okBtn = child("okBtn");
     cancelBtn = child("cancelBtn");
     if (okBtn) {
-        ButtonTool::addLabel(*okBtn, InfoXmlUtild::getClientInfo(okText));
+        ButtonTool::addLabel(*okBtn, ClientText::get(okText));
         listeners_.listen(*okBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { okHandle(); });
     }
     if (cancelBtn) {
-        ButtonTool::addLabel(*cancelBtn, InfoXmlUtild::getClientInfo(cancelText));
+        ButtonTool::addLabel(*cancelBtn, ClientText::get(cancelText));
         listeners_.listen(*cancelBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { cancelHandle(); });
     }
 }

@@ -17,13 +17,13 @@
 #include "VO/ContainerType.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/CursorsTool.h"
 #include "tool/StringTool.h"
 #include "view/Item/ChipHole.h"
 #include "view/Item/ChipItemView.h"
 #include "view/Item/ItemView.h"
 #include "view/layout/GridView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 ItemDragMediator::ItemDragMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
@@ -42,7 +42,7 @@ int32_t ItemDragMediator::codeOf(const rt::DisplayObject* sprite) const {
 }
 
 std::string ItemDragMediator::holeText(const ItemVo& chip, uint32_t text) {
-    return chip.colorName() + InfoXmlUtild::getClientInfo(text);
+    return chip.colorName() + ClientText::get(text);
 }
 
 void ItemDragMediator::startDrag(const std::shared_ptr<ItemView>& cell) {

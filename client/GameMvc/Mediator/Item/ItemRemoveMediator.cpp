@@ -4,7 +4,7 @@
 #include "GameLogic/GameConst/packet_ops/Items.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/text/TextField.h"
-#include "xmlUtils/InfoXmlUtild.h"
+#include "tool/ClientTextSeam.h"
 
 ItemRemoveMediator::ItemRemoveMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : ItemDialogMediator(std::move(name), std::move(view)) {}
@@ -16,14 +16,14 @@ void ItemRemoveMediator::initBoardUI() {
     yesTxt = textChild("yesTxt");
     affirmLabel = textChild("affirmLabel");
     descTxt = textChild("descTxt");
-    if (affirmLabel) affirmLabel->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_AFFIRM));
+    if (affirmLabel) affirmLabel->setHtmlText(ClientText::get(TEXT_AFFIRM));
     bindShared(TEXT_OK, TEXT_CANCEL);
 }
 
 void ItemRemoveMediator::changeRemoveItem(const ItemVoPtr& item) {
     if (!item) return;
     beginFill(item, HEIGHT, HEIGHT_WITH_WORD, BUTTONS_Y);
-    if (descTxt) descTxt->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_DESC) + item->colorName() + "?");
+    if (descTxt) descTxt->setHtmlText(ClientText::get(TEXT_DESC) + item->colorName() + "?");
     showCell(20, 20);
 }
 

@@ -7,9 +7,9 @@
 #include "GameLogic/GameConst/packet_ops/Items.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Item/ItemTip.h"
 #include "view/Item/ItemUITool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 ItemSaleMediator::ItemSaleMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : ItemDialogMediator(std::move(name), std::move(view)) {}
@@ -30,9 +30,9 @@ void ItemSaleMediator::initBoardUI() {
     numTxt = textChild("numTxt");
     downBtn = child("downBtn");
     upBtn = child("upBtn");
-    if (priceLabel) priceLabel->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_PRICE));
-    if (TotalPriceLabel) TotalPriceLabel->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_TOTAL));
-    if (affirmLabel) affirmLabel->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_AFFIRM));
+    if (priceLabel) priceLabel->setHtmlText(ClientText::get(TEXT_PRICE));
+    if (TotalPriceLabel) TotalPriceLabel->setHtmlText(ClientText::get(TEXT_TOTAL));
+    if (affirmLabel) affirmLabel->setHtmlText(ClientText::get(TEXT_AFFIRM));
     bindShared(TEXT_OK, TEXT_CANCEL);
     ItemUITool::registerNumChnage(*viewContainer(), [this](rt::Event*) { setCount(typedCount(numTxt)); });
 }
@@ -43,7 +43,7 @@ void ItemSaleMediator::setCount(int64_t count) {
     if (numTxt) numTxt->setText(std::to_string(count_));
     if (TotalPriceText && item())
         TotalPriceText->setHtmlText(std::to_string(total(item()->junpiaoPrice, count_)) +
-                                    InfoXmlUtild::getClientInfo(TEXT_CURRENCY));
+                                    ClientText::get(TEXT_CURRENCY));
 }
 
 void ItemSaleMediator::saleItem(const ItemVoPtr& item) {

@@ -6,8 +6,8 @@
 #include "GameLogic/GameConst/packet_ops/Items.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Item/ItemUITool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 ItemSplitMediator::ItemSplitMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : ItemDialogMediator(std::move(name), std::move(view)) {}
@@ -31,7 +31,7 @@ void ItemSplitMediator::setCount(int64_t count) {
 void ItemSplitMediator::changeSokitItem(const ItemVoPtr& item) {
     if (!item) return;
     beginFill(item, HEIGHT, HEIGHT, BUTTONS_Y);
-    if (descTxt) descTxt->setHtmlText(item->colorName() + InfoXmlUtild::getClientInfo(TEXT_DESC));
+    if (descTxt) descTxt->setHtmlText(item->colorName() + ClientText::get(TEXT_DESC));
     min_ = 1;
     max_ = std::max(1, item->currentStack - 1);
     setCount(max_);

@@ -14,9 +14,9 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "tool/TimeTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 OpenGridMediator::OpenGridMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(name, std::move(view)) {
@@ -33,11 +33,11 @@ void OpenGridMediator::initBoardUI() {
     auto text = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
     desc_ = text("descText"), gold_ = text("goldLabel"), time_ = text("timeLabel");
     if (auto yes = child("sureBtn")) {
-        ButtonTool::addLabel(*yes, InfoXmlUtild::getClientInfo(TEXT_SURE));
+        ButtonTool::addLabel(*yes, ClientText::get(TEXT_SURE));
         listeners_.listen(*yes, rt::MouseEvent::CLICK, [this](rt::Event&) { sure(); });
     }
     if (auto no = child("cancelBtn")) {
-        ButtonTool::addLabel(*no, InfoXmlUtild::getClientInfo(TEXT_CANCEL));
+        ButtonTool::addLabel(*no, ClientText::get(TEXT_CANCEL));
         listeners_.listen(*no, rt::MouseEvent::CLICK, [this](rt::Event&) { hide(); });
     }
 }
@@ -49,12 +49,10 @@ void OpenGridMediator::setData(const OpenGridData& data) {
         if (auto bag = rt::find<BackpackProxy>()) totals = bag->getGridData(data.index + 1);
     }
     cost_ = int32_t(std::min<int64_t>(totals.totalGold, INT32_MAX));
-    std::string desc =
-        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_DESC), "{p0}", std::to_string(totals.length));
+    std::string desc = StringTool::replace(ClientText::get(TEXT_DESC), "{p0}", std::to_string(totals.length));
     desc = StringTool::replace(desc, "{p1}", std::to_string(totals.totalExp));
     if (desc_) desc_->setHtmlText(desc);
-    if (gold_)
-        gold_->setHtmlText(StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_GOLD), "{p}", std::to_string(cost_)));
+    if (gold_) gold_->setHtmlText(StringTool::replace(ClientText::get(TEXT_GOLD), "{p}", std::to_string(cost_)));
     timer_.reset();
     timeShown_ = TaskGuideProxy::rowOpen(GameConst::OPEN_LV_REST);
     if (!timeShown_) {
@@ -71,15 +69,14 @@ int32_t OpenGridMediator::secondsShown() const { return std::max(0, total_ - tim
 
 void OpenGridMediator::drawTime() {
     if (!timeShown_ || !time_) return;
-    time_->setHtmlText(
-        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_TIME), "{p}", TimeTool::getTimeStr2(secondsShown())));
+    time_->setHtmlText(StringTool::replace(ClientText::get(TEXT_TIME), "{p}", TimeTool::getTimeStr2(secondsShown())));
 }
 
 void OpenGridMediator::sure() {
     const GridPurchase purchase{data_.type, data_.index};
     RechargeAlertRequest alert;
     alert.needed = cost_;
-    alert.message = InfoXmlUtild::getClientInfo(TEXT_RECHARGE);
+    alert.message = ClientText::get(TEXT_RECHARGE);
     alert.action = [this, purchase] {
         send(PacketConst::CONTAINER_ADDPOSITION_S, purchase);
         hide();

@@ -11,8 +11,8 @@
 #include "rt/text/TextField.h"
 #include "rt/tween/Tween.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "xmlUtils/FieldXmlUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 ConfirmBoardMediator::ConfirmBoardMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
     : rt::Mediator(name, std::move(view)) {
@@ -33,11 +33,11 @@ void ConfirmBoardMediator::build() {
     if (!yesBtn_ || !noBtn_ || !messageTxt_)
         rt::trace("ConfirmBoardMediator: the panel lacks \"yesBtn\", \"noBtn\" or \"messageTxt\"");
     if (yesBtn_) {
-        ButtonTool::addLabel(*yesBtn_, InfoXmlUtild::getClientInfo(2405));
+        ButtonTool::addLabel(*yesBtn_, ClientText::get(2405));
         yesBtn_->setVisible(false);
     }
     if (noBtn_) {
-        ButtonTool::addLabel(*noBtn_, InfoXmlUtild::getClientInfo(2404));
+        ButtonTool::addLabel(*noBtn_, ClientText::get(2404));
         noBtn_->setVisible(false);
     }
     panelWidth_ = panel_->width();

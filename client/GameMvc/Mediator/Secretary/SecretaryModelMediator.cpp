@@ -24,6 +24,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "rt/tween/Tween.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/NumberText.h"
 #include "tool/ObjectUtils.h"
 #include "tool/StringTool.h"
@@ -31,7 +32,6 @@
 #include "view/ToolTip/ToolTip.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 SecretaryModelMediator::SecretaryModelMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
@@ -132,14 +132,14 @@ void SecretaryModelMediator::build() {
         return "<u><a href=\"event:" + std::string(href) + "\">" + StringTool::escapeHtml(text) + "</a></u>";
     };
     if (yes_) {
-        yes_->setHtmlText(anchor(InfoXmlUtild::getClientInfo(TEXT_YES), "yes"));
+        yes_->setHtmlText(anchor(ClientText::get(TEXT_YES), "yes"));
         yes_->addEventListener(rt::TextEvent::LINK, [this](rt::Event& e) {
             e.stopPropagation();
             answer(true);
         });
     }
     if (no_) {
-        no_->setHtmlText(anchor(InfoXmlUtild::getClientInfo(TEXT_NO), "no"));
+        no_->setHtmlText(anchor(ClientText::get(TEXT_NO), "no"));
         no_->addEventListener(rt::TextEvent::LINK, [this](rt::Event& e) {
             e.stopPropagation();
             answer(false);
@@ -534,8 +534,8 @@ void SecretaryModelMediator::giftTapped(std::size_t cell) {
     if (vipLevel() < GameConfigUtild::girlVipLevel()) return;
     const ItemVoPtr item = ItemXmlUtil::createItemById(itemId, 1, false);
     AlertOptions alert;
-    alert.desc = StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_GOLD_GIFT), "{p}",
-                                     std::to_string(item ? item->jintiaoPrice : 0));
+    alert.desc =
+        StringTool::replace(ClientText::get(TEXT_GOLD_GIFT), "{p}", std::to_string(item ? item->jintiaoPrice : 0));
     alert.isMask = true;
     alert.hasNoBtn = true;
     std::weak_ptr<int> life = life_;

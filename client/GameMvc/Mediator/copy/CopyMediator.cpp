@@ -17,13 +17,13 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Tab/TabBar.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/DragScroll.h"
 #include "view/comm/ImageComponent.h"
 #include "view/mapGate/NoteComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void CopyMediator::handleNotification(const rt::Notification& note) {
 void CopyMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TEXT_TITLE));
+    setTitle(ClientText::get(TEXT_TITLE));
     eliteList_ = std::make_shared<rt::Sprite>();
     multiList_ = std::make_shared<rt::Sprite>();
     for (const auto& list : {eliteList_, multiList_}) {
@@ -65,7 +65,7 @@ void CopyMediator::initBoardUI() {
     }
     eliteScroll_ = std::make_unique<DragScroll>(eliteList_);
     multiScroll_ = std::make_unique<DragScroll>(multiList_);
-    menuTabBarInit(StringTool::split(InfoXmlUtild::getClientInfo(TEXT_TABS), ","), {eliteList_, multiList_});
+    menuTabBarInit(StringTool::split(ClientText::get(TEXT_TABS), ","), {eliteList_, multiList_});
     if (menuTabBar && !TaskGuideProxy::rowOpen(MULTI_TAB_ROW))
         if (auto multiTab = menuTabBar->getBar(1)) multiTab->setVisible(false);
     if (auto gates = rt::find<MapGateProxy>()) gates->createCopyArr();
@@ -90,8 +90,8 @@ void CopyMediator::showTab(int tab) {
 std::string CopyMediator::rowTitle(const FieldVO& first, bool multi) {
     const int band = first.outputLv / BAND;
     if (band < HIGH_BAND)
-        return std::to_string(band * BAND) + InfoXmlUtild::getClientInfo(multi ? TEXT_MULTI_BAND : TEXT_ELITE_BAND);
-    return InfoXmlUtild::getClientInfo(multi ? TEXT_MULTI_HIGH : TEXT_ELITE_HIGH);
+        return std::to_string(band * BAND) + ClientText::get(multi ? TEXT_MULTI_BAND : TEXT_ELITE_BAND);
+    return ClientText::get(multi ? TEXT_MULTI_HIGH : TEXT_ELITE_HIGH);
 }
 
 std::string CopyMediator::picturePath(const FieldVO& copy, bool multi) {
@@ -110,10 +110,9 @@ void CopyMediator::update() {
     auto copies = rt::find<CopyProxy>();
     for (auto& row : multiRows_)
         if (row.timeLabel)
-            row.timeLabel->setText(
-                copies && copies->isCopyTime
-                    ? StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_OPEN_TIME), "{x}", copies->getLastTimeStr())
-                    : std::string());
+            row.timeLabel->setText(copies && copies->isCopyTime ? StringTool::replace(ClientText::get(TEXT_OPEN_TIME),
+                                                                                      "{x}", copies->getLastTimeStr())
+                                                                : std::string());
 }
 
 void CopyMediator::fill(std::vector<Row>& rows, const std::shared_ptr<rt::DisplayObjectContainer>& list,
@@ -150,9 +149,9 @@ void CopyMediator::fill(std::vector<Row>& rows, const std::shared_ptr<rt::Displa
             const bool on = playable(*copy);
             ButtonTool::setBtnEnadled(*cell, on);
             ToolTip::register_(*cell,
-                               copy->isOPen ? NoteComponent::getTipStr(*copy)
-                                            : StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CLOSED_TIP), "{p}",
-                                                                  copy->fatherNote),
+                               copy->isOPen
+                                   ? NoteComponent::getTipStr(*copy)
+                                   : StringTool::replace(ClientText::get(TEXT_CLOSED_TIP), "{p}", copy->fatherNote),
                                false);
             cellListeners_.listen(*cell, rt::MouseEvent::CLICK, [this, copy](rt::Event&) {
                 if (playable(*copy)) enterCopy(copy);
@@ -168,14 +167,14 @@ void CopyMediator::fill(std::vector<Row>& rows, const std::shared_ptr<rt::Displa
 
 void CopyMediator::setTimeLabel(bool open, const std::string& time) {
     const std::string text =
-        StringTool::replace(InfoXmlUtild::getClientInfo(open ? TEXT_OPEN_TIME : TEXT_CLOSED_TIME), "{x}", time);
+        StringTool::replace(ClientText::get(open ? TEXT_OPEN_TIME : TEXT_CLOSED_TIME), "{x}", time);
     for (auto& row : multiRows_)
         if (row.timeLabel) row.timeLabel->setText(text);
 }
 
 void CopyMediator::enterCopy(const FieldVOPtr& copy) {
     if (auto sweep = rt::find<SweepState>("MopupBoardMediator"); sweep && sweep->isRun()) {
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_SWEEPING));
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_SWEEPING));
         return;
     }
     send(PacketConst::CITY_TO_FIELD_S, *copy);

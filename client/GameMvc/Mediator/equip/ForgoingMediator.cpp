@@ -4,6 +4,7 @@
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "VO/ContainerType.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
@@ -21,7 +22,7 @@ ForgoingMediator::~ForgoingMediator() = default;
 void ForgoingMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto text = [](uint32_t id) { return InfoXmlUtild::getClientInfo(id); };
+    using boardkit::text;
     auto child = [&](const std::string& name) { return rt::skinPart(board, name, NAME); };
     auto fill = [&](const char* name, const std::string& html) {
         if (auto field = std::dynamic_pointer_cast<rt::TextField>(child(name))) field->setHtmlText(html);

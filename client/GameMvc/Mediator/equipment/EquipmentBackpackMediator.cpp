@@ -7,8 +7,6 @@
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/equipment/EquipmentMediator.h"
-#include "GameMvc/Mediator/equipment/EquipmentSharePanelMediator.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "VO/ContainerType.h"
@@ -191,8 +189,7 @@ void EquipmentBackpackMediator::handleNotification(const rt::Notification& note)
                 if (auto* cell = cellOf(item->number)) cell->updateLabel(item->currentStack);
             }
         }
-        auto panel = rt::find<EquipmentSharePanelMediator>();
-        if (panel && panel->tabIndex() == EquipmentMediator::RESOLVE_TAB) panel->onBackpackSelected();
+        if (afterBagChange) afterBagChange();
     } else if (const ItemLockChange* lock = note.body(EventConst::BACKPACK_LOCK_ITEM1)) {
         if (auto* cell = cellOf(lock->number)) cell->setLock(lock->locked);
     }

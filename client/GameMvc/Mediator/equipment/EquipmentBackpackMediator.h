@@ -15,6 +15,7 @@
 // resolve tab every bag change lists the resolvable pieces anew. A lock
 // change locks or unlocks the cell; a locked piece cannot be chosen.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ public:
 
     std::vector<int32_t> itemTypes;
     int32_t showType = 1;
+    // What the panel that lists the grid does once the grid has followed a
+    // bag change (set by the panel with each listing).
+    std::function<void()> afterBagChange;
     std::shared_ptr<GridView> gridView;
     const std::shared_ptr<rt::ClipPlayer>& selectionMark() const { return mark_; }
     // The cell the mark sits on, or null.

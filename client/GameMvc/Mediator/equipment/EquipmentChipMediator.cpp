@@ -17,16 +17,16 @@
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/equipment/EquipmentCells.h"
 #include "view/equipment/EquipmentChipCell.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
 std::string costText(uint32_t id, const std::optional<int32_t>& cost) {
-    return StringTool::replace(InfoXmlUtild::getClientInfo(id), "{p0}", cost ? std::to_string(*cost) : "?");
+    return StringTool::replace(ClientText::get(id), "{p0}", cost ? std::to_string(*cost) : "?");
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void EquipmentChipMediator::build(rt::DisplayObjectContainer& page) {
         listeners_.listen(*cell, rt::MouseEvent::CLICK, [this, raw](rt::Event&) { heroTap(*raw); });
         heroes_.push_back(cell);
     }
-    const auto labels = StringTool::split(InfoXmlUtild::getClientInfo(SLOT_LABELS, false), ",");
+    const auto labels = StringTool::split(ClientText::get(SLOT_LABELS, false), ",");
     // The hole clips by screen place, all found before any cell takes a
     // name (a cell is named by slot kind, which may be another place's).
     std::array<std::array<std::shared_ptr<rt::MovieClip>, HOLES>, SLOTS> clips{};
@@ -104,7 +104,7 @@ void EquipmentChipMediator::build(rt::DisplayObjectContainer& page) {
     }
     chipLinkLabel = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(&page, "chipLinkLabel", NAME));
     if (chipLinkLabel) {
-        chipLinkLabel->setHtmlText("<u>" + InfoXmlUtild::getClientInfo(MALL_LINK) + "</u>");
+        chipLinkLabel->setHtmlText("<u>" + ClientText::get(MALL_LINK) + "</u>");
         listeners_.listen(*chipLinkLabel, rt::MouseEvent::CLICK, [this](rt::Event&) {
             send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::MALLVIEW_CONST, EventConst::MALL_LIST_SHOW_INDEX, 1));
         });
@@ -206,7 +206,7 @@ void EquipmentChipMediator::showGeneral(const GeneralVOPtr& general) {
             h->setIsOpen(entry->isOpen);
             h->setData(entry->isOpen ? entry->item : nullptr);
             if (!entry->isOpen) setHoleTip(*h, costText(CLOSED_HOLE_TIP, cost));
-            else if (!entry->item) setHoleTip(*h, InfoXmlUtild::getClientInfo(EMPTY_HOLE_TIP));
+            else if (!entry->item) setHoleTip(*h, ClientText::get(EMPTY_HOLE_TIP));
         }
     }
 }

@@ -28,13 +28,13 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/ClipPlayerTool.h"
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "view/Item/EquipView.h"
 #include "view/ToolTip/ToolTip.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 namespace {
@@ -45,7 +45,7 @@ constexpr const char* RED = "<font color='#ff0000'>";
 std::string coloured(const char* font, const std::string& text) { return font + text + "</font>"; }
 
 std::string link(const std::string& event, uint32_t text) {
-    return "<a href='event:" + event + "'><u>" + InfoXmlUtild::getClientInfo(text) + "</u></a>";
+    return "<a href='event:" + event + "'><u>" + ClientText::get(text) + "</u></a>";
 }
 
 int32_t settingInt(const char* key) { return equipmentSetting(key, "EquipmentComposeMediator"); }
@@ -175,7 +175,7 @@ int32_t EquipmentComposeMediator::checkOpenVipPrivilege() {
     if (ok_btn && homesRead_) ok_btn->setX(okHome_);
     if (v < openLv) {
         setButton(ok2_btn, ButtonState::Locked,
-                  StringTool::replace(InfoXmlUtild::getClientInfo(TIP_VIP), "{p0}", std::to_string(openLv)));
+                  StringTool::replace(ClientText::get(TIP_VIP), "{p0}", std::to_string(openLv)));
         return GOLD_LOCKED;
     }
     setButton(ok2_btn, ButtonState::Enabled, "");
@@ -227,8 +227,7 @@ void EquipmentComposeMediator::updateInfo(int32_t needID, int32_t materialID, in
 
     auto aim = aimID > 0 ? ItemXmlUtil::createItemById(aimID, -1, false) : nullptr;
     if (aimView) aimView->changeData(aim);
-    if (aimEquipName_txt)
-        aimEquipName_txt->setHtmlText(InfoXmlUtild::getClientInfo(AIM_NAME) + (aim ? aim->colorName() : ""));
+    if (aimEquipName_txt) aimEquipName_txt->setHtmlText(ClientText::get(AIM_NAME) + (aim ? aim->colorName() : ""));
     if (max_mc) max_mc->setVisible(false);
 
     const int32_t g = checkOpenVipPrivilege();
@@ -239,11 +238,11 @@ void EquipmentComposeMediator::updateInfo(int32_t needID, int32_t materialID, in
         if (aimView) aimView->setFilters({});
         const auto* worn = s ? dynamic_cast<const EquipVo*>(s->item.get()) : nullptr;
         if (g == GOLD_USABLE && (medalOrCorselet(equipType) || (worn && medalOrCorselet(worn->equipType))))
-            setButton(ok2_btn, ButtonState::Locked, InfoXmlUtild::getClientInfo(TIP_MEDAL));
+            setButton(ok2_btn, ButtonState::Locked, ClientText::get(TIP_MEDAL));
     } else {
         if (levelNotReach) levelNotReach->setVisible(true);
-        setButton(ok_btn, ButtonState::Locked, InfoXmlUtild::getClientInfo(TIP_LEVEL));
-        if (g == GOLD_USABLE) setButton(ok2_btn, ButtonState::Locked, InfoXmlUtild::getClientInfo(TIP_LEVEL));
+        setButton(ok_btn, ButtonState::Locked, ClientText::get(TIP_LEVEL));
+        if (g == GOLD_USABLE) setButton(ok2_btn, ButtonState::Locked, ClientText::get(TIP_LEVEL));
         if (aimView) aimView->setFilters({FilterEffect::grayFilter()});
     }
 
@@ -255,7 +254,7 @@ void EquipmentComposeMediator::updateInfo(int32_t needID, int32_t materialID, in
         }
         if (needNumText) needNumText->setHtmlText(count);
     };
-    const std::string atHand = InfoXmlUtild::getClientInfo(PIECE_AT_HAND);
+    const std::string atHand = ClientText::get(PIECE_AT_HAND);
     const bool slot = s && s->type == EquipmentSelectedVO::SLOT;
     if (n >= 1) label(false, atHand, coloured(GREEN, std::to_string(n) + "/1"));
     else if (slot && !s->item)
@@ -264,13 +263,13 @@ void EquipmentComposeMediator::updateInfo(int32_t needID, int32_t materialID, in
     else label(false, atHand, coloured(GREEN, "0/1"));
 
     if (needMaterialCountYet > 0 && !showLevelReachIcon)
-        setButton(ok_btn, ButtonState::Locked, InfoXmlUtild::getClientInfo(TIP_MATERIAL));
+        setButton(ok_btn, ButtonState::Locked, ClientText::get(TIP_MATERIAL));
 }
 
 void EquipmentComposeMediator::composeDisEnabled(int32_t composeNotType) {
     reset();
     if (composeNotType == 1) {
-        if (aimEquipName_txt) aimEquipName_txt->setHtmlText(InfoXmlUtild::getClientInfo(CANNOT_COMPOSE));
+        if (aimEquipName_txt) aimEquipName_txt->setHtmlText(ClientText::get(CANNOT_COMPOSE));
     } else {
         if (max_mc) {
             max_mc->setVisible(true);
@@ -303,8 +302,7 @@ bool EquipmentComposeMediator::pieceMissing() const {
 void EquipmentComposeMediator::pieceMissingAlert() {
     AlertOptions alert;
     const auto piece = needView ? needView->itemVo() : nullptr;
-    alert.desc =
-        StringTool::replace(InfoXmlUtild::getClientInfo(ALERT_PIECE_MISSING), "{p0}", piece ? piece->colorName() : "");
+    alert.desc = StringTool::replace(ClientText::get(ALERT_PIECE_MISSING), "{p0}", piece ? piece->colorName() : "");
     alert.isMask = true;
     alert.hasNoBtn = true;
     alert.yesFun = [this] { pieceLink(); };
@@ -356,9 +354,8 @@ void EquipmentComposeMediator::goldTap() {
     const int32_t cost = price * needMaterialCountYet;
     if (checkMoney()) {
         AlertOptions alert;
-        alert.desc = StringTool::replace(
-            StringTool::replace(InfoXmlUtild::getClientInfo(ALERT_GOLD), "{p0}", std::to_string(cost)), "{p1}",
-            material_->colorName());
+        alert.desc = StringTool::replace(StringTool::replace(ClientText::get(ALERT_GOLD), "{p0}", std::to_string(cost)),
+                                         "{p1}", material_->colorName());
         alert.isMask = true;
         alert.hasNoBtn = true;
         alert.yesFun = [this] {
@@ -369,7 +366,7 @@ void EquipmentComposeMediator::goldTap() {
         return;
     }
     send(EventConst::SHOW_RECHARGE_ALERT,
-         RechargeAlertRequest{cost, InfoXmlUtild::getClientInfo(RECHARGE),
+         RechargeAlertRequest{cost, ClientText::get(RECHARGE),
                               [] { rt::Facade::getInstance().send(EventConst::RECHARGE_EVENT); }});
 }
 

@@ -5,40 +5,28 @@
 #include "GameLogic/Event/GameEvent.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/ComponentBaseMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentSharePanelMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentTabHooks.h"
 #include "GameMvc/Proxy/equipment/IEquipment.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinPart.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Tab/TabBar.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 EquipmentMediator::EquipmentMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {}
 
 EquipmentMediator::~EquipmentMediator() = default;
 
-std::shared_ptr<rt::Mediator> EquipmentMediator::tabMediator(int tab) {
-    if (tab < 0 || std::size_t(tab) >= TABS) return nullptr;
-    return rt::find<rt::Mediator>(TAB_MEDIATORS[std::size_t(tab)]);
-}
-
-bool EquipmentMediator::pageBuilt(int tab) {
-    auto m = tabMediator(tab);
-    if (auto* page = dynamic_cast<ComponentBaseMediator*>(m.get())) return page->hasComponent();
-    return m && m->viewComponent();
-}
+using namespace EquipmentWorkshop;
 
 namespace {
 
-EquipmentTabHooks* hooks(int tab) {
-    return dynamic_cast<EquipmentTabHooks*>(EquipmentMediator::tabMediator(tab).get());
-}
+EquipmentTabHooks* hooks(int tab) { return dynamic_cast<EquipmentTabHooks*>(tabMediator(tab).get()); }
 
 void stopStrengthRepeat() {
-    if (auto* strength = hooks(EquipmentMediator::STRENGTH_TAB)) strength->stopAuto();
+    if (auto* strength = hooks(STRENGTH_TAB)) strength->stopAuto();
 }
 
 }  // namespace
@@ -73,14 +61,14 @@ void EquipmentMediator::panelSelected() {
 void EquipmentMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TITLE));
+    setTitle(ClientText::get(TITLE));
     if (auto p = panel()) p->setViewComponent(rt::skinPart(board, "sharePanel", NAME));
     else rt::trace(NAME, ": no selection panel is registered");
     std::vector<std::string> titles;
     std::vector<std::shared_ptr<rt::DisplayObject>> views;
     for (std::size_t i = 0; i < TABS; ++i) {
         pages_[i] = rt::skinPart(board, "view" + std::to_string(i + 1), NAME);
-        titles.push_back(InfoXmlUtild::getClientInfo(TAB_TITLE + uint32_t(i)));
+        titles.push_back(ClientText::get(TAB_TITLE + uint32_t(i)));
         views.push_back(pages_[i]);
     }
     // The bar reports tab 0 at once, so the compose page binds before the
@@ -147,10 +135,7 @@ void EquipmentMediator::changeTab(int tab) {
 
 namespace {
 
-IEquipment* builtTab(int tab) {
-    return EquipmentMediator::pageBuilt(tab) ? dynamic_cast<IEquipment*>(EquipmentMediator::tabMediator(tab).get())
-                                             : nullptr;
-}
+IEquipment* builtTab(int tab) { return pageBuilt(tab) ? dynamic_cast<IEquipment*>(tabMediator(tab).get()) : nullptr; }
 
 int panelTab() {
     auto p = rt::find<EquipmentSharePanelMediator>();

@@ -3,7 +3,7 @@
 // skin "EquipmentSkin" of "equipmentSwf", full-screen window, title client
 // text 3023): four tabs over the pages view1 to view4 (compose, strengthen,
 // resolve, chip inlay; titles 3010 to 3013, help 3041 + tab), each page
-// driven by the tab mediator of TAB_MEDIATORS, found by its name and handed
+// driven by the tab mediator of EquipmentWorkshop::TAB_MEDIATORS, found by its name and handed
 // its page whenever its tab is chosen; a tab whose mediator is not
 // registered keeps its page empty (one diagnostic line). The selection
 // panel ("EquipmentDataPanelMediator") sits on `sharePanel` on the first
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
+#include "GameMvc/Mediator/equipment/EquipmentWorkshop.h"
 
 class EquipmentSharePanelMediator;
 
@@ -31,11 +32,7 @@ class EquipmentMediator : public BaseBoardMediator {
 public:
     static constexpr const char* NAME = "EquipmentMediator";
     static constexpr uint32_t TITLE = 3023, TAB_TITLE = 3010, HELP = 3041;
-    static constexpr int COMPOSE_TAB = 0, STRENGTH_TAB = 1, RESOLVE_TAB = 2, CHIP_TAB = 3;
-    static constexpr std::size_t TABS = 4;
-    static constexpr std::array<const char*, TABS> TAB_MEDIATORS{
-        "EquipmentComposeMediator", "EquipmentStrengthMediator", "EquipmentResolveMediator", "EquipmentChipMediator"};
-    static constexpr std::array<uint32_t, TABS> OPEN_INDEXES{19, 23, 55, 35};
+    static constexpr std::array<uint32_t, EquipmentWorkshop::TABS> OPEN_INDEXES{19, 23, 55, 35};
 
     explicit EquipmentMediator(std::string name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~EquipmentMediator() override;
@@ -43,10 +40,6 @@ public:
     // The tab chosen now; 0 before any.
     int currentTab() const;
     const std::shared_ptr<rt::DisplayObject>& page(std::size_t tab) const { return pages_[tab]; }
-    // The tab mediator of that tab, when registered.
-    static std::shared_ptr<rt::Mediator> tabMediator(int tab);
-    // Whether that tab's page has been built.
-    static bool pageBuilt(int tab);
 
     // The calls of the player's pushed values and the formation reply:
     //   gold        board on stage, compose page built, panel on tab 0:
@@ -76,6 +69,6 @@ private:
     void panelSelected();
     std::shared_ptr<EquipmentSharePanelMediator> panel() const;
 
-    std::array<std::shared_ptr<rt::DisplayObject>, TABS> pages_{};
-    std::array<bool, TABS> missingNoted_{};
+    std::array<std::shared_ptr<rt::DisplayObject>, EquipmentWorkshop::TABS> pages_{};
+    std::array<bool, EquipmentWorkshop::TABS> missingNoted_{};
 };

@@ -10,9 +10,9 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Item/EquipView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 EquipmentResolveMediator::EquipmentResolveMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : ComponentBaseMediator(std::move(name), std::move(view)) {}
@@ -71,13 +71,13 @@ void EquipmentResolveMediator::setOk(bool enabled) {
 
 void EquipmentResolveMediator::reset() {
     if (aimEquip) aimEquip->changeData(nullptr);
-    if (aimEquipName_txt) aimEquipName_txt->setHtmlText(InfoXmlUtild::getClientInfo(IDLE_NAME));
+    if (aimEquipName_txt) aimEquipName_txt->setHtmlText(ClientText::get(IDLE_NAME));
     setOk(false);
 }
 
 void EquipmentResolveMediator::resolveDisabled() {
     reset();
-    if (aimEquipName_txt) aimEquipName_txt->setHtmlText(InfoXmlUtild::getClientInfo(REFUSED));
+    if (aimEquipName_txt) aimEquipName_txt->setHtmlText(ClientText::get(REFUSED));
 }
 
 void EquipmentResolveMediator::updateInfo() {
@@ -127,7 +127,7 @@ void EquipmentResolveMediator::resolveTap() {
         return;
     }
     AlertOptions alert;
-    alert.desc = StringTool::replace(InfoXmlUtild::getClientInfo(CONFIRM), "{p0}", piece->colorName());
+    alert.desc = StringTool::replace(ClientText::get(CONFIRM), "{p0}", piece->colorName());
     alert.isMask = true;
     alert.hasNoBtn = true;
     const Target kept = *target;

@@ -6,8 +6,8 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/equipment/EquipmentBackpackMediator.h"
-#include "GameMvc/Mediator/equipment/EquipmentMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentTabHooks.h"
+#include "GameMvc/Mediator/equipment/EquipmentWorkshop.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "VO/PlayerVO.h"
@@ -19,11 +19,11 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "view/equipment/EquipmentCells.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -64,14 +64,14 @@ void EquipmentSharePanelMediator::build(rt::DisplayObjectContainer& skin) {
     name_mc = child("name_mc");
     if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(name_mc.get()))
         nameLabel = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(box, "label", NAME));
-    if (workLabel) workLabel->setText(InfoXmlUtild::getClientInfo(WORK_LABEL));
-    if (skillLabel) skillLabel->setText(InfoXmlUtild::getClientInfo(SKILL_LABEL));
+    if (workLabel) workLabel->setText(ClientText::get(WORK_LABEL));
+    if (skillLabel) skillLabel->setText(ClientText::get(SKILL_LABEL));
 
     backpackCell = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("backpackBtn"));
     if (backpackCell) {
         backpackFrame = std::dynamic_pointer_cast<rt::MovieClip>(rt::skinPart(backpackCell.get(), "cell", NAME));
         if (backpackFrame) backpackFrame->gotoAndStop(1);
-        ToolTip::register_(*backpackCell, InfoXmlUtild::getClientInfo(BAG_TIP));
+        ToolTip::register_(*backpackCell, ClientText::get(BAG_TIP));
         listeners_.listen(*backpackCell, rt::MouseEvent::CLICK, [this](rt::Event&) { onBackpackSelected(); });
     }
 
@@ -95,7 +95,7 @@ void EquipmentSharePanelMediator::build(rt::DisplayObjectContainer& skin) {
     figure->setMouseEnabled(false);
     figure->setMouseChildren(false);
     figureGroup->addChild(figure);
-    const auto labels = StringTool::split(InfoXmlUtild::getClientInfo(SLOT_LABELS, false), ",");
+    const auto labels = StringTool::split(ClientText::get(SLOT_LABELS, false), ",");
     for (std::size_t i = 0; i < SLOTS; ++i) {
         auto cell = rt::make<EquipmentItemCell>();
         cell->tag = SLOT_KINDS[i];
@@ -133,7 +133,7 @@ bool EquipmentSharePanelMediator::ownCommanderChosen() const {
 }
 
 void EquipmentSharePanelMediator::corseletVisibility() {
-    if (tempEquipCell7) tempEquipCell7->setVisible(tabIndex_ == EquipmentMediator::COMPOSE_TAB && ownCommanderChosen());
+    if (tempEquipCell7) tempEquipCell7->setVisible(tabIndex_ == EquipmentWorkshop::COMPOSE_TAB && ownCommanderChosen());
 }
 
 void EquipmentSharePanelMediator::selected() { send(EventConst::EQUIPMENT_PANEL_SELECTED); }
@@ -202,15 +202,21 @@ void EquipmentSharePanelMediator::onBackpackSelected() {
     if (figureGroup) figureGroup->setVisible(false);
     showTexts(false);
     auto grid = rt::find<EquipmentBackpackMediator>();
+    // On the resolve tab every bag change lists the resolvable pieces anew.
+    if (grid)
+        grid->afterBagChange = [] {
+            auto panel = rt::find<EquipmentSharePanelMediator>();
+            if (panel && panel->tabIndex() == EquipmentWorkshop::RESOLVE_TAB) panel->onBackpackSelected();
+        };
     auto panel = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
     switch (tabIndex_) {
-    case EquipmentMediator::COMPOSE_TAB:
+    case EquipmentWorkshop::COMPOSE_TAB:
         if (grid) grid->changeItemTypes({1, 2}, panel, GRID_X, GRID_Y, SHOW_ALL);
         break;
-    case EquipmentMediator::STRENGTH_TAB:
+    case EquipmentWorkshop::STRENGTH_TAB:
         if (grid) grid->changeItemTypes({1}, panel, GRID_X, GRID_Y, SHOW_STRENGTHEN);
         break;
-    case EquipmentMediator::RESOLVE_TAB:
+    case EquipmentWorkshop::RESOLVE_TAB:
         if (grid) grid->changeItemTypes({1}, panel, GRID_X, GRID_Y, SHOW_RESOLVE);
         break;
     default:
@@ -218,8 +224,8 @@ void EquipmentSharePanelMediator::onBackpackSelected() {
         if (grid && grid->hasComponent()) grid->hide();
         break;
     }
-    if (tabIndex_ == EquipmentMediator::RESOLVE_TAB) {
-        auto resolve = EquipmentMediator::tabMediator(EquipmentMediator::RESOLVE_TAB);
+    if (tabIndex_ == EquipmentWorkshop::RESOLVE_TAB) {
+        auto resolve = EquipmentWorkshop::tabMediator(EquipmentWorkshop::RESOLVE_TAB);
         if (auto* hooks = dynamic_cast<EquipmentTabHooks*>(resolve.get())) hooks->reset();
     } else {
         selected();
@@ -227,7 +233,7 @@ void EquipmentSharePanelMediator::onBackpackSelected() {
 }
 
 void EquipmentSharePanelMediator::refreshInfo() {
-    if (!hasComponent || tabIndex_ == EquipmentMediator::RESOLVE_TAB) return;
+    if (!hasComponent || tabIndex_ == EquipmentWorkshop::RESOLVE_TAB) return;
     auto* s = selection();
     if (s && s->type == EquipmentSelectedVO::BAG_PIECE) {
         onBackpackSelected();
@@ -236,7 +242,7 @@ void EquipmentSharePanelMediator::refreshInfo() {
     if (selectedHero) chooseHero(*selectedHero, false);
     if (selectedEquip) {
         auto cell = selectedEquip;
-        if (s && s->equipType == CORSELET && tabIndex_ != EquipmentMediator::COMPOSE_TAB) cell = tempEquipCell1;
+        if (s && s->equipType == CORSELET && tabIndex_ != EquipmentWorkshop::COMPOSE_TAB) cell = tempEquipCell1;
         if (cell) chooseSlot(*cell);
     }
 }
@@ -244,8 +250,8 @@ void EquipmentSharePanelMediator::refreshInfo() {
 void EquipmentSharePanelMediator::setTabIndex(int index) {
     tabIndex_ = index;
     if (!hasComponent) return;
-    for (const auto& c : heroCells) ButtonTool::setBtnEnadled1(*c, index != EquipmentMediator::RESOLVE_TAB);
-    if (index == EquipmentMediator::RESOLVE_TAB) onBackpackSelected();
+    for (const auto& c : heroCells) ButtonTool::setBtnEnadled1(*c, index != EquipmentWorkshop::RESOLVE_TAB);
+    if (index == EquipmentWorkshop::RESOLVE_TAB) onBackpackSelected();
     corseletVisibility();
 }
 
@@ -289,7 +295,7 @@ void EquipmentSharePanelMediator::handleNotification(const rt::Notification& not
         if (chosenGeneralIs(change->generalId)) refreshInfo();
     } else if (const GeneralVOPtr* record = note.body(EventConst::SELF_CREATE_ID_UPDATE)) {
         if (*record && chosenGeneralIs((*record)->id)) refreshInfo();
-        if (tabIndex_ == EquipmentMediator::RESOLVE_TAB) setTabIndex(EquipmentMediator::RESOLVE_TAB);
+        if (tabIndex_ == EquipmentWorkshop::RESOLVE_TAB) setTabIndex(EquipmentWorkshop::RESOLVE_TAB);
     }
 }
 

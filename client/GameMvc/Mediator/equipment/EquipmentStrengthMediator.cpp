@@ -1,6 +1,7 @@
 #include "GameMvc/Mediator/equipment/EquipmentStrengthMediator.h"
 
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/equipment/EquipmentSettings.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
@@ -34,11 +35,9 @@ PlayerVOPtr self() {
     return generals ? generals->selfGeneral() : nullptr;
 }
 
-std::string text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+using boardkit::text;
 
-void setShown(const std::shared_ptr<rt::DisplayObject>& d, bool on) {
-    if (d) d->setVisible(on);
-}
+using boardkit::setShown;
 
 bool takesTaps(const std::shared_ptr<rt::DisplayObject>& button) {
     auto* c = dynamic_cast<rt::DisplayObjectContainer*>(button.get());

@@ -18,9 +18,9 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "view/ToolTip/ToolTip.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ std::vector<std::string> AutoFightBoardMediator::listNotificationInterests() con
 void AutoFightBoardMediator::handleNotification(const rt::Notification& note) {
     if (!hasComponent() || !btn) return;
     if (note.is(EventConst::AUTO_FIGHT_MOVE_START)) {
-        ButtonTool::addLabel(*btn, InfoXmlUtild::getClientInfo(TEXT_RUNNING));
+        ButtonTool::addLabel(*btn, ClientText::get(TEXT_RUNNING));
     } else if (note.is(EventConst::AUTO_FIGHT_MOVE_STOP)) {
-        ButtonTool::addLabel(*btn, InfoXmlUtild::getClientInfo(TEXT_STOP));
+        ButtonTool::addLabel(*btn, ClientText::get(TEXT_STOP));
     } else if (note.is(EventConst::READY_TO_FIHGT)) {
         setStopEnabled(false);
     } else if (note.body(EventConst::AUTO_FIGHT_BTN_ENABLED)) {
@@ -85,14 +85,13 @@ void AutoFightBoardMediator::initBoardUI() {
     }
     auto proxy = rt::find<AutoFightProxy>();
     setDesc(uint32_t(proxy ? proxy->autoFightNum : 0));
-    if (btn) ButtonTool::addLabel(*btn, InfoXmlUtild::getClientInfo(TEXT_RUNNING));
+    if (btn) ButtonTool::addLabel(*btn, ClientText::get(TEXT_RUNNING));
     setBtn(ownVipLevel());
 }
 
 void AutoFightBoardMediator::setDesc(uint32_t count) {
     leftTimes = count;
-    if (descLabel)
-        descLabel->setHtmlText(replaceAll(InfoXmlUtild::getClientInfo(TEXT_DESC), "{p}", std::to_string(count)));
+    if (descLabel) descLabel->setHtmlText(replaceAll(ClientText::get(TEXT_DESC), "{p}", std::to_string(count)));
 }
 
 void AutoFightBoardMediator::setBtn(int32_t vipLevel) {
@@ -111,7 +110,7 @@ void AutoFightBoardMediator::setStopEnabled(bool enabled) {
     // it was when the tip showed.
     if (enabled) ToolTip::unregister(*btn);
     ButtonTool::setBtnEnadled(*btn, enabled);
-    if (!enabled) ToolTip::register_(*btn, InfoXmlUtild::getClientInfo(TIP_IN_FIGHT));
+    if (!enabled) ToolTip::register_(*btn, ClientText::get(TIP_IN_FIGHT));
 }
 
 void AutoFightBoardMediator::stopHandle() {
@@ -146,9 +145,9 @@ void AutoFightBoardMediator::quickHandle() {
     const uint32_t times = leftTimes;
     RechargeAlertRequest recharge;
     recharge.needed = cost;
-    recharge.message = InfoXmlUtild::getClientInfo(TEXT_RECHARGE);
+    recharge.message = ClientText::get(TEXT_RECHARGE);
     recharge.action = [times, cost] {
-        std::string text = InfoXmlUtild::getClientInfo(TEXT_CONFIRM);
+        std::string text = ClientText::get(TEXT_CONFIRM);
         text = replaceFirst(text, "{p0}", std::to_string(times));
         text = replaceFirst(text, "{p1}", std::to_string(cost));
         AlertOptions ask;

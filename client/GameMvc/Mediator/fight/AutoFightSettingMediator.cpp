@@ -13,17 +13,17 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/comm/CheckBox.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
 // The item of the comma list client text 367 at that place, or "".
 std::string item(size_t at) {
-    const std::string list = InfoXmlUtild::getClientInfo(AutoFightSettingMediator::TEXT_ITEMS);
+    const std::string list = ClientText::get(AutoFightSettingMediator::TEXT_ITEMS);
     size_t begin = 0;
     for (size_t i = 0; i < at; ++i) {
         begin = list.find(',', begin);
@@ -69,7 +69,7 @@ void AutoFightSettingMediator::initBoardUI() {
         return check;
     };
     countBox = box("countBox", item(0));
-    allBox = box("allBox", InfoXmlUtild::getClientInfo(TEXT_ALL));
+    allBox = box("allBox", ClientText::get(TEXT_ALL));
     countInput = std::dynamic_pointer_cast<rt::TextField>(child("countInput"));
     costLabel = std::dynamic_pointer_cast<rt::TextField>(child("costLabel"));
     startBtn = child("startBtn");
@@ -88,7 +88,7 @@ void AutoFightSettingMediator::initBoardUI() {
         });
     }
     if (startBtn) {
-        ButtonTool::addLabel(*startBtn, InfoXmlUtild::getClientInfo(TEXT_START));
+        ButtonTool::addLabel(*startBtn, ClientText::get(TEXT_START));
         listeners_.listen(*startBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { startHandle(); });
     }
     refresh();
@@ -150,7 +150,7 @@ void AutoFightSettingMediator::refresh() {
     if (countInput) countInput->setText(std::to_string(count_));
     const int32_t cost = staminaCost();
     if (costLabel) {
-        std::string text = InfoXmlUtild::getClientInfo(TEXT_COST);
+        std::string text = ClientText::get(TEXT_COST);
         if (const size_t at = text.find("{p}"); at != std::string::npos) text.replace(at, 3, std::to_string(cost));
         costLabel->setHtmlText(item(1) + StringTool::getColorStr(text, startEnabled() ? AFFORDABLE : UNAFFORDABLE));
     }

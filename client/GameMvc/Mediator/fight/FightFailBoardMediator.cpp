@@ -10,16 +10,16 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/comm/CheckBox.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
 constexpr int32_t RETURN_KIND = 6;
 
 std::string text(uint32_t id, const std::string& p, bool all = true) {
-    return StringTool::replace(InfoXmlUtild::getClientInfo(id), "{p}", p, all);
+    return StringTool::replace(ClientText::get(id), "{p}", p, all);
 }
 
 }  // namespace
@@ -41,11 +41,11 @@ void FightFailBoardMediator::initBoardUI() {
     timeText = std::dynamic_pointer_cast<rt::TextField>(child("timeText"));
     if (auto box = child("checkBox")) checkBox_ = std::make_shared<CheckBox>(box, true);
     if (returnBtn) {
-        ButtonTool::addLabel(*returnBtn, InfoXmlUtild::getClientInfo(TEXT_RETURN));
+        ButtonTool::addLabel(*returnBtn, ClientText::get(TEXT_RETURN));
         listeners_.listen(*returnBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { returnHandle(); });
     }
     if (immediatelyBtn) {
-        ButtonTool::addLabel(*immediatelyBtn, InfoXmlUtild::getClientInfo(TEXT_REVIVE));
+        ButtonTool::addLabel(*immediatelyBtn, ClientText::get(TEXT_REVIVE));
         listeners_.listen(*immediatelyBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { immediatelyHandle(); });
     }
     listeners_.listen(timer_, "timer", [this](rt::Event&) { showSecondsLeft(); });
@@ -56,8 +56,8 @@ void FightFailBoardMediator::initAfterShow() {
     BaseBoardMediator::initAfterShow();
     auto gate = FightEnd::currentField();
     if (returnBtn)
-        ButtonTool::addLabel(*returnBtn, InfoXmlUtild::getClientInfo(
-                                             gate && gate->diffcult == RETURN_KIND ? TEXT_RETURN_KIND6 : TEXT_RETURN));
+        ButtonTool::addLabel(*returnBtn,
+                             ClientText::get(gate && gate->diffcult == RETURN_KIND ? TEXT_RETURN_KIND6 : TEXT_RETURN));
 }
 
 void FightFailBoardMediator::unInit() {

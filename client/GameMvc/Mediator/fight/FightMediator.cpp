@@ -9,6 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
@@ -27,6 +28,7 @@
 #include "sdk/ServerInfoUtils.h"
 #include "tool/ButtonTool.h"
 #include "tool/ByteValueTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/PointTool.h"
 #include "tool/ResourceTool.h"
 #include "tool/StringTool.h"
@@ -37,7 +39,6 @@
 #include "view/fight/Fighter.h"
 #include "view/fight/TopBarComponent.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -89,9 +90,7 @@ std::string fillCaption(const std::string& text, const std::string& p0, const st
     return out;
 }
 
-void setShown(const std::shared_ptr<rt::DisplayObject>& part, bool visible) {
-    if (part) part->setVisible(visible);
-}
+using boardkit::setShown;
 
 }  // namespace
 
@@ -178,7 +177,7 @@ void FightMediator::bindButtons() {
             rt::trace(std::string("FightMediator: the skin FightSkin has no ") + b.name);
             continue;
         }
-        ToolTip::register_(**b.part, InfoXmlUtild::getClientInfo(b.tip));
+        ToolTip::register_(**b.part, ClientText::get(b.tip));
         listeners_.listen(**b.part, rt::MouseEvent::CLICK, [tap = b.tap](rt::Event&) { tap(); });
     }
     quickOverBtn = screen->getChildByName("quickOverBtn");
@@ -456,18 +455,18 @@ void FightMediator::applyQuickOverRule() {
     quickOverEnabled_ = vip >= GameConfigUtild::canUseQuitFightBtnVipLv();
     ButtonTool::setBtnEnadled(*quickOverBtn, quickOverEnabled_);
     if (quickOverEnabled_) ToolTip::unregister(*quickOverBtn);
-    else ToolTip::register_(*quickOverBtn, InfoXmlUtild::getClientInfo(TIP_QUICK_OVER));
+    else ToolTip::register_(*quickOverBtn, ClientText::get(TIP_QUICK_OVER));
 }
 
 std::string FightMediator::replayCaption() const {
     auto report = rt::find<FightReportProxy>();
     if (!report) return "";
     if (report->isPVP)
-        return fillCaption(InfoXmlUtild::getClientInfo(CAPTION_ARENA), StringTool::escapeHtml(report->playerName),
+        return fillCaption(ClientText::get(CAPTION_ARENA), StringTool::escapeHtml(report->playerName),
                            StringTool::escapeHtml(report->vsPlayerName));
     auto fields = rt::find<FieldSceneProxy>();
     const std::string field = fields && fields->currentField ? fields->currentField->name : "";
-    return fillCaption(InfoXmlUtild::getClientInfo(CAPTION_GATE),
+    return fillCaption(ClientText::get(CAPTION_GATE),
                        StringTool::escapeHtml(report->sereverName) + StringTool::escapeHtml(report->playerName), field);
 }
 

@@ -13,6 +13,7 @@
 #include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightFailBoardMediator.h"
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
@@ -25,11 +26,11 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/TextTool.h"
 #include "view/Item/ItemView.h"
 #include "view/ToolTip/ToolTip.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ std::shared_ptr<rt::TextField> textOf(const std::shared_ptr<rt::DisplayObject>& 
     return box ? std::dynamic_pointer_cast<rt::TextField>(box->getChildByName(name)) : nullptr;
 }
 
-void setShown(const std::shared_ptr<rt::DisplayObject>& part, bool visible) {
-    if (part) part->setVisible(visible);
-}
+using boardkit::setShown;
 
 void setX(const std::shared_ptr<rt::DisplayObject>& part, double x) {
     if (part) part->setX(x);
@@ -91,7 +90,7 @@ std::shared_ptr<rt::TextField> FightPassBoardMediator::itemCount(size_t cell) co
 void FightPassBoardMediator::initChildUI() {
     auto* board = viewContainer();
     if (!board) return;
-    vipTip_ = InfoXmlUtild::getClientInfo(TIP_VIP);
+    vipTip_ = ClientText::get(TIP_VIP);
     auto child = [&](const char* name) { return rt::skinPart(board, name, "FightPassBoardMediator"); };
     getBtn = child("getBtn");
     againBtn = child("againBtn");
@@ -113,14 +112,14 @@ void FightPassBoardMediator::initChildUI() {
 
     backdrop_ = FightEnd::veil(*board, BACKDROP_ALPHA, "backdrop");
 
-    if (auto caption = textOf(counters_[2], "labelText")) caption->setText(InfoXmlUtild::getClientInfo(TEXT_COUNTER3));
+    if (auto caption = textOf(counters_[2], "labelText")) caption->setText(ClientText::get(TEXT_COUNTER3));
     if (vipLabel) {
-        vipLabel->setText(InfoXmlUtild::getClientInfo(TEXT_VIP_DONE));
+        vipLabel->setText(ClientText::get(TEXT_VIP_DONE));
         vipLabel->setVisible(false);
     }
     for (const auto& [button, text] : {std::pair{getBtn, TEXT_DOUBLE}, std::pair{againBtn, TEXT_AGAIN},
                                        std::pair{mapBtn, TEXT_MAP}, std::pair{backBtn, TEXT_BACK}})
-        if (button) ButtonTool::addLabel(*button, InfoXmlUtild::getClientInfo(text));
+        if (button) ButtonTool::addLabel(*button, ClientText::get(text));
     slotA_ = mapBtn ? mapBtn->x() : 0;
     slotB_ = backBtn ? backBtn->x() : 0;
     slotC_ = getBtn ? getBtn->x() : 0;
@@ -261,7 +260,7 @@ int32_t FightPassBoardMediator::value(size_t counter) const {
 void FightPassBoardMediator::hideGetBtn() {
     setShown(getBtn, false);
     if (vipLabel) {
-        vipLabel->setText(InfoXmlUtild::getClientInfo(TEXT_VIP_DONE));
+        vipLabel->setText(ClientText::get(TEXT_VIP_DONE));
         vipLabel->setVisible(true);
     }
 }
@@ -304,7 +303,7 @@ void FightPassBoardMediator::getBtnHandle() {
     if (auto gate = FightEnd::currentField()) price = gate->doubleAwardGold;
     else if (room && room->roomType == RoomVO::PVE_CROSS) price = GameConfigUtild::cropPVECost();
     AlertOptions ask;
-    ask.desc = TextTool::fill(InfoXmlUtild::getClientInfo(ASK_DOUBLE), std::to_string(price));
+    ask.desc = TextTool::fill(ClientText::get(ASK_DOUBLE), std::to_string(price));
     ask.isMask = true;
     ask.hasNoBtn = true;
     ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[SKIP_ALERT_KEY];

@@ -5,8 +5,8 @@
 #include "rt/core/Event.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/VocationXmlUtild.h"
 
 namespace {
@@ -35,15 +35,15 @@ uint32_t FightReportMediator::vocationColour(uint32_t vocation) {
 void FightReportMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TEXT_TITLE));
+    setTitle(ClientText::get(TEXT_TITLE));
     titleLabel = textPart(board, "titleLabel");
     descLabel = textPart(board, "descLabel");
-    if (descLabel) descLabel->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_DESC));
+    if (descLabel) descLabel->setHtmlText(ClientText::get(TEXT_DESC));
     const std::pair<const char*, uint32_t> headers[] = {
         {"nameLabel", TEXT_NAME}, {"lvLabel", TEXT_LV}, {"vocationLabel", TEXT_VOCATION}, {"reportLabel", TEXT_REPORT}};
     for (auto [part, text] : headers)
-        if (auto header = textPart(board, part)) header->setHtmlText(InfoXmlUtild::getClientInfo(text));
-    const std::string link = "<a href='event:myEvent'><u>" + InfoXmlUtild::getClientInfo(TEXT_WATCH) + "</u></a>";
+        if (auto header = textPart(board, part)) header->setHtmlText(ClientText::get(text));
+    const std::string link = "<a href='event:myEvent'><u>" + ClientText::get(TEXT_WATCH) + "</u></a>";
     for (size_t i = 0; i < ROWS; ++i) {
         Row& row = rows_[i];
         const std::string name = "item" + std::to_string(i);
@@ -68,7 +68,7 @@ void FightReportMediator::initAfterShow() {
     if (!titleLabel) return;
     auto fields = rt::find<FieldSceneProxy>();
     const std::string field = fields && fields->currentField ? fields->currentField->name : "";
-    std::string caption = InfoXmlUtild::getClientInfo(TEXT_CAPTION);
+    std::string caption = ClientText::get(TEXT_CAPTION);
     if (const size_t at = caption.find("{p}"); at != std::string::npos)
         caption.replace(at, 3, StringTool::escapeHtml(field));
     titleLabel->setHtmlText("<b>" + caption + "</b>");

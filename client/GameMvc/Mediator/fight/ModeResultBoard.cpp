@@ -11,8 +11,8 @@
 #include "rt/display/Shape.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/TextTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ ModeResultBoardMediator::~ModeResultBoardMediator() {
     for (auto& c : counts_) c.kill();
 }
 
-std::string ModeResultBoardMediator::clientText(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+std::string ModeResultBoardMediator::clientText(uint32_t id) { return ClientText::get(id); }
 
 std::string ModeResultBoardMediator::fill(std::string text, const std::string& key, const std::string& value) {
     const std::string mark = "{" + key + "}";

@@ -12,9 +12,9 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "view/ToolTip/ToolTip.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ int32_t ownVipLevel() {
 void enable(rt::DisplayObject& button, bool on, uint32_t tip) {
     if (on) ToolTip::unregister(button);
     ButtonTool::setBtnEnadled(button, on);
-    if (!on) ToolTip::register_(button, InfoXmlUtild::getClientInfo(tip));
+    if (!on) ToolTip::register_(button, ClientText::get(tip));
 }
 
 }  // namespace
@@ -68,11 +68,11 @@ void UnderGroundAutoFightBoardMediator::initBoardUI() {
     startBtn = child("startBtn");
     pauseBtn = child("pauseBtn");
     passNowBtn = child("passNowBtn");
-    if (title1) title1->setText(InfoXmlUtild::getClientInfo(TEXT_TITLE));
+    if (title1) title1->setText(ClientText::get(TEXT_TITLE));
     const std::pair<std::shared_ptr<rt::DisplayObject>*, uint32_t> labels[] = {
         {&startBtn, TEXT_START}, {&pauseBtn, TEXT_PAUSE}, {&passNowBtn, TEXT_PASS_NOW}};
     for (auto [button, text] : labels)
-        if (*button) ButtonTool::addLabel(**button, InfoXmlUtild::getClientInfo(text));
+        if (*button) ButtonTool::addLabel(**button, ClientText::get(text));
     if (startBtn) {
         withPassX_ = startBtn->x();
         aloneX_ = (board->width() - startBtn->width()) / 2;
@@ -102,7 +102,7 @@ void UnderGroundAutoFightBoardMediator::unInit() {
 void UnderGroundAutoFightBoardMediator::refresh() {
     auto proxy = rt::find<AutoFightProxy>();
     const bool running = proxy && proxy->isRun;
-    if (descLabel) descLabel->setHtmlText(InfoXmlUtild::getClientInfo(running ? TEXT_RUNNING : TEXT_IDLE));
+    if (descLabel) descLabel->setHtmlText(ClientText::get(running ? TEXT_RUNNING : TEXT_IDLE));
     if (pauseBtn) pauseBtn->setVisible(running);
     if (startBtn) startBtn->setVisible(!running);
     checkPassNowIsOpen();
@@ -118,7 +118,7 @@ void UnderGroundAutoFightBoardMediator::checkPassNowIsOpen() {
         if (vip >= open) ToolTip::unregister(*passNowBtn);
         ButtonTool::setBtnEnadled1(*passNowBtn, vip >= open);
         if (vip < open) {
-            std::string tip = InfoXmlUtild::getClientInfo(TIP_PASS_NOW_VIP);
+            std::string tip = ClientText::get(TIP_PASS_NOW_VIP);
             if (const size_t at = tip.find("{p0}"); at != std::string::npos) tip.replace(at, 4, std::to_string(open));
             ToolTip::register_(*passNowBtn, tip);
         }

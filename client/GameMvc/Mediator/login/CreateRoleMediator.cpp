@@ -18,11 +18,11 @@
 #include "rt/text/TextField.h"
 #include "rt/text/Utf8.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/ResourceTool.h"
 #include "tool/SoundTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/VocationXmlUtild.h"
 
 namespace {
@@ -132,11 +132,11 @@ void CreateRoleMediator::initBeforeShow() {
         listeners_.listen(*sureBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { confirm(); });
     }
     if (randomBtn_) {
-        ToolTip::register_(*randomBtn_, InfoXmlUtild::getClientInfo(kTextRandomTip));
+        ToolTip::register_(*randomBtn_, ClientText::get(kTextRandomTip));
         ButtonTool::setBtnEnadled1(*randomBtn_, false);
         listeners_.listen(*randomBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { tapRandom(); });
     }
-    placeholder_ = InfoXmlUtild::getClientInfo(kTextPlaceholder);
+    placeholder_ = ClientText::get(kTextPlaceholder);
     if (nameInput_) {
         nameInput_->setMaxChars(MAX_NAME_CHARS);
         nameInput_->setText(placeholder_);
@@ -144,7 +144,7 @@ void CreateRoleMediator::initBeforeShow() {
         listeners_.listen(*nameInput_, rt::FocusEvent::FOCUS_OUT, [this](rt::Event&) { nameFocus(false); });
         listeners_.listen(*nameInput_, rt::Event::CHANGE, [this](rt::Event&) { nameEdited(); });
     }
-    if (notie2_) notie2_->setHtmlText(InfoXmlUtild::getClientInfo(kTextNameHint));
+    if (notie2_) notie2_->setHtmlText(ClientText::get(kTextNameHint));
 
     rolePicture_ = rt::make<ImageComponent>();
     rolePicture_->setMouseEnabled(false);
@@ -313,7 +313,7 @@ void CreateRoleMediator::nameFocus(bool in) {
 }
 
 void CreateRoleMediator::nameEdited() {
-    if (notie2_) notie2_->setHtmlText(InfoXmlUtild::getClientInfo(kTextNameHint));
+    if (notie2_) notie2_->setHtmlText(ClientText::get(kTextNameHint));
     setConfirmEnabled(nameIsSet());
 }
 
@@ -324,7 +324,7 @@ void CreateRoleMediator::setConfirmEnabled(bool on) {
 void CreateRoleMediator::confirm() {
     const std::string text = nameText();
     if (text.empty()) {
-        if (notie2_) notie2_->setHtmlText(InfoXmlUtild::getClientInfo(kTextEmptyName));
+        if (notie2_) notie2_->setHtmlText(ClientText::get(kTextEmptyName));
         return;
     }
     if (lastSelectedIndex_ < 0) return;

@@ -296,14 +296,9 @@ void MainUIMediator::enterGame() {
         send(PacketConst::ENTER_S);
         return;
     }
+    self->copyLook(*commander);
     self->rImgS = commander->rImgS;
-    self->rImgB = commander->rImgB;
-    self->hImg = commander->hImg;
-    self->aImg = commander->aImg;
     self->vocation = commander->vocation;
-    self->setQuality(commander->quality());
-    self->levelSkin = commander->levelSkin;
-    self->setSkinId(commander->skinId());
     send(PacketConst::ENTER_S);
     // The opening cut-scene loads the commander's role library with its own.
     auto& queue = rt::AssetQueue::get();

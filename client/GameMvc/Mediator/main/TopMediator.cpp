@@ -42,6 +42,7 @@
 #include "rt/text/TextField.h"
 #include "rt/tween/Tween.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/InvalidRenderTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
@@ -162,7 +163,7 @@ void TopMediator::bindView(std::shared_ptr<rt::DisplayObject> view) {
     setDisplayType(GameConst::TYPE_BOARD);
     initUI(std::move(view));
     setUIBg();
-    setTitle(InfoXmlUtild::getClientInfo(8656));
+    setTitle(ClientText::get(8656));
     if (viewComponent()) viewComponent()->setX(10);
     initBeforeShow();
 }
@@ -185,7 +186,7 @@ void TopMediator::initBoardUI() {
     tabSkin2->setName("tabSkin2");
     skin->addChild(tabSkin1);
     skin->addChild(tabSkin2);
-    menuTabBarInit({InfoXmlUtild::getClientInfo(8657), InfoXmlUtild::getClientInfo(8658)}, {tabSkin1, tabSkin2});
+    menuTabBarInit({ClientText::get(8657), ClientText::get(8658)}, {tabSkin1, tabSkin2});
     showPage(0);
 
     selectedMc = part("selected_mc", missing);
@@ -426,8 +427,7 @@ void TopMediator::updataBuyBtn() {
         auto battle = rt::find<BattleProxy>();
         const int32_t left = battle ? battle->lastBuyTime() : 0;
         if (vip < useVip) {
-            ToolTip::register_(*battleBtn,
-                               StringTool::replace(InfoXmlUtild::getClientInfo(8982), "{x}", std::to_string(useVip)));
+            ToolTip::register_(*battleBtn, StringTool::replace(ClientText::get(8982), "{x}", std::to_string(useVip)));
             ButtonTool::setBtnEnadled(*battleBtn, false);
         } else if (left > 0) {
             // The activity's own description (not the text shown now, which
@@ -436,14 +436,13 @@ void TopMediator::updataBuyBtn() {
             for (const auto& item : config_)
                 if (item.id == configId(resourceFightBtn)) desc = item.desc;
             const std::string offer = StringTool::replace(
-                StringTool::replace(
-                    StringTool::replace(InfoXmlUtild::getClientInfo(8986), "{x}", std::to_string(battle->buyCost)),
-                    "{y}", std::to_string(battle->buyAward)),
+                StringTool::replace(StringTool::replace(ClientText::get(8986), "{x}", std::to_string(battle->buyCost)),
+                                    "{y}", std::to_string(battle->buyAward)),
                 "{z}", std::to_string(left));
             setText("des_txt", desc + "    " + offer);
             ButtonTool::setBtnEnadled(*battleBtn, true);
         } else {
-            ToolTip::register_(*battleBtn, InfoXmlUtild::getClientInfo(8983));
+            ToolTip::register_(*battleBtn, ClientText::get(8983));
             ButtonTool::setBtnEnadled(*battleBtn, false);
         }
     } else if (selectedName == "worldBossBtn" && joinBtn) {
@@ -453,8 +452,7 @@ void TopMediator::updataBuyBtn() {
             ToolTip::unregister(*joinBtn);
             ButtonTool::setBtnEnadled(*joinBtn, true);
         } else {
-            ToolTip::register_(*joinBtn,
-                               StringTool::replace(InfoXmlUtild::getClientInfo(11019), "{x}", std::to_string(autoVip)));
+            ToolTip::register_(*joinBtn, StringTool::replace(ClientText::get(11019), "{x}", std::to_string(autoVip)));
             ButtonTool::setBtnEnadled(*joinBtn, false);
         }
     }
@@ -474,19 +472,19 @@ bool TopMediator::gateCheck(const char* key) {
     const int32_t furthest = gates ? gates->maxNote : 1;
     if (furthest > gate) return true;
     const std::string name = gate > 0 ? FieldXmlUtild::getNoteNameById(uint32_t(gate)) : "";
-    send(EventConst::SYSTEM_MESSAGE_ADD, StringTool::replace(InfoXmlUtild::getClientInfo(23000), "{0}", name));
+    send(EventConst::SYSTEM_MESSAGE_ADD, StringTool::replace(ClientText::get(23000), "{0}", name));
     return false;
 }
 
 bool TopMediator::corpsCheck(int32_t level, uint32_t message) {
     auto corps = rt::find<CorpsInfoProxy>();
     if (!corps || !corps->vo) {
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(4620));
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(4620));
         return false;
     }
     if (corps->vo->level < level) {
         send(EventConst::SYSTEM_MESSAGE_ADD,
-             StringTool::replace(InfoXmlUtild::getClientInfo(message), "{0}", std::to_string(level)));
+             StringTool::replace(ClientText::get(message), "{0}", std::to_string(level)));
         return false;
     }
     return true;
@@ -587,8 +585,7 @@ void TopMediator::countdown(const ActivityItemPtr& button, int32_t seconds, bool
         button->showTime(false);
         return;
     }
-    button->showTime(true,
-                     StringTool::replace(InfoXmlUtild::getClientInfo(8234), "{p0}", TimeTool::getTimeStr7(seconds)));
+    button->showTime(true, StringTool::replace(ClientText::get(8234), "{p0}", TimeTool::getTimeStr7(seconds)));
 }
 
 std::vector<std::string> TopMediator::listNotificationInterests() const {

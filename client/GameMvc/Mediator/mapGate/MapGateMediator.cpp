@@ -1,6 +1,7 @@
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/Event/LoadBarBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
@@ -10,7 +11,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 #include "GameMvc/Mediator/SceneGuideHooks.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
@@ -24,10 +24,10 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Item/ItemView.h"
 #include "xmlUtils/FieldXmlUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/MapPageXmlUtild.h"
 
 namespace {
@@ -281,7 +281,7 @@ void MapGateMediator::enterField(const FieldVOPtr& gate) {
 
 void MapGateMediator::onSweep(const FieldVOPtr& gate) {
     if (auto sweep = rt::find<SweepState>("MopupBoardMediator"); sweep && sweep->isRun()) {
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_SWEEP_RUNNING));
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_SWEEP_RUNNING));
         return;
     }
     if (gate->mode != 1) {
@@ -294,8 +294,8 @@ void MapGateMediator::onSweep(const FieldVOPtr& gate) {
         leaveForSweep(hero->id);
         return;
     }
-    send(EventConst::SYSTEM_MESSAGE_ADD, StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_HERO_NOT_PASSED), "{x}",
-                                                             hero ? hero->name : std::string()));
+    send(EventConst::SYSTEM_MESSAGE_ADD,
+         StringTool::replace(ClientText::get(TEXT_HERO_NOT_PASSED), "{x}", hero ? hero->name : std::string()));
 }
 
 void MapGateMediator::leaveForSweep(uint32_t gateId) {
@@ -387,7 +387,7 @@ void MapGateMediator::rewardGlow() {
             clip->gotoAndStop("stand");
         if (board->glowWanted_) play();
     };
-    send(QueueLoadCommand::QUEUE_LOAD, std::move(load));
+    send(LoadBarNotes::QUEUE_LOAD, std::move(load));
 }
 
 void MapGateMediator::nextBtnVisible() {

@@ -8,6 +8,7 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "xmlUtils/InfoMobileXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -38,9 +39,9 @@ void SelectedLevelModeMediator::initBoardUI() {
         nextButton = barPart("nextButton");
         pageText = std::dynamic_pointer_cast<rt::TextField>(barPart("pageText"));
     }
-    if (auto_btn) ButtonTool::addLabel(*auto_btn, InfoXmlUtild::getClientInfo(TEXT_SWEEP));
+    if (auto_btn) ButtonTool::addLabel(*auto_btn, ClientText::get(TEXT_SWEEP));
     if (enter_btn) ButtonTool::addLabel(*enter_btn, InfoMobileXmlUtild::getClientInfo(MOBILE_TEXT_ENTER));
-    if (pageText) pageText->setText(InfoXmlUtild::getClientInfo(TEXT_NORMAL));
+    if (pageText) pageText->setText(ClientText::get(TEXT_NORMAL));
     auto tap = [&](const std::shared_ptr<rt::DisplayObject>& button, auto handler) {
         if (button) listeners_.listen(*button, rt::MouseEvent::CLICK, [handler](rt::Event&) { handler(); });
     };
@@ -70,8 +71,8 @@ void SelectedLevelModeMediator::setMode(uint32_t mode) {
 
 void SelectedLevelModeMediator::drawMode() {
     if (!pageText || !gate_) return;
-    if (gate_->mode == 1) pageText->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_HERO));
-    else pageText->setText(InfoXmlUtild::getClientInfo(TEXT_NORMAL));
+    if (gate_->mode == 1) pageText->setHtmlText(ClientText::get(TEXT_HERO));
+    else pageText->setText(ClientText::get(TEXT_NORMAL));
 }
 
 void SelectedLevelModeMediator::enterHandle() {

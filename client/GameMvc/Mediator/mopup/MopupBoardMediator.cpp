@@ -11,6 +11,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/WorldMap.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/core/Event.h"
 #include "rt/core/Timers.h"
@@ -18,6 +19,7 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "tool/TimeTool.h"
 #include "view/Alert.h"
@@ -27,12 +29,11 @@
 #include "view/comm/VScrollBar.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/JackalCfgUtild.h"
 
 namespace {
 
-std::string text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+using boardkit::text;
 
 // Client text `id` with its first `key` replaced by the number.
 std::string textWith(uint32_t id, std::string_view key, int64_t value) {
@@ -254,14 +255,14 @@ void MopupBoardMediator::endRound1() {
 }
 
 void MopupBoardMediator::endTotalRound() {
-    addInfoMsg(InfoXmlUtild::getClientInfo(TEXT_FINISHED));
+    addInfoMsg(ClientText::get(TEXT_FINISHED));
     setHasReward(!totalAward.empty());
     send(EventConst::HIDE_ALERT);
     send(EventConst::SHOWMOPUPTIP);
 }
 
 void MopupBoardMediator::cancel() {
-    addInfoMsg(InfoXmlUtild::getClientInfo(TEXT_CANCELLED));
+    addInfoMsg(ClientText::get(TEXT_CANCELLED));
     setHasReward(!totalAward.empty());
 }
 

@@ -22,6 +22,7 @@
 #include "rt/text/TextField.h"
 #include "rt/tween/Easing.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/EffectUtils.h"
 #include "tool/TextTool.h"
 #include "tool/bitmap/BitmapText.h"
@@ -30,7 +31,6 @@
 #include "view/comm/CheckBox.h"
 #include "view/comm/ImageComponent.h"
 #include "view/main/ActivityItem.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 MountCost mountCost(int32_t have, int32_t itemNum, bool autoBuy, int32_t itemPrice, int32_t playerGold) {
     MountCost c;
@@ -109,7 +109,7 @@ int32_t MountChainPage::bagCount(int32_t itemId) {
     return bag && itemId ? bag->getItemCountById(itemId) : 0;
 }
 
-std::string MountChainPage::text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+std::string MountChainPage::text(uint32_t id) { return ClientText::get(id); }
 
 std::string mountImageUrl(int32_t picture) { return GameConst::IMAGE_URL + "mount/" + std::to_string(picture) + ".p"; }
 

@@ -17,9 +17,9 @@
 #include "rt/display/DisplayObject.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Item/ChipItemView.h"
 #include "view/comm/ImageComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 MountChipMediator::MountChipMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : ComponentBaseMediator(std::move(name), std::move(view)) {}
@@ -60,7 +60,7 @@ void MountChipMediator::build(rt::DisplayObjectContainer& page) {
         auto view = rt::make<ChipItemView>(chip, true, 1);
         view->index = int(hole);
         view->containerType = ContainerType::MOUNT_CHIP;
-        if (!chip) view->setDataNullTip(InfoXmlUtild::getClientInfo(TEXT_HOLE + uint32_t(hole)));
+        if (!chip) view->setDataNullTip(ClientText::get(TEXT_HOLE + uint32_t(hole)));
         chipviews[hole] = view;
     }
     for (size_t hole = 0; hole < chipviews.size(); ++hole) {
@@ -74,8 +74,8 @@ void MountChipMediator::build(rt::DisplayObjectContainer& page) {
     built_ = true;
     linkText = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(&page, "LinkText", NAME));
     if (linkText) {
-        linkText->setHtmlText("<a href='event:mall'><u><font color='#33ccff'>" +
-                              InfoXmlUtild::getClientInfo(TEXT_MALL) + "</font></u></a>");
+        linkText->setHtmlText("<a href='event:mall'><u><font color='#33ccff'>" + ClientText::get(TEXT_MALL) +
+                              "</font></u></a>");
         listeners_.listen(*linkText, rt::TextEvent::LINK, [this](rt::Event&) {
             send(EventConst::SHOW_UI,
                  UIConstWrapper(&GameConst::MALLVIEW_CONST, EventConst::MALL_LIST_SHOW_INDEX, MALL_TAB));

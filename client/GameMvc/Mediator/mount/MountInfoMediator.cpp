@@ -8,10 +8,10 @@
 #include "rt/display/DisplayObject.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/MarketValue/MarketValueTool.h"
 #include "view/comm/ImageComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 MountInfoMediator::MountInfoMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : ComponentBaseMediator(std::move(name), std::move(view)) {}
@@ -33,10 +33,10 @@ void MountInfoMediator::build(rt::DisplayObjectContainer& page) {
     for (size_t i = 0; i < labels.size(); ++i) {
         labels[i] = textOf(MountupgradeMediator::LABELS[i]);
         values[i] = textOf(MountupgradeMediator::VALUES[i]);
-        if (labels[i]) labels[i]->setText(InfoXmlUtild::getClientInfo(TEXT_FIRST_STAT + uint32_t(i)));
+        if (labels[i]) labels[i]->setText(ClientText::get(TEXT_FIRST_STAT + uint32_t(i)));
     }
     descText = textOf("descText");
-    if (descText) descText->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_DESC));
+    if (descText) descText->setHtmlText(ClientText::get(TEXT_DESC));
     if (auto* name = dynamic_cast<rt::DisplayObjectContainer*>(child("nameView").get()))
         nameLabel = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(name, "label", NAME));
     upBtn = child("upBtn");
@@ -74,7 +74,7 @@ void MountInfoMediator::updateFightingValue() {
 }
 
 void MountInfoMediator::relabel() {
-    if (upLabel && mp) upLabel->setText(InfoXmlUtild::getClientInfo(mp->state ? TEXT_DISMOUNT : TEXT_RIDE));
+    if (upLabel && mp) upLabel->setText(ClientText::get(mp->state ? TEXT_DISMOUNT : TEXT_RIDE));
 }
 
 std::vector<std::string> MountInfoMediator::listNotificationInterests() const {

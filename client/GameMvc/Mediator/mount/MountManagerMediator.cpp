@@ -10,9 +10,9 @@
 #include "GameMvc/Proxy/Mount/MountProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "rt/display/MovieClip.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Tab/TabBar.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 MountManagerMediator::MountManagerMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : ComponenetManagerMediator(std::move(name), std::move(view)) {}
@@ -20,7 +20,7 @@ MountManagerMediator::MountManagerMediator(std::string name, std::shared_ptr<rt:
 void MountManagerMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TITLE));
+    setTitle(ClientText::get(TITLE));
     viewheight = int(board->height());
     helpIds.assign(HELP.begin(), HELP.end());
     setHelpID(HELP[0]);
@@ -34,7 +34,7 @@ void MountManagerMediator::initBoardUI() {
             if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(skin->getChildByName("luckEffect"))) clip->stop();
     built_ = true;
     tabIsInitDispatchEvent = true;
-    setTabStr(StringTool::split(InfoXmlUtild::getClientInfo(TAB_TITLES), ","));
+    setTabStr(StringTool::split(ClientText::get(TAB_TITLES), ","));
     if (menuTabBar) {
         auto guide = rt::find<TaskGuideProxy>();
         for (size_t i = 0; i < OPEN_INDEX.size() && int(i) < menuTabBar->tabCount(); ++i)

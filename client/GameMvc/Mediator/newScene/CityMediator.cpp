@@ -17,9 +17,9 @@
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/IosTool.h"
 #include "view/newScene/AiRole.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ void CityMediator::doorWalk(DoorEnding ending) {
 void CityMediator::gateMapEnding() {
     if (!BaseBoardMediator::openMediatorArray().empty()) return;
     if (sweepRunning()) {
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(DOOR_SWEEP_TEXT));
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(DOOR_SWEEP_TEXT));
         return;
     }
     setGoMcVisible(false);

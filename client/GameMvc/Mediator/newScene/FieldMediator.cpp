@@ -26,6 +26,7 @@
 #include "rt/display/Sprite.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/IosTool.h"
 #include "tool/PointTool.h"
 #include "view/fight/TopBarComponent.h"
@@ -33,7 +34,6 @@
 #include "view/newScene/HaloCell.h"
 #include "view/newScene/TreasureComponent.h"
 #include "xmlUtils/FieldXmlUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -288,7 +288,7 @@ void FieldMediator::roleMoveHandler(rt::MouseEvent& e) {
     if (!allowMove || ready || sceneInFight()) return;
     if (treasureOpening) {
         send(EventConst::STOP_PROGRESS);
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TREASURE_CANCEL_TEXT));
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TREASURE_CANCEL_TEXT));
         treasureOpening = false;
     }
     if (auto autoFight = rt::find<AutoFightProxy>(); autoFight && autoFight->isRun) {

@@ -22,6 +22,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
@@ -29,20 +30,18 @@
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 #include "view/comm/ComboList.h"
 #include "view/newScene/NpcStrip.h"
 #include "xmlUtils/FieldXmlUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/NpcFuncXmlUtild.h"
 
 namespace {
 
-void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string& html) {
-    if (auto* f = dynamic_cast<rt::TextField*>(field.get())) f->setHtmlText(html);
-}
+using boardkit::setHtml;
 
 int32_t firstArg(const FuncVO& func) { return func.args.empty() ? 0 : NumberText::toInt(func.args.front()); }
 
@@ -116,13 +115,11 @@ std::string NpcBoardMediator::taskLabel(const TaskVO& task) {
     switch (task.mState()) {
     case TaskVO::TASK_CAN_ACCEPT:
         if (TaskProxy::isLevel(task) && TaskProxy::isGate(task))
-            return "<u><font color='#f88000'>" + t + " (" + InfoXmlUtild::getClientInfo(458) + ")</font></u>";
+            return "<u><font color='#f88000'>" + t + " (" + ClientText::get(458) + ")</font></u>";
         return "<u><font color='#f88000'>" + t + "</font><font color='#ff0000'>(" +
-               StringTool::replace(InfoXmlUtild::getClientInfo(491), "{x}", std::to_string(task.nLevel)) +
-               ")</font></u>";
-    case TaskVO::TASK_COMPLETE:
-        return "<u><font color='#27d51a'>" + t + " (" + InfoXmlUtild::getClientInfo(457) + ")</font></u>";
-    default: return "<u><font color='#e0d2c4'>" + t + " (" + InfoXmlUtild::getClientInfo(459) + ")</font></u>";
+               StringTool::replace(ClientText::get(491), "{x}", std::to_string(task.nLevel)) + ")</font></u>";
+    case TaskVO::TASK_COMPLETE: return "<u><font color='#27d51a'>" + t + " (" + ClientText::get(457) + ")</font></u>";
+    default: return "<u><font color='#e0d2c4'>" + t + " (" + ClientText::get(459) + ")</font></u>";
     }
 }
 
@@ -196,11 +193,11 @@ void NpcBoardMediator::choose(const std::string& data) {
                 sendWithoutBody(EventConst::BEIGIN_MEET_MORVANE_EVENT);
             } else if (!TaskProxy::isLevel(*task)) {
                 send(EventConst::SYSTEM_MESSAGE_ADD,
-                     StringTool::replace(InfoXmlUtild::getClientInfo(492), "{x}", std::to_string(task->nLevel)));
+                     StringTool::replace(ClientText::get(492), "{x}", std::to_string(task->nLevel)));
                 return;
             } else if (!TaskProxy::isGate(*task)) {
                 send(EventConst::SYSTEM_MESSAGE_ADD,
-                     StringTool::replace(InfoXmlUtild::getClientInfo(493), "{x}",
+                     StringTool::replace(ClientText::get(493), "{x}",
                                          FieldXmlUtild::getNoteNameById(uint32_t(task->nGate))));
                 return;
             } else {

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/Event/LoadBarBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
 #include "GameMvc/Mediator/SceneGuideHooks.h"
 #include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -254,6 +254,6 @@ Ran StudySteps::effectClip(StudyMediator& study, const YoungGuideVOPtr& step) {
     };
     // A library that fails to load does not hold the guide.
     load.failFunc = advanceLater;
-    study.send(QueueLoadCommand::QUEUE_LOAD, std::move(load));
+    study.send(LoadBarNotes::QUEUE_LOAD, std::move(load));
     return acted();
 }

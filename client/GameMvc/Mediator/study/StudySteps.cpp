@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/GuideTargets.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/StudyMediator.h"
+#include "GameMvc/Mediator/StudyStepSeam.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"

@@ -11,6 +11,7 @@
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinPart.h"
+#include "tool/ClientTextSeam.h"
 #include "view/AssTaskView/AssTaskView.h"
 #include "xmlUtils/InfoMobileXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -155,7 +156,7 @@ void AssTaskMediator::goAssassinateScene(int32_t sceneId) {
     const bool inRoom = room && room->inScene();
     if (inRoom && room->roomVo && room->roomVo->roomType == RoomVO::KILL_TASK && room->roomVo->id == sceneId) return;
     if (inRoom || scenes::activeField()) {
-        f.send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_NOT_IN_CITY));
+        f.send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_NOT_IN_CITY));
         return;
     }
     f.send(PacketConst::GO_TO_ASSASSINATE_SCENE_S, sceneId);

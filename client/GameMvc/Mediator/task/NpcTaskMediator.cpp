@@ -12,6 +12,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Story.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "rt/skin/SkinPart.h"
@@ -24,11 +25,9 @@
 
 namespace {
 
-void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string& html) {
-    if (auto* f = dynamic_cast<rt::TextField*>(field.get())) f->setHtmlText(html);
-}
+using boardkit::setHtml;
 
-std::string text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+using boardkit::text;
 
 }  // namespace
 

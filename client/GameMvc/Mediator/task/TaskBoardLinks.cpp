@@ -10,9 +10,9 @@
 #include "GameLogic/GameConst/packet_ops/Story.h"
 #include "GameMvc/Mediator/task/AssTaskMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/FieldXmlUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -53,10 +53,10 @@ void TaskBoardLinks::follow(const std::string& link, const TaskVOPtr& task) {
     if (kind == "condition") {
         if (!task) return;
         const bool levelMet = TaskProxy::isLevel(*task);
-        const std::string notice = !levelMet ? StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_LEVEL_NEED), "{x}",
-                                                                   std::to_string(task->nLevel))
-                                             : StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_GATE_NEED), "{x}",
-                                                                   FieldXmlUtild::getNoteNameById(task->nGate));
+        const std::string notice =
+            !levelMet ? StringTool::replace(ClientText::get(TEXT_LEVEL_NEED), "{x}", std::to_string(task->nLevel))
+                      : StringTool::replace(ClientText::get(TEXT_GATE_NEED), "{x}",
+                                            FieldXmlUtild::getNoteNameById(task->nGate));
         facade.send(EventConst::SYSTEM_MESSAGE_ADD, notice);
         return;
     }

@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Story.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/task/TaskBoardLinks.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
@@ -16,6 +17,7 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Item/ItemView.h"
 #include "view/comm/StateView.h"
@@ -24,7 +26,6 @@
 #include "view/task/TaskBoardItemCell.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 namespace {
@@ -36,9 +37,7 @@ constexpr std::pair<const char*, uint32_t> BUTTONS[] = {{"giveUpButton", TaskBoa
                                                         {"riseButton", TaskBoardMediator::TEXT_RISE},
                                                         {"receiveButton", TaskBoardMediator::TEXT_RECEIVE}};
 
-void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string& html) {
-    if (auto* f = dynamic_cast<rt::TextField*>(field.get())) f->setHtmlText(html);
-}
+using boardkit::setHtml;
 
 std::string npcName(const std::string& name) {
     return std::string("<font color='") + TaskBoardMediator::NPC_COLOUR + "'>" + name + "</font>";
@@ -69,7 +68,7 @@ std::shared_ptr<rt::DisplayObject> TaskBoardMediator::part(const std::string& na
 void TaskBoardMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TITLE));
+    setTitle(ClientText::get(TITLE));
     auto child = [&](const std::string& name) {
         auto p = rt::skinPart(board, name, NAME);
         if (p) parts_[name] = p;
@@ -84,7 +83,7 @@ void TaskBoardMediator::initBoardUI() {
     for (const auto& [name, text] : BUTTONS) {
         auto button = part(name);
         if (!button) continue;
-        ButtonTool::addLabel(*button, InfoXmlUtild::getClientInfo(text));
+        ButtonTool::addLabel(*button, ClientText::get(text));
         const std::string which = name;
         listeners_.listen(*button, rt::MouseEvent::CLICK, [this, which](rt::Event&) { buttonTap(which); });
     }
@@ -131,7 +130,7 @@ void TaskBoardMediator::initBoardUI() {
     });
     typeTabs_->init(clips);
 
-    menuTabBarInit({InfoXmlUtild::getClientInfo(TAB_ACCEPTED), InfoXmlUtild::getClientInfo(TAB_ACCEPTABLE)});
+    menuTabBarInit({ClientText::get(TAB_ACCEPTED), ClientText::get(TAB_ACCEPTABLE)});
 }
 
 // ---- tabs, type slots, the list
@@ -216,8 +215,7 @@ void TaskBoardMediator::setSelected(TaskVOPtr task) {
 
 std::string TaskBoardMediator::npcLine(const TaskVO& task) {
     if (!TaskProxy::isLevel(task) || !TaskProxy::isGate(task)) {
-        std::string need =
-            StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CONDITION), "{x}", std::to_string(task.nLevel));
+        std::string need = StringTool::replace(ClientText::get(TEXT_CONDITION), "{x}", std::to_string(task.nLevel));
         need = StringTool::replace(need, "{y}",
                                    StringTool::escapeHtml(FieldXmlUtild::getNoteNameById(uint32_t(task.nGate))));
         return "<a href='event:condition'>" + need + "</a>";
@@ -226,10 +224,10 @@ std::string TaskBoardMediator::npcLine(const TaskVO& task) {
     const std::string end = StringTool::escapeHtml(task.endNpcName());
     const std::string colon = "：";
     std::string line;
-    const std::string startLabel = InfoXmlUtild::getClientInfo(TEXT_START_NPC) + colon;
+    const std::string startLabel = ClientText::get(TEXT_START_NPC) + colon;
     if (task.startNpc > 0) line += startLabel + npcLink(task.startNpc, task.id, start);
     else if (!start.empty()) line += startLabel + npcName(start);
-    const std::string endLabel = (start.empty() ? "" : "    ") + InfoXmlUtild::getClientInfo(TEXT_END_NPC) + colon;
+    const std::string endLabel = (start.empty() ? "" : "    ") + ClientText::get(TEXT_END_NPC) + colon;
     if (task.endNpc > 0) line += endLabel + (task.state != 0 ? npcLink(task.endNpc, task.id, end) : npcName(end));
     else if (!end.empty()) line += endLabel + npcName(end);
     return line;

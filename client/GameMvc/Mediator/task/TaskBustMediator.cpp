@@ -15,11 +15,11 @@
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/ToolTip/ToolTip.h"
 #include "xmlUtils/FieldXmlUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/SenceNpcXmlUtild.h"
 
 namespace {
@@ -123,12 +123,11 @@ void TaskBustMediator::tap(const TaskVO& task) {
     switch (task.mState()) {
     case 0:
         if (!TaskProxy::isLevel(task)) {
-            facade.send(
-                EventConst::SYSTEM_MESSAGE_ADD,
-                StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_LEVEL_NEED), "{x}", std::to_string(task.nLevel)));
+            facade.send(EventConst::SYSTEM_MESSAGE_ADD,
+                        StringTool::replace(ClientText::get(TEXT_LEVEL_NEED), "{x}", std::to_string(task.nLevel)));
         } else if (!TaskProxy::isGate(task)) {
             facade.send(EventConst::SYSTEM_MESSAGE_ADD,
-                        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_GATE_NEED), "{x}",
+                        StringTool::replace(ClientText::get(TEXT_GATE_NEED), "{x}",
                                             FieldXmlUtild::getNoteNameById(uint32_t(task.nGate))));
         } else {
             facade.send(EventConst::TASK_SEARCH_FOR_START, TaskSearchBody{1, task.startNpc, task.id, 0});

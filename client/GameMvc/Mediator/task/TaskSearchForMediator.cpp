@@ -30,11 +30,11 @@
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
+#include "tool/ClientTextSeam.h"
 #include "view/mapGate/NoteComponent.h"
 #include "view/newScene/NpcRole.h"
 #include "xmlUtils/CityXmlUtild.h"
 #include "xmlUtils/FieldXmlUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/MapPageXmlUtild.h"
 
 namespace {
@@ -369,9 +369,7 @@ void TaskSearchForMediator::configError(const char* what) {
     stop();
 }
 
-void TaskSearchForMediator::notice(uint32_t text) {
-    send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(text));
-}
+void TaskSearchForMediator::notice(uint32_t text) { send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(text)); }
 
 void TaskSearchForMediator::showClip() {
     if (!view_) return;

@@ -11,8 +11,8 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 BibleTabMediator::BibleTabMediator(std::string name, std::size_t tab, std::shared_ptr<rt::DisplayObject> view)
     : rt::Mediator(std::move(name), nullptr), tab_(tab) {
@@ -71,7 +71,7 @@ void BibleTabMediator::build() {
 std::string BibleTabMediator::linkHtml(const BibleItemVO& item) {
     if (!item.isOpen)
         return "<font color='" + std::string(CLOSED_COLOUR) + "'>" +
-               StringTool::escapeHtml(InfoXmlUtild::getClientInfo(TEXT_CLOSED)) + "</font>";
+               StringTool::escapeHtml(ClientText::get(TEXT_CLOSED)) + "</font>";
     return "<font color='" + std::string(OPEN_COLOUR) + "'><a href='event:" + std::to_string(item.type) + "'><u>" +
            StringTool::escapeHtml(item.link) + "</u></a></font>";
 }

@@ -1,13 +1,12 @@
 #include "GameMvc/Mediator/warbible/WarBibleMediator.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/warbible/WarBibleLinkClickCmd.h"
 #include "GameMvc/Proxy/warbible/WarBibleProxy.h"
 #include "rt/core/Event.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Tab/TabView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 WarBibleMediator::WarBibleMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {}
@@ -23,7 +22,7 @@ void WarBibleMediator::selectTab(int tab) {
 void WarBibleMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TEXT_TITLE));
+    setTitle(ClientText::get(TEXT_TITLE));
     std::vector<TabViewRecord> records;
     for (std::size_t i = 0; i < TABS; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -40,10 +39,7 @@ void WarBibleMediator::initBoardUI() {
 }
 
 void WarBibleMediator::initAfterShow() {
-    auto proxy = rt::find<WarBibleProxy>();
-    if (proxy)
-        for (int32_t type = WarBibleLinkClickCmd::FIRST_TYPE; type <= WarBibleLinkClickCmd::LAST_TYPE; ++type)
-            proxy->setOpenState(type, WarBibleLinkClickCmd::isOpen(type));
+    if (auto proxy = rt::find<WarBibleProxy>()) proxy->refreshOpenStates();
     showSelected();
 }
 

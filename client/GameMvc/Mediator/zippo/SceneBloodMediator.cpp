@@ -17,11 +17,11 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/tween/Tween.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/EffectUtils.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/NumberComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -154,8 +154,7 @@ void SceneBloodMediator::refreshTip() {
     auto player = self();
     if (!gauge_ || !player) return;
     ToolTip::unregister(*gauge_);
-    std::string text =
-        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_TIP), "{x}", std::to_string(player->currentBlood));
+    std::string text = StringTool::replace(ClientText::get(TEXT_TIP), "{x}", std::to_string(player->currentBlood));
     ToolTip::register_(*gauge_, StringTool::replace(text, "{y}", std::to_string(player->maxBlood)), false);
 }
 

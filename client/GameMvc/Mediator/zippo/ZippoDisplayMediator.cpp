@@ -8,13 +8,13 @@
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/MarketValue/MarketValueTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 ZippoDisplayMediator::ZippoDisplayMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : ComponentBaseMediator(std::move(name), std::move(view)) {}
@@ -43,7 +43,7 @@ void ZippoDisplayMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     for (size_t i = 0; i < zippo::STAT_NAMES.size(); ++i) {
         const std::string base = zippo::STAT_NAMES[i];
         if (auto caption = zippo::text(*page, base + "Label", NAME))
-            caption->setText(InfoXmlUtild::getClientInfo(zippo::STAT_CAPTION_TEXT + uint32_t(i)));
+            caption->setText(ClientText::get(zippo::STAT_CAPTION_TEXT + uint32_t(i)));
         values[i] = zippo::text(*page, base + "Text", NAME);
     }
     blockTimeLabel = zippo::text(*page, "blockTimeLabel", NAME);
@@ -56,18 +56,17 @@ void ZippoDisplayMediator::setData(const ZippoVOPtr& zippo) {
     auto proxy = rt::find<ZippoProxy>();
     const ZippoVOPtr next = proxy ? proxy->nextZippo : nullptr;
     if (blockTimeLabel) {
-        blockTimeLabel->setHtmlText(
-            StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_BLOCK), "{p}",
-                                StringTool::getColorStr(std::to_string(zippo->blockTime), GREEN)));
+        blockTimeLabel->setHtmlText(StringTool::replace(
+            ClientText::get(TEXT_BLOCK), "{p}", StringTool::getColorStr(std::to_string(zippo->blockTime), GREEN)));
         if (next)
             ToolTip::register_(*blockTimeLabel,
-                               StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_NEXT_BLOCK), "{p}",
+                               StringTool::replace(ClientText::get(TEXT_NEXT_BLOCK), "{p}",
                                                    StringTool::getColorStr(std::to_string(next->blockTime), GREEN)));
         else ToolTip::unregister(*blockTimeLabel);
     }
     updateProperty(zippo);
     rollPower(zippo->totalPoint);
-    if (descLabel) descLabel->setHtmlText(InfoXmlUtild::getClientInfo(TEXT_DESC));
+    if (descLabel) descLabel->setHtmlText(ClientText::get(TEXT_DESC));
     const std::string img = std::to_string(zippo->img);
     if (modelImage) modelImage->setUrl(GameConst::IMAGE_URL + "zippo/main/zippo" + img + ".p");
     if (nameImage) nameImage->setUrl(GameConst::IMAGE_URL + "zippo/name/" + img + ".p");

@@ -21,12 +21,12 @@
 #include "rt/tween/Tween.h"
 #include "tool/BubbleDialogueTool.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/EffectUtils.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ZippoUtild.h"
 
 namespace {
@@ -119,7 +119,7 @@ void ZippoFireMediator::init(std::shared_ptr<rt::DisplayObject> view) {
         }
     }
     talk = box(zippo::child(*page, "talk", NAME));
-    setLabel(talk, "label", InfoXmlUtild::getClientInfo(TEXT_TALK));
+    setLabel(talk, "label", ClientText::get(TEXT_TALK));
     woman = zippo::player(*page, "woman", 10, NAME);
     effect = zippo::player(*page, "effect", 24, NAME);
     fireMc = zippo::child(*page, "fire", NAME);
@@ -204,11 +204,11 @@ void ZippoFireMediator::initFire() {
     armZippo(true);
     if (_fireTime > 0) {
         armSourceClip(true);
-        if (fireSourceMC) ToolTip::register_(*fireSourceMC, InfoXmlUtild::getClientInfo(TEXT_SOURCE_TIP));
-        if (image) ToolTip::register_(*image, InfoXmlUtild::getClientInfo(TEXT_ZIPPO_TIP));
+        if (fireSourceMC) ToolTip::register_(*fireSourceMC, ClientText::get(TEXT_SOURCE_TIP));
+        if (image) ToolTip::register_(*image, ClientText::get(TEXT_ZIPPO_TIP));
         if (zippoEffect) zippoEffect->setVisible(true);
     } else {
-        const std::string none = InfoXmlUtild::getClientInfo(TEXT_NO_FIRE);
+        const std::string none = ClientText::get(TEXT_NO_FIRE);
         if (fireSourceMC) ToolTip::register_(*fireSourceMC, none);
         if (image) ToolTip::register_(*image, none);
         if (zippoEffect) zippoEffect->setVisible(false);
@@ -219,7 +219,7 @@ void ZippoFireMediator::setFireTime(int32_t count) {
     _fireTime = std::max(0, count);
     if (!timeLabel) return;
     timeLabel->setHtmlText(
-        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_COUNT), "{p}",
+        StringTool::replace(ClientText::get(TEXT_COUNT), "{p}",
                             StringTool::getColorStr(std::to_string(_fireTime), _fireTime == 0 ? 0xff0000 : 0x00ff00)));
 }
 
@@ -266,8 +266,8 @@ void ZippoFireMediator::layOut() {
 void ZippoFireMediator::sourceClipTap() {
     if (arcOpen()) {
         clearSource();
-        if (fireSourceMC) ToolTip::register_(*fireSourceMC, InfoXmlUtild::getClientInfo(TEXT_SOURCE_TIP));
-        if (image) ToolTip::register_(*image, InfoXmlUtild::getClientInfo(TEXT_ZIPPO_TIP));
+        if (fireSourceMC) ToolTip::register_(*fireSourceMC, ClientText::get(TEXT_SOURCE_TIP));
+        if (image) ToolTip::register_(*image, ClientText::get(TEXT_ZIPPO_TIP));
         return;
     }
     if (fireSourceMC) ToolTip::unregister(*fireSourceMC);
@@ -280,10 +280,10 @@ void ZippoFireMediator::sourceClipTap() {
 void ZippoFireMediator::sourceCellTap(size_t index) {
     if (index >= cells_.size() || !cells_[index]) return;
     if (!enabled(*cells_[index])) {
-        showTip(InfoXmlUtild::getClientInfo(TEXT_TIP_LOCKED));
+        showTip(ClientText::get(TEXT_TIP_LOCKED));
         return;
     }
-    if (fireSourceMC) ToolTip::register_(*fireSourceMC, InfoXmlUtild::getClientInfo(TEXT_SOURCE_TIP));
+    if (fireSourceMC) ToolTip::register_(*fireSourceMC, ClientText::get(TEXT_SOURCE_TIP));
     for (const auto& cell : cells_)
         if (cell) cell->setVisible(false);
     selectedIndex = int32_t(index);
@@ -295,22 +295,21 @@ void ZippoFireMediator::zippoTap() {
     auto player = self();
     if (!player) return;
     if (player->currentBlood >= player->maxBlood) {
-        showTip(InfoXmlUtild::getClientInfo(TEXT_TIP_FULL));
+        showTip(ClientText::get(TEXT_TIP_FULL));
         return;
     }
     if (arcOpen()) {
-        showTip(InfoXmlUtild::getClientInfo(TEXT_TIP_ARC));
+        showTip(ClientText::get(TEXT_TIP_ARC));
         return;
     }
     if (_fireTime <= 0) {
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_NO_FIRE));
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_NO_FIRE));
         return;
     }
     if (selectedIndex < 0 || size_t(selectedIndex) >= sources_.size()) return;
     const ZippoSourceVOPtr source = sources_[size_t(selectedIndex)];
-    const std::string costTip =
-        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_TIP_COST), "{p0}",
-                            InfoXmlUtild::getClientInfo(source->costType == 1 ? TEXT_VOTES : TEXT_GOLD));
+    const std::string costTip = StringTool::replace(ClientText::get(TEXT_TIP_COST), "{p0}",
+                                                    ClientText::get(source->costType == 1 ? TEXT_VOTES : TEXT_GOLD));
     switch (source->costType) {
     case 1:
         if (player->armyVotes >= int64_t(source->costValue)) startFire();
@@ -318,9 +317,8 @@ void ZippoFireMediator::zippoTap() {
         break;
     case 2: {
         AlertOptions alert;
-        std::string text = StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_GOLD_ASK), "{p0}", source->name);
-        alert.desc = StringTool::replace(text, "{p1}",
-                                         std::to_string(source->costValue) + InfoXmlUtild::getClientInfo(TEXT_GOLD));
+        std::string text = StringTool::replace(ClientText::get(TEXT_GOLD_ASK), "{p0}", source->name);
+        alert.desc = StringTool::replace(text, "{p1}", std::to_string(source->costValue) + ClientText::get(TEXT_GOLD));
         alert.isMask = true;
         alert.hasNoBtn = true;
         alert.targetBtn = AlertOptions::TodayKey{ALERT_INDEX};
@@ -398,7 +396,7 @@ void ZippoFireMediator::setBarAtOnce(const PlayerVO& player) {
     const double ratio = player.maxBlood > 0 ? std::clamp(double(player.currentBlood) / player.maxBlood, 0.0, 1.0) : 0;
     if (bloodMask) bloodMask->setScaleY(ratio);
     const std::string tip =
-        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_BLOOD), "{p}",
+        StringTool::replace(ClientText::get(TEXT_BLOOD), "{p}",
                             std::to_string(player.currentBlood) + "/" + std::to_string(player.maxBlood));
     for (const auto& part : {blood, bloodBg})
         if (part) ToolTip::register_(*part, tip);

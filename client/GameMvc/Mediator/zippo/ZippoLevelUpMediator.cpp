@@ -23,6 +23,7 @@
 #include "rt/tween/Easing.h"
 #include "rt/tween/Tween.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/EffectUtils.h"
 #include "tool/StringTool.h"
 #include "tool/TextTool.h"
@@ -62,7 +63,7 @@ std::string boldName(const ZippoVO& z) {
 }
 
 std::string powerText(int64_t value) {
-    return "<b>" + InfoXmlUtild::getClientInfo(ZippoLevelUpMediator::TEXT_POWER) + "</b>" + std::to_string(value);
+    return "<b>" + ClientText::get(ZippoLevelUpMediator::TEXT_POWER) + "</b>" + std::to_string(value);
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void ZippoLevelUpMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     auto text = [&](const std::string& name) { return zippo::text(*page, name, NAME); };
     for (size_t i = 0; i < zippo::STAT_NAMES.size(); ++i) {
         const std::string base = zippo::STAT_NAMES[i];
-        const std::string caption = InfoXmlUtild::getClientInfo(zippo::STAT_CAPTION_TEXT + uint32_t(i));
+        const std::string caption = ClientText::get(zippo::STAT_CAPTION_TEXT + uint32_t(i));
         currentCaptions[i] = text(base + "Label");
         nextCaptions[i] = text(base + "Label1");
         for (const auto& c : {currentCaptions[i], nextCaptions[i]})
@@ -120,10 +121,10 @@ void ZippoLevelUpMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     itemNumText = text("itemNumText");
     moneyText = text("moneyText");
     icon = child("icon");
-    if (icon) ToolTip::register_(*icon, InfoXmlUtild::getClientInfo(TEXT_GOLD));
+    if (icon) ToolTip::register_(*icon, ClientText::get(TEXT_GOLD));
     if (auto box = child("cb")) {
         cb = std::make_shared<CheckBox>(box);
-        cb->setLabel(InfoXmlUtild::getClientInfo(TEXT_AUTO_BUY));
+        cb->setLabel(ClientText::get(TEXT_AUTO_BUY));
         listeners_.listen(*cb, rt::Event::CHANGE, [this](rt::Event&) {
             buttonRule(owned());
             if (cb && !cb->selected() && owned() < needed()) clear();
@@ -133,7 +134,7 @@ void ZippoLevelUpMediator::init(std::shared_ptr<rt::DisplayObject> view) {
         luckImg = zippo::child(*luck, "img", NAME);
         luckText = zippo::text(*luck, "label", NAME);
     }
-    if (auto caption = text("luckLabel")) caption->setText(InfoXmlUtild::getClientInfo(TEXT_LUCK));
+    if (auto caption = text("luckLabel")) caption->setText(ClientText::get(TEXT_LUCK));
     upgradeBtn = child("upgradeBtn");
     autoBtn = child("autoBtn");
     stopBtn = child("stopBtn");
@@ -264,14 +265,14 @@ void ZippoLevelUpMediator::moneyLine() {
     if (moneyText) {
         const std::string line = std::to_string(totalMoney) + "/" + std::to_string(g);
         moneyText->setHtmlText(g >= totalMoney ? StringTool::getColorStr(line, GREEN) : line);
-        ToolTip::register_(*moneyText, InfoXmlUtild::getClientInfo(TEXT_GOLD) + ":" + std::to_string(totalMoney));
+        ToolTip::register_(*moneyText, ClientText::get(TEXT_GOLD) + ":" + std::to_string(totalMoney));
     }
 }
 
 void ZippoLevelUpMediator::setButtons(bool on, uint32_t tip) {
     for (const auto& b : {upgradeBtn, autoBtn}) {
         if (!b) continue;
-        if (tip) ToolTip::register_(*b, InfoXmlUtild::getClientInfo(tip));
+        if (tip) ToolTip::register_(*b, ClientText::get(tip));
         else ToolTip::unregister(*b);
     }
     if (autoBtn) ButtonTool::setBtnEnadled(*autoBtn, on);
@@ -419,7 +420,7 @@ int32_t ZippoLevelUpMediator::unitPrice(const ItemVoPtr& item) {
 void ZippoLevelUpMediator::resourceLink() {
     if (!getText2) return;
     auto battle = rt::find<ResourceBattleProxy>();
-    const std::string text = InfoXmlUtild::getClientInfo(TEXT_RES_LINK);
+    const std::string text = ClientText::get(TEXT_RES_LINK);
     if (battle && battle->checkCopyHasAward(RES_SITE)) {
         getText2->setHtmlText("<a href='event:2'>" + text + "</a>");
         ButtonTool::setBtnEnadled(*getText2, true);
@@ -428,7 +429,7 @@ void ZippoLevelUpMediator::resourceLink() {
     }
     getText2->setHtmlText(text);
     ButtonTool::setBtnEnadled(*getText2, false);
-    ToolTip::register_(*getText2, InfoXmlUtild::getClientInfo(TEXT_RES_TIP));
+    ToolTip::register_(*getText2, ClientText::get(TEXT_RES_TIP));
 }
 
 GAME_MEDIATOR(ZippoLevelUpMediator)

@@ -13,9 +13,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Tab/TabBar.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 ZippoMediator::ZippoMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {}
@@ -35,10 +35,10 @@ void ZippoMediator::handleNotification(const rt::Notification& note) {
 void ZippoMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    setTitle(InfoXmlUtild::getClientInfo(TEXT_TITLE));
+    setTitle(ClientText::get(TEXT_TITLE));
     for (size_t i = 0; i < pages_.size(); ++i)
         pages_[i] = zippo::child(*board, "tab" + std::to_string(i + 1) + "board", NAME);
-    menuTabBarInit(StringTool::split(InfoXmlUtild::getClientInfo(TEXT_TABS), ","), {pages_.begin(), pages_.end()});
+    menuTabBarInit(StringTool::split(ClientText::get(TEXT_TABS), ","), {pages_.begin(), pages_.end()});
     if (auto display = rt::find<ZippoDisplayMediator>(); display && pages_[0]) display->init(pages_[0]);
     if (auto levelUp = rt::find<ZippoLevelUpMediator>(); levelUp && pages_[1]) levelUp->init(pages_[1]);
     if (auto fire = rt::find<ZippoFireMediator>(); fire && pages_[2]) fire->init(pages_[2]);

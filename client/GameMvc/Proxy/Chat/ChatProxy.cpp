@@ -4,7 +4,7 @@
 #include "VO/ArgsInitVo.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
-#include "xmlUtils/InfoXmlUtild.h"
+#include "tool/ClientTextSeam.h"
 
 void ChatProxy::AddMessage(const ChatMessage& message) {
     const int32_t k = message.channel;
@@ -47,7 +47,7 @@ ChatProxy::SendCheck ChatProxy::getUpTime() {
         upTime = now;
         return {true, 0, {}};
     }
-    std::string warning = InfoXmlUtild::getClientInfo(WAIT_TEXT_ID);
+    std::string warning = ClientText::get(WAIT_TEXT_ID);
     const int64_t wait = (*intervalTimer_ - elapsed) / 1000 + 1;
     if (auto at = warning.find("{p}"); at != std::string::npos)
         warning.replace(at, 3, std::to_string(wait < 1 ? 1 : wait));

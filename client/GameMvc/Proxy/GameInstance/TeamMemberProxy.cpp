@@ -9,7 +9,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "rt/core/Runtime.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/TimeTool.h"
 #include "tool/WireNumbers.h"
 

@@ -7,7 +7,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "view/militaryRank/MilitaryRankState.h"
+#include "view/militaryRank/MilitaryRankSeam.h"
 #include "xmlUtils/MilitaryRankUtild.h"
 
 void MilitaryRankProxy::buildLadder() {

@@ -4,9 +4,9 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "rt/core/Timers.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/TimeTool.h"
 #include "tool/WireNumbers.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/MessFightSenceXmlUtild.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::string replaced(std::string text, const std::string& key, const std::string
 }  // namespace
 
 void MessFightSearchProxy::setAwardNum(int32_t amount) {
-    awardStr = replaced(InfoXmlUtild::getClientInfo(TEXT_AWARD), "{yy}", std::to_string(amount));
+    awardStr = replaced(ClientText::get(TEXT_AWARD), "{yy}", std::to_string(amount));
 }
 
 double MessFightSearchProxy::runClock() { return double(rt::getTimer()) / 1000.0; }
@@ -42,7 +42,7 @@ std::string MessFightSearchProxy::pointAwardTimeStr() const {
     const int32_t left = secondsLeft(pointAwardTime);
     std::string text = TimeTool::getTimeStr4(left);
     if (left >= 86400) {
-        if (houStr_.empty()) houStr_ = InfoXmlUtild::getClientInfo(TEXT_DAYS_MORE);
+        if (houStr_.empty()) houStr_ = ClientText::get(TEXT_DAYS_MORE);
         text += houStr_;
     }
     return text;

@@ -10,11 +10,11 @@
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/GeneralToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/HometownCells.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 constexpr const char* CELL = "TeamListCell";
@@ -113,10 +113,10 @@ void TeamListCell::showButton() {
         return;
     }
     if (general_->isPlayer) {
-        setLabel(btn_, InfoXmlUtild::getClientInfo(OWN_BUTTON_TEXT));
+        setLabel(btn_, ClientText::get(OWN_BUTTON_TEXT));
         btn_->setVisible(true);
     } else {
-        setLabel(btn_, InfoXmlUtild::getClientInfo(DISMISS_BUTTON_TEXT));
+        setLabel(btn_, ClientText::get(DISMISS_BUTTON_TEXT));
         btn_->setVisible(tab_ == 0);
     }
 }
@@ -141,7 +141,7 @@ void TeamListCell::btnClick() {
         return;
     }
     AlertOptions alert;
-    alert.desc = StringTool::replace(InfoXmlUtild::getClientInfo(DISMISS_ALERT_TEXT), "{x}", general_->colorName());
+    alert.desc = StringTool::replace(ClientText::get(DISMISS_ALERT_TEXT), "{x}", general_->colorName());
     alert.isMask = true;
     alert.hasNoBtn = true;
     alert.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[DISMISS_NOTICE];

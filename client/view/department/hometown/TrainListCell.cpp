@@ -7,13 +7,13 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/GeneralToolTip.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
 #include "view/comm/RewardView.h"
 #include "view/department/hometown/HometownCells.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 constexpr const char* CELL = "TrainListCell";
@@ -60,8 +60,8 @@ TrainListCell::TrainListCell() {
         skin_->addChild(expMask_);
         expMc_->setMask(expMask_);
     }
-    if (quickBtn_) ButtonTool::addLabel(*quickBtn_, InfoXmlUtild::getClientInfo(TEXT_QUICK));
-    if (costText_) hometown::setHtml(costText_, InfoXmlUtild::getClientInfo(TEXT_FREE));
+    if (quickBtn_) ButtonTool::addLabel(*quickBtn_, ClientText::get(TEXT_QUICK));
+    if (costText_) hometown::setHtml(costText_, ClientText::get(TEXT_FREE));
     // The price of a quick training: a reward view (currency icon and
     // amount) inside the cost holder.
     costView_ = RewardView::create();
@@ -145,7 +145,7 @@ void TrainListCell::setData(const std::any& row) {
     if (seat_ && !open && seat_->isLock) {
         ButtonTool::setBtnEnadled(*skin_, false);
         setTip(skin_, rowTip_,
-               StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_LOCKED), "{x}", std::to_string(seat_->nextVip)));
+               StringTool::replace(ClientText::get(TEXT_LOCKED), "{x}", std::to_string(seat_->nextVip)));
     } else if (seat_) {
         ButtonTool::setBtnEnadled(*skin_, true);
     }

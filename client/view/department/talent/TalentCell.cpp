@@ -5,11 +5,11 @@
 #include "rt/display/Sprite.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 constexpr const char* CELL = "TalentCell";
@@ -48,7 +48,7 @@ TalentCell::~TalentCell() = default;
 std::string TalentCell::tipText(const TalentVO& talent, int32_t points) {
     std::string tip = StringTool::escapeHtml(talent.name) + "\n" + talent.desc + "\n";
     if (talent.status < TalentVO::OPENED) {
-        const std::string need = InfoXmlUtild::getClientInfo(TEXT_NEED) + std::to_string(talent.needGift);
+        const std::string need = ClientText::get(TEXT_NEED) + std::to_string(talent.needGift);
         tip += StringTool::getColorStr(need, int64_t(points) >= int64_t(talent.needGift) ? GREEN : RED);
     }
     return tip;

@@ -7,7 +7,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
-#include "xmlUtils/InfoXmlUtild.h"
+#include "tool/ClientTextSeam.h"
 
 void R_KeepEnterInOrNotCmd::read(RecvPacket& p) {
     AlertOptions alert;
@@ -23,7 +23,7 @@ bool S_TeamInviteConfirmCnd::invite(const std::string& name) {
     auto& f = rt::Facade::getInstance();
     auto roster = rt::find<TeamMemberProxy>();
     if (roster && (roster->gameStart || roster->isMatch)) {
-        f.send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_IN_BATTLE));
+        f.send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_IN_BATTLE));
         return false;
     }
     f.send(PacketConst::TEAM_INVITE_CONFIRM_S, name);

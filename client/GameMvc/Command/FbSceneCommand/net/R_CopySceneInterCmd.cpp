@@ -105,10 +105,7 @@ GeneralVOPtr roomRecord(const PlayerRecord& r, const TeamMemberProxy* roster) {
         if (shared->xmlId != r.templateId) {
             if (auto look = GeneralXmlUtild::createGeneralSimplifyById(uint32_t(r.templateId))) {
                 shared->xmlId = look->xmlId;
-                shared->setQuality(look->quality());
-                shared->setSkinId(look->storedSkinId());
-                shared->levelSkin = look->levelSkin;
-                shared->rImgB = look->rImgB;
+                shared->copyLook(*look);
                 shared->rImgS = look->rImgS;
             }
         }

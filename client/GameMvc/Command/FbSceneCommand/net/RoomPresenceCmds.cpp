@@ -210,14 +210,7 @@ void R_DressUpdateToOthersCmd::read(RecvPacket& p) {
         return;
     }
     role->xmlId = look->xmlId;
-    role->setQuality(look->quality());
-    role->setSkinId(look->storedSkinId());
-    role->levelSkin = look->levelSkin;
-    role->rImgB = look->rImgB;
-    role->sImg = look->sImg;
-    role->bImg = look->bImg;
-    role->aImg = look->aImg;
-    role->hImg = look->hImg;
+    role->copyLook(*look);
     auto scene = shownScene();
     auto figure = scene ? scene->getRoleByIndex(key) : nullptr;
     if (!figure) return;

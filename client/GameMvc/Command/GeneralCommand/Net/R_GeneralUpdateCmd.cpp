@@ -11,7 +11,7 @@
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 

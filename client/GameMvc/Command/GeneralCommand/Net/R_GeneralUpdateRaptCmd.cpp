@@ -15,7 +15,7 @@
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "rt/core/Trace.h"
 #include "view/newScene/Role.h"
 
@@ -64,11 +64,7 @@ Refresh readRefresh(RecvPacket& p, int32_t kind) {
 // The looks of the template: what a new template changes of a general.
 void takeLooks(GeneralVO& g, const GeneralVO& templ, int32_t templateId) {
     g.xmlId = templateId;
-    g.setQuality(templ.quality());
-    g.setSkinId(templ.storedSkinId());
-    g.levelSkin = templ.levelSkin;
-    g.rImgB = templ.rImgB, g.sImg = templ.sImg, g.bImg = templ.bImg;
-    g.aImg = templ.aImg, g.hImg = templ.hImg;
+    g.copyLook(templ);
 }
 
 void takeValues(GeneralVO& g, const Refresh& r) {

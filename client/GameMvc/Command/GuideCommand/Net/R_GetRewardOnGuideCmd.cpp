@@ -5,7 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/GuideCommand/Net/GuideFollowUps.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "xmlUtils/InfoXmlUtild.h"
+#include "tool/ClientTextSeam.h"
 
 void R_GetRewardOnGuideCmd::read(RecvPacket& packet) {
     const int32_t code = packet.readInt();
@@ -13,7 +13,7 @@ void R_GetRewardOnGuideCmd::read(RecvPacket& packet) {
     if (code == REWARDED) {
         if (guide) guide->startStudyGuide(REWARDED_GUIDE);
         GuideFollowUps::allowFieldMove();
-        send(EventConst::SYSTEM_MESSAGE_ADD, InfoXmlUtild::getClientInfo(TEXT_REWARDED));
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_REWARDED));
     } else if (code == SECOND_ROAD) {
         if (guide) guide->startStudyGuide(SECOND_ROAD_GUIDE);
     }

@@ -8,7 +8,7 @@
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Command/Item/Net/BagChange.h"
 #include "VO/ContainerType.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "view/Item/ItemView.h"
 
 namespace {

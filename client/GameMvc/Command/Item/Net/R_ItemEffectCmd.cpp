@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "GameLogic/Event/LoadBarBodies.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/LoadBarCommand/QueueLoadCommand.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -47,7 +47,7 @@ void R_ItemEffectCmd::read(RecvPacket& p) {
     load.queue = {name};
     load.descID = LOAD_TEXT;
     load.func = [name] { play(name); };
-    send(QueueLoadCommand::QUEUE_LOAD, load);
+    send(LoadBarNotes::QUEUE_LOAD, load);
 }
 
 GAME_COMMAND(R_ItemEffectCmd)

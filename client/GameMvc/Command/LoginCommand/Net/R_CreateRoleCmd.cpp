@@ -10,13 +10,14 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "rt/core/Trace.h"
+#include "tool/ClientTextSeam.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 void R_CreateRoleCmd::read(RecvPacket& packet) {
     if (!packet.readBoolean()) {
         const int8_t code = packet.readByte();
-        if (code == 1) send(EventConst::CREATE_ROLE_ERROR, InfoXmlUtild::getClientInfo(TEXT_NAME_TAKEN));
-        else if (code == 2) send(EventConst::CREATE_ROLE_ERROR, InfoXmlUtild::getClientInfo(TEXT_NAME_REFUSED));
+        if (code == 1) send(EventConst::CREATE_ROLE_ERROR, ClientText::get(TEXT_NAME_TAKEN));
+        else if (code == 2) send(EventConst::CREATE_ROLE_ERROR, ClientText::get(TEXT_NAME_REFUSED));
         return;
     }
     const std::string index = packet.readStr();

@@ -3,8 +3,8 @@
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/email/PromptListMediator.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 ConfirmMsgVoPtr R_PopupMessageShowCmd::readRecord(RecvPacket& p) {
     auto vo = std::make_shared<ConfirmMsgVo>();
@@ -20,7 +20,7 @@ ConfirmMsgVoPtr R_PopupMessageShowCmd::readRecord(RecvPacket& p) {
         vo->name = p.readStr();
         vo->vocationId = p.readByte();
         vo->time = p.readByte();
-        vo->msg = StringTool::replace(InfoXmlUtild::getClientInfo(218), "{p}",
+        vo->msg = StringTool::replace(ClientText::get(218), "{p}",
                                       "<font color='#ffe77a'>" + StringTool::escapeHtml(vo->name) + "</font>");
         return vo;
     }

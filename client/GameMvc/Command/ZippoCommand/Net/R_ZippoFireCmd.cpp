@@ -8,13 +8,13 @@
 #include "GameMvc/Command/ZippoCommand/Net/R_ZippoInitCmd.h"
 #include "GameMvc/Mediator/zippo/ZippoFireMediator.h"
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 std::string R_ZippoFireCmd::message(int32_t index, const std::string& sourceName) {
-    const std::vector<std::string> results = StringTool::split(InfoXmlUtild::getClientInfo(TEXT_RESULTS), ",");
+    const std::vector<std::string> results = StringTool::split(ClientText::get(TEXT_RESULTS), ",");
     const std::string result = index >= 0 && size_t(index) < results.size() ? results[size_t(index)] : "";
-    std::string text = StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_RESULT), "{p0}", result);
+    std::string text = StringTool::replace(ClientText::get(TEXT_RESULT), "{p0}", result);
     return StringTool::replace(text, "{p1}", sourceName);
 }
 

@@ -48,14 +48,7 @@ void R_UpdataPartOtherCmd::read(RecvPacket& p) {
         GeneralVOPtr looks = GeneralXmlUtild::createGeneralSimplifyById(uint32_t(templateId));
         if (!looks) break;
         record->xmlId = looks->xmlId;
-        record->setQuality(looks->quality());
-        record->setSkinId(looks->skinId());
-        record->levelSkin = looks->levelSkin;
-        record->rImgB = looks->rImgB;
-        record->sImg = looks->sImg;
-        record->bImg = looks->bImg;
-        record->aImg = looks->aImg;
-        record->hImg = looks->hImg;
+        record->copyLook(*looks);
         if (figure) {
             figure->setRole(record);
             reloadSkin(*figure, *record);

@@ -5,8 +5,8 @@
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactories.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void S_GiveUpTaskCmd::run(const TaskVOPtr& task) {
         return;
     }
     AlertOptions ask;
-    ask.desc = StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_ASK), "{xx}", task->name);
+    ask.desc = StringTool::replace(ClientText::get(TEXT_ASK), "{xx}", task->name);
     ask.isMask = true;
     ask.hasNoBtn = true;
     ask.yesFun = [id] { drop(id); };

@@ -7,9 +7,9 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/task/TaskVipGate.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/TaskAramGroupDataXmlUtild.h"
 
 void S_RaiseAssassinationTaskQualityCmd::run(const int32_t& taskId) {
@@ -22,9 +22,8 @@ void S_RaiseAssassinationTaskQualityCmd::run(const int32_t& taskId) {
     const int32_t price = TaskAramGroupDataXmlUtild::getMoney(PRICE_TYPE, task->quality());
     const int32_t id = taskId;
     TaskVipGate::payAndConfirm(
-        price, InfoXmlUtild::getClientInfo(TEXT_GOLD),
-        StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_CONFIRM), "{p}", std::to_string(price)), CONFIRM_INDEX,
-        [id] {
+        price, ClientText::get(TEXT_GOLD),
+        StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", std::to_string(price)), CONFIRM_INDEX, [id] {
             sendRequest(
                 OP, [id](SendPacket& p) { p.writeInt(id); }, "S_RaiseAssassinationTaskQualityCmd");
         });

@@ -24,6 +24,7 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/DragIconTool.h"
 #include "tool/StringTool.h"
 #include "view/Tab/TabBar.h"
@@ -32,7 +33,6 @@
 #include "view/department/hometown/TeamListCell.h"
 #include "view/layout/VList.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -87,9 +87,9 @@ void GeneralHometownMediator::initBoardUI() {
     teamHitTestSp_ = rt::skinPart(skin, "teamHitTestSp", BOARD);
     teamNumText_ = rt::skinPart(skin, "teamNumText", BOARD);
     addBtn_ = rt::skinPart(skin, "addBtn", BOARD);
-    setTitle(InfoXmlUtild::getClientInfo(BOARD_TITLE));
+    setTitle(ClientText::get(BOARD_TITLE));
     if (addBtn_) {
-        ButtonTool::addLabel(*addBtn_, InfoXmlUtild::getClientInfo(ADD_LABEL_TEXT));
+        ButtonTool::addLabel(*addBtn_, ClientText::get(ADD_LABEL_TEXT));
         listeners_.listen(*addBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { addBtnClick(); });
     }
     updateAddBtn();
@@ -121,7 +121,7 @@ void GeneralHometownMediator::initBoardUI() {
     std::vector<std::string> titles;
     std::vector<std::shared_ptr<rt::DisplayObject>> views;
     for (int i = 0; i < TABS; ++i) {
-        titles.push_back(InfoXmlUtild::getClientInfo(TAB_TEXTS[i]));
+        titles.push_back(ClientText::get(TAB_TEXTS[i]));
         views.push_back(pages_[size_t(i)]);
     }
     tabIsInitDispatchEvent = true;
@@ -251,7 +251,7 @@ void GeneralHometownMediator::updataTeamMemberState() {
 void GeneralHometownMediator::updataTeamTotalNum() {
     auto generals = generalsProxy();
     const size_t count = generals && generals->teamGeneralArr() ? generals->teamGeneralArr()->size() : 0;
-    const std::string text = InfoXmlUtild::getClientInfo(TEAM_COUNT_TEXT) + " " + std::to_string(count) + "/" +
+    const std::string text = ClientText::get(TEAM_COUNT_TEXT) + " " + std::to_string(count) + "/" +
                              std::to_string(generals ? generals->teamTotalNum : 0);
     if (auto* field = dynamic_cast<rt::TextField*>(teamNumText_.get())) field->setText(text);
 }
@@ -273,7 +273,7 @@ void GeneralHometownMediator::updateAddBtn() {
     const bool below = total < own[1];
     ButtonTool::setBtnEnadled(*addBtn_, below);
     if (!below && own[0] > 0) {
-        addBtnTip_ = StringTool::replace(InfoXmlUtild::getClientInfo(ADD_VIP_TIP_TEXT), "{x}", std::to_string(own[0]));
+        addBtnTip_ = StringTool::replace(ClientText::get(ADD_VIP_TIP_TEXT), "{x}", std::to_string(own[0]));
         ToolTip::register_(*addBtn_, addBtnTip_);
     }
 }
@@ -284,10 +284,10 @@ void GeneralHometownMediator::addBtnClick() {
     const int32_t cost = generals->buyCost;
     RechargeAlertRequest recharge;
     recharge.needed = cost;
-    recharge.message = InfoXmlUtild::getClientInfo(ADD_RECHARGE_TEXT);
+    recharge.message = ClientText::get(ADD_RECHARGE_TEXT);
     recharge.action = [cost] {
         AlertOptions alert;
-        alert.desc = StringTool::replace(InfoXmlUtild::getClientInfo(ADD_CONFIRM_TEXT), "{x}", std::to_string(cost));
+        alert.desc = StringTool::replace(ClientText::get(ADD_CONFIRM_TEXT), "{x}", std::to_string(cost));
         alert.isMask = true;
         alert.hasNoBtn = true;
         alert.yesFun = [] { rt::Facade::getInstance().send(PacketConst::GENERAL_ADD_POSITION_S); };

@@ -7,8 +7,8 @@
 #include "GameMvc/Proxy/department/FormationProxy.h"
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 rt::Exposable* HometownFormationMediator::SeatList::member(std::string_view name) const {
     size_t index = 0;
@@ -30,7 +30,7 @@ void HometownFormationMediator::init(std::shared_ptr<rt::Sprite> page) {
     setViewComponent(page_);
     formationNumText_ = page_->getChildByName("formationNumText");
     if (!formationNumText_) rt::trace("HometownFormationMediator: the page lacks \"formationNumText\"");
-    tips_ = StringTool::split(InfoXmlUtild::getClientInfo(TIPS_TEXT), "|");
+    tips_ = StringTool::split(ClientText::get(TIPS_TEXT), "|");
     for (int i = 0; i < SEATS; ++i) {
         auto clip = std::dynamic_pointer_cast<rt::Sprite>(page_->getChildByName("seat" + std::to_string(i)));
         if (!clip) {
@@ -70,7 +70,7 @@ void HometownFormationMediator::updataFormationNum() {
     auto generals = rt::find<GeneralInfosProxy>();
     auto formation = rt::find<FormationProxy>();
     const size_t fighting = generals && generals->generalArr() ? generals->generalArr()->size() : 0;
-    const std::string text = InfoXmlUtild::getClientInfo(COUNT_TEXT) + std::to_string(fighting) + "/" +
+    const std::string text = ClientText::get(COUNT_TEXT) + std::to_string(fighting) + "/" +
                              std::to_string(formation ? formation->curFormationNum : 0);
     if (auto* field = dynamic_cast<rt::TextField*>(formationNumText_.get())) field->setText(text);
 }

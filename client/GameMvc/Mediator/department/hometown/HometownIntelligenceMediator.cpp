@@ -10,6 +10,7 @@
 #include "VO/TalentVO.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/ObjectUtils.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
@@ -17,11 +18,10 @@
 #include "view/comm/ImageComponent.h"
 #include "view/hometown/IntelligenceCell.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
-std::string info(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+std::string info(uint32_t id) { return ClientText::get(id); }
 
 int32_t playerVip() {
     auto generals = rt::find<GeneralInfosProxy>();

@@ -6,11 +6,13 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "rt/skin/SkinPart.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/CheckBox.h"
@@ -18,11 +20,10 @@
 #include "view/department/hometown/TrainListCell.h"
 #include "view/layout/VList.h"
 #include "xmlUtils/GameConfigUtild.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/TrainXmlUtild.h"
 
 namespace {
-std::string text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+using boardkit::text;
 
 std::string priceLine(int32_t amount, uint32_t currency) {
     return StringTool::replace(
@@ -92,7 +93,7 @@ int32_t playerVip() {
 void askGold(int32_t gold, uint32_t rechargeText, std::string confirm, std::function<void()> request) {
     RechargeAlertRequest recharge;
     recharge.needed = gold;
-    recharge.message = InfoXmlUtild::getClientInfo(rechargeText);
+    recharge.message = ClientText::get(rechargeText);
     recharge.action = [confirm = std::move(confirm), request = std::move(request)] {
         AlertOptions alert;
         alert.desc = confirm;

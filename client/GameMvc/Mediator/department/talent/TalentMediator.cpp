@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/GameConst.boards/Generals.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/TalentProxy.h"
 #include "rt/skin/SkinPart.h"
@@ -20,7 +21,7 @@
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
-std::string text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
+using boardkit::text;
 
 PlayerVOPtr self() {
     auto generals = rt::find<GeneralInfosProxy>();

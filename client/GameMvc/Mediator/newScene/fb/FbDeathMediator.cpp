@@ -7,9 +7,9 @@
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 FbDeathMediator::FbDeathMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {
@@ -103,7 +103,7 @@ void FbDeathMediator::tick() {
     if (text_) {
         const std::string number =
             "<font color='" + std::string(NUMBER_COLOUR) + "'>" + std::to_string(seconds_ - k_) + "</font>";
-        text_->setHtmlText(StringTool::replace(InfoXmlUtild::getClientInfo(TEXT_COUNT), "{x}", number));
+        text_->setHtmlText(StringTool::replace(ClientText::get(TEXT_COUNT), "{x}", number));
     }
     ++k_;
 }

@@ -10,7 +10,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/IosTool.h"
 #include "tool/PointTool.h"
 #include "tool/StringTool.h"

@@ -33,7 +33,7 @@
 #include "rt/core/Trace.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/Sprite.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "view/newScene/DoorComponent.h"
 #include "view/newScene/EffectSprite.h"
 #include "view/newScene/TreasureComponent.h"

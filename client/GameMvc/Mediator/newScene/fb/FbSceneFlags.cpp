@@ -20,11 +20,11 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "view/newScene/EffectSprite.h"
 #include "view/newScene/FlagComponent.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ void FbSceneMediator::addResourceComp(const RoomVOPtr& room) {
         const int32_t index = point->data.index;
         const std::string name = size_t(index - 1) < names.size() ? names[size_t(index - 1)] : std::string();
         point->setLabel("<font color='" + std::string(index == own ? FlagComponent::OWN_COLOUR : OTHER_POINT_COLOUR) +
-                        "'>" + StringTool::escapeHtml(InfoXmlUtild::getClientInfo(TEXT_RESOURCE_POINT)) +
-                        "</font><br>" + StringTool::escapeHtml(name));
+                        "'>" + StringTool::escapeHtml(ClientText::get(TEXT_RESOURCE_POINT)) + "</font><br>" +
+                        StringTool::escapeHtml(name));
         roleContainer()->addChild(point);
         if (std::find(roles.begin(), roles.end(), point) == roles.end()) roles.push_back(point);
     }
@@ -160,7 +160,7 @@ void FbSceneMediator::clearFlag() {
 
 std::string FbSceneMediator::targetText() const {
     if (!roomVo || inFight()) return "";
-    auto text = [](uint32_t id) { return InfoXmlUtild::getClientInfo(id); };
+    auto text = [](uint32_t id) { return ClientText::get(id); };
     auto roster = rt::find<TeamMemberProxy>();
     auto state = rt::find<FbSceneProxy>();
     switch (rule().goal) {
@@ -234,7 +234,7 @@ void FbSceneMediator::matchNoteStep() {
     auto field = std::dynamic_pointer_cast<rt::TextField>(matchNoteView);
     if (!field) return;
     matchDots_ = matchDots_ % 3 + 1;
-    field->setHtmlText("<b>" + InfoXmlUtild::getClientInfo(TEXT_MATCH) + std::string(size_t(matchDots_), '.') + "</b>");
+    field->setHtmlText("<b>" + ClientText::get(TEXT_MATCH) + std::string(size_t(matchDots_), '.') + "</b>");
 }
 
 void FbSceneMediator::clearNote() {
@@ -289,7 +289,7 @@ bool FbSceneMediator::callHelpShown() const { return callHelpMc && callHelpMc->p
 
 void FbSceneMediator::lockCall() {
     if (!callHelpMc) return;
-    ButtonTool::setEnableByTime(callHelpMc, InfoXmlUtild::getClientInfo(TEXT_CALL_LOCK), CALL_LOCK_S,
+    ButtonTool::setEnableByTime(callHelpMc, ClientText::get(TEXT_CALL_LOCK), CALL_LOCK_S,
                                 ButtonTool::TimedOptions{.gray = true, .labelGray = false, .input = false});
 }
 

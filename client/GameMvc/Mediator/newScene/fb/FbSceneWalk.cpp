@@ -19,7 +19,7 @@
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/IosTool.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/LayerKeys.h"
+#include "GameMvc/Mediator/newScene/fb/NavigationMapMediator.h"
 #include "rt/core/Event.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
-#include "GameMvc/Mediator/newScene/fb/NavigationMapMediator.h"
+#include "GameMvc/Mediator/newScene/fb/SmallMapCell.h"
 
 class FullNavigationMapMediator : public BaseBoardMediator {
 public:

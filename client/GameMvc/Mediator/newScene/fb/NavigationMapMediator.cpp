@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/GameConst.boards/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FullNavigationMapMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -21,17 +22,15 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/EffectUtils.h"
 #include "tool/ShakeEffect.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
-#include "xmlUtils/InfoXmlUtild.h"
 
 namespace {
 
-void setShown(const std::shared_ptr<rt::DisplayObject>& d, bool v) {
-    if (d) d->setVisible(v);
-}
+using boardkit::setShown;
 
 void showCount(const std::shared_ptr<rt::TextField>& field, int32_t n, bool withNumber) {
     if (field) field->setText(withNumber && n > 1 ? std::to_string(n) : "");
@@ -177,14 +176,13 @@ void NavigationMapMediator::applyCellRule(SmallMapCell& cell) {
 
 void NavigationMapMediator::setTips(const SmallMapCell& cell) {
     const RoomVO& vo = *cell.vo;
-    if (cell.teamFlag) ToolTip::register_(*cell.teamFlag, InfoXmlUtild::getClientInfo(TEXT_TEAM));
-    if (cell.enemyFlag) ToolTip::register_(*cell.enemyFlag, InfoXmlUtild::getClientInfo(TEXT_ENEMY));
-    if (cell.selfFlag && vo.isIn) ToolTip::register_(*cell.selfFlag, InfoXmlUtild::getClientInfo(TEXT_SELF));
-    if (cell.monsterFlag && !vo.isClear)
-        ToolTip::register_(*cell.monsterFlag, InfoXmlUtild::getClientInfo(TEXT_MONSTER));
+    if (cell.teamFlag) ToolTip::register_(*cell.teamFlag, ClientText::get(TEXT_TEAM));
+    if (cell.enemyFlag) ToolTip::register_(*cell.enemyFlag, ClientText::get(TEXT_ENEMY));
+    if (cell.selfFlag && vo.isIn) ToolTip::register_(*cell.selfFlag, ClientText::get(TEXT_SELF));
+    if (cell.monsterFlag && !vo.isClear) ToolTip::register_(*cell.monsterFlag, ClientText::get(TEXT_MONSTER));
     if (cell.sourceFlag && vo.sourceFlag > 0) {
         if (!tipsRead_) {
-            flagTips_ = StringTool::split(InfoXmlUtild::getClientInfo(TEXT_FLAG_KINDS), ",");
+            flagTips_ = StringTool::split(ClientText::get(TEXT_FLAG_KINDS), ",");
             tipsRead_ = true;
         }
         const size_t i = size_t(vo.sourceFlag - 1);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseUIMediator.h"
+#include "GameMvc/Mediator/newScene/fb/SmallMapCell.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/core/EventDispatcher.h"
 
@@ -33,17 +34,6 @@ class MovieClip;
 class PictureLoader;
 class TextField;
 }  // namespace rt
-
-// One room's cell, made from "SmallMapCell"; both map views show it.
-struct SmallMapCell {
-    std::shared_ptr<rt::DisplayObject> view;
-    RoomVOPtr vo;
-    std::shared_ptr<rt::DisplayObject> selfFlag, monsterFlag, teamFlag, enemyFlag;
-    std::shared_ptr<rt::MovieClip> sourceFlag, glowSp;
-    std::shared_ptr<rt::DisplayObject> background;
-    std::shared_ptr<rt::TextField> teamCount_txt, enemyCount_txt;
-};
-using SmallMapCellPtr = std::shared_ptr<SmallMapCell>;
 
 class NavigationMapMediator : public BaseUIMediator {
 public:

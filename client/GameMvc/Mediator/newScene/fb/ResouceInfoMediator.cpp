@@ -9,7 +9,7 @@
 #include "rt/display/Sprite.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 
 namespace {

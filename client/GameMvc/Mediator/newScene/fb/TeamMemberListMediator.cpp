@@ -19,7 +19,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
-#include "tool/ClientText.h"
+#include "tool/ClientTextSeam.h"
 #include "view/comm/ComboList.h"
 #include "view/gameInstance/InstanceTeamMemberListCell.h"
 

@@ -9,7 +9,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
-#include "VO/Catalogues.h"
+#include "VO/CataloguesSeam.h"
 #include "VO/ItemVo.h"
 #include "rt/core/Trace.h"
 

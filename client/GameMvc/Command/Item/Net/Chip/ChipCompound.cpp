@@ -11,9 +11,9 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "VO/ChipItemVo.h"
 #include "rt/core/Trace.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Item/ItemView.h"
-#include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 namespace {
@@ -22,8 +22,7 @@ constexpr int32_t CHIP_KIND = 3;
 // The alert of a chip: its coloured name, then the text with "{p}" the value.
 AlertOptions chipAlert(const ItemVo& chip, uint32_t text, int32_t value) {
     AlertOptions alert;
-    alert.desc =
-        chip.colorName() + StringTool::replace(InfoXmlUtild::getClientInfo(text), "{p}", std::to_string(value));
+    alert.desc = chip.colorName() + StringTool::replace(ClientText::get(text), "{p}", std::to_string(value));
     alert.isMask = true;
     return alert;
 }
@@ -61,7 +60,7 @@ void S_ChipCompoundCmd::run(const ChipCompoundRequest& body) {
         }
         if (target->level >= TOP_LEVEL) {
             AlertOptions alert;
-            alert.desc = target->colorName() + InfoXmlUtild::getClientInfo(TEXT_TOP_LEVEL);
+            alert.desc = target->colorName() + ClientText::get(TEXT_TOP_LEVEL);
             alert.isMask = true;
             send(EventConst::SHOW_ALERT, alert);
             return;

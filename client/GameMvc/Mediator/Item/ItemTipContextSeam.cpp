@@ -1,6 +1,6 @@
 // The item tip's reads of the generals and the feature-open string
-// (view/Item/ItemTipContext.h).
-#include "view/Item/ItemTipContext.h"
+// (view/Item/ItemTipContextSeam.h).
+#include "view/Item/ItemTipContextSeam.h"
 
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"

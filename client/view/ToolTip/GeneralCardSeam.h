@@ -2,7 +2,7 @@
 // What the general card reads of the game's state to colour a recruit
 // condition: the player's gold and army votes, the owned count of an item
 // and a military rank's name and exploit threshold. Defined with the
-// generals' state (GameMvc/Proxy/General/GeneralCardState.cpp).
+// generals' state (GameMvc/Proxy/General/GeneralCardSeam.cpp).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "view/ToolTip/GeneralCardState.h"
+#include "view/ToolTip/GeneralCardSeam.h"
 
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/General/MilitaryRankProxy.h"

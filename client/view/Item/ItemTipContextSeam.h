@@ -1,7 +1,7 @@
 #pragma once
 // What the item tip and its buttons read of the player's generals and of
 // the features beside the bag. The views cannot include the proxies, so
-// the features define these (GameMvc/Mediator/Item/ItemTipContext.cpp);
+// the features define these (GameMvc/Mediator/Item/ItemTipContextSeam.cpp);
 // each answers "none" while the proxy it reads is not registered.
 #include <cstddef>
 #include <cstdint>
