@@ -4,6 +4,7 @@
 // the strengthen reply for bag and worn pieces.
 #include <gtest/gtest.h>
 
+#include "ClientFixture.h"
 #include "GameMvc/Command/equipment/StrengthReplies.h"
 #include "GameMvc/Mediator/equipment/EquipmentStrengthMediator.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
@@ -391,8 +392,7 @@ TEST_F(StrengthTab, TheStrengthenReplyUpdatesThePieceOfItsOwner) {
 }
 
 TEST(StrengthTabUnbound, ANeedReplyBeforeBindingIsDropped) {
-    rt::Runtime::get().reset();
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
     auto& f = rt::Facade::getInstance();
     auto tab = std::make_shared<EquipmentStrengthMediator>();
     f.registerMediator(tab);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "TraceCapture.h"
@@ -25,8 +26,7 @@ protected:
     void TearDown() override {
         SoundTool::reset();
         rt::SoundSystem::resetToNull();
-        GameFacade::reset(ClassScope::Program);
-        rt::Tween::killAll();
+        testsupport::resetClient();
     }
     testsupport::TraceCapture trace;
     int count(const std::string& op, const std::string& part = "") const {
