@@ -61,7 +61,7 @@ protected:
     void TearDown() override {
         rt::AssetQueue::get().reset();
         rt::AssetLoader::setSkinParser(nullptr);
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
     }
 
     // The loader list names the shipped alert library.

@@ -51,7 +51,7 @@ protected:
         UpdateGameView::resetShared();
         http.stop();
         rt::Folders::resetOverrides();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         removeTempFolders();
     }
 

@@ -39,7 +39,7 @@ protected:
         socket->acceptConnect();
         socket->clearWritten();
     }
-    void TearDown() override { GameFacade::reset(ClassScope::Program); }
+    void TearDown() override { testsupport::resetClient(); }
 
     struct Frame {
         uint32_t op = 0;

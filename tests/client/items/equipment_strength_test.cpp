@@ -401,7 +401,7 @@ TEST(StrengthTabUnbound, ANeedReplyBeforeBindingIsDropped) {
     f.send(PacketConst::STRENTHEN_EQUIPMENT_NEED_R, std::make_shared<RecvPacket>(frame.data(), frame.size()));
     EXPECT_EQ(tab->cost(), 0);
     EXPECT_FALSE(tab->hasComponent());
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ protected:
         rt::LocalStore::closeAll();
         rt::Folders::resetOverrides();
         LocalManager::instance().reopen();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         GameConst::skd = nullptr;
         IosTool::reset();
         auto& s = rt::Settings::get();

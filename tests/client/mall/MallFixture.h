@@ -46,7 +46,7 @@ protected:
         f.registerMediator(log);
         socket = testsupport::connectedSocket();
     }
-    void TearDown() override { GameFacade::reset(ClassScope::Program); }
+    void TearDown() override { testsupport::resetClient(); }
 
     // The tab indexes of the list requests sent so far.
     std::vector<int32_t> listed() const {

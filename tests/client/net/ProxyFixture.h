@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override {
         if (proxy) proxy->unInit();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
     }
 
     void makeProxy(std::shared_ptr<rt::Socket> socket = nullptr) {

@@ -75,7 +75,7 @@ void NoticesTest::SetUp() {
 
 void NoticesTest::TearDown() {
     GameConst::stage = nullptr;
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
     SoundTool::reset();
     rt::SoundSystem::resetToNull();
 }

@@ -33,7 +33,7 @@ protected:
         trace.restart();
     }
     void TearDown() override {
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         rt::Platform::install(nullptr);
     }
 

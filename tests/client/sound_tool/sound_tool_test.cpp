@@ -19,7 +19,7 @@ protected:
         null = &rt::SoundSystem::resetToNull();
         null->setFileCheck([](const std::string& p) { return p.find("missing") == std::string::npos; });
         SoundTool::reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         GameConst::initUrl("res/");
         trace.restart();
     }

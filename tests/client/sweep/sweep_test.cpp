@@ -89,7 +89,7 @@ protected:
     }
     void TearDown() override {
         stage.reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
     }
 
     // Binds a skin as the first "SHOW_UI" does and puts the view on the stage.

@@ -54,7 +54,7 @@ protected:
     void TearDown() override {
         root.reset();
         stage.reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         Assets::reset();
         rt::clearSkinLibraries();
         rt::AssetQueue::get().reset();
