@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "TempDir.h"
@@ -65,22 +66,14 @@ protected:
     void SetUp() override {
         rt::Runtime::get().reset();
         rt::Runtime::get().seedRandom(23);
-        rt::AssetQueue::get().reset();
-        BitmapClipCacher::instance().reset();
-        GameFacade::reset(ClassScope::Program);
-        rt::clearSkinLibraries();
+        testsupport::resetClient();
         GameConst::initUrl(rt::pathToFileUrl(dir.path()) + "/");
         root = dir.path() + "/assets/swf/";
         camera = rt::make<rt::Sprite>();
         camera->setScrollRect(rt::Rect{0, 0, 800, 480});
         tiles = std::make_shared<MapTileModel>();
     }
-    void TearDown() override {
-        BitmapClipCacher::instance().reset();
-        rt::AssetQueue::get().reset();
-        rt::clearSkinLibraries();
-        GameFacade::reset(ClassScope::Program);
-    }
+    void TearDown() override { testsupport::resetClient(); }
 
     // Until every sheet asked for is cut: loop turns bring the pictures, the
     // cutting timer runs one frame per 20 ms.

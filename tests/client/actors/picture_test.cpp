@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "rt/assets/AssetQueue.h"
@@ -37,11 +38,7 @@ GeneralVOPtr general(const std::string& name, uint32_t quality, uint32_t seat) {
 }
 
 TEST(ActorsPicture, ShippedActorsOnAPlainGround) {
-    rt::Runtime::get().reset();
-    rt::AssetQueue::get().reset();
-    BitmapClipCacher::instance().reset();
-    GameFacade::reset(ClassScope::Program);
-    rt::clearSkinLibraries();
+    testsupport::resetClient();
     const std::string res = std::string(GAME_SOURCE_DIR) + "/res/";
     GameConst::initUrl(rt::pathToFileUrl(res));
     auto marks = rt::SkinLibrary::load(res + "skins/npcTaskStateSwf.xml");
@@ -139,8 +136,7 @@ TEST(ActorsPicture, ShippedActorsOnAPlainGround) {
     npc->removeSelf();
     commander->removeSelf();
     cacher.reset();
-    rt::clearSkinLibraries();
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BootTestUtil.h"
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
@@ -36,8 +37,7 @@ using Recorder = boottest::RecordingCommand;
 class AlertFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         auto& f = rt::Facade::getInstance();
         sent().clear();
         rt::AssetQueue::get().reset();
@@ -61,7 +61,7 @@ protected:
     void TearDown() override {
         rt::AssetQueue::get().reset();
         rt::AssetLoader::setSkinParser(nullptr);
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
     }
 
     // The loader list names the shipped alert library.

@@ -1,4 +1,5 @@
 #include "BoardsFixture.h"
+#include "ClientFixture.h"
 
 #include "GameLogic/Event/GameEvent.h"
 #include "GameMvc/Command/DisplayCommand/ChangeCompParentContainerCmd.h"
@@ -86,13 +87,8 @@ BoardDescriptor descriptor(const std::string& mediator, const std::string& skin,
 }
 
 void BoardsTest::start(int width, int height) {
-    rt::Runtime::get().reset();
-    rt::Tween::killAll();
-    rt::AssetQueue::get().reset();
-    GameFacade::reset(ClassScope::Program);
-    rt::clearSkinLibraries();
-    rt::registerSkinLibrary("mainUISwf",
-                            rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml"));
+    testsupport::resetClient();
+    testsupport::registerLibrary("mainUISwf");
     rt::registerSkinLibrary("testSwf",
                             rt::SkinLibrary::parse(kTestLibrary, std::string(GAME_SOURCE_DIR) + "/res/skins"));
 
@@ -102,10 +98,7 @@ void BoardsTest::start(int width, int height) {
         EventConst::LOADBAR_VISIBLE, EventConst::LOADBAR_PROGRESS, EventConst::PAUSED_ANIMATION_MOBILE,
         EventConst::TASK_SEARCH_FOR_STOP, EventConst::ALLOW_KEY_MOVE_ROLE, EventConst::SHOW_ALERT, "FOLLOW_UP"});
 
-    Main::installTooltips = [](Main& m) { initToolTips(m); };
-    stage = std::make_shared<rt::Stage>(width, height);
-    main = rt::make<Main>();
-    stage->addChild(main);
+    std::tie(stage, main) = testsupport::mainOnStage(width, height);
     layers = rt::find<MainMediator>();
     ASSERT_TRUE(layers);
     facade.registerMediator(recorder);
@@ -114,8 +107,7 @@ void BoardsTest::start(int width, int height) {
 
 void BoardsTest::TearDown() {
     if (stage && main) stage->removeChild(main);
-    rt::Tween::killAll();
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
 }
 
 std::shared_ptr<TestBoard> BoardsTest::board(const std::string& name, TestBoard::Wire wire) {

@@ -8,7 +8,6 @@
 // and a row replays that player's fight (op 409) without the quit request
 // (op 516); the replay's back button returns to the field. The script's
 // pictures go into the build folder (play-autofight-*.png).
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -26,9 +25,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
-const std::string kScenarios = std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/";
-
 // What shows at one picture of the road.
 struct Seen {
     int gate = 0;
@@ -43,9 +39,7 @@ std::string fileOf(const std::string& path) { return path.substr(path.find_last_
 class AutoFightRoad : public RoadFixture {};
 
 TEST_F(AutoFightRoad, TheWalkFightsByItselfStopsOnATapAndAReportReplaysAFight) {
-    std::ifstream in(kScenarios + "autofight.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("autofight.json");
     std::map<std::string, Seen> seen;
     runScript(
         scenarioScript("autofight.input"),

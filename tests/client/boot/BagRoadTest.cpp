@@ -5,7 +5,6 @@
 // sends them; the test checks the bytes the server received and the bag
 // after each answer, and writes a picture of the medkit's effect playing on
 // the city (bag-road-use.png in the build folder).
-#include <fstream>
 
 #include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/GameConst/packet_ops/Items.h"
@@ -22,7 +21,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kUseShot = std::string(GAME_BINARY_DIR) + "/bag-road-use.png";
 
 class BagRoad : public RoadFixture {
@@ -40,9 +38,7 @@ protected:
 };
 
 TEST_F(BagRoad, EnterMoveUseAndPackUpAgainstTheDemo) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("demo.json");
     auto& facade = GameFacade::getInstance();
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(wait([&] { return (city = rt::find<CityMediator>()) && city->inScene(); }, 60));

@@ -13,7 +13,6 @@
 // The two sides' roster (op 672) and the battle's start (op 28947) set the
 // own side 1; a second after the flag turns the server freezes the player for
 // 3 s (op 28962): the death board counts down and closes.
-#include <fstream>
 #include <functional>
 
 #include "GameLogic/Event/DisplayBodies.h"
@@ -38,7 +37,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/battlefield-road-";
 
 std::string battlefieldScript() {
@@ -54,11 +52,7 @@ std::string battlefieldScript() {
 
 class BattlefieldRoad : public RoadFixture {
 protected:
-    void start() {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/battlefield.json");
-        startServers(kRes, {}, nlohmann::json::parse(in));
-        bootOnPlatform();
-    }
+    void start() { startRoad("battlefield.json"); }
 };
 
 TEST_F(BattlefieldRoad, MapsFlagHoldBannerAndDeathBoard) {

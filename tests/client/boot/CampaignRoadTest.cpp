@@ -33,8 +33,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
-
 // What shows at one picture of the road.
 struct Seen {
     int area = 0, page = 0;
@@ -52,9 +50,7 @@ std::string fileOf(const std::string& path) { return path.substr(path.find_last_
 class CampaignRoad : public RoadFixture {};
 
 TEST_F(CampaignRoad, TheMapClaimsAPageRewardShowsATipAndStartsASweep) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/campaign.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("campaign.json");
     auto shows =
         std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{EventConst::SHOW_UI}, "CampaignRoadShows");
     GameFacade::getInstance().registerMediator(shows);
@@ -157,9 +153,7 @@ struct Shown {
 class CampaignRoads : public RoadFixture {
 protected:
     std::map<std::string, Shown> play(const std::string& input) {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/campaign.json");
-        startServers(kRes, {}, nlohmann::json::parse(in));
-        bootOnPlatform();
+        startRoad("campaign.json");
         std::map<std::string, Shown> seen;
         runScript(
             scenarioScript(input),

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "BootTestUtil.h"
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
@@ -29,8 +30,7 @@ namespace {
 class DownloaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         sent().clear();
         record({EventConst::LOADBAR_MIN_PROGRESS});
         serverRoot = tempFolder("server");
@@ -51,7 +51,7 @@ protected:
         UpdateGameView::resetShared();
         http.stop();
         rt::Folders::resetOverrides();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         removeTempFolders();
     }
 

@@ -7,7 +7,6 @@
 // intelligence tab 巴顿's first book is studied (op 299) and its bar grows;
 // then 布莱德利's card arrives (op 321). Pictures: general-card-road-card.png
 // and general-card-road-books.png in the build folder.
-#include <fstream>
 
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
@@ -35,16 +34,13 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kCardShot = std::string(GAME_BINARY_DIR) + "/general-card-road-card.png";
 const std::string kBooksShot = std::string(GAME_BINARY_DIR) + "/general-card-road-books.png";
 
 class GeneralCardRoad : public RoadFixture {};
 
 TEST_F(GeneralCardRoad, RankCardRecruitTalentBooksAndAnotherPlayersCard) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("demo.json");
 
     runScript("waitfor 60000 entered the city\nwait 3000\ntap name teamBtn\nwait 2500\n", shots(), 90);
     auto team = rt::find<GeneralHometownMediator>();

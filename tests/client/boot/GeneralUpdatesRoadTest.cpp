@@ -5,7 +5,6 @@
 // a full update (op 290) that raises the player to level 13 and 巴顿 to
 // level 11. On the field the follower takes its record and skin again, and
 // the HUD shows the new level.
-#include <fstream>
 
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -17,8 +16,6 @@
 using namespace boottest;
 
 namespace {
-
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 
 // To gate 5's field, walk into group 1, and wait for the full update (op
 // 290, "122" in hex) that follows the fight's end.
@@ -37,9 +34,7 @@ shot after-fight
 using GeneralUpdatesRoad = RoadFixture;
 
 TEST_F(GeneralUpdatesRoad, AWonFightRaisesTheLevelsOnTheHudAndTheFollower) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("demo.json");
     std::string level, followerUrl;
     uint32_t followerLevel = 0;
     int32_t followerLife = 0, followerMaxLife = 0;

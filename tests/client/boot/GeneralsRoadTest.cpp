@@ -7,7 +7,6 @@
 // follower in the city. Then the other-player panel's card action asks for a
 // city player's card (op 321) and the card board shows it. Pictures:
 // build/generals-road-board.png, build/generals-road-card.png.
-#include <fstream>
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
@@ -24,7 +23,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/generals-road-";
 
 class GeneralsRoad : public RoadFixture {
@@ -50,9 +48,7 @@ protected:
 };
 
 TEST_F(GeneralsRoad, RenameAGeneralAndViewAPlayersCard) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("demo.json");
     auto& facade = GameFacade::getInstance();
 
     runScript(R"(waitfor 60000 entered the city

@@ -8,7 +8,6 @@
 // after "yes" is typed. Two medkits are split off (op 309) with Enter in
 // the split dialog. Pictures: build/item-road-tip.png,
 // build/item-road-discard.png.
-#include <fstream>
 
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Mediator/Item/ItemRemoveMediator.h"
@@ -29,7 +28,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/item-road-";
 
 class ItemTipRoad : public RoadFixture {
@@ -76,9 +74,7 @@ protected:
 };
 
 TEST_F(ItemTipRoad, TakeOffTheWeaponAndDiscardTheMedal) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("demo.json");
     runScript(R"(waitfor 60000 entered the city
 wait 2000
 tap name backBtn

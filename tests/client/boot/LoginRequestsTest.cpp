@@ -4,6 +4,7 @@
 // ENTER (index) and TODAY_NOTICE_SWITCH_ADD (the key as an int).
 #include <gtest/gtest.h>
 
+#include "ClientFixture.h"
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameLogic/Network/SendPacket.h"
@@ -24,8 +25,7 @@ namespace {
 class LoginRequests : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         auto& f = rt::Facade::getInstance();
         socket = std::make_shared<rt::MemorySocket>();
         f.registerProxy(std::make_shared<SocketProxy>(SocketProxy::NAME, std::any{}, socket));
@@ -39,7 +39,7 @@ protected:
         socket->acceptConnect();
         socket->clearWritten();
     }
-    void TearDown() override { GameFacade::reset(ClassScope::Program); }
+    void TearDown() override { testsupport::resetClient(); }
 
     struct Frame {
         uint32_t op = 0;

@@ -8,7 +8,6 @@
 // of the victory board into the build folder (main-road-victory.png). It
 // runs on a 16:9 screen and on a 20:9 phone's (2400 x 1080), where the
 // stage is wider in design units: the taps go by names.
-#include <fstream>
 #include <map>
 
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
@@ -24,7 +23,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kVictoryShot = std::string(GAME_BINARY_DIR) + "/main-road-victory.png";
 
 // The road as scripts/play.input drives it: the walk's point in design
@@ -88,9 +86,7 @@ protected:
 };
 
 TEST_P(MainRoad, CityFieldThreeFightsVictoryBoardAndBackByInputScript) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("demo.json");
     // The picture of the victory board on the usual screen; elsewhere only a note.
     const bool picture = GetParam() == Screen{1280, 720};
     bool victoryShown = false;

@@ -15,7 +15,6 @@
 // the result board, which counts the own rank up to 3; a tap asks whether
 // to leave (client text 865) and yes sends the exit (op 28934). Pictures:
 // build/messfight-road-*.png.
-#include <fstream>
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameMvc/Mediator/Battlefield/MessFightSearchBoardMediator.h"
@@ -36,7 +35,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/messfight-road-";
 
 std::string messFightScript() {
@@ -56,11 +54,7 @@ std::string messFightScript() {
 
 class MessFightRoad : public RoadFixture {
 protected:
-    void start() {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/messfight.json");
-        startServers(kRes, {}, nlohmann::json::parse(in));
-        bootOnPlatform();
-    }
+    void start() { startRoad("messfight.json"); }
 };
 
 TEST_F(MessFightRoad, SignUpBattleBoxesEscapeAndTheResult) {

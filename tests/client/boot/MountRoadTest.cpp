@@ -8,7 +8,6 @@
 // weapon tab sends op 510; on the chip tab a chip dragged from the grid onto
 // hole 2 sends op 1029 (insert, hole 3, the chip's number) and the reply
 // fills the hole. Pictures: build/play-mount-*.png.
-#include <fstream>
 #include <map>
 
 #include "GameMvc/Mediator/Item/ChipSynethesisMediator.h"
@@ -32,9 +31,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
-const std::string kScenarios = std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/";
-
 std::string fileOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // What shows at one picture of the road.
@@ -49,9 +45,7 @@ struct Seen {
 class MountRoad : public RoadFixture {};
 
 TEST_F(MountRoad, TheBoardRidesUpgradesAndInlaysAgainstTheServer) {
-    std::ifstream in(kScenarios + "mount.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("mount.json");
     std::map<std::string, Seen> seen;
     runScript(
         scenarioScript("mount.input"),

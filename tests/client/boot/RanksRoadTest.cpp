@@ -5,7 +5,6 @@
 // a rank row opens the talent board, and a tap on the second vocation's
 // first talent sends op 374, whose answer (op 373) opens it. Pictures: rank-road-board.png, rank-road-talents.png
 // and rank-road-opened.png in the build folder.
-#include <fstream>
 
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
@@ -23,7 +22,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kRankShot = std::string(GAME_BINARY_DIR) + "/rank-road-board.png";
 const std::string kTalentShot = std::string(GAME_BINARY_DIR) + "/rank-road-talents.png";
 const std::string kOpenedShot = std::string(GAME_BINARY_DIR) + "/rank-road-opened.png";
@@ -31,9 +29,7 @@ const std::string kOpenedShot = std::string(GAME_BINARY_DIR) + "/rank-road-opene
 class RanksRoad : public RoadFixture {};
 
 TEST_F(RanksRoad, TheOwnRowOpensTheRanksAndARankRowTheTalentsWhereATalentOpens) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("demo.json");
 
     runScript("waitfor 60000 entered the city\nwait 3000\ntap name teamBtn\nwait 2500\n", shots(), 90);
     auto team = rt::find<GeneralHometownMediator>();

@@ -6,7 +6,6 @@
 // refreshes (op 28965: 120 for side 1, 80 for side 2) redraw its lines; the
 // flag taken by side 1 (op 28963) counts one flag for the own side.
 // Pictures: build/resourcefight-road-*.png.
-#include <fstream>
 
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/ResouceInfoMediator.h"
@@ -17,7 +16,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/resourcefight-road-";
 
 std::string resourceFightScript() {
@@ -30,11 +28,7 @@ std::string resourceFightScript() {
 
 class ResourceFightRoad : public RoadFixture {
 protected:
-    void start() {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/resourcefight.json");
-        startServers(kRes, {}, nlohmann::json::parse(in));
-        bootOnPlatform();
-    }
+    void start() { startRoad("resourcefight.json"); }
 };
 
 TEST_F(ResourceFightRoad, InfoPanelFollowsTheBattle) {

@@ -13,7 +13,6 @@
 // build/room-road-902.png, build/room-road-903.png and
 // build/room-road-city.png; the walk in room 902: build/room-walk-stand.png
 // and build/room-walk-p2.png.
-#include <fstream>
 #include <functional>
 
 #include "GameLogic/GameConst/EventConst/Rooms.h"
@@ -30,7 +29,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/room-road-";
 
 // From the start to room 902: the city, then the road to gate 5, which the
@@ -52,11 +50,7 @@ std::string roomScript() {
 class RoomRoad : public RoadFixture {
 protected:
     // The servers with the room scenario, and the game on the platform.
-    void start() {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/room.json");
-        startServers(kRes, {}, nlohmann::json::parse(in));
-        bootOnPlatform();
-    }
+    void start() { startRoad("room.json"); }
     // Runs the script; at each of its shots `look` notes what the test
     // checks, then the screen is written to the shot's file.
     template <class Seen>

@@ -7,7 +7,6 @@
 // resting action asks to rest (op 360), the answer starts the counter over
 // the commander and the gained experience is added. Pictures:
 // build/scene-extras-city.png, -takeoff.png, -rest.png.
-#include <fstream>
 
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
@@ -22,7 +21,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/scene-extras-";
 
 class SceneExtrasRoad : public RoadFixture {
@@ -46,9 +44,7 @@ protected:
 };
 
 TEST_F(SceneExtrasRoad, MountedPlayersATakeOffBesideTheCommanderAndResting) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/scene-extras.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("scene-extras.json");
 
     // The city with the mounted players, their sheets cut.
     std::shared_ptr<CityMediator> city;

@@ -10,7 +10,6 @@
 // server's kind 2 takes it off the board. Pictures: build/taskboard-tracker.png,
 // taskboard-accepted.png, taskboard-acceptable.png, taskboard-corps.png.
 #include <algorithm>
-#include <fstream>
 
 #include "GameLogic/Event/TaskBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -32,7 +31,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/taskboard-";
 
 class TaskBoardRoad : public RoadFixture {
@@ -57,9 +55,7 @@ protected:
 };
 
 TEST_F(TaskBoardRoad, TrackerBoardLinksAndACorpsHandIn) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/taskboard.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("taskboard.json");
     auto searches = std::make_shared<testsupport::NoteRecorder>(
         std::vector<std::string>{EventConst::TASK_SEARCH_FOR_START}, "TaskBoardRoadSearches");
     auto tracker = rt::find<TaskBustMediator>();

@@ -10,7 +10,6 @@
 // the next offered list (100002) run the check again, which traces the new
 // task's start NPC, the quartermaster. Pictures: build/task-city.png,
 // task-dialog.png, task-accepted.png (the accept effect), task-handin.png.
-#include <fstream>
 
 #include "GameLogic/Event/TaskBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -29,7 +28,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/task-";
 
 class TaskRoad : public RoadFixture {
@@ -72,9 +70,7 @@ protected:
 };
 
 TEST_F(TaskRoad, AcceptTraceAndHandInAMainTaskAtTheCitysNpcs) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/task.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("task.json");
     auto searches = std::make_shared<testsupport::NoteRecorder>(
         std::vector<std::string>{EventConst::TASK_SEARCH_FOR_START}, "TaskRoadSearches");
 

@@ -10,7 +10,6 @@
 // sends op 28947, whose reply hides it and greys the invite control.
 // Pictures: team-dungeon-board.png, team-dungeon-room.png and
 // team-dungeon-started.png in the build folder.
-#include <fstream>
 
 #include "GameMvc/Mediator/Battlefield/CreateTeamMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -26,7 +25,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/team-dungeon-";
 
 std::string script() {
@@ -60,9 +58,7 @@ std::string script() {
 class TeamDungeonRoad : public RoadFixture {};
 
 TEST_F(TeamDungeonRoad, TheBoardCreatesARoomWhoseLeaderKicksAMateAndStarts) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/team.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("team.json");
     struct Seen {
         bool boardShown = false, firstWaiting = false, inRoom = false, listShown = false;
         bool startShown = false, startEnabled = false, inviteEnabled = false;

@@ -7,7 +7,6 @@
 // halo (op 261 again, and the actors move on the reply). The drag steps'
 // points are read from the display tree before each script. Pictures:
 // team-road-board.png and team-road-field.png in the build folder.
-#include <fstream>
 
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
@@ -26,7 +25,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kBoardShot = std::string(GAME_BINARY_DIR) + "/team-road-board.png";
 const std::string kFieldShot = std::string(GAME_BINARY_DIR) + "/team-road-field.png";
 
@@ -47,9 +45,7 @@ rt::Point centreOf(const rt::DisplayObject& o) {
 class TeamRoad : public RoadFixture {};
 
 TEST_F(TeamRoad, ARosterDragOnTheBoardAndAFollowerDragOnTheField) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("demo.json");
 
     // The team button opens the board with the roster and the formation.
     runScript("waitfor 60000 entered the city\nwait 3000\ntap name teamBtn\nwait 2500\n", shots(), 90);

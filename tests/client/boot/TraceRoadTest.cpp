@@ -10,7 +10,6 @@
 // sends op 531 (the card skips the scene rule) and the room is entered,
 // where the scene rule for its own room sends nothing. Pictures:
 // build/trace-npc.png, trace-gate.png, trace-asstask.png, trace-room.png.
-#include <fstream>
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/TaskBodies.h"
@@ -39,7 +38,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/trace-";
 
 class TraceRoad : public RoadFixture {
@@ -71,9 +69,7 @@ protected:
 };
 
 TEST_F(TraceRoad, TracesAndTheAssassinationBoard) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/trace.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("trace.json");
     ASSERT_TRUE(pumpAdvancingUntil([&] { return npc(1001) && npc(1003); }, 90)) << "the city with its NPCs";
     play("wait 1500\n");
     auto tracer = rt::find<TaskSearchForMediator>();

@@ -9,7 +9,6 @@
 // (op 396 kind 2) and drops his row on 朱可夫's (op 286; the reply swaps the
 // rows). Pictures: train-road-tab.png, train-road-raised.png and
 // train-road-drags.png in the build folder.
-#include <fstream>
 
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
@@ -23,7 +22,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kTabShot = std::string(GAME_BINARY_DIR) + "/train-road-tab.png";
 const std::string kRaisedShot = std::string(GAME_BINARY_DIR) + "/train-road-raised.png";
 const std::string kDragShot = std::string(GAME_BINARY_DIR) + "/train-road-drags.png";
@@ -46,9 +44,7 @@ class TrainingRoad : public RoadFixture {
 protected:
     // Boots against the demo, opens the team board and its training tab.
     void openTrainingTab() {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-        startServers(kRes, {}, nlohmann::json::parse(in));
-        bootOnPlatform();
+        startRoad("demo.json");
         runScript("waitfor 60000 entered the city\nwait 3000\ntap name teamBtn\nwait 2500\n", shots(), 90);
         board = rt::find<GeneralHometownMediator>();
         ASSERT_TRUE(board && board->isStage());

@@ -15,7 +15,6 @@
 // Pictures: build/workshop-strengthen.png, build/workshop-resolve.png,
 // build/workshop-resolve-ask.png, build/workshop-chip.png,
 // build/workshop-inlay.png, build/workshop-forging.png.
-#include <fstream>
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
@@ -45,7 +44,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/workshop-";
 
 class WorkshopPagesRoad : public RoadFixture {
@@ -55,9 +53,7 @@ protected:
 };
 
 TEST_F(WorkshopPagesRoad, StrengthenResolveOpenAHoleAndOpenTheForgingBoard) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/workshop_pages.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("workshop_pages.json");
     auto& facade = GameFacade::getInstance();
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(wait([&] { return (city = rt::find<CityMediator>()) && city->inScene(); }, 60));

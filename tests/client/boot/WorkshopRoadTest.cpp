@@ -10,7 +10,6 @@
 // button and a bag piece ask about that piece with -1 as the general.
 // Pictures: build/workshop-compose.png, build/workshop-short.png,
 // build/workshop-bag.png.
-#include <fstream>
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
@@ -32,7 +31,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 const std::string kShots = std::string(GAME_BINARY_DIR) + "/workshop-";
 
 class WorkshopRoad : public RoadFixture {
@@ -42,9 +40,7 @@ protected:
 };
 
 TEST_F(WorkshopRoad, ComposeTheCommandersRifleThenAskAboutABagPiece) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/workshop.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("workshop.json");
     auto& facade = GameFacade::getInstance();
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(wait([&] { return (city = rt::find<CityMediator>()) && city->inScene(); }, 60));

@@ -7,7 +7,6 @@
 // rise shows "+200"; in the room of type 5 the blood gauge shows and its
 // tap asks for the heal with an empty body. Pictures:
 // build/play-zippo-*.png.
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -25,9 +24,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
-const std::string kScenarios = std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/";
-
 struct Seen {
     bool board = false, room = false, gauge = false, arcOpen = false;
     int tab = -1, level = 0;
@@ -39,9 +35,7 @@ std::string fileOf(const std::string& path) { return path.substr(path.find_last_
 class ZippoRoad : public RoadFixture {};
 
 TEST_F(ZippoRoad, TheBoardLevelsFiresAndTheRoomsGaugeHeals) {
-    std::ifstream in(kScenarios + "zippo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
-    bootOnPlatform();
+    startRoad("zippo.json");
     std::map<std::string, Seen> seen;
     std::string risingSeen;
     runScript(

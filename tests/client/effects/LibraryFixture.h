@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ClientFixture.h"
 #include "GameMvc/GameFacade.h"
 #include "TempDir.h"
 #include "rt/assets/AssetQueue.h"
@@ -20,16 +21,12 @@ namespace effectstest {
 class LibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        rt::AssetQueue::get().reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         rt::AssetLoader::setSkinParser(
             [](const std::string& xml, const std::string& base) { return rt::SkinLibrary::parse(xml, base); });
     }
     void TearDown() override {
-        GameFacade::reset(ClassScope::Program);
-        rt::clearSkinLibraries();
-        rt::AssetQueue::get().reset();
+        testsupport::resetClient();
         rt::AssetLoader::setSkinParser(nullptr);
     }
     // Writes the library into the folder and names it in the queue.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "LibraryFixture.h"
 #include "rt/io/Files.h"
@@ -112,17 +113,10 @@ TEST_F(EffectClips, PoolsBelongToTheGame) {
 class SheetComponent : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        rt::AssetQueue::get().reset();
-        BitmapClipCacher::instance().reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         GameConst::initUrl(rt::pathToFileUrl(std::string(GAME_SOURCE_DIR) + "/res") + "/");
     }
-    void TearDown() override {
-        BitmapClipCacher::instance().reset();
-        rt::AssetQueue::get().reset();
-        GameFacade::reset(ClassScope::Program);
-    }
+    void TearDown() override { testsupport::resetClient(); }
     // Lets the sheet load and be cut.
     void settle() {
         for (int i = 0; i < 200; ++i) {

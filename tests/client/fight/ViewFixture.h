@@ -5,6 +5,7 @@
 // clock, and the effect tools and the sheet cache emptied around each test.
 #include <functional>
 
+#include "ClientFixture.h"
 #include "FightFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
@@ -38,10 +39,7 @@ protected:
     void TearDown() override {
         FightActionEffectTool::reset();
         FightBuffTool::reset();
-        BitmapClipCacher::instance().reset();
-        rt::clearSkinLibraries();
-        rt::AssetQueue::get().reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         XmlConvertTool::setResourceRoot(kRes);
         FightFixture::TearDown();
     }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "CellsPage.h"
+#include "ClientFixture.h"
 #include "Gallery.h"
 #include "GallerySkins.h"
 #include "GameLogic/GameConst/GameConst.h"
@@ -86,8 +87,7 @@ protected:
     }
     void TearDown() override {
         g.reset();
-        rt::clearSkinLibraries();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         IosTool::reset();
         rt::Runtime::get().reset();
     }
@@ -183,8 +183,7 @@ TEST(GalleryCells, EveryCellShowsItsCaseAndThePageIsDrawn) {
         renderer->render(*stage, target);
         EXPECT_TRUE(rt::writePng(std::string(GAME_BINARY_DIR) + "/gallery-cells.png", target));
     }
-    rt::clearSkinLibraries();
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
     IosTool::reset();
     rt::Runtime::get().reset();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "ConnectedSocket.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/ItemBodies.h"
@@ -59,16 +60,10 @@ namespace generalstest {
 
 inline const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res/";
 
-class GeneralsFixture : public ::testing::Test {
+class GeneralsFixture : public testsupport::ClientFixture {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        GameFacade::reset(ClassScope::Program);
-        XmlConvertTool::setResourceRoot(kRes);
-        rt::AssetQueue::get().reset();
-        rt::clearSkinLibraries();
-        rt::installSkinAssets();
-        GameConst::initUrl(rt::pathToFileUrl(kRes) + "/");
+        ClientFixture::SetUp();
         for (const char* lib : {"generalSwf", "heroRenameSwf", "itemEffectSwf", "mainUISwf"})
             loaded(lib, std::string("skins/") + lib + ".xml");
         stage = rt::make<rt::Stage>(800, 480);
@@ -93,10 +88,7 @@ protected:
     }
     void TearDown() override {
         ToolTip::hideTip();
-        rt::clearSkinLibraries();
-        rt::AssetQueue::get().reset();
-        GameFacade::reset(ClassScope::Program);
-        XmlConvertTool::setResourceRoot(kRes);
+        ClientFixture::TearDown();
     }
 
     static void run(double ms = 0) { testsupport::runFor(ms); }

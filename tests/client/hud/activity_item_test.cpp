@@ -1,6 +1,7 @@
 // The activity button and the row that holds them.
 #include <gtest/gtest.h>
 
+#include "ClientFixture.h"
 #include "GameMvc/GameFacade.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/display/Stage.h"
@@ -18,16 +19,12 @@ namespace {
 class ActivityItemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameFacade::reset(ClassScope::Program);
-        rt::clearSkinLibraries();
-        rt::installSkinAssets();
-        rt::registerSkinLibrary("mainUISwf",
-                                rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml"));
+        testsupport::resetClient();
+        testsupport::registerLibrary("mainUISwf");
     }
     void TearDown() override {
         IosTool::pointScale = 1;
-        rt::clearSkinLibraries();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
     }
     // An icon of w x 60 named `name` inside a skin at (x, y).
     std::shared_ptr<rt::Sprite> icon(const std::string& name, double w = 58, double x = 0, double y = 0) {

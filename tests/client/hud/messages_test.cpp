@@ -3,6 +3,7 @@
 // fading to 0.1 (0.5 s) and goes; later messages join or start anew.
 #include <gtest/gtest.h>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
@@ -19,18 +20,13 @@ namespace {
 class MessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        rt::Tween::killAll();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         GameConst::STAGE_WIDTH = 853;
         messages = std::make_shared<FollowMouseSystemMessageMediator>();
         GameFacade::getInstance().registerMediator(messages);
         messages->setComponent(layer);
     }
-    void TearDown() override {
-        rt::Tween::killAll();
-        GameFacade::reset(ClassScope::Program);
-    }
+    void TearDown() override { testsupport::resetClient(); }
     void say(const std::string& text) { GameFacade::getInstance().send(EventConst::SYSTEM_MESSAGE_ADD, text); }
     // Advances to `ms` after the start of the test.
     void at(int64_t ms) { rt::Runtime::get().advance(ms - rt::Runtime::get().getTimer()); }

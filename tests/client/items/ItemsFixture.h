@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "ConnectedSocket.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/ItemBodies.h"
@@ -60,16 +61,10 @@ namespace itemstest {
 
 inline const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res/";
 
-class ItemsFixture : public ::testing::Test {
+class ItemsFixture : public testsupport::ClientFixture {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        GameFacade::reset(ClassScope::Program);
-        XmlConvertTool::setResourceRoot(kRes);
-        rt::AssetQueue::get().reset();
-        rt::clearSkinLibraries();
-        rt::installSkinAssets();
-        GameConst::initUrl(rt::pathToFileUrl(kRes) + "/");
+        ClientFixture::SetUp();
         for (const char* lib : {"itemEffectSwf", "backpackSwf", "mainUISwf"})
             loaded(lib, std::string("skins/") + lib + ".xml");
         Assets::setItemAssets();
@@ -107,10 +102,7 @@ protected:
         cells.clear();
         ItemMenuView_Mobile::isShowStoreBtn = false;
         GameConst::stage = nullptr;
-        rt::clearSkinLibraries();
-        rt::AssetQueue::get().reset();
-        GameFacade::reset(ClassScope::Program);
-        XmlConvertTool::setResourceRoot(kRes);
+        ClientFixture::TearDown();
     }
 
     static void run(double ms = 0) { testsupport::runFor(ms); }

@@ -4,6 +4,7 @@
 // the strengthen reply for bag and worn pieces.
 #include <gtest/gtest.h>
 
+#include "ClientFixture.h"
 #include "GameMvc/Command/equipment/StrengthReplies.h"
 #include "GameMvc/Mediator/equipment/EquipmentStrengthMediator.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
@@ -426,8 +427,7 @@ TEST_F(StrengthTab, AGainBeyondTheIntegerRangeFloatsClampedAndALossFloatsNothing
     }
 }
 TEST(StrengthTabUnbound, ANeedReplyBeforeBindingIsDropped) {
-    rt::Runtime::get().reset();
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
     auto& f = rt::Facade::getInstance();
     auto tab = std::make_shared<EquipmentStrengthMediator>();
     f.registerMediator(tab);
@@ -436,7 +436,7 @@ TEST(StrengthTabUnbound, ANeedReplyBeforeBindingIsDropped) {
     f.send(PacketConst::STRENTHEN_EQUIPMENT_NEED_R, std::make_shared<RecvPacket>(frame.data(), frame.size()));
     EXPECT_EQ(tab->cost(), 0);
     EXPECT_FALSE(tab->hasComponent());
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The item tip: what its item view shows line by line, the countdown on the
 // runtime clock, where it opens, what opens and closes it, and the
 // equipment views with their comparison, stars and chip rows.
+#include "ClientFixture.h"
 #include "ItemsFixture.h"
 #include "rt/display/LabelClip.h"
 
@@ -250,8 +251,7 @@ TEST_F(ItemTipTest, OpeningAndClosing) {
 }
 
 TEST(ItemTipLibrary, NothingShowsUntilTheLibraryHasLoaded) {
-    rt::Runtime::get().reset();
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
     XmlConvertTool::setResourceRoot(kRes);
     rt::AssetQueue::get().reset();
     rt::clearSkinLibraries();
@@ -277,9 +277,7 @@ TEST(ItemTipLibrary, NothingShowsUntilTheLibraryHasLoaded) {
     testsupport::tapOn(*stage, *view);
     EXPECT_TRUE(ItemTip::instance()->isOpen());
     stage->removeChild(view);
-    rt::clearSkinLibraries();
-    rt::AssetQueue::get().reset();
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
 }
 
 // ---------------------------------------------------------------- equipment

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ChildServer.h"
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "NoteRecorder.h"
@@ -66,10 +67,7 @@ protected:
         rt::Folders::setUserData(temp + "/stores");
         rt::LocalStore::closeAll();
         LocalManager::instance().reopen();
-        rt::AssetQueue::get().reset();
-        rt::clearSkinLibraries();
-        rt::installSkinAssets();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         IosTool::reset();
         resetSingletons();
         trace.restart();
@@ -84,7 +82,7 @@ protected:
         rt::LocalStore::closeAll();
         rt::Folders::resetOverrides();
         LocalManager::instance().reopen();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         GameConst::skd = nullptr;
         IosTool::reset();
         auto& s = rt::Settings::get();

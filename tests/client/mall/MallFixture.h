@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "ConnectedSocket.h"
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameLogic/GameConst/packet_ops/Mall.h"
@@ -32,8 +33,7 @@ inline const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res/";
 class MallFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         XmlConvertTool::setResourceRoot(kRes);
         auto& f = rt::Facade::getInstance();
         mall = std::make_shared<MallProxy>();
@@ -46,7 +46,7 @@ protected:
         f.registerMediator(log);
         socket = testsupport::connectedSocket();
     }
-    void TearDown() override { GameFacade::reset(ClassScope::Program); }
+    void TearDown() override { testsupport::resetClient(); }
 
     // The tab indexes of the list requests sent so far.
     std::vector<int32_t> listed() const {

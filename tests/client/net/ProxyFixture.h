@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/PacketDispatch.h"
@@ -40,8 +41,7 @@ inline std::vector<std::string> recordedNames() {
 class ProxyFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         ServerInfoUtils::serverType = 1;
         ServerInfoUtils::urlParam = "auth=ZmNtPTE=&sign=0123456789abcdef";
         recorder = std::make_shared<testsupport::NoteRecorder>(recordedNames(), "NetTestRecorder");
@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override {
         if (proxy) proxy->unInit();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
     }
 
     void makeProxy(std::shared_ptr<rt::Socket> socket = nullptr) {

@@ -1,4 +1,5 @@
 #include "NoticesFixture.h"
+#include "ClientFixture.h"
 #include "ConnectedSocket.h"
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -27,8 +28,7 @@
 namespace notices {
 
 void NoticesTest::SetUp() {
-    rt::Runtime::get().reset();
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
     sound = &rt::SoundSystem::resetToNull();
     SoundTool::reset();
     SoundTool::setPlaySoundEffect(true);
@@ -75,7 +75,7 @@ void NoticesTest::SetUp() {
 
 void NoticesTest::TearDown() {
     GameConst::stage = nullptr;
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
     SoundTool::reset();
     rt::SoundSystem::resetToNull();
 }

@@ -25,7 +25,7 @@ namespace scenestest {
 namespace {
 
 const std::string kSteps =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "hud/fixtures/steps/").string();
+    (std::filesystem::path(__FILE__).parent_path().parent_path() / "guide/fixtures/steps/").string();
 const std::string kResRoot = std::string(GAME_SOURCE_DIR) + "/res/";
 
 class SceneSteps : public ScenesTest {

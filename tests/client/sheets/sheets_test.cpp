@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "TempDir.h"
@@ -36,18 +37,11 @@ void writeSheet(const std::string& base, int frames, const std::string& labels =
 class SheetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        rt::AssetQueue::get().reset();
-        BitmapClipCacher::instance().reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         GameConst::initUrl(rt::pathToFileUrl(dir.path()) + "/");
         root = dir.path() + "/assets/swf/";
     }
-    void TearDown() override {
-        BitmapClipCacher::instance().reset();
-        rt::AssetQueue::get().reset();
-        GameFacade::reset(ClassScope::Program);
-    }
+    void TearDown() override { testsupport::resetClient(); }
     // Loop turns without time: the picture arrives, the cutting timer starts.
     void pump(int turns = 50) {
         for (int i = 0; i < turns; ++i) rt::Runtime::get().pump();

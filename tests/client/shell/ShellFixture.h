@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "NoteRecorder.h"
@@ -26,14 +27,13 @@
 class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset(true);
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         rt::Platform::install(&platform_);
         rt::SoundSystem::resetToNull();
         trace.restart();
     }
     void TearDown() override {
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         rt::Platform::install(nullptr);
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "TraceCapture.h"
@@ -18,15 +19,14 @@ protected:
         null = &rt::SoundSystem::resetToNull();
         null->setFileCheck([](const std::string& p) { return p.find("missing") == std::string::npos; });
         SoundTool::reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         GameConst::initUrl("res/");
         trace.restart();
     }
     void TearDown() override {
         SoundTool::reset();
         rt::SoundSystem::resetToNull();
-        GameFacade::reset(ClassScope::Program);
-        rt::Tween::killAll();
+        testsupport::resetClient();
     }
     testsupport::TraceCapture trace;
     int count(const std::string& op, const std::string& part = "") const {

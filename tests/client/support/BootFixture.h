@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BootTestUtil.h"
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/BasePacket.h"
@@ -58,9 +59,7 @@ private:
 class BootFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        GameFacade::reset(ClassScope::Program);
-        rt::AssetQueue::get().reset();
+        testsupport::resetClient();
         rt::AssetLoader::setSkinParser(
             [](const std::string& xml, const std::string& base) { return rt::SkinLibrary::parse(xml, base); });
         user = tempFolder("device");
@@ -75,8 +74,7 @@ protected:
         if (stage && main) stage->removeChild(main);
         main.reset();
         stage.reset();
-        GameFacade::reset(ClassScope::Program);
-        rt::AssetQueue::get().reset();
+        testsupport::resetClient();
         rt::AssetLoader::setSkinParser(nullptr);
         rt::Folders::resetOverrides();
         boottest::removeTempFolders();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "ConnectedSocket.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -64,8 +65,7 @@ std::vector<Entry> entries(const std::vector<RewardVo>& list) {
 class Sweep : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         XmlConvertTool::setResourceRoot(kRes);
         auto& f = rt::Facade::getInstance();
         board = std::make_shared<MopupBoardMediator>();
@@ -89,7 +89,7 @@ protected:
     }
     void TearDown() override {
         stage.reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
     }
 
     // Binds a skin as the first "SHOW_UI" does and puts the view on the stage.

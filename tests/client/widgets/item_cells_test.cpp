@@ -4,6 +4,7 @@
 // the teardown.
 #include <gtest/gtest.h>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "TraceCapture.h"
@@ -38,10 +39,7 @@ class ItemCells : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::Runtime::get().reset(true, 1000);
-        rt::AssetQueue::get().reset();
-        rt::clearSkinLibraries();
-        rt::installSkinAssets();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         XmlConvertTool::setResourceRoot(kRes);
         GameConst::initUrl(rt::pathToFileUrl(kRes) + "/");
         for (const char* lib : {"itemEffectSwf", "backpackSwf"}) {
@@ -57,7 +55,7 @@ protected:
     void TearDown() override {
         root.reset();
         stage.reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         Assets::reset();
         rt::clearSkinLibraries();
         rt::AssetQueue::get().reset();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "TempDir.h"
@@ -27,20 +28,13 @@ const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res/";
 class PicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        rt::AssetQueue::get().reset();
-        rt::clearSkinLibraries();
-        rt::installSkinAssets();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
         Assets::reset();
         BitmapClipCacher::instance().reset();
     }
     void TearDown() override {
         Assets::reset();
-        BitmapClipCacher::instance().reset();
-        rt::clearSkinLibraries();
-        rt::AssetQueue::get().reset();
-        GameFacade::reset(ClassScope::Program);
+        testsupport::resetClient();
     }
     void pump(int turns = 60) {
         for (int i = 0; i < turns; ++i) rt::Runtime::get().pump();

@@ -1,4 +1,5 @@
 #include "ScenesFixture.h"
+#include "ClientFixture.h"
 #include "ConnectedSocket.h"
 
 #include "GameLogic/GameConst/EventConst.h"
@@ -47,10 +48,7 @@ void shipLibrary(const std::string& name, const std::string& file) {
 
 }  // namespace
 
-ScenesTest::ScenesTest() {
-    rt::Runtime::get().reset();
-    GameFacade::reset(ClassScope::Program);
-}
+ScenesTest::ScenesTest() { testsupport::resetClient(); }
 
 std::vector<std::string> ScenesTest::recordedNames() {
     std::vector<std::string> names;
@@ -108,10 +106,7 @@ void ScenesTest::SetUp() {
 
 void ScenesTest::TearDown() {
     GameConst::stage = nullptr;
-    GameFacade::reset(ClassScope::Program);
-    BitmapClipCacher::instance().reset();
-    rt::AssetQueue::get().reset();
-    rt::clearSkinLibraries();
+    testsupport::resetClient();
 }
 
 std::shared_ptr<rt::Sprite> ScenesTest::clip(int width, int height) {

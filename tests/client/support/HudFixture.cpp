@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "ClientFixture.h"
 
 #include <cstring>
 
@@ -52,26 +53,13 @@ std::string openString(const std::set<int>& open) {
 
 void HudTest::start(int width, int height) {
     if (stage && main) stage->removeChild(main);
-    rt::Runtime::get().reset();
-    rt::Tween::killAll();
-    rt::AssetQueue::get().reset();
-    GameFacade::reset(ClassScope::Program);
-    rt::clearSkinLibraries();
-    rt::installSkinAssets();
-    rt::registerSkinLibrary("itemEffectSwf",
-                            rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/itemEffectSwf.xml"));
-    rt::registerSkinLibrary("mainUISwf",
-                            rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml"));
-    rt::registerSkinLibrary("movieSwf",
-                            rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/movieSwf.xml"));
-    XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res/");
+    testsupport::resetClient();
+    for (const char* lib : {"itemEffectSwf", "mainUISwf", "movieSwf"}) testsupport::registerLibrary(lib);
+    XmlConvertTool::setResourceRoot(testsupport::shippedRoot());
 
     auto& facade = GameFacade::getInstance();
     facade.registerCommand<RegisterManifest>(EventConst::GAME_INIT);
-    Main::installTooltips = [](Main& m) { initToolTips(m); };
-    stage = std::make_shared<rt::Stage>(width, height);
-    main = rt::make<Main>();
-    stage->addChild(main);
+    std::tie(stage, main) = testsupport::mainOnStage(width, height);
     layers = rt::find<MainMediator>();
     ASSERT_TRUE(layers);
     log = std::make_shared<NoteLog>(std::vector<std::string>{
@@ -84,10 +72,8 @@ void HudTest::start(int width, int height) {
 
 void HudTest::TearDown() {
     if (stage && main) stage->removeChild(main);
-    rt::Tween::killAll();
-    GameFacade::reset(ClassScope::Program);
+    testsupport::resetClient();
     XmlConvertTool::setResourceRoot("");
-    rt::clearSkinLibraries();
 }
 
 void HudTest::advance(int64_t ms) { rt::Runtime::get().advance(ms); }

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "ClientFixture.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/HudBodies.h"
 #include "GameLogic/GameConst/EventConst/Activities.h"
@@ -122,13 +123,8 @@ public:
 class UnlockTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::Runtime::get().reset();
-        rt::Tween::killAll();
-        GameFacade::reset(ClassScope::Program);
-        rt::clearSkinLibraries();
-        rt::installSkinAssets();
-        rt::registerSkinLibrary("mainUISwf",
-                                rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml"));
+        testsupport::resetClient();
+        testsupport::registerLibrary("mainUISwf");
         auto& f = GameFacade::getInstance();
         f.registerProxy(std::make_shared<TaskGuideProxy>());
         root = rt::make<GameRoot>();
@@ -176,11 +172,7 @@ protected:
             screen->controls.add(*screen, screen->view(), *row.target);
         }
     }
-    void TearDown() override {
-        rt::Tween::killAll();
-        GameFacade::reset(ClassScope::Program);
-        rt::clearSkinLibraries();
-    }
+    void TearDown() override { testsupport::resetClient(); }
 
     std::string& openStr() { return rt::find<TaskGuideProxy>()->openStr; }
     static void advance(int64_t ms) { rt::Runtime::get().advance(ms); }

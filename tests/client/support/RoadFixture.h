@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "RoadGuard.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
@@ -47,6 +49,16 @@ protected:
         rt::Settings::get().set("trace.net.frames", "");
         GuardedRoadFixture::TearDown();
         rt::Platform::install(nullptr);
+    }
+    // The road's opening: the test servers playing `scenario` (a file of
+    // tools/testserver/scenarios, the demo by default) over res/, and the
+    // root on the platform's stage, which starts the boot, the login and
+    // the entry; a script's "waitfor 60000 entered the city" waits for
+    // the city.
+    void startRoad(const std::string& scenario = "demo.json") {
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/" + scenario);
+        startServers(std::string(GAME_SOURCE_DIR) + "/res", {}, nlohmann::json::parse(in));
+        bootOnPlatform();
     }
     // The root on the platform's stage (the fixture does not own it).
     void bootOnPlatform() {

@@ -1,0 +1,62 @@
+#include "ClientFixture.h"
+
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/GameFacade.h"
+#include "Main.h"
+#include "rt/assets/AssetQueue.h"
+#include "rt/assets/SkinAssets.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/Stage.h"
+#include "rt/io/Files.h"
+#include "rt/skin/SkinLibrary.h"
+#include "rt/skin/SkinRegistry.h"
+#include "rt/tween/Tween.h"
+#include "tool/XmlConvertTool.h"
+#include "tool/bitmap/BitmapClipCacher.h"
+#include "view/ToolTip/ToolTips.h"
+
+namespace testsupport {
+
+std::string shippedRoot() { return std::string(GAME_SOURCE_DIR) + "/res/"; }
+
+void resetClient() {
+    rt::Tween::killAll();
+    rt::Runtime::get().reset();
+    rt::AssetQueue::get().reset();
+    BitmapClipCacher::instance().reset();
+    GameFacade::reset(ClassScope::Program);
+    rt::clearSkinLibraries();
+    rt::installSkinAssets();
+}
+
+std::shared_ptr<const rt::SkinLibrary> registerLibrary(const std::string& name, const std::string& root) {
+    auto lib = rt::SkinLibrary::load(root + "skins/" + name + ".xml");
+    EXPECT_TRUE(lib) << "skin library " << name;
+    if (lib) rt::registerSkinLibrary(name, lib);
+    return lib;
+}
+
+std::pair<std::shared_ptr<rt::Stage>, std::shared_ptr<Main>> mainOnStage(int width, int height) {
+    Main::installTooltips = [](Main& m) { initToolTips(m); };
+    auto stage = std::make_shared<rt::Stage>(width, height);
+    auto main = rt::make<Main>();
+    stage->addChild(main);
+    return {stage, main};
+}
+
+void ClientFixture::SetUp() {
+    resetClient();
+    if (!options_.root.empty()) {
+        XmlConvertTool::setResourceRoot(options_.root);
+        GameConst::initUrl(rt::pathToFileUrl(options_.root) + "/");
+    }
+    for (const auto& name : options_.libraries)
+        registerLibrary(name, options_.root.empty() ? shippedRoot() : options_.root);
+}
+
+void ClientFixture::TearDown() {
+    resetClient();
+    XmlConvertTool::setResourceRoot(shippedRoot());
+}
+
+}  // namespace testsupport
