@@ -13,9 +13,11 @@
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Mediator/General/HeroRenameBoardMediator.h"
 #include "GameMvc/Mediator/General/PlayGeneralListInfoMediator.h"
+#include "GameMvc/Mediator/Item/BackpackMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "RoadFixture.h"
+#include "ScreenLayout.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "view/newScene/Role.h"
@@ -42,10 +44,13 @@ protected:
         }
         return out;
     }
+    static std::string cellText(const rt::DisplayObjectContainer& cell, const char* field) {
+        auto text = std::dynamic_pointer_cast<rt::TextField>(cell.getChildByName(field));
+        return text ? text->text() : "<none>";
+    }
     static std::string cellName(const GeneralListInfoBaseMediator& board, int32_t id) {
         auto cell = board.cellOf(id);
-        auto name = cell ? std::dynamic_pointer_cast<rt::TextField>(cell->getChildByName("nameTxt")) : nullptr;
-        return name ? name->text() : "<none>";
+        return cell ? cellText(*cell, "nameTxt") : "<none>";
     }
 };
 
@@ -87,6 +92,27 @@ wait 1000
     ASSERT_TRUE(follower) << "the general follows the commander in the city";
     EXPECT_EQ(follower->roleName(), "铁骑");
     EXPECT_TRUE(shot("board"));
+
+    // As a player sees it: the frame's title tab and the docked currency bar
+    // cover no roster name and no line of the detail, the roster names are
+    // whole, and the board with its bag ends on the screen.
+    auto bag = rt::find<BackpackMediator>();
+    ASSERT_TRUE(bag && bag->iconsView);
+    const layout::Part title{"the title tab", board->baseBoardTitle.get()};
+    const layout::Part currency{"the currency bar", bag->iconsView.get()};
+    std::vector<std::pair<layout::Part, layout::Part>> pairs{{title, currency},
+                                                             {currency, {"the close button", board->closeBtn.get()}}};
+    std::vector<layout::Part> names;
+    for (const auto& cell : board->cells()) {
+        const layout::Part name{"the roster name " + cellText(*cell, "nameTxt"), cell->getChildByName("nameTxt").get()};
+        pairs.push_back({title, name});
+        names.push_back(name);
+    }
+    for (const char* line : {"zhiyeLabel", "professionText", "tejieLabel", "skillText", "introduceText"})
+        for (const auto& cover : {title, currency}) pairs.push_back({cover, {line, board->infoChild(line).get()}});
+    EXPECT_EQ(layout::covered(pairs), layout::Lines{});
+    EXPECT_EQ(layout::cutTexts(names), layout::Lines{});
+    EXPECT_EQ(layout::outsideStage({{"the board", board->viewComponent().get()}}), layout::Lines{});
 
     // The board closes; a city player's panel asks for the card.
     // The first tap after the rename board has closed does not reach the
