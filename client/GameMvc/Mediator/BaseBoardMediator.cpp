@@ -131,13 +131,13 @@ void BaseBoardMediator::buildFrame() {
     case BoardFrame::FullScreen: buildFullScreen(windowWidth); break;
     case BoardFrame::SmallWindow: {
         // A board that names no width gets its view's, and the window reaches
-        // down to the view's bottom: the close button sits on the window's
+        // just below the view's bottom: the close button sits on the window's
         // right edge and no part of the view hangs out of the window.
         const rt::Rect drawn = view ? view->getBounds(view.get()) : rt::Rect{};
         if (bgWidth <= 0 && view) bgWidth = int(std::ceil(view->x() + drawn.right()));
         minWindowBorder = frameSkin(MIN_WINDOW_BORDER);
         minWindowBorder->setWidth(bgWidth);
-        if (view && !drawn.isEmpty()) minWindowBorder->setHeight(view->y() + drawn.bottom());
+        if (view && !drawn.isEmpty()) minWindowBorder->setHeight(view->y() + drawn.bottom() + WINDOW_MARGIN);
         closeBtn->setX(bgWidth - closeBtn->width());
         boardParent->addChild(minWindowBorder);
         if (view) boardParent->addChild(view);

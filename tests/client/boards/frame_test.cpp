@@ -117,7 +117,8 @@ TEST_F(FrameTest, SmallWindowHoldsItsViewWithOrWithoutAGivenWidth) {
         show(d);
         ASSERT_TRUE(s->minWindowBorder);
         EXPECT_DOUBLE_EQ(s->minWindowBorder->width(), c.windowWidth);
-        EXPECT_DOUBLE_EQ(s->minWindowBorder->height(), 280) << "the window reaches the view's bottom";
+        EXPECT_DOUBLE_EQ(s->minWindowBorder->height(), 280 + BaseBoardMediator::WINDOW_MARGIN)
+            << "the window reaches below the view's bottom";
         EXPECT_DOUBLE_EQ(s->closeBtn->x() + s->closeBtn->width(), c.windowWidth)
             << "the close button sits on the window's right edge";
         TearDown();

@@ -20,6 +20,7 @@
 #include "ScreenLayout.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
+#include "view/Item/EquipView.h"
 #include "view/newScene/Role.h"
 
 using namespace boottest;
@@ -138,6 +139,14 @@ wait 1000
     ASSERT_TRUE(card->currentGvo);
     EXPECT_EQ(card->currentGvo->id, 2001);
     EXPECT_TRUE(shot("card"));
+    // The window holds the whole card, and the viewed player's VIP badge
+    // stands clear of every equipment slot.
+    ASSERT_TRUE(card->minWindowBorder);
+    EXPECT_GE(layout::onStage(*card->minWindowBorder).bottom(), layout::onStage(*card->viewComponent()).bottom());
+    std::vector<std::pair<layout::Part, layout::Part>> badge;
+    for (const auto& slot : card->equipViews)
+        if (slot->visible()) badge.push_back({{"the VIP badge", card->vipView().get()}, {"a slot", slot.get()}});
+    EXPECT_EQ(layout::covered(badge), layout::Lines{});
     EXPECT_TRUE(game.errors().empty());
 }
 
