@@ -33,6 +33,24 @@ inline bool shown(const rt::DisplayObject* object) {
 
 inline rt::Rect onStage(const rt::DisplayObject& object) { return object.getBounds(object.stage()); }
 
+// What the object draws on the stage: the union of the drawings of the
+// object and its descendants that are visible (hidden pages of a board do
+// not count, as they do in its bounds).
+inline rt::Rect shownOnStage(const rt::DisplayObject& object) {
+    rt::Rect out;
+    std::vector<const rt::DisplayObject*> open{&object};
+    while (!open.empty()) {
+        const rt::DisplayObject* o = open.back();
+        open.pop_back();
+        if (!o->visible()) continue;
+        if (const rt::Rect own = o->contentBounds(); !own.isEmpty())
+            out = out.united(o->concatenatedMatrix().transformRect(own));
+        if (const auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(o))
+            for (const auto& child : box->children()) open.push_back(child.get());
+    }
+    return out;
+}
+
 inline std::string describe(const rt::Rect& r) {
     return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ", " + std::to_string(int(r.width)) +
            " x " + std::to_string(int(r.height)) + ")";
@@ -47,7 +65,7 @@ inline Lines covered(const std::vector<std::pair<Part, Part>>& pairs) {
         for (const Part* p : {&a, &b})
             if (!shown(p->object)) out.push_back(p->name + " is not shown"), both = false;
         if (!both) continue;
-        const rt::Rect ra = onStage(*a.object), rb = onStage(*b.object);
+        const rt::Rect ra = shownOnStage(*a.object), rb = shownOnStage(*b.object);
         if (ra.intersects(rb)) out.push_back(a.name + " " + describe(ra) + " meets " + b.name + " " + describe(rb));
     }
     return out;
@@ -63,7 +81,7 @@ inline Lines outsideStage(const std::vector<Part>& parts) {
             continue;
         }
         const rt::Stage* stage = p.object->stage();
-        const rt::Rect r = onStage(*p.object);
+        const rt::Rect r = shownOnStage(*p.object);
         if (r.x < -1 || r.y < -1 || r.right() > stage->stageWidth() + 1 || r.bottom() > stage->stageHeight() + 1)
             out.push_back(p.name + " " + describe(r) + " hangs out of the stage");
     }
