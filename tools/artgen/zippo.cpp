@@ -262,7 +262,8 @@ std::string zippoLibrary() {
              ".p\"/></frame>\n"
              "  </clip>\n";
     // 50 down: the board starts below the frame's title tab and tabs.
-    x += "  <sprite class=\"zippoSkin\" y=\"50\">\n" + displayPage() + levelUpPage() + firePage() + "  </sprite>\n</skins>\n";
+    x += "  <sprite class=\"zippoSkin\" y=\"50\">\n" + displayPage() + levelUpPage() + firePage() +
+         "  </sprite>\n</skins>\n";
     return x;
 }
 
