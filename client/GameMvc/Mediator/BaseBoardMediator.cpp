@@ -1,6 +1,7 @@
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/GameEvent.h"
