@@ -261,7 +261,9 @@ std::string zippoLibrary() {
              std::to_string(i) +
              ".p\"/></frame>\n"
              "  </clip>\n";
-    x += "  <sprite class=\"zippoSkin\">\n" + displayPage() + levelUpPage() + firePage() + "  </sprite>\n</skins>\n";
+    // 50 down: the board starts below the frame's title tab and tabs.
+    x += "  <sprite class=\"zippoSkin\" y=\"50\">\n" + displayPage() + levelUpPage() + firePage() +
+         "  </sprite>\n</skins>\n";
     return x;
 }
 

@@ -1,6 +1,7 @@
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/GameEvent.h"
@@ -129,14 +130,21 @@ void BaseBoardMediator::buildFrame() {
 
     switch (bgType_) {
     case BoardFrame::FullScreen: buildFullScreen(windowWidth); break;
-    case BoardFrame::SmallWindow:
+    case BoardFrame::SmallWindow: {
+        // A board that names no width gets its view's, and the window reaches
+        // just below the view's bottom: the close button sits on the window's
+        // right edge and no part of the view hangs out of the window.
+        const rt::Rect drawn = view ? view->getBounds(view.get()) : rt::Rect{};
+        if (bgWidth <= 0 && view) bgWidth = int(std::ceil(view->x() + drawn.right()));
         minWindowBorder = frameSkin(MIN_WINDOW_BORDER);
         minWindowBorder->setWidth(bgWidth);
+        if (view && !drawn.isEmpty()) minWindowBorder->setHeight(view->y() + drawn.bottom() + WINDOW_MARGIN);
         closeBtn->setX(bgWidth - closeBtn->width());
         boardParent->addChild(minWindowBorder);
         if (view) boardParent->addChild(view);
         boardParent->setX((stageW - boardParent->width()) / 2);
         break;
+    }
     case BoardFrame::CentredView:
         if (view) {
             boardParent->addChild(view);

@@ -36,6 +36,7 @@ public:
     static constexpr const char* WINDOW_BG = "WindowBgSkin";
     static constexpr const char* WINDOW_BORDER = "WindowBorderSkin";
     static constexpr const char* MIN_WINDOW_BORDER = "MinWindowBorderSkin";
+    static constexpr double WINDOW_MARGIN = 4;  // the small window below its view
     static constexpr const char* TITLE_BAR = "BaseBoardTitleUI";
     static constexpr const char* TITLE_TEXT = "titleText";  // text field of the title bar
     static constexpr const char* CLOSE_BUTTON = "WindowCloseSkin";

@@ -96,6 +96,35 @@ TEST_F(FrameTest, SmallWindowIsCentredAndMasked) {
     EXPECT_EQ(indexInBoards(layers->dimMask().get()) + 1, indexInBoards(s->boardParent.get()));
 }
 
+TEST_F(FrameTest, SmallWindowHoldsItsViewWithOrWithoutAGivenWidth) {
+    // The test skin sits at (10, 80) and is 300 x 200: it reaches 310 right
+    // and 280 down.
+    struct Case {
+        int givenWidth;
+        double windowWidth;
+    };
+    const Case cases[] = {{0, 310}, {360, 360}, {200, 200}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("width " + std::to_string(c.givenWidth));
+        start(800, 480);
+        const std::string name = "W" + std::to_string(n++);
+        auto s = board(name, [&c](TestBoard& t) {
+            t.setBgType(BoardFrame::SmallWindow);
+            t.bgWidth = c.givenWidth;
+        });
+        auto d = descriptor(name, "SmallBoardSkin");
+        show(d);
+        ASSERT_TRUE(s->minWindowBorder);
+        EXPECT_DOUBLE_EQ(s->minWindowBorder->width(), c.windowWidth);
+        EXPECT_DOUBLE_EQ(s->minWindowBorder->height(), 280 + BaseBoardMediator::WINDOW_MARGIN)
+            << "the window reaches below the view's bottom";
+        EXPECT_DOUBLE_EQ(s->closeBtn->x() + s->closeBtn->width(), c.windowWidth)
+            << "the close button sits on the window's right edge";
+        TearDown();
+    }
+}
+
 TEST_F(FrameTest, KindDecidesTheMaskOverTheDescriptor) {
     start(800, 480);
     struct Case {

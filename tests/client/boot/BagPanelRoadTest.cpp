@@ -19,6 +19,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "RoadFixture.h"
+#include "ScreenLayout.h"
 #include "VO/ChipItemVo.h"
 #include "rt/text/TextField.h"
 #include "view/Item/EmptyItemView.h"
@@ -128,6 +129,8 @@ TEST_F(BagPanelRoad, BuyGridsPackUpAndMergeChips) {
     ASSERT_TRUE(bar && bar->backBtn);
     tapOn(*bar->backBtn);
     ASSERT_TRUE(wait([&] { return panel->hasComponent() && panel->isStage(); }, 30)) << "the bag docks";
+    EXPECT_EQ(layout::unlabelledButtons(*panel->viewComponent()), layout::Lines{})
+        << "every button it shows says what it does";
     ASSERT_TRUE(panel->tabBar());
     EXPECT_EQ(panel->tabBar()->tabCount(), 9);
     EXPECT_FALSE(panel->itemCells().empty());

@@ -12,11 +12,14 @@
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Mediator/General/HeroRenameBoardMediator.h"
 #include "GameMvc/Mediator/General/PlayGeneralListInfoMediator.h"
+#include "GameMvc/Mediator/Item/BackpackMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "RoadFixture.h"
+#include "ScreenLayout.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
+#include "view/Item/EquipView.h"
 #include "view/newScene/Role.h"
 
 using namespace boottest;
@@ -40,10 +43,13 @@ protected:
         }
         return out;
     }
+    static std::string cellText(const rt::DisplayObjectContainer& cell, const char* field) {
+        auto text = std::dynamic_pointer_cast<rt::TextField>(cell.getChildByName(field));
+        return text ? text->text() : "<none>";
+    }
     static std::string cellName(const GeneralListInfoBaseMediator& board, int32_t id) {
         auto cell = board.cellOf(id);
-        auto name = cell ? std::dynamic_pointer_cast<rt::TextField>(cell->getChildByName("nameTxt")) : nullptr;
-        return name ? name->text() : "<none>";
+        return cell ? cellText(*cell, "nameTxt") : "<none>";
     }
 };
 
@@ -84,6 +90,27 @@ wait 1000
     EXPECT_EQ(follower->roleName(), "铁骑");
     EXPECT_TRUE(shot("board"));
 
+    // As a player sees it: the frame's title tab and the docked currency bar
+    // cover no roster name and no line of the detail, the roster names are
+    // whole, and the board with its bag ends on the screen.
+    auto bag = rt::find<BackpackMediator>();
+    ASSERT_TRUE(bag && bag->iconsView);
+    const layout::Part title{"the title tab", board->baseBoardTitle.get()};
+    const layout::Part currency{"the currency bar", bag->iconsView.get()};
+    std::vector<std::pair<layout::Part, layout::Part>> pairs{{title, currency},
+                                                             {currency, {"the close button", board->closeBtn.get()}}};
+    std::vector<layout::Part> names;
+    for (const auto& cell : board->cells()) {
+        const layout::Part name{"the roster name " + cellText(*cell, "nameTxt"), cell->getChildByName("nameTxt").get()};
+        pairs.push_back({title, name});
+        names.push_back(name);
+    }
+    for (const char* line : {"zhiyeLabel", "professionText", "tejieLabel", "skillText", "introduceText"})
+        for (const auto& cover : {title, currency}) pairs.push_back({cover, {line, board->infoChild(line).get()}});
+    EXPECT_EQ(layout::covered(pairs), layout::Lines{});
+    EXPECT_EQ(layout::cutTexts(names), layout::Lines{});
+    EXPECT_EQ(layout::outsideStage({{"the board", board->viewComponent().get()}}), layout::Lines{});
+
     // The board closes; a city player's panel asks for the card.
     runScript("tap name closeBtn\nwait 300\n", {}, 20);
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !board->isStage(); }, 20)) << "the close button";
@@ -106,6 +133,14 @@ wait 1000
     ASSERT_TRUE(card->currentGvo);
     EXPECT_EQ(card->currentGvo->id, 2001);
     EXPECT_TRUE(shot("card"));
+    // The window holds the whole card, and the viewed player's VIP badge
+    // stands clear of every equipment slot.
+    ASSERT_TRUE(card->minWindowBorder);
+    EXPECT_GE(layout::onStage(*card->minWindowBorder).bottom(), layout::onStage(*card->viewComponent()).bottom());
+    std::vector<std::pair<layout::Part, layout::Part>> badge;
+    for (const auto& slot : card->equipViews)
+        if (slot->visible()) badge.push_back({{"the VIP badge", card->vipView().get()}, {"a slot", slot.get()}});
+    EXPECT_EQ(layout::covered(badge), layout::Lines{});
     EXPECT_TRUE(game.errors().empty());
 }
 

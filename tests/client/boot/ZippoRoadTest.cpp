@@ -17,8 +17,10 @@
 #include "GameMvc/Mediator/zippo/ZippoMediator.h"
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
 #include "RoadFixture.h"
+#include "ScreenLayout.h"
 #include "rt/text/TextField.h"
 #include "tool/bitmap/BitmapText.h"
+#include "view/Tab/TabBar.h"
 
 using namespace boottest;
 
@@ -28,6 +30,7 @@ struct Seen {
     bool board = false, room = false, gauge = false, arcOpen = false;
     int tab = -1, level = 0;
     std::string luck, rising;
+    layout::Lines covered;  // the board's view against the frame's title tab and tabs
 };
 
 std::string fileOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
@@ -49,6 +52,10 @@ TEST_F(ZippoRoad, TheBoardLevelsFiresAndTheRoomsGaugeHeals) {
             auto room = rt::find<FbSceneMediator>();
             auto gauge = rt::find<SceneBloodMediator>();
             s.board = board && board->isStage();
+            if (s.board)
+                s.covered = layout::covered(
+                    {{{"the title tab", board->baseBoardTitle.get()}, {"the board", board->viewComponent().get()}},
+                     {{"the tabs", board->menuTabBar.get()}, {"the board", board->viewComponent().get()}}});
             s.tab = board ? board->tab() : -1;
             s.level = proxy && proxy->currentZippo ? proxy->currentZippo->id : 0;
             if (levelUp && levelUp->luckText) s.luck = levelUp->luckText->text();
@@ -67,6 +74,7 @@ TEST_F(ZippoRoad, TheBoardLevelsFiresAndTheRoomsGaugeHeals) {
     EXPECT_TRUE(display.board);
     EXPECT_EQ(display.tab, 0);
     EXPECT_EQ(display.level, 1);
+    EXPECT_EQ(display.covered, layout::Lines{}) << "the board starts below the frame's title tab and tabs";
     const Seen& levelUp = seen["play-zippo-levelup.png"];
     EXPECT_EQ(levelUp.tab, 1);
     EXPECT_EQ(levelUp.luck, "37.5%");

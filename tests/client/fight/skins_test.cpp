@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "FightFixture.h"
+#include "GameMvc/Mediator/fight/FightMediator.h"
+#include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
 #include "SkinCheck.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/display/MovieClip.h"
@@ -138,5 +140,36 @@ TEST(FightSkins, TheResultBoardsAndTheCaptionHaveTheirParts) {
         auto clip = caption->getClass(cls).createAs<rt::MovieClip>();
         ASSERT_TRUE(clip) << cls;
         EXPECT_GT(clip->totalFrames(), 1) << cls;
+    }
+}
+
+TEST(FightSkins, TheStepCounterStandsClearOfTheScenesResultBanner) {
+    // A replay ends with the scene's result banner under the fight screen,
+    // whose step counter stays where it dropped to: both stand across the
+    // stage's middle, so the banner must begin below the counter.
+    auto fight = library("skins/fightSwf.xml");
+    ASSERT_TRUE(fight);
+    auto screen = fight->getClass("FightSkin").createAs<rt::DisplayObjectContainer>();
+    ASSERT_TRUE(screen);
+    auto step = screen->getChildByName("stepMC");
+    ASSERT_TRUE(step);
+    const double stepBottom = FightMediator::STEP_Y + step->getBounds(step.get()).bottom();
+    struct Case {
+        const char* library;
+        const char* cls;
+    };
+    for (const Case& c :
+         {Case{"skins/citySwf.xml", "FightResultSkin"}, Case{"skins/fbSceneSwf.xml", "FbResultClipSkin"}}) {
+        auto scene = library(c.library);
+        ASSERT_TRUE(scene);
+        for (const char* label : {"win", "tie", "lose"}) {
+            SCOPED_TRACE(std::string(c.cls) + " " + label);
+            auto result = scene->getClass(c.cls).createAs<rt::MovieClip>();
+            ASSERT_TRUE(result);
+            result->gotoAndStop(label);
+            const rt::Rect drawn = result->getBounds(result.get());
+            ASSERT_FALSE(drawn.isEmpty());
+            EXPECT_GE(BaseSceneMediator::RESULT_Y + drawn.top(), stepBottom);
+        }
     }
 }

@@ -31,10 +31,6 @@ void PlayGeneralListInfoMediator::initBoardUI() {
     }
 }
 
-void PlayGeneralListInfoMediator::setPosition() {
-    if (minWindowBorder && viewComponent()) minWindowBorder->setHeight(viewComponent()->height() + FRAME_MARGIN);
-}
-
 void PlayGeneralListInfoMediator::initItems(const std::vector<GeneralVOPtr>& generals, int32_t selectedId, bool force) {
     const GeneralVOPtr first = generals.empty() ? nullptr : generals.front();
     // The name comes from the server: shown as written, inside the bold tag.

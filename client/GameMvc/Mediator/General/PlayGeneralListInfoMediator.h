@@ -20,7 +20,6 @@ public:
     static constexpr const char* NAME = "PLAYGENERALLISTINFOMEDIATOR";
     static constexpr uint32_t TEXT_TITLE = 200;  // of the mobile text table
     static constexpr int WIDTH = 414;
-    static constexpr double FRAME_MARGIN = 4;
 
     explicit PlayGeneralListInfoMediator(const std::string& name = NAME,
                                          std::shared_ptr<rt::DisplayObject> view = nullptr);
@@ -33,8 +32,6 @@ public:
 
 protected:
     void initBoardUI() override;
-    // The window grows to hold the whole card below its title.
-    void setPosition() override;
     void setVipVisible() override;
     void setGiftImgInfo(ImageComponent& picture) override;
     void changeItemTip(rt::MovieClip& cell, const GeneralVO& general) override;

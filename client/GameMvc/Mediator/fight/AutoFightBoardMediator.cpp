@@ -68,6 +68,7 @@ void AutoFightBoardMediator::handleNotification(const rt::Notification& note) {
 }
 
 void AutoFightBoardMediator::initBoardUI() {
+    setTitle(TITLE);
     auto* board = viewContainer();
     if (!board) return;
     auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };

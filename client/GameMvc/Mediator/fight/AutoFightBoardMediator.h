@@ -6,7 +6,8 @@
 // level quickAutoFightVipLv, the quick finish.
 //
 // Skin children: descLabel (text), btn (stop), quickBtn (quick finish);
-// each button has a "label" text.
+// each button has a "label" text. The frame takes the skin's width and its
+// title tab reads "自动挂机".
 //
 // Stop (when enabled) always sends op 394 and, while the walk runs, stops
 // it and ends the run (autoFightNum -1). The quick finish is free from
@@ -34,6 +35,7 @@ public:
     static constexpr uint32_t TEXT_RECHARGE = 374, TIP_IN_FIGHT = 376;
     static constexpr size_t SKIP_ALERT_KEY = 11;  // GameConst::ALERT_NOT_POINT_INDEX[11]: key 12
     static constexpr const char* QUICK_LABEL = "快速";
+    static constexpr const char* TITLE = "自动挂机";  // the frame's title tab
     static constexpr double GAP = 10;
 
     explicit AutoFightBoardMediator(std::string name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
