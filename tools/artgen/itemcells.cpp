@@ -183,10 +183,10 @@ void equipment(const fs::path& res) {
         cairo_save(cr), cairo_translate(cr, 24, 25), cairo_rotate(cr, -0.55);
         cairo_move_to(cr, -23, -1), cairo_line_to(cr, -9, -3), cairo_line_to(cr, -7, 1), cairo_line_to(cr, -13, 5);
         cairo_line_to(cr, -23, 5), cairo_close_path(cr), fillOutlined(cr, 0x5a3a1a, 0x1a1008, 1.5);  // stock
-        cairo_rectangle(cr, -9, -3.5, 16, 4), fillOutlined(cr, 0x6a4422, 0x1a1008, 1.2);              // fore-end
-        cairo_rectangle(cr, -7, -5.5, 32, 2.2), fillOutlined(cr, 0x3a3e44, 0x101010, 1);              // barrel
-        roundRect(cr, -8, -11, 14, 4.5, 2), fillOutlined(cr, 0x202224, 0x000000, 1);                  // scope
-        set(cr, 0x60c0ff), cairo_arc(cr, 6, -8.7, 1.6, 0, 2 * kPi), cairo_fill(cr);                   // its lens
+        cairo_rectangle(cr, -9, -3.5, 16, 4), fillOutlined(cr, 0x6a4422, 0x1a1008, 1.2);             // fore-end
+        cairo_rectangle(cr, -7, -5.5, 32, 2.2), fillOutlined(cr, 0x3a3e44, 0x101010, 1);             // barrel
+        roundRect(cr, -8, -11, 14, 4.5, 2), fillOutlined(cr, 0x202224, 0x000000, 1);                 // scope
+        set(cr, 0x60c0ff), cairo_arc(cr, 6, -8.7, 1.6, 0, 2 * kPi), cairo_fill(cr);                  // its lens
         cairo_restore(cr);
     });
     itemPicture(res, 5101, [](cairo_t* cr) {  // steel helmet: an olive dome with its chin strap
@@ -221,7 +221,8 @@ void equipment(const fs::path& res) {
         for (int k = 0; k < 2; ++k) {
             const double x = 7 + k * 17;
             cairo_move_to(cr, x, 6), cairo_line_to(cr, x + 10, 6), cairo_line_to(cr, x + 10, 32);
-            cairo_line_to(cr, x + 17, 35), cairo_line_to(cr, x + 17, 42), cairo_line_to(cr, x, 42), cairo_close_path(cr);
+            cairo_line_to(cr, x + 17, 35), cairo_line_to(cr, x + 17, 42), cairo_line_to(cr, x, 42),
+                cairo_close_path(cr);
             fillOutlined(cr, 0x7a4a22, 0x2a1404, 1.8);
             cairo_rectangle(cr, x, 39, 17, 3), set(cr, 0x2a1a0a), cairo_fill(cr);
             set(cr, 0xd8c8a0), cairo_set_line_width(cr, 1);
@@ -253,8 +254,8 @@ void equipment(const fs::path& res) {
     });
     itemPicture(res, 5602, [](cairo_t* cr) {  // sniper's camouflage suit: a jacket in patches of green
         jacket(cr, 0x4a6a2a, 0x2a3a14);
-        const double patches[][3] = {{12, 14, 4}, {30, 12, 3.5}, {20, 32, 4.5}, {32, 36, 3}, {8, 22, 2.5},
-                                     {38, 20, 2.5}, {16, 24, 3}};
+        const double patches[][3] = {{12, 14, 4},  {30, 12, 3.5}, {20, 32, 4.5}, {32, 36, 3},
+                                     {8, 22, 2.5}, {38, 20, 2.5}, {16, 24, 3}};
         for (const auto& p : patches) {
             ellipse(cr, p[0], p[1], p[2] * 1.4, p[2]);
             set(cr, 0x8a9a40), cairo_fill(cr);

@@ -224,7 +224,10 @@ void InputScript::runNext() {
         observer_ = addTraceObserver([this, alive, text](const std::string& line) {
             if (auto a = alive.lock(); !a || !*a || line.find(text) == std::string::npos) return;
             endWait();
-            recent_.clear();   // the line ended this wait: it does not count for the next
+            // The line ended this wait: it does not count for the next one
+            // (the lines before it, come during this wait, still do).
+            if (auto it = std::find(recent_.rbegin(), recent_.rend(), line); it != recent_.rend())
+                recent_.erase(std::next(it).base());
             continueLater(0);  // not from inside the line being written
         });
         timeout_ = Runtime::get().schedule(step.ms, [this, alive, text] {

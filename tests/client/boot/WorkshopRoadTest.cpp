@@ -73,8 +73,10 @@ TEST_F(WorkshopRoad, ComposeTheCommandersRifleThenAskAboutABagPiece) {
     EXPECT_EQ(compose->okTip(), InfoXmlUtild::getClientInfo(EquipmentComposeMediator::TIP_MATERIAL));
     play("wait 800\nshot " + kShots + "short.png\ntap name backpackBtn\nwait 500\n");
 
-    auto grid = rt::find<EquipmentBackpackMediator>();
-    ASSERT_TRUE(grid && grid->hasComponent() && grid->cellOf(507)) << "the bag grid lists the medal";
+    std::shared_ptr<EquipmentBackpackMediator> grid;
+    ASSERT_TRUE(wait([&] {
+        return (grid = rt::find<EquipmentBackpackMediator>()) && grid->hasComponent() && grid->cellOf(507);
+    })) << "the bag grid lists the medal (its library loads first)";
     const size_t asked = received(329).size();
     tapOn(*grid->cellOf(507));
     ASSERT_TRUE(wait([&] { return received(329).size() > asked; }));

@@ -135,20 +135,27 @@ TEST(InputScript, ATapByNameHitsTheFrontmostObjectOnShow) {
 }
 
 // Two waits for the same text need two lines: the line that ended the first
-// wait does not end the second (two reports of one request).
+// wait does not end the second (two reports of one request); a line that
+// came during a wait for another still counts for the wait after it.
 TEST(InputScript, EachWaitForTheSameTextTakesItsOwnLine) {
     rt::Runtime::get().reset();
     rt::HeadlessPlatform platform(400, 300);
-    auto steps = rt::InputScript::parse("waitfor 60000 report\nwaitfor 60000 report\nquit\n");
+    auto steps = rt::InputScript::parse(
+        "waitfor 60000 runs\nwaitfor 60000 fight\nwaitfor 60000 report\nwaitfor 60000 "
+        "report\nquit\n");
     ASSERT_TRUE(steps);
     rt::InputScript script(std::move(*steps), {});
     script.start(platform);
     auto run = [](int frames) {
         for (int i = 0; i < frames; ++i) rt::Runtime::get().advance(10);
     };
+    run(2);
+    rt::trace("fight");  // before the runs: it counts for the wait after theirs
+    rt::trace("runs");
+    run(10);
     rt::trace("report 1");
     run(10);
-    EXPECT_FALSE(script.finished()) << "one report ended the first wait only";
+    EXPECT_FALSE(script.finished()) << "one report ended the first wait for it only";
     rt::trace("report 2");
     run(10);
     EXPECT_TRUE(script.finished());
