@@ -53,10 +53,7 @@ TevoSdk::TevoSdk(rt::DisplayObjectContainer* parent, const SdkLaunch& launch)
     GameConst::skd = this;
 }
 
-TevoSdk::~TevoSdk() {
-    if (retry_ != 0) rt::clearTimeout(retry_);
-    removeLoginDialog();
-}
+TevoSdk::~TevoSdk() { removeLoginDialog(); }
 
 void TevoSdk::init() {
     if (!sdk_) {
@@ -80,7 +77,6 @@ void TevoSdk::init() {
 }
 
 void TevoSdk::login() {
-    retry_ = 0;
     if (!sdk_) {
         rt::trace("TevoSdk: login before init; nothing is opened");
         return;
@@ -127,7 +123,7 @@ void TevoSdk::loginResult(const ChannelSdkEvent& e) {
     ++failures_;
     if (failures_ <= LOGIN_RETRIES) {
         rt::trace("TevoSdk: the login failed, code", e.code, "; trying again");
-        if (retry_ == 0) retry_ = rt::setTimeout([this] { login(); }, LOGIN_RETRY_MS);
+        if (!retry_.running()) retry_.after(LOGIN_RETRY_MS, [this] { login(); });
         return;
     }
     rt::trace("TevoSdk: the login failed", failures_, "times in a row, code", e.code, "; waiting for the player");

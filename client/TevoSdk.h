@@ -69,7 +69,7 @@ private:
     std::shared_ptr<rt::DisplayObject> dialog_;
     bool isLogin_ = false;
     int failures_ = 0;
-    rt::TimeoutId retry_ = 0;
+    rt::TimerScope retry_;
     rt::ListenerScope sdkListeners_;
     rt::ListenerScope dialogListeners_;
 };

@@ -3,13 +3,13 @@
 #include <unordered_map>
 
 #include "GameLogic/ClassReset.h"
-#include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
 
 namespace {
 
 struct Schedule {
-    rt::Runtime::TimerId repeat = 0;
-    rt::Runtime::TimerId hide = 0;
+    rt::TimerScope repeat;
+    rt::TimerScope hide;
 };
 
 std::unordered_map<std::string, Schedule>& table() {
@@ -18,7 +18,7 @@ std::unordered_map<std::string, Schedule>& table() {
 }
 
 void scheduleHide(const std::string& id, double hideDelay, const BubbleDialogueTool::Fn& hideFn) {
-    table()[id].hide = rt::Runtime::get().schedule(hideDelay, [hideFn] {
+    table()[id].hide.after(hideDelay, [hideFn] {
         if (hideFn) hideFn();
     });
 }
@@ -32,35 +32,20 @@ void BubbleDialogueTool::show(const std::string& id, double showDelay, Fn showFn
         scheduleHide(id, hideDelay, hideFn);
         return;
     }
-    table()[id].repeat = rt::Runtime::get().schedule(
-        showDelay,
-        [id, showFn, hideDelay, hideFn] {
-            if (showFn) showFn();
-            scheduleHide(id, hideDelay, hideFn);
-        },
-        showDelay);
+    table()[id].repeat.every(showDelay, [id, showFn, hideDelay, hideFn] {
+        if (showFn) showFn();
+        scheduleHide(id, hideDelay, hideFn);
+    });
 }
 
-void BubbleDialogueTool::clear(const std::string& id) {
-    auto it = table().find(id);
-    if (it == table().end()) return;
-    rt::Runtime::get().cancel(it->second.repeat);
-    rt::Runtime::get().cancel(it->second.hide);
-    table().erase(it);
-}
+void BubbleDialogueTool::clear(const std::string& id) { table().erase(id); }  // its timers stop with it
 
-void BubbleDialogueTool::clearAll() {
-    for (const auto& [id, schedule] : table()) {
-        rt::Runtime::get().cancel(schedule.repeat);
-        rt::Runtime::get().cancel(schedule.hide);
-    }
-    table().clear();
-}
+void BubbleDialogueTool::clearAll() { table().clear(); }
 
 bool BubbleDialogueTool::scheduled(const std::string& id) {
     auto it = table().find(id);
     if (it == table().end()) return false;
-    return rt::Runtime::get().scheduled(it->second.repeat) || rt::Runtime::get().scheduled(it->second.hide);
+    return it->second.repeat.running() || it->second.hide.running();
 }
 
 // The bubbles' timers, whose functions belong to the game's boards.

@@ -67,7 +67,7 @@ void ButtonTool::setEnableByTime(const std::shared_ptr<rt::DisplayObject>& butto
         std::string text, caption;
         bool labelGray = true;
         int64_t end = 0;
-        rt::TimeoutId interval = 0;
+        rt::TimerScope interval;  // holds the countdown until it ends
     };
     auto c = std::make_shared<Countdown>();
     c->button = button;
@@ -86,8 +86,7 @@ void ButtonTool::setEnableByTime(const std::shared_ptr<rt::DisplayObject>& butto
                     if (auto* kids = childrenOf(*b))
                         for (auto& child : kids->children()) child->setFilters({});
             }
-            if (c->interval) rt::clearInterval(c->interval);
-            c->interval = 0;
+            c->interval.stop();
             return false;
         }
         if (!c->text.empty())
@@ -99,5 +98,5 @@ void ButtonTool::setEnableByTime(const std::shared_ptr<rt::DisplayObject>& butto
             }
         return true;
     };
-    if (tick()) c->interval = rt::setInterval([tick] { tick(); }, 1000);
+    if (tick()) c->interval.every(1000, [tick] { tick(); });
 }

@@ -62,10 +62,7 @@ void LogoTool::getScreenSize() {
     gameSize_ = {std::max(w, h), std::min(w, h)};
 }
 
-void LogoTool::stopInterval() {
-    if (intervalId_ != 0) rt::clearInterval(intervalId_);
-    intervalId_ = 0;
-}
+void LogoTool::stopInterval() { interval_.stop(); }
 
 void LogoTool::loaderImg() {
     stopInterval();
@@ -108,7 +105,7 @@ void LogoTool::loaded() {
     if (auto previous = bitmap_->bitmapData(); previous && previous != picture) previous->dispose();
     bitmap_->setBitmapData(picture);
     if (bitmap_->scaleX() == 1) bitmap_->setScale(gameSize_.x / picture->width());
-    intervalId_ = rt::setInterval([this] { loaderImg(); }, time_);
+    interval_.every(time_, [this] { loaderImg(); });
     bitmap_->setX((gameSize_.x - bitmap_->width()) / 2);
     bitmap_->setY((gameSize_.y - bitmap_->height()) / 2);
 }

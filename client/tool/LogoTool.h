@@ -70,7 +70,7 @@ private:
     std::shared_ptr<rt::AssetLoader> loader_;
     rt::ListenerScope loaderListeners_;
     std::shared_ptr<rt::Bitmap> bitmap_;
-    rt::TimeoutId intervalId_ = 0;
+    rt::TimerScope interval_;
     rt::Point gameSize_;
     bool initialised_ = false;
     bool started_ = false;

@@ -22,7 +22,7 @@ double clockInterval(double ms) { return std::max(1.0, ms); }
 void MotionLane::setInterval(double ms) {
     intervalMs_ = ms;
     if (clock_ != MotionClock::Shared || !ticking()) return;
-    rt::Runtime::get().cancel(timer_);
+    timer_.stop();
     MotionRunner::startSharedClock(*this);
 }
 
@@ -31,11 +31,11 @@ bool MotionLane::empty() const {
                         [](const auto& e) { return !e->target.expired() && e->motion->running(); });
 }
 
-bool MotionLane::ticking() const { return timer_ && rt::Runtime::get().scheduled(timer_); }
+bool MotionLane::ticking() const { return timer_.running(); }
 
 void MotionLane::remove(const std::shared_ptr<Entry>& entry) {
     entry->gone = true;
-    if (entry->timer) rt::Runtime::get().cancel(entry->timer);
+    entry->timer.stop();
     std::erase(entries_, entry);
 }
 
@@ -45,9 +45,8 @@ void MotionLane::purge() {
 }
 
 void MotionLane::stopClockWhenIdle() {
-    if (!entries_.empty() || !timer_) return;
-    rt::Runtime::get().cancel(timer_);
-    timer_ = 0;
+    if (!entries_.empty()) return;
+    timer_.stop();
 }
 
 // ------------------------------------------------------------ the runner
@@ -65,7 +64,9 @@ void MotionRunner::start(MotionLane& lane, const std::shared_ptr<rt::DisplayObje
                          std::shared_ptr<Motion> motion) {
     if (!target || !motion) return;
     lane.purge();
-    auto entry = std::make_shared<MotionLane::Entry>(MotionLane::Entry{target, std::move(motion)});
+    auto entry = std::make_shared<MotionLane::Entry>();
+    entry->target = target;
+    entry->motion = std::move(motion);
     lane.entries_.push_back(entry);
     switch (lane.clock_) {
     case MotionClock::Shared:
@@ -75,14 +76,11 @@ void MotionRunner::start(MotionLane& lane, const std::shared_ptr<rt::DisplayObje
         const double d = clockInterval(lane.intervalMs_);
         std::weak_ptr<MotionLane> weakLane = lane.weak_from_this();
         std::weak_ptr<MotionLane::Entry> weakEntry = entry;
-        entry->timer = rt::Runtime::get().schedule(
-            d,
-            [weakLane, weakEntry] {
-                auto l = weakLane.lock();
-                auto e = weakEntry.lock();
-                if (l && e && !e->gone) run(*l, e);
-            },
-            d);
+        entry->timer.every(d, [weakLane, weakEntry] {
+            auto l = weakLane.lock();
+            auto e = weakEntry.lock();
+            if (l && e && !e->gone) run(*l, e);
+        });
         break;
     }
     case MotionClock::None: break;
@@ -92,12 +90,9 @@ void MotionRunner::start(MotionLane& lane, const std::shared_ptr<rt::DisplayObje
 void MotionRunner::startSharedClock(MotionLane& lane) {
     const double d = clockInterval(lane.intervalMs_);
     std::weak_ptr<MotionLane> weakLane = lane.weak_from_this();
-    lane.timer_ = rt::Runtime::get().schedule(
-        d,
-        [weakLane] {
-            if (auto l = weakLane.lock()) beat(l);
-        },
-        d);
+    lane.timer_.every(d, [weakLane] {
+        if (auto l = weakLane.lock()) beat(l);
+    });
 }
 
 void MotionRunner::beat(const std::shared_ptr<MotionLane>& lane) {
@@ -164,7 +159,7 @@ void MotionRunner::dropLane(MotionLane& lane) {
     lane.stopClockWhenIdle();
     for (const auto& e : entries) {
         e->gone = true;
-        if (e->timer) rt::Runtime::get().cancel(e->timer);
+        e->timer.stop();
     }
     // A motion whose target has died has ended already, silently.
     for (const auto& e : entries)

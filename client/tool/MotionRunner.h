@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
 #include "rt/tween/Tween.h"
 
 namespace rt {
@@ -106,8 +107,8 @@ private:
     struct Entry {
         std::weak_ptr<rt::DisplayObject> target;
         std::shared_ptr<Motion> motion;
-        rt::Runtime::TimerId timer = 0;  // an own clock
-        bool gone = false;               // dropped; skipped by a beat under way
+        rt::TimerScope timer;  // an own clock
+        bool gone = false;     // dropped; skipped by a beat under way
     };
     void remove(const std::shared_ptr<Entry>& entry);
     // Drops the entries whose target died or whose motion finished.
@@ -116,7 +117,7 @@ private:
 
     MotionClock clock_;
     double intervalMs_;
-    rt::Runtime::TimerId timer_ = 0;               // the shared clock
+    rt::TimerScope timer_;                         // the shared clock
     std::vector<std::shared_ptr<Entry>> entries_;  // in start order
 };
 

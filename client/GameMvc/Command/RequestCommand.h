@@ -3,7 +3,16 @@
 // with the type its name declares (NoteCommand), and request() sends the op
 // of that name (PacketConst::Request, from the name's row of the op table)
 // through sendRequest (GameMvc/Proxy/Requests.h), naming this command in its
-// diagnostics. The command names its op only once, in its base:
+// diagnostics. The command names its op only once, in its base.
+//
+// A request whose body is nothing or one scalar needs no code: the base
+// writes the body by its exact type (none: an empty body; int8_t a byte,
+// int16_t a short, int32_t an int, bool a boolean, std::string a text), so
+//
+//   class S_CopyExitCmd : public RequestCommand<PacketConst::COPY_EXIT_S> {};
+//
+// is the whole command. A command that writes another body, or checks or
+// looks something up first, overrides run and writes with request():
 //
 //   class S_TodayNoticeSwitchAddCmd : public RequestCommand<PacketConst::TODAY_NOTICE_SWITCH_ADD_S> {
 //       void run(const AlertOptions::TodayKey& key) override {
@@ -15,6 +24,8 @@
 // be the name of a request command.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <type_traits>
 
 #include "GameLogic/GameConst/PacketRequest.h"
 #include "GameLogic/Network/SendPacket.h"
@@ -22,18 +33,68 @@
 #include "GameMvc/Proxy/Requests.h"
 #include "rt/core/TypeName.h"
 
+namespace request_detail {
+
+// The bodies the base writes itself, each by its own writer.
+template <class Body>
+concept ScalarBody = std::is_same_v<Body, int8_t> || std::is_same_v<Body, int16_t> || std::is_same_v<Body, int32_t> ||
+    std::is_same_v<Body, bool> || std::is_same_v<Body, std::string>;
+
+inline void writeScalar(SendPacket& p, int8_t v) { p.writeByte(v); }
+inline void writeScalar(SendPacket& p, int16_t v) { p.writeShort(v); }
+inline void writeScalar(SendPacket& p, int32_t v) { p.writeInt(v); }
+inline void writeScalar(SendPacket& p, bool v) { p.writeBoolean(v); }
+inline void writeScalar(SendPacket& p, const std::string& v) { p.writeStr(v); }
+
+// request() for the op; the command writes its body.
+template <class Body, uint32_t Op>
+class Sender : public BodyCommand<Body> {
+protected:
+    // Sends the op with the body `write` fills; false when nothing was sent.
+    bool request(const std::function<void(SendPacket&)>& write) {
+        return sendRequest(Op, write, rt::typeName(typeid(*this)));
+    }
+};
+
+// A scalar body is written as it is.
+template <class Body, uint32_t Op>
+class ScalarSender : public Sender<Body, Op> {
+protected:
+    void run(const Body& body) override {
+        this->request([&](SendPacket& p) { writeScalar(p, body); });
+    }
+};
+
+// No body: an empty one.
+template <uint32_t Op>
+class EmptySender : public Sender<void, Op> {
+protected:
+    void run() override {
+        this->request([](SendPacket&) {});
+    }
+};
+
+template <class Body, uint32_t Op>
+using Base = std::conditional_t<std::is_void_v<Body>, EmptySender<Op>,
+                                std::conditional_t<ScalarBody<Body>, ScalarSender<Body, Op>, Sender<Body, Op>>>;
+
 template <const auto& Name>
-class RequestCommand : public NoteCommand<Name> {
+constexpr uint32_t opOf() {
+    if constexpr (requires { Name.op; }) return Name.op;
+    else return 0;
+}
+
+}  // namespace request_detail
+
+template <const auto& Name>
+class RequestCommand
+    : public request_detail::Base<typename std::remove_cvref_t<decltype(Name)>::Body, request_detail::opOf<Name>()> {
     static_assert(
         requires { Name.op; }, "a request command is named after the request of one op");
+    static_assert(!std::is_same_v<typename std::remove_cvref_t<decltype(Name)>::Body, rt::UndeclaredBody>,
+                  "a request command's name declares its body");
 
 public:
     // The op this command sends.
     static constexpr uint32_t OP = Name.op;
-
-protected:
-    // Sends the op with the body `write` fills; false when nothing was sent.
-    bool request(const std::function<void(SendPacket&)>& write) {
-        return sendRequest(OP, write, rt::typeName(typeid(*this)));
-    }
 };

@@ -34,10 +34,7 @@ OpenSystemBoardMediator::OpenSystemBoardMediator(const std::string& name, std::s
     setBgType(BoardFrame::Bare);
 }
 
-OpenSystemBoardMediator::~OpenSystemBoardMediator() {
-    if (endTimer_) rt::clearTimeout(endTimer_);
-    flight_.kill();
-}
+OpenSystemBoardMediator::~OpenSystemBoardMediator() { flight_.kill(); }
 
 std::string OpenSystemBoardMediator::percent(double loaded, double total) {
     // A size the server does not announce gives no percentage.
@@ -115,8 +112,7 @@ void OpenSystemBoardMediator::init() {
     // Shown again while an icon still flies: that presentation ends now.
     if (phase_ == Phase::Flying || flight_.active()) {
         flight_.kill();
-        if (endTimer_) rt::clearTimeout(endTimer_);
-        endTimer_ = 0;
+        endTimer_.stop();
         if (phase_ == Phase::Flying) endActions();
     }
     takeOut(talkMc_);
@@ -289,13 +285,7 @@ void OpenSystemBoardMediator::fly(rt::Point start) {
     icon_->setPosition(start.x, start.y);
 
     const bool early = owner_ == MENU_BAR || owner_ == HALL;
-    if (early)
-        endTimer_ = rt::setTimeout(
-            [this] {
-                endTimer_ = 0;
-                endActions();
-            },
-            owner_ == MENU_BAR ? END_MS_MENU_BAR : END_MS_HALL);
+    if (early) endTimer_.after(owner_ == MENU_BAR ? END_MS_MENU_BAR : END_MS_HALL, [this] { endActions(); });
     flight_ = rt::Tween::to(icon_, FLIGHT_SECONDS, {{"x", destination_.x}, {"y", destination_.y}},
                             {.ease = rt::ease::quadOut, .onComplete = [this, early] {
                                  takeOut(icon_);

@@ -146,5 +146,5 @@ private:
     rt::ListenerScope taps_;
     rt::ListenerScope loads_;
     rt::TweenHandle flight_;
-    rt::TimeoutId endTimer_ = 0;
+    rt::TimerScope endTimer_;
 };

@@ -36,10 +36,7 @@ SocketProxy::SocketProxy(std::string name, std::any data, std::shared_ptr<rt::So
     listeners_.listen(*_gameSock, GameSockEvent::SECURITY_ERROR, [this](rt::Event&) { handleSecurityError(); });
 }
 
-SocketProxy::~SocketProxy() {
-    stopTick();
-    listeners_.clear();
-}
+SocketProxy::~SocketProxy() { listeners_.clear(); }
 
 void SocketProxy::conToServer(const std::string& ip, uint32_t port) {
     if (closed_) {
@@ -97,18 +94,12 @@ void SocketProxy::tick() {
     }
 }
 
-void SocketProxy::stopTick() {
-    if (_sendTimerId != 0) {
-        rt::Runtime::get().cancel(_sendTimerId);
-        _sendTimerId = 0;
-    }
-}
+void SocketProxy::stopTick() { _sendTimer.stop(); }
 
 void SocketProxy::handleConnect() {
     rt::trace("连接服务器成功了.........");
     stopTick();
-    _sendTimerId = rt::Runtime::get().schedule(
-        TICK_MS, [this] { tick(); }, TICK_MS);
+    _sendTimer.every(TICK_MS, [this] { tick(); });
     if (ServerInfoUtils::serverType == ServerInfoUtils::SERVER_DEVELOP) {
         rt::trace("开始加载登陆界面.........");
         GameConst::LOGIN_CONST.desc = InfoXmlUtild::getBeforeClientInfo(kTextLoginBoard);

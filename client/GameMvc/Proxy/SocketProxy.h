@@ -23,6 +23,7 @@
 #include "GameLogic/Network/RecvPacket.h"
 #include "rt/core/Limits.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
 #include "rt/mvc/Facade.h"
 
 class SendPacket;
@@ -61,7 +62,7 @@ public:
     int curCount() const { return _curCount; }
     size_t queuedFrames() const { return _queue.size(); }
     size_t queuedBytes() const { return _queuedBytes; }
-    bool ticking() const { return _sendTimerId != 0; }
+    bool ticking() const { return _sendTimer.running(); }
     GameSock& gameSock() { return *_gameSock; }
 
 private:
@@ -76,7 +77,7 @@ private:
 
     std::unique_ptr<GameSock> _gameSock;
     bool closed_ = false;  // the socket is forgotten: nothing is written any more
-    rt::Runtime::TimerId _sendTimerId = 0;
+    rt::TimerScope _sendTimer;
     int _curCount = 0;
     std::deque<std::vector<uint8_t>> _queue;
     size_t _queuedBytes = 0;

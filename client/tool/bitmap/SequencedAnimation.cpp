@@ -62,10 +62,7 @@ void SequencedAnimation::touched() {
     cancelFollowOn();
 }
 
-void SequencedAnimation::cancelFollowOn() {
-    if (followOn_) rt::clearTimeout(followOn_);
-    followOn_ = 0;
-}
+void SequencedAnimation::cancelFollowOn() { followOn_.stop(); }
 
 void SequencedAnimation::start() {
     if (playing_ || destroyed_) return;
@@ -270,13 +267,10 @@ void SequencedAnimation::finish() {
             choose(*follow);
         } else {
             const std::string name = *follow;
-            followOn_ = rt::setTimeout(
-                [this, name] {
-                    followOn_ = 0;
-                    const auto keep = weak_from_this().lock();
-                    if (!destroyed_) choose(name);
-                },
-                delay);
+            followOn_.after(delay, [this, name] {
+                const auto keep = weak_from_this().lock();
+                if (!destroyed_) choose(name);
+            });
         }
         return;
     }

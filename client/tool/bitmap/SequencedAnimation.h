@@ -132,7 +132,7 @@ private:
     BasicTimer timer_;
     rt::ListenerId tickListener_ = 0;
     std::vector<std::function<void()>> scripts_;
-    rt::TimeoutId followOn_ = 0;
+    rt::TimerScope followOn_;
     uint64_t touches_ = 0;
     bool destroyed_ = false;
 };

@@ -72,9 +72,7 @@ ItemTip::ItemTip() : TipSingleton("ItemTip") {
     ownListeners_.listen(*this, rt::MouseEvent::MOUSE_DOWN, [](rt::Event& e) { e.stopPropagation(); });
 }
 
-ItemTip::~ItemTip() {
-    if (timer_) rt::clearInterval(timer_);
-}
+ItemTip::~ItemTip() = default;
 
 void ItemTip::reset() { hide(); }
 
@@ -137,16 +135,15 @@ bool ItemTip::show(ItemView& cell) {
             addButtons(*view, cell);
         if (item->countdownTime != -2 && item->countdownTime != 0) listCountdown(*view, item);
     }
-    if (timer_) rt::clearInterval(timer_);
-    timer_ = rt::setInterval([this] { tick(); }, TICK_MS);
+    timer_.stop();
+    timer_.every(TICK_MS, [this] { tick(); });
     tick();
     fitFrames();
     return true;
 }
 
 void ItemTip::hide() {
-    if (timer_) rt::clearInterval(timer_);
-    timer_ = 0;
+    timer_.stop();
     stageWatch_.clear();
     setVisible(false);
 }
@@ -311,10 +308,7 @@ void ItemTip::tick() {
             line->setText("");
         }
     }
-    if (!running && timer_) {
-        rt::clearInterval(timer_);
-        timer_ = 0;
-    }
+    if (!running) timer_.stop();
 }
 
 // ---------------------------------------------------------------- frames and placement

@@ -118,7 +118,7 @@ public:
     ItemMenuView_Mobile* menu() const { return menu_.get(); }
     const ItemVoPtr& itemvo() const { return item_; }
     const GeneralVOPtr& general() const { return general_; }
-    bool countdownRunning() const { return timer_ != 0; }
+    bool countdownRunning() const { return timer_.running(); }
     // The views in the list, first the tapped item's.
     std::vector<std::shared_ptr<rt::DisplayObjectContainer>> views() const;
     std::size_t pooledEquipViews() const { return equipPool_.size(); }
@@ -173,7 +173,7 @@ private:
     std::vector<Countdown> countdowns_;
     ItemVoPtr item_;
     GeneralVOPtr general_;
-    rt::TimeoutId timer_ = 0;
+    rt::TimerScope timer_;
     rt::ListenerScope stageWatch_;
     rt::ListenerScope ownListeners_;
 };

@@ -74,18 +74,15 @@ struct ItemExpiry {
         static auto* tracked = new std::vector<Tracked>;
         return *tracked;
     }
-    static rt::TimeoutId& timer() {
-        static rt::TimeoutId id = 0;
-        return id;
+    static rt::TimerScope& timer() {
+        static rt::TimerScope scope;
+        return scope;
     }
     static void start() {
-        if (!timer()) timer() = rt::setInterval(tick, ItemView::EXPIRY_TICK_MS);
+        if (!timer().running()) timer().every(ItemView::EXPIRY_TICK_MS, tick);
     }
     static void stopWhenIdle() {
-        if (list().empty() && timer()) {
-            rt::clearInterval(timer());
-            timer() = 0;
-        }
+        if (list().empty()) timer().stop();
     }
     static void remove(const ItemView* view) {
         auto& l = list();
@@ -158,7 +155,7 @@ ItemView::~ItemView() {
 
 size_t ItemView::trackedCells() { return ItemExpiry::list().size(); }
 
-bool ItemView::expiryTimerRunning() { return ItemExpiry::timer() != 0; }
+bool ItemView::expiryTimerRunning() { return ItemExpiry::timer().running(); }
 
 void ItemView::setBackground(int bgType) {
     bgType_ = bgType;
@@ -433,7 +430,6 @@ void ItemView::destroy() {
 
 // The expiry list and its timer belong to one game.
 GAME_CLASS_RESET(ItemView, Game) {
-    if (ItemExpiry::timer()) rt::clearInterval(ItemExpiry::timer());
-    ItemExpiry::timer() = 0;
+    ItemExpiry::timer().stop();
     ItemExpiry::list().clear();
 }

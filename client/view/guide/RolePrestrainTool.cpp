@@ -11,7 +11,6 @@
 #include "tool/bitmap/BitmapClipCacher.h"
 
 RolePrestrainTool::~RolePrestrainTool() {
-    if (sheetTimer_) rt::clearTimeout(sheetTimer_);
     if (cover_ && cover_->parent()) cover_->parent()->removeChild(cover_);
 }
 
@@ -46,16 +45,13 @@ void RolePrestrainTool::next() {
     const int64_t waitMs = rt::Settings::get().integer("guide.preloadSheetMs", DEFAULT_SHEET_MS);
     if (waitMs > 0) {
         std::weak_ptr<RolePrestrainTool> weak = self;
-        sheetTimer_ = rt::setTimeout(
-            [weak, waitMs] {
-                auto tool = weak.lock();
-                if (!tool) return;
-                tool->sheetTimer_ = 0;
-                rt::trace("RolePrestrainTool: the sheet", tool->current_, "did not report within", waitMs,
-                          "ms; the preload goes on without it");
-                tool->sheetDone();
-            },
-            double(waitMs));
+        sheetTimer_.after(double(waitMs), [weak, waitMs] {
+            auto tool = weak.lock();  // the tool lives until the step is done
+            if (!tool) return;
+            rt::trace("RolePrestrainTool: the sheet", tool->current_, "did not report within", waitMs,
+                      "ms; the preload goes on without it");
+            tool->sheetDone();
+        });
     }
     listeners_.listen(*clip_, rt::Event::COMPLETE, [self](rt::Event&) { self->sheetDone(); });
     BitmapClipCacher::instance().convertBitmapToRole(current_, clip_);
@@ -63,8 +59,7 @@ void RolePrestrainTool::next() {
 
 void RolePrestrainTool::sheetDone() {
     listeners_.clear();
-    if (sheetTimer_) rt::clearTimeout(sheetTimer_);
-    sheetTimer_ = 0;
+    sheetTimer_.stop();
     clip_.reset();
     next();
 }

@@ -59,6 +59,6 @@ private:
     std::shared_ptr<rt::BitmapClip> clip_;
     std::string current_;
     bool loading_ = false;
-    rt::TimeoutId sheetTimer_ = 0;
+    rt::TimerScope sheetTimer_;
     rt::ListenerScope listeners_;
 };

@@ -7,12 +7,13 @@ void MovieLineTyper::start(const std::string& line) {
     cancel();
     line_ = line;
     count_ = 0;
-    timerId_ = static_cast<int64_t>(rt::setInterval([this] { tick(); }, PERIOD_MS));
+    state_ = 1;
+    ticks_.every(PERIOD_MS, [this] { tick(); });
 }
 
 void MovieLineTyper::cancel() {
-    if (timerId_ > 0) rt::clearInterval(static_cast<rt::TimeoutId>(timerId_));
-    timerId_ = 0;
+    ticks_.stop();
+    state_ = 0;
 }
 
 void MovieLineTyper::tick() {
@@ -46,7 +47,7 @@ void MovieLineTyper::complete() {
 }
 
 void MovieLineTyper::finish() {
-    if (timerId_ > 0) rt::clearInterval(static_cast<rt::TimeoutId>(timerId_));
-    timerId_ = -1;
+    ticks_.stop();
+    state_ = -1;
     if (done_) done_();
 }

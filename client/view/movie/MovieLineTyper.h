@@ -22,7 +22,7 @@ public:
     // when the whole line has been shown.
     MovieLineTyper(std::function<void(const std::string&)> show, std::function<void()> done)
         : show_(std::move(show)), done_(std::move(done)) {}
-    ~MovieLineTyper() { cancel(); }
+    ~MovieLineTyper() = default;
     MovieLineTyper(const MovieLineTyper&) = delete;
     MovieLineTyper& operator=(const MovieLineTyper&) = delete;
 
@@ -35,10 +35,10 @@ public:
     // One tick of the interval.
     void tick();
 
-    // Above 0 while typing, -1 once the line is complete, 0 before the
-    // first line.
-    int64_t timerId() const { return timerId_; }
-    bool typing() const { return timerId_ > 0; }
+    // 1 while typing, -1 once the line is complete, 0 before the first
+    // line.
+    int state() const { return state_; }
+    bool typing() const { return state_ > 0; }
     const std::string& line() const { return line_; }
 
 private:
@@ -48,5 +48,6 @@ private:
     std::function<void()> done_;
     std::string line_;
     size_t count_ = 0;
-    int64_t timerId_ = 0;
+    int state_ = 0;
+    rt::TimerScope ticks_;
 };

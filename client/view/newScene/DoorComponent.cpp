@@ -17,7 +17,6 @@
 DoorComponent::DoorComponent() = default;
 
 DoorComponent::~DoorComponent() {
-    if (timerId) rt::Runtime::get().cancel(timerId);
     if (tooltip_) ToolTip::unregister(*this);
 }
 
@@ -83,10 +82,10 @@ void DoorComponent::setTooltip(uint32_t textId) {
 
 void DoorComponent::doorClickHandler(rt::Event& e) {
     e.stopPropagation();
-    if (timerId) return;
+    if (tapBlock.running()) return;
     auto self = std::static_pointer_cast<rt::DisplayObject>(shared_from_this());
     auto& f = rt::Facade::getInstance();
     f.send(EventConst::FB_PORT_DOOR_CLICK_EVENT, self);
     f.send(EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP);
-    timerId = rt::Runtime::get().schedule(TAP_BLOCK_MS, [this] { timerId = 0; });
+    tapBlock.after(TAP_BLOCK_MS, [] {});
 }

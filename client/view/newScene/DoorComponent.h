@@ -12,13 +12,14 @@
 // A tap on the view does not reach the scene below it. Unless the tap block
 // is held it sends "FB_PORT_DOOR_CLICK_EVENT" with the view, then
 // "UNDERGOUNRD_AUTO_FIGHT_STOP", and holds the block for 500 ms
-// (`timerId` is 0 while it is free). A missing skin gives one line and an
+// (`tapBlock` runs while it is held). A missing skin gives one line and an
 // empty view that still takes its record.
 #include <memory>
 
 #include "VO/newSence/DoorVO.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
 #include "rt/display/Sprite.h"
 
 namespace rt {
@@ -51,7 +52,7 @@ public:
 
     const std::shared_ptr<rt::MovieClip>& skin() const { return skin_; }
     bool hasTooltip() const { return tooltip_; }
-    rt::Runtime::TimerId timerId = 0;
+    rt::TimerScope tapBlock;
 
 private:
     void build();

@@ -20,9 +20,7 @@ std::shared_ptr<GoArrowScript> GoArrowScript::install(const std::shared_ptr<rt::
     return script;
 }
 
-GoArrowScript::~GoArrowScript() {
-    if (restTimer_) rt::Runtime::get().cancel(restTimer_);
-}
+GoArrowScript::~GoArrowScript() = default;
 
 void GoArrowScript::loop() {
     auto clip = clip_.lock();
@@ -38,12 +36,8 @@ void GoArrowScript::rest() {
     auto clip = clip_.lock();
     if (!clip) return;
     clip->stop();
-    if (restTimer_) rt::Runtime::get().cancel(restTimer_);
-    std::weak_ptr<GoArrowScript> weak = weak_from_this();
-    restTimer_ = rt::Runtime::get().schedule(REST_MS, [weak] {
-        auto s = weak.lock();
-        if (!s) return;
-        s->restTimer_ = 0;
-        if (auto c = s->clip_.lock(); c && c->visible()) c->gotoAndPlay(2);
+    restTimer_.stop();
+    restTimer_.after(REST_MS, [this] {
+        if (auto c = clip_.lock(); c && c->visible()) c->gotoAndPlay(2);
     });
 }

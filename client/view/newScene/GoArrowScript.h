@@ -9,7 +9,7 @@
 // only weakly.
 #include <memory>
 
-#include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
 
 namespace rt {
 class MovieClip;
@@ -26,7 +26,7 @@ public:
     ~GoArrowScript();
 
     int passes() const { return passes_; }
-    bool resting() const { return restTimer_ != 0; }
+    bool resting() const { return restTimer_.running(); }
 
 private:
     GoArrowScript() = default;
@@ -35,5 +35,5 @@ private:
 
     std::weak_ptr<rt::MovieClip> clip_;
     int passes_ = 0;
-    rt::Runtime::TimerId restTimer_ = 0;
+    rt::TimerScope restTimer_;
 };

@@ -19,7 +19,7 @@ struct Talker {
 };
 
 std::map<const TalkComponent*, Talker> talkers;
-rt::TimeoutId timer = 0;
+rt::TimerScope timer;
 std::function<double()> randomSource;
 
 double draw() { return randomSource ? randomSource() : rt::Runtime::get().randomUnit(); }
@@ -45,8 +45,7 @@ void check(Talker& t) {
 
 void tick() {
     if (talkers.empty()) {
-        rt::clearInterval(timer);
-        timer = 0;
+        timer.stop();
         return;
     }
     for (auto& [key, talker] : talkers) check(talker);
@@ -75,7 +74,7 @@ std::shared_ptr<TalkComponent> RandomTalkTool::register_(std::vector<std::string
         }
     });
     parent.addChild(bubble);
-    if (!timer) timer = rt::setInterval(tick, CHECK_MS);
+    if (!timer.running()) timer.every(CHECK_MS, tick);
     return bubble;
 }
 
@@ -85,13 +84,12 @@ void RandomTalkTool::unregister(const std::shared_ptr<TalkComponent>& bubble) {
     talkers.erase(bubble.get());
 }
 
-bool RandomTalkTool::running() { return timer != 0; }
+bool RandomTalkTool::running() { return timer.running(); }
 size_t RandomTalkTool::registered() { return talkers.size(); }
 void RandomTalkTool::setRandomSource(std::function<double()> source) { randomSource = std::move(source); }
 
 GAME_CLASS_RESET(RandomTalkTool, Game) {
-    if (timer) rt::clearInterval(timer);
-    timer = 0;
+    timer.stop();
     talkers.clear();
     randomSource = nullptr;
 }

@@ -85,9 +85,7 @@ Role::Role(std::string skinUrl, GeneralVOPtr roleVo, bool listen, std::string ba
     descText_->setY(kNameY - kLineGap);
 }
 
-Role::~Role() {
-    if (talkTimer_) rt::Runtime::get().cancel(talkTimer_);
-}
+Role::~Role() = default;
 
 void Role::construct() {
     if (!sheetName_.empty()) setUrl(sheetName_);
@@ -450,22 +448,12 @@ void Role::talk(const std::string& text) {
     talkComp_->setY(talkCompY());
     // One hide timer: a new text restarts it, so no earlier timer cuts a
     // later text short.
-    if (talkTimer_) rt::Runtime::get().cancel(talkTimer_);
-    talkTimer_ = 0;
-    if (hideTalkDelay_ > 0) {
-        std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-        talkTimer_ = rt::Runtime::get().schedule(hideTalkDelay_, [weak] {
-            if (auto self = std::static_pointer_cast<Role>(weak.lock())) {
-                self->talkTimer_ = 0;
-                self->hideTalk();
-            }
-        });
-    }
+    talkTimer_.stop();
+    if (hideTalkDelay_ > 0) talkTimer_.after(hideTalkDelay_, [this] { hideTalk(); });
 }
 
 void Role::hideTalk() {
-    if (talkTimer_) rt::Runtime::get().cancel(talkTimer_);
-    talkTimer_ = 0;
+    talkTimer_.stop();
     if (talkComp_) talkComp_->removeFromParent();
 }
 
@@ -768,8 +756,7 @@ void Role::removeSelf() {
     for (const auto& line : {nameText_, armyText_, descText_, titleText_})
         if (line && line->parent()) removeChild(line);
     if (talkComp_) talkComp_->destory();
-    if (talkTimer_) rt::Runtime::get().cancel(talkTimer_);
-    talkTimer_ = 0;
+    talkTimer_.stop();
     for (const auto& icon : {jobIcon_, fightIcon_, vipIcon_})
         if (icon && icon->parent()) removeChild(icon);
     if (rest_) rest_->stopTimer();

@@ -61,6 +61,7 @@
 #include "VO/GeneralVO.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
 #include "rt/display/Geometry.h"
 #include "rt/display/LabelClip.h"
 #include "tool/map/AStar.h"
@@ -332,7 +333,7 @@ private:
 
     std::shared_ptr<TalkComponent> talkComp_;
     int hideTalkDelay_ = 0;
-    rt::Runtime::TimerId talkTimer_ = 0;
+    rt::TimerScope talkTimer_;
 
     std::shared_ptr<RestComponent> rest_;
     std::shared_ptr<rt::MovieClip> restEffect_;

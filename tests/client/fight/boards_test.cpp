@@ -110,7 +110,7 @@ TEST_F(ResultBoards, TheVictoryBoardRollsItsCountersAfter300And1000Ms) {
     EXPECT_EQ(counter(2), "35");
     EXPECT_EQ(counter(3), "8");
     EXPECT_EQ(counter(1), "0");
-    EXPECT_EQ(pass->timerId, 0u);
+    EXPECT_FALSE(pass->rollTimer.running());
 }
 
 TEST_F(ResultBoards, TheVictoryBoardsButtonsByGateAndWhatTheyDo) {

@@ -80,7 +80,7 @@ TEST_F(MovieLayer, NarrationTypesOneCharacterOrOneTagATick) {
         EXPECT_TRUE(movie->textCom->typer().typing());
         advance(40);
         EXPECT_EQ(stepOvers, 1);
-        EXPECT_EQ(movie->textCom->typer().timerId(), -1);
+        EXPECT_EQ(movie->textCom->typer().state(), -1);
         advance(400);
         EXPECT_EQ(stepOvers, 1) << "typing has stopped";
     }
@@ -116,7 +116,7 @@ TEST_F(MovieLayer, AMalformedLineWritesOneLineAndEndsAsComplete) {
     movie->textCom->talk("a<b");
     advance(40 * 3);
     EXPECT_EQ(stepOvers, 1) << "the movie goes on";
-    EXPECT_EQ(movie->textCom->typer().timerId(), -1);
+    EXPECT_EQ(movie->textCom->typer().state(), -1);
     EXPECT_EQ(labelPlain(), "a<b") << "the whole line as written";
     int found = 0;
     for (const auto& line : traces.lines()) found += line.find(MovieLineTyper::MALFORMED) != std::string::npos;

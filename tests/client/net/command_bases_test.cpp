@@ -14,10 +14,24 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/Network/ChatPacket.h"
+#include "GameMvc/Command/ArmyGroup/Net/S_CorpsBattlePeroidCmd.h"
+#include "GameMvc/Command/ArmyGroup/Net/S_CorpsBattleSignedListCmd.h"
 #include "GameMvc/Command/BodyCommand.h"
+#include "GameMvc/Command/FbSceneCommand/net/armyJunk/S_CorpsgatherJoinCmd.h"
+#include "GameMvc/Command/GeneralCommand/Net/S_CardInfoCmd.h"
 #include "GameMvc/Command/LoginCommand/Net/S_TodayNoticeSwitchAddCmd.h"
 #include "GameMvc/Command/ProxyCommand.h"
 #include "GameMvc/Command/ReplyCommand.h"
+#include "GameMvc/Command/Secretary/Net/S_GetGirlPushItemCmd.h"
+#include "GameMvc/Command/Secretary/Net/S_GrowuprewardCanDrawCmd.h"
+#include "GameMvc/Command/jackal/S_JackalInitCmd.h"
+#include "GameMvc/Command/killAction/S_KillActionCopyListCmd.h"
+#include "GameMvc/Command/pub/S_PubOpenPanelCmd.h"
+#include "GameMvc/Command/task/net/S_AddToFavoritesCmd.h"
+#include "GameMvc/Command/task/net/S_CompleteTaskCmd.h"
+#include "GameMvc/Command/task/net/S_GoToAssassinateSceneCmd.h"
+#include "GameMvc/Command/task/net/S_TaskAddAcepteCmd.h"
+#include "GameMvc/Command/task/net/S_TaskSeckillCmd.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "ProxyFixture.h"
@@ -271,6 +285,74 @@ TEST_F(CommandBases, RequestWritesTheFrameOfItsOp) {
     EXPECT_EQ(trace.lines(),
               (std::vector<std::string>{
                   "request TODAY_NOTICE_SWITCH_ADD (0x0108) from S_TodayNoticeSwitchAddCmd with 4 body bytes"}));
+}
+
+// Request names of each scalar body the base writes, on op 0x0108.
+inline constexpr PacketConst::Request<void> EMPTY_BODY_S{{"EMPTY_BODY_S"}, 0x0108};
+inline constexpr PacketConst::Request<int8_t> BYTE_BODY_S{{"BYTE_BODY_S"}, 0x0108};
+inline constexpr PacketConst::Request<int16_t> SHORT_BODY_S{{"SHORT_BODY_S"}, 0x0108};
+inline constexpr PacketConst::Request<int32_t> INT_BODY_S{{"INT_BODY_S"}, 0x0108};
+inline constexpr PacketConst::Request<bool> BOOL_BODY_S{{"BOOL_BODY_S"}, 0x0108};
+inline constexpr PacketConst::Request<std::string> TEXT_BODY_S{{"TEXT_BODY_S"}, 0x0108};
+template <const auto& Name>
+struct Scalar : RequestCommand<Name> {};
+
+struct ScalarCase {
+    const char* what;
+    std::function<void()> send;  // registers the command and sends the name
+    uint32_t op;
+    Bytes body;
+};
+
+template <class Command, const auto& Name, class... Body>
+ScalarCase scalarCase(const char* what, Bytes body, Body... value) {
+    return {what,
+            [=] {
+                auto& f = rt::Facade::getInstance();
+                f.registerCommand<Command>(Name);
+                f.send(Name, value...);
+            },
+            Name.op, std::move(body)};
+}
+
+// A request with no body or one scalar is its class line alone: the base
+// writes the body by its type, byte for byte.
+TEST_F(CommandBases, ScalarRequestsWriteTheirBodyByItsType) {
+    const std::vector<ScalarCase> cases = {
+        scalarCase<Scalar<EMPTY_BODY_S>, EMPTY_BODY_S>("none", {}),
+        scalarCase<Scalar<BYTE_BODY_S>, BYTE_BODY_S>("int8_t", hex("FD"), int8_t(-3)),
+        scalarCase<Scalar<SHORT_BODY_S>, SHORT_BODY_S>("int16_t", hex("FEFF"), int16_t(-2)),
+        scalarCase<Scalar<INT_BODY_S>, INT_BODY_S>("int32_t", hex("01020304"), int32_t(0x04030201)),
+        scalarCase<Scalar<BOOL_BODY_S>, BOOL_BODY_S>("bool", hex("01"), true),
+        scalarCase<Scalar<TEXT_BODY_S>, TEXT_BODY_S>("std::string", hex("0200 6869"), std::string("hi")),
+        scalarCase<Scalar<TEXT_BODY_S>, TEXT_BODY_S>("an empty text", {}, std::string()),
+        // Requests of the game with no frame test of their own.
+        scalarCase<S_AddToFavoritesCmd, PacketConst::ADD_TO_FAVORITES_S>("favourites", {}),
+        scalarCase<S_CorpsBattlePeroidCmd, PacketConst::CORPS_BATTLE_PEROID_S>("corps battle period", {}),
+        scalarCase<S_CorpsBattleSignedListCmd, PacketConst::CORPS_BATTLE_SIGNED_LIST_S>("signed list", {}),
+        scalarCase<S_CorpsgatherJoinCmd, PacketConst::CORPSGATHER_JOIN_S>("gathering join", {}),
+        scalarCase<S_GetGirlPushItemCmd, PacketConst::GET_GIRL_PUSH_ITEM_S>("secretary item", {}),
+        scalarCase<S_GrowuprewardCanDrawCmd, PacketConst::GROWUPREWARD_CAN_DRAW_S>("growth reward", {}),
+        scalarCase<S_JackalInitCmd, PacketConst::FORTRESS_OPENL_PANEL_S>("fortress panel", {}),
+        scalarCase<S_KillActionCopyListCmd, PacketConst::KILL_ACTION_COPY_LIST_S>("kill action list", {}),
+        scalarCase<S_PubOpenPanelCmd, PacketConst::PUB_OPEN_PANEL_S>("pub panel", {}),
+        scalarCase<S_CardInfoCmd, PacketConst::CARD_INFO_S>("card info", hex("0300 616263"), std::string("abc")),
+        scalarCase<S_CompleteTaskCmd, PacketConst::TASK_COMPLETE_S>("task hand-in", hex("4D000000"), int32_t(77)),
+        scalarCase<S_TaskAddAcepteCmd, PacketConst::TASK_ADD_S>("task accept", hex("FFFFFFFF"), int32_t(-1)),
+        scalarCase<S_TaskSeckillCmd, PacketConst::TASK_SECKILL_S>("task finish now", hex("0A000000"), int32_t(10)),
+        scalarCase<S_GoToAssassinateSceneCmd, PacketConst::GO_TO_ASSASSINATE_SCENE_S>("assassination scene",
+                                                                                      hex("00010000"), 256),
+    };
+    for (const ScalarCase& c : cases) {
+        socket->clearWritten();
+        const int id = BasePacket::spIndex;
+        c.send();
+        BasePacket::spIndex = id;
+        SendPacket expected;
+        if (!c.body.empty()) expected.writeBytes(c.body);
+        EXPECT_EQ(socket->written(), bytes(*expected.toByteArray(c.op))) << c.what;
+    }
+    EXPECT_TRUE(trace.lines().empty());
 }
 
 TEST_F(CommandBases, RequestWithoutTheConnectionProxySendsNothing) {

@@ -64,7 +64,7 @@ TEST_F(Roads, ArrivalsComeThreeAtOnceThenThreeEach100MsNewestFirst) {
     EXPECT_EQ(otherIndexes(), (std::vector<std::string>{"1", "2", "3", "8", "7", "6"}));
     advance(100);
     EXPECT_EQ(otherIndexes(), (std::vector<std::string>{"1", "2", "3", "8", "7", "6", "5", "4"}));
-    EXPECT_EQ(R_SceneAddHeroCmd::timerId(), -1) << "the timer ends with the queue";
+    EXPECT_EQ(R_SceneAddHeroCmd::timerState(), -1) << "the timer ends with the queue";
 
     // Outside the city every arrival waits; the queue comes in once the
     // city is active again.

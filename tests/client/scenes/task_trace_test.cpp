@@ -192,11 +192,11 @@ TEST_F(TaskTrace, RestartsAndRepeatedStarts) {
     gates->maxNote = 4;
     start(TaskSearchForMediator::SEARCH_GATE, 5, 100001);  // traced as gate 4
     ASSERT_EQ(tracer->id, 4);
-    const auto timer = tracer->stepTimer();
+    const auto timer = tracer->traceStarts();
     start(TaskSearchForMediator::SEARCH_GATE, 4, 100001);
-    EXPECT_EQ(tracer->stepTimer(), timer) << "the same target: ignored";
+    EXPECT_EQ(tracer->traceStarts(), timer) << "the same target: ignored";
     start(TaskSearchForMediator::SEARCH_GATE, 5, 100001);
-    EXPECT_NE(tracer->stepTimer(), timer) << "the body's id before remapping is another";
+    EXPECT_NE(tracer->traceStarts(), timer) << "the body's id before remapping is another";
 
     rt::Facade::getInstance().send(EventConst::TASK_SEARCH_FOR_PAUSE, true);
     EXPECT_FALSE(searching->visible());

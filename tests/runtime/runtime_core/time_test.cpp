@@ -28,6 +28,73 @@ TEST_F(TimeTest, TimeoutsAndIntervalsFireInDueOrder) {
     EXPECT_EQ(getTimer(), 1350);
 }
 
+// An owner holding its timers in a scope, as mediators and views do.
+struct TimedOwner {
+    explicit TimedOwner(std::vector<std::string>* l) : log(l) {}
+    std::vector<std::string>* log;
+    TimerScope timers;
+    void note(const std::string& s) { log->push_back(s + "@" + std::to_string(getTimer())); }
+};
+
+TEST_F(TimeTest, TimerScopeTimersEndWithTheirOwner) {
+    std::vector<std::string> log;
+    auto owner = std::make_unique<TimedOwner>(&log);
+    owner->timers.after(100, [o = owner.get()] { o->note("once"); });
+    owner->timers.every(40, [o = owner.get()] { o->note("tick"); });
+    EXPECT_TRUE(owner->timers.running());
+    Runtime::get().advance(90);
+    owner.reset();  // both still pending: neither may touch the dead owner
+    Runtime::get().advance(1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"tick@40", "tick@80"}));
+
+    // stop(), stop(id) and re-arming.
+    log.clear();
+    TimedOwner o(&log);
+    const TimeoutId a = o.timers.after(50, [&] { o.note("a"); });
+    o.timers.after(60, [&] { o.note("b"); });
+    o.timers.stop(a);
+    o.timers.stop(a + 1000);  // not one of its own: nothing happens
+    Runtime::get().advance(100);
+    EXPECT_FALSE(o.timers.running());
+    o.timers.every(10, [&] { o.note("old"); });
+    o.timers.stop();
+    o.timers.after(10, [&] { o.note("new"); });
+    Runtime::get().advance(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"b@1150", "new@1200"}));
+}
+
+TEST_F(TimeTest, TimerScopeCallbacksMayStopRearmOrDestroyTheOwner) {
+    std::vector<std::string> log;
+    TimedOwner o(&log);
+    // An interval that stops its own scope, then one that re-arms it from
+    // a one-shot timer.
+    o.timers.every(10, [&] {
+        o.note("stops");
+        o.timers.stop();
+    });
+    Runtime::get().advance(50);
+    o.timers.after(10, [&] {
+        o.note("rearms");
+        o.timers.after(10, [&] { o.note("again"); });
+    });
+    Runtime::get().advance(50);
+    EXPECT_FALSE(o.timers.running());
+    EXPECT_EQ(log, (std::vector<std::string>{"stops@10", "rearms@60", "again@70"}));
+
+    // An interval whose tick destroys the owner, with another timer of the
+    // same scope still due: nothing more fires.
+    log.clear();
+    auto dying = std::make_unique<TimedOwner>(&log);
+    dying->timers.every(10, [&] {
+        dying->note("last");
+        dying.reset();
+    });
+    dying->timers.after(15, [&] { log.push_back("after death"); });
+    Runtime::get().advance(100);
+    EXPECT_EQ(dying, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"last@110"}));
+}
+
 TEST_F(TimeTest, CatchUpFiresEachTickOnce) {
     Timer t(33);
     std::vector<int64_t> at;

@@ -39,7 +39,7 @@ struct PendingShow : std::enable_shared_from_this<PendingShow> {
     UIConstWrapper options;
     std::shared_ptr<rt::AssetItem> item;
     rt::ListenerScope listeners;
-    rt::TimeoutId stallTimer = 0;
+    rt::TimerScope stallTimer;
     double stallMs = ShowUICmd::DEFAULT_STALL_MS;
 
     void start() {
@@ -75,24 +75,18 @@ struct PendingShow : std::enable_shared_from_this<PendingShow> {
     }
 
     void armStall() {
-        if (stallTimer) rt::clearTimeout(stallTimer);
-        stallTimer = 0;
+        stallTimer.stop();
         if (stallMs <= 0) return;
         std::weak_ptr<PendingShow> weak = shared_from_this();
-        stallTimer = rt::setTimeout(
-            [weak] {
-                if (auto self = weak.lock()) {
-                    self->stallTimer = 0;
-                    self->failed("no progress for " + std::to_string(int64_t(self->stallMs)) + " ms");
-                }
-            },
-            stallMs);
+        stallTimer.after(stallMs, [weak] {
+            if (auto self = weak.lock())
+                self->failed("no progress for " + std::to_string(int64_t(self->stallMs)) + " ms");
+        });
     }
 
     void end() {
         listeners.clear();
-        if (stallTimer) rt::clearTimeout(stallTimer);
-        stallTimer = 0;
+        stallTimer.stop();
     }
 
     void finish() {

@@ -102,26 +102,19 @@ public:
 
 private:
     void armStall() {
-        if (stall_) rt::clearTimeout(stall_);
-        stall_ = 0;
+        stall_.stop();
         const auto ms = double(rt::Settings::get().integer("ui.loadStallMs", int64_t(ShowUICmd::DEFAULT_STALL_MS)));
         if (ms <= 0) return;
         std::weak_ptr<FightStart> weak = weak_from_this();
-        stall_ = rt::setTimeout(
-            [weak, ms] {
-                if (auto self = weak.lock()) {
-                    self->stall_ = 0;
-                    self->gaveUp("no progress for " + std::to_string(int64_t(ms)) + " ms");
-                }
-            },
-            ms);
+        stall_.after(ms, [weak, ms] {
+            if (auto self = weak.lock()) self->gaveUp("no progress for " + std::to_string(int64_t(ms)) + " ms");
+        });
     }
 
     // Ends the wait: listeners, timer and load bar.
     void end() {
         listeners_.clear();
-        if (stall_) rt::clearTimeout(stall_);
-        stall_ = 0;
+        stall_.stop();
         if (barShown_) facade().send(EventConst::LOADBAR_VISIBLE, false);
         barShown_ = false;
     }
@@ -214,7 +207,7 @@ private:
 
     std::shared_ptr<rt::AssetLoader> loader_;
     rt::ListenerScope listeners_;
-    rt::TimeoutId stall_ = 0;
+    rt::TimerScope stall_;
     bool barShown_ = false;
 };
 

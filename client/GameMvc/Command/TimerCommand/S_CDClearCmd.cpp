@@ -2,8 +2,4 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_CDClearCmd::run(const int32_t& type) {
-    request([&](SendPacket& p) { p.writeInt(type); });
-}
-
 GAME_COMMAND(S_CDClearCmd)

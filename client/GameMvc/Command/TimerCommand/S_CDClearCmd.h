@@ -5,7 +5,4 @@
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_CDClearCmd : public RequestCommand<PacketConst::CD_CLEAR_S> {
-protected:
-    void run(const int32_t& type) override;
-};
+class S_CDClearCmd : public RequestCommand<PacketConst::CD_CLEAR_S> {};

@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_CrossFireAutoStateCmd : public RequestCommand<PacketConst::CROSS_FIRE_HOOKING_STATE_S> {
-protected:
-    void run(const bool& on) override;
-};
+class S_CrossFireAutoStateCmd : public RequestCommand<PacketConst::CROSS_FIRE_HOOKING_STATE_S> {};

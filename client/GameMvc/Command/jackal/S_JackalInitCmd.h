@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_JackalInitCmd : public RequestCommand<PacketConst::FORTRESS_OPENL_PANEL_S> {
-protected:
-    void run() override;
-};
+class S_JackalInitCmd : public RequestCommand<PacketConst::FORTRESS_OPENL_PANEL_S> {};

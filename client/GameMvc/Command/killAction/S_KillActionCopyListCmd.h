@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_KillActionCopyListCmd : public RequestCommand<PacketConst::KILL_ACTION_COPY_LIST_S> {
-protected:
-    void run() override;
-};
+class S_KillActionCopyListCmd : public RequestCommand<PacketConst::KILL_ACTION_COPY_LIST_S> {};

@@ -15,22 +15,6 @@ void S_AutoHangUpStartCmd::run(const std::vector<int32_t>& body) {
     });
 }
 
-void S_AutoHangUpSecEndCmd::run() {
-    request([](SendPacket&) {});
-}
-
-void S_AutoHangUpCancelCmd::run() {
-    request([](SendPacket&) {});
-}
-
-void S_AutoHangUpInfoBeforeBeginCmd::run(const int32_t& mapIndex) {
-    request([&](SendPacket& p) { p.writeInt(mapIndex); });
-}
-
-void S_AutoHangUpGainRewardCmd::run() {
-    request([](SendPacket&) {});
-}
-
 GAME_CLASS_FACTORIES(SweepRequests) {
     factories.command<S_AutoHangUpStartCmd>("S_AutoHangUpStartCmd");
     factories.command<S_AutoHangUpSecEndCmd>("S_AutoHangUpSecEndCmd");

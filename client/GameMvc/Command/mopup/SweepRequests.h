@@ -19,22 +19,10 @@ protected:
     void run(const std::vector<int32_t>& body) override;
 };
 
-class S_AutoHangUpSecEndCmd : public RequestCommand<PacketConst::AUTOHANGUP_SEC_END_S> {
-protected:
-    void run() override;
-};
+class S_AutoHangUpSecEndCmd : public RequestCommand<PacketConst::AUTOHANGUP_SEC_END_S> {};
 
-class S_AutoHangUpCancelCmd : public RequestCommand<PacketConst::AUTOHANGUP_CANCEL_S> {
-protected:
-    void run() override;
-};
+class S_AutoHangUpCancelCmd : public RequestCommand<PacketConst::AUTOHANGUP_CANCEL_S> {};
 
-class S_AutoHangUpInfoBeforeBeginCmd : public RequestCommand<PacketConst::AUTOHANGUP_INFO_BEFORE_BEGIN_S> {
-protected:
-    void run(const int32_t& mapIndex) override;
-};
+class S_AutoHangUpInfoBeforeBeginCmd : public RequestCommand<PacketConst::AUTOHANGUP_INFO_BEFORE_BEGIN_S> {};
 
-class S_AutoHangUpGainRewardCmd : public RequestCommand<PacketConst::AUTOHANGUP_GAIN_REWARD_S> {
-protected:
-    void run() override;
-};
+class S_AutoHangUpGainRewardCmd : public RequestCommand<PacketConst::AUTOHANGUP_GAIN_REWARD_S> {};

@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/Development.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_PubOpenPanelCmd : public RequestCommand<PacketConst::PUB_OPEN_PANEL_S> {
-protected:
-    void run() override;
-};
+class S_PubOpenPanelCmd : public RequestCommand<PacketConst::PUB_OPEN_PANEL_S> {};

@@ -5,4 +5,4 @@
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/Command/FbSceneCommand/net/FlagRuleCmds.h"
 
-class S_ResourceBattleFlagHoldCmd : public RoomBoolRequestCmd<PacketConst::RES_FLAG_HOLD_S> {};
+class S_ResourceBattleFlagHoldCmd : public RequestCommand<PacketConst::RES_FLAG_HOLD_S> {};

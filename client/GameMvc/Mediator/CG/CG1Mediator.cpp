@@ -72,8 +72,6 @@ CG1Mediator::CG1Mediator(const std::string& name, std::shared_ptr<rt::DisplayObj
     : BaseUIMediator(name, std::move(view)) {}
 
 CG1Mediator::~CG1Mediator() {
-    if (walkId_) rt::clearInterval(walkId_);
-    for (auto id : timers_) rt::clearTimeout(id);
     fade_.kill();
     slide_.kill();
 }
@@ -116,7 +114,7 @@ void CG1Mediator::initAfterShow() {
     start();
 }
 
-void CG1Mediator::after(double ms, std::function<void()> fn) { timers_.push_back(rt::setTimeout(std::move(fn), ms)); }
+void CG1Mediator::after(double ms, std::function<void()> fn) { timers_.after(ms, std::move(fn)); }
 
 void CG1Mediator::talk(uint32_t id, std::function<void()> then, bool auto2, bool isEffect) {
     TalkRequest request;
@@ -317,9 +315,9 @@ void CG1Mediator::setWalkTarget(double x, double y) {
     setFacing(x > commander->x() ? 1 : -1);
     const double angle = std::atan2(y - commander->y(), x - commander->x());
     velocity_ = {WALK_SPEED * std::cos(angle), WALK_SPEED * std::sin(angle)};
-    if (walkId_) return;
+    if (walkTimer_.running()) return;
     commanderPlay("run", RUN_FPS);
-    walkId_ = rt::setInterval([this] { walkTick(); }, WALK_MS);
+    walkTimer_.every(WALK_MS, [this] { walkTick(); });
 }
 
 void CG1Mediator::walkTick() {
@@ -328,8 +326,7 @@ void CG1Mediator::walkTick() {
         commander->setPosition(nx, ny);
         return;
     }
-    rt::clearInterval(walkId_);
-    walkId_ = 0;
+    walkTimer_.stop();
     commander->setPosition(target_.x, target_.y);
     commanderPlay("stand", STAND_FPS);
     if (target_.x == DOOR_X && target_.y == DOOR_Y) enterField();

@@ -68,7 +68,7 @@ public:
     int stage() const { return stage_; }
     // The walking stage: walks the commander to (x, y) in scene units.
     void setWalkTarget(double x, double y);
-    bool walking() const { return walkId_ != 0; }
+    bool walking() const { return walkTimer_.running(); }
     rt::Point walkTarget() const { return target_; }
 
     // ---- parts, for tests
@@ -105,8 +105,8 @@ private:
     bool started_ = false;
     std::string waitingFor_;
     std::function<void()> atEnd_;
-    rt::TimeoutId walkId_ = 0;
-    std::vector<rt::TimeoutId> timers_;
+    rt::TimerScope walkTimer_;
+    rt::TimerScope timers_;
     rt::Point velocity_{}, target_{};
     rt::TweenHandle fade_, slide_;
     rt::ListenerScope listeners_;

@@ -21,9 +21,7 @@ MilitaryRankMediator::MilitaryRankMediator(std::string name, std::shared_ptr<rt:
     bgWidth = WIDTH;
 }
 
-MilitaryRankMediator::~MilitaryRankMediator() {
-    if (scrollTimer_) rt::clearTimeout(scrollTimer_);
-}
+MilitaryRankMediator::~MilitaryRankMediator() = default;
 
 void MilitaryRankMediator::initBoardUI() {
     auto* board = viewContainer();
@@ -75,19 +73,13 @@ void MilitaryRankMediator::setModel(std::vector<MilitaryRankVOPtr> model, uint32
     if (!list_) return;
     setModel1(std::move(model));
     const int row = std::max(int(index) - 2, 0);
-    if (scrollTimer_) rt::clearTimeout(scrollTimer_);
-    scrollTimer_ = 0;
+    scrollTimer_.stop();
     const auto* view = viewComponent().get();
     if (view && view->stage()) {
         scrollTo(row);
         return;
     }
-    scrollTimer_ = rt::setTimeout(
-        [this, row] {
-            scrollTimer_ = 0;
-            scrollTo(row);
-        },
-        SCROLL_DELAY_MS);
+    scrollTimer_.after(SCROLL_DELAY_MS, [this, row] { scrollTo(row); });
 }
 
 void MilitaryRankMediator::scrollTo(int row) {

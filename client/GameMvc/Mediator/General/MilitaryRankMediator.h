@@ -65,6 +65,6 @@ private:
 
     std::shared_ptr<VList> list_;
     std::shared_ptr<rt::Sprite> listBox_;
-    rt::TimeoutId scrollTimer_ = 0;
+    rt::TimerScope scrollTimer_;
     rt::ListenerScope listeners_;
 };

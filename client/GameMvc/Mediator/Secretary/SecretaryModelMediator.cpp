@@ -38,8 +38,6 @@ SecretaryModelMediator::SecretaryModelMediator(const std::string& name, std::sha
     : rt::Mediator(name, std::move(view)) {}
 
 SecretaryModelMediator::~SecretaryModelMediator() {
-    cancelHideTimer();
-    if (answerTimer_) rt::clearTimeout(answerTimer_);
     if (dialogue_) rt::Tween::killTweensOf(dialogue_);
 }
 
@@ -247,8 +245,7 @@ void SecretaryModelMediator::showLine(const std::string& text) {
 void SecretaryModelMediator::showConfirmMsg(const ConfirmMsgVo& question) {
     if (!hasComponent_ || !dialogue_) return;
     cancelHideTimer();
-    if (answerTimer_) rt::clearTimeout(answerTimer_);
-    answerTimer_ = 0;
+    answerTimer_.stop();
     question_ = question;
     content_->setVisible(true);
     hideLinks();
@@ -257,21 +254,11 @@ void SecretaryModelMediator::showConfirmMsg(const ConfirmMsgVo& question) {
     if (no_) no_->setVisible(true);
     openDialogue(FRAME_QUESTION, RISE_QUESTION);
     dialogue_->setAlpha(1);
-    if (question.time > 0) {
-        std::weak_ptr<int> life = life_;
-        answerTimer_ = rt::setTimeout(
-            [this, life] {
-                if (life.expired()) return;
-                answerTimer_ = 0;
-                answer(false);
-            },
-            question.time * 1000.0);
-    }
+    if (question.time > 0) answerTimer_.after(question.time * 1000.0, [this] { answer(false); });
 }
 
 void SecretaryModelMediator::answer(bool yes) {
-    if (answerTimer_) rt::clearTimeout(answerTimer_);
-    answerTimer_ = 0;
+    answerTimer_.stop();
     if (!question_) return;
     const ConfirmMsgVo q = *question_;
     question_.reset();
@@ -297,20 +284,10 @@ void SecretaryModelMediator::answer(bool yes) {
 
 void SecretaryModelMediator::restartHideTimer(double ms) {
     cancelHideTimer();
-    std::weak_ptr<int> life = life_;
-    hideTimer_ = rt::setTimeout(
-        [this, life] {
-            if (life.expired()) return;
-            hideTimer_ = 0;
-            hideMessage();
-        },
-        ms);
+    hideTimer_.after(ms, [this] { hideMessage(); });
 }
 
-void SecretaryModelMediator::cancelHideTimer() {
-    if (hideTimer_) rt::clearTimeout(hideTimer_);
-    hideTimer_ = 0;
-}
+void SecretaryModelMediator::cancelHideTimer() { hideTimer_.stop(); }
 
 void SecretaryModelMediator::hideMessage() {
     cancelHideTimer();

@@ -177,7 +177,7 @@ private:
     std::shared_ptr<rt::TextField> links_[GirlPushMsgVo::MAX_LINKS];
     std::optional<GirlPushMsgVo> pending_;
     std::optional<ConfirmMsgVo> question_;
-    rt::TimeoutId hideTimer_ = 0, answerTimer_ = 0;
+    rt::TimerScope hideTimer_, answerTimer_;
     rt::ListenerScope linkTaps_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -110,16 +110,13 @@ std::optional<rt::Point> AutoFightSceceManagerMediator::walkForward(
 
 // ---------------------------------------------------------------- interval
 
-void AutoFightSceceManagerMediator::clearTimer() {
-    if (timerId) rt::clearInterval(timerId);
-    timerId = 0;
-}
+void AutoFightSceceManagerMediator::clearTimer() { ticker.stop(); }
 
 void AutoFightSceceManagerMediator::run(Mode mode) {
     mode_ = mode;
     clearTimer();
     // The first tick runs inside the start; it may stop the mode itself.
-    timerId = rt::setInterval([this] { tick(); }, TICK_MS);
+    ticker.every(TICK_MS, [this] { tick(); });
     tick();
 }
 
@@ -146,7 +143,7 @@ void AutoFightSceceManagerMediator::fieldStart() {
 }
 
 void AutoFightSceceManagerMediator::fieldStop() {
-    if (!timerId) return;
+    if (!ticker.running()) return;
     clearTimer();
     if (auto field = targetMed.lock()) field->setAllowKeyBoard(remberAllowKey);
     targetMed.reset();
@@ -173,7 +170,7 @@ void AutoFightSceceManagerMediator::fortressStart() {
 }
 
 void AutoFightSceceManagerMediator::fortressStop() {
-    if (!timerId) return;
+    if (!ticker.running()) return;
     clearTimer();
     if (auto room = activeRoom()) room->standMyRole();
 }
@@ -185,7 +182,7 @@ void AutoFightSceceManagerMediator::worldBossStart() {
 }
 
 void AutoFightSceceManagerMediator::worldBossStop() {
-    if (!timerId) return;
+    if (!ticker.running()) return;
     clearTimer();
     if (auto room = activeRoom()) room->standMyRole();
 }
@@ -243,7 +240,7 @@ void AutoFightSceceManagerMediator::crossFireStop() {
         cross->needNotice = false;
         cross->isAuto = false;
     }
-    if (timerId) {
+    if (ticker.running()) {
         clearTimer();
         if (auto room = activeRoom()) room->standMyRole();
         else if (auto city = scenes::activeCity()) city->standMyRole();

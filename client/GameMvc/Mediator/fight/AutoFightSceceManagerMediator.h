@@ -77,9 +77,9 @@ public:
     void crossFireStop();
 
     // The running mode (None when no interval runs).
-    Mode mode() const { return timerId ? mode_ : Mode::None; }
+    Mode mode() const { return ticker.running() ? mode_ : Mode::None; }
 
-    rt::TimeoutId timerId = 0;
+    rt::TimerScope ticker;
     std::weak_ptr<FieldMediator> targetMed;
     bool remberAllowKey = true;
     bool clickDoor = false;

@@ -93,7 +93,7 @@ void ChallengeResultActionMediator::show(int32_t endType) {
     shown_->setAlpha(1);
     playOnce(*shown_);
     index_ = 0;
-    interval_ = rt::setInterval([this] { tick(); }, TICK_MS);
+    interval_.every(TICK_MS, [this] { tick(); });
 }
 
 void ChallengeResultActionMediator::tick() {
@@ -110,9 +110,6 @@ void ChallengeResultActionMediator::tick() {
     shown_.reset();
 }
 
-void ChallengeResultActionMediator::stopInterval() {
-    if (interval_) rt::clearInterval(interval_);
-    interval_ = 0;
-}
+void ChallengeResultActionMediator::stopInterval() { interval_.stop(); }
 
 GAME_MEDIATOR(ChallengeResultActionMediator)

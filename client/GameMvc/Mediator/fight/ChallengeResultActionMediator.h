@@ -41,7 +41,7 @@ public:
     // The clip of the running caption, or null.
     const std::shared_ptr<rt::MovieClip>& shown() const { return shown_; }
     int index() const { return index_; }
-    bool running() const { return interval_ != 0; }
+    bool running() const { return interval_.running(); }
 
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(const rt::Notification& note) override;
@@ -54,7 +54,7 @@ private:
     int32_t endType_ = 0;
     std::shared_ptr<rt::Sprite> container_;
     std::shared_ptr<rt::MovieClip> win_, fail_, shown_;
-    rt::TimeoutId interval_ = 0;
+    rt::TimerScope interval_;
     int index_ = 0;
     bool loading_ = false;
     rt::ListenerScope loadListeners_;

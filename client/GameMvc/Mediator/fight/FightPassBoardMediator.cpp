@@ -74,9 +74,7 @@ FightPassBoardMediator::FightPassBoardMediator(std::string name, std::shared_ptr
     : BaseUIMediator(std::move(name), std::move(view)) {}
 
 // The roll's timers run on after a closing; only the board's end stops them.
-FightPassBoardMediator::~FightPassBoardMediator() {
-    if (timerId) rt::clearTimeout(timerId);
-}
+FightPassBoardMediator::~FightPassBoardMediator() = default;
 
 bool FightPassBoardMediator::showAgainBtn() { return buttonAllowed(GameConfigUtild::hideAgainBtnGate()); }
 bool FightPassBoardMediator::showMapBtn() { return buttonAllowed(GameConfigUtild::hideMapBtnGate()); }
@@ -134,16 +132,7 @@ void FightPassBoardMediator::initAfterShow() {
     if (tapListener_.empty() && viewComponent())
         tapListener_.listen(*viewComponent(), rt::MouseEvent::CLICK, [this](rt::Event& e) { tapHandle(e); });
     fill();
-    timerId = rt::setTimeout(
-        [this] {
-            timerId = rt::setTimeout(
-                [this] {
-                    timerId = 0;
-                    rollCounters();
-                },
-                ROLL_WAIT_MS);
-        },
-        ROLL_DELAY_MS);
+    rollTimer.after(ROLL_DELAY_MS, [this] { rollTimer.after(ROLL_WAIT_MS, [this] { rollCounters(); }); });
 }
 
 void FightPassBoardMediator::unInit() {

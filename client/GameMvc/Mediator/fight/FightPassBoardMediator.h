@@ -99,8 +99,8 @@ public:
     const std::array<std::shared_ptr<rt::DisplayObjectContainer>, ITEM_CELLS>& itemCells() const { return cells_; }
     std::shared_ptr<rt::TextField> itemCount(size_t cell) const;
     bool getBtnEnabled() const { return getEnabled_; }
-    // The running one-shot timer of the counter roll (0 none).
-    rt::TimeoutId timerId = 0;
+    // The one-shot timers of the counter roll.
+    rt::TimerScope rollTimer;
 
 protected:
     void initChildUI() override;

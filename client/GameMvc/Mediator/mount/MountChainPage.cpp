@@ -90,9 +90,7 @@ std::shared_ptr<ImageComponent> mountPicture(rt::DisplayObjectContainer& parent,
 MountChainPage::MountChainPage(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : ComponentBaseMediator(std::move(name), std::move(view)) {}
 
-MountChainPage::~MountChainPage() {
-    if (timeId) rt::clearInterval(timeId);
-}
+MountChainPage::~MountChainPage() = default;
 
 int32_t MountChainPage::playerGold() {
     auto generals = rt::find<GeneralInfosProxy>();
@@ -352,7 +350,7 @@ void MountChainPage::autoTap() {
     if (autoBtn) autoBtn->setVisible(false);
     if (stopBtn) stopBtn->setVisible(true);
     lockCheckBox(true);
-    timeId = rt::setInterval([this] { tick(); }, AUTO_MS);
+    autoTimer_.every(AUTO_MS, [this] { tick(); });
 }
 
 void MountChainPage::stopTap() { stopAuto(); }
@@ -366,12 +364,11 @@ void MountChainPage::tick() {
 
 void MountChainPage::stopAuto() {
     lockCheckBox(false);
-    if (timeId) {
+    if (autoTimer_.running()) {
         if (autoBtn) autoBtn->setVisible(true);
         if (stopBtn) stopBtn->setVisible(false);
         setButton(upgradeBtn, ButtonState::Enabled, "");
-        rt::clearInterval(timeId);
-        timeId = 0;
+        autoTimer_.stop();
     }
     costRefresh();
 }

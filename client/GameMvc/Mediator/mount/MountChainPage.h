@@ -87,7 +87,6 @@ public:
     int32_t mallitemcount = 0;
     int32_t gold() const { return gold_; }
     void setGold(int32_t v);
-    rt::TimeoutId timeId = 0;
     std::shared_ptr<rt::DisplayObject> upgradeBtn, autoBtn, stopBtn;
     std::shared_ptr<rt::TextField> itemNumText, moneyText;
     std::shared_ptr<ItemView> itemview;
@@ -110,7 +109,7 @@ public:
     const std::string& upgradeTip() const { return upgradeTip_; }
     const std::string& autoTip() const { return autoTip_; }
     bool checkBoxLocked() const { return cbLocked_; }
-    bool autoRunning() const { return timeId != 0; }
+    bool autoRunning() const { return autoTimer_.running(); }
 
     // The taps (public for the tutorial and tests).
     void upgradeTap();
@@ -200,6 +199,7 @@ private:
     void tick();
 
     int32_t gold_ = 0;
+    rt::TimerScope autoTimer_;  // the automatic mode's interval
     ButtonState upgradeState_ = ButtonState::Locked, autoState_ = ButtonState::Locked;
     std::string upgradeTip_, autoTip_;
     bool cbLocked_ = false;

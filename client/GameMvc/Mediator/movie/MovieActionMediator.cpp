@@ -65,10 +65,6 @@ MovieActionMediator::MovieActionMediator(const std::string& name, std::shared_pt
 MovieActionMediator::~MovieActionMediator() {
     stopTextTimers();
     stopStepTimers();
-    if (shakeId_) rt::clearInterval(shakeId_);
-    for (const auto& w : walks_) rt::clearInterval(w.id);
-    stopDepthTimer();
-    if (sceneWaitId_) rt::clearInterval(sceneWaitId_);
 }
 
 void MovieActionMediator::setComponent(std::shared_ptr<rt::Sprite> layer) { component_ = std::move(layer); }
@@ -235,12 +231,9 @@ void MovieActionMediator::hideScreenFont() {
 // ---- full-screen text
 
 void MovieActionMediator::stopTextTimers() {
-    for (rt::TimeoutId* id : {&typeId_, &fadeId_}) {
-        if (*id) rt::clearInterval(*id);
-        *id = 0;
-    }
-    if (holdId_) rt::clearTimeout(holdId_);
-    holdId_ = 0;
+    typeTimer_.stop();
+    fadeTimer_.stop();
+    holdTimer_.stop();
 }
 
 void MovieActionMediator::clearTextLayer() {
@@ -305,20 +298,17 @@ void MovieActionMediator::showText(const std::string& text, uint32_t fontColor, 
         field->setHtmlText("");
         textLayer->addChild(field);
         auto count = std::make_shared<size_t>(0);
-        typeId_ = rt::setInterval(
-            [this, field, shown, count, delay, hideType, serial, position] {
-                if (serial != textSerial_) return;
-                ++*count;
-                // Whole UTF-8 characters: continuation bytes go with their lead byte.
-                while (*count < shown.size() && (static_cast<unsigned char>(shown[*count]) & 0xC0) == 0x80) ++*count;
-                field->setHtmlText(shown.substr(0, *count));
-                placeText(field, position);
-                if (*count < shown.size()) return;
-                rt::clearInterval(typeId_);
-                typeId_ = 0;
-                endText(field, delay, hideType, serial);
-            },
-            TYPE_MS);
+        typeTimer_.every(TYPE_MS, [this, field, shown, count, delay, hideType, serial, position] {
+            if (serial != textSerial_) return;
+            ++*count;
+            // Whole UTF-8 characters: continuation bytes go with their lead byte.
+            while (*count < shown.size() && (static_cast<unsigned char>(shown[*count]) & 0xC0) == 0x80) ++*count;
+            field->setHtmlText(shown.substr(0, *count));
+            placeText(field, position);
+            if (*count < shown.size()) return;
+            typeTimer_.stop();
+            endText(field, delay, hideType, serial);
+        });
     }
     // Any other showType shows nothing and never ends.
 }
@@ -336,12 +326,7 @@ void MovieActionMediator::placeText(const std::shared_ptr<rt::TextField>& field,
 void MovieActionMediator::endText(const std::shared_ptr<rt::TextField>& field, int32_t delay, int32_t hideType,
                                   uint64_t serial) {
     if (delay > 0) {
-        holdId_ = rt::setTimeout(
-            [this, field, hideType, serial] {
-                holdId_ = 0;
-                removeText(field, hideType, serial);
-            },
-            delay);
+        holdTimer_.after(delay, [this, field, hideType, serial] { removeText(field, hideType, serial); });
     } else if (delay == 0) {
         removeText(field, hideType, serial);
     }
@@ -356,7 +341,7 @@ void MovieActionMediator::removeText(const std::shared_ptr<rt::TextField>& field
         textLayer->setAlpha(1);
         reportStepOver();
     } else if (hideType == 1) {
-        fadeId_ = rt::setInterval([this, field, serial] { fadeTick(field, serial); }, FADE_MS);
+        fadeTimer_.every(FADE_MS, [this, field, serial] { fadeTick(field, serial); });
     }
 }
 
@@ -364,8 +349,7 @@ void MovieActionMediator::fadeTick(const std::shared_ptr<rt::TextField>& field, 
     if (serial != textSerial_) return;
     textLayer->setAlpha(textLayer->alpha() - FADE_STEP);
     if (textLayer->alpha() >= FADE_END) return;
-    rt::clearInterval(fadeId_);
-    fadeId_ = 0;
+    fadeTimer_.stop();
     field->setHtmlText("");
     if (field->parent() == textLayer.get()) textLayer->removeChild(field);
     if (targetBg && targetBg->parent() == textLayer.get()) textLayer->removeChild(targetBg);

@@ -181,9 +181,9 @@ public:
     // Runs `attempt` now and every 100 ms until it answers true, at most
     // SCENE_WAIT_TRIES times; then `giveUp`. Clearing the layer drops it.
     void waitForScene(std::function<bool()> attempt, std::function<void()> giveUp);
-    bool waitingForScene() const { return sceneWaitId_ != 0; }
+    bool waitingForScene() const { return sceneWaitTimer_.running(); }
     bool speaking() const { return speaking_; }
-    bool depthTimerRunning() const { return depthId_ != 0; }
+    bool depthTimerRunning() const { return depthTimer_.running(); }
     size_t walksInProgress() const { return walks_.size(); }
 
     // ---- parts (built by init)
@@ -198,7 +198,7 @@ public:
     std::shared_ptr<rt::DisplayObject> targetBg;
     // The text being shown (its serial changes with every text).
     uint64_t textSerial() const { return textSerial_; }
-    bool textTimersRunning() const { return typeId_ || holdId_ || fadeId_; }
+    bool textTimersRunning() const { return typeTimer_.running() || holdTimer_.running() || fadeTimer_.running(); }
 
 private:
     void stopTextTimers();
@@ -231,24 +231,20 @@ private:
     std::shared_ptr<rt::Sprite> component_;
     bool built_ = false;
     uint64_t textSerial_ = 0;
-    rt::TimeoutId typeId_ = 0, holdId_ = 0, fadeId_ = 0;
+    rt::TimerScope typeTimer_, holdTimer_, fadeTimer_;
     std::vector<MovieActionVOPtr> steps_;
     size_t pos_ = 0;
     MovieActionVOPtr curStep_;
     bool running_ = false;
     uint64_t stepSerial_ = 0;
     uint64_t movieSerial_ = 0;
-    rt::TimeoutId stepTimerId_ = 0, shakeId_ = 0;
+    rt::TimerScope stepTimer_, shakeTimer_;
     int shakeTicks_ = 0;
     double shakeX_ = 0, shakeY_ = 0;
     rt::ListenerScope listeners_;
     bool speaking_ = false;
-    rt::TimeoutId depthId_ = 0, sceneWaitId_ = 0;
-    struct Walk {
-        const Role* actor;
-        rt::TimeoutId id;
-    };
-    std::vector<Walk> walks_;
+    rt::TimerScope depthTimer_, sceneWaitTimer_;
+    std::map<const Role*, rt::TimerScope> walks_;  // one walk an actor
     rt::ListenerScope frameListeners_;
     std::shared_ptr<Role> flickering_;
     // The sounds of "music" steps by address, kept for the whole run, and

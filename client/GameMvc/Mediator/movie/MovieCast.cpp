@@ -101,23 +101,18 @@ void MovieActionMediator::setSence(const std::shared_ptr<rt::DisplayObject>& bac
 }
 
 void MovieActionMediator::waitForScene(std::function<bool()> attempt, std::function<void()> giveUp) {
-    if (sceneWaitId_) rt::clearInterval(sceneWaitId_);
-    sceneWaitId_ = 0;
+    sceneWaitTimer_.stop();
     if (attempt()) return;
     auto tries = std::make_shared<int>(1);
-    sceneWaitId_ = rt::setInterval(
-        [this, tries, attempt = std::move(attempt), giveUp = std::move(giveUp)] {
-            if (attempt()) {
-                rt::clearInterval(sceneWaitId_);
-                sceneWaitId_ = 0;
-                return;
-            }
-            if (++*tries < SCENE_WAIT_TRIES) return;
-            rt::clearInterval(sceneWaitId_);
-            sceneWaitId_ = 0;
-            giveUp();
-        },
-        SCENE_WAIT_MS);
+    sceneWaitTimer_.every(SCENE_WAIT_MS, [this, tries, attempt = std::move(attempt), giveUp = std::move(giveUp)] {
+        if (attempt()) {
+            sceneWaitTimer_.stop();
+            return;
+        }
+        if (++*tries < SCENE_WAIT_TRIES) return;
+        sceneWaitTimer_.stop();
+        giveUp();
+    });
 }
 
 // ---- the steps on actors
@@ -160,39 +155,31 @@ void MovieActionMediator::walk(const std::shared_ptr<Role>& actor, const MovieAc
     const double grow = step->tweenScale != size && ticks > 0 ? (step->tweenScale - size) / ticks : 0;
     const uint64_t serial = stepSerial_;
     std::weak_ptr<Role> weak = actor;
-    const rt::TimeoutId id = rt::setInterval(
-        [this, weak, step, tx, ty, grow, serial] {
-            auto a = weak.lock();
-            if (!a) return;
-            const double dx = tx - a->x(), dy = ty - a->y();
-            const double d = std::hypot(dx, dy);
-            const double s = a->speed;
-            if (d >= s && d > 0) {
-                a->setPosition(a->x() + dx / d * s, a->y() + dy / d * s);
-                a->setScaleX(a->scaleX() + grow);
-                a->setScaleY(a->scaleY() + grow);
-                const double left = tx - a->x();
-                if (grow == 0 && left > 1) setFacing(*a, 1);
-                if (grow == 0 && left < -1) setFacing(*a, -1);
-                return;
-            }
-            setFacing(*a, step->sacle);
-            a->stand();
-            stopWalk(a.get());
-            if (!step->next && serial == stepSerial_ && curStep_) reportStepOver();
-        },
-        WALK_MS);
-    walks_.push_back({actor.get(), id});
+    walks_[actor.get()].every(WALK_MS, [this, weak, step, tx, ty, grow, serial] {
+        auto a = weak.lock();
+        if (!a) return;
+        const double dx = tx - a->x(), dy = ty - a->y();
+        const double d = std::hypot(dx, dy);
+        const double s = a->speed;
+        if (d >= s && d > 0) {
+            a->setPosition(a->x() + dx / d * s, a->y() + dy / d * s);
+            a->setScaleX(a->scaleX() + grow);
+            a->setScaleY(a->scaleY() + grow);
+            const double left = tx - a->x();
+            if (grow == 0 && left > 1) setFacing(*a, 1);
+            if (grow == 0 && left < -1) setFacing(*a, -1);
+            return;
+        }
+        setFacing(*a, step->sacle);
+        a->stand();
+        stopWalk(a.get());
+        if (!step->next && serial == stepSerial_ && curStep_) reportStepOver();
+    });
 }
 
-void MovieActionMediator::stopWalk(const Role* actor) {
-    for (auto it = walks_.begin(); it != walks_.end(); ++it) {
-        if (it->actor != actor) continue;
-        rt::clearInterval(it->id);
-        walks_.erase(it);
-        return;
-    }
-}
+// The walk's own tick may end it: its scope goes, and the tick runs on from
+// the runtime's copy.
+void MovieActionMediator::stopWalk(const Role* actor) { walks_.erase(actor); }
 
 void MovieActionMediator::frameStep(const MovieActionVOPtr& step) {
     auto actor = roleByIndex(step->index);
@@ -226,14 +213,11 @@ void MovieActionMediator::frameStep(const MovieActionVOPtr& step) {
 }
 
 void MovieActionMediator::startDepthTimer() {
-    if (depthId_) return;
-    depthId_ = rt::setInterval([this] { sortRoleLevel(); }, DEPTH_MS);
+    if (depthTimer_.running()) return;
+    depthTimer_.every(DEPTH_MS, [this] { sortRoleLevel(); });
 }
 
-void MovieActionMediator::stopDepthTimer() {
-    if (depthId_) rt::clearInterval(depthId_);
-    depthId_ = 0;
-}
+void MovieActionMediator::stopDepthTimer() { depthTimer_.stop(); }
 
 void MovieActionMediator::highlight(const std::shared_ptr<Role>& actor, bool on) {
     if (!actor) return;
@@ -266,11 +250,9 @@ std::shared_ptr<Role> MovieActionMediator::actorOf(rt::Event& e) const {
 }
 
 void MovieActionMediator::clearCast() {
-    for (const auto& w : walks_) rt::clearInterval(w.id);
     walks_.clear();
     stopDepthTimer();
-    if (sceneWaitId_) rt::clearInterval(sceneWaitId_);
-    sceneWaitId_ = 0;
+    sceneWaitTimer_.stop();
     frameListeners_.clear();
     if (flickering_) highlight(flickering_, false);
     for (const auto& actor : roles) actor->removeSelf();

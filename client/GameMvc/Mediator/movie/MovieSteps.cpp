@@ -54,10 +54,7 @@ void MovieActionMediator::hideBoxes() {
     if (textCom) textCom->stop();
 }
 
-void MovieActionMediator::stopStepTimers() {
-    if (stepTimerId_) rt::clearTimeout(stepTimerId_);
-    stepTimerId_ = 0;
-}
+void MovieActionMediator::stopStepTimers() { stepTimer_.stop(); }
 
 void MovieActionMediator::next() {
     hideBoxes();
@@ -95,12 +92,9 @@ void MovieActionMediator::startStep(MovieActionVOPtr step) {
     } else if (type == "shake") {
         shake();
     } else if (type == "timer") {
-        stepTimerId_ = rt::setTimeout(
-            [this, serial] {
-                stepTimerId_ = 0;
-                if (serial == stepSerial_) reportStepOver();
-            },
-            step->delay);
+        stepTimer_.after(step->delay, [this, serial] {
+            if (serial == stepSerial_) reportStepOver();
+        });
     } else if (type == "text") {
         showText(step->lable, static_cast<uint32_t>(step->fontColor), step->position, step->showType, step->delay,
                  step->hideType, step->isMask, step->backgroudColor);
@@ -194,7 +188,7 @@ void MovieActionMediator::musicStep(const MovieActionVOPtr& step) {
 
 void MovieActionMediator::shake() {
     if (!component_) return;
-    if (shakeId_) rt::clearInterval(shakeId_);
+    shakeTimer_.stop();
     if (shakeTicks_ == 0) {
         shakeX_ = component_->x();
         shakeY_ = component_->y();
@@ -207,19 +201,16 @@ void MovieActionMediator::shake() {
     };
     jump();
     shakeTicks_ = 1;
-    shakeId_ = rt::setInterval(
-        [this, jump] {
-            if (shakeTicks_ >= SHAKE_TICKS) {
-                rt::clearInterval(shakeId_);
-                shakeId_ = 0;
-                shakeTicks_ = 0;
-                component_->setPosition(shakeX_, shakeY_);
-                return;
-            }
-            ++shakeTicks_;
-            jump();
-        },
-        SHAKE_MS);
+    shakeTimer_.every(SHAKE_MS, [this, jump] {
+        if (shakeTicks_ >= SHAKE_TICKS) {
+            shakeTimer_.stop();
+            shakeTicks_ = 0;
+            component_->setPosition(shakeX_, shakeY_);
+            return;
+        }
+        ++shakeTicks_;
+        jump();
+    });
 }
 
 void MovieActionMediator::onStepOver(rt::Event&) {

@@ -49,11 +49,7 @@ BaseSceneMediator::BaseSceneMediator(std::string name, std::shared_ptr<rt::Displ
       roleContainer_(rt::make<rt::Sprite>()),
       mapTileModel_(std::make_shared<MapTileModel>()) {}
 
-BaseSceneMediator::~BaseSceneMediator() {
-    auto& runtime = rt::Runtime::get();
-    for (auto id : {tickTimer_, keyTimer_, reportTimer_, resultTimer_})
-        if (id) runtime.cancel(id);
-}
+BaseSceneMediator::~BaseSceneMediator() = default;
 
 // ---------------------------------------------------------------- building
 
@@ -364,11 +360,10 @@ void BaseSceneMediator::sendToServer() {
     tellServer_ = false;
     oldTx_ = tx_;
     oldTy_ = ty_;
-    reportTimer_ = rt::Runtime::get().schedule(REPORT_WINDOW_MS, [this] { closeReportWindow(); });
+    reportTimer_.after(REPORT_WINDOW_MS, [this] { closeReportWindow(); });
 }
 
 void BaseSceneMediator::closeReportWindow() {
-    reportTimer_ = 0;
     if (tx_ != oldTx_ || ty_ != oldTy_) send(PacketConst::WALK_SCENE_S, rt::Point{tx_, ty_});
     tellServer_ = true;
 }
@@ -406,9 +401,7 @@ void BaseSceneMediator::keyDown(rt::KeyboardEvent& e) {
     int dx = 0, dy = 0;
     if (!arrowPair(e.keyCode, dx, dy) || !allowMove || keysIgnored() || !myRole) return;
     myRole->keyStartMove(dx, dy, true);
-    if (!keyTimer_)
-        keyTimer_ = rt::Runtime::get().schedule(
-            KEY_REPORT_MS, [this] { keyWalkReport(); }, KEY_REPORT_MS);
+    if (!keyTimer_.running()) keyTimer_.every(KEY_REPORT_MS, [this] { keyWalkReport(); });
     if (e.keyCode != KEY_UP) send(EventConst::TASK_SEARCH_FOR_STOP);
 }
 
@@ -420,10 +413,7 @@ void BaseSceneMediator::keyUp(rt::KeyboardEvent& e) {
     myRole->stopKeyMove(dx, dy);
 }
 
-void BaseSceneMediator::stopKeyTimer() {
-    if (keyTimer_) rt::Runtime::get().cancel(keyTimer_);
-    keyTimer_ = 0;
-}
+void BaseSceneMediator::stopKeyTimer() { keyTimer_.stop(); }
 
 void BaseSceneMediator::setAllowKeyBoard(bool v) {
     allowKeyBoard_ = v;
@@ -439,14 +429,10 @@ void BaseSceneMediator::setAllowKeyBoard(bool v) {
 void BaseSceneMediator::startTick() {
     stopTick();
     lastSortTime_ = rt::Runtime::get().nowMs();
-    tickTimer_ = rt::Runtime::get().schedule(
-        TIME_DELAY, [this] { onFrameHandler(); }, TIME_DELAY);
+    tickTimer_.every(TIME_DELAY, [this] { onFrameHandler(); });
 }
 
-void BaseSceneMediator::stopTick() {
-    if (tickTimer_) rt::Runtime::get().cancel(tickTimer_);
-    tickTimer_ = 0;
-}
+void BaseSceneMediator::stopTick() { tickTimer_.stop(); }
 
 void BaseSceneMediator::onFrameHandler() {
     if (!pendingPlays_.empty()) playWaiting();
@@ -493,16 +479,14 @@ void BaseSceneMediator::showResultClip(int32_t n, bool autoHide) {
     result_->setVisible(true);
     result_->gotoAndPlay(n > 0 ? "win" : n == 0 ? "tie" : "lose");
     if (autoHide)
-        resultTimer_ = rt::Runtime::get().schedule(RESULT_MS, [this] {
-            resultTimer_ = 0;
+        resultTimer_.after(RESULT_MS, [this] {
             hideResultClip();
             resultClipGone();
         });
 }
 
 void BaseSceneMediator::hideResultClip() {
-    if (resultTimer_) rt::Runtime::get().cancel(resultTimer_);
-    resultTimer_ = 0;
+    resultTimer_.stop();
     if (!result_) return;
     result_->setVisible(false);
     result_->stop();

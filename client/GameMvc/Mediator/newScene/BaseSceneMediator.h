@@ -52,6 +52,7 @@
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
 #include "rt/display/Geometry.h"
 #include "rt/tween/Tween.h"
 #include "view/newScene/Role.h"
@@ -296,7 +297,7 @@ private:
     std::shared_ptr<rt::MovieClip> goMC_;
     std::shared_ptr<rt::MovieClip> door_;
     std::shared_ptr<rt::MovieClip> result_;
-    rt::Runtime::TimerId resultTimer_ = 0;
+    rt::TimerScope resultTimer_;
     std::shared_ptr<const rt::BitmapData> hotZone_;
     std::shared_ptr<MapTileModel> mapTileModel_;
     double stageWidth_ = 800, stageHeight_ = 480, halfStageWidth_ = 400, senceWidth_ = 0;
@@ -305,9 +306,9 @@ private:
     double bodyHalf_ = 0;
     const void* bodyOf_ = nullptr;
     double lastSortTime_ = 0;
-    rt::Runtime::TimerId tickTimer_ = 0;
-    rt::Runtime::TimerId keyTimer_ = 0;
-    rt::Runtime::TimerId reportTimer_ = 0;
+    rt::TimerScope tickTimer_;
+    rt::TimerScope keyTimer_;
+    rt::TimerScope reportTimer_;
     // The go arrow runs frames 2 to 26 three times, then rests on 27.
     static constexpr int GO_LOOP_FRAME = 26, GO_REST_FRAME = 27;
     std::shared_ptr<GoArrowScript> goScript_;

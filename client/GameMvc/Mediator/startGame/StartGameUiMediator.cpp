@@ -40,10 +40,7 @@ StartGameUiMediator::StartGameUiMediator(std::string name) : rt::Mediator(std::m
     setViewComponent(view_);
 }
 
-StartGameUiMediator::~StartGameUiMediator() {
-    stopTyping();
-    if (fadeId_ != 0) rt::clearInterval(fadeId_);
-}
+StartGameUiMediator::~StartGameUiMediator() { stopTyping(); }
 
 void StartGameUiMediator::show() {
     auto layers = rt::find<rt::Mediator>(LAYERS);
@@ -92,7 +89,7 @@ void StartGameUiMediator::quoteReady() {
         return;
     }
     layout("        " + talk->body, "—" + talk->speaker);
-    typeId_ = rt::setInterval([this] { typeOne(); }, TYPE_MS);
+    typeTimer_.every(TYPE_MS, [this] { typeOne(); });
 }
 
 void StartGameUiMediator::layout(const std::string& body, const std::string& speaker) {
@@ -134,10 +131,7 @@ void StartGameUiMediator::typeOne() {
     }
 }
 
-void StartGameUiMediator::stopTyping() {
-    if (typeId_ != 0) rt::clearInterval(typeId_);
-    typeId_ = 0;
-}
+void StartGameUiMediator::stopTyping() { typeTimer_.stop(); }
 
 void StartGameUiMediator::tap() {
     if (!typing()) return;
@@ -149,9 +143,9 @@ void StartGameUiMediator::tap() {
 
 void StartGameUiMediator::close() {
     listeners_.clear();
-    if (fadeId_ != 0) return;
+    if (fadeTimer_.running()) return;
     fadeTicks_ = 0;
-    fadeId_ = rt::setInterval([this] { fadeTick(); }, FADE_MS);
+    fadeTimer_.every(FADE_MS, [this] { fadeTick(); });
 }
 
 void StartGameUiMediator::fadeTick() {
@@ -161,8 +155,7 @@ void StartGameUiMediator::fadeTick() {
 }
 
 void StartGameUiMediator::remove() {
-    rt::clearInterval(fadeId_);
-    fadeId_ = 0;
+    fadeTimer_.stop();
     if (view_->parent()) view_->parent()->removeChild(view_.get());
     // The facade holds the last reference: nothing may run after this.
     facade().removeMediator(getMediatorName());

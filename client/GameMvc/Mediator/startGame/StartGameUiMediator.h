@@ -46,8 +46,8 @@ public:
     const std::shared_ptr<rt::TextField>& bodyText() const { return bodyText_; }
     const std::shared_ptr<rt::TextField>& speakerText() const { return speakerText_; }
     const std::shared_ptr<rt::Sprite>& textContainer() const { return textBox_; }
-    bool typing() const { return typeId_ != 0; }
-    bool closing() const { return fadeId_ != 0; }
+    bool typing() const { return typeTimer_.running(); }
+    bool closing() const { return fadeTimer_.running(); }
 
 private:
     void quoteReady();
@@ -73,8 +73,8 @@ private:
 
     Typed body_, speaker_;
     int typed_ = 0;
-    rt::TimeoutId typeId_ = 0;
-    rt::TimeoutId fadeId_ = 0;
+    rt::TimerScope typeTimer_;
+    rt::TimerScope fadeTimer_;
     int fadeTicks_ = 0;
     std::shared_ptr<rt::AssetLoader> loader_;
     rt::ListenerScope listeners_;

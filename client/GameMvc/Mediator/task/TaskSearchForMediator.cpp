@@ -93,9 +93,7 @@ void arriveAtNpc(const GeneralVOPtr& npc, const TaskVOPtr& task) {
 
 }  // namespace
 
-TaskSearchForMediator::~TaskSearchForMediator() {
-    if (stepTimer_) rt::clearInterval(stepTimer_);
-}
+TaskSearchForMediator::~TaskSearchForMediator() = default;
 
 void TaskSearchForMediator::initView(const std::shared_ptr<rt::DisplayObject>& clip) {
     view_ = clip;
@@ -181,17 +179,17 @@ void TaskSearchForMediator::start(const TaskSearchBody& body) {
     showClip();
     city = nullptr;
     pause_ = false;
-    if (stepTimer_) rt::clearInterval(stepTimer_);
+    stepTimer_.stop();
     state = 0;
     noteMisses_ = 0;
-    stepTimer_ = rt::setInterval([this] { step(); }, STEP_MS);
+    ++traceStarts_;
+    stepTimer_.every(STEP_MS, [this] { step(); });
     step();
 }
 
 void TaskSearchForMediator::stop() {
     if (!isSeach()) return;
-    rt::clearInterval(stepTimer_);
-    stepTimer_ = 0;
+    stepTimer_.stop();
     type = id = gateType = 0;
     city = nullptr;
     hideClip();

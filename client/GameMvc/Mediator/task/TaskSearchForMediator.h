@@ -72,10 +72,10 @@ public:
     CityVOPtr city;        // the target city the machine chose
 
     bool pause() const { return pause_; }
-    // Above 0 exactly while a trace runs.
-    rt::TimeoutId stepTimer() const { return stepTimer_; }
+    // How many traces were started: each restart counts one more.
+    uint32_t traceStarts() const { return traceStarts_; }
     // True while a trace runs, paused or not (the field reads it).
-    bool isSeach() const { return stepTimer_ != 0; }
+    bool isSeach() const { return stepTimer_.running(); }
 
     // Takes the HUD's searching clip: on top of the effect layer, stopped,
     // hidden, taking no input. A plain sprite serves as well (it only shows
@@ -114,7 +114,8 @@ private:
     std::shared_ptr<CityMediator> cityReady() const;
 
     bool pause_ = false;
-    rt::TimeoutId stepTimer_ = 0;
+    rt::TimerScope stepTimer_;
+    uint32_t traceStarts_ = 0;
     int noteMisses_ = 0;
     std::shared_ptr<rt::DisplayObject> view_;
     std::shared_ptr<rt::MovieClip> clip_;  // the view when it is a clip (it then plays)

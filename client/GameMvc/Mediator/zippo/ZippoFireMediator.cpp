@@ -57,10 +57,7 @@ ZippoFireMediator::ZippoFireMediator(std::string name, std::shared_ptr<rt::Displ
     expose("firstCell", [this]() -> rt::Exposable* { return firstCell().get(); });
 }
 
-ZippoFireMediator::~ZippoFireMediator() {
-    if (fireTimer_) rt::clearTimeout(fireTimer_);
-    BubbleDialogueTool::clear(BUBBLE_ID);
-}
+ZippoFireMediator::~ZippoFireMediator() { BubbleDialogueTool::clear(BUBBLE_ID); }
 
 ZippoFireMediator::Arc ZippoFireMediator::layoutArc(const std::vector<uint32_t>& levels, int32_t vip) {
     Arc arc;
@@ -336,7 +333,7 @@ void ZippoFireMediator::zippoTap() {
 }
 
 void ZippoFireMediator::startFire() {
-    if (fireTimer_) return;
+    if (fireTimer_.running()) return;
     if (image) ToolTip::unregister(*image);
     if (fireSourceMC) ToolTip::unregister(*fireSourceMC);
     if (talk) talk->setVisible(false);
@@ -354,11 +351,11 @@ void ZippoFireMediator::startFire() {
     for (const auto& cell : cells_)
         if (cell) cell->setVisible(false);
     firingSource_ = uint32_t(selectedIndex + 1);
-    fireTimer_ = rt::setTimeout([this] { endFire(); }, FIRE_MS);
+    fireTimer_.after(FIRE_MS, [this] { endFire(); });
 }
 
 void ZippoFireMediator::endFire() {
-    fireTimer_ = 0;
+    fireTimer_.stop();
     const uint32_t id = firingSource_;
     if (auto proxy = rt::find<ZippoProxy>()) proxy->fire(true, id);
     if (woman) {

@@ -89,7 +89,7 @@ public:
     void zippoTap();
 
     bool arcOpen() const;
-    bool firing() const { return fireTimer_ != 0; }
+    bool firing() const { return fireTimer_.running(); }
     int32_t selectedIndex = 0;
     const std::vector<ZippoSourceVOPtr>& sources() const { return sources_; }
 
@@ -124,7 +124,7 @@ private:
     PlayerVOPtr _self;
     int32_t _changeValue = 0;
     bool zippoArmed_ = false, sourceArmed_ = false;
-    rt::TimeoutId fireTimer_ = 0;
+    rt::TimerScope fireTimer_;
     uint32_t firingSource_ = 0;
     rt::ListenerScope cellListeners_, listeners_;
     rt::ListenerId zippoListener_ = 0, sourceListener_ = 0;

@@ -73,9 +73,7 @@ ZippoLevelUpMediator::ZippoLevelUpMediator(std::string name, std::shared_ptr<rt:
     expose("upgradeBtn", upgradeBtn);  // the tutorial points at it
 }
 
-ZippoLevelUpMediator::~ZippoLevelUpMediator() {
-    if (timeId) rt::clearInterval(timeId);
-}
+ZippoLevelUpMediator::~ZippoLevelUpMediator() = default;
 
 std::vector<std::string> ZippoLevelUpMediator::listNotificationInterests() const {
     return {EventConst::ITEM_BACKPACK_ITEMCOUNTCHANGE, EventConst::MONEY_CHANGE, EventConst::UPDATE_RES_AWARD_INFO};
@@ -307,12 +305,11 @@ void ZippoLevelUpMediator::startAuto() {
     if (upgradeBtn) ButtonTool::setBtnEnadled(*upgradeBtn, false);
     if (autoBtn) autoBtn->setVisible(false);
     if (stopBtn) stopBtn->setVisible(true);
-    timeId = rt::setInterval([this] { attempt(); }, AUTO_MS);
+    autoTimer.every(AUTO_MS, [this] { attempt(); });
 }
 
 void ZippoLevelUpMediator::clear() {
-    if (timeId) rt::clearInterval(timeId);
-    timeId = 0;
+    autoTimer.stop();
     if (autoBtn) autoBtn->setVisible(true);
     if (stopBtn) stopBtn->setVisible(false);
     buttonRule(owned());

@@ -82,10 +82,10 @@ public:
     // One attempt (the upgrade button and each tick of the automatic mode).
     void attempt();
     void startAuto();
-    bool autoRunning() const { return timeId != 0; }
+    bool autoRunning() const { return autoTimer.running(); }
 
     int32_t totalMoney = 0;
-    rt::TimeoutId timeId = 0;  // the automatic mode's interval; 0 while off
+    rt::TimerScope autoTimer;  // the automatic mode's interval
     bool isFirst = true;
 
     std::shared_ptr<rt::DisplayObject> upgradeBtn, autoBtn, stopBtn;

@@ -11,9 +11,7 @@ namespace {
 int32_t clockSeconds() { return static_cast<int32_t>(rt::getTimer() / 1000); }
 }  // namespace
 
-CopyProxy::~CopyProxy() {
-    if (timer_) rt::clearInterval(timer_);
-}
+CopyProxy::~CopyProxy() = default;
 
 void CopyProxy::setWindow(bool open, int32_t secondsLeft) {
     isCopyTime = open;
@@ -22,8 +20,8 @@ void CopyProxy::setWindow(bool open, int32_t secondsLeft) {
 }
 
 void CopyProxy::timerStart() {
-    if (timer_) return;
-    timer_ = rt::setInterval([this] { onTime(); }, 1000);
+    if (timer_.running()) return;
+    timer_.every(1000, [this] { onTime(); });
     onTime();
 }
 

@@ -31,7 +31,7 @@ public:
     void setWindow(bool open, int32_t secondsLeft);
     // Starts the ticker unless it runs: one tick at once, then one a second.
     void timerStart();
-    bool ticking() const { return timer_ != 0; }
+    bool ticking() const { return timer_.running(); }
     // Sends "ELITE_CHANGE_TIME" with the window state and getLastTimeStr().
     void onTime();
     // The time left, lastTime minus the client clock (0 when past), as
@@ -39,5 +39,5 @@ public:
     std::string getLastTimeStr() const;
 
 private:
-    rt::TimeoutId timer_ = 0;
+    rt::TimerScope timer_;
 };

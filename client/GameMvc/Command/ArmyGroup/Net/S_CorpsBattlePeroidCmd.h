@@ -3,7 +3,4 @@
 #include "GameLogic/GameConst/packet_ops/Corps.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_CorpsBattlePeroidCmd : public RequestCommand<PacketConst::CORPS_BATTLE_PEROID_S> {
-protected:
-    void run() override;
-};
+class S_CorpsBattlePeroidCmd : public RequestCommand<PacketConst::CORPS_BATTLE_PEROID_S> {};

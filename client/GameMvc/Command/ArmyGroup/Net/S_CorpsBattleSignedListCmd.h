@@ -3,7 +3,4 @@
 #include "GameLogic/GameConst/packet_ops/Corps.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_CorpsBattleSignedListCmd : public RequestCommand<PacketConst::CORPS_BATTLE_SIGNED_LIST_S> {
-protected:
-    void run() override;
-};
+class S_CorpsBattleSignedListCmd : public RequestCommand<PacketConst::CORPS_BATTLE_SIGNED_LIST_S> {};

@@ -41,24 +41,11 @@ protected:
     void read(RecvPacket& p) override;
 };
 
-template <const auto& Name>
-class BattlefieldEmptyRequestCmd : public RequestCommand<Name> {
-protected:
-    void run() override {
-        this->request([](SendPacket&) {});
-    }
-};
+class S_BattlefieldListCloseCmd : public RequestCommand<PacketConst::BATTLEFIELD_LIST_CLOSE_S> {};
+class S_BattlefieldTeamCreateCmd : public RequestCommand<PacketConst::BATTLEFIELD_TEAM_CREATE_S> {};
+class S_BattlefieldFastJoinCmd : public RequestCommand<PacketConst::BATTLEFIELD_FAST_JOIN_S> {};
 
-class S_BattlefieldListCloseCmd : public BattlefieldEmptyRequestCmd<PacketConst::BATTLEFIELD_LIST_CLOSE_S> {};
-class S_BattlefieldTeamCreateCmd : public BattlefieldEmptyRequestCmd<PacketConst::BATTLEFIELD_TEAM_CREATE_S> {};
-class S_BattlefieldFastJoinCmd : public BattlefieldEmptyRequestCmd<PacketConst::BATTLEFIELD_FAST_JOIN_S> {};
-
-class S_BattlefieldJoinCmd : public RequestCommand<PacketConst::BATTLEFIELD_JOIN_S> {
-protected:
-    void run(const int32_t& roomId) override {
-        request([&](SendPacket& p) { p.writeInt(roomId); });
-    }
-};
+class S_BattlefieldJoinCmd : public RequestCommand<PacketConst::BATTLEFIELD_JOIN_S> {};
 
 class R_BattlefieldBoardAddCmd : public ReplyCommand {
 protected:

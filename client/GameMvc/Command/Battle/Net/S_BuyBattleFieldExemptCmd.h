@@ -3,7 +3,4 @@
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_BuyBattleFieldExemptCmd : public RequestCommand<PacketConst::BUY_BATTLE_FIELD_EXEMPT_S> {
-protected:
-    void run() override;
-};
+class S_BuyBattleFieldExemptCmd : public RequestCommand<PacketConst::BUY_BATTLE_FIELD_EXEMPT_S> {};

@@ -22,17 +22,9 @@
 #include "GameMvc/Command/ReplyCommand.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-template <const auto& Name>
-class CorpsEmptyRequestCmd : public RequestCommand<Name> {
-protected:
-    void run() override {
-        this->request([](SendPacket&) {});
-    }
-};
-
-class S_CorpsBattleJoinCmd : public CorpsEmptyRequestCmd<PacketConst::CORPS_BATTLE_JOIN_S> {};
-class S_CorpsResourceCollectCmd : public CorpsEmptyRequestCmd<PacketConst::CORPS_RESOURCE_COLLECT_S> {};
-class S_CorpsResourceHandInCmd : public CorpsEmptyRequestCmd<PacketConst::CORPS_RESOURCE_HAND_IN_S> {};
+class S_CorpsBattleJoinCmd : public RequestCommand<PacketConst::CORPS_BATTLE_JOIN_S> {};
+class S_CorpsResourceCollectCmd : public RequestCommand<PacketConst::CORPS_RESOURCE_COLLECT_S> {};
+class S_CorpsResourceHandInCmd : public RequestCommand<PacketConst::CORPS_RESOURCE_HAND_IN_S> {};
 
 class R_CorpsReadyRoomWaitStartTimeCmd : public ReplyCommand {
 protected:

@@ -26,23 +26,10 @@
 
 class RecvPacket;
 
-template <const auto& Name>
-class RoomBoolRequestCmd : public RequestCommand<Name> {
-protected:
-    void run(const bool& value) override {
-        this->request([&](SendPacket& p) { p.writeBoolean(value); });
-    }
-};
+class S_FlagHoldCmd : public RequestCommand<PacketConst::FLAG_HOLD_S> {};
+class S_CorpsGatherRequestHoldFlagCmd : public RequestCommand<PacketConst::CORPS_GATHER_REQUEST_HOLD_FLAG_S> {};
 
-class S_FlagHoldCmd : public RoomBoolRequestCmd<PacketConst::FLAG_HOLD_S> {};
-class S_CorpsGatherRequestHoldFlagCmd : public RoomBoolRequestCmd<PacketConst::CORPS_GATHER_REQUEST_HOLD_FLAG_S> {};
-
-class S_BattleFieldHelpCmd : public RequestCommand<PacketConst::BATTLE_FIELD_HELP_S> {
-protected:
-    void run() override {
-        request([](SendPacket&) {});
-    }
-};
+class S_BattleFieldHelpCmd : public RequestCommand<PacketConst::BATTLE_FIELD_HELP_S> {};
 
 class R_UpdataFlagStateCmd : public ReplyCommand {
 protected:

@@ -21,12 +21,7 @@ protected:
     void read(RecvPacket& p) override;
 };
 
-class S_KeepEnterInOrNotCmd : public RequestCommand<PacketConst::KEEP_ENTER_IN_OR_NOT_S> {
-protected:
-    void run(const bool& answer) override {
-        request([&](SendPacket& p) { p.writeBoolean(answer); });
-    }
-};
+class S_KeepEnterInOrNotCmd : public RequestCommand<PacketConst::KEEP_ENTER_IN_OR_NOT_S> {};
 
 class S_TeamInviteConfirmCnd : public RequestCommand<PacketConst::TEAM_INVITE_CONFIRM_S> {
 public:
@@ -36,11 +31,4 @@ public:
     // or its battle has begun it shows client text 834 and sends nothing;
     // otherwise it asks the server to invite `name`. True when it was sent.
     static bool invite(const std::string& name);
-
-protected:
-    void run(const std::string& name) override {
-        request([&](SendPacket& p) {
-            if (!name.empty()) p.writeStr(name);
-        });
-    }
 };

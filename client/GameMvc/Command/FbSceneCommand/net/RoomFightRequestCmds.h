@@ -17,23 +17,7 @@
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-template <const auto& Name>
-class RoomIntRequestCmd : public RequestCommand<Name> {
-protected:
-    void run(const int32_t& value) override {
-        this->request([&](SendPacket& p) { p.writeInt(value); });
-    }
-};
-
-template <const auto& Name>
-class RoomTextRequestCmd : public RequestCommand<Name> {
-protected:
-    void run(const std::string& text) override {
-        this->request([&](SendPacket& p) { p.writeStr(text); });
-    }
-};
-
-class S_DBBattleStartCmd : public RoomIntRequestCmd<PacketConst::DB_BATTLE_START_S> {};
-class S_CopyBattleFireCmd : public RoomIntRequestCmd<PacketConst::COPY_BATTLE_FIRE_S> {};
-class S_CopyPVPCmd : public RoomTextRequestCmd<PacketConst::COPY_PVP_S> {};
-class S_CorpsPvpStartCmd : public RoomTextRequestCmd<PacketConst::CORPS_PVP_START_S> {};
+class S_DBBattleStartCmd : public RequestCommand<PacketConst::DB_BATTLE_START_S> {};
+class S_CopyBattleFireCmd : public RequestCommand<PacketConst::COPY_BATTLE_FIRE_S> {};
+class S_CopyPVPCmd : public RequestCommand<PacketConst::COPY_PVP_S> {};
+class S_CorpsPvpStartCmd : public RequestCommand<PacketConst::CORPS_PVP_START_S> {};

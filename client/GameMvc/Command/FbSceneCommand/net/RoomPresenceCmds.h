@@ -110,12 +110,7 @@ protected:
     void read(RecvPacket& packet) override;
 };
 
-class S_TransportEffectCmd : public RequestCommand<PacketConst::TRANSPORT_EFFECT_S> {
-protected:
-    void run(const int32_t& kind) override {
-        request([&](SendPacket& p) { p.writeInt(kind); });
-    }
-};
+class S_TransportEffectCmd : public RequestCommand<PacketConst::TRANSPORT_EFFECT_S> {};
 class S_CopyCardInfoCmd : public RequestCommand<PacketConst::COPY_CARD_INFO_S> {
 protected:
     void run(const CardInfoRequest& card) override {

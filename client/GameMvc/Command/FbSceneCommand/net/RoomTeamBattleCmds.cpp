@@ -48,14 +48,6 @@ void markFigure(FbSceneMediator& scene, const std::string& key, bool fighting) {
 
 }  // namespace
 
-void S_CopyReadyCmd::run() {
-    request([](SendPacket&) {});
-}
-
-void S_CopyStartCmd::run() {
-    request([](SendPacket&) {});
-}
-
 void R_CopyReadyCmd::read(RecvPacket& packet) {
     const std::string key = packet.readStr();
     const bool ready = packet.readBoolean();

@@ -30,15 +30,9 @@
 #include "GameMvc/Command/ReplyCommand.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_CopyReadyCmd : public RequestCommand<PacketConst::COPY_READY_S> {
-protected:
-    void run() override;
-};
+class S_CopyReadyCmd : public RequestCommand<PacketConst::COPY_READY_S> {};
 
-class S_CopyStartCmd : public RequestCommand<PacketConst::COPY_START_S> {
-protected:
-    void run() override;
-};
+class S_CopyStartCmd : public RequestCommand<PacketConst::COPY_START_S> {};
 
 class R_CopyReadyCmd : public ReplyCommand {
 protected:

@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_CopyExitCmd : public RequestCommand<PacketConst::COPY_EXIT_S> {
-protected:
-    void run() override;
-};
+class S_CopyExitCmd : public RequestCommand<PacketConst::COPY_EXIT_S> {};

@@ -2,8 +2,4 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_DBExitCmd::run() {
-    request([](SendPacket&) {});
-}
-
 GAME_COMMAND(S_DBExitCmd)

@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_DBExitCmd : public RequestCommand<PacketConst::DB_EXIT_S> {
-protected:
-    void run() override;
-};
+class S_DBExitCmd : public RequestCommand<PacketConst::DB_EXIT_S> {};

@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_REBIRTH_HERE_Cmd : public RequestCommand<PacketConst::REBIRTH_HERE_S> {
-protected:
-    void run(const bool& buy) override;
-};
+class S_REBIRTH_HERE_Cmd : public RequestCommand<PacketConst::REBIRTH_HERE_S> {};

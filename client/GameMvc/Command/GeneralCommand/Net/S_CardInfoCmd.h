@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_CardInfoCmd : public RequestCommand<PacketConst::CARD_INFO_S> {
-protected:
-    void run(const std::string& name) override;
-};
+class S_CardInfoCmd : public RequestCommand<PacketConst::CARD_INFO_S> {};

@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_ChangeNameNeedInfoCmd : public RequestCommand<PacketConst::CHANGE_NAME_NEED_INFO_S> {
-protected:
-    void run(const int32_t& generalId) override;
-};
+class S_ChangeNameNeedInfoCmd : public RequestCommand<PacketConst::CHANGE_NAME_NEED_INFO_S> {};

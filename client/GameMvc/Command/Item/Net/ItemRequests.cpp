@@ -73,8 +73,6 @@ void S_ItemPackupCmd::run(const int32_t& container) {
     request([&](SendPacket& p) { p.writeByte(container); });
 }
 
-void S_SaleAllRubbishCmd::run() { request(nullptr); }
-
 GAME_CLASS_FACTORIES(ItemRequests) {
     factories.command<S_ItemMoveCmd>("S_ItemMoveCmd");
     factories.command<S_ItemUseCmd>("S_ItemUseCmd");

@@ -48,7 +48,4 @@ protected:
 };
 
 // "SALE_ALL_RUBBISH_EQ_S", op 422: empty.
-class S_SaleAllRubbishCmd : public RequestCommand<PacketConst::SALE_ALL_RUBBISH_EQ_S> {
-protected:
-    void run() override;
-};
+class S_SaleAllRubbishCmd : public RequestCommand<PacketConst::SALE_ALL_RUBBISH_EQ_S> {};

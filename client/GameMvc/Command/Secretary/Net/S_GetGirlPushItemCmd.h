@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/Hud.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_GetGirlPushItemCmd : public RequestCommand<PacketConst::GET_GIRL_PUSH_ITEM_S> {
-protected:
-    void run() override;
-};
+class S_GetGirlPushItemCmd : public RequestCommand<PacketConst::GET_GIRL_PUSH_ITEM_S> {};

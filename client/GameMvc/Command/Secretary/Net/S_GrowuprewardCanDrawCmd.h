@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/Hud.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_GrowuprewardCanDrawCmd : public RequestCommand<PacketConst::GROWUPREWARD_CAN_DRAW_S> {
-protected:
-    void run() override;
-};
+class S_GrowuprewardCanDrawCmd : public RequestCommand<PacketConst::GROWUPREWARD_CAN_DRAW_S> {};

@@ -78,26 +78,6 @@ void sendChange(const rt::Note<MountUpgradeChange>& name, bool levelled, std::ve
 
 }  // namespace
 
-void S_MountInfoCmd::run() {
-    request([](SendPacket&) {});
-}
-
-void S_MountUpgradeCmd::run(const bool& autoBuy) {
-    request([&](SendPacket& p) { p.writeBoolean(autoBuy); });
-}
-
-void S_MountOnOffCmd::run() {
-    request([](SendPacket&) {});
-}
-
-void S_MountWeaponUpgradeCmd::run(const bool& autoBuy) {
-    request([&](SendPacket& p) { p.writeBoolean(autoBuy); });
-}
-
-void S_MountShieldUpgradeCmd::run(const bool& autoBuy) {
-    request([&](SendPacket& p) { p.writeBoolean(autoBuy); });
-}
-
 void R_MountInfoCmd::read(RecvPacket& p) {
     const bool riding = p.readBoolean();
     const int32_t nowId = p.readShort();

@@ -9,34 +9,19 @@
 
 // "MOUNT_INFO_S" (op 507, empty): asks for the full mount record. No screen
 // sends it; the server pushes the record after entering.
-class S_MountInfoCmd : public RequestCommand<PacketConst::MOUNT_INFO_S> {
-protected:
-    void run() override;
-};
+class S_MountInfoCmd : public RequestCommand<PacketConst::MOUNT_INFO_S> {};
 
 // "MOUNT_UPGRADE_S" (op 508): bool auto-buy.
-class S_MountUpgradeCmd : public RequestCommand<PacketConst::MOUNT_UPGRADE_S> {
-protected:
-    void run(const bool& autoBuy) override;
-};
+class S_MountUpgradeCmd : public RequestCommand<PacketConst::MOUNT_UPGRADE_S> {};
 
 // "MOUNT_ON_OFF_S" (op 509, empty): ride or dismount.
-class S_MountOnOffCmd : public RequestCommand<PacketConst::MOUNT_ON_OFF_S> {
-protected:
-    void run() override;
-};
+class S_MountOnOffCmd : public RequestCommand<PacketConst::MOUNT_ON_OFF_S> {};
 
 // "MOUNT_WEAPON_UPGRADE_S" (op 510): bool auto-buy.
-class S_MountWeaponUpgradeCmd : public RequestCommand<PacketConst::MOUNT_WEAPON_UPGRADE_S> {
-protected:
-    void run(const bool& autoBuy) override;
-};
+class S_MountWeaponUpgradeCmd : public RequestCommand<PacketConst::MOUNT_WEAPON_UPGRADE_S> {};
 
 // "MOUNT_SHIELD_UPGRADE_S" (op 511): bool auto-buy.
-class S_MountShieldUpgradeCmd : public RequestCommand<PacketConst::MOUNT_SHIELD_UPGRADE_S> {
-protected:
-    void run(const bool& autoBuy) override;
-};
+class S_MountShieldUpgradeCmd : public RequestCommand<PacketConst::MOUNT_SHIELD_UPGRADE_S> {};
 
 // "MOUNT_INFO_R" (op 507), the full record: bool riding; short mount row id;
 // short mount luck; 6 x int current mount stats (mAttack, mDefense, tAttack,

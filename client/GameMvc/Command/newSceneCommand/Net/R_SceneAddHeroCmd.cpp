@@ -8,27 +8,28 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/newScene/CitySceneProxy.h"
-#include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "tool/IosTool.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 
 namespace {
 
-int64_t arrivalTimer = 0;
+rt::TimerScope arrivalTimer;
+int arrivalState = 0;
 
 double toScene(int32_t serverValue) { return std::trunc(serverValue * IosTool::WEB_TO_MOBILE_SCALE); }
 
 }  // namespace
 
-GAME_CLASS_RESET(R_SceneAddHeroCmd, Game) { R_SceneAddHeroCmd::clearTimer(), arrivalTimer = 0; }
+GAME_CLASS_RESET(R_SceneAddHeroCmd, Game) { R_SceneAddHeroCmd::clearTimer(), arrivalState = 0; }
 
-int64_t R_SceneAddHeroCmd::timerId() { return arrivalTimer; }
+int R_SceneAddHeroCmd::timerState() { return arrivalState; }
 
 void R_SceneAddHeroCmd::clearTimer() {
-    if (arrivalTimer > 0) {
-        rt::Runtime::get().cancel(rt::Runtime::TimerId(arrivalTimer));
-        arrivalTimer = -1;
+    if (arrivalState > 0) {
+        arrivalTimer.stop();
+        arrivalState = -1;
     }
 }
 
@@ -93,9 +94,10 @@ void R_SceneAddHeroCmd::read(RecvPacket& p) {
         }
         if (!known) ++proxy->totalCount;
     }
-    if (arrivalTimer <= 0 && !proxy->tempRoles.empty())
-        arrivalTimer = int64_t(rt::Runtime::get().schedule(
-            TIMER_MS, [] { tick(); }, TIMER_MS));
+    if (arrivalState <= 0 && !proxy->tempRoles.empty()) {
+        arrivalTimer.every(TIMER_MS, [] { tick(); });
+        arrivalState = 1;
+    }
 }
 
 void R_SceneAddHeroCmd::tick() {
@@ -108,8 +110,8 @@ void R_SceneAddHeroCmd::tick() {
         city->addOtherRole(record);
     }
     if (proxy->tempRoles.empty()) {
-        rt::Runtime::get().cancel(rt::Runtime::TimerId(arrivalTimer));
-        arrivalTimer = -1;
+        arrivalTimer.stop();
+        arrivalState = -1;
     }
 }
 

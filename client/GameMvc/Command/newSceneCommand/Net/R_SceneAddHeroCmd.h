@@ -27,8 +27,8 @@ public:
     // Stops the arrival timer when it runs (a field or a room is built);
     // the queue stays.
     static void clearTimer();
-    // 0 at start, the running timer, -1 after it ended.
-    static int64_t timerId();
+    // 0 at start, 1 while the timer runs, -1 after it ended.
+    static int timerState();
 
 protected:
     void read(RecvPacket& packet) override;

@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_FightGateAgain : public RequestCommand<PacketConst::FIGHT_GATE_AGAIN_S> {
-protected:
-    void run() override;
-};
+class S_FightGateAgain : public RequestCommand<PacketConst::FIGHT_GATE_AGAIN_S> {};

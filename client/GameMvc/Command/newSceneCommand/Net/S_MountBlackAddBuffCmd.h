@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_MountBlackAddBuffCmd : public RequestCommand<PacketConst::MOUNT_BLACK_ADD_BUFF_S> {
-protected:
-    void run(const std::string& index) override;
-};
+class S_MountBlackAddBuffCmd : public RequestCommand<PacketConst::MOUNT_BLACK_ADD_BUFF_S> {};

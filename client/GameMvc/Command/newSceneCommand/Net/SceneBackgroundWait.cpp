@@ -6,6 +6,7 @@
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
+#include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"
 #include "view/loadBar/LoadBarRequest.h"
@@ -18,8 +19,8 @@ constexpr double DEFAULT_STALL_MS = 30000;
 struct Pending : std::enable_shared_from_this<Pending> {
     SceneBackgroundWait::Request request;
     rt::ListenerScope listeners;
-    rt::Runtime::TimerId stallTimer = 0;
-    rt::Runtime::TimerId pollTimer = 0;
+    rt::TimerScope stallTimer;
+    rt::TimerScope pollTimer;
     double stallMs = DEFAULT_STALL_MS;
     bool pictureDone = false;
 
@@ -56,16 +57,11 @@ void Pending::start() {
 }
 
 void Pending::armStall() {
-    auto& runtime = rt::Runtime::get();
-    if (stallTimer) runtime.cancel(stallTimer);
-    stallTimer = 0;
+    stallTimer.stop();
     if (stallMs <= 0) return;
     std::weak_ptr<Pending> weak = shared_from_this();
-    stallTimer = runtime.schedule(stallMs, [weak] {
-        if (auto self = weak.lock()) {
-            self->stallTimer = 0;
-            self->giveUp("no progress for " + std::to_string(int64_t(self->stallMs)) + " ms");
-        }
+    stallTimer.after(stallMs, [weak] {
+        if (auto self = weak.lock()) self->giveUp("no progress for " + std::to_string(int64_t(self->stallMs)) + " ms");
     });
 }
 
@@ -76,11 +72,11 @@ void Pending::pictureEnded() {
 }
 
 void Pending::tryBuild() {
-    pollTimer = 0;
+    pollTimer.stop();
     if (current().get() != this) return;
     if (request.screenReady && !request.screenReady()) {
         std::weak_ptr<Pending> weak = shared_from_this();
-        pollTimer = rt::Runtime::get().schedule(SceneBackgroundWait::POLL_MS, [weak] {
+        pollTimer.after(SceneBackgroundWait::POLL_MS, [weak] {
             if (auto self = weak.lock()) self->tryBuild();
         });
         return;
@@ -92,10 +88,8 @@ void Pending::tryBuild() {
 
 void Pending::end() {
     listeners.clear();
-    auto& runtime = rt::Runtime::get();
-    if (stallTimer) runtime.cancel(stallTimer);
-    if (pollTimer) runtime.cancel(pollTimer);
-    stallTimer = pollTimer = 0;
+    stallTimer.stop();
+    pollTimer.stop();
     if (current().get() == this) current().reset();
 }
 

@@ -5,7 +5,4 @@
 #include "GameLogic/GameConst/packet_ops/Mall.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_AddToFavoritesCmd : public RequestCommand<PacketConst::ADD_TO_FAVORITES_S> {
-protected:
-    void run() override;
-};
+class S_AddToFavoritesCmd : public RequestCommand<PacketConst::ADD_TO_FAVORITES_S> {};

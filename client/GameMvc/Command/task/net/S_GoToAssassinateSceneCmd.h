@@ -5,7 +5,4 @@
 #include "GameLogic/GameConst/packet_ops/Story.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_GoToAssassinateSceneCmd : public RequestCommand<PacketConst::GO_TO_ASSASSINATE_SCENE_S> {
-protected:
-    void run(const int32_t& sceneId) override;
-};
+class S_GoToAssassinateSceneCmd : public RequestCommand<PacketConst::GO_TO_ASSASSINATE_SCENE_S> {};

@@ -52,10 +52,7 @@ FbBaseSceneMediator::FbBaseSceneMediator(std::string name, std::shared_ptr<rt::D
       nearContainer_(layer("nearContainer")),
       mapTileModel_(std::make_shared<MapTileModel>()) {}
 
-FbBaseSceneMediator::~FbBaseSceneMediator() {
-    stopLoop();
-    if (matchNoteTimer) rt::Runtime::get().cancel(matchNoteTimer);
-}
+FbBaseSceneMediator::~FbBaseSceneMediator() { stopLoop(); }
 
 double FbBaseSceneMediator::stageWidth() const {
     return GameConst::STAGE_WIDTH ? double(GameConst::STAGE_WIDTH) : double(GameConst::BASE_STAGE_WIDTH);
@@ -86,7 +83,7 @@ void FbBaseSceneMediator::initChildUI() {
     component_->addChild(mouseMc_);
     bindOverlays();
     bindPanels();
-    frameTimer_ = 0;
+    frameTimer_.stop();
     listeners_.listen(*component_, rt::MouseEvent::CLICK, [this](rt::Event& e) {
         if (auto* m = e.as<rt::MouseEvent>()) roleMoveHandler(*m);
     });
@@ -231,8 +228,7 @@ void FbBaseSceneMediator::clear() {
     bgMc_.reset();
     bgContainer_.reset();
     if (timeIndex <= 0) {
-        if (matchNoteTimer) rt::Runtime::get().cancel(matchNoteTimer);
-        matchNoteTimer = 0;
+        matchNoteTimer.stop();
         for (auto* note : {&matchNoteView, &startNoteView}) {
             if (*note && (*note)->parent()) (*note)->parent()->removeChild(*note);
             note->reset();
@@ -329,8 +325,7 @@ void FbBaseSceneMediator::setPlayerSetCompVisible(bool visible) {
 
 void FbBaseSceneMediator::startLoop() {
     stopLoop();
-    frameTimer_ = rt::Runtime::get().schedule(
-        TIME_DELAY, [this] { onFrameHandler(); }, TIME_DELAY);
+    frameTimer_.every(TIME_DELAY, [this] { onFrameHandler(); });
 }
 
 void FbBaseSceneMediator::equip(Role& actor) const {
@@ -339,10 +334,7 @@ void FbBaseSceneMediator::equip(Role& actor) const {
     actor.aStar = std::make_shared<AStar>(mapTileModel_, PATH_TRIES);
 }
 
-void FbBaseSceneMediator::stopLoop() {
-    if (frameTimer_) rt::Runtime::get().cancel(frameTimer_);
-    frameTimer_ = 0;
-}
+void FbBaseSceneMediator::stopLoop() { frameTimer_.stop(); }
 
 void FbBaseSceneMediator::onFrameHandler() {
     const int32_t rType = roomVo ? roomVo->rType : 0;

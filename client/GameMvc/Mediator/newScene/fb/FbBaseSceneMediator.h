@@ -46,6 +46,7 @@
 #include "VO/newSence/RoomVO.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
 #include "rt/display/Geometry.h"
 
 namespace rt {
@@ -135,7 +136,7 @@ public:
     // or less, so they last across a door transit.
     std::shared_ptr<rt::DisplayObject> startNoteView;
     std::shared_ptr<rt::DisplayObject> matchNoteView;
-    rt::Runtime::TimerId matchNoteTimer = 0;
+    rt::TimerScope matchNoteTimer;
 
     // ---- CurrentScene
     Kind sceneKind() const override { return Kind::Room; }
@@ -265,7 +266,7 @@ public:
     const std::shared_ptr<const rt::BitmapData>& hotZone() const { return hotZone_; }
     double senceWidth() const { return senceWidth_; }
     double halfStageWidth() const { return halfStageWidth_; }
-    bool loopRunning() const { return frameTimer_ != 0; }
+    bool loopRunning() const { return frameTimer_.running(); }
     // Room type 10: the player has begun the world-boss fight.
     bool worldBossHasFight() const { return worldBossHasFight_; }
 
@@ -330,6 +331,6 @@ private:
     std::shared_ptr<rt::DisplayObject> fightResultComponent_;
     std::shared_ptr<rt::MovieClip> fightResultMC_, goMC_, goMC1_;
     std::vector<std::shared_ptr<rt::Sprite>> monsterStands_;
-    rt::Runtime::TimerId frameTimer_ = 0;
+    rt::TimerScope frameTimer_;
     rt::ListenerScope listeners_;
 };

@@ -16,9 +16,7 @@ FbDeathMediator::FbDeathMediator(std::string name, std::shared_ptr<rt::DisplayOb
     setBgType(BoardFrame::Bare);
 }
 
-FbDeathMediator::~FbDeathMediator() {
-    if (timer_) rt::Runtime::get().cancel(timer_);
-}
+FbDeathMediator::~FbDeathMediator() = default;
 
 std::vector<std::string> FbDeathMediator::listNotificationInterests() const {
     return {EventConst::SHOW_FB_DEATH_EVENT};
@@ -70,8 +68,7 @@ void FbDeathMediator::startCount(int32_t seconds) {
     stopCount();
     seconds_ = seconds;
     k_ = 0;
-    timer_ = rt::Runtime::get().schedule(
-        TICK_MS, [this] { tick(); }, TICK_MS);
+    timer_.every(TICK_MS, [this] { tick(); });
     tick();
 }
 
@@ -108,10 +105,7 @@ void FbDeathMediator::tick() {
     ++k_;
 }
 
-void FbDeathMediator::stopCount() {
-    if (timer_) rt::Runtime::get().cancel(timer_);
-    timer_ = 0;
-}
+void FbDeathMediator::stopCount() { timer_.stop(); }
 
 void FbDeathMediator::unInit() {
     BaseBoardMediator::unInit();

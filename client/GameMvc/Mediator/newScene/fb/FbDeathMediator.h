@@ -18,6 +18,7 @@
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
 
 namespace rt {
 class Shape;
@@ -36,7 +37,7 @@ public:
     ~FbDeathMediator() override;
 
     void startCount(int32_t seconds);
-    bool counting() const { return timer_ != 0; }
+    bool counting() const { return timer_.running(); }
     const std::shared_ptr<rt::TextField>& countText() const { return text_; }
     const std::shared_ptr<rt::Shape>& cover() const { return cover_; }
 
@@ -57,7 +58,7 @@ private:
 
     std::shared_ptr<rt::Shape> cover_;
     std::shared_ptr<rt::TextField> text_;
-    rt::Runtime::TimerId timer_ = 0;
+    rt::TimerScope timer_;
     int32_t seconds_ = 0, k_ = 0;
     bool greyed_ = false;
     bool dropNextShow_ = false;

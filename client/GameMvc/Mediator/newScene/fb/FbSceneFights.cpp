@@ -39,16 +39,11 @@ const rt::Point& seatOf(const std::vector<rt::Point>& points, uint32_t seat) {
 
 // ---------------------------------------------------------------- the lock
 
-FbSceneMediator::~FbSceneMediator() {
-    auto& runtime = rt::Runtime::get();
-    for (auto* timer : {&sendTimerId, &removeTimerId, &lineUpTimer_, &fightWaitTimer_})
-        if (*timer) runtime.cancel(*timer);
-    pan_.kill();
-}
+FbSceneMediator::~FbSceneMediator() { pan_.kill(); }
 
 void FbSceneMediator::takeSendLock() {
-    if (sendTimerId) rt::Runtime::get().cancel(sendTimerId);
-    sendTimerId = rt::Runtime::get().schedule(SEND_LOCK_MS, [this] { sendTimerId = 0; });
+    sendLock.stop();
+    sendLock.after(SEND_LOCK_MS, [] {});
 }
 
 // ---------------------------------------------------------------- team and event rooms
@@ -99,11 +94,8 @@ void FbSceneMediator::alongFightTest() {
 void FbSceneMediator::readyFight() {
     ready = true;
     send(EventConst::UNDERGOUNRD_AUTO_FIGHT_BTN_ENABLED, false);
-    if (lineUpTimer_) rt::Runtime::get().cancel(lineUpTimer_);
-    lineUpTimer_ = rt::Runtime::get().schedule(LINE_UP_LIMIT_MS, [this] {
-        lineUpTimer_ = 0;
-        lineUpOverdue();
-    });
+    lineUpTimer_.stop();
+    lineUpTimer_.after(LINE_UP_LIMIT_MS, [this] { lineUpOverdue(); });
     const rt::Point seat = seatOf(PointTool::L_Points, ownSeat());
     const double lineY = seat.y + PointTool::FIGHT_POINT_L.y;
     myRole->stand();
@@ -171,8 +163,7 @@ void FbSceneMediator::startFight() {
         rt::trace(getMediatorName() + ": monster group", groupIndex, "went before the line-up ended; no fight");
         ready = false;
         readyFightRole.reset();
-        if (lineUpTimer_) rt::Runtime::get().cancel(lineUpTimer_);
-        lineUpTimer_ = 0;
+        lineUpTimer_.stop();
         for (const auto& hero : heros) {
             hero->readyFight = false;
             hero->AiState = AI_FOLLOW;
@@ -189,13 +180,9 @@ void FbSceneMediator::startFight() {
     send(EventConst::FIGHT_POINT, PointTool::getFightPoints(left, right));
     if (roomVo && roomVo->roomType == RoomVO::LIFE_ISLAND) send(PacketConst::DEADLY_ISLAND_BATTLE_START_S);
     else send(PacketConst::DB_BATTLE_START_S, groupIndex);
-    if (lineUpTimer_) rt::Runtime::get().cancel(lineUpTimer_);
-    lineUpTimer_ = 0;
-    if (fightWaitTimer_) rt::Runtime::get().cancel(fightWaitTimer_);
-    fightWaitTimer_ = rt::Runtime::get().schedule(FIGHT_WAIT_LIMIT_MS, [this] {
-        fightWaitTimer_ = 0;
-        fightNotAnswered();
-    });
+    lineUpTimer_.stop();
+    fightWaitTimer_.stop();
+    fightWaitTimer_.after(FIGHT_WAIT_LIMIT_MS, [this] { fightNotAnswered(); });
 }
 
 void FbSceneMediator::fightNotAnswered() {
@@ -215,8 +202,7 @@ void FbSceneMediator::setMonsterAiState(int ai) {
 }
 
 void FbSceneMediator::setSceneInFight(bool v) {
-    if (fightWaitTimer_) rt::Runtime::get().cancel(fightWaitTimer_);
-    fightWaitTimer_ = 0;
+    fightWaitTimer_.stop();
     SceneFight::setSceneInFight(v);
     if (!component()) return;
     // 1. The actor layers and the group halos.
@@ -236,8 +222,7 @@ void FbSceneMediator::setSceneInFight(bool v) {
     if (v) {
         // 7. The own role stands where it is, and the room knows.
         ready = false;
-        if (lineUpTimer_) rt::Runtime::get().cancel(lineUpTimer_);
-        lineUpTimer_ = 0;
+        lineUpTimer_.stop();
         if (myRole) {
             myRole->stand();
             tx = cx = int32_t(std::trunc(myRole->x()));
@@ -263,24 +248,18 @@ void FbSceneMediator::setSceneInFight(bool v) {
 
 void FbSceneMediator::setFightResult(int32_t num, bool isRemove) {
     SceneFight::setFightResult(num, isRemove);
-    if (removeTimerId) rt::Runtime::get().cancel(removeTimerId);
-    removeTimerId = 0;
+    resultHide.stop();
     const auto& clip = fightResultMC();
     if (!clip) return;
     if (auto* view = viewContainer()) view->setChildIndex(clip.get(), view->numChildren() - 1);
     const auto& banner = fightResultComponent();
     clip->setVisible(!(banner && banner->visible()));
     clip->gotoAndPlay(num > 0 ? "win" : num == 0 ? "tie" : "lose");
-    if (isRemove)
-        removeTimerId = rt::Runtime::get().schedule(RESULT_HIDE_MS, [this] {
-            removeTimerId = 0;
-            removeFightResultMC();
-        });
+    if (isRemove) resultHide.after(RESULT_HIDE_MS, [this] { removeFightResultMC(); });
 }
 
 void FbSceneMediator::removeFightResultMC() {
-    if (removeTimerId) rt::Runtime::get().cancel(removeTimerId);
-    removeTimerId = 0;
+    resultHide.stop();
     FbBaseSceneMediator::removeFightResultMC();
 }
 

@@ -223,11 +223,10 @@ void FbSceneMediator::matchTeam() {
     }
     field->setPosition((stageW() - 300) / 2, MATCH_NOTE_Y);
     view->addChild(field);
-    if (matchNoteTimer) rt::Runtime::get().cancel(matchNoteTimer);
+    matchNoteTimer.stop();
     matchDots_ = 0;
     matchNoteStep();
-    matchNoteTimer = rt::Runtime::get().schedule(
-        MATCH_NOTE_MS, [this] { matchNoteStep(); }, MATCH_NOTE_MS);
+    matchNoteTimer.every(MATCH_NOTE_MS, [this] { matchNoteStep(); });
 }
 
 void FbSceneMediator::matchNoteStep() {
@@ -238,8 +237,7 @@ void FbSceneMediator::matchNoteStep() {
 }
 
 void FbSceneMediator::clearNote() {
-    if (matchNoteTimer) rt::Runtime::get().cancel(matchNoteTimer);
-    matchNoteTimer = 0;
+    matchNoteTimer.stop();
     takeOff(matchNoteView);
     takeOff(startNoteView);
     startNoteView.reset();

@@ -296,11 +296,11 @@ public:
     void setFightResult(int32_t num, bool isRemove) override;
     void removeFightResultMC() override;
     virtual void stopAutoFight();
-    bool contactLocked() const { return sendTimerId != 0; }
+    bool contactLocked() const { return sendLock.running(); }
     bool tweenComplete() const { return tweenComplete_; }
     std::shared_ptr<Role> readyFightRole;
-    rt::Runtime::TimerId sendTimerId = 0;
-    rt::Runtime::TimerId removeTimerId = 0;
+    rt::TimerScope sendLock;
+    rt::TimerScope resultHide;
 
     // ---- the room's panels (FbScenePanels.cpp)
     // The top bar (built with its start / ready control on the first room)
@@ -350,6 +350,7 @@ private:
     rt::LimitNotice treasureNotice_;
 
     bool moveLock_ = false;
+    rt::TimerScope moveLockTimer_;
 
     bool waitingRoom() const;
     template <class Pick>
@@ -374,7 +375,7 @@ private:
     rt::Point alongGroupPoint(int32_t order) const;
     bool tweenComplete_ = false;
     rt::TweenHandle pan_;
-    rt::Runtime::TimerId lineUpTimer_ = 0, fightWaitTimer_ = 0;
+    rt::TimerScope lineUpTimer_, fightWaitTimer_;
     std::vector<FormationRow> formation_;
     std::vector<std::shared_ptr<HaloCell>> haloCells_;
 
@@ -440,16 +441,16 @@ public:
     std::shared_ptr<FbOverTimeComponent> messFightTimeComp, armyJunkTimeComp, armyJunkUpdateTimeComp,
         armyFightStartTimeComp, messFightStartTimeComp;
     std::shared_ptr<ArmyFightEndTimeComponent> armyFightEndTimeComp;
-    // An interval that ends at the latest with the scene.
+    // An interval that ends at the latest with the scene; a start replaces
+    // the one that runs.
     class Interval {
     public:
-        ~Interval() { stop(); }
         void start(int ms, std::function<void()> tick);
-        void stop();
-        bool running() const { return id_ != 0; }
+        void stop() { timers_.stop(); }
+        bool running() const { return timers_.running(); }
 
     private:
-        rt::Runtime::TimerId id_ = 0;
+        rt::TimerScope timers_;
     };
     Interval resouceTimeId, waitStartTimeId;
     void resourceUpdata() override;

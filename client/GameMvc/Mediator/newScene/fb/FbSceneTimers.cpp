@@ -75,13 +75,8 @@ std::string sideLine(const std::string& name, int32_t resource, int32_t max) {
 }  // namespace
 
 void FbSceneMediator::Interval::start(int ms, std::function<void()> tick) {
-    stop();
-    id_ = rt::Runtime::get().schedule(ms, std::move(tick), ms);
-}
-
-void FbSceneMediator::Interval::stop() {
-    if (id_) rt::Runtime::get().cancel(id_);
-    id_ = 0;
+    timers_.stop();
+    timers_.every(ms, std::move(tick));
 }
 
 // ---------------------------------------------------------------- binding

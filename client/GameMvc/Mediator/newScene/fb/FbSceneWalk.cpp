@@ -83,7 +83,7 @@ void FbSceneMediator::roleMoveHandler(rt::MouseEvent& e) {
     if (blockStands() && sx > BLOCK_SCREEN_X) sx = BLOCK_SCREEN_X;
     myRoleMove(sx, sy);
     moveLock_ = true;
-    rt::Runtime::get().schedule(MOVE_LOCK_MS, [this] { moveLock_ = false; });
+    moveLockTimer_.after(MOVE_LOCK_MS, [this] { moveLock_ = false; });
 }
 
 void FbSceneMediator::moveToTargetHandler(const Role& target) {

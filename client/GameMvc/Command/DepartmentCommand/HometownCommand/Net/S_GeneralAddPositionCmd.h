@@ -3,7 +3,4 @@
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_GeneralAddPositionCmd : public RequestCommand<PacketConst::GENERAL_ADD_POSITION_S> {
-protected:
-    void run() override;
-};
+class S_GeneralAddPositionCmd : public RequestCommand<PacketConst::GENERAL_ADD_POSITION_S> {};

@@ -4,7 +4,4 @@
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_GeneralListRemoveCmd : public RequestCommand<PacketConst::GENERALLIST_REMOVE_S> {
-protected:
-    void run(const int32_t& generalId) override;
-};
+class S_GeneralListRemoveCmd : public RequestCommand<PacketConst::GENERALLIST_REMOVE_S> {};

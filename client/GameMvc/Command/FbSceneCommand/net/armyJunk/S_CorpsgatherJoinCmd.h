@@ -3,7 +3,4 @@
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_CorpsgatherJoinCmd : public RequestCommand<PacketConst::CORPSGATHER_JOIN_S> {
-protected:
-    void run() override;
-};
+class S_CorpsgatherJoinCmd : public RequestCommand<PacketConst::CORPSGATHER_JOIN_S> {};

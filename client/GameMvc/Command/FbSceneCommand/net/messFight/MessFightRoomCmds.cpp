@@ -119,10 +119,6 @@ void R_BrDropBoxRefreshCmd::read(RecvPacket& packet) {
     if (auto scene = shownRoom()) scene->createTreasure();
 }
 
-void S_BrDropBoxGetCmd::run(const int32_t& index) {
-    request([&](SendPacket& p) { p.writeInt(index); });
-}
-
 void R_Br_DropBoxRemoveCmd::read(RecvPacket& packet) {
     const int32_t index = packet.readInt();
     if (auto scene = shownRoom()) scene->openTreasure(index);

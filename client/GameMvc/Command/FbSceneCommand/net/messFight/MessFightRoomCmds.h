@@ -57,10 +57,7 @@ protected:
     void read(RecvPacket& packet) override;
 };
 
-class S_BrDropBoxGetCmd : public RequestCommand<PacketConst::BR_DROP_BOX_GET_S> {
-protected:
-    void run(const int32_t& index) override;
-};
+class S_BrDropBoxGetCmd : public RequestCommand<PacketConst::BR_DROP_BOX_GET_S> {};
 
 class R_Br_DropBoxRemoveCmd : public ReplyCommand {
 protected:

@@ -6,18 +6,6 @@
 #include "GameMvc/Mediator/Battlefield/MessFightSearchBoardMediator.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 
-void S_BrBoardLookCmd::run() {
-    request([](SendPacket&) {});
-}
-
-void S_BrSignUpCmd::run() {
-    request([](SendPacket&) {});
-}
-
-void S_BrSignUpCancelCmd::run() {
-    request([](SendPacket&) {});
-}
-
 void R_BrBoardLookCmd::read(RecvPacket& packet) {
     if (!packet.readBoolean()) return;
     const int32_t seconds = packet.readInt();

@@ -20,20 +20,11 @@
 #include "GameMvc/Command/ReplyCommand.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_BrBoardLookCmd : public RequestCommand<PacketConst::BR_BOARD_LOOK_S> {
-protected:
-    void run() override;
-};
+class S_BrBoardLookCmd : public RequestCommand<PacketConst::BR_BOARD_LOOK_S> {};
 
-class S_BrSignUpCmd : public RequestCommand<PacketConst::BR_SIGN_UP_S> {
-protected:
-    void run() override;
-};
+class S_BrSignUpCmd : public RequestCommand<PacketConst::BR_SIGN_UP_S> {};
 
-class S_BrSignUpCancelCmd : public RequestCommand<PacketConst::BR_SIGN_UP_CANCEL_S> {
-protected:
-    void run() override;
-};
+class S_BrSignUpCancelCmd : public RequestCommand<PacketConst::BR_SIGN_UP_CANCEL_S> {};
 
 class R_BrBoardLookCmd : public ReplyCommand {
 protected:
