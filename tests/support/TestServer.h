@@ -70,6 +70,18 @@ public:
         return out;
     }
     std::vector<nlohmann::json> frames() const { return events("frame"); }
+    // Bytes of the frames queued to the latest connection (raw sends and
+    // floods not counted).
+    uint64_t bytesSentToLatest() const {
+        uint64_t sent = 0;
+        int latest = -1;
+        for (auto& l : log()) {
+            const std::string kind = l.value("event", "");
+            if (kind == "connect") latest = l.value("conn", -1), sent = 0;
+            else if (kind == "send" && l.value("conn", -2) == latest) sent += l.value("bytes", uint64_t(0));
+        }
+        return sent;
+    }
     std::vector<nlohmann::json> errors() const { return events("error"); }
 
     // Pumps the runtime until the server has logged at least n frames.

@@ -38,6 +38,7 @@ void GameSock::connect(const std::string& host, uint32_t port) {
     _host = host;
     _port = port;
     forget();
+    bytesTaken_ = 0;
     if (port > 0xFFFF) {
         rt::trace("GameSock: port", port, "is out of range");
         GameSockEvent e(GameSockEvent::IO_ERROR);
@@ -106,6 +107,7 @@ void GameSock::dropConnection(const std::string& why) {
 }
 
 void GameSock::take(std::vector<uint8_t> more) {
+    bytesTaken_ += more.size();
     if (inPos_ == in_.size()) {  // nothing carried: the socket's buffer becomes ours
         in_ = std::move(more);
         inPos_ = 0;

@@ -73,6 +73,8 @@ public:
     int sendCount = 0;
     // Frames written over the object's life, across connections.
     uint64_t framesWritten() const { return framesWritten_; }
+    // Bytes taken from the socket since the last connect().
+    uint64_t bytesTaken() const { return bytesTaken_; }
 
     // Bytes taken from the socket and not yet handled: an incomplete frame
     // waiting for the rest, or whole frames waiting for the next display
@@ -104,6 +106,7 @@ private:
     bool dropped_ = false;  // no frame is handled until the next connection
     bool closed_ = false;   // closed on this side: nothing more is taken from the socket
     uint64_t framesWritten_ = 0;
+    uint64_t bytesTaken_ = 0;
     bool peerClosed_ = false;  // the peer's close waits for the frames before it
     std::string closeMessage_;
     uint64_t budgetFrame_ = UINT64_MAX;  // runtime frame the count below is for

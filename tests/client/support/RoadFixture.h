@@ -83,12 +83,17 @@ protected:
                                        [this] { return serversBusy(); }, seconds))
             << "the script stopped at step " << script.stepsDone();
     }
-    // Downloads in flight, or frames the client has written that the game
-    // server has not taken yet: the script's clock waits for them.
+    // Downloads in flight, frames the client has written that the game
+    // server has not taken yet, or frames the server has sent that the
+    // client has not taken yet: the script's clock waits for them, so a
+    // loaded machine's slow turns cannot let the client's own timers run
+    // past a reply (the walk of an auto-fight past the fight's end).
     bool serversBusy() const {
         if (rt::Runtime::get().hasWaiters()) return true;
         auto connection = rt::find<SocketProxy>();
-        return connection && connection->gameSock().framesWritten() > game.frames().size();
+        if (!connection) return false;
+        const auto& sock = connection->gameSock();
+        return sock.framesWritten() > game.frames().size() || game.bytesSentToLatest() > sock.bytesTaken();
     }
     // An input script of tools/testserver/scenarios as scripts/play runs it,
     // its pictures moved into the build folder.
