@@ -28,7 +28,7 @@ void R_ChatAddMessageCmd::read(RecvPacket& packet, int channel) {
     message.Name = packet.readStr();
     if (channel == TEAM) message.serverName = packet.readStr();
     std::optional<std::string> partner;
-    message.isMy = message.Name == self;
+    message.isMy = !self.empty() && message.Name == self;  // before the own record is filled, no line is own
     if (channel == ChatProxy::CHAT_PRIVATE) {
         message.serverName = packet.readStr();
         const std::string other = packet.readStr();
