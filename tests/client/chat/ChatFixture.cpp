@@ -5,11 +5,11 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
+#include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
 #include "GameMvc/Command/Chat/ChangeChatShowChannelCmd.h"
 #include "GameMvc/Command/Chat/Net/R_ChatAddMessageCmd.h"
 #include "GameMvc/Command/Chat/Net/R_ChatrecentlyInitCmd.h"
 #include "GameMvc/Command/Chat/Net/S_ChatAddMessageCmd.h"
-#include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
 #include "GameMvc/Command/Chat/XmlErrorInfoAddCmd.h"
 #include "GameMvc/GameFacade.h"
 #include "VO/ArgsInitVo.h"
@@ -60,19 +60,8 @@ void ChatTest::SetUp() {
     f.registerCommand<XmlErrorInfoAddCmd>(EventConst::XML_READ_ERROR_CHAT_ADD1);
     // The session parameters with a send interval of 3000 ms.
     f.registerCommand<R_ArgsInitCmd>(PacketConst::ARGS_INIT_R);
-    reply(PacketConst::ARGS_INIT, PacketBytes()
-                                      .i16(3000)
-                                      .i16(0)
-                                      .i32(0)
-                                      .i32(0)
-                                      .i32(1)
-                                      .i32(1)
-                                      .i32(0)
-                                      .i32(600)
-                                      .boolean(true)
-                                      .i16(0)
-                                      .i8(0)
-                                      .i8(0));
+    reply(PacketConst::ARGS_INIT,
+          PacketBytes().i16(3000).i16(0).i32(0).i32(0).i32(1).i32(1).i32(0).i32(600).boolean(true).i16(0).i8(0).i8(0));
 }
 
 void ChatTest::TearDown() {

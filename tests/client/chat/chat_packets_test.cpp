@@ -125,7 +125,10 @@ TEST_F(ChatTest, SentLinesAreWrittenByteForByteOnTheirChannelsOp) {
 }
 
 TEST_F(ChatTest, TheSendIntervalRefusesWithAWarningLine) {
-    auto sendHi = [] { rt::Facade::getInstance().send(PacketConst::CHAT_ADD_SCENE_MESSAGE_S, ChatSendVo{1, "hi", "", "", nullptr, nullptr}); };
+    auto sendHi = [] {
+        rt::Facade::getInstance().send(PacketConst::CHAT_ADD_SCENE_MESSAGE_S,
+                                       ChatSendVo{1, "hi", "", "", nullptr, nullptr});
+    };
     auto& clock = rt::Runtime::get();
     clock.advance(3000);
     sendHi();
