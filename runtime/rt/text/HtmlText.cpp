@@ -16,6 +16,27 @@ std::string lower(std::string s) {
     return s;
 }
 
+size_t entity(const std::string& html, size_t i, char32_t& out);
+
+// An attribute value with its entities decoded, as generate() writes them
+// ("&apos;", "&amp;") and as escaped texts carry them ("&lt;", "&quot;").
+std::string decodeEntities(const std::string& value) {
+    if (value.find('&') == std::string::npos) return value;
+    std::string out;
+    for (size_t i = 0; i < value.size();) {
+        char32_t c;
+        if (value[i] == '&') {
+            if (size_t len = entity(value, i, c)) {
+                utf8::append(out, c);
+                i += len;
+                continue;
+            }
+        }
+        out += value[i++];
+    }
+    return out;
+}
+
 struct Tag {
     std::string name;  // lower case
     bool closing = false;
@@ -65,7 +86,7 @@ Tag parseTag(const std::string& body) {
                 value = body.substr(vs, i - vs);
             }
         }
-        if (!name.empty()) t.attrs[name] = value;
+        if (!name.empty()) t.attrs[name] = decodeEntities(value);
     }
     return t;
 }
@@ -269,6 +290,8 @@ std::string quoteAttr(const std::string& v) {
     for (char c : v) {
         if (c == '\'') out += "&apos;";
         else if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
         else out += c;
     }
     return out;

@@ -3,6 +3,7 @@
 // enters with the role index, takes the snapshot and the pushed values; an
 // account without a role asks for the role-creation board.
 #include "BootFixture.h"
+#include "ChatBodies.h"
 
 #include <filesystem>
 #include <fstream>
@@ -76,8 +77,7 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
     EXPECT_EQ(generals->sever, "华北一区");
     EXPECT_TRUE(proxy<LoginProxy>()->isEnterGame());
     EXPECT_EQ(proxy<VipProxy>()->expTotalTime, 1800) << "the session parameters came too";
-    const auto& system = proxy<ChatProxy>()->lines(ChatProxy::CHAT_SYSTEM);
-    EXPECT_EQ(std::vector<std::string>(system.begin(), system.end()),
+    EXPECT_EQ(testsupport::chatBodies(proxy<ChatProxy>()->lines(ChatProxy::CHAT_SYSTEM)),
               (std::vector<std::string>{"获得金条:200", "获得荣誉:15"}));
 
     auto hud = rt::find<MainUIMediator>();

@@ -1,4 +1,5 @@
 #include "NoticesFixture.h"
+#include "ChatBodies.h"
 #include "ClientFixture.h"
 #include "ConnectedSocket.h"
 
@@ -105,8 +106,7 @@ std::shared_ptr<Role> NoticesTest::figure(int32_t id, const std::string& name, u
 }
 
 std::vector<std::string> NoticesTest::systemLines() const {
-    const auto& held = chat->lines(ChatProxy::CHAT_SYSTEM);
-    return {held.begin(), held.end()};
+    return testsupport::chatBodies(chat->lines(ChatProxy::CHAT_SYSTEM));
 }
 
 int NoticesTest::soundsOpened(const std::string& name) const {

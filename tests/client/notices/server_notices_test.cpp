@@ -1,4 +1,5 @@
 // INFO (op 257) and the notices switched off for today (op 264, both ways).
+#include "ChatBodies.h"
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
@@ -65,7 +66,7 @@ TEST_F(ServerNotices, FlagsActInOrderAndTheSystemChannelIsRedrawnWhenShown) {
               (std::vector<std::string>{"CHAT_CHANGE_MESSAGE", "SHOW_ALERT", "FOLLOW_MOUSE_SYSTEM_MESSAGE_ADD"}));
     const ChatLines* lines = recorder->notes[0].body(EventConst::CHAT_CHANGE_MESSAGE);
     ASSERT_TRUE(lines && *lines);
-    EXPECT_EQ(**lines, std::vector<std::string>{"停服"});
+    EXPECT_EQ(testsupport::chatBodies(**lines), std::vector<std::string>{"停服"});
     const AlertOptions* alert = recorder->notes[1].body(EventConst::SHOW_ALERT);
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->desc, "停服");

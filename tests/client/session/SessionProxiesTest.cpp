@@ -1,5 +1,6 @@
 // The VIP trial countdown, the elite copy ticker and the chat store's small
 // form, on the manual clock.
+#include "ChatBodies.h"
 #include "SessionFixture.h"
 
 #include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
@@ -59,11 +60,12 @@ TEST_F(SessionProxies, TheChatStoreFilesTrimsAndThrottles) {
     chat->AddMessage({11, 0, "warn"});
     chat->AddMessage({9, 0, "nowhere"});
     EXPECT_EQ(chat->lines(1).size(), ChatProxy::MessageCount);
-    EXPECT_EQ(chat->lines(1).front(), "w10");
-    EXPECT_EQ(std::vector<std::string>(chat->lines(4).begin(), chat->lines(4).end()),
-              (std::vector<std::string>{"s", "warn"}));
+    EXPECT_TRUE(chat->lines(1).front().ends_with("w10"));
+    EXPECT_EQ(testsupport::chatBodies(chat->lines(4)), (std::vector<std::string>{"s", "warn"}));
     EXPECT_EQ(chat->lines(5).size(), ChatProxy::MessageCount);
-    EXPECT_EQ(chat->lines(5).back(), "warn") << "system line 's' stays in channel 4 alone";
+    EXPECT_EQ(testsupport::chatBodies(std::vector<std::string>{chat->lines(5).back()}),
+              std::vector<std::string>{"warn"})
+        << "system line 's' stays in channel 4 alone";
     EXPECT_TRUE(trace.contains("channel 9"));
 
     EXPECT_TRUE(chat->GetMessage(1).has_value());

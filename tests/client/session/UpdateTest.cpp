@@ -2,6 +2,7 @@
 // types without a row (nothing more read, the next frame read as usual),
 // the gain lines of the system chat and the notifications that follow a
 // value.
+#include "ChatBodies.h"
 #include "SessionFixture.h"
 
 #include <map>
@@ -128,8 +129,7 @@ TEST_F(Update, GainsOfCurrenciesBecomeSystemLines) {
         if (c.line.empty()) {
             EXPECT_TRUE(system.empty()) << c.what;
         } else {
-            EXPECT_EQ(std::vector<std::string>(system.begin(), system.end()), std::vector<std::string>{c.line})
-                << c.what;
+            EXPECT_EQ(testsupport::chatBodies(system), std::vector<std::string>{c.line}) << c.what;
         }
         EXPECT_TRUE(chat->lines(ChatProxy::CHAT_ALL).empty()) << c.what << ": system lines stay in their channel";
         const bool floats = c.type == 12 && !c.line.empty();
@@ -150,7 +150,7 @@ TEST_F(Update, TheChatWindowOnTheSystemChannelGetsItsLines) {
     ASSERT_EQ(r->notes.size(), 2u);
     const auto* lines = r->notes[1].body(EventConst::CHAT_CHANGE_MESSAGE);
     ASSERT_TRUE(lines && lines->has_value());
-    EXPECT_EQ(**lines, (std::vector<std::string>{"获得金条:30", "获得金条:40"}));
+    EXPECT_EQ(testsupport::chatBodies(**lines), (std::vector<std::string>{"获得金条:30", "获得金条:40"}));
 }
 
 TEST_F(Update, CurrencyChangesCarryThePlayerAndReachTheHud) {

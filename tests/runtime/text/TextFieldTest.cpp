@@ -208,6 +208,18 @@ TEST_F(TextFieldTest, LinkTapRaisesLinkEvent) {
     EXPECT_EQ(links.size(), 3u);
 }
 
+TEST_F(TextFieldTest, AttributeEntitiesAreDecoded) {
+    // Escaped names inside a link target come back as written, and what
+    // generate() writes for a target parses back to the same target.
+    const std::string target = "event:<b>'\"&x";
+    const html::Parsed p = html::parse("<a href='event:&lt;b&gt;&apos;&quot;&amp;x'>n</a>", {});
+    ASSERT_EQ(p.runs.size(), 1u);
+    EXPECT_EQ(p.runs[0].format.url, target);
+    const html::Parsed again = html::parse(html::generate(p.text, p.runs), {});
+    ASSERT_EQ(again.runs.size(), 1u);
+    EXPECT_EQ(again.runs[0].format.url, target);
+}
+
 TEST_F(TextFieldTest, TypedInputHonoursRestrictAndMaxChars) {
     auto stagePtr = make<Stage>(400, 200);
     Stage& stage = *stagePtr;

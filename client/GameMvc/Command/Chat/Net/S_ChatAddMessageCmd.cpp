@@ -1,0 +1,56 @@
+#include "GameMvc/Command/Chat/Net/S_ChatAddMessageCmd.h"
+
+#include "GameLogic/GameConst/EventConst/Social.h"
+#include "GameLogic/Network/SendPacket.h"
+#include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/Chat/ChatProxy.h"
+#include "GameMvc/Proxy/Chat/MessageHistoryProxy.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/Requests.h"
+#include "VO/PlayerVO.h"
+#include "xmlUtils/KeywordsXmlUtild.h"
+
+uint32_t S_ChatAddMessageCmd::opOf(int32_t channel) {
+    switch (channel) {
+    case 1: return PacketConst::CHAT_WORLD;
+    case 2: return PacketConst::CHAT_ADD_SCENE_MESSAGE;
+    case 3: return PacketConst::CHAT_PRIVATE;
+    case 6: return PacketConst::CHAT_TEAM;
+    case 7: return PacketConst::CHAT_CORPS;
+    default: return 0;
+    }
+}
+
+void S_ChatAddMessageCmd::run(const ChatSendVo& line) {
+    auto chat = rt::find<ChatProxy>();
+    if (!chat) return;
+    auto check = chat->getUpTime();
+    if (!check.mayGo) {
+        chat->AddMessage({ChatProxy::TOO_FAST, 1, check.warning});
+        if (chat->currentChannel == ChatProxy::CHAT_SYSTEM || chat->currentChannel == ChatProxy::CHAT_ALL)
+            send(EventConst::CHAT_CHANGE_MESSAGE, chat->GetMessage(chat->currentChannel));
+        return;
+    }
+    auto generals = rt::find<GeneralInfosProxy>();
+    const bool gm = generals && generals->selfGeneral()->isGM;
+    const std::string text = gm ? line.msg : KeywordsXmlUtild::replaceKeywords(line.msg);
+    if (auto history = rt::find<MessageHistoryProxy>()) history->addMessage(text);
+    const uint32_t op = opOf(line.channel);
+    if (op == 0) return;
+    sendRequest(
+        op,
+        [&](SendPacket& p) {
+            if (line.channel == ChatProxy::CHAT_PRIVATE) {
+                p.writeStr(line.sever);
+                p.writeStr(line.touserName);
+            }
+            p.writeStr(text);
+            p.writeByte(0);  // no items
+            p.writeByte(0);  // no generals
+            p.writeBoolean(line.mountvo != nullptr);
+            p.writeBoolean(line.zippovo != nullptr);
+        },
+        "S_ChatAddMessageCmd");
+}
+
+GAME_COMMAND(S_ChatAddMessageCmd)

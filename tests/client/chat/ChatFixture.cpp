@@ -1,0 +1,104 @@
+#include "ChatFixture.h"
+#include "ConnectedSocket.h"
+
+#include "GameLogic/GameConst/EventConst/Social.h"
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
+#include "GameLogic/GameConst/packet_ops/Social.h"
+#include "GameMvc/Command/Args/Net/R_ArgsInitCmd.h"
+#include "GameMvc/Command/Chat/ChangeChatShowChannelCmd.h"
+#include "GameMvc/Command/Chat/Net/R_ChatAddMessageCmd.h"
+#include "GameMvc/Command/Chat/Net/R_ChatrecentlyInitCmd.h"
+#include "GameMvc/Command/Chat/Net/S_ChatAddMessageCmd.h"
+#include "GameMvc/Command/Chat/XmlErrorInfoAddCmd.h"
+#include "GameMvc/GameFacade.h"
+#include "VO/ArgsInitVo.h"
+#include "VO/PlayerVO.h"
+#include "rt/core/Runtime.h"
+#include "rt/text/HtmlText.h"
+#include "rt/text/Utf8.h"
+#include "tool/XmlConvertTool.h"
+
+namespace chattest {
+
+Shown shown(const std::string& line) {
+    const rt::html::Parsed parsed = rt::html::parse(line, rt::ResolvedFormat{});
+    Shown s;
+    s.text = rt::utf8::encode(parsed.text);
+    for (const auto& run : parsed.runs) {
+        if (run.format.url.rfind("event:", 0) == 0 && s.link.empty()) {
+            s.link = run.format.url.substr(6);
+            s.nameColor = run.format.color;
+        }
+        if (run.end == int(parsed.text.size())) s.bodyColor = run.format.color;
+    }
+    return s;
+}
+
+void ChatTest::SetUp() {
+    rt::Runtime::get().reset();
+    GameFacade::reset(ClassScope::Program);
+    GameConst::initUrl("res/");
+    XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res/");
+
+    auto& f = rt::Facade::getInstance();
+    socket = testsupport::connectedSocket();
+    f.registerProxy(chat = std::make_shared<ChatProxy>());
+    f.registerProxy(history = std::make_shared<MessageHistoryProxy>());
+    f.registerProxy(recent = std::make_shared<RecentContactsProxy>());
+    f.registerProxy(generals = std::make_shared<GeneralInfosProxy>());
+    generals->selfGeneral()->name = "Me";
+    generals->sever = "s1";
+    recorder = std::make_shared<testsupport::NoteRecorder>(
+        std::vector<std::string>{EventConst::CHAT_CHANGE_MESSAGE.name, EventConst::MINI_CHAT_CHANGE_MESSAGE.name});
+    f.registerMediator(recorder);
+
+    f.registerCommand<R_ChatAddMessageCmd>(PacketConst::CHAT_ADD_SCENE_MESSAGE_R);
+    f.registerCommand<S_ChatAddMessageCmd>(PacketConst::CHAT_ADD_SCENE_MESSAGE_S);
+    f.registerCommand<R_ChatrecentlyInitCmd>(PacketConst::CHATRECENTLY_INIT_R);
+    f.registerCommand<ChangeChatShowChannelCmd>(EventConst::CHAT_CHANGE_CHANNEL);
+    f.registerCommand<XmlErrorInfoAddCmd>(EventConst::XML_READ_ERROR_CHAT_ADD1);
+    // The session parameters with a send interval of 3000 ms.
+    f.registerCommand<R_ArgsInitCmd>(PacketConst::ARGS_INIT_R);
+    reply(PacketConst::ARGS_INIT,
+          PacketBytes().i16(3000).i16(0).i32(0).i32(0).i32(1).i32(1).i32(0).i32(600).boolean(true).i16(0).i8(0).i8(0));
+}
+
+void ChatTest::TearDown() {
+    GameFacade::reset(ClassScope::Program);
+    ArgsInitVo::reset();
+}
+
+void ChatTest::reply(uint16_t op, const PacketBytes& body) {
+    const RecvPacket p = body.packet(op);
+    const rt::ByteArray& content = p.content();
+    socket->feed(nettest::serverFrame(op, nettest::Bytes(content.data(), content.data() + content.length())));
+}
+
+std::vector<ChatTest::Frame> ChatTest::requests() {
+    std::vector<uint8_t> w = socket->written();
+    socket->clearWritten();
+    bool whole = true;
+    std::vector<Frame> frames;
+    for (auto& f : nettest::clientFrames(w, &whole)) frames.push_back({f.op, std::move(f.body)});
+    if (!whole) ADD_FAILURE() << "a broken frame";
+    return frames;
+}
+
+std::vector<std::string> ChatTest::texts(int32_t channel) const {
+    std::vector<std::string> out;
+    for (const auto& line : chat->lines(channel)) out.push_back(shown(line).text);
+    return out;
+}
+
+std::vector<int> ChatTest::redraws() {
+    std::vector<int> out;
+    for (const auto* note : recorder->named(EventConst::CHAT_CHANGE_MESSAGE.name)) {
+        const ChatLines* lines = note->body(EventConst::CHAT_CHANGE_MESSAGE);
+        out.push_back(lines && *lines ? int((*lines)->size()) : -1);
+    }
+    recorder->notes.clear();
+    return out;
+}
+
+}  // namespace chattest
