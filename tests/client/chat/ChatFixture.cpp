@@ -69,22 +69,6 @@ void ChatTest::TearDown() {
     ArgsInitVo::reset();
 }
 
-void ChatTest::reply(uint16_t op, const PacketBytes& body) {
-    const RecvPacket p = body.packet(op);
-    const rt::ByteArray& content = p.content();
-    socket->feed(nettest::serverFrame(op, nettest::Bytes(content.data(), content.data() + content.length())));
-}
-
-std::vector<ChatTest::Frame> ChatTest::requests() {
-    std::vector<uint8_t> w = socket->written();
-    socket->clearWritten();
-    bool whole = true;
-    std::vector<Frame> frames;
-    for (auto& f : nettest::clientFrames(w, &whole)) frames.push_back({f.op, std::move(f.body)});
-    if (!whole) ADD_FAILURE() << "a broken frame";
-    return frames;
-}
-
 std::vector<std::string> ChatTest::texts(int32_t channel) const {
     std::vector<std::string> out;
     for (const auto& line : chat->lines(channel)) out.push_back(shown(line).text);

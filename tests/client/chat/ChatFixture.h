@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ConnectedSocket.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/Chat/MessageHistoryProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -38,13 +39,10 @@ protected:
     void TearDown() override;
 
     // Feeds the server's frame of `op` with this body to the connection.
-    void reply(uint16_t op, const PacketBytes& body);
-    struct Frame {
-        uint32_t op = 0;
-        std::vector<uint8_t> body;
-    };
+    void reply(uint16_t op, const PacketBytes& body) { testsupport::feedReply(*socket, op, body); }
+    using Frame = testsupport::WireFrame;
     // The frames the client wrote since the last call, unscrambled.
-    std::vector<Frame> requests();
+    std::vector<Frame> requests() { return testsupport::takeRequests(*socket); }
     // The plain texts of a channel's lines.
     std::vector<std::string> texts(int32_t channel) const;
     // The bodies of the "CHAT_CHANGE_MESSAGE" notes so far, as line counts

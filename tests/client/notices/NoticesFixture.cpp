@@ -81,22 +81,6 @@ void NoticesTest::TearDown() {
     rt::SoundSystem::resetToNull();
 }
 
-void NoticesTest::reply(uint16_t op, const PacketBytes& body) {
-    const RecvPacket p = body.packet(op);
-    const rt::ByteArray& content = p.content();
-    socket->feed(nettest::serverFrame(op, nettest::Bytes(content.data(), content.data() + content.length())));
-}
-
-std::vector<NoticesTest::Frame> NoticesTest::requests() {
-    std::vector<uint8_t> w = socket->written();
-    socket->clearWritten();
-    bool whole = true;
-    std::vector<Frame> frames;
-    for (auto& f : nettest::clientFrames(w, &whole)) frames.push_back({f.op, std::move(f.body)});
-    if (!whole) ADD_FAILURE() << "a broken frame";
-    return frames;
-}
-
 std::shared_ptr<Role> NoticesTest::figure(int32_t id, const std::string& name, uint32_t lv) {
     auto record = std::make_shared<GeneralVO>();
     record->id = id;

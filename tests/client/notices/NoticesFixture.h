@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ConnectedSocket.h"
 #include "GameMvc/Mediator/OpenSystemBoardMediator.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/department/GrenadeMineMediator.h"
@@ -83,13 +84,10 @@ protected:
     void TearDown() override;
 
     // Feeds the server's frame of `op` with this body to the connection.
-    void reply(uint16_t op, const PacketBytes& body);
-    struct Frame {
-        uint32_t op = 0;
-        std::vector<uint8_t> body;
-    };
+    void reply(uint16_t op, const PacketBytes& body) { testsupport::feedReply(*socket, op, body); }
+    using Frame = testsupport::WireFrame;
     // The frames the client wrote since the last call, unscrambled.
-    std::vector<Frame> requests();
+    std::vector<Frame> requests() { return testsupport::takeRequests(*socket); }
     // A figure of the general in a scene (a plain figure list or the room).
     template <class Scene>
     std::shared_ptr<Role> placeRole(Scene& scene, int32_t id, const std::string& name, uint32_t lv) {

@@ -2,9 +2,15 @@
 // A memory socket behind a registered SocketProxy that has connected and
 // been accepted, with nothing written yet: what a test needs to feed the
 // client server frames and read back the requests it sends.
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "GameMvc/Proxy/SocketProxy.h"
+#include "NetTestUtil.h"
+#include "PacketBytes.h"
 #include "rt/mvc/Facade.h"
 #include "rt/net/MemorySocket.h"
 
@@ -18,6 +24,31 @@ inline std::shared_ptr<rt::MemorySocket> connectedSocket() {
     socket->acceptConnect();
     socket->clearWritten();
     return socket;
+}
+
+// Feeds the server's frame of `op` with this body to the connection.
+inline void feedReply(rt::MemorySocket& socket, uint16_t op, const PacketBytes& body) {
+    const RecvPacket p = body.packet(op);
+    const rt::ByteArray& content = p.content();
+    socket.feed(nettest::serverFrame(op, nettest::Bytes(content.data(), content.data() + content.length())));
+}
+
+// A frame the client wrote: its op and its body, unscrambled.
+struct WireFrame {
+    uint32_t op = 0;
+    std::vector<uint8_t> body;
+};
+
+// The frames the client wrote since the last call (a broken one fails the
+// test).
+inline std::vector<WireFrame> takeRequests(rt::MemorySocket& socket) {
+    std::vector<uint8_t> w = socket.written();
+    socket.clearWritten();
+    bool whole = true;
+    std::vector<WireFrame> frames;
+    for (auto& f : nettest::clientFrames(w, &whole)) frames.push_back({f.op, std::move(f.body)});
+    if (!whole) ADD_FAILURE() << "a broken frame";
+    return frames;
 }
 
 }  // namespace testsupport
