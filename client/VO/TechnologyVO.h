@@ -25,6 +25,10 @@ public:
     bool isOpen = false;         // its gate has been passed
     bool isMax = false;          // currentProgress reached maxProgress
     bool moneyIsEnough = false;  // the player's army votes reach cost
+
+    // The final award's entry (the row of level -1).
+    bool isFinalAward() const { return level == FINAL_AWARD_LEVEL; }
+    static constexpr uint32_t FINAL_AWARD_LEVEL = 0xFFFFFFFFu;
 };
 
 using TechnologyVOPtr = std::shared_ptr<TechnologyVO>;

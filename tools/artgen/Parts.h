@@ -94,6 +94,10 @@ void worldBuffArt(const std::filesystem::path& res);
 // (skins/bloodSwf.xml).
 void zippoArt(const std::filesystem::path& res);
 
+// technology.cpp: the technology board's library (skins/technologySwf.xml
+// with its pictures: the power digits, the scientist, the icons).
+void technologyArt(const std::filesystem::path& res);
+
 // equipment.cpp: the equipment workshop's library (skins/equipmentSwf.xml):
 // the board with its selection panel and four tab pages, and the cell frame.
 void equipmentArt(const std::filesystem::path& res);

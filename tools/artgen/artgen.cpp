@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     worldBuffArt(res);
     equipmentArt(res);
     zippoArt(res);
+    technologyArt(res);
     mountArt(res);
     levelUpArt(res);
     battlefieldArt(res);

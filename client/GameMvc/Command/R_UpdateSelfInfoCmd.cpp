@@ -9,6 +9,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Battlefield/BattlefieldmMediator.h"
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
+#include "GameMvc/Mediator/department/EnergyTransformMediator.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownIntelligenceMediator.h"
@@ -106,6 +107,7 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     // The workshop's gold top-up gates follow the VIP level.
     EquipmentMediator::vipChanged();
     if (auto fire = rt::find<ZippoFireMediator>(); fire && fire->hasComponent()) fire->updateZippoSource();
+    if (auto energy = rt::find<EnergyTransformMediator>(); energy && energy->hasComponent()) energy->checkVipOpen();
     if (auto board = rt::find<BattlefieldmMediator>(); board && board->hasComponent()) board->updataBuyBtn();
     showSelfInfo();
 }
@@ -116,6 +118,7 @@ void R_UpdateSelfInfoCmd::apply(const ArmyVotes& v) {
     gain(ARMY_VOTES, difference);
     moneyChanged();
     if (auto tech = rt::find<TechnologyProxy>()) tech->checkMoney(*self_);
+    if (auto energy = rt::find<EnergyTransformMediator>(); energy && energy->hasComponent()) energy->update();
     if (auto potential = rt::find<PotentialProxy>()) potential->checkMoney(*self_);
     if (auto talents = rt::find<TalentMediator>()) {
         auto proxy = rt::find<TalentProxy>();
