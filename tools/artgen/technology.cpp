@@ -149,8 +149,8 @@ std::string energyPage() {
          "line=\"#402060\"/></sprite>\n";
     s += "    " + txt("costText", 322, 330, 90, "0", 0xffffff, 16, " html=\"true\"") + "\n";
     s += skinButton("finalAwardBtn", 300, 60, 150, 50, "领取终奖", 0x805010);
-    s += bubble("tip_mc", 300, 140, 0x806040);
-    s += bubble("tip2_mc", 300, 150, 0xd04030);
+    s += bubble("tip_mc", 420, 296, 0x806040);
+    s += bubble("tip2_mc", 300, 168, 0xd04030);
     s += effect("success_effect", 345, 245, 0xffe060);
     s += effect("fail_effect", 345, 245, 0x6080a0);
     s += "    <sprite name=\"cbSkin\" x=\"470\" y=\"350\">\n"
@@ -193,13 +193,14 @@ std::string library() {
     x += "  </clip>\n";
     x += "  <sprite class=\"TecNameBox\"><roundRect width=\"96\" height=\"24\" corner=\"6\" fill=\"#2a3a4a\" "
          "line=\"#7090b0\"/></sprite>\n";
-    // The fill shows as far as the cover "mask_mc" moves left under the plate.
+    // The fill shows as far as the cover "mask_mc" (the page's colour) moves
+    // left of it.
     x += "  <sprite class=\"EnergyBar\">\n"
          "    <rect x=\"-2\" y=\"-2\" width=\"152\" height=\"22\" fill=\"#0c1014\" line=\"#a0c0e0\"/>\n"
          "    <shape><rect width=\"148\" height=\"18\" fill=\"#40c0ff\"/></shape>\n"
-         "    <shape name=\"mask_mc\"><rect width=\"148\" height=\"18\" fill=\"#0c1014\"/></shape>\n"
-         "    <sprite><roundRect x=\"-152\" y=\"-6\" width=\"150\" height=\"30\" corner=\"8\" fill=\"#101820\"/>" +
-         txt("caption", -146, -2, 140, "能量", 0x80d0ff, 15, " bold=\"true\" align=\"right\"") +
+         "    <shape name=\"mask_mc\"><rect width=\"148\" height=\"18\" fill=\"#101820\"/></shape>\n"
+         "    <sprite><roundRect x=\"-64\" y=\"-6\" width=\"60\" height=\"30\" corner=\"8\" fill=\"#18242e\"/>" +
+         txt("caption", -62, -2, 54, "能量", 0x80d0ff, 15, " bold=\"true\" align=\"right\"") +
          "</sprite>\n"
          "  </sprite>\n";
     // 50 down: the board starts below the frame's title tab and tabs.

@@ -40,6 +40,8 @@ TechnologyItem::TechnologyItem(std::shared_ptr<rt::DisplayObject> skin) : skin_(
         skin_->setPosition(0, 0);
         stopAt(std::dynamic_pointer_cast<rt::MovieClip>(skin_), 1);
     }
+    // The border's frame and marks lie over the clip.
+    if (skin_) addChild(skin_);
     border_ = rt::getSkinClass(LIBRARY, BORDER_CLASS).createAs<rt::MovieClip>();
     if (border_) {
         border_->gotoAndStop(1);
@@ -47,7 +49,6 @@ TechnologyItem::TechnologyItem(std::shared_ptr<rt::DisplayObject> skin) : skin_(
         border_->setMouseChildren(false);
         addChild(border_);
     }
-    if (skin_) addChild(skin_);
     nameBox_ = rt::getSkinClass(LIBRARY, NAME_BOX_CLASS).create();
     if (nameBox_) {
         nameBox_->setPosition(0, kNameY);

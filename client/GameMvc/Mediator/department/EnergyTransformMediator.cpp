@@ -140,7 +140,7 @@ void EnergyTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject
     marketLogo = child("marketValueLogo");
 
     energyBar = rt::make<EnergyBar>();
-    energyBar->setPosition(560, 186);
+    energyBar->setPosition(588, 200);
     page->addChild(energyBar);
     dravik = rt::make<DravikRole>();
     dravik->setPosition(300, 190);
@@ -149,7 +149,7 @@ void EnergyTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject
     model = rt::make<ImageComponent>();
     model->isCenterBottom = true;
     model->setAutoDispose(true);
-    model->setPosition(640, 378);
+    model->setPosition(660, 378);
     page->addChild(model);
     modelTimer_.after(MODEL_DELAY_MS, [this] { showModel(); });
 
@@ -191,6 +191,8 @@ void EnergyTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject
         ToolTip::register_(*cbSkin, boardkit::text(TEXT_AUTO_TIP));
     }
     boardkit::setShown(tip2, false);
+    toFront(tip);  // the bubbles over the parts added here
+    toFront(tip2);
     if (marketLogo) MarketValueTool::initMarketLogo(MarketValueTool::MARKET_VALUE_ERGY_TRANSFORM, marketLogo);
     hasComponent_ = true;
 }
