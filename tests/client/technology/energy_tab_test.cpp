@@ -15,14 +15,17 @@
 #include "GameMvc/Mediator/department/EnergyTransformMediator.h"
 #include "GameMvc/Mediator/department/TechnologyMediator.h"
 #include "TechnologyFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"
+#include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/ToolTip/TipText.h"
 #include "view/comm/CheckBox.h"
+#include "view/comm/ImageComponent.h"
 #include "view/technology/EnergyTransformParts.h"
 #include "view/technology/TechnologyItem.h"
 
@@ -130,6 +133,48 @@ TEST_F(EnergyTab, ATapSendsByStateAndShow) {
     click(*tab->techItems()[0]->skin());
     advance(2000);
     EXPECT_TRUE(requests().empty()) << "refused while the show waits for its reply, without a time-out";
+    tab->tip->setVisible(false);
+    click(*tab->techItems()[2]->skin());
+    EXPECT_TRUE(tab->tip->visible()) << "the short-of-votes notice shows during a show too";
+    EXPECT_EQ(text(tab->tipLabel), ClientText::get(EnergyTransformMediator::TEXT_SHORT));
+}
+
+TEST_F(EnergyTab, HoverShowsTheCostAndTheIncreaseOfTheLine) {
+    std::vector<Row> rows = sixRows();
+    rows[2].cost = 6000;
+    rows[3].progress = 100;
+    auto tab = openWith(rows);
+    over(*tab->techItems()[2]->skin());
+    EXPECT_EQ(tab->costText->htmlText(), StringTool::getColorStr("6000", EnergyTransformMediator::RED));
+    EXPECT_EQ(text(tab->addTexts[2]), "↑3") << "the first value of the row's addPoint";
+    over(*tab->techItems()[3]->skin());
+    EXPECT_EQ(tab->costText->htmlText(), StringTool::getColorStr("100", EnergyTransformMediator::GREEN))
+        << "a full item still shows its cost";
+    EXPECT_EQ(text(tab->addTexts[3]), "↑4");
+    EXPECT_EQ(text(tab->addTexts[2]), "") << "one line at a time";
+    rt::MouseEvent out(rt::MouseEvent::ROLL_OUT);
+    tab->techItems()[3]->skin()->dispatchEvent(out);
+    EXPECT_EQ(text(tab->costText), "0");
+    EXPECT_EQ(text(tab->addTexts[3]), "↑4") << "the increase stays";
+}
+
+TEST_F(EnergyTab, TheModelFollowsTheOwnGeneralAndClosingHidesTheFailure) {
+    auto tab = openWith(sixRows());
+    EXPECT_EQ(tab->model->url(), GameConst::SWF_URL + "k_" + std::to_string(player->skinId()) + ".p");
+    auto general = std::make_shared<GeneralVO>();
+    general->setSkinId(501);
+    send(EventConst::SELF_CREATE_ID_UPDATE, general);
+    EXPECT_EQ(tab->model->url(), GameConst::SWF_URL + "k_501.p");
+
+    click(*tab->techItems()[0]->skin());
+    advance(1500);
+    reply(OP_LEVEL, refused());
+    ASSERT_TRUE(tab->tip2->visible());
+    send(EventConst::HIDE_UI, std::string(TechnologyMediator::NAME));
+    advance(100);
+    EXPECT_FALSE(tab->tip2->visible());
+    EXPECT_FALSE(tab->techItems()[0]->greenMark()->isPlaying()) << "the marks rewound";
+    EXPECT_TRUE(BubbleDialogueTool::scheduled(EnergyTransformMediator::NAME)) << "the help bubble anew";
 }
 
 TEST_F(EnergyTab, WithoutTheShowTheRequestGoesAtOnceAndTapsStayOpen) {

@@ -132,6 +132,10 @@ TEST_F(TechnologyBoard, TheButtonsAreDecidedOnceAndLaidOutWithoutGaps) {
     guide()->openStr = hud::openString({});
     open();
     EXPECT_TRUE(tab1->visible()) << "later showings leave the buttons to the open-state pass";
+    pushOpenLv(hud::openString({7, 37}));
+    advance(100);
+    EXPECT_TRUE(tab0->visible()) << "the pass shows a feature that has opened";
+    EXPECT_DOUBLE_EQ(tab0->x(), 0) << "at the place it had when the bar was built";
 }
 
 TEST_F(TechnologyBoard, TheTabCallsFollowTheSelection) {
