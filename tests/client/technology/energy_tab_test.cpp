@@ -307,7 +307,7 @@ TEST_F(EnergyTab, TheFinalAwardFollowsItsStateAndNeedsMoreVotesThanItsCost) {
     }
 }
 
-TEST_F(EnergyTab, ANewBalanceRedrawsTheBuiltTab) {
+TEST_F(EnergyTab, ANewBalanceRedrawsTheBuiltTabAndANewVipLevelAppliesTheAutoRule) {
     std::vector<Row> rows = sixRows();
     rows[0].cost = 6000;
     auto tab = openWith(rows);
@@ -316,6 +316,13 @@ TEST_F(EnergyTab, ANewBalanceRedrawsTheBuiltTab) {
     EXPECT_EQ(tab->techItems()[0]->state(), TechnologyItem::STUDIABLE);
     over(*tab->techItems()[0]->skin());
     EXPECT_NE(tab->costText->htmlText().find("6000"), std::string::npos);
+
+    // A new VIP level applies the auto-study rule.
+    player->vipLevel = 0;
+    tab->checkVipOpen();
+    ASSERT_FALSE(enabled(tab->cbSkin));
+    reply(272, hud::Fields().byte(0).byte(2).intv(3));
+    EXPECT_TRUE(enabled(tab->cbSkin));
 }
 
 }  // namespace
