@@ -36,7 +36,9 @@ namespace gain {
 
 class GainTest : public testsupport::ClientFixture {
 protected:
-    GainTest() : ClientFixture({.libraries = {"publicNotificationSwf"}}) {}
+    // The banner's library registered (or, given none, not).
+    explicit GainTest(std::vector<std::string> libraries = {PublicNotificationMediator::LIBRARY})
+        : ClientFixture({.libraries = std::move(libraries)}) {}
     void SetUp() override {
         ClientFixture::SetUp();
         auto& f = rt::Facade::getInstance();

@@ -171,3 +171,22 @@ TEST_F(BannerTest, TheQueueKeepsItsBoundAndDropsTheLastToShow) {
 }
 
 }  // namespace
+
+// The library unregistered and absent from the loader list: one line, no
+// banner, and the notes wait (within the queue's bound) without running.
+class UnbuiltBannerTest : public GainTest {
+protected:
+    UnbuiltBannerTest() : GainTest({}) {}
+};
+
+TEST_F(UnbuiltBannerTest, WithoutItsLibraryTheBannerIsNotBuiltAndSaysSoOnce) {
+    banner->addNote(note("A", 0, 1));
+    build();
+    build();
+    EXPECT_FALSE(banner->built());
+    EXPECT_FALSE(banner->banner());
+    EXPECT_FALSE(banner->running());
+    EXPECT_EQ(banner->notes().size(), 1u);
+    EXPECT_EQ(trace.count("publicNotificationSwf"), 1u);
+    EXPECT_EQ(hud->numChildren(), 0);
+}
