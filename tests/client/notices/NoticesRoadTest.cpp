@@ -92,6 +92,7 @@ TEST_F(NoticesRoad, TheNoticeAlertsAndFloatsAndTheBannerShowsItsNoteTwiceUntilCl
     EXPECT_EQ(holding(alert.system, "<font color='#71fd00'>你获得了【反坦克地雷】×1</font>"), 1u)
         << "the chat line keeps the notice colour on the name";
     EXPECT_GE(alert.floating, 1);
+    EXPECT_GE(seen["play-notices-floating.png"].floating, 1) << "the floating message, the alert confirmed";
     EXPECT_TRUE(alert.bannerShown);
     EXPECT_GT(alert.noteX, 500) << "the note entered at the right edge";
     EXPECT_LE(alert.noteX, PublicNotificationMediator::NOTE_WIDTH);
