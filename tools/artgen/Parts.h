@@ -126,4 +126,8 @@ void messFightArt(const std::filesystem::path& res);
 // (assets/swf/crossfire/).
 void corpsRoomArt(const std::filesystem::path& res);
 
+// notices.cpp: the announcement banner's library (skins/publicNotificationSwf.xml
+// with its strip and close button).
+void noticesArt(const std::filesystem::path& res);
+
 }  // namespace artgen

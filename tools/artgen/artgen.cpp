@@ -104,5 +104,6 @@ int main(int argc, char** argv) {
     equipForgeArt(res);
     messFightArt(res);
     corpsRoomArt(res);
+    noticesArt(res);
     return 0;
 }
