@@ -122,4 +122,7 @@ void messFightArt(const std::filesystem::path& res);
 // (assets/swf/crossfire/).
 void corpsRoomArt(const std::filesystem::path& res);
 
+// chat.cpp: the chat board (skin library "chatMobileSwf").
+void chatArt(const std::filesystem::path& res);
+
 }  // namespace artgen
