@@ -154,6 +154,7 @@ TEST_F(ChatWindowTest, TheSendingRules) {
          "", "/一二三四五六七 ", 3},
         {"a whisper under the world tab", false, 1, "/abc hi", 1281, whisper("s1", "abc", "hi"), "", "/abc ", 3},
         {"a plain line while the send channel is 3", false, -1, "plain", 0, {}, "", "", 3},
+        {"the world tab chosen again", false, 1, "plain", 1285, line("plain"), "", "", 1},
         {"the prepared text alone", false, 2, "/abc ", 0, {}, "", "/abc ", 3},
         {"a plain line under the private tab", false, 2, "hi", 0, {}, "", "", 3},
         {"team", false, 4, "go", 1283, line("go"), "", "", 6},
@@ -226,6 +227,12 @@ TEST_F(ChatWindowTest, AWhisperPreparedByAnotherScreen) {
     frames = requests();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].body, whisper("华北二区", "bob", "yo"));
+
+    // Typing stops at 35 characters, the prepared text counted.
+    board->input()->setText("/abc ");
+    board->input()->setSelection(5, 5);
+    board->input()->typeText(std::string(40, 'x'));
+    EXPECT_EQ(board->input()->text(), "/abc " + std::string(30, 'x'));
 
     // A text body: the player's own server.
     rt::Facade::getInstance().send(EventConst::CHAT_WHISPER_SHOW, WhisperShow("/cid "));
