@@ -129,5 +129,7 @@ void corpsRoomArt(const std::filesystem::path& res);
 // notices.cpp: the announcement banner's library (skins/publicNotificationSwf.xml
 // with its strip and close button).
 void noticesArt(const std::filesystem::path& res);
+// chat.cpp: the chat board (skin library "chatMobileSwf").
+void chatArt(const std::filesystem::path& res);
 
 }  // namespace artgen

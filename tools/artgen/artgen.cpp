@@ -52,6 +52,7 @@
 //                             start countdown holder and its glyph strips
 //   corpsrooms.cpp            the corps battle's rooms and the slow and blind
 //                             cross-fire clips
+//   chat.cpp                  the chat board
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -105,5 +106,6 @@ int main(int argc, char** argv) {
     messFightArt(res);
     corpsRoomArt(res);
     noticesArt(res);
+    chatArt(res);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "view/main/OtherInfoComponent.h"
 
+#include "GameLogic/Event/ChatBodies.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/FriendBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"

@@ -41,7 +41,7 @@ void ChatTest::SetUp() {
     GameConst::initUrl("res/");
     XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res/");
 
-    auto& f = rt::Facade::getInstance();
+    auto& f = GameFacade::getInstance();  // the game's facade, as the boards need it
     socket = testsupport::connectedSocket();
     f.registerProxy(chat = std::make_shared<ChatProxy>());
     f.registerProxy(history = std::make_shared<MessageHistoryProxy>());

@@ -27,4 +27,13 @@ std::string format(const ChatMessage& message, int32_t k);
 // Rich text whose tags are balanced (see above).
 std::string balance(std::string_view body);
 
+// The html of a chat screen showing these lines, oldest first: each line its
+// own paragraph.
+template <class Lines>
+std::string paragraphs(const Lines& lines) {
+    std::string html;
+    for (const auto& line : lines) html += "<p>" + line + "</p>";
+    return html;
+}
+
 }  // namespace chatline

@@ -1,0 +1,88 @@
+#include "ChatWindowFixture.h"
+
+#include "ClientFixture.h"
+#include "GameLogic/Event/CorpsListOperation.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
+#include "GameLogic/GameConst/GameConst.boards/Social.h"
+#include "GameLogic/GameConst/packet_ops/Corps.h"
+#include "GameLogic/GameConst/packet_ops/Session.h"
+#include "GameMvc/Command/DisplayCommand/ChangeCompParentContainerCmd.h"
+#include "GameMvc/Command/DisplayCommand/ChangeDisplayListCmd.h"
+#include "GameMvc/Command/DisplayCommand/HideUICmd.h"
+#include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
+#include "GameMvc/GameFacade.h"
+#include "GameMvc/Mediator/MainMediator.h"
+#include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "rt/core/Runtime.h"
+#include "rt/text/TextField.h"
+#include "view/GameRoot.h"
+
+namespace chattest {
+
+namespace {
+
+class WindowInit : public rt::Command {
+public:
+    void execute(const rt::Notification& n) override {
+        auto root = *n.bodyAs<std::shared_ptr<GameRoot>>();
+        auto& f = facade();
+        f.registerProxy(std::make_shared<TaskGuideProxy>());
+        f.registerMediator(std::make_shared<MainMediator>(MainMediator::NAME, root));
+        f.registerCommand<ShowUICmd>(EventConst::SHOW_UI);
+        f.registerCommand<HideUICmd>(EventConst::HIDE_UI);
+        f.registerCommand<ChangeDisplayListCmd>(EventConst::ADD_OR_REMOVE);
+        f.registerCommand<ChangeCompParentContainerCmd>(EventConst::CHANGE_COMP_PARENT_CONTAINER);
+    }
+};
+
+}  // namespace
+
+void ChatWindowTest::SetUp() {
+    testsupport::resetClient();
+    ChatTest::SetUp();
+    rt::Platform::install(&platform);
+    testsupport::registerLibrary("mainUISwf");
+    testsupport::registerLibrary("chatMobileSwf");
+    auto& f = GameFacade::getInstance();
+    f.registerCommand<WindowInit>(EventConst::GAME_INIT);
+    std::tie(stage, main) = testsupport::mainOnStage(800, 480);
+    socket = testsupport::connectedSocket();  // the root's start closed the first connection
+    f.registerMediator(board = std::make_shared<ChatMobileMediator>());
+    f.registerMediator(mini = std::make_shared<MiniChatMediator>());
+    sent = std::make_shared<testsupport::NoteRecorder>(
+        std::vector<std::string>{EventConst::CHAT_CHANGE_CHANNEL.name, EventConst::CHAT_PLAYER_MENU_SHOW.name,
+                                 EventConst::OPEN_SECRETARY_OPENUI_CMD.name, PacketConst::CORPS_LIST_OPERATION_S.name,
+                                 PacketConst::GM_SEND_MESSAGE_S.name},
+        "ChatWindowNotes");
+    f.registerMediator(sent);
+}
+
+void ChatWindowTest::TearDown() {
+    if (stage && main) stage->removeChild(main);
+    ChatTest::TearDown();
+    rt::Platform::install(nullptr);
+    testsupport::resetClient();
+}
+
+void ChatWindowTest::settle() {
+    for (int i = 0; i < 10; ++i) rt::Runtime::get().advance(20);
+}
+
+void ChatWindowTest::open() {
+    rt::Facade::getInstance().send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::CHAT_MOBILE_CONST));
+    settle();
+}
+
+void ChatWindowTest::sendText(const std::string& text) {
+    ASSERT_TRUE(board->input());
+    board->input()->setText(text);
+    board->sendHandle();
+}
+
+std::string ChatWindowTest::outputText() const { return board->output() ? board->output()->text() : std::string(); }
+
+}  // namespace chattest
