@@ -106,6 +106,39 @@ TEST_F(Potential, TheRequestsWriteTypeSlotAndValueAndAnEmptyAward) {
                                              {OP_AWARD, {}}}));
 }
 
+// The store's own list operations: nodes go before a held award, a
+// replacement keeps the slot, the award is held once.
+TEST_F(Potential, TheListKeepsSlotsAndOneAwardLast) {
+    auto make = [](int32_t id, int32_t value) {
+        auto r = std::make_shared<PotentialTreeVo>();
+        r->id = id;
+        r->value = value;
+        return r;
+    };
+    proxy->addPotentialVO(make(1, 0));
+    proxy->addPotentialVO(make(2, 0));
+    proxy->setFinalAward(make(0, 0));
+    proxy->addPotentialVO(make(3, 0));
+    EXPECT_EQ(ids(), (std::vector<int32_t>{1, 2, 3, 0}));
+    const auto award = make(0, 1);
+    proxy->setFinalAward(award);
+    EXPECT_EQ(ids(), (std::vector<int32_t>{1, 2, 3, 0}));
+    EXPECT_EQ(proxy->finalAward(), award);
+
+    const auto second = make(2, 9);
+    EXPECT_TRUE(proxy->replaceVO(2, second));
+    EXPECT_EQ(proxy->node(2), second);
+    EXPECT_FALSE(proxy->replaceVO(7, make(7, 1)));
+    EXPECT_EQ(ids(), (std::vector<int32_t>{1, 2, 3, 0}));
+    EXPECT_EQ(proxy->nodeCount(), 3u);
+    EXPECT_FALSE(proxy->node(0));
+    EXPECT_FALSE(proxy->node(4)) << "the award is no node";
+
+    proxy->setNodes({make(5, 0)});
+    EXPECT_EQ(ids(), std::vector<int32_t>{5});
+    EXPECT_FALSE(proxy->finalAward());
+}
+
 TEST_F(Potential, TheInitReplyAtStateZeroHoldsSixNodesInSlotOrderAndNoAward) {
     reply(OP_INIT, init(0, {{3, 30, 1}, {1, 10, 1}, {2, 20, 2}, {4, 40, 1}, {5, 50, 1}, {6, 60, 1}}, 1234, 0, true));
     EXPECT_EQ(proxy->potentialState, 0);

@@ -25,19 +25,15 @@ uint32_t count(int32_t value) { return value < 0 ? 0u : uint32_t(value); }
 
 // The table row of a level, or a bare row of that level that cannot be
 // raised (the table reader has written its notice).
-GrenadeVOPtr powderRow(int32_t level) {
-    if (auto row = GrenadeXmlUtild::createPowderByIndex(count(level))) return row;
-    auto row = std::make_shared<GrenadeVO>();
+template <class Row>
+std::shared_ptr<Row> levelRow(std::shared_ptr<Row> (*create)(uint32_t), int32_t level) {
+    if (auto row = create(count(level))) return row;
+    auto row = std::make_shared<Row>();
     row->lv = count(level);
     return row;
 }
-
-GrenadeShellVOPtr shellRow(int32_t level) {
-    if (auto row = GrenadeXmlUtild::createShellByIndex(count(level))) return row;
-    auto row = std::make_shared<GrenadeShellVO>();
-    row->lv = count(level);
-    return row;
-}
+GrenadeVOPtr powderRow(int32_t level) { return levelRow(&GrenadeXmlUtild::createPowderByIndex, level); }
+GrenadeShellVOPtr shellRow(int32_t level) { return levelRow(&GrenadeXmlUtild::createShellByIndex, level); }
 
 std::shared_ptr<GrenadeProxy> store(const char* from) {
     auto proxy = rt::find<GrenadeProxy>();
