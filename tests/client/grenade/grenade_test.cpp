@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameLogic/GameConst/GameConst.boards/Development.h"
 #include "GameMvc/Mediator/department/GrenadeMineMediator.h"
 #include "GameMvc/Mediator/department/GrenadePowderMediator.h"
@@ -96,8 +96,8 @@ struct Prompt {
     bool operator==(const Prompt&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Prompt& p) {
-    return out << "[" << p.name << ", " << p.count << ", \"" << p.text << "\", " << (p.board ? p.board->mediatorName : "-")
-               << "]";
+    return out << "[" << p.name << ", " << p.count << ", \"" << p.text << "\", "
+               << (p.board ? p.board->mediatorName : "-") << "]";
 }
 
 class Grenade : public WireTest {
@@ -398,10 +398,10 @@ TEST_F(Grenade, AShortBodyChangesNothing) {
         uint16_t op;
         nettest::Bytes whole;
     };
-    for (const Case& c : {Case{OP_INIT, init({.powderLevel = 3, .minesLeft = 9, .targets = {5}, .sources = {6}})},
-                          Case{OP_UPDATE, Fields().shortv(1).intv(3).intv(0).intv(900)},
-                          Case{OP_UPDATE, Fields().shortv(2).intv(3).intv(0)},
-                          Case{OP_EXP, Fields().intv(1).intv(300)}}) {
+    for (const Case& c :
+         {Case{OP_INIT, init({.powderLevel = 3, .minesLeft = 9, .targets = {5}, .sources = {6}})},
+          Case{OP_UPDATE, Fields().shortv(1).intv(3).intv(0).intv(900)},
+          Case{OP_UPDATE, Fields().shortv(2).intv(3).intv(0)}, Case{OP_EXP, Fields().intv(1).intv(300)}}) {
         for (size_t cut = 0; cut < c.whole.size(); ++cut) {
             trace.clear();
             reply(c.op, nettest::Bytes(c.whole.begin(), c.whole.begin() + long(cut)));

@@ -16,8 +16,8 @@
 #include "GameMvc/Proxy/potential/GeneTab.h"
 #include "GameMvc/Proxy/potential/PotentialProxy.h"
 #include "TraceCapture.h"
-#include "tool/TxtDataToArray.h"
 #include "WireFixture.h"
+#include "tool/TxtDataToArray.h"
 #include "xmlUtils/PotentialTreeXmlUtild.h"
 
 namespace hud {
@@ -255,9 +255,9 @@ TEST_F(Potential, TheIgnoredRepliesChangeNothing) {
         uint16_t op;
         nettest::Bytes body;
     };
-    for (const Case& c : {Case{OP_VIP_UP, Fields().intv(1).intv(2)}, Case{OP_UPDATE, {}},
-                          Case{OP_GETABLE, Fields().byte(1)}, Case{OP_GET, Fields().byte(1)},
-                          Case{OP_POINT_REQUEST, Fields().shortv(3)}}) {
+    for (const Case& c :
+         {Case{OP_VIP_UP, Fields().intv(1).intv(2)}, Case{OP_UPDATE, {}}, Case{OP_GETABLE, Fields().byte(1)},
+          Case{OP_GET, Fields().byte(1)}, Case{OP_POINT_REQUEST, Fields().shortv(3)}}) {
         reply(c.op, c.body);
         EXPECT_EQ(proxy->potentialList, before) << c.op;
         EXPECT_EQ(proxy->potentialState, 1) << c.op;
@@ -352,8 +352,8 @@ TEST_F(Potential, TheShippedTableHoldsSixLevelledPotentialsAndOneAward) {
             }
         }
     }
-    const auto award = PotentialTreeXmlUtild::getPotentialVO(PotentialProxy::FINAL_AWARD_ID,
-                                                             PotentialProxy::FINAL_AWARD_LEVEL);
+    const auto award =
+        PotentialTreeXmlUtild::getPotentialVO(PotentialProxy::FINAL_AWARD_ID, PotentialProxy::FINAL_AWARD_LEVEL);
     ASSERT_TRUE(award);
     ASSERT_EQ(award->valueList.size(), 6u);
     for (const std::string& increase : award->valueList) EXPECT_GT(std::stoi(increase), 0) << increase;

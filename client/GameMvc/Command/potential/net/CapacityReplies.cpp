@@ -55,7 +55,8 @@ std::vector<PotentialTreeVoPtr> CapacityReply::records(const std::vector<Node>& 
 }
 
 PotentialTreeVoPtr CapacityReply::finalAward(const char* from) {
-    auto record = PotentialTreeXmlUtild::getPotentialVO(PotentialProxy::FINAL_AWARD_ID, PotentialProxy::FINAL_AWARD_LEVEL);
+    auto record =
+        PotentialTreeXmlUtild::getPotentialVO(PotentialProxy::FINAL_AWARD_ID, PotentialProxy::FINAL_AWARD_LEVEL);
     if (record) return record;
     rt::trace(from, ": the final award has no row in config/gentransform.txt; it shows without its texts");
     record = std::make_shared<PotentialTreeVo>();
@@ -108,7 +109,8 @@ void R_CapacityStudyCmd::read(RecvPacket& p) {
     const std::vector<PotentialTreeVoPtr> replies = records(nodes, "R_CapacityStudyCmd");
     std::string dropped;
     for (const PotentialTreeVoPtr& record : replies)
-        if (record->id == PotentialProxy::FINAL_AWARD_ID || !proxy->replaceVO(record->id, record)) dropped += " " + std::to_string(record->id);
+        if (record->id == PotentialProxy::FINAL_AWARD_ID || !proxy->replaceVO(record->id, record))
+            dropped += " " + std::to_string(record->id);
     if (!dropped.empty()) rt::trace("R_CapacityStudyCmd: potentials" + dropped + " are not held; they are dropped");
     proxy->battlePower = power;
     if (awardCost) {
