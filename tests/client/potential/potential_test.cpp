@@ -237,6 +237,26 @@ TEST_F(Potential, UnknownNodesAndRowsTheTableLacks) {
     EXPECT_EQ(trace.count("R_CapacityStudyCmd: potentials 5 0 are not held; they are dropped"), 1u);
 }
 
+// A count byte is signed: one of 128 or more reads no node, and the fields
+// after it are read in their places.
+TEST_F(Potential, ACountAboveTheSignedByteReadsNoNodes) {
+    reply(OP_INIT, init(0, kSixAtLevelOne, 100, 0, false));
+    calls();
+    for (int count : {0x80, 0xFF}) {
+        reply(OP_OPEN, Fields().byte(0).byte(count).intv(555));
+        EXPECT_EQ(proxy->nodeCount(), 6u) << count;
+        EXPECT_EQ(proxy->battlePower, 555) << count;
+        reply(OP_INIT, Fields().byte(3).byte(count).intv(66).intv(800).byte(1));
+        EXPECT_EQ(proxy->potentialState, 3) << count;
+        EXPECT_EQ(ids(), std::vector<int32_t>{0}) << "no nodes, and the award of a state not 0";
+        EXPECT_EQ(proxy->battlePower, 66) << count;
+        EXPECT_EQ(proxy->finalAwardCost, 800) << count;
+        EXPECT_TRUE(proxy->isOpenAuto) << count;
+        reply(OP_INIT, init(0, kSixAtLevelOne, 100, 0, false));
+    }
+    EXPECT_TRUE(trace.lines().empty());
+}
+
 TEST_F(Potential, TheAwardReplyReadsNothingAndMarksTheAwardTaken) {
     reply(OP_INIT, init(1, kSixAtLevelOne, 0, 100, false));
     calls();
