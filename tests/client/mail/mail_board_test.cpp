@@ -23,6 +23,7 @@
 #include "GameMvc/Proxy/email/EmailProxy.h"
 #include "PacketBytes.h"
 #include "TraceCapture.h"
+#include "VO/GeneralVO.h"
 #include "WireFixture.h"
 #include "rt/core/Event.h"
 #include "rt/platform/HeadlessPlatform.h"
@@ -456,6 +457,12 @@ TEST_F(MailBoard, ReplyOpensTheWriteFormWithTheSender) {
     EXPECT_EQ(picker[0].x, 23);
     EXPECT_EQ(picker[0].y, 58);
     EXPECT_EQ(picker[0].mode, 2);
+
+    // A pick of the friend picker replaces the recipient.
+    auto picked = std::make_shared<GeneralVO>();
+    picked->name = "Ann";
+    send(EventConst::SOCIAL_ITEM_SELECTED, picked);
+    EXPECT_EQ(form->recipientField()->text(), "Ann");
 }
 
 TEST_F(MailBoard, TheSendButtonFollowsTheThreeTexts) {

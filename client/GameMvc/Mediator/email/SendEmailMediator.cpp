@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BoardKit.h"
+#include "VO/GeneralVO.h"
 #include "VO/email/EmailVo.h"
 #include "rt/core/Event.h"
 #include "rt/text/TextField.h"
@@ -99,13 +100,21 @@ void SendEmailMediator::sendMail() {
     send(PacketConst::MAIL_SEND_S, mail);
 }
 
-std::vector<std::string> SendEmailMediator::listNotificationInterests() const { return {EventConst::SEND_EMAIL_INIT}; }
+std::vector<std::string> SendEmailMediator::listNotificationInterests() const {
+    return {EventConst::SEND_EMAIL_INIT, EventConst::SOCIAL_ITEM_SELECTED};
+}
 
 void SendEmailMediator::handleNotification(const rt::Notification& note) {
-    if (const std::string* name = note.body(EventConst::SEND_EMAIL_INIT); name && recipient_) {
+    if (!recipient_) return;
+    if (const std::string* name = note.body(EventConst::SEND_EMAIL_INIT)) {
         recipient_->setText(*name);
-        evaluate();
+    } else if (const GeneralVOPtr* picked = note.body(EventConst::SOCIAL_ITEM_SELECTED)) {
+        if (!*picked) return;
+        recipient_->setText((*picked)->name);
+    } else {
+        return;
     }
+    evaluate();
 }
 
 GAME_MEDIATOR(SendEmailMediator)

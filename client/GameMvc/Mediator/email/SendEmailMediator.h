@@ -15,7 +15,8 @@
 // until the server's answer (isSuccess): success empties it, failure
 // leaves it for another try.
 //
-// "SEND_EMAIL_INIT" writes the recipient (an empty name empties it). Each
+// "SEND_EMAIL_INIT" writes the recipient (an empty name empties it), and so
+// does the friend picker's "SOCIAL_ITEM_SELECTED" with its entry's name. Each
 // showing of the tab places the friend picker into the form
 // ("SHOWSOCIAL_SHOW" [view, 23, 58, 2]). What was typed lasts for the run.
 #include <memory>

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "GameLogic/Event/HudBodies.h"
-#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/Menu/MainMenuMsgPromptType.h"
 
 void EmailProxy::addEmail(const EmailVoPtr& mail) {
     if (!mail) return;
@@ -39,12 +36,6 @@ EmailVoPtr EmailProxy::getEmailById(int32_t id) const {
 
 int32_t EmailProxy::getEmailNotReadCount() const {
     return int32_t(std::count_if(allEmails.begin(), allEmails.end(), [](const EmailVoPtr& m) { return !m->isRead; }));
-}
-
-void EmailProxy::sendUnreadCount() {
-    const int32_t unread = getEmailNotReadCount();
-    send(EventConst::MAIN_MENU_MSGPROMPT_CHANGE, MenuPromptChange{MainMenuMsgPromptType::MAIL, unread, "", nullptr});
-    send(EventConst::EMAIL_COUNT_CHECK_EVENT, unread);
 }
 
 GAME_PROXY(EmailProxy)

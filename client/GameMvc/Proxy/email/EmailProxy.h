@@ -10,8 +10,8 @@
 // test them for repeats. At most mailLimit mails are held: a further one
 // drops the oldest, with one diagnostic line per flood.
 //
-// After every change of the read state the replies call sendUnreadCount,
-// which tells the main screen's mail badge and prompt row.
+// After every change of the read state the replies tell the main screen's
+// mail badge and prompt row the count of unread mails.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,9 +40,6 @@ public:
     EmailVoPtr getEmailById(int32_t id) const;
     // Mails of allEmails not read yet.
     int32_t getEmailNotReadCount() const;
-    // "MAIN_MENU_MSGPROMPT_CHANGE" ["emailBtn", unread], then
-    // "EMAIL_COUNT_CHECK_EVENT" unread.
-    void sendUnreadCount();
 
 private:
     bool remove(const EmailVoPtr& mail);

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Mediator/Menu/MainMenuMsgPromptType.h"
 #include "GameMvc/Mediator/email/ReadEmailMediator.h"
 #include "GameMvc/Mediator/email/SendEmailMediator.h"
 #include "GameMvc/Proxy/email/EmailProxy.h"
@@ -25,6 +28,16 @@ std::shared_ptr<EmailProxy> store(const char* command) {
     auto proxy = rt::find<EmailProxy>();
     if (!proxy) rt::trace(command, ": no EmailProxy registered; the mail packet is dropped");
     return proxy;
+}
+
+// The unread broadcast: "MAIN_MENU_MSGPROMPT_CHANGE" ["emailBtn", unread],
+// then "EMAIL_COUNT_CHECK_EVENT" unread.
+void sendUnreadCount(const EmailProxy& store) {
+    const int32_t unread = store.getEmailNotReadCount();
+    auto& facade = rt::Facade::getInstance();
+    facade.send(EventConst::MAIN_MENU_MSGPROMPT_CHANGE,
+                MenuPromptChange{MainMenuMsgPromptType::MAIL, unread, "", nullptr});
+    facade.send(EventConst::EMAIL_COUNT_CHECK_EVENT, unread);
 }
 
 }  // namespace
@@ -48,7 +61,7 @@ void R_InitEmailCmd::read(RecvPacket& packet) {
     auto proxy = store("R_InitEmailCmd");
     if (!proxy) return;
     for (const auto& mail : mails) proxy->addEmail(mail);
-    proxy->sendUnreadCount();
+    sendUnreadCount(*proxy);
 }
 
 void R_NewMailCmd::read(RecvPacket& packet) {
@@ -60,7 +73,7 @@ void R_NewMailCmd::read(RecvPacket& packet) {
         board->setMaxPage();
         board->setPageEmail();
     }
-    proxy->sendUnreadCount();
+    sendUnreadCount(*proxy);
 }
 
 void R_ReadMailCmd::read(RecvPacket& packet) {
@@ -109,7 +122,7 @@ void R_ReadMailCmd::read(RecvPacket& packet) {
         if (!current || current->id == mail->id) board->readByEmail(mail);
         else board->updataCell(mail);
     }
-    proxy->sendUnreadCount();
+    sendUnreadCount(*proxy);
 }
 
 void R_DelMailIndexCmd::read(RecvPacket& packet) {
@@ -129,7 +142,7 @@ void R_DelMailIndexCmd::read(RecvPacket& packet) {
         board->setMaxPage();
         board->setPageEmail();
     }
-    proxy->sendUnreadCount();
+    sendUnreadCount(*proxy);
 }
 
 void R_FetchAttachmentCmd::read(RecvPacket& packet) {
