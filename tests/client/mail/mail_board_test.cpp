@@ -348,6 +348,11 @@ TEST_F(MailBoard, TheDeleteButtonSendsTheTickedMailsAndTheOtherTheReadOnes) {
     reply(PacketConst::MAIL_DELETE_INDEXES, PacketBytes().i16(1).i32(101).bytes());
     EXPECT_EQ(pane("senderText"), "");
     EXPECT_EQ(titles(), (std::vector<std::string>{"C", "<i>t", "", ""}));
+
+    // The server deletes the ticked C: nothing is ticked any more.
+    EXPECT_FALSE(greyed(*board->part("delSelectButton")));
+    reply(PacketConst::MAIL_DELETE_INDEXES, PacketBytes().i16(1).i32(103).bytes());
+    EXPECT_TRUE(greyed(*board->part("delSelectButton")));
 }
 
 TEST_F(MailBoard, TheSelectAllBoxTicksTheListAndFollowsTheChosenTab) {

@@ -166,6 +166,8 @@ void ReadEmailMediator::setPageEmail() {
     for (size_t r = 0; r < rows_.size(); ++r)
         if (rows_[r]) rows_[r]->setData(first + r < list.size() ? list[first + r] : nullptr);
     setHighlights();
+    // A ticked mail the server deleted leaves nothing ticked behind it.
+    updateDeleteButton();
 }
 
 void ReadEmailMediator::setHighlights() {

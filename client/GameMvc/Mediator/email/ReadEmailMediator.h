@@ -72,7 +72,8 @@ public:
     // The last page of the chosen list (ceil(n / 4), at least 1); a current
     // page beyond it moves there.
     void setMaxPage();
-    // Fills the four rows from the current page and sets the highlights.
+    // Fills the four rows from the current page, sets the highlights and
+    // the delete button's state.
     void setPageEmail();
     // Empties the pane.
     void clear();
