@@ -87,6 +87,10 @@ void assTaskArt(const std::filesystem::path& res);
 // pictures) and the task tracker's pictures (skins/mainUISwf/task_*.p).
 void taskBoardArt(const std::filesystem::path& res);
 
+// mail.cpp: the mail board's library (skins/emailSwf.xml with its
+// pictures): the read view, the write view and the tick box looks.
+void mailArt(const std::filesystem::path& res);
+
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
 // zippo.cpp: the zippo board's library (skins/zippoSwf.xml: its pages, digit

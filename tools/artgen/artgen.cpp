@@ -45,6 +45,7 @@
 //                             target's head
 //   equipment.cpp             the equipment workshop's board and cell frame
 //   taskboard.cpp             the task board and the task tracker's pictures
+//   mail.cpp                  the mail board
 //   mounts.cpp                the mount board, the mount, weapon and shield
 //                             pictures
 //   battlefield.cpp           the battlefield board's badges and stage pictures
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     mapGateArt(res);
     assTaskArt(res);
     taskBoardArt(res);
+    mailArt(res);
     worldBuffArt(res);
     equipmentArt(res);
     zippoArt(res);

@@ -36,6 +36,13 @@ int frameOf(int32_t type) {
     return 2;  // a question, a friend request, the corps applications
 }
 
+const char* nameOf(int32_t type) {
+    if (type == ConfirmMsgVo::MAIL) return "promptMail";
+    if (type == ConfirmMsgVo::SWEEP) return "promptSweep";
+    if (type == ConfirmMsgVo::CORPS) return "promptCorps";
+    return "promptRequest";
+}
+
 void showDoneMark(rt::MovieClip& icon, bool on) {
     if (auto tip = icon.getChildByName("tip")) tip->setVisible(on);
 }
@@ -112,6 +119,7 @@ void PromptListMediator::updateList() {
         const auto& icon = icons_[size_t(k)];
         const auto& record = items[size_t(k)];
         icon->gotoAndStop(frameOf(record->type));
+        icon->setName(nameOf(record->type));
         if (record->type == ConfirmMsgVo::SWEEP) showDoneMark(*icon, false);
         icon->setPosition(STEP * placed, 0);
         row->addChild(icon);

@@ -9,7 +9,9 @@
 // The HUD creates the row's container (hidden, at (450, 330)) and hands it
 // and its two buttons over before binding. Icons are the clip
 // "promptItemSkin" of "mainUISwf": frame 1 mail, frame 2 a question or the
-// corps applications, frame 3 the sweep with its done mark "tip".
+// corps applications, frame 3 the sweep with its done mark "tip". An icon
+// is named by what it shows ("promptMail", "promptSweep", "promptCorps",
+// "promptRequest"), so that scripts find it.
 //
 // A tap on a request takes it off the row and asks it in a masked alert;
 // only yes answers: a question "CONFIRM_CONFIRM_S" [type, id, true] (type 4

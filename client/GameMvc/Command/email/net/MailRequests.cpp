@@ -1,0 +1,36 @@
+#include "GameMvc/Command/email/net/MailRequests.h"
+
+#include <limits>
+
+#include "GameMvc/ClassFactoryTable.h"
+#include "rt/core/Trace.h"
+
+void S_DeleteMailCmd::run(const std::vector<int32_t>& ids) {
+    // The count is a short: a longer list (the store holds far fewer mails)
+    // sends its first 32767 ids.
+    size_t n = ids.size();
+    if (n > size_t(std::numeric_limits<int16_t>::max())) {
+        rt::trace("S_DeleteMailCmd:", n, "ids do not fit the count; the first 32767 are sent");
+        n = size_t(std::numeric_limits<int16_t>::max());
+    }
+    request([&](SendPacket& p) {
+        p.writeShort(int16_t(n));
+        for (size_t i = 0; i < n; ++i) p.writeInt(ids[i]);
+    });
+}
+
+void S_SendMailCmd::run(const EmailVo& mail) {
+    request([&](SendPacket& p) {
+        p.writeStr(mail.sender);
+        p.writeStr(mail.name);
+        p.writeStr(mail.content);
+    });
+}
+
+GAME_CLASS_FACTORIES(MailRequests) {
+    factories.command<S_ReadMailCmd>("S_ReadMailCmd");
+    factories.command<S_DeleteMailCmd>("S_DeleteMailCmd");
+    factories.command<S_DelAllMailCmd>("S_DelAllMailCmd");
+    factories.command<S_FetchAttachmentCmd>("S_FetchAttachmentCmd");
+    factories.command<S_SendMailCmd>("S_SendMailCmd");
+}
