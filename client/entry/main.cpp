@@ -11,6 +11,7 @@
 #include "rt/core/Trace.h"
 #include "rt/display/LiveObjects.h"
 #include "rt/display/Stage.h"
+#include "rt/io/Files.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/InputScript.h"
 #include "rt/platform/SdlPlatform.h"
@@ -70,7 +71,7 @@ int runGame(rt::Settings& settings) {
         if (!window) rt::trace("game: running without a window");
     }
     if (window) {
-        if (settings.str("sound.backend", "mixer") == "mixer") rt::SoundSystem::useMixer();
+        if (settings.str("sound.backend", "mixer") == "mixer") rt::SoundSystem::useMixerOnFirstSound();
         rt::Platform::install(window.get());
         // everything the client's root needs of the platform is there
         // (rt::Platform::get(), the stage, the settings)
@@ -187,6 +188,9 @@ int main(int argc, char** argv) {
     // The application's own folder (the splash, the launcher's libraries) is
     // the shipped resource root unless it is set.
     if (!settings.find("io.applicationFolder")) settings.set("io.applicationFolder", settings.str("res.root"));
+    // The splash is decoded once into the storage folder (tool/LogoTool.h).
+    if (!settings.find("splash.cacheFolder"))
+        settings.set("splash.cacheFolder", rt::joinPath(rt::Folders::storage(), "decoded-pictures"));
 
     const int code = runGame(settings);
     // The display tree ended with the run; one still alive here would die

@@ -4,6 +4,8 @@
 
 #include "GameLogic/ClassReset.h"
 #include "rt/assets/AssetQueue.h"
+#include "rt/assets/PictureCache.h"
+#include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
@@ -90,9 +92,23 @@ void LogoTool::loaderImg() {
     loaderListeners_.clear();
     if (loader_) loader_->unload();
     loader_ = rt::AssetQueue::get().create(rt::AssetKind::Image, "", path);
+    if (auto picture = decodedCopy()) {
+        show(picture);
+        return;
+    }
     loaderListeners_.listen(*loader_, rt::Event::COMPLETE, [this](rt::Event&) { loaded(); });
     loaderListeners_.listen(*loader_, rt::ErrorEvent::IO_ERROR, [this](rt::Event&) { failed(); });
     loader_->load();
+}
+
+std::shared_ptr<rt::BitmapData> LogoTool::decodedCopy() const {
+    const std::string folder = rt::Settings::get().str(CACHE_SETTING, "");
+    const std::string file = loader_->localPath();
+    if (folder.empty() || file.empty()) return nullptr;
+    // A picture that cannot be had this way takes the loader's road, which
+    // reports it.
+    auto picture = rt::PictureCache(folder).load(file);
+    return picture && picture->width() > 0 ? picture : nullptr;
 }
 
 void LogoTool::loaded() {
@@ -102,6 +118,10 @@ void LogoTool::loaded() {
         failed();
         return;
     }
+    show(picture);
+}
+
+void LogoTool::show(const std::shared_ptr<rt::BitmapData>& picture) {
     if (auto previous = bitmap_->bitmapData(); previous && previous != picture) previous->dispose();
     bitmap_->setBitmapData(picture);
     if (bitmap_->scaleX() == 1) bitmap_->setScale(gameSize_.x / picture->width());

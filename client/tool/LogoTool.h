@@ -14,6 +14,11 @@
 //
 // One splash for the run (`instance()`); `Main` calls hide() as the last
 // step of its set-up.
+//
+// With the setting "splash.cacheFolder" (the game sets it to a folder of
+// the storage folder) a local picture is decoded once: later starts read
+// its decoded copy from that folder (rt::PictureCache) at once instead of
+// decoding the file.
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +36,8 @@ class Bitmap;
 
 class LogoTool : public rt::Sprite {
 public:
+    static constexpr const char* CACHE_SETTING = "splash.cacheFolder";
+
     static LogoTool& instance();
     // Ends and forgets the splash; the next instance() is a new one (tests).
     static void reset();
@@ -61,6 +68,10 @@ protected:
 private:
     void loaded();
     void failed();
+    void show(const std::shared_ptr<rt::BitmapData>& picture);
+    // The picture from its decoded copy; null when no cache folder is set,
+    // the picture is not a local file or cannot be had so.
+    std::shared_ptr<rt::BitmapData> decodedCopy() const;
     void stopInterval();
 
     std::vector<std::string> paths_;

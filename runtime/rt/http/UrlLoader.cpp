@@ -1,14 +1,19 @@
 #include "rt/http/UrlLoader.h"
 
+// The calls go through pointers looked up at run time (below): the type
+// checks of the header's own macros do not apply to them.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 
 #include "rt/codec/Parse.h"
 #include "rt/core/Limits.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/SharedLibrary.h"
 #include "rt/core/Trace.h"
 #include "rt/io/Files.h"
 
@@ -32,6 +37,75 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
         if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
     }
     return true;
+}
+
+// libcurl and its dozens of protocol and security libraries are not linked:
+// the library is opened by the first http(s) load, so a run that fetches
+// nothing (a local or headless one, a start before its first request)
+// never loads them. Without the library http loads fail with one line.
+#define GAME_CURL_FUNCTIONS(X)  \
+    X(curl_easy_cleanup)        \
+    X(curl_easy_getinfo)        \
+    X(curl_easy_init)           \
+    X(curl_easy_setopt)         \
+    X(curl_easy_strerror)       \
+    X(curl_global_init)         \
+    X(curl_multi_add_handle)    \
+    X(curl_multi_info_read)     \
+    X(curl_multi_init)          \
+    X(curl_multi_perform)       \
+    X(curl_multi_poll)          \
+    X(curl_multi_remove_handle) \
+    X(curl_slist_append)        \
+    X(curl_slist_free_all)
+
+struct CurlLibrary {
+#define GAME_CURL_POINTER(name) decltype(&::name) name = nullptr;
+    GAME_CURL_FUNCTIONS(GAME_CURL_POINTER)
+#undef GAME_CURL_POINTER
+};
+
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+// The library the transfers call, set by the first http(s) load.
+const CurlLibrary* curlApi = nullptr;
+
+// Loads and initialises libcurl once; null (after one line) when it cannot.
+const CurlLibrary* curlLibrary() {
+    static const CurlLibrary* loaded = []() -> const CurlLibrary* {
+        static CurlLibrary library;
+#define GAME_CURL_NAME(name) #name,
+#define GAME_CURL_SLOT(name) reinterpret_cast<void**>(&library.name),
+        static const char* const names[] = {GAME_CURL_FUNCTIONS(GAME_CURL_NAME)};
+        void** const slots[] = {GAME_CURL_FUNCTIONS(GAME_CURL_SLOT)};
+#undef GAME_CURL_NAME
+#undef GAME_CURL_SLOT
+        if (!openLibrary(kCurlLibrary, names, slots, std::size(names), "http", "http and https loads fail"))
+            return nullptr;
+        library.curl_global_init(CURL_GLOBAL_DEFAULT);
+        return &library;
+    }();
+    curlApi = loaded;
+    return loaded;
+}
+
+// Percent-encoding of everything but the unreserved letters (RFC 3986), as
+// form variables are sent.
+std::string escapeForm(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
 }  // namespace
 
@@ -70,7 +144,7 @@ public:
     }
 
     void start(const std::shared_ptr<UrlLoader::Transfer>& t) {
-        if (!t->local) curl_multi_add_handle(multi_, t->easy);
+        if (!t->local) curlApi->curl_multi_add_handle(multi(), t->easy);
         active_.push_back(t);
         ++started_;
         // Registering again on every start keeps polling alive even after
@@ -95,22 +169,23 @@ public:
         }
     }
 
-    CURLM* multi() { return multi_; }
+    // Made with the first http(s) transfer (the library is loaded then).
+    CURLM* multi() {
+        if (!multi_) multi_ = curlApi->curl_multi_init();
+        return multi_;
+    }
 
 private:
-    HttpEngine() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
-    }
+    HttpEngine() = default;
 
     void release(UrlLoader::Transfer& t) {
         t.owner = nullptr;
         if (t.easy) {
-            curl_multi_remove_handle(multi_, t.easy);
-            curl_easy_cleanup(t.easy);
+            curlApi->curl_multi_remove_handle(multi_, t.easy);
+            curlApi->curl_easy_cleanup(t.easy);
             t.easy = nullptr;
         }
-        if (t.headers) curl_slist_free_all(t.headers);
+        if (t.headers) curlApi->curl_slist_free_all(t.headers);
         t.headers = nullptr;
         if (t.file) std::fclose(t.file);
         t.file = nullptr;
@@ -131,9 +206,9 @@ private:
 
     void performAndStep() {
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        if (multi_) curlApi->curl_multi_perform(multi_, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* msg = multi_ ? curlApi->curl_multi_info_read(multi_, &left) : nullptr) {
             if (msg->msg != CURLMSG_DONE) continue;
             for (auto& t : active_) {
                 if (t->easy == msg->easy_handle) {
@@ -157,10 +232,10 @@ private:
             if (t->local || t->tooLarge || t->curlDone) return true;
             http = true;
         }
-        if (!http) return false;
+        if (!http || !multi_) return false;
         int ready = 0;
         const int timeout = static_cast<int>(std::clamp(ms, 0.0, 60000.0));
-        if (curl_multi_poll(multi_, nullptr, 0, timeout, &ready) != CURLM_OK) return false;
+        if (curlApi->curl_multi_poll(multi_, nullptr, 0, timeout, &ready) != CURLM_OK) return false;
         return ready > 0;
     }
 
@@ -208,7 +283,7 @@ private:
             readLocal(*t);
         } else {
             curl_off_t len = -1;
-            if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &len) == CURLE_OK && len > 0) {
+            if (curlApi->curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &len) == CURLE_OK && len > 0) {
                 t->total = static_cast<uint64_t>(len);
             }
         }
@@ -258,13 +333,13 @@ private:
             return;
         }
         long status = 0;
-        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        curlApi->curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         t->owner->status_ = static_cast<int>(status);
         if (t->result == CURLE_FILESIZE_EXCEEDED) {  // announced larger than the limit
             t->data.clear();
             finish(t, false, UrlLoader::ERROR_TOO_LARGE, tooLargeText(t->limit));
         } else if (t->result != CURLE_OK) {
-            std::string why = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(t->result);
+            std::string why = t->errorBuffer[0] ? t->errorBuffer : curlApi->curl_easy_strerror(t->result);
             finish(t, false, static_cast<int>(t->result), why);
         } else if (status >= 400) {
             finish(t, false, static_cast<int>(status), "HTTP status " + std::to_string(status));
@@ -327,14 +402,10 @@ std::string UrlLoader::localPath(const std::string& url) {
 std::string UrlLoader::encodeVariables(const std::vector<std::pair<std::string, std::string>>& vars) {
     std::string out;
     for (const auto& [k, v] : vars) {
-        char* ek = curl_easy_escape(nullptr, k.data(), static_cast<int>(k.size()));
-        char* ev = curl_easy_escape(nullptr, v.data(), static_cast<int>(v.size()));
         if (!out.empty()) out += '&';
-        out += ek ? ek : "";
+        out += escapeForm(k);
         out += '=';
-        out += ev ? ev : "";
-        curl_free(ek);
-        curl_free(ev);
+        out += escapeForm(v);
     }
     return out;
 }
@@ -364,32 +435,37 @@ void UrlLoader::load(const UrlRequest& request) {
     t->timeoutMs = request.timeoutMs;
     t->limit = bodyLimit.unsignedValue();
 
-    if (isHttpUrl(request.url)) {
-        HttpEngine::get();  // makes sure libcurl is initialised
-        t->easy = curl_easy_init();
+    if (isHttpUrl(request.url) && !curlLibrary()) {
+        // Reported from the next poll, like every other outcome.
+        t->local = true;
+        t->localDone = true;
+        t->localError = ERROR_BAD_URL;
+        t->opened = true;
+    } else if (isHttpUrl(request.url)) {
+        t->easy = curlApi->curl_easy_init();
         std::string url = request.url;
         bool post = request.method == "POST" || request.method == "post";
         std::string vars = encodeVariables(request.variables);
         if (!post && !vars.empty()) url += (url.find('?') == std::string::npos ? "?" : "&") + vars;
-        curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
-        curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, &onWrite);
-        curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
-        curl_easy_setopt(t->easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
-        curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(t->easy, CURLOPT_MAXREDIRS, 5L);
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, &onWrite);
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_MAXREDIRS, 5L);
         // Redirects may not lead to local files or other schemes.
-        curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(t->easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(t->easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(t->easy, CURLOPT_USERAGENT, "wargame-client");
-        curl_easy_setopt(t->easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_NOSIGNAL, 1L);
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_USERAGENT, "wargame-client");
+        curlApi->curl_easy_setopt(t->easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
         if (post) {
-            curl_easy_setopt(t->easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(t->easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(vars.size()));
-            curl_easy_setopt(t->easy, CURLOPT_COPYPOSTFIELDS, vars.c_str());
-            t->headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-            curl_easy_setopt(t->easy, CURLOPT_HTTPHEADER, t->headers);
+            curlApi->curl_easy_setopt(t->easy, CURLOPT_POST, 1L);
+            curlApi->curl_easy_setopt(t->easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(vars.size()));
+            curlApi->curl_easy_setopt(t->easy, CURLOPT_COPYPOSTFIELDS, vars.c_str());
+            t->headers = curlApi->curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+            curlApi->curl_easy_setopt(t->easy, CURLOPT_HTTPHEADER, t->headers);
         }
     } else {
         t->local = true;

@@ -2,16 +2,23 @@
 // channel (a new stream cuts off the one playing); other sounds are decoded
 // once and mixed on up to 32 channels. The mixer reports the end of a sound
 // on its audio thread; the reports wait in a queue that the main loop takes.
+//
+// The mixer and its codecs (some forty shared libraries) are not linked:
+// the library is opened when the backend is first made, so a run that plays
+// no sound never loads them, and a machine without the library runs silent
+// with one line.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <vector>
 
+#include "rt/core/SharedLibrary.h"
 #include "rt/core/Trace.h"
 #include "rt/sound/Sound.h"
 
@@ -21,6 +28,57 @@ namespace {
 
 class MixerBackend;
 MixerBackend* current = nullptr;
+
+// The mixer's functions, looked up once in the library opened at the first
+// use; the library stays loaded for the rest of the process.
+#define GAME_MIXER_FUNCTIONS(X) \
+    X(Mix_AllocateChannels)     \
+    X(Mix_ChannelFinished)      \
+    X(Mix_CloseAudio)           \
+    X(Mix_FreeChunk)            \
+    X(Mix_FreeMusic)            \
+    X(Mix_HaltChannel)          \
+    X(Mix_HaltMusic)            \
+    X(Mix_HookMusicFinished)    \
+    X(Mix_Init)                 \
+    X(Mix_LoadMUS)              \
+    X(Mix_LoadWAV)              \
+    X(Mix_MusicDuration)        \
+    X(Mix_OpenAudio)            \
+    X(Mix_PlayChannel)          \
+    X(Mix_PlayMusic)            \
+    X(Mix_QuerySpec)            \
+    X(Mix_Quit)                 \
+    X(Mix_SetMusicPosition)     \
+    X(Mix_Volume)               \
+    X(Mix_VolumeMusic)
+
+struct MixerLibrary {
+#define GAME_MIXER_POINTER(name) decltype(&::name) name = nullptr;
+    GAME_MIXER_FUNCTIONS(GAME_MIXER_POINTER)
+#undef GAME_MIXER_POINTER
+};
+
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+// Null (with one line, the first time) when the library or one of its
+// functions is missing.
+const MixerLibrary* mixerLibrary() {
+    static const MixerLibrary* loaded = []() -> const MixerLibrary* {
+        static MixerLibrary library;
+#define GAME_MIXER_NAME(name) #name,
+#define GAME_MIXER_SLOT(name) reinterpret_cast<void**>(&library.name),
+        static const char* const names[] = {GAME_MIXER_FUNCTIONS(GAME_MIXER_NAME)};
+        void** const slots[] = {GAME_MIXER_FUNCTIONS(GAME_MIXER_SLOT)};
+#undef GAME_MIXER_NAME
+#undef GAME_MIXER_SLOT
+        return openLibrary(kMixerLibrary, names, slots, std::size(names), "sound", "sound is off") ? &library : nullptr;
+    }();
+    return loaded;
+}
+
+// The library the backend calls, set when the first backend is made.
+const MixerLibrary* mix = nullptr;
 
 // The sound library under SDL writes its own error lines to stderr (a dozen
 // on a machine without a sound card) before SDL reports the failure, which
@@ -42,33 +100,35 @@ void silenceAudioLibrary() {
 class MixerBackend final : public SoundBackend {
 public:
     static std::unique_ptr<SoundBackend> create() {
+        mix = mixerLibrary();
+        if (!mix) return nullptr;
         silenceAudioLibrary();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             trace("sound: no audio (", SDL_GetError(), "); sound is off");
             return nullptr;
         }
         int want = MIX_INIT_MP3 | MIX_INIT_OGG;
-        int got = Mix_Init(want);
+        int got = mix->Mix_Init(want);
         if ((got & MIX_INIT_MP3) == 0) trace("sound: no mp3 decoder (", Mix_GetError(), ")");
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        if (mix->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
             trace("sound: cannot open the audio device (", Mix_GetError(), "); sound is off");
-            Mix_Quit();
+            mix->Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        Mix_AllocateChannels(32);
+        mix->Mix_AllocateChannels(32);
         return std::unique_ptr<SoundBackend>(new MixerBackend());
     }
 
     ~MixerBackend() override {
-        Mix_HookMusicFinished(nullptr);
-        Mix_ChannelFinished(nullptr);
+        mix->Mix_HookMusicFinished(nullptr);
+        mix->Mix_ChannelFinished(nullptr);
         current = nullptr;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        mix->Mix_HaltChannel(-1);
+        mix->Mix_HaltMusic();
         for (auto& [h, it] : items_) freeItem(it);
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix->Mix_CloseAudio();
+        mix->Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -76,8 +136,8 @@ public:
         Item it;
         it.path = path;
         const std::string file = SoundSystem::filePath(path);
-        if (stream) it.music = Mix_LoadMUS(file.c_str());
-        else it.chunk = Mix_LoadWAV(file.c_str());
+        if (stream) it.music = mix->Mix_LoadMUS(file.c_str());
+        else it.chunk = mix->Mix_LoadWAV(file.c_str());
         if (!it.music && !it.chunk) {
             error = Mix_GetError();
             return 0;
@@ -109,17 +169,17 @@ public:
                 std::lock_guard lock(m_);
                 pending_.push_back({old, false});
             }
-            if (Mix_PlayMusic(item.music, std::max(1, loops)) != 0) {
+            if (mix->Mix_PlayMusic(item.music, std::max(1, loops)) != 0) {
                 trace("sound: cannot play", item.path, "(", Mix_GetError(), ")");
                 return 0;
             }
-            if (startMs > 0) Mix_SetMusicPosition(startMs / 1000.0);
+            if (startMs > 0) mix->Mix_SetMusicPosition(startMs / 1000.0);
             musicDone_ = false;
             musicChannel_ = id;
             chans_[id] = {h, -1, volume};
-            Mix_VolumeMusic(level(volume));
+            mix->Mix_VolumeMusic(level(volume));
         } else {
-            int ch = Mix_PlayChannel(-1, item.chunk, std::max(1, loops) - 1);
+            int ch = mix->Mix_PlayChannel(-1, item.chunk, std::max(1, loops) - 1);
             if (ch < 0) return 0;  // no free channel
             {
                 std::lock_guard lock(m_);
@@ -134,7 +194,7 @@ public:
                 bySdl_[ch] = id;
             }
             chans_[id] = {h, ch, volume};
-            Mix_Volume(ch, level(volume));
+            mix->Mix_Volume(ch, level(volume));
         }
         ++item.users;
         return id;
@@ -152,7 +212,7 @@ public:
                 bySdl_.erase(ch);
             }
             halting_ = true;
-            Mix_HaltChannel(ch);
+            mix->Mix_HaltChannel(ch);
             halting_ = false;
         }
         release(c);
@@ -203,12 +263,12 @@ public:
         auto it = items_.find(h);
         if (it == items_.end()) return 0;
         if (it->second.music) {
-            double d = Mix_MusicDuration(it->second.music);
+            double d = mix->Mix_MusicDuration(it->second.music);
             return d > 0 ? d * 1000.0 : 0;
         }
         int freq = 0, channels = 0;
         Uint16 format = 0;
-        if (!Mix_QuerySpec(&freq, &format, &channels) || !freq || !channels) return 0;
+        if (!mix->Mix_QuerySpec(&freq, &format, &channels) || !freq || !channels) return 0;
         double bytesPerFrame = double(SDL_AUDIO_BITSIZE(format) / 8) * channels;
         return double(it->second.chunk->alen) / bytesPerFrame / freq * 1000.0;
     }
@@ -231,8 +291,8 @@ private:
 
     MixerBackend() {
         current = this;
-        Mix_ChannelFinished(&MixerBackend::channelDone);
-        Mix_HookMusicFinished(&MixerBackend::musicDone);
+        mix->Mix_ChannelFinished(&MixerBackend::channelDone);
+        mix->Mix_HookMusicFinished(&MixerBackend::musicDone);
     }
 
     static void channelDone(int ch) {  // audio thread (or inside a halt)
@@ -250,13 +310,13 @@ private:
     int level(double v) const { return int(std::clamp(v * global_, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5); }
 
     void apply(const Chan& c) {
-        if (c.sdl < 0) Mix_VolumeMusic(level(c.volume));
-        else Mix_Volume(c.sdl, level(c.volume));
+        if (c.sdl < 0) mix->Mix_VolumeMusic(level(c.volume));
+        else mix->Mix_Volume(c.sdl, level(c.volume));
     }
 
     void haltMusic() {
         halting_ = true;
-        Mix_HaltMusic();
+        mix->Mix_HaltMusic();
         halting_ = false;
         musicChannel_ = 0;
         musicDone_ = false;
@@ -275,8 +335,8 @@ private:
     }
 
     static void freeItem(Item& it) {
-        if (it.music) Mix_FreeMusic(it.music);
-        if (it.chunk) Mix_FreeChunk(it.chunk);
+        if (it.music) mix->Mix_FreeMusic(it.music);
+        if (it.chunk) mix->Mix_FreeChunk(it.chunk);
         it.music = nullptr;
         it.chunk = nullptr;
     }

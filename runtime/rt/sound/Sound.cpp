@@ -24,6 +24,8 @@ struct SystemState {
     // Playing channels are kept alive here until they end or stop.
     std::map<int64_t, std::shared_ptr<SoundChannel>> channels;
     Runtime::HookId poller = 0;
+    // The mixer is made when the first sound loads (useMixerOnFirstSound).
+    bool mixerOnFirstSound = false;
 };
 
 // Never destroyed: sounds and channels that other static objects hold (the
@@ -56,6 +58,7 @@ void SoundSystem::setBackend(std::unique_ptr<SoundBackend> b) {
     for (auto& [id, ch] : s.channels) ch->id_ = 0;
     s.channels.clear();
     s.backend = b ? std::move(b) : std::make_unique<NullSoundBackend>();
+    s.mixerOnFirstSound = false;
     ++s.generation;
     s.backend->setGlobalVolume(s.volume);
 }
@@ -67,6 +70,21 @@ bool SoundSystem::useMixer() {
     if (!b) return false;
     setBackend(std::move(b));
     return true;
+}
+
+void SoundSystem::useMixerOnFirstSound() {
+    if (!systemGone) sys().mixerOnFirstSound = true;
+}
+
+bool SoundSystem::mixerAwaitsFirstSound() { return !systemGone && sys().mixerOnFirstSound; }
+
+void SoundSystem::beforeFirstSound() {
+    auto& s = sys();
+    if (systemGone || !s.mixerOnFirstSound) return;
+    s.mixerOnFirstSound = false;
+    // No sound has been loaded yet, so the null backend holds nothing the
+    // mixer would have to take over.
+    useMixer();
 }
 
 std::string SoundSystem::filePath(const std::string& path) {
@@ -176,6 +194,7 @@ void Sound::load(const std::string& path, SoundLoaderContext ctx) {
     ctx_ = ctx;
     error_.clear();
     state_ = State::Loading;
+    SoundSystem::beforeFirstSound();
     generation_ = SoundSystem::generation();
     SoundBackend* backend = SoundSystem::backendOf(generation_);
     handle_ = backend ? backend->open(path, ctx.stream, error_) : 0;

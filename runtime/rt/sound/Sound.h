@@ -178,8 +178,14 @@ public:
     // The null backend when it is the one in use, else null.
     static NullSoundBackend* nullBackend();
     // Makes the SDL2_mixer backend current; false (null backend stays) when
-    // there is no audio device.
+    // there is no audio device or no mixer library.
     static bool useMixer();
+    // Makes the SDL2_mixer backend current when the first sound loads, so
+    // that the mixer and its codecs are loaded only by a run that plays
+    // sound. Until then the null backend stays; installing a backend (or
+    // resetToNull) drops the wish.
+    static void useMixerOnFirstSound();
+    static bool mixerAwaitsFirstSound();
     // Tests: a fresh null backend, global volume 1 (after shutdown too).
     static NullSoundBackend& resetToNull();
     // Where the file of a sound's path is read, as every backend reads it:
@@ -200,6 +206,7 @@ private:
     // installed backend is one), else null: also once the sound system has
     // gone at the end of the program.
     static SoundBackend* backendOf(uint64_t generation);
+    static void beforeFirstSound();
     static uint64_t generation();
     static void track(const std::shared_ptr<SoundChannel>& c);
     static void untrack(int64_t id);

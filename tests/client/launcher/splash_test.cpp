@@ -1,11 +1,15 @@
 // The splash: pictures on their background colours, each shown for its
 // time from the moment it has loaded, the scale taken from the first, the
 // callback when the colours are used up, a picture that cannot be loaded
-// skipped, and hide().
+// skipped, hide(), and the decoded copy of a picture kept between starts.
 #include "LauncherFixture.h"
+#include "android_tevo.h"
+#include "rt/assets/PictureCache.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
+#include "rt/io/Files.h"
 #include "rt/render/Png.h"
+#include "rt/render/Renderer.h"
 
 namespace launcher {
 namespace {
@@ -88,6 +92,57 @@ TEST_F(Splash, APictureThatCannotBeLoadedIsSkipped) {
     EXPECT_DOUBLE_EQ(splash.bitmap()->scaleX(), 2);
     rt::Runtime::get().advance(1000);
     EXPECT_EQ(callbacks, 1);
+}
+
+// The stage as drawn: the pixels a player sees.
+std::vector<uint32_t> frameOf(rt::Stage& stage) {
+    std::vector<uint32_t> pixels(size_t(1280) * 720);
+    rt::RenderTarget target{pixels.data(), 1280, 720, 1280 * 4};
+    rt::createCairoRenderer()->render(stage, target);
+    return pixels;
+}
+
+// With a cache folder the shipped splash is decoded once: the first start
+// writes its decoded copy, a later one shows the copy at once, with the
+// same pixels on the screen as the picture decoded by its loader; a damaged
+// copy is reported in one line and the picture shows all the same.
+TEST_F(Splash, TheShippedSplashFromItsDecodedCopyShowsTheSamePixels) {
+    const std::string picture = android_tevo::SPLASH_1;
+    auto start = [&] {
+        LogoTool::reset();
+        stage = rt::make<rt::Stage>(1280, 720);
+        auto& splash = LogoTool::instance();
+        splash.init({picture}, 1000, [this] { ++callbacks; }, {0});
+        stage->addChild(splash.self());
+        return &splash;
+    };
+    start();
+    ASSERT_TRUE(loadedWidth(1280));
+    const auto loaded = frameOf(*stage);
+
+    const std::string folder = temp + "/storage/decoded";
+    rt::Settings::get().set(LogoTool::CACHE_SETTING, folder);
+    const std::string copy = rt::PictureCache(folder).copyPath(rt::joinPath(kRes, picture));
+    auto* splash = start();
+    ASSERT_NE(splash->bitmap()->bitmapData(), nullptr) << "decoded at once";
+    EXPECT_TRUE(rt::fileExists(copy));
+    EXPECT_EQ(frameOf(*stage), loaded);
+    splash = start();
+    ASSERT_NE(splash->bitmap()->bitmapData(), nullptr) << "read from the copy at once";
+    EXPECT_EQ(frameOf(*stage), loaded);
+
+    auto bytes = rt::readFileBytes(copy);
+    ASSERT_TRUE(bytes);
+    (*bytes)[bytes->size() - 1] ^= 0xff;
+    ASSERT_TRUE(rt::writeFileBytes(copy, *bytes));
+    trace.clear();
+    splash = start();
+    ASSERT_NE(splash->bitmap()->bitmapData(), nullptr);
+    EXPECT_EQ(frameOf(*stage), loaded);
+    EXPECT_EQ(trace.count("is damaged"), 1u) << trace.text();
+    EXPECT_EQ(trace.lines().size(), 1u) << trace.text();
+    rt::Runtime::get().advance(1000);
+    EXPECT_EQ(callbacks, 1) << "the picture shows for its time from the copy too";
 }
 
 TEST_F(Splash, HideBeforeTheStartOnlyTakesItOff) {

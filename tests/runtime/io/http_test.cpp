@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "HttpTestServer.h"
+#include "LoadedLibraries.h"
 #include "TempDir.h"
 #include "TraceCapture.h"
 #include "rt/core/Runtime.h"
@@ -22,6 +23,9 @@ using iotest::pumpUntil;
 using rt::UrlLoader;
 
 namespace {
+
+// Taken before any test runs: no program links libcurl.
+const bool curlLoadedAtStart = testsupport::libraryLoaded("libcurl");
 
 // Records the events of one loader in order.
 struct Recorder {
@@ -231,6 +235,30 @@ TEST_F(Http, LocalFilesByUrlAndRelativePath) {
             EXPECT_EQ(rec.total, static_cast<double>(loader.data().size()));
         }
     }
+}
+
+// libcurl is opened by the first http load: local files and form texts
+// never need it.
+TEST_F(Http, TheHttpLibraryLoadsWithTheFirstHttpLoad) {
+    EXPECT_FALSE(curlLoadedAtStart) << "libcurl is opened at run time, never linked";
+    const bool loadedBefore = testsupport::libraryLoaded("libcurl");  // by an earlier test of this process
+    testsupport::TempDir dir;
+    ASSERT_TRUE(rt::writeTextFile(dir / "a.txt", "local"));
+    UrlLoader local;
+    Recorder localRec(local);
+    local.load(dir / "a.txt");
+    ASSERT_TRUE(pumpUntil([&] { return localRec.finished(); }));
+    EXPECT_EQ(local.text(), "local");
+    EXPECT_EQ(UrlLoader::encodeVariables({{"k y", "-._~!*"}}), "k%20y=-._~%21%2A");
+    if (!loadedBefore) {
+        EXPECT_FALSE(testsupport::libraryLoaded("libcurl")) << "nothing fetched over http yet";
+    }
+    UrlLoader remote;
+    Recorder remoteRec(remote);
+    remote.load(server.url("/hello"));
+    EXPECT_TRUE(testsupport::libraryLoaded("libcurl"));
+    ASSERT_TRUE(pumpUntil([&] { return remoteRec.finished(); }));
+    EXPECT_EQ(remote.text(), "hello") << remoteRec.errorText;
 }
 
 // Bodies are bounded by http.maxBodyBytes: announced (Content-Length),

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "LoadedLibraries.h"
 #include "rt/core/Runtime.h"
 #include "rt/io/Files.h"
 #include "rt/sound/Sound.h"
@@ -18,6 +19,9 @@
 using namespace rt;
 
 namespace {
+
+// Taken before any test runs: no program links the mixer.
+const bool mixerLoadedAtStart = testsupport::libraryLoaded("libSDL2_mixer");
 
 // A short silent PCM wave file.
 void writeWav(const std::string& path, int ms) {
@@ -244,6 +248,49 @@ TEST_F(SoundTest, MixerPlaysWavAndMp3ToTheEnd) {
             EXPECT_TRUE(done);
         }
     }
+    SoundSystem::resetToNull();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// A run that asks for the mixer on its first sound loads the mixer and its
+// codecs with that sound, not before; installing a backend first drops the
+// wish.
+TEST_F(SoundTest, TheMixerLoadsWithTheFirstSound) {
+    EXPECT_FALSE(mixerLoadedAtStart) << "the mixer is opened at run time, never linked";
+    const bool loadedBefore = testsupport::libraryLoaded("libSDL2_mixer");  // by an earlier test of this process
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SoundSystem::useMixerOnFirstSound();
+    EXPECT_TRUE(SoundSystem::mixerAwaitsFirstSound());
+    SoundMixer::setVolume(0.5);
+    SoundMixer::stopAll();
+    EXPECT_TRUE(SoundSystem::mixerAwaitsFirstSound()) << "no sound yet";
+    EXPECT_STREQ(SoundSystem::backend().name(), "null");
+    if (!loadedBefore) {
+        EXPECT_FALSE(testsupport::libraryLoaded("libSDL2_mixer"));
+    }
+    {
+        Sound s;
+        bool complete = false;
+        s.addEventListener(Event::COMPLETE, [&](Event&) { complete = true; });
+        s.load(wav_);
+        EXPECT_FALSE(SoundSystem::mixerAwaitsFirstSound());
+        EXPECT_TRUE(testsupport::libraryLoaded("libSDL2_mixer"));
+        Runtime::get().advance(1);
+        EXPECT_TRUE(complete);
+        // Where the dummy driver opens the mixer plays the sound; the
+        // volume set before it still holds.
+        if (std::string(SoundSystem::backend().name()) == "mixer") {
+            EXPECT_DOUBLE_EQ(SoundMixer::volume(), 0.5);
+            EXPECT_TRUE(s.play());
+        }
+    }
+    SoundSystem::resetToNull();
+    SoundSystem::useMixerOnFirstSound();
+    SoundSystem::resetToNull();
+    EXPECT_FALSE(SoundSystem::mixerAwaitsFirstSound()) << "a backend installed since wins";
+    Sound later;
+    later.load(wav_);
+    EXPECT_STREQ(SoundSystem::backend().name(), "null");
     SoundSystem::resetToNull();
     unsetenv("SDL_AUDIODRIVER");
 }
