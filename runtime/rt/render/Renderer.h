@@ -34,6 +34,7 @@ struct RenderStats {
     int blits = 0;            // rasters copied without resampling
     int resampled = 0;        // bitmaps drawn through a transform
     int vectorItems = 0;      // Graphics items filled or stroked
+    int shapesKept = 0;       // vector shapes drawn from their kept coverage
     int groupsRendered = 0;   // filtered/cached groups drawn afresh
     int groupsReused = 0;     // filtered/cached groups taken from the cache
     int scaledBuilt = 0;      // scaled bitmap rasters made

@@ -1,0 +1,209 @@
+// Vector shapes drawn from the coverage the renderer keeps of them, and the
+// frame's fill left out under an opaque backdrop: neither may change a
+// pixel of the frame. Each frame is compared byte for byte with the first
+// frame of a fresh renderer, which draws every shape with cairo.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/Filters.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/render/PixelOps.h"
+#include "rt/render/Renderer.h"
+
+using namespace rt;
+
+namespace {
+
+constexpr int W = 360, H = 220;
+
+// Pixels of every alpha, so that each blend of a shape's edge shows.
+std::shared_ptr<BitmapData> speckled(int w, int h, uint32_t seed, bool opaque) {
+    auto b = std::make_shared<BitmapData>(w, h, !opaque, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint32_t a = opaque ? 255 : (seed >> 24) | ((seed >> 20) & 1 ? 0xc0 : 0);
+            b->setPixel32(x, y, a << 24 | (seed >> 4 & 0xffffff));
+        }
+    return b;
+}
+
+// What a HUD draws with vectors: rounded panels with translucent fills and
+// outlines, bars, circles, a polygon, a hairline, several items in one
+// drawing that overlap, at fractional places and scales.
+std::shared_ptr<Sprite> vectorHud() {
+    auto hud = make<Sprite>();
+    auto add = [&](double x, double y, const std::function<void(Graphics&)>& draw) {
+        auto s = make<Shape>();
+        draw(s->graphics());
+        s->setPosition(x, y);
+        hud->addChild(s);
+        return s;
+    };
+    add(6.5, 7.25, [](Graphics& g) {
+        g.lineStyle(1.5, 0xd0a040, 0.9);
+        g.beginFill(0x000000, 0.55);
+        g.drawRoundRect(0, 0, 90, 36, 14);
+        g.endFill();
+    });
+    add(100, 8, [](Graphics& g) {
+        g.beginFill(0x2040ff);
+        g.drawCircle(14, 14, 13.3);
+        g.endFill();
+        g.beginFill(0xffffff, 0.4);
+        g.drawEllipse(4, 3, 20, 9);  // a highlight over the circle
+        g.endFill();
+    });
+    add(8.3, 46.6, [](Graphics& g) {
+        g.beginFill(0x301808, 0.8);
+        g.drawRoundRect(0, 0, 120, 10, 10);
+        g.endFill();
+        g.beginFill(0x40ff40);
+        g.drawRoundRect(1, 1, 77.7, 8, 8);
+        g.endFill();
+    });
+    add(140.75, 10.5, [](Graphics& g) {
+        g.lineStyle(0, 0xff0000);  // a hairline
+        g.moveTo(0, 0);
+        g.lineTo(60, 25);
+        g.lineTo(10, 40);
+        g.lineStyle(3, 0x00ffff, 0.5);
+        g.beginFill(0xff00ff, 0.3);
+        g.moveTo(20, 0);
+        g.lineTo(55, 8);
+        g.lineTo(30, 44);
+        g.endFill();
+    });
+    add(10, 70, [](Graphics& g) {
+        g.beginFill(0xffcc00);
+        g.drawRect(0, 0, 50, 30);
+        g.drawRect(10, 10, 30, 10);  // a hole
+        g.endFill();
+        g.lineStyle(2, 0x000000);
+        g.drawRect(0, 0, 50, 30);
+    });
+    return hud;
+}
+
+struct Frames {
+    explicit Frames(int width = W, int height = H) : w(width), h(height), px(size_t(w) * size_t(h)) {}
+    int w, h;
+    std::unique_ptr<Renderer> kept = createCairoRenderer();
+    std::vector<uint32_t> px;
+
+    // Draws a frame with the renderer that keeps what it saw (over what the
+    // frame before left), and compares it with a fresh renderer's frame of
+    // the same tree.
+    void expectSame(const DisplayObject& root, const std::string& what, uint32_t bg = 0xff336699) {
+        kept->render(root, RenderTarget{px.data(), w, h, w * 4}, bg);
+        auto fresh = createCairoRenderer();
+        std::vector<uint32_t> ref(px.size(), 0x12345678u);
+        fresh->render(root, RenderTarget{ref.data(), w, h, w * 4}, bg);
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < px.size(); ++i)
+            if (px[i] != ref[i] && differ++ == 0) first = i;
+        EXPECT_EQ(differ, 0u) << what << ": first at " << first % size_t(w) << "," << first / size_t(w) << std::hex
+                              << " is " << px[first] << ", cairo draws " << ref[first];
+    }
+};
+
+class ShapeCoverage : public ::testing::Test {
+protected:
+    void SetUp() override { Runtime::get().reset(); }
+};
+
+TEST_F(ShapeCoverage, ShapesDrawnFromTheirCoverageChangeNoPixel) {
+    auto root = make<Sprite>();
+    root->addChild(make<Bitmap>(speckled(W, H, 7, false)));
+    auto hud = root->addChild(vectorHud());
+    auto& hudSprite = static_cast<Sprite&>(*hud);
+    Frames frames;
+    for (double scale : {1.0, 1.5}) {
+        hud->setScale(scale);
+        for (int frame = 0; frame < 3; ++frame)
+            frames.expectSame(*root, "scale " + std::to_string(scale) + ", frame " + std::to_string(frame));
+        EXPECT_EQ(frames.kept->stats().shapesKept, 5) << "every shape drawn from its coverage at " << scale;
+    }
+
+    // Moved by whole pixels the coverage is used where the shapes are now;
+    // by a fraction of a pixel it is made again.
+    for (double x : {3.0, 3.0, 3.25, 3.25, 3.25}) {
+        hud->setX(x);
+        frames.expectSame(*root, "at x " + std::to_string(x));
+    }
+    EXPECT_EQ(frames.kept->stats().shapesKept, 5);
+
+    // A shape drawn anew shows what it draws now, whether it changes every
+    // frame or holds still after a change.
+    auto& bar = static_cast<Shape&>(*hudSprite.children()[2]);
+    for (int frame = 0; frame < 6; ++frame) {
+        bar.graphics().clear();
+        bar.graphics().beginFill(frame < 3 ? 0x40ff40u + uint32_t(frame) * 0x100000u : 0xff4040u, 0.9);
+        bar.graphics().drawRoundRect(1, 1, frame < 3 ? 40.0 + frame * 7.3 : 100.0, 8, 8);
+        bar.graphics().endFill();
+        frames.expectSame(*root, "bar at frame " + std::to_string(frame));
+    }
+    hud->setAlpha(0.6);  // the whole HUD faded
+    for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "faded, frame " + std::to_string(frame));
+
+    // Inside a whole-pixel clip, inside a filtered group, and over the
+    // frame's own fill.
+    hud->setAlpha(1);
+    hud->setX(3);
+    hudSprite.setScrollRect(Rect{5, 5, 100, 60});
+    for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "clipped, frame " + std::to_string(frame));
+    EXPECT_GT(frames.kept->stats().shapesKept, 0);
+    // A group is drawn again when something in it changes: a dot that comes
+    // and goes, while the shapes hold still.
+    auto dot = hudSprite.addChild(make<Shape>());
+    static_cast<Shape&>(*dot).graphics().beginFill(0xffffff);
+    static_cast<Shape&>(*dot).graphics().drawCircle(50, 30, 2);
+    hud->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 3)});
+    for (int frame = 0; frame < 4; ++frame) {
+        dot->setVisible(frame % 2 == 0);
+        frames.expectSame(*root, "clipped group, frame " + std::to_string(frame));
+    }
+    hudSprite.setScrollRect(std::nullopt);
+    for (int frame = 0; frame < 4; ++frame) {
+        dot->setVisible(frame % 2 == 0);
+        frames.expectSame(*root, "in a group, frame " + std::to_string(frame));
+    }
+    EXPECT_GE(frames.kept->stats().shapesKept, 5);
+    hud->setFilters({});
+    root->removeChildAt(0);
+    for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "on the fill, frame " + std::to_string(frame));
+}
+
+TEST_F(ShapeCoverage, CoverageStaysWithinTheCacheBudget) {
+    // Twelve shapes of a megabyte of coverage each under a budget of 8: what
+    // is not kept is drawn with cairo, every frame, the same.
+    Settings::get().set("render.cacheMB", "8");
+    Frames frames(1000, 1000);
+    Settings::get().set("render.cacheMB", "");
+    auto root = make<Sprite>();
+    for (int i = 0; i < 12; ++i) {
+        auto s = make<Shape>();
+        s->graphics().beginFill(0x204080u * uint32_t(i + 1), 0.3);
+        s->graphics().drawEllipse(0, 0, 990, 990);
+        s->graphics().endFill();
+        s->setPosition(i * 0.5, i * 0.25);
+        root->addChild(s);
+    }
+    for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "frame " + std::to_string(frame));
+    const RenderStats& s = frames.kept->stats();
+    EXPECT_LE(s.cacheBytes, size_t(8) << 20);
+    EXPECT_GT(s.shapesKept, 0);
+    EXPECT_LT(s.shapesKept, 12);
+}
+
+}  // namespace
