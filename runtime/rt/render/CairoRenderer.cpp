@@ -288,8 +288,20 @@ private:
     // what lay there before does not show (the frame needs no background
     // fill; a layer can be drawn in place).
     bool coveredByBackdrop(const DisplayObject& first, const Matrix& parentM, const IRect& area);
+    // Whether a bitmap placed by M puts its opaque pixels on every pixel of
+    // the area, however it is drawn.
+    bool bitmapCovers(const Bitmap& bmp, const Matrix& M, const IRect& area);
     // Whether an object draws nothing at all (hidden, a mask, an empty layer).
     static bool drawsNothing(const DisplayObject& o);
+    // Whether what an object draws puts opaque pixels on every pixel of
+    // `area` whatever lay there (a full-screen board's opaque window, a
+    // scene's picture): somewhere in it an opaque bitmap or an opaque
+    // rectangle of fill covers the area, with nothing on the way that lets
+    // what is under it show. Looks at no more than `budget` objects.
+    bool coversOpaquely(const DisplayObject& o, const Matrix& parentM, const IRect& area, int depth, int& budget);
+    // The first child of a container drawn at full alpha that is not hidden
+    // under a later child covering the whole clip opaquely.
+    size_t firstShownChild(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
     // Whether every pixel of a picture is opaque (pictures with an alpha
     // channel looked at once for each version of their pixels: versions are
     // never given twice, so a picture at the address of a dead one is new).
@@ -478,13 +490,16 @@ void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& tar
     cairo_t* cr = cairo_create(surf);
     uint32_t bg = BitmapData::premultiply(background);
     Matrix parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
-    if (!coveredByBackdrop(root, parentM, {0, 0, target.width, target.height})) {
+    const IRect whole{0, 0, target.width, target.height};
+    int budget = 64;
+    if (!coveredByBackdrop(root, parentM, whole) && !coversOpaquely(root, parentM, whole, 0, budget)) {
         // Fill with the background straight into the pixels.
         for (int y = 0; y < target.height; ++y)
             fillPixels(reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
                                                    size_t(y) * size_t(target.stride)),
                        target.width, bg);
         cairo_surface_mark_dirty(surf);
+        stats_.filled = true;
         if (log) log->add(0, 0, target.width, target.height, mix(0xb6c0a9d1e3f50217ull, bg));
     }
     Ctx ctx;
@@ -509,7 +524,6 @@ bool CairoRenderer::coveredByBackdrop(const DisplayObject& first, const Matrix& 
     // rectangle on the way must hold the whole area.
     // A group on the way (a greyed layer) is opaque where its content is
     // when its filters keep alpha.
-    const int width = area.w, height = area.h;
     const DisplayObject* o = &first;
     Matrix M = parentM;
     for (int depth = 0; depth < 32; ++depth) {
@@ -523,26 +537,7 @@ bool CairoRenderer::coveredByBackdrop(const DisplayObject& first, const Matrix& 
             if (clip.x > area.x || clip.y > area.y || clip.right() < area.x + area.w || clip.bottom() < area.y + area.h)
                 return false;
         }
-        if (auto* bmp = dynamic_cast<const Bitmap*>(o)) {
-            const auto& d = bmp->bitmapData();
-            if (!d || d->disposed() || d->width() <= 0 || d->height() <= 0 || std::abs(M.b) > kEps ||
-                std::abs(M.c) > kEps || M.a <= 0 || M.d <= 0 || !opaquePixels(*d))
-                return false;
-            Rect r = M.transformRect(d->rect());
-            r.x -= area.x;
-            r.y -= area.y;
-            if (r.x <= -1 && r.y <= -1 && r.right() >= width + 1 && r.bottom() >= height + 1) return true;
-            // Nearer the edges it depends on the way it is drawn: whole pixels
-            // both as a copy (at its rounded corner and size) and as a smooth
-            // resampling straight into the frame (over the outward pixels).
-            if (!bmp->smoothing() || double(width) * height < 16384) return false;
-            auto coversAxis = [](double lo, double span, double copySpan, int n) {
-                long first = std::lround(lo), copyEnd = first + std::lround(copySpan);
-                return first <= 0 && copyEnd >= n && std::floor(lo + 1e-4) <= 0 && std::ceil(lo + span - 1e-4) >= n;
-            };
-            return coversAxis(r.x, r.width, quantize(M.a) * d->width(), width) &&
-                   coversAxis(r.y, r.height, quantize(M.d) * d->height(), height);
-        }
+        if (auto* bmp = dynamic_cast<const Bitmap*>(o)) return bitmapCovers(*bmp, M, area);
         auto* cont = dynamic_cast<const DisplayObjectContainer*>(o);
         if (!cont) return false;
         if (auto* sp = dynamic_cast<const Sprite*>(o); sp && !sp->graphics().empty()) return false;
@@ -556,6 +551,73 @@ bool CairoRenderer::coveredByBackdrop(const DisplayObject& first, const Matrix& 
         o = next;
     }
     return false;
+}
+
+bool CairoRenderer::bitmapCovers(const Bitmap& bmp, const Matrix& M, const IRect& area) {
+    const int width = area.w, height = area.h;
+    const auto& d = bmp.bitmapData();
+    if (!d || d->disposed() || d->width() <= 0 || d->height() <= 0 || std::abs(M.b) > kEps || std::abs(M.c) > kEps ||
+        M.a <= 0 || M.d <= 0 || !opaquePixels(*d))
+        return false;
+    Rect r = M.transformRect(d->rect());
+    r.x -= area.x;
+    r.y -= area.y;
+    if (r.x <= -1 && r.y <= -1 && r.right() >= width + 1 && r.bottom() >= height + 1) return true;
+    // Nearer the edges it depends on the way it is drawn: whole pixels
+    // both as a copy (at its rounded corner and size) and as a smooth
+    // resampling straight into the frame (over the outward pixels).
+    if (!bmp.smoothing() || double(width) * height < 16384) return false;
+    auto coversAxis = [](double lo, double span, double copySpan, int n) {
+        long first = std::lround(lo), copyEnd = first + std::lround(copySpan);
+        return first <= 0 && copyEnd >= n && std::floor(lo + 1e-4) <= 0 && std::ceil(lo + span - 1e-4) >= n;
+    };
+    return coversAxis(r.x, r.width, quantize(M.a) * d->width(), width) &&
+           coversAxis(r.y, r.height, quantize(M.d) * d->height(), height);
+}
+
+// Whether a rectangle in device pixels holds every pixel of the area.
+bool holds(const Rect& r, const IRect& area) {
+    return r.x <= area.x && r.y <= area.y && r.right() >= area.x + area.w && r.bottom() >= area.y + area.h;
+}
+
+bool CairoRenderer::coversOpaquely(const DisplayObject& o, const Matrix& parentM, const IRect& area, int depth,
+                                   int& budget) {
+    if (--budget < 0 || depth > 8) return false;
+    if (!o.visible() || o.isMask() || o.alpha() < 1.0 || !o.colorTransform().isIdentity() || !filtersKeepAlpha(o) ||
+        o.mask())
+        return false;
+    const Matrix M = o.fullMatrix().then(parentM);
+    if (!usable(M) || std::abs(M.b) > kEps || std::abs(M.c) > kEps) return false;
+    if (const auto& sr = o.scrollRect(); sr && !holds(M.transformRect(*sr), area)) return false;
+    if (auto* bmp = dynamic_cast<const Bitmap*>(&o)) return bitmapCovers(*bmp, M, area);
+    const Graphics* g = nullptr;
+    if (auto* shape = dynamic_cast<const Shape*>(&o)) g = &shape->graphics();
+    else if (auto* sprite = dynamic_cast<const Sprite*>(&o)) g = &sprite->graphics();
+    // The first fill drawn: one opaque rectangle of colour over the area
+    // fills every pixel of it with that colour.
+    if (g && !g->empty()) {
+        const GraphicsItem& item = g->items().front();
+        if (item.hasFill && !item.bitmapFill && item.fillAlpha >= 1.0 && item.paths.size() == 1 &&
+            item.paths.front().kind == GraphicsSubPath::Kind::Rect &&
+            holds(M.transformRect(item.paths.front().rect), area))
+            return true;
+    }
+    auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
+    if (!cont || cont->numChildren() == 0 || !holds(M.transformRect(cont->localBounds()), area)) return false;
+    // Any child that covers the area covers it for the container.
+    const auto& children = cont->children();
+    for (size_t i = children.size(); i-- > 0 && budget > 0;)
+        if (coversOpaquely(*children[i], M, area, depth + 1, budget)) return true;
+    return false;
+}
+
+size_t CairoRenderer::firstShownChild(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx) {
+    const auto& children = cont.children();
+    if (children.size() < 2 || ctx.maskMode || !holds(M.transformRect(cont.localBounds()), ctx.cull)) return 0;
+    int budget = 64;
+    for (size_t i = children.size(); i-- > 1 && budget > 0;)
+        if (coversOpaquely(*children[i], M, ctx.cull, 0, budget)) return i;
+    return 0;
 }
 
 bool CairoRenderer::drawsNothing(const DisplayObject& o) {
@@ -773,7 +835,11 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
             kept = &cont->childBounds();
         }
         const auto& children = cont->children();
-        for (size_t i = 0; i < children.size(); ++i) {
+        // Children under a later one that covers the whole clip opaquely
+        // are not drawn (the city under a full-screen board).
+        const size_t first = alpha >= 1.0 ? firstShownChild(*cont, M, ctx) : 0;
+        stats_.culled += int(first);
+        for (size_t i = first; i < children.size(); ++i) {
             const auto& child = children[i];
             if (kept && !(*kept)[i].intersects(localCull)) {
                 ++stats_.culled;

@@ -686,26 +686,26 @@ void coverPixels(const uint8_t* coverage, uint32_t colour, uint32_t* dst, int n)
     const bool opaque = (colour >> 24) == 255;
     int x = 0;
     while (x < n) {
-        // Runs of no coverage and of full coverage go at once.
-        if (coverage[x] == 0) {
-            while (x + 8 <= n) {
-                uint64_t eight;
-                std::memcpy(&eight, coverage + x, 8);
-                if (eight != 0) break;
-                x += 8;
-            }
-            while (x < n && coverage[x] == 0) ++x;
-            continue;
-        }
-        if (coverage[x] == 255) {
+        const uint8_t c = coverage[x];
+        if (c == 0 || c == 255) {
+            // A run of no coverage or of full coverage, found eight at a time.
+            const uint64_t same = c ? ~uint64_t(0) : 0;
             int end = x + 1;
-            while (end < n && coverage[end] == 255) ++end;
-            if (opaque) fillRowLoop(dst + x, end - x, colour);
-            else overColourLoop(colour, dst + x, end - x);
+            while (end + 8 <= n) {
+                uint64_t eight;
+                std::memcpy(&eight, coverage + end, 8);
+                if (eight != same) break;
+                end += 8;
+            }
+            while (end < n && coverage[end] == c) ++end;
+            if (c == 255) {
+                if (opaque) fillRowLoop(dst + x, end - x, colour);
+                else overColourLoop(colour, dst + x, end - x);
+            }
             x = end;
             continue;
         }
-        const uint32_t m = coverage[x], d = dst[x];
+        const uint32_t m = c, d = dst[x];
         if (opaque) {
             // Cairo's span code for an opaque colour: a blend by the coverage.
             dst[x] = addSaturated(mulSpans(colour, m), mulSpans(d, 255 - m)) |

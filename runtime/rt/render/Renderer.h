@@ -45,6 +45,7 @@ struct RenderStats {
     int rastersRebuilt = 0;   // of those, rasters kept before (changed or evicted)
     int rastersRefused = 0;   // rasters not kept, to protect busier ones
     bool unchanged = false;   // renderUpdate: nothing could have changed, nothing was drawn
+    bool filled = false;      // the frame was filled with the background (nothing opaque covers it all)
 };
 
 class Renderer {

@@ -1,7 +1,9 @@
-// Vector shapes drawn from the coverage the renderer keeps of them, and the
-// frame's fill left out under an opaque backdrop: neither may change a
-// pixel of the frame. Each frame is compared byte for byte with the first
-// frame of a fresh renderer, which draws every shape with cairo.
+// Vector shapes drawn from the coverage the renderer keeps of them, the
+// frame's fill left out under an opaque backdrop, and what lies under a
+// full-screen opaque board left undrawn: none may change a pixel of the
+// frame. Shapes are compared byte for byte with the first frame of a fresh
+// renderer, which draws every shape with cairo; a fill left out must leave
+// nothing of what the pixels held before.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -204,6 +206,144 @@ TEST_F(ShapeCoverage, CoverageStaysWithinTheCacheBudget) {
     EXPECT_LE(s.cacheBytes, size_t(8) << 20);
     EXPECT_GT(s.shapesKept, 0);
     EXPECT_LT(s.shapesKept, 12);
+}
+
+// A scene as the game's scenes stand: empty layers first, the scene's view
+// with its camera (a scroll rectangle over the screen), in it the scene's
+// clip with the walk mask hidden before the picture (decoded with an alpha
+// channel, opaque all over), and the actors after it.
+struct SceneTree {
+    std::shared_ptr<Sprite> root = make<Sprite>(), camera = make<Sprite>(), clip = make<Sprite>();
+    std::shared_ptr<Bitmap> picture = make<Bitmap>(speckled(2 * W, H + 20, 5, true), true);
+    SceneTree() {
+        root->addChild(make<Sprite>());  // a layer with nothing on it yet
+        auto view = root->addChild(make<Sprite>());
+        static_cast<Sprite&>(*view).addChild(camera);
+        camera->setScrollRect(Rect{40, 0, W, H});
+        camera->addChild(clip);
+        auto mask = clip->addChild(make<Bitmap>(std::make_shared<BitmapData>(2 * W, H, true, 0)));
+        mask->setVisible(false);
+        auto withAlpha = std::make_shared<BitmapData>(2 * W, H + 20, true, 0);
+        withAlpha->copyPixels(*picture->bitmapData(), withAlpha->rect(), {0, 0});
+        picture->setBitmapData(withAlpha);
+        clip->addChild(picture);
+        auto actor = clip->addChild(make<Bitmap>(speckled(30, 40, 9, false)));
+        actor->setPosition(120, 90);
+        root->addChild(vectorHud());
+    }
+};
+
+// Renders the tree into pixels that held `before`; returns the frame.
+std::vector<uint32_t> frameOver(Renderer& r, const DisplayObject& root, uint32_t before) {
+    std::vector<uint32_t> px(size_t(W) * H, before);
+    r.render(root, RenderTarget{px.data(), W, H, W * 4}, 0xff0000ff);
+    return px;
+}
+
+TEST_F(ShapeCoverage, TheFillIsLeftOutOnlyWherePicturesCoverTheFrameAndChangesNoPixel) {
+    SceneTree scene;
+    auto renderer = createCairoRenderer();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool filled;
+    };
+    const Case cases[] = {
+        {"the scene's picture behind the camera", [] {}, false},
+        {"the camera short of the right edge",
+         [&] {
+             scene.camera->setScrollRect(Rect{40, 0, W - 1, H});
+         },
+         true},
+        {"the camera over the screen again",
+         [&] {
+             scene.camera->setScrollRect(Rect{40, 0, W, H});
+         },
+         false},
+        {"a transparent pixel in the picture", [&] { scene.picture->bitmapData()->setPixel32(100, 50, 0x00000000); },
+         true},
+        {"the pixel opaque again", [&] { scene.picture->bitmapData()->setPixel32(100, 50, 0xff102030); }, false},
+        {"the picture faded", [&] { scene.picture->setAlpha(0.5); }, true},
+        {"the picture short of the bottom",
+         [&] {
+             scene.picture->setAlpha(1);
+             scene.picture->setY(-21);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        for (int frame = 0; frame < 2; ++frame) {
+            // What the pixels held before must not show through.
+            const auto a = frameOver(*renderer, *scene.root, 0x12345678u);
+            EXPECT_EQ(renderer->stats().filled, c.filled) << c.what;
+            const auto b = frameOver(*renderer, *scene.root, 0xfedcba98u);
+            EXPECT_TRUE(a == b) << c.what << ", frame " << frame;
+        }
+    }
+}
+
+TEST_F(ShapeCoverage, WhatAFullScreenOpaqueBoardHidesIsNotDrawnAndChangesNoPixel) {
+    SceneTree scene;
+    auto board = make<Sprite>();
+    board->graphics().beginFill(0x14181c);
+    board->graphics().drawRect(-0.5, -0.5, W + 1, H + 1);  // the window's background
+    board->graphics().endFill();
+    board->graphics().beginFill(0x22282e);
+    board->graphics().drawRect(0, 0, W, 30);  // its title band
+    board->graphics().endFill();
+    auto panel = board->addChild(vectorHud());
+    panel->setPosition(20, 40);
+    auto boards = scene.root->addChild(make<Sprite>());
+    auto& layer = static_cast<Sprite&>(*boards);
+    layer.addChild(board);
+
+    auto renderer = createCairoRenderer();
+    const auto alone = [&] {
+        auto only = make<Sprite>();
+        auto copy = make<Sprite>();
+        copy->graphics().beginFill(0x14181c);
+        copy->graphics().drawRect(-0.5, -0.5, W + 1, H + 1);
+        copy->graphics().endFill();
+        copy->graphics().beginFill(0x22282e);
+        copy->graphics().drawRect(0, 0, W, 30);
+        copy->graphics().endFill();
+        copy->addChild(vectorHud())->setPosition(20, 40);
+        only->addChild(copy);
+        return frameOver(*createCairoRenderer(), *only, 0);
+    }();
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto px = frameOver(*renderer, *scene.root, 0x12345678u);
+        EXPECT_FALSE(renderer->stats().filled);
+        EXPECT_GE(renderer->stats().culled, 2) << "the empty layer and the scene's view are not drawn";
+        EXPECT_TRUE(px == alone) << "frame " << frame;
+    }
+
+    // A board that lets anything through leaves what is under it drawn.
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    const Case cases[] = {
+        {"faded", [&] { board->setAlpha(0.99); }, [&] { board->setAlpha(1); }},
+        {"a pixel short", [&] { board->setScaleX(double(W - 1) / W); }, [&] { board->setScaleX(1); }},
+        {"hidden", [&] { board->setVisible(false); }, [&] { board->setVisible(true); }},
+        {"in a layer at half alpha", [&] { layer.setAlpha(0.5); }, [&] { layer.setAlpha(1); }},
+        {"behind a clip",
+         [&] {
+             layer.setScrollRect(Rect{0, 0, W, H - 1});
+         },
+         [&] { layer.setScrollRect(std::nullopt); }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        const auto px = frameOver(*renderer, *scene.root, 0x12345678u);
+        const auto again = frameOver(*renderer, *scene.root, 0xfedcba98u);
+        EXPECT_TRUE(px == again) << c.what << ": what the pixels held shows";
+        EXPECT_FALSE(px == alone) << c.what << ": the scene shows";
+        EXPECT_EQ(px[size_t(H - 1) * W + W - 1] == alone[size_t(H - 1) * W + W - 1], false) << c.what;
+        c.undo();
+    }
 }
 
 }  // namespace
