@@ -112,6 +112,34 @@ IRect intersect(const IRect& a, const IRect& b) {
     return {l, t, r - l, bt - t};
 }
 
+// The whole pixels inside a rectangle of device pixels.
+IRect inward(const Rect& r) {
+    if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
+        !std::isfinite(r.height))
+        return {};
+    const double l = std::max(std::ceil(r.x - 1e-9), -1e7), t = std::max(std::ceil(r.y - 1e-9), -1e7);
+    const double rr = std::min(std::floor(r.right() + 1e-9), 1e7), b = std::min(std::floor(r.bottom() + 1e-9), 1e7);
+    if (rr <= l || b <= t) return {};
+    return {int(l), int(t), int(rr - l), int(b - t)};
+}
+
+double pixels(const IRect& r) { return r.empty() ? 0 : double(r.w) * r.h; }
+
+// The part of `area` beside `cover` when it is one rectangle (the cover
+// reaching across the area one way and to one of its sides); the whole
+// area otherwise.
+IRect beside(const IRect& area, const IRect& cover) {
+    const IRect c = intersect(area, cover);
+    if (c.empty()) return area;
+    if (c == area) return {};
+    const bool acrossX = c.x == area.x && c.w == area.w, acrossY = c.y == area.y && c.h == area.h;
+    if (acrossY && c.x == area.x) return {c.x + c.w, area.y, area.x + area.w - (c.x + c.w), area.h};
+    if (acrossY && c.x + c.w == area.x + area.w) return {area.x, area.y, c.x - area.x, area.h};
+    if (acrossX && c.y == area.y) return {area.x, c.y + c.h, area.w, area.y + area.h - (c.y + c.h)};
+    if (acrossX && c.y + c.h == area.y + area.h) return {area.x, area.y, area.w, c.y - area.y};
+    return area;
+}
+
 uint64_t mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 uint64_t mixd(uint64_t h, double d) {
     uint64_t v;
@@ -293,15 +321,24 @@ private:
     bool bitmapCovers(const Bitmap& bmp, const Matrix& M, const IRect& area);
     // Whether an object draws nothing at all (hidden, a mask, an empty layer).
     static bool drawsNothing(const DisplayObject& o);
-    // Whether what an object draws puts opaque pixels on every pixel of
-    // `area` whatever lay there (a full-screen board's opaque window, a
-    // scene's picture): somewhere in it an opaque bitmap or an opaque
-    // rectangle of fill covers the area, with nothing on the way that lets
-    // what is under it show. Looks at no more than `budget` objects.
-    bool coversOpaquely(const DisplayObject& o, const Matrix& parentM, const IRect& area, int depth, int& budget);
-    // The first child of a container drawn at full alpha that is not hidden
-    // under a later child covering the whole clip opaquely.
-    size_t firstShownChild(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
+    // The pixels of `area` (a rectangle of whole pixels, empty for none)
+    // on which what an object draws puts opaque pixels whatever lay there:
+    // somewhere in it an opaque bitmap or an opaque rectangle of fill (a
+    // full-screen board's window, a scene's picture), with nothing on the
+    // way that lets what is under it show. Looks at no more than `budget`
+    // objects.
+    // Parts smaller than `least` pixels are not looked for.
+    IRect opaqueCover(const DisplayObject& o, const Matrix& parentM, const IRect& area, double least, int depth,
+                      int& budget);
+    // Of a container drawn at full alpha, the last child that covers a part
+    // of the clip opaquely, and the rectangle of the clip left beside that
+    // part (where the children before it still show); none when no child
+    // covers a part that leaves one rectangle beside it.
+    struct Hidden {
+        size_t first = 0;  // the children before it are hidden, except in `rest`
+        IRect rest;
+    };
+    Hidden hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
     // Whether every pixel of a picture is opaque (pictures with an alpha
     // channel looked at once for each version of their pixels: versions are
     // never given twice, so a picture at the address of a dead one is new).
@@ -491,16 +528,21 @@ void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& tar
     uint32_t bg = BitmapData::premultiply(background);
     Matrix parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
     const IRect whole{0, 0, target.width, target.height};
-    int budget = 64;
-    if (!coveredByBackdrop(root, parentM, whole) && !coversOpaquely(root, parentM, whole, 0, budget)) {
-        // Fill with the background straight into the pixels.
-        for (int y = 0; y < target.height; ++y)
+    int budget = 256;
+    // Filled with the background straight into the pixels, except where
+    // something opaque covers the frame (the scene's picture, a board).
+    const IRect fill = coveredByBackdrop(root, parentM, whole)
+                           ? IRect{}
+                           : beside(whole, opaqueCover(root, parentM, whole, 0.5 * pixels(whole), 0, budget));
+    if (!fill.empty()) {
+        for (int y = fill.y; y < fill.y + fill.h; ++y)
             fillPixels(reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
-                                                   size_t(y) * size_t(target.stride)),
-                       target.width, bg);
+                                                   size_t(y) * size_t(target.stride)) +
+                           fill.x,
+                       fill.w, bg);
         cairo_surface_mark_dirty(surf);
         stats_.filled = true;
-        if (log) log->add(0, 0, target.width, target.height, mix(0xb6c0a9d1e3f50217ull, bg));
+        if (log) log->add(fill.x, fill.y, fill.w, fill.h, mix(0xb6c0a9d1e3f50217ull, bg));
     }
     Ctx ctx;
     ctx.cr = cr;
@@ -575,49 +617,69 @@ bool CairoRenderer::bitmapCovers(const Bitmap& bmp, const Matrix& M, const IRect
            coversAxis(r.y, r.height, quantize(M.d) * d->height(), height);
 }
 
-// Whether a rectangle in device pixels holds every pixel of the area.
-bool holds(const Rect& r, const IRect& area) {
-    return r.x <= area.x && r.y <= area.y && r.right() >= area.x + area.w && r.bottom() >= area.y + area.h;
-}
-
-bool CairoRenderer::coversOpaquely(const DisplayObject& o, const Matrix& parentM, const IRect& area, int depth,
-                                   int& budget) {
-    if (--budget < 0 || depth > 8) return false;
+IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, const IRect& area, double least,
+                                 int depth, int& budget) {
+    if (--budget < 0 || depth > 8) return {};
     if (!o.visible() || o.isMask() || o.alpha() < 1.0 || !o.colorTransform().isIdentity() || !filtersKeepAlpha(o) ||
         o.mask())
-        return false;
+        return {};
     const Matrix M = o.fullMatrix().then(parentM);
-    if (!usable(M) || std::abs(M.b) > kEps || std::abs(M.c) > kEps) return false;
-    if (const auto& sr = o.scrollRect(); sr && !holds(M.transformRect(*sr), area)) return false;
-    if (auto* bmp = dynamic_cast<const Bitmap*>(&o)) return bitmapCovers(*bmp, M, area);
+    if (!usable(M) || std::abs(M.b) > kEps || std::abs(M.c) > kEps) return {};
+    IRect within = area;
+    if (const auto& sr = o.scrollRect()) within = intersect(within, inward(M.transformRect(*sr)));
+    // Nothing smaller than asked for is looked for (the kept bounds tell).
+    if (pixels(intersect(within, outward(M.transformRect(o.localBounds())))) < std::max(least, 1.0)) return {};
+    if (auto* bmp = dynamic_cast<const Bitmap*>(&o)) {
+        if (bitmapCovers(*bmp, M, within)) return within;
+        // Short of the area: the pixels a pixel inside its edges, however
+        // it is drawn (copied at its rounded place, or resampled).
+        const Rect r = M.transformRect(bmp->bitmapData() ? bmp->bitmapData()->rect() : Rect{});
+        if (!bitmapCovers(*bmp, M, {int(std::ceil(r.x)), int(std::ceil(r.y)), 1, 1})) return {};
+        return intersect(within, inward({r.x + 1, r.y + 1, r.width - 2, r.height - 2}));
+    }
     const Graphics* g = nullptr;
     if (auto* shape = dynamic_cast<const Shape*>(&o)) g = &shape->graphics();
     else if (auto* sprite = dynamic_cast<const Sprite*>(&o)) g = &sprite->graphics();
-    // The first fill drawn: one opaque rectangle of colour over the area
-    // fills every pixel of it with that colour.
+    IRect best;
+    // The first fill drawn: an opaque rectangle of colour fills every pixel
+    // wholly inside it with that colour.
     if (g && !g->empty()) {
         const GraphicsItem& item = g->items().front();
         if (item.hasFill && !item.bitmapFill && item.fillAlpha >= 1.0 && item.paths.size() == 1 &&
-            item.paths.front().kind == GraphicsSubPath::Kind::Rect &&
-            holds(M.transformRect(item.paths.front().rect), area))
-            return true;
+            item.paths.front().kind == GraphicsSubPath::Kind::Rect)
+            best = intersect(within, inward(M.transformRect(item.paths.front().rect)));
+        if (best == within) return best;
     }
     auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
-    if (!cont || cont->numChildren() == 0 || !holds(M.transformRect(cont->localBounds()), area)) return false;
-    // Any child that covers the area covers it for the container.
+    if (!cont || cont->numChildren() == 0) return best;
+    const IRect reach = intersect(within, outward(M.transformRect(cont->localBounds())));
+    if (pixels(reach) <= pixels(best)) return best;
+    // The largest part any child covers.
     const auto& children = cont->children();
-    for (size_t i = children.size(); i-- > 0 && budget > 0;)
-        if (coversOpaquely(*children[i], M, area, depth + 1, budget)) return true;
-    return false;
+    for (size_t i = children.size(); i-- > 0 && budget > 0;) {
+        const IRect c = opaqueCover(*children[i], M, reach, std::max(least, pixels(best) + 1), depth + 1, budget);
+        if (pixels(c) > pixels(best)) best = c;
+        if (best == within) break;
+    }
+    return best;
 }
 
-size_t CairoRenderer::firstShownChild(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx) {
+CairoRenderer::Hidden CairoRenderer::hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M,
+                                                    const Ctx& ctx) {
     const auto& children = cont.children();
-    if (children.size() < 2 || ctx.maskMode || !holds(M.transformRect(cont.localBounds()), ctx.cull)) return 0;
-    int budget = 64;
-    for (size_t i = children.size(); i-- > 1 && budget > 0;)
-        if (coversOpaquely(*children[i], M, ctx.cull, 0, budget)) return i;
-    return 0;
+    if (children.size() < 2 || ctx.maskMode) return {};
+    // Only a container over most of the clip can hold a child that hides much.
+    const IRect reach = intersect(ctx.cull, outward(M.transformRect(cont.localBounds())));
+    if (pixels(reach) < 0.5 * pixels(ctx.cull)) return {};
+    int budget = 256;
+    for (size_t i = children.size(); i-- > 1 && budget > 0;) {
+        const IRect c = opaqueCover(*children[i], M, ctx.cull, 0.5 * pixels(ctx.cull), 0, budget);
+        if (pixels(c) < 0.5 * pixels(ctx.cull)) continue;
+        const IRect rest = beside(ctx.cull, c);
+        if (rest == ctx.cull) continue;
+        return {i, rest};
+    }
+    return {};
 }
 
 bool CairoRenderer::drawsNothing(const DisplayObject& o) {
@@ -835,11 +897,29 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
             kept = &cont->childBounds();
         }
         const auto& children = cont->children();
-        // Children under a later one that covers the whole clip opaquely
-        // are not drawn (the city under a full-screen board).
-        const size_t first = alpha >= 1.0 ? firstShownChild(*cont, M, ctx) : 0;
-        stats_.culled += int(first);
-        for (size_t i = first; i < children.size(); ++i) {
+        // Children under a later one that covers the clip opaquely are
+        // drawn only beside it (the city under a full-screen board: at most
+        // a column of pixels its window leaves).
+        const Hidden hidden = alpha >= 1.0 && !kept ? hiddenChildren(*cont, M, ctx) : Hidden{};
+        if (hidden.first > 0) {
+            const IRect savedCull = ctx.cull;
+            const uint64_t savedClip = ctx.clipKey;
+            if (!hidden.rest.empty()) {
+                cairo_save(ctx.cr);
+                cairo_rectangle(ctx.cr, hidden.rest.x, hidden.rest.y, hidden.rest.w, hidden.rest.h);
+                cairo_clip(ctx.cr);
+                ctx.cull = hidden.rest;
+                ctx.clipKey =
+                    mix(mix(ctx.clipKey, 0x6b), uint64_t(uint32_t(hidden.rest.x)) << 32 | uint32_t(hidden.rest.w));
+                for (size_t i = 0; i < hidden.first; ++i) drawObject(*children[i], M, alpha, ctx);
+                cairo_restore(ctx.cr);
+            } else {
+                stats_.culled += int(hidden.first);
+            }
+            ctx.cull = savedCull;
+            ctx.clipKey = savedClip;
+        }
+        for (size_t i = hidden.first; i < children.size(); ++i) {
             const auto& child = children[i];
             if (kept && !(*kept)[i].intersects(localCull)) {
                 ++stats_.culled;

@@ -335,14 +335,36 @@ TEST_F(ShapeCoverage, WhatAFullScreenOpaqueBoardHidesIsNotDrawnAndChangesNoPixel
          },
          [&] { layer.setScrollRect(std::nullopt); }},
     };
+    // The frame as drawn with everything under the board: the board's
+    // layer masked by a rectangle over the whole frame (the same pixels,
+    // but nothing then counts as covering).
+    const auto everything = [&] {
+        auto all = make<Shape>();
+        all->graphics().beginFill(0);
+        all->graphics().drawRect(-10, -10, W + 20, H + 20);
+        all->graphics().endFill();
+        layer.setMask(all);
+        auto px = frameOver(*createCairoRenderer(), *scene.root, 0);
+        layer.setMask(nullptr);
+        return px;
+    };
     for (const auto& c : cases) {
         c.change();
         const auto px = frameOver(*renderer, *scene.root, 0x12345678u);
         const auto again = frameOver(*renderer, *scene.root, 0xfedcba98u);
         EXPECT_TRUE(px == again) << c.what << ": what the pixels held shows";
         EXPECT_FALSE(px == alone) << c.what << ": the scene shows";
-        EXPECT_EQ(px[size_t(H - 1) * W + W - 1] == alone[size_t(H - 1) * W + W - 1], false) << c.what;
+        EXPECT_TRUE(px == everything()) << c.what;
         c.undo();
+    }
+    // Half a pixel short (a stage of 853 units at 1.5): the scene is drawn
+    // only in the column the window leaves.
+    board->setScaleX((W - 0.5) / (W + 1));
+    board->setX(0.5 * (W - 0.5) / (W + 1));
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto px = frameOver(*renderer, *scene.root, 0x12345678u);
+        EXPECT_TRUE(px == everything()) << "half a pixel short, frame " << frame;
+        EXPECT_FALSE(px == alone);
     }
 }
 
