@@ -327,9 +327,11 @@ private:
     // full-screen board's window, a scene's picture), with nothing on the
     // way that lets what is under it show. Looks at no more than `budget`
     // objects.
-    // Parts smaller than `least` pixels are not looked for.
-    IRect opaqueCover(const DisplayObject& o, const Matrix& parentM, const IRect& area, double least, int depth,
-                      int& budget);
+    // Parts smaller than `least` pixels are not looked for. Inside a group
+    // (`grouped`: its raster is copied at a rounded place) a pixel less on
+    // every side counts.
+    IRect opaqueCover(const DisplayObject& o, const Matrix& parentM, const IRect& area, double least, bool grouped,
+                      int depth, int& budget);
     // Of a container drawn at full alpha, the last child that covers a part
     // of the clip opaquely, and the rectangle of the clip left beside that
     // part (where the children before it still show); none when no child
@@ -533,7 +535,7 @@ void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& tar
     // something opaque covers the frame (the scene's picture, a board).
     const IRect fill = coveredByBackdrop(root, parentM, whole)
                            ? IRect{}
-                           : beside(whole, opaqueCover(root, parentM, whole, 0.5 * pixels(whole), 0, budget));
+                           : beside(whole, opaqueCover(root, parentM, whole, 0.5 * pixels(whole), false, 0, budget));
     if (!fill.empty()) {
         for (int y = fill.y; y < fill.y + fill.h; ++y)
             fillPixels(reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
@@ -618,7 +620,7 @@ bool CairoRenderer::bitmapCovers(const Bitmap& bmp, const Matrix& M, const IRect
 }
 
 IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, const IRect& area, double least,
-                                 int depth, int& budget) {
+                                 bool grouped, int depth, int& budget) {
     if (--budget < 0 || depth > 8) return {};
     if (!o.visible() || o.isMask() || o.alpha() < 1.0 || !o.colorTransform().isIdentity() || !filtersKeepAlpha(o) ||
         o.mask())
@@ -629,13 +631,18 @@ IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, 
     if (const auto& sr = o.scrollRect()) within = intersect(within, inward(M.transformRect(*sr)));
     // Nothing smaller than asked for is looked for (the kept bounds tell).
     if (pixels(intersect(within, outward(M.transformRect(o.localBounds())))) < std::max(least, 1.0)) return {};
+    grouped = grouped || !o.filters().empty() || o.cacheAsBitmap();
+    const double in = grouped ? 1 : 0;
+    auto inset = [in](Rect r) { return Rect{r.x + in, r.y + in, r.width - 2 * in, r.height - 2 * in}; };
     if (auto* bmp = dynamic_cast<const Bitmap*>(&o)) {
-        if (bitmapCovers(*bmp, M, within)) return within;
+        if (!grouped && bitmapCovers(*bmp, M, within)) return within;
         // Short of the area: the pixels a pixel inside its edges, however
         // it is drawn (copied at its rounded place, or resampled).
-        const Rect r = M.transformRect(bmp->bitmapData() ? bmp->bitmapData()->rect() : Rect{});
-        if (!bitmapCovers(*bmp, M, {int(std::ceil(r.x)), int(std::ceil(r.y)), 1, 1})) return {};
-        return intersect(within, inward({r.x + 1, r.y + 1, r.width - 2, r.height - 2}));
+        const auto& d = bmp->bitmapData();
+        if (!d || d->disposed() || d->width() <= 0 || d->height() <= 0 || M.a <= 0 || M.d <= 0 || !opaquePixels(*d))
+            return {};
+        const Rect r = M.transformRect(d->rect());
+        return intersect(within, inward(inset({r.x + 1, r.y + 1, r.width - 2, r.height - 2})));
     }
     const Graphics* g = nullptr;
     if (auto* shape = dynamic_cast<const Shape*>(&o)) g = &shape->graphics();
@@ -647,7 +654,7 @@ IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, 
         const GraphicsItem& item = g->items().front();
         if (item.hasFill && !item.bitmapFill && item.fillAlpha >= 1.0 && item.paths.size() == 1 &&
             item.paths.front().kind == GraphicsSubPath::Kind::Rect)
-            best = intersect(within, inward(M.transformRect(item.paths.front().rect)));
+            best = intersect(within, inward(inset(M.transformRect(item.paths.front().rect))));
         if (best == within) return best;
     }
     auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
@@ -657,7 +664,8 @@ IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, 
     // The largest part any child covers.
     const auto& children = cont->children();
     for (size_t i = children.size(); i-- > 0 && budget > 0;) {
-        const IRect c = opaqueCover(*children[i], M, reach, std::max(least, pixels(best) + 1), depth + 1, budget);
+        const IRect c =
+            opaqueCover(*children[i], M, reach, std::max(least, pixels(best) + 1), grouped, depth + 1, budget);
         if (pixels(c) > pixels(best)) best = c;
         if (best == within) break;
     }
@@ -673,7 +681,7 @@ CairoRenderer::Hidden CairoRenderer::hiddenChildren(const DisplayObjectContainer
     if (pixels(reach) < 0.5 * pixels(ctx.cull)) return {};
     int budget = 256;
     for (size_t i = children.size(); i-- > 1 && budget > 0;) {
-        const IRect c = opaqueCover(*children[i], M, ctx.cull, 0.5 * pixels(ctx.cull), 0, budget);
+        const IRect c = opaqueCover(*children[i], M, ctx.cull, 0.5 * pixels(ctx.cull), false, 0, budget);
         if (pixels(c) < 0.5 * pixels(ctx.cull)) continue;
         const IRect rest = beside(ctx.cull, c);
         if (rest == ctx.cull) continue;
