@@ -1133,6 +1133,25 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
         cairo_destroy(cr);
         cairo_surface_flush(cov);
         CachedRaster fresh;
+        // Where each row is covered at all, so that drawing it skips the rest.
+        const unsigned char* coverage = cairo_image_surface_get_data(cov);
+        fresh.rowRuns.reserve(size_t(rows) + 1);
+        for (int y = 0; y < rows; ++y) {
+            fresh.rowRuns.push_back(uint32_t(fresh.runs.size()));
+            const unsigned char* line = coverage + size_t(y) * size_t(stride);
+            for (int x = 0; x < area.w;) {
+                if (line[x] == 0) {
+                    ++x;
+                    continue;
+                }
+                int end = x + 1;
+                while (end < area.w && line[end] != 0) ++end;
+                fresh.runs.push_back(uint32_t(x));
+                fresh.runs.push_back(uint32_t(end - x));
+                x = end;
+            }
+        }
+        fresh.rowRuns.push_back(uint32_t(fresh.runs.size()));
         fresh.surface = cov;
         fresh.width = area.w;
         fresh.height = area.h;
@@ -1158,9 +1177,18 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
         cairo_image_surface_get_data(kept->surface) + size_t(vis.y - at.y) * size_t(cs) + size_t(vis.x - at.x);
     for (size_t i = 0; i < kept->colours.size(); ++i) {
         const unsigned char* pass = from + size_t(kept->height) * i * size_t(cs);
-        for (int row = 0; row < vis.h; ++row)
-            coverPixels(pass + size_t(row) * size_t(cs), kept->colours[i],
-                        reinterpret_cast<uint32_t*>(to + size_t(row) * size_t(ts)), vis.w);
+        for (int row = 0; row < vis.h; ++row) {
+            const unsigned char* line = pass + size_t(row) * size_t(cs);
+            auto* dst = reinterpret_cast<uint32_t*>(to + size_t(row) * size_t(ts));
+            // The row's covered runs, cut to the part that shows.
+            const size_t index = i * size_t(kept->height) + size_t(vis.y - at.y + row);
+            const int from0 = vis.x - at.x;
+            for (uint32_t k = kept->rowRuns[index]; k < kept->rowRuns[index + 1]; k += 2) {
+                const int x0 = std::max(int(kept->runs[k]) - from0, 0);
+                const int x1 = std::min(int(kept->runs[k] + kept->runs[k + 1]) - from0, vis.w);
+                if (x1 > x0) coverPixels(line + x0, kept->colours[i], dst + x0, x1 - x0);
+            }
+        }
     }
     cairo_surface_mark_dirty_rectangle(t, vis.x + int(offX), vis.y + int(offY), vis.w, vis.h);
     return true;

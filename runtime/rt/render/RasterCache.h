@@ -57,6 +57,9 @@ struct CachedRaster {
     // surface (8-bit coverage) holds their coverage one below the other,
     // `height` rows each.
     std::vector<uint32_t> colours;
+    // Shapes: the covered runs of each row of coverage as (start, length)
+    // pairs; rowRuns[row] is where a row's pairs begin (one more at the end).
+    std::vector<uint32_t> runs, rowRuns;
 };
 
 class RasterCache {
