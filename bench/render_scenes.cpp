@@ -6,10 +6,13 @@
 //   effects (6-frame clips), 20 outlined damage numbers changing every frame;
 // - city: 80 animated buildings (200x200, 12 frames each, every building its
 //   own frames) on a map larger than the screen, at the default budget;
-// - zoom: a full-screen picture whose scale tweens every frame;
+// - zoom: a full-screen picture whose scale tweens every frame, also
+//   against the bare resampling of the picture into the frame (the tween is
+//   that resampling: x_resample; resample_x_floor is it over the memcpy);
 // - map: a picture of 8.6 M pixels once scaled (too large to keep whole),
 //   panned across;
-// - labels: 100 outlined labels whose text changes every frame;
+// - labels: 100 outlined labels whose text changes every frame, in Chinese
+//   and digits, and in Latin letters;
 // - list: 2000 rows (background, icon, two texts) in a scroll rectangle,
 //   scrolled every frame.
 //
@@ -36,6 +39,7 @@
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/render/Renderer.h"
+#include "rt/render/Resample.h"
 #include "rt/text/TextField.h"
 
 using namespace rt;
@@ -47,16 +51,18 @@ using benchscenes::Scene;
 using benchstage::label;
 using benchstage::noise;
 
-void run(benchmark::State& state, Scene& scene, const char* name, int warmFrames) {
+void run(benchmark::State& state, Scene& scene, const char* name, int warmFrames, const benchstage::Twin& twin = {}) {
     int64_t n = 0, made = 0, rebuilt = 0, hits = 0, refused = 0;
-    auto renderer =
-        benchstage::timeFrames(state, *scene.stage, warmFrames, scene.step, name, [&](const RenderStats& s) {
+    auto renderer = benchstage::timeFrames(
+        state, *scene.stage, warmFrames, scene.step, name,
+        [&](const RenderStats& s) {
             ++n;
             made += s.rastersMade;
             rebuilt += s.rastersRebuilt;
             hits += s.cacheHits;
             refused += s.rastersRefused;
-        });
+        },
+        twin);
     const RenderStats& s = renderer->stats();
     state.counters["cache_MB"] = double(s.cacheBytes) / (1024 * 1024);
     state.counters["hits"] = n ? double(hits) / double(n) : 0;
@@ -82,14 +88,23 @@ void BM_ZoomTween(benchmark::State& state) {
     Scene sc;
     auto view = make<Sprite>();
     sc.root->addChild(view);
-    auto pic = view->addChild(make<Bitmap>(noise(1280, 720, true, 11), true));
+    auto pixels = noise(1280, 720, true, 11);
+    auto pic = view->addChild(make<Bitmap>(pixels, true));
     pic->setPosition(-640, -360);
     view->setPosition(853 / 2.0, 240);
     sc.step = [&](int frame) {
         double t = (frame % 40) / 40.0;
         view->setScale((1.0 + 0.3 * t) / kRootScale * 1.02);  // covers the screen, zooming in
     };
-    run(state, sc, "zoom", 3);
+    // The same pixels resampled into the frame at the scale just drawn.
+    const benchstage::Twin bare{
+        "resample", [&](const RenderTarget& frame) {
+            const Matrix M = pic->concatenatedMatrix();
+            resampleBilinear(PixelView{pixels->data(), pixels->width(), pixels->height(), pixels->width()}, M.a, M.tx,
+                             M.d, M.ty, PixelView{frame.pixels, frame.width, frame.height, frame.stride / 4}, 0, 0);
+            benchmark::DoNotOptimize(frame.pixels);
+        }};
+    run(state, sc, "zoom", 3, bare);
 }
 
 void BM_LargeMap(benchmark::State& state) {
@@ -102,21 +117,29 @@ void BM_LargeMap(benchmark::State& state) {
     run(state, sc, "map", 3);
 }
 
-void BM_ChangingLabels(benchmark::State& state) {
+// 100 outlined labels, each a word and a number that changes every frame.
+void changingLabels(benchmark::State& state, const std::vector<std::string>& words, const char* name) {
     Scene sc;
     sc.root->addChild(make<Bitmap>(noise(853, 480, true, 13), true));
     std::vector<std::shared_ptr<TextField>> labels;
     for (int i = 0; i < 100; ++i) {
-        auto t = label("资源 0", 12, true);
+        auto t = label(words[size_t(i) % words.size()] + " 0", 12, true);
         t->setPosition(10 + (i % 10) * 84, 10 + (i / 10) * 46);
         sc.root->addChild(t);
         labels.push_back(t);
     }
     sc.step = [&](int frame) {
         for (size_t i = 0; i < labels.size(); ++i)
-            labels[i]->setText("资源 " + std::to_string(frame * 13 + int(i) * 977));
+            labels[i]->setText(words[i % words.size()] + " " + std::to_string(frame * 13 + int(i) * 977));
     };
-    run(state, sc, "labels", 3);
+    run(state, sc, name, 3);
+}
+
+void BM_ChangingLabels(benchmark::State& state) { changingLabels(state, {"资源"}, "labels"); }
+
+// Names, levels and counters as the game writes them in Latin letters.
+void BM_ChangingLatinLabels(benchmark::State& state) {
+    changingLabels(state, {"Gold", "Lv.", "Commander", "Wave", "HP"}, "latin-labels");
 }
 
 void BM_LongList(benchmark::State& state) {
@@ -154,5 +177,6 @@ BENCHMARK(BM_City)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomTween)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangingLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangingLatinLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongList)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -3,20 +3,24 @@
 // 1.5: a fight (20 units with 8-frame animations and 20 effects advancing
 // every frame, 20 outlined damage numbers changing every frame) and a city
 // (80 animated buildings of 200x200, 12 frames each, every building its own
-// frames, on a map larger than the screen). Frames of animations are
-// separate BitmapData marked as animation frames, as the widget kit's sprite
-// sheets and bitmap clips make them.
+// frames, on a map larger than the screen), each under the main screen's
+// HUD as the shipped skins draw it. Frames of animations are separate
+// BitmapData marked as animation frames, as the widget kit's sprite sheets
+// and bitmap clips make them.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchStage.h"
+#include "rt/assets/SkinAssets.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
+#include "rt/skin/SkinLibrary.h"
+#include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 
 namespace benchscenes {
@@ -50,6 +54,20 @@ struct Scene {
     }
 };
 
+// The main screen's HUD of the shipped skins (res/skins/mainUISwf.xml's
+// "MainUISkin": the player panel, the top buttons, the menus, the bars and
+// outlines, pictures and texts), at the design size over the scene.
+inline void hud(Scene& sc) {
+    static const bool loaded = [] {
+        rt::installSkinAssets();
+        auto lib = rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml");
+        if (lib) rt::registerSkinLibrary("mainUISwf", lib);
+        return lib != nullptr;
+    }();
+    if (!loaded) return;
+    if (auto skin = rt::createSkin("mainUISwf", "MainUISkin")) sc.root->addChild(skin);
+}
+
 inline void fight(Scene& sc) {
     sc.root->addChild(rt::make<rt::Bitmap>(benchstage::noise(853, 480, true, 5), true));
     auto clips = std::make_shared<std::vector<std::shared_ptr<rt::MovieClip>>>();
@@ -73,6 +91,7 @@ inline void fight(Scene& sc) {
         sc.root->addChild(n);
         numbers->push_back(n);
     }
+    hud(sc);
     sc.step = [clips, numbers](int frame) {
         for (auto& c : *clips) c->advancePlayhead();
         for (size_t i = 0; i < numbers->size(); ++i) {
@@ -96,6 +115,7 @@ inline void city(Scene& sc) {
         map->addChild(b);
         buildings->push_back(b);
     }
+    hud(sc);
     sc.step = [buildings](int) {
         for (auto& b : *buildings) b->advancePlayhead();
     };

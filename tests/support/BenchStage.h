@@ -45,6 +45,14 @@ inline std::shared_ptr<rt::TextField> label(const std::string& s, double size, b
     return t;
 }
 
+// What a frame is also measured against, timed after each frame like the
+// floor, on the frame's own pixels: counters x_<name> (the frame over it)
+// and <name>_x_floor (it over the floor).
+struct Twin {
+    std::string name;
+    std::function<void(const rt::RenderTarget&)> run;
+};
+
 // Renders `warm` frames to warm the caches, then one frame per iteration:
 // `step(frame)`, the frame timed, then the floor (copies of the frame)
 // timed; on a busy machine the medians of both hold up where sums do not.
@@ -53,7 +61,8 @@ inline std::shared_ptr<rt::TextField> label(const std::string& s, double size, b
 // the last frame as dir/<png>.png. Returns the renderer for its totals.
 inline std::unique_ptr<rt::Renderer> timeFrames(benchmark::State& state, rt::Stage& stage, int warm,
                                                 const std::function<void(int)>& step, const std::string& png,
-                                                const std::function<void(const rt::RenderStats&)>& afterFrame = {}) {
+                                                const std::function<void(const rt::RenderStats&)>& afterFrame = {},
+                                                const Twin& twin = {}) {
     const int w = int(stage.stageWidth()), h = int(stage.stageHeight());
     auto renderer = rt::createCairoRenderer();
     std::vector<uint32_t> fb(size_t(w) * size_t(h)), copy(fb.size());
@@ -63,13 +72,18 @@ inline std::unique_ptr<rt::Renderer> timeFrames(benchmark::State& state, rt::Sta
         step(frame++);
         renderer->render(stage, target);
     }
-    std::vector<double> frames, floors;
+    std::vector<double> frames, floors, twins;
     for (auto _ : state) {
         step(frame++);
         const double t0 = frametiming::cpuMs();
         renderer->render(stage, target);
         frames.push_back(frametiming::cpuMs() - t0);
         floors.push_back(frametiming::copyFloorMs(fb, copy));
+        if (twin.run) {
+            const double t1 = frametiming::cpuMs();
+            twin.run(target);
+            twins.push_back(frametiming::cpuMs() - t1);
+        }
         if (afterFrame) afterFrame(renderer->stats());
         benchmark::DoNotOptimize(fb.data());
     }
@@ -78,6 +92,11 @@ inline std::unique_ptr<rt::Renderer> timeFrames(benchmark::State& state, rt::Sta
     state.counters["ms_per_frame"] = per;
     state.counters["floor_ms"] = floor;
     state.counters["x_floor"] = floor > 0 ? per / floor : 0;
+    if (twin.run) {
+        const double other = frametiming::median(twins);
+        state.counters["x_" + twin.name] = other > 0 ? per / other : 0;
+        state.counters[twin.name + "_x_floor"] = floor > 0 ? other / floor : 0;
+    }
     return renderer;
 }
 

@@ -112,6 +112,34 @@ IRect intersect(const IRect& a, const IRect& b) {
     return {l, t, r - l, bt - t};
 }
 
+// The whole pixels inside a rectangle of device pixels.
+IRect inward(const Rect& r) {
+    if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
+        !std::isfinite(r.height))
+        return {};
+    const double l = std::max(std::ceil(r.x - 1e-9), -1e7), t = std::max(std::ceil(r.y - 1e-9), -1e7);
+    const double rr = std::min(std::floor(r.right() + 1e-9), 1e7), b = std::min(std::floor(r.bottom() + 1e-9), 1e7);
+    if (rr <= l || b <= t) return {};
+    return {int(l), int(t), int(rr - l), int(b - t)};
+}
+
+double pixels(const IRect& r) { return r.empty() ? 0 : double(r.w) * r.h; }
+
+// The part of `area` beside `cover` when it is one rectangle (the cover
+// reaching across the area one way and to one of its sides); the whole
+// area otherwise.
+IRect beside(const IRect& area, const IRect& cover) {
+    const IRect c = intersect(area, cover);
+    if (c.empty()) return area;
+    if (c == area) return {};
+    const bool acrossX = c.x == area.x && c.w == area.w, acrossY = c.y == area.y && c.h == area.h;
+    if (acrossY && c.x == area.x) return {c.x + c.w, area.y, area.x + area.w - (c.x + c.w), area.h};
+    if (acrossY && c.x + c.w == area.x + area.w) return {area.x, area.y, c.x - area.x, area.h};
+    if (acrossX && c.y == area.y) return {area.x, c.y + c.h, area.w, area.y + area.h - (c.y + c.h)};
+    if (acrossX && c.y + c.h == area.y + area.h) return {area.x, area.y, area.w, c.y - area.y};
+    return area;
+}
+
 uint64_t mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 uint64_t mixd(uint64_t h, double d) {
     uint64_t v;
@@ -178,6 +206,12 @@ void addSubPath(cairo_t* cr, const GraphicsSubPath& p, bool closeForFill) {
         if (p.closed || closeForFill) cairo_close_path(cr);
         break;
     }
+}
+
+// Whether a rectangle placed by M is a clip of whole pixels.
+bool wholePixelRect(const Matrix& M, const Rect& dev) {
+    return std::abs(M.b) < kEps && std::abs(M.c) < kEps && dev.x == std::floor(dev.x) && dev.y == std::floor(dev.y) &&
+           dev.right() == std::floor(dev.right()) && dev.bottom() == std::floor(dev.bottom());
 }
 
 // A mask that is one filled vector item can be a clip path.
@@ -281,7 +315,41 @@ private:
     // first children) is an opaque bitmap covering the whole of `area`: then
     // what lay there before does not show (the frame needs no background
     // fill; a layer can be drawn in place).
-    bool coveredByBackdrop(const DisplayObject& first, const Matrix& parentM, const IRect& area) const;
+    bool coveredByBackdrop(const DisplayObject& first, const Matrix& parentM, const IRect& area);
+    // Whether a bitmap placed by M puts its opaque pixels on every pixel of
+    // the area, however it is drawn.
+    bool bitmapCovers(const Bitmap& bmp, const Matrix& M, const IRect& area);
+    // Whether an object draws nothing at all (hidden, a mask, an empty layer).
+    static bool drawsNothing(const DisplayObject& o);
+    // The pixels of `area` (a rectangle of whole pixels, empty for none)
+    // on which what an object draws puts opaque pixels whatever lay there:
+    // somewhere in it an opaque bitmap or an opaque rectangle of fill (a
+    // full-screen board's window, a scene's picture), with nothing on the
+    // way that lets what is under it show. Looks at no more than `budget`
+    // objects.
+    // Parts smaller than `least` pixels are not looked for. Inside a group
+    // (`grouped`: its raster is copied at a rounded place) a pixel less on
+    // every side counts.
+    IRect opaqueCover(const DisplayObject& o, const Matrix& parentM, const IRect& area, double least, bool grouped,
+                      int depth, int& budget);
+    // Of a container drawn at full alpha, the last child that covers a part
+    // of the clip opaquely, and the rectangle of the clip left beside that
+    // part (where the children before it still show); none when no child
+    // covers a part that leaves one rectangle beside it.
+    struct Hidden {
+        size_t first = 0;  // the children before it are hidden, except in `rest`
+        IRect rest;
+    };
+    Hidden hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
+    // Whether every pixel of a picture is opaque (pictures with an alpha
+    // channel looked at once for each version of their pixels: versions are
+    // never given twice, so a picture at the address of a dead one is new).
+    bool opaquePixels(const BitmapData& d);
+    struct OpaqueSeen {
+        uint64_t version = 0, frame = 0;
+        bool known = false, opaque = false;
+    };
+    std::unordered_map<const BitmapData*, OpaqueSeen> opaque_;
     // A group drawn straight onto the surface and filtered there, when that
     // gives the pixels its raster would: a layer changing from frame to
     // frame whose content covers its window opaquely, under filters that
@@ -294,7 +362,17 @@ private:
         uint64_t sig = 0, frame = 0;
     };
     std::unordered_map<const DisplayObject*, LayerSeen> layers_;  // filtered layers and what they showed
-    void drawGraphics(const Graphics& g, const Matrix& M, double alpha, Ctx& ctx);
+    void drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha, Ctx& ctx);
+    // A shape drawn from the coverage of its fills and lines kept since an
+    // earlier frame (made once it has held still for a frame): the same
+    // bytes as cairo's fills, without the paths. False to draw it with
+    // cairo. `area` holds every pixel the shape touches.
+    bool drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                               const IRect& area, Ctx& ctx);
+    struct ShapeSeen {
+        uint64_t look = 0, frame = 0;
+    };
+    std::unordered_map<const Graphics*, ShapeSeen> shapes_;  // the look each shape was last drawn with
     void drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx);
     void drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx);
     void drawGroup(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);
@@ -451,15 +529,22 @@ void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& tar
     cairo_t* cr = cairo_create(surf);
     uint32_t bg = BitmapData::premultiply(background);
     Matrix parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
-    if (!coveredByBackdrop(root, parentM, {0, 0, target.width, target.height})) {
-        // Fill with the background straight into the pixels.
-        for (int y = 0; y < target.height; ++y) {
-            uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
-                                                        size_t(y) * size_t(target.stride));
-            std::fill(row, row + target.width, bg);
-        }
+    const IRect whole{0, 0, target.width, target.height};
+    int budget = 256;
+    // Filled with the background straight into the pixels, except where
+    // something opaque covers the frame (the scene's picture, a board).
+    const IRect fill = coveredByBackdrop(root, parentM, whole)
+                           ? IRect{}
+                           : beside(whole, opaqueCover(root, parentM, whole, 0.5 * pixels(whole), false, 0, budget));
+    if (!fill.empty()) {
+        for (int y = fill.y; y < fill.y + fill.h; ++y)
+            fillPixels(reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
+                                                   size_t(y) * size_t(target.stride)) +
+                           fill.x,
+                       fill.w, bg);
         cairo_surface_mark_dirty(surf);
-        if (log) log->add(0, 0, target.width, target.height, mix(0xb6c0a9d1e3f50217ull, bg));
+        stats_.filled = true;
+        if (log) log->add(fill.x, fill.y, fill.w, fill.h, mix(0xb6c0a9d1e3f50217ull, bg));
     }
     Ctx ctx;
     ctx.cr = cr;
@@ -474,47 +559,161 @@ void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& tar
     endFrame();
 }
 
-bool CairoRenderer::coveredByBackdrop(const DisplayObject& first, const Matrix& parentM, const IRect& area) const {
-    // Down the first children while nothing on the way changes how they
-    // show; the first thing drawn must be an opaque bitmap, axis-aligned and
-    // reaching a pixel beyond every edge (so no drawing path leaves a
-    // partly covered pixel inside).
+bool CairoRenderer::coveredByBackdrop(const DisplayObject& first, const Matrix& parentM, const IRect& area) {
+    // Down the first children that draw anything, while nothing on the way
+    // changes how they show; the first thing drawn must be an opaque bitmap,
+    // axis-aligned and reaching a pixel beyond every edge (so no drawing
+    // path leaves a partly covered pixel inside). Children that draw
+    // nothing (hidden, masks, empty) are passed over, and a scroll
+    // rectangle on the way must hold the whole area.
     // A group on the way (a greyed layer) is opaque where its content is
     // when its filters keep alpha.
-    const int width = area.w, height = area.h;
     const DisplayObject* o = &first;
     Matrix M = parentM;
     for (int depth = 0; depth < 32; ++depth) {
         if (!o->visible() || o->isMask() || o->alpha() < 1.0 || !o->colorTransform().isIdentity() ||
-            !filtersKeepAlpha(*o) || o->mask() || o->scrollRect())
+            !filtersKeepAlpha(*o) || o->mask())
             return false;
         M = o->fullMatrix().then(M);
-        if (auto* bmp = dynamic_cast<const Bitmap*>(o)) {
-            const auto& d = bmp->bitmapData();
-            if (!d || d->disposed() || d->transparent() || d->width() <= 0 || d->height() <= 0 ||
-                std::abs(M.b) > kEps || std::abs(M.c) > kEps || M.a <= 0 || M.d <= 0)
+        if (const auto& sr = o->scrollRect()) {
+            if (std::abs(M.b) > kEps || std::abs(M.c) > kEps) return false;
+            const Rect clip = M.transformRect(*sr);
+            if (clip.x > area.x || clip.y > area.y || clip.right() < area.x + area.w || clip.bottom() < area.y + area.h)
                 return false;
-            Rect r = M.transformRect(d->rect());
-            r.x -= area.x;
-            r.y -= area.y;
-            if (r.x <= -1 && r.y <= -1 && r.right() >= width + 1 && r.bottom() >= height + 1) return true;
-            // Nearer the edges it depends on the way it is drawn: whole pixels
-            // both as a copy (at its rounded corner and size) and as a smooth
-            // resampling straight into the frame (over the outward pixels).
-            if (!bmp->smoothing() || double(width) * height < 16384) return false;
-            auto coversAxis = [](double lo, double span, double copySpan, int n) {
-                long first = std::lround(lo), copyEnd = first + std::lround(copySpan);
-                return first <= 0 && copyEnd >= n && std::floor(lo + 1e-4) <= 0 && std::ceil(lo + span - 1e-4) >= n;
-            };
-            return coversAxis(r.x, r.width, quantize(M.a) * d->width(), width) &&
-                   coversAxis(r.y, r.height, quantize(M.d) * d->height(), height);
         }
+        if (auto* bmp = dynamic_cast<const Bitmap*>(o)) return bitmapCovers(*bmp, M, area);
         auto* cont = dynamic_cast<const DisplayObjectContainer*>(o);
-        if (!cont || cont->numChildren() == 0) return false;
+        if (!cont) return false;
         if (auto* sp = dynamic_cast<const Sprite*>(o); sp && !sp->graphics().empty()) return false;
-        o = cont->children().front().get();
+        const DisplayObject* next = nullptr;
+        for (const auto& child : cont->children()) {
+            if (drawsNothing(*child)) continue;
+            next = child.get();
+            break;
+        }
+        if (!next) return false;
+        o = next;
     }
     return false;
+}
+
+bool CairoRenderer::bitmapCovers(const Bitmap& bmp, const Matrix& M, const IRect& area) {
+    const int width = area.w, height = area.h;
+    const auto& d = bmp.bitmapData();
+    if (!d || d->disposed() || d->width() <= 0 || d->height() <= 0 || std::abs(M.b) > kEps || std::abs(M.c) > kEps ||
+        M.a <= 0 || M.d <= 0 || !opaquePixels(*d))
+        return false;
+    Rect r = M.transformRect(d->rect());
+    r.x -= area.x;
+    r.y -= area.y;
+    if (r.x <= -1 && r.y <= -1 && r.right() >= width + 1 && r.bottom() >= height + 1) return true;
+    // Nearer the edges it depends on the way it is drawn: whole pixels
+    // both as a copy (at its rounded corner and size) and as a smooth
+    // resampling straight into the frame (over the outward pixels).
+    if (!bmp.smoothing() || double(width) * height < 16384) return false;
+    auto coversAxis = [](double lo, double span, double copySpan, int n) {
+        long first = std::lround(lo), copyEnd = first + std::lround(copySpan);
+        return first <= 0 && copyEnd >= n && std::floor(lo + 1e-4) <= 0 && std::ceil(lo + span - 1e-4) >= n;
+    };
+    return coversAxis(r.x, r.width, quantize(M.a) * d->width(), width) &&
+           coversAxis(r.y, r.height, quantize(M.d) * d->height(), height);
+}
+
+IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, const IRect& area, double least,
+                                 bool grouped, int depth, int& budget) {
+    if (--budget < 0 || depth > 8) return {};
+    if (!o.visible() || o.isMask() || o.alpha() < 1.0 || !o.colorTransform().isIdentity() || !filtersKeepAlpha(o) ||
+        o.mask())
+        return {};
+    const Matrix M = o.fullMatrix().then(parentM);
+    if (!usable(M) || std::abs(M.b) > kEps || std::abs(M.c) > kEps) return {};
+    IRect within = area;
+    if (const auto& sr = o.scrollRect()) within = intersect(within, inward(M.transformRect(*sr)));
+    // Nothing smaller than asked for is looked for (the kept bounds tell).
+    if (pixels(intersect(within, outward(M.transformRect(o.localBounds())))) < std::max(least, 1.0)) return {};
+    grouped = grouped || !o.filters().empty() || o.cacheAsBitmap();
+    const double in = grouped ? 1 : 0;
+    auto inset = [in](Rect r) { return Rect{r.x + in, r.y + in, r.width - 2 * in, r.height - 2 * in}; };
+    if (auto* bmp = dynamic_cast<const Bitmap*>(&o)) {
+        if (!grouped && bitmapCovers(*bmp, M, within)) return within;
+        // Short of the area: the pixels a pixel inside its edges, however
+        // it is drawn (copied at its rounded place, or resampled).
+        const auto& d = bmp->bitmapData();
+        if (!d || d->disposed() || d->width() <= 0 || d->height() <= 0 || M.a <= 0 || M.d <= 0 || !opaquePixels(*d))
+            return {};
+        const Rect r = M.transformRect(d->rect());
+        return intersect(within, inward(inset({r.x + 1, r.y + 1, r.width - 2, r.height - 2})));
+    }
+    const Graphics* g = nullptr;
+    if (auto* shape = dynamic_cast<const Shape*>(&o)) g = &shape->graphics();
+    else if (auto* sprite = dynamic_cast<const Sprite*>(&o)) g = &sprite->graphics();
+    IRect best;
+    // The first fill drawn: an opaque rectangle of colour fills every pixel
+    // wholly inside it with that colour.
+    if (g && !g->empty()) {
+        const GraphicsItem& item = g->items().front();
+        if (item.hasFill && !item.bitmapFill && item.fillAlpha >= 1.0 && item.paths.size() == 1 &&
+            item.paths.front().kind == GraphicsSubPath::Kind::Rect)
+            best = intersect(within, inward(inset(M.transformRect(item.paths.front().rect))));
+        if (best == within) return best;
+    }
+    auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
+    if (!cont || cont->numChildren() == 0) return best;
+    const IRect reach = intersect(within, outward(M.transformRect(cont->localBounds())));
+    if (pixels(reach) <= pixels(best)) return best;
+    // The largest part any child covers.
+    const auto& children = cont->children();
+    for (size_t i = children.size(); i-- > 0 && budget > 0;) {
+        const IRect c =
+            opaqueCover(*children[i], M, reach, std::max(least, pixels(best) + 1), grouped, depth + 1, budget);
+        if (pixels(c) > pixels(best)) best = c;
+        if (best == within) break;
+    }
+    return best;
+}
+
+CairoRenderer::Hidden CairoRenderer::hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M,
+                                                    const Ctx& ctx) {
+    const auto& children = cont.children();
+    if (children.size() < 2 || ctx.maskMode) return {};
+    // Only a container over most of the clip can hold a child that hides much.
+    const IRect reach = intersect(ctx.cull, outward(M.transformRect(cont.localBounds())));
+    if (pixels(reach) < 0.5 * pixels(ctx.cull)) return {};
+    int budget = 256;
+    for (size_t i = children.size(); i-- > 1 && budget > 0;) {
+        const IRect c = opaqueCover(*children[i], M, ctx.cull, 0.5 * pixels(ctx.cull), false, 0, budget);
+        if (pixels(c) < 0.5 * pixels(ctx.cull)) continue;
+        const IRect rest = beside(ctx.cull, c);
+        if (rest == ctx.cull) continue;
+        return {i, rest};
+    }
+    return {};
+}
+
+bool CairoRenderer::drawsNothing(const DisplayObject& o) {
+    if (!o.visible() || o.isMask()) return true;
+    if (o.alpha() <= 0 && o.colorTransform().isIdentity()) return true;
+    auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
+    if (!cont || !o.filters().empty()) return false;
+    if (auto* sp = dynamic_cast<const Sprite*>(&o); sp && !sp->graphics().empty()) return false;
+    // An empty container (a layer with nothing on it yet).
+    return cont->numChildren() == 0;
+}
+
+bool CairoRenderer::opaquePixels(const BitmapData& d) {
+    if (!d.transparent()) return true;
+    // A picture with an alpha channel may still be opaque all over (a
+    // decoded scene picture): looked at once for each version.
+    OpaqueSeen& seen = opaque_[&d];
+    if (!seen.known || seen.version != d.version()) {
+        seen.known = true;
+        seen.version = d.version();
+        seen.opaque = true;
+        for (int y = 0; y < d.height() && seen.opaque; ++y)
+            seen.opaque = isOpaqueImage(d.data() + size_t(y) * size_t(d.stride() / 4), size_t(d.width()));
+    }
+    seen.frame = cache_.frame();
+    return seen.opaque;
 }
 
 void CairoRenderer::drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) {
@@ -606,11 +805,7 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
         cairo_clip(cr);
         ctx.cull = dev;
         ctx.clipKey = mixMatrix(mixd(mixd(mixd(mixd(mix(ctx.clipKey, 0x5c), sr.x), sr.y), sr.width), sr.height), M);
-        const Rect devClip = M.transformRect(sr);
-        ctx.plainClip = ctx.plainClip && std::abs(M.b) < kEps && std::abs(M.c) < kEps &&
-                        devClip.x == std::floor(devClip.x) && devClip.y == std::floor(devClip.y) &&
-                        devClip.right() == std::floor(devClip.right()) &&
-                        devClip.bottom() == std::floor(devClip.bottom());
+        ctx.plainClip = ctx.plainClip && wholePixelRect(M, M.transformRect(sr));
     }
     const auto& mask = o.mask();
     if (!mask || ctx.maskMode) {
@@ -692,10 +887,10 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
         return;
     }
     if (auto* shape = dynamic_cast<const Shape*>(&o)) {
-        drawGraphics(shape->graphics(), M, alpha, ctx);
+        drawGraphics(o, shape->graphics(), M, alpha, ctx);
         return;
     }
-    if (auto* sprite = dynamic_cast<const Sprite*>(&o)) drawGraphics(sprite->graphics(), M, alpha, ctx);
+    if (auto* sprite = dynamic_cast<const Sprite*>(&o)) drawGraphics(o, sprite->graphics(), M, alpha, ctx);
     if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o)) {
         // Many children under a plain scale: those outside the clip are
         // found from the bounds the container keeps, with the clip brought
@@ -710,7 +905,29 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
             kept = &cont->childBounds();
         }
         const auto& children = cont->children();
-        for (size_t i = 0; i < children.size(); ++i) {
+        // Children under a later one that covers the clip opaquely are
+        // drawn only beside it (the city under a full-screen board: at most
+        // a column of pixels its window leaves).
+        const Hidden hidden = alpha >= 1.0 && !kept ? hiddenChildren(*cont, M, ctx) : Hidden{};
+        if (hidden.first > 0) {
+            const IRect savedCull = ctx.cull;
+            const uint64_t savedClip = ctx.clipKey;
+            if (!hidden.rest.empty()) {
+                cairo_save(ctx.cr);
+                cairo_rectangle(ctx.cr, hidden.rest.x, hidden.rest.y, hidden.rest.w, hidden.rest.h);
+                cairo_clip(ctx.cr);
+                ctx.cull = hidden.rest;
+                ctx.clipKey =
+                    mix(mix(ctx.clipKey, 0x6b), uint64_t(uint32_t(hidden.rest.x)) << 32 | uint32_t(hidden.rest.w));
+                for (size_t i = 0; i < hidden.first; ++i) drawObject(*children[i], M, alpha, ctx);
+                cairo_restore(ctx.cr);
+            } else {
+                stats_.culled += int(hidden.first);
+            }
+            ctx.cull = savedCull;
+            ctx.clipKey = savedClip;
+        }
+        for (size_t i = hidden.first; i < children.size(); ++i) {
             const auto& child = children[i];
             if (kept && !(*kept)[i].intersects(localCull)) {
                 ++stats_.culled;
@@ -728,77 +945,253 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
 
 // ------------------------------------------------------------------ vectors
 
-void CairoRenderer::drawGraphics(const Graphics& g, const Matrix& M, double alpha, Ctx& ctx) {
+// One fill or line of a vector item, on the path's own (the current matrix
+// already set); `scale` is the matrix's, for hairlines.
+void drawPass(cairo_t* cr, const GraphicsItem& item, bool line, double scale, double alpha, bool maskMode) {
+    if (!line) {
+        cairo_new_path(cr);
+        for (auto& p : item.paths) addSubPath(cr, p, true);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        double fa = maskMode ? 1.0 : item.fillAlpha * alpha;
+        if (item.bitmapFill && item.bitmapFill->width() > 0 && item.bitmapFill->height() > 0) {
+            cairo_surface_t* s = wrap(*item.bitmapFill);
+            cairo_pattern_t* pat = cairo_pattern_create_for_surface(s);
+            cairo_matrix_t pm = toCairo(item.bitmapMatrix.inverted());
+            cairo_pattern_set_matrix(pat, &pm);
+            cairo_pattern_set_extend(pat, item.bitmapRepeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+            cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
+            cairo_set_source(cr, pat);
+            if (fa >= 1.0) {
+                cairo_fill(cr);
+            } else {
+                cairo_save(cr);
+                cairo_clip(cr);
+                cairo_paint_with_alpha(cr, fa);
+                cairo_restore(cr);
+            }
+            cairo_pattern_destroy(pat);
+            cairo_surface_destroy(s);
+        } else if (fa > 0) {
+            setColor(cr, item.fillColor, fa);
+            cairo_fill(cr);
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        return;
+    }
+    double la = maskMode ? 1.0 : item.lineAlpha * alpha;
+    if (la <= 0) return;
+    cairo_new_path(cr);
+    for (auto& p : item.paths) addSubPath(cr, p, false);
+    // Thickness 0 is a hairline of one device pixel.
+    double w = item.lineThickness > 0 ? item.lineThickness : (scale > 0 ? 1.0 / scale : 1.0);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColor(cr, item.lineColor, la);
+    cairo_stroke(cr);
+}
+
+// The premultiplied pixel cairo fills with for a colour at an alpha.
+uint32_t cairoColour(uint32_t rgb, double alpha) {
+    uint32_t px = 0;
+    cairo_surface_t* one =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&px), CAIRO_FORMAT_ARGB32, 1, 1, 4);
+    cairo_t* cr = cairo_create(one);
+    setColor(cr, rgb, alpha);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(one);
+    cairo_surface_destroy(one);
+    return px;
+}
+
+// A shape kept as coverage is at most this many pixels (each fill and line
+// a byte a pixel).
+constexpr double kShapeCoveragePixels = 1024.0 * 1024.0;
+
+void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                                 Ctx& ctx) {
     if (g.empty()) return;
     IRect dev = outward(M.transformRect(g.bounds()));
     if (intersect(dev, ctx.cull).empty()) {
         ++stats_.culled;
         return;
     }
+    // Lines reach half their width beyond the path (round caps and joins),
+    // and antialiasing a pixel more.
+    double reach = 1;
+    const double stretch = std::max(std::hypot(M.a, M.b), std::hypot(M.c, M.d));
+    for (const auto& item : g.items())
+        if (item.hasLine) reach = std::max(reach, 1 + (item.lineThickness > 0 ? item.lineThickness * stretch : 1));
+    const int r = int(std::ceil(std::min(reach, 1e6)));
+    const IRect area{dev.x - r, dev.y - r, dev.w + 2 * r, dev.h + 2 * r};
+    if (ctx.log)
+        note(
+            ctx, area,
+            mixd(mixMatrix(mix(mix(0x91, g.version()), reinterpret_cast<uintptr_t>(&g)), M), ctx.maskMode ? 1 : alpha));
+    // Every pixel the shape covers: its bounds hold half of every line's
+    // width, and a hairline's half pixel reaches at most a pixel beyond.
+    if (drawShapeFromCoverage(owner, g, M, alpha, {dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2}, ctx)) return;
     cairo_t* cr = ctx.cr;
     cairo_matrix_t cm = toCairo(M);
     cairo_set_matrix(cr, &cm);
-    double scale = std::sqrt(std::abs(M.a * M.d - M.b * M.c));
-    if (ctx.log) {
-        // Lines reach half their width beyond the path (round caps and
-        // joins), and antialiasing a pixel more.
-        double reach = 1;
-        const double stretch = std::max(std::hypot(M.a, M.b), std::hypot(M.c, M.d));
-        for (const auto& item : g.items())
-            if (item.hasLine) reach = std::max(reach, 1 + (item.lineThickness > 0 ? item.lineThickness * stretch : 1));
-        const int r = int(std::ceil(std::min(reach, 1e6)));
-        note(
-            ctx, {dev.x - r, dev.y - r, dev.w + 2 * r, dev.h + 2 * r},
-            mixd(mixMatrix(mix(mix(0x91, g.version()), reinterpret_cast<uintptr_t>(&g)), M), ctx.maskMode ? 1 : alpha));
-    }
+    const double scale = std::sqrt(std::abs(M.a * M.d - M.b * M.c));
     for (const auto& item : g.items()) {
         if (item.paths.empty()) continue;
         ++stats_.vectorItems;
-        if (item.hasFill) {
-            cairo_new_path(cr);
-            for (auto& p : item.paths) addSubPath(cr, p, true);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            double fa = ctx.maskMode ? 1.0 : item.fillAlpha * alpha;
-            if (item.bitmapFill && item.bitmapFill->width() > 0 && item.bitmapFill->height() > 0) {
-                cairo_surface_t* s = wrap(*item.bitmapFill);
-                cairo_pattern_t* pat = cairo_pattern_create_for_surface(s);
-                cairo_matrix_t pm = toCairo(item.bitmapMatrix.inverted());
-                cairo_pattern_set_matrix(pat, &pm);
-                cairo_pattern_set_extend(pat, item.bitmapRepeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-                cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
-                cairo_set_source(cr, pat);
-                if (fa >= 1.0) {
-                    cairo_fill(cr);
-                } else {
-                    cairo_save(cr);
-                    cairo_clip(cr);
-                    cairo_paint_with_alpha(cr, fa);
-                    cairo_restore(cr);
-                }
-                cairo_pattern_destroy(pat);
-                cairo_surface_destroy(s);
-            } else if (fa > 0) {
-                setColor(cr, item.fillColor, fa);
-                cairo_fill(cr);
-            }
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        }
-        if (item.hasLine) {
-            double la = ctx.maskMode ? 1.0 : item.lineAlpha * alpha;
-            if (la <= 0) continue;
-            cairo_new_path(cr);
-            for (auto& p : item.paths) addSubPath(cr, p, false);
-            // Thickness 0 is a hairline of one device pixel.
-            double w = item.lineThickness > 0 ? item.lineThickness : (scale > 0 ? 1.0 / scale : 1.0);
-            cairo_set_line_width(cr, w);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            setColor(cr, item.lineColor, la);
-            cairo_stroke(cr);
-        }
+        if (item.hasFill) drawPass(cr, item, false, scale, alpha, ctx.maskMode);
+        if (item.hasLine) drawPass(cr, item, true, scale, alpha, ctx.maskMode);
     }
     cairo_new_path(cr);
     cairo_identity_matrix(cr);
+}
+
+bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                                          const IRect& area, Ctx& ctx) {
+    // Only solid colours, in a plain clip, onto the pixels of an image.
+    // Only a shape wholly inside the clip: cairo cuts the paths of one that
+    // crosses it at the clip's edge, which changes their coverage there.
+    if (ctx.maskMode || drawIntoDepth_ != 0 || !ctx.plainClip || !(intersect(area, ctx.cull) == area) ||
+        double(area.w) * area.h > kShapeCoveragePixels)
+        return false;
+    // Rectangles of fill alone are boxes to cairo, as quick as any copy.
+    bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
+    for (const auto& item : g.items()) {
+        if (item.hasFill && item.bitmapFill) return false;
+        if (item.hasLine) boxes = false;
+        for (const auto& p : item.paths)
+            if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
+    }
+    if (boxes) return false;
+    cairo_surface_t* t = cairo_get_group_target(ctx.cr);
+    if (cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(t) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double offX = 0, offY = 0;
+    cairo_surface_get_device_offset(t, &offX, &offY);
+    if (offX != std::floor(offX) || offY != std::floor(offY) ||
+        !(intersect(area, {-int(offX), -int(offY), cairo_image_surface_get_width(t),
+                           cairo_image_surface_get_height(t)}) == area))
+        return false;
+
+    // The look: the commands, the linear part, where the origin falls in
+    // its pixel, and the alpha.
+    const double baseX = std::floor(M.tx), baseY = std::floor(M.ty);
+    const uint64_t look =
+        mixd(mixd(mixd(mixd(mixd(mixd(mixd(mix(0x5a, g.version()), M.a), M.b), M.c), M.d), M.tx - baseX), M.ty - baseY),
+             alpha);
+    const RasterKey key{&g, RasterKind::Shape, 0};
+    const std::weak_ptr<const void> ownerRef = owner.weak_from_this();
+    const CachedRaster* kept = cache_.find(key, ownerRef);
+    if (!kept || kept->source != look) {
+        // Made once the shape has held still for a frame.
+        ShapeSeen& seen = shapes_[&g];
+        const bool still = seen.look == look && seen.frame != cache_.frame();
+        seen = {look, cache_.frame()};
+        if (!still) return false;
+        std::vector<std::pair<const GraphicsItem*, bool>> passes;
+        std::vector<uint32_t> colours;
+        for (const auto& item : g.items()) {
+            if (item.paths.empty()) continue;
+            if (item.hasFill && item.fillAlpha * alpha > 0) {
+                passes.emplace_back(&item, false);
+                colours.push_back(cairoColour(item.fillColor, item.fillAlpha * alpha));
+            }
+            if (item.hasLine && item.lineAlpha * alpha > 0) {
+                passes.emplace_back(&item, true);
+                colours.push_back(cairoColour(item.lineColor, item.lineAlpha * alpha));
+            }
+        }
+        if (passes.empty()) return false;
+        const int rows = area.h * int(passes.size());
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, area.w);
+        if (!cache_.admit(key, size_t(stride) * size_t(rows))) return false;
+        cairo_surface_t* cov = cairo_image_surface_create(CAIRO_FORMAT_A8, area.w, rows);
+        if (cairo_surface_status(cov) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(cov);
+            return false;
+        }
+        cairo_t* cr = cairo_create(cov);
+        const double scale = std::sqrt(std::abs(M.a * M.d - M.b * M.c));
+        for (size_t i = 0; i < passes.size(); ++i) {
+            // Each pass as cairo covers it, white through its coverage.
+            cairo_save(cr);
+            cairo_rectangle(cr, 0, double(area.h) * double(i), area.w, area.h);
+            cairo_clip(cr);
+            Matrix at = M;
+            at.tx -= area.x;
+            at.ty -= area.y - double(area.h) * double(i);
+            cairo_matrix_t cm = toCairo(at);
+            cairo_set_matrix(cr, &cm);
+            GraphicsItem white = *passes[i].first;
+            white.fillColor = white.lineColor = 0xffffff;
+            white.fillAlpha = white.lineAlpha = 1;
+            drawPass(cr, white, passes[i].second, scale, 1.0, false);
+            cairo_restore(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(cov);
+        CachedRaster fresh;
+        // Where each row is covered at all, so that drawing it skips the rest.
+        const unsigned char* coverage = cairo_image_surface_get_data(cov);
+        fresh.rowRuns.reserve(size_t(rows) + 1);
+        for (int y = 0; y < rows; ++y) {
+            fresh.rowRuns.push_back(uint32_t(fresh.runs.size()));
+            const unsigned char* line = coverage + size_t(y) * size_t(stride);
+            for (int x = 0; x < area.w;) {
+                if (line[x] == 0) {
+                    ++x;
+                    continue;
+                }
+                int end = x + 1;
+                while (end < area.w && line[end] != 0) ++end;
+                fresh.runs.push_back(uint32_t(x));
+                fresh.runs.push_back(uint32_t(end - x));
+                x = end;
+            }
+        }
+        fresh.rowRuns.push_back(uint32_t(fresh.runs.size()));
+        fresh.surface = cov;
+        fresh.width = area.w;
+        fresh.height = area.h;
+        fresh.source = look;
+        fresh.relX = area.x - int(baseX);
+        fresh.relY = area.y - int(baseY);
+        fresh.colours = std::move(colours);
+        kept = &cache_.put(key, ownerRef, std::move(fresh), RasterUse::Transient);
+    } else {
+        cache_.used(key);
+    }
+    // Each fill and line over the surface's pixels inside the clip.
+    const IRect at{int(baseX) + kept->relX, int(baseY) + kept->relY, kept->width, kept->height};
+    const IRect vis = intersect(intersect(at, ctx.cull), {-int(offX), -int(offY), cairo_image_surface_get_width(t),
+                                                          cairo_image_surface_get_height(t)});
+    ++stats_.shapesKept;
+    if (vis.empty()) return true;
+    cairo_surface_flush(t);
+    const int ts = cairo_image_surface_get_stride(t), cs = cairo_image_surface_get_stride(kept->surface);
+    unsigned char* to =
+        cairo_image_surface_get_data(t) + size_t(vis.y + int(offY)) * size_t(ts) + size_t(vis.x + int(offX)) * 4;
+    const unsigned char* from =
+        cairo_image_surface_get_data(kept->surface) + size_t(vis.y - at.y) * size_t(cs) + size_t(vis.x - at.x);
+    for (size_t i = 0; i < kept->colours.size(); ++i) {
+        const unsigned char* pass = from + size_t(kept->height) * i * size_t(cs);
+        for (int row = 0; row < vis.h; ++row) {
+            const unsigned char* line = pass + size_t(row) * size_t(cs);
+            auto* dst = reinterpret_cast<uint32_t*>(to + size_t(row) * size_t(ts));
+            // The row's covered runs, cut to the part that shows.
+            const size_t index = i * size_t(kept->height) + size_t(vis.y - at.y + row);
+            const int from0 = vis.x - at.x;
+            for (uint32_t k = kept->rowRuns[index]; k < kept->rowRuns[index + 1]; k += 2) {
+                const int x0 = std::max(int(kept->runs[k]) - from0, 0);
+                const int x1 = std::min(int(kept->runs[k] + kept->runs[k + 1]) - from0, vis.w);
+                if (x1 > x0) coverPixels(line + x0, kept->colours[i], dst + x0, x1 - x0);
+            }
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(t, vis.x + int(offX), vis.y + int(offY), vis.w, vis.h);
+    return true;
 }
 
 // ------------------------------------------------------------------ rasters
@@ -1423,6 +1816,10 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
             cairo_rectangle(sub.cr, sr.x, sr.y, sr.width, sr.height);
             cairo_identity_matrix(sub.cr);
             cairo_clip(sub.cr);
+            // What draws by itself (not through cairo) keeps to the clip too.
+            const Rect devClip = Mg.transformRect(sr);
+            sub.cull = intersect(sub.cull, outward(devClip));
+            sub.plainClip = wholePixelRect(Mg, devClip);
         }
         drawContent(o, Mg, 1.0, sub);
         cairo_destroy(sub.cr);
@@ -1546,6 +1943,8 @@ void CairoRenderer::endFrame() {
     if (cache_.frame() % 128 == 0) {
         std::erase_if(motion_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(layers_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+        std::erase_if(shapes_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+        std::erase_if(opaque_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
     }
     cache_.endFrame();
     const RasterCache::Stats& c = cache_.lastFrame();
@@ -1561,6 +1960,8 @@ void CairoRenderer::clearCaches() {
     cache_.clear();
     motion_.clear();
     layers_.clear();
+    shapes_.clear();
+    opaque_.clear();
     stats_.cacheBytes = 0;
     stats_.cacheRasters = 0;
 }

@@ -616,6 +616,28 @@ RT_VECTOR_CLONES void overRowLoop(const uint32_t* __restrict src, uint32_t* __re
         dst[x] = rb | ag << 8;
     }
 }
+// n pixels set to one value, in wide stores.
+RT_VECTOR_CLONES void fillRowLoop(uint32_t* __restrict dst, int n, uint32_t value) {
+    for (int x = 0; x < n; ++x) dst[x] = value;
+}
+
+// A colour over n pixels at full coverage with pixman's arithmetic (as
+// overRowLoop with a source of that one colour).
+RT_VECTOR_CLONES void overColourLoop(uint32_t colour, uint32_t* __restrict dst, int n) {
+    const uint32_t ia = 255 - (colour >> 24), srb = colour & 0xff00ffu, sag = (colour >> 8) & 0xff00ffu;
+    for (int x = 0; x < n; ++x) {
+        const uint32_t d = dst[x];
+        uint32_t rb = (d & 0xff00ffu) * ia + 0x800080u;
+        rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+        uint32_t ag = ((d >> 8) & 0xff00ffu) * ia + 0x800080u;
+        ag = ((ag + ((ag >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+        rb += srb;
+        ag += sag;
+        rb = (rb | (0x1000100u - ((rb >> 8) & 0xff00ffu))) & 0xff00ffu;
+        ag = (ag | (0x1000100u - ((ag >> 8) & 0xff00ffu))) & 0xff00ffu;
+        dst[x] = rb | ag << 8;
+    }
+}
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC pop_options
 #endif
@@ -636,6 +658,66 @@ void overPixels(const uint32_t* src, uint32_t* dst, int n, uint8_t alpha) {
     }
 #endif
     overRowLoop(src, dst, n, alpha);
+}
+
+void fillPixels(uint32_t* dst, int n, uint32_t value) { fillRowLoop(dst, n, value); }
+
+namespace {
+
+// Two channels in the halves of a word times an 8-bit value over 255, as
+// cairo's own span code rounds it (a bias of 127).
+inline uint32_t mulSpans(uint32_t x, uint32_t a) {
+    const uint32_t t = (x & 0xff00ffu) * a + 0x7f007fu;
+    return ((t + ((t >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+}
+// The same with pixman's rounding (a bias of 128).
+inline uint32_t mulPixman(uint32_t x, uint32_t a) {
+    const uint32_t t = (x & 0xff00ffu) * a + 0x800080u;
+    return ((t + ((t >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+}
+inline uint32_t addSaturated(uint32_t a, uint32_t b) {
+    const uint32_t t = a + b;
+    return (t | (0x1000100u - ((t >> 8) & 0xff00ffu))) & 0xff00ffu;
+}
+
+}  // namespace
+
+void coverPixels(const uint8_t* coverage, uint32_t colour, uint32_t* dst, int n) {
+    const bool opaque = (colour >> 24) == 255;
+    int x = 0;
+    while (x < n) {
+        const uint8_t c = coverage[x];
+        if (c == 0 || c == 255) {
+            // A run of no coverage or of full coverage, found eight at a time.
+            const uint64_t same = c ? ~uint64_t(0) : 0;
+            int end = x + 1;
+            while (end + 8 <= n) {
+                uint64_t eight;
+                std::memcpy(&eight, coverage + end, 8);
+                if (eight != same) break;
+                end += 8;
+            }
+            while (end < n && coverage[end] == c) ++end;
+            if (c == 255) {
+                if (opaque) fillRowLoop(dst + x, end - x, colour);
+                else overColourLoop(colour, dst + x, end - x);
+            }
+            x = end;
+            continue;
+        }
+        const uint32_t m = c, d = dst[x];
+        if (opaque) {
+            // Cairo's span code for an opaque colour: a blend by the coverage.
+            dst[x] = addSaturated(mulSpans(colour, m), mulSpans(d, 255 - m)) |
+                     addSaturated(mulSpans(colour >> 8, m), mulSpans(d >> 8, 255 - m)) << 8;
+        } else {
+            // Pixman's for a translucent one: the colour in the coverage, then over.
+            const uint32_t srb = mulPixman(colour, m), sag = mulPixman(colour >> 8, m);
+            const uint32_t ia = 255 - (sag >> 16);
+            dst[x] = addSaturated(srb, mulPixman(d, ia)) | addSaturated(sag, mulPixman(d >> 8, ia)) << 8;
+        }
+        ++x;
+    }
 }
 
 void blurPlane(uint8_t* plane, int w, int h, double blurX, double blurY, int passes) {

@@ -46,6 +46,15 @@ void overPixels(const uint32_t* src, uint32_t* dst, int n, uint8_t alpha = 255);
 // The 8-bit alpha cairo draws with for an alpha in 0..1.
 inline uint8_t cairoAlpha8(double alpha) { return uint8_t(uint32_t(alpha * 65535.0 + 0.5) >> 8); }
 
+// n pixels set to one value (premultiplied), in wide stores.
+void fillPixels(uint32_t* dst, int n, uint32_t value);
+// A premultiplied colour over n pixels through their coverage (0..255 each),
+// with the arithmetic cairo fills a path with: an opaque colour blended by
+// the coverage as cairo's span code blends it, a translucent one taken
+// through the coverage and put over as pixman does. A shape's coverage kept
+// from an earlier frame then draws the bytes the fill would draw.
+void coverPixels(const uint8_t* coverage, uint32_t colour, uint32_t* dst, int n);
+
 // Box blur of one 8-bit plane (width w, height h, tightly packed) with a
 // box of the given width (fractional widths weight the outer taps),
 // repeated `passes` times.

@@ -26,7 +26,7 @@
 
 namespace rt {
 
-enum class RasterKind : uint8_t { Scaled, ScaledSmooth, Group, Level, Tile, TileSmooth };
+enum class RasterKind : uint8_t { Scaled, ScaledSmooth, Group, Level, Tile, TileSmooth, Shape };
 
 enum class RasterUse : uint8_t { Transient, WhileOwnerLives };
 
@@ -53,6 +53,13 @@ struct CachedRaster {
     int relX = 0, relY = 0;             // groups: window from the rounded origin
     bool clipped = false;
     uint64_t serial = 0;  // groups: a number no other group raster drawn had
+    // Shapes: the colour of each fill and line in drawing order; the
+    // surface (8-bit coverage) holds their coverage one below the other,
+    // `height` rows each.
+    std::vector<uint32_t> colours;
+    // Shapes: the covered runs of each row of coverage as (start, length)
+    // pairs; rowRuns[row] is where a row's pairs begin (one more at the end).
+    std::vector<uint32_t> runs, rowRuns;
 };
 
 class RasterCache {

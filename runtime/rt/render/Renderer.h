@@ -34,6 +34,7 @@ struct RenderStats {
     int blits = 0;            // rasters copied without resampling
     int resampled = 0;        // bitmaps drawn through a transform
     int vectorItems = 0;      // Graphics items filled or stroked
+    int shapesKept = 0;       // vector shapes drawn from their kept coverage
     int groupsRendered = 0;   // filtered/cached groups drawn afresh
     int groupsReused = 0;     // filtered/cached groups taken from the cache
     int scaledBuilt = 0;      // scaled bitmap rasters made
@@ -44,6 +45,7 @@ struct RenderStats {
     int rastersRebuilt = 0;   // of those, rasters kept before (changed or evicted)
     int rastersRefused = 0;   // rasters not kept, to protect busier ones
     bool unchanged = false;   // renderUpdate: nothing could have changed, nothing was drawn
+    bool filled = false;      // the frame was filled with the background (nothing opaque covers it all)
 };
 
 class Renderer {

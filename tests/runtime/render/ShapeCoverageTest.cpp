@@ -1,0 +1,371 @@
+// Vector shapes drawn from the coverage the renderer keeps of them, the
+// frame's fill left out under an opaque backdrop, and what lies under a
+// full-screen opaque board left undrawn: none may change a pixel of the
+// frame. Shapes are compared byte for byte with the first frame of a fresh
+// renderer, which draws every shape with cairo; a fill left out must leave
+// nothing of what the pixels held before.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/Filters.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/render/PixelOps.h"
+#include "rt/render/Renderer.h"
+
+using namespace rt;
+
+namespace {
+
+constexpr int W = 360, H = 220;
+
+// Pixels of every alpha, so that each blend of a shape's edge shows.
+std::shared_ptr<BitmapData> speckled(int w, int h, uint32_t seed, bool opaque) {
+    auto b = std::make_shared<BitmapData>(w, h, !opaque, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint32_t a = opaque ? 255 : (seed >> 24) | ((seed >> 20) & 1 ? 0xc0 : 0);
+            b->setPixel32(x, y, a << 24 | (seed >> 4 & 0xffffff));
+        }
+    return b;
+}
+
+// What a HUD draws with vectors: rounded panels with translucent fills and
+// outlines, bars, circles, a polygon, a hairline, several items in one
+// drawing that overlap, at fractional places and scales.
+std::shared_ptr<Sprite> vectorHud() {
+    auto hud = make<Sprite>();
+    auto add = [&](double x, double y, const std::function<void(Graphics&)>& draw) {
+        auto s = make<Shape>();
+        draw(s->graphics());
+        s->setPosition(x, y);
+        hud->addChild(s);
+        return s;
+    };
+    add(6.5, 7.25, [](Graphics& g) {
+        g.lineStyle(1.5, 0xd0a040, 0.9);
+        g.beginFill(0x000000, 0.55);
+        g.drawRoundRect(0, 0, 90, 36, 14);
+        g.endFill();
+    });
+    add(100, 8, [](Graphics& g) {
+        g.beginFill(0x2040ff);
+        g.drawCircle(14, 14, 13.3);
+        g.endFill();
+        g.beginFill(0xffffff, 0.4);
+        g.drawEllipse(4, 3, 20, 9);  // a highlight over the circle
+        g.endFill();
+    });
+    add(8.3, 46.6, [](Graphics& g) {
+        g.beginFill(0x301808, 0.8);
+        g.drawRoundRect(0, 0, 120, 10, 10);
+        g.endFill();
+        g.beginFill(0x40ff40);
+        g.drawRoundRect(1, 1, 77.7, 8, 8);
+        g.endFill();
+    });
+    add(140.75, 10.5, [](Graphics& g) {
+        g.lineStyle(0, 0xff0000);  // a hairline
+        g.moveTo(0, 0);
+        g.lineTo(60, 25);
+        g.lineTo(10, 40);
+        g.lineStyle(3, 0x00ffff, 0.5);
+        g.beginFill(0xff00ff, 0.3);
+        g.moveTo(20, 0);
+        g.lineTo(55, 8);
+        g.lineTo(30, 44);
+        g.endFill();
+    });
+    add(10, 70, [](Graphics& g) {
+        g.beginFill(0xffcc00);
+        g.drawRect(0, 0, 50, 30);
+        g.drawRect(10, 10, 30, 10);  // a hole
+        g.endFill();
+        g.lineStyle(2, 0x000000);
+        g.drawRect(0, 0, 50, 30);
+    });
+    return hud;
+}
+
+struct Frames {
+    explicit Frames(int width = W, int height = H) : w(width), h(height), px(size_t(w) * size_t(h)) {}
+    int w, h;
+    std::unique_ptr<Renderer> kept = createCairoRenderer();
+    std::vector<uint32_t> px;
+
+    // Draws a frame with the renderer that keeps what it saw (over what the
+    // frame before left), and compares it with a fresh renderer's frame of
+    // the same tree.
+    void expectSame(const DisplayObject& root, const std::string& what, uint32_t bg = 0xff336699) {
+        kept->render(root, RenderTarget{px.data(), w, h, w * 4}, bg);
+        auto fresh = createCairoRenderer();
+        std::vector<uint32_t> ref(px.size(), 0x12345678u);
+        fresh->render(root, RenderTarget{ref.data(), w, h, w * 4}, bg);
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < px.size(); ++i)
+            if (px[i] != ref[i] && differ++ == 0) first = i;
+        EXPECT_EQ(differ, 0u) << what << ": first at " << first % size_t(w) << "," << first / size_t(w) << std::hex
+                              << " is " << px[first] << ", cairo draws " << ref[first];
+    }
+};
+
+class ShapeCoverage : public ::testing::Test {
+protected:
+    void SetUp() override { Runtime::get().reset(); }
+};
+
+TEST_F(ShapeCoverage, ShapesDrawnFromTheirCoverageChangeNoPixel) {
+    auto root = make<Sprite>();
+    root->addChild(make<Bitmap>(speckled(W, H, 7, false)));
+    auto hud = root->addChild(vectorHud());
+    auto& hudSprite = static_cast<Sprite&>(*hud);
+    Frames frames;
+    for (double scale : {1.0, 1.5}) {
+        hud->setScale(scale);
+        for (int frame = 0; frame < 3; ++frame)
+            frames.expectSame(*root, "scale " + std::to_string(scale) + ", frame " + std::to_string(frame));
+        EXPECT_EQ(frames.kept->stats().shapesKept, 5) << "every shape drawn from its coverage at " << scale;
+    }
+
+    // Moved by whole pixels the coverage is used where the shapes are now;
+    // by a fraction of a pixel it is made again.
+    for (double x : {3.0, 3.0, 3.25, 3.25, 3.25}) {
+        hud->setX(x);
+        frames.expectSame(*root, "at x " + std::to_string(x));
+    }
+    EXPECT_EQ(frames.kept->stats().shapesKept, 5);
+
+    // A shape drawn anew shows what it draws now, whether it changes every
+    // frame or holds still after a change.
+    auto& bar = static_cast<Shape&>(*hudSprite.children()[2]);
+    for (int frame = 0; frame < 6; ++frame) {
+        bar.graphics().clear();
+        bar.graphics().beginFill(frame < 3 ? 0x40ff40u + uint32_t(frame) * 0x100000u : 0xff4040u, 0.9);
+        bar.graphics().drawRoundRect(1, 1, frame < 3 ? 40.0 + frame * 7.3 : 100.0, 8, 8);
+        bar.graphics().endFill();
+        frames.expectSame(*root, "bar at frame " + std::to_string(frame));
+    }
+    hud->setAlpha(0.6);  // the whole HUD faded
+    for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "faded, frame " + std::to_string(frame));
+
+    // Inside a whole-pixel clip, inside a filtered group, and over the
+    // frame's own fill.
+    hud->setAlpha(1);
+    hud->setX(3);
+    hudSprite.setScrollRect(Rect{5, 5, 100, 60});
+    for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "clipped, frame " + std::to_string(frame));
+    EXPECT_GT(frames.kept->stats().shapesKept, 0);
+    // A group is drawn again when something in it changes: a dot that comes
+    // and goes, while the shapes hold still.
+    auto dot = hudSprite.addChild(make<Shape>());
+    static_cast<Shape&>(*dot).graphics().beginFill(0xffffff);
+    static_cast<Shape&>(*dot).graphics().drawCircle(50, 30, 2);
+    hud->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 3)});
+    for (int frame = 0; frame < 4; ++frame) {
+        dot->setVisible(frame % 2 == 0);
+        frames.expectSame(*root, "clipped group, frame " + std::to_string(frame));
+    }
+    hudSprite.setScrollRect(std::nullopt);
+    for (int frame = 0; frame < 4; ++frame) {
+        dot->setVisible(frame % 2 == 0);
+        frames.expectSame(*root, "in a group, frame " + std::to_string(frame));
+    }
+    EXPECT_GE(frames.kept->stats().shapesKept, 5);
+    hud->setFilters({});
+    root->removeChildAt(0);
+    for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "on the fill, frame " + std::to_string(frame));
+}
+
+TEST_F(ShapeCoverage, CoverageStaysWithinTheCacheBudget) {
+    // Twelve shapes of a megabyte of coverage each under a budget of 8: what
+    // is not kept is drawn with cairo, every frame, the same.
+    Settings::get().set("render.cacheMB", "8");
+    Frames frames(1000, 1000);
+    Settings::get().set("render.cacheMB", "");
+    auto root = make<Sprite>();
+    for (int i = 0; i < 12; ++i) {
+        auto s = make<Shape>();
+        s->graphics().beginFill(0x204080u * uint32_t(i + 1), 0.3);
+        s->graphics().drawEllipse(0, 0, 990, 990);
+        s->graphics().endFill();
+        s->setPosition(i * 0.5, i * 0.25);
+        root->addChild(s);
+    }
+    for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "frame " + std::to_string(frame));
+    const RenderStats& s = frames.kept->stats();
+    EXPECT_LE(s.cacheBytes, size_t(8) << 20);
+    EXPECT_GT(s.shapesKept, 0);
+    EXPECT_LT(s.shapesKept, 12);
+}
+
+// A scene as the game's scenes stand: empty layers first, the scene's view
+// with its camera (a scroll rectangle over the screen), in it the scene's
+// clip with the walk mask hidden before the picture (decoded with an alpha
+// channel, opaque all over), and the actors after it.
+struct SceneTree {
+    std::shared_ptr<Sprite> root = make<Sprite>(), camera = make<Sprite>(), clip = make<Sprite>();
+    std::shared_ptr<Bitmap> picture = make<Bitmap>(speckled(2 * W, H + 20, 5, true), true);
+    SceneTree() {
+        root->addChild(make<Sprite>());  // a layer with nothing on it yet
+        auto view = root->addChild(make<Sprite>());
+        static_cast<Sprite&>(*view).addChild(camera);
+        camera->setScrollRect(Rect{40, 0, W, H});
+        camera->addChild(clip);
+        auto mask = clip->addChild(make<Bitmap>(std::make_shared<BitmapData>(2 * W, H, true, 0)));
+        mask->setVisible(false);
+        auto withAlpha = std::make_shared<BitmapData>(2 * W, H + 20, true, 0);
+        withAlpha->copyPixels(*picture->bitmapData(), withAlpha->rect(), {0, 0});
+        picture->setBitmapData(withAlpha);
+        clip->addChild(picture);
+        auto actor = clip->addChild(make<Bitmap>(speckled(30, 40, 9, false)));
+        actor->setPosition(120, 90);
+        root->addChild(vectorHud());
+    }
+};
+
+// Renders the tree into pixels that held `before`; returns the frame.
+std::vector<uint32_t> frameOver(Renderer& r, const DisplayObject& root, uint32_t before) {
+    std::vector<uint32_t> px(size_t(W) * H, before);
+    r.render(root, RenderTarget{px.data(), W, H, W * 4}, 0xff0000ff);
+    return px;
+}
+
+TEST_F(ShapeCoverage, TheFillIsLeftOutOnlyWherePicturesCoverTheFrameAndChangesNoPixel) {
+    SceneTree scene;
+    auto renderer = createCairoRenderer();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool filled;
+    };
+    const Case cases[] = {
+        {"the scene's picture behind the camera", [] {}, false},
+        {"the camera short of the right edge",
+         [&] {
+             scene.camera->setScrollRect(Rect{40, 0, W - 1, H});
+         },
+         true},
+        {"the camera over the screen again",
+         [&] {
+             scene.camera->setScrollRect(Rect{40, 0, W, H});
+         },
+         false},
+        {"a transparent pixel in the picture", [&] { scene.picture->bitmapData()->setPixel32(100, 50, 0x00000000); },
+         true},
+        {"the pixel opaque again", [&] { scene.picture->bitmapData()->setPixel32(100, 50, 0xff102030); }, false},
+        {"the picture faded", [&] { scene.picture->setAlpha(0.5); }, true},
+        {"the picture short of the bottom",
+         [&] {
+             scene.picture->setAlpha(1);
+             scene.picture->setY(-21);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        for (int frame = 0; frame < 2; ++frame) {
+            // What the pixels held before must not show through.
+            const auto a = frameOver(*renderer, *scene.root, 0x12345678u);
+            EXPECT_EQ(renderer->stats().filled, c.filled) << c.what;
+            const auto b = frameOver(*renderer, *scene.root, 0xfedcba98u);
+            EXPECT_TRUE(a == b) << c.what << ", frame " << frame;
+        }
+    }
+}
+
+TEST_F(ShapeCoverage, WhatAFullScreenOpaqueBoardHidesIsNotDrawnAndChangesNoPixel) {
+    SceneTree scene;
+    auto board = make<Sprite>();
+    board->graphics().beginFill(0x14181c);
+    board->graphics().drawRect(-0.5, -0.5, W + 1, H + 1);  // the window's background
+    board->graphics().endFill();
+    board->graphics().beginFill(0x22282e);
+    board->graphics().drawRect(0, 0, W, 30);  // its title band
+    board->graphics().endFill();
+    auto panel = board->addChild(vectorHud());
+    panel->setPosition(20, 40);
+    auto boards = scene.root->addChild(make<Sprite>());
+    auto& layer = static_cast<Sprite&>(*boards);
+    layer.addChild(board);
+
+    auto renderer = createCairoRenderer();
+    const auto alone = [&] {
+        auto only = make<Sprite>();
+        auto copy = make<Sprite>();
+        copy->graphics().beginFill(0x14181c);
+        copy->graphics().drawRect(-0.5, -0.5, W + 1, H + 1);
+        copy->graphics().endFill();
+        copy->graphics().beginFill(0x22282e);
+        copy->graphics().drawRect(0, 0, W, 30);
+        copy->graphics().endFill();
+        copy->addChild(vectorHud())->setPosition(20, 40);
+        only->addChild(copy);
+        return frameOver(*createCairoRenderer(), *only, 0);
+    }();
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto px = frameOver(*renderer, *scene.root, 0x12345678u);
+        EXPECT_FALSE(renderer->stats().filled);
+        EXPECT_GE(renderer->stats().culled, 2) << "the empty layer and the scene's view are not drawn";
+        EXPECT_TRUE(px == alone) << "frame " << frame;
+    }
+
+    // A board that lets anything through leaves what is under it drawn.
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    const Case cases[] = {
+        {"faded", [&] { board->setAlpha(0.99); }, [&] { board->setAlpha(1); }},
+        {"a pixel short", [&] { board->setScaleX(double(W - 1) / W); }, [&] { board->setScaleX(1); }},
+        {"hidden", [&] { board->setVisible(false); }, [&] { board->setVisible(true); }},
+        {"in a layer at half alpha", [&] { layer.setAlpha(0.5); }, [&] { layer.setAlpha(1); }},
+        {"behind a clip",
+         [&] {
+             layer.setScrollRect(Rect{0, 0, W, H - 1});
+         },
+         [&] { layer.setScrollRect(std::nullopt); }},
+    };
+    // The frame as drawn with everything under the board: the board's
+    // layer masked by a rectangle over the whole frame (the same pixels,
+    // but nothing then counts as covering).
+    const auto everything = [&] {
+        auto all = make<Shape>();
+        all->graphics().beginFill(0);
+        all->graphics().drawRect(-10, -10, W + 20, H + 20);
+        all->graphics().endFill();
+        layer.setMask(all);
+        auto px = frameOver(*createCairoRenderer(), *scene.root, 0);
+        layer.setMask(nullptr);
+        return px;
+    };
+    for (const auto& c : cases) {
+        c.change();
+        const auto px = frameOver(*renderer, *scene.root, 0x12345678u);
+        const auto again = frameOver(*renderer, *scene.root, 0xfedcba98u);
+        EXPECT_TRUE(px == again) << c.what << ": what the pixels held shows";
+        EXPECT_FALSE(px == alone) << c.what << ": the scene shows";
+        EXPECT_TRUE(px == everything()) << c.what;
+        c.undo();
+    }
+    // Half a pixel short (a stage of 853 units at 1.5): the scene is drawn
+    // only in the column the window leaves.
+    board->setScaleX((W - 0.5) / (W + 1));
+    board->setX(0.5 * (W - 0.5) / (W + 1));
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto px = frameOver(*renderer, *scene.root, 0x12345678u);
+        EXPECT_TRUE(px == everything()) << "half a pixel short, frame " << frame;
+        EXPECT_FALSE(px == alone);
+    }
+}
+
+}  // namespace
