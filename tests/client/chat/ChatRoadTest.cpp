@@ -44,21 +44,7 @@ std::string whisperHex(const std::string& server, const std::string& name, const
     return out;
 }
 
-class ChatRoad : public RoadFixture {
-protected:
-    // A tap on the middle of the part of a text field whose link is `href`, or "".
-    static std::string tapLink(const rt::TextField& field, const std::string& href) {
-        double x0 = 1e9, x1 = -1, y0 = 1e9, y1 = -1;
-        for (double y = 1; y < field.boxHeight(); y += 2)
-            for (double x = 1; x < field.boxWidth(); x += 2)
-                if (field.linkAt(x, y) == href) {
-                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-                }
-        if (x1 < 0) return "";
-        const rt::Point p = field.localToGlobal({(x0 + x1) / 2, (y0 + y1) / 2});
-        return "tap " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y)) + "\n";
-    }
-};
+class ChatRoad : public RoadFixture {};
 
 TEST_F(ChatRoad, TheBoardSendsWhispersWarnsAndThePanelPreviews) {
     startRoad("chat.json");

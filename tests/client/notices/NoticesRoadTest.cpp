@@ -3,15 +3,23 @@
 // notice's alert with the item's name in its quality colour and its
 // floating message, the banner entering at x 580, the position-3 note's
 // system line at each of its two showings, the position-2 line in the chat
-// alone, the world line of "Tom", and the close button hiding the banner.
+// alone, the world line of "Tom", the close button hiding the banner, and
+// Tom's board link in the chat panel's preview opening the technology board.
 // Pictures: build/play-notices-*.png.
 #include <map>
 
+#include "GameLogic/Event/ChatBodies.h"
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/Mediator/Chat/MiniChatMediator.h"
 #include "GameMvc/Mediator/Chat/PublicNotificationMediator.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/Popup/FollowMouseSystemMessageMediator.h"
+#include "GameMvc/Mediator/department/TechnologyMediator.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
+#include "NoteRecorder.h"
 #include "RoadFixture.h"
 #include "rt/display/Sprite.h"
 #include "rt/text/TextField.h"
@@ -114,6 +122,25 @@ TEST_F(NoticesRoad, TheNoticeAlertsAndFloatsAndTheBannerShowsItsNoteTwiceUntilCl
 
     const Seen& closed = seen["play-notices-closed.png"];
     EXPECT_FALSE(closed.bannerShown);
+
+    // The chat panel previews Tom's line (the one received chat line), and
+    // its board link, tapped there, opens the technology board (link 1).
+    auto preview = rt::find<MiniChatMediator>() ? rt::find<MiniChatMediator>()->preview() : nullptr;
+    ASSERT_TRUE(preview);
+    EXPECT_NE(preview->text().find("Tom"), std::string::npos) << preview->text();
+    const std::string tap = tapLink(*preview, "event:openUI|1|1");
+    ASSERT_FALSE(tap.empty()) << preview->htmlText();
+    auto links = std::make_shared<testsupport::NoteRecorder>(
+        std::vector<std::string>{EventConst::OPEN_SECRETARY_OPENUI_CMD.name, EventConst::CHAT_PLAYER_MENU_SHOW.name},
+        "NoticesRoadLinks");
+    GameFacade::getInstance().registerMediator(links);
+    runScript(tap + "wait 1500\n", shots(), 20);
+    const auto link = links->last(EventConst::OPEN_SECRETARY_OPENUI_CMD);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(*link, (OpenUiLink{std::string("1"), std::string("1")})) << "the fields after openUI|";
+    EXPECT_FALSE(links->last(EventConst::CHAT_PLAYER_MENU_SHOW)) << "a board link opens no player menu";
+    auto board = rt::find<TechnologyMediator>();
+    EXPECT_TRUE(board && board->isStage()) << "the link opens the technology board";
     EXPECT_TRUE(game.errors().empty());
 }
 

@@ -3,6 +3,7 @@
 // input script as a player would drive it: the root on the platform's stage,
 // the skins' pictures installed, and the frame trace on (the scripts wait
 // on its "消息头:" lines, the incoming ops in hex), with the road guard on.
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "rt/core/Settings.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/InputScript.h"
+#include "rt/text/TextField.h"
 #include "tool/IosTool.h"
 
 namespace boottest {
@@ -112,6 +114,19 @@ protected:
         const rt::Rect box = o.getBounds(nullptr);
         return "tap " + std::to_string(int(box.x + box.width / 2)) + " " + std::to_string(int(box.y + box.height / 2)) +
                "\n";
+    }
+    // A script step tapping the middle of the part of a text field whose
+    // link is `href` (stage pixels), or "" when no part carries it.
+    static std::string tapLink(const rt::TextField& field, const std::string& href) {
+        double x0 = 1e9, x1 = -1, y0 = 1e9, y1 = -1;
+        for (double y = 1; y < field.boxHeight(); y += 2)
+            for (double x = 1; x < field.boxWidth(); x += 2)
+                if (field.linkAt(x, y) == href) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        if (x1 < 0) return "";
+        const rt::Point p = field.localToGlobal({(x0 + x1) / 2, (y0 + y1) / 2});
+        return "tap " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y)) + "\n";
     }
     // The shot hook writing the rendered screen to the step's file.
     std::function<bool(const std::string&)> shots() {
