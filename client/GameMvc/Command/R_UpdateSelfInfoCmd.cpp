@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/Battlefield/BattlefieldmMediator.h"
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Mediator/department/EnergyTransformMediator.h"
+#include "GameMvc/Mediator/department/GenTransformMediator.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownIntelligenceMediator.h"
@@ -108,6 +109,7 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     EquipmentMediator::vipChanged();
     if (auto fire = rt::find<ZippoFireMediator>(); fire && fire->hasComponent()) fire->updateZippoSource();
     if (auto energy = rt::find<EnergyTransformMediator>(); energy && energy->hasComponent()) energy->checkVipOpen();
+    if (auto gene = rt::find<GenTransformMediator>(); gene && gene->hasComponent()) gene->checkVipOpen();
     if (auto board = rt::find<BattlefieldmMediator>(); board && board->hasComponent()) board->updataBuyBtn();
     showSelfInfo();
 }
@@ -120,6 +122,10 @@ void R_UpdateSelfInfoCmd::apply(const ArmyVotes& v) {
     if (auto tech = rt::find<TechnologyProxy>()) tech->checkMoney(*self_);
     if (auto energy = rt::find<EnergyTransformMediator>(); energy && energy->hasComponent()) energy->update();
     if (auto potential = rt::find<PotentialProxy>()) potential->checkMoney(*self_);
+    if (auto gene = rt::find<GenTransformMediator>(); gene && gene->hasComponent()) {
+        gene->setStudying(false);
+        gene->update();
+    }
     if (auto talents = rt::find<TalentMediator>()) {
         auto proxy = rt::find<TalentProxy>();
         talents->setCanReset(proxy && proxy->isUpdate(), TalentMediator::armyVotesEnough());

@@ -6,6 +6,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BoardKit.h"
+#include "GameMvc/Mediator/department/TransformTabKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/TechnologyProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
@@ -30,27 +31,13 @@
 #include "view/comm/ImageComponent.h"
 #include "view/technology/EnergyTransformParts.h"
 #include "view/technology/TechnologyItem.h"
-#include "xmlUtils/GameConfigUtild.h"
 
 namespace {
 
-PlayerVOPtr self() {
-    auto generals = rt::find<GeneralInfosProxy>();
-    return generals ? generals->selfGeneral() : nullptr;
-}
-
-int64_t votes() {
-    auto player = self();
-    return player ? player->armyVotes : 0;
-}
-
-// A VIP level of the settings group "technology" (0 when missing).
-int32_t vipSetting(std::string_view key) {
-    const auto value = GameConfigUtild::getValue("technology", key);
-    int32_t level = 0;
-    if (value) std::from_chars(value->data(), value->data() + value->size(), level);
-    return level;
-}
+using transformtab::self;
+using transformtab::setText;
+using transformtab::toFront;
+using transformtab::votes;
 
 // A field holding nothing but line breaks counts as empty.
 bool emptyField(const rt::TextField& field) { return field.text().find_first_not_of("\r\n") == std::string::npos; }
@@ -66,14 +53,6 @@ int32_t firstValue(const std::vector<std::string>& values, size_t at = 0) {
     int32_t n = 0;
     if (at < values.size()) std::from_chars(values[at].data(), values[at].data() + values[at].size(), n);
     return n;
-}
-
-void setText(const std::shared_ptr<rt::TextField>& field, const std::string& text) {
-    if (field) field->setText(text);
-}
-
-void toFront(const std::shared_ptr<rt::DisplayObject>& part) {
-    if (auto* parent = part ? part->parent() : nullptr) parent->addChild(part);
 }
 
 }  // namespace
@@ -390,54 +369,22 @@ void EnergyTransformMediator::awardOut() {
 }
 
 void EnergyTransformMediator::checkVipOpen() {
-    if (!autoBox) return;
-    auto player = self();
-    const int32_t vip = player ? player->vipLevel : 0;
-    const int32_t open = vipSetting("energyOpen");
-    autoBox->setVisible(vip >= vipSetting("energyVisible"));
-    if (vip < open) {
-        autoBox->setSelected(false);
-        ButtonTool::setBtnEnadled(*cbSkin, false);
-        ToolTip::register_(*cbSkin, StringTool::replace(boardkit::text(TEXT_AUTO_VIP), "{p0}", std::to_string(open)));
-    } else {
-        ToolTip::register_(*cbSkin, boardkit::text(TEXT_AUTO_TIP));
-        ButtonTool::setBtnEnadled(*cbSkin, true);
-    }
+    if (autoBox && cbSkin)
+        transformtab::autoOption(*autoBox, *cbSkin, "energyVisible", "energyOpen", TEXT_AUTO_TIP, TEXT_AUTO_VIP);
 }
 
 void EnergyTransformMediator::handleBattle() {
     auto proxy = rt::find<TechnologyProxy>();
-    if (!battleDigits || !proxy) return;
-    rt::Tween::killTweensOf(battleDigits);
-    battleDigits->scroll(battleShown_, proxy->battlePower, BATTLE_ROLL_S);
-    battleShown_ = proxy->battlePower;
+    if (battleDigits && proxy) transformtab::rollBattle(*battleDigits, battleShown_, proxy->battlePower, BATTLE_ROLL_S);
 }
 
 void EnergyTransformMediator::startHelpBubble() {
-    const double delay = TIP_MIN_MS + (TIP_MAX_MS - TIP_MIN_MS) * rt::Runtime::get().randomUnit();
-    BubbleDialogueTool::show(
-        NAME, delay,
-        [this] {
-            const std::vector<std::string> parts = StringTool::split(boardkit::text(TEXT_TIPS), "|");
-            if (tipLabel && !parts.empty()) tipLabel->setHtmlText(parts[size_t(tipIndex_ % 2) % parts.size()]);
-            ++tipIndex_;
-            boardkit::setShown(tip, true);
-        },
-        TIP_SHOWN_MS, [this] { startHelpBubble(); });
+    transformtab::helpCycle({NAME, tip, tipLabel, TIP_MIN_MS, TIP_MAX_MS, TIP_SHOWN_MS}, TEXT_TIPS, tipIndex_);
 }
 
 void EnergyTransformMediator::shortOfVotes() {
-    BubbleDialogueTool::show(
-        NAME, 0,
-        [this] {
-            if (tipLabel) tipLabel->setHtmlText(boardkit::text(TEXT_SHORT));
-            boardkit::setShown(tip, true);
-        },
-        SHORT_MS,
-        [this] {
-            boardkit::setShown(tip, false);
-            startHelpBubble();
-        });
+    transformtab::notice({NAME, tip, tipLabel, TIP_MIN_MS, TIP_MAX_MS, TIP_SHOWN_MS}, TEXT_SHORT, SHORT_MS, TEXT_TIPS,
+                         tipIndex_);
 }
 
 void EnergyTransformMediator::showFailBubble() {

@@ -52,6 +52,7 @@ void TechnologyMediator::initAfterShow() {
     BaseBoardMediator::initAfterShow();
     // The model picture leaves with the board; the shown tab gets it back.
     if (auto energy = rt::find<EnergyTransformMediator>(); energy && energy->hasComponent()) energy->showModel();
+    if (auto gene = rt::find<GenTransformMediator>(); gene && gene->hasComponent()) gene->showRole();
 }
 
 void TechnologyMediator::tabBarSelectHandler(rt::Event& e) {

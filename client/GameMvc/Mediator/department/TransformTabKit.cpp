@@ -1,0 +1,97 @@
+#include "GameMvc/Mediator/department/TransformTabKit.h"
+
+#include <charconv>
+#include <vector>
+
+#include "GameMvc/Mediator/BoardKit.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "rt/core/Runtime.h"
+#include "rt/text/TextField.h"
+#include "rt/tween/Tween.h"
+#include "tool/BubbleDialogueTool.h"
+#include "tool/ButtonTool.h"
+#include "tool/StringTool.h"
+#include "tool/bitmap/BitmapText.h"
+#include "view/ToolTip/ToolTip.h"
+#include "view/comm/CheckBox.h"
+#include "xmlUtils/GameConfigUtild.h"
+
+namespace transformtab {
+
+PlayerVOPtr self() {
+    auto generals = rt::find<GeneralInfosProxy>();
+    return generals ? generals->selfGeneral() : nullptr;
+}
+
+int64_t votes() {
+    auto player = self();
+    return player ? player->armyVotes : 0;
+}
+
+int32_t vipSetting(std::string_view key) {
+    const auto value = GameConfigUtild::getValue("technology", key);
+    int32_t level = 0;
+    if (value) std::from_chars(value->data(), value->data() + value->size(), level);
+    return level;
+}
+
+void setText(const std::shared_ptr<rt::TextField>& field, const std::string& text) {
+    if (field) field->setText(text);
+}
+
+void toFront(const std::shared_ptr<rt::DisplayObject>& part) {
+    if (auto* parent = part ? part->parent() : nullptr) parent->addChild(part);
+}
+
+void autoOption(CheckBox& box, rt::DisplayObject& skin, std::string_view visibleKey, std::string_view openKey,
+                uint32_t openText, uint32_t lockedText) {
+    auto player = self();
+    const int32_t vip = player ? player->vipLevel : 0;
+    const int32_t open = vipSetting(openKey);
+    box.setVisible(vip >= vipSetting(visibleKey));
+    if (vip < open) {
+        box.setSelected(false);
+        ButtonTool::setBtnEnadled(skin, false);
+        ToolTip::register_(skin, StringTool::replace(boardkit::text(lockedText), "{p0}", std::to_string(open)));
+    } else {
+        ToolTip::register_(skin, boardkit::text(openText));
+        ButtonTool::setBtnEnadled(skin, true);
+    }
+}
+
+void rollBattle(ScrollBitmapText& digits, int32_t& shown, int32_t to, double seconds) {
+    rt::Tween::killTweensOf(&digits);
+    digits.scroll(shown, to, seconds);
+    shown = to;
+}
+
+void helpCycle(const Bubble& bubble, uint32_t text, int& tipIndex) {
+    const double delay = bubble.minMs + (bubble.maxMs - bubble.minMs) * rt::Runtime::get().randomUnit();
+    int* index = &tipIndex;
+    BubbleDialogueTool::show(
+        bubble.id, delay,
+        [bubble, text, index] {
+            const std::vector<std::string> parts = StringTool::split(boardkit::text(text), "|");
+            if (bubble.label && !parts.empty()) bubble.label->setHtmlText(parts[size_t(*index % 2) % parts.size()]);
+            ++*index;
+            boardkit::setShown(bubble.tip, true);
+        },
+        bubble.shownMs, [bubble, text, index] { helpCycle(bubble, text, *index); });
+}
+
+void notice(const Bubble& bubble, uint32_t text, double ms, uint32_t helpText, int& tipIndex) {
+    int* index = &tipIndex;
+    BubbleDialogueTool::show(
+        bubble.id, 0,
+        [bubble, text] {
+            if (bubble.label) bubble.label->setHtmlText(boardkit::text(text));
+            boardkit::setShown(bubble.tip, true);
+        },
+        ms,
+        [bubble, helpText, index] {
+            boardkit::setShown(bubble.tip, false);
+            helpCycle(bubble, helpText, *index);
+        });
+}
+
+}  // namespace transformtab
