@@ -32,8 +32,10 @@ void frame() {
 }
 
 std::vector<uint32_t> drawn(const rt::Stage& stage) {
-    std::vector<uint32_t> pixels(size_t(STAGE_WIDTH) * 480);
-    rt::createCairoRenderer()->render(stage, {pixels.data(), int(STAGE_WIDTH), 480, int(STAGE_WIDTH) * 4});
+    const int width = stage.stageWidth();
+    std::vector<uint32_t> pixels(size_t(width) * 480);
+    const rt::RenderTarget target{pixels.data(), width, 480, width * 4};
+    rt::createCairoRenderer()->render(stage, target);
     return pixels;
 }
 

@@ -14,12 +14,12 @@ using namespace rt;
 
 namespace {
 
-std::shared_ptr<Shape> box(uint32_t color, double x, double w) {
+std::shared_ptr<Shape> box(uint32_t color, double x, double y, double w, double h) {
     auto s = make<Shape>();
     s->graphics().beginFill(color, 1);
-    s->graphics().drawRect(0, 0, w, 10);
+    s->graphics().drawRect(0, 0, w, h);
     s->graphics().endFill();
-    s->setX(x);
+    s->setPosition(x, y);
     return s;
 }
 
@@ -31,16 +31,17 @@ struct Frame {
 }  // namespace
 
 TEST(Culling, ACulledObjectDrawsNothingAndKeepsEverythingElse) {
-    // Forty children (a container that culls by the bounds it keeps) and
-    // a twin of the tree without the culled one.
+    // Forty boxes side by side (a container that culls by the bounds it
+    // keeps) and a twin of the tree without the culled one.
     auto root = make<Sprite>(), twin = make<Sprite>();
     std::shared_ptr<Shape> culled;
     for (int i = 0; i < 40; ++i) {
         const uint32_t colour = 0x010203u * uint32_t(i * 6 + 10);
-        auto s = box(colour, i % 5 * 11, 8);
+        const double x = i % 8 * 7, y = i / 8 * 4;
+        auto s = box(colour, x, y, 6, 3);
         root->addChild(s);
         if (i == 17) culled = s;
-        else twin->addChild(box(colour, i % 5 * 11, 8));
+        else twin->addChild(box(colour, x, y, 6, 3));
     }
     auto renderer = createCairoRenderer();
     Frame whole, without, again;
@@ -56,12 +57,12 @@ TEST(Culling, ACulledObjectDrawsNothingAndKeepsEverythingElse) {
     EXPECT_NE(drawn.pixels, whole.pixels) << "the culled box showed before";
     EXPECT_TRUE(culled->visible());
     EXPECT_EQ(culled->getBounds(culled.get()), ownBounds);
-    EXPECT_TRUE(culled->hitTestPoint(culled->x() + 2, 5, true)) << "a hit test sees it";
+    EXPECT_TRUE(culled->hitTestPoint(culled->x() + 2, culled->y() + 1, true)) << "a hit test sees it";
 
     // Culled alone at the far right: its parent's bounds leave it out.
     auto wide = make<Sprite>();
-    wide->addChild(box(0xff0000, 0, 10));
-    auto far = box(0x00ff00, 500, 10);
+    wide->addChild(box(0xff0000, 0, 0, 10, 10));
+    auto far = box(0x00ff00, 500, 0, 10, 10);
     wide->addChild(far);
     EXPECT_EQ(wide->getBounds(wide.get()).right(), 510);
     far->setCulled(true);
