@@ -324,6 +324,12 @@ void DisplayObjectContainer::refreshBounds() const {
     int depth = 0;
     childBounds_.clear();
     for (auto& c : children_) {
+        // A culled child draws nothing: the drawing's bounds leave it out,
+        // without asking for its own.
+        if (c->culled()) {
+            childBounds_.push_back({});
+            continue;
+        }
         childBounds_.push_back(c->boundsInParent());
         r = r.united(childBounds_.back());
         int d = c->filters().empty() ? 0 : 1;

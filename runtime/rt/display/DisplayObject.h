@@ -93,6 +93,18 @@ public:
             invalidateKeepingBounds();
         }
     }
+    // Left out of the drawing: a scene sets it on what lies wholly outside
+    // its view, so that it costs no drawing while it goes on as before (its
+    // own bounds, hit tests, events, clocks and `visible` are unchanged;
+    // the bounds of the containers above it, which the drawing culls by,
+    // leave it out).
+    bool culled() const { return culled_; }
+    void setCulled(bool v) {
+        if (culled_ != v) {
+            culled_ = v;
+            invalidateKeepingBounds();
+        }
+    }
 
     // Bounds-based size in the parent's space; writing scales the object
     // (text fields resize their box instead).
@@ -191,6 +203,7 @@ private:
     DisplayObjectContainer* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
+    bool culled_ = false;
     bool cacheAsBitmap_ = false;
     ColorTransform colorTransform_;
     std::vector<std::shared_ptr<BitmapFilter>> filters_;

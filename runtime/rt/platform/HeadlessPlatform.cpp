@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "rt/core/Runtime.h"
@@ -39,11 +41,28 @@ void HeadlessPlatform::endOnStopSignals() {
 int HeadlessPlatform::pendingStopSignal() { return stopSignal; }
 
 namespace {
+// The peak resident memory of the process (VmHWM), in bytes; 0 where the
+// system does not tell.
+size_t peakResidentBytes() {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    size_t kib = 0;
+    while (in >> key) {
+        if (key == "VmHWM:") return in >> kib ? kib * 1024 : 0;
+        in.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+double mib(size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
+
 // The frames a headless run drew: how long each took (in real time, the
-// frame's update and its drawing) and its drawing alone.
+// frame's update and its drawing) and its drawing alone, and the most the
+// raster cache held after any of them.
 class DrawnFrames {
 public:
-    void add(double frameMs, double drawMs) {
+    void add(double frameMs, double drawMs, size_t cacheBytes) {
+        mostCached_ = std::max(mostCached_, cacheBytes);
         if (frame_.size() >= kMost) return;  // the first frames stand for a run that goes on
         frame_.push_back(frameMs);
         draw_.push_back(drawMs);
@@ -51,7 +70,8 @@ public:
     void report() const {
         if (frame_.empty()) return;
         trace("headless:", frame_.size(), "frames drawn; a frame takes", median(frame_), "ms (median), its drawing",
-              median(draw_), "ms");
+              median(draw_), "ms; resident memory", mib(residentMemoryBytes()), "MiB (peak", mib(peakResidentBytes()),
+              "MiB), the raster cache held at most", mib(mostCached_), "MiB");
     }
 
 private:
@@ -61,6 +81,7 @@ private:
         return v[v.size() / 2];
     }
     std::vector<double> frame_, draw_;
+    size_t mostCached_ = 0;
 };
 }  // namespace
 
@@ -83,7 +104,7 @@ int HeadlessPlatform::run(const RunOptions& o) {
         const double t1 = timer.nowMs();
         renderNow();
         const double t2 = timer.nowMs();
-        drawn.add(t2 - t0, t2 - t1);
+        drawn.add(t2 - t0, t2 - t1, screen_.renderer().stats().cacheBytes);
     };
     if (o.frames > 0 && !o.realtime) {
         if (!rt.manual()) rt.useManualClock(rt.nowMs());

@@ -4,7 +4,9 @@
 // recorded. It draws for screenshots only, or every frame as a window would
 // when the run asks for it (RunOptions::drawFrames), so that a headless run
 // can measure real frames: the run then ends with a diagnostic line of the
-// frames drawn and the median times of a frame and of its drawing. With a frame count and no real time, the run
+// frames drawn, the median times of a frame and of its drawing, the
+// resident memory now and at its peak, and the most the raster cache held.
+// With a frame count and no real time, the run
 // uses the manual clock, so a run of N frames is quick and gives the same
 // picture every time.
 #include <memory>

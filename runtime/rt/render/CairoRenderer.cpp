@@ -53,7 +53,7 @@ constexpr int kMaxExtent = 256;  // filter reach per side, pixels
 // A group up to this size is drawn whole even where the clip cuts it, so
 // that it can be reused while it moves across the clip's edge.
 constexpr double kWholeGroupPixels = 512.0 * 512.0;
-constexpr long long kDefaultCacheMB = 128;
+constexpr long long kDefaultCacheMB = 64;
 // Pictures with alpha up to this size are composited by the renderer itself
 // (cairo's setting up would cost more than the pixels).
 constexpr double kOwnOverPixels = 256.0 * 256.0;
@@ -571,7 +571,7 @@ bool CairoRenderer::coveredByBackdrop(const DisplayObject& first, const Matrix& 
     const DisplayObject* o = &first;
     Matrix M = parentM;
     for (int depth = 0; depth < 32; ++depth) {
-        if (!o->visible() || o->isMask() || o->alpha() < 1.0 || !o->colorTransform().isIdentity() ||
+        if (!o->visible() || o->culled() || o->isMask() || o->alpha() < 1.0 || !o->colorTransform().isIdentity() ||
             !filtersKeepAlpha(*o) || o->mask())
             return false;
         M = o->fullMatrix().then(M);
@@ -622,8 +622,8 @@ bool CairoRenderer::bitmapCovers(const Bitmap& bmp, const Matrix& M, const IRect
 IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, const IRect& area, double least,
                                  bool grouped, int depth, int& budget) {
     if (--budget < 0 || depth > 8) return {};
-    if (!o.visible() || o.isMask() || o.alpha() < 1.0 || !o.colorTransform().isIdentity() || !filtersKeepAlpha(o) ||
-        o.mask())
+    if (!o.visible() || o.culled() || o.isMask() || o.alpha() < 1.0 || !o.colorTransform().isIdentity() ||
+        !filtersKeepAlpha(o) || o.mask())
         return {};
     const Matrix M = o.fullMatrix().then(parentM);
     if (!usable(M) || std::abs(M.b) > kEps || std::abs(M.c) > kEps) return {};
@@ -691,7 +691,7 @@ CairoRenderer::Hidden CairoRenderer::hiddenChildren(const DisplayObjectContainer
 }
 
 bool CairoRenderer::drawsNothing(const DisplayObject& o) {
-    if (!o.visible() || o.isMask()) return true;
+    if (!o.visible() || o.culled() || o.isMask()) return true;
     if (o.alpha() <= 0 && o.colorTransform().isIdentity()) return true;
     auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
     if (!cont || !o.filters().empty()) return false;
@@ -741,7 +741,7 @@ void CairoRenderer::drawInto(BitmapData& dst, const DisplayObject& source, const
 }
 
 void CairoRenderer::drawObject(const DisplayObject& o, const Matrix& parentM, double alpha, Ctx& ctx) {
-    if (!o.visible() || o.isMask()) return;
+    if (!o.visible() || o.culled() || o.isMask()) return;
     const ColorTransform& ct = o.colorTransform();
     double a = alpha * o.alpha();
     bool colourGroup = false;

@@ -1,6 +1,10 @@
 // The talents: the status rule, the talent board's cells, reset and buy
 // buttons, their requests (ops 374, 375, 376) and the talent packets and
 // player values that redraw the board.
+#include <algorithm>
+#include <cstdio>
+
+#include "HeapInUse.h"
 #include "RanksFixture.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
@@ -154,6 +158,33 @@ TEST_F(Talents, TheBoardShowsTheGridAndOnlyACellThatCanBeOpenedSendsTheRequest) 
                                    reply(0x0175, PacketBytes().i8(2).i8(2).i8(1).i8(9).i8(1)));
     EXPECT_EQ(board->guideCell()->data()->status, TalentProxy::OPENED);
     EXPECT_TRUE(trace.contains("vocation 9"));
+}
+
+// What the board holds once its 25 talent pictures have come: the cells
+// with their decoded pictures, not the files they were read from (a local
+// read used to keep a buffer of a whole read slice, a megabyte, per
+// picture: 28 MiB the board). The figure is recorded; the bound is far
+// above what a cell of a 58x58 picture needs.
+TEST_F(Talents, TheBoardHoldsItsPicturesNotTheFilesTheyCameFrom) {
+    points(3);
+    talentInit({1, 0, 2, 0, 0});
+    const size_t before = testsupport::heapInUse();
+    auto board = talentBoard();
+    board->initAfterShow();
+    std::vector<std::shared_ptr<TalentCell>> cells;
+    for (size_t row = 0; row < 5; ++row)
+        for (size_t column = 0; column < 5; ++column)
+            if (auto cell = board->cell(row, column)) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 25u);
+    const auto shown = [&] {
+        return std::all_of(cells.begin(), cells.end(), [](const auto& c) { return c->icon()->width() > 0; });
+    };
+    for (int turn = 0; turn < 300 && !shown(); ++turn) run(33);
+    ASSERT_TRUE(shown());
+    const double perCell = (double(testsupport::heapInUse()) - double(before)) / double(cells.size());
+    RecordProperty("bytesPerCell", std::to_string(perCell));
+    std::printf("a talent cell with its picture holds %.0f bytes\n", perCell);
+    EXPECT_LT(perCell, 256.0 * 1024);
 }
 
 TEST_F(Talents, ResetAndBuyGoOutOnlyWhenAllowed) {

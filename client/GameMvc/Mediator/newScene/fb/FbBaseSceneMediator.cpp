@@ -326,6 +326,27 @@ void FbBaseSceneMediator::setPlayerSetCompVisible(bool visible) {
 void FbBaseSceneMediator::startLoop() {
     stopLoop();
     frameTimer_.every(TIME_DELAY, [this] { onFrameHandler(); });
+    cullListener_.listen(*roleContainer_, rt::Event::EXIT_FRAME, [this](rt::Event&) { cullActors(); });
+}
+
+void FbBaseSceneMediator::cullActors() {
+    if (!inScene_ || !bgMc_) return;
+    const rt::Rect camera = scrollRect();
+    const bool plain = bgMc_->scaleX() == 1 && bgMc_->scaleY() == 1 && bgMc_->rotation() == 0 &&
+                       roleContainer_->scaleX() == 1 && roleContainer_->scaleY() == 1 &&
+                       roleContainer_->rotation() == 0;
+    const double offset = bgMc_->x() + roleContainer_->x();
+    const rt::Rect seen{camera.x - CULL_MARGIN, camera.y - CULL_MARGIN, camera.width + 2 * CULL_MARGIN,
+                        camera.height + 2 * CULL_MARGIN};
+    for (const auto& actor : roleContainer_->children()) {
+        bool out = false;
+        if (plain) {
+            const double x = actor->x() + offset;
+            out = x < camera.x - camera.width || x > camera.right() + camera.width ||
+                  !actor->getBounds(component_.get()).intersects(seen);
+        }
+        actor->setCulled(out);
+    }
 }
 
 void FbBaseSceneMediator::equip(Role& actor) const {
@@ -334,7 +355,11 @@ void FbBaseSceneMediator::equip(Role& actor) const {
     actor.aStar = std::make_shared<AStar>(mapTileModel_, PATH_TRIES);
 }
 
-void FbBaseSceneMediator::stopLoop() { frameTimer_.stop(); }
+void FbBaseSceneMediator::stopLoop() {
+    frameTimer_.stop();
+    cullListener_.clear();
+    for (const auto& actor : roleContainer_->children()) actor->setCulled(false);
+}
 
 void FbBaseSceneMediator::onFrameHandler() {
     const int32_t rType = roomVo ? roomVo->rType : 0;

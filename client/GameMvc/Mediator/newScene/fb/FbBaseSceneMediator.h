@@ -25,7 +25,10 @@
 // own role's camera walk moves the camera; every 500 ms outside fights the
 // contact test (team rooms, types 18 and 20) and the depth sort; the scroll
 // pad shows only while it can pan; a manual pan steps. The display draws
-// every frame of its own, so the loop asks for nothing more.
+// every frame of its own, so the loop asks for nothing more. At the end of
+// every display frame (after the clips have stepped, before the drawing)
+// the actors outside the camera are culled: they cost no drawing, and
+// their walks, clips and timers go on.
 //
 // The operations of the room's actors, doors, contacts, flags, panels and
 // cross-fire effects are hooks here that do nothing yet; the room builder
@@ -181,6 +184,13 @@ public:
     void rollScreen(bool check = true);
     // One manual pan step, scaled by the time since the previous one.
     void playerRollScreen();
+    // Before each drawing: every actor wholly outside the camera is culled
+    // (drawn as nothing, going on as before), every other one is not. An
+    // actor whose origin lies more than a screen beyond either edge is out
+    // without a look at its bounds; a nearer one is out when its bounds,
+    // widened by CULL_MARGIN, miss the camera.
+    void cullActors();
+    static constexpr double CULL_MARGIN = 64;
     double rollSpeed() const { return rollSpeed_; }
     // Setting 0 also resets the pan clock.
     void setRollSpeed(double v);
@@ -333,4 +343,5 @@ private:
     std::vector<std::shared_ptr<rt::Sprite>> monsterStands_;
     rt::TimerScope frameTimer_;
     rt::ListenerScope listeners_;
+    rt::ListenerScope cullListener_;
 };

@@ -1,0 +1,108 @@
+// The room's actors outside the camera: culled before each drawing, they
+// change no pixel that would show, and they walk and animate on as before.
+#include <vector>
+
+#include "RoomFixture.h"
+#include "rt/display/LabelClip.h"
+#include "rt/render/Renderer.h"
+
+namespace scenestest {
+namespace {
+
+using Culling = RoomTest;
+
+GeneralVOPtr player(int n, double x, double y) {
+    static const int32_t skins[] = {101, 201, 301, 1, 2};
+    auto g = std::make_shared<GeneralVO>();
+    g->index2 = "p" + std::to_string(n);
+    g->id = 5000 + n;
+    g->name = "玩家" + std::to_string(n);
+    g->setSkinId(skins[n % 5]);
+    g->x = x;
+    g->y = y;
+    g->scaleX = n % 2 ? -1 : 1;
+    return g;
+}
+
+// A display frame on the manual clock: the room's loop, the clips, then
+// the cull that comes before a drawing.
+void frame() {
+    rt::Runtime::get().advance(40);
+    rt::Runtime::get().pump();
+}
+
+std::vector<uint32_t> drawn(const rt::Stage& stage) {
+    const int width = stage.stageWidth();
+    std::vector<uint32_t> pixels(size_t(width) * 480);
+    const rt::RenderTarget target{pixels.data(), width, 480, width * 4};
+    rt::createCairoRenderer()->render(stage, target);
+    return pixels;
+}
+
+TEST_F(Culling, ActorsOutsideTheCameraAreCulledAndChangeNoPixelThatWouldShow) {
+    enterRoom(3000, roomOf(902, 4));
+    auto self = std::make_shared<GeneralVO>();
+    self->index2 = "own";
+    standOwnRole(self, 300, 300);
+    // In view, across the right edge, just beyond it, far beyond.
+    const double xs[] = {120, 500, 780, 830, 880, 1300, 2000, 2900};
+    for (int i = 0; i < 8; ++i) room->addOtherRole(player(i, xs[i], 230 + 25 * i));
+    settle();
+    ASSERT_TRUE(room->getRoleByIndex("p3") && room->getRoleByIndex("p3")->g_skin) << "the sheets are shown";
+    const auto& layer = room->roleContainer();
+    for (const double cameraX : {0.0, 420.0, 900.0, 1700.0, 2200.0}) {
+        const rt::Rect camera{cameraX, 0, STAGE_WIDTH, 480};
+        room->component()->setScrollRect(camera);
+        frame();
+        int culled = 0;
+        for (const auto& actor : layer->children()) {
+            if (!actor->culled()) continue;
+            ++culled;
+            EXPECT_FALSE(actor->getBounds(room->component().get()).intersects(camera))
+                << "at " << cameraX << " an actor at " << actor->x() << " shows";
+        }
+        EXPECT_GT(culled, 0) << cameraX;
+        EXPECT_LT(culled, layer->numChildren()) << cameraX;
+        const std::vector<uint32_t> withCulling = drawn(*stage);
+        for (const auto& actor : layer->children()) actor->setCulled(false);
+        EXPECT_EQ(withCulling, drawn(*stage)) << "the frame at " << cameraX << " with every actor drawn";
+    }
+    // A room that ends takes the cull off its actors.
+    auto kept = room->getRoleByIndex("p7");
+    room->component()->setScrollRect(rt::Rect{0, 0, STAGE_WIDTH, 480});
+    frame();
+    ASSERT_TRUE(kept->culled());
+    room->clear();
+    EXPECT_FALSE(kept->culled());
+}
+
+TEST_F(Culling, ACulledActorWalksAndAnimatesOnIntoView) {
+    enterRoom(3000, roomOf(902, 4));
+    auto self = std::make_shared<GeneralVO>();
+    self->index2 = "own";
+    standOwnRole(self, 300, 300);
+    room->addOtherRole(player(5, 1500, 300));
+    settle();
+    auto walker = room->getRoleByIndex("p5");
+    ASSERT_TRUE(walker && walker->g_skin);
+    room->component()->setScrollRect(rt::Rect{0, 0, STAGE_WIDTH, 480});
+    ASSERT_TRUE(walker->readyMove(600, 300));
+    frame();
+    ASSERT_TRUE(walker->culled());
+    const double startX = walker->x();
+    const int startFrame = walker->g_skin->currentFrame();
+    bool stepped = false;
+    for (int i = 0; i < 10; ++i) {
+        frame();
+        stepped = stepped || walker->g_skin->currentFrame() != startFrame;
+    }
+    EXPECT_TRUE(walker->culled());
+    EXPECT_LT(walker->x(), startX) << "it walks while culled";
+    EXPECT_TRUE(stepped) << "its run plays while culled";
+    for (int i = 0; i < 300 && walker->state != 0; ++i) frame();
+    EXPECT_EQ(walker->x(), 600);
+    EXPECT_FALSE(walker->culled()) << "in view again, it is drawn";
+}
+
+}  // namespace
+}  // namespace scenestest
