@@ -91,6 +91,9 @@ void taskBoardArt(const std::filesystem::path& res);
 // pictures): the read view, the write view and the tick box looks.
 void mailArt(const std::filesystem::path& res);
 
+// social.cpp: the add-friend dialog's library (skins/socialSwf.xml).
+void socialArt(const std::filesystem::path& res);
+
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
 // zippo.cpp: the zippo board's library (skins/zippoSwf.xml: its pages, digit

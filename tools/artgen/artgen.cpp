@@ -54,6 +54,7 @@
 //   corpsrooms.cpp            the corps battle's rooms and the slow and blind
 //                             cross-fire clips
 //   chat.cpp                  the chat board
+//   social.cpp                the add-friend dialog
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -109,5 +110,6 @@ int main(int argc, char** argv) {
     corpsRoomArt(res);
     noticesArt(res);
     chatArt(res);
+    socialArt(res);
     return 0;
 }

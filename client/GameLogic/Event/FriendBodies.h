@@ -1,7 +1,10 @@
 #pragma once
-// The body of "FRIEND_ADD_S": the player to add and the list (op 313 sends
-// the name as a text and the list as a byte). The name declares this type
-// (packet_ops.tsv); only this header defines it.
+// The bodies of the friend requests. "FRIEND_ADD_S" (op 313) adds a player
+// to the friend list (0) or the blacklist (1); "FRIEND_UPDATE_ONLINESTATE_S"
+// (op 322) asks for an entry's state with the same [name, list type];
+// "FRIEND_REMOVE_S" (op 312) takes an entry off its list. Names travel as
+// received. The names declare these types (packet_ops.tsv); only this
+// header defines them.
 #include <cstdint>
 #include <string>
 
@@ -11,4 +14,10 @@ struct FriendAddBody {
 
     std::string name;
     int32_t listType = FRIENDS;
+};
+
+struct FriendRemoveBody {
+    std::string name;
+    int32_t listType = 0;
+    int32_t vocation = 0;  // the vocation id the entry keeps
 };

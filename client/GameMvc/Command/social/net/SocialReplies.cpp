@@ -1,0 +1,111 @@
+#include "GameMvc/Command/social/net/SocialReplies.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Mediator/social/SocialSearchMediator.h"
+#include "GameMvc/Proxy/social/SocialProxy.h"
+#include "VO/VocationVO.h"
+#include "rt/core/Trace.h"
+#include "xmlUtils/VocationXmlUtild.h"
+
+namespace {
+
+std::shared_ptr<SocialProxy> store(const char* command) {
+    auto proxy = rt::find<SocialProxy>();
+    if (!proxy) rt::trace(command, ": no SocialProxy registered; the friend packet is dropped");
+    return proxy;
+}
+
+// The vocation record of the id; without a row in the table a bare record
+// that keeps the id (its name blank), so a removal can send it back.
+VocationVOPtr vocationOf(int8_t id) {
+    const auto key = uint32_t(uint8_t(id));
+    if (auto vo = VocationXmlUtild::createVocationById(key)) return vo;
+    auto bare = std::make_shared<VocationVO>();
+    bare->id = key;
+    return bare;
+}
+
+}  // namespace
+
+GeneralVOPtr R_SocialInfoInitCmd::readEntry(RecvPacket& packet) {
+    auto entry = std::make_shared<GeneralVO>();
+    entry->name = packet.readStr();
+    entry->socialType = packet.readByte();
+    const int8_t vocation = packet.readByte();
+    entry->isOnline = packet.readBoolean();
+    entry->lv = uint32_t(uint16_t(packet.readShort()));
+    entry->hisFriend = packet.readByte();
+    entry->vocation = vocationOf(vocation);
+    return entry;
+}
+
+void R_SocialInfoInitCmd::read(RecvPacket& packet) {
+    const int16_t n = packet.readShort();
+    std::vector<GeneralVOPtr> entries;
+    for (int16_t i = 0; i < n; ++i) {
+        entries.push_back(readEntry(packet));
+        packet.readInt();
+        packet.readStr();
+        packet.readInt();
+    }
+    auto proxy = store("R_SocialInfoInitCmd");
+    if (!proxy) return;
+    proxy->reset();
+    for (const auto& entry : entries) proxy->addItem(entry);
+}
+
+void R_AddFriendCmd::read(RecvPacket& packet) {
+    GeneralVOPtr entry = R_SocialInfoInitCmd::readEntry(packet);
+    auto proxy = store("R_AddFriendCmd");
+    if (!proxy) return;
+    proxy->addItem(entry);
+    if (entry->socialType != SocialProxy::FRIEND) return;
+    auto dialog = rt::find<SocialSearchMediator>();
+    if (dialog && entry->name == dialog->saveName)
+        rt::Facade::getInstance().send(EventConst::HIDE_UI, std::string(SocialSearchMediator::NAME));
+}
+
+void R_RemoveFriendCmd::read(RecvPacket& packet) {
+    const std::string name = packet.readStr();
+    const int8_t type = packet.readByte();
+    auto proxy = store("R_RemoveFriendCmd");
+    if (!proxy) return;
+    if (GeneralVOPtr entry = proxy->getItem(name, type)) proxy->removeItem(entry);
+}
+
+void R_UpdataFriendOnlineCmd::read(RecvPacket& packet) {
+    const std::string name = packet.readStr();
+    packet.readByte();
+    const int8_t vocation = packet.readByte();
+    const bool online = packet.readBoolean();
+    const uint32_t level = uint16_t(packet.readShort());
+    auto proxy = store("R_UpdataFriendOnlineCmd");
+    if (!proxy) return;
+    for (int32_t type : {SocialProxy::FRIEND, SocialProxy::BLACK, SocialProxy::RECENT}) {
+        GeneralVOPtr entry = proxy->getItem(name, type);
+        if (!entry) continue;
+        const bool wasOnline = entry->isOnline;
+        entry->vocation = vocationOf(vocation);
+        entry->isOnline = online;
+        entry->lv = level;
+        SocialList& list = *proxy->getList(type);
+        if (type == SocialProxy::RECENT || wasOnline == online) {
+            list.itemUpdated(size_t(list.indexOf(entry)));
+        } else {
+            proxy->removeItem(entry);
+            proxy->addItem(entry);
+        }
+    }
+}
+
+GAME_CLASS_FACTORIES(SocialReplies) {
+    factories.command<R_SocialInfoInitCmd>("R_SocialInfoInitCmd");
+    factories.command<R_AddFriendCmd>("R_AddFriendCmd");
+    factories.command<R_RemoveFriendCmd>("R_RemoveFriendCmd");
+    factories.command<R_UpdataFriendOnlineCmd>("R_UpdataFriendOnlineCmd");
+}
