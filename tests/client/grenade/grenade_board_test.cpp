@@ -136,6 +136,25 @@ TEST_F(GrenadeBoard, ThePowderTabsMineLinkOpensTheMiningTab) {
     EXPECT_EQ(board->tab(), 3);
 }
 
+TEST_F(GrenadeBoard, OpenedBeforeTheStateItShowsTheFirstLevelsAndCatchesUpAtTheNextShowing) {
+    enterGame(hud::openString({POWDER_AND_MINING, SHELL}));
+    auto board = open(1);
+    auto display = rt::find<GrenadeDisplayMediator>();
+    auto powder = rt::find<GrenadePowderMediator>();
+    EXPECT_EQ(display->browsedLevel(), 1u);
+    EXPECT_FALSE(display->expLabel->visible()) << "no player's level to go back to";
+    EXPECT_EQ(powder->page(), 0u) << "no page without the player's row";
+    rt::MouseEvent tap(rt::MouseEvent::CLICK);
+    powder->btn->dispatchEvent(tap);
+    EXPECT_TRUE(requests().empty());
+    close();
+    reply(OP_INIT, init({.powderLevel = 3, .shellLevel = 2}));
+    advance(50);
+    open();
+    EXPECT_EQ(powder->page(), 3u);
+    EXPECT_EQ(rt::find<GrenadeShellMediator>()->page(), 2u);
+}
+
 TEST_F(GrenadeBoard, TheBoardEffectGlowsThePowderButtonOnceAtItsEnd) {
     state({});
     auto board = open();

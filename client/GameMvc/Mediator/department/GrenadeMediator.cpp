@@ -81,15 +81,8 @@ void GrenadeMediator::initBeforeShow() {
     auto proxy = rt::find<GrenadeProxy>();
     auto powder = rt::find<GrenadePowderMediator>();
     auto shell = rt::find<GrenadeShellMediator>();
+    fillLines();
     if (proxy) {
-        if (powder && proxy->powder) {
-            powder->setDataByPage(proxy->powder->lv);
-            if (proxy->shell) powder->setGrenadeShellVO(proxy->shell);
-        }
-        if (shell && proxy->shell) {
-            shell->setDataByPage(proxy->shell->lv);
-            if (proxy->powder) shell->setGrenadePowderVO(proxy->powder);
-        }
         if (auto mine = rt::find<GrenadeMineMediator>()) {
             mine->setLeftMiningTime(proxy->leftMineTime);
             mine->setMineSouceArr(proxy->mineSouceArr);
@@ -126,6 +119,19 @@ void GrenadeMediator::initBeforeShow() {
     }
 }
 
+void GrenadeMediator::fillLines() {
+    auto proxy = rt::find<GrenadeProxy>();
+    if (!proxy) return;
+    if (auto powder = rt::find<GrenadePowderMediator>(); powder && proxy->powder && powder->page() == 0) {
+        powder->setDataByPage(proxy->powder->lv);
+        if (proxy->shell) powder->setGrenadeShellVO(proxy->shell);
+    }
+    if (auto shell = rt::find<GrenadeShellMediator>(); shell && proxy->shell && shell->page() == 0) {
+        shell->setDataByPage(proxy->shell->lv);
+        if (proxy->powder) shell->setGrenadePowderVO(proxy->powder);
+    }
+}
+
 void GrenadeMediator::bombsLoaded() {
     loadListeners_.clear();
     startBomb();
@@ -133,6 +139,7 @@ void GrenadeMediator::bombsLoaded() {
 
 void GrenadeMediator::init() {
     BaseBoardMediator::init();
+    fillLines();  // a board opened before the workshop's state
     if (auto mine = rt::find<GrenadeMineMediator>()) mine->checkTimer();
 }
 

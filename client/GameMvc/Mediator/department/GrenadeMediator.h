@@ -9,7 +9,8 @@
 //
 // The first showing hands the tabs the workshop's state (the powder and
 // shell pages at the player's levels with the other line's row, the mining
-// tab's counters), shows tab 0's skin, sets the tab buttons 1 to 3 by the
+// tab's counters; an upgrade tab that had no state then gets it at the next
+// showing), shows tab 0's skin, sets the tab buttons 1 to 3 by the
 // open rows 13, 31 and 14 (later the open-state pass keeps them) and loads
 // "bombEffect" when it has not loaded; its completion starts the bomb of
 // the tab on show. Each showing: the board's start, the mining tab's
@@ -72,6 +73,9 @@ protected:
 
 private:
     void choose(int index);
+    // The upgrade tabs at the player's levels, each with the other line's
+    // row, while a tab has shown no page (none before the first op 385).
+    void fillLines();
     void startBomb();
     void bombsLoaded();
 
