@@ -105,6 +105,10 @@ void zippoArt(const std::filesystem::path& res);
 // with its pictures: the power digits, the scientist, the icons).
 void technologyArt(const std::filesystem::path& res);
 
+// grenade.cpp: the grenade workshop's library (skins/grenadeSwf.xml with its
+// two digit strips).
+void grenadeArt(const std::filesystem::path& res);
+
 // equipment.cpp: the equipment workshop's library (skins/equipmentSwf.xml):
 // the board with its selection panel and four tab pages, and the cell frame.
 void equipmentArt(const std::filesystem::path& res);

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     equipmentArt(res);
     zippoArt(res);
     technologyArt(res);
+    grenadeArt(res);
     mountArt(res);
     levelUpArt(res);
     battlefieldArt(res);

@@ -15,6 +15,7 @@
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Mediator/StudyMediator.h"
 #include "GameMvc/Mediator/TalkMediator.h"
+#include "GameMvc/Mediator/department/GrenadeMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
@@ -144,6 +145,12 @@ TEST_F(GuideRoad, ATalkAMaskedMenuButtonAndAGrowUpButtonBehindTheClosedFoldOut) 
     testsupport::tapOn(*stage, *bar->grenadeBtn);
     EXPECT_EQ(guide->taskStep(), 4);
     EXPECT_FALSE(study->guideArrow->visible());
+    // The button opened the grenade workshop; it is closed again.
+    std::shared_ptr<GrenadeMediator> workshop;
+    ASSERT_TRUE(wait([&] { return (workshop = rt::find<GrenadeMediator>()) && workshop->isStage(); }, 10));
+    ASSERT_TRUE(workshop->closeBtn);
+    testsupport::tapOn(*stage, *workshop->closeBtn);
+    ASSERT_TRUE(wait([&] { return !workshop->isStage(); }, 5));
 
     // The reward button behind the dimmed blocker (what a reward step of
     // the step types shows): its tap asks the server once and leaves the

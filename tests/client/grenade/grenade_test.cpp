@@ -25,6 +25,8 @@
 #include "WireFixture.h"
 #include "rt/core/Settings.h"
 #include "rt/display/Sprite.h"
+#include "rt/skin/SkinLibrary.h"
+#include "rt/skin/SkinRegistry.h"
 #include "view/main/ActivityItem.h"
 #include "xmlUtils/GrenadeXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -125,11 +127,16 @@ protected:
         f.registerMediator(prompts);
         trace.clear();
     }
+    // The powder and shell pages over their parts of the board's skin, the
+    // mining page over a bare sprite.
     void buildPages() {
-        for (ComponentBaseMediator* page : {static_cast<ComponentBaseMediator*>(powderPage.get()),
-                                            static_cast<ComponentBaseMediator*>(shellPage.get()),
-                                            static_cast<ComponentBaseMediator*>(minePage.get())})
-            page->init(rt::make<rt::Sprite>());
+        rt::registerSkinLibrary("grenadeSwf",
+                                rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/grenadeSwf.xml"));
+        boardSkin = rt::getSkinClass("grenadeSwf", "GrenadeSkin").createAs<rt::DisplayObjectContainer>();
+        ASSERT_TRUE(boardSkin);
+        powderPage->init(boardSkin->getChildByName("tab2board"));
+        shellPage->init(boardSkin->getChildByName("tab3board"));
+        minePage->init(rt::make<rt::Sprite>());
     }
     // The prompts sent since the last call.
     std::vector<Prompt> sentPrompts() {
@@ -154,6 +161,7 @@ protected:
     std::shared_ptr<RecordingShell> shellPage;
     std::shared_ptr<RecordingMine> minePage;
     std::shared_ptr<NoteLog> prompts;
+    std::shared_ptr<rt::DisplayObjectContainer> boardSkin;
 };
 
 }  // namespace
@@ -227,7 +235,7 @@ TEST_F(Grenade, TheInitReplyReadsSeventeenFieldsIntoTheStore) {
     EXPECT_EQ(proxy->upgradeRewardCost, -1);
     EXPECT_EQ(pages.take(), (std::vector<std::string>{"mine counts 0", "mine purchases 0"}))
         << "the mining page only; the board's other pages are not redrawn";
-    EXPECT_TRUE(trace.lines().empty());
+    EXPECT_TRUE(trace.lines().empty()) << ::testing::PrintToString(trace.lines());
 }
 
 TEST_F(Grenade, AfterTheInitReplyTheGrenadeDotShowsReadinessAndTheHallsDotTheCounts) {
@@ -322,7 +330,7 @@ TEST_F(Grenade, TheUpgradeReplyReplacesTheLineAndReachesTheBuiltPages) {
         EXPECT_EQ(sentPrompts(), std::vector<Prompt>{ready(548)}) << line;
     }
     EXPECT_EQ(proxy->powder->totalPoint, power);
-    EXPECT_TRUE(trace.lines().empty());
+    EXPECT_TRUE(trace.lines().empty()) << ::testing::PrintToString(trace.lines());
 }
 
 TEST_F(Grenade, TheExperiencePushSetsTheLineAndBringsItsPageBack) {

@@ -3,6 +3,7 @@
 // is declared here; the grenade feature builds the page (it sends
 // "CD_CLEAR_S" with 2).
 #include <cstdint>
+#include <vector>
 
 #include "GameMvc/Mediator/ComponentBaseMediator.h"
 
@@ -15,8 +16,18 @@ public:
 
     // Shows the mine cool-down from GrenadeProxy.
     virtual void checkTimer() {}
+    // Stops the cool-down count while the board is closed.
+    virtual void stopTimer() {}
     // The count label: mining counts left.
     virtual void setLeftMiningTime(uint32_t) {}
     // The buy button: purchases of mining counts left.
     virtual void setLeftBuyMiningTime(uint32_t) {}
+    // What the board hands over at its first showing, in this order after
+    // setLeftMiningTime.
+    virtual void setMineSouceArr(const std::vector<int32_t>&) {}
+    virtual void setGetMineSouceArr(const std::vector<int32_t>&) {}
+    virtual void setGetIndex(int32_t) {}
+    virtual void setFlick() {}
+    virtual void setRewardPowder(uint32_t /*rewardPowder*/, uint32_t /*rewardPowderLv*/) {}
+    virtual void setUpgradeRewardBtn(uint32_t /*rewardPowderLv*/) {}
 };
