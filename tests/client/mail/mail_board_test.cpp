@@ -21,6 +21,7 @@
 #include "GameMvc/Mediator/email/SendEmailMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Proxy/email/EmailProxy.h"
+#include "MailBytes.h"
 #include "PacketBytes.h"
 #include "TraceCapture.h"
 #include "VO/GeneralVO.h"
@@ -40,17 +41,8 @@
 namespace hud {
 namespace {
 
-struct Header {
-    int32_t id;
-    int8_t type;
-    bool read;
-    std::string sender, title, time;
-    bool appends;
-};
-
-PacketBytes& header(PacketBytes& b, const Header& h) {
-    return b.i32(h.id).i8(h.type).boolean(h.read).text(h.sender).text(h.title).text(h.time).boolean(h.appends);
-}
+using mailtest::Header;
+using mailtest::header;
 
 const Header A{101, 0, false, "系统", "A", "12-01", true};
 const Header B{102, 1, false, "Tom", "<i>t", "12-02", false};

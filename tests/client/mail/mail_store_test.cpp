@@ -18,6 +18,7 @@
 #include "GameMvc/Command/email/net/MailReplies.h"
 #include "GameMvc/Command/email/net/MailRequests.h"
 #include "GameMvc/Proxy/email/EmailProxy.h"
+#include "MailBytes.h"
 #include "NetTestUtil.h"
 #include "NoteRecorder.h"
 #include "PacketBytes.h"
@@ -27,17 +28,8 @@
 
 namespace {
 
-struct Header {
-    int32_t id;
-    int8_t type;
-    bool read;
-    std::string sender, title, time;
-    bool appends;
-};
-
-PacketBytes& header(PacketBytes& b, const Header& h) {
-    return b.i32(h.id).i8(h.type).boolean(h.read).text(h.sender).text(h.title).text(h.time).boolean(h.appends);
-}
+using mailtest::Header;
+using mailtest::header;
 
 PacketBytes list(const std::vector<Header>& headers) {
     PacketBytes b;

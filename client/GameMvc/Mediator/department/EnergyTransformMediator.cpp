@@ -34,6 +34,7 @@
 
 namespace {
 
+using transformtab::figureUrl;
 using transformtab::self;
 using transformtab::setText;
 using transformtab::toFront;
@@ -77,14 +78,11 @@ void EnergyTransformMediator::handleNotification(const rt::Notification& note) {
     if (note.is(EventConst::ENERGY_TRANSFORM_UPDATE)) {
         if (hasComponent_) update();
     } else if (const GeneralVOPtr* general = note.body(EventConst::SELF_CREATE_ID_UPDATE)) {
-        if (model && *general) model->setUrl(GameConst::SWF_URL + "k_" + std::to_string((*general)->skinId()) + ".p");
+        if (model && *general) model->setUrl(figureUrl(*general));
     }
 }
 
-std::string EnergyTransformMediator::modelUrl() const {
-    auto player = self();
-    return player ? GameConst::SWF_URL + "k_" + std::to_string(player->skinId()) + ".p" : "";
-}
+std::string EnergyTransformMediator::modelUrl() const { return figureUrl(self()); }
 
 void EnergyTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> view) {
     if (hasComponent_ || !view) return;

@@ -36,6 +36,7 @@
 
 namespace {
 
+using transformtab::figureUrl;
 using transformtab::self;
 using transformtab::setText;
 using transformtab::toFront;
@@ -77,17 +78,14 @@ std::vector<std::string> GenTransformMediator::listNotificationInterests() const
 
 void GenTransformMediator::handleNotification(const rt::Notification& note) {
     if (const GeneralVOPtr* general = note.body(EventConst::SELF_CREATE_ID_UPDATE))
-        if (role && *general) role->setUrl(GameConst::SWF_URL + "k_" + std::to_string((*general)->skinId()) + ".p");
+        if (role && *general) role->setUrl(figureUrl(*general));
 }
 
 void GenTransformMediator::showRole() {
     if (role) role->setUrl(roleUrl());
 }
 
-std::string GenTransformMediator::roleUrl() const {
-    auto player = self();
-    return player ? GameConst::SWF_URL + "k_" + std::to_string(player->skinId()) + ".p" : "";
-}
+std::string GenTransformMediator::roleUrl() const { return figureUrl(self()); }
 
 void GenTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> view) {
     if (hasComponent_ || !view) return;

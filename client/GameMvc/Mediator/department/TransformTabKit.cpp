@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/core/Runtime.h"
@@ -33,6 +34,10 @@ int32_t vipSetting(std::string_view key) {
     int32_t level = 0;
     if (value) std::from_chars(value->data(), value->data() + value->size(), level);
     return level;
+}
+
+std::string figureUrl(const GeneralVOPtr& general) {
+    return general ? GameConst::SWF_URL + "k_" + std::to_string(general->skinId()) + ".p" : "";
 }
 
 void setText(const std::shared_ptr<rt::TextField>& field, const std::string& text) {

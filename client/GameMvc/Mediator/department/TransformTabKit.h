@@ -25,6 +25,9 @@ int64_t votes();
 // A VIP level of the settings group "technology" (0 when missing).
 int32_t vipSetting(std::string_view key);
 
+// The address of a general's big figure ("k_" + skin id + ".p"); "" for none.
+std::string figureUrl(const GeneralVOPtr& general);
+
 void setText(const std::shared_ptr<rt::TextField>& field, const std::string& text);
 // Puts the part on top of its parent's children.
 void toFront(const std::shared_ptr<rt::DisplayObject>& part);
