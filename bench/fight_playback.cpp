@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStage.h"
 #include "FrameTiming.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
@@ -54,17 +55,10 @@ constexpr double kScale = 1.5;  // 480 logical pixels high
 constexpr double kFrameMs = 1000.0 / 30;
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res/";
 
-void pumpFor(double ms) {
-    for (double t = 0; t < ms; t += 20) {
-        rt::Runtime::get().advance(20);
-        for (int i = 0; i < 4; ++i) rt::Runtime::get().pump();
-    }
-}
+using benchstage::pumpFor;
 
 void load(rt::AssetKind kind, const std::string& name, const std::string& path) {
-    auto loader = rt::AssetQueue::get().create(kind, name, rt::pathToFileUrl(kRes) + "/" + path);
-    loader->load();
-    for (int i = 0; i < 500 && !loader->completed() && !loader->failed(); ++i) pumpFor(20);
+    benchstage::loadAsset(kRes, kind, name, path);
 }
 
 GeneralVOPtr fighter(const std::string& key, const std::string& dir, uint32_t seat) {

@@ -64,17 +64,10 @@ constexpr double kFrameMs = 33;
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res/";
 const int32_t kSkins[] = {1, 2, 3, 4, 101, 201, 301};
 
-void pumpFor(double ms) {
-    for (double t = 0; t < ms; t += 20) {
-        rt::Runtime::get().advance(20);
-        for (int i = 0; i < 4; ++i) rt::Runtime::get().pump();
-    }
-}
+using benchstage::pumpFor;
 
 void load(rt::AssetKind kind, const std::string& name, const std::string& path) {
-    auto loader = rt::AssetQueue::get().create(kind, name, rt::pathToFileUrl(kRes) + "/" + path);
-    loader->load();
-    for (int i = 0; i < 500 && !loader->completed() && !loader->failed(); ++i) pumpFor(20);
+    benchstage::loadAsset(kRes, kind, name, path);
 }
 
 // A room picture of that width over the scenes' walk mask.

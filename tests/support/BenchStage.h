@@ -11,13 +11,32 @@
 #include <vector>
 
 #include "FrameTiming.h"
+#include "rt/assets/AssetQueue.h"
+#include "rt/core/Runtime.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/Stage.h"
+#include "rt/io/Files.h"
 #include "rt/render/Png.h"
 #include "rt/render/Renderer.h"
 #include "rt/text/TextField.h"
 
 namespace benchstage {
+
+// Runs the runtime's clock for `ms` in 20 ms steps, pumping each step.
+inline void pumpFor(double ms) {
+    for (double t = 0; t < ms; t += 20) {
+        rt::Runtime::get().advance(20);
+        for (int i = 0; i < 4; ++i) rt::Runtime::get().pump();
+    }
+}
+
+// Loads `path` under the resource folder `root` as the asset `name`, waiting
+// (a bounded number of steps) until it has loaded or failed.
+inline void loadAsset(const std::string& root, rt::AssetKind kind, const std::string& name, const std::string& path) {
+    auto loader = rt::AssetQueue::get().create(kind, name, rt::pathToFileUrl(root) + "/" + path);
+    loader->load();
+    for (int i = 0; i < 500 && !loader->completed() && !loader->failed(); ++i) pumpFor(20);
+}
 
 inline std::shared_ptr<rt::BitmapData> noise(int w, int h, bool opaque, uint32_t seed, uint32_t base = 0x202020) {
     auto b = std::make_shared<rt::BitmapData>(w, h, !opaque, 0);
