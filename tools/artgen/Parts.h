@@ -142,5 +142,8 @@ void corpsRoomArt(const std::filesystem::path& res);
 void noticesArt(const std::filesystem::path& res);
 // chat.cpp: the chat board (skin library "chatMobileSwf").
 void chatArt(const std::filesystem::path& res);
+// rankings.cpp: the ranking board (skins/rankSwf.xml with its medals and
+// corps badges).
+void rankingArt(const std::filesystem::path& res);
 
 }  // namespace artgen

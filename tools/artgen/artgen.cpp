@@ -55,6 +55,7 @@
 //                             cross-fire clips
 //   chat.cpp                  the chat board
 //   social.cpp                the add-friend dialog
+//   rankings.cpp              the ranking board
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -112,5 +113,6 @@ int main(int argc, char** argv) {
     noticesArt(res);
     chatArt(res);
     socialArt(res);
+    rankingArt(res);
     return 0;
 }
