@@ -25,7 +25,7 @@ namespace artgen {
 namespace {
 
 constexpr uint32_t kGold = 0xf0c040, kSilver = 0xc8d0d8, kBronze = 0xc07840, kInk = 0x1a1208;
-constexpr double kRowW = 690, kRowH = 40, kRowGap = 4, kListX = 24, kListY = 96;
+constexpr double kRowW = 740, kRowH = 40, kRowGap = 4, kListX = 24, kListY = 94;
 
 void medal(const fs::path& path, uint32_t metal, int place) {
     picture(path, 30, 30, [&](cairo_t* cr) {
@@ -67,13 +67,13 @@ struct Column {
 
 std::vector<Column> columnsOf(int list) {
     switch (list) {
-    case 3: return {{"gateText", 300}, {"playerText", 300}};
-    case 4: return {{"armyText", 220}, {"levelText", 120}, {"tecText", 160}};
+    case 3: return {{"gateText", 330}, {"playerText", 330}};
+    case 4: return {{"armyText", 240}, {"levelText", 140}, {"tecText", 180}};
     case 2:
-    case 6: return {{"moneyText", 200}, {"playerText", 200}, {"armyText", 200}};
-    case 1: return {{"levelText", 200}, {"playerText", 200}, {"armyText", 200}};
-    case 5: return {{"pointText", 200}, {"playerText", 200}, {"armyText", 200}};
-    default: return {{"powerText", 200}, {"playerText", 200}, {"armyText", 200}};
+    case 6: return {{"moneyText", 220}, {"playerText", 220}, {"armyText", 220}};
+    case 1: return {{"levelText", 220}, {"playerText", 220}, {"armyText", 220}};
+    case 5: return {{"pointText", 220}, {"playerText", 220}, {"armyText", 220}};
+    default: return {{"powerText", 220}, {"playerText", 220}, {"armyText", 220}};
     }
 }
 
@@ -127,14 +127,14 @@ std::string starBadge() {
 std::string tabBar() {
     std::string s = "    <sprite name=\"tabBar\" x=\"24\" y=\"56\">\n";
     for (int t = 0; t < 7; ++t) {
-        s += "      <clip name=\"tab" + std::to_string(t) + "\" x=\"" + num(t * 99) +
-             "\" autoPlay=\"false\" buttonMode=\"true\" mouseChildren=\"false\">\n"
-             "        <frame><shape><roundRect width=\"96\" height=\"32\" corner=\"8\" fill=\"#3a3024\" "
-             "line=\"#8a7040\"/></shape></frame>\n"
-             "        <frame><shape><roundRect width=\"96\" height=\"32\" corner=\"8\" fill=\"#8a6420\" "
-             "line=\"#ffe0a0\" lineWidth=\"2\"/></shape></frame>\n"
+        s += "      <clip name=\"tab" + std::to_string(t) + "\" x=\"" + num(t * 106) +
+             "\" totalFrames=\"2\" autoPlay=\"false\" buttonMode=\"true\" mouseChildren=\"false\">\n"
+             "        <shape frames=\"1\"><roundRect width=\"100\" height=\"32\" corner=\"8\" fill=\"#3a3024\" "
+             "line=\"#8a7040\"/></shape>\n"
+             "        <shape frames=\"2\"><roundRect width=\"100\" height=\"32\" corner=\"8\" fill=\"#8a6420\" "
+             "line=\"#ffe0a0\" lineWidth=\"2\"/></shape>\n"
              "        " +
-             field("label", 0, 6, 96, 22,
+             field("label", 0, 6, 100, 22,
                    "size=\"14\" bold=\"true\" color=\"#fff0d0\" align=\"center\" html=\"true\" selectable=\"false\"") +
              "\n      </clip>\n";
     }
@@ -151,7 +151,7 @@ std::string pageBar() {
                "align=\"center\" selectable=\"false\">" +
                word + "</text>\n      </sprite>\n";
     };
-    return "    <sprite name=\"pageBar\" x=\"270\" y=\"366\">\n" + arrow("minButton", 0, "|&lt;") +
+    return "    <sprite name=\"pageBar\" x=\"290\" y=\"394\">\n" + arrow("minButton", 0, "|&lt;") +
            arrow("preButton", 40, "&lt;") +
            "      <text name=\"pageText\" x=\"80\" y=\"4\" width=\"60\" height=\"22\" size=\"14\" "
            "color=\"#ffffff\" align=\"center\" selectable=\"false\" mouseEnabled=\"false\"/>\n" +
@@ -191,14 +191,14 @@ std::string library() {
     x += starBadge();
     x += "  <sprite class=\"RankListBoardSkin\">\n"
          "    <rect width=\"790\" height=\"430\" fill=\"#000000\" fillAlpha=\"0\"/>\n"
-         "    <roundRect x=\"14\" y=\"90\" width=\"710\" height=\"306\" corner=\"10\" fill=\"#14180e\" "
+         "    <roundRect x=\"14\" y=\"88\" width=\"760\" height=\"302\" corner=\"10\" fill=\"#14180e\" "
          "fillAlpha=\"0.9\" line=\"#8a7040\" lineWidth=\"2\"/>\n";
     x += topInfo();
     x += tabBar();
     for (int list = 0; list < 7; ++list) x += listClip(list);
     x += pageBar();
     x += "    " +
-         field("descText", 24, 402, 700, 22, "size=\"13\" color=\"#c8c0a0\" html=\"true\" selectable=\"false\"") + "\n";
+         field("descText", 24, 430, 740, 22, "size=\"13\" color=\"#c8c0a0\" html=\"true\" selectable=\"false\"") + "\n";
     x += "  </sprite>\n</skins>\n";
     return x;
 }
