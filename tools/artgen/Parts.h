@@ -109,6 +109,9 @@ void technologyArt(const std::filesystem::path& res);
 // two digit strips).
 void grenadeArt(const std::filesystem::path& res);
 
+// pub.cpp: the tavern's library (skins/pubSwf.xml: the board and the girl).
+void pubArt(const std::filesystem::path& res);
+
 // equipment.cpp: the equipment workshop's library (skins/equipmentSwf.xml):
 // the board with its selection panel and four tab pages, and the cell frame.
 void equipmentArt(const std::filesystem::path& res);

@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     zippoArt(res);
     technologyArt(res);
     grenadeArt(res);
+    pubArt(res);
     mountArt(res);
     levelUpArt(res);
     battlefieldArt(res);
