@@ -142,5 +142,7 @@ void corpsRoomArt(const std::filesystem::path& res);
 void noticesArt(const std::filesystem::path& res);
 // chat.cpp: the chat board (skin library "chatMobileSwf").
 void chatArt(const std::filesystem::path& res);
+// forcevalue.cpp: the combat power board (skin library "forceValueSwf").
+void forceValueArt(const std::filesystem::path& res);
 
 }  // namespace artgen

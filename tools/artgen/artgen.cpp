@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     zippoArt(res);
     technologyArt(res);
     grenadeArt(res);
+    forceValueArt(res);
     mountArt(res);
     levelUpArt(res);
     battlefieldArt(res);
