@@ -16,6 +16,7 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Development.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Development.h"
 #include "GameLogic/GameConst/GameConst.boards/Equipment.h"
 #include "GameLogic/GameConst/GameConst.boards/EventModes.h"
@@ -384,7 +385,7 @@ TEST_F(ForceValue, TapsJumpToTheBoardThatRaisesTheCategory) {
         EXPECT_EQ(shows[0].event, c.event);
         if (!c.event.empty()) {
             ASSERT_TRUE(shows[0].param);
-            const int32_t* tab = shows[0].param->as<int32_t>();
+            const int32_t* tab = shows[0].param->template as<int32_t>();
             ASSERT_TRUE(tab);
             EXPECT_EQ(*tab, c.tab);
         }

@@ -287,7 +287,7 @@ TEST_F(Mining, TheCoolDownShowsItsTimeByTheLockAndStopsWhenItIsOver) {
     // Running but not locked: green, no price, the refresh is plain, the timer stops at the end.
     reply(OP_CD_UPDATE, hud::Fields().intv(2).intv(3).byte(0));
     advance(10);
-    EXPECT_NE(mine->cdLabel->htmlText().find("00ff00"), std::string::npos);
+    EXPECT_NE(mine->cdLabel->htmlText().find("00ff00"), std::string::npos) << mine->cdLabel->htmlText();
     EXPECT_EQ(mine->clearCostLabel->text(), "");
     EXPECT_FALSE(mine->clearCostIcon->visible());
     mine->setMineSouceArr({2, 2, 2, 2});

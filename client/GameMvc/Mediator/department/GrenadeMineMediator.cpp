@@ -136,8 +136,8 @@ void GrenadeMineMediator::setBtn(uint32_t vipLevel) {
     vipLv = vipLevel;
     auto proxy = store();
     if (!proxy) return;
-    setUpgradeRewardBtn(proxy->rewardPowderLv);
-    setLeftBuyMiningTime(proxy->leftBuyMiningTime);
+    drawTierButton(proxy->rewardPowderLv);
+    drawBuyButton(proxy->leftBuyMiningTime);
 }
 
 void GrenadeMineMediator::setLeftMiningTime(uint32_t n) {
@@ -145,7 +145,9 @@ void GrenadeMineMediator::setLeftMiningTime(uint32_t n) {
                                      StringTool::getColorStr(std::to_string(n), n == 0 ? RED : GREEN) + "</b>");
 }
 
-void GrenadeMineMediator::setLeftBuyMiningTime(uint32_t purchases) {
+void GrenadeMineMediator::setLeftBuyMiningTime(uint32_t purchases) { drawBuyButton(purchases); }
+
+void GrenadeMineMediator::drawBuyButton(uint32_t purchases) {
     if (!getTimeBtn) return;
     const int32_t v = int32_t(vipLv);
     const bool seen = v >= GameConfigUtild::mineBuyCountCanSeeVipLv();
@@ -250,7 +252,9 @@ void GrenadeMineMediator::setRewardPowder(uint32_t rewardPowder, uint32_t reward
     boardkit::setShown(rewardCostIcon, price != -1);
 }
 
-void GrenadeMineMediator::setUpgradeRewardBtn(uint32_t rewardPowderLv) {
+void GrenadeMineMediator::setUpgradeRewardBtn(uint32_t rewardPowderLv) { drawTierButton(rewardPowderLv); }
+
+void GrenadeMineMediator::drawTierButton(uint32_t rewardPowderLv) {
     if (!upgradeRewardBtn) return;
     const bool seen = int32_t(vipLv) >= GameConfigUtild::minePowderGradeCanSeeVipLv();
     upgradeRewardBtn->setVisible(seen);

@@ -119,6 +119,8 @@ public:
     std::shared_ptr<rt::TextField> timeLabel, rewardLabel, cdLabel, clearCostLabel, rewardCostLabel;
 
 private:
+    void drawBuyButton(uint32_t purchases);
+    void drawTierButton(uint32_t rewardPowderLv);
     void layFlicker(size_t cell, bool on);
     void mine(size_t cell);
     void clearOffer();
