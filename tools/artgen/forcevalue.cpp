@@ -15,7 +15,7 @@ namespace artgen {
 namespace {
 
 constexpr int kGrades = 10;
-constexpr double kListW = 300, kListH = 300, kRowW = 296, kRowH = 30, kChildW = 280, kChildH = 24;
+constexpr double kListW = 300, kListH = 264, kRowW = 296, kRowH = 30, kChildW = 280, kChildH = 24;
 
 std::string text(const std::string& name, double x, double y, double w, uint32_t c, double size = 14,
                  const std::string& align = "left") {
@@ -26,7 +26,7 @@ std::string text(const std::string& name, double x, double y, double w, uint32_t
 
 // The grade: a medal with 1 to 10 stripes, one frame each.
 std::string gradeClip() {
-    std::string s = "    <clip name=\"levelMc\" x=\"20\" y=\"8\" autoPlay=\"false\" mouseEnabled=\"false\">\n";
+    std::string s = "    <clip name=\"levelMc\" x=\"20\" y=\"50\" autoPlay=\"false\" mouseEnabled=\"false\">\n";
     for (int g = 1; g <= kGrades; ++g) {
         s += "      <frame><shape><circle x=\"18\" y=\"18\" radius=\"17\" fill=\"#b08030\" line=\"#fff0c0\" "
              "lineWidth=\"2\"/>";
@@ -41,14 +41,20 @@ std::string gradeClip() {
 
 std::string board() {
     std::string s = "  <sprite class=\"forceValueBoardSkin\">\n";
-    s += "    <roundRect width=\"320\" height=\"360\" corner=\"10\" fill=\"#1a1812\" line=\"#8a7a50\" "
+    // Below the frame's title bar: the grade and the total, then the list.
+    s += "    <roundRect y=\"44\" width=\"320\" height=\"326\" corner=\"10\" fill=\"#1a1812\" line=\"#8a7a50\" "
          "lineWidth=\"2\"/>\n";
     s += gradeClip();
-    s += "    <text x=\"110\" y=\"14\" width=\"80\" height=\"22\" size=\"15\" color=\"#f0e0c0\" selectable=\"false\" "
+    s += "    <text x=\"110\" y=\"56\" width=\"80\" height=\"22\" size=\"15\" color=\"#f0e0c0\" selectable=\"false\" "
          "mouseEnabled=\"false\">总战力</text>\n";
-    s += text("totalText", 180, 12, 130, 0xffd040, 18);
-    s += "    <sprite name=\"listSp\" x=\"10\" y=\"52\">\n      <sprite name=\"boarder\"><rect width=\"" + num(kListW) +
-         "\" height=\"" + num(kListH) + "\" fill=\"#000000\" fillAlpha=\"0\"/></sprite>\n    </sprite>\n";
+    s += text("totalText", 180, 54, 130, 0xffd040, 18);
+    // The list scrolls by dragging; its bar stays hidden.
+    s += "    <sprite name=\"listSp\" x=\"10\" y=\"96\">\n      <sprite name=\"boarder\"><rect width=\"" + num(kListW) +
+         "\" height=\"" + num(kListH) +
+         "\" fill=\"#000000\" fillAlpha=\"0\"/></sprite>\n      <sprite name=\"scrollBar\" x=\"" + num(kListW) +
+         "\"><sprite name=\"track\"><rect width=\"6\" height=\"" + num(kListH) +
+         "\" fill=\"#5a4a30\"/></sprite><sprite name=\"thumb\"><rect width=\"6\" height=\"40\" "
+         "fill=\"#a08040\"/></sprite></sprite>\n    </sprite>\n";
     return s + "  </sprite>\n";
 }
 
@@ -65,8 +71,9 @@ std::string marker(const std::string& name, double x, const std::string& sign, u
 
 // A state clip: the row's plate in two looks (frame 1 plain, frame 2 lit).
 std::string stateClip(const std::string& name, uint32_t fill, uint32_t lit) {
-    return "    <clip name=\"" + name + "\" autoPlay=\"false\" mouseEnabled=\"false\"><frame><shape><roundRect width=\"" +
-           num(kRowW) + "\" height=\"" + num(kRowH) + "\" corner=\"6\" fill=\"" + colour(fill) +
+    return "    <clip name=\"" + name +
+           "\" autoPlay=\"false\" mouseEnabled=\"false\"><frame><shape><roundRect width=\"" + num(kRowW) +
+           "\" height=\"" + num(kRowH) + "\" corner=\"6\" fill=\"" + colour(fill) +
            "\" line=\"#8a7a50\"/></shape></frame><frame><shape><roundRect width=\"" + num(kRowW) + "\" height=\"" +
            num(kRowH) + "\" corner=\"6\" fill=\"" + colour(lit) + "\" line=\"#c0a060\"/></shape></frame></clip>\n";
 }
@@ -89,11 +96,13 @@ std::string row() {
 
 std::string child() {
     std::string s = "  <sprite class=\"ForceValueChildCell\">\n";
-    s += "    <clip name=\"bgMc\" x=\"8\" autoPlay=\"false\" mouseEnabled=\"false\"><frame><shape><roundRect width=\"" +
-         num(kChildW) + "\" height=\"" + num(kChildH) +
-         "\" corner=\"5\" fill=\"#221e16\" line=\"#5a4a30\"/></shape></frame><frame><shape><roundRect width=\"" +
-         num(kChildW) + "\" height=\"" + num(kChildH) +
-         "\" corner=\"5\" fill=\"#3a3424\" line=\"#c0a060\"/></shape></frame></clip>\n";
+    // The background takes the taps of the child row.
+    s +=
+        "    <clip name=\"bgMc\" x=\"8\" autoPlay=\"false\" mouseChildren=\"false\"><frame><shape><roundRect width=\"" +
+        num(kChildW) + "\" height=\"" + num(kChildH) +
+        "\" corner=\"5\" fill=\"#221e16\" line=\"#5a4a30\"/></shape></frame><frame><shape><roundRect width=\"" +
+        num(kChildW) + "\" height=\"" + num(kChildH) +
+        "\" corner=\"5\" fill=\"#3a3424\" line=\"#c0a060\"/></shape></frame></clip>\n";
     s += text("nameText", 30, 2, 130, 0xdcdcdc, 13);
     s += text("valueText", 150, 2, 100, 0xf0e0c0, 13, "right");
     s += "    <sprite name=\"levelUpBtn\" x=\"262\" y=\"3\" mouseEnabled=\"false\" mouseChildren=\"false\"><roundRect "

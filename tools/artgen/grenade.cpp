@@ -147,10 +147,12 @@ std::string ores(double side) {
         const std::string f = std::to_string(t + 1);
         s += "      <shape frames=\"" + f + "\"><circle x=\"" + num(c) + "\" y=\"" + num(c) + "\" radius=\"" + num(r) +
              "\" fill=\"" + colour(kOres[t]) + "\" line=\"#201810\" lineWidth=\"2\"/><circle x=\"" + num(c - r / 3) +
-             "\" y=\"" + num(c - r / 3) + "\" radius=\"" + num(r / 4) + "\" fill=\"#ffffff\" fillAlpha=\"0.5\"/></shape>\n";
+             "\" y=\"" + num(c - r / 3) + "\" radius=\"" + num(r / 4) +
+             "\" fill=\"#ffffff\" fillAlpha=\"0.5\"/></shape>\n";
         s += "      <text frames=\"" + f + "\" x=\"0\" y=\"" + num(c - 11) + "\" width=\"" + num(side) +
              "\" height=\"22\" size=\"16\" bold=\"true\" color=\"#201810\" align=\"center\" selectable=\"false\" "
-             "mouseEnabled=\"false\">" + kOreWords[t] + "</text>\n";
+             "mouseEnabled=\"false\">" +
+             kOreWords[t] + "</text>\n";
     }
     return s;
 }
@@ -224,8 +226,7 @@ std::string library() {
            "  <picture class=\"grenardBitmapData\" src=\"grenadeSwf/power.p\"/>\n"
            "  <picture class=\"hurtBitmapData\" src=\"grenadeSwf/hurt.p\"/>\n"
            "  <sprite class=\"GrenadeSkin\" y=\"50\">\n" +
-           displayPage() + linePage("tab2board", true) + linePage("tab3board", false) +
-           minePage() +
+           displayPage() + linePage("tab2board", true) + linePage("tab3board", false) + minePage() +
            burst("effect", 380, 190, 0xfff0a0) + "  </sprite>\n</skins>\n";
 }
 

@@ -91,9 +91,8 @@ ForceValueVListCell::ForceValueVListCell() {
     childBox_ = rt::make<rt::Sprite>();
     childBox_->setY(CHILD_TOP);
     setButtonMode(true);
-    listeners_.listen(*this, rt::MouseEvent::CLICK, [this](rt::Event& e) {
-        tap(dynamic_cast<rt::DisplayObject*>(e.target()));
-    });
+    listeners_.listen(*this, rt::MouseEvent::CLICK,
+                      [this](rt::Event& e) { tap(dynamic_cast<rt::DisplayObject*>(e.target())); });
     listeners_.listen(*this, rt::Event::REMOVED_FROM_STAGE, [this](rt::Event&) {
         if (openSp) openSp->gotoAndStop(1);
         if (closeSp) closeSp->gotoAndStop(1);

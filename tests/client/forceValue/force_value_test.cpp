@@ -253,7 +253,8 @@ TEST_F(ForceValue, TheBoardFiguresReachTheirStoresAndOnlyTheBuiltBoards) {
     potential->battlePower = 12;
     auto changes = std::make_shared<NoteLog>(std::vector<std::string>{EventConst::MOUNT_FORCE_CHANGE}, "MountSpy");
     rt::Facade::getInstance().registerMediator(changes);
-    const nettest::Bytes body = Fields().intv(100).intv(200).intv(3).intv(4).intv(5).intv(600).intv(700).intv(800).intv(900);
+    const nettest::Bytes body =
+        Fields().intv(100).intv(200).intv(3).intv(4).intv(5).intv(600).intv(700).intv(800).intv(900);
     EXPECT_EQ(body.size(), 36u);
     reply(OP_REFRESH, body);
     advance(10);
@@ -320,6 +321,14 @@ TEST_F(ForceValue, TheBoardShowsTheOpenCategoriesAndExpandsARow) {
     EXPECT_EQ(children[0]->vo()->type, 41);
     EXPECT_DOUBLE_EQ(children[0]->y(), ForceValueVListCell::CHILD_GAP);
     EXPECT_GT(rowOf(17)->y(), below) << "the list re-stacks";
+    screens->notes.clear();
+    rt::MouseEvent click(rt::MouseEvent::CLICK);  // on the child row's background (the row lies below the view)
+    children[0]->bgMc->dispatchEvent(click);
+    advance(20);
+    const auto jumps = screens->bodies(EventConst::SHOW_UI);
+    ASSERT_EQ(jumps.size(), 1u) << "a tap on the child row jumps";
+    EXPECT_EQ(jumps[0].uiConst, &GameConst::TECHNOLOGY_CONST);
+    EXPECT_TRUE(energy->vo()->isOpen) << "and leaves the row expanded";
 
     // Leaf rows: improvable or not, no expand markers.
     auto grenadeRow = rowOf(7);

@@ -287,7 +287,8 @@ TEST_F(Mining, TheCoolDownShowsItsTimeByTheLockAndStopsWhenItIsOver) {
     // Running but not locked: green, no price, the refresh is plain, the timer stops at the end.
     reply(OP_CD_UPDATE, hud::Fields().intv(2).intv(3).byte(0));
     advance(10);
-    EXPECT_NE(mine->cdLabel->htmlText().find("00ff00"), std::string::npos) << mine->cdLabel->htmlText();
+    EXPECT_EQ(mine->cdLabel->text(), text(4842) + "00:03");
+    EXPECT_EQ(mine->cdLabel->htmlText().find("ff0000"), std::string::npos) << "green: not locked";
     EXPECT_EQ(mine->clearCostLabel->text(), "");
     EXPECT_FALSE(mine->clearCostIcon->visible());
     mine->setMineSouceArr({2, 2, 2, 2});
@@ -323,9 +324,9 @@ TEST_F(Mining, TheBuyAndTierButtonsFollowTheVipLevel) {
     const std::vector<Case> cases = {
         {0, 2, 1, false, false, "", false, false, ""},
         {1, 2, 1, true, false, text(522), false, false, ""},
-        {2, 2, 1, true, true,
-         StringTool::replace(StringTool::replace(text(518), "{p0}", "2"), "{p1}", "20"), true, false, text(521)},
-        {4, 0, 1, true, false, more(5, 0), true, true, tierPrice},  // mineBuyCount: 3 at VIP 4 and 5
+        {2, 2, 1, true, true, StringTool::replace(StringTool::replace(text(518), "{p0}", "2"), "{p1}", "20"), true,
+         false, text(521)},
+        {4, 0, 1, true, false, more(5, 0), true, true, tierPrice},   // mineBuyCount: 3 at VIP 4 and 5
         {5, 0, 3, true, false, more(6, 1), true, false, text(517)},  // 4 at VIP 6
         {10, 0, 2, true, false, text(552), true, true, tierPrice},
     };

@@ -152,7 +152,10 @@ void GrenadeMineMediator::drawBuyButton(uint32_t purchases) {
     const int32_t v = int32_t(vipLv);
     const bool seen = v >= GameConfigUtild::mineBuyCountCanSeeVipLv();
     getTimeBtn->setVisible(seen);
-    if (!seen) return;
+    if (!seen) {
+        buyEnabled_ = false;  // a hidden button takes no taps; its tooltip stays
+        return;
+    }
     auto proxy = store();
     std::string message;
     if (v >= GameConfigUtild::mineBuyCountVipLv()) {
@@ -237,11 +240,10 @@ void GrenadeMineMediator::setRewardPowder(uint32_t rewardPowder, uint32_t reward
     const std::string tier = rewardPowderLv >= 1 && rewardPowderLv <= tiers.size() ? tiers[rewardPowderLv - 1] : "";
     const uint32_t colour =
         GameConst::QUALITY_COLORS[std::min<size_t>(rewardPowderLv, GameConst::QUALITY_COLORS.size() - 1)];
-    boardkit::setHtml(rewardLabel, "<b>" +
-                                       StringTool::getColorStr(text(TEXT_REWARD) + tier + ":" +
-                                                                   std::to_string(rewardPowder),
-                                                               colour) +
-                                       "</b>");
+    boardkit::setHtml(
+        rewardLabel,
+        "<b>" + StringTool::getColorStr(text(TEXT_REWARD) + tier + ":" + std::to_string(rewardPowder), colour) +
+            "</b>");
     auto proxy = store();
     const int32_t price = proxy ? proxy->upgradeRewardCost : -1;
     if (rewardCostLabel) {
@@ -258,7 +260,10 @@ void GrenadeMineMediator::drawTierButton(uint32_t rewardPowderLv) {
     if (!upgradeRewardBtn) return;
     const bool seen = int32_t(vipLv) >= GameConfigUtild::minePowderGradeCanSeeVipLv();
     upgradeRewardBtn->setVisible(seen);
-    if (!seen) return;
+    if (!seen) {
+        tierEnabled_ = false;
+        return;
+    }
     std::string message;
     if (int32_t(vipLv) >= GameConfigUtild::minePowderGradeVipLv()) {
         tierEnabled_ = rewardPowderLv != TOP_TIER;
@@ -378,9 +383,9 @@ void GrenadeMineMediator::tapTier() {
 void GrenadeMineMediator::showCooldown(int64_t left) {
     auto proxy = store();
     const bool locked = proxy && proxy->isInCd;
-    boardkit::setHtml(cdLabel,
-                      text(TEXT_CD) + StringTool::getColorStr(TimeTool::getTimeStr3(int32_t(std::max<int64_t>(0, left))),
-                                                              locked ? RED : GREEN));
+    boardkit::setHtml(
+        cdLabel, text(TEXT_CD) + StringTool::getColorStr(TimeTool::getTimeStr3(int32_t(std::max<int64_t>(0, left))),
+                                                         locked ? RED : GREEN));
 }
 
 void GrenadeMineMediator::showClearPrice() {

@@ -30,19 +30,19 @@ using namespace EventConst;
 
 const std::array<ForceValueBoardMediator::Jump, 14> JUMPS{{
     {7, &GRENADE_CONST, nullptr, 0, false},
-    {10, &ZIPPO_CONST, &ZIPPO_TABBAR_SELECTEDINDEX, 1, false},                // level-up
-    {11, &HOMETOWN_CONST, &SET_HOMETOWN_TABBAR_SELECTEDINDEX, 2, true},       // intelligence
-    {12, &HOMETOWN_CONST, &SET_HOMETOWN_TABBAR_SELECTEDINDEX, 1, true},       // training
-    {20, &EQUIPMENT_CONST, &EQUIPMENT_TABBAR_SELECTEDINDEX, 0, false},        // compose
-    {21, &EQUIPMENT_CONST, &EQUIPMENT_TABBAR_SELECTEDINDEX, 1, false},        // strengthen
-    {22, &EQUIPMENT_CONST, &EQUIPMENT_TABBAR_SELECTEDINDEX, 3, false},        // chip inlay
-    {41, &TECHNOLOGY_CONST, &TECHNOLOGY_TABBAR_SELECTEDINDEX, 0, false},      // energy transform
-    {42, &TECHNOLOGY_CONST, &TECHNOLOGY_TABBAR_SELECTEDINDEX, 1, false},      // gene transform
-    {51, &POKER_CONST, &POKER_TABBAR_SELECTEDINDEX, 0, false},                // card album
+    {10, &ZIPPO_CONST, &ZIPPO_TABBAR_SELECTEDINDEX, 1, false},            // level-up
+    {11, &HOMETOWN_CONST, &SET_HOMETOWN_TABBAR_SELECTEDINDEX, 2, true},   // intelligence
+    {12, &HOMETOWN_CONST, &SET_HOMETOWN_TABBAR_SELECTEDINDEX, 1, true},   // training
+    {20, &EQUIPMENT_CONST, &EQUIPMENT_TABBAR_SELECTEDINDEX, 0, false},    // compose
+    {21, &EQUIPMENT_CONST, &EQUIPMENT_TABBAR_SELECTEDINDEX, 1, false},    // strengthen
+    {22, &EQUIPMENT_CONST, &EQUIPMENT_TABBAR_SELECTEDINDEX, 3, false},    // chip inlay
+    {41, &TECHNOLOGY_CONST, &TECHNOLOGY_TABBAR_SELECTEDINDEX, 0, false},  // energy transform
+    {42, &TECHNOLOGY_CONST, &TECHNOLOGY_TABBAR_SELECTEDINDEX, 1, false},  // gene transform
+    {51, &POKER_CONST, &POKER_TABBAR_SELECTEDINDEX, 0, false},            // card album
     {52, &POKER_CONST, &POKER_TABBAR_SELECTEDINDEX, 1, false},
-    {61, &MOUNT_CONST, &MOUNT_TABBAR_SELECTEDINDEX, 1, false},                // upgrade
-    {62, &MOUNT_CONST, &MOUNT_TABBAR_SELECTEDINDEX, 3, false},                // chips
-    {63, &MOUNT_CONST, &MOUNT_TABBAR_SELECTEDINDEX, 2, false},                // transform
+    {61, &MOUNT_CONST, &MOUNT_TABBAR_SELECTEDINDEX, 1, false},  // upgrade
+    {62, &MOUNT_CONST, &MOUNT_TABBAR_SELECTEDINDEX, 3, false},  // chips
+    {63, &MOUNT_CONST, &MOUNT_TABBAR_SELECTEDINDEX, 2, false},  // transform
 }};
 
 }  // namespace
@@ -70,8 +70,8 @@ void ForceValueBoardMediator::handleNotification(const rt::Notification& note) {
 void ForceValueBoardMediator::quickOpen(int32_t type) {
     const auto jump = std::find_if(JUMPS.begin(), JUMPS.end(), [type](const Jump& j) { return j.type == type; });
     if (jump == JUMPS.end()) return;
-    UIConstWrapper show = jump->tabEvent ? UIConstWrapper(jump->board, *jump->tabEvent, jump->tab)
-                                         : UIConstWrapper(jump->board);
+    UIConstWrapper show =
+        jump->tabEvent ? UIConstWrapper(jump->board, *jump->tabEvent, jump->tab) : UIConstWrapper(jump->board);
     show.autoRemove = false;
     if (jump->placed) {
         const int32_t height = STAGE_HEIGHT ? int32_t(STAGE_HEIGHT) : BASE_STAGE_HEIGHT;
@@ -91,6 +91,7 @@ void ForceValueBoardMediator::initBoardUI() {
     if (levelMc) levelMc->gotoAndStop(1);
     if (listSp_) {
         list_ = std::make_shared<VList>(listSp_, VList::cellClass<ForceValueVListCell>(), ROW_GAP, false);
+        if (auto* bar = list_->scrollBar()) bar->setVisible(false);  // it scrolls by dragging only
         listeners_.listen(*listSp_, ForceValueTapEvent::TAP, [this](rt::Event& e) {
             if (auto* tap = e.as<ForceValueTapEvent>()) send(EventConst::QUICK_OPEN_BOARD_EVENT, tap->type);
         });
@@ -113,7 +114,8 @@ void ForceValueBoardMediator::updataDisplay() {
     if (list_) {
         std::vector<std::any> rows;
         for (auto& category : proxy->getSystemOpenForceValueList())
-            rows.emplace_back(ForceValueRow{category, [](ForceValueVO& vo) { return ForceValuePrxoy::systemOpen(vo); }});
+            rows.emplace_back(
+                ForceValueRow{category, [](ForceValueVO& vo) { return ForceValuePrxoy::systemOpen(vo); }});
         list_->setDataProvider(std::move(rows));
     }
     needUpdata = false;

@@ -5,7 +5,8 @@
 // the total ("totalText", bold), its grade (the clip "levelMc" on frame
 // totalLevel; a grade below 1 shows frame 1 and one beyond the clip its
 // last frame) and the open top-level categories of ForceValuePrxoy in a
-// list over "listSp" (rows ForceValueVListCell, 8 apart, no scroll bar).
+// list over "listSp" (rows ForceValueVListCell, 8 apart, scrolled by dragging, its bar
+// hidden).
 //
 // The board redraws at each showing and while on the stage when the store
 // says so (needUpdata, set by the combat power pushes and the feature-open

@@ -24,8 +24,7 @@ ForceValueVOPtr ForceValuePrxoy::getForceValueByType(int32_t type) const {
     return getForceValueFormListByType(forceValueList, type);
 }
 
-ForceValueVOPtr ForceValuePrxoy::getForceValueFormListByType(const std::vector<ForceValueVOPtr>& list,
-                                                             int32_t type) {
+ForceValueVOPtr ForceValuePrxoy::getForceValueFormListByType(const std::vector<ForceValueVOPtr>& list, int32_t type) {
     for (const auto& record : list)
         if (record && record->type == type) return record;
     for (const auto& record : list)
@@ -37,8 +36,8 @@ ForceValueVOPtr ForceValuePrxoy::getForceValueFormListByType(const std::vector<F
 bool ForceValuePrxoy::systemOpen(ForceValueVO& record) {
     if (!record.systemOpen) {
         auto guide = rt::find<TaskGuideProxy>();
-        record.systemOpen = record.openIndex <= 0 ||
-                            (guide && ByteValueTool::hasOpen(guide->openStr, uint32_t(record.openIndex)));
+        record.systemOpen =
+            record.openIndex <= 0 || (guide && ByteValueTool::hasOpen(guide->openStr, uint32_t(record.openIndex)));
     }
     return record.systemOpen;
 }

@@ -19,8 +19,8 @@ public:
 
     explicit ForceValuePrxoy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
-    int32_t totalValue = 0;  // total combat power
-    int32_t totalLevel = 0;  // its grade
+    int32_t totalValue = 0;                       // total combat power
+    int32_t totalLevel = 0;                       // its grade
     std::vector<ForceValueVOPtr> forceValueList;  // the top-level categories in arrival order
 
     // A record with upperType above 0 joins the children of the category of

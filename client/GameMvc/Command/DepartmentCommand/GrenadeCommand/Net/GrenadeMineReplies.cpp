@@ -27,9 +27,9 @@ std::vector<int32_t> readTypes(RecvPacket& p, int32_t n, const char* from) {
         if (i < kept) types.push_back(type);
     }
     if (n > kept)
-        R_GrenadeInitCmd::sourceNotice.passed(GrenadeProxy::mineSourceLimit,
-                                              std::string(from) + ": " + std::to_string(n) +
-                                                  " mining types; the first " + std::to_string(kept) + " are kept");
+        R_GrenadeInitCmd::sourceNotice.passed(
+            GrenadeProxy::mineSourceLimit, std::string(from) + ": " + std::to_string(n) + " mining types; the first " +
+                                               std::to_string(kept) + " are kept");
     return types;
 }
 
