@@ -149,4 +149,7 @@ void chatArt(const std::filesystem::path& res);
 // corps badges).
 void rankingArt(const std::filesystem::path& res);
 
+// forcevalue.cpp: the combat power board (skin library "forceValueSwf").
+void forceValueArt(const std::filesystem::path& res);
+
 }  // namespace artgen

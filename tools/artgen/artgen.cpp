@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     technologyArt(res);
     grenadeArt(res);
     pubArt(res);
+    forceValueArt(res);
     mountArt(res);
     levelUpArt(res);
     battlefieldArt(res);

@@ -133,6 +133,90 @@ std::string linePage(const std::string& name, bool powder) {
     return s + "  </sprite>\n";
 }
 
+// The mining page: four target slots over four source cells. A type is a
+// mineral (1 iron, 2 copper, 3 sulphur, 4 saltpetre): a coloured ore with
+// its first character, one frame each.
+constexpr std::array<uint32_t, 4> kOres = {0x8090a8, 0xd07838, 0xe8d040, 0xf0f0e8};
+constexpr std::array<const char*, 4> kOreWords = {"铁", "铜", "硫", "硝"};
+
+// The ore of every type on its own frame, centred in a cell of `side`.
+std::string ores(double side) {
+    std::string s;
+    const double c = side / 2, r = side * 0.3;
+    for (size_t t = 0; t < kOres.size(); ++t) {
+        const std::string f = std::to_string(t + 1);
+        s += "      <shape frames=\"" + f + "\"><circle x=\"" + num(c) + "\" y=\"" + num(c) + "\" radius=\"" + num(r) +
+             "\" fill=\"" + colour(kOres[t]) + "\" line=\"#201810\" lineWidth=\"2\"/><circle x=\"" + num(c - r / 3) +
+             "\" y=\"" + num(c - r / 3) + "\" radius=\"" + num(r / 4) +
+             "\" fill=\"#ffffff\" fillAlpha=\"0.5\"/></shape>\n";
+        s += "      <text frames=\"" + f + "\" x=\"0\" y=\"" + num(c - 11) + "\" width=\"" + num(side) +
+             "\" height=\"22\" size=\"16\" bold=\"true\" color=\"#201810\" align=\"center\" selectable=\"false\" "
+             "mouseEnabled=\"false\">" +
+             kOreWords[t] + "</text>\n";
+    }
+    return s;
+}
+
+// A coupon icon: a small ticket.
+std::string couponIcon(const std::string& name, double x, double y) {
+    return "    <sprite name=\"" + name + "\" x=\"" + num(x) + "\" y=\"" + num(y) +
+           "\"><roundRect width=\"22\" height=\"16\" corner=\"3\" fill=\"#c04060\" line=\"#ffe0e0\"/>"
+           "<text y=\"-1\" width=\"22\" height=\"18\" size=\"11\" bold=\"true\" color=\"#ffffff\" align=\"center\" "
+           "selectable=\"false\" mouseEnabled=\"false\">券</text></sprite>\n";
+}
+
+// An invisible anchor the tutorial points at.
+std::string anchor(const std::string& name, double x, double y, double w, double h) {
+    return "    <sprite name=\"" + name + "\" x=\"" + num(x) + "\" y=\"" + num(y) +
+           "\" mouseEnabled=\"false\" mouseChildren=\"false\"><rect width=\"" + num(w) + "\" height=\"" + num(h) +
+           "\" fill=\"#000000\" fillAlpha=\"0\"/></sprite>\n";
+}
+
+std::string minePage() {
+    std::string s = "  <sprite name=\"tab4board\">\n" + plate(10, 0, 740, 380);
+    s += plate(90, 34, 380, 96, 0x221e16);
+    s += plate(30, 160, 560, 140, 0x221e16);
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        s += "    <clip name=\"getMineSouce" + n + "\" x=\"" + num(110 + 90 * i) +
+             "\" y=\"46\" autoPlay=\"false\" totalFrames=\"4\">\n";
+        s += "      <roundRect width=\"70\" height=\"70\" corner=\"8\" fill=\"#2c261c\" line=\"#a08040\"/>\n";
+        s += ores(70);
+        s += "      <clip name=\"effect\" autoPlay=\"false\" mouseEnabled=\"false\" visible=\"false\">"
+             "<frame><shape><roundRect x=\"-3\" y=\"-3\" width=\"76\" height=\"76\" corner=\"10\" fill=\"#40ff40\" "
+             "fillAlpha=\"0.25\" line=\"#60ff60\" lineWidth=\"3\"/></shape></frame>"
+             "<frame><shape><roundRect x=\"-5\" y=\"-5\" width=\"80\" height=\"80\" corner=\"12\" fill=\"#40ff40\" "
+             "fillAlpha=\"0.35\" line=\"#a0ffa0\" lineWidth=\"3\"/></shape></frame></clip>\n";
+        s += "    </clip>\n";
+    }
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        s += "    <clip name=\"mineSouce" + n + "\" x=\"" + num(50 + 135 * i) +
+             "\" y=\"180\" autoPlay=\"false\" totalFrames=\"4\">\n";
+        s += "      <clip name=\"mc\" autoPlay=\"false\" mouseEnabled=\"false\">"
+             "<frame><shape><roundRect width=\"100\" height=\"100\" corner=\"12\" fill=\"#3a3226\" line=\"#c0a060\" "
+             "lineWidth=\"2\"/></shape></frame>"
+             "<frame><shape><roundRect width=\"100\" height=\"100\" corner=\"12\" fill=\"#4a4030\" line=\"#f0d080\" "
+             "lineWidth=\"2\"/></shape></frame></clip>\n";
+        s += ores(100);
+        s += "    </clip>\n";
+    }
+    s += skinButton("getTimeBtn", 610, 40, 120, 36, "购买次数", 0x805010);
+    s += skinButton("upgradeRewardBtn", 610, 110, 120, 36, "提升档次", 0x605090);
+    s += skinButton("refreshBtn", 610, 190, 120, 36, "刷新矿源", 0x306040);
+    s += field("timeLabel", 30, 8, 260, kWord, " html=\"true\"");
+    s += field("rewardLabel", 30, 320, 300, kWord, " html=\"true\"");
+    s += field("cdLabel", 560, 236, 180, kWord, " html=\"true\"");
+    s += couponIcon("clearCostIcon", 612, 264);
+    s += field("clearCostLabel", 640, 262, 80, 0xffc0c0);
+    s += couponIcon("rewardCostIcon", 612, 152);
+    s += field("rewardCostLabel", 640, 150, 80, 0xffc0c0);
+    s += anchor("guideNeed0", 100, 40, 360, 82);
+    s += anchor("guideNeed1", 40, 174, 540, 112);
+    s += anchor("guideNeed2", 606, 186, 128, 44);
+    return s + "  </sprite>\n";
+}
+
 std::string library() {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
            "<!-- The grenade workshop, loaded under \"grenadeSwf\": the board's skin\n"
@@ -142,8 +226,7 @@ std::string library() {
            "  <picture class=\"grenardBitmapData\" src=\"grenadeSwf/power.p\"/>\n"
            "  <picture class=\"hurtBitmapData\" src=\"grenadeSwf/hurt.p\"/>\n"
            "  <sprite class=\"GrenadeSkin\" y=\"50\">\n" +
-           displayPage() + linePage("tab2board", true) + linePage("tab3board", false) +
-           "  <sprite name=\"tab4board\">\n" + plate(10, 0, 740, 380) + "  </sprite>\n" +
+           displayPage() + linePage("tab2board", true) + linePage("tab3board", false) + minePage() +
            burst("effect", 380, 190, 0xfff0a0) + "  </sprite>\n</skins>\n";
 }
 

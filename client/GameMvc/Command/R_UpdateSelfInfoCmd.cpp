@@ -1,5 +1,7 @@
 #include "GameMvc/Command/R_UpdateSelfInfoCmd.h"
 
+#include <algorithm>
+
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Mall.h"
@@ -11,6 +13,7 @@
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Mediator/department/EnergyTransformMediator.h"
 #include "GameMvc/Mediator/department/GenTransformMediator.h"
+#include "GameMvc/Mediator/department/GrenadeMineMediator.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownFormationMediator.h"
 #include "GameMvc/Mediator/department/hometown/HometownIntelligenceMediator.h"
@@ -110,6 +113,8 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     if (auto fire = rt::find<ZippoFireMediator>(); fire && fire->hasComponent()) fire->updateZippoSource();
     if (auto energy = rt::find<EnergyTransformMediator>(); energy && energy->hasComponent()) energy->checkVipOpen();
     if (auto gene = rt::find<GenTransformMediator>(); gene && gene->hasComponent()) gene->checkVipOpen();
+    if (auto mine = rt::find<GrenadeMineMediator>(); mine && mine->hasComponent())
+        mine->setBtn(uint32_t(std::max(0, v.vipLevel)));
     if (auto board = rt::find<BattlefieldmMediator>(); board && board->hasComponent()) board->updataBuyBtn();
     showSelfInfo();
 }

@@ -127,8 +127,7 @@ protected:
         f.registerMediator(prompts);
         trace.clear();
     }
-    // The powder and shell pages over their parts of the board's skin, the
-    // mining page over a bare sprite.
+    // The powder, shell and mining pages over their parts of the board's skin.
     void buildPages() {
         rt::registerSkinLibrary("grenadeSwf",
                                 rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/grenadeSwf.xml"));
@@ -136,7 +135,7 @@ protected:
         ASSERT_TRUE(boardSkin);
         powderPage->init(boardSkin->getChildByName("tab2board"));
         shellPage->init(boardSkin->getChildByName("tab3board"));
-        minePage->init(rt::make<rt::Sprite>());
+        minePage->init(boardSkin->getChildByName("tab4board"));
     }
     // The prompts sent since the last call.
     std::vector<Prompt> sentPrompts() {

@@ -36,6 +36,8 @@ public:
     static constexpr uint32_t BUY_MINING = 1;
     static constexpr uint32_t REFRESH_SOURCES = 2;
     static constexpr uint32_t RAISE_REWARD = 3;
+    // The operation reply that only carries the purchases left (never asked).
+    static constexpr uint32_t PURCHASES_LEFT = 4;
     // Client texts of the main screen's prompt: the powder, the shell ready.
     static constexpr uint32_t POWDER_READY_TEXT = 548;
     static constexpr uint32_t SHELL_READY_TEXT = 549;
