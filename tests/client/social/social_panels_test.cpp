@@ -25,6 +25,7 @@
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
+#include "SocialBytes.h"
 #include "WireFixture.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
@@ -37,30 +38,6 @@
 
 namespace hud {
 namespace {
-
-struct Rec {
-    std::string name;
-    int type;
-    int vocation;
-    bool online;
-    int16_t level;
-};
-
-nettest::Bytes listBody(const std::vector<Rec>& recs) {
-    Fields f;
-    f.shortv(int16_t(recs.size()));
-    for (const auto& r : recs)
-        f.str(r.name)
-            .byte(r.type)
-            .byte(r.vocation)
-            .byte(r.online ? 1 : 0)
-            .shortv(r.level)
-            .byte(1)
-            .intv(0)
-            .str("")
-            .intv(0);
-    return f;
-}
 
 std::string text(uint32_t id) { return InfoXmlUtild::getClientInfo(id); }
 
@@ -194,13 +171,13 @@ TEST_F(SocialPanels, DockedRowsFollowTheFriendList) {
     openChat();
     unfold();
     // B comes online: it moves to the top; a new offline friend joins the end.
-    reply(PacketConst::FRIEND_UPDATE_ONLINESTATE, Fields().str("B").byte(0).byte(2).byte(1).shortv(13));
-    reply(PacketConst::FRIEND_ADD, Fields().str("E").byte(0).byte(1).byte(0).shortv(3).byte(1));
+    reply(PacketConst::FRIEND_UPDATE_ONLINESTATE, stateBody("B", 2, true, 13));
+    reply(PacketConst::FRIEND_ADD, addBody({"E", 0, 1, false, 3}));
     advance(20);
     EXPECT_EQ(rowsOf(*docked->list()), (std::vector<Row>{{"B", "装甲兵", "Lv:13", 0xffffff, false},
                                                          {"A", "步兵", "Lv:30", 0xffffff, false},
                                                          {"E", "步兵", "Lv:3", 0x999999, false}}));
-    reply(PacketConst::FRIEND_REMOVE, Fields().str("A").byte(0));
+    reply(PacketConst::FRIEND_REMOVE, removeBody("A", 0));
     reply(PacketConst::FRIEND_LIST_INIT, listBody({{"F", 0, 1, false, 1}}));
     advance(20);
     EXPECT_EQ(rowsOf(*docked->list()), (std::vector<Row>{{"F", "步兵", "Lv:1", 0x999999, false}}));
@@ -279,7 +256,7 @@ TEST_F(SocialPanels, EveryOptionFirstAsksForTheEntrysState) {
 }
 
 TEST_F(SocialPanels, DeleteAsksWithTheNameEscapedInRed) {
-    reply(PacketConst::FRIEND_ADD, Fields().str("<b>x&").byte(0).byte(9).byte(1).shortv(7).byte(1));
+    reply(PacketConst::FRIEND_ADD, addBody({"<b>x&", 0, 9, true, 7}));
     advance(20);
     openChat();
     unfold();
