@@ -8,6 +8,12 @@
 //                                  rail, the output's well and the input
 //                                  line's slot
 //   skins/chatMobileSwf/close.p    the close button (36 x 36)
+//   and in the same library the friends' skins: the docked friends list
+//   inside "sociaPanel" (tab0 with its two frames, searchBtn,
+//   socialListView), the friend picker "socialSkin" (tab0..tab2 with
+//   "label", socialListView, searchBtn) and the rows "FriendItemSkin"
+//   (picker, 237 x 32) and "FriendItemSkin1" (docked list, 344 x 32) with
+//   _nameLabel, _typeLabel, _levelLabel and selectedSkin
 #include <cairo.h>
 
 #include <string>
@@ -65,14 +71,82 @@ std::string tab(const std::string& name, int slot, const std::string& word) {
            word + "</text>\n    </clip>\n";
 }
 
+// A text child of a skin.
+std::string field(const std::string& name, double x, double y, double w, double h, double size, const char* colour,
+                  const char* align = "left", const std::string& word = "") {
+    return "<text name=\"" + name + "\" x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" +
+           num(h) + "\" size=\"" + num(size) + "\" color=\"" + colour + "\" align=\"" + align +
+           "\" selectable=\"false\" mouseEnabled=\"false\">" + word + "</text>";
+}
+
+// The docked friends list inside the chat board's "sociaPanel" (the
+// panel's origin is the output's corner): the fold tab and the add button
+// in the strip between the output and the input line, the list's backdrop
+// above the shortened output.
+std::string dockedPanel() {
+    const std::string tabFace = "<roundRect width=\"300\" height=\"28\" corner=\"6\" fill=\"";
+    return "    <sprite name=\"sociaPanel\" x=\"9\" y=\"59\">\n"
+           "      <sprite name=\"socialListView\" y=\"64\">\n"
+           "        <roundRect width=\"432\" height=\"134\" corner=\"6\" fill=\"#10140c\" fillAlpha=\"0.92\" "
+           "line=\"#8a7040\"/>\n"
+           "      </sprite>\n"
+           "      <clip name=\"tab0\" y=\"311\" totalFrames=\"2\" autoPlay=\"false\" buttonMode=\"true\">\n"
+           "        <shape frames=\"1\">" +
+           tabFace +
+           "#8a6420\" line=\"#ffe0a0\" lineWidth=\"2\"/></shape>\n"
+           "        <shape frames=\"2\">" +
+           tabFace +
+           "#2a3426\" line=\"#8a7040\"/></shape>\n"
+           "        " +
+           field("label", 0, 4, 300, 22, 15, "#f4ead0", "center", "好友列表") +
+           "\n"
+           "      </clip>\n" +
+           skinButton("searchBtn", 312, 311, 120, 28, "添加好友", 0x4a5a2a) + "    </sprite>\n";
+}
+
+// A friend row: a faint plate, the selected highlight, name, vocation and level.
+std::string friendRow(const char* cls, double width, double nameW, double typeW) {
+    const double typeX = 6 + nameW + 6, levelX = typeX + typeW + 6;
+    return "  <sprite class=\"" + std::string(cls) + "\">\n" + "    <rect width=\"" + num(width) +
+           "\" height=\"31\" fill=\"#242a1c\" fillAlpha=\"0.8\"/>\n" + "    <rect y=\"31\" width=\"" + num(width) +
+           "\" height=\"1\" fill=\"#5a4a30\"/>\n" + "    <sprite name=\"selectedSkin\">\n      <roundRect width=\"" +
+           num(width) +
+           "\" height=\"31\" corner=\"4\" fill=\"#8a6420\" fillAlpha=\"0.55\" line=\"#ffd860\" "
+           "lineWidth=\"1.5\"/>\n    </sprite>\n" +
+           "    " + field("_nameLabel", 6, 6, nameW, 22, 15, "#ffffff") + "\n" + "    " +
+           field("_typeLabel", typeX, 6, typeW, 22, 14, "#ffffff", "center") + "\n" + "    " +
+           field("_levelLabel", levelX, 6, width - levelX - 4, 22, 14, "#ffffff", "right") + "\n" + "  </sprite>\n";
+}
+
+// The friend picker: three folding tabs over one list, and the add button.
+std::string picker() {
+    std::string x = "  <sprite class=\"socialSkin\">\n";
+    const std::string face = "<roundRect width=\"255\" height=\"28\" corner=\"6\" fill=\"";
+    for (int i = 0; i < 3; ++i)
+        x += "    <clip name=\"tab" + std::to_string(i) + "\" y=\"" + num(33.0 * i) +
+             "\" totalFrames=\"2\" autoPlay=\"false\" buttonMode=\"true\">\n      <shape frames=\"1\">" + face +
+             "#2a3426\" line=\"#8a7040\"/></shape>\n      <shape frames=\"2\">" + face +
+             "#8a6420\" line=\"#ffe0a0\" lineWidth=\"2\"/></shape>\n      " +
+             field("label", 0, 4, 255, 22, 15, "#f4ead0", "center") + "\n    </clip>\n";
+    x += "    <sprite name=\"socialListView\" y=\"28\">\n"
+         "      <roundRect width=\"255\" height=\"215\" corner=\"6\" fill=\"#10140c\" fillAlpha=\"0.92\" "
+         "line=\"#8a7040\"/>\n"
+         "    </sprite>\n";
+    x += skinButton("searchBtn", 67, 322, 120, 30, "", 0x4a5a2a);
+    x += "  </sprite>\n";
+    return x;
+}
+
 std::string boardLibrary() {
     std::string x =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
         "<!-- The chat board, loaded under \"chatMobileSwf\": the skin\n"
         "     \"chatMobileSkin\" with the six channel tabs, the output's mask,\n"
-        "     the friends panel's host, the send channel's label (frame 2\n"
-        "     shows), the send and close buttons. The board adds the output\n"
-        "     and the input line. Written by tools/artgen. -->\n"
+        "     the friends panel's host with the docked friends list, the send\n"
+        "     channel's label (frame 2 shows), the send and close buttons. The\n"
+        "     board adds the output and the input line. Beside it the friend\n"
+        "     picker \"socialSkin\" and the friend rows \"FriendItemSkin\" and\n"
+        "     \"FriendItemSkin1\". Written by tools/artgen. -->\n"
         "<skins name=\"chatMobileSwf\" version=\"1\">\n"
         "  <sprite class=\"chatMobileSkin\">\n"
         "    <bitmap src=\"chatMobileSwf/panel.p\"/>\n";
@@ -81,9 +155,9 @@ std::string boardLibrary() {
     for (int i = 0; i < 6; ++i) x += tab(names[i], i, words[i]);
     x += "    <sprite name=\"outputMask_mc\" x=\"9\" y=\"59\">\n"
          "      <rect width=\"432\" height=\"308\" fill=\"#000000\"/>\n"
-         "    </sprite>\n"
-         "    <sprite name=\"sociaPanel\" x=\"9\" y=\"59\"/>\n"
-         "    <clip name=\"sendLabel\" x=\"9\" y=\"436\" totalFrames=\"2\" autoPlay=\"false\">\n"
+         "    </sprite>\n";
+    x += dockedPanel();
+    x += "    <clip name=\"sendLabel\" x=\"9\" y=\"436\" totalFrames=\"2\" autoPlay=\"false\">\n"
          "      <shape frames=\"1\"><roundRect width=\"62\" height=\"36\" corner=\"6\" fill=\"#2a3426\" "
          "line=\"#8a7040\"/></shape>\n"
          "      <shape frames=\"2\"><roundRect width=\"62\" height=\"36\" corner=\"6\" fill=\"#3a4a2a\" "
@@ -95,8 +169,11 @@ std::string boardLibrary() {
     x += "    <sprite name=\"closeBtn\" x=\"452\" y=\"4\" buttonMode=\"true\">\n"
          "      <bitmap src=\"chatMobileSwf/close.p\"/>\n"
          "    </sprite>\n"
-         "  </sprite>\n"
-         "</skins>\n";
+         "  </sprite>\n";
+    x += picker();
+    x += friendRow("FriendItemSkin", 237, 100, 60);
+    x += friendRow("FriendItemSkin1", 344, 150, 90);
+    x += "</skins>\n";
     return x;
 }
 

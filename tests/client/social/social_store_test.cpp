@@ -14,6 +14,7 @@
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameMvc/Mediator/social/SocialSearchMediator.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
+#include "SocialBytes.h"
 #include "TraceCapture.h"
 #include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
@@ -22,39 +23,6 @@
 
 namespace hud {
 namespace {
-
-// One record of the list and add replies.
-struct Rec {
-    std::string name;
-    int type;
-    int vocation;
-    bool online;
-    int16_t level;
-    int hisFriend = 1;
-};
-
-Fields& record(Fields& f, const Rec& r) {
-    return f.str(r.name).byte(r.type).byte(r.vocation).byte(r.online ? 1 : 0).shortv(r.level).byte(r.hisFriend);
-}
-
-nettest::Bytes listBody(const std::vector<Rec>& recs) {
-    Fields f;
-    f.shortv(int16_t(recs.size()));
-    // The three values the client reads past end every record.
-    for (const auto& r : recs) record(f, r).intv(7).str("x").intv(9);
-    return f;
-}
-
-nettest::Bytes addBody(const Rec& r) {
-    Fields f;
-    return record(f, r);
-}
-
-nettest::Bytes removeBody(const std::string& name, int type) { return Fields().str(name).byte(type); }
-
-nettest::Bytes stateBody(const std::string& name, int vocation, bool online, int16_t level) {
-    return Fields().str(name).byte(0x5a).byte(vocation).byte(online ? 1 : 0).shortv(level);
-}
 
 class SocialStore : public WireTest {
 protected:
