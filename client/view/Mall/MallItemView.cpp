@@ -80,15 +80,15 @@ void MallItemView::setData(const MallItemVoPtr& goods) {
     }
     auto& item = *goods->item;
     if (okBtn) ButtonTool::setBtnEnadled(*okBtn, true);
-    cell_->setFilters({});
+    bool soldOut = false;
     if (item.limitedParameter != -1) {
         item.currentStack = item.limitedParameter;
-        if (item.limitedParameter == 0) {
-            if (okBtn) ButtonTool::setBtnEnadled(*okBtn, false);
-            cell_->setFilters({FilterEffect::grayFilter()});
-        }
+        soldOut = item.limitedParameter == 0;
+        if (soldOut && okBtn) ButtonTool::setBtnEnadled(*okBtn, false);
     }
     cell_->changeData(goods->item);
+    if (soldOut) cell_->setFilters({FilterEffect::grayFilter()});
+    else cell_->setFilters({});
     if (itemNameText) itemNameText->setHtmlText(item.colorName());
     if (priceText) priceText->setText(StringTool::omitNumber(goods->price, PRICE_LIMIT));
     if (currencyTypeView) currencyTypeView->gotoAndStop(goods->currencyType);
