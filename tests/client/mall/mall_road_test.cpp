@@ -24,6 +24,7 @@
 #include "view/Mall/MallItemView.h"
 #include "view/Mall/StoreListCell.h"
 #include "view/Tab/TabBar.h"
+#include "view/newScene/NpcRole.h"
 
 using namespace boottest;
 
@@ -55,14 +56,34 @@ protected:
         auto* view = dynamic_cast<rt::DisplayObjectContainer*>(m.viewComponent().get());
         return view ? view->getChildByName(name) : nullptr;
     }
+    // A tap on the NPC board's function row of that id (on its link).
+    static std::string functionTap(const NpcBoardMediator& npc, int32_t function) {
+        auto entry = npc.getFunItemById(function);
+        if (!entry) return "";
+        auto* cell = dynamic_cast<rt::DisplayObjectContainer*>(entry.get());
+        auto label = cell ? std::dynamic_pointer_cast<rt::TextField>(cell->getChildByName("label")) : nullptr;
+        std::string tap = label ? tapLink(*label, "event:" + std::to_string(function)) : "";
+        return tap.empty() ? tapAt(*entry) : tap;
+    }
     // Opens the NPC's function board and chooses the function.
-    void npcFunction(const std::string& npcName, int32_t function) {
-        play("tap name " + npcName + "\nwait 2500\n");
+    void npcFunction(int32_t npcId, int32_t function) {
+        auto city = rt::find<CityMediator>();
+        ASSERT_TRUE(city);
+        auto role = city->getNpcById(npcId);
+        ASSERT_TRUE(role) << npcId;
+        // An NPC beyond the right edge: the commander walks right until it shows.
+        for (int walk = 0; walk < 4; ++walk) {
+            const rt::Rect box = role->getBounds(nullptr);
+            const double right = platform.stage()->stageWidth() - 40;
+            if (box.x + box.width / 2 < right) break;
+            play("tap " + std::to_string(int(right)) + " 440\nwait 2500\n");
+        }
+        play(tapAt(*role) + "wait 2500\n");
         auto npc = shown<NpcBoardMediator>();
-        ASSERT_TRUE(npc) << npcName;
-        auto entry = npc->getFunItemById(function);
-        ASSERT_TRUE(entry) << function;
-        play(tapAt(*entry) + "wait 2500\n");
+        ASSERT_TRUE(npc) << npcId;
+        const std::string tap = functionTap(*npc, function);
+        ASSERT_FALSE(tap.empty()) << function;
+        play(tap + "wait 2500\n");
     }
 };
 
@@ -73,11 +94,11 @@ TEST_F(MallRoad, MallAndStoresFromTheNpcs) {
     ASSERT_TRUE(npc) << "the quartermaster's board";
 
     // The mall entry: tab 1.
-    auto entry = npc->getFunItemById(5);
-    ASSERT_TRUE(entry);
-    play(tapAt(*entry) + "wait 2500\nshot " + kShots + "board.png\n");
+    const std::string entry = functionTap(*npc, 5);
+    ASSERT_FALSE(entry.empty());
+    play(entry + "wait 2500\nshot " + kShots + "board.png\n");
     auto mall = shown<MallMediator>();
-    ASSERT_TRUE(mall && mall->menuTabBar);
+    ASSERT_TRUE(mall && mall->menuTabBar) << entry;
     EXPECT_EQ(mall->menuTabBar->selectItem(), 1);
     EXPECT_EQ(rt::find<MallProxy>()->currentType, 2);
 
@@ -121,7 +142,7 @@ TEST_F(MallRoad, MallAndStoresFromTheNpcs) {
     play(tapAt(*mall->closeBtn) + "wait 500\n");
 
     // The quartermaster's store: the refresh tab.
-    npcFunction("NPC_30001", 1);
+    npcFunction(1001, 1);
     auto store = shown<StoreMediator>();
     ASSERT_TRUE(store);
     play("shot " + kShots + "store.png\n");
@@ -143,7 +164,7 @@ TEST_F(MallRoad, MallAndStoresFromTheNpcs) {
     play(tapAt(*store->closeBtn) + "wait 500\n");
 
     // The armoury: store 2 on its first tab (type 3), through the dialog.
-    npcFunction("NPC_30002", 2);
+    npcFunction(1002, 2);
     ASSERT_TRUE(shown<StoreMediator>());
     EXPECT_EQ(store->currentState(), std::make_optional(std::make_pair(2, 3)));
     auto rifle = storeRow(*store, 210000001);

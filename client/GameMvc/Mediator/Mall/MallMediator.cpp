@@ -10,6 +10,7 @@
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
+#include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Mall/MallItemView.h"
@@ -38,8 +39,10 @@ void MallMediator::initBoardUI() {
     }
     placeholder_ = ClientText::get(TEXT_PLACEHOLDER);
     redeemBtn = child("redeemBtn");
-    if (redeemBtn)
+    if (redeemBtn) {
+        ButtonTool::addLabel(*redeemBtn, ClientText::get(TEXT_RECHARGE));
         listeners_.listen(*redeemBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { send(EventConst::RECHARGE_EVENT); });
+    }
     guideMc = child("guideMc");
 
     auto listSp = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("listSp"));

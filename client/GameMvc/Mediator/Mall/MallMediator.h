@@ -11,7 +11,7 @@
 // icons goldView, giftView, honourView (clips at the currency frames 3, 2,
 // 4; tooltips 2802, 2803, 2810) and texts jingtiaoText, liquanText,
 // honourText (short form below 1,316,134,912, tooltips with the full
-// number), redeemBtn ("RECHARGE_EVENT") and guideMc (the tutorial's
+// number), redeemBtn (label 2703, "RECHARGE_EVENT") and guideMc (the tutorial's
 // anchor).
 //
 // The search handler takes the field's text without its first space: a
@@ -40,7 +40,7 @@ class MallMediator : public BaseBoardMediator {
 public:
     static constexpr const char* NAME = "MallMediator";
     static constexpr uint32_t TITLE = 2801, TEXT_GOLD = 2802, TEXT_TICKET = 2803, TEXT_PLACEHOLDER = 2805;
-    static constexpr uint32_t TEXT_LIMITED = 2809, TEXT_HONOUR = 2810;
+    static constexpr uint32_t TEXT_LIMITED = 2809, TEXT_HONOUR = 2810, TEXT_RECHARGE = 2703;
     static constexpr int32_t BALANCE_LIMIT = 1316134912;
     static constexpr int SEARCH_CHARS = 14;
     static constexpr double ROW_HEIGHT = 116, LIST_WIDTH = 616, VISIBLE_ROWS = 3;
