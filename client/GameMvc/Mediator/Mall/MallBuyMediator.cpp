@@ -41,7 +41,7 @@ void MallBuyMediator::change(const MallItemVoPtr& goods, const PlayerVOPtr& play
     goods_ = goods;
     player_ = player;
     auto& item = *goods->item;
-    showCell(goods->item, 20, 20);
+    showCell(goods->item, 20, 60);
     if (itemNameText) itemNameText->setHtmlText("<b>" + item.colorName() + "</b>");
     for (const char* icon : {"ct1", "ct2", "ct3"})
         if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(child(icon))) clip->gotoAndStop(goods->currencyType);

@@ -33,7 +33,7 @@ void StoreBuyMediator::initBoardUI() {
 void StoreBuyMediator::fill(const ItemVoPtr& item) {
     if (!item) return;
     item_ = item;
-    showCell(item, 20, 20);
+    showCell(item, 20, 60);
     if (itemNameText) itemNameText->setHtmlText("<b>" + item->colorName() + "</b>");
     const bool votes = item->sellType == 1;
     if (priceText) priceText->setText(std::to_string(votes ? item->junpiaoPrice : item->rongyuPrice));
