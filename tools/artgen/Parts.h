@@ -14,6 +14,9 @@ void itemArt(const std::filesystem::path& res);
 // bag.cpp: the sample items' pictures in the item cells, the closed grids
 // of "backpackSwf" and the medkit's use effect.
 void bagArt(const std::filesystem::path& res);
+// mall.cpp: the currency icons, the goods marks and the sell-mode pointer
+// of the mall and store boards (skins/backpack/).
+void mallArt(const std::filesystem::path& res);
 // itemcells.cpp: the item cell pictures of the item, equipment and chip
 // rows the sample bag does not hold.
 void itemCellArt(const std::filesystem::path& res);

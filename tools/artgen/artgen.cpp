@@ -11,6 +11,8 @@
 //                             pictures, the item cell art
 //   bag.cpp                   the sample items' cell pictures, the closed
 //                             grids of the bag and the medkit's use effect
+//   mall.cpp                  the mall's and the stores' currency icons,
+//                             goods marks and sell-mode pointer
 //   itemcells.cpp             the cell pictures of the other rows of the
 //                             item, equipment and chip tables
 //   levelups.cpp              the level-up effect of the mount and lighter
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     effectLibraries(res);
     itemArt(res);
     bagArt(res);
+    mallArt(res);
     itemCellArt(res);
     hudArt(res);
     hud2Art(res);

@@ -11,6 +11,7 @@
 
 #include "ClientFixture.h"
 #include "ConnectedSocket.h"
+#include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameLogic/GameConst/packet_ops/Mall.h"
 #include "GameMvc/Command/Mall/Net/R_MallLimitedInfoCmd.h"
@@ -48,11 +49,16 @@ protected:
     }
     void TearDown() override { testsupport::resetClient(); }
 
-    // The tab indexes of the list requests sent so far.
-    std::vector<int32_t> listed() const {
-        std::vector<int32_t> out;
-        for (const auto* n : log->named(EventConst::MALL_ITEM_LIST_SHOW))
-            if (const auto* tab = n->body(EventConst::MALL_ITEM_LIST_SHOW)) out.push_back(*tab);
+    // The list requests sent so far: "tab i" for a tab index, "type t" for
+    // a mall type.
+    std::vector<std::string> listed() const {
+        std::vector<std::string> out;
+        for (const auto* n : log->named(EventConst::MALL_ITEM_LIST_SHOW)) {
+            const auto* body = n->body(EventConst::MALL_ITEM_LIST_SHOW);
+            if (!body) continue;
+            if (const auto* tab = std::get_if<int32_t>(body)) out.push_back("tab " + std::to_string(*tab));
+            else out.push_back("type " + std::to_string(std::get<MallTypeList>(*body).type));
+        }
         return out;
     }
 

@@ -202,7 +202,7 @@ TEST_F(MallFixture, LimitedGoodsRelistTheLimitedTabAndShortBodiesChangeNothing) 
     ASSERT_EQ(mall->currentType, 7);
     const size_t before = mall->mallItemVos().size();
     socket->feed(limited(9, {}).frame(PacketConst::MALL_LIMITED_INFO));
-    EXPECT_EQ(listed(), (std::vector<int32_t>{3})) << "another kind changes nothing but still relists";
+    EXPECT_EQ(listed(), (std::vector<std::string>{"type 7"})) << "another kind changes nothing but still relists";
     PacketBytes shortBody;
     shortBody.i8(1).i16(2).append(record(50, 110000001, -1, 0, 0, 3, 1)).i32(51);
     socket->feed(shortBody.frame(PacketConst::MALL_LIMITED_INFO));
@@ -224,7 +224,7 @@ TEST_F(MallFixture, PriceChangeOfOneCurrency) {
     EXPECT_EQ(gold->discountPrice, 17);
     EXPECT_EQ(gold->costPrice, 0) << "left as it was";
     EXPECT_EQ(votes->price, 600);
-    EXPECT_EQ(listed(), (std::vector<int32_t>{1}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"tab 1"}));
 
     // Goods built later from the configuration carry the new price.
     socket->feed(PacketBytes().i32(110000001).i8(3).i32(3).frame(PacketConst::SET_PRICE));

@@ -249,7 +249,7 @@ void NpcBoardMediator::act(const FuncVO& func) {
     case 100: {
         auto bag = rt::find<BackpackProxy>();
         if (bag && bag->getItemCountById(QUICK_BUY_ITEM) >= 1) break;
-        QuickBuyBody buy{func.label(), 1, ItemXmlUtil::createItemById(QUICK_BUY_ITEM, -1), [] {}};
+        QuickBuyBody buy{func.label(), 1, ItemXmlUtil::createItemById(QUICK_BUY_ITEM, -1), [](bool) {}, {}};
         send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::ITEMQUICKBUY_CONST, EventConst::ITEM_QUICK_BUY, buy));
         break;
     }

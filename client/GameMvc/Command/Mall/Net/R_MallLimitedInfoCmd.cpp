@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Mall/MallProxy.h"
@@ -53,10 +54,8 @@ void R_MallLimitedInfoCmd::read(RecvPacket& packet) {
         break;
     default: break;
     }
-    // The board lists by tab index: the limited tab's index stands for its type.
-    if (mall->currentType != MallProxy::LIMITED_TYPE) return;
-    if (const int32_t tab = mall->tabIndexOf(MallProxy::LIMITED_TYPE); tab >= 0)
-        send(EventConst::MALL_ITEM_LIST_SHOW, tab);
+    if (mall->currentType == MallProxy::LIMITED_TYPE)
+        send(EventConst::MALL_ITEM_LIST_SHOW, MallTypeList{MallProxy::LIMITED_TYPE, false});
 }
 
 GAME_COMMAND(R_MallLimitedInfoCmd)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Mall/MallProxy.h"

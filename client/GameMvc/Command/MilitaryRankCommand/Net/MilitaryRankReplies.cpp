@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "GameLogic/Event/MallBodies.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Proxy/General/MilitaryRankProxy.h"
+#include "GameMvc/Proxy/Mall/MallProxy.h"
 #include "rt/core/Trace.h"
 
 namespace {
@@ -125,10 +128,14 @@ void R_MilitaryRankCmd::read(RecvPacket& p) {
     const uint32_t rankId = uint32_t(p.readInt());
     auto proxy = ranks("R_MilitaryRankCmd");
     if (!proxy) return;
+    const bool changed = proxy->currentID != rankId;
     proxy->currentID = rankId;
     proxy->changeValue();
     if (auto board = rt::find<MilitaryRankMediator>(); board && board->isStage())
         board->setModel(proxy->militaryRanks(), proxy->currentIndex());
+    // The rank decides which honour goods the mall shows: list them again.
+    if (auto mall = rt::find<MallProxy>(); changed && mall && mall->currentType == MallProxy::RANK_TYPE)
+        send(EventConst::MALL_ITEM_LIST_SHOW, MallTypeList{MallProxy::RANK_TYPE, false});
 }
 
 GAME_COMMAND(R_SoldierTitleInitCmd)
