@@ -1,8 +1,7 @@
 #pragma once
 // Glyph strips: the glyphs short, often rewritten texts are made of (damage
-// numbers, counters, number rolls, names and levels: digits, signs, a few
-// symbols, Latin letters, and the Chinese characters of their captions),
-// kept per face, size and style,
+// numbers, counters, number rolls: digits, signs, a few symbols, and the
+// Chinese characters of their captions), kept per face, size and style,
 // with each glyph's metrics from pango and its coverage as cairo draws it at
 // a scale, and, per outline (an outer glow), the glyph drawn with its
 // outline. A one-line text of one format made only of such characters is
