@@ -4,7 +4,7 @@
 // every frame, 20 outlined damage numbers changing every frame) and a city
 // (80 animated buildings of 200x200, 12 frames each, every building its own
 // frames, on a map larger than the screen), each under the main screen's
-// HUD as the shipped skins draw it. Frames of animations are separate
+// HUD of the shipped skins as the game shows it there. Frames of animations are separate
 // BitmapData marked as animation frames, as the widget kit's sprite sheets
 // and bitmap clips make them.
 #include <functional>
@@ -54,10 +54,29 @@ struct Scene {
     }
 };
 
+// What the game's HUD shows of the skin where: the activity hall's board
+// ("top") is bound into a window of its own and a tapped player's panel
+// ("otherInfo") shows only for a player; the buttons that wait for their
+// activities start hidden; a fight hides the player panel, the menu bar and
+// the top and prompt rows besides (MainUIMediator's build and hideParts).
+enum class HudIn { City, Fight };
+inline const std::vector<std::string>& hiddenParts(HudIn where) {
+    static const std::vector<std::string> city = {
+        "top",       "otherInfo",   "wonderfulActivityBtn", "openWelfareBtn", "firstRechargeBtn",
+        "vipExpBtn", "herogiftBtn", "warBibleBtn"};
+    static const std::vector<std::string> fight = [] {
+        auto parts = city;
+        for (const char* more : {"selfInfo", "rightBottom", "activityAllBtn", "onlineAwardBtn"}) parts.push_back(more);
+        return parts;
+    }();
+    return where == HudIn::City ? city : fight;
+}
+
 // The main screen's HUD of the shipped skins (res/skins/mainUISwf.xml's
 // "MainUISkin": the player panel, the top buttons, the menus, the bars and
-// outlines, pictures and texts), at the design size over the scene.
-inline void hud(Scene& sc) {
+// outlines, pictures and texts), at the design size over the scene, with
+// the parts the game hides there hidden.
+inline void hud(Scene& sc, HudIn where) {
     static const bool loaded = [] {
         rt::installSkinAssets();
         auto lib = rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml");
@@ -65,7 +84,12 @@ inline void hud(Scene& sc) {
         return lib != nullptr;
     }();
     if (!loaded) return;
-    if (auto skin = rt::createSkin("mainUISwf", "MainUISkin")) sc.root->addChild(skin);
+    auto skin = rt::createSkin("mainUISwf", "MainUISkin");
+    auto* parts = dynamic_cast<rt::DisplayObjectContainer*>(skin.get());
+    if (!parts) return;
+    for (const auto& name : hiddenParts(where))
+        if (auto part = parts->getChildByName(name)) part->setVisible(false);
+    sc.root->addChild(skin);
 }
 
 inline void fight(Scene& sc) {
@@ -91,7 +115,7 @@ inline void fight(Scene& sc) {
         sc.root->addChild(n);
         numbers->push_back(n);
     }
-    hud(sc);
+    hud(sc, HudIn::Fight);
     sc.step = [clips, numbers](int frame) {
         for (auto& c : *clips) c->advancePlayhead();
         for (size_t i = 0; i < numbers->size(); ++i) {
@@ -115,7 +139,7 @@ inline void city(Scene& sc) {
         map->addChild(b);
         buildings->push_back(b);
     }
-    hud(sc);
+    hud(sc, HudIn::City);
     sc.step = [buildings](int) {
         for (auto& b : *buildings) b->advancePlayhead();
     };

@@ -78,6 +78,13 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 void EventDispatcher::invoke(Event& event, bool capturePhase) {
     auto it = listeners_.find(event.type());
     if (it == listeners_.end() || it->second.empty()) return;
+    if (it->second.size() == 1) {  // most objects: one listener, no list to copy
+        const std::shared_ptr<Entry> entry = it->second.front();
+        if (entry->removed || entry->capture != capturePhase) return;
+        event.currentTarget_ = this;
+        entry->fn(event);
+        return;
+    }
     EntryList snapshot = it->second;  // listeners added now wait for the next dispatch
     std::shared_ptr<bool> alive = alive_;
     for (auto& entry : snapshot) {
@@ -105,9 +112,12 @@ bool EventDispatcher::dispatchEvent(Event& incoming) {
     // An event that does not bubble only needs the path when an ancestor
     // listens for its type (capture listeners); most such events (frames,
     // loads, timers) have none, and skip building it.
+    // A frame broadcast is heard only where it is sent (each object that
+    // listens gets its own), so it never needs the path.
     bool needPath = event.bubbles();
-    for (EventDispatcher* p = eventParent(); p && !needPath; p = p->eventParent())
-        needPath = p->hasEventListener(event.type());
+    if (!needPath && !isBroadcastType(event.type()))
+        for (EventDispatcher* p = eventParent(); p && !needPath; p = p->eventParent())
+            needPath = p->hasEventListener(event.type());
     std::vector<std::pair<EventDispatcher*, std::shared_ptr<bool>>> path;
     if (needPath)
         for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) path.emplace_back(p, p->alive_);

@@ -270,7 +270,9 @@ class CairoRenderer final : public Renderer {
 public:
     CairoRenderer()
         : cache_(size_t(std::clamp<long long>(Settings::get().integer("render.cacheMB", kDefaultCacheMB), 8, 4096))
-                 << 20) {}
+                 << 20) {
+        keepRuns_ = Settings::get().boolean("render.keepComposites", true);
+    }
     ~CairoRenderer() override { clearCaches(); }
 
     void render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
@@ -294,6 +296,7 @@ private:
         FrameDamage* log = nullptr;  // notes the operations on the frame (null on other surfaces)
         uint64_t clipKey = 0;        // the clips in force, for the operations' keys
         bool plainClip = true;       // the clip is `cull`, whole pixels (no path, no mask)
+        bool frame = false;          // drawing straight onto the frame's pixels (no group, no mask)
     };
     // Pixels drawn straight into a surface: where they are.
     struct DirectDraw {
@@ -339,8 +342,30 @@ private:
     struct Hidden {
         size_t first = 0;  // the children before it are hidden, except in `rest`
         IRect rest;
+        bool found = false;  // a child covers a part (the first child too, which hides nothing)
     };
     Hidden hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
+    // The children of a container from the one that covers a part of the
+    // clip opaquely on (`hidden.first`) draw the whole clip as they drew it
+    // in an earlier frame when none of them changed and the pixels beside
+    // that part (`hidden.rest`, all that shows through them) hold what they
+    // held then: inside the part everything before is painted over. Such a
+    // run, once it held still for a frame, is kept as the clip's pixels
+    // after it (the raster cache's `Composite`) and then copied. True when
+    // the run was copied; otherwise `capture` tells whether to keep the
+    // pixels once the run is drawn, under `key`.
+    struct Run {
+        bool capture = false;
+        uint64_t key = 0, marks = 0;
+    };
+    bool keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden, Ctx& ctx,
+                 Run& run);
+    void keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run);
+    struct RunSeen {
+        uint64_t stamps = 0, key = 0, frame = 0;
+    };
+    std::unordered_map<const DisplayObjectContainer*, RunSeen> runs_;
+    bool keepRuns_ = true;
     // Whether every pixel of a picture is opaque (pictures with an alpha
     // channel looked at once for each version of their pixels: versions are
     // never given twice, so a picture at the address of a dead one is new).
@@ -453,7 +478,12 @@ private:
     FrameInputs inputs_;
     bool haveInputs_ = false;
     mutable std::vector<std::pair<const BitmapFilter*, uint64_t>> filtersSeen_;
-    bool unsettled_ = false;  // the frame drew something that a later frame may draw otherwise
+    bool unsettled_ = false;       // the frame drew something that a later frame may draw otherwise
+    uint64_t unsettledMarks_ = 0;  // how often anything was drawn so (a composite drawn meanwhile is not kept)
+    void unsettle() {
+        unsettled_ = true;
+        ++unsettledMarks_;
+    }
     FrameDamage damage_;
     void noteFilter(const BitmapFilter& f, uint64_t hash) const {
         if (recordingFilters_) filtersSeen_.emplace_back(&f, hash);
@@ -550,6 +580,7 @@ void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& tar
     ctx.cr = cr;
     ctx.log = log;
     ctx.cull = {0, 0, target.width, target.height};
+    ctx.frame = true;
     // Root space to device: the root's own placement is part of the drawing.
     ctx.rootToDevice = parentM;
     drawObject(root, parentM, 1.0, ctx);
@@ -675,17 +706,17 @@ IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, 
 CairoRenderer::Hidden CairoRenderer::hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M,
                                                     const Ctx& ctx) {
     const auto& children = cont.children();
-    if (children.size() < 2 || ctx.maskMode) return {};
+    if (children.empty() || ctx.maskMode) return {};
     // Only a container over most of the clip can hold a child that hides much.
     const IRect reach = intersect(ctx.cull, outward(M.transformRect(cont.localBounds())));
     if (pixels(reach) < 0.5 * pixels(ctx.cull)) return {};
     int budget = 256;
-    for (size_t i = children.size(); i-- > 1 && budget > 0;) {
+    for (size_t i = children.size(); i-- > 0 && budget > 0;) {
         const IRect c = opaqueCover(*children[i], M, ctx.cull, 0.5 * pixels(ctx.cull), false, 0, budget);
         if (pixels(c) < 0.5 * pixels(ctx.cull)) continue;
         const IRect rest = beside(ctx.cull, c);
         if (rest == ctx.cull) continue;
-        return {i, rest};
+        return {i, rest, true};
     }
     return {};
 }
@@ -849,7 +880,9 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
                      mixd(mixMatrix(mixMatrix(mix(mix(0x7d, signature(o, false)), signature(*mask, false)), M), mm),
                           alpha));
                 FrameDamage* log = ctx.log;
+                const bool onFrame = ctx.frame;
                 ctx.log = nullptr;
+                ctx.frame = false;
                 cairo_push_group(cr);
                 if (asGroup) drawGroup(o, M, alpha, ctx);
                 else drawContent(o, M, alpha, ctx);
@@ -865,6 +898,7 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
                 cairo_pattern_destroy(maskPat);
                 cairo_pattern_destroy(content);
                 ctx.log = log;
+                ctx.frame = onFrame;
             }
         }
     }
@@ -927,6 +961,8 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
             ctx.cull = savedCull;
             ctx.clipKey = savedClip;
         }
+        Run run;
+        if (hidden.found && keptRun(*cont, M, alpha, hidden, ctx, run)) return;
         for (size_t i = hidden.first; i < children.size(); ++i) {
             const auto& child = children[i];
             if (kept && !(*kept)[i].intersects(localCull)) {
@@ -940,7 +976,136 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
                 drawObject(*child, M, alpha, ctx);
             }
         }
+        if (run.capture) keepRun(*cont, ctx, run);
     }
+}
+
+// A hash of the pixels of a rectangle of a surface (stride in pixels).
+uint64_t hashPixels(const uint32_t* first, int stride, int w, int h) {
+    uint64_t a = 0x243f6a8885a308d3ull, b = 0x13198a2e03707344ull;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = first + size_t(y) * size_t(stride);
+        int x = 0;
+        for (; x + 2 <= w; x += 2) {
+            uint64_t v;
+            std::memcpy(&v, row + x, sizeof v);
+            a = (a ^ v) * 0x9e3779b97f4a7c15ull;
+            b = (b + v) * 0xc2b2ae3d27d4eb4full;
+        }
+        if (x < w) a = (a ^ row[x]) * 0x9e3779b97f4a7c15ull;
+        a ^= a >> 29;
+    }
+    return mix(a, b);
+}
+
+// The image surface a context draws on, where its device rectangle r lies
+// in it; false when r is not wholly on its pixels.
+bool surfacePixels(cairo_t* cr, const IRect& r, uint32_t*& first, int& stride) {
+    cairo_surface_t* t = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(t) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double ox = 0, oy = 0;
+    cairo_surface_get_device_offset(t, &ox, &oy);
+    if (ox != std::floor(ox) || oy != std::floor(oy)) return false;
+    const int x = r.x + int(ox), y = r.y + int(oy);
+    if (x < 0 || y < 0 || x + r.w > cairo_image_surface_get_width(t) || y + r.h > cairo_image_surface_get_height(t))
+        return false;
+    stride = cairo_image_surface_get_stride(t) / 4;
+    first = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t)) + size_t(y) * size_t(stride) + x;
+    return true;
+}
+
+void markDirty(cairo_t* cr, const IRect& r) {
+    cairo_surface_t* t = cairo_get_group_target(cr);
+    double ox = 0, oy = 0;
+    cairo_surface_get_device_offset(t, &ox, &oy);
+    cairo_surface_mark_dirty_rectangle(t, r.x + int(ox), r.y + int(oy), r.w, r.h);
+}
+
+bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden,
+                            Ctx& ctx, Run& run) {
+    if (!keepRuns_ || !ctx.frame || !ctx.plainClip || ctx.maskMode || drawIntoDepth_ != 0 || alpha < 1.0 ||
+        ctx.cull.empty() || double(ctx.cull.w) * ctx.cull.h * 4 > double(cache_.budget()) / 4)
+        return false;
+    const auto& children = cont.children();
+    // What changed through invalidation shows in the stamps alone; the
+    // pixels of bitmaps and the filters' parameters only in the signature.
+    uint64_t stamps = mix(mix(0x6e, hidden.first), children.size());
+    for (size_t i = hidden.first; i < children.size(); ++i)
+        stamps = mix(mix(stamps, reinterpret_cast<uintptr_t>(children[i].get())), children[i]->subtreeStamp());
+    RunSeen& seen = runs_[&cont];
+    const uint64_t frame = cache_.frame();
+    if (seen.stamps != stamps || seen.frame + 1 < frame) {
+        seen = {stamps, 0, frame};
+        return false;
+    }
+    seen.frame = frame;
+    uint32_t* first = nullptr;
+    int stride = 0;
+    if (!surfacePixels(ctx.cr, ctx.cull, first, stride)) return false;
+    const IRect& c = ctx.cull;
+    uint64_t key =
+        mixd(mix(mixMatrix(mix(0xc3, ctx.clipKey), M), uint64_t(uint32_t(c.x)) << 32 | uint32_t(c.y)), alpha);
+    key = mix(key, uint64_t(uint32_t(c.w)) << 32 | uint32_t(c.h));
+    if (!hidden.rest.empty()) {
+        const IRect& r = hidden.rest;
+        cairo_surface_flush(cairo_get_group_target(ctx.cr));
+        key = mix(key, hashPixels(first + size_t(r.y - c.y) * size_t(stride) + (r.x - c.x), stride, r.w, r.h));
+    }
+    for (size_t i = hidden.first; i < children.size(); ++i) key = mix(key, signature(*children[i], false));
+    const RasterKey rkey{&cont, RasterKind::Composite, 0};
+    const std::weak_ptr<const void> owner = cont.weak_from_this();
+    if (CachedRaster* kept = cache_.find(rkey, owner); kept && kept->source == key && kept->relX == c.x &&
+                                                       kept->relY == c.y && kept->width == c.w && kept->height == c.h) {
+        cache_.used(rkey);
+        cairo_surface_flush(cairo_get_group_target(ctx.cr));
+        const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(kept->surface));
+        const int fromStride = cairo_image_surface_get_stride(kept->surface) / 4;
+        for (int y = 0; y < c.h; ++y)
+            std::memcpy(first + size_t(y) * size_t(stride), from + size_t(y) * size_t(fromStride), size_t(c.w) * 4);
+        markDirty(ctx.cr, c);
+        note(ctx, c, mix(0x5e7c, key));
+        ++stats_.compositesKept;
+        return true;
+    }
+    // Kept once the run has drawn the same twice.
+    run.capture = seen.key == key;
+    seen.key = key;
+    run.key = key;
+    run.marks = unsettledMarks_;
+    return false;
+}
+
+void CairoRenderer::keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run) {
+    // Not what drew something a later frame may draw otherwise.
+    if (run.marks != unsettledMarks_) return;
+    const IRect& c = ctx.cull;
+    uint32_t* first = nullptr;
+    int stride = 0;
+    if (!surfacePixels(ctx.cr, c, first, stride)) return;
+    const RasterKey rkey{&cont, RasterKind::Composite, 0};
+    const int toStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, c.w);
+    if (!cache_.admit(rkey, size_t(toStride) * size_t(c.h))) return;
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.w, c.h);
+    if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surf);
+        return;
+    }
+    cairo_surface_flush(cairo_get_group_target(ctx.cr));
+    auto* to = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf));
+    for (int y = 0; y < c.h; ++y)
+        copyPast(first + size_t(y) * size_t(stride), to + size_t(y) * size_t(toStride / 4), c.w);
+    cairo_surface_mark_dirty(surf);
+    CachedRaster fresh;
+    fresh.surface = surf;
+    fresh.width = c.w;
+    fresh.height = c.h;
+    fresh.relX = c.x;
+    fresh.relY = c.y;
+    fresh.source = run.key;
+    fresh.opaque = true;
+    cache_.put(rkey, cont.weak_from_this(), std::move(fresh), RasterUse::Transient);
 }
 
 // ------------------------------------------------------------------ vectors
@@ -1285,7 +1450,7 @@ const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData
     // A scale that changes every frame is drawn from the pixels (or a level
     // of them) instead of filling the cache with copies seen once.
     if (moving && !kept) {
-        unsettled_ = true;
+        unsettle();
         return nullptr;
     }
     if (kept) {
@@ -1295,11 +1460,11 @@ const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData
         if (kept->pendingSource != version) {
             kept->pendingSource = version;
             kept->pendingFrame = cache_.frame();
-            unsettled_ = true;
+            unsettle();
             return nullptr;
         }
         if (kept->pendingFrame == cache_.frame()) {
-            unsettled_ = true;
+            unsettle();
             return nullptr;
         }
     }
@@ -1311,7 +1476,7 @@ const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData
         return nullptr;
     }
     if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) {
-        unsettled_ = true;
+        unsettle();
         return nullptr;
     }
     cairo_surface_t* surf = scaledPart(*data, sx, sy, smooth, w, h, 0, 0, w, h);
@@ -1388,7 +1553,7 @@ void CairoRenderer::drawTiles(const std::shared_ptr<BitmapData>& data, double sx
             ++stats_.scaledBuilt;
             blitSurface(ctx, surf, x, y, tw, th, alpha, opaque, mix(key.variant, version));
             if (!cache_.admit(key, size_t(tw) * size_t(th) * 4)) {
-                unsettled_ = true;  // kept in a later frame, perhaps
+                unsettle();  // kept in a later frame, perhaps
                 cairo_surface_destroy(surf);
                 continue;
             }
@@ -1435,7 +1600,7 @@ const CachedRaster* CairoRenderer::levelRaster(const std::shared_ptr<BitmapData>
     const int w = std::max(1, (data->width() + (1 << k) - 1) >> k);
     const int h = std::max(1, (data->height() + (1 << k) - 1) >> k);
     if (!cache_.admit(key, size_t(w) * size_t(h) * 4)) {
-        unsettled_ = true;
+        unsettle();
         return nullptr;
     }
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -1608,7 +1773,7 @@ void CairoRenderer::drawText(const TextField& t, const Matrix& M, double alpha, 
         }
         cairo_surface_destroy(s);
     }
-    if (t.isInput()) unsettled_ = true;  // its caret blinks
+    if (t.isInput()) unsettle();  // its caret blinks
     if (auto caret = t.caretRect(); caret && !ctx.maskMode) {
         cairo_t* cr = ctx.cr;
         cairo_matrix_t cm = toCairo(M);
@@ -1944,6 +2109,7 @@ void CairoRenderer::endFrame() {
         std::erase_if(motion_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(layers_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(shapes_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+        std::erase_if(runs_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(opaque_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
     }
     cache_.endFrame();
@@ -1961,6 +2127,7 @@ void CairoRenderer::clearCaches() {
     motion_.clear();
     layers_.clear();
     shapes_.clear();
+    runs_.clear();
     opaque_.clear();
     stats_.cacheBytes = 0;
     stats_.cacheRasters = 0;

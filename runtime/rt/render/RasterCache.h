@@ -26,7 +26,7 @@
 
 namespace rt {
 
-enum class RasterKind : uint8_t { Scaled, ScaledSmooth, Group, Level, Tile, TileSmooth, Shape };
+enum class RasterKind : uint8_t { Scaled, ScaledSmooth, Group, Level, Tile, TileSmooth, Shape, Composite };
 
 enum class RasterUse : uint8_t { Transient, WhileOwnerLives };
 

@@ -35,6 +35,7 @@ struct RenderStats {
     int resampled = 0;        // bitmaps drawn through a transform
     int vectorItems = 0;      // Graphics items filled or stroked
     int shapesKept = 0;       // vector shapes drawn from their kept coverage
+    int compositesKept = 0;   // runs of still children copied from the pixels they left before
     int groupsRendered = 0;   // filtered/cached groups drawn afresh
     int groupsReused = 0;     // filtered/cached groups taken from the cache
     int scaledBuilt = 0;      // scaled bitmap rasters made

@@ -12,6 +12,7 @@
 
 #include "rt/display/BitmapData.h"
 #include "rt/text/Fonts.h"
+#include "rt/text/Utf8.h"
 
 namespace rt::glyphstrip {
 
@@ -19,11 +20,18 @@ namespace {
 
 bool on = true;
 
+// Latin letters: their advance may change with the next glyph (kerning),
+// and a pair may shape into other glyphs; each pair they stand in is laid
+// out once to see how it shapes.
+bool latin(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
 // Characters whose glyphs never change with their neighbours in the
 // bundled font: digits, signs and a few symbols, the space, and the CJK
-// ideographs (no kerning, no ligatures, one script run).
+// ideographs (no kerning, no ligatures, one script run); and the Latin
+// letters in the pairs that shape as their glyphs alone.
 bool served(char32_t c) {
     if (c >= U'0' && c <= U'9') return true;
+    if (latin(c)) return true;
     if (c >= 0x4E00 && c <= 0x9FFF) return true;
     switch (c) {
     case U' ':
@@ -40,7 +48,8 @@ bool served(char32_t c) {
     }
 }
 
-constexpr size_t kMaxFaces = 24, kMaxGlyphs = 512, kMaxScales = 4, kMaxLooks = 8, kMaxSeams = 4096;
+constexpr size_t kMaxFaces = 24, kMaxGlyphs = 512, kMaxScales = 4, kMaxLooks = 8, kMaxSeams = 4096, kMaxPairs = 4096;
+constexpr int kNoPair = -1;
 
 // A glyph's coverage at one scale, as cairo draws it for an origin on a
 // whole pixel: (dx, dy) from the origin, w x h coverages.
@@ -108,6 +117,9 @@ struct Face {
     int height = 0, baseline = 0, logicalY = 0;
     std::unordered_map<char32_t, int> index;  // -1: not one the strip serves
     std::vector<Glyph> glyphs;
+    // Of two characters (a Latin letter among them), the first's advance
+    // before the second, or kNoPair when they shape otherwise.
+    std::unordered_map<uint64_t, int> pairs;
     std::list<Scale> scales;  // most recently used first
     std::list<Look> looks;
 
@@ -193,19 +205,9 @@ int glyphOf(Face& face, const ResolvedFormat& f, char32_t c) {
     if (auto it = face.index.find(c); it != face.index.end()) return it->second;
     int slot = -1;
     if (served(c) && face.glyphs.size() < kMaxGlyphs) {
-        char utf8[8] = {};
-        int n = 0;
-        if (c < 0x80) {
-            utf8[n++] = char(c);
-        } else if (c < 0x800) {
-            utf8[n++] = char(0xC0 | (c >> 6));
-            utf8[n++] = char(0x80 | (c & 0x3F));
-        } else {
-            utf8[n++] = char(0xE0 | (c >> 12));
-            utf8[n++] = char(0x80 | ((c >> 6) & 0x3F));
-            utf8[n++] = char(0x80 | (c & 0x3F));
-        }
-        PangoLayout* layout = layoutOf(f, utf8);
+        std::string one;
+        utf8::append(one, c);
+        PangoLayout* layout = layoutOf(f, one.c_str());
         PangoFont* font = nullptr;
         PangoGlyphInfo info{};
         PangoRectangle logical;
@@ -222,6 +224,42 @@ int glyphOf(Face& face, const ResolvedFormat& f, char32_t c) {
     }
     face.index.emplace(c, slot);
     return slot;
+}
+
+// How two characters stand side by side in a layout: the advance of the
+// first before the second (kerning moves it), when the pair is laid out as
+// their glyphs alone, one after the other, on the line of the face.
+int pairAdvance(Face& face, const ResolvedFormat& f, char32_t a, int slotA, char32_t b, int slotB) {
+    const uint64_t key = uint64_t(a) << 32 | uint64_t(b);
+    if (auto it = face.pairs.find(key); it != face.pairs.end()) return it->second;
+    if (face.pairs.size() >= kMaxPairs) face.pairs.clear();
+    std::string two;
+    utf8::append(two, a);
+    utf8::append(two, b);
+    PangoLayout* layout = layoutOf(f, two.c_str());
+    int advance = kNoPair;
+    std::vector<PangoGlyphInfo> infos;
+    bool oneFont = true;
+    if (pango_layout_get_line_count(layout) == 1) {
+        PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+        for (GSList* r = line ? line->runs : nullptr; r; r = r->next) {
+            auto* run = static_cast<PangoGlyphItem*>(r->data);
+            if (!run->glyphs || run->item->analysis.font != face.font) oneFont = false;
+            for (int i = 0; run->glyphs && i < run->glyphs->num_glyphs; ++i) infos.push_back(run->glyphs->glyphs[i]);
+        }
+    }
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const Glyph &ga = face.glyphs[size_t(slotA)], &gb = face.glyphs[size_t(slotB)];
+    if (oneFont && infos.size() == 2 && infos[0].glyph == ga.id && infos[1].glyph == gb.id &&
+        infos[0].geometry.x_offset == ga.xOffset && infos[0].geometry.y_offset == ga.yOffset &&
+        infos[1].geometry.width == gb.width && infos[1].geometry.x_offset == gb.xOffset &&
+        infos[1].geometry.y_offset == gb.yOffset && logical.height == face.height && logical.y == face.logicalY &&
+        logical.width == infos[0].geometry.width + gb.width && pango_layout_get_baseline(layout) == face.baseline)
+        advance = infos[0].geometry.width;
+    g_object_unref(layout);
+    face.pairs.emplace(key, advance);
+    return advance;
 }
 
 template <class T>
@@ -462,6 +500,11 @@ void clear() { strips().faces.clear(); }
 bool layOut(const std::u32string& text, const ResolvedFormat& f, Line& line) {
     line = Line{};
     if (!on || text.empty() || text.size() > 64 || f.underline || f.letterSpacing != 0 || f.indent != 0) return false;
+    // Latin letters and ideographs are runs of two scripts, which cairo
+    // draws apart: one script a text.
+    if (std::any_of(text.begin(), text.end(), latin) &&
+        std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }))
+        return false;
     Face* face = faceFor(f);
     if (!face->font) return false;
     Line out;
@@ -469,10 +512,19 @@ bool layOut(const std::u32string& text, const ResolvedFormat& f, Line& line) {
     out.x.reserve(text.size());
     int pen = 0;
     PangoRectangle ink{0, 0, 0, 0};
-    for (char32_t c : text) {
-        const int slot = glyphOf(*face, f, c);
+    int next = glyphOf(*face, f, text[0]);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        const int slot = next;
         if (slot < 0) return false;
-        const Glyph& g = face->glyphs[size_t(slot)];
+        const Glyph g = face->glyphs[size_t(slot)];  // a copy: the next glyph may grow the strip
+        int advance = g.width;
+        if (i + 1 < text.size()) {
+            next = glyphOf(*face, f, text[i + 1]);
+            if (next < 0) return false;
+            if (latin(c) || latin(text[i + 1])) advance = pairAdvance(*face, f, c, slot, text[i + 1], next);
+            if (advance == kNoPair) return false;
+        }
         out.glyphs.push_back(uint32_t(slot));
         out.x.push_back(pen);
         // The union of the inked glyphs, as pango takes it.
@@ -488,7 +540,7 @@ bool layOut(const std::u32string& text, const ResolvedFormat& f, Line& line) {
                 ink.y = ny;
             }
         }
-        pen += g.width;
+        pen += advance;
     }
     out.face = face;
     out.width = pen;

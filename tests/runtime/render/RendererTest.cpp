@@ -9,6 +9,7 @@
 #include "rt/display/Stage.h"
 #include "rt/render/PixelCode.h"
 #include "rt/render/PixelOps.h"
+#include "rt/text/GlyphStrip.h"
 #include "rt/text/TextField.h"
 
 using namespace rt;
@@ -31,6 +32,15 @@ const Rgba kBlue{0, 0, 255, 255};
 std::array<double, 20> greyMatrix(double g) {
     return {0.3086, g, 0.082, 0, 0, 0.3086, g, 0.082, 0, 0, 0.3086, g, 0.082, 0, 0, 0, 0, 0, 1, 0};
 }
+
+// An outlined label is drawn from its glyph strip when it can be (the
+// strips' own tests); these tests want it drawn as the filtered group it is.
+struct LabelsAsGroups {
+    LabelsAsGroups() { glyphstrip::setEnabled(false); }
+    ~LabelsAsGroups() { glyphstrip::setEnabled(true); }
+    LabelsAsGroups(const LabelsAsGroups&) = delete;
+    LabelsAsGroups& operator=(const LabelsAsGroups&) = delete;
+};
 
 }  // namespace
 
@@ -283,6 +293,7 @@ TEST_F(RenderFixture, MirroredBitmap) {
 }
 
 TEST_F(RenderFixture, FilteredGroupsAreReusedUntilTheirSubtreeChanges) {
+    const LabelsAsGroups groups;
     auto root = make<Sprite>();
     auto label = make<TextField>();
     label->setAutoSize("left");
@@ -352,6 +363,7 @@ TEST_F(RenderFixture, AnimationFramesAreScaledAtFirstSightAndKeptWhileTheyLive) 
 }
 
 TEST_F(RenderFixture, FilteredGroupIsReusedWhileItMovesAcrossTheEdge) {
+    const LabelsAsGroups groups;
     auto root = make<Sprite>();
     auto label = make<TextField>();
     label->setAutoSize("left");

@@ -191,6 +191,26 @@ TEST_F(TimeTest, FramesAtTheStageRate) {
     EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(TimeTest, AFrameIsHeardByEachListenerAtItsOwnObjectOnly) {
+    // A frame is no event of the tree: a parent listening (capture or not)
+    // hears its own frame once, never its children's.
+    auto parent = make<Sprite>(), child = make<Sprite>();
+    parent->addChild(child);
+    std::vector<std::string> log;
+    auto note = [&](const char* who) {
+        return [&log, who](Event& e) {
+            log.push_back(std::string(who) + (e.eventPhase() == EventPhase::AtTarget ? " at target" : " elsewhere") +
+                          (e.target() == e.currentTarget() ? "" : " of another"));
+        };
+    };
+    parent->addEventListener(Event::ENTER_FRAME, note("parent"));
+    parent->addEventListener(Event::ENTER_FRAME, note("parent capturing"), true);
+    child->addEventListener(Event::ENTER_FRAME, note("child"));
+    child->addEventListener(Event::ENTER_FRAME, note("child again"));
+    Runtime::get().advance(1000.0 / 30);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent at target", "child at target", "child again at target"}));
+}
+
 TEST_F(TimeTest, WallClockAndRandomAreInjectable) {
     Runtime::get().setWallClock([] { return 1700000000.5; });
     EXPECT_DOUBLE_EQ(Runtime::get().wallSeconds(), 1700000000.5);

@@ -31,8 +31,10 @@ struct Look {
 const Look kLooks[] = {{12, false, false, 0xffffff}, {14, true, false, 0xffe060},  {18, false, false, 0xff3030},
                        {20, false, true, 0x30ff60},  {13, false, false, 0x000000}, {24, true, false, 0xffffff}};
 
-const char* const kTexts[] = {"-1234", "+56", "0",   "资源 12345", "9,870",     "12:05", "3/10",
-                              "100%",  "(7)", " 8 ", "1.5",        "暴击 -999", "11111", "40404"};
+const char* const kTexts[] = {"-1234",   "+56",      "0",     "资源 12345", "9,870",     "12:05",
+                              "3/10",    "100%",     "(7)",   " 8 ",        "1.5",       "暴击 -999",
+                              "11111",   "40404",    "Lv.25", "Gold 1234",  "Commander", "Wave 7/10",
+                              "HP -999", "AVAToWaY", "Tj",    "fi ff",      "Tj 等级",   "等级 fi"};
 
 // A field as the widget kit makes its labels; strips on or off while it
 // lays out and draws.
@@ -151,7 +153,8 @@ TEST_F(GlyphStripTest, OutlinedNumbersDrawAsTheirFilteredGroups) {
                     t->setY(t->y() - 0.7);  // rising
                     if ((frame + int(i)) % 4 == 0) {
                         glyphstrip::setEnabled(s == 0);
-                        t->setText("-" + std::to_string((frame * 37 + int(i) * 101) % 9000 + 10));
+                        const char* word = i % 3 == 0 ? "Gold " : i % 3 == 1 ? "Lv." : "-";
+                        t->setText(word + std::to_string((frame * 37 + int(i) * 101) % 9000 + 10));
                         t->textWidth();
                         glyphstrip::setEnabled(true);
                     }
@@ -167,8 +170,8 @@ TEST_F(GlyphStripTest, OutlinedNumbersDrawAsTheirFilteredGroups) {
 }
 
 TEST_F(GlyphStripTest, OtherTextsKeepTheLayout) {
-    // Latin letters (kerning), several formats, a caret: no strip.
-    auto latin = label("Lv.25", kLooks[0], true, true);
+    // Letters the strips do not serve, several formats, a caret: no strip.
+    auto latin = label("Ωμέγα 25", kLooks[0], true, true);
     auto root = make<Sprite>();
     root->addChild(latin);
     auto twoFormats = make<TextField>();

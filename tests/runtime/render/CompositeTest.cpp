@@ -1,0 +1,176 @@
+// Still children over an opaque window (a board over a moving scene) are
+// copied from the pixels they left in an earlier frame: that copy may change
+// no pixel of the frame, whatever changes under the board, beside it or in
+// it. Every frame is compared byte for byte with the frame of a renderer
+// that sees the same frames and draws everything.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/Filters.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/render/Renderer.h"
+#include "rt/text/TextField.h"
+
+using namespace rt;
+
+namespace {
+
+constexpr int W = 300, H = 180;
+
+std::shared_ptr<BitmapData> speckled(int w, int h, uint32_t seed, bool opaque) {
+    auto b = std::make_shared<BitmapData>(w, h, !opaque, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint32_t a = opaque ? 255 : (seed >> 24) | 0x20;
+            b->setPixel32(x, y, a << 24 | (seed >> 4 & 0xffffff));
+        }
+    return b;
+}
+
+std::shared_ptr<TextField> text(const std::string& s, bool outline) {
+    auto t = make<TextField>();
+    t->setDefaultTextFormat(TextFormat("宋体", 13, 0xffe0a0));
+    t->setAutoSize("left");
+    t->setText(s);
+    if (outline) t->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 100)});
+    return t;
+}
+
+// A scene with an actor walking under a board as wide as the stage at a
+// scale that leaves half a pixel's column (853 units at 1.5), the board
+// holding shapes, pictures and texts, and a small popup over it.
+struct BoardOverScene {
+    std::shared_ptr<Sprite> root = make<Sprite>(), boards = make<Sprite>(), board = make<Sprite>(),
+                            popup = make<Sprite>();
+    std::shared_ptr<Bitmap> actor = make<Bitmap>(speckled(24, 30, 3, false)), icon;
+    std::shared_ptr<TextField> title = text("Talent 12", true), caption = text("等级 3 / 10", false);
+    std::shared_ptr<Shape> bar = make<Shape>();
+    std::shared_ptr<GlowFilter> glow = std::make_shared<GlowFilter>(0xffff00, 0.8, 4, 4, 2);
+    BoardOverScene() {
+        root->setScale(1.5);
+        root->addChild(make<Bitmap>(speckled(W, H, 1, true)));
+        root->addChild(actor);
+        root->addChild(boards);
+        boards->addChild(board);
+        const double wide = (W - 0.5) / 1.5;
+        board->graphics().beginFill(0x1c2024);
+        board->graphics().drawRect(0, 0, wide, H / 1.5);
+        board->graphics().endFill();
+        board->graphics().beginFill(0x303840, 0.8);
+        board->graphics().drawRoundRect(6, 6, wide - 12, 20, 8);
+        board->graphics().endFill();
+        icon = make<Bitmap>(speckled(30, 30, 9, false), true);
+        board->addChild(icon)->setPosition(12.3, 34.6);
+        board->addChild(title)->setPosition(50, 8);
+        board->addChild(caption)->setPosition(50, 40);
+        bar->graphics().lineStyle(1, 0xd0a040);
+        bar->graphics().beginFill(0x40c040, 0.7);
+        bar->graphics().drawRoundRect(0, 0, 80, 8, 6);
+        bar->graphics().endFill();
+        board->addChild(bar)->setPosition(50.5, 70.25);
+        auto group = make<Sprite>();
+        group->addChild(make<Bitmap>(speckled(20, 20, 13, false)));
+        group->setFilters({glow});
+        board->addChild(group)->setPosition(150, 60);
+        popup->graphics().beginFill(0x000000, 0.6);
+        popup->graphics().drawRoundRect(0, 0, 60, 24, 10);
+        popup->graphics().endFill();
+        popup->addChild(text("OK", false))->setPosition(20, 3);
+        boards->addChild(popup)->setPosition(120, 90);
+    }
+};
+
+std::unique_ptr<Renderer> drawingEverything() {
+    Settings::get().set("render.keepComposites", "false");
+    auto r = createCairoRenderer();
+    Settings::get().set("render.keepComposites", "");
+    return r;
+}
+
+struct Frames {
+    std::unique_ptr<Renderer> kept = createCairoRenderer(), all = drawingEverything();
+    std::vector<uint32_t> px = std::vector<uint32_t>(size_t(W) * H, 0x12345678u);
+    int copied = 0;  // frames in which a run was copied
+
+    void expectSame(const DisplayObject& root, const std::string& what, bool update = false) {
+        std::vector<DamageRect> changed;
+        if (update) kept->renderUpdate(root, RenderTarget{px.data(), W, H, W * 4}, changed, 0xff0000ff);
+        else kept->render(root, RenderTarget{px.data(), W, H, W * 4}, 0xff0000ff);
+        if (kept->stats().compositesKept > 0) ++copied;
+        std::vector<uint32_t> ref(px.size(), 0xfedcba98u);
+        all->render(root, RenderTarget{ref.data(), W, H, W * 4}, 0xff0000ff);
+        EXPECT_EQ(all->stats().compositesKept, 0);
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < px.size(); ++i)
+            if (px[i] != ref[i] && differ++ == 0) first = i;
+        EXPECT_EQ(differ, 0u) << what << ": first at " << first % size_t(W) << "," << first / size_t(W) << std::hex
+                              << " is " << px[first] << ", drawn " << ref[first];
+    }
+};
+
+class Composite : public ::testing::Test {
+protected:
+    void SetUp() override { Runtime::get().reset(); }
+};
+
+TEST_F(Composite, AStillBoardIsCopiedFromItsPixelsAndChangesNoPixel) {
+    BoardOverScene s;
+    Frames frames;
+    // The actor walks under the board, into the column it leaves and out.
+    for (int frame = 0; frame < 12; ++frame) {
+        s.actor->setPosition(150 + frame * 0.5, 40 + frame);
+        frames.expectSame(*s.root, "walking, frame " + std::to_string(frame));
+    }
+    EXPECT_GE(frames.copied, 8) << "the board is copied once it held still";
+    for (int frame = 0; frame < 6; ++frame) {
+        s.actor->setX(W / 1.5 - 10 + frame * 1.7);  // under the column the window leaves
+        frames.expectSame(*s.root, "beside the window, frame " + std::to_string(frame));
+    }
+
+    // Whatever changes in the board or over it shows, in the frame of the
+    // change and in the frames after it.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a picture's pixels", [&] { s.icon->bitmapData()->setPixel32(5, 5, 0xff00ff00); }},
+        {"a text", [&] { s.caption->setText("等级 4 / 10"); }},
+        {"an outlined text", [&] { s.title->setText("Talent 13"); }},
+        {"a shape", [&] { s.bar->graphics().drawCircle(4, 4, 3); }},
+        {"a filter changed in place", [&] { s.glow->color = 0x00ffff; }},
+        {"the popup moved", [&] { s.popup->setX(s.popup->x() + 0.5); }},
+        {"the popup hidden", [&] { s.popup->setVisible(false); }},
+        {"the board moved", [&] { s.board->setY(1); }},
+        {"the board faded", [&] { s.board->setAlpha(0.9); }},
+        {"the board at full alpha", [&] { s.board->setAlpha(1); }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        for (int frame = 0; frame < 4; ++frame) {
+            s.actor->setY(40 + frame);
+            frames.expectSame(*s.root, std::string(c.what) + ", frame " + std::to_string(frame));
+        }
+    }
+    // Frames drawn over the pixels of the last, as a window draws them.
+    s.board->setY(0);
+    frames.copied = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        s.actor->setPosition(100 + frame, 30);
+        frames.expectSame(*s.root, "updated, frame " + std::to_string(frame), true);
+    }
+    EXPECT_GE(frames.copied, 4);
+}
+
+}  // namespace
