@@ -112,5 +112,6 @@ int main(int argc, char** argv) {
     noticesArt(res);
     chatArt(res);
     socialArt(res);
+    corpsArt(res);
     return 0;
 }
