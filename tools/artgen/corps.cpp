@@ -47,7 +47,7 @@ std::string pageBar(double x, double y) {
 // (10, 40), the page bar and the search field below, the create button.
 std::string listPage() {
     std::string s =
-        "    <sprite name=\"corpsList\">\n"
+        "    <sprite name=\"corpsList\" y=\"50\">\n"
         "      <roundRect x=\"4\" y=\"4\" width=\"632\" height=\"336\" corner=\"10\" fill=\"#14180e\" "
         "fillAlpha=\"0.9\" line=\"#8a7040\" lineWidth=\"2\"/>\n"
         "      <roundRect x=\"10\" y=\"10\" width=\"620\" height=\"26\" corner=\"6\" fill=\"#3a3020\"/>\n";
@@ -69,7 +69,7 @@ std::string listPage() {
 
 std::string recruitPage() {
     std::string s =
-        "    <sprite name=\"RecruitView\">\n"
+        "    <sprite name=\"RecruitView\" y=\"50\">\n"
         "      <roundRect x=\"4\" y=\"4\" width=\"632\" height=\"380\" corner=\"10\" fill=\"#14180e\" "
         "fillAlpha=\"0.9\" line=\"#8a7040\" lineWidth=\"2\"/>\n"
         "      <roundRect x=\"20\" y=\"10\" width=\"560\" height=\"26\" corner=\"6\" fill=\"#3a3020\"/>\n";
@@ -82,7 +82,7 @@ std::string recruitPage() {
 std::string board() {
     std::string s =
         "  <sprite class=\"corpsSkin\">\n"
-        "    <rect width=\"640\" height=\"390\" fill=\"#000000\" fillAlpha=\"0\"/>\n"
+        "    <rect width=\"640\" height=\"440\" fill=\"#000000\" fillAlpha=\"0\"/>\n"
         "    <sprite name=\"memberListView\"/>\n"
         "    <sprite name=\"ActivitieView\"/>\n";
     s += recruitPage();

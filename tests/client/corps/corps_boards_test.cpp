@@ -215,6 +215,8 @@ TEST_F(CorpsBoards, TheCreateDialogSendsOneRequestAShowing) {
     EXPECT_TRUE(alert->isMask && alert->hasNoBtn);
     EXPECT_FALSE(dialog->enterActs());
     alert->noFun();
+    send(EventConst::HIDE_ALERT);
+    advance(20);
     EXPECT_TRUE(dialog->enterActs());
 
     dialog->nameText->typeText("军");

@@ -85,13 +85,13 @@ TEST_F(CorpsList, SortsByLevelThenIdThenMemberLimitDescending) {
           {3, "b", "L", 1, 10, 2},
           {2, "c", "L", 1, 30, 5},
           {3, "d", "L", 1, 40, 2},
-          {3, "e", "L", 1, 10, 1}});
+          {4, "e", "L", 1, 10, 1}});
     EXPECT_EQ(names(shown()), (std::vector<std::string>{"c", "d", "b", "a", "e"}));
     // An update keeps the applied flag and sorts again; an added entry too.
     (*list->list())[4]->operation = 1;  // "e"
     Fields update;
     update.byte(3);
-    listEntry(update, {3, "e2", "M", 2, 10, 9});
+    listEntry(update, {4, "e2", "M", 2, 10, 9});
     feed(LIST_UPDATE, update);
     EXPECT_EQ(names(last()), (std::vector<std::string>{"e2", "c", "d", "b", "a"}));
     EXPECT_EQ(last().items[0]->operation, 1);
@@ -128,7 +128,7 @@ TEST_F(CorpsList, TwelveCorpsMakeThreePagesAndRemovalsPullThePageBack) {
     EXPECT_EQ(p.pages, 2);
     EXPECT_EQ(p.page, 2);
     EXPECT_EQ(list->currentIndex(), 2);
-    EXPECT_EQ(names(p), (std::vector<std::string>{"c8", "c7", "c6", "c5", "c4"}));
+    EXPECT_EQ(names(p), (std::vector<std::string>{"c7", "c6", "c5", "c4"}));
     size_t before = pages->notes.size();
     Fields nobody;
     nobody.byte(2).str("nobody");

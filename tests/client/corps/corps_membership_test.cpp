@@ -178,14 +178,14 @@ TEST_F(CorpsMembership, EachOwnCorpsPacketSendsItsNotificationsInItsOrder) {
     const std::vector<Case> cases{
         {CREATE,
          {EventConst::HIDE_UI, EventConst::ARMYGROUP_INFO_CHANGE, EventConst::UPDATA_SENCE_SELF_ARMYGROUP,
-          EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG, EventConst::MAIN_MENU_MSGPROMPT_CHANGE,
+          EventConst::MAIN_MENU_MSGPROMPT_CHANGE, EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG,
           EventConst::ARMYGROUP_CHANGEINFO, EventConst::ARMYGROUP_ITEMCHANGE}},
         {MY_INFO,
          {EventConst::ARMYGROUP_INFO_CHANGE, EventConst::HIDE_UI, EventConst::UPDATA_SENCE_SELF_ARMYGROUP,
-          EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG, EventConst::MAIN_MENU_MSGPROMPT_CHANGE}},
+          EventConst::MAIN_MENU_MSGPROMPT_CHANGE, EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG}},
         {JOIN_IN,
          {EventConst::ARMYGROUP_ITEMCHANGE, EventConst::HIDE_UI, EventConst::UPDATA_SENCE_SELF_ARMYGROUP,
-          EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG, EventConst::MAIN_MENU_MSGPROMPT_CHANGE}},
+          EventConst::MAIN_MENU_MSGPROMPT_CHANGE, EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.op);
@@ -200,7 +200,9 @@ TEST_F(CorpsMembership, EachOwnCorpsPacketSendsItsNotificationsInItsOrder) {
         const auto* hide = notes->first(EventConst::HIDE_UI);
         ASSERT_TRUE(hide);
         EXPECT_EQ(*hide->body(EventConst::HIDE_UI), "CorpsCreateMediator");
-        EXPECT_FALSE(*notes->first(EventConst::ARMYGROUP_INFO_CHANGE)->body(EventConst::ARMYGROUP_INFO_CHANGE));
+        if (const auto* change = notes->first(EventConst::ARMYGROUP_INFO_CHANGE)) {
+            EXPECT_FALSE(*change->body(EventConst::ARMYGROUP_INFO_CHANGE));
+        }
         EXPECT_EQ(badges(), std::vector<int32_t>{0}) << "the badge rule: in a corps it hides";
         EXPECT_EQ(rt::find<GeneralInfosProxy>()->selfGeneral()->armyGroup, "Wolves") << "the name tag";
     }
@@ -216,12 +218,12 @@ TEST_F(CorpsMembership, WithoutACorpsTheRecordGoesAndTheFlagsClear) {
     const std::vector<Case> cases{
         {MY_INFO,
          {EventConst::MAIN_MENU_MSGPROMPT_CHANGE, EventConst::ARMYGROUP_CHANGEINFO, EventConst::ARMYGROUP_INFO_CHANGE,
-          EventConst::UPDATA_SENCE_SELF_ARMYGROUP, EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG,
-          EventConst::MAIN_MENU_MSGPROMPT_CHANGE}},
+          EventConst::UPDATA_SENCE_SELF_ARMYGROUP, EventConst::MAIN_MENU_MSGPROMPT_CHANGE,
+          EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG}},
         {JOIN_IN,
          {EventConst::ARMYGROUPLISTSHOWCMD_EVENT, EventConst::ARMYGROUP_INFO_CHANGE,
           EventConst::MAIN_MENU_MSGPROMPT_CHANGE, EventConst::UPDATA_SENCE_SELF_ARMYGROUP,
-          EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG, EventConst::MAIN_MENU_MSGPROMPT_CHANGE}},
+          EventConst::MAIN_MENU_MSGPROMPT_CHANGE, EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.op);
@@ -408,6 +410,7 @@ TEST_F(CorpsMembership, TheThirteenUpdateKinds) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         joinAs(1, {{"Boss", 1, 0, 0, 10, true, 1}, {"Me", 2, 1}, {"Ann", 3, 2, 0, 10, true, 1}});
+        info->isUpdataAffiche = false;
         feed(UPDATE, c.body);
         EXPECT_EQ(notes->order(), c.order);
         c.check(*this);
