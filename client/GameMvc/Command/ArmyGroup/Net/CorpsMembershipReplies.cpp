@@ -148,6 +148,8 @@ void R_CorpsMyInfoListUpdateCmd::read(RecvPacket& packet) {
             own->setPosition(position);
             if (position == corps::MEMBER) {
                 record.recruits.clear();
+                if (auto recruits = rt::find<CorpsRecruitMeidator>(); recruits && recruits->hasComponent())
+                    recruits->updateRecruits();
                 sendBadge(*this, 0, "");
             }
             send(EventConst::ARMYGROUP_POSITION_CHANGE, CorpsPositionChange{old, position});
