@@ -97,6 +97,11 @@ void mailArt(const std::filesystem::path& res);
 // social.cpp: the add-friend dialog's library (skins/socialSwf.xml).
 void socialArt(const std::filesystem::path& res);
 
+// corps.cpp: the corps boards' library (skins/corpsSwf.xml): the corps
+// board with its list and applications pages, their rows and the create
+// dialog.
+void corpsArt(const std::filesystem::path& res);
+
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
 // zippo.cpp: the zippo board's library (skins/zippoSwf.xml: its pages, digit

@@ -119,5 +119,6 @@ int main(int argc, char** argv) {
     chatArt(res);
     socialArt(res);
     rankingArt(res);
+    corpsArt(res);
     return 0;
 }

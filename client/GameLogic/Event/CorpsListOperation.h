@@ -1,11 +1,12 @@
 #pragma once
 // "CORPS_LIST_OPERATION_S": an operation on a corps of the corps list, by
-// the corps' name (1: ask to join it).
+// the corps' name (1: ask to join it, 2: withdraw the application, 3: ask
+// to join from the corps ranking).
 #include <cstdint>
 #include <string>
 
 struct CorpsListOperation {
-    static constexpr int8_t JOIN = 1;
+    static constexpr int8_t JOIN = 1, WITHDRAW = 2, RANK_JOIN = 3;
     int8_t operation = 0;
     std::string name;
 };

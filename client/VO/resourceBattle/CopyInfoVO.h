@@ -22,6 +22,7 @@ public:
     std::string tip;
     std::string icon;
     bool hostIsOwn = false;              // the holding corps is the own corps
+    int32_t armyGroupLevel = 0;          // the own corps' level
     std::vector<CopyAwardVOPtr> awards;  // empty when the site has no reward
 };
 

@@ -139,7 +139,7 @@ TEST_F(ShippedWorld, NpcRowsAndFunctions) {
             }
         }
     }
-    EXPECT_EQ(rows("config/npcfunccfg.txt").size(), 8u);
+    EXPECT_EQ(rows("config/npcfunccfg.txt").size(), 9u);
 }
 
 TEST_F(ShippedWorld, TasksPointAtWhatExists) {

@@ -193,8 +193,11 @@ TEST_F(Wire, TheHallsEnterButtonOpensSendsOrRefusesByItsRule) {
             if (b && b->name() == row.button) button = b;
         ASSERT_TRUE(button);
         gates->maxNote = row.furthest;
-        corps->vo = row.corpsLevel < 0 ? nullptr
-                                       : std::make_shared<CorpsInfoProxy::Corps>(CorpsInfoProxy::Corps{row.corpsLevel});
+        corps->vo = nullptr;
+        if (row.corpsLevel >= 0) {
+            corps->vo = std::make_shared<CorpsInfoProxy::Corps>();
+            corps->vo->level = row.corpsLevel;
+        }
         button->isOpen = row.open;
         boss->worldBossAutoFight = row.bossAuto;
         hall->select(button);

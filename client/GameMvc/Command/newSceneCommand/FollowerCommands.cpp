@@ -6,6 +6,7 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "view/newScene/AiRole.h"
 
@@ -91,9 +92,9 @@ void UpdataSelfVipStateCmd::run() {
 void UpdataSelfArmyGroupCmd::run() {
     auto infos = generals();
     if (!infos) return;
-    // The own corps record comes with the corps feature; until then there
-    // is none, and the corps text is empty.
-    infos->selfGeneral()->armyGroup.clear();
+    // The own corps' name, empty without a corps.
+    auto corps = rt::find<CorpsInfoProxy>();
+    infos->selfGeneral()->armyGroup = corps && corps->vo ? corps->vo->name : std::string();
     for (const auto& scene : activeScenes())
         if (scene->myRole) scene->myRole->setArmyText(infos->selfGeneral()->armyGroup);
 }

@@ -13,7 +13,9 @@
 //                               its record and skin again (in a room: the
 //                               own party's "LF_" figures)
 //   "UPDATA_SCENE_SELF_VIP"     UpdataSelfVipStateCmd: the own VIP icon
-//   "UPDATA_SENCE_SELF_ARMYGROUP" UpdataSelfArmyGroupCmd: the own corps text
+//   "UPDATA_SENCE_SELF_ARMYGROUP" UpdataSelfArmyGroupCmd: the own corps name
+//                               (empty without a corps) on the own general and
+//                               its figure
 //   "ALLOW_KEY_MOVE_ROLE"       AllowKeyMoveRoleCmd: arrow-key walking in the
 //                               city and the field
 //   "CHAT_BORDER_CLICK_EVENT"   ChatBorderClickCommand: the own actor walks to

@@ -4,6 +4,13 @@
 
 #include "GameMvc/ClassFactories.h"
 
+void ResourceBattleProxy::setArmyGroupLevel(int32_t level) {
+    armyGroupLevel_ = level;
+    if (!copyInfoList) return;
+    for (const auto& site : *copyInfoList)
+        if (site) site->armyGroupLevel = level;
+}
+
 bool ResourceBattleProxy::checkCopyHasAward(int32_t copyId) const {
     if (!copyInfoList) return false;
     for (const auto& site : *copyInfoList) {

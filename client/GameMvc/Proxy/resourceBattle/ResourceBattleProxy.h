@@ -26,4 +26,12 @@ public:
     // not claimed yet; false without a list, for an id the list does not
     // hold, a site held by others or one without unclaimed rewards.
     bool checkCopyHasAward(int32_t copyId) const;
+
+    // The own corps' level; a new one is copied into every site of the list
+    // once the list exists.
+    int32_t armyGroupLevel() const { return armyGroupLevel_; }
+    void setArmyGroupLevel(int32_t level);
+
+private:
+    int32_t armyGroupLevel_ = 0;
 };
