@@ -42,6 +42,7 @@ std::vector<std::string> WorldBossMediator::listNotificationInterests() const {
 void WorldBossMediator::handleNotification(const rt::Notification& note) {
     if (!inBossRoom()) return;
     if (note.is(EventConst::FB_RES_LOADED)) {
+        resLoaded_ = true;
         send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::WORLD_BOSS_CONST));
         if (const auto& v = viewComponent()) v->setVisible(true);
     } else if (const auto* content = note.body(EventConst::SHOW_WORLD_BOSS_CONTENT_BY_TYPE)) {
@@ -95,7 +96,7 @@ void WorldBossMediator::initChildUI() {
         clip->setVisible(false);
         if (auto m = rt::find<WorldBossAutoFightMediator>()) m->bind(clip);
     });
-    skin->setVisible(false);
+    skin->setVisible(resLoaded_);
 }
 
 void WorldBossMediator::initAfterShow() {

@@ -64,5 +64,6 @@ private:
     void rebirthTicked();
 
     std::shared_ptr<CheckBox> rebirthBox_;
+    bool resLoaded_ = false;  // a room picture was ready before the skin was bound
     rt::ListenerScope listeners_;
 };
