@@ -143,6 +143,10 @@ std::string equipmentGlyphClasses();
 // holder and the two glyph strips.
 void messFightArt(const std::filesystem::path& res);
 
+// worldboss.cpp: the world boss's glyph strips and boss portraits
+// (skins/worldBossUiSwf/).
+void worldBossArt(const std::filesystem::path& res);
+
 // corpsrooms.cpp: the corps battle's waiting room and field pictures
 // (assets/image/fieldscene/) and the slow and blind cross-fire clips
 // (assets/swf/crossfire/).

@@ -53,6 +53,7 @@
 //   battlefield.cpp           the battlefield board's badges and stage pictures
 //   messfight.cpp             the free-for-all sign-up and result boards, the
 //                             start countdown holder and its glyph strips
+//   worldboss.cpp             the world boss's glyph strips and portraits
 //   corpsrooms.cpp            the corps battle's rooms and the slow and blind
 //                             cross-fire clips
 //   chat.cpp                  the chat board
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     battlefieldArt(res);
     equipForgeArt(res);
     messFightArt(res);
+    worldBossArt(res);
     corpsRoomArt(res);
     noticesArt(res);
     chatArt(res);

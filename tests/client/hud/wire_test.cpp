@@ -113,7 +113,7 @@ TEST_F(Wire, TheHallsEnterButtonOpensSendsOrRefusesByItsRule) {
         int32_t furthest = 1;   // the furthest gate (battlefield 1004, world boss 1005, free-for-all 1006)
         int corpsLevel = -1;    // -1: no corps (gathering 3, resource battle 5, corps battle 4)
         bool open = false;      // the button's isOpen
-        bool bossAuto = false;  // signed up for the world boss's automatic fight
+        bool bossAuto = false;  // the boss up is not fought for the player: no question
         const BoardDescriptor* board = nullptr;
         std::string event = {};
         std::optional<double> x = {}, y = {};
@@ -199,7 +199,10 @@ TEST_F(Wire, TheHallsEnterButtonOpensSendsOrRefusesByItsRule) {
             corps->vo->level = row.corpsLevel;
         }
         button->isOpen = row.open;
-        boss->worldBossAutoFight = row.bossAuto;
+        // Not registered for the automatic fight of boss 1: no question.
+        boss->worldBossAutoFightSet1 =
+            std::make_shared<WorldBossAutoFightVo>(WorldBossAutoFightVo{!row.bossAuto, 0, 0});
+        boss->passBoss1 = false;
         hall->select(button);
         ASSERT_EQ(hall->selectedName, row.button);
         screens->notes.clear();

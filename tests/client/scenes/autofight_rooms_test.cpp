@@ -127,8 +127,8 @@ TEST_F(AutoFightRooms, TicksWaitOutTheLineUpTheFightAndTheBossTimers) {
              room->tx = 0;  // entering the fight reports the own role's place as its target
          },
          [this] { room->setInFight(false); }},
-        {"death penalty", [this] { boss->punishTime = 5; }, [this] { boss->punishTime = 0; }},
-        {"opening countdown", [this] { boss->countDownTime = 9; }, [this] { boss->countDownTime = 0; }},
+        {"death penalty", [this] { boss->setPunishTime(5); }, [this] { boss->setPunishTime(0); }},
+        {"opening countdown", [this] { boss->setCountDownTime(9); }, [this] { boss->setCountDownTime(0); }},
     };
     room->monsterRoles.push_back(figure(900, 320));
     for (const Case& c : cases) {

@@ -207,7 +207,7 @@ TEST_F(AutoFightDriver, RoomModesStopThemselvesAndShareTheOneInterval) {
 
     // A world-boss room under the death penalty waits instead.
     room->setInScene(true);
-    boss->punishTime = 5;
+    boss->setPunishTime(5);
     rt::Facade::getInstance().send(EventConst::WORLD_BOSS_AUTO_FIGHT, true);
     EXPECT_EQ(driver->mode(), Driver::Mode::WorldBoss);
     // A door tap's fortress stop ends it: one interval for every mode.

@@ -198,7 +198,7 @@ void AutoFightSceceManagerMediator::roomTick(bool walks, bool worldBoss) {
     if (room->ready || room->inFight()) return;
     if (worldBoss) {
         auto boss = rt::find<FBWorldBossProxy>();
-        if (boss && (boss->punishTime > 0 || boss->countDownTime > 0)) return;
+        if (boss && (boss->punishTime() > 0 || boss->countDownTime() > 0)) return;
     }
     if (walks && room->monsterNum() > 0) {
         clickDoor = false;

@@ -521,7 +521,7 @@ void TopMediator::enter() {
                   [](UIConstWrapper& w) { w.event = PacketConst::ENTER_WORLDBOSS_FB_S.name; }});
         };
         auto boss = rt::find<FBWorldBossProxy>();
-        if (boss && boss->worldBossAutoFight) {
+        if (!boss || boss->worldBossAutoFight()) {
             go();
         } else {
             AlertOptions alert;

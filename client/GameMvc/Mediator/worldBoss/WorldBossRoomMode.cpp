@@ -5,7 +5,14 @@
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Mediator/worldBoss/WorldBossMediator.h"
+#include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "rt/display/Sprite.h"
+
+bool WorldBossRoomMode::holdsWalk(const FbSceneMediator&) const {
+    auto boss = rt::find<FBWorldBossProxy>();
+    return boss && boss->punishTime() > 0;
+}
 
 void WorldBossRoomMode::inFight(FbSceneMediator& scene, bool fighting) {
     scene.mHaloContainer()->setVisible(false);
@@ -19,6 +26,7 @@ void WorldBossRoomMode::beforeLeaving(FbSceneMediator& scene) {
     facade.send(EventConst::TASK_SEARCH_FOR_PAUSE, true);
     facade.send(EventConst::HIDE_UI, std::string(PANEL));
     facade.send(EventConst::HIDE_UI, std::string(PUNISH_BOARD));
+    if (auto hud = rt::find<WorldBossMediator>()) hud->dispose();
     facade.send(EventConst::UN_GRAY);
     scene.removeBlock();
 }

@@ -2,7 +2,9 @@
 // The world-boss room (room type 10) in the room scene: the other players
 // are team-mates; the world-boss panel ("WorldBossMediator") and the group
 // marks leave the screen during a fight, the panel comes back after it;
-// leaving pauses task tracing, closes the panel and the punishment board,
+// taps do not walk while the received death time is above 0; leaving
+// pauses task tracing, closes the panel and the punishment board, clears
+// the panel (WorldBossMediator::dispose: both times end, the boxes untick),
 // lifts the grey screen and fades the block out before the exit request.
 #include "GameMvc/Mediator/newScene/fb/RoomMode.h"
 
@@ -11,6 +13,7 @@ public:
     static constexpr const char* PANEL = "WorldBossMediator";
     static constexpr const char* PUNISH_BOARD = "WorldBossPunishMediator";
 
+    bool holdsWalk(const FbSceneMediator&) const override;
     Side sides(FbSceneMediator&, Role&, const GeneralVO&) override { return Side::Mate; }
     void inFight(FbSceneMediator& scene, bool fighting) override;
     void beforeLeaving(FbSceneMediator& scene) override;
