@@ -37,11 +37,24 @@ void Runtime::frameDone() {
 }
 
 void Runtime::reset(bool manualClock, double startMs) {
+    // The callbacks are destroyed only after the tables are empty: a callback
+    // may own a scope whose destructor cancels its timer or removes its hook.
+    {
+        auto timers = std::move(timers_);
+        auto pollers = std::move(pollers_);
+        auto waiters = std::move(waiters_);
+        auto renderHooks = std::move(renderHooks_);
+        timers_.clear();
+        pollers_.clear();
+        waiters_.clear();
+        renderHooks_.clear();
+    }
+    // Whatever those destructors added goes too.
     timers_.clear();
-    dueHeap_ = {};
     pollers_.clear();
     waiters_.clear();
     renderHooks_.clear();
+    dueHeap_ = {};
     frameCount_ = 0;
     frameRate_ = 30;
     wallClock_ = nullptr;
@@ -81,7 +94,12 @@ Runtime::TimerId Runtime::schedule(double delayMs, std::function<void()> fn, dou
     return id;
 }
 
-bool Runtime::cancel(TimerId id) { return timers_.erase(id) > 0; }
+bool Runtime::cancel(TimerId id) {
+    // Taken out before it is destroyed: its callback may own the scope that
+    // cancels it again.
+    auto node = timers_.extract(id);
+    return !node.empty();
+}
 
 bool Runtime::scheduled(TimerId id) const { return timers_.count(id) > 0; }
 

@@ -95,6 +95,27 @@ TEST_F(TimeTest, TimerScopeCallbacksMayStopRearmOrDestroyTheOwner) {
     EXPECT_EQ(log, (std::vector<std::string>{"last@110"}));
 }
 
+// A callback may be the last owner of the scope holding its own timer:
+// dropping the callback (a reset of the runtime, a cancel) runs the scope's
+// destructor, which cancels that same timer again.
+TEST_F(TimeTest, ACallbackOwningItsOwnScopeIsDroppedOnce) {
+    for (bool byReset : {true, false}) {
+        auto scope = std::make_shared<TimerScope>();
+        int fired = 0;
+        const TimeoutId interval = scope->every(10, [scope, &fired] { ++fired; });
+        scope->after(15, [scope, &fired] { ++fired; });
+        const std::weak_ptr<TimerScope> alive = scope;
+        scope.reset();
+        Runtime::get().advance(25);  // 10, 15, 20: the interval's callback is the last owner
+        EXPECT_EQ(fired, 3);
+        if (byReset) Runtime::get().reset();
+        else clearInterval(interval);
+        EXPECT_TRUE(alive.expired());
+        Runtime::get().advance(100);
+        EXPECT_EQ(fired, 3);
+    }
+}
+
 TEST_F(TimeTest, CatchUpFiresEachTickOnce) {
     Timer t(33);
     std::vector<int64_t> at;
