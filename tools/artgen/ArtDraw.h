@@ -166,6 +166,27 @@ inline std::string colour(uint32_t c) {
     return b;
 }
 
+// The page bar of a paged list ("pageBar": first, previous, the page text,
+// next, last), its sprite indented by `indent` spaces in the document.
+inline std::string skinPageBar(double x, double y, int indent) {
+    const std::string pad(size_t(indent), ' ');
+    auto arrow = [&](const std::string& name, double ax, const std::string& word) {
+        return pad + "  <sprite name=\"" + name + "\" x=\"" + num(ax) +
+               "\" buttonMode=\"true\" mouseChildren=\"false\">\n" + pad +
+               "    <roundRect width=\"34\" height=\"28\" corner=\"8\" fill=\"#5a4428\" line=\"#f0d8a0\" "
+               "lineWidth=\"2\"/>\n" +
+               pad +
+               "    <text y=\"4\" width=\"34\" height=\"20\" size=\"13\" bold=\"true\" color=\"#fff0d0\" "
+               "align=\"center\" selectable=\"false\">" +
+               word + "</text>\n" + pad + "  </sprite>\n";
+    };
+    return pad + "<sprite name=\"pageBar\" x=\"" + num(x) + "\" y=\"" + num(y) + "\">\n" +
+           arrow("minButton", 0, "|&lt;") + arrow("preButton", 40, "&lt;") + pad +
+           "  <text name=\"pageText\" x=\"80\" y=\"4\" width=\"60\" height=\"22\" size=\"14\" color=\"#ffffff\" "
+           "align=\"center\" selectable=\"false\" mouseEnabled=\"false\"/>\n" +
+           arrow("nextButton", 146, "&gt;") + arrow("maxButton", 186, "&gt;|") + pad + "</sprite>\n";
+}
+
 // A skin button of a clip library: a sprite with a rounded plate of that
 // fill and a centred bold "label" field holding the word.
 inline std::string skinButton(const std::string& name, double x, double y, double w, double h, const std::string& word,

@@ -26,23 +26,6 @@ const std::string kHeader =
     "size=\"14\" bold=\"true\" color=\"#ffd860\" html=\"true\" selectable=\"false\" mouseEnabled=\"false\"";
 const std::string kCell = "size=\"14\" color=\"#f4ead0\" selectable=\"false\" mouseEnabled=\"false\"";
 
-std::string pageBar(double x, double y) {
-    auto arrow = [](const std::string& name, double ax, const std::string& word) {
-        return "        <sprite name=\"" + name + "\" x=\"" + num(ax) +
-               "\" buttonMode=\"true\" mouseChildren=\"false\">\n"
-               "          <roundRect width=\"34\" height=\"28\" corner=\"8\" fill=\"#5a4428\" line=\"#f0d8a0\" "
-               "lineWidth=\"2\"/>\n"
-               "          <text y=\"4\" width=\"34\" height=\"20\" size=\"13\" bold=\"true\" color=\"#fff0d0\" "
-               "align=\"center\" selectable=\"false\">" +
-               word + "</text>\n        </sprite>\n";
-    };
-    return "      <sprite name=\"pageBar\" x=\"" + num(x) + "\" y=\"" + num(y) + "\">\n" +
-           arrow("minButton", 0, "|&lt;") + arrow("preButton", 40, "&lt;") +
-           "        <text name=\"pageText\" x=\"80\" y=\"4\" width=\"60\" height=\"22\" size=\"14\" "
-           "color=\"#ffffff\" align=\"center\" selectable=\"false\" mouseEnabled=\"false\"/>\n" +
-           arrow("nextButton", 146, "&gt;") + arrow("maxButton", 186, "&gt;|") + "      </sprite>\n";
-}
-
 // The list page: the column headers over the five rows the page lines up at
 // (10, 40), the page bar and the search field below, the create button.
 std::string listPage() {
@@ -55,7 +38,7 @@ std::string listPage() {
     s += field("tuanzhangLabel", 180, 12, 120, 22, kHeader);
     s += field("levelLabel", 310, 12, 60, 22, kHeader);
     s += field("numLabel", 380, 12, 80, 22, kHeader);
-    s += pageBar(20, 296);
+    s += skinPageBar(20, 296, 6);
     s += "      <sprite name=\"serachView\" x=\"270\" y=\"296\">\n"
          "        <text x=\"0\" y=\"4\" width=\"40\" height=\"22\" size=\"14\" color=\"#ffd860\" "
          "selectable=\"false\" mouseEnabled=\"false\">搜索</text>\n"

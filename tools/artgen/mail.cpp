@@ -94,23 +94,6 @@ std::string row(int r) {
     return s + "      </sprite>\n";
 }
 
-std::string pageBar() {
-    auto arrow = [](const std::string& name, double x, const std::string& word) {
-        return "        <sprite name=\"" + name + "\" x=\"" + num(x) +
-               "\" buttonMode=\"true\" mouseChildren=\"false\">\n"
-               "          <roundRect width=\"34\" height=\"28\" corner=\"8\" fill=\"#5a4428\" line=\"#f0d8a0\" "
-               "lineWidth=\"2\"/>\n"
-               "          <text y=\"4\" width=\"34\" height=\"20\" size=\"13\" bold=\"true\" color=\"#fff0d0\" "
-               "align=\"center\" selectable=\"false\">" +
-               word + "</text>\n        </sprite>\n";
-    };
-    return "      <sprite name=\"pageBar\" x=\"100\" y=\"380\">\n" + arrow("minButton", 0, "|&lt;") +
-           arrow("preButton", 40, "&lt;") +
-           "        <text name=\"pageText\" x=\"80\" y=\"4\" width=\"60\" height=\"22\" size=\"14\" "
-           "color=\"#ffffff\" align=\"center\" selectable=\"false\" mouseEnabled=\"false\"/>\n" +
-           arrow("nextButton", 146, "&gt;") + arrow("maxButton", 186, "&gt;|") + "      </sprite>\n";
-}
-
 std::string readView() {
     std::string s =
         "    <sprite name=\"readEmail_mc\">\n"
@@ -122,7 +105,7 @@ std::string readView() {
     s += tickBox("selectedAllCheckBox", 24, 334, true);
     s += button("delSelectButton", 130, 330, 0x5a3a2a);
     s += button("delAllButton", 240, 330, 0x5a3a2a);
-    s += pageBar();
+    s += skinPageBar(100, 380, 6);
     s += text("nameText", 424, 46, 342, 24,
               "size=\"15\" bold=\"true\" color=\"#ffffff\" html=\"true\" selectable=\"false\"");
     s += text("senderText", 424, 74, 342, 22, "size=\"13\" color=\"#c8c0a0\" selectable=\"false\"");

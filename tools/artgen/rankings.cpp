@@ -141,23 +141,6 @@ std::string tabBar() {
     return s + "    </sprite>\n";
 }
 
-std::string pageBar() {
-    auto arrow = [](const std::string& name, double x, const std::string& word) {
-        return "      <sprite name=\"" + name + "\" x=\"" + num(x) +
-               "\" buttonMode=\"true\" mouseChildren=\"false\">\n"
-               "        <roundRect width=\"34\" height=\"28\" corner=\"8\" fill=\"#5a4428\" line=\"#f0d8a0\" "
-               "lineWidth=\"2\"/>\n"
-               "        <text y=\"4\" width=\"34\" height=\"20\" size=\"13\" bold=\"true\" color=\"#fff0d0\" "
-               "align=\"center\" selectable=\"false\">" +
-               word + "</text>\n      </sprite>\n";
-    };
-    return "    <sprite name=\"pageBar\" x=\"290\" y=\"394\">\n" + arrow("minButton", 0, "|&lt;") +
-           arrow("preButton", 40, "&lt;") +
-           "      <text name=\"pageText\" x=\"80\" y=\"4\" width=\"60\" height=\"22\" size=\"14\" "
-           "color=\"#ffffff\" align=\"center\" selectable=\"false\" mouseEnabled=\"false\"/>\n" +
-           arrow("nextButton", 146, "&gt;") + arrow("maxButton", 186, "&gt;|") + "    </sprite>\n";
-}
-
 std::string standing(const std::string& name, double x, double w) {
     return "      <sprite name=\"" + name + "\" x=\"" + num(x) + "\" y=\"6\">\n        <roundRect width=\"" + num(w) +
            "\" height=\"32\" corner=\"8\" fill=\"#1e1a12\" line=\"#8a7040\"/>\n        " +
@@ -196,7 +179,7 @@ std::string library() {
     x += topInfo();
     x += tabBar();
     for (int list = 0; list < 7; ++list) x += listClip(list);
-    x += pageBar();
+    x += skinPageBar(290, 394, 4);
     x += "    " +
          field("descText", 24, 430, 740, 22, "size=\"13\" color=\"#c8c0a0\" html=\"true\" selectable=\"false\"") + "\n";
     x += "  </sprite>\n</skins>\n";

@@ -153,6 +153,17 @@ ItemView::~ItemView() {
     ItemTip::unregister(*this);
 }
 
+void ItemView::showIn(rt::DisplayObjectContainer& board, std::shared_ptr<ItemView>& cell, ItemVoPtr item, double x,
+                      double y) {
+    if (!cell) {
+        cell = rt::make<ItemView>(nullptr, true, 1, false);
+        cell->setName("itemCell");
+        board.addChild(cell);
+    }
+    cell->setPosition(x, y);
+    cell->changeData(std::move(item));
+}
+
 size_t ItemView::trackedCells() { return ItemExpiry::list().size(); }
 
 bool ItemView::expiryTimerRunning() { return ItemExpiry::timer().running(); }

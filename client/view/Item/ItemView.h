@@ -56,6 +56,11 @@ public:
     explicit ItemView(ItemVoPtr item = nullptr, bool isTip = true, int bgType = 0, bool autoDestroy = true);
     ~ItemView() override;
 
+    // A dialog's one item cell ("itemCell", with tips, kept by the dialog):
+    // made and added to the board on first use, then placed and filled.
+    static void showIn(rt::DisplayObjectContainer& board, std::shared_ptr<ItemView>& cell, ItemVoPtr item, double x,
+                       double y);
+
     // The first fill.
     void init(ItemVoPtr item, bool isTip = true, int bgType = 0);
     // Shows another item, or clears the cell for none (the container code,

@@ -67,13 +67,7 @@ void ItemDialogMediator::beginFill(const ItemVoPtr& item, double height, double 
 void ItemDialogMediator::showCell(double x, double y) {
     auto* board = viewContainer();
     if (!board) return;
-    if (!cell_) {
-        cell_ = rt::make<ItemView>(nullptr, true, 1, false);
-        cell_->setName("itemCell");
-        board->addChild(cell_);
-    }
-    cell_->setPosition(x, y);
-    cell_->changeData(item_);
+    ItemView::showIn(*board, cell_, item_, x, y);
 }
 
 bool ItemDialogMediator::isWord(const std::string& typed) {

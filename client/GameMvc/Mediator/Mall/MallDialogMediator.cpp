@@ -72,13 +72,7 @@ int32_t MallDialogMediator::bagRoom(const ItemVo& item, int32_t count) {
 void MallDialogMediator::showCell(const ItemVoPtr& item, double x, double y) {
     auto* board = viewContainer();
     if (!board) return;
-    if (!cell_) {
-        cell_ = rt::make<ItemView>(nullptr, true, 1, false);
-        cell_->setName("itemCell");
-        board->addChild(cell_);
-    }
-    cell_->setPosition(x, y);
-    cell_->changeData(item);
+    ItemView::showIn(*board, cell_, item, x, y);
 }
 
 void MallDialogMediator::watchEnter(std::function<bool()> enabled, std::function<void()> act) {

@@ -43,6 +43,19 @@ void sendBadge(rt::Notifier& from, int32_t count, std::string message) {
     from.send(EventConst::MAIN_MENU_MSGPROMPT_CHANGE, badge);
 }
 
+// One member's name and online state; a name the record does not hold is
+// read and passed over.
+void readOnlineState(CorpsInfoProxy& info, RecvPacket& packet) {
+    const std::string name = packet.readStr();
+    ArmyGroupMemberVo state;
+    state.readOnline(packet);
+    if (auto m = info.findMemberByName(name)) {
+        m->onLine = state.onLine;
+        if (state.onLine) m->quality = state.quality;
+        else m->offLineDay = state.offLineDay;
+    }
+}
+
 enum class OwnCorpsOp { Created, AtEntry, Joined };
 
 // The own-corps packets: the record (when one follows) becomes `vo`; the
@@ -221,18 +234,10 @@ void R_CorpsMyInfoListUpdateCmd::read(RecvPacket& packet) {
         record.maxAtaskCount = packet.readInt();
         send(EventConst::ARMY_TASK_COUNT_INFO_UPDATA);
         break;
-    case 11: {
-        const std::string name = packet.readStr();
-        ArmyGroupMemberVo state;
-        state.readOnline(packet);
-        if (auto m = info->findMemberByName(name)) {
-            m->onLine = state.onLine;
-            if (state.onLine) m->quality = state.quality;
-            else m->offLineDay = state.offLineDay;
-        }
+    case 11:
+        readOnlineState(*info, packet);
         itemChange();
         break;
-    }
     case 12: {
         const std::string name = packet.readStr();
         const int8_t quality = packet.readByte();
@@ -242,16 +247,7 @@ void R_CorpsMyInfoListUpdateCmd::read(RecvPacket& packet) {
     }
     case 13: {
         const int16_t n = packet.readShort();
-        for (int16_t i = 0; i < n; ++i) {
-            const std::string name = packet.readStr();
-            ArmyGroupMemberVo state;
-            state.readOnline(packet);
-            if (auto m = info->findMemberByName(name)) {
-                m->onLine = state.onLine;
-                if (state.onLine) m->quality = state.quality;
-                else m->offLineDay = state.offLineDay;
-            }
-        }
+        for (int16_t i = 0; i < n; ++i) readOnlineState(*info, packet);
         itemChange();
         break;
     }
