@@ -129,7 +129,7 @@ struct Face {
 };
 
 struct Strips {
-    std::unordered_map<std::string, std::unique_ptr<Face>> faces;
+    std::unordered_map<std::string, std::shared_ptr<Face>> faces;
 };
 Strips& strips() {
     static Strips s;
@@ -177,12 +177,12 @@ std::string faceKey(const ResolvedFormat& f) {
     return key;
 }
 
-Face* faceFor(const ResolvedFormat& f) {
+std::shared_ptr<Face> faceFor(const ResolvedFormat& f) {
     Strips& s = strips();
     const std::string key = faceKey(f);
-    if (auto it = s.faces.find(key); it != s.faces.end()) return it->second.get();
+    if (auto it = s.faces.find(key); it != s.faces.end()) return it->second;
     if (s.faces.size() >= kMaxFaces) s.faces.clear();
-    auto face = std::make_unique<Face>();
+    auto face = std::make_shared<Face>();
     PangoLayout* layout = layoutOf(f, "0");
     PangoFont* font = nullptr;
     PangoGlyphInfo info{};
@@ -195,9 +195,8 @@ Face* faceFor(const ResolvedFormat& f) {
         face->baseline = pango_layout_get_baseline(layout);
     }
     g_object_unref(layout);
-    Face* out = face.get();
-    s.faces.emplace(key, std::move(face));
-    return out;
+    s.faces.emplace(key, face);
+    return face;
 }
 
 // The strip's glyph of a character, or -1.
@@ -505,7 +504,7 @@ bool layOut(const std::u32string& text, const ResolvedFormat& f, Line& line) {
     if (std::any_of(text.begin(), text.end(), latin) &&
         std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }))
         return false;
-    Face* face = faceFor(f);
+    const std::shared_ptr<Face> face = faceFor(f);
     if (!face->font) return false;
     Line out;
     out.glyphs.reserve(text.size());
@@ -557,7 +556,7 @@ bool layOut(const std::u32string& text, const ResolvedFormat& f, Line& line) {
 
 void draw(const Line& line, uint32_t rgb, const Placement& at, uint32_t* pixels, int width, int height, int stride) {
     if (!line.valid() || width <= 0 || height <= 0) return;
-    Face& face = *static_cast<Face*>(const_cast<void*>(line.face));
+    Face& face = *static_cast<Face*>(const_cast<void*>(line.face.get()));
     Scale& scale = scaleOf(face, at.scaleX, at.scaleY);
     Work& wk = work();
     origins(face, line, at, wk.xs, wk.ys);
@@ -573,7 +572,7 @@ void draw(const Line& line, uint32_t rgb, const Placement& at, uint32_t* pixels,
 
 bool drawable(const Line& line, const Placement& at, double boxWidth, double boxHeight) {
     if (!line.valid()) return false;
-    Face& face = *static_cast<Face*>(const_cast<void*>(line.face));
+    Face& face = *static_cast<Face*>(const_cast<void*>(line.face.get()));
     Scale& scale = scaleOf(face, at.scaleX, at.scaleY);
     Work& wk = work();
     origins(face, line, at, wk.xs, wk.ys);
@@ -593,7 +592,7 @@ void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const 
     std::shared_ptr<BitmapData> old = std::move(picture);
     offsetX = offsetY = 0;
     if (!line.valid()) return;
-    Face& face = *static_cast<Face*>(const_cast<void*>(line.face));
+    Face& face = *static_cast<Face*>(const_cast<void*>(line.face.get()));
     Scale& scale = scaleOf(face, at.scaleX, at.scaleY);
     const int rx = outline.reachX, ry = outline.reachY;
     Work& wk = work();

@@ -31,7 +31,9 @@ namespace glyphstrip {
 // the layout's extents, all in pango units, as pango_layout_get_extents
 // and pango_layout_get_baseline give them for the same text.
 struct Line {
-    const void* face = nullptr;  // null: not laid out from a strip
+    // The strip's face, kept alive by the line (null: not laid out from a
+    // strip): the strips may drop their faces while a line still shows.
+    std::shared_ptr<const void> face;
     std::vector<uint32_t> glyphs;
     std::vector<int> x;  // pen position of each glyph
     int width = 0, height = 0, baseline = 0;

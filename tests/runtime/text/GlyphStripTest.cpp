@@ -183,3 +183,17 @@ TEST_F(GlyphStripTest, OtherTextsKeepTheLayout) {
     renderer->render(*root, RenderTarget{px.data(), 200, 100, 200 * 4});
     EXPECT_EQ(renderer->stats().groupsRendered, 2);
 }
+
+// The strips keep a bounded number of faces and drop them all when a new one
+// would pass the bound; a label laid out before still draws from its own.
+TEST_F(GlyphStripTest, ALabelOutlivesTheFacesTheStripsDrop) {
+    const Look first{12, false, false, 0xffffff};
+    auto kept = label("Lv.25", first, true, false);
+    auto byLayout = label("Lv.25", first, false, false);
+    std::vector<std::shared_ptr<TextField>> others;
+    for (int size = 30; size < 90; ++size) {
+        others.push_back(label("Gold 1234", Look{double(size), false, false, 0xffe060}, true, false));
+        others.back()->raster(1, 1);
+    }
+    EXPECT_EQ(difference(kept->raster(1.5, 1.5), byLayout->raster(1.5, 1.5)), "");
+}
