@@ -4,6 +4,8 @@
 // and the hall's tavern dot after the info.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/GameConst.boards/Development.h"
@@ -69,6 +71,14 @@ TEST_F(Store, TheInfoRedrawsAnOpenBoardAndOpensAClosedOne) {
     EXPECT_EQ(boardsOpened(*screens), 2u);
     EXPECT_TRUE(board->isStage());
     EXPECT_EQ(board->countLabel->text(), StringTool::replace(ClientText::get(9807), "{p0}", "1"));
+}
+
+// Counts below zero from a garbled info leave a board with no push to make,
+// not a stepper far outside the counts a push can carry.
+TEST_F(Store, NegativeCountsLeaveNoPush) {
+    auto board = open({.free = INT32_MIN, .charge = INT32_MIN});
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->count(), 0);
 }
 
 // Op 467 stores the values, never opens the board, redraws it only on the

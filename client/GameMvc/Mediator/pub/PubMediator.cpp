@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "GameLogic/Event/AlertOptions.h"
@@ -197,7 +198,9 @@ void PubMediator::update() {
     stepperChange();
     vipGate();
     if (stepper) {
-        const int64_t most = int64_t(proxy->freeCount) + proxy->chargeCount;
+        // Counts below zero from a garbled info packet leave no push.
+        const int64_t most =
+            std::clamp<int64_t>(int64_t(proxy->freeCount) + proxy->chargeCount, 0, std::numeric_limits<int32_t>::max());
         stepper->setMaximum(double(most));
         stepper->setMinimum(double(std::min<int64_t>(most, 1)));
         stepper->setValue(stepper->value());
@@ -244,7 +247,10 @@ void PubMediator::setCostText(const std::string& text) {
 
 int64_t PubMediator::shownCost() const { return costText ? number(StringTool::trim(costText->text())) : 0; }
 
-int32_t PubMediator::count() const { return stepper ? int32_t(stepper->value()) : 0; }
+int32_t PubMediator::count() const {
+    if (!stepper) return 0;
+    return int32_t(std::clamp(stepper->value(), 0.0, double(std::numeric_limits<int32_t>::max())));
+}
 
 int PubMediator::barFrame() const { return energyBar ? energyBar->currentFrame() : 0; }
 
