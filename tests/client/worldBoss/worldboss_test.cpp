@@ -7,6 +7,8 @@
 // the hall's question and the board's blocks.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -225,6 +227,11 @@ TEST_F(WorldBoss, TheStartReplyReadsTheIndexOnlyWhileTheEventRuns) {
     EXPECT_FALSE(boss->worldBossBtnEnabled);
     EXPECT_EQ(boss->headIndex, 2) << "kept";
     EXPECT_EQ(notes->bodies(EventConst::UPDATE_WORLD_BOSS_BTN_STATE), (std::vector<bool>{true, false}));
+    // An index no boss can have leaves none up.
+    for (int32_t index : {-3, std::numeric_limits<int32_t>::max()}) {
+        reply(START, Fields().byte(1).intv(index));
+        EXPECT_EQ(boss->headIndex, 0) << index;
+    }
 }
 
 TEST_F(WorldBoss, TheFightReplyEndsBothTimesAndOutsideTheRoomShowsNothing) {

@@ -1,5 +1,7 @@
 #include "GameMvc/Command/worldBoss/net/WorldBossReplies.h"
 
+#include <limits>
+
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/WorldBossBodies.h"
 #include "GameLogic/GameConst/EventConst/Activities.h"
@@ -28,6 +30,10 @@
 #include "tool/StringTool.h"
 
 namespace {
+
+// The boss that is up, from the wire's index from 0; an index no boss can
+// have (below 0, or the largest int) leaves none up.
+int32_t headOf(int32_t index) { return index < 0 || index == std::numeric_limits<int32_t>::max() ? 0 : index + 1; }
 
 inline rt::Limit rankRowsLimit{"worldBoss.maxRankRows", 100};
 
@@ -71,7 +77,7 @@ void R_EnterWorldBossFbCmd::read(RecvPacket& packet) {
     const int32_t hurt = packet.readInt();
     auto boss = rt::find<FBWorldBossProxy>();
     if (!boss) return;
-    boss->headIndex = index + 1;
+    boss->headIndex = headOf(index);
     boss->setCountDownTime(countDown);
     boss->setWorldBossCurrentBlood(life);
     boss->setWorldBossTotalBlood(fullLife);
@@ -94,7 +100,7 @@ void R_WorldBossCopyStartCmd::read(RecvPacket& packet) {
     auto boss = rt::find<FBWorldBossProxy>();
     if (!boss) return;
     boss->worldBossBtnEnabled = running;
-    if (running) boss->headIndex = index + 1;
+    if (running) boss->headIndex = headOf(index);
     send(EventConst::UPDATE_WORLD_BOSS_BTN_STATE, running);
     auto board = rt::find<WorldBossAutoFightBoardMediator>();
     if (board && board->isStage()) board->updataFilter(true);
