@@ -89,7 +89,11 @@ protected:
 
 TEST_F(MallRoad, MallAndStoresFromTheNpcs) {
     startRoad("mall.json");
-    play(scenarioScript("mall.input"));
+    // The script up to its quit: the test taps the rest off the screen.
+    const std::string opening = scenarioScript("mall.input");
+    const size_t quit = opening.rfind("\nquit");
+    ASSERT_NE(quit, std::string::npos) << "mall.input ends with quit";
+    play(opening.substr(0, quit + 1));
     auto npc = shown<NpcBoardMediator>();
     ASSERT_TRUE(npc) << "the quartermaster's board";
 
@@ -178,6 +182,8 @@ TEST_F(MallRoad, MallAndStoresFromTheNpcs) {
     ASSERT_TRUE(pumpAdvancingUntil([&] { return received(324).size() == 4; }, 10));
     EXPECT_EQ(received(324)[3], "008158840c0100000001");
     EXPECT_TRUE(game.errors().empty());
+    play("quit\n");
+    EXPECT_TRUE(platform.exitRequested());
 }
 
 }  // namespace
