@@ -16,6 +16,7 @@
 #include "GameLogic/GameConst/GameConst.boards/EventModes.h"
 #include "GameLogic/GameConst/GameConst.boards/Generals.h"
 #include "GameLogic/GameConst/GameConst.boards/Mall.h"
+#include "GameLogic/GameConst/GameConst.boards/Social.h"
 #include "GameLogic/GameConst/GameConst.boards/Story.h"
 #include "GameLogic/GameConst/GameConst.boards/Teams.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
@@ -418,6 +419,21 @@ TEST_F(Wire, TheMenuBarAndThePanelsAnswerTapsOnTheStage) {
         SCOPED_TRACE(c.button->name());
         screens->notes.clear();
         tapAt(*c.button);
+        ASSERT_EQ(opened().size(), 1u);
+        EXPECT_EQ(opened()[0].uiConst, c.board);
+        EXPECT_EQ(opened()[0].event, c.event);
+    }
+    // The icons the NPCs carry are off the bar; a tap reaches them where
+    // their NPC shows them.
+    const std::vector<Case> icons = {
+        {bar->mallBtn, &GameConst::MALLVIEW_CONST, "MALL_ITEM_LIST_SHOW"},
+        {bar->armyGroupBtn, &GameConst::CORPS_CONST, ""},
+        {bar->emailBtn, &GameConst::READ_EMAIL_CONST, "READ_EMAIL_INIT"},
+    };
+    for (const Case& c : icons) {
+        SCOPED_TRACE(c.button->name());
+        screens->notes.clear();
+        c.button->dispatchEvent(rt::MouseEvent::CLICK);
         ASSERT_EQ(opened().size(), 1u);
         EXPECT_EQ(opened()[0].uiConst, c.board);
         EXPECT_EQ(opened()[0].event, c.event);

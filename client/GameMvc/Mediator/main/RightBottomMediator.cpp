@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/GameConst/EventConst/Development.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/GameConst/GameConst.boards/Corps.h"
 #include "GameLogic/GameConst/GameConst.boards/Development.h"
 #include "GameLogic/GameConst/GameConst.boards/Equipment.h"
 #include "GameLogic/GameConst/GameConst.boards/EventModes.h"
@@ -62,6 +65,11 @@ const std::vector<BoardTap>& boardTaps() {
         {"emailBtn", &GameConst::READ_EMAIL_CONST,
          [](const BoardDescriptor* d) { return UIConstWrapper(d, EventConst::READ_EMAIL_INIT); }},
         {"settingBtn", &GameConst::SETTING_CONST, {}},
+        // Two of the icons the NPCs carry: the mall on its first tab, the
+        // corps board.
+        {"mallBtn", &GameConst::MALLVIEW_CONST,
+         [](const BoardDescriptor* d) { return UIConstWrapper(d, EventConst::MALL_ITEM_LIST_SHOW, -1); }},
+        {"armyGroupBtn", &GameConst::CORPS_CONST, {}},
     };
     return taps;
 }
@@ -192,7 +200,7 @@ void RightBottomMediator::bind(rt::DisplayObjectContainer& skin) {
 }
 
 void RightBottomMediator::wireTaps() {
-    std::vector<std::shared_ptr<rt::DisplayObject>> tapped = {chatBtn, emailBtn, settingBtn};
+    std::vector<std::shared_ptr<rt::DisplayObject>> tapped = {chatBtn, emailBtn, settingBtn, mallBtn, armyGroupBtn};
     for (const auto& b : menus)
         if (b != growUpBtn) tapped.push_back(b);  // the world map button among them
     tapped.insert(tapped.end(), growUpBtns.begin(), growUpBtns.end());
