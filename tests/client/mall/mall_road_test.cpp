@@ -9,6 +9,7 @@
 // buy button and another is bought at one tap (origin 03); the armoury's
 // first tab (type 3) opens the store dialog, which sends
 // 00 8158840C 01000000 01. Pictures: build/play-mall-*.png.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "GameMvc/Mediator/Mall/MallMediator.h"
 #include "GameMvc/Mediator/Mall/StoreBuyMediator.h"
 #include "GameMvc/Mediator/Mall/StoreMediator.h"
+#include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Proxy/Mall/MallProxy.h"
 #include "RoadFixture.h"
+#include "rt/display/Stage.h"
 #include "rt/text/TextField.h"
 #include "view/Mall/MallItemView.h"
 #include "view/Mall/StoreListCell.h"
@@ -65,6 +68,28 @@ protected:
         std::string tap = label ? tapLink(*label, "event:" + std::to_string(function)) : "";
         return tap.empty() ? tapAt(*entry) : tap;
     }
+    // A tap on the NPC's own figure: a point of its box that the stage hands
+    // to the NPC and not to the function icon over its head (which opens
+    // the icon's board) or a HUD part in front; "" when there is none.
+    std::string figureTap(const rt::DisplayObject& role) {
+        rt::Stage& stage = *platform.stage();
+        auto bar = rt::find<RightBottomMediator>();
+        const rt::Rect box = role.getBounds(nullptr);
+        for (double y = box.y + box.height * 0.9; y > box.y; y -= 4)
+            for (double x = box.x + box.width / 2, step = 0; std::abs(step) < box.width / 2;
+                 step = -step + (step <= 0 ? 4 : 0)) {
+                const rt::DisplayObject* at = stage.hitTarget(x + step, y);
+                bool onIcon = false, onRole = false;
+                for (; at; at = at->parent()) {
+                    if (bar)
+                        for (const auto& icon : bar->npcBtns) onIcon = onIcon || icon.get() == at;
+                    if (at == &role) onRole = true;
+                }
+                if (onRole && !onIcon)
+                    return "tap " + std::to_string(int(x + step)) + " " + std::to_string(int(y)) + "\n";
+            }
+        return "";
+    }
     // Opens the NPC's function board and chooses the function.
     void npcFunction(int32_t npcId, int32_t function) {
         auto city = rt::find<CityMediator>();
@@ -78,12 +103,14 @@ protected:
             if (box.x + box.width / 2 < right) break;
             play("tap " + std::to_string(int(right)) + " 440\nwait 2500\n");
         }
-        play(tapAt(*role) + "wait 2500\n");
+        const std::string tap = figureTap(*role);
+        ASSERT_FALSE(tap.empty()) << "no part of NPC " << npcId << " takes a tap";
+        play(tap + "wait 2500\n");
         auto npc = shown<NpcBoardMediator>();
         ASSERT_TRUE(npc) << npcId;
-        const std::string tap = functionTap(*npc, function);
-        ASSERT_FALSE(tap.empty()) << function;
-        play(tap + "wait 2500\n");
+        const std::string entry = functionTap(*npc, function);
+        ASSERT_FALSE(entry.empty()) << function;
+        play(entry + "wait 2500\n");
     }
 };
 
