@@ -125,7 +125,7 @@ void ActivitieGiftListCell::setData(const std::any& row) {
     row_ = row;
     tier_ = rowOf<GiftVO>(row_);
     if (!tier_) return recycle();
-    if (descLabel) descLabel->setHtmlText(tier_->desc);
+    if (descLabel) descLabel->setText(tier_->desc);  // the server's text, shown as written
     if (btn) EffectUtils::stopFlicker(btn);
     const bool button = GiftVO::hasButton(tier_->type);
     auto mark = [&](bool visible, int frame) {

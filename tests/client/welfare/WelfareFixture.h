@@ -41,20 +41,27 @@ struct Tier {
 };
 
 struct Activity {
-    Activity(int32_t id, std::string name, bool recharge, int8_t limit, std::vector<Tier> tiers)
-        : id(id), name(std::move(name)), recharge(recharge), limit(limit), tiers(std::move(tiers)) {}
+    Activity(int32_t id, std::string name, bool recharge, int8_t limit, std::vector<Tier> tiers,
+             std::string desc = "说明")
+        : id(id),
+          name(std::move(name)),
+          recharge(recharge),
+          limit(limit),
+          tiers(std::move(tiers)),
+          desc(std::move(desc)) {}
     int32_t id;
     std::string name;
     bool recharge;
     int8_t limit;
     std::vector<Tier> tiers;
+    std::string desc;
 };
 
 inline PacketBytes activityList(int32_t todayHasPay, const std::vector<Activity>& activities) {
     PacketBytes p;
     p.i32(todayHasPay).i16(int16_t(activities.size()));
     for (const auto& a : activities) {
-        p.i32(a.id).text(a.name).text("12月29日--1月5日").text("说明").boolean(a.recharge).i8(a.limit);
+        p.i32(a.id).text(a.name).text("12月29日--1月5日").text(a.desc).boolean(a.recharge).i8(a.limit);
         p.i16(int16_t(a.tiers.size()));
         for (const auto& t : a.tiers) {
             p.i32(t.id).i8(int8_t(t.type)).text("条件").i8(int8_t(t.items.size()));

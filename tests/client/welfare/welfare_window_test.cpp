@@ -172,6 +172,22 @@ TEST_F(WelfareWindow, TierCellsShowTheirButtonByTypeAndState) {
     EXPECT_TRUE(requests().empty());
 }
 
+TEST_F(WelfareWindow, ARemovedShownActivityGivesWayToTheFirstAndServerTextShowsAsWritten) {
+    enter();
+    reply(0x01F4, activityList(0, {{101, "a", false, 2, {{11, 1, 3, {}, 0, 0}}, "<b>粗</b>"},
+                                   {102, "b", false, 2, {{21, 1, 2, {}, 0, 0}, {22, 1, 2, {}, 0, 0}}}})
+                      .bytes());
+    open();
+    auto page = rt::find<ActivitieMediator>();
+    ASSERT_TRUE(page && page->descLabel);
+    EXPECT_NE(page->descLabel->text().find("<b>粗</b>"), std::string::npos) << page->descLabel->text();
+    reply(0x01F6, PacketBytes().i16(1).i32(101).bytes());
+    ASSERT_TRUE(page->shownActivitie());
+    EXPECT_EQ(page->shownActivitie()->id, 102);
+    EXPECT_EQ(page->nameLabel->text(), "b");
+    EXPECT_EQ(page->giftList()->dataProvider().size(), 2u);
+}
+
 TEST_F(WelfareWindow, LoginDayCellsAlignTheirItemsRightAndClaimOnlyWhenClaimable) {
     enter({51, 53});
     reply(0x0401, PacketBytes().i32(1).i32(0).bytes());

@@ -39,6 +39,7 @@ void ActivitieManagerMeidator::initBoardUI() {
                            TaskGuideProxy::rowOpen(GameConst::OPEN_TAB_ACTIVITIEMANAGER_TAB3)};
     for (int i = 0; i < menuTabBar->tabCount() && i < 3; ++i)
         if (auto tab = menuTabBar->getBar(i)) tab->setVisible(shown[i]);
+    send(EventConst::ACTIVITIE_MEDIATOR_CHANGE_TAB1_VISIBLE);
 }
 
 void ActivitieManagerMeidator::initAfterShow() {

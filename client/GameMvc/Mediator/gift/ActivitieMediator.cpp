@@ -78,8 +78,10 @@ void ActivitieMediator::setActivitie(const ActivitieVOPtr& activity) {
     shown_ = activity;
     if (nameLabel) nameLabel->setText(activity->name);
     if (descLabel) {
-        std::string text = StringTool::replace(ClientText::get(TEXT_DESC), "{p0}", activity->timeStr, true);
-        descLabel->setHtmlText(StringTool::replace(text, "{p1}", activity->desc, true));
+        // The server's texts go into the markup escaped: they show as written.
+        std::string text =
+            StringTool::replace(ClientText::get(TEXT_DESC), "{p0}", StringTool::escapeHtml(activity->timeStr), true);
+        descLabel->setHtmlText(StringTool::replace(text, "{p1}", StringTool::escapeHtml(activity->desc), true));
     }
     if (rechargeLabel) {
         if (activity->isRecharge) {

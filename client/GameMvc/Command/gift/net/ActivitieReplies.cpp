@@ -179,7 +179,9 @@ void R_ActivitieGiftRemoveCmd::read(RecvPacket& p) {
     auto tab = builtTab();
     for (const int32_t id : ids) {
         gifts->removeActivitie(id);
-        if (!tab || !tab->selectedVO || tab->selectedVO->id != id) continue;
+        // The pressed activity, or the one shown before any press.
+        const ActivitieVOPtr chosen = tab && tab->selectedVO ? tab->selectedVO : tab ? tab->shownActivitie() : nullptr;
+        if (!chosen || chosen->id != id) continue;
         if (gifts->allActivieHasGrain()) {
             tab->selectedVO = gifts->actiivtieListModel->at(0);
             tab->setActivitie(tab->selectedVO);
