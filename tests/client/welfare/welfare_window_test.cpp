@@ -188,6 +188,46 @@ TEST_F(WelfareWindow, ARemovedShownActivityGivesWayToTheFirstAndServerTextShowsA
     EXPECT_EQ(page->giftList()->dataProvider().size(), 2u);
 }
 
+TEST_F(WelfareWindow, TheLoginPageScrollsToAClaimableGiftFromIndexFourOnly) {
+    struct Case {
+        std::vector<int32_t> claimable;  // gift ids (day i + 1 at index i)
+        int position;                    // the list's first row 200 ms after binding
+    };
+    // Seven gifts, three in view: the list scrolls at most to row 4.
+    const std::vector<Case> cases = {{{2, 7}, 4}, {{4}, 0}, {{6}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.claimable.back());
+        enter({51, 53});
+        reply(0x0401, PacketBytes().i32(1).i32(0).bytes());
+        for (int32_t id : c.claimable) reply(0x0426, PacketBytes().i32(id).bytes());
+        open();
+        auto page = rt::find<LoginGiftMediator>();
+        ASSERT_TRUE(page && page->list());
+        advance(250);  // the opening's 300 ms already hold the 200 ms of the binding
+        EXPECT_EQ(page->list()->position(), c.position);
+        hud::WireTest::TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(WelfareWindow, EightActivitiesMoveTheListForItsScrollBar) {
+    for (const size_t count : {size_t(7), size_t(8)}) {
+        SCOPED_TRACE(count);
+        enter();
+        std::vector<Activity> activities;
+        for (size_t i = 0; i < count; ++i)
+            activities.push_back({int32_t(100 + i), "a", false, 2, {{11, 1, 3, {}, 0, 0}}});
+        reply(0x01F4, activityList(0, activities).bytes());
+        open();
+        auto page = rt::find<ActivitieMediator>();
+        ASSERT_TRUE(page && page->activitieList());
+        EXPECT_EQ(page->activitieList()->skin()->x(),
+                  count > 7 ? ActivitieMediator::ACTIVITY_X_SCROLLED : ActivitieMediator::ACTIVITY_X);
+        hud::WireTest::TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(WelfareWindow, LoginDayCellsAlignTheirItemsRightAndClaimOnlyWhenClaimable) {
     enter({51, 53});
     reply(0x0401, PacketBytes().i32(1).i32(0).bytes());
