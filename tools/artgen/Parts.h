@@ -102,6 +102,10 @@ void socialArt(const std::filesystem::path& res);
 // dialog.
 void corpsArt(const std::filesystem::path& res);
 
+// welfare.cpp: the welfare window's library (skins/loginGiftSwf.xml with its
+// digit strip): the window, its pages and the rows of its lists.
+void welfareArt(const std::filesystem::path& res);
+
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
 // zippo.cpp: the zippo board's library (skins/zippoSwf.xml: its pages, digit

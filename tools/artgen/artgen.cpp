@@ -122,5 +122,6 @@ int main(int argc, char** argv) {
     socialArt(res);
     rankingArt(res);
     corpsArt(res);
+    welfareArt(res);
     return 0;
 }

@@ -1,0 +1,264 @@
+#include "GameMvc/Command/gift/net/ActivitieReplies.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/Network/RecvPacket.h"
+#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Mediator/gift/ActivitieManagerMeidator.h"
+#include "GameMvc/Mediator/gift/ActivitieMediator.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/gift/GiftProxy.h"
+#include "tool/StringTool.h"
+#include "xmlUtils/ItemXmlUtil.h"
+#include "xmlUtils/TaskAramGroupDataXmlUtild.h"
+
+namespace {
+
+constexpr uint32_t DISCOUNT_TYPE = 13;
+constexpr uint32_t FULL_PRICE = 10000;
+
+std::shared_ptr<ActivitieMediator> builtTab() {
+    auto tab = rt::find<ActivitieMediator>();
+    return tab && tab->hasComponent() ? tab : nullptr;
+}
+
+std::shared_ptr<ActivitieManagerMeidator> builtWindow() {
+    auto window = rt::find<ActivitieManagerMeidator>();
+    return window && window->built() ? window : nullptr;
+}
+
+// The badge of tab 0 and both lists redrawn, while the tab is built.
+void refreshTab(GiftProxy& gifts) {
+    auto tab = builtTab();
+    if (!tab) return;
+    gifts.checkReceive(GiftProxy::ACTIVITIE_TAB);
+    tab->redrawActivities();
+    tab->redrawTiers();
+}
+
+// k entries of {int item id, int count, byte time-limit type}; an unknown
+// item is read and left out.
+void readEntries(RecvPacket& p, std::vector<ItemVoPtr>& out) {
+    const int count = p.readUnsignedByte();
+    for (int i = 0; i < count; ++i) {
+        const int32_t id = p.readInt();
+        const int32_t stack = p.readInt();
+        const int8_t limit = p.readByte();
+        auto item = ItemXmlUtil::createItemById(id, -1);
+        if (!item) continue;
+        item->currentStack = stack;
+        item->setTimeLimitedType(limit);
+        out.push_back(std::move(item));
+    }
+}
+
+// The currency entries of gift tickets and money, each when above 0.
+void readCurrencies(RecvPacket& p, std::vector<ItemVoPtr>& out) {
+    const int32_t tickets = p.readInt();
+    const int32_t money = p.readInt();
+    if (tickets > 0)
+        if (auto item = ItemXmlUtil::getItemByCurrencyType(ItemXmlUtil::GIFT_CONST, tickets)) out.push_back(item);
+    if (money > 0)
+        if (auto item = ItemXmlUtil::getItemByCurrencyType(ItemXmlUtil::MONEY_CONST, money)) out.push_back(item);
+}
+
+void sendCheck() { rt::Facade::getInstance().send(EventConst::CHECK_GIFT_RECEIVE); }
+
+}  // namespace
+
+int32_t R_ActivitieInitCmd::tierState(int32_t wire) {
+    switch (wire) {
+    case 1: return GiftVO::HAS_GET;
+    case 2: return GiftVO::NO_EXPIRED;
+    case 3: return GiftVO::CAN_GET;
+    default: return 0;
+    }
+}
+
+void R_ActivitieInitCmd::read(RecvPacket& p) {
+    const int32_t todayHasPay = p.readInt();
+    uint32_t discount = FULL_PRICE;
+    std::vector<ActivitieVOPtr> activities;
+    const int n = p.readUnsignedShort();
+    for (int a = 0; a < n; ++a) {
+        auto activity = std::make_shared<ActivitieVO>();
+        activity->id = p.readInt();
+        activity->name = p.readUTF();
+        activity->timeStr = p.readUTF();
+        activity->desc = p.readUTF();
+        activity->isRecharge = p.readBoolean();
+        activity->count = p.readByte();
+        const int tiers = p.readUnsignedShort();
+        for (int t = 0; t < tiers; ++t) {
+            auto tier = std::make_shared<GiftVO>();
+            tier->id = p.readInt();
+            tier->type = p.readUnsignedByte();
+            tier->desc = p.readUTF();
+            readEntries(p, tier->item);
+            if (p.readBoolean()) {
+                const std::string text = p.readUTF();
+                if (auto entry = ItemXmlUtil::getItemByCurrencyType(ItemXmlUtil::OPERATOR_ATTRIBUTE_CONST, 0)) {
+                    entry->desc = StringTool::convertToHTML(text);
+                    tier->item.push_back(entry);
+                }
+            }
+            readCurrencies(p, tier->item);
+            tier->state = tierState(p.readInt());
+            if (tier->type == DISCOUNT_TYPE) discount = uint32_t(p.readInt());
+            activity->giftArr.push_back(std::move(tier));
+        }
+        GiftProxy::applyClaimLimit(*activity);
+        activities.push_back(std::move(activity));
+    }
+
+    TaskAramGroupDataXmlUtild::discount = discount;
+    if (auto generals = rt::find<GeneralInfosProxy>(); generals && generals->selfGeneral())
+        generals->selfGeneral()->todayHasPay = todayHasPay;
+    auto gifts = rt::find<GiftProxy>();
+    if (!gifts) return;
+    gifts->setActivities(std::move(activities));
+    if (auto tab = builtTab()) {
+        gifts->checkReceive(GiftProxy::ACTIVITIE_TAB);
+        tab->setData(gifts->actiivtieListModel->items());
+        tab->redrawTiers();
+    }
+}
+
+void R_ActivitieGiftAddCmd::read(RecvPacket& p) {
+    std::vector<ActivitieVOPtr> added;
+    const int n = p.readUnsignedShort();
+    for (int a = 0; a < n; ++a) {
+        auto activity = std::make_shared<ActivitieVO>();
+        activity->id = p.readShort();
+        activity->name = p.readUTF();
+        const bool claimable = p.readBoolean();
+        const std::string start = p.readUTF();
+        const std::string end = p.readUTF();
+        activity->timeStr = start + "--" + end;
+        activity->desc = p.readUTF();
+        const int tiers = p.readUnsignedShort();
+        for (int t = 0; t < tiers; ++t) {
+            auto tier = std::make_shared<GiftVO>();
+            tier->id = p.readInt();
+            tier->type = uint32_t(p.readInt());
+            tier->desc = p.readUTF();
+            readEntries(p, tier->item);
+            readCurrencies(p, tier->item);
+            const bool claimed = p.readBoolean();
+            tier->state = claimed ? GiftVO::HAS_GET : claimable ? GiftVO::CAN_GET : GiftVO::OUT_OF_DATE;
+            activity->giftArr.push_back(std::move(tier));
+        }
+        added.push_back(std::move(activity));
+    }
+
+    auto gifts = rt::find<GiftProxy>();
+    if (!gifts) return;
+    const bool existed = gifts->actiivtieListModel != nullptr;
+    for (auto& activity : added) gifts->addActivitie(std::move(activity));
+    if (auto tab = builtTab()) {
+        if (!existed) {
+            tab->setData(gifts->actiivtieListModel->items());
+        } else {
+            refreshTab(*gifts);
+        }
+    }
+    sendCheck();
+    rt::Facade::getInstance().send(EventConst::ACTIVITIE_MEDIATOR_CHANGE_TAB1_VISIBLE);
+}
+
+void R_ActivitieGiftRemoveCmd::read(RecvPacket& p) {
+    std::vector<int32_t> ids;
+    const int n = p.readUnsignedShort();
+    for (int i = 0; i < n; ++i) ids.push_back(p.readInt());
+
+    auto gifts = rt::find<GiftProxy>();
+    if (!gifts) return;
+    auto tab = builtTab();
+    for (const int32_t id : ids) {
+        gifts->removeActivitie(id);
+        // The pressed activity, or the one shown before any press.
+        const ActivitieVOPtr chosen = tab && tab->selectedVO ? tab->selectedVO : tab ? tab->shownActivitie() : nullptr;
+        if (!chosen || chosen->id != id) continue;
+        if (gifts->allActivieHasGrain()) {
+            tab->selectedVO = gifts->actiivtieListModel->at(0);
+            tab->setActivitie(tab->selectedVO);
+        } else {
+            tab->selectedVO = nullptr;
+        }
+    }
+    const bool remain = gifts->allActivieHasGrain();
+    if (tab) {
+        gifts->checkReceive(GiftProxy::ACTIVITIE_TAB);
+        tab->redrawActivities();
+        if (remain) tab->redrawTiers();
+        else tab->clearTiers();
+    }
+    if (!remain)
+        if (auto window = builtWindow()) window->changeTabVisible();
+}
+
+void R_ActivitieGiftHasGetCmd::read(RecvPacket& p) {
+    const int32_t tierId = p.readInt();
+    const int32_t state = R_ActivitieInitCmd::tierState(p.readInt());
+    auto gifts = rt::find<GiftProxy>();
+    if (!gifts) return;
+    gifts->changeActivitieGiftState(tierId, state);
+    refreshTab(*gifts);
+    if (auto window = builtWindow()) window->changeTabVisible();
+    sendCheck();
+}
+
+void R_ActivitieGiftHasNoGetCmd::read(RecvPacket& p) {
+    std::vector<int32_t> ids;
+    const int32_t n = p.readInt();
+    for (int32_t i = 0; i < n; ++i) ids.push_back(p.readInt());
+    auto gifts = rt::find<GiftProxy>();
+    if (!gifts) return;
+    for (const int32_t id : ids) gifts->changeActivitieGiftState(id, GiftVO::NO_EXPIRED);
+    refreshTab(*gifts);
+    sendCheck();
+}
+
+void R_ActivityDrawStateUpdateCmd::read(RecvPacket& p) {
+    struct Update {
+        int32_t activity = 0;
+        std::vector<std::pair<int32_t, bool>> tiers;
+    };
+    std::vector<Update> updates;
+    const int32_t n = p.readInt();
+    for (int32_t a = 0; a < n; ++a) {
+        Update update;
+        update.activity = p.readInt();
+        const int32_t tiers = p.readInt();
+        for (int32_t t = 0; t < tiers; ++t) {
+            const int32_t id = p.readInt();
+            const bool claimable = p.readBoolean();
+            update.tiers.emplace_back(id, claimable);
+        }
+        updates.push_back(std::move(update));
+    }
+
+    auto gifts = rt::find<GiftProxy>();
+    if (!gifts) return;
+    for (const auto& update : updates) {
+        auto activity = gifts->getActuvuteVo(update.activity);
+        if (!activity) continue;
+        for (const auto& [id, claimable] : update.tiers)
+            GiftProxy::updateActivitieGiftState(*activity, id, claimable ? GiftVO::CAN_GET : GiftVO::NO_EXPIRED);
+        GiftProxy::recountCanGet(*activity);
+    }
+    refreshTab(*gifts);
+    sendCheck();
+}
+
+GAME_CLASS_FACTORIES(ActivitieReplies) {
+    factories.command<R_ActivitieInitCmd>("R_ActivitieInitCmd");
+    factories.command<R_ActivitieGiftAddCmd>("R_ActivitieGiftAddCmd");
+    factories.command<R_ActivitieGiftRemoveCmd>("R_ActivitieGiftRemoveCmd");
+    factories.command<R_ActivitieGiftHasGetCmd>("R_ActivitieGiftHasGetCmd");
+    factories.command<R_ActivitieGiftHasNoGetCmd>("R_ActivitieGiftHasNoGetCmd");
+    factories.command<R_ActivityDrawStateUpdateCmd>("R_ActivityDrawStateUpdateCmd");
+}
