@@ -101,6 +101,9 @@ void socialArt(const std::filesystem::path& res);
 // board with its list and applications pages, their rows and the create
 // dialog.
 void corpsArt(const std::filesystem::path& res);
+// wonderfulActivity.cpp: the activity center's board, pages, cells, digits
+// and claim effect (skins/wonderfulActivitySwf.xml, the effect "hasaward").
+void wonderfulActivityArt(const std::filesystem::path& res);
 
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
