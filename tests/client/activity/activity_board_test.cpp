@@ -15,6 +15,7 @@
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Activities.h"
+#include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActiveAwardMediator.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActiveGifeMediator.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActivityMainBoardMediator.h"
@@ -42,6 +43,14 @@ using hud::Fields;
 using hud::Sent;
 
 constexpr int SIGN_IN_ROW_INDEX = 48, DEGREE_ROW_INDEX = 16;
+
+// A cross-fire board that only counts its closing.
+class FakeCrossFire : public BaseUIMediator {
+public:
+    using BaseUIMediator::BaseUIMediator;
+    int closed = 0;
+    void hide() override { ++closed; }
+};
 
 class ActivityBoard : public hud::WireTest {
 protected:
@@ -372,6 +381,24 @@ TEST_F(ActivityBoard, TheDegreeTabClaimsATierAndLeadsFromItsRows) {
     EXPECT_EQ(base->data()->id, 4) << "in progress before done";
     tapAt(*base);
     EXPECT_EQ(floated(), (std::vector<std::string>{ClientText::get(7427)}));
+
+    // A cross-fire board on the stage: asked first, closed on yes.
+    auto crossFire = std::make_shared<FakeCrossFire>("CrossFireMediator");
+    crossFire->initUI(rt::make<rt::Sprite>());
+    rt::Facade::getInstance().registerMediator(crossFire);
+    stage->addChild(crossFire->viewComponent());
+    ASSERT_TRUE(crossFire->isStage());
+    tapAt(*base);
+    const auto asked = screens->named(EventConst::SHOW_ALERT);
+    ASSERT_EQ(asked.size(), 1u);
+    const AlertOptions* ask = asked[0]->body(EventConst::SHOW_ALERT);
+    ASSERT_TRUE(ask && ask->yesFun);
+    EXPECT_EQ(ask->id, 22308u);
+    EXPECT_EQ(floated().size(), 1u) << "nothing until the answer";
+    ask->yesFun();
+    EXPECT_EQ(crossFire->closed, 1);
+    EXPECT_EQ(floated().size(), 2u);
+    rt::Facade::getInstance().removeMediator("CrossFireMediator");
     groups[0]->toggle();
     EXPECT_TRUE(groups[0]->rows().empty());
 }
