@@ -101,6 +101,9 @@ void socialArt(const std::filesystem::path& res);
 // board with its list and applications pages, their rows and the create
 // dialog.
 void corpsArt(const std::filesystem::path& res);
+// wonderfulActivity.cpp: the activity center's board, pages, cells, digits
+// and claim effect (skins/wonderfulActivitySwf.xml, the effect "hasaward").
+void wonderfulActivityArt(const std::filesystem::path& res);
 
 // welfare.cpp: the welfare window's library (skins/loginGiftSwf.xml with its
 // digit strip): the window, its pages and the rows of its lists.

@@ -59,6 +59,7 @@
 //   chat.cpp                  the chat board
 //   social.cpp                the add-friend dialog
 //   rankings.cpp              the ranking board
+//   wonderfulActivity.cpp     the activity center's board, cells and effect
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -123,5 +124,6 @@ int main(int argc, char** argv) {
     rankingArt(res);
     corpsArt(res);
     welfareArt(res);
+    wonderfulActivityArt(res);
     return 0;
 }

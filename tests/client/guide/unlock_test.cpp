@@ -376,12 +376,13 @@ TEST_F(UnlockTable, TheListsOfFeaturesAreToldEveryRun) {
     auto awards = std::make_shared<FakeAwards>();
     GameFacade::getInstance().registerMediator(awards);
     awards->init(rt::make<rt::Sprite>());
+    const int atBuild = awards->rebuilt;  // the tab's build lists its tasks itself
     run(false);
     EXPECT_TRUE(awards->needUpdata);
-    EXPECT_EQ(awards->rebuilt, 0) << "off the stage";
+    EXPECT_EQ(awards->rebuilt, atBuild) << "off the stage";
     root->addChild(awards->viewSkin());
     run(false);
-    EXPECT_EQ(awards->rebuilt, 1);
+    EXPECT_EQ(awards->rebuilt, atBuild + 1);
     EXPECT_EQ(log->count(EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA), 2u);
 }
 

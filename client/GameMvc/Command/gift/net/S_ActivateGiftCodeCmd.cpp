@@ -1,0 +1,5 @@
+#include "GameMvc/Command/gift/net/S_ActivateGiftCodeCmd.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_COMMAND(S_ActivateGiftCodeCmd)
