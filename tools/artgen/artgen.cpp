@@ -58,6 +58,8 @@
 //                             cross-fire clips
 //   chat.cpp                  the chat board
 //   social.cpp                the add-friend dialog
+//   corpsfight.cpp            the corps battle board and the NPC's corps battle
+//                             sign-up and signed-up list boards
 //   rankings.cpp              the ranking board
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
@@ -122,5 +124,6 @@ int main(int argc, char** argv) {
     socialArt(res);
     rankingArt(res);
     corpsArt(res);
+    corpsFightArt(res);
     return 0;
 }
