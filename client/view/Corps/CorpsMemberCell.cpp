@@ -28,7 +28,7 @@ CorpsMemberCell::CorpsMemberCell() {
     corpsrows::raiseTaps(*this, TAP);
 }
 
-ArmyGroupMemberVoPtr CorpsMemberCell::member() const {
+ArmyGroupMemberVoPtr CorpsMemberCell::memberVo() const {
     const auto* r = std::any_cast<Row>(&row_);
     return r ? r->member : nullptr;
 }
@@ -39,7 +39,7 @@ int CorpsMemberCell::index() const {
 }
 
 bool CorpsMemberCell::selected() const {
-    const auto m = member();
+    const auto m = memberVo();
     return m && m->selected;
 }
 
@@ -57,7 +57,7 @@ uint32_t CorpsMemberCell::qualityColor(int32_t quality) {
 
 void CorpsMemberCell::setData(const std::any& row) {
     row_ = row;
-    const auto m = member();
+    const auto m = memberVo();
     auto put = [](const std::shared_ptr<rt::TextField>& f, const std::string& text, uint32_t color) {
         if (!f) return;
         f->setText(text);

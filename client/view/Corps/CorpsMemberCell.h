@@ -46,7 +46,7 @@ public:
     bool selected() const override;
     void recycle() override;
 
-    ArmyGroupMemberVoPtr member() const;
+    ArmyGroupMemberVoPtr memberVo() const;
     int index() const;
     // The online-state text of a member.
     static std::string timeText(const ArmyGroupMemberVo& member);
