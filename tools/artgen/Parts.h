@@ -109,6 +109,12 @@ void wonderfulActivityArt(const std::filesystem::path& res);
 // digit strip): the window, its pages and the rows of its lists.
 void welfareArt(const std::filesystem::path& res);
 
+// corpsfight.cpp: the corps battle lobby's libraries
+// (skins/corpsFightListSwf.xml: the bracket board and the signed-up tip's
+// row; skins/armyFightSignSwf.xml: the NPC's sign-up and signed-up list
+// boards).
+void corpsFightArt(const std::filesystem::path& res);
+
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);
 // zippo.cpp: the zippo board's library (skins/zippoSwf.xml: its pages, digit

@@ -58,6 +58,8 @@
 //                             cross-fire clips
 //   chat.cpp                  the chat board
 //   social.cpp                the add-friend dialog
+//   corpsfight.cpp            the corps battle board and the NPC's corps battle
+//                             sign-up and signed-up list boards
 //   rankings.cpp              the ranking board
 //   wonderfulActivity.cpp     the activity center's board, cells and effect
 // Pictures are written under the names the resource download gives them
@@ -125,5 +127,6 @@ int main(int argc, char** argv) {
     corpsArt(res);
     welfareArt(res);
     wonderfulActivityArt(res);
+    corpsFightArt(res);
     return 0;
 }

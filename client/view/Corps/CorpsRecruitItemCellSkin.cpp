@@ -1,15 +1,12 @@
 #include "view/Corps/CorpsRecruitItemCellSkin.h"
 
-#include "rt/core/Event.h"
 #include "rt/skin/SkinPart.h"
-#include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "view/Corps/CorpsRowParts.h"
 #include "xmlUtils/VocationXmlUtild.h"
 
 CorpsRecruitItemCellSkin::CorpsRecruitItemCellSkin() {
-    skin_ = std::dynamic_pointer_cast<rt::Sprite>(rt::createSkin(LIBRARY, SKIN_CLASS));
-    if (!skin_) skin_ = rt::make<rt::Sprite>();
-    addChild(skin_);
+    skin_ = corpsrows::addSkin(*this, LIBRARY, SKIN_CLASS);
     const rt::DisplayObjectContainer* s = skin_.get();
     auto field = [&](const char* name) {
         return std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(s, name, SKIN_CLASS));
@@ -19,11 +16,7 @@ CorpsRecruitItemCellSkin::CorpsRecruitItemCellSkin() {
     levelText = field("levelText");
     itembg1 = rt::skinPart(s, "itembg1", SKIN_CLASS);
     itembg2 = rt::skinPart(s, "itembg2", SKIN_CLASS);
-    addEventListener(rt::MouseEvent::CLICK, [this](rt::Event& e) {
-        auto* click = e.as<rt::MouseEvent>();
-        rt::MouseEvent tap(TAP, true, click ? click->stageX : 0, click ? click->stageY : 0);
-        dispatchEvent(tap);
-    });
+    corpsrows::raiseTaps(*this, TAP);
 }
 
 ArmyGroupRecruitVoPtr CorpsRecruitItemCellSkin::recruit() const {
@@ -40,6 +33,7 @@ void CorpsRecruitItemCellSkin::setData(const std::any& row) {
     if (levelText) levelText->setText(r ? std::to_string(r->level) : "");
     const auto* at = std::any_cast<Row>(&row_);
     const int index = at ? at->index : 0;
+    setName("recruitRow" + std::to_string(index));
     if (itembg1) itembg1->setVisible(index % 2 == 0);
     if (itembg2) itembg2->setVisible(index % 2 != 0);
 }

@@ -80,7 +80,12 @@ protected:
         board = rt::find<CorpsManagerMediator>();
         ASSERT_TRUE(board && board->isStage());
         listPage = rt::find<CorpsListMediator>();
-        ASSERT_TRUE(listPage && listPage->hasComponent());
+        ASSERT_TRUE(listPage);
+        // In a corps the board opens on the members page.
+        auto info = rt::find<CorpsInfoProxy>();
+        if (!info->vo) {
+            ASSERT_TRUE(listPage->hasComponent());
+        }
     }
     // Taps the part of the field that carries the link; false when none does.
     bool tapLink(const rt::TextField& field, const std::string& href) {
@@ -238,7 +243,7 @@ TEST_F(CorpsBoards, TheCreateDialogSendsOneRequestAShowing) {
     EXPECT_FALSE(dialog->isStage());
     EXPECT_EQ(dialog->nameText->text(), "");
     EXPECT_EQ(rt::find<CorpsInfoProxy>()->vo->myMemberVo()->name, "Me");
-    EXPECT_EQ(board->selectedTab(), CorpsManagerMediator::LIST);
+    EXPECT_EQ(board->selectedTab(), CorpsManagerMediator::MEMBERS) << "the founded corps' record leaves the list";
     EXPECT_TRUE(tabShown(2)) << "the leader sees the applications tab";
     send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::ARMYGROUP_CREATE_CONST));
     advance(100);

@@ -8,14 +8,11 @@
 #include "GameLogic/GameConst/packet_ops/Corps.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
-#include "rt/display/Stage.h"
 #include "rt/skin/SkinPart.h"
-#include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"
 #include "view/Corps/CorpsRecruitItemCellSkin.h"
 #include "view/comm/ComboList.h"
-#include "view/comm/ComboListTool.h"
 #include "view/layout/VList.h"
 
 CorpsRecruitMeidator::CorpsRecruitMeidator(std::string name, std::shared_ptr<rt::DisplayObject> view)
@@ -49,29 +46,12 @@ void CorpsRecruitMeidator::init(std::shared_ptr<rt::DisplayObject> view) {
         if (applicant && tap) openMenu(applicant, tap->stageX, tap->stageY);
     });
 
-    menu = rt::make<ComboList>(rt::getSkinClass(ComboListTool::SKIN_LIBRARY, ComboListTool::CELL_CLASS),
-                               rt::getSkinClass(ComboListTool::SKIN_LIBRARY, ComboListTool::BACKGROUND_CLASS), 2, 9);
-    menu->setName("recruitMenu");
-    menu->setVisible(false);
-    page->addChild(menu);
-    listeners_.listen(*menu, rt::TextEvent::LINK, [this](rt::Event& e) {
-        if (auto* link = e.as<rt::TextEvent>()) menuChosen(link->text);
-    });
-    listeners_.listen(*page, rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { watchStage(); });
-    watchStage();
+    popMenu_.build(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent()), "recruitMenu",
+                   [this](const std::string& entry) { menuChosen(entry); });
+    menu = popMenu_.menu;
 
     auto info = rt::find<CorpsInfoProxy>();
     setRecruits(info ? info->vo : nullptr);
-}
-
-void CorpsRecruitMeidator::watchStage() {
-    stageListeners_.clear();
-    auto* view = viewComponent().get();
-    if (auto* stage = view ? view->stage() : nullptr)
-        stageListeners_.listen(*stage, rt::MouseEvent::CLICK, [this](rt::Event&) {
-            if (openingTap_) openingTap_ = false;
-            else closeMenu();
-        });
 }
 
 void CorpsRecruitMeidator::setRecruits(ArmyGroupVoPtr record) {
@@ -89,31 +69,16 @@ void CorpsRecruitMeidator::updateRecruits() {
 }
 
 void CorpsRecruitMeidator::openMenu(const ArmyGroupRecruitVoPtr& applicant, double stageX, double stageY) {
-    if (!menu || !applicant) return;
-    auto* page = dynamic_cast<rt::DisplayObjectContainer*>(viewComponent().get());
-    auto* stage = page ? page->stage() : nullptr;
-    if (!stage) return;
+    if (!applicant) return;
+    const auto previous = applicant_;
     applicant_ = applicant;
-    menu->setData({ClientText::get(TEXT_ACCEPT), ClientText::get(TEXT_REFUSE), ClientText::get(TEXT_CARD),
-                   ClientText::get(TEXT_WHISPER)});
-    // Placed in stage pixels, then into the page.
-    const rt::Point origin = page->localToGlobal({0, 0});
-    const double scale = std::max(1e-6, page->localToGlobal({1, 0}).x - origin.x);
-    const rt::Rect box = menu->getBounds(menu.get());
-    double x = stageX + MENU_RIGHT * scale, y = stageY - MENU_UP * scale;
-    x = std::min(x, stage->stageWidth() - STAGE_MARGIN * scale - box.width * scale);
-    y = std::min(y, stage->stageHeight() - STAGE_MARGIN * scale - box.height * scale);
-    const rt::Point local = page->globalToLocal({x, y});
-    menu->setPosition(local.x, local.y);
-    page->setChildIndex(menu.get(), page->numChildren() - 1);
-    menu->setVisible(true);
-    openingTap_ = true;
+    if (!popMenu_.open({ClientText::get(TEXT_ACCEPT), ClientText::get(TEXT_REFUSE), ClientText::get(TEXT_CARD),
+                        ClientText::get(TEXT_WHISPER)},
+                       stageX, stageY))
+        applicant_ = previous;
 }
 
-void CorpsRecruitMeidator::closeMenu() {
-    if (menu) menu->setVisible(false);
-    openingTap_ = false;
-}
+void CorpsRecruitMeidator::closeMenu() { popMenu_.close(); }
 
 void CorpsRecruitMeidator::menuChosen(const std::string& entry) {
     const auto applicant = applicant_;

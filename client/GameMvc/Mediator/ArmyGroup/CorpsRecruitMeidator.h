@@ -19,6 +19,7 @@
 #include "GameMvc/Mediator/ComponentBaseMediator.h"
 #include "VO/Corps/ArmyGroupVo.h"
 #include "rt/core/EventDispatcher.h"
+#include "view/Corps/CorpsPopMenu.h"
 
 class ComboList;
 class VList;
@@ -34,7 +35,6 @@ public:
     static constexpr uint32_t TEXT_ACCEPT = 3695, TEXT_REFUSE = 3696, TEXT_CARD = 3627, TEXT_WHISPER = 3632;
     static constexpr int VISIBLE_ROWS = 7;
     static constexpr double LIST_X = 20, LIST_Y = 40, LIST_WIDTH = 560;
-    static constexpr double MENU_RIGHT = 20, MENU_UP = 10, STAGE_MARGIN = 20;
     static constexpr int32_t WHISPER_CHANNEL = 3;
 
     explicit CorpsRecruitMeidator(std::string name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
@@ -60,12 +60,9 @@ public:
     std::shared_ptr<rt::TextField> nameLabel, vocationLabel, levelLabel;
 
 private:
-    void watchStage();
-
     ArmyGroupVoPtr record_;
     ArmyGroupRecruitVoPtr applicant_;
     std::shared_ptr<rt::Sprite> listSkin_;
-    bool openingTap_ = false;
+    CorpsPopMenu popMenu_;
     rt::ListenerScope listeners_;
-    rt::ListenerScope stageListeners_;
 };
