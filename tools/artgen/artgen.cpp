@@ -58,6 +58,9 @@
 //                             cross-fire clips
 //   chat.cpp                  the chat board
 //   social.cpp                the add-friend dialog
+//   recharge.cpp              the first-recharge, recharge and offline
+//                             experience boards, the award sparkles and
+//                             the award cell's frame and digits
 //   rankings.cpp              the ranking board
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
@@ -120,6 +123,7 @@ int main(int argc, char** argv) {
     noticesArt(res);
     chatArt(res);
     socialArt(res);
+    rechargeArt(res);
     rankingArt(res);
     corpsArt(res);
     return 0;
