@@ -156,6 +156,10 @@ std::string equipmentGlyphClasses();
 // holder and the two glyph strips.
 void messFightArt(const std::filesystem::path& res);
 
+// recharge.cpp: the first-recharge, recharge and offline-experience boards'
+// libraries, the award row's sparkles and the award cell's frame and digits.
+void rechargeArt(const std::filesystem::path& res);
+
 // worldboss.cpp: the world boss's glyph strips and boss portraits
 // (skins/worldBossUiSwf/).
 void worldBossArt(const std::filesystem::path& res);

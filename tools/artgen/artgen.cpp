@@ -60,6 +60,9 @@
 //   social.cpp                the add-friend dialog
 //   corpsfight.cpp            the corps battle board and the NPC's corps battle
 //                             sign-up and signed-up list boards
+//   recharge.cpp              the first-recharge, recharge and offline
+//                             experience boards, the award sparkles and
+//                             the award cell's frame and digits
 //   rankings.cpp              the ranking board
 //   wonderfulActivity.cpp     the activity center's board, cells and effect
 // Pictures are written under the names the resource download gives them
@@ -123,6 +126,7 @@ int main(int argc, char** argv) {
     noticesArt(res);
     chatArt(res);
     socialArt(res);
+    rechargeArt(res);
     rankingArt(res);
     corpsArt(res);
     welfareArt(res);

@@ -24,6 +24,7 @@
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
+#include "GameMvc/Mediator/recharge/FirstRechargeMediator.h"
 #include "GameMvc/Mediator/zippo/SceneBloodMediator.h"
 #include "GameMvc/Mediator/zippo/ZippoFireMediator.h"
 #include "GameMvc/Proxy/BattleProxy.h"
@@ -222,6 +223,9 @@ void R_UpdateSelfInfoCmd::apply(const MessFightPoints& v) {
 
 void R_UpdateSelfInfoCmd::apply(const GoldPaid& v) {
     self_->goldHasPay = v.goldHasPay;
+    // The claim follows the paid gold (and stays grey once the award is taken).
+    if (auto board = rt::find<FirstRechargeMediator>(); board && board->isStage())
+        board->setRechargeBtnEnabled(FirstRechargeMediator::claimable());
     send(EventConst::UPDATE_FIRST_RECHARGE_BTN_STATE);
     send(EventConst::UPDATE_VIP_EXP_BTN_STATE);
 }

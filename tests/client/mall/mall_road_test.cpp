@@ -38,11 +38,6 @@ const std::string kShots = std::string(GAME_BINARY_DIR) + "/play-mall-";
 class MallRoad : public RoadFixture {
 protected:
     void play(const std::string& script) { runScript(script, shots(), 60); }
-    template <class M>
-    static std::shared_ptr<M> shown() {
-        auto m = rt::find<M>();
-        return m && m->isStage() ? m : nullptr;
-    }
     // The goods cell of the mall board that shows this goods.
     static std::shared_ptr<MallItemView> cellOf(const MallMediator& board, bool (*is)(const MallItemVo&)) {
         for (const auto& row : board.rows())
@@ -106,7 +101,7 @@ protected:
         const std::string tap = figureTap(*role);
         ASSERT_FALSE(tap.empty()) << "no part of NPC " << npcId << " takes a tap";
         play(tap + "wait 2500\n");
-        auto npc = shown<NpcBoardMediator>();
+        auto npc = boardOnStage<NpcBoardMediator>();
         ASSERT_TRUE(npc) << npcId;
         const std::string entry = functionTap(*npc, function);
         ASSERT_FALSE(entry.empty()) << function;
@@ -121,14 +116,14 @@ TEST_F(MallRoad, MallAndStoresFromTheNpcs) {
     const size_t quit = opening.rfind("\nquit");
     ASSERT_NE(quit, std::string::npos) << "mall.input ends with quit";
     play(opening.substr(0, quit + 1));
-    auto npc = shown<NpcBoardMediator>();
+    auto npc = boardOnStage<NpcBoardMediator>();
     ASSERT_TRUE(npc) << "the quartermaster's board";
 
     // The mall entry: tab 1.
     const std::string entry = functionTap(*npc, 5);
     ASSERT_FALSE(entry.empty());
     play(entry + "wait 2500\nshot " + kShots + "board.png\n");
-    auto mall = shown<MallMediator>();
+    auto mall = boardOnStage<MallMediator>();
     ASSERT_TRUE(mall && mall->menuTabBar) << entry;
     EXPECT_EQ(mall->menuTabBar->selectItem(), 1);
     EXPECT_EQ(rt::find<MallProxy>()->currentType, 2);
@@ -138,7 +133,7 @@ TEST_F(MallRoad, MallAndStoresFromTheNpcs) {
     auto kit = cellOf(*mall, [](const MallItemVo& g) { return g.itemId == 110000001 && g.currencyType == 3; });
     ASSERT_TRUE(kit && kit->okBtn);
     play(tapAt(*kit->okBtn) + "wait 2000\n");
-    auto dialog = shown<MallBuyMediator>();
+    auto dialog = boardOnStage<MallBuyMediator>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->count(), 1);
     auto up = part(*dialog, "upBtn");
@@ -147,7 +142,7 @@ TEST_F(MallRoad, MallAndStoresFromTheNpcs) {
     EXPECT_EQ(dialog->count(), 2);
     ASSERT_TRUE(dialog->buyEnabled());
     play(tapAt(*dialog->buyBtn) + "wait 500\n");
-    EXPECT_FALSE(shown<MallBuyMediator>());
+    EXPECT_FALSE(boardOnStage<MallBuyMediator>());
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(324).empty(); }, 10));
     EXPECT_EQ(received(324), (std::vector<std::string>{"0181778e0602000000ff03"}));
 
@@ -158,7 +153,7 @@ TEST_F(MallRoad, MallAndStoresFromTheNpcs) {
     auto crate = cellOf(*mall, [](const MallItemVo& g) { return g.Id == 901; });
     ASSERT_TRUE(crate && crate->okBtn);
     play(tapAt(*crate->okBtn) + "wait 800\n");
-    ASSERT_TRUE(shown<MallBuyMediator>());
+    ASSERT_TRUE(boardOnStage<MallBuyMediator>());
     EXPECT_EQ(dialog->count(), 6);
     play(tapAt(*dialog->buyBtn) + "wait 500\n");
     ASSERT_TRUE(pumpAdvancingUntil([&] { return received(324).size() == 2; }, 10));
@@ -174,7 +169,7 @@ TEST_F(MallRoad, MallAndStoresFromTheNpcs) {
 
     // The quartermaster's store: the refresh tab.
     npcFunction(1001, 1);
-    auto store = shown<StoreMediator>();
+    auto store = boardOnStage<StoreMediator>();
     ASSERT_TRUE(store);
     play("shot " + kShots + "store.png\n");
     EXPECT_EQ(store->currentState(), std::make_optional(std::make_pair(1, 1)));
@@ -190,18 +185,18 @@ TEST_F(MallRoad, MallAndStoresFromTheNpcs) {
     play(tapAt(*steel->buyBtn) + "wait 500\n");
     ASSERT_TRUE(pumpAdvancingUntil([&] { return received(324).size() == 3; }, 10));
     EXPECT_EQ(received(324)[2], "03010e27070a00000001") << "at one tap, the whole stack";
-    EXPECT_FALSE(shown<StoreBuyMediator>());
+    EXPECT_FALSE(boardOnStage<StoreBuyMediator>());
     ASSERT_TRUE(store->closeBtn);
     play(tapAt(*store->closeBtn) + "wait 500\n");
 
     // The armoury: store 2 on its first tab (type 3), through the dialog.
     npcFunction(1002, 2);
-    ASSERT_TRUE(shown<StoreMediator>());
+    ASSERT_TRUE(boardOnStage<StoreMediator>());
     EXPECT_EQ(store->currentState(), std::make_optional(std::make_pair(2, 3)));
     auto rifle = storeRow(*store, 210000001);
     ASSERT_TRUE(rifle);
     play(tapAt(*rifle->buyBtn) + "wait 2000\n");
-    auto storeDialog = shown<StoreBuyMediator>();
+    auto storeDialog = boardOnStage<StoreBuyMediator>();
     ASSERT_TRUE(storeDialog);
     EXPECT_EQ(storeDialog->count(), 1);
     ASSERT_TRUE(storeDialog->buyEnabled());

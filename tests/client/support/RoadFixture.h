@@ -135,6 +135,12 @@ protected:
             return platform.screen().save(file);
         };
     }
+    // The registered board of that class while it is on the stage, else null.
+    template <class M>
+    static std::shared_ptr<M> boardOnStage() {
+        auto m = rt::find<M>();
+        return m && m->isStage() ? m : nullptr;
+    }
     // A tap on the centre of a display object, then a short pump.
     void tapOn(const rt::DisplayObject& target) {
         const rt::Rect r = target.getBounds(platform.stage());

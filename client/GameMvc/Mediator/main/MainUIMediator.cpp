@@ -51,7 +51,6 @@
 #include "view/main/SelfInfoComponent.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
-#include "xmlUtils/VipXmlUtild.h"
 
 namespace {
 
@@ -65,16 +64,6 @@ rt::Point centreOf(const std::shared_ptr<rt::DisplayObject>& object) {
     if (!object) return {};
     const rt::Rect r = object->getBounds(object.get());
     return logical(*object, {r.x + r.width / 2, r.y + r.height / 2});
-}
-
-int32_t firstVipGold() {
-    const auto levels = VipXmlUtild::getAllVip();
-    return levels.empty() || !levels.front() ? 0 : levels.front()->gold;
-}
-
-int32_t goldHasPay() {
-    auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->goldHasPay : 0;
 }
 
 }  // namespace
@@ -183,7 +172,8 @@ void MainUIMediator::build() {
         item->moveCountIcon(28, 2);
     for (const auto& item : {firstRechargeBtn, openWelfareBtn, vipExpBtn, wonderfulActivityBtn})
         item->setVisible(false);
-    if (auto gift = part("herogiftBtn")) gift->setVisible(false);
+    herogiftBtn = part("herogiftBtn");
+    if (herogiftBtn) herogiftBtn->setVisible(false);
     warBibleBtn1 = part("warBibleBtn");
     if (warBibleBtn1) warBibleBtn1->setVisible(false);
     wireTaps();
@@ -441,7 +431,7 @@ void MainUIMediator::becomeVipCheck() {
     auto vip = rt::find<VipProxy>();
     if (!vip || vip->tobeVipPanelHasOpen) return;
     if (vip->experienceTime() != -1 || !inCity()) return;
-    if (goldHasPay() < firstVipGold() && !TurnIntoVipMediator::hasAutoOpen) {
+    if (VipProxy::goldHasPay() < VipProxy::firstVipGold() && !TurnIntoVipMediator::hasAutoOpen) {
         TurnIntoVipMediator::hasAutoOpen = true;
         send(EventConst::SHOW_UI, &GameConst::TURN_INTO_VIP_CONST);
     }
@@ -449,7 +439,7 @@ void MainUIMediator::becomeVipCheck() {
 
 void MainUIMediator::vipExpTap() {
     auto vip = rt::find<VipProxy>();
-    if (goldHasPay() >= firstVipGold()) {
+    if (VipProxy::goldHasPay() >= VipProxy::firstVipGold()) {
         send(EventConst::SHOW_UI, &GameConst::IS_VIP_CONST);
     } else if (vip && vip->experienceTime() == -1) {
         send(EventConst::SHOW_UI, &GameConst::TURN_INTO_VIP_CONST);

@@ -73,6 +73,9 @@ public:
     std::shared_ptr<OtherInfoComponent> otherInfoComponent;
     ActivityItemPtr activityAllBtn, wonderfulActivityBtn, openWelfareBtn, firstRechargeBtn, onlineAwardBtn, vipExpBtn;
     std::shared_ptr<rt::DisplayObject> warBibleBtn1;
+    // The hero-gift icon "herogiftBtn" of the skin (hidden); the first-recharge
+    // button takes it as its picture once the first-recharge award is taken.
+    std::shared_ptr<rt::DisplayObject> herogiftBtn;
     std::shared_ptr<HBox> hbox;
     std::shared_ptr<rt::Sprite> promptList;
     std::shared_ptr<rt::Sprite> buffContainer;

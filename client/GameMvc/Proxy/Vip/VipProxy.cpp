@@ -2,9 +2,12 @@
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/packet_ops/Activities.h"
+#include "GameLogic/GameConst/packet_ops/Mall.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "tool/Interval.h"
+#include "xmlUtils/VipXmlUtild.h"
 
 VipProxy::VipProxy(std::string name) : rt::Proxy(std::move(name)) {}
 
@@ -30,6 +33,27 @@ void VipProxy::setExperienceTime(int32_t seconds) {
 void VipProxy::getPhysicalPower() {
     sendRequest(
         PacketConst::GET_PHYSICALPOWER, [](SendPacket&) {}, "VipProxy");
+}
+
+void VipProxy::vipExpGain() {
+    sendRequest(
+        PacketConst::VIP_TEST_GAIN, [](SendPacket&) {}, "VipProxy");
+}
+
+const VipProxy::AwardTier* VipProxy::awardTierFor(int32_t playerLevel) const {
+    for (const AwardTier& tier : firstRechargeAwards)
+        if (tier.level >= playerLevel) return &tier;
+    return nullptr;
+}
+
+int32_t VipProxy::goldHasPay() {
+    auto generals = rt::find<GeneralInfosProxy>();
+    return generals && generals->selfGeneral() ? generals->selfGeneral()->goldHasPay : 0;
+}
+
+int32_t VipProxy::firstVipGold() {
+    const auto levels = VipXmlUtild::getAllVip();
+    return levels.empty() || !levels.front() ? 0 : levels.front()->gold;
 }
 
 bool VipProxy::counting() const { return countdown_ && countdown_->isRunnging(); }

@@ -47,6 +47,18 @@ public:
     // Buys one stamina purchase: GET_PHYSICALPOWER (op 452), no body. The
     // pushed player values bring the new stamina and purchase count.
     void getPhysicalPower();
+    // Takes the VIP trial: VIP_TEST_GAIN (op 1056), no body. The reply
+    // brings the running trial.
+    void vipExpGain();
+    // The first-recharge tier for a player of that level: the first tier in
+    // received order whose level is at or above it; null above every tier.
+    const AwardTier* awardTierFor(int32_t playerLevel) const;
+
+    // The cumulative paid gold of the own player (0 before the snapshot) and
+    // the VIP-1 threshold, the gold of the first row of "config/vip.xml" (0
+    // without the table): the one test that chooses a VIP board or button.
+    static int32_t goldHasPay();
+    static int32_t firstVipGold();
 
     bool tobeVipPanelHasOpen = false;  // the become-VIP board has been shown once
     int32_t expTotalTime = 0;          // the trial length, as the server sends it

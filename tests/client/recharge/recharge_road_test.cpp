@@ -1,0 +1,140 @@
+// The first recharge end to end against recharge.json, from the input
+// script tools/testserver/scenarios/recharge.input (the city, the offline
+// board opened by the server's offer) on by taps read off the screen: the
+// free offline option claims with op 454 01000000; the HUD's first-recharge
+// button opens the board with the level-30 tier; its recharge button opens
+// the recharge board, and a package's buy button opens the development
+// channel's payment screen for the package's price, which is left; once
+// the server has pushed the paid gold of 60 the claim sends op 1057, whose
+// true answer closes the board and gives the HUD button the hero-gift icon;
+// reopened, the board shows the hero gift page alone, whose first button
+// sends op 1076 00000000. Pictures: build/play-recharge-*.png.
+#include <string>
+#include <vector>
+
+#include "GameLogic/GameConst/GameConst.h"
+#include "GameMvc/Mediator/gift/OfflineExptMediator.h"
+#include "GameMvc/Mediator/herogift/HeroGiftMediator.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Mediator/recharge/FirstRechargeMediator.h"
+#include "GameMvc/Mediator/recharge/RechargeMediator.h"
+#include "GameMvc/Proxy/Vip/VipProxy.h"
+#include "RoadFixture.h"
+#include "rt/text/TextField.h"
+#include "sdk/ChannelSdk.h"
+#include "sdk/DevChannelSdk.h"
+#include "sdk/SdkBase.h"
+#include "view/main/ActivityItem.h"
+#include "view/recharge/FirstRechargeAwardListView.h"
+#include "view/recharge/RechargeAwardCell.h"
+#include "view/recharge/RechargeCell.h"
+
+using namespace boottest;
+
+namespace {
+
+const std::string kShots = std::string(GAME_BINARY_DIR) + "/play-recharge-";
+
+// The channel wrapper of a desktop run: the development channel's payment
+// screen for the package's price.
+class DevPayWrapper : public SdkBase {
+public:
+    explicit DevPayWrapper(rt::DisplayObjectContainer* host) : dev(host) { GameConst::skd = this; }
+    void paymoney(const RechargePackageVO& package) override {
+        ChannelSdk::PayArgs args;
+        args.amount = package.RMB;
+        args.roleName = "铁壁指挥官";
+        dev.pay(args);
+    }
+    DevChannelSdk dev;
+};
+
+class RechargeRoad : public RoadFixture {
+protected:
+    void play(const std::string& script) { runScript(script, shots(), 60); }
+    static std::string textOf(const std::shared_ptr<rt::DisplayObject>& screen, const char* name) {
+        auto* box = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+        auto* field = box ? dynamic_cast<rt::TextField*>(box->getChildByName(name).get()) : nullptr;
+        return field ? field->text() : "";
+    }
+};
+
+TEST_F(RechargeRoad, FirstRechargeFromTheOfferToTheHeroGift) {
+    startRoad("recharge.json");
+    DevPayWrapper channel(platform.stage());
+    const std::string opening = scenarioScript("recharge.input");
+    const size_t quit = opening.rfind("\nquit");
+    ASSERT_NE(quit, std::string::npos) << "recharge.input ends with quit";
+    play(opening.substr(0, quit + 1));
+    GameConst::skd = &channel;  // the boot starts without a wrapper
+
+    // The offer (pushed 1.5 s after the entry): the free option and a locked
+    // preview at VIP 0.
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return boardOnStage<OfflineExptMediator>() != nullptr; }, 20));
+    play("wait 1000\nshot " + kShots + "offline.png\n");
+    auto offline = boardOnStage<OfflineExptMediator>();
+    ASSERT_TRUE(offline) << "the offline board";
+    EXPECT_EQ(offline->shownCells(), 2);
+    play(tapAt(*offline->cells()[0].btn) + "wait 1000\n");
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(454).empty(); }, 10));
+    EXPECT_EQ(received(454), (std::vector<std::string>{"01000000"}));
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !boardOnStage<OfflineExptMediator>(); }, 10)) << "the answer closes it";
+
+    // The HUD's first-recharge button: the level-30 tier for level 12.
+    auto hud = rt::find<MainUIMediator>();
+    ASSERT_TRUE(hud && hud->firstRechargeBtn && hud->firstRechargeBtn->visible());
+    play(tapAt(*hud->firstRechargeBtn) + "wait 2500\nshot " + kShots + "first.png\n");
+    auto board = boardOnStage<FirstRechargeMediator>();
+    ASSERT_TRUE(board && board->awardList() && board->rechargeBtn && board->getAwardBtn);
+    const auto& awards = board->awardList()->cells();
+    ASSERT_EQ(awards.size(), 3u);
+    EXPECT_EQ(awards[0]->countText(), "1w");
+    EXPECT_EQ(awards[1]->countText(), "50");
+
+    // Its recharge button: the recharge board; a package's payment screen, left.
+    play(tapAt(*board->rechargeBtn) + "wait 2500\nshot " + kShots + "board.png\n");
+    auto recharge = boardOnStage<RechargeMediator>();
+    ASSERT_TRUE(recharge);
+    ASSERT_FALSE(recharge->cells().empty());
+    const auto& package = recharge->cells()[1];
+    play(tapAt(*package->buyBtn) + "wait 500\nshot " + kShots + "pay.png\n");
+    ASSERT_TRUE(channel.dev.screen()) << "the payment screen";
+    EXPECT_NE(textOf(channel.dev.screen(), "amountText").find(std::to_string(package->package().RMB)),
+              std::string::npos);
+    auto* payScreen = dynamic_cast<rt::DisplayObjectContainer*>(channel.dev.screen().get());
+    ASSERT_TRUE(payScreen && payScreen->getChildByName("cancelBtn"));
+    play(tapAt(*payScreen->getChildByName("cancelBtn")) + "wait 500\n");
+    EXPECT_FALSE(channel.dev.screen());
+    ASSERT_TRUE(recharge->closeBtn);
+    play(tapAt(*recharge->closeBtn) + "wait 500\n");
+
+    // The server's paid gold, then the claim.
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return FirstRechargeMediator::claimable(); }, 30)) << "the pushed paid gold";
+    play(tapAt(*hud->firstRechargeBtn) + "wait 2500\n");
+    ASSERT_TRUE(boardOnStage<FirstRechargeMediator>());
+    play(tapAt(*board->getAwardBtn) + "wait 1000\n");
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(1057).empty(); }, 10));
+    EXPECT_EQ(received(1057), (std::vector<std::string>{""}));
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !boardOnStage<FirstRechargeMediator>(); }, 10)) << "the true answer";
+    EXPECT_TRUE(rt::find<VipProxy>()->hasGainFirstRechargAward);
+    ASSERT_TRUE(hud->herogiftBtn);
+    EXPECT_TRUE(hud->herogiftBtn->visible());
+    EXPECT_EQ(hud->herogiftBtn->parent(), hud->firstRechargeBtn.get());
+
+    // Reopened through the icon it wears: the hero gift page alone; gift 1
+    // claims index 0.
+    play(tapAt(*hud->herogiftBtn) + "wait 2500\nshot " + kShots + "hero.png\n");
+    ASSERT_TRUE(boardOnStage<FirstRechargeMediator>());
+    EXPECT_FALSE(board->page1->visible());
+    auto hero = rt::find<HeroGiftMediator>();
+    ASSERT_TRUE(hero && hero->isStage());
+    ASSERT_TRUE(hero->btnEnabled(1)) << "op 1075 made gift 1 claimable";
+    play(tapAt(*hero->getBtns[0]) + "wait 1000\n");
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(1076).empty(); }, 10));
+    EXPECT_EQ(received(1076), (std::vector<std::string>{"00000000"}));
+    EXPECT_TRUE(game.errors().empty());
+    play("quit\n");
+    EXPECT_TRUE(platform.exitRequested());
+}
+
+}  // namespace
