@@ -164,6 +164,10 @@ void rechargeArt(const std::filesystem::path& res);
 // (skins/worldBossUiSwf/).
 void worldBossArt(const std::filesystem::path& res);
 
+// resourcebattle.cpp: the resource battle's countdown glyphs
+// (skins/resourceBattleSwf/) and site pictures (assets/image/resourcebattle/).
+void resourceBattleArt(const std::filesystem::path& res);
+
 // corpsrooms.cpp: the corps battle's waiting room and field pictures
 // (assets/image/fieldscene/) and the slow and blind cross-fire clips
 // (assets/swf/crossfire/).

@@ -54,6 +54,7 @@
 //   messfight.cpp             the free-for-all sign-up and result boards, the
 //                             start countdown holder and its glyph strips
 //   worldboss.cpp             the world boss's glyph strips and portraits
+//   resourcebattle.cpp        the resource battle's glyphs and site pictures
 //   corpsrooms.cpp            the corps battle's rooms and the slow and blind
 //                             cross-fire clips
 //   chat.cpp                  the chat board
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     equipForgeArt(res);
     messFightArt(res);
     worldBossArt(res);
+    resourceBattleArt(res);
     corpsRoomArt(res);
     noticesArt(res);
     chatArt(res);

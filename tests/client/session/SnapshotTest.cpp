@@ -145,7 +145,7 @@ TEST_F(Snapshot, EveryFieldReachesItsOwner) {
     EXPECT_TRUE(boss->worldBossHasFight);
     auto resource = rt::find<ResourceBattleProxy>();
     EXPECT_TRUE(resource->isStarted);
-    EXPECT_EQ(resource->nextTime, 3600);
+    EXPECT_EQ(resource->nextTime(), 3600);
     EXPECT_TRUE(rt::find<ArmyJunkProxy>()->isOpen);
     auto force = rt::find<ForceValuePrxoy>();
     EXPECT_EQ(force->totalValue, 2350);

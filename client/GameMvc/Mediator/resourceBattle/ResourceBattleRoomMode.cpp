@@ -3,6 +3,7 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
+#include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 
@@ -18,6 +19,11 @@ void ResourceBattleRoomMode::inFight(FbSceneMediator&, bool fighting) {
     auto& facade = rt::Facade::getInstance();
     if (fighting) facade.send(EventConst::HIDE_UI, std::string(PANEL));
     else facade.send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::RESOURCE_BATTLE_INFO_CONST));
+}
+
+bool ResourceBattleRoomMode::asksToLeave(const FbSceneMediator&) const {
+    auto end = rt::find<BaseUIMediator>(END_BOARD);
+    return !(end && end->isStage());
 }
 
 void ResourceBattleRoomMode::beforeLeaving(FbSceneMediator&) {

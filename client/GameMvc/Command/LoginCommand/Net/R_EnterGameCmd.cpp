@@ -201,7 +201,7 @@ void R_EnterGameCmd::fillSession(const Snapshot& s) {
         p.totalCount = s.pubTotalCount;
     });
     into<JunkProxy>([&](JunkProxy& j) { j.leftCount = s.junkLeftCount; });
-    into<ResourceBattleProxy>([&](ResourceBattleProxy& r) { r.nextTime = s.resourceBattleNextTime; });
+    into<ResourceBattleProxy>([&](ResourceBattleProxy& r) { r.keepNextTime(s.resourceBattleNextTime); });
     into<VipProxy>([&](VipProxy& v) { v.setExperienceTime(s.experienceTime); });
     into<BattleProxy>([&](BattleProxy& b) { b.isShowBtn = s.battleShowBtn; });
     into<JackalProxy>([&](JackalProxy& j) { j.isHideIcon = s.jackalHideIcon; });
