@@ -31,6 +31,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
+#include "VO/GeneralVO.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 #include "rt/assets/AssetQueue.h"

@@ -38,6 +38,7 @@
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "HeapInUse.h"
+#include "VO/PlayerVO.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"

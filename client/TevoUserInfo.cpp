@@ -1,6 +1,7 @@
 #include "TevoUserInfo.h"
 
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 // The field's items are declared only: the files that pass fields around do
 // not rebuild when the item record changes.

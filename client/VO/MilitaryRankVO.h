@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 // A military rank ("config/militaryrank.txt"). The military rank proxy
 // sorts the ranks and works out their state from the player's rank and

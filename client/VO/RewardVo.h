@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/ItemVo.h"
 
 class RecvPacket;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 // A training seat: quality 0 is a closed seat, 1 and up an open seat of that
 // quality holding at most one general. The time fields and itemNum are

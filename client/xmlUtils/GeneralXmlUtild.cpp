@@ -1,6 +1,7 @@
 #include "xmlUtils/GeneralXmlUtild.h"
 
 #include "VO/CataloguesSeam.h"
+#include "VO/GeneralVO.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"

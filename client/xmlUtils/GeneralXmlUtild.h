@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "tool/TxtDataToArray.h"
 
 // The general template table "config/npccfg.txt" (with its index file).

@@ -1,5 +1,6 @@
 #include "xmlUtils/MasterGroupXmlUtild.h"
 
+#include "VO/GeneralVO.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 // The monster groups "config/mastergroupcfg.txt".
 class MasterGroupXmlUtild {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "VO/GeneralVO.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/IosTool.h"

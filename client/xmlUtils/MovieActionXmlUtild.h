@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/movie/MovieActionVO.h"
 
 // The movie scripts "config/movieactioncfg.xml": <Data> elements with the

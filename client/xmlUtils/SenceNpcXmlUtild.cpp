@@ -2,6 +2,7 @@
 
 #include "VO/CataloguesSeam.h"
 #include "VO/FuncVO.h"
+#include "VO/GeneralVO.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 // The scene NPC table "config/sencenpccfg.txt". One NPC id may stand on
 // several rows, one per scene (cityId: the city, field or room showing it).

@@ -9,6 +9,8 @@
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/SoundTool.h"
 #include "tool/StringTool.h"

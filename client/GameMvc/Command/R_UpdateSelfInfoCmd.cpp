@@ -37,6 +37,7 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "GameMvc/Proxy/potential/PotentialProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"

@@ -23,7 +23,7 @@
 #include <variant>
 
 #include "GameMvc/Command/ReplyCommand.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 
 class R_UpdateSelfInfoCmd : public ReplyCommand {
 public:

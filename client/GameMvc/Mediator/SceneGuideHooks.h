@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 class Role;
 

@@ -15,6 +15,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "VO/PlayerVO.h"
 #include "VO/TalkVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 // One place of the arena ranking: the rank and the player holding it (a
 // general with `createId` and `name`).

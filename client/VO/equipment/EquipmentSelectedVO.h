@@ -10,7 +10,7 @@
 // so a kind-4 selection still carries the general and slot kind before it.
 #include <cstdint>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/ItemVo.h"
 
 struct EquipmentSelectedVO {

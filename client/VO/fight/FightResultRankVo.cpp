@@ -1,6 +1,7 @@
 #include "VO/fight/FightResultRankVo.h"
 
 #include "VO/CataloguesSeam.h"
+#include "VO/GeneralVO.h"
 
 GeneralVOPtr FightResultRankVo::playerOf(uint32_t templateId, const std::string& name) {
     GeneralVOPtr player = Catalogues::createGeneral(templateId);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 struct FightResultRankVo {
     int32_t rank = 0;

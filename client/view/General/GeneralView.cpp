@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/GeneralVO.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/text/TextField.h"
 #include "tool/Assets.h"

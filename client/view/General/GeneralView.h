@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/Sprite.h"

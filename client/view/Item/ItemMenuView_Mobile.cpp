@@ -10,6 +10,7 @@
 #include "GameLogic/GameConst/packet_ops/Items.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"

@@ -8,6 +8,7 @@
 #include "VO/ChipItemVo.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/ItemVo.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Timers.h"

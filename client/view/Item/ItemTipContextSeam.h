@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 namespace itemtip {
 

@@ -8,6 +8,7 @@
 #include "VO/ChipItemVo.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"

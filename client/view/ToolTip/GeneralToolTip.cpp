@@ -5,6 +5,7 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/GeneralVO.h"
 #include "VO/SkillVO.h"
 #include "VO/TalentVO.h"
 #include "VO/VocationVO.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Geometry.h"
 #include "view/ToolTip/TipSingleton.h"

@@ -1,6 +1,7 @@
 #include "view/equipment/EquipmentCells.h"
 
 #include "VO/ContainerType.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinRegistry.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"

@@ -6,6 +6,7 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/MovieClip.h"
 #include "tool/ResourceTool.h"
 #include "tool/bitmap/BitmapClipCacher.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/GeneralVO.h"
 #include "VO/challenge/ChallengeRankVo.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/display/Bitmap.h"

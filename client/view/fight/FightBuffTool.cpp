@@ -5,6 +5,7 @@
 #include <map>
 
 #include "GameLogic/ClassReset.h"
+#include "VO/GeneralVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/LabelClip.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VO/GeneralVO.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 #include "VO/fight/FightEffectVO.h"

@@ -5,6 +5,7 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
 #include "rt/text/TextField.h"
 #include "tool/ByteValueTool.h"

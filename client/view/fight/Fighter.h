@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "VO/FightAttackEffectVO.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinLibrary.h"
 #include "view/comm/LoaderSprite.h"

@@ -10,6 +10,7 @@
 #include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"
 #include "rt/text/TextField.h"

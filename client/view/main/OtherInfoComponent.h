@@ -12,7 +12,7 @@
 // ("INITTE_PVP_S"). Without a record a tap does nothing.
 #include <memory>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/DisplayObject.h"
 

@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/GameConst.boards/Development.h"
 #include "GameLogic/GameConst/GameConst.boards/Mall.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "rt/mvc/Facade.h"

@@ -24,7 +24,7 @@
 #include <functional>
 #include <memory>
 
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Sprite.h"
 

@@ -3,6 +3,7 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinPart.h"

@@ -17,7 +17,7 @@
 // there is none. The other needs are the server's to check.
 #include <memory>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Sprite.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VO/GeneralVO.h"
 #include "tool/PointTool.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/GameConst.boards/Scenes.h"
 #include "GameLogic/GameConst/GameConst.boards/Story.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/GeneralVO.h"
 #include "VO/task/TaskVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/mvc/Facade.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/GeneralVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"

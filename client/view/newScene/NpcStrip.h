@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/DisplayObject.h"
 

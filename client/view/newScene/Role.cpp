@@ -7,6 +7,7 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"

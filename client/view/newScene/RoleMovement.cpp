@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "VO/GeneralVO.h"
 #include "rt/core/Event.h"
 #include "rt/display/BitmapData.h"
 #include "tool/BitmapDataTool.h"

@@ -1,5 +1,6 @@
 #include "view/social/SocialMobileListCell.h"
 
+#include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/display/Sprite.h"
 #include "view/layout/IListCell.h"
 

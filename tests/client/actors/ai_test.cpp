@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ActorsFixture.h"
+#include "VO/GeneralVO.h"
 #include "tool/PointTool.h"
 #include "view/newScene/AiMonsterRole.h"
 #include "view/newScene/AiRole.h"

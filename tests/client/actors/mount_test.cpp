@@ -3,6 +3,7 @@
 // mounts 8 and 9) with the shake's one owner, the whole screen.
 #include "ActorsFixture.h"
 #include "GameLogic/GameConst/EventConst/Scenes.h"
+#include "VO/GeneralVO.h"
 #include "tool/ShakeEffect.h"
 #include "view/newScene/MountRole.h"
 

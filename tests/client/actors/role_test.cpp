@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ActorsFixture.h"
+#include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"

@@ -11,6 +11,7 @@
 #include "view/BuiltInSkins.h"
 
 #include <set>
+#include "VO/PlayerVO.h"
 #include "view/comm/CheckBox.h"
 
 using namespace alerttest;

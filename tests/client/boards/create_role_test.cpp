@@ -18,6 +18,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "PacketBytes.h"
+#include "VO/PlayerVO.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"

@@ -23,6 +23,7 @@
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "NetTestUtil.h"
 #include "PacketBytes.h"
+#include "VO/PlayerVO.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
 #include "rt/skin/SkinRegistry.h"

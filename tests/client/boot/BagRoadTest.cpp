@@ -15,6 +15,7 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "RoadFixture.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/MovieClip.h"
 
 using namespace boottest;

@@ -19,6 +19,7 @@
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "PacketBytes.h"
 #include "SkinCheck.h"
+#include "VO/PlayerVO.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/display/MovieClip.h"
 #include "rt/render/Png.h"

@@ -17,6 +17,7 @@
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "TraceCapture.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
 #include "view/Alert.h"

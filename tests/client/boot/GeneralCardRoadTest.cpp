@@ -19,6 +19,7 @@
 #include "GameMvc/Proxy/General/PlayGeneralInfoProxy.h"
 #include "GameMvc/Proxy/department/TalentProxy.h"
 #include "RoadFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/text/TextField.h"
 #include "view/General/GeneralView.h"
 #include "view/Tab/TabBar.h"

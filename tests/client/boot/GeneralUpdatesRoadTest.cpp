@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "RoadFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/text/TextField.h"
 #include "view/newScene/Role.h"
 

@@ -17,6 +17,7 @@
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "RoadFixture.h"
 #include "ScreenLayout.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "view/Item/EquipView.h"

@@ -15,6 +15,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "RoadFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/text/TextField.h"
 #include "tool/StringTool.h"
 #include "view/Item/EquipView.h"

@@ -11,6 +11,7 @@
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "RoadFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/text/TextField.h"
 #include "tool/ShakeEffect.h"
 #include "view/newScene/MountRole.h"

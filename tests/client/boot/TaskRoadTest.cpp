@@ -21,6 +21,8 @@
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "NoteRecorder.h"
 #include "RoadFixture.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/display/MovieClip.h"
 #include "view/newScene/NpcRole.h"
 

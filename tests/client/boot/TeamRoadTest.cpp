@@ -15,6 +15,7 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "RoadFixture.h"
+#include "VO/GeneralVO.h"
 #include "tool/PointTool.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/TeamListCell.h"

@@ -14,6 +14,7 @@
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "RoadFixture.h"
+#include "VO/GeneralVO.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/TeamListCell.h"
 #include "view/department/hometown/TrainListCell.h"

@@ -12,6 +12,7 @@
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "VO/mount/MountVo.h"
 #include "VO/zippo/ZippoVO.h"
 #include "rt/core/Runtime.h"

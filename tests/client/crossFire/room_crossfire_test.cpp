@@ -7,6 +7,7 @@
 #include "GameMvc/Command/crossFire/R_CrossFireAttackedCmd.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "RoomFixture.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"

@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "LibraryFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Settings.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"

@@ -28,6 +28,7 @@
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/net/MemorySocket.h"
 
 namespace fighttest {

@@ -18,6 +18,7 @@
 #include "NetTestUtil.h"
 #include "NoteRecorder.h"
 #include "TraceCapture.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/mvc/Facade.h"
 #include "tool/XmlConvertTool.h"

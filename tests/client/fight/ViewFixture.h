@@ -10,6 +10,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "RuntimeRun.h"
+#include "VO/GeneralVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/io/Files.h"

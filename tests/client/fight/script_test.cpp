@@ -11,6 +11,7 @@
 #include "GameMvc/Command/FightCommand/Net/R_StartFightCmd.h"
 #include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
+#include "VO/GeneralVO.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 #include "rt/net/MemorySocket.h"

@@ -7,6 +7,7 @@
 #include "GameMvc/Command/FightCommand/Net/R_StartFightCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "TestServer.h"
+#include "VO/GeneralVO.h"
 #include "sdk/ServerInfoUtils.h"
 
 using namespace fighttest;

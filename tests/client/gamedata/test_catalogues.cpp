@@ -4,6 +4,7 @@
 
 #include "GameDataFixture.h"
 #include "VO/ContainerType.h"
+#include "VO/GeneralVO.h"
 #include "VO/LockTips.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/IntelligenceXmlUtild.h"

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "CatalogueFixture.h"
+#include "VO/GeneralVO.h"
 #include "xmlUtils/CarveXmlUtild.h"
 #include "xmlUtils/ForceValueXmlUtild.h"
 #include "xmlUtils/ForgoingXmlUtild.h"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GameDataFixture.h"
+#include "VO/GeneralVO.h"
 #include "VO/ItemVo.h"
 #include "tool/TxtDataToArray.h"
 #include "xmlUtils/GeneralXmlUtild.h"

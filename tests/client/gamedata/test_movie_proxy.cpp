@@ -3,6 +3,8 @@
 #include "GameDataFixture.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/movie/MovieActionProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 
 // The movie in play and the assets its cast needs.
 class MovieProxy : public FixtureRoot {

@@ -5,6 +5,7 @@
 #include "GameDataFixture.h"
 #include "GameLogic/Network/PacketUnderflow.h"
 #include "PacketBytes.h"
+#include "VO/GeneralVO.h"
 #include "VO/RewardVo.h"
 
 namespace {

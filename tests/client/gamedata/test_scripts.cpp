@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GameDataFixture.h"
+#include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
 #include "xmlUtils/CGXmlUtil.h"
 #include "xmlUtils/MeetMorvaneXmlUtild.h"

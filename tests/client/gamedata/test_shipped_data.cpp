@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameDataFixture.h"
+#include "VO/GeneralVO.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "xmlUtils/GeneralXmlUtild.h"

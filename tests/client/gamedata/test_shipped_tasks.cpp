@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GameDataFixture.h"
+#include "VO/GeneralVO.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"

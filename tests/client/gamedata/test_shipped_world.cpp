@@ -8,6 +8,7 @@
 #include "GameDataFixture.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "VO/FuncVO.h"
+#include "VO/GeneralVO.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"

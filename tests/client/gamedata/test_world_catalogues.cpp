@@ -2,6 +2,7 @@
 
 #include "GameDataFixture.h"
 #include "VO/FuncVO.h"
+#include "VO/GeneralVO.h"
 #include "VO/SceneBgType.h"
 #include "xmlUtils/CityXmlUtild.h"
 #include "xmlUtils/FieldXmlUtild.h"

@@ -38,6 +38,8 @@
 #include "PacketBytes.h"
 #include "RuntimeRun.h"
 #include "TraceCapture.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"

@@ -16,6 +16,7 @@
 #include "GameMvc/Proxy/department/TalentProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GeneralsFixture.h"
+#include "VO/PlayerVO.h"
 #include "view/department/talent/TalentCell.h"
 #include "view/layout/VList.h"
 #include "view/militaryRank/MilitaryRankCell.h"

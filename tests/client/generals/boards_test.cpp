@@ -4,6 +4,7 @@
 // the card's names and badge.
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GeneralsFixture.h"
+#include "VO/PlayerVO.h"
 #include "VO/SkillVO.h"
 #include "VO/TalentVO.h"
 #include "VO/VocationVO.h"

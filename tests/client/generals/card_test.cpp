@@ -7,6 +7,7 @@
 
 #include "RanksFixture.h"
 #include "VO/ItemVo.h"
+#include "VO/PlayerVO.h"
 #include "VO/TalentVO.h"
 #include "VO/VocationVO.h"
 #include "view/ToolTip/GeneralToolTip.h"

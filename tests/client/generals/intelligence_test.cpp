@@ -9,6 +9,7 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GeneralsFixture.h"
 #include "VO/ItemVo.h"
+#include "VO/PlayerVO.h"
 #include "VO/TalentVO.h"
 #include "view/comm/CheckBox.h"
 #include "view/hometown/IntelligenceCell.h"

@@ -12,6 +12,7 @@
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GeneralsFixture.h"
 #include "VO/EquipVo.h"
+#include "VO/PlayerVO.h"
 #include "VO/VocationVO.h"
 
 using namespace generalstest;

@@ -2,6 +2,7 @@
 // scroll, the rank packets and recruiting, on the shipped rank table
 // (ranks 1 to 5 at exploit 0, 200, 800, 2000, 5000).
 #include "RanksFixture.h"
+#include "VO/PlayerVO.h"
 #include "view/General/GeneralView.h"
 
 using namespace generalstest;

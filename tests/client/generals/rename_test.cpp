@@ -5,6 +5,7 @@
 #include "GameLogic/Event/GeneralBodies.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GeneralsFixture.h"
+#include "VO/PlayerVO.h"
 #include "view/comm/RewardView.h"
 
 using namespace generalstest;

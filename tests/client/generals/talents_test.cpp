@@ -6,6 +6,7 @@
 
 #include "HeapInUse.h"
 #include "RanksFixture.h"
+#include "VO/PlayerVO.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
 

@@ -12,6 +12,7 @@
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "GeneralsFixture.h"
 #include "VO/EquipVo.h"
+#include "VO/PlayerVO.h"
 #include "VO/TrainVO.h"
 #include "view/newScene/Role.h"
 

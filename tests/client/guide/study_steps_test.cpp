@@ -24,6 +24,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "GuideSteps.h"
+#include "VO/GeneralVO.h"
 #include "VO/task/TaskVO.h"
 #include "WireFixture.h"
 #include "rt/display/Sprite.h"

@@ -17,6 +17,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "StageInput.h"
 #include "TraceCapture.h"
+#include "VO/PlayerVO.h"
 #include "VO/TalkVO.h"
 #include "WireFixture.h"
 #include "rt/display/Sprite.h"

@@ -15,6 +15,7 @@
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/task/TaskSearchForMediator.h"
 #include "HudFixture.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/render/Png.h"
 #include "rt/render/Renderer.h"

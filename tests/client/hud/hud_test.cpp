@@ -31,6 +31,7 @@
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "HudFixture.h"
 #include "SkinCheck.h"
+#include "VO/PlayerVO.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/display/Sprite.h"

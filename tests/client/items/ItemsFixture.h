@@ -35,6 +35,7 @@
 #include "TraceCapture.h"
 #include "VO/ChipItemVo.h"
 #include "VO/EquipVo.h"
+#include "VO/PlayerVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"

@@ -5,6 +5,7 @@
 #include "LauncherFixture.h"
 #include "Scripted.h"
 #include "TevoUserInfo.h"
+#include "VO/PlayerVO.h"
 #include "VO/recharge/RechargePackageVO.h"
 #include "rt/codec/Digest.h"
 #include "sdk/AccountService.h"

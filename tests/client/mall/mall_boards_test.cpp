@@ -24,6 +24,7 @@
 #include "HudFixture.h"
 #include "NoteRecorder.h"
 #include "PacketBytes.h"
+#include "VO/PlayerVO.h"
 #include "WireFixture.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinLibrary.h"

@@ -16,6 +16,7 @@
 #include "GameMvc/Proxy/Mall/StoreProxy.h"
 #include "MallFixture.h"
 #include "VO/ContainerType.h"
+#include "VO/PlayerVO.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 using malltest::MallFixture;

@@ -17,6 +17,7 @@
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "RoomFixture.h"
+#include "VO/PlayerVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/text/TextField.h"

@@ -13,6 +13,7 @@
 #include "GameMvc/Mediator/Battlefield/MessFightSearchBoardMediator.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "ScenesFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Timers.h"
 #include "rt/display/Shape.h"
 #include "rt/text/TextField.h"

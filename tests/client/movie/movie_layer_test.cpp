@@ -14,6 +14,7 @@
 #include "MovieFixture.h"
 #include "StageInput.h"
 #include "TraceCapture.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Shape.h"

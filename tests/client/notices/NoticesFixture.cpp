@@ -21,6 +21,7 @@
 #include "GameMvc/Command/TimerCommand/S_CDClearCmd.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Proxy/SocketProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Runtime.h"
 #include "sdk/ServerInfoUtils.h"
 #include "tool/SoundTool.h"

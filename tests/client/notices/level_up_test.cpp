@@ -3,6 +3,8 @@
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "NoticesFixture.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/display/Sprite.h"
 
 using namespace notices;

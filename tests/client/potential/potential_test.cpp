@@ -16,6 +16,7 @@
 #include "GameMvc/Proxy/potential/GeneTab.h"
 #include "GameMvc/Proxy/potential/PotentialProxy.h"
 #include "TraceCapture.h"
+#include "VO/PlayerVO.h"
 #include "WireFixture.h"
 #include "tool/TxtDataToArray.h"
 #include "xmlUtils/PotentialTreeXmlUtild.h"

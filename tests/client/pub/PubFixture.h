@@ -15,6 +15,7 @@
 #include "GameMvc/Mediator/pub/PubMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/pub/PubProxy.h"
+#include "VO/PlayerVO.h"
 #include "WireFixture.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinLibrary.h"

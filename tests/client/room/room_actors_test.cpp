@@ -12,6 +12,8 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "RoomFixture.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "VO/task/TaskVO.h"
 #include "rt/text/TextField.h"
 #include "tool/PointTool.h"

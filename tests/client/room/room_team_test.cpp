@@ -16,6 +16,7 @@
 #include "StageInput.h"
 #include "VO/FieldVO.h"
 #include "VO/ItemVo.h"
+#include "VO/PlayerVO.h"
 #include "VO/gameInstance/InstanceTeamVO.h"
 #include "rt/assets/PictureLoader.h"
 #include "rt/display/MovieClip.h"

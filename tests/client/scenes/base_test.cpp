@@ -12,6 +12,7 @@
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "ScenesFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
 #include "rt/platform/Platform.h"

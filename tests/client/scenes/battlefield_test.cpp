@@ -23,6 +23,7 @@
 #include "GameMvc/Proxy/BattleProxy.h"
 #include "RoomFixture.h"
 #include "VO/ArgsInitVo.h"
+#include "VO/PlayerVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"

@@ -6,6 +6,8 @@
 #include "GameMvc/Command/rest/RestCommands.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "ScenesFixture.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/text/TextField.h"
 #include "view/newScene/RestComponent.h"
 #include "view/newScene/Role.h"

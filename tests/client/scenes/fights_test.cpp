@@ -26,6 +26,8 @@
 #include "NoteRecorder.h"
 #include "ScenesFixture.h"
 #include "TraceCapture.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"

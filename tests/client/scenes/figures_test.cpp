@@ -3,6 +3,7 @@
 // where a figure takes a tap.
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "ScenesFixture.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Bitmap.h"
 #include "tool/bitmap/BitmapClipCacher.h"

@@ -2,6 +2,8 @@
 // active scene.
 #include "GameLogic/GameConst/EventConst.h"
 #include "ScenesFixture.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/display/BitmapData.h"
 #include "tool/SceneTool.h"
 #include "view/newScene/AiRole.h"

@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "ScenesFixture.h"
 #include "StageInput.h"
+#include "VO/GeneralVO.h"
 #include "rt/tween/Tween.h"
 #include "tool/SceneTool.h"
 #include "tool/bitmap/BitmapClipCacher.h"

@@ -8,6 +8,7 @@
 #include "GameMvc/Command/mount/SelfMountUpdataCmd.h"
 #include "GameMvc/Proxy/Mount/MountProxy.h"
 #include "ScenesFixture.h"
+#include "VO/PlayerVO.h"
 #include "view/newScene/MountRole.h"
 #include "view/newScene/Role.h"
 

@@ -17,6 +17,7 @@
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "HudFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"

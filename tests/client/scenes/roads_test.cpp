@@ -10,6 +10,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/R_FieldToCityCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_SceneAddHeroCmd.h"
 #include "ScenesFixture.h"
+#include "VO/GeneralVO.h"
 #include "view/newScene/Role.h"
 #include "xmlUtils/FieldXmlUtild.h"
 

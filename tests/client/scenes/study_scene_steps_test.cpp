@@ -16,6 +16,7 @@
 #include "ScenesFixture.h"
 #include "VO/CityVO.h"
 #include "VO/FieldVO.h"
+#include "VO/GeneralVO.h"
 #include "rt/skin/SkinRegistry.h"
 #include "tool/XmlConvertTool.h"
 #include "view/guide/GuideArrowComponent.h"

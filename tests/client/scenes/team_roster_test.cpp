@@ -3,6 +3,7 @@
 // labels, the countdown deadlines on the manual clock and the reset.
 #include "GameMvc/Command/InstanceCommand/Net/TeamMemberRecords.h"
 #include "RoomFixture.h"
+#include "VO/PlayerVO.h"
 #include "VO/gameInstance/InstanceTeamVO.h"
 #include "tool/TimeTool.h"
 

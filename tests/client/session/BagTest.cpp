@@ -23,6 +23,7 @@
 #include "GameMvc/Proxy/Item/DepotProxy.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Timers.h"
 #include "rt/text/TextField.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/GameConst.boards/Hud.h"
 #include "GameLogic/GameConst/GameConst.boards/Session.h"
 #include "GameLogic/GameConst/GameConst.boards/Story.h"
+#include "VO/PlayerVO.h"
 #include "VO/VocationVO.h"
 #include "rt/assets/AssetQueue.h"
 

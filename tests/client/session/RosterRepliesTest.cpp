@@ -10,6 +10,8 @@
 #include "GameMvc/Command/DepartmentCommand/HometownCommand/Net/R_GeneralListInitCmd.h"
 #include "GameMvc/Command/DepartmentCommand/HometownCommand/Net/RosterReplies.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 
 using namespace session;
 

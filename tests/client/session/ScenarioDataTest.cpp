@@ -7,7 +7,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "VO/GeneralVO.h"
 #include "VO/ItemVo.h"
+#include "VO/PlayerVO.h"
 #include "testserver/Scenario.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/MountXmlUtild.h"

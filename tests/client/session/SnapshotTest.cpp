@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameMvc/Proxy/copy/CopyProxy.h"
+#include "VO/PlayerVO.h"
 #include "sdk/SdkBase.h"
 #include "testserver/Snapshot.h"
 

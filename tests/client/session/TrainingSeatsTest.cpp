@@ -13,6 +13,8 @@
 #include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "NoteRecorder.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 
 using namespace session;
 

@@ -4,6 +4,7 @@
 // value.
 #include "ChatBodies.h"
 #include "SessionFixture.h"
+#include "VO/PlayerVO.h"
 
 #include <map>
 

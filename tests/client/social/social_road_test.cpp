@@ -19,6 +19,7 @@
 #include "GameMvc/Mediator/social/SocialSearchMediator.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
 #include "RoadFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/text/TextField.h"
 #include "tool/IosTool.h"
 #include "view/comm/ComboList.h"

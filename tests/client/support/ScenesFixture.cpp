@@ -22,6 +22,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/S_MountBlackAddBuffCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/S_WalkSceneCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"

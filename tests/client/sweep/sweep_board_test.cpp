@@ -15,6 +15,7 @@
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "StageInput.h"
+#include "VO/PlayerVO.h"
 #include "WireFixture.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinRegistry.h"

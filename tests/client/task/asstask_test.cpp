@@ -17,6 +17,7 @@
 #include "GameMvc/Mediator/task/AssTaskMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
+#include "VO/PlayerVO.h"
 #include "WireFixture.h"
 #include "rt/assets/PictureLoader.h"
 #include "rt/skin/SkinLibrary.h"

@@ -18,6 +18,7 @@
 #include "GameMvc/Mediator/task/TaskBoardMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
+#include "VO/PlayerVO.h"
 #include "VO/task/TaskTargetVO.h"
 #include "WireFixture.h"
 #include "tool/StringTool.h"

@@ -18,6 +18,7 @@
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "HudFixture.h"
 #include "StageInput.h"
+#include "VO/GeneralVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"

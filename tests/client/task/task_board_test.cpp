@@ -20,6 +20,7 @@
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "SkinCheck.h"
+#include "VO/PlayerVO.h"
 #include "VO/task/TaskTargetVO.h"
 #include "WireFixture.h"
 #include "rt/assets/SkinAssets.h"

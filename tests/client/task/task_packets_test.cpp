@@ -14,6 +14,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
+#include "VO/PlayerVO.h"
 #include "WireFixture.h"
 #include "view/newScene/EffectSprite.h"
 

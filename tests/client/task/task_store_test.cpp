@@ -18,6 +18,7 @@
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "HudFixture.h"
 #include "TraceCapture.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Settings.h"
 #include "xmlUtils/InfoXmlUtild.h"
 

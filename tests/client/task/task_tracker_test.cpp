@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/task/TaskBustMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "VO/PlayerVO.h"
 #include "VO/task/TaskTargetVO.h"
 #include "WireFixture.h"
 #include "tool/StringTool.h"

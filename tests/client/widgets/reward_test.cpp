@@ -1,6 +1,7 @@
 // The reward view's three layouts and its clearing, and the item tools: the
 // drag start and the count input.
 #include "GameLogic/GameConst/EventConst.h"
+#include "VO/GeneralVO.h"
 #include "WidgetsFixture.h"
 #include "rt/display/MovieClip.h"
 #include "rt/mvc/Facade.h"

@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/worldBoss/WorldBossMediator.h"
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "RoomFixture.h"
+#include "VO/PlayerVO.h"
 
 namespace scenestest {
 namespace {

@@ -14,6 +14,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "StageInput.h"
+#include "VO/PlayerVO.h"
 #include "WireFixture.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/display/Stage.h"

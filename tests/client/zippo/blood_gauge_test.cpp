@@ -7,6 +7,8 @@
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameMvc/Mediator/zippo/SceneBloodMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "WireFixture.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"

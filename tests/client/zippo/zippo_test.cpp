@@ -23,6 +23,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
+#include "VO/PlayerVO.h"
 #include "WireFixture.h"
 #include "rt/display/LabelClip.h"
 #include "rt/skin/SkinLibrary.h"

@@ -5,6 +5,7 @@
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 
 void ShowRechargeAlertCmd::run(const RechargeAlertRequest& body) {

@@ -4,7 +4,7 @@
 // notification today; the board is registered but never opened.
 #include "GameLogic/GameConst/EventConst/Generals.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 class InitGeneralFromPrisonCmd : public NoteCommand<EventConst::GENERAL_FROM_PRISON_INIT> {
 protected:

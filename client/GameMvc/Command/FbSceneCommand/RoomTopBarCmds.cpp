@@ -5,6 +5,7 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 #include "view/newScene/FbRightUpComponent.h"
 
 int32_t RightUpStartBtnStateCmd::derive(const TeamMemberProxy* roster, const std::string& ownKey) {

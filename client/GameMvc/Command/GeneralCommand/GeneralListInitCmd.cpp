@@ -5,6 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
 
 void GeneralListInitCmd::run() {
     auto board = rt::find<GeneralListInfoMediator>();

@@ -5,6 +5,7 @@
 #include "GameMvc/Mediator/General/PlayGeneralListInfoMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/General/PlayGeneralInfoProxy.h"
+#include "VO/GeneralVO.h"
 
 void SelectGeneralItemCmd::run(const GeneralSelection& selection) {
     if (selection.boardKind == 0) {

@@ -4,7 +4,7 @@
 // tapped, the scenes when they clear).
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 class OtherInfoCmd : public NoteCommand<EventConst::OTHER_INFO> {
 protected:

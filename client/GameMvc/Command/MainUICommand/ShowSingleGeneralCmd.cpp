@@ -3,6 +3,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
 
 void ShowSingleGeneralCmd::run(const GeneralVOPtr& general) {
     if (!general) return;

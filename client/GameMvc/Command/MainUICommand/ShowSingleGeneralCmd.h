@@ -4,7 +4,7 @@
 // it. Nothing sends it today.
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 class ShowSingleGeneralCmd : public NoteCommand<EventConst::SHOW_SINGLE_GENERAL> {
 protected:

@@ -38,6 +38,7 @@
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "rt/platform/Platform.h"
 #include "sdk/ServerInfoUtils.h"

@@ -6,6 +6,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 void R_CrossFireAttackedCmd::read(RecvPacket& packet) {

@@ -24,7 +24,7 @@
 // A general without a figure, or a scene without the own actor, is skipped.
 #include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/Command/BodyCommand.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/display/Geometry.h"
 
 class CreateHeroCmd : public NoteCommand<EventConst::HERO_ROLE_INIT> {

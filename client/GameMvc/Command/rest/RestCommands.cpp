@@ -4,6 +4,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 #include "view/newScene/Role.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 
 bool TaskVipGate::pass(int32_t needed, const std::string& message) {
     auto generals = rt::find<GeneralInfosProxy>();

@@ -14,6 +14,7 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/task/NpcTaskMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
+#include "VO/GeneralVO.h"
 #include "tool/DelayCallTool.h"
 #include "view/newScene/NpcRole.h"
 

@@ -10,6 +10,7 @@
 #include "GameMvc/Proxy/BattleProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Event.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"

@@ -1,5 +1,6 @@
 #include "GameMvc/Mediator/CG/CG1Fight.h"
 
+#include "VO/GeneralVO.h"
 #include "VO/SkillVO.h"
 #include "tool/IosTool.h"
 #include "xmlUtils/GeneralXmlUtild.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/fight/FightAttackVO.h"
 #include "tool/PointTool.h"
 

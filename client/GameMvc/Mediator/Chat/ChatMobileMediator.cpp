@@ -19,6 +19,7 @@
 #include "GameMvc/Proxy/Chat/ChatMessage.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "VO/mount/MountVo.h"
 #include "VO/zippo/ZippoVO.h"
 #include "rt/display/MovieClip.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 class GeneralFromPrisonMediator : public BaseBoardMediator {
 public:

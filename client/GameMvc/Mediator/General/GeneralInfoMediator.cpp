@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 #include "rt/core/Trace.h"

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/ItemVo.h"
 #include "rt/display/Geometry.h"
 

@@ -6,6 +6,7 @@
 #include "GameLogic/Event/GeneralBodies.h"
 #include "GameLogic/GameConst/EventConst/Generals.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/GeneralVO.h"
 #include "VO/TalentVO.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"

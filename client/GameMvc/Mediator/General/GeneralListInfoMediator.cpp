@@ -16,6 +16,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
 #include "tool/ButtonTool.h"

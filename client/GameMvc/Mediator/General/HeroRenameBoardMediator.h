@@ -25,7 +25,7 @@
 #include <memory>
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/newSence/RoomVO.h"
 
 class RewardView;

@@ -1,6 +1,7 @@
 #include "GameMvc/Mediator/General/PlayGeneralListInfoMediator.h"
 
 #include "GameMvc/ClassFactories.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"

@@ -19,6 +19,8 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "VO/YoungGuideVO.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/LabelClip.h"

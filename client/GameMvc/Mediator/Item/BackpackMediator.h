@@ -25,8 +25,8 @@
 
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/GuideTargets.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/ItemVo.h"
-#include "VO/PlayerVO.h"
 #include "rt/core/Timers.h"
 
 class ItemView;

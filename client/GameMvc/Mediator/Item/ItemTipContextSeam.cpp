@@ -5,6 +5,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/mvc/Facade.h"
 
 namespace itemtip {

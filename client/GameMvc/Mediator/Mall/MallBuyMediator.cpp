@@ -5,6 +5,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/packet_ops/Mall.h"
 #include "GameMvc/ClassFactories.h"
+#include "VO/PlayerVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"

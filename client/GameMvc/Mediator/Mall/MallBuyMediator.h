@@ -18,7 +18,7 @@
 // button, or Enter while it is enabled) sends "ITEM_BUY_S" with origin 1
 // (the goods id of a limited goods, else the item id) and closes.
 #include "GameMvc/Mediator/Mall/MallDialogMediator.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/mall/MallItemVo.h"
 
 class MallBuyMediator : public MallDialogMediator {

@@ -6,6 +6,7 @@
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Event.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"

@@ -27,7 +27,7 @@
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Proxy/Mall/MallProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 
 class VList;

@@ -17,6 +17,7 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "VO/ItemVo.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"

@@ -7,6 +7,7 @@
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/Sprite.h"
 
 void CrossFireRoomMode::stopAutoFight(FbSceneMediator&) {

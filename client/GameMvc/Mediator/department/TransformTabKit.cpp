@@ -6,6 +6,8 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/text/TextField.h"
 #include "rt/tween/Tween.h"

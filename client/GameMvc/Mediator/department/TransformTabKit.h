@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 
 namespace rt {
 class DisplayObject;

@@ -21,7 +21,7 @@
 #include "GameMvc/Mediator/ComponentBaseMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentTabHooks.h"
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 
 namespace rt {

@@ -5,6 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "VO/ContainerType.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"

@@ -8,6 +8,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinPart.h"

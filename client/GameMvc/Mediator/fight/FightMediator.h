@@ -41,7 +41,7 @@
 #include <vector>
 
 #include "GameMvc/Mediator/BaseUIMediator.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/fight/FightEntry.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Geometry.h"

@@ -20,6 +20,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"

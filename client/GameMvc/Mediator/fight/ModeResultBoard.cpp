@@ -6,6 +6,8 @@
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "VO/VocationVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"

@@ -8,6 +8,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/jackal/JackalProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"

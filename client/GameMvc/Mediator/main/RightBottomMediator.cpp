@@ -26,6 +26,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Chat/MiniChatMediator.h"
 #include "GameMvc/Proxy/Requests.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Stage.h"

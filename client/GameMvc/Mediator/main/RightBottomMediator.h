@@ -32,7 +32,7 @@
 
 #include "GameMvc/Mediator/GuideTargets.h"
 #include "GameMvc/Mediator/UnlockTargets.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/display/Geometry.h"

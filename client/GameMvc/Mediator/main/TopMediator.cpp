@@ -38,6 +38,7 @@
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
 #include "rt/tween/Tween.h"

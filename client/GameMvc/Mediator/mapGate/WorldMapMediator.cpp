@@ -13,6 +13,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Event.h"
 #include "rt/core/Timers.h"

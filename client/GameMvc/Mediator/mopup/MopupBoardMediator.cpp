@@ -13,6 +13,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"

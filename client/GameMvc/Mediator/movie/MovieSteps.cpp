@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Mediator/movie/MovieActionMediator.h"
 #include "GameMvc/Proxy/movie/MovieActionProxy.h"
+#include "VO/GeneralVO.h"
 #include "VO/TalkVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"

@@ -13,6 +13,7 @@
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Proxy/newScene/CitySceneProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Event.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"

@@ -12,6 +12,8 @@
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/forceValue/ForceValuePrxoy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"

@@ -6,6 +6,7 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/HaloSeats.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Sprite.h"
 #include "tool/PointTool.h"

@@ -26,6 +26,7 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
+#include "VO/GeneralVO.h"
 #include "VO/ItemVo.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinRegistry.h"

@@ -28,7 +28,7 @@
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "VO/FuncVO.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/task/TaskVO.h"
 
 class ComboList;

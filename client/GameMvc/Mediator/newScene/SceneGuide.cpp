@@ -6,6 +6,7 @@
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
 #include "rt/mvc/Facade.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "VO/GeneralVO.h"
 #include "rt/mvc/Facade.h"
 #include "view/newScene/Role.h"
 

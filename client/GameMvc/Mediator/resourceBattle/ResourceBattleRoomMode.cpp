@@ -6,6 +6,8 @@
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 
 RoomMode::Side ResourceBattleRoomMode::sides(FbSceneMediator&, Role& role, const GeneralVO& general) {
     auto generals = rt::find<GeneralInfosProxy>();

@@ -15,6 +15,7 @@
 #include "GameMvc/Mediator/Chat/ChatMobileMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
+#include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Stage.h"

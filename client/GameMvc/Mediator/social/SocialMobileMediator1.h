@@ -28,7 +28,7 @@
 
 #include "GameMvc/Mediator/Chat/FriendsPanelDock.h"
 #include "GameMvc/Mediator/social/SocialListBinding.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Sprite.h"
 #include "rt/mvc/Facade.h"

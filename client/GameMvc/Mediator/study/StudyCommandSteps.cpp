@@ -21,6 +21,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/FormationProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Timers.h"
 #include "view/comm/VScrollBar.h"
 #include "view/guide/RolePrestrainTool.h"

@@ -14,6 +14,8 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/study/StudySteps.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"

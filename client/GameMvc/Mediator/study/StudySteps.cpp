@@ -22,6 +22,7 @@
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "VO/CityVO.h"
 #include "VO/FieldVO.h"
+#include "VO/GeneralVO.h"
 #include "VO/task/TaskVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Exposable.h"

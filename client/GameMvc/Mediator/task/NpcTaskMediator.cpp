@@ -15,6 +15,7 @@
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"

@@ -34,7 +34,7 @@
 #include <string>
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/task/TaskVO.h"
 
 class ComboList;

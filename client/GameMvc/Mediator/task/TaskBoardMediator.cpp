@@ -12,6 +12,7 @@
 #include "GameMvc/Mediator/task/TaskBoardLinks.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
+#include "VO/PlayerVO.h"
 #include "VO/task/TaskTargetVO.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinPart.h"

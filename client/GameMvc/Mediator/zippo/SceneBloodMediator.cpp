@@ -10,6 +10,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"

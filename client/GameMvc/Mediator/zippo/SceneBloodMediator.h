@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/mvc/Facade.h"
 

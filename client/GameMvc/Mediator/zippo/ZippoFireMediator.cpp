@@ -12,6 +12,7 @@
 #include "GameMvc/Mediator/zippo/ZippoParts.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "GameMvc/Mediator/ComponentBaseMediator.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/zippo/ZippoVO.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Timers.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameMvc/ClassFactories.h"
+#include "VO/GeneralVO.h"
 
 void FbSceneProxy::addRole(GeneralVOPtr role) {
     if (!role) return;

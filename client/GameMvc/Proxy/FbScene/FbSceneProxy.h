@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/mvc/Facade.h"
 

@@ -8,6 +8,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Runtime.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/TimeTool.h"

@@ -3,6 +3,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
+#include "VO/PlayerVO.h"
 
 namespace generalcard {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "GameMvc/ClassFactories.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 
 namespace {
 
@@ -28,7 +30,10 @@ void removeFirst(std::optional<GeneralList>& list, uint32_t id) {
 
 }  // namespace
 
-GeneralInfosProxy::GeneralInfosProxy(std::string name, std::any data) : rt::Proxy(std::move(name), std::move(data)) {}
+GeneralInfosProxy::GeneralInfosProxy(std::string name, std::any data)
+    : rt::Proxy(std::move(name), std::move(data)),
+      selfGeneral_(std::make_shared<PlayerVO>()),
+      generalArr_(GeneralList{selfGeneral_}) {}
 
 void GeneralInfosProxy::addGeneral(const GeneralVOPtr& general) {
     if (!generalArr_ || !general) return;

@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/mvc/Facade.h"
 
 class GeneralInfosProxy : public rt::Proxy {
@@ -71,8 +70,8 @@ public:
     void setCurrentGeneral(GeneralVOPtr general) { currentGeneral_ = std::move(general); }
 
 private:
-    PlayerVOPtr selfGeneral_ = std::make_shared<PlayerVO>();
-    std::optional<GeneralList> generalArr_ = GeneralList{selfGeneral_};
+    PlayerVOPtr selfGeneral_;
+    std::optional<GeneralList> generalArr_;
     std::optional<GeneralList> teamGeneralArr_;
     GeneralVOPtr currentGeneral_;
 };

@@ -7,6 +7,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "view/militaryRank/MilitaryRankSeam.h"
 #include "xmlUtils/MilitaryRankUtild.h"
 

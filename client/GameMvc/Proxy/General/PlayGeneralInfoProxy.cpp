@@ -1,6 +1,7 @@
 #include "GameMvc/Proxy/General/PlayGeneralInfoProxy.h"
 
 #include "GameMvc/ClassFactories.h"
+#include "VO/GeneralVO.h"
 
 GeneralVOPtr PlayGeneralInfoProxy::getGeneralById(int32_t id) const {
     for (const auto& general : generalArr)

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/mvc/Facade.h"
 
 class PlayGeneralInfoProxy : public rt::Proxy {

@@ -5,6 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/Requests.h"
+#include "VO/GeneralVO.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 GeneralVOPtr HometownProxy::getGeneralFromTrainById(int32_t id) const {

@@ -7,6 +7,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/TalentXmlUtild.h"

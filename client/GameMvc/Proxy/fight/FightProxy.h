@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/fight/FightAttackVO.h"
 #include "rt/mvc/Facade.h"
 

@@ -2,6 +2,8 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "xmlUtils/MovieActionXmlUtild.h"
 
 void MovieActionProxy::initMovie(int32_t movieId, int32_t vocation) {

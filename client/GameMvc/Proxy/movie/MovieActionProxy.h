@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/movie/MovieActionVO.h"
 #include "rt/mvc/Facade.h"
 

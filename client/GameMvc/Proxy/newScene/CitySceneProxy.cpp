@@ -7,6 +7,7 @@
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
+#include "VO/GeneralVO.h"
 #include "tool/IosTool.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/mvc/Facade.h"
 
 class CitySceneProxy : public rt::Proxy {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "VO/BattleField/MessFightSenceVo.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/mvc/Facade.h"
 
 // One ranking or result row of a battle; the player is the general of

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameMvc/ClassFactories.h"
+#include "VO/GeneralVO.h"
 
 int SocialList::indexOf(const GeneralVOPtr& entry) const {
     const auto at = std::find(items_.begin(), items_.end(), entry);

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Limits.h"

@@ -1,5 +1,6 @@
 #include "view/department/hometown/FormationSeatCell.h"
 
+#include "VO/GeneralVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
 #include "view/ToolTip/GeneralToolTip.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Exposable.h"
 #include "rt/display/Sprite.h"

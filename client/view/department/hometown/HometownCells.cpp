@@ -1,6 +1,7 @@
 #include "view/department/hometown/HometownCells.h"
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "view/comm/ImageComponent.h"
 

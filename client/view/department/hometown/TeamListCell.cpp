@@ -6,6 +6,7 @@
 #include "GameLogic/GameConst/GameConst.boards/Generals.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
+#include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinPart.h"

@@ -20,7 +20,7 @@
 #include <any>
 #include <memory>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Sprite.h"
 #include "view/layout/IListCell.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/GameConst/GameConst.h"
+#include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"

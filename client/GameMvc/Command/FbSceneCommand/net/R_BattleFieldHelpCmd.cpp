@@ -7,6 +7,7 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/NavigationMapMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 
 void R_BattleFieldHelpCmd::read(RecvPacket& p) {
     const std::string caller = p.readStr();

@@ -29,7 +29,7 @@
 #include <string>
 
 #include "GameMvc/Command/ReplyCommand.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Limits.h"
 
 class TeamMemberProxy;

@@ -16,6 +16,7 @@
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "view/newScene/Role.h"
 

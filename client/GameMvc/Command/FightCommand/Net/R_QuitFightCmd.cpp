@@ -23,6 +23,7 @@
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Trace.h"
 
 namespace {

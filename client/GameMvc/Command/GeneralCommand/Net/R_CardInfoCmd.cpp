@@ -6,6 +6,7 @@
 #include "GameMvc/Mediator/General/PlayGeneralListInfoMediator.h"
 #include "GameMvc/Proxy/General/PlayGeneralInfoProxy.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Trace.h"
 
 void R_CardInfoCmd::read(RecvPacket& p) {

@@ -7,6 +7,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 
 void R_GeneralListShowCmd::read(RecvPacket& p) {

@@ -12,6 +12,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/CataloguesSeam.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "GameMvc/Command/ReplyCommand.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 class R_GeneralUpdateCmd : public ReplyCommand {
 public:

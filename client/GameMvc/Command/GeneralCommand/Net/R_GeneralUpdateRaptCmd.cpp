@@ -16,6 +16,8 @@
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "VO/CataloguesSeam.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "view/newScene/Role.h"
 

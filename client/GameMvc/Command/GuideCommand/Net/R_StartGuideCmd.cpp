@@ -7,6 +7,7 @@
 #include "GameMvc/Command/GuideCommand/Net/GuideFollowUps.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "VO/GeneralVO.h"
 
 void R_StartGuideCmd::read(RecvPacket& packet) {
     const int32_t id = packet.readInt();

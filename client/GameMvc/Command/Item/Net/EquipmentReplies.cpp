@@ -11,6 +11,7 @@
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Trace.h"
 
 namespace {

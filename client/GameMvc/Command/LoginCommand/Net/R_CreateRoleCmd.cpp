@@ -9,6 +9,7 @@
 #include "GameMvc/Mediator/login/CreateRoleMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
 #include "xmlUtils/InfoXmlUtild.h"

@@ -28,6 +28,7 @@
 #include "GameMvc/Proxy/pub/PubProxy.h"
 #include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "sdk/SdkBase.h"
 

@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "xmlUtils/InfoXmlUtild.h"
 

@@ -1,6 +1,7 @@
 #include "GameMvc/Command/LoginCommand/Net/S_EnterGameCmd.h"
 
 #include "GameMvc/ClassFactories.h"
+#include "VO/PlayerVO.h"
 
 void S_EnterGameCmd::delegate(LoginProxy& login, GeneralInfosProxy& generals) {
     login.enterGame(generals.selfGeneral()->index);

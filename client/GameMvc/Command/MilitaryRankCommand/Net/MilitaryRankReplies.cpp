@@ -8,6 +8,7 @@
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/Mall/MallProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Trace.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/newScene/CitySceneProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "tool/IosTool.h"

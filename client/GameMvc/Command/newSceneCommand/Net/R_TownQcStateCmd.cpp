@@ -4,6 +4,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/newScene/CitySceneProxy.h"
+#include "VO/GeneralVO.h"
 
 void R_TownQcStateCmd::read(RecvPacket& p) {
     const std::string index = p.readUTF();

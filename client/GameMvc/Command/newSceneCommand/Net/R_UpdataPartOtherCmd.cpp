@@ -4,6 +4,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/newScene/CitySceneProxy.h"
+#include "VO/GeneralVO.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "VO/GeneralVO.h"
 #include "view/main/HBox.h"
 #include "view/main/SelfInfoComponent.h"
 #include "xmlUtils/SenceNpcXmlUtild.h"

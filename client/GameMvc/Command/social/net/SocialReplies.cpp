@@ -8,6 +8,7 @@
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/social/SocialSearchMediator.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
+#include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
 #include "rt/core/Trace.h"
 #include "xmlUtils/VocationXmlUtild.h"

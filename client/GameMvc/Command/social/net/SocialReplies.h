@@ -21,7 +21,7 @@
 //     row changes in place;
 //   "FRIEND_ADD_ALERT_R" (op 323) is accepted and has no effect.
 #include "GameMvc/Command/ReplyCommand.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 class R_SocialInfoInitCmd : public ReplyCommand {
 public:

@@ -19,6 +19,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinPart.h"

@@ -34,7 +34,7 @@
 
 #include "GameLogic/Event/TeamBodies.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Timers.h"
 
 class VList;

@@ -5,6 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/FormationProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"

@@ -7,6 +7,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
+#include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "VO/TalentVO.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"

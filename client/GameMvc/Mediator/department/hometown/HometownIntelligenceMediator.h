@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Sprite.h"
 #include "rt/mvc/Facade.h"
+
+class IntelligenceVO;
+using IntelligenceVOPtr = std::shared_ptr<IntelligenceVO>;
 
 class CheckBox;
 class ImageComponent;

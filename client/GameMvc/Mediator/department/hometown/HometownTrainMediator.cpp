@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/skin/SkinPart.h"
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"

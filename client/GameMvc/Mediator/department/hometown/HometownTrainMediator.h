@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/TrainVO.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Sprite.h"

@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/newScene/CameraRule.h"
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
+#include "VO/GeneralVO.h"
 #include "VO/newSence/RoomRule.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"

@@ -45,7 +45,7 @@
 #include "GameMvc/Mediator/newScene/FightEndScene.h"
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Runtime.h"

@@ -8,6 +8,7 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
 #include "tool/ClientTextSeam.h"

@@ -15,6 +15,7 @@
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/LabelClip.h"

@@ -22,6 +22,7 @@
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"

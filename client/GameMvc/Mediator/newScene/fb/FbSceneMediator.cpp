@@ -2,6 +2,7 @@
 
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
+#include "VO/GeneralVO.h"
 #include "view/newScene/Role.h"
 
 void FbSceneMediator::setRoleBlack(const Role& moving) {

@@ -3,6 +3,7 @@
 
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Sprite.h"

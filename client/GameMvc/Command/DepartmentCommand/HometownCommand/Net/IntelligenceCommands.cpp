@@ -5,6 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/department/hometown/HometownIntelligenceMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
 #include "VO/IntelligenceVO.h"
 #include "rt/core/Trace.h"
 

@@ -6,6 +6,7 @@
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Trace.h"
 
 void R_GeneralListAddCmd::read(RecvPacket& p) {

@@ -8,6 +8,7 @@
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Trace.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
 #include "xmlUtils/TrainXmlUtild.h"
 

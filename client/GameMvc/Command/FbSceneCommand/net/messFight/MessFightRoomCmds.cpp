@@ -18,6 +18,7 @@
 #include "GameMvc/Proxy/GameInstance/TeamProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
+#include "VO/PlayerVO.h"
 #include "VO/fight/FightResultRankVo.h"
 #include "rt/core/Limits.h"
 #include "rt/core/Trace.h"
