@@ -12,6 +12,7 @@
 #include "GameLogic/GameConst/packet_ops/Activities.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "VO/PlayerVO.h"
 #include "WelfareFixture.h"
 #include "view/main/ActivityItem.h"
 #include "xmlUtils/ItemXmlUtil.h"

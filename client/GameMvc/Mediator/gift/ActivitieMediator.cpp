@@ -4,6 +4,7 @@
 
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"

@@ -12,6 +12,7 @@
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
+#include "VO/PlayerVO.h"
 #include "tool/ButtonTool.h"
 #include "tool/StringTool.h"
 #include "view/Item/ItemView.h"

@@ -6,6 +6,7 @@
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
+#include "VO/PlayerVO.h"
 #include "tool/ButtonTool.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/GeneralToolTip.h"

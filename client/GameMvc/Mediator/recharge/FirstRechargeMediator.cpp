@@ -9,6 +9,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "VO/PlayerVO.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
 #include "tool/ButtonTool.h"

@@ -6,6 +6,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
+#include "VO/PlayerVO.h"
 #include "tool/Interval.h"
 #include "xmlUtils/VipXmlUtild.h"
 

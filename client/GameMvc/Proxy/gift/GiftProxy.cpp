@@ -11,6 +11,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "VO/PlayerVO.h"
 #include "xmlUtils/LoginRewardXmlUtild.h"
 #include "xmlUtils/RechargeGiftXmlUtild.h"
 

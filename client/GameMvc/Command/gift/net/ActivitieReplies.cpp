@@ -11,6 +11,7 @@
 #include "GameMvc/Mediator/gift/ActivitieMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
+#include "VO/PlayerVO.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/TaskAramGroupDataXmlUtild.h"
