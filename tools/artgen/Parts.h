@@ -101,6 +101,9 @@ void socialArt(const std::filesystem::path& res);
 // board with its list and applications pages, their rows and the create
 // dialog.
 void corpsArt(const std::filesystem::path& res);
+// corpsbase.cpp: the corps base library "corpsBaseSwf", its statues and the
+// corps activity tiles.
+void corpsBaseArt(const std::filesystem::path& res);
 
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);

@@ -122,5 +122,6 @@ int main(int argc, char** argv) {
     socialArt(res);
     rankingArt(res);
     corpsArt(res);
+    corpsBaseArt(res);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ArtDraw.h"
+#include "CorpsBaseArt.h"
 #include "Parts.h"
 
 namespace artgen {
@@ -66,8 +67,8 @@ std::string board() {
     std::string s =
         "  <sprite class=\"corpsSkin\">\n"
         "    <rect width=\"640\" height=\"440\" fill=\"#000000\" fillAlpha=\"0\"/>\n"
-        "    <sprite name=\"memberListView\"/>\n"
-        "    <sprite name=\"ActivitieView\"/>\n";
+        "    <sprite name=\"memberListView\"/>\n";
+    s += corpsActivitiesPage();
     s += recruitPage();
     s += listPage();
     return s + "  </sprite>\n";

@@ -3,6 +3,7 @@
 #include "GameLogic/Event/CorpsBodies.h"
 #include "GameLogic/GameConst/EventConst/Corps.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/ArmyGroup/CorpsActivitieViewMediator.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsListMediator.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsRecruitMeidator.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
@@ -19,7 +20,8 @@ void CorpsManagerMediator::initBoardUI() {
     helpIds.assign(HELP.begin(), HELP.end());
     setChildNames(std::vector<std::string>(PAGES.begin(), PAGES.end()));
     initAutoShow = false;
-    setMediatorNames({PageClass{}, PageClass{}, page<CorpsRecruitMeidator>(CorpsRecruitMeidator::NAME),
+    setMediatorNames({PageClass{}, page<CorpsActivitieViewMediator>(CorpsActivitieViewMediator::NAME),
+                      page<CorpsRecruitMeidator>(CorpsRecruitMeidator::NAME),
                       page<CorpsListMediator>(CorpsListMediator::NAME)});
     tabIsInitDispatchEvent = false;
     setTabStr(StringTool::split(ClientText::get(TAB_TITLES), ","));
