@@ -122,6 +122,7 @@ TEST_F(CorpsBaseScene, TheStatueMenuAndTheWorshipChooser) {
     rt::Facade::getInstance().registerMediator(log);
     base->menuChosen(1);
     ASSERT_TRUE(adore->chooser && adore->chooser->parent() == base->carves[0].get());
+    EXPECT_FALSE(base->menu->visible()) << "the chosen entry closes the menu";
     adore->choose(0);
     adore->choose(1);
     ASSERT_EQ(log->order().size(), 2u);

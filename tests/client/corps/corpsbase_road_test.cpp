@@ -29,7 +29,7 @@ using namespace boottest;
 namespace {
 
 struct Seen {
-    bool page = false, buy = false, inRoom = false, bar = false, result = false;
+    bool page = false, buy = false, inRoom = false, bar = false, result = false, menu = false;
     int buyCount = -1;
     std::string number, cd, count2, rankFirst, adoreFloat, hit;
     std::vector<bool> vacancy;
@@ -77,6 +77,7 @@ TEST_F(CorpsBaseRoad, DonatesEntersTheBaseWorshipsAndFightsTheBoss) {
                     if (auto label = std::dynamic_pointer_cast<rt::TextField>(box->getChildByName("label")))
                         s.adoreFloat = label->text();
             s.bar = base->bossBloodView && base->bossBloodView->visible();
+            s.menu = base->menu && base->menu->visible();
             if (base->bossBloodView && base->bossBloodView->getChildByName("corpsBossBloodTip")) s.hit = "-500";
         }
         if (auto rank = rt::find<CorpsBossHurtRankMediator>(); rank && rank->rows[0].name)
@@ -118,6 +119,7 @@ TEST_F(CorpsBaseRoad, DonatesEntersTheBaseWorshipsAndFightsTheBoss) {
     const Seen& worship = seen["play-corpsbase-worship.png"];
     EXPECT_EQ(worship.count2, "10");
     EXPECT_EQ(worship.adoreFloat, "+3");
+    EXPECT_FALSE(worship.menu) << "the chosen entry closes the statue menu";
     EXPECT_EQ(received(2073), std::vector<std::string>{"0100000001000000"});
     const Seen& boss = seen["play-corpsbase-boss.png"];
     EXPECT_TRUE(boss.bar);

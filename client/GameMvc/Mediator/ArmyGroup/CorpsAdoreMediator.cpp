@@ -50,7 +50,7 @@ void CorpsAdoreMediator::showAdoreView(const std::shared_ptr<CorpsRoleCarve>& st
     if (!chooser) build();
     if (!chooser) return;
     statue_ = statue;
-    chooser->setPosition(-chooser->width() / 2, -UP - chooser->height());
+    chooser->setPosition(-chooser->width() / 2, -UP);
     statue->addChild(chooser);
     releases_ = 0;
     stageListeners_.clear();

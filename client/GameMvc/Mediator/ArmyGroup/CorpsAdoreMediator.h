@@ -6,8 +6,9 @@
 // client text 3722, "cost" + i the row's cost, and the label of the clip
 // "add" + i the row's value (tags of both turned into HTML).
 //
-// showAdoreView puts it into the statue 100 above the statue's foot; the
-// first release on the stage after that is ignored, the second removes it.
+// showAdoreView puts it into the statue, centred, its top 100 above the
+// statue's foot; the first release on the stage after that is ignored, the
+// second removes it.
 // Option 1 sends "CORPS_BOSS_ADORE_SELF_INFO_S" [slot, 1] at once; options
 // 2 and 3 go through "SHOW_RECHARGE_ALERT" with the cost shown and client
 // text 21013 (with enough gold they are sent without a question).

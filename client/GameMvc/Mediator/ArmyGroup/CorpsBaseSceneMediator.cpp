@@ -201,8 +201,12 @@ void CorpsBaseSceneMediator::placeCarve(const CorpsBaseCarveVoPtr& statue) {
         auto tapped = weak.lock();
         auto* tap = e.as<rt::MouseEvent>();
         if (!tapped || !tap || tapped != carves[size_t(tapped->data()->slot())]) return;
-        // A tap on the open menu is the menu's.
-        if (menu && menu->visible() && menu->contains(dynamic_cast<rt::DisplayObject*>(e.target()))) return;
+        // A tap on the menu or on the worship chooser (both inside the
+        // statue) is theirs.
+        const auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
+        if (menu && menu->contains(target)) return;
+        if (auto adore = rt::find<CorpsAdoreMediator>(); adore && adore->chooser && adore->chooser->contains(target))
+            return;
         const rt::Point local = tapped->globalToLocal({tap->stageX, tap->stageY});
         selected = tapped;
         const auto& vo = tapped->data();
@@ -256,6 +260,7 @@ void CorpsBaseSceneMediator::statueTapped(const std::shared_ptr<CorpsRoleCarve>&
 
 void CorpsBaseSceneMediator::menuChosen(int position) {
     auto statue = selected;
+    closeMenu();
     if (!statue) return;
     if (position == 0) send(PacketConst::CARD_INFO_S, statue->data()->name);
     else if (position == 1)
