@@ -101,6 +101,7 @@ void socialArt(const std::filesystem::path& res);
 // board with its list and applications pages, their rows and the create
 // dialog.
 void corpsArt(const std::filesystem::path& res);
+
 // wonderfulActivity.cpp: the activity center's board, pages, cells, digits
 // and claim effect (skins/wonderfulActivitySwf.xml, the effect "hasaward").
 void wonderfulActivityArt(const std::filesystem::path& res);
@@ -114,6 +115,10 @@ void welfareArt(const std::filesystem::path& res);
 // row; skins/armyFightSignSwf.xml: the NPC's sign-up and signed-up list
 // boards).
 void corpsFightArt(const std::filesystem::path& res);
+
+// corpsbase.cpp: the corps base library "corpsBaseSwf", its statues and the
+// corps activity tiles.
+void corpsBaseArt(const std::filesystem::path& res);
 
 // worldbuff.cpp: the world buff pictures (assets/image/item/50x.j).
 void worldBuffArt(const std::filesystem::path& res);

@@ -134,5 +134,6 @@ int main(int argc, char** argv) {
     welfareArt(res);
     wonderfulActivityArt(res);
     corpsFightArt(res);
+    corpsBaseArt(res);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ArtDraw.h"
+#include "CorpsBaseArt.h"
 #include "Parts.h"
 
 namespace artgen {
@@ -118,7 +119,7 @@ std::string board() {
         "    <rect width=\"640\" height=\"440\" fill=\"#000000\" fillAlpha=\"0\"/>\n";
     s += header();
     s += memberPage();
-    s += "    <sprite name=\"ActivitieView\"/>\n";
+    s += corpsActivitiesPage();
     s += recruitPage();
     s += listPage();
     return s + "  </sprite>\n";

@@ -6,6 +6,7 @@
 #include <vector>
 
 class ArmyGroupListItemVo;
+class CorpsBaseCarveVo;
 
 // "ARMYGROUPITEMSCHANGE_EVENT": one page of the corps list (or of the
 // search), the page's index and the page count of its mode, and whether the
@@ -45,4 +46,38 @@ struct CorpsApplyToAdd {
     static CorpsApplyToAdd ofText(int8_t op, std::string t) { return {op, {}, std::move(t), 0}; }
     static CorpsApplyToAdd ofNumber(int8_t op, int32_t n) { return {op, {}, {}, n}; }
     static CorpsApplyToAdd bare(int8_t op) { return {op, {}, {}, 0}; }
+};
+
+// "CORPS_BOSS_ADORE_SELF_INFO_S": worship the statue of a slot (0-2) with an
+// option (1-3); op 2073 writes both as ints.
+struct CorpsAdoreChoice {
+    int32_t slot = 0;
+    int32_t option = 0;
+};
+
+// "CORPS_BOSS_STATUE_INFO_CHANGE": kind 1 the three statues, kind 2 one.
+struct CorpsStatueChange {
+    static constexpr int32_t ALL = 1, ONE = 2;
+    int32_t kind = ALL;
+    std::vector<std::shared_ptr<CorpsBaseCarveVo>> statues;
+};
+
+// One row of the corps boss damage ranking: place from 1, player, damage and
+// the share text ("12.3%").
+struct CorpsBossHurtRow {
+    int32_t place = 0;
+    std::string name;
+    int32_t hurt = 0;
+    std::string share;
+};
+
+// "CORPS_BOSS_HURTRANK_CHANGE": the ranking rows in received order.
+struct CorpsBossHurtRank {
+    std::vector<CorpsBossHurtRow> rows;
+};
+
+// "CORPS_BOSS_SELF_HURT_CHANGE": the own damage and its share text.
+struct CorpsBossSelfHurt {
+    int32_t hurt = 0;
+    std::string share;
 };

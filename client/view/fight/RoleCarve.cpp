@@ -54,13 +54,18 @@ void RoleCarve::placeName() {
     plate_->graphics().endFill();
 }
 
-void RoleCarve::addRole() {
-    const std::string rank = std::to_string(rank_), id = std::to_string(createId_);
-    const std::string name = "carve" + rank + "role" + id;
+std::shared_ptr<rt::AssetLoader> RoleCarve::pictureLoader(int32_t rank, int32_t createId) {
+    const std::string r = std::to_string(rank), id = std::to_string(createId);
+    const std::string name = "carve" + r + "role" + id;
     auto& queue = rt::AssetQueue::get();
     auto loader = queue.findLoader(name);
     if (!loader)
-        loader = queue.create(rt::AssetKind::Image, name, GameConst::IMAGE_URL + "carve/" + rank + "/" + id + ".p");
+        loader = queue.create(rt::AssetKind::Image, name, GameConst::IMAGE_URL + "carve/" + r + "/" + id + ".p");
+    return loader;
+}
+
+void RoleCarve::addRole() {
+    auto loader = pictureLoader(rank_, createId_);
     if (!loader) return;
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
     loader->whenDone([this, weak, loader](rt::AssetItem&) {

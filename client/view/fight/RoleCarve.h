@@ -24,6 +24,7 @@
 #include "view/comm/LoaderSprite.h"
 
 namespace rt {
+class AssetLoader;
 class Bitmap;
 class Shape;
 class TextField;
@@ -33,6 +34,10 @@ class RoleCarve : public LoaderSprite {
 public:
     RoleCarve(int32_t rank, int32_t createId, std::string roleName = "", std::string baseUrl = "",
               bool showProgress = true);
+
+    // The shared loader of a player's statue picture of that rank and look,
+    // made on first use.
+    static std::shared_ptr<rt::AssetLoader> pictureLoader(int32_t rank, int32_t createId);
 
     int32_t rank() const { return rank_; }
     int32_t createId() const { return createId_; }

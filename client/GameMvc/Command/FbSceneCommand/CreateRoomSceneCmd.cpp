@@ -160,6 +160,7 @@ void CreateRoomSceneCmd::build(const RoomVOPtr& room) {
     scenebuild::hideFieldHud();
     PreventPlugTool::roomBuilt(type);
     if (type == RoomVO::ARMT_MAZE) f.send(EventConst::UNDERGOUNRD_AUTO_FIGHT_START);
+    scene->mode().built(*scene);
     rt::trace("CreateRoomSceneCmd: entered room", room->id, room->name, "of type", type);
 }
 

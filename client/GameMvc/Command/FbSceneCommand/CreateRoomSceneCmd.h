@@ -20,7 +20,8 @@
 // line-up halos, the fight flag, ready false, sortRole on; the load bar
 // hides; the field and city screens hide; the start button and NPC task
 // refreshes and the HUD elements shown in the city only; isCreating clears;
-// the HUD's player panel hides; (type 6) the underground auto-fight starts.
+// the HUD's player panel hides; (type 6) the underground auto-fight starts;
+// last the room's mode hears that the room is built (RoomMode::built).
 #include "GameLogic/GameConst/EventConst/Rooms.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "VO/newSence/RoomVO.h"

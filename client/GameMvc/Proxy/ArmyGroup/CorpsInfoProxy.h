@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "VO/ArmyGroup/CorpsBossInfoVo.h"
 #include "VO/Corps/ArmyGroupVo.h"
+#include "VO/Corps/CorpsBaseCarveVo.h"
 #include "rt/mvc/Facade.h"
 
 class CorpsInfoProxy : public rt::Proxy {
@@ -45,7 +47,12 @@ public:
     bool bossFight = false;
     bool bossIsAppear = false;
     int32_t bossBlood = 0, bossMaxBlood = 0;
-    bool isUpdataAffiche = false;  // another player changed the notice
+    bool isUpdataAffiche = false;
+    // The three statues of the base by slot: made at the first base state,
+    // kept between visits, cleared when the login state says no corps.
+    std::optional<std::array<CorpsBaseCarveVoPtr, CorpsBaseCarveVo::SLOTS>> corpsBaseVos;
+    // The bosses by number - 1, loaded anew by each whole base state.
+    std::vector<CorpsBossInfoVoPtr> corpsBoosInfoVos;  // another player changed the notice
 
     // Member operations on the held record (callers test vo first); each
     // skips empty entries.

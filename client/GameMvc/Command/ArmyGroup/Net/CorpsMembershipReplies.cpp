@@ -73,6 +73,7 @@ void ownCorps(rt::Notifier& from, RecvPacket& packet, OwnCorpsOp op) {
         if (info) info->setVo(nullptr);
         const std::string noCorps = ClientText::get(corps::TEXT_NO_CORPS);
         if (op == OwnCorpsOp::AtEntry) {
+            if (info) info->corpsBaseVos.reset();
             sendBadge(from, -1, noCorps);
             from.send(EventConst::ARMYGROUP_CHANGEINFO, ArmyGroupVoPtr());
             from.send(EventConst::ARMYGROUP_INFO_CHANGE, true);

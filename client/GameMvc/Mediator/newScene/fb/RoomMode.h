@@ -60,6 +60,9 @@ public:
 
     // ---- the room's teardown (the record still set)
     virtual void cleared(FbSceneMediator&) {}
+
+    // ---- the room builder has built the room (its last step)
+    virtual void built(FbSceneMediator&) {}
 };
 
 namespace roommodes {

@@ -56,7 +56,7 @@ void R_ResourceBattleEndCmd::read(RecvPacket& packet) {
     send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::RESOURCE_BATTLE_END_CONST));
 }
 
-void R_WorldBossCopyFinalAwardCmd::read(RecvPacket& packet) {
+bool showWorldBossResult(rt::Notifier& from, RecvPacket& packet, const char* reader) {
     const int32_t n = packet.readInt();
     std::vector<FightResultRankVoPtr> rows;
     for (int32_t i = 0; i < n; ++i) {
@@ -70,21 +70,27 @@ void R_WorldBossCopyFinalAwardCmd::read(RecvPacket& packet) {
         if (int64_t(rows.size()) < rowsLimit.value()) rows.push_back(std::move(row));
     }
     if (int64_t(n) > rowsLimit.value())
-        rt::trace("R_WorldBossCopyFinalAwardCmd: the record comes with", n, "rank rows; the first", rowsLimit.value(),
-                  "are kept (setting", std::string(rowsLimit.key()) + ")");
+        rt::trace(reader, ": the record comes with", n, "rank rows; the first", rowsLimit.value(), "are kept (setting",
+                  std::string(rowsLimit.key()) + ")");
     const bool win = packet.readBoolean();
     std::string lastKill = win ? packet.readUTF() : std::string();
     int32_t values[6];
     for (int32_t& v : values) v = packet.readInt();
-    auto board = boardFor<WorldBossResultBoardMediator>("R_WorldBossCopyFinalAwardCmd");
-    if (!board) return;
+    auto board = boardFor<WorldBossResultBoardMediator>(reader);
+    if (!board) return false;
     board->rankDatas = std::move(rows);
     board->win = win;
     board->lastKill = std::move(lastKill);
     board->selfHurt = values[0], board->selfRank = values[1], board->award = values[2];
     board->money = values[3], board->honour = values[4], board->bossTotalLife = values[5];
-    send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::WORLD_BOSS_RESULT_BOARD_CONST));
-    send(EventConst::SHOW_WORLD_BOSS_SELF_HURT, board->selfHurt);
+    from.send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::WORLD_BOSS_RESULT_BOARD_CONST));
+    return true;
+}
+
+void R_WorldBossCopyFinalAwardCmd::read(RecvPacket& packet) {
+    if (!showWorldBossResult(*this, packet, "R_WorldBossCopyFinalAwardCmd")) return;
+    if (auto board = rt::find<WorldBossResultBoardMediator>())
+        send(EventConst::SHOW_WORLD_BOSS_SELF_HURT, board->selfHurt);
 }
 
 void R_AssissentGateEndBoardCmd::read(RecvPacket&) {

@@ -27,6 +27,12 @@
 // a bool present flag and, when present, two UTF texts.
 std::vector<ModeResultBoardMediator::NameEntry> readResultNames(RecvPacket& packet);
 
+// The boss result record (op 712, and op 579 of the corps boss) read whole
+// into the world-boss result board, which then opens; false (nothing
+// changes) when the board is not registered. `reader` names the caller in
+// the diagnostics.
+bool showWorldBossResult(rt::Notifier& from, RecvPacket& packet, const char* reader);
+
 class R_ResourceBattleEndCmd : public ReplyCommand {
 protected:
     void read(RecvPacket& packet) override;

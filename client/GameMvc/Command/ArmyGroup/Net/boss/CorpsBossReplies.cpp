@@ -1,0 +1,104 @@
+#include "GameMvc/Command/ArmyGroup/Net/boss/CorpsBossReplies.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/CorpsBodies.h"
+#include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Command/FbSceneCommand/net/result/ModeResultCmds.h"
+#include "GameMvc/Mediator/ArmyGroup/CorpsBaseSceneMediator.h"
+#include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
+#include "rt/core/Limits.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/Trace.h"
+
+namespace {
+
+rt::Limit rankRowsLimit{"corpsBoss.maxRankRows", 50};
+
+}  // namespace
+
+std::string corpsboss::shareText(int32_t damage, int32_t total) {
+    if (total <= 0) return "0%";
+    const double share = std::max(0.001, double(damage) / double(total)) * 100.0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f%%", share);
+    return text;
+}
+
+void R_CorpsBossClearCdCmd::read(RecvPacket& packet) {
+    const bool possible = packet.readBoolean();
+    const int32_t seconds = packet.readInt();
+    auto info = rt::find<CorpsInfoProxy>();
+    if (!info) return;
+    info->bossFight = possible;
+    info->baseCd = double(rt::Runtime::get().getTimer()) + double(seconds) * 1000.0;
+    if (auto base = rt::find<CorpsBaseSceneMediator>(); base && base->hasComponent()) base->changeCd();
+}
+
+void R_CorpsBossHpChangeCmd::read(RecvPacket& packet) {
+    const int32_t kind = packet.readInt();
+    int32_t a = 0, b = 0, c = 0;
+    bool present = false;
+    switch (kind) {
+    case APPEARS: a = packet.readInt(), b = packet.readInt(), c = packet.readInt(); break;
+    case HIT: a = packet.readInt(), b = packet.readInt(); break;
+    case PRESENT: present = packet.readBoolean(); break;
+    default: break;
+    }
+    if (kind == PRESENT) {
+        if (auto info = rt::find<CorpsInfoProxy>()) info->bossIsAppear = present;
+        return;
+    }
+    auto base = rt::find<CorpsBaseSceneMediator>();
+    if (!base || !base->bossBloodView) return;
+    if (kind == APPEARS) base->bossAppears(a, b, c);
+    else if (kind == HIT) base->bossHit(a, b);
+    else if (kind == GONE) base->bossGone();
+}
+
+void R_CorpsBossSendTopFiveCmd::read(RecvPacket& packet) {
+    const int32_t total = packet.readInt();
+    const int32_t n = packet.readInt();
+    CorpsBossHurtRank rank;
+    for (int32_t i = 0; i < n; ++i) {
+        CorpsBossHurtRow row;
+        row.place = i + 1;
+        row.name = packet.readUTF();
+        row.hurt = packet.readInt();
+        row.share = corpsboss::shareText(row.hurt, total);
+        if (int64_t(rank.rows.size()) < rankRowsLimit.value()) rank.rows.push_back(std::move(row));
+    }
+    if (int64_t(n) > rankRowsLimit.value())
+        rt::trace("R_CorpsBossSendTopFiveCmd: the ranking comes with", n, "rows; the first", rankRowsLimit.value(),
+                  "are kept (setting", std::string(rankRowsLimit.key()) + ")");
+    send(EventConst::CORPS_BOSS_HURTRANK_CHANGE, rank);
+}
+
+void R_CorpsBossSendSelfHurtCmd::read(RecvPacket& packet) {
+    const int32_t total = packet.readInt();
+    const int32_t hurt = packet.readInt();
+    send(EventConst::CORPS_BOSS_SELF_HURT_CHANGE,
+         CorpsBossSelfHurt{hurt, hurt == 0 ? std::string("0%") : corpsboss::shareText(hurt, total)});
+}
+
+void R_CorpsBossAttackBossReawardCmd::read(RecvPacket& packet) {
+    AlertOptions alert;
+    alert.desc = packet.readUTF();
+    alert.isMask = true;
+    send(EventConst::SHOW_ALERT, alert);
+}
+
+void R_CorpsBossEndPanelCmd::read(RecvPacket& packet) { showWorldBossResult(*this, packet, "R_CorpsBossEndPanelCmd"); }
+
+GAME_CLASS_FACTORIES(CorpsBossReplies) {
+    factories.command<R_CorpsBossClearCdCmd>("R_CorpsBossClearCdCmd");
+    factories.command<R_CorpsBossHpChangeCmd>("R_CorpsBossHpChangeCmd");
+    factories.command<R_CorpsBossSendTopFiveCmd>("R_CorpsBossSendTopFiveCmd");
+    factories.command<R_CorpsBossSendSelfHurtCmd>("R_CorpsBossSendSelfHurtCmd");
+    factories.command<R_CorpsBossAttackBossReawardCmd>("R_CorpsBossAttackBossReawardCmd");
+    factories.command<R_CorpsBossEndPanelCmd>("R_CorpsBossEndPanelCmd");
+}

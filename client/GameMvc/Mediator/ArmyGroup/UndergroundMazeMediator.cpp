@@ -1,0 +1,5 @@
+#include "GameMvc/Mediator/ArmyGroup/UndergroundMazeMediator.h"
+
+#include "GameMvc/ClassFactories.h"
+
+GAME_MEDIATOR(UndergroundMazeMediator)
