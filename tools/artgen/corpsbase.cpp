@@ -252,8 +252,8 @@ void activityTiles(const fs::path& res) {
 
 std::string corpsActivitiesPage() {
     std::string s =
-        "    <sprite name=\"ActivitieView\" y=\"50\">\n"
-        "      <roundRect x=\"4\" y=\"4\" width=\"632\" height=\"380\" corner=\"10\" fill=\"#14180e\" "
+        "    <sprite name=\"ActivitieView\" y=\"98\">\n"
+        "      <roundRect x=\"4\" y=\"4\" width=\"632\" height=\"336\" corner=\"10\" fill=\"#14180e\" "
         "fillAlpha=\"0.9\" line=\"#8a7040\" lineWidth=\"2\"/>\n"
         "      <text x=\"20\" y=\"14\" width=\"80\" height=\"22\" " +
         kBold +
@@ -270,7 +270,7 @@ std::string corpsActivitiesPage() {
         "      <text name=\"gongxianText\" x=\"430\" y=\"14\" width=\"120\" height=\"22\" " +
         kPlain +
         "/>\n"
-        "      <sprite name=\"gongxianView\" x=\"20\" y=\"250\">\n"
+        "      <sprite name=\"gongxianView\" x=\"20\" y=\"200\">\n"
         "        <roundRect width=\"600\" height=\"110\" corner=\"8\" fill=\"#241e14\" line=\"#8a7040\"/>\n"
         "        <text name=\"numberText\" x=\"16\" y=\"16\" width=\"100\" height=\"28\" size=\"16\" "
         "color=\"#1a1208\" type=\"input\" background=\"true\" backgroundColor=\"#e8dcb8\" border=\"true\" "
@@ -280,7 +280,7 @@ std::string corpsActivitiesPage() {
         "        <text name=\"descText\" x=\"16\" y=\"60\" width=\"560\" height=\"40\" " + kHtml +
         "/>\n"
         "      </sprite>\n"
-        "      <sprite name=\"openLvMc\" x=\"20\" y=\"250\">\n"
+        "      <sprite name=\"openLvMc\" x=\"20\" y=\"200\">\n"
         "        <roundRect width=\"600\" height=\"110\" corner=\"8\" fill=\"#241e14\" fillAlpha=\"0.6\" "
         "line=\"#5a4a30\"/>\n"
         "        <text x=\"0\" y=\"44\" width=\"600\" height=\"24\" size=\"15\" color=\"#c8c0a0\" align=\"center\" "

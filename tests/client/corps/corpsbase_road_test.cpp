@@ -1,20 +1,15 @@
 // The corps activities page and the corps base end to end, driven by the
 // input script tools/testserver/scenarios/corpsbase.input against
-// corpsbase.json. The script's "# then" lines are steps of this test: the
-// activities tab is chosen by its notification and the base is asked for
-// by "GO_TO_CORPS_BASE_S" (the corps header's base button), and the
+// corpsbase.json. The script's "# then" line is a step of this test: the
 // statue menu's worship entry is tapped where the menu shows it.
 // Pictures: build/play-corpsbase-*.png.
 #include <map>
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/EventConst/Corps.h"
-#include "GameLogic/GameConst/packet_ops/Corps.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsActivitieViewMediator.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsBaseSceneMediator.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsBossHurtRankMediator.h"
-#include "GameMvc/Mediator/ArmyGroup/CorpsManagerMediator.h"
 #include "GameMvc/Mediator/Mall/MallBuyMediator.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -89,11 +84,7 @@ TEST_F(CorpsBaseRoad, DonatesEntersTheBaseWorshipsAndFightsTheBoss) {
     };
     for (const auto& [step, text] : parts(scenarioScript("corpsbase.input"))) {
         std::string script = text;
-        if (step == "activities") {
-            rt::Facade::getInstance().send(EventConst::CORPS_TAB_CHANGE, int32_t(CorpsManagerMediator::ACTIVITIES));
-        } else if (step == "base") {
-            rt::Facade::getInstance().send(PacketConst::GO_TO_CORPS_BASE_S);
-        } else if (step == "worship") {
+        if (step == "worship") {
             auto base = rt::find<CorpsBaseSceneMediator>();
             ASSERT_TRUE(base && base->menu && base->menu->visible()) << "the statue menu is open";
             auto entry = base->menu->getItemAt(1);

@@ -47,7 +47,7 @@ public:
     static constexpr uint32_t TEXT_DONATE = 3642, TEXT_FORTUNE = 3702, TEXT_PREVIEW = 3698, TEXT_CLOSED = 3624;
     static constexpr int32_t RESOURCE_BATTLE = 3, CORPS_BATTLE = 1;
     static constexpr int MAX_DIGITS = 5;
-    static constexpr double TILES_X = 20, TILES_Y = 90, TILE_STEP = 150;
+    static constexpr double TILES_X = 20, TILES_Y = 72, TILE_STEP = 150;
     static constexpr const char* PREVIEW_COLOUR = "#2fe81b";
 
     explicit CorpsActivitieViewMediator(std::string name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
