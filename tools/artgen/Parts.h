@@ -165,6 +165,9 @@ void messFightArt(const std::filesystem::path& res);
 // libraries, the award row's sparkles and the award cell's frame and digits.
 void rechargeArt(const std::filesystem::path& res);
 
+// settings.cpp: the settings and bookmark boards' libraries.
+void settingsArt(const std::filesystem::path& res);
+
 // worldboss.cpp: the world boss's glyph strips and boss portraits
 // (skins/worldBossUiSwf/).
 void worldBossArt(const std::filesystem::path& res);

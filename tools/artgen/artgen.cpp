@@ -64,6 +64,7 @@
 //   recharge.cpp              the first-recharge, recharge and offline
 //                             experience boards, the award sparkles and
 //                             the award cell's frame and digits
+//   settings.cpp              the settings and bookmark boards
 //   rankings.cpp              the ranking board
 //   wonderfulActivity.cpp     the activity center's board, cells and effect
 // Pictures are written under the names the resource download gives them
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     chatArt(res);
     socialArt(res);
     rechargeArt(res);
+    settingsArt(res);
     rankingArt(res);
     corpsArt(res);
     welfareArt(res);

@@ -9,7 +9,9 @@
 #include "VO/TalentVO.h"
 #include "VO/VocationVO.h"
 #include "rt/core/Event.h"
+#include "rt/skin/SkinPart.h"
 #include "view/Item/EquipView.h"
+#include "view/MarketValue/MarketValueTool.h"
 #include "view/ToolTip/TipText.h"
 #include "view/comm/ImageComponent.h"
 #include "view/layout/ListView.h"
@@ -53,6 +55,18 @@ TEST_F(GeneralBoard, BuildFillsTheListWithTheFightingGeneralsAndShowsTheCurrentO
     EXPECT_EQ(board->modelComponent->url(),
               GameConst::SWF_URL + "k_" + std::to_string(board->currentGvo->skinId()) + ".p");
     EXPECT_FALSE(board->heroRenameBtn->visible()) << "never for the player's own character";
+}
+
+TEST_F(GeneralBoard, MarketLogoWaitsForNotesOfTheGeneralKind) {
+    auto logo = rt::skinPart(board->viewContainer(), "marketValueLogo", "test");
+    ASSERT_TRUE(logo);
+    EXPECT_FALSE(logo->visible());
+    MarketValueTool::addMarketStr(MarketValueTool::MARKET_VALUE_MOUNT, "mount<br>");
+    EXPECT_FALSE(logo->visible()) << "notes of another kind";
+    MarketValueTool::addMarketStr(MarketValueTool::MARKET_VALUE_GRENAL, "general<br>");
+    EXPECT_TRUE(logo->visible());
+    EXPECT_EQ(TipText::get(*logo), "general<br>");
+    MarketValueTool::reset();
 }
 
 TEST_F(GeneralBoard, EachShowingDocksTheBagAndClosesTheStore) {

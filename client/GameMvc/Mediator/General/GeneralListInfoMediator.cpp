@@ -23,6 +23,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
 #include "view/Item/EquipView.h"
+#include "view/MarketValue/MarketValueTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/comm/ImageComponent.h"
 
@@ -46,6 +47,10 @@ void GeneralListInfoMediator::initBoardUI() {
         heroRenameBtn->setVisible(false);
         ButtonTool::addLabel(*heroRenameBtn, ClientText::get(TEXT_RENAME));
         listeners_.listen(*heroRenameBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { heroRenameHandle(); });
+    }
+    if (auto* board = viewContainer()) {
+        if (auto logo = rt::skinPart(board, "marketValueLogo", NAME))
+            MarketValueTool::initMarketLogo(MarketValueTool::MARKET_VALUE_GRENAL, logo);
     }
     send(EventConst::GENERALLIST_INIT);
     building_ = false;
