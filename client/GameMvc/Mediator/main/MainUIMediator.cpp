@@ -196,7 +196,10 @@ void MainUIMediator::build() {
     if (auto buffs = rt::find<WorldBuffMediator>()) buffs->setViewComponent(buffContainer);
 
     if (auto popup = part("onlineAward_mc")) {
-        if (auto award = rt::find<OnlineGetAwardMediator>()) award->setViewComponent(popup);
+        if (auto award = rt::find<OnlineGetAwardMediator>()) {
+            award->hudButton = onlineAwardBtn;
+            award->setViewComponent(popup);
+        }
         hud->addChild(popup);  // on top of the HUD's children
     }
     if (auto movie = rt::find<MovieActionMediator>()) movie->init();
