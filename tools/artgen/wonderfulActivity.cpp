@@ -8,7 +8,9 @@
 //                                    row, the task group and task rows, the
 //                                    announcement row and the degree digits
 //                                    "ActiveNumberClass"
+//                                    and the schedule row and weekly card
 //   skins/wonderfulActivitySwf/activenum.p   "0123456789" in cells of 30 x 30
+//   assets/image/active/1.p .. 7.p   the activity pictures (140 x 70)
 //   assets/swf/effect/hasaward.xml   the looping claim effect "skin_hasaward"
 #include <string>
 
@@ -116,6 +118,48 @@ std::string degreePage() {
     return page(2, s);
 }
 
+// The daily schedule: the headings over the list at the left, the detail
+// panel at the right (star clip, picture below it, description, condition,
+// rewards below the condition).
+std::string perdayPage() {
+    std::string s = "      <roundRect x=\"10\" y=\"30\" width=\"450\" height=\"26\" corner=\"6\" fill=\"#3a3020\"/>\n";
+    s += field("nameLabel", 20, 32, 120, 22, kLabel);
+    s += field("timeLabel", 150, 32, 120, 22, kLabel);
+    s += field("countLabel", 290, 32, 70, 22, kLabel);
+    s += field("joinLabel", 380, 32, 70, 22, kLabel);
+    s += listArea("list", 10, 60, 450, 330);
+    s += "      <roundRect x=\"478\" y=\"30\" width=\"234\" height=\"362\" corner=\"8\" fill=\"#20262c\"/>\n";
+    s += "      <clip name=\"starMc\" x=\"500\" y=\"38\" totalFrames=\"5\" autoPlay=\"false\" "
+         "mouseEnabled=\"false\">\n";
+    for (int f = 1; f <= 5; ++f) {
+        s += "        <frame><shape>";
+        for (int k = 0; k < 5; ++k)
+            s += std::string("<roundRect x=\"") + num(k * 36) + "\" width=\"30\" height=\"30\" corner=\"15\" fill=\"" +
+                 (k < f ? "#ffd040" : "#4a4a4a") + "\" line=\"#806020\"/>";
+        s += "</shape></frame>\n";
+    }
+    s += "      </clip>\n";
+    s += field("descLabel", 490, 160, 200, 20, kLabel);
+    s += field("descText", 490, 182, 210, 60,
+               "size=\"13\" color=\"#f4ead0\" html=\"true\" multiline=\"true\" wordWrap=\"true\" "
+               "selectable=\"false\" mouseEnabled=\"false\"");
+    s += field("conditionLabel", 490, 244, 200, 20, kLabel);
+    s += field("conditionText", 490, 266, 210, 40,
+               "size=\"13\" color=\"#f4ead0\" html=\"true\" multiline=\"true\" wordWrap=\"true\" "
+               "selectable=\"false\" mouseEnabled=\"false\"");
+    return page(3, s);
+}
+
+// The weekly carousel's page has its origin at the middle of the panel: the
+// ring's front place.
+std::string weekPage() {
+    return "    <sprite name=\"item4\" x=\"370\" y=\"190\">\n"
+           "      <roundRect x=\"-360\" y=\"-180\" width=\"720\" height=\"400\" corner=\"10\" fill=\"#161c22\" "
+           "fillAlpha=\"0.94\" line=\"#6a5a38\" lineWidth=\"1.5\"/>\n"
+           "      <ellipse x=\"-300\" y=\"100\" width=\"600\" height=\"90\" fill=\"#2a3440\" fillAlpha=\"0.8\"/>\n"
+           "    </sprite>\n";
+}
+
 std::string codePage() {
     std::string s =
         "      <text x=\"160\" y=\"120\" width=\"400\" height=\"26\" size=\"18\" bold=\"true\" "
@@ -134,8 +178,8 @@ std::string board() {
     s += publicPage();
     s += signInPage();
     s += degreePage();
-    s += page(3, "");
-    s += page(4, "");
+    s += perdayPage();
+    s += weekPage();
     s += codePage();
     for (int i = 0; i < 4; ++i)
         s += "    <sprite name=\"guideNeed" + std::to_string(i) + "\" x=\"" + num(10 + i * 180) + "\" y=\"10\"/>\n";
@@ -235,12 +279,66 @@ std::string publicRow() {
            "  </sprite>\n";
 }
 
+// A schedule row: two backgrounds (even and odd rows), each with the
+// normal and the selected frame, and the four texts.
+std::string perdayRow() {
+    std::string s = "  <sprite class=\"ActivePerdayListCellSkin\">\n";
+    const char* normal[] = {"#22282e", "#2a3038"};
+    for (int b = 1; b <= 2; ++b)
+        s += "    <clip name=\"bgMc" + std::to_string(b) +
+             "\" totalFrames=\"2\" autoPlay=\"false\">\n"
+             "      <shape frames=\"1\"><rect width=\"450\" height=\"32\" fill=\"" +
+             normal[b - 1] +
+             "\"/></shape>\n"
+             "      <shape frames=\"2\"><rect width=\"450\" height=\"32\" fill=\"#405a70\" line=\"#80b0d0\"/></shape>\n"
+             "    </clip>\n";
+    s += field("nameText", 10, 6, 130, 22, kText, 4);
+    s += field("timeText", 140, 6, 140, 22, kText, 4);
+    s += field("countText", 290, 6, 70, 22, kText, 4);
+    s += field("joinText", 380, 6, 60, 22,
+               "size=\"13\" color=\"#60d0ff\" html=\"true\" align=\"center\" selectable=\"false\"", 4);
+    return s + "  </sprite>\n";
+}
+
+// A weekly card, drawn about its centre: the weekday at the top, the event's
+// name graphic, the time text and the reward strip below the picture.
+std::string weekCard() {
+    const char* days[] = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+    const char* events[] = {"战场", "资源战", "乱斗", "军团集结", "军团战"};
+    const char* colours[] = {"#e05040", "#40a0e0", "#c060e0", "#40c060", "#e0a030"};
+    std::string s =
+        "  <sprite class=\"CharacterActiveCellSkin\">\n"
+        "    <roundRect x=\"-84\" y=\"-118\" width=\"168\" height=\"228\" corner=\"12\" fill=\"#2a2a34\" "
+        "line=\"#c0a060\" lineWidth=\"2\"/>\n"
+        "    <clip name=\"dayMc\" x=\"-70\" y=\"-112\" totalFrames=\"7\" autoPlay=\"false\" "
+        "mouseEnabled=\"false\">\n";
+    for (int f = 1; f <= 7; ++f)
+        s += "      <text frames=\"" + std::to_string(f) +
+             "\" width=\"140\" height=\"26\" size=\"18\" bold=\"true\" color=\"#ffe070\" align=\"center\" "
+             "selectable=\"false\">" +
+             days[f - 1] + "</text>\n";
+    s += "    </clip>\n"
+         "    <clip name=\"nameMc\" x=\"-70\" y=\"-30\" totalFrames=\"5\" autoPlay=\"false\" "
+         "mouseEnabled=\"false\">\n";
+    for (int f = 1; f <= 5; ++f)
+        s += "      <text frames=\"" + std::to_string(f) +
+             "\" width=\"140\" height=\"26\" size=\"18\" bold=\"true\" color=\"" + colours[f - 1] +
+             "\" align=\"center\" selectable=\"false\">" + events[f - 1] + "</text>\n";
+    s += "    </clip>\n";
+    s += field("timeText", -80, 8, 160, 34,
+               "size=\"12\" color=\"#f4ead0\" html=\"true\" multiline=\"true\" wordWrap=\"true\" align=\"center\" "
+               "selectable=\"false\" mouseEnabled=\"false\"",
+               4);
+    return s + "  </sprite>\n";
+}
+
 std::string library() {
     std::string x =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
         "<!-- The activity center, loaded under \"wonderfulActivitySwf\": the board's skin\n"
         "     \"ActivityMainSkin\" with its six pages, the calendar day, the online-gift row,\n"
-        "     the task group and task rows, the announcement row and the degree digits.\n"
+        "     the task group and task rows, the announcement row, the degree digits,\n"
+        "     the daily schedule row and the weekly card.\n"
         "     Written by tools/artgen. -->\n"
         "<skins name=\"wonderfulActivitySwf\" version=\"1\">\n"
         "  <picture class=\"ActiveNumberClass\" src=\"wonderfulActivitySwf/activenum.p\"/>\n";
@@ -250,6 +348,8 @@ std::string library() {
     x += taskGroup();
     x += taskRow();
     x += publicRow();
+    x += perdayRow();
+    x += weekCard();
     return x + "</skins>\n";
 }
 
@@ -273,7 +373,33 @@ std::string awardEffect() {
 
 }  // namespace
 
+// The activity pictures "active/N.p": a framed scene of its own colour with
+// the number, shared by the schedule's detail panel and the weekly cards.
+void activePictures(const fs::path& res) {
+    const uint32_t fills[] = {0x6a3a2a, 0x2a4a6a, 0x4a6a2a, 0x5a2a6a, 0x6a5a2a, 0x2a6a5a, 0x6a2a3a};
+    for (int i = 1; i <= 7; ++i)
+        picture(res / ("assets/image/active/" + std::to_string(i) + ".p"), 140, 70, [&](cairo_t* cr) {
+            box(cr, 0, 0, 140, 70, fills[i - 1]);
+            set(cr, 0xffe070, 0.35);
+            cairo_arc(cr, 110, 22, 14, 0, 6.2832);
+            cairo_fill(cr);
+            set(cr, 0x1a1a1a, 0.5);
+            cairo_move_to(cr, 0, 70);
+            cairo_line_to(cr, 40, 36);
+            cairo_line_to(cr, 70, 52);
+            cairo_line_to(cr, 100, 30);
+            cairo_line_to(cr, 140, 70);
+            cairo_fill(cr);
+            set(cr, 0xffffff);
+            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            cairo_set_font_size(cr, 22);
+            cairo_move_to(cr, 10, 28);
+            cairo_show_text(cr, std::to_string(i).c_str());
+        });
+}
+
 void wonderfulActivityArt(const fs::path& res) {
+    activePictures(res);
     digitStrip(res / "skins/wonderfulActivitySwf/activenum.p", 30, 30, 24, 0xffe070, 0x5a3a08, 3);
     writeText(res / "skins/wonderfulActivitySwf.xml", library());
     writeText(res / "assets/swf/effect/hasaward.xml", awardEffect());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
@@ -10,8 +9,8 @@
 #include "GameLogic/GameConst/packet_ops/Activities.h"
 #include "GameLogic/GameConst/packet_ops/Corps.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitBoardMediator.h"
+#include "GameMvc/Mediator/wonderfulActivity/CrossFireCheck.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/ActiveAwardProxy.h"
@@ -29,8 +28,7 @@
 #include "view/wonderfulActivity/ActiveAwardCells.h"
 
 namespace {
-constexpr uint32_t TEXT_NO_CORPS = 7427, TEXT_LEAVE_CROSS_FIRE = 22308;
-constexpr const char* CROSS_FIRE = "CrossFireMediator";
+constexpr uint32_t TEXT_NO_CORPS = 7427;
 constexpr int32_t NAV_CORPS_BASE = 32, NAV_CORPS_BASE_2 = 37, NAV_EXCHANGE_EXPLOIT = 33;
 constexpr const char* AWARD_EFFECT = "hasaward";
 }  // namespace
@@ -213,30 +211,13 @@ void ActiveAwardMediator::badgeTap(int index) {
 
 void ActiveAwardMediator::navigate(const ActiveTaskVoPtr& task) {
     if (!task) return;
-    auto& facade = rt::Facade::getInstance();
     if (task->type == NAV_CORPS_BASE || task->type == NAV_CORPS_BASE_2) {
-        auto toBase = [] {
+        // A cross-fire board on the stage is closed first, after a question.
+        crossfire_check::thenRun([] {
             auto corps = rt::find<CorpsInfoProxy>();
             if (corps && corps->vo) rt::Facade::getInstance().send(PacketConst::GO_TO_CORPS_BASE_S);
             else rt::Facade::getInstance().send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_NO_CORPS));
-        };
-        // A cross-fire board on the stage is closed first, after a question.
-        auto crossFire = std::dynamic_pointer_cast<BaseUIMediator>(facade.retrieveMediator(CROSS_FIRE));
-        if (!crossFire || !crossFire->isStage()) {
-            toBase();
-            return;
-        }
-        AlertOptions ask;
-        ask.id = TEXT_LEAVE_CROSS_FIRE;
-        ask.isMask = true;
-        ask.hasNoBtn = true;
-        ask.yesFun = [toBase] {
-            auto board =
-                std::dynamic_pointer_cast<BaseUIMediator>(rt::Facade::getInstance().retrieveMediator(CROSS_FIRE));
-            if (board) board->hide();
-            toBase();
-        };
-        send(EventConst::SHOW_ALERT, ask);
+        });
     } else if (task->type == NAV_EXCHANGE_EXPLOIT) {
         auto exchange = rt::find<ExchangeExploitBoardMediator>();
         if (exchange && exchange->totalCount() > 0) send(EventConst::SHOW_UI, &GameConst::EXCHANGE_EXPLOIT_BOARD_CONST);

@@ -5,6 +5,7 @@
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Mediator/wonderfulActivity/CharacterActiveMediator.h"
 #include "GameMvc/Mediator/wonderfulActivity/SignInRegisterMediator.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
 #include "VO/wonderfulActivity/SignInRegisterVO.h"
@@ -88,6 +89,10 @@ void R_SignInInfoInitCmd::read(RecvPacket& packet) {
         tab->createRegisterList();
         tab->setPreRegisterBtnState();
         tab->setRegisterBtnState();
+    }
+    if (auto carousel = rt::find<CharacterActiveMediator>(); carousel && carousel->hasComponent()) {
+        carousel->updataCardState();
+        carousel->setCardToDay(today.weekday());
     }
     badgeCheck();
 }

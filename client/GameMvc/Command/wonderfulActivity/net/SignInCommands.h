@@ -9,7 +9,8 @@
 //     int day (the server's today), int n, n dates (int year, int month,
 //     int day) signed, int make-up price. Rebuilds the grid around today,
 //     marks the signed dates in it (others are ignored), redraws the tab
-//     when built, then the badge check.
+//     when built, puts today's card in front of the weekly carousel when
+//     that is built, then the badge check.
 //   "SIGN_IN_INFO_UPDATE_R" (op 450): int total.
 //   "SIGN_ONLINE_GIFT_INIT_R" (op 484): int online seconds, int n, n ints
 //     (1 = claimed): the gift list rebuilt from the gift table (gift i has
