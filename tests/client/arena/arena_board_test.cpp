@@ -16,6 +16,7 @@
 #include "GameLogic/GameConst/EventConst.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
 #include "GameLogic/GameConst/PacketConst.h"
+#include "GameMvc/Mediator/ScreenTargets.h"
 #include "GameMvc/Mediator/challenge/StreakAwardQuestMediator.h"
 #include "VO/GeneralVO.h"
 #include "VO/challenge/ChallengeInfoRead.h"
@@ -92,6 +93,12 @@ TEST_F(ArenaBoard, OpensOnTheHeldStateAndChallengesByTheCells) {
     tapAt(*board->image0);
     EXPECT_TRUE(requests().empty());
     EXPECT_EQ(messages(), std::vector<std::string>{text(4879)});
+}
+
+TEST_F(ArenaBoard, TheTutorialReachesTheFirstPortraitAndTheCloseButton) {
+    open();
+    EXPECT_EQ(ScreenTargets::find(ChallengeBoardMediator::NAME, "firstPlayer.img").object, board->players[0]->img);
+    EXPECT_EQ(ScreenTargets::find(ChallengeBoardMediator::NAME, "closeButton").object, board->closeBtn);
 }
 
 TEST_F(ArenaBoard, FewerChallengersLeaveEmptyCellsThatTakeNoTaps) {

@@ -84,6 +84,10 @@ void showReward(const std::shared_ptr<RewardView>& view, const std::vector<Rewar
 ChallengeBoardMediator::ChallengeBoardMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(name, std::move(view)) {
     setBgType(BoardFrame::CentredView);
+    // The tutorial's targets: the first challenger cell (its "img" is the
+    // portrait that challenges) and the frame's close button.
+    expose("firstPlayer", [this]() -> rt::Exposable* { return players[0] ? players[0]->skin.get() : nullptr; });
+    expose("closeButton", [this]() -> rt::Exposable* { return closeBtn.get(); });
 }
 
 ChallengeBoardMediator::~ChallengeBoardMediator() {
