@@ -172,6 +172,10 @@ void settingsArt(const std::filesystem::path& res);
 // (skins/worldBossUiSwf/).
 void worldBossArt(const std::filesystem::path& res);
 
+// arena.cpp: the arena board's background halves and the streak king's
+// crown (skins/challengeswf/).
+void arenaArt(const std::filesystem::path& res);
+
 // resourcebattle.cpp: the resource battle's countdown glyphs
 // (skins/resourceBattleSwf/) and site pictures (assets/image/resourcebattle/).
 void resourceBattleArt(const std::filesystem::path& res);

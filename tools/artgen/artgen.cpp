@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
     equipForgeArt(res);
     messFightArt(res);
     worldBossArt(res);
+    arenaArt(res);
     resourceBattleArt(res);
     corpsRoomArt(res);
     noticesArt(res);

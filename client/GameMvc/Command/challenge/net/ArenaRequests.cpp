@@ -1,0 +1,60 @@
+#include "GameMvc/Command/challenge/net/ArenaRequests.h"
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
+#include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
+#include "GameMvc/Proxy/challenge/ChallengeProxy.h"
+#include "tool/ClientTextSeam.h"
+#include "tool/StringTool.h"
+
+namespace {
+
+void sendFight(int32_t rank) {
+    sendRequest(
+        PacketConst::ARENA_FIGHT, [&](SendPacket& p) { p.writeInt(rank); }, "S_ArenaFightCmd");
+}
+
+}  // namespace
+
+void S_ArenaFightCmd::run(const int32_t& rank) {
+    if (auto sweep = rt::find<MopupBoardMediator>(); sweep && sweep->isRun()) {
+        send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_SWEEPING));
+        return;
+    }
+    auto proxy = rt::find<ChallengeProxy>();
+    if (!proxy) return;
+    if (proxy->isInCd) {
+        auto board = rt::find<ChallengeBoardMediator>();
+        if (board) board->flickerCdText();
+        if (proxy->askClearCd() == ChallengeProxy::ClearAsked::Confirm && board) board->isShowClearAlert = true;
+        return;
+    }
+    if (proxy->challengeCount > 0 || proxy->challengeGold < 0) {
+        request([&](SendPacket& p) { p.writeInt(rank); });
+        return;
+    }
+    const int32_t price = proxy->challengeGold;
+    RechargeAlertRequest gold;
+    gold.needed = price;
+    gold.message = StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", std::to_string(price));
+    gold.action = [price, rank] {
+        AlertOptions ask;
+        ask.desc = StringTool::replace(ClientText::get(TEXT_ASK_PRICE), "{x}", std::to_string(price));
+        ask.isMask = true;
+        ask.hasNoBtn = true;
+        ask.targetBtn = PRICE_KEY;
+        ask.yesFun = [rank] { sendFight(rank); };
+        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);
+    };
+    send(EventConst::SHOW_RECHARGE_ALERT, gold);
+}
+
+GAME_CLASS_FACTORIES(ArenaRequests) {
+    factories.command<S_ArenaFightCmd>("S_ArenaFightCmd");
+    factories.command<S_ArenaRewardCwDrawCmd>("S_ArenaRewardCwDrawCmd");
+    factories.command<S_ArenaBattleReportWatchCmd>("S_ArenaBattleReportWatchCmd");
+}
