@@ -172,6 +172,10 @@ void settingsArt(const std::filesystem::path& res);
 // (skins/worldBossUiSwf/).
 void worldBossArt(const std::filesystem::path& res);
 
+// junk.cpp: the junk yard's panel library (skins/junkSwf.xml with its card
+// sheet, pool digits and gold bar).
+void junkArt(const std::filesystem::path& res);
+
 // resourcebattle.cpp: the resource battle's countdown glyphs
 // (skins/resourceBattleSwf/) and site pictures (assets/image/resourcebattle/).
 void resourceBattleArt(const std::filesystem::path& res);
