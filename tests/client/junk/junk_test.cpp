@@ -9,6 +9,7 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameMvc/Command/junk/JunkReplies.h"
 #include "GameMvc/Mediator/junk/JunkMediator.h"
+#include "GameMvc/Mediator/main/TopMediator.h"
 #include "GameMvc/Proxy/junk/JunkProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "RoomFixture.h"
@@ -18,6 +19,7 @@
 #include "tool/ClientTextSeam.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/junk/Card.h"
+#include "view/main/ActivityItem.h"
 #include "view/newScene/TreasureComponent.h"
 
 namespace scenestest {
@@ -264,7 +266,7 @@ TEST_F(Junk, ChangeIsFreeFirstThenPaysAfterTwoQuestions) {
     // Below the usable VIP level the button is greyed and a tap does nothing;
     // free changes open it again.
     generals->selfGeneral()->vipLevel = 1;
-    panel->update();
+    rt::Facade::getInstance().send(EventConst::UPDATA_SCENE_SELF_VIP);
     EXPECT_TRUE(panel->change_btn->visible());
     EXPECT_FALSE(panel->changeEnabled());
     recorder->notes.clear();
@@ -312,6 +314,9 @@ TEST_F(Junk, TheAcceptReplyLandsTheCardOrBurstsIt) {
     EXPECT_EQ(pointShown(), "21");
     EXPECT_EQ(panel->totalGlow(), JunkMediator::GREEN) << "the landed card lights the 21 glow";
     EXPECT_TRUE(panel->shine_mc->visible()) << "the landing glow plays";
+    advance(2000);
+    EXPECT_FALSE(panel->shine_mc->visible()) << "and hides at its last frame";
+    EXPECT_EQ(panel->shine_mc->currentFrame(), 1);
     EXPECT_EQ(junk->poolMoney, 1500);
 
     reply(OP_INIT, initBody(0, 5, 15, 1500, 1, 9));
@@ -368,6 +373,24 @@ TEST_F(Junk, TheHandColumnSpacesItsCards) {
     EXPECT_TRUE(panel->handColumn()->children().empty());
     EXPECT_TRUE(junk->cardList.empty());
     EXPECT_EQ(junk->currentPoint, 0);
+}
+
+TEST_F(Junk, ACashOutWithNoGathersLeftHidesTheHallButton) {
+    auto hall = std::make_shared<TopMediator>();
+    rt::Facade::getInstance().registerMediator(hall);
+    hall->junkBtn = std::make_shared<ActivityItem>(std::make_shared<rt::Sprite>());
+    const struct {
+        int32_t left;
+        bool paid, shown;
+    } cases[] = {{2, true, true}, {0, false, true}, {0, true, false}};
+    for (const auto& c : cases) {
+        hall->junkBtn->setVisible(true);
+        reply(OP_INIT, initBody(0, c.left, 15, 300, 0, 0));
+        reply(OP_EXCHANGE, PacketBytes().boolean(c.paid));
+        EXPECT_EQ(hall->junkBtn->visible(), c.shown) << c.left << "/" << c.paid;
+        EXPECT_EQ(junk->currentPoint, c.paid ? 0 : 15) << "a refused cash-out changes nothing";
+        EXPECT_EQ(junk->poolMoney, c.paid ? 0 : 300);
+    }
 }
 
 TEST_F(Junk, ThePoolNumberScrollsInTenThousands) {

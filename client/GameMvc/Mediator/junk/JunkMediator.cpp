@@ -6,11 +6,13 @@
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/EventModes.h"
+#include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/EventConst/WorldBoss.h"
 #include "GameLogic/GameConst/GameConst.boards/EventModes.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/task/TaskVipGate.h"
 #include "GameMvc/Mediator/worldBoss/WorldBossGates.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/junk/JunkProxy.h"
@@ -43,6 +45,16 @@ std::string replaceP0(uint32_t id, int64_t value) {
     return StringTool::replace(ClientText::get(id), "{p0}", std::to_string(value));
 }
 
+// A masked question with a no button, switchable off for the day under
+// that no-reminder position.
+void confirm(AlertOptions ask, size_t key, std::function<void()> yes) {
+    ask.isMask = true;
+    ask.hasNoBtn = true;
+    ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[key];
+    ask.yesFun = std::move(yes);
+    rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);
+}
+
 // The total written in pointText, and a preview after its "+".
 int32_t readSum(const std::string& text) {
     const auto at = text.find('+');
@@ -62,7 +74,7 @@ JunkMediator::~JunkMediator() = default;
 
 std::vector<std::string> JunkMediator::listNotificationInterests() const {
     return {EventConst::JUNK_UPDATE, EventConst::JUNK_CHANGE_CARD, EventConst::JUNK_CONTROL_PANEL_SHINE,
-            EventConst::FB_RES_LOADED};
+            EventConst::FB_RES_LOADED, EventConst::UPDATA_SCENE_SELF_VIP};
 }
 
 void JunkMediator::handleNotification(const rt::Notification& note) {
@@ -73,6 +85,8 @@ void JunkMediator::handleNotification(const rt::Notification& note) {
     if (!hasComponent()) return;
     if (note.is(EventConst::JUNK_UPDATE)) {
         update();
+    } else if (note.is(EventConst::UPDATA_SCENE_SELF_VIP)) {
+        if (isStage()) checkVipOpen();  // the VIP gate alone: free changes stay as they are
     } else if (note.is(EventConst::JUNK_CONTROL_PANEL_SHINE)) {
         setPanelGlow(true);
     } else if (note.is(EventConst::FB_RES_LOADED)) {
@@ -112,7 +126,7 @@ void JunkMediator::initChildUI() {
     if (shine_mc) {
         shine_mc->setVisible(false);
         shine_mc->stop();
-        shine_mc->addFrameScript(shine_mc->totalFrames(), [clip = std::weak_ptr<rt::MovieClip>(shine_mc)] {
+        shine_mc->addFrameScript(shine_mc->totalFrames() - 1, [clip = std::weak_ptr<rt::MovieClip>(shine_mc)] {
             if (auto c = clip.lock()) {
                 c->setVisible(false);
                 c->gotoAndStop(1);
@@ -253,6 +267,10 @@ void JunkMediator::update() {
         addGatherCard(junk->currentCardSuit, junk->currentCardPoint, AIM_X, AIM_Y, false);
         showPreviewSum(junk->currentCardPoint);
         if (controlPanel) controlPanel->setVisible(true);
+    } else if (dealt_) {  // the server knows no waiting card: the one shown is gone
+        recycle(dealt_);
+        dealt_.reset();
+        if (controlPanel) controlPanel->setVisible(false);
     }
     if (junk->currentPoint == JunkProxy::FULL_HAND) effec21();
 }
@@ -363,11 +381,7 @@ void JunkMediator::acceptTapped() {
     if (pointText && readSum(pointText->text()) > JunkProxy::FULL_HAND) {
         AlertOptions ask;
         ask.desc = ClientText::get(TEXT_OVER_ASK);
-        ask.isMask = true;
-        ask.hasNoBtn = true;
-        ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[KEY_OVER];
-        ask.yesFun = accept;
-        send(EventConst::SHOW_ALERT, ask);
+        confirm(std::move(ask), KEY_OVER, accept);
         return;
     }
     accept();
@@ -382,19 +396,8 @@ void JunkMediator::changeTapped() {
         junk->change();
         return;
     }
-    RechargeAlertRequest gold;
-    gold.needed = junk->needMoney;
-    gold.message = ClientText::get(TEXT_CHANGE_GOLD);
-    gold.action = [junk] {
-        AlertOptions ask;
-        ask.desc = replaceP0(TEXT_CHANGE_ASK, junk->needMoney);
-        ask.isMask = true;
-        ask.hasNoBtn = true;
-        ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[KEY_CHANGE];
-        ask.yesFun = [junk] { junk->change(); };
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);
-    };
-    send(EventConst::SHOW_RECHARGE_ALERT, gold);
+    TaskVipGate::payAndConfirm(junk->needMoney, ClientText::get(TEXT_CHANGE_GOLD),
+                               replaceP0(TEXT_CHANGE_ASK, junk->needMoney), KEY_CHANGE, [junk] { junk->change(); });
 }
 
 void JunkMediator::awardTapped() {
@@ -408,11 +411,7 @@ void JunkMediator::awardTapped() {
     if (junk->poolMoney > 0 && junk->currentPoint != JunkProxy::FULL_HAND) {
         AlertOptions ask;
         ask.id = TEXT_CASH_ASK;
-        ask.isMask = true;
-        ask.hasNoBtn = true;
-        ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[KEY_CASH];
-        ask.yesFun = cash;
-        send(EventConst::SHOW_ALERT, ask);
+        confirm(std::move(ask), KEY_CASH, cash);
         return;
     }
     cash();
@@ -454,7 +453,7 @@ void JunkMediator::addFlyCardToList() {
     auto card = face(dealt_->suit, dealt_->point);
     card->setX(dealt_->x());
     card->setY(dealt_->y());
-    view->addChildAt(card, view->getChildIndex(dealt_.get()));
+    view->addChildAt(card, std::max(0, view->getChildIndex(dealt_.get())));
     recycle(dealt_);
     dealt_.reset();
     if (auto junk = rt::find<JunkProxy>()) junk->clearDealtCard();
