@@ -175,6 +175,9 @@ void worldBossArt(const std::filesystem::path& res);
 // arena.cpp: the arena board's background halves and the streak king's
 // crown (skins/challengeswf/).
 void arenaArt(const std::filesystem::path& res);
+// junk.cpp: the junk yard's panel library (skins/junkSwf.xml with its card
+// sheet, pool digits and gold bar).
+void junkArt(const std::filesystem::path& res);
 
 // resourcebattle.cpp: the resource battle's countdown glyphs
 // (skins/resourceBattleSwf/) and site pictures (assets/image/resourcebattle/).

@@ -55,6 +55,7 @@
 //                             start countdown holder and its glyph strips
 //   worldboss.cpp             the world boss's glyph strips and portraits
 //   resourcebattle.cpp        the resource battle's glyphs and site pictures
+//   junk.cpp                  the junk yard's panel, card sheet and digits
 //   corpsrooms.cpp            the corps battle's rooms and the slow and blind
 //                             cross-fire clips
 //   chat.cpp                  the chat board
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     worldBossArt(res);
     arenaArt(res);
     resourceBattleArt(res);
+    junkArt(res);
     corpsRoomArt(res);
     noticesArt(res);
     chatArt(res);

@@ -464,10 +464,10 @@ TEST_F(RoomDoors, TheJunkGameRefusesAPileAndTheTapWalksToThePoint) {
     } cases[] = {{1, 5, 3, 0, 8120, true}, {0, 0, 0, 0, 8117, false}, {0, 0, 3, 21, 8118, false}};
     for (const auto& c : cases) {
         enter(13);
-        junk->cardSuit = c.suit;
-        junk->cardPoint = c.point;
+        junk->currentCardSuit = c.suit;
+        junk->currentCardPoint = c.point;
         junk->gatherLeft = c.left;
-        junk->handPoints = c.hand;
+        junk->currentPoint = c.hand;
         place({treasure(7, 5, 0, 600, 350)});
         auto pile = room->treasureComponentArr.at(0);
         rt::MouseEvent click(rt::MouseEvent::CLICK, true, 600, 340);

@@ -161,12 +161,12 @@ void FbSceneMediator::treasureTapped(const std::shared_ptr<TreasureComponent>& b
     if (rule().box == RoomRule::Box::Junk) {
         auto junk = rt::find<JunkProxy>();
         uint32_t refusal = 0;
-        if (junk && junk->cardSuit > 0 && junk->cardPoint > 0) {
+        if (junk && junk->cardWaits()) {
             send(EventConst::JUNK_CONTROL_PANEL_SHINE);
             refusal = TEXT_JUNK_CARD;
         } else if (!junk || junk->gatherLeft <= 0) {
             refusal = TEXT_JUNK_NONE;
-        } else if (junk->handPoints == JunkProxy::FULL_HAND) {
+        } else if (junk->currentPoint == JunkProxy::FULL_HAND) {
             refusal = TEXT_JUNK_FULL;
         }
         if (refusal) {
