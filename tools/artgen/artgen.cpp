@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     messFightArt(res);
     worldBossArt(res);
     resourceBattleArt(res);
+    killActionArt(res);
     corpsRoomArt(res);
     noticesArt(res);
     chatArt(res);
