@@ -4,6 +4,7 @@
 
 #include "GameLogic/Event/KillActionBodies.h"
 #include "GameLogic/GameConst/EventConst/EventModes.h"
+#include "GameLogic/GameConst/EventConst/WorldBoss.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/core/Trace.h"
@@ -19,10 +20,17 @@ KillActionBossUpdateTipMediator::KillActionBossUpdateTipMediator(std::string nam
 KillActionBossUpdateTipMediator::~KillActionBossUpdateTipMediator() = default;
 
 std::vector<std::string> KillActionBossUpdateTipMediator::listNotificationInterests() const {
-    return {EventConst::SHOW_KILL_ACTION_BOSS_UPDATE_TIME};
+    return {EventConst::SHOW_KILL_ACTION_BOSS_UPDATE_TIME, EventConst::FB_RES_LOADED};
 }
 
 void KillActionBossUpdateTipMediator::handleNotification(const rt::Notification& note) {
+    if (note.is(EventConst::FB_RES_LOADED)) {
+        // A room shown after the tip would cover it: the tip goes back on top.
+        auto view = viewComponent();
+        auto* layer = view ? view->parent() : nullptr;
+        if (isStage() && layer) layer->setChildIndex(view.get(), layer->numChildren() - 1);
+        return;
+    }
     const auto* tip = note.body(EventConst::SHOW_KILL_ACTION_BOSS_UPDATE_TIME);
     if (!tip || !hasComponent()) return;
     if (tomorrow_) tomorrow_->setVisible(tip->isTomorrow);

@@ -5,8 +5,9 @@
 // the clock time at which the room's boss comes back, in "KillNumberArt"
 // glyphs (20 x 25 cells, -5 px, "1234567890:") at (250, 3), or at (300, 3)
 // beside the skin's tomorrow_mc for a time of tomorrow. The view sits
-// centred at y 100. It runs no timer: the server's hide and the room's
-// leaving close it.
+// centred at y 100, and goes back on top of the scene layer when a room
+// shown after it has its picture ("fbResLoaded"). It runs no timer: the
+// server's hide and the room's leaving close it.
 #include <memory>
 #include <string>
 #include <vector>
