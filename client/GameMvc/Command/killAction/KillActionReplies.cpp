@@ -10,6 +10,7 @@
 #include "GameLogic/GameConst/GameConst.boards/EventModes.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Command/FbSceneCommand/net/RoomPresenceCmds.h"
 #include "GameMvc/Mediator/killAction/KillActionAwardMediator.h"
 #include "GameMvc/Mediator/killAction/KillActionBossUpdateTipMediator.h"
 #include "GameMvc/Mediator/killAction/KillActionMediator.h"
@@ -18,12 +19,10 @@
 #include "GameMvc/Proxy/killAction/KillActionProxy.h"
 #include "VO/FieldVO.h"
 #include "VO/GeneralVO.h"
-#include "VO/newSence/RoomVO.h"
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/FieldXmlUtild.h"
-#include "xmlUtils/MasterGroupXmlUtild.h"
 
 namespace {
 
@@ -155,16 +154,9 @@ void R_KillActionBossRebirthCmd::read(RecvPacket& packet) {
 }
 
 void R_KillActionMonsterUpdateCmd::read(RecvPacket& packet) {
-    const int32_t roomId = packet.readInt();
-    MasterGroupXmlUtild::Options options;
-    options.indexOrder = uint8_t(packet.readByte());
-    const int32_t groupId = packet.readInt();
-    const int32_t groupIndex = packet.readInt();
-    options.isFight = packet.readBoolean();
+    auto group = roompresence::readRoomGroup(packet).group;
     auto state = rt::find<FbSceneProxy>();
-    if (!state || !state->room || state->room->id != roomId) return;
-    auto group = MasterGroupXmlUtild::getGroupByID(groupId, groupIndex, options);
-    if (group.empty()) return;
+    if (group.empty() || !state) return;
     auto scene = rt::find<FbSceneMediator>();
     if (scene && !scene->hasComponent()) scene.reset();
     if (state->monsters.empty()) {
