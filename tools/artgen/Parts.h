@@ -183,6 +183,10 @@ void junkArt(const std::filesystem::path& res);
 // (skins/resourceBattleSwf/) and site pictures (assets/image/resourcebattle/).
 void resourceBattleArt(const std::filesystem::path& res);
 
+// killaction.cpp: the kill action's library (skins/killActionSwf.xml), its
+// tip glyphs and the boss heads (assets/image/bosshead/).
+void killActionArt(const std::filesystem::path& res);
+
 // corpsrooms.cpp: the corps battle's waiting room and field pictures
 // (assets/image/fieldscene/) and the slow and blind cross-fire clips
 // (assets/swf/crossfire/).

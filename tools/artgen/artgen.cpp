@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
     arenaArt(res);
     resourceBattleArt(res);
     junkArt(res);
+    killActionArt(res);
     corpsRoomArt(res);
     noticesArt(res);
     chatArt(res);

@@ -75,17 +75,26 @@ void R_CopyRemoveAllTargetCmd::read(RecvPacket&) {
     if (auto scene = liveScene()) scene->removeAllMonster();
 }
 
-void R_CopyAddBossCmd::read(RecvPacket& p) {
+roompresence::RoomGroup roompresence::readRoomGroup(RecvPacket& p) {
+    RoomGroup out;
     const int32_t roomId = p.readInt();
     MasterGroupXmlUtild::Options options;
     options.indexOrder = uint8_t(p.readByte());
-    const int32_t groupId = p.readInt();
-    const int32_t groupIndex = p.readInt();
+    out.groupId = p.readInt();
+    out.groupIndex = p.readInt();
     options.isFight = p.readBoolean();
     auto state = rt::find<FbSceneProxy>();
-    if (!state || !state->room || state->room->id != roomId) return;
-    auto group = MasterGroupXmlUtild::getGroupByID(groupId, groupIndex, options);
-    if (group.empty()) return;
+    if (!state || !state->room || state->room->id != roomId) return out;
+    out.group = MasterGroupXmlUtild::getGroupByID(out.groupId, out.groupIndex, options);
+    return out;
+}
+
+void R_CopyAddBossCmd::read(RecvPacket& p) {
+    const roompresence::RoomGroup pushed = roompresence::readRoomGroup(p);
+    const auto& group = pushed.group;
+    const int32_t groupIndex = pushed.groupIndex;
+    auto state = rt::find<FbSceneProxy>();
+    if (group.empty() || !state) return;
     // A group of an index the room holds is one group still: the new record
     // takes its place, and its figures those of the old one.
     auto held = std::find_if(state->monsters.begin(), state->monsters.end(), [&](const auto& g) {
@@ -101,7 +110,7 @@ void R_CopyAddBossCmd::read(RecvPacket& p) {
     }
     const auto& limit = R_CopySceneInterCmd::groupLimit;
     if (int64_t(state->monsters.size()) >= limit.value()) {
-        rt::trace("R_CopyAddBossCmd: the room keeps", limit.value(), "monster groups already; group", groupId,
+        rt::trace("R_CopyAddBossCmd: the room keeps", limit.value(), "monster groups already; group", pushed.groupId,
                   "is left out (setting", std::string(limit.key()) + ")");
         return;
     }

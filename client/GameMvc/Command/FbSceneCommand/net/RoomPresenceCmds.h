@@ -50,11 +50,27 @@
 // Requests: "DB_EXIT_S" (op 545) and "COPY_EXIT_S" (op 28934), empty;
 // "TRANSPORT_EFFECT_S" (op 28693), int door kind; "COPY_CARD_INFO_S" (op
 // 28950), UTF server name, UTF player name.
+#include <cstdint>
+#include <vector>
+
 #include "GameLogic/Event/RoomBodies.h"
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
 #include "GameMvc/Command/ReplyCommand.h"
 #include "GameMvc/Command/RequestCommand.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Limits.h"
+
+namespace roompresence {
+// One monster group pushed into a room (int room id, byte order, int group
+// id, int group index, bool fighting; ops 746 and 726), read whole: the
+// group built from the monster group table, empty unless the player is in
+// that room and the table knows the group.
+struct RoomGroup {
+    int32_t groupId = 0, groupIndex = 0;
+    std::vector<GeneralVOPtr> group;
+};
+RoomGroup readRoomGroup(RecvPacket& p);
+}  // namespace roompresence
 
 class R_CopyAddHeroCmd : public ReplyCommand {
 protected:
