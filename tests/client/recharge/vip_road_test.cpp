@@ -5,15 +5,26 @@
 // whose answer of -1 closes the board and, below the VIP-1 threshold in the
 // city, opens the become-VIP board once; its claim is enabled by the paid
 // gold and sends op 1057; the player panel's VIP badge opens the VIP board
-// with the bar at 0.05. Pictures: build/play-vip-*.png.
+// with the bar at 0.05; the settings button's music box sends op 273
+// 02000000 (music on, effects off) and the answer 2 turns the music off;
+// link 39, sent to the link router, opens the bookmark board, whose button
+// sends op 444 and shows the reward taken at once. Pictures:
+// build/play-vip-*.png.
 #include <string>
 #include <vector>
 
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Mediator/Vip/TurnIntoVipMediator.h"
 #include "GameMvc/Mediator/Vip/VipExperienceMediator.h"
 #include "GameMvc/Mediator/Vip/VipMediator.h"
+#include "GameMvc/Mediator/favorite/FavoriteMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Mediator/main/RightBottomMediator.h"
+#include "GameMvc/Mediator/setting/SettingMediator.h"
 #include "RoadFixture.h"
+#include "tool/SoundTool.h"
+#include "view/comm/CheckBox.h"
 #include "view/main/ActivityItem.h"
 #include "view/main/SelfInfoComponent.h"
 
@@ -67,6 +78,33 @@ TEST_F(VipRoad, FromTheTrialToTheOfferAndTheVipBoard) {
     auto board = boardOnStage<VipMediator>();
     ASSERT_TRUE(board);
     EXPECT_NEAR(board->barProgress(), 0.05, 1e-9);
+    ASSERT_TRUE(board->closeBtn);
+    play(tapAt(*board->closeBtn) + "wait 1000\n");
+
+    // The settings board's music box: the state asked for, then the answer.
+    auto corner = rt::find<RightBottomMediator>();
+    ASSERT_TRUE(corner && corner->settingBtn);
+    play(tapAt(*corner->settingBtn) + "wait 2500\n");
+    auto settings = boardOnStage<SettingMediator>();
+    ASSERT_TRUE(settings && settings->musicBox && settings->closeButton);
+    ASSERT_TRUE(settings->musicBox->skin());
+    play(tapAt(*settings->musicBox->skin()) + "wait 1000\n");
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(273).empty(); }, 10));
+    EXPECT_EQ(received(273), (std::vector<std::string>{"02000000"}));
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !SoundTool::isPlayMusic(); }, 10)) << "the answer 2";
+    play(tapAt(*settings->closeButton) + "wait 1000\n");
+
+    // Link 39 as the link router gets it (kind 2, a board): the bookmark
+    // board and its claim.
+    GameFacade::getInstance().send(EventConst::OPEN_SECRETARY_OPENUI_CMD, OpenUiLink{int32_t(2), int32_t(39)});
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return boardOnStage<FavoriteMediator>() != nullptr; }, 10));
+    auto bookmark = boardOnStage<FavoriteMediator>();
+    play("wait 1500\n");
+    ASSERT_TRUE(bookmark->favorite_btn && bookmark->hasGain_mc);
+    play(tapAt(*bookmark->favorite_btn) + "wait 500\nshot " + kShots + "bookmark.png\n");
+    EXPECT_TRUE(bookmark->hasGain_mc->visible()) << "taken at once";
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(444).empty(); }, 10));
+    EXPECT_EQ(received(444), (std::vector<std::string>{""}));
     EXPECT_TRUE(game.errors().empty());
     play("quit\n");
     EXPECT_TRUE(platform.exitRequested());
