@@ -167,6 +167,9 @@ void rechargeArt(const std::filesystem::path& res);
 
 // settings.cpp: the settings and bookmark boards' libraries.
 void settingsArt(const std::filesystem::path& res);
+// vip.cpp: the VIP, VIP-trial, already-VIP and become-VIP boards (skins/vipSwf.xml,
+// skins/vipexperienceSwf.xml, skins/turnIntoVipSwf.xml).
+void vipArt(const std::filesystem::path& res);
 
 // worldboss.cpp: the world boss's glyph strips and boss portraits
 // (skins/worldBossUiSwf/).

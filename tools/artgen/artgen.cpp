@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
     socialArt(res);
     rechargeArt(res);
     settingsArt(res);
+    vipArt(res);
     rankingArt(res);
     corpsArt(res);
     welfareArt(res);

@@ -11,6 +11,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Battlefield/BattlefieldmMediator.h"
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
+#include "GameMvc/Mediator/Vip/TurnIntoVipMediator.h"
+#include "GameMvc/Mediator/Vip/VipMediator.h"
 #include "GameMvc/Mediator/department/EnergyTransformMediator.h"
 #include "GameMvc/Mediator/department/GenTransformMediator.h"
 #include "GameMvc/Mediator/department/GrenadeMineMediator.h"
@@ -105,6 +107,7 @@ void R_UpdateSelfInfoCmd::apply(const Exploit& v) {
 void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     self_->vipLevel = v.vipLevel;
     send(EventConst::UPDATA_SCENE_SELF_VIP);
+    if (auto board = rt::find<VipMediator>(); board && board->hasComponent()) board->lv(v.vipLevel);
     if (auto train = rt::find<HometownTrainMediator>()) train->updataFlyOverCheckBox();
     if (auto books = rt::find<HometownIntelligenceMediator>()) books->updataCheckBox();
     if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent()) board->updateAddBtn();
@@ -224,10 +227,12 @@ void R_UpdateSelfInfoCmd::apply(const MessFightPoints& v) {
 
 void R_UpdateSelfInfoCmd::apply(const GoldPaid& v) {
     self_->goldHasPay = v.goldHasPay;
+    if (auto board = rt::find<VipMediator>(); board && board->hasComponent()) board->gold(v.goldHasPay);
     // The claim follows the paid gold (and stays grey once the award is taken).
     if (auto board = rt::find<FirstRechargeMediator>(); board && board->isStage())
         board->setRechargeBtnEnabled(FirstRechargeMediator::claimable());
     send(EventConst::UPDATE_FIRST_RECHARGE_BTN_STATE);
+    if (auto board = rt::find<TurnIntoVipMediator>(); board && board->isStage()) board->initAfterShow();
     send(EventConst::UPDATE_VIP_EXP_BTN_STATE);
 }
 
