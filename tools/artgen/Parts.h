@@ -105,6 +105,10 @@ void corpsArt(const std::filesystem::path& res);
 // wonderfulActivity.cpp: the activity center's board, pages, cells, digits
 // and claim effect (skins/wonderfulActivitySwf.xml, the effect "hasaward").
 void wonderfulActivityArt(const std::filesystem::path& res);
+// exchangeexploit.cpp: the exploit exchange board (skins/exchangeexploitSwf.xml).
+void exchangeExploitArt(const std::filesystem::path& res);
+// morvane.cpp: the dialogue event's reward counter (skins/morvaneSwf.xml).
+void morvaneArt(const std::filesystem::path& res);
 
 // welfare.cpp: the welfare window's library (skins/loginGiftSwf.xml with its
 // digit strip): the window, its pages and the rows of its lists.

@@ -68,6 +68,8 @@
 //   settings.cpp              the settings and bookmark boards
 //   rankings.cpp              the ranking board
 //   wonderfulActivity.cpp     the activity center's board, cells and effect
+//   exchangeexploit.cpp       the exploit exchange board
+//   morvane.cpp               the dialogue event's reward counter
 // Pictures are written under the names the resource download gives them
 // (".png" as ".p", ".jpg" as ".j").
 #include <cstdio>
@@ -140,6 +142,8 @@ int main(int argc, char** argv) {
     corpsArt(res);
     welfareArt(res);
     wonderfulActivityArt(res);
+    exchangeExploitArt(res);
+    morvaneArt(res);
     corpsFightArt(res);
     corpsBaseArt(res);
     return 0;

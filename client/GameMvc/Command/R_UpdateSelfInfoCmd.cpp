@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Mall.h"
@@ -22,6 +23,7 @@
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Mediator/department/talent/TalentMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentMediator.h"
+#include "GameMvc/Mediator/exchangeExploit/ExchangeExploitBoardMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
@@ -121,6 +123,8 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     if (auto mine = rt::find<GrenadeMineMediator>(); mine && mine->hasComponent())
         mine->setBtn(uint32_t(std::max(0, v.vipLevel)));
     if (auto board = rt::find<BattlefieldmMediator>(); board && board->hasComponent()) board->updataBuyBtn();
+    if (auto exchange = rt::find<ExchangeExploitBoardMediator>()) exchange->updataDisplay();
+    send(EventConst::EXCHANGE_EXPLOIT_BTN_STATE_EVENT);
     showSelfInfo();
 }
 

@@ -116,10 +116,9 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
 // row, and whatever the layers above hold) takes its tap for itself: none
 // reaches the scene's camera, where a tap walks the commander.
 TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
-    // Two boards the HUD opens are built, their libraries not drawn yet: the
-    // board says so and does not open.
+    // A board the HUD opens is built, its library not drawn yet: the board
+    // says so and does not open.
     allowDiagnostic("no loader or group named forceValueSwf for ForceValueBoardMediator");
-    allowDiagnostic("no loader or group named exchangeexploitSwf for ExchangeExploitBoardMediator");
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
     boot();

@@ -76,7 +76,8 @@ protected:
         for (const std::string& name :
              {std::string(EventConst::SHOW_UI.name), std::string(EventConst::SHOW_TALK.name),
               std::string(EventConst::SELF_OPEN_LV.name), std::string(EventConst::OPEN_SECRETARY_OPENUI_CMD.name),
-              std::string(LoadBarNotes::QUEUE_LOAD.name), std::string(EventConst::SHOW_FIGHTENDONFIELD.name)})
+              std::string(LoadBarNotes::QUEUE_LOAD.name), std::string(EventConst::SHOW_FIGHTENDONFIELD.name),
+              std::string(EventConst::BEIGIN_MEET_MORVANE_EVENT.name)})
             f.removeCommand(name);
         notes = std::make_shared<NoteLog>(
             std::vector<std::string>{EventConst::SHOW_UI.name, EventConst::HIDE_UI.name, EventConst::SHOW_MASK.name,
