@@ -175,6 +175,8 @@ void worldBossArt(const std::filesystem::path& res);
 // resourcebattle.cpp: the resource battle's countdown glyphs
 // (skins/resourceBattleSwf/) and site pictures (assets/image/resourcebattle/).
 void resourceBattleArt(const std::filesystem::path& res);
+// lifeisland.cpp: the life island map board (skins/lifeislandswf.xml).
+void lifeIslandArt(const std::filesystem::path& res);
 
 // corpsrooms.cpp: the corps battle's waiting room and field pictures
 // (assets/image/fieldscene/) and the slow and blind cross-fire clips

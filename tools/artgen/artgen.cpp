@@ -55,6 +55,7 @@
 //                             start countdown holder and its glyph strips
 //   worldboss.cpp             the world boss's glyph strips and portraits
 //   resourcebattle.cpp        the resource battle's glyphs and site pictures
+//   lifeisland.cpp            the life island map board
 //   corpsrooms.cpp            the corps battle's rooms and the slow and blind
 //                             cross-fire clips
 //   chat.cpp                  the chat board
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     messFightArt(res);
     worldBossArt(res);
     resourceBattleArt(res);
+    lifeIslandArt(res);
     corpsRoomArt(res);
     noticesArt(res);
     chatArt(res);
