@@ -20,6 +20,7 @@
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Mediator/department/talent/TalentMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentMediator.h"
+#include "GameMvc/Mediator/lifeIsland/LifeIslandMapMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
@@ -118,6 +119,8 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     if (auto mine = rt::find<GrenadeMineMediator>(); mine && mine->hasComponent())
         mine->setBtn(uint32_t(std::max(0, v.vipLevel)));
     if (auto board = rt::find<BattlefieldmMediator>(); board && board->hasComponent()) board->updataBuyBtn();
+    if (auto islands = rt::find<LifeIslandMapMediator>(); islands && islands->hasComponent())
+        islands->updataCountText();
     showSelfInfo();
 }
 

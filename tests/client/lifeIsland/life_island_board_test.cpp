@@ -65,6 +65,10 @@ TEST_F(LifeIslandBoard, TheCountTextNamesFreeThenVipEntriesThenTheNextLevelWithM
         EXPECT_EQ(html(part(board->info1.get(), "countText")), row.want);
         EXPECT_EQ(html(part(board->info2.get(), "countText")), row.want);
     }
+    // A new VIP level (the player-value push, op 272) redraws the counts.
+    reply(UPDATE_SELF, Fields().byte(0).byte(2).intv(5));
+    EXPECT_EQ(self->vipLevel, 5);
+    EXPECT_EQ(html(part(board->info1.get(), "countText")), text(4809, "6", "1"));
 }
 
 TEST_F(LifeIslandBoard, OnlyTheEnterableIslandsCarryTheirMarkerAndSendTheirId) {

@@ -117,6 +117,8 @@ void LifeIslandMapMediator::initBoardUI() {
         if (!extra) break;
         extra->setVisible(false);
     }
+    // The tutorial points at the first island.
+    expose("firstCell", [this]() -> rt::Exposable* { return firstCell().get(); });
     updataCountText();
 }
 
