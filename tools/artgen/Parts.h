@@ -189,6 +189,8 @@ void junkArt(const std::filesystem::path& res);
 // resourcebattle.cpp: the resource battle's countdown glyphs
 // (skins/resourceBattleSwf/) and site pictures (assets/image/resourcebattle/).
 void resourceBattleArt(const std::filesystem::path& res);
+// lifeisland.cpp: the life island map board (skins/lifeislandswf.xml).
+void lifeIslandArt(const std::filesystem::path& res);
 
 // killaction.cpp: the kill action's library (skins/killActionSwf.xml), its
 // tip glyphs and the boss heads (assets/image/bosshead/).

@@ -56,6 +56,7 @@
 //   worldboss.cpp             the world boss's glyph strips and portraits
 //   resourcebattle.cpp        the resource battle's glyphs and site pictures
 //   junk.cpp                  the junk yard's panel, card sheet and digits
+//   lifeisland.cpp            the life island map board
 //   corpsrooms.cpp            the corps battle's rooms and the slow and blind
 //                             cross-fire clips
 //   chat.cpp                  the chat board
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     resourceBattleArt(res);
     junkArt(res);
     killActionArt(res);
+    lifeIslandArt(res);
     corpsRoomArt(res);
     noticesArt(res);
     chatArt(res);

@@ -24,6 +24,7 @@
 #include "GameMvc/Mediator/department/talent/TalentMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentMediator.h"
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitBoardMediator.h"
+#include "GameMvc/Mediator/lifeIsland/LifeIslandMapMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
@@ -125,6 +126,8 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     if (auto board = rt::find<BattlefieldmMediator>(); board && board->hasComponent()) board->updataBuyBtn();
     if (auto exchange = rt::find<ExchangeExploitBoardMediator>()) exchange->updataDisplay();
     send(EventConst::EXCHANGE_EXPLOIT_BTN_STATE_EVENT);
+    if (auto islands = rt::find<LifeIslandMapMediator>(); islands && islands->hasComponent())
+        islands->updataCountText();
     showSelfInfo();
 }
 

@@ -6,6 +6,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Battlefield/MessFightSearchBoardMediator.h"
 #include "GameMvc/Mediator/award/OnlineGetAwardMediator.h"
+#include "GameMvc/Mediator/lifeIsland/LifeIslandMapMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/award/OnlineAwardProxy.h"
@@ -15,6 +16,11 @@
 namespace {
 
 constexpr int32_t FREE_FOR_ALL_AWARD = 4;
+
+// The island map's reward panel follows the countdowns and its claim.
+void redrawIslandAward() {
+    if (auto board = rt::find<LifeIslandMapMediator>(); board && board->isStage()) board->updataAwardInfo();
+}
 
 AwardVOPtr readAward(RecvPacket& packet) {
     auto award = std::make_shared<AwardVO>();
@@ -63,13 +69,17 @@ void R_OnlineAwardRemoveCmd::read(RecvPacket& packet) {
         auto view = board ? board->viewComponent() : nullptr;
         if (view && view->stage()) board->getAwardActionStart();
     }
+    if (type == LifeIslandMapMediator::AWARD_TYPE) redrawIslandAward();
     refreshButton();
 }
 
 void R_SystemRemainSecCmd::read(RecvPacket& packet) {
     std::vector<int32_t> seconds;
     for (int i = 0; i < 3; ++i) seconds.push_back(packet.readInt());
-    if (auto proxy = rt::find<OnlineAwardProxy>()) proxy->setRemainSeconds(seconds);
+    auto proxy = rt::find<OnlineAwardProxy>();
+    if (!proxy) return;
+    proxy->setRemainSeconds(seconds);
+    redrawIslandAward();
 }
 
 void UpdateOnlineAwardBtnStateCmd::run() {

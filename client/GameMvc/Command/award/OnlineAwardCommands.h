@@ -9,6 +9,8 @@
 //     board is on the stage.
 //   "SYSTEM_REMAIN_SEC_R" (op 463): three ints, the seconds until the next
 //     awards, kept as client-clock seconds.
+// The countdowns and the claim of type 2 (an occupied island's reward)
+// redraw the island map's reward panel while it shows.
 // The first three end with "UPDATE_GET_AWARD_BTN_STATE": in the city the
 // HUD's pending-reward button shows while its feature (row 7) is open and a
 // reward is pending; otherwise it hides.
