@@ -171,6 +171,8 @@ void settingsArt(const std::filesystem::path& res);
 // worldboss.cpp: the world boss's glyph strips and boss portraits
 // (skins/worldBossUiSwf/).
 void worldBossArt(const std::filesystem::path& res);
+// jackal.cpp: the underground fortress's maps, floor banners and digits.
+void jackalArt(const std::filesystem::path& res);
 
 // resourcebattle.cpp: the resource battle's countdown glyphs
 // (skins/resourceBattleSwf/) and site pictures (assets/image/resourcebattle/).

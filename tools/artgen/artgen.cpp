@@ -54,6 +54,8 @@
 //   messfight.cpp             the free-for-all sign-up and result boards, the
 //                             start countdown holder and its glyph strips
 //   worldboss.cpp             the world boss's glyph strips and portraits
+//   jackal.cpp                the underground fortress's maps, floor banners
+//                             and digits
 //   resourcebattle.cpp        the resource battle's glyphs and site pictures
 //   corpsrooms.cpp            the corps battle's rooms and the slow and blind
 //                             cross-fire clips
@@ -124,6 +126,7 @@ int main(int argc, char** argv) {
     equipForgeArt(res);
     messFightArt(res);
     worldBossArt(res);
+    jackalArt(res);
     resourceBattleArt(res);
     corpsRoomArt(res);
     noticesArt(res);
