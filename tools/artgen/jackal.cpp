@@ -77,15 +77,15 @@ std::string library() {
         "<skins name=\"jackalSwf\" version=\"1\">\n"
         "  <picture class=\"JackalArtText\" src=\"jackalSwf/digits.p\"/>\n"
         "  <sprite class=\"JackalSkin\">\n"
-        "    <roundRect width=\"756\" height=\"300\" corner=\"10\" fill=\"#1c1e22\" line=\"#806a40\" "
+        "    <roundRect width=\"756\" height=\"336\" corner=\"10\" fill=\"#1c1e22\" line=\"#806a40\" "
         "lineWidth=\"2\"/>\n";
     for (int i = 0; i < 5; ++i) {
         x += "    <sprite name=\"map" + std::to_string(i + 1) + "\" x=\"" + num(12 + i * 148) +
-             "\" y=\"12\" buttonMode=\"true\">\n      <bitmap src=\"jackalSwf/map" + std::to_string(i + 1) +
+             "\" y=\"48\" buttonMode=\"true\">\n      <bitmap src=\"jackalSwf/map" + std::to_string(i + 1) +
              ".p\"/>\n      " + text("progress_txt", 0, 186, 136, 15, "#ffe070", "center") + "\n" +
              cellButton("auto_mc", 4, 0x2a5a8a) + cellButton("reset_mc", 72, 0x8a4a2a) + "    </sprite>\n";
     }
-    x += "    " + text("count_txt", 12, 262, 732, 15, "#f0e0c0", "center") +
+    x += "    " + text("count_txt", 12, 298, 732, 15, "#f0e0c0", "center") +
          "\n  </sprite>\n"
          "  <sprite class=\"JackalAwardSkin\">\n"
          "    <roundRect x=\"4\" y=\"4\" width=\"180\" height=\"170\" corner=\"8\" fill=\"#101418\" fillAlpha=\"0.8\" "

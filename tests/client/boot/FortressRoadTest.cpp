@@ -4,8 +4,9 @@
 // map 1 at floor 5 of 10 and its reset button, the paid reset's question
 // and its request (op 567 with map 0), floor 1 of 10 after the answer, the
 // entry of map 1 (op 761 with map 0), the fortress floor with the floor
-// HUD, the floor banner "5/10" and the auto fight running, and the run's
-// gains on the HUD. Pictures: build/play-fortress-*.png.
+// HUD, the floor banner "5/10" and the auto fight running, then the door
+// the auto fight takes (op 544), the run's gains on the HUD and the next
+// floor's banner "6/10". Pictures: build/play-fortress-*.png.
 #include <map>
 
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
@@ -90,9 +91,13 @@ TEST_F(FortressRoad, OpenResetEnterAndPlayAFloor) {
     EXPECT_EQ(room.floor, "5/10");
     EXPECT_EQ(room.name, "外围哨所5/10");
     EXPECT_TRUE(room.autoRun) << "every fortress floor starts the auto fight";
-    const Seen& gains = seen["play-fortress-gains.png"];
-    EXPECT_EQ(gains.exp, "1200");
-    EXPECT_EQ(gains.book, "2");
+    EXPECT_EQ(received(544).size(), 1u) << "the auto fight took a door";
+    const Seen& next = seen["play-fortress-floor2.png"];
+    EXPECT_EQ(next.exp, "1200");
+    EXPECT_EQ(next.book, "2");
+    EXPECT_EQ(next.name, "外围哨所6/10");
+    EXPECT_TRUE(next.banner);
+    EXPECT_EQ(next.floor, "6/10");
     EXPECT_TRUE(game.errors().empty());
 }
 

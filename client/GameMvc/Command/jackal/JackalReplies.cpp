@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/GameConst/EventConst/Fight.h"
@@ -190,25 +189,14 @@ void R_JackalPassPanelCmd::read(RecvPacket& packet) {
 
 void R_JackalSecPassCostCmd::read(RecvPacket& packet) {
     const int32_t cost = packet.readInt();
-    RechargeAlertRequest gold;
-    gold.needed = cost;
-    gold.message = StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", std::to_string(cost));
-    gold.action = [cost] {
-        AlertOptions ask;
-        ask.desc = StringTool::replace(ClientText::get(ASK_PASS), "{p0}", std::to_string(cost));
-        ask.isMask = true;
-        ask.hasNoBtn = true;
-        ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[PASS_REMINDER];
-        // The map chosen on the board when yes is pressed.
-        ask.yesFun = [] {
-            auto board = rt::find<JackalMediator>();
-            auto proxy = rt::find<JackalProxy>();
-            const auto map = board ? board->selectedMap() : std::nullopt;
-            if (map && proxy) proxy->secondPass(map->index);
-        };
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);
-    };
-    send(EventConst::SHOW_RECHARGE_ALERT, gold);
+    // Yes passes the map chosen on the board by then.
+    askFortressGold(cost, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", std::to_string(cost)),
+                    StringTool::replace(ClientText::get(ASK_PASS), "{p0}", std::to_string(cost)), PASS_REMINDER, [] {
+                        auto board = rt::find<JackalMediator>();
+                        auto proxy = rt::find<JackalProxy>();
+                        const auto map = board ? board->selectedMap() : std::nullopt;
+                        if (map && proxy) proxy->secondPass(map->index);
+                    });
 }
 
 void R_JackalAutoHangUpCmd::read(RecvPacket& packet) {

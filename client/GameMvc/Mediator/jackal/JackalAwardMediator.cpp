@@ -31,7 +31,7 @@ GAME_CLASS_RESET(JackalAwardMediator, Game) {
 
 namespace {
 
-constexpr double ICON_X = 8, BOOK_ICON_Y = 40, ITEM_ICON_Y = 104;
+constexpr double ICON_X = 8, EXP_ICON_Y = 40, BOOK_ICON_Y = 104;
 
 double stageWidth() {
     return GameConst::STAGE_WIDTH ? double(GameConst::STAGE_WIDTH) : double(GameConst::BASE_STAGE_WIDTH);
@@ -83,7 +83,7 @@ void JackalAwardMediator::initChildUI() {
     if (auto item = ItemXmlUtil::createItemById(bookId, -1))
         ItemView::showIn(*view, bookIcon, item, ICON_X, BOOK_ICON_Y);
     if (auto item = ItemXmlUtil::createItemById(SECOND_ITEM, -1))
-        ItemView::showIn(*view, itemIcon, item, ICON_X, ITEM_ICON_Y);
+        ItemView::showIn(*view, itemIcon, item, ICON_X, EXP_ICON_Y);
 }
 
 void JackalAwardMediator::initAfterShow() {

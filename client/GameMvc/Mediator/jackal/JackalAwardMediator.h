@@ -2,8 +2,9 @@
 // The fortress floor HUD over the room scene ("JackalAwardMediator",
 // GameConst::JACKAL_AWARD_CONST, skin "JackalAwardSkin" of "jackalSwf",
 // scene layer): the room's name, and the experience and books of the run
-// (name_txt, exp_txt, book_txt), with the icons of the book item (the
-// "jackal" setting "book") and item 145402404; and the floor banner
+// (name_txt, exp_txt, book_txt), beside the icons of item 145402404 (the
+// experience) and of the book item (the "jackal" setting "book"); and the
+// floor banner
 // ("JackalCopyName_mc", one frame per map) with the floor's digits on the
 // "JackalArtText" strip.
 //
@@ -34,7 +35,7 @@ public:
     static constexpr const char* DIGITS = "JackalArtText";
     static constexpr const char* GLYPHS = "1234567890/";
     static constexpr int GLYPH_WIDTH = 20, GLYPH_HEIGHT = 25, GLYPH_SPACING = -4;
-    static constexpr double BANNER_Y = 120, BANNER_FROM_Y = 60, DIGITS_X = 96, DIGITS_Y = 22;
+    static constexpr double BANNER_Y = 120, BANNER_FROM_Y = 60, DIGITS_X = 0, DIGITS_Y = -12;
     static constexpr double IN_SECONDS = 1, OUT_SECONDS = 1, STAY_SECONDS = 2;
     static constexpr int32_t SECOND_ITEM = 145402404;
 

@@ -44,6 +44,23 @@ std::string ownVipHint() {
 
 }  // namespace
 
+void askFortressGold(int32_t price, std::string shortText, std::string question, size_t reminder,
+                     std::function<void()> yes) {
+    RechargeAlertRequest gold;
+    gold.needed = price;
+    gold.message = std::move(shortText);
+    gold.action = [question = std::move(question), reminder, yes = std::move(yes)] {
+        AlertOptions ask;
+        ask.desc = question;
+        ask.isMask = true;
+        ask.hasNoBtn = true;
+        ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[reminder];
+        ask.yesFun = yes;
+        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);
+    };
+    rt::Facade::getInstance().send(EventConst::SHOW_RECHARGE_ALERT, gold);
+}
+
 JackalMediator::JackalMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {
     autoCenterX = true;
@@ -175,25 +192,13 @@ void JackalMediator::resetClick(const std::shared_ptr<JackalItemCell>& cell) {
         return;
     }
     const int32_t price = state->paidResetPrice();
-    RechargeAlertRequest gold;
-    gold.needed = price;
-    gold.message = boardkit::text(TEXT_GOLD_SHORT);
-    gold.action = [price] {
-        AlertOptions ask;
-        ask.desc = filled(ASK_PAID_RESET, price);
-        ask.isMask = true;
-        ask.hasNoBtn = true;
-        ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[RESET_REMINDER];
-        // The map tapped last when yes is pressed.
-        ask.yesFun = [] {
-            auto board = rt::find<JackalMediator>();
-            auto state = fortress();
-            if (board && state && board->selectedItem && board->selectedItem->data())
-                state->resetCopy(board->selectedItem->data()->index);
-        };
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);
-    };
-    send(EventConst::SHOW_RECHARGE_ALERT, gold);
+    // Yes resets the map tapped last by then.
+    askFortressGold(price, boardkit::text(TEXT_GOLD_SHORT), filled(ASK_PAID_RESET, price), RESET_REMINDER, [] {
+        auto board = rt::find<JackalMediator>();
+        auto state = fortress();
+        if (board && state && board->selectedItem && board->selectedItem->data())
+            state->resetCopy(board->selectedItem->data()->index);
+    });
 }
 
 GAME_MEDIATOR(JackalMediator)
