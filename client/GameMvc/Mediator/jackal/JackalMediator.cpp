@@ -1,6 +1,5 @@
 #include "GameMvc/Mediator/jackal/JackalMediator.h"
 
-#include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -10,6 +9,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/WorldMap.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/task/TaskVipGate.h"
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -43,23 +43,6 @@ std::string ownVipHint() {
 }
 
 }  // namespace
-
-void askFortressGold(int32_t price, std::string shortText, std::string question, size_t reminder,
-                     std::function<void()> yes) {
-    RechargeAlertRequest gold;
-    gold.needed = price;
-    gold.message = std::move(shortText);
-    gold.action = [question = std::move(question), reminder, yes = std::move(yes)] {
-        AlertOptions ask;
-        ask.desc = question;
-        ask.isMask = true;
-        ask.hasNoBtn = true;
-        ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[reminder];
-        ask.yesFun = yes;
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);
-    };
-    rt::Facade::getInstance().send(EventConst::SHOW_RECHARGE_ALERT, gold);
-}
 
 JackalMediator::JackalMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {
@@ -193,12 +176,13 @@ void JackalMediator::resetClick(const std::shared_ptr<JackalItemCell>& cell) {
     }
     const int32_t price = state->paidResetPrice();
     // Yes resets the map tapped last by then.
-    askFortressGold(price, boardkit::text(TEXT_GOLD_SHORT), filled(ASK_PAID_RESET, price), RESET_REMINDER, [] {
-        auto board = rt::find<JackalMediator>();
-        auto state = fortress();
-        if (board && state && board->selectedItem && board->selectedItem->data())
-            state->resetCopy(board->selectedItem->data()->index);
-    });
+    TaskVipGate::payAndConfirm(price, boardkit::text(TEXT_GOLD_SHORT), filled(ASK_PAID_RESET, price), RESET_REMINDER,
+                               [] {
+                                   auto board = rt::find<JackalMediator>();
+                                   auto state = fortress();
+                                   if (board && state && board->selectedItem && board->selectedItem->data())
+                                       state->resetCopy(board->selectedItem->data()->index);
+                               });
 }
 
 GAME_MEDIATOR(JackalMediator)

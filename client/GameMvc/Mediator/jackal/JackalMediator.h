@@ -18,7 +18,6 @@
 //
 // A table of fewer than five maps leaves the clips without a map hidden.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,13 +31,6 @@
 namespace rt {
 class TextField;
 }
-
-// The two steps of a fortress price in gold: the gold check (`shortText`
-// when the gold does not cover `price`), then the masked question with a
-// no button and the no-reminder key ALERT_NOT_POINT_INDEX[reminder], whose
-// yes runs `yes`.
-void askFortressGold(int32_t price, std::string shortText, std::string question, size_t reminder,
-                     std::function<void()> yes);
 
 class JackalMediator : public BaseBoardMediator, public FortressMapChoice {
 public:
