@@ -20,10 +20,12 @@
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/jackal/JackalAwardMediator.h"
 #include "GameMvc/Mediator/jackal/JackalMediator.h"
+#include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/jackal/JackalProxy.h"
 #include "NoteRecorder.h"
 #include "VO/PlayerVO.h"
+#include "VO/newSence/RoomVO.h"
 #include "WireFixture.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
@@ -379,6 +381,32 @@ TEST_F(Fortress, TapsEnterResetAndSweep) {
     EXPECT_EQ(requests(), (std::vector<Sent>{{ESTIMATE, nettest::hex("01000000")}}));
     EXPECT_TRUE(board->isClickAutoBtn);
     EXPECT_EQ(board->selectedMap()->index, 1);
+}
+
+TEST_F(Fortress, AfterASweepTapTheNextFortressRoomOpensTheAutoFightBoard) {
+    auto board = openBoard();
+    ASSERT_TRUE(board);
+    struct Row {
+        bool marked;
+        int32_t roomType;
+        bool opens;
+    };
+    for (const Row& row : std::vector<Row>{
+             {true, RoomVO::ARMT_MAZE, true}, {true, RoomVO::WORLD_BOSS, false}, {false, RoomVO::ARMT_MAZE, false}}) {
+        SCOPED_TRACE(row.roomType);
+        board->isClickAutoBtn = row.marked;
+        auto room = std::make_shared<RoomVO>();
+        room->roomType = row.roomType;
+        rt::find<FbSceneProxy>()->room = room;
+        screens->clear();
+        send(EventConst::FB_RES_LOADED);
+        advance(50);
+        const auto shown = screens->bodies(EventConst::SHOW_UI);
+        const bool opened = !shown.empty() && shown[0].uiConst == &GameConst::UNDERGROUND_AUTOFIGHT_BOARD_CONST &&
+                            shown[0].event == EventConst::JACKAL_AUTOFIGHT_START.name;
+        EXPECT_EQ(opened, row.opens);
+    }
+    rt::find<FbSceneProxy>()->room = nullptr;
 }
 
 TEST_F(Fortress, APaidResetAsksThePriceAndResetsTheMapTappedLast) {
