@@ -178,6 +178,8 @@ void vipArt(const std::filesystem::path& res);
 // worldboss.cpp: the world boss's glyph strips and boss portraits
 // (skins/worldBossUiSwf/).
 void worldBossArt(const std::filesystem::path& res);
+// jackal.cpp: the underground fortress's maps, floor banners and digits.
+void jackalArt(const std::filesystem::path& res);
 
 // arena.cpp: the arena board's background halves and the streak king's
 // crown (skins/challengeswf/).

@@ -54,6 +54,8 @@
 //   messfight.cpp             the free-for-all sign-up and result boards, the
 //                             start countdown holder and its glyph strips
 //   worldboss.cpp             the world boss's glyph strips and portraits
+//   jackal.cpp                the underground fortress's maps, floor banners
+//                             and digits
 //   resourcebattle.cpp        the resource battle's glyphs and site pictures
 //   junk.cpp                  the junk yard's panel, card sheet and digits
 //   lifeisland.cpp            the life island map board
@@ -129,6 +131,7 @@ int main(int argc, char** argv) {
     messFightArt(res);
     worldBossArt(res);
     arenaArt(res);
+    jackalArt(res);
     resourceBattleArt(res);
     junkArt(res);
     killActionArt(res);

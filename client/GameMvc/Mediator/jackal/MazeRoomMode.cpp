@@ -3,8 +3,21 @@
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
+#include "GameMvc/Mediator/jackal/JackalAwardMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
+
+void MazeRoomMode::recordSet(FbSceneMediator& scene) {
+    if (!scene.roomVo) return;
+    JackalAwardMediator::copyName = scene.roomVo->name;
+    auto hud = rt::find<JackalAwardMediator>();
+    if (hud && hud->hasComponent() && hud->isStage()) hud->showCopyName(scene.roomVo->name);
+}
+
+void MazeRoomMode::inFight(FbSceneMediator&, bool fighting) {
+    auto hud = rt::find<JackalAwardMediator>();
+    if (hud && hud->viewComponent()) hud->viewComponent()->setVisible(!fighting);
+}
 
 void MazeRoomMode::stopAutoFight(FbSceneMediator&) {
     auto autoFight = rt::find<AutoFightProxy>();

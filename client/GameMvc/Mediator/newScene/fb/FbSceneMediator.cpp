@@ -20,7 +20,7 @@ RoomMode& FbSceneMediator::mode() const {
     return *mode_;
 }
 
-void FbSceneMediator::roomSet() { mode(); }
+void FbSceneMediator::roomSet() { mode().recordSet(*this); }
 
 void FbSceneMediator::roomClearing() { mode().cleared(*this); }
 

@@ -27,6 +27,9 @@ class RoomMode {
 public:
     virtual ~RoomMode() = default;
 
+    // ---- the room's record is set (each new room, before it is built)
+    virtual void recordSet(FbSceneMediator&) {}
+
     // ---- walking
     // Floor taps and taps on a target are refused while the mode holds the
     // own role (an award on screen, a punishment, a confusion).
