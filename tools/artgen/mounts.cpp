@@ -193,6 +193,14 @@ std::string chainControls(const std::string& afterLuck, const std::string& befor
     return x;
 }
 
+// The market-value logo: a gold coin, hidden until the server's notes for
+// the board arrive; a tap on it shows them.
+std::string marketLogo(int x, int y) {
+    return "      <sprite name=\"marketValueLogo\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+           "\" visible=\"false\"><circle radius=\"14\" fill=\"#d8b060\" line=\"#402000\" lineWidth=\"2\"/>"
+           "</sprite>\n";
+}
+
 std::string infoSkin() {
     std::string x = "    <sprite name=\"mountInfoSkin\" y=\"30\">\n";
     x += plate("modelBg", 20, 10, 360, 300, kPanel, 0.9);
@@ -200,7 +208,7 @@ std::string infoSkin() {
     x += "      <sprite name=\"nameView\" x=\"120\" y=\"20\"><text name=\"label\" width=\"160\" height=\"24\" "
          "size=\"16\" bold=\"true\" align=\"center\" selectable=\"false\"/></sprite>\n";
     x += "      <sprite name=\"fightingView\" x=\"150\" y=\"272\"/>\n";
-    x += "      <sprite name=\"marketValueLogo\" x=\"330\" y=\"20\"/>\n";
+    x += marketLogo(330, 20);
     x += statRows(430, 40, "");
     x += text("descText", 430, 210, 300, " multiline=\"true\" wordWrap=\"true\"", 13, 0xc8d8e8);
     x += button("upBtn", 520, 320, 120, "骑乘");
@@ -251,8 +259,7 @@ std::string transformSkin() {
     }
     x += "      <shape name=\"arrowView\" x=\"610\" y=\"100\"><rect width=\"40\" height=\"8\" "
          "fill=\"#ffd070\"/></shape>\n";
-    x += chainControls(text("luckLabel1", 320, 274, 90, "", 13, 0xc8d8e8),
-                       "      <sprite name=\"marketValueLogo\" x=\"330\" y=\"60\"/>\n", "强化", "自动强化");
+    x += chainControls(text("luckLabel1", 320, 274, 90, "", 13, 0xc8d8e8), marketLogo(330, 60), "强化", "自动强化");
     x += "    </sprite>\n";
     return x;
 }

@@ -22,6 +22,7 @@
 #include "VO/ChipItemVo.h"
 #include "rt/text/TextField.h"
 #include "view/Item/ChipItemView.h"
+#include "view/MarketValue/MarketValueTool.h"
 #include "view/Tab/TabBar.h"
 #include "view/layout/GridView.h"
 #include "view/newScene/MountRole.h"
@@ -35,7 +36,7 @@ std::string fileOf(const std::string& path) { return path.substr(path.find_last_
 
 // What shows at one picture of the road.
 struct Seen {
-    bool board = false, riding = false, mountSheets = false;
+    bool board = false, riding = false, mountSheets = false, marketLogo = false;
     int tab = -1;
     std::string rideLabel, itemCount, luck, upgradeTip;
     uint32_t itemColour = 0;
@@ -62,6 +63,10 @@ TEST_F(MountRoad, TheBoardRidesUpgradesAndInlaysAgainstTheServer) {
             s.riding = mount && mount->state;
             s.mountSheets = city && city->myRole && city->myRole->mountSkin() && city->myRole->mountSkin()->visible();
             if (auto info = rt::find<MountInfoMediator>(); info && info->upLabel) s.rideLabel = info->upLabel->text();
+            if (auto info = rt::find<MountInfoMediator>(); info && info->built())
+                if (auto* page = dynamic_cast<rt::DisplayObjectContainer*>(info->viewSkin().get()))
+                    if (auto logo = page->getChildByName("marketValueLogo"))
+                        s.marketLogo = logo->visible() && logo->stage();
             if (auto up = rt::find<MountupgradeMediator>(); up && up->built()) {
                 if (up->itemNumText) s.itemCount = up->itemNumText->text(), s.itemColour = up->itemNumText->textColor();
                 if (up->luckText) s.luck = up->luckText->text();
@@ -79,6 +84,8 @@ TEST_F(MountRoad, TheBoardRidesUpgradesAndInlaysAgainstTheServer) {
     EXPECT_EQ(info.tab, 0);
     EXPECT_TRUE(info.riding);
     EXPECT_TRUE(info.mountSheets) << "the commander rides mount 1";
+    EXPECT_TRUE(info.marketLogo) << "the login's market-value note shows the mount board's logo";
+    EXPECT_NE(MarketValueTool::marketStr(MarketValueTool::MARKET_VALUE_MOUNT).find("铁骑战车"), std::string::npos);
     EXPECT_EQ(info.rideLabel, InfoXmlUtild::getClientInfo(MountInfoMediator::TEXT_DISMOUNT));
     EXPECT_EQ(received(509), std::vector<std::string>{""});
 
