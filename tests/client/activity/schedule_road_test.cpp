@@ -6,11 +6,15 @@
 // the corps activity's link sends op 359 02000000; the carousel opens with
 // Wednesday's card in front and glowing, and a tap on the card two places to
 // the right turns the ring one place a step until that card is in front.
+// Then the pending rewards of the login (types 3, 8 and 5; 8 is never
+// shown): the HUD's reward button opens the strip 165 wide with two
+// buttons, and the arena reward's Yes claims it with op 462 03000000.
 // Pictures: build/play-schedule-*.png.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GameMvc/Mediator/award/OnlineGetAwardMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActivePerdayMediator.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActivityMainBoardMediator.h"
@@ -114,6 +118,22 @@ TEST_F(ScheduleRoad, TheScheduleListsAndJoinsAndTheCarouselTurns) {
     EXPECT_DOUBLE_EQ(friday->x(), 0);
     EXPECT_DOUBLE_EQ(friday->scaleX(), 1);
     EXPECT_TRUE(carousel->cards()[3]->glowing()) << "today's card keeps its glow at the side";
+
+    // The pending rewards of the login.
+    play(tapAt(*board->closeBtn) + "wait 500\n");
+    ASSERT_TRUE(hud->onlineAwardBtn && hud->onlineAwardBtn->visible()) << "two rewards are pending";
+    play(tapAt(*hud->onlineAwardBtn) + "wait 500\nshot " + kShots + "rewards.png\n");
+    auto strip = rt::find<OnlineGetAwardMediator>();
+    ASSERT_TRUE(strip && strip->bar() && strip->viewComponent());
+    EXPECT_TRUE(strip->viewComponent()->visible());
+    EXPECT_DOUBLE_EQ(strip->bar()->width(), 165);
+    ASSERT_TRUE(strip->button(3) && strip->button(5));
+    EXPECT_TRUE(strip->button(3)->visible());
+    EXPECT_TRUE(strip->button(5)->visible());
+    EXPECT_FALSE(strip->button(8) && strip->button(8)->visible());
+    play(tapAt(*strip->button(3)) + "wait 800\nshot " + kShots + "claim.png\ntap name alert/yesBtn\nwait 500\n");
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(462).empty(); }, 10));
+    EXPECT_EQ(received(462), (std::vector<std::string>{"03000000"}));
     EXPECT_TRUE(game.errors().empty());
     play("quit\n");
     EXPECT_TRUE(platform.exitRequested());
