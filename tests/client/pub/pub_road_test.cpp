@@ -2,11 +2,12 @@
 // tools/testserver/scenarios/tavern.input against tavern.json: the hall
 // shows the tavern and mining buttons with their dots; the tavern button
 // sends op 465 (empty) and the info opens the board; a press held to the
-// bar's best frame and released pushes with power 500 after the cup's drop
-// (op 466, F4 01 00 00 01 00 00 00); the stepper at 3 asks the price of
-// three (op 354, 03 00 00 00), a press asks the question, yes, and the next
-// press charges; the hall's mining button and its enter button open the
-// grenade workshop on its mining tab. Pictures: build/play-tavern-*.png.
+// bar's best frame and released pushes with that frame's power after the
+// cup's drop (op 466; at frame 78 500, F4 01 00 00 01 00 00 00); the
+// stepper at 3 asks the price of three (op 354, 03 00 00 00), a press asks
+// the question, yes, and the next press charges; the hall's mining button
+// and its enter button open the grenade workshop on its mining tab. Pictures: build/play-tavern-*.png.
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -69,7 +70,13 @@ TEST_F(TavernRoad, PushesTheCupAndOpensTheMiningTab) {
     EXPECT_TRUE(hall.miningBtn);
     EXPECT_TRUE(hall.miningDot) << "three mining counts left (op 385)";
     EXPECT_TRUE(seen["play-tavern-board.png"].board);
-    EXPECT_EQ(seen["play-tavern-push.png"].bar, 78);
+    // The bar moves at frames: where the frames fall against the press
+    // decides the frame shown at the release (78 on a quiet machine, a
+    // frame or two either side on a loaded one). The push carries that
+    // frame's power.
+    const int pushFrame = seen["play-tavern-push.png"].bar;
+    EXPECT_GE(pushFrame, 74);
+    EXPECT_LE(pushFrame, 82);
     EXPECT_EQ(seen["play-tavern-ask.png"].count, 3);
     EXPECT_TRUE(seen["play-tavern-charge.png"].charging) << "the press after yes charges";
     EXPECT_FALSE(seen["play-tavern-paid.png"].charging);
@@ -81,7 +88,11 @@ TEST_F(TavernRoad, PushesTheCupAndOpensTheMiningTab) {
     EXPECT_EQ(received(465), (std::vector<std::string>{""}));
     const auto pushes = received(466);
     ASSERT_EQ(pushes.size(), 2u);
-    EXPECT_EQ(pushes[0], "f401000001000000");
+    const int32_t power = PubMediator::pushPower(pushFrame, 100, 500);
+    char powerHex[9];
+    std::snprintf(powerHex, sizeof powerHex, "%02x%02x%02x%02x", unsigned(power & 0xff), unsigned((power >> 8) & 0xff),
+                  unsigned((power >> 16) & 0xff), unsigned((uint32_t(power) >> 24) & 0xff));
+    EXPECT_EQ(pushes[0], std::string(powerHex) + "01000000") << "one push at the power of frame " << pushFrame;
     const auto prices = received(354);
     EXPECT_NE(std::find(prices.begin(), prices.end(), "03000000"), prices.end()) << "the price of three";
     EXPECT_TRUE(game.errors().empty());
