@@ -85,9 +85,12 @@ void R_SystemRemainSecCmd::read(RecvPacket& packet) {
 void UpdateOnlineAwardBtnStateCmd::run() {
     auto hud = rt::find<MainUIMediator>();
     if (!hud || !hud->onlineAwardBtn) return;
+    if (!scenes::activeCity()) {
+        hud->onlineAwardBtn->setVisible(false);  // the open flag stays: the HUD shows it again in the city
+        return;
+    }
     auto proxy = rt::find<OnlineAwardProxy>();
-    const bool show = scenes::activeCity() && TaskGuideProxy::rowOpen(GameConst::OPEN_LV_ONLINE_AWARD) && proxy &&
-                      !proxy->list.empty();
+    const bool show = TaskGuideProxy::rowOpen(GameConst::OPEN_LV_ONLINE_AWARD) && proxy && !proxy->list.empty();
     hud->onlineAwardBtn->isOpen = show;
     hud->onlineAwardBtn->setVisible(show);
 }

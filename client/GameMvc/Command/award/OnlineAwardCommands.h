@@ -13,7 +13,8 @@
 // redraw the island map's reward panel while it shows.
 // The first three end with "UPDATE_GET_AWARD_BTN_STATE": in the city the
 // HUD's pending-reward button shows while its feature (row 7) is open and a
-// reward is pending; otherwise it hides.
+// reward is pending, and counts as open exactly then; elsewhere it hides
+// and keeps its open flag.
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/GameConst/packet_ops/Activities.h"
 #include "GameMvc/Command/BodyCommand.h"

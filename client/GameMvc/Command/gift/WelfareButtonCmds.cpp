@@ -19,6 +19,8 @@ void UpdateOpenwelfareBtnStateCmd::run() {
         gifts->allRechargeGiftHasGain() && !gifts->hasTargetAwardCanGain() &&
         (!TaskGuideProxy::rowOpen(GameConst::OPEN_TAB_ACTIVITIEMANAGER_TAB1) || !gifts->allActivieHasGrain());
     if (nothingLeft) {
+        // Gone for good: the HUD does not bring it back when it shows its row again.
+        button.isOpen = false;
         button.setVisible(false);
         return;
     }

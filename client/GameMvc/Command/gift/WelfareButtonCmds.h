@@ -6,8 +6,9 @@
 //     feature (row 73) closed or no activity, the button hides. Otherwise,
 //     in the city, its visibility and open flag follow the welfare feature
 //     (row 71) and its badge shows while GiftProxy::checkTopReceive answers
-//     true; outside the city only the badge hides. Before the HUD has its
-//     button, or without the store, nothing happens.
+//     true; outside the city only the badge hides. The hiding for good
+//     also clears the open flag, so the HUD does not bring the button back.
+//     Before the HUD has its button, or without the store, nothing happens.
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameMvc/Command/BodyCommand.h"
 

@@ -20,9 +20,14 @@ void WonderfulActivityAwardEffectUpdataCmd::run() {
 void UpdateWonderfulActivityBtnStateCmd::run() {
     auto hud = rt::find<MainUIMediator>();
     if (!hud || !hud->wonderfulActivityBtn) return;
-    const bool open = scenes::activeCity() && TaskGuideProxy::rowOpen(GameConst::OPEN_LV_WONDERFUL_ACTIVITY);
-    hud->wonderfulActivityBtn->isOpen = open;
-    hud->wonderfulActivityBtn->setVisible(open);
+    ActivityItem& button = *hud->wonderfulActivityBtn;
+    if (!scenes::activeCity()) {
+        button.setVisible(false);  // the open flag stays: the HUD shows it again in the city
+        return;
+    }
+    const bool open = TaskGuideProxy::rowOpen(GameConst::OPEN_LV_WONDERFUL_ACTIVITY);
+    button.isOpen = open;
+    button.setVisible(open);
 }
 
 GAME_COMMAND(WonderfulActivityAwardEffectUpdataCmd)

@@ -4,7 +4,8 @@
 //     board's award check finds something to take, and also while the
 //     board was never built; it hides otherwise.
 //   "UPDATE_WONDERFUL_ACTIVITY_BTN_STATE": in the city the button is shown
-//     and open exactly while its feature (row 6) is open; elsewhere hidden.
+//     and open exactly while its feature (row 6) is open; elsewhere it
+//     hides and keeps its open flag.
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameMvc/Command/BodyCommand.h"
 
