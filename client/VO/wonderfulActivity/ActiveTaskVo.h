@@ -25,11 +25,12 @@ public:
 
     int32_t curCount() const { return curCount_; }
     // Sets the count and recomputes the state with the max count of now;
-    // a later change of the max count alone keeps the state.
+    // a later change of the max count alone keeps the state. The max count
+    // decides first: a task with nothing to do (max 0) is done.
     void setCurCount(int32_t count) {
         curCount_ = count;
-        if (count <= 0) state_ = NOT_STARTED;
-        else if (count >= maxCount) state_ = DONE;
+        if (count >= maxCount) state_ = DONE;
+        else if (count <= 0) state_ = NOT_STARTED;
         else state_ = IN_PROGRESS;
     }
     int32_t state() const { return state_; }

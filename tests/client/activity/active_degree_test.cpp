@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ActivityPageFixture.h"
+#include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/GameConst/packet_ops/Activities.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActiveAwardMediator.h"
 #include "GameMvc/Proxy/wonderfulActivity/ActiveAwardProxy.h"
 #include "WireFixture.h"
+#include "tool/bitmap/BitmapText.h"
 
 namespace {
 
@@ -107,11 +110,13 @@ struct TaskCase {
 
 TEST(ActiveDegreeTasks, SortKeysPutTasksInProgressFirstOpenBeforeClosed) {
     const std::vector<TaskCase> cases = {
-        {3, 1, true, 2},      // in progress, open, two left
-        {2, 1, false, 1001},  // in progress, not open, one left
-        {5, 0, true, 10005},  // not started
-        {4, 4, true, 20000},  // done
-        {4, 6, true, 19998},  // done beyond the max
+        {3, 1, true, 2},       // in progress, open, two left
+        {2, 1, false, 1001},   // in progress, not open, one left
+        {5, 0, true, 10005},   // not started
+        {4, 4, true, 20000},   // done
+        {4, 6, true, 19998},   // done beyond the max
+        {0, 0, true, 20000},   // nothing to do: done
+        {3, -2, true, 10005},  // a count below zero: not started
     };
     for (const auto& c : cases) {
         ActiveTaskVo task;
@@ -194,6 +199,98 @@ TEST_F(ActiveDegree, TheStateFillsBothGroupsAndTheTierStates) {
     feed(INIT, Fields().intv(1).intv(4).shortv(2).intv(1));
     EXPECT_EQ(proxy->totalActive, 95);
     EXPECT_EQ(proxy->activeTasks1.size(), 2u);
+}
+
+// Op 1033 decides every tier from the reached id and the claimed list;
+// the shipped table has tiers 1 to 4.
+struct TierCase {
+    int32_t reached;
+    std::vector<int16_t> claimed;
+    std::vector<int32_t> states;
+};
+
+TEST_F(ActiveDegree, TheStateSetsEachTierFromTheReachedIdAndTheClaimedList) {
+    const std::vector<TierCase> cases = {
+        {3, {1}, {1, 0, 0, -1}},   {0, {1, 2}, {-1, -1, -1, -1}},  // nothing reached, whatever is listed
+        {4, {}, {0, 0, 0, 0}},     {2, {3}, {0, 0, -1, -1}},       // a claimed id above the reached one
+        {9, {4, 2}, {0, 1, 0, 1}}, {-1, {}, {-1, -1, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        Fields f;
+        f.intv(10).intv(c.reached).shortv(0).shortv(int16_t(c.claimed.size()));
+        for (int16_t id : c.claimed) f.shortv(id);
+        feed(INIT, f);
+        EXPECT_EQ(states(), c.states) << c.reached;
+    }
+}
+
+TEST_F(ActiveDegree, IncrementsAndClaimsMoveTiersOnlyForward) {
+    feed(INIT, Fields().intv(70).intv(3).shortv(0).shortv(1).shortv(1));
+    feed(REWARD, Fields().intv(2).intv(1));
+    EXPECT_EQ(states(), (std::vector<int32_t>{1, 1, 0, -1}));
+    feed(ADDED, Fields().intv(70).intv(1).intv(1).intv(1).shortv(1));
+    EXPECT_EQ(states(), (std::vector<int32_t>{1, 1, 0, -1})) << "a lower reached id takes nothing back";
+    feed(ADDED, Fields().intv(100).intv(4).intv(99).intv(1).shortv(1));
+    EXPECT_EQ(states(), (std::vector<int32_t>{1, 1, 0, 0})) << "an unknown task still moves the degree";
+    EXPECT_EQ(proxy->totalActive, 100);
+    feed(REWARD, Fields().intv(9).intv(1));
+    EXPECT_EQ(states(), (std::vector<int32_t>{1, 1, 0, 0})) << "no tier of that id";
+}
+
+// What each packet refreshes of the degree tab: absent, built but not
+// shown, shown. Tier packets redraw the degree once the tab is built; task
+// packets mark the list and rebuild it while it shows; all but the new
+// maxima run the badge check.
+class ActiveDegreeTab : public activitytest::ActivityPageTest {
+protected:
+    void SetUp() override {
+        ActivityPageTest::SetUp();
+        tab = rt::find<ActiveAwardMediator>();
+        ASSERT_TRUE(tab) << "registered at start";
+        notes = std::make_shared<hud::NoteLog>(
+            std::vector<std::string>{EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA.name}, "DegreeNotes");
+        rt::Facade::getInstance().registerMediator(notes);
+    }
+    void TearDown() override {
+        rt::Facade::getInstance().removeMediator("DegreeNotes");
+        ActivityPageTest::TearDown();
+    }
+    std::shared_ptr<ActiveAwardMediator> tab;
+    std::shared_ptr<hud::NoteLog> notes;
+};
+
+TEST_F(ActiveDegreeTab, EachPacketRefreshesWhatTheTabHasBuilt) {
+    struct Step {
+        uint16_t op;
+        Fields body;
+        bool tasks, tiers, badge;
+    };
+    const std::vector<Step> steps = {
+        {INIT, Fields().intv(35).intv(1).shortv(1).intv(1).intv(2).shortv(1).shortv(0), true, true, true},
+        {ADDED, Fields().intv(45).intv(1).intv(1).intv(2).shortv(2), true, true, true},
+        {REWARD, Fields().intv(1).intv(1), false, true, true},
+        {MAX_AIM, Fields().intv(1).intv(1).intv(5), true, false, false},
+    };
+    enum View { ABSENT, HIDDEN, SHOWN };
+    for (View v : {ABSENT, SHOWN, HIDDEN}) {
+        if (v == SHOWN) buildPage(*tab, 2);
+        if (v == HIDDEN) stage->removeChild(view);
+        ASSERT_EQ(tab->isStage(), v == SHOWN);
+        for (const auto& step : steps) {
+            tab->needUpdata = false;
+            if (tab->digits()) tab->digits()->setText("");
+            const size_t before = notes->count(EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA);
+            reply(step.op, step.body);
+            advance(20);
+            const std::string at = std::to_string(step.op) + " view " + std::to_string(int(v));
+            EXPECT_EQ(tab->needUpdata, step.tasks && v != SHOWN) << at << ": shown, the list is rebuilt at once";
+            if (v != ABSENT) {
+                EXPECT_EQ(tab->digits()->text().empty(), !step.tiers) << at;
+            }
+            EXPECT_EQ(notes->count(EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA) - before, step.badge ? 1u : 0u)
+                << at;
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // gifts counting on the fake clock and the degree tab's badges and rows.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@
 #include "GameMvc/Proxy/wonderfulActivity/ActiveAwardProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
 #include "WireFixture.h"
+#include "rt/core/Runtime.h"
 #include "rt/display/Stage.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/skin/SkinRegistry.h"
@@ -345,6 +347,65 @@ TEST_F(ActivityBoard, OnlineGiftsCountOnTheFakeClockAndTheNextOneStarts) {
     rows[0]->view().tap();
     rows[1]->view().tap();
     EXPECT_EQ(requests(), (std::vector<Sent>{{485, Fields().intv(0)}}));
+}
+
+// One gift row by state: its time text, stamp, mark, hand cursor and grey.
+TEST_F(ActivityBoard, AGiftRowShowsItsStateAndClaimsOnEveryTap) {
+    struct Case {
+        int32_t state;
+        std::string text;
+        bool stamp, mark, hand, grey;
+    };
+    const std::string claimable = ClientText::get(OnlienAwardCell::TEXT_CLAIMABLE);
+    const std::vector<Case> cases = {
+        {OnlineAwardVo::LOCKED, ClientText::get(OnlienAwardCell::TEXT_LOCKED), false, false, false, false},
+        {OnlineAwardVo::CLAIMED, "", true, false, false, true},
+        {OnlineAwardVo::CLAIMABLE, claimable, false, true, true, false},
+        {OnlineAwardVo::COUNTING, "59:59", false, false, false, false},
+    };
+    auto row = rt::make<SignInRegisterListCell>();
+    auto* skin = dynamic_cast<rt::DisplayObjectContainer*>(row->getChildAt(0).get());
+    ASSERT_TRUE(skin && row->mark());
+    const int64_t now = rt::Runtime::get().getTimer() / 1000;
+    for (const auto& c : cases) {
+        auto gift = std::make_shared<OnlineAwardVo>();
+        gift->id = 2;
+        gift->state = c.state;
+        gift->needTime = 3601;
+        gift->startTime = now - 3599;
+        row->setData(gift);
+        EXPECT_TRUE(skin->visible());
+        EXPECT_EQ(row->view().timeText()->text(), c.text) << c.state;
+        EXPECT_EQ(skin->getChildByName("hasAwardSp")->visible(), c.stamp) << c.state;
+        EXPECT_EQ(row->mark()->visible(), c.mark) << c.state;
+        EXPECT_EQ(dynamic_cast<rt::Sprite*>(skin)->buttonMode(), c.hand) << c.state;
+        EXPECT_EQ(!skin->getChildByName("gaySp")->filters().empty(), c.grey) << c.state;
+        EXPECT_EQ(row->view().counting(), c.state == OnlineAwardVo::COUNTING) << c.state;
+        if (c.state == OnlineAwardVo::CLAIMABLE) {
+            std::string html = row->view().timeText()->htmlText();
+            for (char& ch : html) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_NE(html.find("00ff00"), std::string::npos) << "claimable reads green: " << html;
+        }
+    }
+
+    // From one hour on the hours show; at the gift's time the row turns
+    // claimable, names the gift it reached and claims on every tap.
+    auto reached = std::make_shared<hud::NoteLog>(std::vector<std::string>{EventConst::ONLINE_AWARD_ACTIVE_NEXT.name},
+                                                  "ReachedNotes");
+    rt::Facade::getInstance().registerMediator(reached);
+    advance(1000);
+    EXPECT_EQ(row->view().timeText()->text(), "01:00:00");
+    advance(1000);
+    EXPECT_EQ(row->view().gift()->state, OnlineAwardVo::CLAIMABLE);
+    EXPECT_FALSE(row->view().counting());
+    EXPECT_EQ(row->view().timeText()->text(), claimable);
+    EXPECT_EQ(reached->bodies(EventConst::ONLINE_AWARD_ACTIVE_NEXT), (std::vector<int32_t>{2}));
+    rt::Facade::getInstance().removeMediator("ReachedNotes");
+    row->view().tap();
+    row->view().tap();
+    EXPECT_EQ(requests(), (std::vector<Sent>{{485, Fields().intv(1)}, {485, Fields().intv(1)}}));
+    row->recycle();
+    EXPECT_FALSE(skin->visible());
 }
 
 TEST_F(ActivityBoard, TheDegreeTabClaimsATierAndLeadsFromItsRows) {

@@ -15,6 +15,7 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActivePerdayMediator.h"
@@ -132,6 +133,24 @@ TEST_F(Schedule, TheListReplyOrdersThreeGroupsAndSkipsUnknownIds) {
     feed(cut);
     EXPECT_EQ(ids(), (std::vector<int32_t>{5}));
     EXPECT_EQ(five->currentCount, 2);
+}
+
+TEST_F(Schedule, AFinishedActivityGoesLastWhateverItsStateAndEachListIsAnnounced) {
+    auto notes = std::make_shared<hud::NoteLog>(std::vector<std::string>{EventConst::ACTIVITY_COUNT_CHANGE.name},
+                                                "ScheduleNotes");
+    rt::Facade::getInstance().registerMediator(notes);
+    // 5 not joinable, 2 joinable, 3 used up though joinable, 6 joinable.
+    feed(list({{5, 0, 1, false}, {2, 0, 2, true}, {3, 4, 1, true}, {6, 1, 3, true}}));
+    EXPECT_EQ(ids(), (std::vector<int32_t>{2, 6, 5, 3}));
+    EXPECT_EQ(proxy->getActiveById(3)->state, 1);
+
+    // Built: the tab rebuilds at once.
+    build();
+    feed(list({{6, 3, 3, true}, {2, 0, 2, false}}));
+    EXPECT_EQ(ids(), (std::vector<int32_t>{2, 6}));
+    EXPECT_FALSE(page->needUpdata) << "the list was rebuilt";
+    EXPECT_EQ(notes->count(EventConst::ACTIVITY_COUNT_CHANGE), 2u);
+    rt::Facade::getInstance().removeMediator("ScheduleNotes");
 }
 
 TEST_F(Schedule, RowLooksFollowTheJoinRule) {

@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/GameConst/packet_ops/Activities.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
 #include "WireFixture.h"
 #include "rt/core/Runtime.h"
+#include "view/main/ActivityItem.h"
 
 namespace {
 
@@ -28,8 +32,16 @@ protected:
         showHud();
         proxy = rt::find<SignInRegisterProxy>();
         ASSERT_TRUE(proxy) << "registered at start";
+        notes = std::make_shared<hud::NoteLog>(
+            std::vector<std::string>{EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA.name}, "SignInNotes");
+        rt::Facade::getInstance().registerMediator(notes);
         requests();
     }
+    void TearDown() override {
+        rt::Facade::getInstance().removeMediator("SignInNotes");
+        WireTest::TearDown();
+    }
+    size_t badgeChecks() const { return notes->count(EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA); }
     void feed(uint16_t op, const Fields& body) {
         reply(op, body);
         advance(20);
@@ -54,6 +66,7 @@ protected:
         return out;
     }
     std::shared_ptr<SignInRegisterProxy> proxy;
+    std::shared_ptr<hud::NoteLog> notes;
 };
 
 struct GridCase {
@@ -131,6 +144,18 @@ TEST_F(SignIn, TheStateBuildsTheGridAndMarksOnlyItsOwnDates) {
     EXPECT_EQ(proxy->allDays.size(), 35u);
 }
 
+TEST_F(SignIn, OlderSignedDaysListedFirstLeaveTheMonthsDaysMarked) {
+    std::vector<CalendarDate> signedDays;
+    for (int d = 1; d <= 28; ++d) signedDays.push_back({2026, 8, d});   // September
+    for (int d = 1; d <= 28; ++d) signedDays.push_back({2026, 10, d});  // November, twice
+    for (int d = 1; d <= 28; ++d) signedDays.push_back({2026, 10, d});
+    signedDays.push_back({2026, 11, 3});
+    feed(SIGN_STATE, state(60, {2026, 11, 28}, signedDays, 10));
+    EXPECT_TRUE(proxy->getSignVoByDate(2026, 11, 3)->isRegister);
+    EXPECT_TRUE(proxy->getSignVoByDate(2026, 10, 30) && !proxy->getSignVoByDate(2026, 10, 30)->isRegister);
+    EXPECT_FALSE(proxy->getSignVoByDate(2026, 11, 4)->isRegister);
+}
+
 TEST_F(SignIn, TheSignRequestWritesTheDateWithItsMonthFromOne) {
     feed(SIGN_STATE, state(0, {2026, 11, 28}, {}, 10));
     rt::Facade::getInstance().send(PacketConst::SIGN_IN_S, proxy->getSignVoByDate(2026, 11, 28));
@@ -152,12 +177,17 @@ TEST_F(SignIn, TheOnlineGiftRuleCountsTheFirstGiftNotPassed) {
     // The shipped gifts need 300, 900 and 1800 seconds.
     const std::vector<GiftCase> cases = {
         {100, {0, 0, 0}, {0, -1, -1}}, {1000, {1, 0, 0}, {1, 2, 0}},
-        {100, {0, 1, 0}, {0, 1, -1}},  {2000, {0, 0, 0}, {2, 2, 2}},  // the last gift reached: no other changes
-        {300, {0, 0, 0}, {2, 0, -1}},
+        {100, {0, 1, 0}, {0, 1, -1}},  {2000, {0, 0, 0}, {2, 2, 2}},   // the last gift reached: no other changes
+        {300, {0, 0, 0}, {2, 0, -1}},  {900, {1, 0, 0}, {1, 2, 0}},    // each threshold counts as reached
+        {100, {2, 0, 0}, {0, -1, -1}},                                 // only 1 means claimed
+        {0, {1, 1, 0}, {1, 1, 0}},     {-50, {0, 0, 0}, {0, -1, -1}},  // seconds below zero reach nothing
+        {100, {0, 0, 1}, {0, -1, 1}},  {0, {1, 1, 1}, {1, 1, 1}},
     };
     for (const auto& c : cases) {
+        const size_t before = badgeChecks();
         feed(GIFTS, gifts(c.seconds, c.claimed));
         EXPECT_EQ(states(), c.states) << c.seconds;
+        EXPECT_EQ(badgeChecks(), before + 1) << "every list runs the badge check";
     }
     feed(GIFTS, gifts(100, {0, 0, 0}));
     const int64_t now = rt::Runtime::get().getTimer() / 1000;
@@ -173,6 +203,111 @@ TEST_F(SignIn, TheOnlineGiftRuleCountsTheFirstGiftNotPassed) {
     feed(GIFT_DRAW, Fields().intv(7).intv(960));
     EXPECT_EQ(states(), (std::vector<int32_t>{1, 2, 0})) << "a position past the list claims nothing";
     EXPECT_TRUE(proxy->hasClaimableGift());
+    feed(GIFT_DRAW, Fields().intv(1).intv(960));
+    EXPECT_EQ(states(), (std::vector<int32_t>{1, 1, 0})) << "the same seconds: only the claimed gift moves";
+
+    // The server's seconds rule: a reached gift that is not claimed goes back.
+    feed(GIFTS, gifts(1000, {0, 0, 0}));
+    feed(GIFT_TIME, Fields().intv(400));
+    EXPECT_EQ(states(), (std::vector<int32_t>{2, 0, -1}));
+    feed(GIFT_TIME, Fields().intv(10));
+    EXPECT_EQ(states(), (std::vector<int32_t>{0, -1, -1}));
+    EXPECT_FALSE(proxy->hasClaimableGift());
+}
+
+// The row view sends the id of the gift it reached; the tab starts the
+// gift at that position (the one after it) when it is still locked.
+struct NextCase {
+    std::vector<int32_t> before;
+    int32_t reachedId;
+    std::vector<int32_t> after;
+};
+
+TEST_F(SignIn, AReachedGiftStartsTheLockedGiftAfterIt) {
+    const std::vector<NextCase> cases = {
+        {{2, -1, -1}, 1, {2, 0, -1}},   {{1, 2, -1}, 2, {1, 2, 0}},
+        {{2, 1, -1}, 1, {2, 1, -1}},  // the next gift is claimed already
+        {{2, 2, 2}, 3, {2, 2, 2}},    // the last gift: no gift follows
+        {{2, -1, -1}, -1, {2, -1, -1}}, {{2, -1, -1}, 7, {2, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        feed(GIFTS, gifts(0, {0, 0, 0}));
+        for (size_t i = 0; i < c.before.size(); ++i) proxy->onlineAwardList[i]->state = c.before[i];
+        rt::Facade::getInstance().send(EventConst::ONLINE_AWARD_ACTIVE_NEXT, c.reachedId);
+        EXPECT_EQ(states(), c.after) << c.reachedId;
+    }
+}
+
+// The badge check follows the state, a sign-in of today and every gift
+// list; a make-up sign-in and the total leave it.
+TEST_F(SignIn, TheBadgeCheckFollowsTodaysSignInOnly) {
+    struct Case {
+        uint16_t op;
+        Fields body;
+        size_t checks;
+        const char* what;
+    };
+    // Today 5 January 2027; the grid runs from 27 December to 6 February.
+    const std::vector<Case> cases = {
+        {SIGN_STATE, state(4, {2027, 0, 5}, {{2027, 0, 2}}, 10), 1, "the state"},
+        {SIGN_IN, Fields().intv(2027).intv(1).intv(3), 0, "a make-up day"},
+        {SIGN_IN, Fields().intv(2027).intv(2).intv(5), 0, "the same day of another month"},
+        {SIGN_IN, Fields().intv(2026).intv(12).intv(27), 0, "a day of the year before"},
+        {SIGN_TOTAL, Fields().intv(6), 0, "the total"},
+        {SIGN_IN, Fields().intv(2027).intv(1).intv(5), 1, "today"},
+    };
+    for (const auto& c : cases) {
+        const size_t before = badgeChecks();
+        feed(c.op, c.body);
+        EXPECT_EQ(badgeChecks() - before, c.checks) << c.what;
+    }
+    for (const CalendarDate& d : {CalendarDate{2027, 0, 3}, {2027, 1, 5}, {2026, 11, 27}, {2027, 0, 5}})
+        EXPECT_TRUE(proxy->getSignVoByDate(d.year, d.month, d.date)->isRegister) << d.month << "/" << d.date;
+    EXPECT_EQ(proxy->totalRegister, 6) << "a sign-in reply leaves the total to the server's";
+}
+
+// The hero gifts: op 1075 makes one claimable, op 1076 takes one; with the
+// first-recharge award taken and all three claimable and taken, the HUD's
+// first-recharge button leaves for good.
+TEST_F(SignIn, TheLastHeroGiftTakenClosesTheFirstRechargeButton) {
+    struct Case {
+        bool firstRechargeTaken;
+        std::vector<int> flags;  // hasGain1, canGain1, hasGain2, canGain2, hasGain3, canGain3
+        int32_t taken;           // the index op 1076 names
+        bool closed;
+    };
+    const std::vector<Case> cases = {
+        {true, {1, 1, 1, 1, 0, 1}, 2, true},  {false, {1, 1, 1, 1, 0, 1}, 2, false},
+        {true, {1, 1, 1, 0, 0, 1}, 2, false},  // gift 2 taken but never claimable
+        {true, {1, 1, 0, 1, 1, 1}, 0, false},  // gift 2 still to take
+        {true, {1, 1, 1, 1, 0, 1}, 3, false}, {true, {1, 1, 1, 1, 0, 1}, -1, false},
+    };
+    auto vip = rt::find<VipProxy>();
+    auto& button = hud()->firstRechargeBtn;
+    ASSERT_TRUE(vip && button);
+    for (const auto& c : cases) {
+        vip->hasGainFirstRechargAward = c.firstRechargeTaken;
+        bool* flags[] = {&proxy->hasGain1, &proxy->canGain1, &proxy->hasGain2,
+                         &proxy->canGain2, &proxy->hasGain3, &proxy->canGain3};
+        for (size_t i = 0; i < 6; ++i) *flags[i] = c.flags[i] != 0;
+        button->setVisible(true);
+        button->isOpen = true;
+        feed(1076, Fields().intv(c.taken));
+        EXPECT_EQ(!button->visible(), c.closed) << c.taken;
+        EXPECT_EQ(!button->isOpen, c.closed) << c.taken;
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(*flags[i], c.flags[i] != 0 || (i % 2 == 0 && int32_t(i / 2) == c.taken))
+                << c.taken << " flag " << i;
+    }
+
+    proxy->canGain2 = false;
+    feed(1075, Fields().intv(1));
+    EXPECT_TRUE(proxy->canGain2);
+    proxy->canGain1 = proxy->canGain3 = false;
+    feed(1075, Fields().intv(3));
+    feed(1075, Fields().intv(-1));
+    EXPECT_FALSE(proxy->canGain1 || proxy->canGain3) << "no gift of that index";
+    EXPECT_TRUE(requests().empty());
 }
 
 TEST_F(SignIn, AGiftListBeyondTheTableEndsAtTheFirstUnknownGift) {

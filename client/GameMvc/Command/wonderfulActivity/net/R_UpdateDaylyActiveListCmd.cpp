@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActivePerdayMediator.h"
 #include "GameMvc/Proxy/wonderfulActivity/ActivePerdayProxy.h"
@@ -25,6 +26,7 @@ void R_UpdateDaylyActiveListCmd::read(RecvPacket& packet) {
         page->needUpdata = true;
         if (page->hasComponent()) page->updataList();
     }
+    send(EventConst::ACTIVITY_COUNT_CHANGE);
 }
 
 GAME_COMMAND(R_UpdateDaylyActiveListCmd)

@@ -1,5 +1,6 @@
 #include "GameMvc/Command/wonderfulActivity/net/SignInCommands.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Activities.h"
@@ -13,6 +14,9 @@
 #include "xmlUtils/ActiveOnlineGiftXmlUtild.h"
 
 namespace {
+
+// The days of three months at most.
+constexpr size_t MAX_GRID_MONTHS_DAYS = 3 * 31;
 
 CalendarDate readDate(RecvPacket& packet) {
     CalendarDate d;
@@ -63,11 +67,17 @@ void R_SignInInfoInitCmd::read(RecvPacket& packet) {
     const int32_t total = packet.readInt();
     const CalendarDate today = readDate(packet);
     const int32_t n = packet.readInt();
+    // Only dates of the grid count: today's month and the days of the
+    // months on either side that pad it to whole weeks. The server may list
+    // older days first, so the list is filtered, not cut.
+    const int64_t month = int64_t(today.year) * 12 + today.month;
     std::vector<CalendarDate> signedDays;
     for (int32_t i = 0; i < n; ++i) {
         const CalendarDate d = readDate(packet);
-        // Only dates of the grid count; the grid holds at most 42.
-        if (signedDays.size() < 42) signedDays.push_back(d);
+        const int64_t away = int64_t(d.year) * 12 + d.month - month;
+        if (away >= -1 && away <= 1 && signedDays.size() < MAX_GRID_MONTHS_DAYS &&
+            std::find(signedDays.begin(), signedDays.end(), d) == signedDays.end())
+            signedDays.push_back(d);
     }
     const int32_t price = packet.readInt();
     auto proxy = rt::find<SignInRegisterProxy>();
