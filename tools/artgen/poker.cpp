@@ -127,20 +127,20 @@ std::string library() {
     for (int s = 1; s <= 4; ++s)
         x += "  <picture class=\"suit" + std::to_string(s) + "\" src=\"pokerSwf/suit" + std::to_string(s) + ".p\"/>\n";
     x += "  <sprite class=\"PokerSkin\">\n"
-         "    <roundRect width=\"760\" height=\"440\" corner=\"12\" fill=\"" +
+         "    <roundRect y=\"30\" width=\"760\" height=\"400\" corner=\"12\" fill=\"" +
          colour(kNavy) + "\" line=\"" + colour(kGold) +
          "\" lineWidth=\"2\"/>\n"
-         "    <sprite name=\"tabBar2\" x=\"16\" y=\"8\">\n";
+         "    <sprite name=\"tabBar2\" x=\"16\" y=\"40\">\n";
     for (int i = 0; i < 4; ++i) x += suitTab(i);
     x += "    </sprite>\n"
-         "    <sprite name=\"list\" x=\"10\" y=\"50\">\n"
-         "      <sprite name=\"boarder\"><rect width=\"610\" height=\"380\" fill=\"#000000\" "
+         "    <sprite name=\"list\" x=\"10\" y=\"82\">\n"
+         "      <sprite name=\"boarder\"><rect width=\"610\" height=\"340\" fill=\"#000000\" "
          "fillAlpha=\"0\"/></sprite>\n"
-         "      <sprite name=\"scrollBar\" x=\"616\"><sprite name=\"track\"><rect width=\"6\" height=\"380\" "
+         "      <sprite name=\"scrollBar\" x=\"616\"><sprite name=\"track\"><rect width=\"6\" height=\"340\" "
          "fill=\"#3a4a6a\"/></sprite><sprite name=\"thumb\"><rect width=\"6\" height=\"60\" "
          "fill=\"#a0b0d0\"/></sprite></sprite>\n"
          "    </sprite>\n"
-         "    <clip name=\"allMC\" x=\"646\" y=\"50\" autoPlay=\"false\" buttonMode=\"true\">\n"
+         "    <clip name=\"allMC\" x=\"646\" y=\"82\" autoPlay=\"false\" buttonMode=\"true\">\n"
          "      <frame><shape><roundRect width=\"100\" height=\"236\" corner=\"10\" fill=\"#2a3450\" "
          "line=\"#8a7a50\"/></shape></frame>\n"
          "      <frame><shape><roundRect width=\"100\" height=\"236\" corner=\"10\" fill=\"#3a4870\" "
@@ -150,8 +150,8 @@ std::string library() {
              "\" autoPlay=\"false\"><frame><bitmap picture=\"suit" + std::to_string(s) +
              "\" alpha=\"0.3\"/></frame><frame><bitmap picture=\"suit" + std::to_string(s) + "\"/></frame></clip>\n";
     x += "    </clip>\n"
-         "    <sprite name=\"allRewardBoard\" x=\"10\" y=\"50\">\n"
-         "      <roundRect width=\"620\" height=\"380\" corner=\"10\" fill=\"#222a40\" line=\"#8a7a50\"/>\n"
+         "    <sprite name=\"allRewardBoard\" x=\"10\" y=\"82\">\n"
+         "      <roundRect width=\"620\" height=\"340\" corner=\"10\" fill=\"#222a40\" line=\"#8a7a50\"/>\n"
          "      <clip name=\"effect\" x=\"310\" y=\"150\" autoPlay=\"false\">\n"
          "        <frame label=\"first\"><shape><circle radius=\"70\" fill=\"#3a3a3a\" line=\"#8a8a8a\" "
          "lineWidth=\"3\"/></shape></frame>\n"
@@ -162,7 +162,7 @@ std::string library() {
          "      </clip>\n      " +
          text("descText", 110, 250, 400, 24, 14) + "\n" + skinButton("getAllBtn", 250, 300, 120, 40, "领取", 0x7a4a1a) +
          "    </sprite>\n"
-         "    <sprite name=\"guideMc\" x=\"20\" y=\"50\"><rect width=\"135\" height=\"177\" fill=\"#000000\" "
+         "    <sprite name=\"guideMc\" x=\"20\" y=\"82\"><rect width=\"135\" height=\"177\" fill=\"#000000\" "
          "fillAlpha=\"0\"/></sprite>\n"
          "  </sprite>\n";
     x += kingButton("usedBigKingSkin", "大王", "#a02828") + kingButton("usedSmallKingSkin", "小王", "#284a8a");
