@@ -193,6 +193,9 @@ void junkArt(const std::filesystem::path& res);
 void resourceBattleArt(const std::filesystem::path& res);
 // lifeisland.cpp: the life island map board (skins/lifeislandswf.xml).
 void lifeIslandArt(const std::filesystem::path& res);
+// poker.cpp: the card album's library (skins/pokerSwf.xml), its card sheets
+// and suit emblems.
+void pokerArt(const std::filesystem::path& res);
 
 // killaction.cpp: the kill action's library (skins/killActionSwf.xml), its
 // tip glyphs and the boss heads (assets/image/bosshead/).

@@ -59,6 +59,7 @@
 //   resourcebattle.cpp        the resource battle's glyphs and site pictures
 //   junk.cpp                  the junk yard's panel, card sheet and digits
 //   lifeisland.cpp            the life island map board
+//   poker.cpp                 the card album's board, card sheets and emblems
 //   corpsrooms.cpp            the corps battle's rooms and the slow and blind
 //                             cross-fire clips
 //   chat.cpp                  the chat board
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
     junkArt(res);
     killActionArt(res);
     lifeIslandArt(res);
+    pokerArt(res);
     corpsRoomArt(res);
     noticesArt(res);
     chatArt(res);

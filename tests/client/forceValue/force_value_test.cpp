@@ -402,8 +402,8 @@ TEST_F(ForceValue, TapsJumpToTheBoardThatRaisesTheCategory) {
         if (c.placed) EXPECT_EQ(shows[0].y, std::optional<double>((480 - 445) / 2));
         else EXPECT_FALSE(shows[0].y);
     }
-    EXPECT_TRUE(trace.contains("SHOW_UI: the board CollectionPokerMediator is not in the client yet"))
-        << "the card album opens nothing and says so";
+    EXPECT_FALSE(trace.contains("SHOW_UI: the board CollectionPokerMediator is not in the client yet"))
+        << "the card album is a board of the client";
     board->quickOpen(8);
     board->quickOpen(99);
     EXPECT_TRUE(screens->bodies(EventConst::SHOW_UI).empty()) << "outside the table: nothing";
