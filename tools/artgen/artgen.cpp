@@ -58,6 +58,7 @@
 //                             and digits
 //   resourcebattle.cpp        the resource battle's glyphs and site pictures
 //   junk.cpp                  the junk yard's panel, card sheet and digits
+//   crossfire.cpp             the cross-fire panel, turn-end clip and digits
 //   lifeisland.cpp            the life island map board
 //   corpsrooms.cpp            the corps battle's rooms and the slow and blind
 //                             cross-fire clips
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     jackalArt(res);
     resourceBattleArt(res);
     junkArt(res);
+    crossFireArt(res);
     killActionArt(res);
     lifeIslandArt(res);
     corpsRoomArt(res);
