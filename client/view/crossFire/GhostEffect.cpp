@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "GameLogic/ClassReset.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/Sprite.h"
@@ -87,3 +88,5 @@ void GhostEffect::tick() {
         role->setVisible(shown);
     }
 }
+
+GAME_CLASS_RESET(GhostEffect, Game) { GhostEffect::reset(); }

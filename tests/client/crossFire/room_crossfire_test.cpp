@@ -499,7 +499,7 @@ TEST_F(RoomCrossFireTrap, TheShippedTrapsBuild) {
 
 // The trail fades once per listed role and tick; taking one role off
 // clears the picture.
-TEST(GhostTrail, FadesPerRoleAndClearsOnRemoval) {
+TEST_F(RoomCrossFire, TheGhostTrailFadesPerRoleAndClearsOnRemoval) {
     GhostEffect::reset();
     auto& ghost = GhostEffect::instance();
     auto layer = rt::make<rt::Sprite>();
@@ -512,7 +512,7 @@ TEST(GhostTrail, FadesPerRoleAndClearsOnRemoval) {
     auto& pixels = *ghost.bitmapData();
     pixels.setPixel32(5, 5, 0xffffffff);
     ghost.start();
-    rt::Runtime::get().advance(45);  // one 30 ms tick
+    advance(45);  // one 30 ms tick
     EXPECT_EQ(pixels.getPixel32(5, 5) >> 24, uint32_t(uint32_t(255 * 0.85) * 0.85)) << "two roles, two fades";
     ghost.removeEffect(a.get());
     EXPECT_EQ(ghost.roleCount(), 1u);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "rt/core/Trace.h"
@@ -55,3 +56,5 @@ void CrossFireTurnEnd::play(int32_t passTurn) {
     main->addEffect(player);
     player->play("", 1);
 }
+
+GAME_CLASS_RESET(CrossFireTurnEnd, Game) { current.reset(); }
