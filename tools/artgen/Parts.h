@@ -187,6 +187,9 @@ void arenaArt(const std::filesystem::path& res);
 // junk.cpp: the junk yard's panel library (skins/junkSwf.xml with its card
 // sheet, pool digits and gold bar).
 void junkArt(const std::filesystem::path& res);
+// crossfire.cpp: the cross-fire panel library (skins/crossfireSwf.xml with
+// its turn-end clip and digits).
+void crossFireArt(const std::filesystem::path& res);
 
 // resourcebattle.cpp: the resource battle's countdown glyphs
 // (skins/resourceBattleSwf/) and site pictures (assets/image/resourcebattle/).

@@ -58,6 +58,7 @@
 //                             and digits
 //   resourcebattle.cpp        the resource battle's glyphs and site pictures
 //   junk.cpp                  the junk yard's panel, card sheet and digits
+//   crossfire.cpp             the cross-fire panel, turn-end clip and digits
 //   lifeisland.cpp            the life island map board
 //   poker.cpp                 the card album's board, card sheets and emblems
 //   corpsrooms.cpp            the corps battle's rooms and the slow and blind
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
     jackalArt(res);
     resourceBattleArt(res);
     junkArt(res);
+    crossFireArt(res);
     killActionArt(res);
     lifeIslandArt(res);
     pokerArt(res);

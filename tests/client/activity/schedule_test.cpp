@@ -355,6 +355,7 @@ TEST_F(Schedule, TheCrossFireBoardIsAskedAboutFirst) {
     build();
     auto crossFire = std::make_shared<FakeCrossFire>("CrossFireMediator");
     crossFire->initUI(rt::make<rt::Sprite>());
+    rt::Facade::getInstance().removeMediator("CrossFireMediator");  // the registered panel makes way
     rt::Facade::getInstance().registerMediator(crossFire);
     stage->addChild(crossFire->viewComponent());
     ASSERT_TRUE(crossFire->isStage());

@@ -1,18 +1,26 @@
 // The cross-fire buffs of the room scene on the manual clock with a seeded
 // random source: the buff table, the blind countdown, the random walking,
-// the own buff kept across rooms, the end of a buff (with the auto run on)
-// and the trap hit reader of op 686.
+// the own buff kept across rooms, the end of a buff (with the auto run on),
+// the trap hit reader of op 686 (its two flags for the own player) and the
+// panel's leave from a room.
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameMvc/Command/crossFire/CrossFireWalkCmds.h"
 #include "GameMvc/Command/crossFire/R_CrossFireAttackedCmd.h"
+#include "GameMvc/Mediator/crossFire/CrossFireMediator.h"
+#include "GameMvc/Mediator/crossFire/CrossFireRoomMode.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "RoomFixture.h"
 #include "VO/PlayerVO.h"
+#include "VO/newSence/DoorVO.h"
 #include "rt/core/Runtime.h"
+#include "rt/display/BitmapData.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
+#include "view/crossFire/GhostEffect.h"
+#include "view/crossFire/Magic.h"
 #include "view/newScene/Role.h"
+#include "xmlUtils/GameConfigUtild.h"
 
 namespace scenestest {
 namespace {
@@ -247,6 +255,275 @@ TEST_F(RoomCrossFire, TheHitReaderAppliesAndEndsBuffs) {
     EXPECT_FALSE(p->roleStatesInCF[0]) << "the flags disagree: no buff";
     reply(686, PacketBytes().text("p1").boolean(true).boolean(true).boolean(true).i32(6));  // short
     EXPECT_FALSE(p->roleStatesInCF[0]);
+}
+
+// The hit reader's two flags for the own player: the effect lands when they
+// agree, the notice is tip1 exactly when the second is set.
+TEST_F(RoomCrossFire, TheHitFlagsForTheOwnPlayer) {
+    enter();
+    auto magic = GameConfigUtild::getMagicVO(2);
+    ASSERT_TRUE(magic);
+    struct Case {
+        bool a, b, applied;
+        std::string tip;
+    } cases[] = {{true, true, true, magic->tip1},
+                 {true, false, false, magic->tip2},
+                 {false, true, false, magic->tip1},
+                 {false, false, true, magic->tip2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + std::to_string(c.b));
+        recorder->notes.clear();
+        reply(686, PacketBytes().text("own").boolean(true).boolean(c.a).boolean(c.b).i32(2).i8(4));
+        EXPECT_EQ(recorder->bodies(EventConst::SYSTEM_MESSAGE_ADD), std::vector<std::string>{c.tip});
+        EXPECT_EQ(room->myRole->colorTransform().blueMultiplier == 3, c.applied);
+        EXPECT_EQ(crossFire->buffID, c.applied ? 2 : -1);
+        room->removeRolebuff("own");
+    }
+    // Another player's hit floats nothing; an id the settings do not list
+    // still reaches the scene, without a notice.
+    auto p = other("p1");
+    recorder->notes.clear();
+    reply(686, PacketBytes().text("p1").boolean(true).boolean(true).boolean(true).i32(2).i8(4));
+    reply(686, PacketBytes().text("own").boolean(true).boolean(true).boolean(true).i32(6).i8(4));
+    EXPECT_TRUE(recorder->bodies(EventConst::SYSTEM_MESSAGE_ADD).empty());
+    EXPECT_EQ(p->colorTransform().blueMultiplier, 3);
+    EXPECT_TRUE(room->myRole->roleStatesInCF[0]);
+}
+
+// The seconds are a signed byte: a negative duration counts nothing.
+TEST_F(RoomCrossFire, TheHitSecondsAreSigned) {
+    enter();
+    reply(686, PacketBytes().text("own").boolean(true).boolean(true).boolean(true).i32(5).i8(-1));
+    ASSERT_TRUE(room->blindClip);
+    EXPECT_EQ(countdown(), "0");
+    EXPECT_FALSE(room->cfInterval.running());
+}
+
+class RoomCrossFirePanel : public RoomCrossFire {
+protected:
+    void SetUp() override {
+        RoomCrossFire::SetUp();
+        auto lib = rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/crossfireSwf.xml");
+        ASSERT_TRUE(lib);
+        rt::registerSkinLibrary("crossfireSwf", lib);
+        panel = std::make_shared<CrossFireMediator>();
+        rt::Facade::getInstance().registerMediator(panel);
+        panel->initUI(rt::createSkin("crossfireSwf", "CrossFireSkin"));
+        ASSERT_TRUE(panel->viewComponent());
+    }
+    void TearDown() override {
+        rt::Facade::getInstance().removeMediator(CrossFireMediator::NAME);
+        RoomCrossFire::TearDown();
+    }
+    void showPanel() {
+        if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(panel->viewComponent()))
+            if (!box->stage()) stage->addChild(box);
+    }
+    std::shared_ptr<CrossFireMediator> panel;
+};
+
+TEST_F(RoomCrossFirePanel, TheCloseInsideTheRoomLeavesIt) {
+    enter();
+    showPanel();
+    crossFire->buffID = 2;
+    recorder->notes.clear();
+    panel->closeHandler();
+    EXPECT_EQ(recorder->count(EventConst::QUIT_FB_OUT_EVENT), 1u);
+    EXPECT_EQ(recorder->count(EventConst::CROSS_FIRE_AUTO_RUN_STOP), 1u);
+    EXPECT_EQ(recorder->bodies(EventConst::HIDE_UI), std::vector<std::string>{CrossFireMediator::NAME});
+    EXPECT_EQ(crossFire->buffID, -1);
+}
+
+// A room of another type built while the panel shows ends the event and
+// keeps the new room: no leave, the scene stays in the room it builds.
+TEST_F(RoomCrossFirePanel, ARoomOfAnotherTypeEndsTheEventAndStays) {
+    enter();
+    showPanel();
+    recorder->notes.clear();
+    requests();
+    rt::Facade::getInstance().send(EventConst::FB_RES_LOADED);
+    EXPECT_EQ(recorder->count(EventConst::CROSS_FIRE_AUTO_RUN_STOP), 0u) << "a cross-fire room keeps the panel";
+
+    auto junk = roomOf(921, RoomVO::JUNK);
+    state->allRooms = {junk};
+    state->room = junk;
+    enterRoom(2000, junk);
+    room->setInScene(true);
+    rt::Facade::getInstance().send(EventConst::FB_RES_LOADED);  // as the room builder sends it
+    EXPECT_EQ(recorder->count(EventConst::CROSS_FIRE_AUTO_RUN_STOP), 1u);
+    EXPECT_EQ(recorder->bodies(EventConst::HIDE_UI).size(), 1u);
+    EXPECT_EQ(recorder->count(EventConst::QUIT_FB_OUT_EVENT), 0u);
+    EXPECT_TRUE(requests().empty()) << "no exit request";
+    EXPECT_EQ(room->roomVo, junk);
+    EXPECT_TRUE(room->inScene());
+}
+
+// Trap clips of three kinds: 9 and 13 with a hit area of 40 x 40 at
+// (-20, -20), 11 without one.
+const char* kTrapClips = R"(<?xml version="1.0" encoding="utf-8"?>
+<skins name="traps" version="1">
+  <clip class="Crossfire_9" totalFrames="3">
+    <shape name="mine"><circle radius="16" fill="#806040"/></shape>
+    <shape name="hitArea_mc" x="-20" y="-20"><rect width="40" height="40" fill="#ff0000"/></shape>
+  </clip>
+  <clip class="Crossfire_13" totalFrames="2">
+    <shape name="ghost"><circle radius="16" fill="#c0c0ff"/></shape>
+    <shape name="hitArea_mc" x="-20" y="-20"><rect width="40" height="40" fill="#ff0000"/></shape>
+  </clip>
+  <clip class="Crossfire_11" totalFrames="2">
+    <shape name="box"><rect width="30" height="30" fill="#40a040"/></shape>
+  </clip>
+</skins>)";
+
+class RoomCrossFireTrap : public RoomCrossFire {
+protected:
+    void SetUp() override {
+        RoomCrossFire::SetUp();
+        auto lib = rt::SkinLibrary::parse(kTrapClips, ".");
+        ASSERT_TRUE(lib);
+        for (const char* group : {"crossfire_9", "crossfire_11", "crossfire_13"}) rt::registerSkinLibrary(group, lib);
+    }
+    // The room of the enter() with that trap, its first door at doorX.
+    std::shared_ptr<Magic> placed(int32_t kind, double doorX = 1500) {
+        auto vo = std::make_shared<MagicVO>();
+        vo->type = kind;
+        vo->x = 300;
+        vo->y = 300;
+        auto door = std::make_shared<DoorVO>();
+        door->x = int32_t(doorX);
+        auto r = roomOf(920, 20);
+        r->roleX = 700;
+        r->roleY = 300;
+        r->doors = {door};
+        state->allRooms = {r};
+        state->room = r;
+        enterRoom(2000, r);
+        room->createMyRole(r);
+        room->setInScene(true);
+        crossFire->magicVO = vo;  // after the clearing of the room before
+        room->createMagic();
+        auto* mode = dynamic_cast<CrossFireRoomMode*>(&room->mode());
+        return mode ? mode->magic() : nullptr;
+    }
+    size_t hits() {
+        size_t n = 0;
+        for (const auto& f : requests())
+            if (f.op == 686) ++n;
+        return n;
+    }
+};
+
+TEST_F(RoomCrossFireTrap, KindNineStandsStillAndGoesOffOnceAfterItsSecondFrame) {
+    auto magic = placed(9);
+    ASSERT_TRUE(magic && magic->built());
+    EXPECT_EQ(magic->parent(), room->roleContainer().get());
+    EXPECT_EQ(magic->x(), 300);
+    EXPECT_EQ(magic->scaleX(), 1);
+    ASSERT_TRUE(magic->hitArea_mc());
+    EXPECT_FALSE(magic->hitArea_mc()->visible());
+    advance(200);
+    EXPECT_EQ(magic->currentFrame(), 1) << "it waits on frame 1";
+    EXPECT_FALSE(magic->mouseEnabled());
+    requests();
+    room->myRole->setPosition(310, 290);
+    advance(40);  // one turn of the room loop
+    EXPECT_TRUE(magic->isCheckingCollision);
+    EXPECT_EQ(magic->currentFrame(), 2);
+    const size_t atOnce = hits();
+    advance(100);
+    EXPECT_EQ(atOnce + hits(), 1u) << "op 686 once, 50 ms after frame 2";
+    EXPECT_EQ(atOnce, 0u);
+    room->myRole->setPosition(700, 300);
+    advance(100);
+    room->myRole->setPosition(300, 300);
+    advance(100);
+    EXPECT_EQ(hits(), 0u) << "the item goes off once";
+}
+
+TEST_F(RoomCrossFireTrap, PlacementByKind) {
+    auto ghost = placed(13, 500);
+    ASSERT_TRUE(ghost);
+    EXPECT_EQ(ghost->scaleX(), -1) << "the first door lies left of 800";
+    ghost = placed(13, 900);
+    ASSERT_TRUE(ghost);
+    EXPECT_EQ(ghost->scaleX(), 1);
+    auto box = placed(11);
+    ASSERT_TRUE(box && box->built());
+    EXPECT_TRUE(box->mouseEnabled()) << "kind 11 takes taps";
+    EXPECT_FALSE(box->hitArea_mc());
+    requests();
+    room->myRole->setPosition(310, 310);
+    advance(100);
+    EXPECT_EQ(hits(), 0u) << "without a hit area walking sets nothing off";
+    // The teardown takes the item and the record away.
+    room->mode().cleared(*room);
+    EXPECT_FALSE(box->parent());
+    EXPECT_FALSE(box->magicVO());
+    EXPECT_FALSE(crossFire->magicVO);
+}
+
+TEST_F(RoomCrossFireTrap, TheSameRecordTwiceBuildsNothingMore) {
+    auto magic = placed(9);
+    ASSERT_TRUE(magic && magic->built());
+    const auto clip = magic->clip();
+    magic->setMagicVO(magic->magicVO());
+    magic->setMagicVO(nullptr);
+    EXPECT_EQ(magic->clip(), clip);
+    EXPECT_TRUE(magic->magicVO());
+    // A kind without a loader shows nothing, with one line.
+    auto none = std::make_shared<Magic>();
+    auto vo = std::make_shared<MagicVO>();
+    vo->type = 77;
+    none->setMagicVO(vo);
+    EXPECT_FALSE(none->built());
+}
+
+// The shipped trap items of the settings' kinds, as their loaders register
+// them: each builds with a hidden hit area; kind 3 waits on frame 1.
+TEST_F(RoomCrossFireTrap, TheShippedTrapsBuild) {
+    const std::string folder = std::string(GAME_SOURCE_DIR) + "/res/assets/swf/crossfire/";
+    for (int kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        const std::string group = "crossfire_" + std::to_string(kind);
+        auto lib = rt::SkinLibrary::load(folder + group + ".xml");
+        ASSERT_TRUE(lib);
+        rt::registerSkinLibrary(group, lib);
+        auto magic = placed(kind);
+        ASSERT_TRUE(magic && magic->built());
+        ASSERT_TRUE(magic->hitArea_mc());
+        EXPECT_FALSE(magic->hitArea_mc()->visible());
+        advance(200);
+        EXPECT_EQ(magic->currentFrame() == 1, kind == 3);
+    }
+}
+
+// The trail fades once per listed role and tick; taking one role off
+// clears the picture.
+TEST_F(RoomCrossFire, TheGhostTrailFadesPerRoleAndClearsOnRemoval) {
+    GhostEffect::reset();
+    auto& ghost = GhostEffect::instance();
+    auto layer = rt::make<rt::Sprite>();
+    auto a = rt::make<rt::Sprite>(), b = rt::make<rt::Sprite>();
+    ghost.register_(a, *layer);
+    ghost.register_(a, *layer);
+    ghost.register_(b, *layer);
+    EXPECT_EQ(ghost.roleCount(), 2u);
+    EXPECT_EQ(ghost.sprite()->parent(), layer.get());
+    auto& pixels = *ghost.bitmapData();
+    pixels.setPixel32(5, 5, 0xffffffff);
+    ghost.start();
+    advance(45);  // one 30 ms tick
+    EXPECT_EQ(pixels.getPixel32(5, 5) >> 24, uint32_t(uint32_t(255 * 0.85) * 0.85)) << "two roles, two fades";
+    ghost.removeEffect(a.get());
+    EXPECT_EQ(ghost.roleCount(), 1u);
+    EXPECT_EQ(pixels.getPixel32(5, 5), 0u);
+    pixels.setPixel32(5, 5, 0xffffffff);
+    ghost.removeEffect(a.get());
+    EXPECT_NE(pixels.getPixel32(5, 5), 0u) << "a role not listed clears nothing";
+    ghost.destory();
+    EXPECT_EQ(ghost.roleCount(), 0u);
+    EXPECT_FALSE(ghost.running());
+    GhostEffect::reset();
 }
 
 }  // namespace

@@ -18,15 +18,17 @@ void R_CrossFireAttackedCmd::read(RecvPacket& packet) {
         first = packet.readBoolean();
         second = packet.readBoolean();
         magicId = packet.readInt();
-        seconds = packet.readUnsignedByte();
+        seconds = packet.readByte();
     }
     auto scene = rt::find<FbSceneMediator>();
     if (!scene || !scene->inScene()) return;
     if (!applied) return scene->removeRolebuff(key);
     auto generals = rt::find<GeneralInfosProxy>();
     const bool own = generals && generals->selfGeneral() && generals->selfGeneral()->index2 == key;
+    // The effect lands when the two flags agree; the own player reads tip1
+    // exactly when the second flag is set.
     if (auto magic = GameConfigUtild::getMagicVO(magicId); magic && own) {
-        const std::string& tip = first ? magic->tip1 : magic->tip2;
+        const std::string& tip = second ? magic->tip1 : magic->tip2;
         if (!tip.empty()) send(EventConst::SYSTEM_MESSAGE_ADD, tip);
     }
     if (first == second) scene->attacked(key, magicId, seconds);

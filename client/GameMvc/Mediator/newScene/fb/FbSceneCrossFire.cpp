@@ -129,13 +129,13 @@ void FbSceneMediator::addRoleBuff(Role& role, int32_t magicID, int32_t lastTime)
         }
         break;
     case 13:
-        // The ghost trail of the cross-fire mode is not drawn: the actor is
-        // fast and hidden.
+        // Fast and hidden; the mode draws the ghost trail.
         role.speed = Role::SPEED * 1.5;
         role.setVisible(false);
         break;
     default: break;
     }
+    mode().trapEffect(*this, role, magicID);
 }
 
 void FbSceneMediator::moveRandom() {
@@ -171,6 +171,7 @@ void FbSceneMediator::removeRolebuff(const std::string& index2) {
     if (own) clearCrossFire();
     role->removeBuffEffect();
     role->removeBlack();
+    mode().trapEffectsEnded(*this, *role);
     if (role->role()) role->role()->buffId = -1;
 }
 

@@ -476,6 +476,9 @@ public:
     void moveRandom();
     // The cross-fire timer and the blind cover go; the room is cleared.
     void clearCrossFire();
+    // The mode's trap item: placed by the room builder, tested each frame.
+    void createMagic() override { mode().createMagic(*this); }
+    void crossFireTest() override { mode().trapTest(*this); }
     static constexpr int CF_RANDOM_WALKS = 20, CF_STEP_MS = 1000, CF_BLACK_MS = 50000;
     static constexpr const char* CF_SLOW_LIBRARY = "crossfire_4";
     static constexpr const char* CF_SLOW_CLIP = "Crossfire_4_Buff";

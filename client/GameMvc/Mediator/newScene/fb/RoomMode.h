@@ -11,6 +11,7 @@
 //
 // The build indexes that line like the other class factories
 // (cmake/ScanClassFactories.cmake).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +67,15 @@ public:
 
     // ---- the room builder has built the room (its last step)
     virtual void built(FbSceneMediator&) {}
+
+    // ---- the mode's trap item
+    // The room builder places the item (after the treasures).
+    virtual void createMagic(FbSceneMediator&) {}
+    // Each display frame outside a fight: the own role against the item.
+    virtual void trapTest(FbSceneMediator&) {}
+    // A trap effect lands on a figure, and a figure's effects end.
+    virtual void trapEffect(FbSceneMediator&, Role&, int32_t /*effect*/) {}
+    virtual void trapEffectsEnded(FbSceneMediator&, Role&) {}
 };
 
 namespace roommodes {
