@@ -5,6 +5,7 @@
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/Command/task/TaskVipGate.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
@@ -38,19 +39,10 @@ void S_ArenaFightCmd::run(const int32_t& rank) {
         return;
     }
     const int32_t price = proxy->challengeGold;
-    RechargeAlertRequest gold;
-    gold.needed = price;
-    gold.message = StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", std::to_string(price));
-    gold.action = [price, rank] {
-        AlertOptions ask;
-        ask.desc = StringTool::replace(ClientText::get(TEXT_ASK_PRICE), "{x}", std::to_string(price));
-        ask.isMask = true;
-        ask.hasNoBtn = true;
-        ask.targetBtn = PRICE_KEY;
-        ask.yesFun = [rank] { sendFight(rank); };
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);
-    };
-    send(EventConst::SHOW_RECHARGE_ALERT, gold);
+    const std::string priceText = std::to_string(price);
+    TaskVipGate::payAndConfirm(price, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", priceText),
+                               StringTool::replace(ClientText::get(TEXT_ASK_PRICE), "{x}", priceText), PRICE_KEY_INDEX,
+                               [rank] { sendFight(rank); });
 }
 
 GAME_CLASS_FACTORIES(ArenaRequests) {

@@ -10,6 +10,8 @@
 //   "ARENA_REWARD_CW_DRAW_S" (op 437, the win-streak reward): empty;
 //   "ARENA_BATTLEREPORT_WATCH_S" with a report id (op 440, the replay): int
 //     id; the fight screen plays the reply.
+#include <cstddef>
+
 #include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/Command/RequestCommand.h"
@@ -17,7 +19,7 @@
 class S_ArenaFightCmd : public RequestCommand<PacketConst::ARENA_FIGHT_S> {
 public:
     static constexpr uint32_t TEXT_SWEEPING = 6021, TEXT_GOLD_SHORT = 21001, TEXT_ASK_PRICE = 4857;
-    static constexpr int32_t PRICE_KEY = 22;
+    static constexpr size_t PRICE_KEY_INDEX = 21;  // GameConst::ALERT_NOT_POINT_INDEX[21]: key 22
 
 protected:
     void run(const int32_t& rank) override;

@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Command/task/TaskVipGate.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
@@ -46,19 +47,10 @@ void S_LifeIslandEnterCmd::run(const int32_t& id) {
         enter(id);
         return;
     }
-    RechargeAlertRequest gold;
-    gold.needed = price;
-    gold.message = StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", std::to_string(price));
-    gold.action = [id, price] {
-        AlertOptions ask;
-        ask.desc = StringTool::replace(ClientText::get(TEXT_ASK_PAID), "{x}", std::to_string(price));
-        ask.isMask = true;
-        ask.hasNoBtn = true;
-        ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[NO_REMINDER_INDEX];
-        ask.yesFun = [id] { enter(id); };
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);
-    };
-    send(EventConst::SHOW_RECHARGE_ALERT, gold);
+    const std::string priceText = std::to_string(price);
+    TaskVipGate::payAndConfirm(price, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", priceText),
+                               StringTool::replace(ClientText::get(TEXT_ASK_PAID), "{x}", priceText), NO_REMINDER_INDEX,
+                               [id] { enter(id); });
 }
 
 GAME_COMMAND(S_LifeIslandEnterCmd)
