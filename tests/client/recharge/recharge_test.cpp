@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ActiveScene.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
@@ -26,8 +25,8 @@
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
+#include "RechargeCityFixture.h"
 #include "VO/PlayerVO.h"
-#include "WireFixture.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -63,19 +62,11 @@ std::string plainHtml(const std::string& html) {
     return field->text();
 }
 
-class RechargeTest : public WireTest {
+class RechargeTest : public RechargeCityTest {
 protected:
     void SetUp() override {
         WireTest::SetUp();
-        for (const char* lib : {"firstRechargeSwf", "rechargeSwf", "offlineExpSwf"})
-            rt::registerSkinLibrary(lib,
-                                    rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/" + lib + ".xml"));
-        showHud();
-        enterGame(openString({12, 13, 44}));
-        rt::Facade::getInstance().removeMediator(CityMediator::NAME);  // the registered, inactive city
-        city = std::make_shared<ActiveScene<CityMediator>>();
-        rt::Facade::getInstance().registerMediator(city);
-        self()->lv = 12;
+        openCityWith({"firstRechargeSwf", "rechargeSwf", "offlineExpSwf"});
         vip()->firstRechargeAwards = {{30, {{3, 12345}, {4, 9999}, {2, 110000001}}}, {60, {{3, 50}}}};
         requests();
     }
@@ -83,29 +74,11 @@ protected:
         GameConst::skd = nullptr;
         WireTest::TearDown();
     }
-    static std::shared_ptr<PlayerVO> self() { return rt::find<GeneralInfosProxy>()->selfGeneral(); }
-    static std::shared_ptr<VipProxy> vip() { return rt::find<VipProxy>(); }
     static std::shared_ptr<SignInRegisterProxy> gifts() { return rt::find<SignInRegisterProxy>(); }
-    template <class M>
-    std::shared_ptr<M> open(const BoardDescriptor& board) {
-        send(EventConst::SHOW_UI, UIConstWrapper(&board));
-        advance(300);
-        auto m = rt::find<M>();
-        EXPECT_TRUE(m && m->isStage());
-        return m;
-    }
-    int shows(const BoardDescriptor& board) const {
-        int k = 0;
-        for (const auto& n : screens->notes)
-            if (const auto* w = n.body(EventConst::SHOW_UI); w && w->uiConst == &board) ++k;
-        return k;
-    }
     void buttons() {
         send(EventConst::UPDATE_VIP_EXP_BTN_STATE);
         send(EventConst::UPDATE_FIRST_RECHARGE_BTN_STATE);
     }
-
-    std::shared_ptr<ActiveScene<CityMediator>> city;
 };
 
 TEST_F(RechargeTest, TheTrialReplyStartsTheCountdownAndShortBodiesChangeNothing) {

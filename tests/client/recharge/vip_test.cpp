@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ActiveScene.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -29,8 +28,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
+#include "RechargeCityFixture.h"
 #include "VO/PlayerVO.h"
-#include "WireFixture.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
@@ -46,19 +45,11 @@
 namespace hud {
 namespace {
 
-class VipTest : public WireTest {
+class VipTest : public RechargeCityTest {
 protected:
     void SetUp() override {
         WireTest::SetUp();
-        for (const char* lib : {"vipSwf", "vipexperienceSwf", "turnIntoVipSwf", "firstRechargeSwf"})
-            rt::registerSkinLibrary(lib,
-                                    rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/" + lib + ".xml"));
-        showHud();
-        enterGame(openString({12, 13, 44}));
-        rt::Facade::getInstance().removeMediator(CityMediator::NAME);  // the registered, inactive city
-        city = std::make_shared<ActiveScene<CityMediator>>();
-        rt::Facade::getInstance().registerMediator(city);
-        self()->lv = 12;
+        openCityWith({"vipSwf", "vipexperienceSwf", "turnIntoVipSwf", "firstRechargeSwf"});
         vip()->firstRechargeAwards = {{30, {{3, 12345}, {2, 110000001}}}};
         notes = std::make_shared<NoteLog>(
             std::vector<std::string>{EventConst::HIDE_UI, EventConst::NEXT_MAP_SYSTEM_NEXT,
@@ -68,27 +59,10 @@ protected:
         rt::Facade::getInstance().registerMediator(notes);
         requests();
     }
-    static std::shared_ptr<PlayerVO> self() { return rt::find<GeneralInfosProxy>()->selfGeneral(); }
-    static std::shared_ptr<VipProxy> vip() { return rt::find<VipProxy>(); }
-    template <class M>
-    std::shared_ptr<M> open(const BoardDescriptor& board) {
-        send(EventConst::SHOW_UI, UIConstWrapper(&board));
-        advance(300);
-        auto m = rt::find<M>();
-        EXPECT_TRUE(m && m->isStage()) << board.mediatorName;
-        return m;
-    }
-    int shows(const BoardDescriptor& board) const {
-        int k = 0;
-        for (const auto& n : screens->notes)
-            if (const auto* w = n.body(EventConst::SHOW_UI); w && w->uiConst == &board) ++k;
-        return k;
-    }
     size_t count(const std::string& name) const { return notes->named(name).size(); }
     // The pushed paid gold (op 272, kind 16).
     void pushPaid(int32_t gold) { reply(272, Fields().byte(0).byte(16).intv(gold)); }
 
-    std::shared_ptr<ActiveScene<CityMediator>> city;
     std::shared_ptr<NoteLog> notes;
 };
 
