@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/packet_ops/Activities.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
@@ -241,6 +244,263 @@ TEST_F(WelfareState, TheActivityClaimWritesTheTierAndMinusOne) {
     enter();
     gifts()->getActivitieReward(11, -1);
     EXPECT_EQ(requests(), (std::vector<Sent>{{0x01F3, Fields().intv(11).intv(-1)}}));
+}
+
+// The login-day states after a list that had every gift claimed (each
+// list sets every state again), then the ids that became claimable.
+TEST_F(WelfareState, LoginDayStatesFollowTheDayTheClaimedIdsAndTheClaimableReports) {
+    struct Case {
+        std::string what;
+        uint32_t day;
+        std::vector<int32_t> claimed, claimable;
+        std::vector<int32_t> states;  // days 1 to 7
+    };
+    const std::vector<Case> cases = {
+        {"day 3, day 1 claimed", 3, {1}, {}, {2, 1, 4, 4, 4, 4, 4}},
+        {"the first day: nothing past", 1, {}, {}, {4, 4, 4, 4, 4, 4, 4}},
+        {"day 0: every gift to come", 0, {}, {}, {4, 4, 4, 4, 4, 4, 4}},
+        {"the last day, two claimed", 7, {1, 2}, {7}, {2, 2, 1, 1, 1, 1, 3}},
+        {"past the table, a day above any int", 0xFFFFFFFF, {}, {}, {1, 1, 1, 1, 1, 1, 1}},
+        {"unknown ids change nothing", 3, {99, -1}, {42}, {1, 1, 4, 4, 4, 4, 4}},
+        {"the current day opened", 3, {1}, {3}, {2, 1, 3, 4, 4, 4, 4}},
+    };
+    enter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reply(0x0401, PacketBytes().i32(8).i32(7).i32(1).i32(2).i32(3).i32(4).i32(5).i32(6).i32(7).bytes());
+        ASSERT_EQ(loginStates(*gifts()), (std::vector<int32_t>{2, 2, 2, 2, 2, 2, 2}));
+        PacketBytes list;
+        list.i32(int32_t(c.day)).i32(int32_t(c.claimed.size()));
+        for (int32_t id : c.claimed) list.i32(id);
+        notes->clear();
+        reply(0x0401, list.bytes());
+        EXPECT_EQ(notes->count(EventConst::CHECK_GIFT_RECEIVE), 0u) << "the list sends nothing";
+        for (int32_t id : c.claimable) reply(0x0426, PacketBytes().i32(id).bytes());
+        EXPECT_EQ(notes->count(EventConst::CHECK_GIFT_RECEIVE), c.claimable.size());
+        EXPECT_EQ(loginStates(*gifts()), c.states);
+    }
+}
+
+TEST_F(WelfareState, LoginDayRepliesBeforeTheListChangeNothingButStillTellTheButton) {
+    enter();
+    reply(0x0426, PacketBytes().i32(1).bytes());
+    reply(0x0402, PacketBytes().i32(1).bytes());
+    EXPECT_FALSE(gifts()->giftListModel);
+    EXPECT_EQ(notes->count(EventConst::CHECK_GIFT_RECEIVE), 2u);
+}
+
+// The claim's own badge of tab 1 needs its open row (51); the button's
+// check follows either way.
+TEST_F(WelfareState, TheLoginDayClaimRaisesItsTabOnlyWithItsRowOpen) {
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        enter(open ? kAllOpen : std::set<int>{52, 53});
+        reply(0x0401, PacketBytes().i32(2).i32(0).bytes());
+        reply(0x0426, PacketBytes().i32(1).bytes());
+        reply(0x0426, PacketBytes().i32(2).bytes());
+        badges();
+        reply(0x0402, PacketBytes().i32(1).bytes());
+        const auto raised = badges();
+        ASSERT_FALSE(raised.empty());
+        if (open) EXPECT_EQ(raised.front(), (WelfareTabEffect{1, true})) << "day 2 is still claimable";
+        else EXPECT_EQ(raised.front().tab, 0) << "straight to the button's check";
+        EXPECT_EQ(loginStates(*gifts())[0], GiftVO::HAS_GET);
+        hud::WireTest::TearDown();
+        SetUp();
+    }
+}
+
+// The recharge tiers (thresholds 100, 500, 2000, 5000; ids 1 to 4) after a
+// list (op 455) and an optional total update (op 457).
+TEST_F(WelfareState, RechargeStatesFollowTheListAndTheUpdates) {
+    struct Case {
+        std::string what;
+        int32_t cash;
+        std::vector<int32_t> claimed;
+        std::optional<int32_t> update;
+        std::vector<int32_t> states;
+    };
+    const std::vector<Case> cases = {
+        {"below every threshold", 99, {}, {}, {0, 0, 0, 0}},
+        {"exactly at a threshold", 100, {}, {}, {1, 0, 0, 0}},
+        {"claimed ids, an unknown one skipped", 2000, {2, 9}, {}, {1, 2, 1, 0}},
+        {"a claimed tier above the total stays claimed", 0, {4}, {}, {0, 0, 0, 2}},
+        {"a lower total puts unclaimed tiers back", 9000, {1}, 400, {2, 0, 0, 0}},
+        {"a higher total opens tiers, claimed ones stay", 100, {1}, 5000, {2, 1, 1, 1}},
+        {"a negative total reaches nothing", -5, {}, -1, {0, 0, 0, 0}},
+    };
+    enter();
+    auto never = std::make_shared<hud::NoteLog>(std::vector<std::string>{"SERVER_OPEN_WELFARE_INIT"}, "NeverSent");
+    rt::Facade::getInstance().registerMediator(never);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every tier claimed before: the list sets each state again.
+        reply(0x01C7, PacketBytes().i32(9000).i32(4).i32(1).i32(2).i32(3).i32(4).bytes());
+        PacketBytes list;
+        list.i32(c.cash).i32(int32_t(c.claimed.size()));
+        for (int32_t id : c.claimed) list.i32(id);
+        notes->clear();
+        reply(0x01C7, list.bytes());
+        if (c.update) reply(0x01C9, PacketBytes().i32(*c.update).bytes());
+        EXPECT_EQ(rechargeStates(*gifts()), c.states);
+        EXPECT_EQ(gifts()->rechargeCash, c.update.value_or(c.cash));
+        EXPECT_EQ(notes->count(EventConst::CHECK_GIFT_RECEIVE), c.update ? 2u : 1u);
+    }
+    EXPECT_EQ(never->notes.size(), 0u) << "the recharge list tells nobody but the button";
+    rt::Facade::getInstance().removeMediator("NeverSent");
+}
+
+// A recharge claim: the tier claimed, its tab's badge while row 53 is open,
+// the button's check; tier 2 also refreshes the VIP-trial button and then
+// closes the become-VIP board.
+TEST_F(WelfareState, TheRechargeClaimOfTierTwoAlsoEndsTheBecomeVipOffer) {
+    struct Case {
+        int32_t tier;
+        std::set<int> open;
+        std::vector<int32_t> states;
+        std::optional<WelfareTabEffect> ownBadge;
+        std::vector<std::string> vip;  // the VIP-trial refresh and the boards closed, in order
+    };
+    const std::string trial = EventConst::UPDATE_VIP_EXP_BTN_STATE.name;
+    const std::vector<Case> cases = {
+        {2, kAllOpen, {1, 2, 0, 0}, WelfareTabEffect{2, true}, {trial, "TurnIntoVipMediator"}},
+        {1, kAllOpen, {2, 1, 0, 0}, WelfareTabEffect{2, true}, {}},
+        {2, {51, 52}, {1, 2, 0, 0}, std::nullopt, {trial, "TurnIntoVipMediator"}},
+        {9, kAllOpen, {1, 1, 0, 0}, WelfareTabEffect{2, true}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tier);
+        enter(c.open);
+        auto vip =
+            std::make_shared<hud::NoteLog>(std::vector<std::string>{trial, EventConst::HIDE_UI.name}, "VipNotes");
+        rt::Facade::getInstance().registerMediator(vip);
+        reply(0x01C7, PacketBytes().i32(500).i32(0).bytes());
+        badges();
+        reply(0x01C8, PacketBytes().i32(c.tier).bytes());
+        EXPECT_EQ(rechargeStates(*gifts()), c.states);
+        EXPECT_EQ(notes->count(EventConst::CHECK_GIFT_RECEIVE), 1u);
+        const auto raised = badges();
+        ASSERT_FALSE(raised.empty());
+        if (c.ownBadge) EXPECT_EQ(raised.front(), *c.ownBadge);
+        else EXPECT_EQ(raised.front().tab, 0) << "no badge of its own with the row closed";
+        std::vector<std::string> seen;
+        for (const auto& n : vip->notes) {
+            if (n.name == trial) seen.push_back(trial);
+            else if (const auto* board = n.body(EventConst::HIDE_UI)) seen.push_back(*board);
+        }
+        EXPECT_EQ(seen, c.vip);
+        rt::Facade::getInstance().removeMediator("VipNotes");
+        hud::WireTest::TearDown();
+        SetUp();
+    }
+}
+
+// The claim limit as the list reply applies it: once the claimed tiers
+// reach the limit every other tier is closed (5).
+TEST_F(WelfareState, TheActivityListClosesTheOtherTiersOnceTheLimitIsReached) {
+    struct Case {
+        std::string what;
+        int8_t limit;
+        std::vector<int32_t> codes;
+        std::vector<int32_t> states;
+        bool canGet;
+    };
+    const std::vector<Case> cases = {
+        {"limit 1, codes 1 3 2", 1, {1, 3, 2}, {2, 5, 5}, false},
+        {"limit 1, the claim last", 1, {3, 2, 1}, {5, 5, 2}, false},
+        {"limit 0 closes every unclaimed tier", 0, {1, 3, 2}, {2, 5, 5}, false},
+        {"limit 0 without a claim", 0, {3, 2}, {5, 5}, false},
+        {"a negative limit as 0", -1, {3}, {5}, false},
+        {"limit 2, one claimed", 2, {1, 3, 2}, {2, 3, 4}, true},
+        {"limit 2 reached", 2, {1, 1, 3}, {2, 2, 5}, false},
+        {"nothing claimable", 3, {2, 2}, {4, 4}, false},
+        {"a code outside 1 to 3 is no state", 2, {0, 4, 3}, {0, 0, 3}, true},
+    };
+    enter();
+    notes->clear();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Tier> tiers;
+        for (size_t i = 0; i < c.codes.size(); ++i) tiers.push_back({int32_t(11 + i), 1, c.codes[i]});
+        reply(0x01F4, activityList(0, {{101, "a", false, c.limit, tiers}}).bytes());
+        ASSERT_TRUE(gifts()->actiivtieListModel && gifts()->actiivtieListModel->size() == 1u);
+        const ActivitieVO& activity = *gifts()->actiivtieListModel->at(0);
+        EXPECT_EQ(states(activity), c.states);
+        EXPECT_EQ(activity.canGet, c.canGet);
+    }
+    // Two discount tiers: the second one's value stays.
+    reply(0x01F4,
+          activityList(0, {{101, "a", false, 2, {{11, 13, 3, {}, 0, 0, "", 9000}, {12, 13, 3, {}, 0, 0, "", 7500}}}})
+              .bytes());
+    EXPECT_EQ(TaskAramGroupDataXmlUtild::discount, 7500u);
+    EXPECT_EQ(notes->count(EventConst::CHECK_GIFT_RECEIVE), 0u) << "the list reply sends no check";
+}
+
+TEST_F(WelfareState, AddedActivitiesAppendEvenARepeatedIdAndStartAListWhenNoneIsHeld) {
+    enter();
+    auto added = [](std::vector<int16_t> ids) {
+        PacketBytes p;
+        p.i16(int16_t(ids.size()));
+        for (int16_t id : ids) {
+            p.i16(id).text("新活动").boolean(true).text("1月1日").text("1月2日").text("说明").i16(1);
+            p.i32(id * 10).i32(1).text("a").i8(0).i32(0).i32(300).boolean(false);
+        }
+        return p.bytes();
+    };
+    reply(0x01F5, added({}));
+    ASSERT_TRUE(gifts()->actiivtieListModel) << "an empty addition still starts the list";
+    EXPECT_TRUE(gifts()->actiivtieListModel->empty());
+    reply(0x01F4, activityList(0, {{7, "a", false, 2, {{11, 1, 3, {}, 0, 0}}}}).bytes());
+    notes->clear();
+    reply(0x01F5, added({7, 8, 8}));
+    const auto& list = *gifts()->actiivtieListModel;
+    std::vector<int32_t> ids;
+    for (const auto& activity : list.items()) ids.push_back(activity->id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{7, 7, 8, 8})) << "a held id is appended all the same, each once";
+    EXPECT_EQ(list.at(1)->giftArr[0]->item.size(), 1u) << "the army votes";
+    EXPECT_EQ(list.at(1)->giftArr[0]->state, GiftVO::CAN_GET);
+    EXPECT_EQ(notes->count(EventConst::CHECK_GIFT_RECEIVE), 1u);
+    // Tier 80 is in both activities 8: only the first one's changes.
+    reply(0x01F3, PacketBytes().i32(80).i32(1).bytes());
+    EXPECT_EQ(list.at(2)->giftArr[0]->state, GiftVO::HAS_GET);
+    EXPECT_EQ(list.at(3)->giftArr[0]->state, GiftVO::CAN_GET);
+    // An added activity's limit is 0: a claimable answer still closes the tier.
+    reply(0x01F3, PacketBytes().i32(70).i32(3).bytes());
+    EXPECT_EQ(list.at(1)->giftArr[0]->state, GiftVO::HAS_GET_COUNT_MAX);
+    EXPECT_FALSE(list.at(1)->canGet);
+}
+
+// Replies for activities while no list is held change nothing; the
+// claim, not-yet and draw-state replies still tell the button.
+TEST_F(WelfareState, ActivityRepliesWithoutAListChangeNothing) {
+    struct Case {
+        uint16_t op;
+        PacketBytes body;
+        size_t checks;
+    };
+    const std::vector<Case> cases = {
+        {0x01F3, PacketBytes().i32(11).i32(1), 1},
+        {0x01FA, PacketBytes().i32(1).i32(11), 1},
+        {0x01D4, PacketBytes().i32(1).i32(101).i32(1).i32(11).boolean(true), 1},
+        {0x01F6, PacketBytes().i16(1).i32(101), 0},
+    };
+    enter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.op);
+        notes->clear();
+        reply(c.op, c.body.bytes());
+        EXPECT_FALSE(gifts()->actiivtieListModel);
+        EXPECT_EQ(notes->count(EventConst::CHECK_GIFT_RECEIVE), c.checks);
+    }
+}
+
+TEST_F(WelfareState, TheGiftCodeGoesOutAsTextAndAnEmptyCodeAsAnEmptyBody) {
+    enter();
+    for (const std::string code : {"", "ABCD-1234", "礼包码"}) {
+        SCOPED_TRACE(code);
+        send(PacketConst::ACTIVATE_GIFT_CODE_S, code);
+        EXPECT_EQ(requests(), (std::vector<Sent>{{487, code.empty() ? Fields() : Fields().str(code)}}));
+    }
 }
 
 // The badge tests of the three tabs and the HUD button, by the open rows

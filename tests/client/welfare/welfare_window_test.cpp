@@ -188,6 +188,99 @@ TEST_F(WelfareWindow, ARemovedShownActivityGivesWayToTheFirstAndServerTextShowsA
     EXPECT_EQ(page->giftList()->dataProvider().size(), 2u);
 }
 
+TEST_F(WelfareWindow, RemovalsKeepThePressedActivityMarkedAndTheLastOneHidesTheTab) {
+    enter();
+    reply(0x0401, PacketBytes().i32(1).i32(0).bytes());
+    reply(0x01F4, activityList(0, {{101, "a", false, 2, {{11, 1, 3, {}, 0, 0}}},
+                                   {102, "b", false, 2, {{21, 1, 2, {}, 0, 0}, {22, 1, 2, {}, 0, 0}}},
+                                   {103, "c", false, 2, {{31, 1, 2, {}, 0, 0}}}})
+                      .bytes());
+    auto window = open(0);
+    auto page = rt::find<ActivitieMediator>();
+    ASSERT_TRUE(window && page && page->activitieList());
+    auto rows = cells<ActivitieListCell>(*page->activitieList());
+    ASSERT_EQ(rows.size(), 3u);
+    tapAt(*rows[1]);
+    ASSERT_TRUE(page->selectedVO);
+    EXPECT_EQ(page->selectedVO->id, 102);
+
+    struct Step {
+        int32_t removed;
+        int32_t shown;  // 0: none
+        int marked;     // the marked row
+        size_t tiers;   // rows of the tier list
+        bool tab;       // tab 0 still there
+    };
+    const std::vector<Step> steps = {
+        {101, 102, 0, 2, true},  // a row before the pressed one goes: the mark moves with it
+        {102, 103, 0, 1, true},  // the pressed one goes: the first remaining shows
+        {103, 0, -1, 0, false},  // the last one goes: no tiers, the tab hides
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.removed);
+        badges();
+        reply(0x01F6, PacketBytes().i16(1).i32(s.removed).bytes());
+        EXPECT_EQ(page->shownActivitie() ? page->shownActivitie()->id : 0, s.shown);
+        if (s.marked >= 0) {
+            EXPECT_EQ(page->activitieList()->selectedIndex(), s.marked);
+        }
+        EXPECT_EQ(page->giftList()->dataProvider().size(), s.tiers);
+        EXPECT_EQ(window->tabVisible(0), s.tab);
+        EXPECT_EQ(notes->count(EventConst::CHECK_GIFT_RECEIVE), 0u) << "a removal tells no button";
+        const auto raised = badges();
+        ASSERT_FALSE(raised.empty());
+        EXPECT_EQ(raised.front(), (WelfareTabEffect{0, false}));
+    }
+    EXPECT_TRUE(window->isStage());
+    EXPECT_EQ(window->selectedTab(), 1) << "the login-day tab is left";
+}
+
+TEST_F(WelfareWindow, AnEmptyAdditionReachesAPageBuiltWithoutAList) {
+    enter();
+    reply(0x0401, PacketBytes().i32(1).i32(0).bytes());
+    open(0);
+    auto page = rt::find<ActivitieMediator>();
+    ASSERT_TRUE(page && page->hasComponent()) << "the link to tab 0 builds the page";
+    reply(0x01F5, PacketBytes().i16(0).bytes());
+    ASSERT_TRUE(gifts()->actiivtieListModel);
+    EXPECT_TRUE(gifts()->actiivtieListModel->empty());
+    EXPECT_TRUE(page->activitieList()->dataProvider().empty());
+}
+
+// The recharge claim while the window is built: the last unclaimed tier
+// hides tab 2, and with no tab left the window closes.
+TEST_F(WelfareWindow, TheLastRechargeClaimHidesItsTabAndClosesAnEmptyWindow) {
+    struct Case {
+        std::string what;
+        std::set<int> open;
+        int32_t tier;
+        bool tab2, onStage;
+        int selected;
+    };
+    const std::vector<Case> cases = {
+        {"a tier left", kAllOpen, 3, true, true, 2},
+        {"the last tier, the login days left", kAllOpen, 4, false, true, 1},
+        {"the last tier of the only tab", {53}, 4, false, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(c.open);
+        reply(0x0401, PacketBytes().i32(1).i32(0).bytes());
+        reply(0x01C7, PacketBytes().i32(9000).i32(2).i32(1).i32(2).bytes());
+        auto window = open(2);
+        ASSERT_TRUE(window && window->isStage());
+        if (c.tier == 4) reply(0x01C8, PacketBytes().i32(3).bytes());
+        reply(0x01C8, PacketBytes().i32(c.tier).bytes());
+        EXPECT_EQ(window->tabVisible(2), c.tab2);
+        EXPECT_EQ(window->isStage(), c.onStage);
+        if (c.onStage) {
+            EXPECT_EQ(window->selectedTab(), c.selected);
+        }
+        hud::WireTest::TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(WelfareWindow, TheLoginPageScrollsToAClaimableGiftFromIndexFourOnly) {
     struct Case {
         std::vector<int32_t> claimable;  // gift ids (day i + 1 at index i)

@@ -1,5 +1,7 @@
 #include "GameMvc/Mediator/gift/ActivitieMediator.h"
 
+#include <algorithm>
+
 #include <any>
 
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -103,7 +105,10 @@ void ActivitieMediator::redrawActivities() {
     if (!hasComponent() || !activitieList_ || !gifts || !gifts->actiivtieListModel) return;
     activities_ = gifts->actiivtieListModel->items();
     selecting_ = true;
-    const int index = activitieList_->selectedIndex();
+    // The marked row follows the shown activity when rows before it went.
+    int index = activitieList_->selectedIndex();
+    if (auto at = std::find(activities_.begin(), activities_.end(), shown_); shown_ && at != activities_.end())
+        index = int(at - activities_.begin());
     activitieList_->setDataProvider(std::vector<std::any>(activities_.begin(), activities_.end()));
     activitieList_->skin()->setX(activities_.size() > size_t(ACTIVITY_ROWS) ? ACTIVITY_X_SCROLLED : ACTIVITY_X);
     activitieList_->setSelectedIndex(index);

@@ -158,6 +158,8 @@ void R_ActivitieGiftAddCmd::read(RecvPacket& p) {
     auto gifts = rt::find<GiftProxy>();
     if (!gifts) return;
     const bool existed = gifts->actiivtieListModel != nullptr;
+    // Without a list the additions start one, even when there are none.
+    if (!existed) gifts->setActivities({});
     for (auto& activity : added) gifts->addActivitie(std::move(activity));
     if (auto tab = builtTab()) {
         if (!existed) {
