@@ -46,6 +46,14 @@ std::vector<int32_t> rechargeStates(GiftProxy& gifts) {
     return out;
 }
 
+// The body of the login-day and recharge lists: an int, then n ints.
+PacketBytes valueAndIds(int32_t value, const std::vector<int32_t>& ids) {
+    PacketBytes p;
+    p.i32(value).i32(int32_t(ids.size()));
+    for (int32_t id : ids) p.i32(id);
+    return p;
+}
+
 class WelfareState : public WelfareTest {};
 
 TEST_F(WelfareState, TheActivityListIsReadWholeWithItsEntriesDiscountAndClaimLimit) {
@@ -267,13 +275,10 @@ TEST_F(WelfareState, LoginDayStatesFollowTheDayTheClaimedIdsAndTheClaimableRepor
     enter();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        reply(0x0401, PacketBytes().i32(8).i32(7).i32(1).i32(2).i32(3).i32(4).i32(5).i32(6).i32(7).bytes());
+        reply(0x0401, valueAndIds(8, {1, 2, 3, 4, 5, 6, 7}).bytes());
         ASSERT_EQ(loginStates(*gifts()), (std::vector<int32_t>{2, 2, 2, 2, 2, 2, 2}));
-        PacketBytes list;
-        list.i32(int32_t(c.day)).i32(int32_t(c.claimed.size()));
-        for (int32_t id : c.claimed) list.i32(id);
         notes->clear();
-        reply(0x0401, list.bytes());
+        reply(0x0401, valueAndIds(int32_t(c.day), c.claimed).bytes());
         EXPECT_EQ(notes->count(EventConst::CHECK_GIFT_RECEIVE), 0u) << "the list sends nothing";
         for (int32_t id : c.claimable) reply(0x0426, PacketBytes().i32(id).bytes());
         EXPECT_EQ(notes->count(EventConst::CHECK_GIFT_RECEIVE), c.claimable.size());
@@ -335,12 +340,9 @@ TEST_F(WelfareState, RechargeStatesFollowTheListAndTheUpdates) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // Every tier claimed before: the list sets each state again.
-        reply(0x01C7, PacketBytes().i32(9000).i32(4).i32(1).i32(2).i32(3).i32(4).bytes());
-        PacketBytes list;
-        list.i32(c.cash).i32(int32_t(c.claimed.size()));
-        for (int32_t id : c.claimed) list.i32(id);
+        reply(0x01C7, valueAndIds(9000, {1, 2, 3, 4}).bytes());
         notes->clear();
-        reply(0x01C7, list.bytes());
+        reply(0x01C7, valueAndIds(c.cash, c.claimed).bytes());
         if (c.update) reply(0x01C9, PacketBytes().i32(*c.update).bytes());
         EXPECT_EQ(rechargeStates(*gifts()), c.states);
         EXPECT_EQ(gifts()->rechargeCash, c.update.value_or(c.cash));
