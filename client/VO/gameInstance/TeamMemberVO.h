@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 
 class TeamMemberVO {
 public:
@@ -24,12 +24,7 @@ public:
     bool isEnmiter = false;  // the entry belongs to the other side
 
     // selfGeneral when its id is that one, else the first hero with it.
-    GeneralVOPtr getGeneralById(int32_t id) const {
-        if (selfGeneral && int64_t(selfGeneral->id) == id) return selfGeneral;
-        for (const auto& hero : heros)
-            if (hero && int64_t(hero->id) == id) return hero;
-        return nullptr;
-    }
+    GeneralVOPtr getGeneralById(int32_t id) const;
 };
 
 using TeamMemberVOPtr = std::shared_ptr<TeamMemberVO>;

@@ -1,5 +1,6 @@
 #include "view/gameInstance/InstanceTeamMemberListCell.h"
 
+#include "VO/GeneralVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"

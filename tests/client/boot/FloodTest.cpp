@@ -31,6 +31,7 @@
 #include "HeapInUse.h"
 #include "TraceCapture.h"
 #include "VO/EquipVo.h"
+#include "VO/GeneralVO.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Settings.h"
 #include "view/Alert.h"

@@ -18,7 +18,7 @@
 #include "NetTestUtil.h"
 #include "NoteRecorder.h"
 #include "TraceCapture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Runtime.h"
 #include "rt/mvc/Facade.h"
 #include "tool/XmlConvertTool.h"
@@ -44,21 +44,7 @@ inline std::vector<std::string> fightStartNames() {
 
 class FightFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        rt::Runtime::get().reset();
-        rt::Facade::getInstance().reset();
-        XmlConvertTool::setResourceRoot(kRes);
-        trace.restart();
-        proxy = std::make_shared<FightProxy>();
-        generals = std::make_shared<GeneralInfosProxy>();
-        generals->selfGeneral()->id = 7;
-        generals->selfGeneral()->index2 = "me";
-        recorder = std::make_shared<testsupport::NoteRecorder>(fightStartNames(), "FightTestRecorder");
-        auto& f = rt::Facade::getInstance();
-        f.registerProxy(proxy);
-        f.registerProxy(generals);
-        f.registerMediator(recorder);
-    }
+    void SetUp() override;
     void TearDown() override { rt::Facade::getInstance().reset(); }
 
     testsupport::TraceCapture trace;

@@ -17,6 +17,7 @@
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/fight/SceneProxy.h"
 #include "NetTestUtil.h"
+#include "VO/GeneralVO.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 #include "ViewFixture.h"

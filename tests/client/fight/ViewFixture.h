@@ -10,7 +10,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "RuntimeRun.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/io/Files.h"
@@ -82,17 +82,7 @@ protected:
         if (on) on->addChild(f);
         return f;
     }
-    static GeneralVOPtr general(const std::string& key, const std::string& dir, int32_t skin = 0) {
-        auto g = std::make_shared<GeneralVO>();
-        g->index = key;
-        g->dir = dir;
-        g->name = key;
-        g->setSkinId(skin);
-        g->maxHP = 200;
-        g->currentHP = 150;
-        g->maxAngry = 100;
-        return g;
-    }
+    static GeneralVOPtr general(const std::string& key, const std::string& dir, int32_t skin = 0);
 };
 
 }  // namespace fighttest

@@ -16,6 +16,7 @@
 #include "GameMvc/Mediator/jackal/FortressMapChoice.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/jackal/JackalProxy.h"
+#include "VO/PlayerVO.h"
 #include "ViewFixture.h"
 #include "rt/display/Stage.h"
 #include "rt/text/TextField.h"

@@ -10,6 +10,7 @@
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/fight/ChallengeResultActionMediator.h"
+#include "VO/PlayerVO.h"
 #include "ViewFixture.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Stage.h"

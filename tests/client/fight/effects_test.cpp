@@ -3,6 +3,7 @@
 // the late library loads, the anger-full clip, lighter effects that return
 // to their pool by themselves, and the arena background with its statues.
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
+#include "VO/GeneralVO.h"
 #include "ViewFixture.h"
 #include "rt/display/Bitmap.h"
 #include "rt/text/TextField.h"

@@ -8,6 +8,7 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "PlaybackFixture.h"
+#include "VO/PlayerVO.h"
 #include "rt/text/TextField.h"
 #include "sdk/ServerInfoUtils.h"
 

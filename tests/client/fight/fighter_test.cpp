@@ -5,6 +5,7 @@
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "TempDir.h"
+#include "VO/GeneralVO.h"
 #include "ViewFixture.h"
 #include "rt/render/Png.h"
 #include "rt/text/TextField.h"

@@ -18,6 +18,7 @@
 #include "GameMvc/Mediator/newScene/result/MessFightResultBoardMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "PacketBytes.h"
+#include "VO/PlayerVO.h"
 #include "VO/fight/WorldBossRankVO.h"
 #include "ViewFixture.h"
 #include "rt/display/MovieClip.h"

@@ -10,6 +10,7 @@
 #include "GameMvc/Proxy/fight/FightReportProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "PlaybackFixture.h"
+#include "VO/PlayerVO.h"
 #include "rt/display/Shape.h"
 #include "rt/text/TextField.h"
 #include "view/fight/FightActionEffectTool.h"

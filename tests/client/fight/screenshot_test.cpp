@@ -7,6 +7,7 @@
 #include "GameMvc/Command/FightCommand/FightInitCmd.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
+#include "VO/GeneralVO.h"
 #include "ViewFixture.h"
 #include "rt/render/Png.h"
 #include "rt/render/Renderer.h"

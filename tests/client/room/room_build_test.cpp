@@ -4,6 +4,7 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "RoomFixture.h"
+#include "VO/GeneralVO.h"
 #include "tool/SoundTool.h"
 #include "xmlUtils/GateRoomXmlUtild.h"
 

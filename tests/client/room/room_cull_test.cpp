@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "RoomFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/LabelClip.h"
 #include "rt/render/Renderer.h"
 

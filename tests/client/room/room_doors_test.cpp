@@ -27,6 +27,7 @@
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "RoomFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Event.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"

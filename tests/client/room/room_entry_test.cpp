@@ -7,6 +7,7 @@
 #include "GameLogic/GameConst/PacketConst.h"
 #include "RoomFixture.h"
 #include "TraceCapture.h"
+#include "VO/GeneralVO.h"
 #include "xmlUtils/GateRoomXmlUtild.h"
 
 namespace scenestest {

@@ -9,6 +9,7 @@
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/Command/FbSceneCommand/net/RoomFightRequestCmds.h"
 #include "RoomFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/MovieClip.h"
 #include "tool/PointTool.h"
 #include "view/newScene/AiMonsterRole.h"

@@ -10,6 +10,7 @@
 #include "GameMvc/Command/FbSceneCommand/net/FlagRuleCmds.h"
 #include "GameMvc/Command/resouceBattle/ResourceBattleFlagHoldCmd.h"
 #include "RoomFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/text/TextField.h"
 #include "view/newScene/FlagComponent.h"
 #include "view/newScene/Role.h"

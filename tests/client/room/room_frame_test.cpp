@@ -4,6 +4,7 @@
 // before binding) and the tutorial's operations.
 #include "GameLogic/GameConst/EventConst.h"
 #include "RoomFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/MovieClip.h"
 #include "view/newScene/AiRole.h"
 #include "view/newScene/Role.h"

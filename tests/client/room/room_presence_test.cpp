@@ -6,6 +6,7 @@
 #include "GameMvc/Command/FbSceneCommand/net/S_CopyExitCmd.h"
 #include "GameMvc/Command/FbSceneCommand/net/S_DBExitCmd.h"
 #include "RoomFixture.h"
+#include "VO/GeneralVO.h"
 #include "view/newScene/Role.h"
 #include "xmlUtils/FieldXmlUtild.h"
 

@@ -15,6 +15,7 @@
 #include "GameMvc/Command/worldBoss/net/WorldBossWalkCmds.h"
 #include "GameMvc/Mediator/fight/ForamtionMediator.h"
 #include "RoomFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/Sprite.h"
 #include "view/newScene/Role.h"
 

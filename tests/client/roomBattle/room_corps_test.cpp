@@ -16,6 +16,7 @@
 #include "GameMvc/Mediator/newScene/fb/ArmyJunkInfoMediator.h"
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
 #include "RoomFixture.h"
+#include "VO/GeneralVO.h"
 #include "view/newScene/Role.h"
 #include "view/newScene/RoomCountdowns.h"
 #include "xmlUtils/InfoXmlUtild.h"

@@ -15,6 +15,7 @@
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "RoomFixture.h"
+#include "VO/GeneralVO.h"
 #include "rt/display/Sprite.h"
 #include "view/newScene/Role.h"
 

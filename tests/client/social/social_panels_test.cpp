@@ -26,6 +26,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
 #include "SocialBytes.h"
+#include "VO/GeneralVO.h"
 #include "WireFixture.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"

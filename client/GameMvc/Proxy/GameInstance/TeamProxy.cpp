@@ -8,6 +8,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/Requests.h"
+#include "VO/GeneralVO.h"
 
 namespace {
 

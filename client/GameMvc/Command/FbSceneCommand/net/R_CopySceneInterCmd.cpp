@@ -12,6 +12,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Trace.h"
 #include "tool/SoundTool.h"
 #include "xmlUtils/ConfigEntries.h"

@@ -10,6 +10,7 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Trace.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/GateRoomXmlUtild.h"

@@ -1,5 +1,6 @@
 #include "GameMvc/Command/InstanceCommand/Net/TeamMemberRecords.h"
 
+#include "VO/GeneralVO.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "GameMvc/Mediator/newScene/fb/TeamMemberListMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamProxy.h"
+#include "VO/GeneralVO.h"
 #include "VO/gameInstance/InstanceTeamVO.h"
 #include "rt/core/Trace.h"
 

@@ -13,6 +13,7 @@
 #include "GameMvc/Mediator/newScene/FormationDrag.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
+#include "VO/GeneralVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/BitmapData.h"

@@ -9,6 +9,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
+#include "VO/GeneralVO.h"
 #include "VO/gameInstance/InstanceTeamVO.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/core/Event.h"
