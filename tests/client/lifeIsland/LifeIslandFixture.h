@@ -24,8 +24,8 @@
 namespace hud {
 
 inline constexpr uint16_t TIME_UPDATE = 720, CHANGE_HANDS = 721, ENTER = 722, BATTLE_START = 723, INIT = 724,
-                          ID_UPDATE = 725, DEDUCT_NEED = 729, CLAIM = 462, AWARD_ADD = 460, REMAIN_SEC = 463,
-                          UPDATE_SELF = 272;
+                          ID_UPDATE = 725, DEDUCT_NEED = 729, CLAIM = 462, AWARD_ADD = 460, AWARD_REMOVE = 461,
+                          REMAIN_SEC = 463, UPDATE_SELF = 272;
 // General templates of the shipped table, and one it lacks.
 inline constexpr int32_t PATTON = 20001, ZHUKOV = 20002, NO_TEMPLATE = 99999;
 

@@ -179,6 +179,16 @@ TEST_F(LifeIslandBoard, TheRewardPanelCountsDownToTheClaimAndFollowsTheOccupatio
     requests();
     tapAt(*board->getBtn);
     EXPECT_EQ(requests(), (std::vector<Sent>{{CLAIM, {0x02, 0x00, 0x00, 0x00}}}));
+    EXPECT_TRUE(shown(board->getBtn)) << "held until the server takes it";
+
+    // The server takes it: the countdown toward the next reward comes back.
+    reply(AWARD_REMOVE, Fields().intv(2));
+    EXPECT_FALSE(shown(board->getBtn));
+    EXPECT_NE(html(board->timeText), "");
+    EXPECT_GT(board->timerId, 0);
+    reply(AWARD_ADD, Fields().intv(2).str("功勋"));
+    advance(1000);
+    ASSERT_TRUE(shown(board->getBtn));
 
     board->hide();
     EXPECT_EQ(board->timerId, -1);

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int32_t FREE_FOR_ALL_AWARD = 4;
-
 // The island map's reward panel follows the countdowns and its claim.
 void redrawIslandAward() {
     if (auto board = rt::find<LifeIslandMapMediator>(); board && board->isStage()) board->updataAwardInfo();
@@ -64,10 +62,9 @@ void R_OnlineAwardRemoveCmd::read(RecvPacket& packet) {
         auto view = strip->viewComponent();
         if (view && view->visible()) strip->show();
     }
-    if (type == FREE_FOR_ALL_AWARD) {
-        auto board = rt::find<MessFightSearchBoardMediator>();
-        auto view = board ? board->viewComponent() : nullptr;
-        if (view && view->stage()) board->getAwardActionStart();
+    if (type == MessFightSearchBoardMediator::AWARD_TYPE) {
+        if (auto board = rt::find<MessFightSearchBoardMediator>(); board && board->isStage())
+            board->getAwardActionStart();
     }
     if (type == LifeIslandMapMediator::AWARD_TYPE) redrawIslandAward();
     refreshButton();

@@ -11,8 +11,8 @@
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BoardKit.h"
+#include "GameMvc/Proxy/award/OnlineAwardProxy.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
-#include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -377,7 +377,7 @@ void MessFightSearchBoardMediator::pointAwardUpdata() {
         if (p->canAward) {
             EffectUtils::startFlicker(getAwardBtn);
             awardTap_.listen(*getAwardBtn, rt::MouseEvent::CLICK, [](rt::Event&) {
-                rt::trace("MessFightSearchBoardMediator: the point award is collected through the pending rewards");
+                if (auto awards = rt::find<OnlineAwardProxy>()) awards->getAward(AWARD_TYPE);
             });
         } else {
             EffectUtils::stopFlicker(getAwardBtn);

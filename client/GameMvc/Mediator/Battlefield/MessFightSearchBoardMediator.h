@@ -76,6 +76,9 @@ public:
                               TEXT_IN_ROOM = 11027, TEXT_HONOUR = 1009, TEXT_COLLECT = 4735;
     static constexpr size_t CELLS = 3;
     static constexpr double TICK_MS = 1000;
+    // The pending reward the point-award button claims (op 462); its
+    // removal (op 461) plays the button's collect animation.
+    static constexpr int32_t AWARD_TYPE = 4;
 
     explicit MessFightSearchBoardMediator(std::string name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~MessFightSearchBoardMediator() override;

@@ -39,9 +39,11 @@
 #include "view/main/ActivityItem.h"
 
 class HBox;
+class ItemVo;
 class OtherInfoComponent;
 class ProgressComponent;
 class SelfInfoComponent;
+using ItemVoPtr = std::shared_ptr<ItemVo>;
 
 class MainUIMediator : public BaseUIMediator, public UnlockTargetOwner {
 public:
@@ -117,9 +119,9 @@ public:
     void startExpTime(int32_t time, int32_t exp, int32_t count);
     void canGetExp() { showAllBtn(); }
     void canNoGetExp() { showAllBtn(); }
-    // Kept for their callers; they change nothing.
-    void startOnlineTime(int32_t time, int32_t item) { (void)time, (void)item; }
-    void canGetOnlineGift(int32_t item = 0) { (void)item; }
+    // The online gift's hooks (op 488, 489); they change nothing.
+    void startOnlineTime(int32_t time, const ItemVoPtr& item) { (void)time, (void)item; }
+    void canGetOnlineGift(const ItemVoPtr& item = nullptr) { (void)item; }
     void canNoGetOnlineGift() {}
     void changeBlood(const GeneralVOPtr& player, bool flag) { (void)player, (void)flag; }
     void layoutTop() {}
