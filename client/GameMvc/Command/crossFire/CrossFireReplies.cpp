@@ -8,6 +8,7 @@
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/core/Trace.h"
+#include "xmlUtils/ConfigEntries.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 namespace {
@@ -75,8 +76,8 @@ void R_CrossFireItemRefreshCmd::read(RecvPacket& packet) {
     MagicVOPtr item = kind != 0 ? GameConfigUtild::getMagicVO(kind) : nullptr;
     if (kind != 0 && !item) rt::trace("R_CrossFireItemRefreshCmd: no trap kind", kind, "in the game settings; no item");
     if (item) {
-        item->x = int32_t(double(x) * 0.74);
-        item->y = int32_t(double(y) * 0.74);
+        item->x = ConfigEntries::scaled(x);
+        item->y = ConfigEntries::scaled(y);
     }
     proxy->magicVO = item;
     if (auto room = crossFireRoom()) room->createMagic();
