@@ -10,7 +10,7 @@
 //   skins/crossfireSwf/digits.p    "0123456789" in cells of 24 x 47
 //   assets/swf/crossfire/crossfire_K.xml
 //                                  the trap item of each kind K the game
-//                                  settings list (1 to 6, 9 to 13):
+//                                  settings list (1 to 5, 9 to 13):
 //                                  "Crossfire_" + K, 8 frames (the first the
 //                                  idle look, then the blast), each but the
 //                                  tapped crate 11 with its hidden hit area
@@ -209,8 +209,8 @@ const Trap kTraps[] = {
      "fill=\"#a0a0a0\"/>",
      0x90e060, 30, true},
     {3, "barbed wire",
-     "<rect x=\"-26\" y=\"-3\" width=\"52\" height=\"3\" fill=\"#909090\" rotation=\"12\"/>"
-     "<rect x=\"-26\" y=\"-3\" width=\"52\" height=\"3\" fill=\"#909090\" rotation=\"-12\"/>"
+     "<shape rotation=\"12\"><rect x=\"-26\" y=\"-1.5\" width=\"52\" height=\"3\" fill=\"#909090\"/></shape>"
+     "<shape rotation=\"-12\"><rect x=\"-26\" y=\"-1.5\" width=\"52\" height=\"3\" fill=\"#909090\"/></shape>"
      "<circle x=\"-12\" radius=\"7\" fillAlpha=\"0\" line=\"#b0b0b0\" lineWidth=\"1.5\"/>"
      "<circle x=\"12\" radius=\"7\" fillAlpha=\"0\" line=\"#b0b0b0\" lineWidth=\"1.5\"/>",
      0xe0e0e0, 30, true},
@@ -227,12 +227,6 @@ const Trap kTraps[] = {
      "<shape name=\"haze\"><rect width=\"960\" height=\"560\" fill=\"#606870\" fillAlpha=\"0.12\"/>"
      "<circle x=\"300\" y=\"260\" radius=\"120\" fill=\"#707880\" fillAlpha=\"0.15\"/>"
      "<circle x=\"660\" y=\"280\" radius=\"140\" fill=\"#707880\" fillAlpha=\"0.15\"/></shape>"},
-    {6, "a challenge flag",
-     "<rect x=\"-2\" y=\"-40\" width=\"3\" height=\"40\" fill=\"#d0d0d0\"/>"
-     "<rect x=\"1\" y=\"-40\" width=\"24\" height=\"15\" fill=\"#d02020\" line=\"#ffc0c0\"/>"
-     "<circle x=\"13\" y=\"-32.5\" radius=\"4\" fill=\"#ffffff\"/><ellipse x=\"-10\" y=\"-3\" width=\"20\" "
-     "height=\"6\" fill=\"#402020\"/>",
-     0xff3030, 34, true},
     {9, "a time bomb",
      "<rect x=\"-16\" y=\"-20\" width=\"32\" height=\"22\" fill=\"#8a1a1a\" line=\"#ffb0a0\" lineWidth=\"1.5\"/>"
      "<rect x=\"-10\" y=\"-16\" width=\"20\" height=\"9\" fill=\"#102010\"/>"
@@ -264,9 +258,10 @@ const Trap kTraps[] = {
      0xc0d0ff, 34, true},
 };
 
-// A trap item: the idle body on frame 1, a blast that swells and fades over
-// frames 2 to 8, the hit area 60 x 40 under the body. Kinds 4 and 5 share
-// their library with the marks the room puts on a struck player.
+// A trap item: the idle body on frame 1 (a sprite, so that a part of it
+// can turn), a blast that swells and fades over frames 2 to 8, the hit
+// area 60 x 40 under the body. Kinds 4 and 5 share their library with the
+// marks the room puts on a struck player.
 std::string trap(const Trap& t) {
     const std::string k = std::to_string(t.kind);
     const std::string at = " x=\"" + num(t.x) + "\" y=\"" + num(t.y) + "\"";
@@ -278,8 +273,8 @@ std::string trap(const Trap& t) {
                     (t.kind == 5 ? "; the blinded player's cover \"CrossFireMaskEffect\"" : "") +
                     ". Written by tools/artgen. -->\n<skins name=\"crossfire_" + k + "\" version=\"1\">\n";
     x += "  <clip class=\"Crossfire_" + k + "\" totalFrames=\"8\">\n    " +
-         (*t.under ? std::string(t.under) + "\n    " : "") + "<shape name=\"body\"" + (t.x || t.y ? at : "") + ">" +
-         t.body + "</shape>\n    <shape name=\"blast\"" + (t.x || t.y ? at : "") + " alpha=\"0\"><circle radius=\"" +
+         (*t.under ? std::string(t.under) + "\n    " : "") + "<sprite name=\"body\"" + (t.x || t.y ? at : "") + ">" +
+         t.body + "</sprite>\n    <shape name=\"blast\"" + (t.x || t.y ? at : "") + " alpha=\"0\"><circle radius=\"" +
          num(t.blastRadius) + "\" fill=\"" + colour(t.blast) + "\" fillAlpha=\"0.7\"/></shape>\n";
     if (t.hitArea)
         x += "    <shape name=\"hitArea_mc\" x=\"" + num(t.x - 30) + "\" y=\"" + num(t.y - 20) +

@@ -11,6 +11,7 @@
 #include "GameMvc/Mediator/crossFire/CrossFireRoomMode.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "RoomFixture.h"
+#include "TraceCapture.h"
 #include "VO/PlayerVO.h"
 #include "VO/newSence/DoorVO.h"
 #include "rt/core/Runtime.h"
@@ -193,9 +194,11 @@ TEST_F(RoomCrossFire, ConfusionWalksTheOwnRoleTwentyOneTimes) {
 
 TEST_F(RoomCrossFire, OwnBuffIsKeptAcrossRoomsAndTheEndRestartsTheAutoRun) {
     enter();
+    room->attacked("own", 7, 0);
+    EXPECT_EQ(crossFire->buffID, -1) << "a magic id without a settings record is not kept";
     room->attacked("own", 4, 0);
     EXPECT_EQ(room->myRole->speed, 3);
-    EXPECT_EQ(crossFire->buffID, -1) << "a magic id without a settings record is not kept";
+    EXPECT_EQ(crossFire->buffID, 4);
     room->attacked("own", 2, 0);
     EXPECT_EQ(crossFire->buffID, 2);
     // The next cross-fire room gives the own role the buff again.
@@ -505,28 +508,38 @@ TEST_F(RoomCrossFireTrap, TheSameRecordTwiceBuildsNothingMore) {
     magic->setMagicVO(nullptr);
     EXPECT_EQ(magic->clip(), clip);
     EXPECT_TRUE(magic->magicVO());
-    // A kind without a loader shows nothing, with one line.
+    // A kind without a loader shows nothing, with one line (a library not
+    // loaded yet is no missing art).
     auto none = std::make_shared<Magic>();
     auto vo = std::make_shared<MagicVO>();
     vo->type = 77;
+    testsupport::TraceCapture lines;
     none->setMagicVO(vo);
     EXPECT_FALSE(none->built());
+    EXPECT_EQ(lines.lines().size(), 1u) << lines.text();
+    EXPECT_TRUE(lines.contains("no loader named crossfire_77")) << lines.text();
 }
 
 // The shipped trap items of every kind the settings list, as their loaders
-// register them: each builds and plays; all but the tapped crate have a
-// hidden hit area; kinds 3, 4 and 9 wait on frame 1; kind 5 is centred on
-// the stage. The libraries of kinds 4 and 5 keep the marks of their effects.
+// register them: each library reads without a diagnostic line and builds;
+// all but the tapped crate have a hidden hit area; kinds 3, 4 and 9 wait on
+// frame 1; kind 5 is centred on the stage. The libraries of kinds 4 and 5
+// keep the marks of their effects.
 TEST_F(RoomCrossFireTrap, TheShippedTrapsBuild) {
     const std::string folder = std::string(GAME_SOURCE_DIR) + "/res/assets/swf/crossfire/";
     std::vector<int32_t> kinds;
     for (int32_t kind = 1; kind <= 40; ++kind)
         if (GameConfigUtild::getMagicVO(kind)) kinds.push_back(kind);
-    EXPECT_EQ(kinds, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(kinds, (std::vector<int32_t>{1, 2, 3, 4, 5, 9, 10, 11, 12, 13}));
     for (int32_t kind : kinds) {
         SCOPED_TRACE(kind);
         const std::string group = "crossfire_" + std::to_string(kind);
-        auto lib = rt::SkinLibrary::load(folder + group + ".xml");
+        std::shared_ptr<rt::SkinLibrary> lib;
+        {
+            testsupport::TraceCapture lines;
+            lib = rt::SkinLibrary::load(folder + group + ".xml");
+            EXPECT_TRUE(lines.lines().empty()) << "the library reads without a diagnostic: " << lines.text();
+        }
         ASSERT_TRUE(lib);
         rt::registerSkinLibrary(group, lib);
         auto magic = placed(kind);
