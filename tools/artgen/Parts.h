@@ -188,7 +188,8 @@ void arenaArt(const std::filesystem::path& res);
 // sheet, pool digits and gold bar).
 void junkArt(const std::filesystem::path& res);
 // crossfire.cpp: the cross-fire panel library (skins/crossfireSwf.xml with
-// its turn-end clip and digits).
+// its turn-end clip and digits), the trap items with the slow and blind
+// marks (assets/swf/crossfire/).
 void crossFireArt(const std::filesystem::path& res);
 
 // resourcebattle.cpp: the resource battle's countdown glyphs
@@ -205,8 +206,7 @@ void pokerArt(const std::filesystem::path& res);
 void killActionArt(const std::filesystem::path& res);
 
 // corpsrooms.cpp: the corps battle's waiting room and field pictures
-// (assets/image/fieldscene/) and the slow and blind cross-fire clips
-// (assets/swf/crossfire/).
+// (assets/image/fieldscene/).
 void corpsRoomArt(const std::filesystem::path& res);
 
 // notices.cpp: the announcement banner's library (skins/publicNotificationSwf.xml

@@ -1,4 +1,4 @@
-// The art of the corps battle's rooms and of two cross-fire buffs:
+// The art of the corps battle's rooms:
 //   assets/image/fieldscene/fieldbg12.j   the corps battle's waiting room
 //                                         (room 904): a staging yard with
 //                                         tents and a road that leaves to
@@ -10,17 +10,9 @@
 //                                         resource point (x 296 and 2515, the
 //                                         floor at y 333), and the dirt road
 //                                         between them
-//   assets/swf/crossfire/crossfire_4.xml  "Crossfire_4_Buff": the slowed
-//                                         player's mark, a blue clock whose
-//                                         hand turns (12 frames, looping)
-//   assets/swf/crossfire/crossfire_5.xml  "CrossFireMaskEffect": the blinded
-//                                         player's cover, smoke darkening
-//                                         over 8 frames, the seconds left in
-//                                         "countDown_txt"
 // Both rooms keep the scenes' walk mask: the floor a figure walks on is the
 // lower half of the picture (from y 240).
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "ArtDraw.h"
@@ -197,73 +189,10 @@ void battleField(cairo_t* cr) {
     camp(cr, kPointX[1], 0x8a3a2a, 1);
 }
 
-// A clip library of one clip over `frames` frames: `children` declared on
-// the first frame, then on each later frame f the changes `sets(f)`.
-void clipLibrary(const fs::path& path, const std::string& comment, const std::string& library,
-                 const std::string& clipAttributes, int frames, const std::string& children,
-                 const std::function<std::string(int)>& sets) {
-    std::string x = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- " + comment +
-                    " Written by tools/artgen. -->\n<skins name=\"" + library + "\" version=\"1\">\n  <clip " +
-                    clipAttributes + " totalFrames=\"" + std::to_string(frames) + "\">\n";
-    for (int f = 1; f <= frames; ++f)
-        x += "    <frame index=\"" + std::to_string(f) + "\">" + (f == 1 ? children : sets(f)) + "</frame>\n";
-    x += "  </clip>\n</skins>\n";
-    artgen::writeText(path, x);
-}
-
-// The slowed player's mark: a blue clock face 36 across whose hand turns a
-// full round over the loop, and two drops falling beside it.
-void slowBuff(const fs::path& path) {
-    const std::string drop = "<circle radius=\"4\" fill=\"" + colour(0x80c0ff) + "\"/></shape>";
-    const std::string children =
-        "<shape name=\"face\"><circle radius=\"18\" fill=\"#2a5a9a\" fillAlpha=\"0.85\" line=\"#c0e0ff\" "
-        "lineWidth=\"3\"/><circle radius=\"3\" fill=\"#ffffff\"/></shape>"
-        "<shape name=\"hand\"><rect x=\"-1.5\" y=\"-14\" width=\"3\" height=\"14\" fill=\"#ffffff\"/></shape>"
-        "<shape name=\"drop1\" x=\"-26\" y=\"-10\">" +
-        drop + "<shape name=\"drop2\" x=\"26\" y=\"2\" alpha=\"0.5\">" + drop;
-    clipLibrary(path,
-                "The slowed player's mark \"Crossfire_4_Buff\": a blue clock whose hand turns,\n     12 frames, "
-                "looping.",
-                "crossfire_4", "class=\"Crossfire_4_Buff\" mouseEnabled=\"false\" mouseChildren=\"false\"", 12,
-                children, [](int f) {
-                    const double t = (f - 1) / 12.0, u = std::fmod(t + 0.5, 1.0);
-                    return "<set ref=\"hand\" rotation=\"" + num(360 * t) + "\"/><set ref=\"drop1\" y=\"" +
-                           num(-10 + 24 * t) + "\" alpha=\"" + num(1 - t) + "\"/><set ref=\"drop2\" y=\"" +
-                           num(-10 + 24 * u) + "\" alpha=\"" + num(1 - u) + "\"/>";
-                });
-}
-
-// The blinded player's cover: smoke darkening the whole screen over 8
-// frames (the scene stops it on the last), a struck-out eye and the
-// seconds left in "countDown_txt".
-void blindCover(const fs::path& path) {
-    std::string children =
-        "<shape name=\"smoke\" alpha=\"0.25\"><rect width=\"2000\" height=\"1000\" fill=\"#101410\"/>";
-    for (int k = 0; k < 6; ++k)
-        children += "<circle x=\"" + num(80 + k * 150) + "\" y=\"" + num(120 + (k % 3) * 110) + "\" radius=\"" +
-                    num(90 + (k % 2) * 40) + "\" fill=\"#3a3e38\" fillAlpha=\"0.6\"/>";
-    children +=
-        "</shape><shape name=\"plate\"><roundRect x=\"300\" y=\"170\" width=\"200\" height=\"110\" "
-        "corner=\"12\" fill=\"#000000\" fillAlpha=\"0.6\" line=\"#c0c0a0\" lineWidth=\"2\"/></shape>"
-        "<shape name=\"eye\" x=\"400\" y=\"194\"><ellipse x=\"-26\" y=\"-11\" width=\"52\" "
-        "height=\"22\" fill=\"#e0e0c0\"/><circle radius=\"7\" fill=\"#202020\"/></shape>"
-        "<shape name=\"cross\" x=\"400\" y=\"194\" rotation=\"-30\"><rect x=\"-32\" y=\"-3\" "
-        "width=\"64\" height=\"6\" fill=\"#e04020\"/></shape>"
-        "<text name=\"countDown_txt\" x=\"300\" y=\"210\" width=\"200\" height=\"60\" size=\"44\" "
-        "color=\"#ffd040\" align=\"center\" bold=\"true\">0</text>";
-    clipLibrary(path,
-                "The blinded player's cover \"CrossFireMaskEffect\": smoke darkening the screen over 8\n     "
-                "frames, the seconds left in \"countDown_txt\".",
-                "crossfire_5", "class=\"CrossFireMaskEffect\" autoPlay=\"false\"", 8, children,
-                [](int f) { return "<set ref=\"smoke\" alpha=\"" + num(0.25 + 0.67 * (f - 1) / 7.0) + "\"/>"; });
-}
-
 }  // namespace
 
 void artgen::corpsRoomArt(const fs::path& res) {
     const fs::path fields = res / "assets/image/fieldscene";
     artgen::picture(fields / "fieldbg12.j", kWaitingWidth, kHeight, waitingRoom, true);
     artgen::picture(fields / "fieldbg13.j", kFieldWidth, kHeight, battleField, true);
-    slowBuff(res / "assets/swf/crossfire/crossfire_4.xml");
-    blindCover(res / "assets/swf/crossfire/crossfire_5.xml");
 }

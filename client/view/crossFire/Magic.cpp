@@ -18,7 +18,8 @@ void Magic::setMagicVO(MagicVOPtr vo) {
     magicVO_ = std::move(vo);
     const std::string group = GROUP_PREFIX + std::to_string(magicVO_->type);
     load_.clear();
-    if (rt::getSkinClass(group, CLASS_PREFIX + std::to_string(magicVO_->type))) {
+    // The loaded library is asked for quietly: not yet loaded is no fault.
+    if (rt::skinLibrary(group)) {
         build();
         return;
     }

@@ -1,6 +1,6 @@
 // The cross-fire event against a connected client: the requests byte for
-// byte, the turn countdown on the manual clock, the replies of ops 685, 687
-// and 697 (with the turn-end clip), and the panel on the display tree: the
+// byte, the turn countdown on the manual clock, the replies of ops 547, 685,
+// 687 and 697 (with the turn-end clip), and the panel on the display tree: the
 // two reward tracks, the claims, the auto-run display, the shop link and
 // the close.
 #include <gtest/gtest.h>
@@ -125,6 +125,27 @@ TEST_F(CrossFire, TheEnterAndRewardReplies) {
     EXPECT_EQ(*proxy->awardsState, (CrossFireProxy::Awards{0, 3, 1, 6, 0, 9, 1, 2}));
     reply(CLAIM, Fields().intv(2).byte(0));
     EXPECT_FALSE(proxy->claimed(2));
+}
+
+// The join reply hands over the tracks and the two counts; a short body
+// changes nothing; a panel on the stage redraws.
+TEST_F(CrossFire, TheJoinReplyHandsOverTheTracks) {
+    auto panel = openPanel();
+    ASSERT_TRUE(panel);
+    reply(JOIN, Fields().byte(1).intv(3).byte(0).intv(6).byte(0).intv(9).byte(0).intv(2).intv(7));  // short
+    EXPECT_FALSE(proxy->awardsState);
+    EXPECT_FALSE(proxy->isStarted);
+    EXPECT_EQ(proxy->passTurn, 0);
+    reply(JOIN, Fields().byte(1).intv(3).byte(0).intv(6).byte(0).intv(9).byte(0).intv(2).intv(7).intv(1));
+    ASSERT_TRUE(proxy->awardsState);
+    EXPECT_EQ(*proxy->awardsState, (CrossFireProxy::Awards{1, 3, 0, 6, 0, 9, 0, 2}));
+    EXPECT_EQ(proxy->passTurn, 7);
+    EXPECT_EQ(proxy->getNO1Count, 1);
+    EXPECT_TRUE(proxy->isStarted);
+    EXPECT_EQ(htmlOf(panel->award1_txt), text(CrossFireMediator::TEXT_TURNS, 7, 6));
+    EXPECT_TRUE(usable(panel->getAwardBtn1));
+    EXPECT_EQ(htmlOf(panel->award2_txt), text(CrossFireMediator::TEXT_FIRSTS, 1, 2));
+    EXPECT_FALSE(usable(panel->getAwardBtn2));
 }
 
 TEST_F(CrossFire, TheTurnReplyPlaysTheTurnEndWithTheTurnsSurvived) {

@@ -4,18 +4,21 @@
 // the trap hit reader of op 686 (its two flags for the own player) and the
 // panel's leave from a room.
 #include "GameLogic/GameConst/EventConst/Fight.h"
+#include "GameMvc/Command/crossFire/CrossFireReplies.h"
 #include "GameMvc/Command/crossFire/CrossFireWalkCmds.h"
 #include "GameMvc/Command/crossFire/R_CrossFireAttackedCmd.h"
 #include "GameMvc/Mediator/crossFire/CrossFireMediator.h"
 #include "GameMvc/Mediator/crossFire/CrossFireRoomMode.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "RoomFixture.h"
+#include "TraceCapture.h"
 #include "VO/PlayerVO.h"
 #include "VO/newSence/DoorVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
+#include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "view/crossFire/GhostEffect.h"
 #include "view/crossFire/Magic.h"
@@ -191,9 +194,11 @@ TEST_F(RoomCrossFire, ConfusionWalksTheOwnRoleTwentyOneTimes) {
 
 TEST_F(RoomCrossFire, OwnBuffIsKeptAcrossRoomsAndTheEndRestartsTheAutoRun) {
     enter();
+    room->attacked("own", 7, 0);
+    EXPECT_EQ(crossFire->buffID, -1) << "a magic id without a settings record is not kept";
     room->attacked("own", 4, 0);
     EXPECT_EQ(room->myRole->speed, 3);
-    EXPECT_EQ(crossFire->buffID, -1) << "a magic id without a settings record is not kept";
+    EXPECT_EQ(crossFire->buffID, 4);
     room->attacked("own", 2, 0);
     EXPECT_EQ(crossFire->buffID, 2);
     // The next cross-fire room gives the own role the buff again.
@@ -462,6 +467,39 @@ TEST_F(RoomCrossFireTrap, PlacementByKind) {
     EXPECT_FALSE(crossFire->magicVO);
 }
 
+// The server's trap item (op 548) stands at the reply's point (server units
+// x 0.74) in place of the one before; kind 0 or a kind the settings lack
+// leaves the room without one; a short body changes nothing.
+TEST_F(RoomCrossFireTrap, TheServerPlacesTheTrapItem) {
+    bind<R_CrossFireItemRefreshCmd>(PacketConst::CROSS_FIRE_ITEM_REFRESH_R);
+    enter();
+    auto* mode = dynamic_cast<CrossFireRoomMode*>(&room->mode());
+    ASSERT_TRUE(mode);
+    reply(548, PacketBytes().i32(9).i32(500).i32(400));
+    auto first = mode->magic();
+    ASSERT_TRUE(first && first->built());
+    EXPECT_EQ(first->magicVO()->type, 9);
+    EXPECT_EQ(first->magicVO(), crossFire->magicVO);
+    EXPECT_EQ(first->x(), 370);
+    EXPECT_EQ(first->y(), 296);
+    EXPECT_EQ(first->parent(), room->roleContainer().get());
+
+    reply(548, PacketBytes().i32(13).i32(100).i32(400));
+    auto second = mode->magic();
+    ASSERT_TRUE(second && second != first);
+    EXPECT_FALSE(first->parent()) << "the item before leaves";
+    EXPECT_EQ(second->magicVO()->type, 13);
+    reply(548, PacketBytes().i32(11).i32(100));  // short
+    EXPECT_EQ(mode->magic(), second);
+    for (int32_t kind : {0, 77}) {
+        SCOPED_TRACE(kind);
+        reply(548, PacketBytes().i32(13).i32(100).i32(400));
+        reply(548, PacketBytes().i32(kind).i32(100).i32(400));
+        EXPECT_FALSE(mode->magic());
+        EXPECT_FALSE(crossFire->magicVO);
+    }
+}
+
 TEST_F(RoomCrossFireTrap, TheSameRecordTwiceBuildsNothingMore) {
     auto magic = placed(9);
     ASSERT_TRUE(magic && magic->built());
@@ -470,31 +508,57 @@ TEST_F(RoomCrossFireTrap, TheSameRecordTwiceBuildsNothingMore) {
     magic->setMagicVO(nullptr);
     EXPECT_EQ(magic->clip(), clip);
     EXPECT_TRUE(magic->magicVO());
-    // A kind without a loader shows nothing, with one line.
+    // A kind without a loader shows nothing, with one line (a library not
+    // loaded yet is no missing art).
     auto none = std::make_shared<Magic>();
     auto vo = std::make_shared<MagicVO>();
     vo->type = 77;
+    testsupport::TraceCapture lines;
     none->setMagicVO(vo);
     EXPECT_FALSE(none->built());
+    EXPECT_EQ(lines.lines().size(), 1u) << lines.text();
+    EXPECT_TRUE(lines.contains("no loader named crossfire_77")) << lines.text();
 }
 
-// The shipped trap items of the settings' kinds, as their loaders register
-// them: each builds with a hidden hit area; kind 3 waits on frame 1.
+// The shipped trap items of every kind the settings list, as their loaders
+// register them: each library reads without a diagnostic line and builds;
+// all but the tapped crate have a hidden hit area; kinds 3, 4 and 9 wait on
+// frame 1; kind 5 is centred on the stage. The libraries of kinds 4 and 5
+// keep the marks of their effects.
 TEST_F(RoomCrossFireTrap, TheShippedTrapsBuild) {
     const std::string folder = std::string(GAME_SOURCE_DIR) + "/res/assets/swf/crossfire/";
-    for (int kind = 1; kind <= 3; ++kind) {
+    std::vector<int32_t> kinds;
+    for (int32_t kind = 1; kind <= 40; ++kind)
+        if (GameConfigUtild::getMagicVO(kind)) kinds.push_back(kind);
+    EXPECT_EQ(kinds, (std::vector<int32_t>{1, 2, 3, 4, 5, 9, 10, 11, 12, 13}));
+    for (int32_t kind : kinds) {
         SCOPED_TRACE(kind);
         const std::string group = "crossfire_" + std::to_string(kind);
-        auto lib = rt::SkinLibrary::load(folder + group + ".xml");
+        std::shared_ptr<rt::SkinLibrary> lib;
+        {
+            testsupport::TraceCapture lines;
+            lib = rt::SkinLibrary::load(folder + group + ".xml");
+            EXPECT_TRUE(lines.lines().empty()) << "the library reads without a diagnostic: " << lines.text();
+        }
         ASSERT_TRUE(lib);
         rt::registerSkinLibrary(group, lib);
         auto magic = placed(kind);
         ASSERT_TRUE(magic && magic->built());
-        ASSERT_TRUE(magic->hitArea_mc());
-        EXPECT_FALSE(magic->hitArea_mc()->visible());
+        EXPECT_EQ(bool(magic->hitArea_mc()), kind != Magic::TAPPED_KIND);
+        if (magic->hitArea_mc()) {
+            EXPECT_FALSE(magic->hitArea_mc()->visible());
+        }
+        EXPECT_EQ(magic->mouseEnabled(), kind == Magic::TAPPED_KIND);
         advance(200);
-        EXPECT_EQ(magic->currentFrame() == 1, kind == 3);
+        EXPECT_EQ(magic->currentFrame() == 1, kind == 3 || kind == 4 || kind == 9);
+        if (kind == CrossFireRoomMode::SCREEN_KIND) {
+            const rt::Rect bounds = magic->getBounds(magic.get());
+            EXPECT_GE(bounds.width, double(GameConst::STAGE_WIDTH)) << "the haze covers the screen";
+            EXPECT_EQ(magic->x(), double((int(bounds.width) - int(GameConst::STAGE_WIDTH)) / 2));
+        }
     }
+    EXPECT_TRUE(rt::createSkin(FbSceneMediator::CF_SLOW_LIBRARY, FbSceneMediator::CF_SLOW_CLIP));
+    EXPECT_TRUE(rt::createSkin(FbSceneMediator::CF_BLIND_LIBRARY, FbSceneMediator::CF_BLIND_CLIP));
 }
 
 // The trail fades once per listed role and tick; taking one role off

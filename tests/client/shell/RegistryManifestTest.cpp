@@ -55,9 +55,9 @@ TEST(RegistryManifest, CountsAndOrder) {
     const auto c = RegistryManifest::commands();
     const auto p = RegistryManifest::proxies();
     ASSERT_EQ(m.size(), 199u);
-    ASSERT_EQ(c.size(), 675u);
+    ASSERT_EQ(c.size(), 677u);
     ASSERT_EQ(p.size(), 66u);
-    EXPECT_EQ(RegistryManifest::rows().size(), 199u + 675u + 66u);
+    EXPECT_EQ(RegistryManifest::rows().size(), 199u + 677u + 66u);
     for (auto part : {m, c, p})
         for (std::size_t i = 0; i < part.size(); ++i) EXPECT_EQ(part[i].order, i + 1);
     for (const auto& r : m) EXPECT_EQ(r.kind, RegistryKind::Mediator);
@@ -78,7 +78,7 @@ TEST(RegistryManifest, CountsAndOrder) {
     EXPECT_STREQ(p.front().name, "SocketProxy");
     EXPECT_STREQ(p.back().name, "CopyProxy");
     EXPECT_STREQ(c.front().name, "ADD_FAVORITE_EVENT");
-    EXPECT_STREQ(c.back().name, "POKER_GET_REWARD");
+    EXPECT_STREQ(c.back().name, "CROSS_FIRE_ITEM_REFRESH_R");
 }
 
 TEST(RegistryManifest, NamesThatDifferFromTheClass) {
@@ -120,14 +120,14 @@ TEST(RegistryManifest, NamesThatDifferFromTheClass) {
 
 TEST(RegistryManifest, Uniqueness) {
     EXPECT_EQ(names(RegistryManifest::mediators()).size(), 199u);
-    EXPECT_EQ(names(RegistryManifest::commands()).size(), 675u);
+    EXPECT_EQ(names(RegistryManifest::commands()).size(), 677u);
     EXPECT_EQ(names(RegistryManifest::proxies()).size(), 66u);
     // No class is bound to two names; one mediator class serves two objects.
     std::map<std::string, int> commandClasses, mediatorClasses, proxyClasses;
     for (const auto& r : RegistryManifest::commands()) ++commandClasses[r.className];
     for (const auto& r : RegistryManifest::mediators()) ++mediatorClasses[r.className];
     for (const auto& r : RegistryManifest::proxies()) ++proxyClasses[r.className];
-    EXPECT_EQ(commandClasses.size(), 675u);
+    EXPECT_EQ(commandClasses.size(), 677u);
     EXPECT_EQ(proxyClasses.size(), 66u);
     std::set<std::string> shared;
     for (const auto& [cls, n] : mediatorClasses)
@@ -148,9 +148,9 @@ TEST(RegistryManifest, CommandNamesAgreeWithTheNotificationNames) {
         EXPECT_FALSE(std::string(r.folder).empty()) << n;
         EXPECT_TRUE(std::string(r.folder).starts_with("GameMvc/Command")) << n;
     }
-    // With "GameInit", which the facade binds itself: 101 + 574 + 1 names.
+    // With "GameInit", which the facade binds itself: 101 + 576 + 1 names.
     EXPECT_EQ(fromEvents, 100);
-    EXPECT_EQ(packets, 574);
+    EXPECT_EQ(packets, 576);
     EXPECT_EQ(queueLoad, 1);
     EXPECT_EQ(RegistryManifest::find(RegistryKind::Command, "GameInit"), nullptr);
 

@@ -10,6 +10,16 @@
 //   697 "CROSS_FIREE_UPDATE_R": int turns survived, int times ranked first;
 //       the panel redraws its tracks while it is on the stage, then the
 //       turn-end clip plays with the turns survived.
+//   547 "CROSS_FIRE_JOIN_R": the player takes part in the running event;
+//       four times (bool claimed, int goal) for the stages 1 to 4 (the
+//       first-place reward last), int turns survived, int times ranked
+//       first. The tracks, the two counts and isStarted are set; the panel
+//       redraws when it has a view (it comes on the stage with the room).
+//   548 "CROSS_FIRE_ITEM_REFRESH_R": the trap item of the player's
+//       cross-fire room: int kind, int x, int y (server units, x 0.74 and
+//       cut toward zero as the room entry's). Kind 0, or a kind the game
+//       settings lack (one line), leaves the room without an item. A
+//       cross-fire room on the screen puts the new item in place of the old.
 // Each reads its whole body before it changes anything.
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameMvc/Command/ReplyCommand.h"
@@ -25,6 +35,16 @@ protected:
 };
 
 class R_CrossFireUpdateCmd : public ReplyCommand {
+protected:
+    void read(RecvPacket& packet) override;
+};
+
+class R_CrossFireJoinCmd : public ReplyCommand {
+protected:
+    void read(RecvPacket& packet) override;
+};
+
+class R_CrossFireItemRefreshCmd : public ReplyCommand {
 protected:
     void read(RecvPacket& packet) override;
 };
