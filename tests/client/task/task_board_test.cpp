@@ -88,7 +88,7 @@ protected:
         file(COAST, 0);
     }
     std::shared_ptr<TaskBoardMediator> open() {
-        send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::TASK_BOARD_CONST, EventConst::INIT_TASK_BOARD));
+        send(EventConst::SHOW_UI, UIConstWrapper::withoutBody(&GameConst::TASK_BOARD_CONST, EventConst::INIT_TASK_BOARD));
         advance(100);
         auto board = rt::find<TaskBoardMediator>();
         EXPECT_TRUE(board && board->isStage());
@@ -229,7 +229,7 @@ TEST_F(TaskBoard, TheAcceptableTabAndTheCondition) {
     EXPECT_EQ(html(board->part("targetText")).find("event:"), std::string::npos);
 
     rt::find<GeneralInfosProxy>()->selfGeneral()->lv = 1;
-    send(EventConst::INIT_TASK_BOARD);
+    sendWithoutBody(EventConst::INIT_TASK_BOARD);
     EXPECT_EQ(html(board->part("npcText")).find("event:1and"), std::string::npos);
     EXPECT_NE(html(board->part("npcText")).find("event:condition"), std::string::npos);
     notes->clear();
@@ -274,7 +274,7 @@ TEST_F(TaskBoard, LinksCloseTheBoardThenTrace) {
     EXPECT_EQ(second->skin()->currentFrame(), 2);
     EXPECT_EQ(board->rows()[0]->skin()->currentFrame(), 1);
     // A refresh keeps the chosen task.
-    send(EventConst::INIT_TASK_BOARD);
+    sendWithoutBody(EventConst::INIT_TASK_BOARD);
     EXPECT_EQ(board->selected(), second->task());
 }
 
@@ -285,7 +285,7 @@ TEST_F(TaskBoard, FollowUpsAndSlots) {
     fileRoad();
     auto board = rt::find<TaskBoardMediator>();
     ASSERT_TRUE(board) << "registered at start";
-    send(EventConst::INIT_TASK_BOARD);
+    sendWithoutBody(EventConst::INIT_TASK_BOARD);
     send(EventConst::OPEN_TASK_BOARD_TAB, 1);
     EXPECT_FALSE(board->hasComponent());
     EXPECT_FALSE(board->selected());
