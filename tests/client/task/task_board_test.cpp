@@ -88,7 +88,8 @@ protected:
         file(COAST, 0);
     }
     std::shared_ptr<TaskBoardMediator> open() {
-        send(EventConst::SHOW_UI, UIConstWrapper::withoutBody(&GameConst::TASK_BOARD_CONST, EventConst::INIT_TASK_BOARD));
+        send(EventConst::SHOW_UI,
+             UIConstWrapper::withoutBody(&GameConst::TASK_BOARD_CONST, EventConst::INIT_TASK_BOARD));
         advance(100);
         auto board = rt::find<TaskBoardMediator>();
         EXPECT_TRUE(board && board->isStage());
