@@ -286,7 +286,8 @@ TEST_F(TaskNavigation, TheTestIsMadeAfterLeavingCrossFire) {
     ask = notes->notes.front().body(EventConst::SHOW_ALERT);
     ASSERT_TRUE(ask && ask->yesFun);
     const auto later = ask->yesFun;
-    crossFire->hide();
+    stage->removeChild(crossFire->viewComponent());
+    ASSERT_FALSE(crossFire->isStage());
     notes->clear();
     later();
     EXPECT_EQ(crossFire->closed, 0);

@@ -9,6 +9,7 @@
 // panel up (shown as a type-20 room shows it after a fight), type 10 asks
 // 22308 first, and the confirm leaves cross fire before the junk yard's
 // op 728 goes out. Pictures: build/play-tasknav-*.png.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,20 +52,21 @@ protected:
         return nullptr;
     }
     // A tap on the row of that type, slid into the list's view first as a
-    // finger would slide it.
+    // finger would slide it: from the top of the list, a row at a time.
     std::string tapRow(int32_t type) {
         auto degree = rt::find<ActiveAwardMediator>();
         if (!degree || !degree->taskList()) return "";
         const auto& list = degree->taskList();
-        for (int i = 0; i < 10; ++i) {
-            const auto r = row(type);
-            if (!r) return "";
-            const rt::Rect box = r->getBounds(list->skin().get());
-            const rt::Rect view = list->viewport();
-            const double top = box.y, bottom = box.y + ActiveTaskListCell::ROW_PITCH;
-            if (top >= view.y && bottom <= view.y + view.height) return tapAt(*r);
-            list->slide(top < view.y ? view.y - top : view.y + view.height - bottom);
+        list->slide(10000);
+        for (int i = 0; i < 20; ++i) {
             pumpAdvancingUntil([] { return true; }, 0.1);
+            if (const auto r = row(type)) {
+                const rt::Rect box = r->getBounds(list->skin().get());
+                const rt::Rect view = list->viewport();
+                const double middle = box.y + box.height / 2;
+                if (middle >= view.y + 4 && middle <= view.y + view.height - 4) return tapAt(*r);
+            }
+            list->slide(-ActiveTaskListCell::ROW_PITCH);
         }
         return "";
     }
@@ -96,7 +98,8 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
     ASSERT_NE(quit, std::string::npos) << "tasknav.input ends with quit";
     play(opening.substr(0, quit + 1));
     notes = std::make_shared<testsupport::NoteRecorder>(
-        std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD, EventConst::SHOW_ALERT, "QUIT_FB_OUT_EVENT"},
+        std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD, EventConst::SHOW_ALERT, EventConst::HIDE_UI,
+                                 "JUNK_INIT_S"},
         "TaskNavRoadNotes");
     rt::Facade::getInstance().registerMediator(notes);
 
@@ -114,6 +117,7 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
     }
 
     // Type 1 with the world boss closed: notice 7434 only.
+    notes->clear();
     tapRowThen(1, "wait 500\n");
     EXPECT_EQ(notes->bodies(EventConst::SYSTEM_MESSAGE_ADD), std::vector<std::string>{ClientText::get(7434)});
     EXPECT_TRUE(notes->named(EventConst::SHOW_ALERT).empty());
@@ -158,7 +162,9 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
     rt::Facade::getInstance().send(EventConst::SHOW_UI, panel);
     play("wait 2500\n");
     auto crossFire = boardOnStage<CrossFireMediator>();
-    ASSERT_TRUE(crossFire);
+    ASSERT_TRUE(crossFire && crossFire->viewComponent());
+    // Moved to the top left, clear of the degree tab's rows.
+    crossFire->viewComponent()->setPosition(0, 0);
     notes->clear();
     tapRowThen(10, "wait 800\nshot " + kShots + "crossfire.png\n");
     EXPECT_EQ(alertIds(), std::vector<uint32_t>{22308u});
@@ -167,6 +173,12 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
     EXPECT_FALSE(crossFire->isStage());
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(728).empty(); }, 10));
     EXPECT_EQ(received(728), std::vector<std::string>{""});
+    const auto order = notes->order();
+    const auto left = std::find(order.begin(), order.end(), std::string(EventConst::HIDE_UI.name));
+    const auto junk = std::find(order.begin(), order.end(), std::string("JUNK_INIT_S"));
+    EXPECT_TRUE(left != order.end() && junk != order.end() && left < junk) << "cross fire is left first";
+    const auto hidden = notes->bodies(EventConst::HIDE_UI);
+    EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::string(CrossFireMediator::NAME)), hidden.end());
 
     EXPECT_TRUE(game.errors().empty());
     rt::Facade::getInstance().removeMediator("TaskNavRoadNotes");
