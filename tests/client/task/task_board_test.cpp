@@ -5,6 +5,8 @@
 // notifications before and after the board is built.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/GameEvent.h"
 #include "GameLogic/Event/TaskBodies.h"
@@ -303,6 +305,28 @@ TEST_F(TaskBoard, FollowUpsAndSlots) {
     EXPECT_TRUE(board->rows().empty());
     EXPECT_FALSE(board->selected());
     EXPECT_FALSE(board->details()->visible()) << "an empty list shows no details";
+}
+
+// The refresh with [_, slot] (the activity-degree rows) chooses the slot of
+// the second element; the first is not read, slot 2 and slots outside 0-3
+// are ignored, and a body shorter than two refreshes like the bare form.
+TEST_F(TaskBoard, TheRefreshWithASlotChoosesItsSecondElement) {
+    fileRoad();
+    auto board = open();
+    ASSERT_TRUE(board);
+    struct Case {
+        std::vector<int32_t> body;
+        int slot;
+    };
+    const std::vector<Case> cases = {
+        {{0, 1}, 1}, {{9, 3}, 3}, {{0, 2}, 3}, {{0, 7}, 3}, {{0}, 3}, {{}, 3}, {{0, 0, 5}, 0},
+    };
+    for (const auto& c : cases) {
+        send(EventConst::INIT_TASK_BOARD, c.body);
+        EXPECT_EQ(board->typeSlot(), c.slot) << testing::PrintToString(c.body);
+    }
+    sendWithoutBody(EventConst::INIT_TASK_BOARD);
+    EXPECT_EQ(board->typeSlot(), 0) << "the bare refresh keeps the slot";
 }
 
 // The corps slot: a complete corps task offers hand in, which writes op
