@@ -38,6 +38,12 @@ struct UIConstWrapper {
         UIConstWrapper(const BoardDescriptor* ui, const rt::Note<B>& followUp, std::type_identity_t<B> body)
         : uiConst(ui), event(followUp.name), param(rt::NoteBody(std::move(body))) {}
     UIConstWrapper(const BoardDescriptor* ui, const rt::Note<void>& followUp) : uiConst(ui), event(followUp.name) {}
+    // A follow-up whose body is optional, sent without it (a refresh).
+    static UIConstWrapper withoutBody(const BoardDescriptor* ui, rt::AnyNote followUp) {
+        UIConstWrapper show(ui);
+        show.event = followUp.name;
+        return show;
+    }
     // A follow-up chosen at run time; its body is checked against the
     // name's declaration when it is sent. A typed name takes one of the
     // forms above.

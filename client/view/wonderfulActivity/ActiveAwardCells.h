@@ -13,8 +13,9 @@
 // the degree earned, in one colour by state (done "#ffd100", not started
 // "#9c9c9c", in progress "#00ff00"); a closed task shows client text 7432,
 // an open done task "completeSp", an open task not done client text 7433
-// and takes taps, which raise the bubbling ActiveTaskTapEvent; the pointer
-// over the row shows "selectedSp".
+// and takes taps, which raise the bubbling ActiveTaskTapEvent (the tab
+// runs the task's type through task_navigation); the pointer over the row
+// shows "selectedSp".
 //
 // ActiveTaskListCell: one group of the task list, the skin
 // "ActiveTaskListCellSkin" ("nameText", "openBtn", "closeBtn"): client text

@@ -1,18 +1,34 @@
 #pragma once
 // The HUD over the recording connection with the activity center's library,
 // and one tab page of the board's skin built on the stage the way the board
-// shows it (only that page visible).
+// shows it (only that page visible); a stand-in cross-fire panel.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/ComponentBaseMediator.h"
+#include "GameMvc/Mediator/crossFire/CrossFireLeave.h"
 #include "WireFixture.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/skin/SkinRegistry.h"
 
 namespace activitytest {
+
+// A cross-fire panel that counts how often the event is left, and whether
+// a dungeon room was to be left with it.
+class FakeCrossFire : public BaseUIMediator, public CrossFireLeave {
+public:
+    using BaseUIMediator::BaseUIMediator;
+    int closed = 0;
+    bool leftRoom = false;
+    void closeHandler(bool leaveRoom) override {
+        ++closed;
+        leftRoom = leaveRoom;
+        hide();
+    }
+};
 
 class ActivityPageTest : public hud::WireTest {
 protected:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivityPageFixture.h"
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Activities.h"
@@ -46,13 +47,7 @@ using hud::Sent;
 
 constexpr int SIGN_IN_ROW_INDEX = 48, DEGREE_ROW_INDEX = 16;
 
-// A cross-fire board that only counts its closing.
-class FakeCrossFire : public BaseUIMediator {
-public:
-    using BaseUIMediator::BaseUIMediator;
-    int closed = 0;
-    void hide() override { ++closed; }
-};
+using activitytest::FakeCrossFire;
 
 class ActivityBoard : public hud::WireTest {
 protected:

@@ -35,13 +35,7 @@ namespace {
 using hud::Fields;
 using hud::Sent;
 
-// A cross-fire board that only counts its closing.
-class FakeCrossFire : public BaseUIMediator {
-public:
-    using BaseUIMediator::BaseUIMediator;
-    int closed = 0;
-    void hide() override { ++closed; }
-};
+using activitytest::FakeCrossFire;
 
 struct Row {
     int32_t id, current, max;

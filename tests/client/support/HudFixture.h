@@ -55,6 +55,7 @@ protected:
         rt::Facade::getInstance().send(note, std::move(body));
     }
     void send(const rt::Note<void>& note) { rt::Facade::getInstance().send(note); }
+    void sendWithoutBody(rt::AnyNote note) { rt::Facade::getInstance().sendWithoutBody(note); }
 
     std::shared_ptr<rt::Stage> stage;
     std::shared_ptr<Main> main;

@@ -5,6 +5,8 @@
 // notifications before and after the board is built.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/GameEvent.h"
 #include "GameLogic/Event/TaskBodies.h"
@@ -88,7 +90,8 @@ protected:
         file(COAST, 0);
     }
     std::shared_ptr<TaskBoardMediator> open() {
-        send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::TASK_BOARD_CONST, EventConst::INIT_TASK_BOARD));
+        send(EventConst::SHOW_UI,
+             UIConstWrapper::withoutBody(&GameConst::TASK_BOARD_CONST, EventConst::INIT_TASK_BOARD));
         advance(100);
         auto board = rt::find<TaskBoardMediator>();
         EXPECT_TRUE(board && board->isStage());
@@ -229,7 +232,7 @@ TEST_F(TaskBoard, TheAcceptableTabAndTheCondition) {
     EXPECT_EQ(html(board->part("targetText")).find("event:"), std::string::npos);
 
     rt::find<GeneralInfosProxy>()->selfGeneral()->lv = 1;
-    send(EventConst::INIT_TASK_BOARD);
+    sendWithoutBody(EventConst::INIT_TASK_BOARD);
     EXPECT_EQ(html(board->part("npcText")).find("event:1and"), std::string::npos);
     EXPECT_NE(html(board->part("npcText")).find("event:condition"), std::string::npos);
     notes->clear();
@@ -274,7 +277,7 @@ TEST_F(TaskBoard, LinksCloseTheBoardThenTrace) {
     EXPECT_EQ(second->skin()->currentFrame(), 2);
     EXPECT_EQ(board->rows()[0]->skin()->currentFrame(), 1);
     // A refresh keeps the chosen task.
-    send(EventConst::INIT_TASK_BOARD);
+    sendWithoutBody(EventConst::INIT_TASK_BOARD);
     EXPECT_EQ(board->selected(), second->task());
 }
 
@@ -285,7 +288,7 @@ TEST_F(TaskBoard, FollowUpsAndSlots) {
     fileRoad();
     auto board = rt::find<TaskBoardMediator>();
     ASSERT_TRUE(board) << "registered at start";
-    send(EventConst::INIT_TASK_BOARD);
+    sendWithoutBody(EventConst::INIT_TASK_BOARD);
     send(EventConst::OPEN_TASK_BOARD_TAB, 1);
     EXPECT_FALSE(board->hasComponent());
     EXPECT_FALSE(board->selected());
@@ -302,6 +305,28 @@ TEST_F(TaskBoard, FollowUpsAndSlots) {
     EXPECT_TRUE(board->rows().empty());
     EXPECT_FALSE(board->selected());
     EXPECT_FALSE(board->details()->visible()) << "an empty list shows no details";
+}
+
+// The refresh with [_, slot] (the activity-degree rows) chooses the slot of
+// the second element; the first is not read, slot 2 and slots outside 0-3
+// are ignored, and a body shorter than two refreshes like the bare form.
+TEST_F(TaskBoard, TheRefreshWithASlotChoosesItsSecondElement) {
+    fileRoad();
+    auto board = open();
+    ASSERT_TRUE(board);
+    struct Case {
+        std::vector<int32_t> body;
+        int slot;
+    };
+    const std::vector<Case> cases = {
+        {{0, 1}, 1}, {{9, 3}, 3}, {{0, 2}, 3}, {{0, 7}, 3}, {{0}, 3}, {{}, 3}, {{0, 0, 5}, 0},
+    };
+    for (const auto& c : cases) {
+        send(EventConst::INIT_TASK_BOARD, c.body);
+        EXPECT_EQ(board->typeSlot(), c.slot) << testing::PrintToString(c.body);
+    }
+    sendWithoutBody(EventConst::INIT_TASK_BOARD);
+    EXPECT_EQ(board->typeSlot(), 0) << "the bare refresh keeps the slot";
 }
 
 // The corps slot: a complete corps task offers hand in, which writes op

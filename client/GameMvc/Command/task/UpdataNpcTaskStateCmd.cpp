@@ -45,7 +45,8 @@ void UpdataNpcTaskStateCmd::run() {
     send(EventConst::TASK_TOP_GUIDE_CHANGE);
     auto board = rt::find<BaseUIMediator>(GameConst::TASK_BOARD_CONST.mediatorName);
     if (board && board->isStage())
-        DelayCallTool::delayCall(BOARD_DELAY_MS, [] { rt::Facade::getInstance().send(EventConst::INIT_TASK_BOARD); });
+        DelayCallTool::delayCall(BOARD_DELAY_MS,
+                                 [] { rt::Facade::getInstance().sendWithoutBody(EventConst::INIT_TASK_BOARD); });
     auto npcBoard = rt::find<NpcBoardMediator>();
     if (npcBoard && npcBoard->isStage() && npcBoard->npcData()) send(EventConst::NPC_BOARD_INIT, npcBoard->npcData());
     auto dialog = rt::find<NpcTaskMediator>();

@@ -41,14 +41,13 @@ using Link = Cmd::Link;
 using Guard = Cmd::Guard;
 using Need = Cmd::CorpsNeed;
 
-const rt::Note<void>* const TASK_INIT[] = {&INIT_TASK_BOARD};
-const rt::Note<void>* const PUB[] = {&PacketConst::PUB_OPEN_PANEL_S};
-const rt::Note<void>* const CORPS_BASE[] = {&PacketConst::GO_TO_CORPS_BASE_S};
-const rt::Note<void>* const FORTRESS[] = {&PacketConst::FORTRESS_OPENL_PANEL_S};
-const rt::Note<void>* const HUNT[] = {&PacketConst::KILL_ACTION_COPY_LIST_S};
-const rt::Note<void>* const CORPS_BATTLE[] = {&PacketConst::CORPS_BATTLE_SIGNED_LIST_S,
-                                              &PacketConst::CORPS_BATTLE_PEROID_S};
-const rt::Note<void>* const GATHER[] = {&PacketConst::CORPSGATHER_JOIN_S};
+const rt::AnyNote TASK_INIT[] = {INIT_TASK_BOARD};
+const rt::AnyNote PUB[] = {PacketConst::PUB_OPEN_PANEL_S};
+const rt::AnyNote CORPS_BASE[] = {PacketConst::GO_TO_CORPS_BASE_S};
+const rt::AnyNote FORTRESS[] = {PacketConst::FORTRESS_OPENL_PANEL_S};
+const rt::AnyNote HUNT[] = {PacketConst::KILL_ACTION_COPY_LIST_S};
+const rt::AnyNote CORPS_BATTLE[] = {PacketConst::CORPS_BATTLE_SIGNED_LIST_S, PacketConst::CORPS_BATTLE_PEROID_S};
+const rt::AnyNote GATHER[] = {PacketConst::CORPSGATHER_JOIN_S};
 
 Link entry(int32_t type) {
     Link l;
@@ -82,7 +81,7 @@ Link withRequest(Link l, const BoardDescriptor& board, const rt::Note<void>& fol
     l.followUp = &followUp;
     return l;
 }
-Link sends(Link l, std::span<const rt::Note<void>* const> notes) {
+Link sends(Link l, std::span<const rt::AnyNote> notes) {
     l.after = notes;
     return l;
 }
@@ -210,7 +209,8 @@ void WarBibleLinkClickCmd::run(const int32_t& type) {
         if (l->centreHeight) show.y = double((stageHeight() - l->centreHeight) / 2);
         send(SHOW_UI, show);
     }
-    for (const rt::Note<void>* note : l->after) send(*note);
+    // The notes after the board carry no body (the task board's refresh among them).
+    for (const rt::AnyNote note : l->after) sendWithoutBody(note);
 }
 
 GAME_COMMAND(WarBibleLinkClickCmd)

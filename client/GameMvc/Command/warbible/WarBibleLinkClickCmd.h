@@ -45,7 +45,7 @@ public:
         std::optional<bool> autoRemove;
         bool atOrigin = false;     // x 0, y 0
         int32_t centreHeight = 0;  // y = (stage height - N) / 2; 0: no y
-        std::span<const rt::Note<void>* const> after;
+        std::span<const rt::AnyNote> after;
     };
     static std::span<const Link> linkTable();
     // The row of a link type, or null outside 1 to 31.

@@ -25,13 +25,14 @@
 
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Mediator/crossFire/CrossFireAutoPanel.h"
+#include "GameMvc/Mediator/crossFire/CrossFireLeave.h"
 #include "rt/core/EventDispatcher.h"
 
 namespace rt {
 class TextField;
 }
 
-class CrossFireMediator : public BaseBoardMediator, public CrossFireAutoPanel {
+class CrossFireMediator : public BaseBoardMediator, public CrossFireAutoPanel, public CrossFireLeave {
 public:
     static constexpr const char* NAME = "CrossFireMediator";
     static constexpr uint32_t TEXT_WAITING = 22301, TEXT_RUNNING = 22302, TEXT_TURNS = 22303, TEXT_FIRSTS = 22304,
@@ -49,7 +50,7 @@ public:
     void handleNotification(const rt::Notification& note) override;
 
     // Leaves the event; leaveRoom false keeps a dungeon room that shows.
-    void closeHandler(bool leaveRoom = true);
+    void closeHandler(bool leaveRoom = true) override;
     void changeAutoState() override;
     void update();
     // The turns track's stage to claim (1 to 3), 0 when all are claimed or

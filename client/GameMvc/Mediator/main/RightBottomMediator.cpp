@@ -49,7 +49,7 @@ const std::vector<BoardTap>& boardTaps() {
         {"teamBtn", &GameConst::HOMETOWN_CONST, {}},
         {"talentBtn", &GameConst::TALENT_CONST, {}},
         {"taskBtn", &GameConst::TASK_BOARD_CONST,
-         [](const BoardDescriptor* d) { return UIConstWrapper(d, EventConst::INIT_TASK_BOARD); }},
+         [](const BoardDescriptor* d) { return UIConstWrapper::withoutBody(d, EventConst::INIT_TASK_BOARD); }},
         {"worldMapBtn", &GameConst::WORLD_MAP_CONST, {}},
         {"grenadeBtn", &GameConst::GRENADE_CONST, {}},
         {"techBtn", &GameConst::TECHNOLOGY_CONST,

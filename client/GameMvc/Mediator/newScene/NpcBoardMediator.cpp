@@ -232,7 +232,8 @@ void NpcBoardMediator::act(const FuncVO& func) {
     }
     case 5:
         send(EventConst::REMOVE_ALLBOARD, BoardKeepList{&GameConst::TASK_BOARD_CONST});
-        send(EventConst::SHOW_UI, kept(UIConstWrapper(&GameConst::TASK_BOARD_CONST, EventConst::INIT_TASK_BOARD)));
+        send(EventConst::SHOW_UI,
+             kept(UIConstWrapper::withoutBody(&GameConst::TASK_BOARD_CONST, EventConst::INIT_TASK_BOARD)));
         break;
     case 8:
         send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::MALLVIEW_CONST, EventConst::MALL_LIST_SHOW_INDEX, arg));

@@ -325,7 +325,11 @@ std::vector<std::string> TaskBoardMediator::listNotificationInterests() const {
 void TaskBoardMediator::handleNotification(const rt::Notification& note) {
     if (!hasComponent()) return;
     if (note.is(EventConst::INIT_TASK_BOARD)) {
-        refreshList();
+        // [_, slot] chooses the slot (the first element is not read); bare,
+        // or with fewer than two elements, it refreshes the list.
+        const auto* pick = note.body(EventConst::INIT_TASK_BOARD);
+        if (pick && pick->size() >= 2) chooseSlot((*pick)[1]);
+        else refreshList();
     } else if (const int32_t* slot = note.body(EventConst::OPEN_TASK_BOARD_TAB)) {
         chooseSlot(*slot);
     }

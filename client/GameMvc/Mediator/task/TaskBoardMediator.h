@@ -28,8 +28,10 @@
 // and below each) and the buttons of TaskBoardLinks::buttonsFor. Links of
 // the NPC line and the target text go to TaskBoardLinks::follow.
 //
-// "INIT_TASK_BOARD" refreshes the list, "OPEN_TASK_BOARD_TAB" chooses a type
-// slot; both do nothing before the board is built.
+// "INIT_TASK_BOARD" without a body refreshes the list; with [0, slot] (the
+// activity-degree rows) it chooses the type slot of the second element, as
+// "OPEN_TASK_BOARD_TAB" does with its slot; both do nothing before the
+// board is built, and slot 2 is ignored either way.
 #include <array>
 #include <map>
 #include <memory>

@@ -7,11 +7,8 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Activities.h"
 #include "GameLogic/GameConst/packet_ops/Activities.h"
-#include "GameLogic/GameConst/packet_ops/Corps.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/exchangeExploit/ExchangeExploitBoardMediator.h"
-#include "GameMvc/Mediator/wonderfulActivity/CrossFireCheck.h"
-#include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
+#include "GameMvc/Mediator/wonderfulActivity/TaskNavigation.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/ActiveAwardProxy.h"
 #include "rt/core/Trace.h"
@@ -28,8 +25,6 @@
 #include "view/wonderfulActivity/ActiveAwardCells.h"
 
 namespace {
-constexpr uint32_t TEXT_NO_CORPS = 7427;
-constexpr int32_t NAV_CORPS_BASE = 32, NAV_CORPS_BASE_2 = 37, NAV_EXCHANGE_EXPLOIT = 33;
 constexpr const char* AWARD_EFFECT = "hasaward";
 }  // namespace
 
@@ -210,18 +205,7 @@ void ActiveAwardMediator::badgeTap(int index) {
 }
 
 void ActiveAwardMediator::navigate(const ActiveTaskVoPtr& task) {
-    if (!task) return;
-    if (task->type == NAV_CORPS_BASE || task->type == NAV_CORPS_BASE_2) {
-        // A cross-fire board on the stage is closed first, after a question.
-        crossfire_check::thenRun([] {
-            auto corps = rt::find<CorpsInfoProxy>();
-            if (corps && corps->vo) rt::Facade::getInstance().send(PacketConst::GO_TO_CORPS_BASE_S);
-            else rt::Facade::getInstance().send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_NO_CORPS));
-        });
-    } else if (task->type == NAV_EXCHANGE_EXPLOIT) {
-        auto exchange = rt::find<ExchangeExploitBoardMediator>();
-        if (exchange && exchange->totalCount() > 0) send(EventConst::SHOW_UI, &GameConst::EXCHANGE_EXPLOIT_BOARD_CONST);
-    }
+    if (task) task_navigation::go(task->type);
 }
 
 GAME_MEDIATOR(ActiveAwardMediator)

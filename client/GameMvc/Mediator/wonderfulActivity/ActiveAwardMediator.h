@@ -57,11 +57,7 @@ public:
     void updataAwardList();
     // A tap on badge i (0 to 3).
     void badgeTap(int index);
-    // A task row's tap: types 32 and 37 go to the corps base (or say that
-    // the player has no corps), after closing a cross-fire board on the
-    // stage once the player agrees (client text 22308); type 33 opens the
-    // exploit exchange while exchanges are left; other types lead nowhere
-    // yet.
+    // A task row's tap: the row of the task's type in task_navigation.
     void navigate(const ActiveTaskVoPtr& task);
 
     // The bar's fraction for these tiers, degree and marker positions

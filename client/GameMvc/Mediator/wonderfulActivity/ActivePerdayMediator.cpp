@@ -187,7 +187,7 @@ void ActivePerdayMediator::joinTarget(const ActivePerdayVo& active) {
     case COPY_TAB0: {
         UIConstWrapper show(&GameConst::COPY_CONST, EventConst::COPY_TABBAR_SELECTEDINDEX,
                             active.type == COPY_TAB1 ? 1 : 0);
-        show.y = double((int32_t(GameConst::STAGE_HEIGHT) - COPY_HEIGHT) / 2);
+        show.y = activity_links::centredOnStage(COPY_HEIGHT);
         show.autoRemove = false;
         n.send(EventConst::SHOW_UI, show);
         return;

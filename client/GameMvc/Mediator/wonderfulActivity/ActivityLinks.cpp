@@ -17,7 +17,7 @@ constexpr int32_t BATTLEFIELD_HEIGHT = 435;
 
 void openBattlefield() {
     UIConstWrapper show(&GameConst::BATTLEFIELDM_CONST, PacketConst::BATTLEFIELD_LIST_GET_ALL_S);
-    show.y = double((int32_t(GameConst::STAGE_HEIGHT) - BATTLEFIELD_HEIGHT) / 2);
+    show.y = centredOnStage(BATTLEFIELD_HEIGHT);
     rt::Facade::getInstance().send(EventConst::SHOW_UI, show);
 }
 
@@ -26,5 +26,7 @@ void openFreeForAll() {
 }
 
 void notice(uint32_t text) { rt::Facade::getInstance().send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(text)); }
+
+double centredOnStage(int32_t height) { return double((int32_t(GameConst::STAGE_HEIGHT) - height) >> 1); }
 
 }  // namespace activity_links

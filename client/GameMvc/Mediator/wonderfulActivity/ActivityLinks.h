@@ -1,5 +1,5 @@
 #pragma once
-// Openings the activity center's schedule and carousel share.
+// Openings the activity center's schedule, carousel and task list share.
 #include <cstdint>
 
 namespace activity_links {
@@ -10,5 +10,8 @@ void openBattlefield();
 void openFreeForAll();
 // A floating notice of that client text.
 void notice(uint32_t text);
+// The y that centres a board of that height on the stage: the stage height
+// less the height, shifted right by one.
+double centredOnStage(int32_t height);
 
 }  // namespace activity_links

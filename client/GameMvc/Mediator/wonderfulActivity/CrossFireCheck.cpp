@@ -5,6 +5,7 @@
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
+#include "GameMvc/Mediator/crossFire/CrossFireLeave.h"
 #include "rt/mvc/Facade.h"
 
 namespace crossfire_check {
@@ -26,7 +27,8 @@ void thenRun(std::function<void()> action) {
     ask.isMask = true;
     ask.hasNoBtn = true;
     ask.yesFun = [action = std::move(action)] {
-        if (auto open = board()) open->hide();
+        if (auto open = board(); open && open->isStage())
+            if (auto crossFire = rt::find<CrossFireLeave>()) crossFire->closeHandler(true);
         action();
     };
     rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);

@@ -1,0 +1,189 @@
+// The activity-degree task rows end to end against tasknav.json, from the
+// input script tools/testserver/scenarios/tasknav.input (the city) on by
+// taps read off the screen: the activity center opens on the degree tab
+// with tasks of types 1, 8, 10, 11, 23, 30 and 36 open and in progress.
+// Type 1 with the world boss closed floats 7434; type 30 sends op 759 with
+// an empty body; type 23 with a purchase left shows the stamina
+// confirmation alone; type 11 opens the task board on its type slot; type 8
+// opens the arena board and type 36 the hunt board. With the cross-fire
+// panel up (shown as a type-20 room shows it after a fight), type 10 asks
+// 22308 first, and the confirm leaves cross fire before the junk yard's
+// op 728 goes out. Pictures: build/play-tasknav-*.png.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameLogic/Event/AlertOptions.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/EventModes.h"
+#include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
+#include "GameMvc/Mediator/crossFire/CrossFireMediator.h"
+#include "GameMvc/Mediator/killAction/KillActionMediator.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Mediator/task/TaskBoardMediator.h"
+#include "GameMvc/Mediator/wonderfulActivity/ActiveAwardMediator.h"
+#include "GameMvc/Mediator/wonderfulActivity/ActivityMainBoardMediator.h"
+#include "NoteRecorder.h"
+#include "RoadFixture.h"
+#include "tool/ClientTextSeam.h"
+#include "view/layout/VList.h"
+#include "view/main/ActivityItem.h"
+#include "view/wonderfulActivity/ActiveAwardCells.h"
+
+using namespace boottest;
+
+namespace {
+
+const std::string kShots = std::string(GAME_BINARY_DIR) + "/play-tasknav-";
+
+class TaskNavRoad : public RoadFixture {
+protected:
+    void play(const std::string& script) { runScript(script, shots(), 600); }
+    // The degree tab's row of the task of that type, or null.
+    static std::shared_ptr<ActiveTaskChildCell> row(int32_t type) {
+        auto degree = rt::find<ActiveAwardMediator>();
+        if (!degree) return nullptr;
+        for (const auto& group : degree->groupCells())
+            for (const auto& r : group->rows())
+                if (r->data() && r->data()->type == type && r->visible()) return r;
+        return nullptr;
+    }
+    // A tap on the row of that type, slid into the list's view first as a
+    // finger would slide it: from the top of the list, a row at a time.
+    std::string tapRow(int32_t type) {
+        auto degree = rt::find<ActiveAwardMediator>();
+        if (!degree || !degree->taskList()) return "";
+        const auto& list = degree->taskList();
+        list->slide(10000);
+        for (int i = 0; i < 20; ++i) {
+            pumpAdvancingUntil([] { return true; }, 0.1);
+            if (const auto r = row(type)) {
+                const rt::Rect box = r->getBounds(list->skin().get());
+                const rt::Rect view = list->viewport();
+                const double middle = box.y + box.height / 2;
+                if (middle >= view.y + 4 && middle <= view.y + view.height - 4) return tapAt(*r);
+            }
+            list->slide(-ActiveTaskListCell::ROW_PITCH);
+        }
+        return "";
+    }
+    void tapRowThen(int32_t type, const std::string& rest) {
+        const std::string tap = tapRow(type);
+        ASSERT_FALSE(tap.empty()) << "no row of type " << type << " to tap";
+        play(tap + rest);
+    }
+    // Closes a board by its own close button.
+    template <class M>
+    void close() {
+        auto board = boardOnStage<M>();
+        ASSERT_TRUE(board && board->closeBtn);
+        play(tapAt(*board->closeBtn) + "wait 500\n");
+        EXPECT_FALSE(boardOnStage<M>());
+    }
+    std::vector<uint32_t> alertIds() const {
+        std::vector<uint32_t> out;
+        for (const auto& a : notes->bodies(EventConst::SHOW_ALERT)) out.push_back(a.id);
+        return out;
+    }
+    std::shared_ptr<testsupport::NoteRecorder> notes;
+};
+
+TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
+    startRoad("tasknav.json");
+    const std::string opening = scenarioScript("tasknav.input");
+    const size_t quit = opening.rfind("\nquit");
+    ASSERT_NE(quit, std::string::npos) << "tasknav.input ends with quit";
+    play(opening.substr(0, quit + 1));
+    notes = std::make_shared<testsupport::NoteRecorder>(
+        std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD, EventConst::SHOW_ALERT, EventConst::HIDE_UI,
+                                 "JUNK_INIT_S"},
+        "TaskNavRoadNotes");
+    rt::Facade::getInstance().registerMediator(notes);
+
+    // The board opens on the degree tab with the new rows.
+    auto hud = rt::find<MainUIMediator>();
+    ASSERT_TRUE(hud && hud->wonderfulActivityBtn && hud->wonderfulActivityBtn->visible());
+    play(tapAt(*hud->wonderfulActivityBtn) + "wait 2500\nshot " + kShots + "degree.png\n");
+    auto board = rt::find<ActivityMainBoardMediator>();
+    ASSERT_TRUE(board && board->isStage());
+    EXPECT_EQ(board->selectedTab(), 2);
+    for (int32_t type : {1, 8, 11, 23, 10, 30, 36}) {
+        const auto r = row(type);
+        ASSERT_TRUE(r) << "type " << type;
+        EXPECT_TRUE(r->part("joinText")->visible()) << "type " << type;
+    }
+
+    // Type 1 with the world boss closed: notice 7434 only.
+    notes->clear();
+    tapRowThen(1, "wait 500\n");
+    EXPECT_EQ(notes->bodies(EventConst::SYSTEM_MESSAGE_ADD), std::vector<std::string>{ClientText::get(7434)});
+    EXPECT_TRUE(notes->named(EventConst::SHOW_ALERT).empty());
+
+    // Type 30: op 759 with nothing in it.
+    tapRowThen(30, "wait 500\n");
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(759).empty(); }, 10));
+    EXPECT_EQ(received(759), std::vector<std::string>{""});
+
+    // Type 23 with two purchases left: the stamina confirmation alone.
+    notes->clear();
+    tapRowThen(23, "wait 800\nshot " + kShots + "stamina.png\n");
+    ASSERT_EQ(alertIds().size(), 1u);
+    EXPECT_NE(alertIds()[0], 22308u);
+    EXPECT_TRUE(notes->named(EventConst::SYSTEM_MESSAGE_ADD).empty());
+    play("tap name alert/noBtn\nwait 500\n");
+
+    // Type 11: the task board, its type slot 2 ignored as the board's own
+    // buttons have none, so the main tasks stay chosen.
+    tapRowThen(11, "wait 2500\nshot " + kShots + "taskboard.png\n");
+    auto tasks = boardOnStage<TaskBoardMediator>();
+    ASSERT_TRUE(tasks);
+    EXPECT_EQ(tasks->typeSlot(), 0);
+    close<TaskBoardMediator>();
+
+    // Type 8: the arena board.
+    tapRowThen(8, "wait 2500\nshot " + kShots + "arena.png\n");
+    ASSERT_TRUE(boardOnStage<ChallengeBoardMediator>());
+    close<ChallengeBoardMediator>();
+
+    // Type 36: the hunt board.
+    tapRowThen(36, "wait 2500\nshot " + kShots + "hunt.png\n");
+    ASSERT_TRUE(boardOnStage<KillActionMediator>());
+    close<KillActionMediator>();
+    ASSERT_TRUE(board->isStage());
+
+    // The cross-fire panel up: type 10 asks 22308 first; yes leaves cross
+    // fire, then the junk yard opens and sends op 728.
+    UIConstWrapper panel(&GameConst::CROSS_FIRE_CONST);
+    panel.autoRemove = false;
+    panel.isTween = false;
+    rt::Facade::getInstance().send(EventConst::SHOW_UI, panel);
+    play("wait 2500\n");
+    auto crossFire = boardOnStage<CrossFireMediator>();
+    ASSERT_TRUE(crossFire && crossFire->viewComponent());
+    // Moved to the top left, clear of the degree tab's rows.
+    crossFire->viewComponent()->setPosition(0, 0);
+    notes->clear();
+    tapRowThen(10, "wait 800\nshot " + kShots + "crossfire.png\n");
+    EXPECT_EQ(alertIds(), std::vector<uint32_t>{22308u});
+    EXPECT_TRUE(received(728).empty()) << "nothing before the answer";
+    play("tap name alert/yesBtn\nwait 2500\n");
+    EXPECT_FALSE(crossFire->isStage());
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(728).empty(); }, 10));
+    EXPECT_EQ(received(728), std::vector<std::string>{""});
+    const auto order = notes->order();
+    const auto left = std::find(order.begin(), order.end(), std::string(EventConst::HIDE_UI.name));
+    const auto junk = std::find(order.begin(), order.end(), std::string("JUNK_INIT_S"));
+    EXPECT_TRUE(left != order.end() && junk != order.end() && left < junk) << "cross fire is left first";
+    const auto hidden = notes->bodies(EventConst::HIDE_UI);
+    EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::string(CrossFireMediator::NAME)), hidden.end());
+
+    EXPECT_TRUE(game.errors().empty());
+    rt::Facade::getInstance().removeMediator("TaskNavRoadNotes");
+    play("quit\n");
+    EXPECT_TRUE(platform.exitRequested());
+}
+
+}  // namespace
