@@ -220,8 +220,9 @@ TEST(FilterTest, ResamplingGivesTheSameBytesOnEveryPath) {
 // the general loop makes of the first row. And the renderer's own OVER
 // gives cairo's bytes.
 TEST(FilterTest, GreyMatricesAndOverGiveTheGeneralLoopsAndCairosBytes) {
-    for (bool portable : {false, true}) {
-        PortableCode code(portable);
+    for (int kind = 0; kind < 3; ++kind) {  // the widest code, AVX2 alone, the portable code
+        PortableCode code(kind == 2);
+        NarrowCode narrow(kind == 1);
         std::vector<uint32_t> grey = sample(61, 23), red = grey;
         const double w[3] = {0.3086, 0.6094, 0.082};
         std::array<double, 20> all{}, first{};
@@ -260,7 +261,16 @@ TEST(FilterTest, GreyMatricesAndOverGiveTheGeneralLoopsAndCairosBytes) {
             cairo_destroy(cr);
             cairo_surface_destroy(from);
             cairo_surface_destroy(to);
-            EXPECT_TRUE(ours == theirs) << std::hex << under << " at alpha " << alpha;
+            EXPECT_TRUE(ours == theirs) << std::hex << under << " at alpha " << alpha << ", code " << kind;
+            // Runs of every length the loops split differently.
+            for (int run : {1, 5, 8, 15, 16, 17, 31}) {
+                std::vector<uint32_t> pieces(src.size(), under);
+                for (size_t at = 0; at < src.size(); at += size_t(run))
+                    overPixels(src.data() + at, pieces.data() + at, int(std::min(size_t(run), src.size() - at)),
+                               cairoAlpha8(alpha));
+                EXPECT_TRUE(pieces == theirs) << std::hex << under << " at alpha " << alpha << " in runs of "
+                                              << std::dec << run << ", code " << kind;
+            }
         }
     }
 }
