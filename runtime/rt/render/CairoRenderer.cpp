@@ -28,6 +28,7 @@
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/render/FrameDamage.h"
+#include "rt/render/PixelCode.h"
 #include "rt/render/PixelOps.h"
 #include "rt/render/RasterCache.h"
 #include "rt/render/Renderer.h"
@@ -55,7 +56,8 @@ constexpr int kMaxExtent = 256;  // filter reach per side, pixels
 constexpr double kWholeGroupPixels = 512.0 * 512.0;
 constexpr long long kDefaultCacheMB = 64;
 // Pictures with alpha up to this size are composited by the renderer itself
-// (cairo's setting up would cost more than the pixels).
+// (cairo's setting up would cost more than the pixels); any size where the
+// vector code runs, which also beats pixman's own loops.
 constexpr double kOwnOverPixels = 256.0 * 256.0;
 // A filtered layer that scrolls with its content unchanged is drawn whole
 // up to this many times the clip's area.
@@ -1369,10 +1371,11 @@ void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int 
          mixd(mix(mix(mix(what, uint64_t(uint32_t(x)) << 32 | uint32_t(y)), uint64_t(uint32_t(w)) << 32 | uint32_t(h)),
                   opaque && !ctx.maskMode),
               alpha));
-    // A small picture with alpha (or drawn with an alpha) over the surface,
-    // inside a plain clip: composited here, with pixman's arithmetic,
-    // without cairo's setting up.
-    if ((alpha >= 1.0 ? !opaque : alpha > 0) && ctx.plainClip && !ctx.maskMode && double(w) * h <= kOwnOverPixels &&
+    // A picture with alpha (or drawn with an alpha) over the surface, inside
+    // a plain clip: composited here, with pixman's arithmetic, without
+    // cairo's setting up.
+    if ((alpha >= 1.0 ? !opaque : alpha > 0) && ctx.plainClip && !ctx.maskMode &&
+        (double(w) * h <= kOwnOverPixels || pixelCodeUsesAvx2()) &&
         cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
         cairo_surface_t* t = cairo_get_group_target(cr);
         double ox = 0, oy = 0;
