@@ -28,6 +28,7 @@
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/render/FrameDamage.h"
+#include "rt/render/PixelCode.h"
 #include "rt/render/PixelOps.h"
 #include "rt/render/RasterCache.h"
 #include "rt/render/Renderer.h"
@@ -55,7 +56,8 @@ constexpr int kMaxExtent = 256;  // filter reach per side, pixels
 constexpr double kWholeGroupPixels = 512.0 * 512.0;
 constexpr long long kDefaultCacheMB = 64;
 // Pictures with alpha up to this size are composited by the renderer itself
-// (cairo's setting up would cost more than the pixels).
+// (cairo's setting up would cost more than the pixels); any size where the
+// vector code runs, which also beats pixman's own loops.
 constexpr double kOwnOverPixels = 256.0 * 256.0;
 // A filtered layer that scrolls with its content unchanged is drawn whole
 // up to this many times the clip's area.
@@ -351,18 +353,24 @@ private:
     // that part (`hidden.rest`, all that shows through them) hold what they
     // held then: inside the part everything before is painted over. Such a
     // run, once it held still for a frame, is kept as the clip's pixels
-    // after it (the raster cache's `Composite`) and then copied. True when
-    // the run was copied; otherwise `capture` tells whether to keep the
-    // pixels once the run is drawn, under `key`.
+    // after it (the raster cache's `Composite`) and then copied. Where a
+    // later child changes from frame to frame (something moving on a
+    // board), the run is the still children before it, and the children
+    // from `end` on are drawn over its pixels as usual. True when the run
+    // was copied; otherwise `capture` tells whether to keep the pixels once
+    // the children before `end` are drawn, under `key`.
     struct Run {
         bool capture = false;
         uint64_t key = 0, marks = 0;
+        size_t end = 0;
     };
     bool keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden, Ctx& ctx,
                  Run& run);
     void keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run);
     struct RunSeen {
-        uint64_t stamps = 0, key = 0, frame = 0;
+        uint64_t key = 0, frame = 0;
+        size_t first = 0;
+        std::vector<uint64_t> stamps;  // of the children from `first` on, in the last frame
     };
     std::unordered_map<const DisplayObjectContainer*, RunSeen> runs_;
     bool keepRuns_ = true;
@@ -962,8 +970,13 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
             ctx.clipKey = savedClip;
         }
         Run run;
-        if (hidden.found && keptRun(*cont, M, alpha, hidden, ctx, run)) return;
-        for (size_t i = hidden.first; i < children.size(); ++i) {
+        size_t from = hidden.first;
+        if (hidden.found && keptRun(*cont, M, alpha, hidden, ctx, run)) {
+            if (run.end == children.size()) return;
+            from = run.end;  // the moving children over the run's pixels
+        }
+        for (size_t i = from; i < children.size(); ++i) {
+            if (run.capture && i == run.end) keepRun(*cont, ctx, run);
             const auto& child = children[i];
             if (kept && !(*kept)[i].intersects(localCull)) {
                 ++stats_.culled;
@@ -976,7 +989,7 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
                 drawObject(*child, M, alpha, ctx);
             }
         }
-        if (run.capture) keepRun(*cont, ctx, run);
+        if (run.capture && run.end == children.size()) keepRun(*cont, ctx, run);
     }
 }
 
@@ -1031,29 +1044,40 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     const auto& children = cont.children();
     // What changed through invalidation shows in the stamps alone; the
     // pixels of bitmaps and the filters' parameters only in the signature.
-    uint64_t stamps = mix(mix(0x6e, hidden.first), children.size());
-    for (size_t i = hidden.first; i < children.size(); ++i)
-        stamps = mix(mix(stamps, reinterpret_cast<uintptr_t>(children[i].get())), children[i]->subtreeStamp());
+    // The run is the children from the cover on whose stamps held since the
+    // last frame, up to the first that changed.
     RunSeen& seen = runs_[&cont];
     const uint64_t frame = cache_.frame();
-    if (seen.stamps != stamps || seen.frame + 1 < frame) {
-        seen = {stamps, 0, frame};
+    const bool followsOn = seen.frame + 1 >= frame && seen.first == hidden.first;
+    seen.frame = frame;
+    seen.first = hidden.first;
+    const size_t count = children.size() - hidden.first;
+    size_t still = followsOn ? std::min(count, seen.stamps.size()) : 0;
+    seen.stamps.resize(count);
+    for (size_t k = 0; k < count; ++k) {
+        const auto& child = children[hidden.first + k];
+        const uint64_t stamp = mix(reinterpret_cast<uintptr_t>(child.get()), child->subtreeStamp());
+        if (k < still && seen.stamps[k] != stamp) still = k;
+        seen.stamps[k] = stamp;
+    }
+    if (still == 0) {
+        seen.key = 0;
         return false;
     }
-    seen.frame = frame;
+    const size_t end = hidden.first + still;
     uint32_t* first = nullptr;
     int stride = 0;
     if (!surfacePixels(ctx.cr, ctx.cull, first, stride)) return false;
     const IRect& c = ctx.cull;
     uint64_t key =
         mixd(mix(mixMatrix(mix(0xc3, ctx.clipKey), M), uint64_t(uint32_t(c.x)) << 32 | uint32_t(c.y)), alpha);
-    key = mix(key, uint64_t(uint32_t(c.w)) << 32 | uint32_t(c.h));
+    key = mix(mix(key, uint64_t(uint32_t(c.w)) << 32 | uint32_t(c.h)), still);
     if (!hidden.rest.empty()) {
         const IRect& r = hidden.rest;
         cairo_surface_flush(cairo_get_group_target(ctx.cr));
         key = mix(key, hashPixels(first + size_t(r.y - c.y) * size_t(stride) + (r.x - c.x), stride, r.w, r.h));
     }
-    for (size_t i = hidden.first; i < children.size(); ++i) key = mix(key, signature(*children[i], false));
+    for (size_t i = hidden.first; i < end; ++i) key = mix(key, signature(*children[i], false));
     const RasterKey rkey{&cont, RasterKind::Composite, 0};
     const std::weak_ptr<const void> owner = cont.weak_from_this();
     if (CachedRaster* kept = cache_.find(rkey, owner); kept && kept->source == key && kept->relX == c.x &&
@@ -1067,6 +1091,7 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
         markDirty(ctx.cr, c);
         note(ctx, c, mix(0x5e7c, key));
         ++stats_.compositesKept;
+        run.end = end;
         return true;
     }
     // Kept once the run has drawn the same twice.
@@ -1074,6 +1099,7 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     seen.key = key;
     run.key = key;
     run.marks = unsettledMarks_;
+    run.end = end;
     return false;
 }
 
@@ -1369,10 +1395,11 @@ void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int 
          mixd(mix(mix(mix(what, uint64_t(uint32_t(x)) << 32 | uint32_t(y)), uint64_t(uint32_t(w)) << 32 | uint32_t(h)),
                   opaque && !ctx.maskMode),
               alpha));
-    // A small picture with alpha (or drawn with an alpha) over the surface,
-    // inside a plain clip: composited here, with pixman's arithmetic,
-    // without cairo's setting up.
-    if ((alpha >= 1.0 ? !opaque : alpha > 0) && ctx.plainClip && !ctx.maskMode && double(w) * h <= kOwnOverPixels &&
+    // A picture with alpha (or drawn with an alpha) over the surface, inside
+    // a plain clip: composited here, with pixman's arithmetic, without
+    // cairo's setting up.
+    if ((alpha >= 1.0 ? !opaque : alpha > 0) && ctx.plainClip && !ctx.maskMode &&
+        (double(w) * h <= kOwnOverPixels || pixelCodeUsesAvx2()) &&
         cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
         cairo_surface_t* t = cairo_get_group_target(cr);
         double ox = 0, oy = 0;

@@ -371,10 +371,11 @@ RT_VECTOR_CLONES void compositeRowAs(GlowMode mode, const uint8_t* __restrict gl
 #ifdef RT_PIXELOPS_X86
 #define RT_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 
-// mul255 on sixteen 16-bit lanes.
+// mul255 on sixteen 16-bit lanes: (v + (v >> 8)) >> 8 of v = a b + 128 is
+// the high half of v 257, one multiply instead of two shifts and an add.
 RT_AVX2_INLINE __m256i mul255x16(__m256i a, __m256i b) {
-    __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+    const __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(v, _mm256_set1_epi16(257));
 }
 
 // Source over glow for four pixels in 16-bit lanes.
@@ -443,15 +444,16 @@ __attribute__((target("avx2"))) int greyAvx2(uint32_t* row, int n, int c0, int c
 // Eight pixels of overRowLoop in 16-bit lanes (the source already faded).
 RT_AVX2_INLINE __m256i overEight(__m256i s, __m256i d) {
     const __m256i zero = _mm256_setzero_si256();
-    // Each pixel's inverse alpha (a 16-bit lane after unpacking) spread over its four lanes.
-    const __m256i spreadAlpha =
-        _mm256_setr_epi8(6, -128, 6, -128, 6, -128, 6, -128, 14, -128, 14, -128, 14, -128, 14, -128, 6, -128, 6, -128,
-                         6, -128, 6, -128, 14, -128, 14, -128, 14, -128, 14, -128);
+    // Each pixel's inverse alpha spread over the four 16-bit lanes its
+    // channels take after unpacking: pixels 0, 1 of each half, then 2, 3.
+    const __m256i spreadLo = _mm256_setr_epi8(3, -128, 3, -128, 3, -128, 3, -128, 7, -128, 7, -128, 7, -128, 7, -128, 3,
+                                              -128, 3, -128, 3, -128, 3, -128, 7, -128, 7, -128, 7, -128, 7, -128);
+    const __m256i spreadHi =
+        _mm256_setr_epi8(11, -128, 11, -128, 11, -128, 11, -128, 15, -128, 15, -128, 15, -128, 15, -128, 11, -128, 11,
+                         -128, 11, -128, 11, -128, 15, -128, 15, -128, 15, -128, 15, -128);
     const __m256i inverse = _mm256_xor_si256(s, _mm256_set1_epi8(-1));
-    const __m256i lo =
-        mul255x16(_mm256_unpacklo_epi8(d, zero), _mm256_shuffle_epi8(_mm256_unpacklo_epi8(inverse, zero), spreadAlpha));
-    const __m256i hi =
-        mul255x16(_mm256_unpackhi_epi8(d, zero), _mm256_shuffle_epi8(_mm256_unpackhi_epi8(inverse, zero), spreadAlpha));
+    const __m256i lo = mul255x16(_mm256_unpacklo_epi8(d, zero), _mm256_shuffle_epi8(inverse, spreadLo));
+    const __m256i hi = mul255x16(_mm256_unpackhi_epi8(d, zero), _mm256_shuffle_epi8(inverse, spreadHi));
     return _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), s);
 }
 
@@ -486,6 +488,57 @@ __attribute__((target("avx2"))) void overAvx2(const uint32_t* src, uint32_t* dst
         if (fade != 255) s = fadeEight(s, by);
         const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + x), mask);
         _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + x), mask, overEight(s, d));
+    }
+}
+
+// overAvx2 sixteen pixels at a time where the processor has AVX-512, the
+// last few through masked loads and stores.
+#define RT_AVX512_INLINE __attribute__((target("avx512f,avx512bw"), always_inline)) inline
+
+RT_AVX512_INLINE __m512i mul255x32(__m512i a, __m512i b) {
+    const __m512i v = _mm512_add_epi16(_mm512_mullo_epi16(a, b), _mm512_set1_epi16(128));
+    return _mm512_mulhi_epu16(v, _mm512_set1_epi16(257));
+}
+
+RT_AVX512_INLINE __m512i overSixteen(__m512i s, __m512i d) {
+    const __m512i zero = _mm512_setzero_si512();
+    // overEight's spreads in every quarter (bytes 3 or 7, 11 or 15, each
+    // with a zero byte above).
+    const __m512i spreadLo = _mm512_set4_epi32(int(0x80078007u), int(0x80078007u), int(0x80038003u), int(0x80038003u));
+    const __m512i spreadHi = _mm512_set4_epi32(int(0x800f800fu), int(0x800f800fu), int(0x800b800bu), int(0x800b800bu));
+    const __m512i inverse = _mm512_xor_si512(s, _mm512_set1_epi8(-1));
+    const __m512i lo = mul255x32(_mm512_unpacklo_epi8(d, zero), _mm512_shuffle_epi8(inverse, spreadLo));
+    const __m512i hi = mul255x32(_mm512_unpackhi_epi8(d, zero), _mm512_shuffle_epi8(inverse, spreadHi));
+    return _mm512_adds_epu8(_mm512_packus_epi16(lo, hi), s);
+}
+
+RT_AVX512_INLINE __m512i fadeSixteen(__m512i s, __m512i by) {
+    const __m512i zero = _mm512_setzero_si512();
+    return _mm512_packus_epi16(mul255x32(_mm512_unpacklo_epi8(s, zero), by),
+                               mul255x32(_mm512_unpackhi_epi8(s, zero), by));
+}
+
+__attribute__((target("avx512f,avx512bw"))) void overAvx512(const uint32_t* src, uint32_t* dst, int n, uint32_t fade) {
+    const __m512i by = _mm512_set1_epi16(short(fade));
+    const __m512i alphaBits = _mm512_set1_epi32(int(0xff000000u));
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        __m512i s = _mm512_loadu_si512(src + x);
+        // As in overAvx2: transparent pixels leave the destination, opaque
+        // ones (not faded) replace it.
+        if (!_mm512_test_epi32_mask(s, alphaBits)) continue;
+        if (fade == 255 && _mm512_cmpeq_epi32_mask(_mm512_and_si512(s, alphaBits), alphaBits) == 0xffff) {
+            _mm512_storeu_si512(dst + x, s);
+            continue;
+        }
+        if (fade != 255) s = fadeSixteen(s, by);
+        _mm512_storeu_si512(dst + x, overSixteen(s, _mm512_loadu_si512(dst + x)));
+    }
+    if (x < n) {
+        const __mmask16 m = __mmask16((1u << (n - x)) - 1);
+        __m512i s = _mm512_maskz_loadu_epi32(m, src + x);
+        if (fade != 255) s = fadeSixteen(s, by);
+        _mm512_mask_storeu_epi32(dst + x, m, overSixteen(s, _mm512_maskz_loadu_epi32(m, dst + x)));
     }
 }
 
@@ -652,6 +705,10 @@ uint64_t mixd(uint64_t h, double d) { return mix(h, std::bit_cast<uint64_t>(d));
 
 void overPixels(const uint32_t* src, uint32_t* dst, int n, uint8_t alpha) {
 #ifdef RT_PIXELOPS_X86
+    if (pixelCodeUsesAvx512()) {
+        overAvx512(src, dst, n, alpha);
+        return;
+    }
     if (pixelCodeUsesAvx2()) {
         overAvx2(src, dst, n, alpha);
         return;

@@ -46,6 +46,17 @@ struct Taps {
     };
     std::vector<Tight> tight;  // the leading blocks, when every one is tight
     int direct = 0;            // columns whose windows lie inside the source row
+    // Sixteen tight columns at a time where the processor has AVX-512 with
+    // byte permutes: each column's (left, right) channel pairs picked from a
+    // window of 32 source pixels, in the order of tight blocks (a holds
+    // columns 0, 1 | 4, 5 | 8, 9 | 12, 13 and b the others).
+    struct alignas(64) Wide {
+        int8_t ma[64], mb[64];  // byte picks from the window's 128 bytes
+        int8_t wa[64], wb[64];  // (64 - w, w) per channel
+        int32_t base;           // the window's first pixel
+    };
+    std::vector<Wide> wide;  // the leading tight blocks in pairs, when every pair fits its window
+    int wideDirect = 0;      // columns whose 32-pixel windows lie inside the source row
 };
 
 // The leading blocks: those whose taps span at most 16 pixels.
@@ -88,6 +99,42 @@ bool makeTight(Taps& t, int count) {
     return true;
 }
 
+#ifdef RT_RESAMPLE_X86
+// The tight blocks in pairs as wide ones, when each pair's taps lie within
+// 32 pixels of its first; none otherwise.
+void makeWide(Taps& t, int count, int srcLen) {
+    t.wide.resize(size_t(count));
+    for (int bi = 0; bi < count; ++bi) {
+        Taps::Wide& g = t.wide[size_t(bi)];
+        const int base = t.left[size_t(bi) * 16];
+        g.base = base;
+        for (int k = 0; k < 16; ++k) {
+            // Column k goes to lane k / 4, into a when its place in the
+            // lane's four is 0 or 1, as packing a and b leaves them in order.
+            const int lane = k / 4, half = (k % 4) / 2, slot = lane * 2 + k % 2;
+            int8_t* m = (half == 0 ? g.ma : g.mb) + slot * 8;
+            int8_t* w = (half == 0 ? g.wa : g.wb) + slot * 8;
+            const size_t c = size_t(bi * 16 + k);
+            const int wt = t.weight[c];
+            const int l = t.left[c] - base, r = wt == 0 ? l : t.right[c] - base;
+            if (l > 31 || r > 31) {
+                t.wide.clear();
+                return;
+            }
+            for (int ch = 0; ch < 4; ++ch) {
+                m[ch * 2] = int8_t(l * 4 + ch);
+                m[ch * 2 + 1] = int8_t(r * 4 + ch);
+                w[ch * 2] = int8_t(64 - wt);
+                w[ch * 2 + 1] = int8_t(wt);
+            }
+        }
+    }
+    int direct = count * 16;
+    while (direct > 0 && t.left[size_t(direct) - 16] + 32 > srcLen) direct -= 16;
+    t.wideDirect = direct;
+}
+#endif
+
 // The vector loops' descriptions of the columns: tight blocks when every
 // leading block is tight, general ones otherwise.
 void makeBlocks(Taps& t, int n, int srcLen) {
@@ -96,7 +143,14 @@ void makeBlocks(Taps& t, int n, int srcLen) {
     while (t.direct > 0 && t.left[size_t(t.direct) - 1] + 16 > srcLen) --t.direct;
     t.direct -= t.direct % 8;
     const int count = leadingBlocks(t, n);
-    if (makeTight(t, count)) return;
+    t.wide.clear();
+    t.wideDirect = 0;
+    if (makeTight(t, count)) {
+#ifdef RT_RESAMPLE_X86
+        if (pixelCodeUsesAvx512()) makeWide(t, count / 2, srcLen);
+#endif
+        return;
+    }
     for (int j = 0; j < count * 8; j += 8) {
         const int base = t.left[size_t(j)];
         Taps::Block b;
@@ -236,6 +290,65 @@ __attribute__((target("avx2"))) int tightAvx2(const uint32_t* row, int origin, c
     return j - from;
 }
 
+// Sixteen destination pixels of a wide block, as tightBlock makes eight.
+#define RT_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi"), always_inline)) inline
+#define RT_AVX512_FN __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+RT_AVX512 __m512i blendWide(__m512i pairs, __m512i weights) {
+    return _mm512_mulhrs_epi16(_mm512_maddubs_epi16(pairs, weights), _mm512_set1_epi16(512));
+}
+
+RT_AVX512 __m512i wideBlock(const uint32_t* row, const Taps::Wide& g) {
+    const uint32_t* w = row + g.base;
+    const __m512i lo = _mm512_loadu_si512(w), hi = _mm512_loadu_si512(w + 16);
+    const __m512i pa = _mm512_permutex2var_epi8(lo, _mm512_load_si512(g.ma), hi);
+    const __m512i pb = _mm512_permutex2var_epi8(lo, _mm512_load_si512(g.mb), hi);
+    return _mm512_packus_epi16(blendWide(pa, _mm512_load_si512(g.wa)), blendWide(pb, _mm512_load_si512(g.wb)));
+}
+
+RT_AVX512 __m512i downWide(__m512i a, __m512i b, __m512i weights) {
+    return _mm512_packus_epi16(blendWide(_mm512_unpacklo_epi8(a, b), weights),
+                               blendWide(_mm512_unpackhi_epi8(a, b), weights));
+}
+
+// tightAcrossDownAvx2 over the wide blocks; returns how many columns it did.
+RT_AVX512_FN int wideAcrossDown(const uint32_t* row, const Taps& t, int n, uint32_t* fresh, const uint32_t* older,
+                                uint16_t w, uint32_t* out, const uint32_t* nextRow, const uint32_t* nextOut) {
+    const int end = std::min(n, t.wideDirect) & ~15;
+    const __m512i vw = _mm512_set1_epi16(short((w << 8) | (64 - w)));
+    int j = 0;
+    for (const Taps::Wide* g = t.wide.data(); j < end; j += 16, ++g) {
+        _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
+        _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base), _MM_HINT_T0);
+        const __m512i h = wideBlock(row, *g);
+        _mm512_storeu_si512(fresh + j, h);
+        _mm512_storeu_si512(out + j, downWide(_mm512_loadu_si512(older + j), h, vw));
+    }
+    return j;
+}
+
+// tightAcrossDownPairAvx2 over the wide blocks; returns how many columns it did.
+template <bool KeepA>
+RT_AVX512_FN int wideAcrossDownPair(const uint32_t* rowA, const uint32_t* rowB, const Taps& t, int n, uint32_t* older,
+                                    uint32_t* fresh, uint16_t wA, uint16_t wB, uint32_t* outA, uint32_t* outB,
+                                    const uint32_t* nextRow, const uint32_t* nextOut) {
+    const int end = std::min(n, t.wideDirect) & ~15;
+    const __m512i vwA = _mm512_set1_epi16(short((wA << 8) | (64 - wA)));
+    const __m512i vwB = _mm512_set1_epi16(short((wB << 8) | (64 - wB)));
+    int j = 0;
+    for (const Taps::Wide* g = t.wide.data(); j < end; j += 16, ++g) {
+        _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
+        _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base), _MM_HINT_T0);
+        const __m512i a = wideBlock(rowA, *g), b = wideBlock(rowB, *g);
+        const __m512i o = _mm512_loadu_si512(older + j);
+        if constexpr (KeepA) _mm512_storeu_si512(fresh + j, a);
+        _mm512_storeu_si512(older + j, b);
+        _mm512_storeu_si512(outA + j, downWide(o, a, vwA));
+        _mm512_storeu_si512(outB + j, downWide(a, b, vwB));
+    }
+    return j;
+}
+
 // The source row `row` interpolated across into `fresh` and, in the same
 // pass, the destination row between `older` and it at weight w into out,
 // sixteen columns at a time while the windows lie inside the row (the first
@@ -246,8 +359,8 @@ __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, con
                                                         const uint32_t* nextRow, const uint32_t* nextOut) {
     const int end = std::min({n, t.direct, int(t.tight.size()) * 8}) & ~15;
     const __m256i vw = _mm256_set1_epi16(short((w << 8) | (64 - w)));
-    int j = 0;
-    for (const Taps::Tight* g = t.tight.data(); j < end; j += 16, g += 2) {
+    int j = t.wide.empty() ? 0 : wideAcrossDown(row, t, end, fresh, older, w, out, nextRow, nextOut);
+    for (const Taps::Tight* g = t.tight.data() + j / 8; j < end; j += 16, g += 2) {
         _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
         _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
         const __m256i h0 = tightBlock(row, 0, g[0]), h1 = tightBlock(row, 0, g[1]);
@@ -275,8 +388,10 @@ __attribute__((target("avx2"))) int tightAcrossDownPairAvx2(const uint32_t* rowA
     const int end = std::min({n, t.direct, int(t.tight.size()) * 8}) & ~15;
     const __m256i vwA = _mm256_set1_epi16(short((wA << 8) | (64 - wA)));
     const __m256i vwB = _mm256_set1_epi16(short((wB << 8) | (64 - wB)));
-    int j = 0;
-    for (const Taps::Tight* g = t.tight.data(); j < end; j += 16, g += 2) {
+    int j = t.wide.empty()
+                ? 0
+                : wideAcrossDownPair<KeepA>(rowA, rowB, t, end, older, fresh, wA, wB, outA, outB, nextRow, nextOut);
+    for (const Taps::Tight* g = t.tight.data() + j / 8; j < end; j += 16, g += 2) {
         _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
         _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
         const __m256i a0 = tightBlock(rowA, 0, g[0]), a1 = tightBlock(rowA, 0, g[1]);

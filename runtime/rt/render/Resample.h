@@ -3,7 +3,7 @@
 // scale, for bitmaps whose scale changes every frame (zoom tweens) and the
 // reduced levels of large ones. Separable: each source row needed is
 // interpolated across once (8 pixels at a time where the processor has
-// AVX2), and each destination row is the blend of two such rows. Edges
+// AVX2, 16 where it has AVX-512's byte permutes), and each destination row is the blend of two such rows. Edges
 // repeat the border pixels, as cairo's padded patterns do; weights have 6
 // bits (one step is at most 4 units of a channel).
 #include "rt/render/PixelOps.h"

@@ -94,7 +94,7 @@ struct BoardOverScene {
 std::unique_ptr<Renderer> drawingEverything() {
     Settings::get().set("render.keepComposites", "false");
     auto r = createCairoRenderer();
-    Settings::get().set("render.keepComposites", "");
+    Settings::get().set("render.keepComposites", "true");  // an empty value would read as off
     return r;
 }
 
@@ -171,6 +171,64 @@ TEST_F(Composite, AStillBoardIsCopiedFromItsPixelsAndChangesNoPixel) {
         frames.expectSame(*s.root, "updated, frame " + std::to_string(frame), true);
     }
     EXPECT_GE(frames.copied, 4);
+}
+
+// Something moving on a board (a spinner, a bar filling) leaves the still
+// children before it kept: they are copied and what follows is drawn over
+// them, and the frame holds what drawing everything gives.
+TEST_F(Composite, TheStillChildrenBeforeAMovingOneAreCopied) {
+    auto root = make<Sprite>(), window = make<Sprite>(), spinner = make<Sprite>();
+    root->setScale(1.5);
+    root->addChild(make<Bitmap>(speckled(W, H, 1, true)));
+    auto actor = root->addChild(make<Bitmap>(speckled(24, 30, 3, false)));
+    root->addChild(window);
+    auto cover = make<Shape>();
+    cover->graphics().beginFill(0x1c2024);
+    cover->graphics().drawRect(0, 0, (W - 0.5) / 1.5, H / 1.5);
+    cover->graphics().endFill();
+    window->addChild(cover);
+    auto icon = make<Bitmap>(speckled(30, 30, 9, false), true);
+    window->addChild(icon)->setPosition(12.3, 34.6);
+    window->addChild(text("Talent 12", true))->setPosition(50, 8);
+    spinner->addChild(make<Bitmap>(speckled(16, 16, 21, false), true))->setPosition(-8, -8);
+    window->addChild(spinner)->setPosition(120, 60);
+    window->addChild(text("等级 3 / 10", false))->setPosition(100, 55);  // over the spinner
+    Frames frames;
+    auto play = [&](int count, const std::string& what, const std::function<void(int)>& step) {
+        for (int frame = 0; frame < count; ++frame) {
+            step(frame);
+            frames.expectSame(*root, what + ", frame " + std::to_string(frame));
+        }
+    };
+    play(12, "spinning", [&](int frame) {
+        spinner->setRotation(frame * 30.0);
+        actor->setPosition(150 + frame * 0.5, 40 + frame);
+    });
+    EXPECT_GE(frames.copied, 8) << "the children before the spinner are copied once they held still";
+    struct Case {
+        const char* what;
+        std::function<void(int)> step;
+    };
+    const Case cases[] = {
+        {"a picture before the spinner changing",
+         [&](int frame) {
+             icon->bitmapData()->setPixel32(frame, 5, 0xff00ff00);
+             spinner->setRotation(frame * 30.0);
+         }},
+        {"the spinner at rest", [&](int frame) { actor->setY(40 + frame); }},
+        {"the spinner moving again", [&](int frame) { spinner->setX(120 + frame); }},
+        {"a child added at the end",
+         [&](int frame) {
+             if (frame == 0) window->addChild(make<Bitmap>(speckled(10, 10, 5, false)))->setPosition(30, 90);
+             spinner->setRotation(frame * 10.0);
+         }},
+        {"the icon taken off",
+         [&](int frame) {
+             if (frame == 0) window->removeChild(icon);
+             spinner->setRotation(frame * 20.0);
+         }},
+    };
+    for (const auto& c : cases) play(5, c.what, c.step);
 }
 
 }  // namespace

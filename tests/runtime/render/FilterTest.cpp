@@ -29,6 +29,11 @@ struct PortableCode {
     explicit PortableCode(bool on) { setPortablePixelCode(on); }
     ~PortableCode() { setPortablePixelCode(false); }
 };
+// The same for the AVX2 loops alone where the processor has AVX-512.
+struct NarrowCode {
+    explicit NarrowCode(bool on) { setPixelCodeWithoutAvx512(on); }
+    ~NarrowCode() { setPixelCodeWithoutAvx512(false); }
+};
 
 // Glyph-like strokes and soft dots on a transparent field, premultiplied.
 std::vector<uint32_t> sample(int w, int h) {
@@ -184,8 +189,11 @@ std::vector<uint32_t> resampledPixelByPixel(const std::vector<uint32_t>& src, in
 TEST(FilterTest, ResamplingGivesTheSameBytesOnEveryPath) {
     std::mt19937 rng(20261228);
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
-    for (int round = 0; round < 600; ++round) {
-        PortableCode code(round % 3 == 2);  // a third of the cases on the portable code
+    for (int round = 0; round < 900; ++round) {
+        // A third of the cases on the portable code, a third on AVX2 without
+        // the AVX-512 loops (where the processor has those).
+        PortableCode code(round % 3 == 2);
+        NarrowCode narrow(round % 3 == 1);
         const int sw = 1 + int(rng() % 300), sh = 1 + int(rng() % 40);
         std::vector<uint32_t> src(size_t(sw) * sh);
         for (auto& p : src) p = BitmapData::premultiply(uint32_t(rng()));
@@ -201,7 +209,10 @@ TEST(FilterTest, ResamplingGivesTheSameBytesOnEveryPath) {
         const auto expected = resampledPixelByPixel(src, sw, sh, sx, tx, sy, ty, dw, dh, dx, dy);
         ASSERT_EQ(fast, expected) << "source " << sw << "x" << sh << ", scale " << sx << " x " << sy << ", offset "
                                   << tx << ", " << ty << ", destination " << dw << "x" << dh << " at " << dx << ", "
-                                  << dy << (round % 3 == 2 ? ", portable code" : "");
+                                  << dy
+                                  << (round % 3 == 2   ? ", portable code"
+                                      : round % 3 == 1 ? ", AVX2"
+                                                       : "");
     }
 }
 
@@ -209,8 +220,9 @@ TEST(FilterTest, ResamplingGivesTheSameBytesOnEveryPath) {
 // the general loop makes of the first row. And the renderer's own OVER
 // gives cairo's bytes.
 TEST(FilterTest, GreyMatricesAndOverGiveTheGeneralLoopsAndCairosBytes) {
-    for (bool portable : {false, true}) {
-        PortableCode code(portable);
+    for (int kind = 0; kind < 3; ++kind) {  // the widest code, AVX2 alone, the portable code
+        PortableCode code(kind == 2);
+        NarrowCode narrow(kind == 1);
         std::vector<uint32_t> grey = sample(61, 23), red = grey;
         const double w[3] = {0.3086, 0.6094, 0.082};
         std::array<double, 20> all{}, first{};
@@ -249,7 +261,16 @@ TEST(FilterTest, GreyMatricesAndOverGiveTheGeneralLoopsAndCairosBytes) {
             cairo_destroy(cr);
             cairo_surface_destroy(from);
             cairo_surface_destroy(to);
-            EXPECT_TRUE(ours == theirs) << std::hex << under << " at alpha " << alpha;
+            EXPECT_TRUE(ours == theirs) << std::hex << under << " at alpha " << alpha << ", code " << kind;
+            // Runs of every length the loops split differently.
+            for (int run : {1, 5, 8, 15, 16, 17, 31}) {
+                std::vector<uint32_t> pieces(src.size(), under);
+                for (size_t at = 0; at < src.size(); at += size_t(run))
+                    overPixels(src.data() + at, pieces.data() + at, int(std::min(size_t(run), src.size() - at)),
+                               cairoAlpha8(alpha));
+                EXPECT_TRUE(pieces == theirs) << std::hex << under << " at alpha " << alpha << " in runs of "
+                                              << std::dec << run << ", code " << kind;
+            }
         }
     }
 }

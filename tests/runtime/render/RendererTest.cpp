@@ -536,6 +536,44 @@ TEST_F(RenderFixture, AnOpaqueBackdropOverTheWholeFrameReplacesTheBackgroundFill
     }
 }
 
+// Pictures with alpha are put over the frame by the renderer itself, with
+// pixman's arithmetic: the small ones on every processor, any size where the
+// vector code runs. The frame must hold the bytes cairo would have put there
+// (the portable code leaves the large ones to cairo).
+TEST_F(RenderFixture, PicturesWithAlphaOfAnySizeGiveCairosBytes) {
+    auto speckled = [](int w, int h, uint32_t seed) {
+        auto b = std::make_shared<BitmapData>(w, h, true, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const uint32_t a = (x + y) % 7 == 0 ? 0 : (x * 5 + y) % 11 == 0 ? 255 : seed >> 24;
+                b->setPixel32(x, y, a << 24 | (seed >> 4 & 0xffffff));
+            }
+        return b;
+    };
+    auto root = make<Sprite>();
+    root->addChild(make<Bitmap>(std::make_shared<BitmapData>(360, 340, false, 0xff204060)));
+    root->addChild(box(0xffffff, 360, 60, 0.5));  // a band that is not opaque
+    auto small = root->addChild(make<Bitmap>(speckled(40, 30, 7)));
+    auto large = root->addChild(make<Bitmap>(speckled(300, 290, 11)));
+    small->setPosition(5, 7);
+    large->setPosition(33, 21);
+    for (double alpha : {1.0, 0.6}) {
+        SCOPED_TRACE(alpha);
+        small->setAlpha(alpha);
+        large->setAlpha(alpha);
+        std::vector<std::vector<uint32_t>> frames;
+        for (bool portable : {false, true}) {
+            setPortablePixelCode(portable);
+            auto renderer = createCairoRenderer();
+            frames.emplace_back(size_t(360) * 340, 0x12345678u);
+            renderer->render(*root, RenderTarget{frames.back().data(), 360, 340, 360 * 4}, 0xff0000ff);
+            setPortablePixelCode(false);
+        }
+        EXPECT_TRUE(frames[0] == frames[1]);
+    }
+}
+
 TEST_F(RenderFixture, AGreyedLayerThatOnlyScrollsIsCopiedNotDrawnAgain) {
     // A layer three screens wide (too large to be drawn whole at once).
     auto root = make<Sprite>();
