@@ -9,25 +9,21 @@
 // buy button and another is bought at one tap (origin 03); the armoury's
 // first tab (type 3) opens the store dialog, which sends
 // 00 8158840C 01000000 01. Pictures: build/play-mall-*.png.
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "CityNpcTap.h"
 #include "GameMvc/Mediator/Mall/MallBuyMediator.h"
 #include "GameMvc/Mediator/Mall/MallMediator.h"
 #include "GameMvc/Mediator/Mall/StoreBuyMediator.h"
 #include "GameMvc/Mediator/Mall/StoreMediator.h"
-#include "GameMvc/Mediator/main/RightBottomMediator.h"
-#include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Proxy/Mall/MallProxy.h"
 #include "RoadFixture.h"
-#include "rt/display/Stage.h"
 #include "rt/text/TextField.h"
 #include "view/Mall/MallItemView.h"
 #include "view/Mall/StoreListCell.h"
 #include "view/Tab/TabBar.h"
-#include "view/newScene/NpcRole.h"
 
 using namespace boottest;
 
@@ -54,53 +50,13 @@ protected:
         auto* view = dynamic_cast<rt::DisplayObjectContainer*>(m.viewComponent().get());
         return view ? view->getChildByName(name) : nullptr;
     }
-    // A tap on the NPC board's function row of that id (on its link).
     static std::string functionTap(const NpcBoardMediator& npc, int32_t function) {
-        auto entry = npc.getFunItemById(function);
-        if (!entry) return "";
-        auto* cell = dynamic_cast<rt::DisplayObjectContainer*>(entry.get());
-        auto label = cell ? std::dynamic_pointer_cast<rt::TextField>(cell->getChildByName("label")) : nullptr;
-        std::string tap = label ? tapLink(*label, "event:" + std::to_string(function)) : "";
-        return tap.empty() ? tapAt(*entry) : tap;
-    }
-    // A tap on the NPC's own figure: a point of its box that the stage hands
-    // to the NPC and not to the function icon over its head (which opens
-    // the icon's board) or a HUD part in front; "" when there is none.
-    std::string figureTap(const rt::DisplayObject& role) {
-        rt::Stage& stage = *platform.stage();
-        auto bar = rt::find<RightBottomMediator>();
-        const rt::Rect box = role.getBounds(nullptr);
-        for (double y = box.y + box.height * 0.9; y > box.y; y -= 4)
-            for (double x = box.x + box.width / 2, step = 0; std::abs(step) < box.width / 2;
-                 step = -step + (step <= 0 ? 4 : 0)) {
-                const rt::DisplayObject* at = stage.hitTarget(x + step, y);
-                bool onIcon = false, onRole = false;
-                for (; at; at = at->parent()) {
-                    if (bar)
-                        for (const auto& icon : bar->npcBtns) onIcon = onIcon || icon.get() == at;
-                    if (at == &role) onRole = true;
-                }
-                if (onRole && !onIcon)
-                    return "tap " + std::to_string(int(x + step)) + " " + std::to_string(int(y)) + "\n";
-            }
-        return "";
+        return npcBoardEntryTap(npc.getFunItemById(function), std::to_string(function));
     }
     // Opens the NPC's function board and chooses the function.
     void npcFunction(int32_t npcId, int32_t function) {
-        auto city = rt::find<CityMediator>();
-        ASSERT_TRUE(city);
-        auto role = city->getNpcById(npcId);
-        ASSERT_TRUE(role) << npcId;
-        // An NPC beyond the right edge: the commander walks right until it shows.
-        for (int walk = 0; walk < 4; ++walk) {
-            const rt::Rect box = role->getBounds(nullptr);
-            const double right = platform.stage()->stageWidth() - 40;
-            if (box.x + box.width / 2 < right) break;
-            play("tap " + std::to_string(int(right)) + " 440\nwait 2500\n");
-        }
-        const std::string tap = figureTap(*role);
+        const std::string tap = tapCityNpc(*platform.stage(), npcId, [this](const std::string& s) { play(s); });
         ASSERT_FALSE(tap.empty()) << "no part of NPC " << npcId << " takes a tap";
-        play(tap + "wait 2500\n");
         auto npc = boardOnStage<NpcBoardMediator>();
         ASSERT_TRUE(npc) << npcId;
         const std::string entry = functionTap(*npc, function);

@@ -13,6 +13,7 @@
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/morvane/MorvaneEffectTool.h"
 #include "GameMvc/Proxy/morvane/MeetMorvaneProxy.h"
@@ -108,6 +109,108 @@ TEST_F(Morvane, BeforeTheMadeListTheClosingTalkPlaysThenTheContinuation) {
     EXPECT_EQ(play(), (std::vector<std::string>{"你通过了考验,这是我的研究成果。"}));
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(requests(), std::vector<Sent>{});
+}
+
+// The talk for each count of choices made, answered at the prompt and, for
+// a choice sent, by the server: the lines the box shows, the requests, the
+// recharge offer, the count after and whether the starter's continuation
+// ran.
+TEST_F(Morvane, TheTalkFollowsTheCountOfChoicesMade) {
+    const std::string open0 = "指挥官,我有三个问题想问你。", open0b = "请认真回答。", open1 = "不错,下一个问题。",
+                      open2 = "最后一个问题。", closing = "你通过了考验,这是我的研究成果。";
+    struct Case {
+        const char* what;
+        std::optional<Fields> made;      // op 480; none: not arrived
+        std::optional<int32_t> answer;   // at the prompt
+        std::vector<std::string> said;   // to the prompt, or to the end
+        std::vector<Sent> sent;          // after the answer
+        std::optional<Fields> reply;     // op 481
+        std::vector<std::string> after;  // after the answer or the reply, to the next prompt or the end
+        bool recharge;
+        int32_t count;
+        int ended;
+    };
+    const std::vector<Case> cases = {
+        {"before op 480", std::nullopt, std::nullopt, {closing}, {}, std::nullopt, {}, false, 3, 1},
+        {"0 made, choice 1 fails",
+         Fields().byte(0),
+         0,
+         {open0, open0b},
+         {{TALK, Fields().intv(1)}},
+         Fields().byte(1).byte(0),
+         {"这个回答让我失望。", open0, open0b},
+         false,
+         0,
+         0},
+        {"1 made, choice 2 fails",
+         Fields().byte(1).byte(1),
+         1,
+         {open1},
+         {{TALK, Fields().intv(2)}},
+         Fields().byte(2).byte(0),
+         {"再想想吧。", open1},
+         true,
+         1,
+         0},
+        {"2 made, a success for index 4 counts nothing",
+         Fields().byte(2).byte(1).byte(2),
+         2,
+         {open2},
+         {{TALK, Fields().intv(3)}},
+         Fields().byte(4).byte(1),
+         {open2},
+         false,
+         2,
+         0},
+        {"3 made",
+         Fields().byte(3).byte(1).byte(2).byte(3),
+         std::nullopt,
+         {closing},
+         {},
+         std::nullopt,
+         {},
+         false,
+         3,
+         1},
+        {"4 made",
+         Fields().byte(4).byte(1).byte(2).byte(3).byte(1),
+         std::nullopt,
+         {},
+         {},
+         std::nullopt,
+         {},
+         false,
+         4,
+         1},
+        {"0 made, quit",
+         Fields().byte(0),
+         TalkCallback::QUIT,
+         {open0, open0b},
+         {},
+         std::nullopt,
+         {"那就改天再谈吧。"},
+         false,
+         0,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.made) feed(MEET, *c.made);
+        requests();
+        screens->notes.clear();
+        const int before = ended;
+        start();
+        EXPECT_EQ(play(c.answer), c.said);
+        EXPECT_EQ(requests(), c.sent);
+        if (c.reply) {
+            feed(TALK, *c.reply);
+            advance(MorvaneEffectTool::SHOW_MS);
+        }
+        EXPECT_EQ(play(), c.after);
+        EXPECT_EQ(screens->count(EventConst::SHOW_ALERT), c.recharge ? 1u : 0u);
+        EXPECT_EQ(proxy->getHasChooseNum(), c.count);
+        EXPECT_EQ(ended - before, c.ended);
+    }
 }
 
 TEST_F(Morvane, OneMadeOffersTheOthersAndAnswersSendTheChoice) {
@@ -219,6 +322,57 @@ TEST_F(Morvane, QuitPlaysTheFarewellAndMoreThanThreeMadeShowNothing) {
     start();
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(ended, 2) << "a starter never waits on a talk that is not shown";
+}
+
+// Op 480 byte for byte: the indexes are signed bytes; the event task joins
+// the list (state 4, the NPC marks refreshed once) only with fewer than
+// three made and the task not held.
+TEST_F(Morvane, TheMadeListAddsTheEventTaskWhenFewerThanThreeAreMade) {
+    auto marks =
+        std::make_shared<hud::NoteLog>(std::vector<std::string>{EventConst::UPDATA_NPC_TASK_STATE}, "MorvaneMarks");
+    rt::Facade::getInstance().registerMediator(marks);
+    struct Case {
+        const char* what;
+        Fields body;
+        std::vector<int32_t> made;
+        bool held;
+        size_t refreshes;
+    };
+    const std::vector<Case> cases = {
+        {"three made", Fields().byte(3).byte(1).byte(2).byte(3), {1, 2, 3}, false, 0},
+        {"none made", Fields().byte(0), {}, true, 1},
+        {"one made, the task held", Fields().byte(1).byte(1), {1}, true, 0},
+        {"a signed index", Fields().byte(2).byte(0xfe).byte(3), {-2, 3}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        marks->notes.clear();
+        feed(MEET, c.body);
+        ASSERT_TRUE(proxy->chooseInfo);
+        EXPECT_EQ(*proxy->chooseInfo, c.made);
+        auto task = tasks->getTaskById(TASK);
+        EXPECT_EQ(bool(task), c.held);
+        if (task) {
+            EXPECT_EQ(task->state, 4);
+        }
+        EXPECT_EQ(marks->count(EventConst::UPDATA_NPC_TASK_STATE), c.refreshes);
+    }
+    rt::Facade::getInstance().removeMediator("MorvaneMarks");
+}
+
+// A dialogue file without the leave row: the quit button ends the talk
+// with no farewell, sends nothing and runs the continuation.
+TEST_F(Morvane, QuitWithoutALeaveRowEndsTheTalk) {
+    feed(MEET, Fields().byte(0));
+    proxy->load();
+    ASSERT_EQ(proxy->chooseArr.size(), 4u);
+    proxy->chooseArr.pop_back();
+    start();
+    EXPECT_EQ(play(TalkCallback::QUIT).size(), 2u);
+    EXPECT_EQ(play(), std::vector<std::string>{});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(requests(), std::vector<Sent>{});
+    EXPECT_EQ(proxy->getHasChooseNum(), 0);
 }
 
 TEST_F(Morvane, TheThirdSuccessEndsTheEventTask) {

@@ -109,6 +109,9 @@ protected:
             script.replace(at, from.size(), to);
         return script;
     }
+
+public:
+    // The script steps below also serve the road helpers beside the fixture.
     // A script step tapping the centre of a display object (stage pixels).
     static std::string tapAt(const rt::DisplayObject& o) {
         const rt::Rect box = o.getBounds(nullptr);
@@ -128,6 +131,8 @@ protected:
         const rt::Point p = field.localToGlobal({(x0 + x1) / 2, (y0 + y1) / 2});
         return "tap " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y)) + "\n";
     }
+
+protected:
     // The shot hook writing the rendered screen to the step's file.
     std::function<bool(const std::string&)> shots() {
         return [this](const std::string& file) {

@@ -25,7 +25,7 @@ void BeiginMorvaneCmd::run(const std::function<void()>& then) {
 void R_MeetMorvaneCmd::read(RecvPacket& packet) {
     const int32_t n = packet.readUnsignedByte();
     std::vector<int32_t> made;
-    for (int32_t i = 0; i < n; ++i) made.push_back(packet.readUnsignedByte());
+    for (int32_t i = 0; i < n; ++i) made.push_back(packet.readByte());
     auto proxy = rt::find<MeetMorvaneProxy>();
     if (!proxy) return;
     proxy->chooseInfo = std::move(made);

@@ -3,10 +3,10 @@
 // its start:
 //   "BEIGIN_MEET_MORVANE_EVENT" (continuation or none): reads the dialogue
 //     file once, keeps the continuation (or clears it) and starts the talk.
-//   "MEET_MORVANE_R" (op 480, pushed): byte n, n bytes: the indexes of the
-//     choices made. With fewer than three made, the event task 160101000
-//     joins the task list (state 4) when it lacks it, and the NPC marks
-//     are refreshed.
+//   "MEET_MORVANE_R" (op 480, pushed): byte n, n signed bytes: the indexes
+//     of the choices made. With fewer than three made, the event task
+//     160101000 joins the task list (state 4) when it lacks it, and the NPC
+//     marks are refreshed once.
 //   "TALK_MORVANE_S" (int index): op 481 with that int.
 //   "TALK_MORVANE_R" (op 481): byte index, boolean success, handed to the
 //     proxy; with three made the event task leaves the list; a failure of

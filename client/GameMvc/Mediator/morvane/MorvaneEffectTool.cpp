@@ -36,7 +36,8 @@ void build(int32_t effect, std::function<void()> then) {
         if (!counter->skin()) continue;
         if (!shown->counters.empty()) height += MorvaneEffectTool::GAP;
         counter->skin()->setY(height);
-        counter->show(kind, amount);
+        counter->setType(kind);
+        counter->setNum(amount);
         height += counter->skin()->height();
         width = std::max(width, counter->skin()->width());
         stack->addChild(counter->skin());
@@ -48,7 +49,7 @@ void build(int32_t effect, std::function<void()> then) {
     if (layers) layers->addInterActive(shown->layer);
     rt::setTimeout(
         [shown, then] {
-            for (auto& counter : shown->counters) counter->stop();
+            for (auto& counter : shown->counters) counter->removeSelf();
             if (auto parent = shown->layer->parent()) parent->removeChild(shown->layer);
             if (then) then();
         },
