@@ -162,8 +162,8 @@ std::string library() {
          "      </clip>\n      " +
          text("descText", 110, 250, 400, 24, 14) + "\n" + skinButton("getAllBtn", 250, 300, 120, 40, "领取", 0x7a4a1a) +
          "    </sprite>\n"
-         "    <sprite name=\"guideMc\" x=\"20\" y=\"82\"><rect width=\"135\" height=\"177\" fill=\"#000000\" "
-         "fillAlpha=\"0\"/></sprite>\n"
+         "    <sprite name=\"guideMc\" x=\"20\" y=\"82\" mouseEnabled=\"false\" mouseChildren=\"false\"><rect "
+         "width=\"135\" height=\"177\" fill=\"#000000\" fillAlpha=\"0\"/></sprite>\n"
          "  </sprite>\n";
     x += kingButton("usedBigKingSkin", "大王", "#a02828") + kingButton("usedSmallKingSkin", "小王", "#284a8a");
     x += "  <sprite class=\"suitSkin\" buttonMode=\"true\">\n"

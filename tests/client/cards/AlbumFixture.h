@@ -1,8 +1,9 @@
 #pragma once
 // The card album against a connected client, over the shipped card table:
 // deck 1 (people) holds suit 1 (cards 101, 102) and suit 2 (103, 104), all
-// of target 5; deck 0 (scene) suit 3 (201, 202) and suit 4 (203), target
-// 3; suits without cards are never complete. Bodies of the album packets.
+// of target 5; deck 0 (scene) suit 2 (209), suit 3 (201, 202) and suit 4
+// (203), target 3; suits without cards are never complete. Bodies of the
+// album packets.
 #include <memory>
 #include <string>
 #include <utility>

@@ -113,6 +113,23 @@ TEST_F(AlbumBoard, OpensOnTheSceneDecksThirdSuitWithoutPausingTheScene) {
     EXPECT_EQ(shownIds(), (std::vector<int32_t>{103, 104}));
 }
 
+// The tutorial's anchor over the first card's place takes no pointer: the
+// pointer over the first card reaches the card (its king, tooltip and find
+// path).
+TEST_F(AlbumBoard, ThePointerOverTheFirstCardReachesTheCard) {
+    open();
+    const auto shownRows = rows();
+    ASSERT_FALSE(shownRows.empty());
+    const auto& card = shownRows[0]->cards().front();
+    rt::Stage* stage = card->stage();
+    ASSERT_TRUE(stage && board->guideMc);
+    const rt::Rect box = card->getBounds(stage);
+    const rt::DisplayObject* hit = stage->hitTarget(box.x + box.width / 2, box.y + box.height / 2);
+    bool onCard = false;
+    for (const rt::DisplayObject* o = hit; o; o = o->parent()) onCard = onCard || o == card.get();
+    EXPECT_TRUE(onCard) << "the pointer reaches " << (hit ? hit->name() : "nothing");
+}
+
 TEST_F(AlbumBoard, ACardIsGreyFromTheTopForTheShareStillMissing) {
     auto card = album->getPokerByID(203);  // target 3
     // (count, the first grey row from the bottom is above it): none, a third, all.

@@ -22,7 +22,7 @@ TEST_F(AlbumTest, TheRequestsInBytes) {
 
 TEST_F(AlbumTest, TheTableGivesOneSharedRecordPerCardAndRowsOfFour) {
     const auto& scene = album->getPoker(CollectionPokerVO::SCENE);
-    ASSERT_EQ(scene.size(), 3u);
+    ASSERT_EQ(scene.size(), 4u);
     EXPECT_EQ(album->getPokerByID(202), scene[1]);
     EXPECT_EQ(album->getPokerByID(999), nullptr);
     const auto& rows = album->getPokerForDisplay(0, 3);
@@ -47,7 +47,7 @@ TEST_F(AlbumTest, TheStartPacketSetsKingsRewardsAndCountsAndLightsTheBadgeOnce) 
     EXPECT_FALSE(album->hasGetAllFourSuit(1));
     EXPECT_TRUE(album->getCollectInfo(0, 3));
     EXPECT_TRUE(album->getCollectInfo(0, 4));
-    EXPECT_FALSE(album->getCollectInfo(0, 5)) << "suits 1 and 2 of the scene deck have no cards";
+    EXPECT_FALSE(album->getCollectInfo(0, 5)) << "suit 1 of the scene deck has no cards";
     EXPECT_EQ(badges(), std::vector<int32_t>{-1});
     const auto badge = notes->last(EventConst::MAIN_MENU_MSGPROMPT_CHANGE);
     EXPECT_EQ(badge->message, ClientText::get(9524));
