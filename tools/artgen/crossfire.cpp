@@ -10,7 +10,7 @@
 //   skins/crossfireSwf/digits.p    "0123456789" in cells of 24 x 47
 //   assets/swf/crossfire/crossfire_K.xml
 //                                  the trap item of each kind K the game
-//                                  settings list (1 to 5, 9 to 13):
+//                                  settings list (1 to 6, 9 to 13):
 //                                  "Crossfire_" + K, 8 frames (the first the
 //                                  idle look, then the blast), each but the
 //                                  tapped crate 11 with its hidden hit area
@@ -227,6 +227,12 @@ const Trap kTraps[] = {
      "<shape name=\"haze\"><rect width=\"960\" height=\"560\" fill=\"#606870\" fillAlpha=\"0.12\"/>"
      "<circle x=\"300\" y=\"260\" radius=\"120\" fill=\"#707880\" fillAlpha=\"0.15\"/>"
      "<circle x=\"660\" y=\"280\" radius=\"140\" fill=\"#707880\" fillAlpha=\"0.15\"/></shape>"},
+    {6, "a challenge flag",
+     "<rect x=\"-2\" y=\"-40\" width=\"3\" height=\"40\" fill=\"#d0d0d0\"/>"
+     "<rect x=\"1\" y=\"-40\" width=\"24\" height=\"15\" fill=\"#d02020\" line=\"#ffc0c0\"/>"
+     "<circle x=\"13\" y=\"-32.5\" radius=\"4\" fill=\"#ffffff\"/><ellipse x=\"-10\" y=\"-3\" width=\"20\" "
+     "height=\"6\" fill=\"#402020\"/>",
+     0xff3030, 34, true},
     {9, "a time bomb",
      "<rect x=\"-16\" y=\"-20\" width=\"32\" height=\"22\" fill=\"#8a1a1a\" line=\"#ffb0a0\" lineWidth=\"1.5\"/>"
      "<rect x=\"-10\" y=\"-16\" width=\"20\" height=\"9\" fill=\"#102010\"/>"

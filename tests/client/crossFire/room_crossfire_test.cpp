@@ -285,14 +285,22 @@ TEST_F(RoomCrossFire, TheHitFlagsForTheOwnPlayer) {
         room->removeRolebuff("own");
     }
     // Another player's hit floats nothing; an id the settings do not list
-    // still reaches the scene, without a notice.
+    // floats nothing either and is not kept.
     auto p = other("p1");
     recorder->notes.clear();
     reply(686, PacketBytes().text("p1").boolean(true).boolean(true).boolean(true).i32(2).i8(4));
-    reply(686, PacketBytes().text("own").boolean(true).boolean(true).boolean(true).i32(6).i8(4));
+    reply(686, PacketBytes().text("own").boolean(true).boolean(true).boolean(true).i32(8).i8(4));
     EXPECT_TRUE(recorder->bodies(EventConst::SYSTEM_MESSAGE_ADD).empty());
     EXPECT_EQ(p->colorTransform().blueMultiplier, 3);
+    EXPECT_EQ(crossFire->buffID, -1);
+    // The PvP mark (effect 6) marks the own role, floats its notice and is
+    // kept for the next room.
+    auto mark = GameConfigUtild::getMagicVO(6);
+    ASSERT_TRUE(mark);
+    reply(686, PacketBytes().text("own").boolean(true).boolean(true).boolean(true).i32(6).i8(4));
+    EXPECT_EQ(recorder->bodies(EventConst::SYSTEM_MESSAGE_ADD), std::vector<std::string>{mark->tip1});
     EXPECT_TRUE(room->myRole->roleStatesInCF[0]);
+    EXPECT_EQ(crossFire->buffID, 6);
 }
 
 // The seconds are a signed byte: a negative duration counts nothing.
@@ -530,7 +538,7 @@ TEST_F(RoomCrossFireTrap, TheShippedTrapsBuild) {
     std::vector<int32_t> kinds;
     for (int32_t kind = 1; kind <= 40; ++kind)
         if (GameConfigUtild::getMagicVO(kind)) kinds.push_back(kind);
-    EXPECT_EQ(kinds, (std::vector<int32_t>{1, 2, 3, 4, 5, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(kinds, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13}));
     for (int32_t kind : kinds) {
         SCOPED_TRACE(kind);
         const std::string group = "crossfire_" + std::to_string(kind);
