@@ -125,7 +125,7 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
         mine->setBtn(uint32_t(std::max(0, v.vipLevel)));
     if (auto board = rt::find<BattlefieldmMediator>(); board && board->hasComponent()) board->updataBuyBtn();
     if (auto exchange = rt::find<ExchangeExploitBoardMediator>()) exchange->updataDisplay();
-    send(EventConst::EXCHANGE_EXPLOIT_BTN_STATE_EVENT);
+    sendWithoutBody(EventConst::EXCHANGE_EXPLOIT_BTN_STATE_EVENT);
     if (auto islands = rt::find<LifeIslandMapMediator>(); islands && islands->hasComponent())
         islands->updataCountText();
     showSelfInfo();

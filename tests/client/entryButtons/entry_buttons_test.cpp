@@ -221,6 +221,8 @@ TEST_F(EntryButtons, EachCommandFollowsTheCityTheOpenBitAndTheFeatureState) {
         {"exploit exchange", "exchanges left", true, all, 2, Body::None, false, false, true, true, any, any, any, true},
         {"exploit exchange", "used up: stays on screen, not open", true, all, 0, Body::None, true, true, true, false,
          any, any, any, true},
+        {"exploit exchange", "the caller slides it in", true, all, 2, Body::True, false, false, true, true, any, any,
+         any, false},
         {"exploit exchange", "outside the city", false, all, 2, Body::None, true, true, false, true, any, any, any,
          true},
         {"pending rewards", "one pending", true, all, 1, Body::None, false, false, true, true, any, any, any, false},
