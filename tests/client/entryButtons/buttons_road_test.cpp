@@ -4,7 +4,7 @@
 // button's dot and the welfare button's dot in the city, the activity
 // hall's arena, greyed world boss, fortress and dotted junk yard buttons,
 // the fortress's enter button sending op 759 and the arena's opening the
-// arena board. Then the activity center: the degree tier's claim (op 1041),
+// arena board. Then the activity center: the two degree tiers' claims (op 1041),
 // the sign-in tab, where the first online gift (300 s, 240 s online at the
 // entry) turns claimable after 60 s and the second starts counting, the
 // sign (op 448) and the gift's claim (op 485); once nothing is claimable
@@ -111,7 +111,7 @@ TEST_F(ButtonsRoad, TheCityDotsTheHallTheOnlineGiftsTheClaimsAndTheField) {
     auto arena = boardOnStage<ChallengeBoardMediator>();
     ASSERT_TRUE(arena && arena->closeBtn);
 
-    // The activity center opens on the degree tab; its tier goes first.
+    // The activity center opens on the degree tab; its two reached tiers go first.
     play(tapAt(*arena->closeBtn) + "wait 800\n");
     if (auto top = boardOnStage<TopMediator>(); top && top->closeBtn) play(tapAt(*top->closeBtn) + "wait 800\n");
     auto hud = rt::find<MainUIMediator>();
@@ -121,10 +121,14 @@ TEST_F(ButtonsRoad, TheCityDotsTheHallTheOnlineGiftsTheClaimsAndTheField) {
     ASSERT_TRUE(center && center->menuTabBar) << "the activity center shows";
     EXPECT_EQ(center->selectedTab(), ActivityMainBoardMediator::TAB_DEGREE);
     auto degree = rt::find<ActiveAwardMediator>();
-    ASSERT_TRUE(degree && !degree->badges().empty());
+    ASSERT_TRUE(degree && degree->badges().size() >= 2u);
     play(tapAt(*degree->badges()[0]->skin()) + "wait 1000\n");
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(1041).empty(); }, 10));
     EXPECT_EQ(received(1041), (std::vector<std::string>{"01000000"}));
+    EXPECT_TRUE(center->tabMarked(ActivityMainBoardMediator::TAB_DEGREE)) << "tier 2 is still to claim";
+    play(tapAt(*degree->badges()[1]->skin()) + "wait 1000\n");
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return received(1041).size() == 2u; }, 10));
+    EXPECT_EQ(received(1041), (std::vector<std::string>{"01000000", "02000000"}));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !center->tabMarked(ActivityMainBoardMediator::TAB_DEGREE); }, 10));
     EXPECT_TRUE(centerDot()) << "today is still not signed";
 
