@@ -298,7 +298,11 @@ private:
         FrameDamage* log = nullptr;  // notes the operations on the frame (null on other surfaces)
         uint64_t clipKey = 0;        // the clips in force, for the operations' keys
         bool plainClip = true;       // the clip is `cull`, whole pixels (no path, no mask)
-        bool frame = false;          // drawing straight onto the frame's pixels (no group, no mask)
+        // Where the clip is not plain: the whole pixels it lets through
+        // uncut (inside a scroll rectangle that ends within a pixel, such as
+        // a camera 1279.5 pixels wide), empty past a mask or a turned clip.
+        IRect whole;
+        bool frame = false;  // drawing straight onto the frame's pixels (no group, no mask)
     };
     // Pixels drawn straight into a surface: where they are.
     struct DirectDraw {
@@ -308,6 +312,10 @@ private:
     };
     // Notes an operation on the frame over the device rectangle r.
     static void note(const Ctx& ctx, const IRect& r, uint64_t what);
+    // Whether the clip lets all of r through uncut, as a plain clip would.
+    static bool uncut(const Ctx& ctx, const IRect& r) {
+        return intersect(r, ctx.plainClip ? ctx.cull : ctx.whole) == r;
+    }
     void drawFrame(const DisplayObject& root, const RenderTarget& target, uint32_t background, const Matrix& view,
                    FrameDamage* log);
 
@@ -829,6 +837,7 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
     IRect savedCull = ctx.cull;
     const uint64_t savedClip = ctx.clipKey;
     const bool savedPlain = ctx.plainClip;
+    const IRect savedWhole = ctx.whole;
     bool saved = false;
     // Scroll rectangle: a clip in the content space.
     if (o.scrollRect() && !asGroup) {
@@ -842,9 +851,12 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
         cairo_rectangle(cr, sr.x, sr.y, sr.width, sr.height);
         cairo_identity_matrix(cr);
         cairo_clip(cr);
+        const Rect devRect = M.transformRect(sr);
+        const bool straight = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
+        ctx.whole = straight ? intersect(ctx.plainClip ? savedCull : ctx.whole, inward(devRect)) : IRect{};
         ctx.cull = dev;
         ctx.clipKey = mixMatrix(mixd(mixd(mixd(mixd(mix(ctx.clipKey, 0x5c), sr.x), sr.y), sr.width), sr.height), M);
-        ctx.plainClip = ctx.plainClip && wholePixelRect(M, M.transformRect(sr));
+        ctx.plainClip = ctx.plainClip && wholePixelRect(M, devRect);
     }
     const auto& mask = o.mask();
     if (!mask || ctx.maskMode) {
@@ -857,6 +869,7 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
             ctx.cull = savedCull;
             ctx.clipKey = savedClip;
             ctx.plainClip = savedPlain;
+            ctx.whole = savedWhole;
             return;
         }
         IRect mdev = intersect(outward(mm.transformRect(mask->localBounds())), ctx.cull);
@@ -877,12 +890,14 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
                 ctx.cull = mdev;
                 ctx.clipKey = mixMatrix(mix(mix(ctx.clipKey, 0x3a), signature(*mask, false)), mm);
                 ctx.plainClip = false;
+                ctx.whole = {};
                 if (asGroup) drawGroup(o, M, alpha, ctx);
                 else drawContent(o, M, alpha, ctx);
             } else {
                 cairo_rectangle(cr, mdev.x, mdev.y, mdev.w, mdev.h);
                 cairo_clip(cr);
                 ctx.cull = mdev;
+                ctx.whole = intersect(ctx.whole, mdev);
                 // One operation for the frame: the content through the mask.
                 note(ctx, mdev,
                      mixd(mixMatrix(mixMatrix(mix(mix(0x7d, signature(o, false)), signature(*mask, false)), M), mm),
@@ -914,6 +929,7 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
     ctx.cull = savedCull;
     ctx.clipKey = savedClip;
     ctx.plainClip = savedPlain;
+    ctx.whole = savedWhole;
 }
 
 void CairoRenderer::drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& ctx) { drawContent(o, M, 1.0, ctx); }
@@ -952,13 +968,14 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
         // a column of pixels its window leaves).
         const Hidden hidden = alpha >= 1.0 && !kept ? hiddenChildren(*cont, M, ctx) : Hidden{};
         if (hidden.first > 0) {
-            const IRect savedCull = ctx.cull;
+            const IRect savedCull = ctx.cull, savedWhole = ctx.whole;
             const uint64_t savedClip = ctx.clipKey;
             if (!hidden.rest.empty()) {
                 cairo_save(ctx.cr);
                 cairo_rectangle(ctx.cr, hidden.rest.x, hidden.rest.y, hidden.rest.w, hidden.rest.h);
                 cairo_clip(ctx.cr);
                 ctx.cull = hidden.rest;
+                ctx.whole = intersect(ctx.whole, hidden.rest);
                 ctx.clipKey =
                     mix(mix(ctx.clipKey, 0x6b), uint64_t(uint32_t(hidden.rest.x)) << 32 | uint32_t(hidden.rest.w));
                 for (size_t i = 0; i < hidden.first; ++i) drawObject(*children[i], M, alpha, ctx);
@@ -967,6 +984,7 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
                 stats_.culled += int(hidden.first);
             }
             ctx.cull = savedCull;
+            ctx.whole = savedWhole;
             ctx.clipKey = savedClip;
         }
         Run run;
@@ -1240,11 +1258,10 @@ void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, 
 
 bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                           const IRect& area, Ctx& ctx) {
-    // Only solid colours, in a plain clip, onto the pixels of an image.
-    // Only a shape wholly inside the clip: cairo cuts the paths of one that
+    // Only solid colours, onto the pixels of an image. Only a shape wholly
+    // inside the clip's whole pixels: cairo cuts the paths of one that
     // crosses it at the clip's edge, which changes their coverage there.
-    if (ctx.maskMode || drawIntoDepth_ != 0 || !ctx.plainClip || !(intersect(area, ctx.cull) == area) ||
-        double(area.w) * area.h > kShapeCoveragePixels)
+    if (ctx.maskMode || drawIntoDepth_ != 0 || !uncut(ctx, area) || double(area.w) * area.h > kShapeCoveragePixels)
         return false;
     // Rectangles of fill alone are boxes to cairo, as quick as any copy.
     bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
@@ -1395,10 +1412,10 @@ void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int 
          mixd(mix(mix(mix(what, uint64_t(uint32_t(x)) << 32 | uint32_t(y)), uint64_t(uint32_t(w)) << 32 | uint32_t(h)),
                   opaque && !ctx.maskMode),
               alpha));
-    // A picture with alpha (or drawn with an alpha) over the surface, inside
-    // a plain clip: composited here, with pixman's arithmetic, without
-    // cairo's setting up.
-    if ((alpha >= 1.0 ? !opaque : alpha > 0) && ctx.plainClip && !ctx.maskMode &&
+    // A picture with alpha (or drawn with an alpha) over the surface, where
+    // the clip lets all of it that shows through uncut: composited here,
+    // with pixman's arithmetic, without cairo's setting up.
+    if ((alpha >= 1.0 ? !opaque : alpha > 0) && uncut(ctx, intersect({x, y, w, h}, ctx.cull)) && !ctx.maskMode &&
         (double(w) * h <= kOwnOverPixels || pixelCodeUsesAvx2()) &&
         cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
         cairo_surface_t* t = cairo_get_group_target(cr);

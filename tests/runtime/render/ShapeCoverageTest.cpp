@@ -4,6 +4,7 @@
 // frame. Shapes are compared byte for byte with the first frame of a fresh
 // renderer, which draws every shape with cairo; a fill left out must leave
 // nothing of what the pixels held before.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -184,6 +185,83 @@ TEST_F(ShapeCoverage, ShapesDrawnFromTheirCoverageChangeNoPixel) {
     hud->setFilters({});
     root->removeChildAt(0);
     for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "on the fill, frame " + std::to_string(frame));
+}
+
+TEST_F(ShapeCoverage, InsideAClipThatEndsWithinAPixelWholePixelsDrawAsInAPlainClip) {
+    // A camera half a pixel narrower than the frame (a stage of 853 units at
+    // 1.5): where it lets pixels through whole, shapes are drawn from their
+    // coverage and pictures with alpha composited by the renderer; what
+    // reaches its last column or its left edge gives cairo's bytes all the
+    // same.
+    auto root = make<Sprite>();
+    const auto backdrop = speckled(W, H, 3, true);
+    root->addChild(make<Bitmap>(backdrop));
+    auto camera = make<Sprite>();
+    camera->setScrollRect(Rect{0, 0, W - 0.5, H});
+    root->addChild(camera);
+    auto hud = camera->addChild(vectorHud());
+    hud->setPosition(4, 100);
+    auto edge = make<Shape>();  // across the camera's last column
+    edge->graphics().lineStyle(2, 0xffffff, 0.7);
+    edge->graphics().beginFill(0x80ff20, 0.6);
+    edge->graphics().drawRoundRect(0, 0, 40, 30, 9);
+    edge->graphics().endFill();
+    edge->setPosition(W - 20.25, 20.5);
+    camera->addChild(edge);
+    Frames frames;
+    for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "shapes, frame " + std::to_string(frame));
+    EXPECT_EQ(frames.kept->stats().shapesKept, 5) << "the shapes inside, not the one across the edge";
+
+    // Pictures with alpha, drawn so and with an alpha: inside, across the
+    // left edge, across the last column; cairo's bytes drawn here directly.
+    camera->removeChildren();
+    const auto picture = speckled(60, 40, 9, false);
+    const struct {
+        int x, y;
+        double alpha;
+    } places[] = {{30, 20, 1.0}, {-15, 70, 1.0}, {W - 30, 120, 1.0}, {100, 150, 0.6}, {W - 25, 10, 0.6}};
+    for (const auto& p : places) {
+        auto b = camera->addChild(make<Bitmap>(picture));
+        b->setPosition(p.x, p.y);
+        b->setAlpha(p.alpha);
+    }
+    std::vector<uint32_t> ref(size_t(W) * H);
+    cairo_surface_t* to = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(ref.data()),
+                                                              CAIRO_FORMAT_ARGB32, W, H, W * 4);
+    auto surfaceOf = [](const BitmapData& b) {
+        return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(b.data())),
+                                                   CAIRO_FORMAT_ARGB32, b.width(), b.height(), b.width() * 4);
+    };
+    cairo_t* cr = cairo_create(to);
+    cairo_surface_t* back = surfaceOf(*backdrop);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, back, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_rectangle(cr, 0, 0, W - 0.5, H);
+    cairo_clip(cr);
+    cairo_surface_t* from = surfaceOf(*picture);
+    for (const auto& p : places) {
+        cairo_set_source_surface(cr, from, p.x, p.y);
+        if (p.alpha >= 1.0) {
+            cairo_rectangle(cr, p.x, p.y, picture->width(), picture->height());
+            cairo_fill(cr);
+        } else {
+            cairo_paint_with_alpha(cr, p.alpha);
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(from);
+    cairo_surface_destroy(back);
+    cairo_surface_destroy(to);
+    for (int frame = 0; frame < 2; ++frame) {
+        frames.kept->render(*root, RenderTarget{frames.px.data(), W, H, W * 4}, 0xff336699);
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < ref.size(); ++i)
+            if (frames.px[i] != ref[i] && differ++ == 0) first = i;
+        EXPECT_EQ(differ, 0u) << "pictures, frame " << frame << ": first at " << first % W << "," << first / W
+                              << std::hex << " is " << frames.px[first] << ", cairo draws " << ref[first];
+    }
 }
 
 TEST_F(ShapeCoverage, CoverageStaysWithinTheCacheBudget) {
