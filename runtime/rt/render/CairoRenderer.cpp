@@ -14,6 +14,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -140,6 +141,16 @@ IRect beside(const IRect& area, const IRect& cover) {
     if (acrossX && c.y == area.y) return {area.x, c.y + c.h, area.w, area.y + area.h - (c.y + c.h)};
     if (acrossX && c.y + c.h == area.y + area.h) return {area.x, area.y, area.w, c.y - area.y};
     return area;
+}
+
+// The parts of `area` around `cover`: the bands above and below it and the
+// columns to its left and right between them (empty where it reaches).
+std::array<IRect, 4> around(const IRect& area, const IRect& cover) {
+    const IRect c = intersect(area, cover);
+    if (c.empty()) return {area, IRect{}, IRect{}, IRect{}};
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    return {IRect{area.x, area.y, area.w, c.y - area.y}, IRect{area.x, c.y + c.h, area.w, bottom - (c.y + c.h)},
+            IRect{area.x, c.y, c.x - area.x, c.h}, IRect{c.x + c.w, c.y, right - (c.x + c.w), c.h}};
 }
 
 uint64_t mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
@@ -578,20 +589,25 @@ void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& tar
     const IRect whole{0, 0, target.width, target.height};
     int budget = 256;
     // Filled with the background straight into the pixels, except where
-    // something opaque covers the frame (the scene's picture, a board).
-    const IRect fill = coveredByBackdrop(root, parentM, whole)
-                           ? IRect{}
-                           : beside(whole, opaqueCover(root, parentM, whole, 0.5 * pixels(whole), false, 0, budget));
-    if (!fill.empty()) {
+    // something opaque covers the frame (the scene's picture, a board): the
+    // bands and columns around it (a camera half a pixel short of the edge
+    // over a picture flush with it leaves a column and the rows it may not
+    // wholly cover).
+    const IRect cover = coveredByBackdrop(root, parentM, whole)
+                            ? whole
+                            : opaqueCover(root, parentM, whole, 0.5 * pixels(whole), false, 0, budget);
+    for (const IRect& fill : around(whole, cover)) {
+        if (fill.empty()) continue;
         for (int y = fill.y; y < fill.y + fill.h; ++y)
             fillPixels(reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
                                                    size_t(y) * size_t(target.stride)) +
                            fill.x,
                        fill.w, bg);
-        cairo_surface_mark_dirty(surf);
         stats_.filled = true;
+        stats_.filledPixels += fill.w * fill.h;
         if (log) log->add(fill.x, fill.y, fill.w, fill.h, mix(0xb6c0a9d1e3f50217ull, bg));
     }
+    if (stats_.filled) cairo_surface_mark_dirty(surf);
     Ctx ctx;
     ctx.cr = cr;
     ctx.log = log;

@@ -47,6 +47,7 @@ struct RenderStats {
     int rastersRefused = 0;   // rasters not kept, to protect busier ones
     bool unchanged = false;   // renderUpdate: nothing could have changed, nothing was drawn
     bool filled = false;      // the frame was filled with the background (nothing opaque covers it all)
+    int filledPixels = 0;     // of those, the pixels filled (the frame but what opaque pictures cover)
 };
 
 class Renderer {

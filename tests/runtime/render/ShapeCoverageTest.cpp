@@ -325,6 +325,7 @@ TEST_F(ShapeCoverage, TheFillIsLeftOutOnlyWherePicturesCoverTheFrameAndChangesNo
         const char* what;
         std::function<void()> change;
         bool filled;
+        int mostFilled = W * H;  // the pixels filled at most: only what no picture covers
     };
     const Case cases[] = {
         {"the scene's picture behind the camera", [] {}, false},
@@ -333,6 +334,23 @@ TEST_F(ShapeCoverage, TheFillIsLeftOutOnlyWherePicturesCoverTheFrameAndChangesNo
              scene.camera->setScrollRect(Rect{40, 0, W - 1, H});
          },
          true},
+        {"the camera half a pixel short of the right edge (its last column)",
+         [&] {
+             scene.camera->setScrollRect(Rect{40, 0, W - 0.5, H});
+         },
+         true, H},
+        {"the picture inside every edge too (bands and columns around it)",
+         [&] {
+             scene.picture->setPosition(45, 3);
+             scene.picture->setScaleY(0.95);
+         },
+         true, W * H / 8},
+        {"the picture back",
+         [&] {
+             scene.picture->setPosition(0, 0);
+             scene.picture->setScaleY(1);
+         },
+         true, H},
         {"the camera over the screen again",
          [&] {
              scene.camera->setScrollRect(Rect{40, 0, W, H});
@@ -355,6 +373,7 @@ TEST_F(ShapeCoverage, TheFillIsLeftOutOnlyWherePicturesCoverTheFrameAndChangesNo
             // What the pixels held before must not show through.
             const auto a = frameOver(*renderer, *scene.root, 0x12345678u);
             EXPECT_EQ(renderer->stats().filled, c.filled) << c.what;
+            EXPECT_LE(renderer->stats().filledPixels, c.mostFilled) << c.what;
             const auto b = frameOver(*renderer, *scene.root, 0xfedcba98u);
             EXPECT_TRUE(a == b) << c.what << ", frame " << frame;
         }
