@@ -57,7 +57,11 @@ enum class Place { Start, City, Board, Fight };
 Place at = Place::Start;
 
 bool reach(Place place) {
-    static const char* const kToCity = "waitfor 60000 entered the city\nwait 3000\n";
+    // The demo's timed pushes (passers-by, value pushes, the world buffs)
+    // come on the server's real-time timer up to 10 s after the entry, the
+    // last one op 421: the timed frames start once all have come, so that
+    // every run times the same city.
+    static const char* const kToCity = "waitfor 60000 entered the city\nwaitfor 600000 消息头:1a5\nwait 3000\n";
     static const char* const kToBoard =
         "tap name teamBtn\nwait 2500\ntap design 295 132\nwait 2500\ntap name talentLogo\nwait 2500\n";
     static const std::string kToFight = std::string("tap name closeBtn\nwait 800\ntap name closeBtn\nwait 800\n") +
