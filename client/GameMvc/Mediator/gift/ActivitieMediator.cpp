@@ -1,7 +1,6 @@
 #include "GameMvc/Mediator/gift/ActivitieMediator.h"
 
 #include <algorithm>
-
 #include <any>
 
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"

@@ -49,7 +49,6 @@ enum Target : int32_t {
     FREE_FOR_ALL,
     CORPS_ACTIVITY_LINK,
 };
-constexpr int32_t COPY_HEIGHT = 461;
 
 rt::Facade& notes() { return rt::Facade::getInstance(); }
 
@@ -187,7 +186,7 @@ void ActivePerdayMediator::joinTarget(const ActivePerdayVo& active) {
     case COPY_TAB0: {
         UIConstWrapper show(&GameConst::COPY_CONST, EventConst::COPY_TABBAR_SELECTEDINDEX,
                             active.type == COPY_TAB1 ? 1 : 0);
-        show.y = activity_links::centredOnStage(COPY_HEIGHT);
+        show.y = activity_links::centredOnStage(activity_links::COPY_HEIGHT);
         show.autoRemove = false;
         n.send(EventConst::SHOW_UI, show);
         return;

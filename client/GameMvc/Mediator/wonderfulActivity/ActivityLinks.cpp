@@ -11,10 +11,6 @@
 
 namespace activity_links {
 
-namespace {
-constexpr int32_t BATTLEFIELD_HEIGHT = 435;
-}
-
 void openBattlefield() {
     UIConstWrapper show(&GameConst::BATTLEFIELDM_CONST, PacketConst::BATTLEFIELD_LIST_GET_ALL_S);
     show.y = centredOnStage(BATTLEFIELD_HEIGHT);

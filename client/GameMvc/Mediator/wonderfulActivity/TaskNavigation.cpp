@@ -38,6 +38,7 @@ namespace task_navigation {
 namespace {
 
 using namespace GameConst;
+using activity_links::BATTLEFIELD_HEIGHT, activity_links::COPY_HEIGHT, activity_links::HOMETOWN_HEIGHT;
 
 // ---- building the rows
 

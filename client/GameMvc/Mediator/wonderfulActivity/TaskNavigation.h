@@ -26,8 +26,6 @@ inline constexpr int32_t FIRST_TYPE = 1, LAST_TYPE = 37;
 // the stamina purchases used up, and the notices of types 7, 16 and 25.
 inline constexpr uint32_t TEXT_BOSS_CLOSED = 7434, TEXT_FREE_FOR_ALL_CLOSED = 7440, TEXT_NO_CORPS = 7427,
                           TEXT_NO_STAMINA = 7436, TEXT_TYPE7 = 7435, TEXT_TYPE16 = 7437, TEXT_TYPE25 = 7438;
-// Board heights whose centring gives a board's y: (stage height - N) >> 1.
-inline constexpr int32_t BATTLEFIELD_HEIGHT = 435, COPY_HEIGHT = 461, HOMETOWN_HEIGHT = 445;
 
 enum class Test { None, WorldBossOpen, FreeForAllOpen, InCorps, ExchangesLeft, StaminaPurchase };
 
