@@ -16,10 +16,10 @@ constexpr int32_t ANY_TABLE = -1;
 OnlineGiftOffer OnlineGiftOffer::read(RecvPacket& packet) {
     OnlineGiftOffer offer;
     if (!packet.readBoolean()) return offer;
-    offer.itemId = packet.readInt();
+    const int32_t itemId = packet.readInt();
     offer.seconds = packet.readInt();
     if (offer.seconds >= 0) offer.state = offer.seconds == 0 ? State::Ready : State::Counting;
-    offer.item = ItemXmlUtil::createItemById(offer.itemId, ANY_TABLE);
+    offer.item = ItemXmlUtil::createItemById(itemId, ANY_TABLE);
     return offer;
 }
 

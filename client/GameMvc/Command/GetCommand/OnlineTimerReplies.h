@@ -29,7 +29,6 @@ struct OnlineGiftOffer {
     // canNoGetOnlineGift, canGetOnlineGift, startOnlineTime.
     enum class State { None, Ready, Counting };
     State state = State::None;
-    int32_t itemId = 0;
     int32_t seconds = 0;
     ItemVoPtr item;  // null for no id or an id no table knows
 
