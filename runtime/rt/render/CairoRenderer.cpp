@@ -315,12 +315,6 @@ private:
         IRect whole;
         bool frame = false;  // drawing straight onto the frame's pixels (no group, no mask)
     };
-    // Pixels drawn straight into a surface: where they are.
-    struct DirectDraw {
-        uint32_t* pixels = nullptr;  // the first of the device rectangle
-        int stride = 0;              // in pixels
-        IRect dev;
-    };
     // Notes an operation on the frame over the device rectangle r.
     static void note(const Ctx& ctx, const IRect& r, uint64_t what);
     // Whether the clip lets all of r through uncut, as a plain clip would.
@@ -406,9 +400,7 @@ private:
     // gives the pixels its raster would: a layer changing from frame to
     // frame whose content covers its window opaquely, under filters that
     // keep opaque pixels opaque (colour matrices), at full alpha.
-    // `drawn` gets where the window's pixels are.
-    bool drawInPlace(const DisplayObject& o, const Matrix& M, double alpha, const IRect& win, uint64_t sig, Ctx& ctx,
-                     DirectDraw& drawn);
+    bool drawInPlace(const DisplayObject& o, const Matrix& M, double alpha, const IRect& win, uint64_t sig, Ctx& ctx);
     struct LayerSeen {
         std::weak_ptr<const void> owner;
         uint64_t sig = 0, frame = 0;
@@ -1998,16 +1990,17 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
     }
 
     ++stats_.groupsRendered;
-    DirectDraw inPlace;
-    const bool drawnInPlace = cacheable && drawInPlace(o, M, alpha, win, sig, ctx, inPlace);
+    // A layer drawn straight onto the frame makes no raster: while it keeps
+    // changing, a copy of every frame's pixels would never be used, and
+    // the first frame in which it holds still draws its raster as before.
+    if (cacheable && drawInPlace(o, M, alpha, win, sig, ctx)) return;
     // The raster kept before, when of the same size, is drawn over.
     cairo_surface_t* surf = nullptr;
     if (e && e->width == win.w && e->height == win.h) {
         surf = cache_.take(key);
         e = nullptr;
         cairo_surface_flush(surf);
-        if (!drawnInPlace)
-            std::memset(cairo_image_surface_get_data(surf), 0, size_t(cairo_image_surface_get_stride(surf)) * win.h);
+        std::memset(cairo_image_surface_get_data(surf), 0, size_t(cairo_image_surface_get_stride(surf)) * win.h);
         cairo_surface_mark_dirty(surf);
     } else {
         surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, win.w, win.h);
@@ -2018,55 +2011,45 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         return;
     }
     const uint64_t serial = ++serials_;
-    if (drawnInPlace) {
-        // Kept as the raster it equals, for the frames in which it holds still.
-        cairo_surface_flush(surf);
-        auto* to = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf));
-        const int toStride = cairo_image_surface_get_stride(surf) / 4;
-        for (int y = 0; y < win.h; ++y)
-            copyPast(inPlace.pixels + size_t(y) * size_t(inPlace.stride), to + size_t(y) * size_t(toStride), win.w);
-        cairo_surface_mark_dirty(surf);
-    } else {
-        Ctx sub;
-        sub.cr = cairo_create(surf);
-        sub.cull = {0, 0, win.w, win.h};
-        Matrix shift = Matrix::translation(-win.x, -win.y);
-        sub.rootToDevice = ctx.rootToDevice.then(shift);
-        sub.maskMode = ctx.maskMode;
-        Matrix Mg = M.then(shift);
-        if (o.scrollRect()) {
-            const Rect& sr = *o.scrollRect();
-            cairo_matrix_t cm = toCairo(Mg);
-            cairo_set_matrix(sub.cr, &cm);
-            cairo_rectangle(sub.cr, sr.x, sr.y, sr.width, sr.height);
-            cairo_identity_matrix(sub.cr);
-            cairo_clip(sub.cr);
-            // What draws by itself (not through cairo) keeps to the clip too.
-            const Rect devClip = Mg.transformRect(sr);
-            sub.cull = intersect(sub.cull, outward(devClip));
-            sub.plainClip = wholePixelRect(Mg, devClip);
-        }
-        drawContent(o, Mg, 1.0, sub);
-        cairo_destroy(sub.cr);
-        cairo_surface_flush(surf);
-        PixelView view{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf)), win.w, win.h,
-                       cairo_image_surface_get_stride(surf) / 4};
-        if (!ctx.maskMode) {
-            for (const auto& f : o.filters())
-                if (f) applyFilter(view, *f);
-            ColorTransform ct = o.colorTransform();
-            ct.alphaMultiplier = 1;  // applied as the group's alpha
-            if (!ct.isIdentity()) {
-                ColorTransform full = o.colorTransform();
-                full.alphaMultiplier = 1;
-                applyColorTransform(view, full);
-            }
-        }
-        cairo_surface_mark_dirty(surf);
-        double a = alpha;
-        if (!o.colorTransform().isIdentity()) a *= std::clamp(o.colorTransform().alphaMultiplier, 0.0, 1.0);
-        if (a > 0) blitSurface(ctx, surf, win.x, win.y, win.w, win.h, a, false, serial);
+    Ctx sub;
+    sub.cr = cairo_create(surf);
+    sub.cull = {0, 0, win.w, win.h};
+    Matrix shift = Matrix::translation(-win.x, -win.y);
+    sub.rootToDevice = ctx.rootToDevice.then(shift);
+    sub.maskMode = ctx.maskMode;
+    Matrix Mg = M.then(shift);
+    if (o.scrollRect()) {
+        const Rect& sr = *o.scrollRect();
+        cairo_matrix_t cm = toCairo(Mg);
+        cairo_set_matrix(sub.cr, &cm);
+        cairo_rectangle(sub.cr, sr.x, sr.y, sr.width, sr.height);
+        cairo_identity_matrix(sub.cr);
+        cairo_clip(sub.cr);
+        // What draws by itself (not through cairo) keeps to the clip too.
+        const Rect devClip = Mg.transformRect(sr);
+        sub.cull = intersect(sub.cull, outward(devClip));
+        sub.plainClip = wholePixelRect(Mg, devClip);
     }
+    drawContent(o, Mg, 1.0, sub);
+    cairo_destroy(sub.cr);
+    cairo_surface_flush(surf);
+    PixelView view{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf)), win.w, win.h,
+                   cairo_image_surface_get_stride(surf) / 4};
+    if (!ctx.maskMode) {
+        for (const auto& f : o.filters())
+            if (f) applyFilter(view, *f);
+        ColorTransform ct = o.colorTransform();
+        ct.alphaMultiplier = 1;  // applied as the group's alpha
+        if (!ct.isIdentity()) {
+            ColorTransform full = o.colorTransform();
+            full.alphaMultiplier = 1;
+            applyColorTransform(view, full);
+        }
+    }
+    cairo_surface_mark_dirty(surf);
+    double a = alpha;
+    if (!o.colorTransform().isIdentity()) a *= std::clamp(o.colorTransform().alphaMultiplier, 0.0, 1.0);
+    if (a > 0) blitSurface(ctx, surf, win.x, win.y, win.w, win.h, a, false, serial);
 
     if (!cacheable) {
         cairo_surface_destroy(surf);
@@ -2093,7 +2076,7 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
 }
 
 bool CairoRenderer::drawInPlace(const DisplayObject& o, const Matrix& M, double alpha, const IRect& win, uint64_t sig,
-                                Ctx& ctx, DirectDraw& drawn) {
+                                Ctx& ctx) {
     if (alpha < 1.0 || !o.colorTransform().isIdentity() || o.mask() || o.scrollRect() || o.cacheAsBitmap() ||
         o.filters().empty() || !filtersKeepAlpha(o))
         return false;
@@ -2158,7 +2141,6 @@ bool CairoRenderer::drawInPlace(const DisplayObject& o, const Matrix& M, double 
     }
     cairo_surface_mark_dirty_rectangle(t, vis.x + int(ox), vis.y + int(oy), vis.w, vis.h);
     note(ctx, vis, what);
-    drawn = {under, stride / 4, vis};
     return true;
 }
 

@@ -455,7 +455,7 @@ TEST_F(RenderFixture, ScaleTweensAreDrawnWithoutFillingTheCache) {
 // A greyed layer whose content changes every frame is drawn straight onto
 // the frame and greyed there, giving the pixels of its greyed raster (the
 // same layer kept as a bitmap always takes its raster), at whole and half
-// positions, while it changes and once it holds still.
+// positions, while it changes (making no raster) and once it holds still.
 TEST_F(RenderFixture, AChangingGreyedLayerIsGreyedInPlace) {
     // A scene larger than the frame (its raster is cut to the frame).
     auto data = std::make_shared<BitmapData>(600, 400, false, 0);
@@ -484,6 +484,7 @@ TEST_F(RenderFixture, AChangingGreyedLayerIsGreyedInPlace) {
         EXPECT_TRUE(px_ == raster) << "frame " << frame;
         if (walking && frame > 0) {
             EXPECT_LT(stats.blits, kept->stats().blits) << "the greyed raster is not copied, frame " << frame;
+            EXPECT_EQ(stats.rastersMade, 0) << "no raster is made while the layer changes, frame " << frame;
         }
     }
 }
