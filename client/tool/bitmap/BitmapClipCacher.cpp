@@ -5,6 +5,7 @@
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "rt/assets/AssetQueue.h"
+#include "rt/core/Settings.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "rt/display/BitmapData.h"
@@ -23,6 +24,13 @@ std::shared_ptr<const rt::BitmapClip::Sheet> emptySheet() {
 }
 
 bool isAbsolutePath(const std::string& p) { return !p.empty() && p[0] == '/'; }
+
+size_t bytesOf(const rt::BitmapClip::Sheet& sheet) {
+    size_t bytes = 0;
+    for (const auto& f : sheet.frames)
+        if (f) bytes += size_t(f->width()) * size_t(f->height()) * 4;
+    return bytes;
+}
 
 }  // namespace
 
@@ -74,6 +82,7 @@ void BitmapClipCacher::convertBitmapToRole(std::string url, const std::shared_pt
     if (!clip) return;
     std::replace(url.begin(), url.end(), '\\', '/');
     clip->setDisposeFramesOnDestroy(false);
+    asked_[url] = ++requests_;
     if (auto w = waiting_.find(url); w != waiting_.end()) {
         w->second.push_back(clip);
         return;
@@ -170,7 +179,10 @@ void BitmapClipCacher::finish(std::shared_ptr<const rt::BitmapClip::Sheet> sheet
     const std::string url = cutting_;
     if (timer_) timer_->stop();
     timer_.reset();
-    if (sheet) frames_[url] = sheet;
+    if (sheet) {
+        frames_[url] = sheet;
+        fitBudget(url);
+    }
     std::vector<std::weak_ptr<rt::BitmapClip>> clients = std::move(waiting_[url]);
     waiting_.erase(url);
     picture_.reset();
@@ -197,6 +209,24 @@ void BitmapClipCacher::finish(std::shared_ptr<const rt::BitmapClip::Sheet> sheet
     }
 }
 
+void BitmapClipCacher::fitBudget(const std::string& kept) {
+    const long long mb =
+        std::clamp<long long>(rt::Settings::get().integer("sheet.cacheMB", DEFAULT_BUDGET_MB), 1, 4096);
+    const size_t budget = size_t(mb) << 20;
+    size_t held = cachedBytes();
+    if (held <= budget) return;
+    std::vector<std::pair<uint64_t, std::string>> idle;  // (last asked, url) of the sheets no clip shows
+    for (const auto& [url, sheet] : frames_)
+        if (url != kept && sheet.use_count() == 1) idle.emplace_back(asked_[url], url);
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [asked, url] : idle) {
+        if (held <= budget) break;
+        auto it = frames_.find(url);
+        held -= bytesOf(*it->second);
+        frames_.erase(it);
+    }
+}
+
 void BitmapClipCacher::disposeBitmapData(const std::vector<std::string>& urls) {
     for (std::string url : urls) {
         std::replace(url.begin(), url.end(), '\\', '/');
@@ -220,6 +250,12 @@ void BitmapClipCacher::disposeBitmapDataByIds(bool wordBoss, bool) {
 
 bool BitmapClipCacher::cached(const std::string& url) const { return frames_.count(url) > 0; }
 
+size_t BitmapClipCacher::cachedBytes() const {
+    size_t bytes = 0;
+    for (const auto& entry : frames_) bytes += bytesOf(*entry.second);
+    return bytes;
+}
+
 void BitmapClipCacher::reset() {
     if (timer_) timer_->stop();
     timer_.reset();
@@ -228,6 +264,8 @@ void BitmapClipCacher::reset() {
     loader_.reset();
     frames_.clear();
     known_.clear();
+    asked_.clear();
+    requests_ = 0;
     waiting_.clear();
     queue_.clear();
     cutting_.clear();

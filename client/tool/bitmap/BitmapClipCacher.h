@@ -14,8 +14,12 @@
 // never stall the display. On the tick after the last frame every clip that
 // waits for the url gets the same shared frames, labels and points (in
 // request order) and raises "complete"; later requests are served during
-// the call. Frames stay cached until disposeBitmapData; labels, points and
-// rectangles for the run, so a sheet cut again skips its frame table.
+// the call. Frames stay cached until disposeBitmapData, or until the frames
+// cached pass `sheet.cacheMB` MB (default 32, 1 to 4096) as a sheet is cut:
+// then the sheets no clip shows go, the least recently asked for first,
+// until the rest fit (a sheet some clip shows always stays). Labels, points
+// and rectangles stay for the run, so a sheet cut again skips its frame
+// table.
 //
 // A clip always completes: at once with nothing in it when the picture file
 // does not exist (nothing is cached; a later request looks again), and with
@@ -48,6 +52,7 @@ public:
     static constexpr double CUT_TICK_MS = 20;
     static constexpr int MAX_FRAMES = 4096;
     static constexpr int MAX_FRAME_SIDE = 2048;
+    static constexpr long long DEFAULT_BUDGET_MB = 32;
 
     static BitmapClipCacher& instance();
 
@@ -69,6 +74,7 @@ public:
 
     // ---- state, for tests and for the scenes that look
     bool cached(const std::string& url) const;
+    size_t cachedBytes() const;  // the pixels of the cached frames
     bool busy() const { return !cutting_.empty(); }
     size_t queued() const { return queue_.size(); }
     void reset();  // tests: forgets everything
@@ -86,9 +92,14 @@ private:
     void pictureDone(const std::string& url);
     void cutOne();
     void finish(std::shared_ptr<const rt::BitmapClip::Sheet> sheet);
+    // Drops sheets no clip shows, least recently asked for first, while the
+    // frames pass the budget; `kept` stays.
+    void fitBudget(const std::string& kept);
 
     std::map<std::string, std::shared_ptr<const rt::BitmapClip::Sheet>> frames_;
     std::map<std::string, Known> known_;
+    std::map<std::string, uint64_t> asked_;  // when each url was last asked for (a count of requests)
+    uint64_t requests_ = 0;
     std::map<std::string, std::vector<std::weak_ptr<rt::BitmapClip>>> waiting_;
     std::deque<std::string> queue_;
 

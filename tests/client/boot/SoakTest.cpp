@@ -2,13 +2,17 @@
 // city, the door, the gate map, gate 5, both monster groups won, the
 // victory board and back to the city, every frame drawn. The memory the
 // process holds grows while the caches fill (pictures, skins, clips, the
-// renderer's) and then stays: after the
-// second lap the resident size stays within 10 %. The sizes at each return
-// to the city are recorded (test properties).
+// renderer's) and then stays: the bytes in use are the same after each lap,
+// and since the free pages go back to the system after each scene is built,
+// so is the resident size: each return to the city after the first lap is
+// within 2 % of the one before (under a sanitizer, whose allocator keeps
+// its own heaps, the third within 10 % of the second). The sizes at each
+// return to the city are recorded (test properties).
 #include <fstream>
 
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "RoadFixture.h"
+#include "rt/core/FreeMemory.h"
 #include "rt/platform/StatsOverlay.h"
 
 using namespace boottest;
@@ -86,7 +90,11 @@ TEST_F(Soak, ThreeLapsOfTheMainRoadHoldTheirMemory) {
         RecordProperty("rssMiB" + std::to_string(i), std::to_string(rssMiB[i]));
         std::printf("city entry %zu: %.1f MiB\n", i, rssMiB[i]);
     }
-    EXPECT_LE(rssMiB[3], rssMiB[2] * 1.10) << "the third lap took more than a tenth more";
+    // Under a sanitizer only the third lap is held, within 10 %.
+    const bool released = rt::releasesFreeMemory();
+    for (size_t lap = released ? 2 : 3; lap < rssMiB.size(); ++lap)
+        EXPECT_NEAR(rssMiB[lap], rssMiB[lap - 1], rssMiB[lap - 1] * (released ? 0.02 : 0.10))
+            << "lap " << lap << " against the one before";
     auto city = rt::find<CityMediator>();
     EXPECT_TRUE(city && city->inScene()) << "back in the city";
     // Each lap asked for the field and both fights.

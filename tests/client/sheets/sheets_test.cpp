@@ -8,6 +8,7 @@
 #include "TempDir.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
 #include "rt/io/Files.h"
@@ -20,14 +21,16 @@
 
 namespace {
 
-// A sheet of `frames` 10 x 20 frames side by side, frame k filled with
-// alpha k + 1 in red.
-void writeSheet(const std::string& base, int frames, const std::string& labels = "stand,1|run,3") {
-    rt::BitmapData picture(10 * frames, 20, true, 0);
+// A sheet of `frames` w x h frames (10 x 20 unless told) side by side,
+// frame k filled with alpha k + 1 in red.
+void writeSheet(const std::string& base, int frames, const std::string& labels = "stand,1|run,3", int w = 10,
+                int h = 20) {
+    rt::BitmapData picture(w * frames, h, true, 0);
     std::string table = labels + "@";
     for (int k = 0; k < frames; ++k) {
-        picture.fillRect({double(10 * k), 0, 10, 20}, (uint32_t(k + 1) << 24) | 0xff0000);
-        table += (k ? "|" : "") + std::to_string(10 * k) + ", 0 ,10,20.7," + std::to_string(5 + k) + ",19.5";
+        picture.fillRect({double(w * k), 0, double(w), double(h)}, (uint32_t(k + 1) << 24) | 0xff0000);
+        table += (k ? "|" : "") + std::to_string(w * k) + ", 0 ," + std::to_string(w) + "," + std::to_string(h) +
+                 ".7," + std::to_string(5 + k) + ",19.5";
     }
     ASSERT_TRUE(rt::makeFolders(rt::parentPath(base)));
     ASSERT_TRUE(rt::writePng(base + ".p", picture));
@@ -176,6 +179,40 @@ TEST_F(SheetsTest, FreedSheetsAreCutAgainWithTheirStoredTable) {
     rt::Runtime::get().advance(40);
     EXPECT_EQ(log, std::vector<std::string>{"again"});
     EXPECT_EQ(again->totalFrames(), 1);
+}
+
+TEST_F(SheetsTest, PastTheBudgetTheSheetsNoClipShowsGoLeastRecentlyAskedFirst) {
+    rt::Settings::get().set("sheet.cacheMB", "1");
+    constexpr size_t kSheet = 2 * 320 * 160 * 4;  // two frames: 400 KiB
+    for (const char* name : {"lf_a", "lf_b", "lf_c", "lf_d", "lf_e"}) writeSheet(root + name, 2, "stand,1", 320, 160);
+    auto& cache = BitmapClipCacher::instance();
+    auto cut = [&](const char* name) {
+        auto clip = request(GameConst::SWF_URL + name);
+        for (int i = 0; i < 5; ++i) {
+            pump();
+            rt::Runtime::get().advance(40);
+        }
+        EXPECT_EQ(clip->totalFrames(), 2) << name;
+        return clip;
+    };
+    auto cached = [&](const char* name) { return cache.cached(GameConst::SWF_URL + name); };
+    cut("lf_a");
+    cut("lf_b");
+    cut("lf_a");  // from the cache: asked for after b
+    EXPECT_EQ(cache.cachedBytes(), 2 * kSheet);
+    auto c = cut("lf_c");  // past the budget: b goes, which fits
+    EXPECT_TRUE(cached("lf_a"));
+    EXPECT_FALSE(cached("lf_b"));
+    EXPECT_EQ(cache.cachedBytes(), 2 * kSheet);
+    auto d = cut("lf_d");
+    auto e = cut("lf_e");  // a goes; c, d and e are shown and stay past the budget
+    EXPECT_FALSE(cached("lf_a"));
+    EXPECT_EQ(cache.cachedBytes(), 3 * kSheet);
+    EXPECT_EQ(c->sheet()->frames[0]->width(), 320) << "a shown sheet keeps its frames";
+    auto again = cut("lf_b");  // cut again; c, d and e still shown
+    EXPECT_EQ(again->sheet()->frames[1]->getPixel32(0, 0) >> 24, 2u);
+    EXPECT_EQ(cache.cachedBytes(), 4 * kSheet);
+    rt::Settings::get().set("sheet.cacheMB", "");
 }
 
 TEST_F(SheetsTest, RoleLoaderShowsThePlaceholderUntilTheSheetHasLabels) {

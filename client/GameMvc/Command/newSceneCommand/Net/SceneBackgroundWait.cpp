@@ -4,6 +4,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/core/Event.h"
+#include "rt/core/FreeMemory.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Timers.h"
@@ -35,6 +36,11 @@ struct Pending : std::enable_shared_from_this<Pending> {
 std::shared_ptr<Pending>& current() {
     static std::shared_ptr<Pending> pending;
     return pending;
+}
+
+void build(const SceneBackgroundWait::Request& request) {
+    request.build();
+    rt::releaseFreeMemorySoon(SceneBackgroundWait::RELEASE_AFTER_MS);
 }
 
 void send(const LoadBarRequest& bar) { rt::Facade::getInstance().send(EventConst::LOADBAR_VISIBLE, bar); }
@@ -83,7 +89,7 @@ void Pending::tryBuild() {
     }
     auto self = shared_from_this();
     end();
-    self->request.build();
+    build(self->request);
 }
 
 void Pending::end() {
@@ -109,7 +115,7 @@ bool SceneBackgroundWait::buildOrWait(Request request) {
     if (!request.loader || !request.build) return false;
     const bool ready = !request.screenReady || request.screenReady();
     if (request.loader->completed() && ready) {
-        request.build();
+        build(request);
         return true;
     }
     auto pending = std::make_shared<Pending>();

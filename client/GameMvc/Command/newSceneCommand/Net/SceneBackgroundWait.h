@@ -20,6 +20,7 @@ class AssetLoader;
 class SceneBackgroundWait {
 public:
     static constexpr double POLL_MS = 50;  // how often a built picture waits for its screen
+    static constexpr double RELEASE_AFTER_MS = 500;
 
     struct Request {
         std::shared_ptr<rt::AssetLoader> loader;

@@ -1,0 +1,50 @@
+#include "rt/core/FreeMemory.h"
+
+#include <cstdlib>  // defines __GLIBC__ under glibc
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "rt/core/Runtime.h"
+
+namespace rt {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerHeaps = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerHeaps = true;
+#else
+constexpr bool kSanitizerHeaps = false;
+#endif
+#else
+constexpr bool kSanitizerHeaps = false;
+#endif
+
+}  // namespace
+
+void releaseFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+bool releasesFreeMemory() {
+#if defined(__GLIBC__)
+    return !kSanitizerHeaps;
+#else
+    return false;
+#endif
+}
+
+uint64_t releaseFreeMemorySoon(double delayMs) {
+    static Runtime::TimerId pending = 0;  // ids are never reused, so a stale one cancels nothing
+    Runtime& rt = Runtime::get();
+    rt.cancel(pending);
+    pending = rt.schedule(delayMs, [] { releaseFreeMemory(); });
+    return pending;
+}
+
+}  // namespace rt

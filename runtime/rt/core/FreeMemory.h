@@ -1,0 +1,22 @@
+#pragma once
+// Memory the program has freed, handed back to the system. glibc keeps
+// freed blocks in its heaps for later allocations: a scene left behind (its
+// pictures, sheets and clips, the renderer's rasters of them) leaves tens of
+// MiB free between blocks that stay alive, and once a large block kept in
+// pages of its own is freed, glibc takes blocks up to its size from the heap
+// too. So the bytes in use are the same after each lap of the game while the
+// resident size grows from lap to lap. releaseFreeMemory() hands the free
+// pages of every heap back (malloc_trim); elsewhere it does nothing.
+#include <cstdint>
+
+namespace rt {
+
+void releaseFreeMemory();
+// Whether releaseFreeMemory() hands anything back: under glibc's allocator,
+// not under a sanitizer's, which keeps heaps of its own.
+bool releasesFreeMemory();
+// releaseFreeMemory() once, `delayMs` from now on the runtime clock: a
+// request while one waits replaces it. Answers the runtime timer's id.
+uint64_t releaseFreeMemorySoon(double delayMs);
+
+}  // namespace rt
