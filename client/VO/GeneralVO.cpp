@@ -14,6 +14,8 @@
 #include "rt/core/Trace.h"
 #include "tool/StringTool.h"
 
+// The accessors of the parts live here, where the general is complete: their
+// callers know the part they read and nothing of the general.
 GeneralCore& coreOf(GeneralVO& general) { return general; }
 const GeneralCore& coreOf(const GeneralVO& general) { return general; }
 GeneralLook& lookOf(GeneralVO& general) { return general; }

@@ -2,6 +2,8 @@
 
 GeneralVOPtr asGeneral(const PlayerVOPtr& player) { return player; }
 
+// The parts of the player's own record, for the files that hold it as a
+// PlayerVO and know no more of it than the part they read.
 GeneralCore& coreOf(PlayerVO& player) { return player; }
 const GeneralCore& coreOf(const PlayerVO& player) { return player; }
 GeneralLook& lookOf(PlayerVO& player) { return player; }
