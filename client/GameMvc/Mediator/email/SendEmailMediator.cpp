@@ -111,7 +111,7 @@ void SendEmailMediator::handleNotification(const rt::Notification& note) {
         recipient_->setText(*name);
     } else if (const GeneralVOPtr* picked = note.body(EventConst::SOCIAL_ITEM_SELECTED)) {
         if (!*picked) return;
-        recipient_->setText(coreOf(*(*picked)).name);
+        recipient_->setText(coreOf(**picked).name);
     } else {
         return;
     }

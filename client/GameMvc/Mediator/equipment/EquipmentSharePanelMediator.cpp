@@ -298,7 +298,7 @@ void EquipmentSharePanelMediator::handleNotification(const rt::Notification& not
     } else if (const EquipChange* change = note.body(EventConst::GENERAL_EQUIPINFO_CHANGE)) {
         if (chosenGeneralIs(change->generalId)) refreshInfo();
     } else if (const GeneralVOPtr* record = note.body(EventConst::SELF_CREATE_ID_UPDATE)) {
-        if (*record && chosenGeneralIs(coreOf(*(*record)).id)) refreshInfo();
+        if (*record && chosenGeneralIs(coreOf(**record).id)) refreshInfo();
         if (tabIndex_ == EquipmentWorkshop::RESOLVE_TAB) setTabIndex(EquipmentWorkshop::RESOLVE_TAB);
     }
 }

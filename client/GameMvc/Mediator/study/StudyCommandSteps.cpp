@@ -162,7 +162,7 @@ Ran StudySteps::formationFill(StudyMediator& study, const YoungGuideVOPtr&) {
                     return g && placeOf(*g).seatID == seat;
                 });
                 if (taken) continue;
-                formation->inFormation(int32_t(seat + 1), coreOf(*(*waiting)).id);
+                formation->inFormation(int32_t(seat + 1), coreOf(**waiting).id);
                 break;
             }
         }

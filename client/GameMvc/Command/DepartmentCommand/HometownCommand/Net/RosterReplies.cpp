@@ -59,7 +59,7 @@ void R_GeneralExchangePosCmd::read(RecvPacket& p) {
         rt::trace("R_GeneralExchangePosCmd: general", id, "or", otherId, "is not in the roster");
         return;
     }
-    std::swap(placeOf(*(*a)).teamIndex, placeOf(*(*b)).teamIndex);
+    std::swap(placeOf(**a).teamIndex, placeOf(**b).teamIndex);
     std::iter_swap(a, b);
     generals->setTeamGeneralArr(std::move(list));
     if (auto board = builtBoard()) board->updataTeamList();
