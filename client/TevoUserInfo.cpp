@@ -1,7 +1,8 @@
 #include "TevoUserInfo.h"
 
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 
 namespace {
 
@@ -14,15 +15,15 @@ const PlayerVO* selfGeneral() {
 
 std::string TevoUserInfo::getGameUserId() const {
     const PlayerVO* self = selfGeneral();
-    return self ? self->index2 : std::string();
+    return self ? coreOf(*self).index2 : std::string();
 }
 
 std::string TevoUserInfo::getGameRoleName() const {
     const PlayerVO* self = selfGeneral();
-    return self ? self->name : std::string();
+    return self ? coreOf(*self).name : std::string();
 }
 
 int32_t TevoUserInfo::getGrade() const {
     const PlayerVO* self = selfGeneral();
-    return self ? static_cast<int32_t>(self->lv) : 0;
+    return self ? static_cast<int32_t>(coreOf(*self).lv) : 0;
 }

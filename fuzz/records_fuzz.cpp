@@ -37,7 +37,7 @@ FUZZ_TARGET(records) {
             }
             case 1: GeneralVO::read(p); break;
             case 2: GeneralVO::read(p, player); break;
-            default: GeneralVO::readTip(p); break;
+            default: GeneralTip::read(p); break;
             }
         }
     } catch (const PacketUnderflow&) {

@@ -14,15 +14,36 @@
 #include "rt/core/Trace.h"
 #include "tool/StringTool.h"
 
-int32_t GeneralVO::skinId() const {
+// The accessors of the parts live here, where the general is complete: their
+// callers know the part they read and nothing of the general.
+GeneralCore& coreOf(GeneralVO& general) { return general; }
+const GeneralCore& coreOf(const GeneralVO& general) { return general; }
+GeneralLook& lookOf(GeneralVO& general) { return general; }
+const GeneralLook& lookOf(const GeneralVO& general) { return general; }
+GeneralPlace& placeOf(GeneralVO& general) { return general; }
+const GeneralPlace& placeOf(const GeneralVO& general) { return general; }
+GeneralFight& fightOf(GeneralVO& general) { return general; }
+const GeneralFight& fightOf(const GeneralVO& general) { return general; }
+GeneralSocial& socialOf(GeneralVO& general) { return general; }
+const GeneralSocial& socialOf(const GeneralVO& general) { return general; }
+GeneralTip& tipOf(GeneralVO& general) { return general; }
+const GeneralTip& tipOf(const GeneralVO& general) { return general; }
+GeneralGear& gearOf(GeneralVO& general) { return general; }
+const GeneralGear& gearOf(const GeneralVO& general) { return general; }
+GeneralRecruit& recruitOf(GeneralVO& general) { return general; }
+const GeneralRecruit& recruitOf(const GeneralVO& general) { return general; }
+GeneralNpc& npcOf(GeneralVO& general) { return general; }
+const GeneralNpc& npcOf(const GeneralVO& general) { return general; }
+
+int32_t GeneralLook::skinIdAt(uint32_t level) const {
     int32_t skin = skinId_;
     for (const auto& [minimumLevel, levelSkinId] : levelSkin) {
-        if (minimumLevel <= static_cast<int64_t>(lv)) skin = levelSkinId;
+        if (minimumLevel <= static_cast<int64_t>(level)) skin = levelSkinId;
     }
     return skin;
 }
 
-void GeneralVO::copyLook(const GeneralVO& from) {
+void GeneralLook::copyLook(const GeneralLook& from) {
     quality_ = from.quality_;
     skinId_ = from.skinId_;
     levelSkin = from.levelSkin;
@@ -30,22 +51,24 @@ void GeneralVO::copyLook(const GeneralVO& from) {
     sImg = from.sImg, bImg = from.bImg, aImg = from.aImg, hImg = from.hImg;
 }
 
-std::string GeneralVO::colorName() const {
-    const std::string open = "<font color='#" + qualityColourText(static_cast<int32_t>(quality())) + "'>";
+int32_t skinIdOf(const GeneralVO& general) { return general.skinIdAt(general.lv); }
+
+std::string colorNameOf(const GeneralVO& general) {
+    const std::string open = "<font color='#" + qualityColourText(static_cast<int32_t>(general.quality())) + "'>";
     // Players' names come from the server: shown letter for letter.
-    const std::string shown = StringTool::escapeHtml(name);
-    if (isPlayer) return open + "LV:" + std::to_string(lv) + "   [ " + shown + " ]</font>";
+    const std::string shown = StringTool::escapeHtml(general.name);
+    if (general.isPlayer) return open + "LV:" + std::to_string(general.lv) + "   [ " + shown + " ]</font>";
     return open + shown + "</font>";
 }
 
-EquipVoPtr GeneralVO::getEquipByType(int32_t equipType) const {
+EquipVoPtr GeneralGear::getEquipByType(int32_t equipType) const {
     for (const auto& equip : equips) {
         if (equip && equip->equipType == equipType) return equip;
     }
     return nullptr;
 }
 
-EquipVoPtr GeneralVO::removeEquipByType(int32_t equipType) {
+EquipVoPtr GeneralGear::removeEquipByType(int32_t equipType) {
     auto it =
         std::find_if(equips.begin(), equips.end(), [&](const EquipVoPtr& e) { return e && e->equipType == equipType; });
     if (it == equips.end()) return nullptr;
@@ -184,7 +207,7 @@ GeneralVOPtr GeneralVO::read(RecvPacket& body, const std::shared_ptr<PlayerVO>& 
     return result;
 }
 
-GeneralVOPtr GeneralVO::readTip(RecvPacket& body) {
+GeneralVOPtr GeneralTip::read(RecvPacket& body) {
     WireGeneral wire;
     wire.readHead(body);
     const int32_t bookNum = body.readInt();

@@ -2,7 +2,8 @@
 
 #include "GameLogic/Network/RecvPacket.h"
 #include "VO/CataloguesSeam.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/ItemVo.h"
 #include "tool/ClientTextSeam.h"
 
@@ -32,7 +33,7 @@ const std::string& RewardVo::name() const {
     if (type == TYPE_SEVEN) {
         if (auto item = itemVo()) name_ = item->colorName();
     } else if (type == TYPE_EIGHT) {
-        if (auto general = generalVo()) name_ = general->colorName();
+        if (auto general = generalVo()) name_ = colorNameOf(*general);
     } else if (type >= TYPE_ONE && type <= TYPE_TEN) {
         name_ = clientText(kNameText[type]);
     }

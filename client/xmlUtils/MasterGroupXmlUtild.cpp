@@ -1,6 +1,9 @@
 #include "xmlUtils/MasterGroupXmlUtild.h"
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralTip.h"
+#include "VO/GeneralVOPtr.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"
@@ -33,17 +36,17 @@ std::vector<GeneralVOPtr> MasterGroupXmlUtild::getGroupByID(int32_t groupID, int
         }
         GeneralVOPtr general = GeneralXmlUtild::createGeneralById(NumberText::toUint(parts[0]));
         if (!general) continue;
-        general->seatID = static_cast<uint32_t>(seat - 1);
-        general->visible = parts.size() < 3;
-        general->indexOrder = options.indexOrder;
-        general->isFight = options.isFight;
-        general->groupID = groupID;
-        general->groupIndex = groupIndex;
-        general->forceValue = options.forceValue;
+        placeOf(*general).seatID = static_cast<uint32_t>(seat - 1);
+        placeOf(*general).visible = parts.size() < 3;
+        placeOf(*general).indexOrder = options.indexOrder;
+        fightOf(*general).isFight = options.isFight;
+        placeOf(*general).groupID = groupID;
+        placeOf(*general).groupIndex = groupIndex;
+        fightOf(*general).forceValue = options.forceValue;
         members.push_back(std::move(general));
     }
     if (!members.empty() && !row.view("mTalk").empty()) {
-        members.front()->sceneTalk = StringTool::split(row.view("mTalk"), "|");
+        tipOf(*members.front()).sceneTalk = StringTool::split(row.view("mTalk"), "|");
     }
     return members;
 }

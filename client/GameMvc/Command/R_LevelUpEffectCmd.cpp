@@ -9,8 +9,7 @@
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/SoundTool.h"
 #include "tool/StringTool.h"
@@ -43,7 +42,7 @@ std::vector<std::string> R_LevelUpEffectCmd::lines(const std::string& name, int6
 void R_LevelUpEffectCmd::read(RecvPacket& packet) {
     int32_t generalId = packet.readInt();
     auto generals = rt::find<GeneralInfosProxy>();
-    if (generalId == 0 && generals) generalId = generals->selfGeneral()->id;
+    if (generalId == 0 && generals) generalId = coreOf(*generals->selfGeneral()).id;
     const std::shared_ptr<Role> role = SceneRoles::activeRole(generalId);
     if (!role || !role->role()) return;
 
@@ -61,7 +60,7 @@ void R_LevelUpEffectCmd::read(RecvPacket& packet) {
     }
 
     if (auto chat = rt::find<ChatProxy>())
-        for (std::string& line : lines(role->role()->name, int64_t(role->role()->lv) + levels, gains))
+        for (std::string& line : lines(coreOf(*role->role()).name, int64_t(coreOf(*role->role()).lv) + levels, gains))
             chat->AddMessage({ChatProxy::CHAT_SYSTEM, 1, std::move(line)});
     if (auto effects = rt::find<MilitaryExploitAndExpAnimationMediator>()) effects->showUpgradeBody(role, gains);
     SoundTool::playSoundEffect(SoundConst::GENERAL_LEVELUP);

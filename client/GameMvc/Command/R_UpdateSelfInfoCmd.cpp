@@ -42,7 +42,8 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "GameMvc/Proxy/potential/PotentialProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
@@ -99,7 +100,7 @@ void R_UpdateSelfInfoCmd::read(RecvPacket& p) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const Exploit& v) {
-    self_->exploit = v.exploit;
+    coreOf(*self_).exploit = v.exploit;
     auto ranks = rt::find<MilitaryRankProxy>();
     if (!ranks) return;
     ranks->changeValue();
@@ -108,7 +109,7 @@ void R_UpdateSelfInfoCmd::apply(const Exploit& v) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
-    self_->vipLevel = v.vipLevel;
+    coreOf(*self_).vipLevel = v.vipLevel;
     send(EventConst::UPDATA_SCENE_SELF_VIP);
     if (auto board = rt::find<VipMediator>(); board && board->hasComponent()) board->lv(v.vipLevel);
     if (auto train = rt::find<HometownTrainMediator>()) train->updataFlyOverCheckBox();
@@ -132,8 +133,8 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const ArmyVotes& v) {
-    const int64_t difference = int64_t(v.armyVotes) - self_->armyVotes;
-    self_->armyVotes = v.armyVotes;
+    const int64_t difference = int64_t(v.armyVotes) - valuesOf(*self_).armyVotes;
+    valuesOf(*self_).armyVotes = v.armyVotes;
     gain(ARMY_VOTES, difference);
     moneyChanged();
     if (auto tech = rt::find<TechnologyProxy>()) tech->checkMoney(*self_);
@@ -151,41 +152,41 @@ void R_UpdateSelfInfoCmd::apply(const ArmyVotes& v) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const TalentPoints& v) {
-    gain(TALENT_POINTS, int64_t(v.talentNum) - self_->talentNum);
-    self_->talentNum = v.talentNum;
+    gain(TALENT_POINTS, int64_t(v.talentNum) - valuesOf(*self_).talentNum);
+    valuesOf(*self_).talentNum = v.talentNum;
     send(EventConst::ACTIVITY_COUNT_CHANGE);
     auto proxy = rt::find<TalentProxy>();
-    if (proxy) proxy->setTalentStatusByTalentNum(self_->talentNum);
+    if (proxy) proxy->setTalentStatusByTalentNum(valuesOf(*self_).talentNum);
     if (auto talents = rt::find<TalentMediator>()) {
-        talents->talentNum(self_->talentNum);
+        talents->talentNum(valuesOf(*self_).talentNum);
         if (proxy) talents->initCell(proxy->talentArr);
     }
 }
 
 void R_UpdateSelfInfoCmd::apply(const TalentPurchases& v) {
-    self_->talentNumBuyTime = v.talentNumBuyTime;
+    valuesOf(*self_).talentNumBuyTime = v.talentNumBuyTime;
     if (auto talents = rt::find<TalentMediator>()) talents->setBuyBtn(true);
 }
 
 void R_UpdateSelfInfoCmd::apply(const Blood& v) {
-    const int32_t change = v.currentBlood - self_->currentBlood;
-    self_->currentBlood = v.currentBlood;
-    self_->maxBlood = v.maxBlood;
+    const int32_t change = v.currentBlood - valuesOf(*self_).currentBlood;
+    valuesOf(*self_).currentBlood = v.currentBlood;
+    valuesOf(*self_).maxBlood = v.maxBlood;
     // The zippo fire page's bar and the scene blood gauge follow the pool.
     if (auto fire = rt::find<ZippoFireMediator>(); fire && fire->hasComponent()) fire->changeBlood(self_, change);
     if (auto gauge = rt::find<SceneBloodMediator>(); gauge && gauge->hasComponent()) gauge->changeBlood(self_, change);
 }
 
 void R_UpdateSelfInfoCmd::apply(const Tickets& v) {
-    const int64_t difference = int64_t(v.ticket) - self_->ticket;
-    self_->ticket = v.ticket;
+    const int64_t difference = int64_t(v.ticket) - valuesOf(*self_).ticket;
+    valuesOf(*self_).ticket = v.ticket;
     gain(TICKETS, difference);
     moneyChanged();
 }
 
 void R_UpdateSelfInfoCmd::apply(const Gold& v) {
-    const int64_t difference = int64_t(v.gold) - self_->gold;
-    self_->gold = v.gold;
+    const int64_t difference = int64_t(v.gold) - valuesOf(*self_).gold;
+    valuesOf(*self_).gold = v.gold;
     gain(GOLD, difference);
     moneyChanged();
     send(EventConst::UPDATE_VIP_EXP_BTN_STATE);
@@ -194,8 +195,8 @@ void R_UpdateSelfInfoCmd::apply(const Gold& v) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const Honour& v) {
-    const int64_t difference = int64_t(v.honour) - self_->honour;
-    self_->honour = v.honour;
+    const int64_t difference = int64_t(v.honour) - valuesOf(*self_).honour;
+    valuesOf(*self_).honour = v.honour;
     gain(HONOUR, difference);
     send(EventConst::MONEY_CHANGE, self_);
     if (auto hud = rt::find<MainUIMediator>(); hud && hud->selfInfoComponent)
@@ -207,13 +208,13 @@ void R_UpdateSelfInfoCmd::apply(const Honour& v) {
 // a loss). Only while a scene shows the figure: a change pushed on the way
 // in, before any scene stands, loads no effect library behind the entry.
 void R_UpdateSelfInfoCmd::floatHonour(int64_t difference) {
-    if (difference == 0 || !SceneRoles::activeRole(self_->id)) return;
+    if (difference == 0 || !SceneRoles::activeRole(coreOf(*self_).id)) return;
     auto effects = rt::find<MilitaryExploitAndExpAnimationMediator>();
     if (!effects) return;
     std::string text = ClientText::get(HONOUR_FLOAT_TEXT);
     if (difference < 0)
         if (const size_t plus = text.find('+'); plus != std::string::npos) text.erase(plus, 1);
-    effects->displayEffect(text + std::to_string(difference), self_->id);
+    effects->displayEffect(text + std::to_string(difference), coreOf(*self_).id);
 }
 
 void R_UpdateSelfInfoCmd::apply(const PassFlag&) {
@@ -233,7 +234,7 @@ void R_UpdateSelfInfoCmd::apply(const MessFightPoints& v) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const GoldPaid& v) {
-    self_->goldHasPay = v.goldHasPay;
+    valuesOf(*self_).goldHasPay = v.goldHasPay;
     if (auto board = rt::find<VipMediator>(); board && board->hasComponent()) board->gold(v.goldHasPay);
     // The claim follows the paid gold (and stays grey once the award is taken).
     if (auto board = rt::find<FirstRechargeMediator>(); board && board->isStage())
@@ -244,8 +245,8 @@ void R_UpdateSelfInfoCmd::apply(const GoldPaid& v) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const Stamina& v) {
-    self_->physicalPower = v.physicalPower;
-    self_->physicalPowerBuyTime = v.physicalPowerBuyTime;
+    valuesOf(*self_).physicalPower = v.physicalPower;
+    valuesOf(*self_).physicalPowerBuyTime = v.physicalPowerBuyTime;
     showSelfInfo();
 }
 

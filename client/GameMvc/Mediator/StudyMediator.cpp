@@ -15,7 +15,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "VO/TalkVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
@@ -489,7 +489,7 @@ void StudyMediator::vipTest(const std::shared_ptr<rt::DisplayObject>& target, co
     auto generals = rt::find<GeneralInfosProxy>();
     const auto levels = VipXmlUtild::getAllVip();
     const bool paid = generals && generals->selfGeneral() && !levels.empty() &&
-                      generals->selfGeneral()->goldHasPay >= levels.front()->gold;
+                      valuesOf(*generals->selfGeneral()).goldHasPay >= levels.front()->gold;
     auto g = guide();
     if (paid && g) {
         talk(step);

@@ -8,7 +8,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
@@ -34,7 +35,7 @@ std::shared_ptr<GeneralInfosProxy> generals() { return rt::find<GeneralInfosProx
 // The player's name as markup: a server text, escaped.
 std::string playerName() {
     auto proxy = generals();
-    return proxy && proxy->selfGeneral() ? StringTool::escapeHtml(proxy->selfGeneral()->name) : std::string();
+    return proxy && proxy->selfGeneral() ? StringTool::escapeHtml(coreOf(*proxy->selfGeneral()).name) : std::string();
 }
 
 // The text with its first "{p0}" replaced by the player's name.
@@ -145,7 +146,7 @@ TalkMediator::Side TalkMediator::sideOf(const std::string& align) {
 std::string TalkMediator::portraitName(int32_t roleImg) {
     if (roleImg == 0) {
         auto proxy = generals();
-        const int32_t skin = proxy && proxy->selfGeneral() ? proxy->selfGeneral()->skinId() : 0;
+        const int32_t skin = proxy && proxy->selfGeneral() ? skinIdOf(*proxy->selfGeneral()) : 0;
         return ROLE_ICON + std::to_string(skin);
     }
     if (roleImg == GIRL_IMG) return NPC_ICON + std::to_string(GIRL_IMG * 100 + GameConst::GirlLv);

@@ -87,7 +87,7 @@ ChallengeWinnerVo ChallengeInfoRead::readStreakWinner(RecvPacket& packet) {
 }
 
 std::string ChallengeInfoRead::nameLink(const GeneralVO& player) {
-    return "<a href='event:" + StringTool::escapeHtml(player.name) + "'><u>" + player.colorName() + "</u></a>";
+    return "<a href='event:" + StringTool::escapeHtml(player.name) + "'><u>" + colorNameOf(player) + "</u></a>";
 }
 
 std::string ChallengeInfoRead::reportDesc(const ChallengeReportVo& report) {

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/text/TextField.h"
 #include "tool/Assets.h"
@@ -41,7 +42,7 @@ GeneralView::GeneralView(bool large) : large_(large) {
 GeneralView::~GeneralView() { GeneralToolTip::unregister(*this); }
 
 std::string GeneralView::pictureAddress(const GeneralVO& general, bool large) {
-    return GameConst::IMAGE_URL + "icon/" + std::to_string(large ? general.bImg : general.sImg) + ".j";
+    return GameConst::IMAGE_URL + "icon/" + std::to_string(large ? lookOf(general).bImg : lookOf(general).sImg) + ".j";
 }
 
 void GeneralView::setData(GeneralVOPtr general) {
@@ -49,8 +50,8 @@ void GeneralView::setData(GeneralVOPtr general) {
         clear();
         return;
     }
-    if (!data_ || data_->sImg != general->sImg) showPicture(*general);
-    if (!large_ && (!data_ || data_->quality() != general->quality())) showFrame(*general);
+    if (!data_ || lookOf(*data_).sImg != lookOf(*general).sImg) showPicture(*general);
+    if (!large_ && (!data_ || lookOf(*data_).quality() != lookOf(*general).quality())) showFrame(*general);
     data_ = std::move(general);
 }
 
@@ -106,7 +107,7 @@ void GeneralView::arrived() {
 
 void GeneralView::showFrame(const GeneralVO& general) {
     frameLayer_->removeChildren();
-    auto frame = Assets::getInstance().qualityFrameBitmapData(int32_t(general.quality()));
+    auto frame = Assets::getInstance().qualityFrameBitmapData(int32_t(lookOf(general).quality()));
     if (!frame) return;
     auto bitmap = rt::make<rt::Bitmap>(frame);
     bitmap->setPosition(std::round((size() - frame->width()) / 2), std::round((size() - frame->height()) / 2));

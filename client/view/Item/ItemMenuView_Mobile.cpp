@@ -10,7 +10,7 @@
 #include "GameLogic/GameConst/packet_ops/Items.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -156,7 +156,7 @@ void ItemMenuView_Mobile::act(int position) {
         move.destPos = piece->equipType;
         move.sourcePos = piece->index;
         move.ctype = itemtip::ownerKind();
-        if (general) move.gid = general->id;
+        if (general) move.gid = coreOf(*general).id;
         f.send(PacketConst::ITEM_MOVE_S, move);
         if (move.ctype == 1) f.send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::GENERALLISTINFO_CONST));
         break;
@@ -171,7 +171,7 @@ void ItemMenuView_Mobile::act(int position) {
         move.destPos = 0;
         move.sourcePos = piece->equipType;
         move.ctype = 1;
-        if (general) move.gid = general->id;
+        if (general) move.gid = coreOf(*general).id;
         f.send(PacketConst::ITEM_MOVE_S, move);
         break;
     }

@@ -8,7 +8,8 @@
 #include "VO/ChipItemVo.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -205,7 +206,7 @@ std::shared_ptr<rt::DisplayObjectContainer> ItemTip::getItemTipView(const ItemVo
                                  : std::to_string(chip->nowPower) + "/" + std::to_string(chip->maxPower));
     } else {
         setHtml(view, "levelLabel", info(TEXT_LEVEL));
-        const bool fits = general && int64_t(general->lv) >= item.useLevel;
+        const bool fits = general && int64_t(coreOf(*general).lv) >= item.useLevel;
         setHtml(view, "lelvelText", coloured(std::to_string(item.useLevel), fits ? GREEN_COLOR : RED_COLOR));
         setHtml(view, "maxnumLabel", info(TEXT_STACK));
         setHtml(view, "maxnumText", std::to_string(item.maxStack));

@@ -8,7 +8,11 @@
 #include "VO/ChipItemVo.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/VocationVO.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
@@ -37,7 +41,8 @@ bool isMedalOrCorselet(const EquipVo& piece) {
 int32_t shownFighting(const EquipVo& piece) { return isMedalOrCorselet(piece) ? 0 : piece.FightingValue(); }
 
 bool fitsVocation(const EquipVo& piece, const GeneralVO* general) {
-    return general && general->vocation && piece.containProfession(int32_t(general->vocation->id)) > 0;
+    return general && fightOf(*general).vocation &&
+           piece.containProfession(int32_t(fightOf(*general).vocation->id)) > 0;
 }
 
 void showPart(const rt::DisplayObjectContainer& view, std::string_view name, bool visible) {
@@ -206,7 +211,7 @@ void ItemTip::fillEquipView(EquipViewParts& parts, const EquipVo& piece, const s
     if (sex) {
         if (piece.equipType == EquipType::CORSELET) {
             auto self = itemtip::selfGeneral();
-            const bool same = self && self->sex == piece.sex;
+            const bool same = self && coreOf(*self).sex == piece.sex;
             std::string lines = info(TEXT_SEX) + coloured(info(piece.sex == 2 ? TEXT_FEMALE : TEXT_MALE),
                                                           same ? GREEN_COLOR : RED_COLOR);
             if (piece.totalPoint != 0) {
@@ -239,7 +244,7 @@ void ItemTip::fillEquipView(EquipViewParts& parts, const EquipVo& piece, const s
         if (piece.useLevel == -1) {
             setHtml(*info0, "lelvelText", coloured(info(TEXT_ANY_LEVEL), WHITE_COLOR));
         } else {
-            const bool fits = general && int64_t(general->lv) >= piece.useLevel;
+            const bool fits = general && int64_t(coreOf(*general).lv) >= piece.useLevel;
             setHtml(*info0, "lelvelText", coloured(std::to_string(piece.useLevel), fits ? WHITE_COLOR : RED_COLOR));
         }
         const auto attrs = ItemXmlUtil::getEquipVoBaseAttribute(piece);
@@ -342,7 +347,7 @@ void ItemTip::showEquipment(ItemView& cell) {
     const bool tappedWorn =
         piece->containerType == ContainerType::GENERAL || piece->containerType == ContainerType::HOMETOWN;
     if (!tappedWorn && general_ && fitsVocation(*piece, general_.get()))
-        for (const auto& e : general_->equips)
+        for (const auto& e : gearOf(*general_).equips)
             if (e && e->equipType == piece->equipType && e != piece) {
                 worn = e;
                 break;
@@ -352,7 +357,7 @@ void ItemTip::showEquipment(ItemView& cell) {
     if (piece->containerType == ContainerType::BACKPACK || piece->containerType == ContainerType::GENERAL)
         addButtons(*mine, cell);
     if (worn) {
-        auto theirs = getEquipTip(worn, info(TEXT_WORN) + general_->colorName());
+        auto theirs = getEquipTip(worn, info(TEXT_WORN) + colorNameOf(*general_));
         viewList_->addChild(theirs);
         if (worn->countdownTime != -2 && worn->isCountdownTime) listCountdown(*theirs, worn);
         const int32_t a = shownFighting(*piece), b = shownFighting(*worn);

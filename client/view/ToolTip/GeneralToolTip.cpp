@@ -5,7 +5,13 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralRecruit.h"
+#include "VO/GeneralTip.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/SkillVO.h"
 #include "VO/TalentVO.h"
 #include "VO/VocationVO.h"
@@ -190,20 +196,21 @@ bool GeneralToolTip::build() {
 }
 
 std::array<std::string, 8> GeneralToolTip::attributeTexts(const GeneralVO& g) {
-    const uint32_t vocation = g.vocation ? g.vocation->id : 0;
+    const uint32_t vocation = fightOf(g).vocation ? fightOf(g).vocation->id : 0;
     if (vocation == 2)
-        return {stat(33, g.power),   stat(35, g.constitution), stat(41, g.tenacity), "",
-                stat(34, g.mAttack), stat(36, g.mDefense),     stat(40, g.tDefense), ""};
+        return {stat(33, fightOf(g).power),   stat(35, fightOf(g).constitution), stat(41, fightOf(g).tenacity), "",
+                stat(34, fightOf(g).mAttack), stat(36, fightOf(g).mDefense),     stat(40, fightOf(g).tDefense), ""};
     if (vocation == 3)
-        return {stat(35, g.constitution), stat(41, g.tenacity), "", "", stat(36, g.mDefense),
-                stat(39, g.tAttack),      stat(38, g.sAttack),  ""};
-    return {stat(33, g.power),   stat(35, g.constitution), stat(37, g.will),    stat(41, g.tenacity),
-            stat(34, g.mAttack), stat(36, g.mDefense),     stat(39, g.tAttack), stat(40, g.tDefense)};
+        return {stat(35, fightOf(g).constitution), stat(41, fightOf(g).tenacity), "", "", stat(36, fightOf(g).mDefense),
+                stat(39, fightOf(g).tAttack),      stat(38, fightOf(g).sAttack),  ""};
+    return {stat(33, fightOf(g).power),    stat(35, fightOf(g).constitution), stat(37, fightOf(g).will),
+            stat(41, fightOf(g).tenacity), stat(34, fightOf(g).mAttack),      stat(36, fightOf(g).mDefense),
+            stat(39, fightOf(g).tAttack),  stat(40, fightOf(g).tDefense)};
 }
 
 std::vector<std::string> GeneralToolTip::recruitLines(const GeneralVO& g) {
     std::vector<std::string> lines, items;
-    for (const auto& need : g.recruitNeeds) {
+    for (const auto& need : recruitOf(g).recruitNeeds) {
         if (need.size() < 2) continue;
         const int32_t kind = NumberText::toInt(need[0]);
         const int32_t amount = NumberText::toInt(need[1]);
@@ -221,10 +228,10 @@ std::vector<std::string> GeneralToolTip::recruitLines(const GeneralVO& g) {
             items.push_back(coloured(StringTool::escapeHtml(name), met ? ITEM_MET : UNMET));
         }
     }
-    const auto rank = generalcard::rank(uint32_t(std::max(g.militaryId, 0)));
+    const auto rank = generalcard::rank(uint32_t(std::max(coreOf(g).militaryId, 0)));
     std::string line = StringTool::replace(info(TEXT_RANK), "{x}", rank ? rank->name : std::string());
     line = StringTool::replace(line, "{y}", StringTool::omitNumber(int32_t(rank ? rank->exploit : 0), 100000));
-    const bool reached = int64_t(g.militaryId) <= int64_t(generalcard::playerRank());
+    const bool reached = int64_t(coreOf(g).militaryId) <= int64_t(generalcard::playerRank());
     lines.push_back(coloured(line, reached ? MET : UNMET));
     lines.insert(lines.end(), items.begin(), items.end());
     return lines;
@@ -232,11 +239,11 @@ std::vector<std::string> GeneralToolTip::recruitLines(const GeneralVO& g) {
 
 void GeneralToolTip::fillTitles(const GeneralVO& g) {
     auto value = [](const std::string& v) { return coloured(StringTool::escapeHtml(v), VALUE_COLOUR); };
-    if (auto t = text("label0")) t->setHtmlText(bold(g.colorName()));
-    if (auto t = text("label1")) t->setHtmlText(info(TEXT_LEVEL) + " " + value(std::to_string(g.lv)));
+    if (auto t = text("label0")) t->setHtmlText(bold(colorNameOf(g)));
+    if (auto t = text("label1")) t->setHtmlText(info(TEXT_LEVEL) + " " + value(std::to_string(coreOf(g).lv)));
     if (auto t = text("label2"))
-        t->setHtmlText(info(TEXT_CLASS) + " " + value(g.vocation ? g.vocation->name : std::string()));
-    const std::string skill = g.skill ? g.skill->name : g.skillName;
+        t->setHtmlText(info(TEXT_CLASS) + " " + value(fightOf(g).vocation ? fightOf(g).vocation->name : std::string()));
+    const std::string skill = fightOf(g).skill ? fightOf(g).skill->name : fightOf(g).skillName;
     if (auto t = text("label3")) t->setHtmlText(skill.empty() ? std::string() : info(TEXT_SKILL) + " " + value(skill));
 }
 
@@ -246,24 +253,26 @@ void GeneralToolTip::fillAttributes(const GeneralVO& g) {
         if (auto t = text(ATTRIBUTE_NAMES[i])) t->setText(texts[i]);
     auto desc = text("descText");
     if (!desc) return;
-    desc->setHtmlText(bold(g.vocation ? g.vocation->desc2 : std::string()));
-    const uint32_t vocation = g.vocation ? g.vocation->id : 0;
+    desc->setHtmlText(bold(fightOf(g).vocation ? fightOf(g).vocation->desc2 : std::string()));
+    const uint32_t vocation = fightOf(g).vocation ? fightOf(g).vocation->id : 0;
     auto last = part("defense1Txt");
     if (!last) return;
     desc->setY(vocation == 2 || vocation == 3 ? last->y() : bottom(*last) + 2);
 }
 
 void GeneralToolTip::fillBars(const GeneralVO& g) {
-    if (auto t = text("lifeTxt")) t->setText(std::to_string(g.currentHP) + "/" + std::to_string(g.maxHP));
-    if (auto t = text("expText")) t->setText(std::to_string(g.currentExp) + "/" + std::to_string(g.maxExp));
+    if (auto t = text("lifeTxt"))
+        t->setText(std::to_string(fightOf(g).currentHP) + "/" + std::to_string(fightOf(g).maxHP));
+    if (auto t = text("expText"))
+        t->setText(std::to_string(coreOf(g).currentExp) + "/" + std::to_string(coreOf(g).maxExp));
     auto slide = [this](const char* name, double current, double most) {
         auto bar = part(name);
         if (!bar) return;
         const double fraction = most > 0 ? std::clamp(current / most, 0.0, 1.0) : 0.0;
         bar->setX(barRestX_ - (1 - fraction) * bar->width());
     };
-    slide("lifeview", g.currentHP, g.maxHP);
-    slide("expview", g.currentExp, g.maxExp);
+    slide("lifeview", fightOf(g).currentHP, fightOf(g).maxHP);
+    slide("expview", coreOf(g).currentExp, coreOf(g).maxExp);
 }
 
 void GeneralToolTip::fillGifts(const GeneralVO& g) {
@@ -272,8 +281,8 @@ void GeneralToolTip::fillGifts(const GeneralVO& g) {
         if (auto t = text(name)) t->setText("");
     double infoTop = INFO_TOP;
     double textTop = INFO_TOP;
-    for (size_t i = 0; i < giftIcons_.size() && i < g.giftInfos.size(); ++i) {
-        const TalentVOPtr& talent = g.giftInfos[i];
+    for (size_t i = 0; i < giftIcons_.size() && i < gearOf(g).giftInfos.size(); ++i) {
+        const TalentVOPtr& talent = gearOf(g).giftInfos[i];
         auto t = text("giftText" + std::to_string(i));
         if (!talent || !t) continue;
         t->setHtmlText(giftLine(*talent));
@@ -282,7 +291,7 @@ void GeneralToolTip::fillGifts(const GeneralVO& g) {
         if (const std::string url = GameConst::IMAGE_URL + "icon/" + talent->img + ".j"; url != icon.url())
             icon.load(url);
         ObjectUtils::gray(icon, false);
-        if (g.bookNum < int32_t(talent->needGift)) ObjectUtils::gray(icon, true);
+        if (gearOf(g).bookNum < int32_t(talent->needGift)) ObjectUtils::gray(icon, true);
         icon.setY(textTop + 3);
         icon.setVisible(true);
         textTop = bottom(*t) + 2;
@@ -294,7 +303,7 @@ void GeneralToolTip::fillGifts(const GeneralVO& g) {
 double GeneralToolTip::fillConditions(const GeneralVO& g, double top) {
     auto t = text("conditionText");
     auto line = part("lineSp");
-    if (g.hasRecruit) {
+    if (recruitOf(g).hasRecruit) {
         if (t) {
             t->setText("");
             t->setVisible(false);
@@ -321,7 +330,7 @@ double GeneralToolTip::fillConditions(const GeneralVO& g, double top) {
 double GeneralToolTip::fillDescription(const GeneralVO& g, double top) {
     auto t = text("tipDescText");
     auto line = part("lineSp1");
-    if (g.tipDesc.empty() || !t) {
+    if (tipOf(g).tipDesc.empty() || !t) {
         if (t) {
             t->setText("");
             t->setVisible(false);
@@ -329,7 +338,7 @@ double GeneralToolTip::fillDescription(const GeneralVO& g, double top) {
         if (line) line->setVisible(false);
         return -1;
     }
-    t->setHtmlText(bold(g.tipDesc));
+    t->setHtmlText(bold(tipOf(g).tipDesc));
     t->setHeight(t->textHeight() + 6);
     t->setVisible(true);
     if (line) {
@@ -346,7 +355,7 @@ void GeneralToolTip::fill(const GeneralVO& g) {
         return;
     }
     // Model: the placement table's row when it has one, else (81, 190) at 1.
-    const std::string file = "k_" + std::to_string(g.skinId());
+    const std::string file = "k_" + std::to_string(skinIdOf(g));
     const auto placement = GenTipCfgUtild::getInfoByName(file);
     model_->setPosition(placement ? placement->x : MODEL_X, placement ? placement->y : MODEL_Y);
     model_->setScale(placement ? placement->scale : 1.0);

@@ -1,6 +1,7 @@
 #include <string>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/challenge/ChallengeInfoRead.h"
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
@@ -63,7 +64,7 @@ void ChallengePlayerComponent::setData(std::optional<ChallengePlayerVo> player) 
         return;
     }
     if (rankText) rankText->setText(std::to_string(data_->rank));
-    if (levelText) levelText->setText("Lv." + std::to_string(general->lv));
+    if (levelText) levelText->setText("Lv." + std::to_string(coreOf(*general).lv));
     if (playerText) TextTool::setAdaptText(*playerText, ChallengeInfoRead::nameLink(*general));
     portrait.show(general);
     show(rankBg, true);

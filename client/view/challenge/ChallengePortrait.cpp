@@ -3,7 +3,8 @@
 #include <string>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "view/comm/ImageComponent.h"
 
 void ChallengePortrait::bind(const std::shared_ptr<rt::DisplayObject>& holder) {
@@ -17,11 +18,11 @@ void ChallengePortrait::bind(const std::shared_ptr<rt::DisplayObject>& holder) {
 
 void ChallengePortrait::show(const GeneralVO* player) {
     if (!image_) return;
-    if (!player || player->bImg == 0) {
+    if (!player || lookOf(*player).bImg == 0) {
         clear();
         return;
     }
-    image_->setUrl(GameConst::IMAGE_URL + "icon/" + std::to_string(player->bImg) + ".j");
+    image_->setUrl(GameConst::IMAGE_URL + "icon/" + std::to_string(lookOf(*player).bImg) + ".j");
     image_->setVisible(true);
 }
 

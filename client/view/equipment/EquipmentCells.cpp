@@ -1,7 +1,8 @@
 #include "view/equipment/EquipmentCells.h"
 
 #include "VO/ContainerType.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinRegistry.h"
@@ -75,7 +76,7 @@ EquipmentHeroCell::~EquipmentHeroCell() = default;
 void EquipmentHeroCell::setData(GeneralVOPtr general) {
     data_ = std::move(general);
     view_->setData(data_);
-    setLabel(data_ ? data_->name : "");
+    setLabel(data_ ? coreOf(*data_).name : "");
 }
 
 EquipmentItemCell::EquipmentItemCell() {

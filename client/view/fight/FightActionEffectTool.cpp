@@ -6,7 +6,8 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/display/MovieClip.h"
 #include "tool/ResourceTool.h"
 #include "tool/bitmap/BitmapClipCacher.h"
@@ -38,7 +39,7 @@ State& state() {
     return s;
 }
 
-double sideSign(const GeneralVOPtr& general) { return general && general->dir == "R" ? -1 : 1; }
+double sideSign(const GeneralVOPtr& general) { return general && placeOf(*general).dir == "R" ? -1 : 1; }
 
 void giveBack(const Shown& s) {
     if (s.ended) s.clip->removeEventListener(s.ended);

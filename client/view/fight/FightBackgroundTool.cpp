@@ -5,7 +5,7 @@
 #include <string>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/challenge/ChallengeRankVo.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/display/Bitmap.h"
@@ -33,8 +33,8 @@ std::shared_ptr<rt::Sprite> FightBackgroundTool::getFightBackground(int32_t back
         const size_t n = std::min(points.size(), ranks.size());
         for (size_t i = 0; i < n; ++i) {
             const ChallengeRankVo& entry = ranks[i];
-            const int32_t createId = entry.player ? entry.player->createId : 0;
-            const std::string name = entry.player ? entry.player->name : std::string();
+            const int32_t createId = entry.player ? coreOf(*entry.player).createId : 0;
+            const std::string name = entry.player ? coreOf(*entry.player).name : std::string();
             auto statue = LoaderSprite::create<RoleCarve>(entry.rank, createId, name);
             statue->setPosition(points[i].x * DESIGN_SCALE, points[i].y * DESIGN_SCALE);
             container->addChild(statue);

@@ -5,7 +5,11 @@
 #include <map>
 
 #include "GameLogic/ClassReset.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/LabelClip.h"
@@ -84,19 +88,19 @@ std::shared_ptr<rt::MovieClip> FightBuffTool::createBuffMC(const BuffVO& buff) {
 void FightBuffTool::setAngryBuff(const Fighter& fighter) {
     const GeneralVOPtr& general = fighter.data();
     if (!general) return;
-    if (general->currentAngry < general->maxAngry) {
-        removeAngryBuff(general->index);
+    if (fightOf(*general).currentAngry < fightOf(*general).maxAngry) {
+        removeAngryBuff(coreOf(*general).index);
         return;
     }
     const auto& shown = state().shown;
     const bool showing = std::any_of(shown.begin(), shown.end(), [&](const ShownBuff& s) {
-        return s.buff.id == ANGRY_BUFF_ID && s.buff.index == general->index;
+        return s.buff.id == ANGRY_BUFF_ID && s.buff.index == coreOf(*general).index;
     });
     if (showing) return;
     BuffVOPtr row = BuffXmlUtild::createBuffById(ANGRY_BUFF_ID);
     if (!row) return;
     BuffVO buff = *row;
-    buff.index = general->index;
+    buff.index = coreOf(*general).index;
     auto clip = createBuffMC(buff);
     if (!clip) return;
     clip->setPosition(fighter.x() + buff.xPos, fighter.y() + buff.yPos);
@@ -137,10 +141,10 @@ void FightBuffTool::createZippoMC(const Fighter& fighter) {
     const GeneralVOPtr& general = fighter.data();
     auto container = state().container.lock();
     if (!general || !container) return;
-    const std::string name = "zippoeffect" + std::to_string(general->zippoID);
+    const std::string name = "zippoeffect" + std::to_string(gearOf(*general).zippoID);
     bool made = false;
-    auto loader =
-        LateLoad::ensure(rt::AssetKind::Skin, name, "fight/zippo/" + std::to_string(general->zippoID) + ".xml", &made);
+    auto loader = LateLoad::ensure(rt::AssetKind::Skin, name,
+                                   "fight/zippo/" + std::to_string(gearOf(*general).zippoID) + ".xml", &made);
     if (made || !loader || !loader->completed()) return;
     auto& pool = state().zippos[name];
     std::shared_ptr<rt::ClipPlayer> player;
@@ -156,7 +160,7 @@ void FightBuffTool::createZippoMC(const Fighter& fighter) {
     }
     player->setFrameRate(rt::Runtime::get().frameRate());
     player->setPosition(fighter.x(), fighter.y());
-    player->setScaleX(general->dir == "R" ? -1 : 1);
+    player->setScaleX(placeOf(*general).dir == "R" ? -1 : 1);
     container->addChild(player);
     rt::ClipPlayer* raw = player.get();
     const rt::ListenerId ended = player->addEventListener(rt::LabelEvent::LABEL_END, [raw](rt::Event&) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralPlace.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 #include "VO/fight/FightEffectVO.h"
@@ -60,10 +62,10 @@ constexpr uint32_t OVER_FIGHTER_BUFF = 4;
 
 int32_t vocationOf(const Fighter& f) {
     const auto& g = f.data();
-    return g && g->vocation ? g->vocation->id : 0;
+    return g && fightOf(*g).vocation ? fightOf(*g).vocation->id : 0;
 }
 
-bool rightSide(const Fighter& f) { return f.data() && f.data()->dir == "R"; }
+bool rightSide(const Fighter& f) { return f.data() && placeOf(*f.data()).dir == "R"; }
 
 rt::Point feet(const Fighter& f) { return {f.x(), f.y()}; }
 
@@ -299,7 +301,7 @@ void FightPlayback::hitPoints(Run& run, const std::shared_ptr<Action>& play, Fig
         changeTop(point, target);
         return;
     }
-    const int32_t left = target.data()->currentHP;
+    const int32_t left = fightOf(*target.data()).currentHP;
     changeTop(point < 0 && -point > left ? -left : point, target);
 
     // The reaction now, or when the barrage has rained on the target's column.
@@ -458,7 +460,7 @@ int FightPlayback::barrage(const std::shared_ptr<Action>& play, const Fighter& t
     if (play->barrageBuilt) return play->barrageCount;
     play->barrageBuilt = true;
     const auto& points = sidePoints(target);
-    const size_t column = target.data()->seatID / 3;
+    const size_t column = placeOf(*target.data()).seatID / 3;
     if (column * 3 + 2 >= points.size()) return 0;
     const rt::Point a = points[column * 3], b = points[column * 3 + 2];
     const double top = std::min(a.y, b.y) - 100, bottom = std::max(a.y, b.y) + 100;
@@ -494,7 +496,7 @@ void FightPlayback::hurtClip(const std::string& cls, Fighter& target, bool atRow
     if (vocationOf(target) == UN_HURT_VOCATION) at.y += 20;
     if (atRowPoint) {
         const auto& points = sidePoints(target);
-        const size_t row = target.data()->seatID % 3;
+        const size_t row = placeOf(*target.data()).seatID % 3;
         if (row < points.size()) at = points[row];
         putAbove(*clip, target);
     }
@@ -548,7 +550,7 @@ void FightPlayback::deathFun(Run& run) {
 }
 
 void FightPlayback::displayDeath(Fighter& fighter) {
-    if (fighter.data()) FightBuffTool::removeBuffByFighter(fighter.data()->index);
+    if (fighter.data()) FightBuffTool::removeBuffByFighter(coreOf(*fighter.data()).index);
     fighter.death();
 }
 

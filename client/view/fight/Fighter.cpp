@@ -5,7 +5,11 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/VocationVO.h"
 #include "rt/text/TextField.h"
 #include "tool/ByteValueTool.h"
@@ -59,17 +63,17 @@ void Fighter::setData(const GeneralVOPtr& general) {
     fighter_ = general;
     if (!fighter_) return;
     const GeneralVO& f = *fighter_;
-    if (f.mountId > 0) {
-        const std::string id = std::to_string(f.mountId);
+    if (gearOf(f).mountId > 0) {
+        const std::string id = std::to_string(gearOf(f).mountId);
         setUrl("mount/" + id + "/ms_" + id);
     } else {
-        setUrl("lf_" + std::to_string(f.skinId()));
+        setUrl("lf_" + std::to_string(skinIdOf(f)));
     }
-    if (nameLabel) nameLabel->setHtmlText(f.colorName());
-    if (line_) line_->setY(f.textY == 0 ? -125 : f.textY - 20);
+    if (nameLabel) nameLabel->setHtmlText(colorNameOf(f));
+    if (line_) line_->setY(placeOf(f).textY == 0 ? -125 : placeOf(f).textY - 20);
     if (vocationView) vocationView->gotoAndStop(std::max(1, vocationId()));
-    startHP = f.currentHP;
-    startAngre = f.currentAngry;
+    startHP = fightOf(f).currentHP;
+    startAngre = fightOf(f).currentAngry;
     endHP = startHP;
     endAngre = startAngre;
     init();
@@ -84,9 +88,9 @@ void Fighter::baseInit() {
 void Fighter::init() {
     setVisible(true);
     if (!fighter_) return;
-    fighter_->currentHP = startHP;
+    fightOf(*fighter_).currentHP = startHP;
     showHp(startHP);
-    fighter_->currentAngry = startAngre;
+    fightOf(*fighter_).currentAngry = startAngre;
     showAngry(startAngre);
     if (body_) {
         body_->setFrameRate(STAND_FRAME_RATE * time_pre);
@@ -96,17 +100,17 @@ void Fighter::init() {
 }
 
 void Fighter::showHp(int32_t hp) {
-    if (hpLine && fighter_) hpLine->setX(startX + ratio(hp, fighter_->maxHP) * totalLength);
+    if (hpLine && fighter_) hpLine->setX(startX + ratio(hp, fightOf(*fighter_).maxHP) * totalLength);
 }
 
 void Fighter::showAngry(int32_t angry) {
-    if (angryLine && fighter_) angryLine->setScaleX(ratio(angry, fighter_->maxAngry));
+    if (angryLine && fighter_) angryLine->setScaleX(ratio(angry, fightOf(*fighter_).maxAngry));
 }
 
 void Fighter::skinInit(const std::shared_ptr<rt::BitmapClip>& clip) {
     if (cleared_ || !fighter_) return;
     body_ = clip;
-    if (fighter_->dir == "R") body_->setScaleX(-1);
+    if (placeOf(*fighter_).dir == "R") body_->setScaleX(-1);
     body_->setFrameRate(STAND_FRAME_RATE * time_pre);
     bodyEnded_ = body_->addEventListener(rt::LabelEvent::LABEL_END, [this](rt::Event& e) {
         if (const auto* ended = e.as<rt::LabelEvent>()) labelEnded(ended->label);
@@ -116,9 +120,10 @@ void Fighter::skinInit(const std::shared_ptr<rt::BitmapClip>& clip) {
 
     const GeneralVO& f = *fighter_;
     fightActionEffectArr =
-        f.mountId > 0 ? FightActionEffectXmlUtild::createMountFightAttackEffect(
-                            uint32_t(std::max(0, vocationId())), uint32_t(f.mountId), uint32_t(f.mountWeaponLv))
-                      : FightActionEffectXmlUtild::createFightAttackEffect(uint32_t(f.skinId()));
+        gearOf(f).mountId > 0
+            ? FightActionEffectXmlUtild::createMountFightAttackEffect(
+                  uint32_t(std::max(0, vocationId())), uint32_t(gearOf(f).mountId), uint32_t(gearOf(f).mountWeaponLv))
+            : FightActionEffectXmlUtild::createFightAttackEffect(uint32_t(skinIdOf(f)));
     auto self = std::static_pointer_cast<Fighter>(shared_from_this());
     std::weak_ptr<Fighter> weak = self;
     for (const auto& effect : fightActionEffectArr) {
@@ -127,7 +132,7 @@ void Fighter::skinInit(const std::shared_ptr<rt::BitmapClip>& clip) {
             if (auto fighter = weak.lock()) fighter->fireEffects();
         });
     }
-    if (f.mountId == 1 || f.mountId == 2) loadRider();
+    if (gearOf(f).mountId == 1 || gearOf(f).mountId == 2) loadRider();
 }
 
 void Fighter::fireEffects() {
@@ -138,8 +143,8 @@ void Fighter::fireEffects() {
 }
 
 void Fighter::loadRider() {
-    const std::string id = std::to_string(fighter_->mountId);
-    headUrl = GameConst::SWF_URL + "mount/" + id + "/ms" + id + "_" + std::to_string(fighter_->skinId());
+    const std::string id = std::to_string(gearOf(*fighter_).mountId);
+    headUrl = GameConst::SWF_URL + "mount/" + id + "/ms" + id + "_" + std::to_string(skinIdOf(*fighter_));
     auto rider = rt::make<rt::BitmapClip>();
     std::weak_ptr<Fighter> weak = std::static_pointer_cast<Fighter>(shared_from_this());
     std::weak_ptr<rt::BitmapClip> weakRider = rider;
@@ -149,7 +154,7 @@ void Fighter::loadRider() {
         if (!self || !clip) return;
         self->riderPending_.reset();
         if (!self->body_ || self->cleared_ || clip->totalFrames() < 1) return;
-        if (self->fighter_->dir == "R") clip->setScaleX(-1);
+        if (placeOf(*self->fighter_).dir == "R") clip->setScaleX(-1);
         self->rider_ = clip;
         self->addChild(clip);
         clip->follow(self->body_);
@@ -158,7 +163,9 @@ void Fighter::loadRider() {
     BitmapClipCacher::instance().convertBitmapToRole(headUrl, rider);
 }
 
-int32_t Fighter::vocationId() const { return fighter_ && fighter_->vocation ? fighter_->vocation->id : 0; }
+int32_t Fighter::vocationId() const {
+    return fighter_ && fightOf(*fighter_).vocation ? fightOf(*fighter_).vocation->id : 0;
+}
 
 bool Fighter::inSkillPose() const {
     return vocationId() == ARMOUR_VOCATION && body_ && body_->currentLabel() == "skillAttack";
@@ -219,22 +226,22 @@ void Fighter::stand() {
 
 void Fighter::hurt(int32_t value) {
     if (!fighter_) return;
-    if (fighter_->mountId > 0 && ask(context_.mountFeatureOpen))
-        FightActionEffectTool::createDefenseMC(fighter_->mountDefenseLv, *this);
+    if (gearOf(*fighter_).mountId > 0 && ask(context_.mountFeatureOpen))
+        FightActionEffectTool::createDefenseMC(gearOf(*fighter_).mountDefenseLv, *this);
     unHurt(value);
     if (body_ && !inSkillPose()) playOnce("hurt");
 }
 
 void Fighter::unHurt(int32_t value) {
     if (!fighter_) return;
-    fighter_->currentHP = std::max(0, fighter_->currentHP + value);
-    showHp(fighter_->currentHP);
+    fightOf(*fighter_).currentHP = std::max(0, fightOf(*fighter_).currentHP + value);
+    showHp(fightOf(*fighter_).currentHP);
 }
 
 void Fighter::angry(int32_t value) {
     if (!fighter_) return;
-    fighter_->currentAngry += value;
-    showAngry(fighter_->currentAngry);
+    fightOf(*fighter_).currentAngry += value;
+    showAngry(fightOf(*fighter_).currentAngry);
 }
 
 void Fighter::death() {

@@ -1,6 +1,6 @@
 #include "view/gameInstance/InstanceTeamMemberListCell.h"
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -47,7 +47,8 @@ InstanceTeamMemberListCell::~InstanceTeamMemberListCell() = default;
 
 std::string InstanceTeamMemberListCell::rowText(const TeamMemberVO& m) {
     const auto& g = m.selfGeneral;
-    return "[" + m.sever + "]" + (g ? g->name : std::string()) + "(" + std::to_string(g ? g->lv : 0) + ")";
+    return "[" + m.sever + "]" + (g ? coreOf(*g).name : std::string()) + "(" + std::to_string(g ? coreOf(*g).lv : 0) +
+           ")";
 }
 
 void InstanceTeamMemberListCell::setData(TeamMemberVOPtr member, bool armyFightRoom, bool showHonour) {

@@ -10,7 +10,9 @@
 #include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"
 #include "rt/text/TextField.h"
@@ -53,14 +55,14 @@ void OtherInfoComponent::setData(GeneralVOPtr general) {
     auto* container = dynamic_cast<rt::DisplayObjectContainer*>(skin_.get());
     if (!container) return;
     if (auto* name = dynamic_cast<rt::TextField*>(container->getChildByName("nameLabel").get()))
-        name->setHtmlText(data_->colorName());
+        name->setHtmlText(colorNameOf(*data_));
     if (auto* lv = dynamic_cast<rt::TextField*>(container->getChildByName("lvLabel").get()))
-        lv->setText("Lv " + std::to_string(data_->lv));
+        lv->setText("Lv " + std::to_string(coreOf(*data_).lv));
 }
 
 void OtherInfoComponent::act(const std::string& button) {
     if (!data_) return;
-    const std::string name = data_->name;
+    const std::string name = coreOf(*data_).name;
     auto& facade = rt::Facade::getInstance();
     if (button == "infoLabel") {
         facade.send(PacketConst::CARD_INFO_S, name);

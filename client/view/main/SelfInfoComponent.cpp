@@ -7,7 +7,9 @@
 #include "GameLogic/GameConst/GameConst.boards/Development.h"
 #include "GameLogic/GameConst/GameConst.boards/Mall.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "rt/mvc/Facade.h"
@@ -78,8 +80,8 @@ void SelfInfoComponent::setLabel(const char* name, const std::string& text) cons
 }
 
 int32_t SelfInfoComponent::purchasesLeft(const PlayerVO& player) {
-    if (player.vipLevel <= 0) return 0;
-    return GameConfigUtild::getPhysicalPowerBuyTime(player.vipLevel) - player.physicalPowerBuyTime;
+    if (coreOf(player).vipLevel <= 0) return 0;
+    return GameConfigUtild::getPhysicalPowerBuyTime(coreOf(player).vipLevel) - valuesOf(player).physicalPowerBuyTime;
 }
 
 void SelfInfoComponent::setData(PlayerVOPtr player) {
@@ -88,19 +90,19 @@ void SelfInfoComponent::setData(PlayerVOPtr player) {
     const PlayerVO& p = *data_;
     auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(skin_.get());
     auto field = [panel](const char* name) { return panel ? panel->getChildByName(name) : nullptr; };
-    setLabel("gold_label", StringTool::omitNumber(p.gold, 100000));
+    setLabel("gold_label", StringTool::omitNumber(valuesOf(p).gold, 100000));
     if (auto gold = field("gold_label"))
-        ToolTip::register_(*gold, ClientText::get(2141) + ":" + std::to_string(p.gold));
-    setLabel("bindGold_label", StringTool::omitNumber(p.ticket, 10000));
-    setLabel("silver_label", StringTool::omitNumber(p.armyVotes, 10000));
-    setLabel("phypower_label", std::to_string(p.physicalPower) + "/" + std::to_string(STAMINA_MAX));
+        ToolTip::register_(*gold, ClientText::get(2141) + ":" + std::to_string(valuesOf(p).gold));
+    setLabel("bindGold_label", StringTool::omitNumber(valuesOf(p).ticket, 10000));
+    setLabel("silver_label", StringTool::omitNumber(valuesOf(p).armyVotes, 10000));
+    setLabel("phypower_label", std::to_string(valuesOf(p).physicalPower) + "/" + std::to_string(STAMINA_MAX));
     if (auto stamina = field("phypower_label"))
-        ToolTip::register_(
-            *stamina, ClientText::get(2145) + ":" + std::to_string(p.physicalPower) + "<br>" + ClientText::get(539));
-    setHonour(p.honour);
+        ToolTip::register_(*stamina, ClientText::get(2145) + ":" + std::to_string(valuesOf(p).physicalPower) + "<br>" +
+                                         ClientText::get(539));
+    setHonour(valuesOf(p).honour);
     if (auto* vip = dynamic_cast<rt::DisplayObjectContainer*>(vipMc.get()))
         if (auto mc = std::dynamic_pointer_cast<rt::MovieClip>(vip->getChildByName("mc")))
-            mc->gotoAndStop(int(p.vipLevel) + 1);
+            mc->gotoAndStop(int(coreOf(p).vipLevel) + 1);
     // The stamina button takes taps only while a purchase is left; a count
     // beyond the limit (purchases left below 0) offers none either.
     if (auto* button = dynamic_cast<rt::InteractiveObject*>(phypowerMc.get()))
@@ -117,7 +119,7 @@ void SelfInfoComponent::setForceValue(int32_t value, int32_t level) {
 bool SelfInfoComponent::buyPhysicalPower(rt::Event* tap) {
     if (!data_ || purchasesLeft(*data_) <= 0) return false;
     std::weak_ptr<rt::DisplayObject> self = weak_from_this();
-    const auto alert = StaminaAlert::purchase(data_->vipLevel, data_->physicalPowerBuyTime, [self] {
+    const auto alert = StaminaAlert::purchase(coreOf(*data_).vipLevel, valuesOf(*data_).physicalPowerBuyTime, [self] {
         auto panel = std::dynamic_pointer_cast<SelfInfoComponent>(self.lock());
         if (panel && panel->purchase) panel->purchase();
     });

@@ -3,7 +3,9 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralRecruit.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/display/MovieClip.h"
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinPart.h"
@@ -44,7 +46,7 @@ MilitaryRankGeneralCell::MilitaryRankGeneralCell() {
 MilitaryRankGeneralCell::~MilitaryRankGeneralCell() = default;
 
 int32_t MilitaryRankGeneralCell::goldNeed(const GeneralVO& general) {
-    for (const auto& need : general.recruitNeeds) {
+    for (const auto& need : recruitOf(general).recruitNeeds) {
         if (need.size() < 2 || NumberText::toInt(need[0]) != GOLD_KIND) continue;
         return NumberText::toInt(need[1]);
     }
@@ -53,26 +55,29 @@ int32_t MilitaryRankGeneralCell::goldNeed(const GeneralVO& general) {
 
 void MilitaryRankGeneralCell::setData(GeneralVOPtr general) {
     general_ = std::move(general);
-    if (!general_ || general_->isRecruit) {
+    if (!general_ || recruitOf(*general_).isRecruit) {
         skin_->setVisible(false);
         portrait_->setData(nullptr);
         return;
     }
     skin_->setVisible(true);
-    if (auto* mark = dynamic_cast<rt::MovieClip*>(firstSp_.get())) mark->gotoAndStop(general_->recruitType + 1);
+    if (auto* mark = dynamic_cast<rt::MovieClip*>(firstSp_.get()))
+        mark->gotoAndStop(recruitOf(*general_).recruitType + 1);
     portrait_->setData(general_);
-    const bool reached = int64_t(general_->militaryId) <= int64_t(militaryrank::currentRank());
+    const bool reached = int64_t(coreOf(*general_).militaryId) <= int64_t(militaryrank::currentRank());
     portrait_->setY(reached ? PORTRAIT_Y : PORTRAIT_LOW_Y);
     if (!recruitBtn_) return;
     recruitBtn_->setVisible(reached);
-    if (reached) ButtonTool::addLabel(*recruitBtn_, ClientText::get(general_->hasRecruit ? TEXT_RETURN : TEXT_RECRUIT));
+    if (reached)
+        ButtonTool::addLabel(*recruitBtn_,
+                             ClientText::get(recruitOf(*general_).hasRecruit ? TEXT_RETURN : TEXT_RECRUIT));
 }
 
 void MilitaryRankGeneralCell::recruit() {
     if (!general_) return;
-    const std::vector<int32_t> body{general_->militaryId, general_->id};
+    const std::vector<int32_t> body{coreOf(*general_).militaryId, coreOf(*general_).id};
     auto& facade = rt::Facade::getInstance();
-    const int32_t gold = general_->hasRecruit ? 0 : goldNeed(*general_);
+    const int32_t gold = recruitOf(*general_).hasRecruit ? 0 : goldNeed(*general_);
     if (gold <= 0) {
         facade.send(PacketConst::GENERALLIST_ADD_S, body);
         return;

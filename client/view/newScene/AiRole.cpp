@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "tool/PointTool.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 bool walking(const Role& r) { return r.state == 1 || r.state == 2; }
 
 rt::Point seatOffset(const GeneralVOPtr& vo) {
-    const size_t seat = vo ? vo->seatID : 0;
+    const size_t seat = vo ? placeOf(*vo).seatID : 0;
     return seat < PointTool::L_Points.size() ? PointTool::L_Points[seat] : rt::Point{};
 }
 
@@ -95,7 +96,8 @@ void AiRole::stand() {
 rt::Point AiRole::seatTarget(const Role& leader) const {
     const rt::Point own = seatOffset(role()), lead = seatOffset(leader.role());
     rt::Point base = leader.position();
-    if (const auto& vo = leader.role(); vo && std::isfinite(vo->tx) && std::isfinite(vo->ty)) base = {vo->tx, vo->ty};
+    if (const auto& vo = leader.role(); vo && std::isfinite(placeOf(*vo).tx) && std::isfinite(placeOf(*vo).ty))
+        base = {placeOf(*vo).tx, placeOf(*vo).ty};
     return {std::trunc(own.x - lead.x + base.x), std::trunc(own.y - lead.y + base.y)};
 }
 

@@ -8,7 +8,11 @@
 #include "GameLogic/GameConst/GameConst.boards/Scenes.h"
 #include "GameLogic/GameConst/GameConst.boards/Story.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralNpc.h"
+#include "VO/GeneralTip.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/task/TaskVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/mvc/Facade.h"
@@ -17,7 +21,7 @@
 
 namespace {
 
-bool hasPortrait(const GeneralVOPtr& vo) { return vo && vo->hImg > 0; }
+bool hasPortrait(const GeneralVOPtr& vo) { return vo && lookOf(*vo).hImg > 0; }
 
 // The first child clip of the mark (its animated sign).
 std::shared_ptr<rt::MovieClip> firstChildClip(const rt::MovieClip& mark) {
@@ -33,7 +37,7 @@ bool NpcRole::tappable() const { return hasPortrait(role()); }
 
 void NpcRole::construct() {
     Role::construct();
-    if (role()) setDescText(role()->desc);
+    if (role()) setDescText(tipOf(*role()).desc);
     whenLibrary(MARK_LIBRARY, [this] {
         auto lib = rt::skinLibrary(MARK_LIBRARY);
         if (!lib || !lib->hasClass(MARK_CLASS)) return;
@@ -46,10 +50,10 @@ void NpcRole::construct() {
     });
     if (tappable()) setButtonMode(true);
     setHideTalkDelay(TALK_DELAY);
-    if (const int n = role() ? role()->npcFunImgId : 0; n > 0) {
+    if (const int n = role() ? npcOf(*role()).npcFunImgId : 0; n > 0) {
         auto icons = rt::find<NpcIconSource>();
         if (auto button = icons ? icons->npcBtn(size_t(n - 1)) : nullptr) {
-            button->setPosition(0, role()->desc.empty() ? -100 : -120);
+            button->setPosition(0, tipOf(*role()).desc.empty() ? -100 : -120);
             addChild(button);  // a button stands on one NPC at a time
         }
     }
@@ -64,14 +68,14 @@ void NpcRole::showMark() {
     if (taskStateMc_) taskStateMc_->gotoAndStop(taskState_ + 1);
 }
 
-double NpcRole::talkCompY() const { return role() && role()->name.empty() ? -150 : Role::talkCompY(); }
+double NpcRole::talkCompY() const { return role() && coreOf(*role()).name.empty() ? -150 : Role::talkCompY(); }
 
 void NpcRole::clickHandler(rt::Event& e) {
     if (!tappable()) return;
     e.stopPropagation();
     auto& facade = rt::Facade::getInstance();
     std::vector<std::shared_ptr<TaskVO>> tasks;
-    if (auto store = rt::find<NpcTaskSource>()) tasks = store->tasksAtNpc(role()->id);
+    if (auto store = rt::find<NpcTaskSource>()) tasks = store->tasksAtNpc(coreOf(*role()).id);
     if (!tasks.empty()) {
         facade.send(EventConst::HIDE_UI, "NpcBoardMediator");
         facade.send(EventConst::SHOW_UI,

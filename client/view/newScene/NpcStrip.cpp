@@ -4,7 +4,9 @@
 #include <string>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
@@ -16,11 +18,11 @@ void request(const GeneralVO& npc, rt::ListenerScope& pending, std::string_view 
              const std::function<void(const std::shared_ptr<rt::BitmapData>&)>& place,
              const std::function<void()>& again) {
     pending.clear();
-    const std::string name = PREFIX + std::to_string(npc.hImg);
+    const std::string name = PREFIX + std::to_string(lookOf(npc).hImg);
     auto& queue = rt::AssetQueue::get();
     auto loader = queue.findLoader(name);
     if (!loader) {
-        rt::trace(std::string(who) + ": no loader", name, "for the portrait of", npc.name);
+        rt::trace(std::string(who) + ": no loader", name, "for the portrait of", coreOf(npc).name);
         return;
     }
     if (loader->completed()) {

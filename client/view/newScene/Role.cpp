@@ -7,7 +7,13 @@
 
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralTip.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/VocationVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
@@ -140,18 +146,18 @@ void Role::whenLibrary(const std::string& library, std::function<void()> ready) 
 void Role::setRole(GeneralVOPtr vo) {
     role_ = std::move(vo);
     if (!role_) return;
-    if (role_->textY < 0) {
-        nameText_->setY(role_->textY);
-        armyText_->setY(role_->textY - kLineGap);
-        descText_->setY(role_->textY - kLineGap);
+    if (placeOf(*role_).textY < 0) {
+        nameText_->setY(placeOf(*role_).textY);
+        armyText_->setY(placeOf(*role_).textY - kLineGap);
+        descText_->setY(placeOf(*role_).textY - kLineGap);
     }
-    setRoleText(role_->colorName());
-    setArmyText(role_->armyGroup);
-    setTitleText(role_->titles);
+    setRoleText(colorNameOf(*role_));
+    setArmyText(coreOf(*role_).armyGroup);
+    setTitleText(coreOf(*role_).titles);
     setIsShowJob(false);
-    setIsShowFight(role_->isFight);
-    setIsVip(role_->vipLevel > 0);
-    setEquipEffect(role_->equipEffect);
+    setIsShowFight(fightOf(*role_).isFight);
+    setIsVip(coreOf(*role_).vipLevel > 0);
+    setEquipEffect(fightOf(*role_).equipEffect);
     if (baseBitMap) baseBitMap->setVisible(true);
     setMount();
 }
@@ -177,7 +183,7 @@ void Role::skinInit(const std::shared_ptr<rt::BitmapClip>& clip) {
     plainQueue_.bind(g_skin);
     skin_->addChild(g_skin);
     bool shown = true;
-    if (role_) shown = !blackShown() && role_->mountId <= 0;
+    if (role_) shown = !blackShown() && gearOf(*role_).mountId <= 0;
     showPart(g_skin, shown);
     replayState();
 }
@@ -224,7 +230,7 @@ void Role::stand() {
     playLabel(3, FRAME_LABEL_stand);
     idleCount_ = 0;
     lastTime_ = 0;
-    if (role_) role_->tx = role_->ty = std::numeric_limits<double>::quiet_NaN();
+    if (role_) placeOf(*role_).tx = placeOf(*role_).ty = std::numeric_limits<double>::quiet_NaN();
     if (readyFight) face(true);
     state = 0;
 }
@@ -256,7 +262,7 @@ void Role::attack() {
 
 void Role::skillAttack() {
     playLabel(6, FRAME_LABEL_skillAttack, 1);
-    if (!(role_ && role_->vocation && role_->vocation->id == 2)) queuePlay(FRAME_LABEL_stand, -1, 5);
+    if (!(role_ && fightOf(*role_).vocation && fightOf(*role_).vocation->id == 2)) queuePlay(FRAME_LABEL_stand, -1, 5);
 }
 
 void Role::hurt() {
@@ -388,7 +394,7 @@ void Role::setIsShowJob(bool v) {
         if (!jobIcon_) return;
         untouchable(*jobIcon_);
         if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(jobIcon_))
-            clip->gotoAndStop(role_ && role_->vocation ? role_->vocation->id : 1);
+            clip->gotoAndStop(role_ && fightOf(*role_).vocation ? fightOf(*role_).vocation->id : 1);
         jobIcon_->setVisible(isShowJob_);
         addChild(jobIcon_);
         placeIcons();
@@ -460,9 +466,9 @@ void Role::hideTalk() {
 
 void Role::talkAI() {
     if (hideTalkDelay_ <= 0 || state == 99 || (talkComp_ && talkComp_->parent() == this)) return;
-    if (!role_ || role_->sceneTalk.empty()) return;
-    const auto n = role_->sceneTalk.size();
-    talk(role_->sceneTalk[std::min(n - 1, static_cast<size_t>(random() * double(n)))]);
+    if (!role_ || tipOf(*role_).sceneTalk.empty()) return;
+    const auto n = tipOf(*role_).sceneTalk.size();
+    talk(tipOf(*role_).sceneTalk[std::min(n - 1, static_cast<size_t>(random() * double(n)))]);
 }
 
 void Role::setHideTalkDelay(int ms) {
@@ -543,7 +549,7 @@ void Role::setEquipEffect(int level) {
         removeGlow();
         return;
     }
-    const auto row = EquipEffectTool::getEquipEffectObj(level, role_ ? role_->skinId() : 0);
+    const auto row = EquipEffectTool::getEquipEffectObj(level, role_ ? skinIdOf(*role_) : 0);
     if (!row) {
         removeGlow();
         return;
@@ -616,7 +622,7 @@ void Role::setBlack() {
         // A missing black sheet leaves the figure as it is: an empty black
         // clip would make it vanish for the whole black state.
         if (c->labels().empty()) {
-            rt::trace("Role: no black sheet", self->role_ ? std::to_string(self->role_->skinId()) : "");
+            rt::trace("Role: no black sheet", self->role_ ? std::to_string(skinIdOf(*self->role_)) : "");
             return;
         }
         self->blackClip_ = c;
@@ -628,7 +634,7 @@ void Role::setBlack() {
         self->showPart(self->mount_, false);
         self->showPart(self->g_skin, false);
     });
-    const int skinId = role_ ? role_->skinId() : 0;
+    const int skinId = role_ ? skinIdOf(*role_) : 0;
     BitmapClipCacher::instance().convertBitmapToRole(
         GameConst::SWF_URL + "black/b_" + std::to_string(blackSheetId(skinId)), clip);
 }
@@ -637,7 +643,7 @@ void Role::blackExpiry() {
     if (!blackShown() || rt::Runtime::get().nowMs() <= blackEnd_) return;
     blackEnd_ = 0;
     showPart(blackClip_, false);
-    if (role_ && role_->mountId > 0 && mount_) showPart(mount_, true);
+    if (role_ && gearOf(*role_).mountId > 0 && mount_) showPart(mount_, true);
     else showPart(g_skin, true);
     replayState();
 }
@@ -654,10 +660,10 @@ bool Role::mountShown() const { return mount_ && mount_->visible(); }
 
 void Role::setMount() {
     if (removed_) return;
-    if (role_ && role_->mountId > 0) {
+    if (role_ && gearOf(*role_).mountId > 0) {
         if (baseBitMap) baseBitMap->setVisible(false);
-        const std::string id = std::to_string(role_->mountId);
-        const std::string mountName = "ms_" + id, riderName = "ms" + id + "_" + std::to_string(role_->skinId());
+        const std::string id = std::to_string(gearOf(*role_).mountId);
+        const std::string mountName = "ms_" + id, riderName = "ms" + id + "_" + std::to_string(skinIdOf(*role_));
         if (mount_) {
             mount_->setUrl(mountName, riderName);
         } else {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralPlace.h"
 #include "rt/core/Event.h"
 #include "rt/display/BitmapData.h"
 #include "tool/BitmapDataTool.h"
@@ -67,8 +67,8 @@ bool Role::startMove(AStar::Path path, double tx, double ty, bool scroll) {
     tPoint_ = {tx, ty};
     if (path.empty() || distance(x(), y(), tx, ty) < speed) return false;
     if (role()) {
-        role()->tx = tx;
-        role()->ty = ty;
+        placeOf(*role()).tx = tx;
+        placeOf(*role()).ty = ty;
     }
     rIndex_ = 0;
     index_ = 1;

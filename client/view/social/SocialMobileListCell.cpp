@@ -1,6 +1,9 @@
 #include "view/social/SocialMobileListCell.h"
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralSocial.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/VocationVO.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
@@ -50,15 +53,15 @@ void SocialMobileListCell::recycle() {
 
 void SocialMobileListCell::draw() {
     const GeneralVOPtr e = entry();
-    setName(e ? e->name : std::string());  // input scripts tap a row by the player's name
-    const uint32_t colour = e && e->isOnline ? ONLINE : OFFLINE;
+    setName(e ? coreOf(*e).name : std::string());  // input scripts tap a row by the player's name
+    const uint32_t colour = e && socialOf(*e).isOnline ? ONLINE : OFFLINE;
     // Plain texts: a name is shown exactly as the player chose it.
     auto put = [&](const std::shared_ptr<rt::TextField>& field, const std::string& text) {
         if (!field) return;
         field->setText(text);
         field->setTextColor(colour);
     };
-    put(name_, e ? e->name : "");
-    put(type_, e && e->vocation ? e->vocation->name : "");
-    put(level_, e ? LEVEL_PREFIX + std::to_string(e->lv) : "");
+    put(name_, e ? coreOf(*e).name : "");
+    put(type_, e && fightOf(*e).vocation ? fightOf(*e).vocation->name : "");
+    put(level_, e ? LEVEL_PREFIX + std::to_string(coreOf(*e).lv) : "");
 }

@@ -11,7 +11,7 @@
 #include "view/BuiltInSkins.h"
 
 #include <set>
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "view/comm/CheckBox.h"
 
 using namespace alerttest;
@@ -240,7 +240,7 @@ TEST_F(AlertFix, ServerFlagsReplaceTheSwitchedOffList) {
 TEST_F(AlertFix, RechargeAlertRunsTheActionWithEnoughGoldElseOffersTheRechargeBoard) {
     auto generals = std::make_shared<GeneralInfosProxy>();
     rt::Facade::getInstance().registerProxy(generals);
-    generals->selfGeneral()->gold = 50;
+    valuesOf(*generals->selfGeneral()).gold = 50;
     int paid = 0;
     auto request = [&](int32_t needed) {
         RechargeAlertRequest r{needed, "需要{x}金条,还差{x}", [&] { ++paid; }};

@@ -9,7 +9,9 @@
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "WireFixture.h"
 
 namespace hud {
@@ -135,8 +137,8 @@ protected:
         ASSERT_TRUE(arena && board);
         self = rt::find<GeneralInfosProxy>()->selfGeneral();
         ASSERT_TRUE(self);
-        self->name = "Me";
-        self->gold = 100;
+        coreOf(*self).name = "Me";
+        valuesOf(*self).gold = 100;
         requests();
     }
     std::vector<std::string> messages() const { return screens->bodies(EventConst::SYSTEM_MESSAGE_ADD); }

@@ -19,6 +19,7 @@
 #include "GameMvc/Mediator/ScreenTargets.h"
 #include "GameMvc/Mediator/challenge/StreakAwardQuestMediator.h"
 #include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "VO/challenge/ChallengeInfoRead.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"

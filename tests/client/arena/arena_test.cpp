@@ -15,6 +15,7 @@
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "VO/challenge/ChallengeInfoRead.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"

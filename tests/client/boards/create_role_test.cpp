@@ -18,7 +18,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "PacketBytes.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
@@ -165,7 +165,7 @@ TEST_F(CreateRoleTest, OnlyKnownCodesReachTheHintAndAShortSuccessChangesNothing)
     send(PacketConst::CREATE_ROLE_R, reply(PacketConst::CREATE_ROLE, PacketBytes().boolean(true).text("1000101")));
     auto login = rt::find<LoginProxy>();
     EXPECT_FALSE(login->firstLogin());
-    EXPECT_TRUE(rt::find<GeneralInfosProxy>()->selfGeneral()->index.empty());
+    EXPECT_TRUE(coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).index.empty());
     EXPECT_TRUE(screen->isStage());
     EXPECT_TRUE(requests->named(EventConst::SHOW_UI).size() == 1u) << "only the screen's own showing";
 }

@@ -15,7 +15,7 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "RoadFixture.h"
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralGear.h"
 #include "rt/display/MovieClip.h"
 
 using namespace boottest;
@@ -59,9 +59,9 @@ TEST_F(BagRoad, EnterMoveUseAndPackUpAgainstTheDemo) {
     EXPECT_TRUE(!badge || !badge->visible()) << "the bag is not full";
     auto generals = rt::find<GeneralInfosProxy>();
     auto player = generals->getTeamGeneralById(1001);
-    ASSERT_TRUE(player && player->getEquipByType(1));
-    EXPECT_EQ(player->getEquipByType(1)->number, 601);
-    EXPECT_EQ(player->getEquipByType(1)->containerType, 2);
+    ASSERT_TRUE(player && gearOf(*player).getEquipByType(1));
+    EXPECT_EQ(gearOf(*player).getEquipByType(1)->number, 601);
+    EXPECT_EQ(gearOf(*player).getEquipByType(1)->containerType, 2);
 
     // A move of the steel from grid 1 to grid 5.
     ItemMoveRequest move;

@@ -19,7 +19,7 @@
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "PacketBytes.h"
 #include "SkinCheck.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/display/MovieClip.h"
 #include "rt/render/Png.h"
@@ -271,8 +271,9 @@ TEST_F(CreateRoleFlow, APlayerChoosesDrawsNamesIsRefusedAndCreatesTheRole) {
     const uint32_t template2 = uint32_t(std::stoul(v2->generalID[size_t(l0)]));
     EXPECT_EQ(login->createId(), int32_t(template2));
     auto self = rt::find<GeneralInfosProxy>()->selfGeneral();
-    EXPECT_EQ(self->index, "1000" + std::to_string(template2 - 10000)) << "the scenario's index for that template";
-    EXPECT_EQ(self->name, "新兵");
+    EXPECT_EQ(coreOf(*self).index, "1000" + std::to_string(template2 - 10000))
+        << "the scenario's index for that template";
+    EXPECT_EQ(coreOf(*self).name, "新兵");
     EXPECT_EQ(notes->bodies(EventConst::HIDE_UI).back(), "CreateRoleMediator");
     EXPECT_EQ(notes->last(EventConst::SHOW_UI)->uiConst, &GameConst::MAINUI_CONST);
     EXPECT_EQ(GameConst::MAINUI_CONST.desc, InfoXmlUtild::getBeforeClientInfo(11));

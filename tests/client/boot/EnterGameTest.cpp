@@ -17,7 +17,9 @@
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
 #include "TraceCapture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
 #include "view/Alert.h"
@@ -63,18 +65,18 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
     boot();
     auto generals = proxy<GeneralInfosProxy>();
     ASSERT_TRUE(generals);
-    ASSERT_TRUE(pumpAdvancingUntil([&] { return generals->selfGeneral()->physicalPower == 75; }, 60))
-        << "the last pushed value never arrived; level " << generals->selfGeneral()->lv;
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return valuesOf(*generals->selfGeneral()).physicalPower == 75; }, 60))
+        << "the last pushed value never arrived; level " << coreOf(*generals->selfGeneral()).lv;
 
     const PlayerVO& self = *generals->selfGeneral();
-    EXPECT_EQ(self.name, "铁壁指挥官");
-    EXPECT_EQ(self.index, "1001");
-    EXPECT_EQ(self.index2, "r1001");
-    EXPECT_EQ(self.lv, 12u);
-    EXPECT_EQ(self.createId, 10101);
-    EXPECT_EQ(self.gold, 1000);
-    EXPECT_EQ(self.honour, 55);
-    EXPECT_EQ(self.vipLevel, 1);
+    EXPECT_EQ(coreOf(self).name, "铁壁指挥官");
+    EXPECT_EQ(coreOf(self).index, "1001");
+    EXPECT_EQ(coreOf(self).index2, "r1001");
+    EXPECT_EQ(coreOf(self).lv, 12u);
+    EXPECT_EQ(coreOf(self).createId, 10101);
+    EXPECT_EQ(valuesOf(self).gold, 1000);
+    EXPECT_EQ(valuesOf(self).honour, 55);
+    EXPECT_EQ(coreOf(self).vipLevel, 1);
     EXPECT_EQ(generals->sever, "华北一区");
     EXPECT_TRUE(proxy<LoginProxy>()->isEnterGame());
     EXPECT_EQ(proxy<VipProxy>()->expTotalTime, 1800) << "the session parameters came too";
@@ -87,7 +89,7 @@ TEST_F(EnterGame, TheDemoAccountEntersTheGameAndTakesThePushedValues) {
     EXPECT_TRUE(hud->viewComponent()->stage()) << "the HUD's layer is on the stage";
     ASSERT_TRUE(hud->selfInfoComponent) << "the HUD is built from its skin";
     ASSERT_TRUE(hud->selfInfoComponent->data());
-    EXPECT_EQ(hud->selfInfoComponent->data()->lv, 12u) << "the player panel shows the player";
+    EXPECT_EQ(coreOf(*hud->selfInfoComponent->data()).lv, 12u) << "the player panel shows the player";
     EXPECT_TRUE(trace.contains("R_EnterGameCmd: entered the game as 铁壁指挥官 level 12 on 华北一区"));
 
     // The server saw the login, then the enter request with the role index

@@ -31,7 +31,9 @@
 #include "HeapInUse.h"
 #include "TraceCapture.h"
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Settings.h"
 #include "view/Alert.h"
@@ -315,10 +317,10 @@ TEST_F(Flood, WornPiecesHoldTheirBoundEachPieceOnce) {
     auto generals = rt::find<GeneralInfosProxy>();
     auto player = generals ? generals->getTeamGeneralById(1001) : nullptr;
     ASSERT_TRUE(player);
-    EXPECT_EQ(player->equips.size(), size_t(R_EquipmentAddCmd::equipLimit.value()));
+    EXPECT_EQ(gearOf(*player).equips.size(), size_t(R_EquipmentAddCmd::equipLimit.value()));
     std::set<int32_t> numbers;
-    for (const auto& piece : player->equips) numbers.insert(piece->number);
-    EXPECT_EQ(numbers.size(), player->equips.size()) << "each piece once";
+    for (const auto& piece : gearOf(*player).equips) numbers.insert(piece->number);
+    EXPECT_EQ(numbers.size(), gearOf(*player).equips.size()) << "each piece once";
     EXPECT_EQ(traces.count("general.maxEquips"), 1u);
 }
 
@@ -365,14 +367,14 @@ TEST_F(Flood, RoomJoinsOfOnePlayerKeepOneFigure) {
     const auto figures = [&] {
         return countBelow(*room_->roleContainer(), [](const rt::DisplayObject& o) {
             auto* role = dynamic_cast<const Role*>(&o);
-            return role && role->role() && role->role()->index2 == "p1";
+            return role && role->role() && coreOf(*role->role()).index2 == "p1";
         });
     };
     EXPECT_EQ(figures(), 1u);
     auto state = rt::find<FbSceneProxy>();
     ASSERT_TRUE(state);
     EXPECT_EQ(std::count_if(state->roomRoles.begin(), state->roomRoles.end(),
-                            [](const GeneralVOPtr& r) { return r && r->index2 == "p1"; }),
+                            [](const GeneralVOPtr& r) { return r && coreOf(*r).index2 == "p1"; }),
               1);
     ASSERT_TRUE(sendRequest(
         kLeaveTrigger, [](SendPacket&) {}, "FloodTest"));
@@ -404,7 +406,7 @@ TEST_F(Flood, RosterAddsOfOneMemberKeepOneEntry) {
     auto roster = rt::find<TeamMemberProxy>();
     ASSERT_TRUE(roster);
     ASSERT_EQ(roster->members().size(), 1u);
-    EXPECT_EQ(roster->members()[0]->selfGeneral->index2, "m1");
+    EXPECT_EQ(coreOf(*roster->members()[0]->selfGeneral).index2, "m1");
     EXPECT_EQ(traces.count("team.maxMembers"), 0u) << "the one entry never fills the side";
 }
 

@@ -19,7 +19,8 @@
 #include "GameMvc/Proxy/General/PlayGeneralInfoProxy.h"
 #include "GameMvc/Proxy/department/TalentProxy.h"
 #include "RoadFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
 #include "rt/text/TextField.h"
 #include "view/General/GeneralView.h"
 #include "view/Tab/TabBar.h"
@@ -112,11 +113,11 @@ TEST_F(GeneralCardRoad, RankCardRecruitTalentBooksAndAnotherPlayersCard) {
     runScript(tapAt(*bar) + "wait 800\n", shots(), 20);
     std::shared_ptr<TeamListCell> patton;
     for (const auto& row : team->rows())
-        if (row->general() && row->general()->id == 1002) patton = row;
+        if (row->general() && coreOf(*row->general()).id == 1002) patton = row;
     ASSERT_TRUE(patton);
     runScript(tapAt(*patton->skin()) + "wait 800\n", shots(), 20);
     auto books = rt::find<HometownIntelligenceMediator>();
-    ASSERT_TRUE(books && books->general() && books->general()->id == 1002);
+    ASSERT_TRUE(books && books->general() && coreOf(*books->general()).id == 1002);
     const auto first = books->cells()[0];
     ASSERT_TRUE(first->skin()->visible());
     EXPECT_DOUBLE_EQ(first->fraction(), 0.4);
@@ -124,7 +125,7 @@ TEST_F(GeneralCardRoad, RankCardRecruitTalentBooksAndAnotherPlayersCard) {
     runScript(tapAt(*first->picture()) + "waitfor 10000 消息头:12b\nwait 600\nshot " + kBooksShot + "\n", shots(), 30);
     EXPECT_EQ(received(299), (std::vector<std::string>{"01ea03000071170000"}));
     EXPECT_DOUBLE_EQ(first->fraction(), 0.7) << "the bar grows";
-    EXPECT_EQ(books->general()->bookNum, 2);
+    EXPECT_EQ(gearOf(*books->general()).bookNum, 2);
 
     // Another player's card (op 321 after the board shows).
     rt::Facade::getInstance().send(PacketConst::CARD_INFO_S, std::string("布莱德利"));
@@ -134,8 +135,8 @@ TEST_F(GeneralCardRoad, RankCardRecruitTalentBooksAndAnotherPlayersCard) {
     auto viewed = rt::find<PlayGeneralInfoProxy>();
     ASSERT_TRUE(viewed);
     ASSERT_EQ(viewed->generalArr.size(), 2u);
-    EXPECT_TRUE(viewed->generalArr[0]->isPlayer);
-    EXPECT_EQ(viewed->generalArr[0]->serverName, "华东二区");
+    EXPECT_TRUE(coreOf(*viewed->generalArr[0]).isPlayer);
+    EXPECT_EQ(coreOf(*viewed->generalArr[0]).serverName, "华东二区");
     EXPECT_EQ(cardBoard->currentGvo, viewed->generalArr[0]);
     EXPECT_TRUE(game.errors().empty());
 }

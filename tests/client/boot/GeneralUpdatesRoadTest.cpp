@@ -10,7 +10,8 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "RoadFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
 #include "rt/text/TextField.h"
 #include "view/newScene/Role.h"
 
@@ -51,8 +52,9 @@ TEST_F(GeneralUpdatesRoad, AWonFightRaisesTheLevelsOnTheHudAndTheFollower) {
             if (field && field->inScene() && generals)
                 if (auto follower = field->getRoleById(1002); follower && follower->role()) {
                     followerUrl = follower->url();
-                    followerLevel = follower->role()->lv;
-                    followerLife = follower->role()->currentHP, followerMaxLife = follower->role()->maxHP;
+                    followerLevel = coreOf(*follower->role()).lv;
+                    followerLife = fightOf(*follower->role()).currentHP,
+                    followerMaxLife = fightOf(*follower->role()).maxHP;
                     followerHeld = follower->role() == generals->getTeamGeneralById(1002);
                 }
             return true;

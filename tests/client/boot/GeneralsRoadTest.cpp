@@ -17,7 +17,7 @@
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "RoadFixture.h"
 #include "ScreenLayout.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "view/Item/EquipView.h"
@@ -132,7 +132,7 @@ wait 1000
     EXPECT_EQ(card->serverNameText->text(), "华东二区");
     EXPECT_EQ(card->cells().size(), 2u);
     ASSERT_TRUE(card->currentGvo);
-    EXPECT_EQ(card->currentGvo->id, 2001);
+    EXPECT_EQ(coreOf(*card->currentGvo).id, 2001);
     EXPECT_TRUE(shot("card"));
     // The window holds the whole card, and the viewed player's VIP badge
     // stands clear of every equipment slot.

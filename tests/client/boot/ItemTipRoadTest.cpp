@@ -15,7 +15,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "RoadFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralGear.h"
 #include "rt/text/TextField.h"
 #include "tool/StringTool.h"
 #include "view/Item/EquipView.h"
@@ -102,8 +102,8 @@ wait 500
     EXPECT_FALSE(tip->isOpen());
     auto bag = rt::find<BackpackProxy>();
     auto generals = rt::find<GeneralInfosProxy>();
-    ASSERT_TRUE(
-        wait([&] { return bag->findItemByIndex(5) && !generals->getTeamGeneralById(1001)->getEquipByType(1); }));
+    ASSERT_TRUE(wait(
+        [&] { return bag->findItemByIndex(5) && !gearOf(*generals->getTeamGeneralById(1001)).getEquipByType(1); }));
     EXPECT_EQ(received(306), (std::vector<std::string>{"02010001000001e9030000"}));
     EXPECT_EQ(bag->findItemByIndex(5)->number, 601);
 

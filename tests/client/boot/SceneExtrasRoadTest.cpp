@@ -11,7 +11,7 @@
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "RoadFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/text/TextField.h"
 #include "tool/ShakeEffect.h"
 #include "view/newScene/MountRole.h"
@@ -39,7 +39,7 @@ protected:
     }
     std::shared_ptr<Role> player(const CityMediator& city, const std::string& key) const {
         for (const auto& r : city.otherRoles)
-            if (r->role() && r->role()->index == key) return r;
+            if (r->role() && coreOf(*r->role()).index == key) return r;
         return nullptr;
     }
 };

@@ -21,8 +21,8 @@
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "NoteRecorder.h"
 #include "RoadFixture.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "rt/display/MovieClip.h"
 #include "view/newScene/NpcRole.h"
 
@@ -38,7 +38,7 @@ protected:
         auto city = rt::find<CityMediator>();
         if (!city) return nullptr;
         for (const auto& n : city->npcs)
-            if (n && n->role() && n->role()->id == id) return n;
+            if (n && n->role() && coreOf(*n->role()).id == id) return n;
         return nullptr;
     }
     int frame(int32_t id) const {
@@ -115,7 +115,8 @@ TEST_F(TaskRoad, AcceptTraceAndHandInAMainTaskAtTheCitysNpcs) {
     EXPECT_EQ(store->getTaskById(100001), nullptr);
     ASSERT_TRUE(store->getTaskById(100002));
     EXPECT_FALSE(store->justCompleteTask);
-    EXPECT_TRUE(pumpAdvancingUntil([&] { return rt::find<GeneralInfosProxy>()->selfGeneral()->armyVotes == 5050; }, 10))
+    EXPECT_TRUE(pumpAdvancingUntil(
+        [&] { return valuesOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).armyVotes == 5050; }, 10))
         << "the reward reaches the player's values";
     EXPECT_TRUE(game.errors().empty());
 }

@@ -15,7 +15,8 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "RoadFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
 #include "tool/PointTool.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/TeamListCell.h"
@@ -56,11 +57,11 @@ TEST_F(TeamRoad, ARosterDragOnTheBoardAndAFollowerDragOnTheField) {
     ASSERT_TRUE(tab && tab->hasComponent());
     const auto rows = board->rows();
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[3]->general()->name, "瓦西里");
+    EXPECT_EQ(coreOf(*rows[3]->general()).name, "瓦西里");
     EXPECT_TRUE(rows[3]->interactive()) << "outside the formation";
-    EXPECT_EQ(tab->seatArr()[0]->data()->id, 1002);
-    EXPECT_EQ(tab->seatArr()[4]->data()->id, 1001);
-    EXPECT_EQ(tab->seatArr()[8]->data()->id, 1003);
+    EXPECT_EQ(coreOf(*tab->seatArr()[0]->data()).id, 1002);
+    EXPECT_EQ(coreOf(*tab->seatArr()[4]->data()).id, 1001);
+    EXPECT_EQ(coreOf(*tab->seatArr()[8]->data()).id, 1003);
     EXPECT_EQ(tab->seatArr()[2]->data(), nullptr);
 
     // 瓦西里's portrait onto seat 3 (index 2).
@@ -68,7 +69,7 @@ TEST_F(TeamRoad, ARosterDragOnTheBoardAndAFollowerDragOnTheField) {
               shots(), 30);
     EXPECT_EQ(received(261), (std::vector<std::string>{"ec03000003000000"}));
     ASSERT_TRUE(tab->seatArr()[2]->data());
-    EXPECT_EQ(tab->seatArr()[2]->data()->id, 1004);
+    EXPECT_EQ(coreOf(*tab->seatArr()[2]->data()).id, 1004);
     auto generals = rt::find<GeneralInfosProxy>();
     ASSERT_TRUE(generals->getGeneralById(1004)) << "瓦西里 fights";
     EXPECT_EQ(rows[3]->memberState(), TeamListCell::IN_FORMATION);
@@ -81,7 +82,7 @@ TEST_F(TeamRoad, ARosterDragOnTheBoardAndAFollowerDragOnTheField) {
     ASSERT_TRUE(pumpAdvancingUntil([&] { return drag && drag->hasInit() && field->haloVisible(); }, 30));
     std::shared_ptr<AiRole> hero;
     for (const auto& h : field->heros)
-        if (h->role() && h->role()->id == 1002) hero = h;
+        if (h->role() && coreOf(*h->role()).id == 1002) hero = h;
     ASSERT_TRUE(hero) << "巴顿 follows";
     std::shared_ptr<HaloCell> target;
     for (const auto& halo : field->haloCells())
@@ -93,7 +94,7 @@ TEST_F(TeamRoad, ARosterDragOnTheBoardAndAFollowerDragOnTheField) {
     runScript(dragScript(hero->localToGlobal({0, 0}), targetAt, kFieldShot), shots(), 30);
     EXPECT_EQ(received(261).size(), 2u);
     EXPECT_EQ(received(261).back(), "ea03000004000000");
-    EXPECT_EQ(generals->getGeneralById(1002)->seatID, 3u);
+    EXPECT_EQ(placeOf(*generals->getGeneralById(1002)).seatID, 3u);
     const rt::Point heroAt = hero->localToGlobal({0, 0});
     EXPECT_NEAR(heroAt.x, targetAt.x, 40) << "the actor moved onto its new seat";
     EXPECT_NEAR(heroAt.y, targetAt.y, 40);

@@ -14,7 +14,8 @@
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "RoadFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/TeamListCell.h"
 #include "view/department/hometown/TrainListCell.h"
@@ -65,7 +66,7 @@ TEST_F(TrainingRoad, TheDemoSeatsShowAndARaiseGoesOutThroughItsAlert) {
     const auto rows = tab->rows();
     ASSERT_EQ(rows.size(), 3u);
     ASSERT_TRUE(rows[0]->seat()->general);
-    EXPECT_EQ(rows[0]->seat()->general->name, "瓦西里");
+    EXPECT_EQ(coreOf(*rows[0]->seat()->general).name, "瓦西里");
     EXPECT_FALSE(rows[1]->seat()->general);
     EXPECT_EQ(rows[2]->seat()->quality, 0u);
     EXPECT_TRUE(rows[2]->part("openBtn")->visible());
@@ -88,7 +89,7 @@ TEST_F(TrainingRoad, ARosterGeneralGoesOnASeatAndBackAndTwoRowsExchange) {
     auto home = rt::find<HometownProxy>();
     auto rowOf = [&](int32_t id) -> std::shared_ptr<TeamListCell> {
         for (const auto& row : board->rows())
-            if (row->general() && row->general()->id == id) return row;
+            if (row->general() && coreOf(*row->general()).id == id) return row;
         return nullptr;
     };
     auto patton = rowOf(1002);
@@ -100,7 +101,7 @@ TEST_F(TrainingRoad, ARosterGeneralGoesOnASeatAndBackAndTwoRowsExchange) {
     runScript(dragScript(centreOf(*patton->portrait()), centreOf(*tab->rows()[1]), "18c"), shots(), 30);
     EXPECT_EQ(received(396), (std::vector<std::string>{"01ea03000002"}));
     ASSERT_TRUE(home->trainArr[1]->general);
-    EXPECT_EQ(home->trainArr[1]->general->id, 1002u);
+    EXPECT_EQ(coreOf(*home->trainArr[1]->general).id, 1002u);
     EXPECT_EQ(tab->rows()[1]->seat()->general, home->trainArr[1]->general) << "the row redrew";
     EXPECT_EQ(rowOf(1002)->memberState(), TeamListCell::IN_TRAINING);
 
@@ -117,10 +118,10 @@ TEST_F(TrainingRoad, ARosterGeneralGoesOnASeatAndBackAndTwoRowsExchange) {
         shots(), 30);
     EXPECT_EQ(received(286), (std::vector<std::string>{"01000000ea030000eb030000"}));
     std::vector<int32_t> order;
-    for (const auto& row : board->rows()) order.push_back(row->general() ? int32_t(row->general()->id) : 0);
+    for (const auto& row : board->rows()) order.push_back(row->general() ? int32_t(coreOf(*row->general()).id) : 0);
     EXPECT_EQ(order, (std::vector<int32_t>{1001, 1003, 1002, 1004}));
-    EXPECT_EQ(rowOf(1003)->general()->teamIndex, 1);
-    EXPECT_EQ(rowOf(1002)->general()->teamIndex, 2);
+    EXPECT_EQ(placeOf(*rowOf(1003)->general()).teamIndex, 1);
+    EXPECT_EQ(placeOf(*rowOf(1002)->general()).teamIndex, 2);
     EXPECT_TRUE(game.errors().empty());
 }
 

@@ -13,7 +13,7 @@
 #include "GameMvc/Command/Chat/XmlErrorInfoAddCmd.h"
 #include "GameMvc/GameFacade.h"
 #include "VO/ArgsInitVo.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Runtime.h"
 #include "rt/text/HtmlText.h"
 #include "rt/text/Utf8.h"
@@ -47,7 +47,7 @@ void ChatTest::SetUp() {
     f.registerProxy(history = std::make_shared<MessageHistoryProxy>());
     f.registerProxy(recent = std::make_shared<RecentContactsProxy>());
     f.registerProxy(generals = std::make_shared<GeneralInfosProxy>());
-    generals->selfGeneral()->name = "Me";
+    coreOf(*generals->selfGeneral()).name = "Me";
     generals->sever = "s1";
     recorder = std::make_shared<testsupport::NoteRecorder>(
         std::vector<std::string>{EventConst::CHAT_CHANGE_MESSAGE.name, EventConst::MINI_CHAT_CHANGE_MESSAGE.name});

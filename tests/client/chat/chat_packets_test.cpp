@@ -5,7 +5,6 @@
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameMvc/Command/Chat/Net/R_ChatAddMessageCmd.h"
 #include "VO/ItemVo.h"
-#include "VO/PlayerVO.h"
 #include "VO/mount/MountVo.h"
 #include "VO/zippo/ZippoVO.h"
 #include "rt/core/Runtime.h"

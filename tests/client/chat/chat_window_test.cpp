@@ -11,8 +11,7 @@
 #include "GameLogic/GameConst/GameConst.boards/Social.h"
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/mount/MountVo.h"
 #include "VO/zippo/ZippoVO.h"
 #include "rt/core/Runtime.h"
@@ -163,7 +162,7 @@ TEST_F(ChatWindowTest, TheSendingRules) {
     };
     open();
     for (const auto& c : cases) {
-        generals->selfGeneral()->isGM = c.gm;
+        coreOf(*generals->selfGeneral()).isGM = c.gm;
         if (c.tab >= 0) {
             board->selectTab((c.tab + 1) % 6);
             board->selectTab(c.tab);
@@ -192,7 +191,7 @@ TEST_F(ChatWindowTest, TheSendingRules) {
 }
 
 TEST_F(ChatWindowTest, AGameMasterCommandIsNotHeldBackByTheSendInterval) {
-    generals->selfGeneral()->isGM = true;
+    coreOf(*generals->selfGeneral()).isGM = true;
     open();
     rt::Runtime::get().advance(3001);
     sendText("hi");

@@ -22,7 +22,8 @@
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "NoteRecorder.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/mall/MallItemVo.h"
 #include "WireFixture.h"
 #include "rt/skin/SkinRegistry.h"
@@ -46,8 +47,8 @@ protected:
                                 rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/corpsSwf.xml"));
         showHud();
         me = rt::find<GeneralInfosProxy>()->selfGeneral();
-        me->name = "Me";
-        me->vipLevel = GameConfigUtild::corpsContributeVipLevel();
+        coreOf(*me).name = "Me";
+        coreOf(*me).vipLevel = GameConfigUtild::corpsContributeVipLevel();
         buys = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{EventConst::MALL_ITEM_BUY},
                                                            "CorpsActivitiesNotes");
         rt::Facade::getInstance().registerMediator(buys);
@@ -222,7 +223,7 @@ TEST_F(CorpsActivities, TheVipGateShowsThePanelOrItsMark) {
     openPage();
     EXPECT_TRUE(page->gongxianView->visible());
     EXPECT_FALSE(page->openLvMc->visible());
-    me->vipLevel = GameConfigUtild::corpsContributeVipLevel() - 1;
+    coreOf(*me).vipLevel = GameConfigUtild::corpsContributeVipLevel() - 1;
     send(EventConst::UPDATA_SCENE_SELF_VIP);
     advance(20);
     EXPECT_FALSE(page->gongxianView->visible());

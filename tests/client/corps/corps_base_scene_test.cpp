@@ -15,7 +15,8 @@
 #include "GameMvc/Mediator/ArmyGroup/CorpsBossHurtRankMediator.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "RoomFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
@@ -55,9 +56,9 @@ protected:
         info->vo->level = 5;
         info->vo->setPosition(corps::DEPUTY);
         for (int id = 1; id <= 3; ++id) info->corpsBoosInfoVos.push_back(CorpsBoosInfoXmlUtild::createVoById(id));
-        generals->selfGeneral()->name = "Me";
-        generals->selfGeneral()->gold = 1000;
-        generals->selfGeneral()->vipLevel = 4;
+        coreOf(*generals->selfGeneral()).name = "Me";
+        valuesOf(*generals->selfGeneral()).gold = 1000;
+        coreOf(*generals->selfGeneral()).vipLevel = 4;
         auto r = roomOf(918, RoomVO::CORPS_BASE);
         enterRoom(2200, r);
         room->mode().built(*room);

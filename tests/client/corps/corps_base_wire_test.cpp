@@ -23,7 +23,8 @@
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "NoteRecorder.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "WireFixture.h"
 #include "rt/core/Runtime.h"
 #include "xmlUtils/GameConfigUtild.h"
@@ -81,8 +82,8 @@ protected:
     }
     void setVip(int vip, int gold) {
         auto me = rt::find<GeneralInfosProxy>()->selfGeneral();
-        me->vipLevel = vip;
-        me->gold = gold;
+        coreOf(*me).vipLevel = vip;
+        valuesOf(*me).gold = gold;
     }
 
     std::shared_ptr<CorpsInfoProxy> info;

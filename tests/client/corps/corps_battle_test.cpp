@@ -20,7 +20,7 @@
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "NoteRecorder.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "WireFixture.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"
@@ -43,7 +43,7 @@ protected:
             rt::registerSkinLibrary(lib,
                                     rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/" + lib + ".xml"));
         showHud();
-        rt::find<GeneralInfosProxy>()->selfGeneral()->name = "Me";
+        coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).name = "Me";
         Corps c;
         c.name = "Wolves";
         c.level = 5;

@@ -18,7 +18,7 @@
 #include "GameMvc/Mediator/ArmyGroup/CorpsRecruitMeidator.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "WireFixture.h"
 #include "rt/core/Event.h"
 #include "rt/display/Stage.h"
@@ -44,7 +44,7 @@ protected:
         rt::registerSkinLibrary("corpsSwf",
                                 rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/corpsSwf.xml"));
         showHud();
-        rt::find<GeneralInfosProxy>()->selfGeneral()->name = "Me";
+        coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).name = "Me";
         Fields none;
         none.byte(-1);
         feed(2055, none);

@@ -24,7 +24,7 @@
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "NoteRecorder.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "WireFixture.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -46,7 +46,7 @@ protected:
                                 rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/corpsSwf.xml"));
         testsupport::registerLibrary("chatMobileSwf");
         showHud();
-        rt::find<GeneralInfosProxy>()->selfGeneral()->name = "Me";
+        coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).name = "Me";
         chat = std::make_shared<testsupport::NoteRecorder>(
             std::vector<std::string>{EventConst::XML_READ_ERROR_CHAT_ADD1, EventConst::CHAT_WHISPER_SHOW},
             "CorpsChatLines");

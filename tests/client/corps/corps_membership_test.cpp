@@ -29,7 +29,7 @@
 #include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
 #include "NoteRecorder.h"
 #include "VO/ArgsInitVo.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "WireFixture.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"
@@ -51,7 +51,7 @@ protected:
         list = rt::find<ArmyGroupListProxy>();
         ASSERT_TRUE(info) << "registered at start";
         ASSERT_TRUE(list) << "registered at start";
-        rt::find<GeneralInfosProxy>()->selfGeneral()->name = "Me";
+        coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).name = "Me";
         notes = std::make_shared<testsupport::NoteRecorder>(
             std::vector<std::string>{
                 EventConst::HIDE_UI, EventConst::ARMYGROUP_INFO_CHANGE, EventConst::UPDATA_SENCE_SELF_ARMYGROUP,
@@ -204,7 +204,7 @@ TEST_F(CorpsMembership, EachOwnCorpsPacketSendsItsNotificationsInItsOrder) {
             EXPECT_FALSE(*change->body(EventConst::ARMYGROUP_INFO_CHANGE));
         }
         EXPECT_EQ(badges(), std::vector<int32_t>{0}) << "the badge rule: in a corps it hides";
-        EXPECT_EQ(rt::find<GeneralInfosProxy>()->selfGeneral()->armyGroup, "Wolves") << "the name tag";
+        EXPECT_EQ(coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).armyGroup, "Wolves") << "the name tag";
     }
 }
 
@@ -241,7 +241,7 @@ TEST_F(CorpsMembership, WithoutACorpsTheRecordGoesAndTheFlagsClear) {
         EXPECT_EQ(notes->order(), c.order);
         EXPECT_EQ(badges(), (std::vector<int32_t>{-1, -1}));
         EXPECT_TRUE(*notes->first(EventConst::ARMYGROUP_INFO_CHANGE)->body(EventConst::ARMYGROUP_INFO_CHANGE));
-        EXPECT_EQ(rt::find<GeneralInfosProxy>()->selfGeneral()->armyGroup, "") << "the name tag empties";
+        EXPECT_EQ(coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).armyGroup, "") << "the name tag empties";
     }
     // Entering the game without a corps: nothing held, and the same answer.
     notes->notes.clear();

@@ -17,7 +17,7 @@
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "RoadFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/text/TextField.h"
 #include "view/comm/HPageBar.h"
 
@@ -60,7 +60,7 @@ TEST_F(ArmyGroupRoad, BrowsesAppliesAndFoundsACorps) {
                 }
             }
             auto generals = rt::find<GeneralInfosProxy>();
-            s.tag = generals ? generals->selfGeneral()->armyGroup : "";
+            s.tag = generals ? coreOf(*generals->selfGeneral()).armyGroup : "";
             auto info = rt::find<CorpsInfoProxy>();
             s.inCorps = info && info->vo;
             if (auto bar = rt::find<RightBottomMediator>())

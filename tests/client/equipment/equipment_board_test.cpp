@@ -131,7 +131,7 @@ TEST_F(Workshop, ShowingChoosesTheCommandersWeaponSlot) {
     EXPECT_EQ(panel->selectedEquip, panel->tempEquipCell1);
     EXPECT_EQ(panel->tempEquipCell1->label(), "武器");
     EXPECT_EQ(panel->tempEquipCell5->tag, 6);
-    EXPECT_EQ(panel->figureUrl(), GameConst::SWF_URL + "k_" + std::to_string(commander->skinId()) + ".p");
+    EXPECT_EQ(panel->figureUrl(), GameConst::SWF_URL + "k_" + std::to_string(skinIdOf(*commander)) + ".p");
 
     // Shown again: the same two choices.
     send(EventConst::HIDE_UI, std::string(EquipmentMediator::NAME));

@@ -28,7 +28,7 @@
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/net/MemorySocket.h"
 
 namespace fighttest {
@@ -106,13 +106,7 @@ protected:
     }
 
     // The field of gate `id` and kind `kind` is the active scene.
-    std::shared_ptr<EndField> onField(uint32_t id, int32_t kind = 1) {
-        auto field = enterEndField(*fields, id, kind);
-        fields->currentField->area = 1;
-        proxy->currentGate = std::make_shared<GeneralVO>();
-        proxy->currentGate->groupID = 42;
-        return field;
-    }
+    std::shared_ptr<EndField> onField(uint32_t id, int32_t kind = 1);
     std::shared_ptr<EndRoom> inRoom(int32_t type) {
         auto room = std::make_shared<EndRoom>();
         room->setInScene(true);

@@ -1,6 +1,6 @@
 #include "FightFixture.h"
 
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 
 namespace fighttest {
 
@@ -11,8 +11,8 @@ void FightFixture::SetUp() {
     trace.restart();
     proxy = std::make_shared<FightProxy>();
     generals = std::make_shared<GeneralInfosProxy>();
-    generals->selfGeneral()->id = 7;
-    generals->selfGeneral()->index2 = "me";
+    coreOf(*generals->selfGeneral()).id = 7;
+    coreOf(*generals->selfGeneral()).index2 = "me";
     recorder = std::make_shared<testsupport::NoteRecorder>(fightStartNames(), "FightTestRecorder");
     auto& f = rt::Facade::getInstance();
     f.registerProxy(proxy);

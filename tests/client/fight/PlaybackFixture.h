@@ -17,7 +17,8 @@
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "GameMvc/Proxy/fight/SceneProxy.h"
 #include "NetTestUtil.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 #include "ViewFixture.h"
@@ -33,20 +34,8 @@
 namespace fighttest {
 
 // A fighter record: key, side, vocation, seat index; full hit points.
-inline GeneralVOPtr record(const std::string& key, const std::string& dir, uint32_t vocation, uint32_t seat,
-                           int32_t hp = 300, int32_t maxHp = 300) {
-    auto g = std::make_shared<GeneralVO>();
-    g->index = key;
-    g->dir = dir;
-    g->name = key;
-    g->seatID = seat;
-    g->vocation = std::make_shared<VocationVO>();
-    g->vocation->id = vocation;
-    g->currentHP = hp;
-    g->maxHP = maxHp;
-    g->maxAngry = 100;
-    return g;
-}
+GeneralVOPtr record(const std::string& key, const std::string& dir, uint32_t vocation, uint32_t seat, int32_t hp = 300,
+                    int32_t maxHp = 300);
 
 inline FightEffectVO hit(const std::string& key, int32_t point, uint32_t type = FightEffectVO::HP, bool alive = true,
                          int32_t phase = 2) {
@@ -198,7 +187,7 @@ protected:
             else if (!wordOf(*child).empty()) s.words.push_back(child.get());
         }
         for (const auto& f : screen->fighters())
-            if (!f->visible()) s.hidden.insert(f->data()->index);
+            if (!f->visible()) s.hidden.insert(coreOf(*f->data()).index);
         s.timer = screen->playback().stepTimerRunning();
         s.written = socket->written().size();
         s.notes = talks->notes.size();

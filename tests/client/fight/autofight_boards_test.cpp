@@ -16,7 +16,8 @@
 #include "GameMvc/Mediator/jackal/FortressMapChoice.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/jackal/JackalProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "ViewFixture.h"
 #include "rt/display/Stage.h"
 #include "rt/text/TextField.h"
@@ -55,7 +56,7 @@ protected:
         ToolTip::init(*stage);
     }
     void open(int32_t vip, int32_t count = 2) {
-        generals->selfGeneral()->vipLevel = vip;
+        coreOf(*generals->selfGeneral()).vipLevel = vip;
         autoFight->autoFightNum = count;
         rt::Facade::getInstance().send(EventConst::SHOW_UI, &GameConst::AUTOFIGHT_BOARD_CONST);
         ASSERT_TRUE(board->hasComponent());
@@ -88,7 +89,7 @@ TEST_F(AutoFightBoard, TheFirstBuildShowsTheCountTheLabelsAndTheQuickButtonByVip
     EXPECT_FALSE(board->quickBtn->visible()) << "below quickAutoFightVipLv 3";
     const double alone = board->btn->x();
 
-    generals->selfGeneral()->vipLevel = 3;
+    coreOf(*generals->selfGeneral()).vipLevel = 3;
     rt::Facade::getInstance().send(EventConst::UPDATA_SCENE_SELF_VIP);
     EXPECT_TRUE(board->quickBtn->visible()) << "a raised level shows it while the board exists";
     EXPECT_NE(board->btn->x(), alone) << "the stop button moves beside it";
@@ -160,7 +161,7 @@ TEST_F(AutoFightBoard, QuickFinishIsFreeFromItsVipLevelElseAskedAndConfirmed) {
     EXPECT_EQ(socket->written(), emptyRequest(PacketConst::QUICK_AUTOFIGHT, index)) << "VIP 8: at once";
     EXPECT_EQ(alerts->count(EventConst::SHOW_RECHARGE_ALERT.name), 0u);
 
-    generals->selfGeneral()->vipLevel = 3;
+    coreOf(*generals->selfGeneral()).vipLevel = 3;
     socket->clearWritten();
     tap(*board->quickBtn);
     EXPECT_TRUE(socket->written().empty());
@@ -275,7 +276,7 @@ TEST_F(FortressBoard, PassNowFollowsTheChosenMapAndTheVipLevels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         list->chosen = c.map;
-        generals->selfGeneral()->vipLevel = c.vip;
+        coreOf(*generals->selfGeneral()).vipLevel = c.vip;
         fortress->checkPassNowIsOpen();
         EXPECT_EQ(fortress->passNowBtn->visible(), c.shown);
         if (c.shown) {
@@ -298,7 +299,7 @@ TEST_F(FortressBoard, PassNowFollowsTheChosenMapAndTheVipLevels) {
     // A fight greys pass-now; its end brings it back as far as the rule allows.
     rt::Facade::getInstance().send(EventConst::UNDERGOUNRD_AUTO_FIGHT_BTN_ENABLED, false);
     EXPECT_FALSE(UnderGroundAutoFightBoardMediator::enabled(fortress->passNowBtn));
-    generals->selfGeneral()->vipLevel = 2;
+    coreOf(*generals->selfGeneral()).vipLevel = 2;
     rt::Facade::getInstance().send(EventConst::UNDERGOUNRD_AUTO_FIGHT_BTN_ENABLED, true);
     EXPECT_TRUE(fortress->passNowBtn->visible());
     EXPECT_FALSE(UnderGroundAutoFightBoardMediator::enabled(fortress->passNowBtn));
@@ -321,7 +322,7 @@ protected:
         fields->currentField->autoFightCount = 3;
     }
     void openSetting(int32_t stamina, std::vector<int32_t> gate) {
-        generals->selfGeneral()->physicalPower = stamina;
+        valuesOf(*generals->selfGeneral()).physicalPower = stamina;
         rt::Facade::getInstance().send(EventConst::SHOW_UI, &GameConst::AUTOFIGHT_SETTING_CONST);
         ASSERT_TRUE(setting->hasComponent());
         ASSERT_TRUE(setting->countBox && setting->allBox && setting->countInput && setting->costLabel &&

@@ -10,7 +10,7 @@
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/fight/ChallengeResultActionMediator.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "ViewFixture.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Stage.h"
@@ -148,7 +148,7 @@ TEST_F(ResultBoards, TheVictoryBoardsButtonsByGateAndWhatTheyDo) {
 
 TEST_F(ResultBoards, TheDoubleRewardNeedsItsVipLevelAsksAndSendsOp496) {
     onField(10, 2);
-    generals->selfGeneral()->vipLevel = 2;  // bossGateVipLevel is 3
+    coreOf(*generals->selfGeneral()).vipLevel = 2;  // bossGateVipLevel is 3
     openVictory({30, 0, 5, 4}, 1);
     ASSERT_TRUE(pass->getBtn->visible());
     EXPECT_FALSE(pass->getBtnEnabled());
@@ -158,7 +158,7 @@ TEST_F(ResultBoards, TheDoubleRewardNeedsItsVipLevelAsksAndSendsOp496) {
     EXPECT_DOUBLE_EQ(pass->backBtn->x(), FightPassBoardMediator::SLOT_D);
 
     pass->hide();
-    generals->selfGeneral()->vipLevel = 3;
+    coreOf(*generals->selfGeneral()).vipLevel = 3;
     openVictory({30, 0, 5, 4}, 1);
     EXPECT_TRUE(pass->getBtnEnabled());
     tap(*pass->getBtn);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "PlaybackFixture.h"
+#include "VO/GeneralVOPtr.h"
 
 using namespace fighttest;
 

@@ -8,7 +8,8 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "PlaybackFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
 #include "rt/text/TextField.h"
 #include "sdk/ServerInfoUtils.h"
 
@@ -38,7 +39,7 @@ protected:
         fields->currentField->id = gate;
         fields->currentField->diffcult = 1;
         rt::Facade::getInstance().registerProxy(fields);
-        generals->selfGeneral()->vipLevel = vip;
+        coreOf(*generals->selfGeneral()).vipLevel = vip;
     }
     static std::vector<FightAttackVO> threeActions() {
         return {action("L1", 5, {hit("R1", -10)}), action("L2", 6, {hit("R2", -10)}),
@@ -84,7 +85,7 @@ TEST_F(EndsTest, ASkippedReplayShowsItsEndAndItsPendingHitPhase) {
     EXPECT_FALSE(screen->quickBtn->visible());
     const Fighter& r2 = *screen->playback().fighter("R2");
     EXPECT_EQ(r2.hpLine->x(), r2.startX + 250.0 / 300 * r2.totalLength) << "the bars at the end state";
-    EXPECT_EQ(r2.data()->currentHP, 300) << "the hit points themselves are not played";
+    EXPECT_EQ(fightOf(*r2.data()).currentHP, 300) << "the hit points themselves are not played";
 
     take();
     advance(3000);

@@ -5,7 +5,11 @@
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "TempDir.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "ViewFixture.h"
 #include "rt/render/Png.h"
 #include "rt/text/TextField.h"
@@ -47,12 +51,12 @@ protected:
     // armour, vocation 2, skin 201) with its sheet loaded.
     std::shared_ptr<Fighter> ready(uint32_t templateId, const std::string& dir = "L") {
         auto g = GeneralXmlUtild::createGeneralById(templateId);
-        g->index = "F" + std::to_string(templateId);
-        g->dir = dir;
-        g->currentHP = 150;
-        g->maxHP = 200;
-        g->currentAngry = 30;
-        g->maxAngry = 100;
+        coreOf(*g).index = "F" + std::to_string(templateId);
+        placeOf(*g).dir = dir;
+        fightOf(*g).currentHP = 150;
+        fightOf(*g).maxHP = 200;
+        fightOf(*g).currentAngry = 30;
+        fightOf(*g).maxAngry = 100;
         auto f = fighter(g, 300, 320, screen);
         EXPECT_TRUE(runUntil([&] { return f->body() != nullptr; })) << "the sheet arrives";
         events.clear();
@@ -78,16 +82,16 @@ TEST_F(FighterTest, BarsFollowHitsHealsAndAnger) {
     EXPECT_DOUBLE_EQ(f->angryLine->scaleX(), 0.3);
 
     f->hurt(-100);
-    EXPECT_EQ(g.currentHP, 50);
+    EXPECT_EQ(fightOf(g).currentHP, 50);
     EXPECT_DOUBLE_EQ(hpBar(*f), 0.25);
     f->hurt(-80);  // more than is left
-    EXPECT_EQ(g.currentHP, 0);
+    EXPECT_EQ(fightOf(g).currentHP, 0);
     EXPECT_DOUBLE_EQ(hpBar(*f), 0);
     f->unHurt(300);  // a heal above the maximum
-    EXPECT_EQ(g.currentHP, 300);
+    EXPECT_EQ(fightOf(g).currentHP, 300);
     EXPECT_DOUBLE_EQ(hpBar(*f), 1);
     f->angry(90);  // anger above the maximum
-    EXPECT_EQ(g.currentAngry, 120);
+    EXPECT_EQ(fightOf(g).currentAngry, 120);
     EXPECT_DOUBLE_EQ(f->angryLine->scaleX(), 1);
     f->angry(-70);
     EXPECT_DOUBLE_EQ(f->angryLine->scaleX(), 0.5);
@@ -98,13 +102,13 @@ TEST_F(FighterTest, BarsFollowHitsHealsAndAnger) {
     f->setEndState();
     EXPECT_DOUBLE_EQ(hpBar(*f), 0.25);
     EXPECT_DOUBLE_EQ(f->angryLine->scaleX(), 1);
-    EXPECT_EQ(g.currentHP, 300) << "the end state changes no value";
+    EXPECT_EQ(fightOf(g).currentHP, 300) << "the end state changes no value";
     f->death();
     EXPECT_FALSE(f->visible());
     f->init();
     EXPECT_TRUE(f->visible());
-    EXPECT_EQ(g.currentHP, 150);
-    EXPECT_EQ(g.currentAngry, 30);
+    EXPECT_EQ(fightOf(g).currentHP, 150);
+    EXPECT_EQ(fightOf(g).currentAngry, 30);
     EXPECT_DOUBLE_EQ(hpBar(*f), 0.75);
     EXPECT_EQ(f->body()->playingLabel(), "stand");
 }
@@ -116,7 +120,7 @@ TEST_F(FighterTest, SideRIsMirroredButItsLineIsNot) {
     EXPECT_EQ(f->line()->x(), -22);
     EXPECT_EQ(f->line()->y(), -125);
     EXPECT_GT(f->getChildIndex(f->line().get()), f->getChildIndex(f->body().get())) << "the line above the body";
-    EXPECT_EQ(f->nameLabel->text(), f->data()->name) << "the colour name";
+    EXPECT_EQ(f->nameLabel->text(), coreOf(*f->data()).name) << "the colour name";
     EXPECT_EQ(f->vocationView->currentFrame(), 1) << "the badge of vocation 1";
     EXPECT_FALSE(f->baseBitMap) << "the placeholder is gone";
 }
@@ -154,7 +158,7 @@ TEST_F(FighterTest, AnArmouredSkillHoldsItsPoseThroughHits) {
     f->hurt(-20);
     f->hurt(-20);
     EXPECT_EQ(f->body()->currentLabel(), "skillAttack") << "no hurt animation";
-    EXPECT_EQ(f->data()->currentHP, 110);
+    EXPECT_EQ(fightOf(*f->data()).currentHP, 110);
     f->attack();
     EXPECT_FALSE(f->isZJ());
     ASSERT_TRUE(runUntil([&] { return !events.empty(); }, 1000));
@@ -192,7 +196,7 @@ TEST_F(FighterTest, WithoutASheetTheEndEventsFireAtOnce) {
     f->grenadeAttack();
     EXPECT_EQ(seen, (std::vector<std::string>{"attackEnd", "attackEnd", "grenadeEnd"}));
     f->hurt(-40);
-    EXPECT_EQ(g->currentHP, 110) << "the bars still change";
+    EXPECT_EQ(fightOf(*g).currentHP, 110) << "the bars still change";
 }
 
 TEST_F(FighterTest, ActionEffectsStartOnTheirBodyFrame) {
@@ -229,8 +233,8 @@ TEST_F(FighterTest, AMountedFighterShowsItsDefenceOnlyWhileTheMountFeatureIsOpen
     auto guide = std::make_shared<TaskGuideProxy>();
     rt::Facade::getInstance().registerProxy(guide);
     auto g = general("M", "L");
-    g->mountId = 3;
-    g->mountDefenseLv = 4;  // defence file 3
+    gearOf(*g).mountId = 3;
+    gearOf(*g).mountDefenseLv = 4;  // defence file 3
     auto f = fighter(g, 100, 300, screen);
     f->setContext(FightMediator::fightContext());
     EXPECT_EQ(f->url(), GameConst::SWF_URL + "mount/3/ms_3");
@@ -240,5 +244,5 @@ TEST_F(FighterTest, AMountedFighterShowsItsDefenceOnlyWhileTheMountFeatureIsOpen
     guide->openStr = std::string(open, '0') + "1";
     f->hurt(-10);
     EXPECT_TRUE(rt::AssetQueue::get().findLoader("mountDefenseEffect3"));
-    EXPECT_EQ(g->currentHP, 130);
+    EXPECT_EQ(fightOf(*g).currentHP, 130);
 }

@@ -3,6 +3,8 @@
 // the kinds of digits), misses, hurt clips and the barrage, buffs, talents
 // and the deaths of a hit phase.
 #include "PlaybackFixture.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralPlace.h"
 #include "view/fight/FightBuffTool.h"
 
 using namespace fighttest;
@@ -60,7 +62,7 @@ TEST_F(HitsTest, HitPointRulesByActorAndKindOfHit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto fighters = sides();
-        fighters[3]->currentHP = c.targetHp;
+        fightOf(*fighters[3]).currentHP = c.targetHp;
         FightAttackVO a = action(c.actor, 5, {hit("R1", c.point)});
         a.isBomb = c.bomb;
         proxy->isPlayAgain = false;
@@ -72,7 +74,7 @@ TEST_F(HitsTest, HitPointRulesByActorAndKindOfHit) {
         const int32_t before = screen->playback().RCurrentHp;
         advance(FightPlayback::ROUND_TIME + 600);
         EXPECT_EQ(before - screen->playback().RCurrentHp, c.topBarDrop);
-        EXPECT_EQ(f("R1").data()->currentHP, c.hpAfter);
+        EXPECT_EQ(fightOf(*f("R1").data()).currentHP, c.hpAfter);
         const auto numbers = only({"number", "bomb"});
         ASSERT_EQ(numbers.size(), 1u);
         EXPECT_EQ(numbers[0].substr(numbers[0].find(' ') + 1), c.shown);
@@ -136,9 +138,9 @@ TEST_F(HitsTest, HurtClipsByKindOfHit) {
         if (c.hurtEffect >= 0) a = withSkill(a, 301, 1, uint32_t(c.hurtEffect));
         if (c.grenade) a.grenadeID = 1;
         auto fighters = sides();
-        fighters[4]->seatID = 4;  // R2 in the middle of the second column: its row point is seat 1's
+        placeOf(*fighters[4]).seatID = 4;  // R2 in the middle of the second column: its row point is seat 1's
         play(std::vector<FightEntry>{a}, false, fighters);
-        const int32_t hp = f(target).data()->currentHP;
+        const int32_t hp = fightOf(*f(target).data()).currentHP;
         bool seen = false;
         for (int i = 0; i < 2000 && !seen; i += 5) {
             advance(5);
@@ -149,7 +151,7 @@ TEST_F(HitsTest, HurtClipsByKindOfHit) {
                 EXPECT_STREQ(cls, c.clip);
                 if (std::string(cls) == "hurtSkill2") {
                     // At the row point of the target, directly above it.
-                    const auto& row = screen->playback().RPointArr[f(target).data()->seatID % 3];
+                    const auto& row = screen->playback().RPointArr[placeOf(*f(target).data()).seatID % 3];
                     EXPECT_EQ(shown[0]->x(), row.x);
                     EXPECT_EQ(depth(*shown[0]), depth(f(target)) + 1);
                 } else {
@@ -160,7 +162,7 @@ TEST_F(HitsTest, HurtClipsByKindOfHit) {
         }
         EXPECT_EQ(seen, c.clip != nullptr);
         advance(3000);
-        EXPECT_EQ(f(target).data()->currentHP, c.reacts ? hp - 25 : hp);
+        EXPECT_EQ(fightOf(*f(target).data()).currentHP, c.reacts ? hp - 25 : hp);
         EXPECT_TRUE(clipsOf("skillEffect", "hurt").empty() && clipsOf("skillEffect", "hurtSkill1").empty())
             << "back in their pools at their stop";
         screen->removeAllFighter();
@@ -171,7 +173,7 @@ TEST_F(HitsTest, ABarrageRainsOnTheColumnBeforeItsTargetsReact) {
     // A skill of hurt effect 3 on two targets of R's first column (seats 0
     // and 2): one barrage; both react n x 20 ms after the hit phase.
     auto fighters = sides();
-    fighters[5]->seatID = 2;
+    placeOf(*fighters[5]).seatID = 2;
     FightAttackVO a = withSkill(action("L1", 5, {hit("R1", -30), hit("R3", -30)}), 301, 1, 3);
     play(std::vector<FightEntry>{a}, false, fighters);
     rt::Runtime::get().advance(FightPlayback::ROUND_TIME + 1000);  // the hit phase
@@ -179,9 +181,9 @@ TEST_F(HitsTest, ABarrageRainsOnTheColumnBeforeItsTargetsReact) {
     const double top = std::min(pts[0].y, pts[2].y) - 100, bottom = std::max(pts[0].y, pts[2].y) + 100;
     EXPECT_EQ(screen->playback().clips().pooled("hurtSkill3"), 0u);
     EXPECT_EQ(clipsOf("skillEffect", "hurtSkill3").size(), 1u) << "the first clip plays at once, the others follow";
-    EXPECT_EQ(f("R1").data()->currentHP, 300) << "the targets wait for the barrage";
+    EXPECT_EQ(fightOf(*f("R1").data()).currentHP, 300) << "the targets wait for the barrage";
     int n = 0;
-    while (n < 100 && f("R1").data()->currentHP == 300) {
+    while (n < 100 && fightOf(*f("R1").data()).currentHP == 300) {
         rt::Runtime::get().advance(20);
         ++n;
         for (const auto& clip : clipsOf("skillEffect", "hurtSkill3")) {
@@ -192,8 +194,8 @@ TEST_F(HitsTest, ABarrageRainsOnTheColumnBeforeItsTargetsReact) {
     }
     EXPECT_GE(n, int((bottom - top) / 20)) << "a clip every 10 to 20 px down the column";
     EXPECT_LE(n, int((bottom - top) / 10) + 1);
-    EXPECT_EQ(f("R1").data()->currentHP, 270);
-    EXPECT_EQ(f("R3").data()->currentHP, 270) << "both react together";
+    EXPECT_EQ(fightOf(*f("R1").data()).currentHP, 270);
+    EXPECT_EQ(fightOf(*f("R3").data()).currentHP, 270) << "both react together";
     rt::Runtime::get().advance(1000);
     EXPECT_EQ(screen->playback().clips().pooled("hurtSkill3"), size_t(n)) << "n clips, all back in their pool";
 }

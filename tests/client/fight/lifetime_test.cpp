@@ -5,6 +5,7 @@
 // nothing freed (the sanitizer run of this binary checks the last).
 #include "GameMvc/GameFacade.h"
 #include "PlaybackFixture.h"
+#include "VO/GeneralFight.h"
 
 using namespace fighttest;
 
@@ -68,7 +69,7 @@ TEST_F(LifetimeTest, ANewFightIsNotPlayedByTheWorkOfTheOldOne) {
               (std::vector<std::string>{"0 tick 09", "500 H", "500 number -1", "700 restart"}))
         << "the old skill's hit phase at 1000 did nothing";
     EXPECT_EQ(before - screen->playback().RCurrentHp, 1);
-    EXPECT_EQ(screen->playback().fighter("R1")->data()->currentHP, 299);
+    EXPECT_EQ(fightOf(*screen->playback().fighter("R1")->data()).currentHP, 299);
 }
 
 TEST_F(LifetimeTest, TheScreenGoneMidPlaybackTouchesNothing) {

@@ -18,7 +18,7 @@
 #include "GameMvc/Mediator/newScene/result/MessFightResultBoardMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "PacketBytes.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/fight/WorldBossRankVO.h"
 #include "ViewFixture.h"
 #include "rt/display/MovieClip.h"
@@ -100,7 +100,7 @@ protected:
         f.registerMediator(room);
         leave = std::make_shared<RoomLeave>();
         f.registerMediator(leave);
-        generals->selfGeneral()->name = "铁壁指挥官";
+        coreOf(*generals->selfGeneral()).name = "铁壁指挥官";
         worldBoss = add<WorldBossResultBoardMediator>();
         gathering = add<ArmyJunkResultBoardMediator>();
         assassin = add<AssassinTaskResultBoardMediator>();
@@ -226,8 +226,8 @@ TEST_F(ModeResults, EveryBoardOnTheSkeletonAndItsRowOfTheTable) {
 
 TEST_F(ModeResults, RankingRowsTheWorldBossTextsAndTheOwnLines) {
     auto all = ranking(7);
-    all[1]->player->name = all[4]->player->name = "铁壁指挥官";   // two lines of the own name
-    all[0]->player = FightResultRankVo::playerOf(10401, "炮手");  // a gunner's vocation icon
+    coreOf(*all[1]->player).name = coreOf(*all[4]->player).name = "铁壁指挥官";  // two lines of the own name
+    all[0]->player = FightResultRankVo::playerOf(10401, "炮手");                 // a gunner's vocation icon
     worldBoss->rankDatas = all;
     worldBoss->win = true, worldBoss->lastKill = "隆美尔", worldBoss->money = 900;
     worldBoss->selfHurt = 12, worldBoss->bossTotalLife = 1000000, worldBoss->selfRank = 4;
@@ -238,7 +238,7 @@ TEST_F(ModeResults, RankingRowsTheWorldBossTextsAndTheOwnLines) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(rows[i] && rows[i]->visible()) << "the first five lines";
         EXPECT_EQ(textOf(rows[i], "rankText"), std::to_string(i + 1));
-        EXPECT_EQ(textOf(rows[i], "nameText"), all[i]->player->name);
+        EXPECT_EQ(textOf(rows[i], "nameText"), coreOf(*all[i]->player).name);
         EXPECT_EQ(textOf(rows[i], "hurtText"), std::to_string(all[i]->hurt));
         EXPECT_EQ(textOf(rows[i], "awardText"), std::to_string(all[i]->award));
         EXPECT_EQ(rows[i]->getChildByName("selfBg")->visible(), i == 1 || i == 4) << "marked by name";
@@ -418,7 +418,7 @@ TEST_F(ModeResultPackets, WorldBossRecordWithAndWithoutTheLastHitter) {
     EXPECT_EQ(worldBoss->rankDatas[7]->hurt, 992);
     EXPECT_EQ(worldBoss->rankDatas[7]->award, 80);
     ASSERT_TRUE(worldBoss->rankDatas[1]->player) << "an unknown template still gives a player";
-    EXPECT_EQ(worldBoss->rankDatas[1]->player->name, "玩家2");
+    EXPECT_EQ(coreOf(*worldBoss->rankDatas[1]->player).name, "玩家2");
     EXPECT_TRUE(worldBoss->win);
     EXPECT_EQ(worldBoss->lastKill, "隆美尔");
     EXPECT_EQ(worldBoss->selfHurt, 12);
@@ -530,7 +530,7 @@ TEST_F(MessFightResult, TheOwnRowCountsUpAndArmsTheTap) {
     arrive(PacketConst::BR_END_INFO_BOARD_R, PacketConst::BR_END_INFO_BOARD, rows(3));
     ASSERT_TRUE(mess->isStage());
     ASSERT_EQ(mess->rankDatas.size(), 7u);
-    EXPECT_EQ(mess->rankDatas[3].player->name, "玩家4") << "an unknown template keeps the name";
+    EXPECT_EQ(coreOf(*mess->rankDatas[3].player).name, "玩家4") << "an unknown template keeps the name";
     EXPECT_EQ(mess->rankDatas[2].kill, 7);
     EXPECT_EQ(mess->rankDatas[2].point, 500);
     EXPECT_EQ(mess->descLabel->text(), text(MessFightResultBoardMediator::TEXT_DESC));

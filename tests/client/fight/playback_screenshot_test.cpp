@@ -6,6 +6,10 @@
 #include "GameMvc/Proxy/fight/FightReportProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "PlaybackFixture.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/render/Png.h"
 #include "rt/render/Renderer.h"
 #include "view/fight/FightBackgroundTool.h"
@@ -17,9 +21,9 @@ namespace {
 constexpr int W = 854, H = 480;
 
 GeneralVOPtr dressed(GeneralVOPtr g, int32_t skin, const std::string& name, uint32_t quality) {
-    g->setSkinId(skin);
-    g->name = name;
-    g->setQuality(quality);
+    lookOf(*g).setSkinId(skin);
+    coreOf(*g).name = name;
+    lookOf(*g).setQuality(quality);
     return g;
 }
 
@@ -40,7 +44,7 @@ TEST_F(PlaybackFixture, ScreenshotOfAFightInProgress) {
     rt::Facade::getInstance().send(EventConst::FIGHT_POINT, PointTool::centredFightPoints());
 
     auto l1 = dressed(record("L1", "L", 1, 0, 280, 320), 101, "李明", 5);
-    l1->currentAngry = l1->maxAngry;
+    fightOf(*l1).currentAngry = fightOf(*l1).maxAngry;
     std::vector<GeneralVOPtr> fighters = {l1,
                                           dressed(record("L2", "L", 2, 4, 340, 340), 201, "铁甲", 4),
                                           dressed(record("L3", "L", 1, 2, 150, 320), 101, "王强", 3),

@@ -10,7 +10,8 @@
 #include "GameMvc/Proxy/fight/FightReportProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "PlaybackFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
 #include "rt/display/Shape.h"
 #include "rt/text/TextField.h"
 #include "view/fight/FightActionEffectTool.h"
@@ -149,7 +150,7 @@ TEST_F(ScreenTest, TheQuickOverRule) {
         f.removeProxy(FieldSceneProxy::NAME);
         proxy->backGroundId = 0;
         c.where();
-        generals->selfGeneral()->vipLevel = c.vip;
+        coreOf(*generals->selfGeneral()).vipLevel = c.vip;
         play(std::vector<FightAttackVO>{action("L1", 5, {})});
         EXPECT_EQ(screen->quickOverBtn->visible(), c.shown != Hidden);
         EXPECT_EQ(screen->quickOverEnabled(), c.shown == Enabled);
@@ -165,7 +166,7 @@ TEST_F(ScreenTest, TheQuickOverRule) {
 TEST_F(ScreenTest, AGreyQuickOverButtonShowsWhyAndEndsNothing) {
     scene<FieldMediator>();
     gate(5, 1);
-    generals->selfGeneral()->vipLevel = 2;
+    coreOf(*generals->selfGeneral()).vipLevel = 2;
     play(std::vector<FightAttackVO>{action("L1", 5, {})});
     onStage();
     tap(*screen->quickOverBtn);
@@ -178,7 +179,7 @@ TEST_F(ScreenTest, AGreyQuickOverButtonShowsWhyAndEndsNothing) {
 
 TEST_F(ScreenTest, AReplaysButtonsBySpeedAndState) {
     auto fighters = sides();
-    fighters[0]->currentHP = 100;  // L1 starts wounded
+    fightOf(*fighters[0]).currentHP = 100;  // L1 starts wounded
     proxy->isPlayAgain = true;
     screen->initFighter(fighters);
     screen->startFight(std::vector<FightEntry>{action("L1", 5, {hit("R1", -40)}), action("R1", 6, {hit("L1", -30)})});
@@ -204,7 +205,7 @@ TEST_F(ScreenTest, AReplaysButtonsBySpeedAndState) {
     EXPECT_EQ(Fighter::time_pre, 1);
     EXPECT_EQ(screen->playback().LCurrentHp, 700) << "the starting sums, not the maximum";
     EXPECT_EQ(screen->topBarComponent()->LTotal, 900);
-    EXPECT_EQ(screen->playback().fighter("L1")->data()->currentHP, 100);
+    EXPECT_EQ(fightOf(*screen->playback().fighter("L1")->data()).currentHP, 100);
     EXPECT_TRUE(screen->isPlayFight());
     EXPECT_EQ(screen->playback().step(), 0u);
     EXPECT_TRUE(screen->playback().stepTimerRunning());

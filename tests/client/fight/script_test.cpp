@@ -11,7 +11,12 @@
 #include "GameMvc/Command/FightCommand/Net/R_StartFightCmd.h"
 #include "GameMvc/Command/FightCommand/Net/S_StartFightCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 #include "rt/net/MemorySocket.h"
@@ -96,32 +101,33 @@ TEST_F(ScriptTest, FirstVariantReadsEveryFighterFieldAndTheSides) {
 
     ASSERT_EQ(proxy->fighterArr.size(), 4u);
     const GeneralVO& me = *proxy->fighterArr[0];
-    EXPECT_EQ(me.index, "L1");
-    EXPECT_EQ(me.id, 7);
-    EXPECT_EQ(me.xmlId, 10101);
-    EXPECT_EQ(me.name, "我");
-    EXPECT_EQ(me.skinId(), 101) << "looks come from the catalogue";
-    ASSERT_TRUE(me.vocation);
-    EXPECT_EQ(me.vocation->id, 1);
-    EXPECT_EQ(me.lv, 12u);
-    EXPECT_EQ(me.currentHP, 250);
-    EXPECT_EQ(me.maxHP, 320);
-    EXPECT_EQ(me.seatID, 0u);
-    EXPECT_EQ(me.currentAngry, 40);
-    EXPECT_EQ(me.maxAngry, 100);
-    EXPECT_EQ(me.dir, "L");
-    EXPECT_EQ(me.zippoID, 11);
-    EXPECT_EQ((std::vector<int32_t>{me.mountId, me.mountWeaponLv, me.mountDefenseLv}), (std::vector<int32_t>{3, 2, 6}));
+    EXPECT_EQ(coreOf(me).index, "L1");
+    EXPECT_EQ(coreOf(me).id, 7);
+    EXPECT_EQ(coreOf(me).xmlId, 10101);
+    EXPECT_EQ(coreOf(me).name, "我");
+    EXPECT_EQ(skinIdOf(me), 101) << "looks come from the catalogue";
+    ASSERT_TRUE(fightOf(me).vocation);
+    EXPECT_EQ(fightOf(me).vocation->id, 1);
+    EXPECT_EQ(coreOf(me).lv, 12u);
+    EXPECT_EQ(fightOf(me).currentHP, 250);
+    EXPECT_EQ(fightOf(me).maxHP, 320);
+    EXPECT_EQ(placeOf(me).seatID, 0u);
+    EXPECT_EQ(fightOf(me).currentAngry, 40);
+    EXPECT_EQ(fightOf(me).maxAngry, 100);
+    EXPECT_EQ(placeOf(me).dir, "L");
+    EXPECT_EQ(gearOf(me).zippoID, 11);
+    EXPECT_EQ((std::vector<int32_t>{gearOf(me).mountId, gearOf(me).mountWeaponLv, gearOf(me).mountDefenseLv}),
+              (std::vector<int32_t>{3, 2, 6}));
 
     const GeneralVO& tank = *proxy->fighterArr[1];
-    EXPECT_EQ(tank.index, "L2");
-    EXPECT_EQ(tank.seatID, 4u);
-    EXPECT_EQ(tank.mountId, 0) << "only the own general rides";
+    EXPECT_EQ(coreOf(tank).index, "L2");
+    EXPECT_EQ(placeOf(tank).seatID, 4u);
+    EXPECT_EQ(gearOf(tank).mountId, 0) << "only the own general rides";
     const GeneralVO& enemy = *proxy->fighterArr[3];
-    EXPECT_EQ(enemy.dir, "R");
-    EXPECT_EQ(enemy.zippoID, 12);
-    EXPECT_EQ(enemy.seatID, 8u);
-    EXPECT_EQ(enemy.mountId, 3);
+    EXPECT_EQ(placeOf(enemy).dir, "R");
+    EXPECT_EQ(gearOf(enemy).zippoID, 12);
+    EXPECT_EQ(placeOf(enemy).seatID, 8u);
+    EXPECT_EQ(gearOf(enemy).mountId, 3);
 
     EXPECT_EQ(proxy->forceValueDic, (std::map<std::string, uint32_t>{{"L", 4294967295u}, {"R", 900u}}));
     EXPECT_EQ(proxy->backGroundId, 2);
@@ -135,7 +141,7 @@ TEST_F(ScriptTest, ASideWithoutFightersHoldsOnlyItsHeader) {
     s.background = 5;
     reply(s);
     ASSERT_EQ(proxy->fighterArr.size(), 2u);
-    EXPECT_EQ(proxy->fighterArr[0]->index, "R1");
+    EXPECT_EQ(coreOf(*proxy->fighterArr[0]).index, "R1");
     EXPECT_EQ(proxy->forceValueDic.at("L"), 1200u);
     EXPECT_TRUE(proxy->fightAttackArr.empty());
     EXPECT_EQ(proxy->backGroundId, 5);
@@ -243,14 +249,14 @@ TEST_F(ScriptTest, AnUnknownTemplateStillConsumesItsFields) {
     reply(s);
     ASSERT_EQ(proxy->fighterArr.size(), 4u);
     const GeneralVO& unknown = *proxy->fighterArr[2];
-    EXPECT_EQ(unknown.index, "R1");
-    EXPECT_EQ(unknown.name, "无名");
-    EXPECT_EQ(unknown.xmlId, 424242);
-    EXPECT_EQ(unknown.skinId(), 0) << "no looks: the placeholder shows";
-    EXPECT_EQ(unknown.currentHP, 70);
-    EXPECT_EQ(unknown.seatID, 2u);
-    EXPECT_EQ(unknown.maxAngry, 50);
-    EXPECT_EQ(proxy->fighterArr[3]->index, "R2") << "the next record stays aligned";
+    EXPECT_EQ(coreOf(unknown).index, "R1");
+    EXPECT_EQ(coreOf(unknown).name, "无名");
+    EXPECT_EQ(coreOf(unknown).xmlId, 424242);
+    EXPECT_EQ(skinIdOf(unknown), 0) << "no looks: the placeholder shows";
+    EXPECT_EQ(fightOf(unknown).currentHP, 70);
+    EXPECT_EQ(placeOf(unknown).seatID, 2u);
+    EXPECT_EQ(fightOf(unknown).maxAngry, 50);
+    EXPECT_EQ(coreOf(*proxy->fighterArr[3]).index, "R2") << "the next record stays aligned";
     EXPECT_EQ(proxy->fightAttackArr.size(), 1u);
 }
 
@@ -272,20 +278,20 @@ TEST_F(ScriptTest, SecondVariantSidesFollowThePlayerIndex) {
     reply(s);
     ASSERT_EQ(proxy->fighterArr.size(), 4u);
     const GeneralVO& first = *proxy->fighterArr[0];
-    EXPECT_EQ(first.dir, "R") << "the first block is not the player's";
-    EXPECT_EQ(first.zippoID, 4);
-    EXPECT_EQ((std::vector<int32_t>{first.mountId, first.mountWeaponLv, first.mountDefenseLv}),
+    EXPECT_EQ(placeOf(first).dir, "R") << "the first block is not the player's";
+    EXPECT_EQ(gearOf(first).zippoID, 4);
+    EXPECT_EQ((std::vector<int32_t>{gearOf(first).mountId, gearOf(first).mountWeaponLv, gearOf(first).mountDefenseLv}),
               (std::vector<int32_t>{2, 1, 3}));
-    EXPECT_EQ(proxy->fighterArr[1]->mountId, 0) << "no has-mount flag";
-    EXPECT_EQ(proxy->fighterArr[2]->dir, "L");
-    EXPECT_EQ(proxy->fighterArr[3]->mountId, 1);
-    EXPECT_EQ(proxy->fighterArr[3]->zippoID, 9);
+    EXPECT_EQ(gearOf(*proxy->fighterArr[1]).mountId, 0) << "no has-mount flag";
+    EXPECT_EQ(placeOf(*proxy->fighterArr[2]).dir, "L");
+    EXPECT_EQ(gearOf(*proxy->fighterArr[3]).mountId, 1);
+    EXPECT_EQ(gearOf(*proxy->fighterArr[3]).zippoID, 9);
     EXPECT_EQ(proxy->forceValueDic, (std::map<std::string, uint32_t>{{"L", 4294967294u}, {"R", 500u}}));
 
     // Neither block is the player's: both are "R", the second power stays.
     s.sides[1].playerIndex = "third";
     reply(s);
-    for (const auto& f : proxy->fighterArr) EXPECT_EQ(f->dir, "R");
+    for (const auto& f : proxy->fighterArr) EXPECT_EQ(placeOf(*f).dir, "R");
     EXPECT_EQ(proxy->forceValueDic, (std::map<std::string, uint32_t>{{"R", 4294967294u}}));
 }
 

@@ -7,7 +7,7 @@
 #include "GameMvc/Command/FightCommand/Net/R_StartFightCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "TestServer.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "sdk/ServerInfoUtils.h"
 
 using namespace fighttest;
@@ -51,7 +51,7 @@ TEST_F(FightFixture, TheTestServerSendsAFightScript) {
     ASSERT_EQ(server.start(json{{"game", game}}, {"--key", keyArg()}), "");
     sockets->conToServer("127.0.0.1", static_cast<uint32_t>(server.port()));
     ASSERT_TRUE(nettest::pumpUntil([&] { return proxy->fighterArr.size() == 4; }));
-    EXPECT_EQ(proxy->fighterArr[3]->name, "隆美尔");
+    EXPECT_EQ(coreOf(*proxy->fighterArr[3]).name, "隆美尔");
     EXPECT_EQ(proxy->forceValueDic.at("L"), 1200u);
     ASSERT_EQ(proxy->fightAttackArr.size(), 1u);
     EXPECT_EQ(proxy->fightAttackArr[0].hitEffectArr[0].effectPoint, -40);

@@ -24,7 +24,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/jackal/JackalProxy.h"
 #include "NoteRecorder.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "VO/newSence/RoomVO.h"
 #include "WireFixture.h"
 #include "rt/display/MovieClip.h"
@@ -71,8 +73,8 @@ protected:
         ASSERT_TRUE(fortress);
         self = rt::find<GeneralInfosProxy>()->selfGeneral();
         ASSERT_TRUE(self);
-        self->gold = 100;
-        self->vipLevel = 0;
+        valuesOf(*self).gold = 100;
+        coreOf(*self).vipLevel = 0;
         notes = std::make_shared<testsupport::NoteRecorder>(
             std::vector<std::string>{EventConst::UPDATE_JACKAL_BTN_STATE, EventConst::UNDERGOUNRD_AUTO_FIGHT_STOP,
                                      EventConst::SHOW_RECHARGE_ALERT},
@@ -355,7 +357,7 @@ TEST_F(Fortress, TheCountTextAndTheVipHint) {
         int32_t free, paid;
         std::string text;
     };
-    self->vipLevel = 3;
+    coreOf(*self).vipLevel = 3;
     const std::string shippedHint = JackalMediator::vipHint(3, "0,1,1,2,2,3,3,4,4,5,5");
     for (const Counts& c :
          std::vector<Counts>{{3, 0, filled(9903, "3")}, {0, 2, filled(9904, "2")}, {0, 0, shippedHint}}) {

@@ -4,7 +4,13 @@
 
 #include "GameDataFixture.h"
 #include "VO/ContainerType.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralRecruit.h"
+#include "VO/GeneralTip.h"
 #include "VO/LockTips.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/IntelligenceXmlUtild.h"
@@ -82,37 +88,37 @@ TEST_F(Catalogues, SkillsTalentsAndBooks) {
 TEST_F(Catalogues, GeneralTemplate) {
     auto g = GeneralXmlUtild::createGeneralById(10001);
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->id, 10001);
-    EXPECT_EQ(g->xmlId, 10001);
-    EXPECT_EQ(g->name, "李云");
-    EXPECT_EQ(g->lv, 1u);
-    EXPECT_EQ(g->aImg, 15u);
-    EXPECT_EQ(g->rImgS, 14u);
-    ASSERT_TRUE(g->vocation);
-    EXPECT_EQ(g->vocation->id, 1u);
-    EXPECT_EQ(g->quality(), 3u);
-    EXPECT_EQ(g->textY, 120);
-    EXPECT_EQ(g->maxHP, 500);
-    EXPECT_EQ(g->currentHP, 500);
-    EXPECT_EQ(g->sAttack, 21);
-    EXPECT_EQ(g->mAttack, 25);
-    EXPECT_EQ(g->tipDesc, "<b>猛将</b>");
-    ASSERT_EQ(g->giftInfos.size(), 1u) << "gift2 0 is none";
-    EXPECT_EQ(g->giftInfos[0]->id, 5001u);
-    EXPECT_EQ(g->giftInfos[0]->needGift, 2u);
-    EXPECT_EQ(g->recruitNeeds, (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "3"}}));
-    EXPECT_TRUE(g->equips.empty());
+    EXPECT_EQ(coreOf(*g).id, 10001);
+    EXPECT_EQ(coreOf(*g).xmlId, 10001);
+    EXPECT_EQ(coreOf(*g).name, "李云");
+    EXPECT_EQ(coreOf(*g).lv, 1u);
+    EXPECT_EQ(lookOf(*g).aImg, 15u);
+    EXPECT_EQ(lookOf(*g).rImgS, 14u);
+    ASSERT_TRUE(fightOf(*g).vocation);
+    EXPECT_EQ(fightOf(*g).vocation->id, 1u);
+    EXPECT_EQ(lookOf(*g).quality(), 3u);
+    EXPECT_EQ(placeOf(*g).textY, 120);
+    EXPECT_EQ(fightOf(*g).maxHP, 500);
+    EXPECT_EQ(fightOf(*g).currentHP, 500);
+    EXPECT_EQ(fightOf(*g).sAttack, 21);
+    EXPECT_EQ(fightOf(*g).mAttack, 25);
+    EXPECT_EQ(tipOf(*g).tipDesc, "<b>猛将</b>");
+    ASSERT_EQ(gearOf(*g).giftInfos.size(), 1u) << "gift2 0 is none";
+    EXPECT_EQ(gearOf(*g).giftInfos[0]->id, 5001u);
+    EXPECT_EQ(gearOf(*g).giftInfos[0]->needGift, 2u);
+    EXPECT_EQ(recruitOf(*g).recruitNeeds, (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "3"}}));
+    EXPECT_TRUE(gearOf(*g).equips.empty());
 
     auto two = GeneralXmlUtild::createGeneralById(10002);
-    ASSERT_EQ(two->giftInfos.size(), 2u);
-    EXPECT_EQ(two->giftInfos[1]->id, 5002u);
-    EXPECT_EQ(two->giftInfos[1]->needGift, 4u);
-    EXPECT_TRUE(GeneralXmlUtild::createGeneralById(10003)->giftInfos.empty()) << "a missing talent is left out";
+    ASSERT_EQ(gearOf(*two).giftInfos.size(), 2u);
+    EXPECT_EQ(gearOf(*two).giftInfos[1]->id, 5002u);
+    EXPECT_EQ(gearOf(*two).giftInfos[1]->needGift, 4u);
+    EXPECT_TRUE(gearOf(*GeneralXmlUtild::createGeneralById(10003)).giftInfos.empty()) << "a missing talent is left out";
 
     auto looks = GeneralXmlUtild::createGeneralSimplifyById(10001);
-    EXPECT_EQ(looks->rImgB, 13u);
-    EXPECT_EQ(looks->name, "");
-    EXPECT_EQ(looks->maxHP, 0);
+    EXPECT_EQ(lookOf(*looks).rImgB, 13u);
+    EXPECT_EQ(coreOf(*looks).name, "");
+    EXPECT_EQ(fightOf(*looks).maxHP, 0);
 
     notices.texts().clear();
     EXPECT_FALSE(GeneralXmlUtild::createGeneralById(77));
@@ -132,19 +138,19 @@ TEST_F(Catalogues, LevelSkinQualityAndColourName) {
                           {10003, 9, 7},    {10003, 10, 200}, {10004, 80, 42}};
     for (const Case& c : cases) {
         auto g = GeneralXmlUtild::createGeneralById(c.templateId);
-        g->lv = c.lv;
-        EXPECT_EQ(g->skinId(), c.skin) << c.templateId << " at level " << c.lv;
+        coreOf(*g).lv = c.lv;
+        EXPECT_EQ(skinIdOf(*g), c.skin) << c.templateId << " at level " << c.lv;
     }
     auto g = GeneralXmlUtild::createGeneralById(10003);
-    EXPECT_EQ(g->quality(), 6u) << "a stored 0 reads as 6";
-    EXPECT_EQ(g->colorName(), "<font color='#ffe77a'>赵六</font>");
-    g->isPlayer = true;
-    g->lv = 12;
-    EXPECT_EQ(g->colorName(), "<font color='#ffe77a'>LV:12   [ 赵六 ]</font>");
-    g->setQuality(2);
-    EXPECT_EQ(g->colorName(), "<font color='#ff00'>LV:12   [ 赵六 ]</font>");
-    g->name = "<b>赵</b>&六";  // a player's name from the server
-    EXPECT_EQ(g->colorName(), "<font color='#ff00'>LV:12   [ &lt;b&gt;赵&lt;/b&gt;&amp;六 ]</font>");
+    EXPECT_EQ(lookOf(*g).quality(), 6u) << "a stored 0 reads as 6";
+    EXPECT_EQ(colorNameOf(*g), "<font color='#ffe77a'>赵六</font>");
+    coreOf(*g).isPlayer = true;
+    coreOf(*g).lv = 12;
+    EXPECT_EQ(colorNameOf(*g), "<font color='#ffe77a'>LV:12   [ 赵六 ]</font>");
+    lookOf(*g).setQuality(2);
+    EXPECT_EQ(colorNameOf(*g), "<font color='#ff00'>LV:12   [ 赵六 ]</font>");
+    coreOf(*g).name = "<b>赵</b>&六";  // a player's name from the server
+    EXPECT_EQ(colorNameOf(*g), "<font color='#ff00'>LV:12   [ &lt;b&gt;赵&lt;/b&gt;&amp;六 ]</font>");
 }
 
 TEST_F(Catalogues, FactoryKinds) {

@@ -5,7 +5,10 @@
 #include <pugixml.hpp>
 
 #include "CatalogueFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralTip.h"
 #include "xmlUtils/CarveXmlUtild.h"
 #include "xmlUtils/ForceValueXmlUtild.h"
 #include "xmlUtils/ForgoingXmlUtild.h"
@@ -171,34 +174,34 @@ TEST_F(DevelopmentCatalogues, GeneTransformNodes) {
 TEST_F(DevelopmentCatalogues, MonsterGroups) {
     const auto group = MasterGroupXmlUtild::getGroupByID(1, 2, {.indexOrder = 3, .forceValue = 900, .isFight = true});
     ASSERT_EQ(group.size(), 2u) << "the empty entry after the last ';' is no member";
-    EXPECT_EQ(group[0]->id, 10001);
-    EXPECT_EQ(group[0]->name, "李云");
-    EXPECT_EQ(group[0]->seatID, 0u);
-    EXPECT_TRUE(group[0]->visible);
-    EXPECT_EQ(group[0]->sceneTalk, (Texts{"冲啊", "撤退"}));
-    EXPECT_EQ(group[1]->seatID, 4u);
-    EXPECT_FALSE(group[1]->visible) << "a third part hides the member";
-    EXPECT_TRUE(group[1]->sceneTalk.empty());
+    EXPECT_EQ(coreOf(*group[0]).id, 10001);
+    EXPECT_EQ(coreOf(*group[0]).name, "李云");
+    EXPECT_EQ(placeOf(*group[0]).seatID, 0u);
+    EXPECT_TRUE(placeOf(*group[0]).visible);
+    EXPECT_EQ(tipOf(*group[0]).sceneTalk, (Texts{"冲啊", "撤退"}));
+    EXPECT_EQ(placeOf(*group[1]).seatID, 4u);
+    EXPECT_FALSE(placeOf(*group[1]).visible) << "a third part hides the member";
+    EXPECT_TRUE(tipOf(*group[1]).sceneTalk.empty());
     for (const auto& member : group) {
-        EXPECT_EQ(member->indexOrder, 3);
-        EXPECT_EQ(member->forceValue, 900);
-        EXPECT_TRUE(member->isFight);
-        EXPECT_EQ(member->groupID, 1);
-        EXPECT_EQ(member->groupIndex, 2);
+        EXPECT_EQ(placeOf(*member).indexOrder, 3);
+        EXPECT_EQ(fightOf(*member).forceValue, 900);
+        EXPECT_TRUE(fightOf(*member).isFight);
+        EXPECT_EQ(placeOf(*member).groupID, 1);
+        EXPECT_EQ(placeOf(*member).groupIndex, 2);
     }
     EXPECT_NE(MasterGroupXmlUtild::getGroupByID(1, 2)[0], group[0]) << "fresh records";
 
     const auto one = MasterGroupXmlUtild::getGroupByID(2, 0);
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(one[0]->seatID, 8u);
-    EXPECT_FALSE(one[0]->isFight);
-    EXPECT_TRUE(one[0]->sceneTalk.empty());
+    EXPECT_EQ(placeOf(*one[0]).seatID, 8u);
+    EXPECT_FALSE(fightOf(*one[0]).isFight);
+    EXPECT_TRUE(tipOf(*one[0]).sceneTalk.empty());
     EXPECT_TRUE(notices.texts().empty());
 
     const auto broken = MasterGroupXmlUtild::getGroupByID(3, 0);
     ASSERT_EQ(broken.size(), 1u) << "a member without template and one without seat are left out";
-    EXPECT_EQ(broken[0]->id, 10002);
-    EXPECT_EQ(broken[0]->sceneTalk, Texts{"只剩我了"});
+    EXPECT_EQ(coreOf(*broken[0]).id, 10002);
+    EXPECT_EQ(tipOf(*broken[0]).sceneTalk, Texts{"只剩我了"});
     EXPECT_TRUE(trace.contains("group 3 member \"10001,0\""));
     EXPECT_TRUE(MasterGroupXmlUtild::getGroupByID(9, 0).empty());
     EXPECT_EQ(notices.texts(), (Texts{"在配置文件没有找到id为77的将领", "在配置文件没有找到id为9的怪物组"}));

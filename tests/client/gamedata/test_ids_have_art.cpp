@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "GameDataFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
 #include "VO/ItemVo.h"
 #include "tool/TxtDataToArray.h"
 #include "xmlUtils/GeneralXmlUtild.h"
@@ -77,10 +78,10 @@ TEST_F(IdsHaveArt, EveryCommanderAndGeneralOfTheGeneralTable) {
         auto general = GeneralXmlUtild::createGeneralById(uint32_t(id));
         ASSERT_TRUE(general) << id;
         ++generals;
-        const std::string row = "npccfg.txt " + std::to_string(id) + " " + general->name;
-        need(row, "assets/image/icon/" + std::to_string(general->sImg) + ".j");
-        need(row, "assets/image/icon/" + std::to_string(general->bImg) + ".j");
-        need(row, "assets/swf/k_" + std::to_string(general->skinId()) + ".p");
+        const std::string row = "npccfg.txt " + std::to_string(id) + " " + coreOf(*general).name;
+        need(row, "assets/image/icon/" + std::to_string(lookOf(*general).sImg) + ".j");
+        need(row, "assets/image/icon/" + std::to_string(lookOf(*general).bImg) + ".j");
+        need(row, "assets/swf/k_" + std::to_string(skinIdOf(*general)) + ".p");
     }
     EXPECT_GE(generals, 16u) << "ten commanders and the sample generals";
     EXPECT_EQ(missing, "") << "draw them with tools/artgen";

@@ -3,8 +3,8 @@
 #include "GameDataFixture.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/movie/MovieActionProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralTip.h"
 
 // The movie in play and the assets its cast needs.
 class MovieProxy : public FixtureRoot {
@@ -14,7 +14,7 @@ protected:
         auto& facade = rt::Facade::getInstance();
         facade.registerProxy(generals);
         facade.registerProxy(movie);
-        generals->selfGeneral()->setSkinId(1203);
+        lookOf(*generals->selfGeneral()).setSkinId(1203);
     }
     MissNotices notices;
     std::shared_ptr<GeneralInfosProxy> generals = std::make_shared<GeneralInfosProxy>();
@@ -52,7 +52,7 @@ TEST_F(MovieProxy, AssetNamesTwoPerActor) {
     EXPECT_EQ(movie->getRoleSwfName(),
               (std::vector<std::string>{"LF_1203", "role_icon1203", "NPC_51", "role_icon1203", "NPC_52", "npc_icon9"}))
         << "skin 0 takes the player's skin; an actor without a portrait repeats the previous name";
-    EXPECT_EQ(movie->roles()[0]->desc, "role_icon") << "the commander's portrait prefix";
+    EXPECT_EQ(tipOf(*movie->roles()[0]).desc, "role_icon") << "the commander's portrait prefix";
 
     movie->initMovie(5);
     EXPECT_EQ(movie->getRoleSwfName(), (std::vector<std::string>{"NPC_51", "npc_icon3", "1203", "role_icon1203"}));

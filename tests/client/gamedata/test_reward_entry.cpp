@@ -5,7 +5,7 @@
 #include "GameDataFixture.h"
 #include "GameLogic/Network/PacketUnderflow.h"
 #include "PacketBytes.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralLook.h"
 #include "VO/RewardVo.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(RewardGeneral, AGeneralEntryShowsTheTemplateGeneral) {
     auto general = r.generalVo();
     ASSERT_TRUE(general);
     EXPECT_EQ(r.generalVo(), general);
-    EXPECT_EQ(r.name(), general->colorName());
+    EXPECT_EQ(r.name(), colorNameOf(*general));
     EXPECT_NE(r.name().find("李云"), std::string::npos);
     EXPECT_EQ(r.itemVo(), nullptr);
 }

@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "GameDataFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralTip.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/VocationVO.h"
 #include "xmlUtils/CGXmlUtil.h"
 #include "xmlUtils/MeetMorvaneXmlUtild.h"
@@ -136,7 +141,7 @@ TEST_F(Scripts, MovieEntriesByVocation) {
     EXPECT_EQ(MovieActionXmlUtild::getSenceDirById(5), "movieBg");
     auto ids = [](const std::vector<GeneralVOPtr>& roles) {
         std::vector<int32_t> list;
-        for (const auto& role : roles) list.push_back(role->id);
+        for (const auto& role : roles) list.push_back(coreOf(*role).id);
         return list;
     };
     EXPECT_EQ(ids(MovieActionXmlUtild::getRolesById(5, 2)), (std::vector<int32_t>{1, 2, 3}));
@@ -157,29 +162,29 @@ TEST_F(Scripts, MovieEntriesByVocation) {
 TEST_F(Scripts, MovieRoles) {
     const auto roles = MovieActionXmlUtild::getRolesById(5);
     const GeneralVO& npc = *roles[0];
-    EXPECT_EQ(npc.dir, "NPC_");
-    EXPECT_EQ(npc.skinId(), 51);
-    EXPECT_EQ(npc.desc, "npc_icon");
-    EXPECT_EQ(npc.hImg, 3);
-    EXPECT_EQ(npc.name, "老五");
-    EXPECT_EQ(npc.quality(), 6u) << "a quality of 0 reads as 6";
-    EXPECT_DOUBLE_EQ(npc.x, 740.74);
-    EXPECT_DOUBLE_EQ(npc.y, 370);
-    EXPECT_EQ(npc.scaleX, -1);
-    EXPECT_FALSE(npc.visible);
-    EXPECT_TRUE(npc.mouseEnabled);
-    EXPECT_TRUE(npc.isGlow);
-    EXPECT_EQ(npc.right, 40);
-    EXPECT_TRUE(std::isnan(npc.bottom));
-    ASSERT_TRUE(npc.vocation);
-    EXPECT_EQ(npc.vocation->id, 2u);
+    EXPECT_EQ(placeOf(npc).dir, "NPC_");
+    EXPECT_EQ(skinIdOf(npc), 51);
+    EXPECT_EQ(tipOf(npc).desc, "npc_icon");
+    EXPECT_EQ(lookOf(npc).hImg, 3);
+    EXPECT_EQ(coreOf(npc).name, "老五");
+    EXPECT_EQ(lookOf(npc).quality(), 6u) << "a quality of 0 reads as 6";
+    EXPECT_DOUBLE_EQ(placeOf(npc).x, 740.74);
+    EXPECT_DOUBLE_EQ(placeOf(npc).y, 370);
+    EXPECT_EQ(placeOf(npc).scaleX, -1);
+    EXPECT_FALSE(placeOf(npc).visible);
+    EXPECT_TRUE(placeOf(npc).mouseEnabled);
+    EXPECT_TRUE(placeOf(npc).isGlow);
+    EXPECT_EQ(placeOf(npc).right, 40);
+    EXPECT_TRUE(std::isnan(placeOf(npc).bottom));
+    ASSERT_TRUE(fightOf(npc).vocation);
+    EXPECT_EQ(fightOf(npc).vocation->id, 2u);
 
     const GeneralVO& bare = *roles[1];
-    EXPECT_EQ(bare.scaleX, 0) << "a missing scale reads as 0";
-    EXPECT_TRUE(std::isnan(bare.right));
-    EXPECT_EQ(bare.x, 0);
-    EXPECT_FALSE(bare.vocation);
-    EXPECT_TRUE(bare.visible);
+    EXPECT_EQ(placeOf(bare).scaleX, 0) << "a missing scale reads as 0";
+    EXPECT_TRUE(std::isnan(placeOf(bare).right));
+    EXPECT_EQ(placeOf(bare).x, 0);
+    EXPECT_FALSE(fightOf(bare).vocation);
+    EXPECT_TRUE(placeOf(bare).visible);
 }
 
 TEST_F(Scripts, MovieSteps) {

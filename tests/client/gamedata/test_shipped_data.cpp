@@ -5,7 +5,8 @@
 #include <set>
 
 #include "GameDataFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "xmlUtils/GeneralXmlUtild.h"
@@ -75,15 +76,15 @@ TEST_F(ShippedData, GeneralsVocationsTalentsAndBooks) {
         for (const std::string& general : vocation->generalID) {
             auto role = GeneralXmlUtild::createGeneralById(NumberText::toUint(general));
             ASSERT_TRUE(role) << general;
-            EXPECT_EQ(role->vocation->id, vocation->id) << general;
+            EXPECT_EQ(fightOf(*role).vocation->id, vocation->id) << general;
         }
         EXPECT_EQ(TalentXmlUtild::createAreaByVocationID(vocation->id).size(), 5u);  // the talent board shows five
     }
     for (TxtRow row : *TxtDataToArray::getContent("config/npccfg.txt")) {
         auto general = GeneralXmlUtild::createGeneralById(row.uinteger("id"));
         ASSERT_TRUE(general);
-        EXPECT_TRUE(general->vocation) << general->name;
-        EXPECT_FALSE(general->name.empty());
+        EXPECT_TRUE(fightOf(*general).vocation) << coreOf(*general).name;
+        EXPECT_FALSE(coreOf(*general).name.empty());
     }
     for (int32_t id = 6001; id <= 6006; ++id) EXPECT_TRUE(IntelligenceXmlUtild::getIntelligenceById(id)) << id;
     EXPECT_EQ(SkillXmlUtild::createSkillById(301)->name, "火力压制");

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GameDataFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralLook.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -40,7 +40,7 @@ TEST_F(ShippedTasks, EveryTasksNpcsAndTracesExist) {
             if (npc <= 0) continue;
             auto record = SenceNpcXmlUtild::createNpcById(npc, 101011101);
             ASSERT_TRUE(record) << npc;
-            EXPECT_GT(record->hImg, 0) << "the dialog shows its portrait";
+            EXPECT_GT(lookOf(*record).hImg, 0) << "the dialog shows its portrait";
         }
         EXPECT_FALSE(task->targets.empty());
         for (const auto& t : task->targets) {

@@ -8,7 +8,10 @@
 #include "GameDataFixture.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "VO/FuncVO.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralNpc.h"
+#include "VO/GeneralTip.h"
+#include "VO/GeneralVOPtr.h"
 #include "tool/ConfigTool.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
@@ -71,7 +74,7 @@ TEST_F(ShippedWorld, CitiesAndTheirNpcs) {
         for (int32_t npc : city->npcId) {
             auto vo = SenceNpcXmlUtild::createNpcById(npc, city->id);
             ASSERT_TRUE(vo) << city->name << " NPC " << npc;
-            EXPECT_GE(vo->sceneTalk.size(), 1u);
+            EXPECT_GE(tipOf(*vo).sceneTalk.size(), 1u);
         }
     }
     // The tutorial's door on field 3 leads to this city.
@@ -130,8 +133,8 @@ TEST_F(ShippedWorld, NpcRowsAndFunctions) {
         EXPECT_TRUE(isCity(scene) || isGate(scene) || isRoom(scene)) << "NPC " << id << " in scene " << scene;
         auto npc = SenceNpcXmlUtild::createNpcById(id, scene);
         ASSERT_TRUE(npc) << id;
-        EXPECT_EQ(npc->funcs.size(), entries(row.view("func"), ",")) << id;
-        for (const auto& func : npc->funcs) {
+        EXPECT_EQ(npcOf(*npc).funcs.size(), entries(row.view("func"), ",")) << id;
+        for (const auto& func : npcOf(*npc).funcs) {
             if (func->type == 1 || func->type == 4) {
                 EXPECT_TRUE(ItemXmlUtil::getStoreDataById(NumberText::toInt(func->args.at(0)))) << func->id;
             }
@@ -262,9 +265,9 @@ TEST_F(ShippedWorld, TutorialMovieAndDialogues) {
         }
         if (step->funID) {
             ASSERT_TRUE(pointedNpc) << "a function step before any NPC step";
-            EXPECT_TRUE(std::any_of(pointedNpc->funcs.begin(), pointedNpc->funcs.end(),
+            EXPECT_TRUE(std::any_of(npcOf(*pointedNpc).funcs.begin(), npcOf(*pointedNpc).funcs.end(),
                                     [&](const FuncVOPtr& f) { return f->id == static_cast<int32_t>(step->funID); }))
-                << "function " << step->funID << " is not on NPC " << pointedNpc->id;
+                << "function " << step->funID << " is not on NPC " << coreOf(*pointedNpc).id;
         }
         if (step->noteID) {
             EXPECT_TRUE(isCity(step->noteID) || isGate(step->noteID)) << step->noteID;
@@ -279,7 +282,7 @@ TEST_F(ShippedWorld, TutorialMovieAndDialogues) {
     EXPECT_TRUE(guide.back()->funID) << "the guide ends at the quartermaster's store";
 
     std::set<int32_t> roles;
-    for (const auto& role : MovieActionXmlUtild::getRolesById(1)) roles.insert(role->id);
+    for (const auto& role : MovieActionXmlUtild::getRolesById(1)) roles.insert(coreOf(*role).id);
     for (const auto& step : MovieActionXmlUtild::getActionById(1)) {
         if (step->type == "move" || step->type == "talk" || step->type == "frame") {
             EXPECT_TRUE(roles.count(step->index)) << step->type << " of role " << step->index;

@@ -213,7 +213,7 @@ TEST_F(WireRecords, GeneralRecordFieldsInOrder) {
     EXPECT_EQ(g->equipEffectType, 2);
     EXPECT_EQ(g->equipEffect, 3);
     EXPECT_EQ(g->bookNum, 9);
-    EXPECT_EQ(g->skinId(), 101) << "template's level skins at the wire's level";
+    EXPECT_EQ(skinIdOf(*g), 101) << "template's level skins at the wire's level";
     EXPECT_EQ(g->tipDesc, "<b>猛将</b>") << "template fields stay";
     ASSERT_EQ(g->equips.size(), 2u);
     EXPECT_EQ(g->equips[0]->index, 1);
@@ -302,10 +302,10 @@ TEST_F(WireRecords, PlayerRecordIsUpdatedInPlace) {
     EXPECT_EQ(player->giftInfos.size(), 1u);
     EXPECT_EQ(player->name, "老兵");
     EXPECT_EQ(player->lv, 45u);
-    EXPECT_EQ(player->skinId(), 101) << "level skins copied with the level-1 skin as the stored one";
+    EXPECT_EQ(skinIdOf(*player), 101) << "level skins copied with the level-1 skin as the stored one";
     ASSERT_EQ(player->equips.size(), 1u);
     EXPECT_EQ(player->equips[0]->number, 700) << "the equipment list is replaced";
-    EXPECT_EQ(player->colorName(), "<font color='#ccff'>LV:45   [ 老兵 ]</font>");
+    EXPECT_EQ(colorNameOf(*player), "<font color='#ccff'>LV:45   [ 老兵 ]</font>");
 }
 
 TEST_F(WireRecords, TipRecord) {
@@ -313,7 +313,7 @@ TEST_F(WireRecords, TipRecord) {
     b.i32(6);
     b.i32(4321);
     RecvPacket p = b.packet();
-    auto g = GeneralVO::readTip(p);
+    auto g = GeneralTip::read(p);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->id, 501);
     EXPECT_EQ(g->bookNum, 6);
@@ -326,7 +326,7 @@ TEST_F(WireRecords, TipRecord) {
     PacketBytes m = generalHead(missing);
     m.i32(1).i32(55);
     RecvPacket q = m.packet();
-    EXPECT_FALSE(GeneralVO::readTip(q));
+    EXPECT_FALSE(GeneralTip::read(q));
     EXPECT_EQ(q.readInt(), 55);
 }
 

@@ -2,7 +2,11 @@
 
 #include "GameDataFixture.h"
 #include "VO/FuncVO.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralNpc.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralTip.h"
 #include "VO/SceneBgType.h"
 #include "xmlUtils/CityXmlUtild.h"
 #include "xmlUtils/FieldXmlUtild.h"
@@ -206,23 +210,24 @@ TEST_F(WorldCatalogues, TreasurePositionsAreScaled) {
 TEST_F(WorldCatalogues, NpcRowsBySceneWithFallback) {
     auto five = SenceNpcXmlUtild::createNpcById(5, 2);
     ASSERT_TRUE(five);
-    EXPECT_EQ(five->gtype, 1);
-    EXPECT_EQ(five->id, 5);
-    EXPECT_EQ(five->name, "城二老五");
-    EXPECT_EQ(five->npcFunImgId, 1);
-    EXPECT_EQ(five->hImg, 10);
-    EXPECT_EQ(five->x, 100) << "table units; the scenes scale them";
-    EXPECT_EQ(five->y, 200);
-    EXPECT_EQ(five->skinId(), 51);
-    EXPECT_EQ(five->desc, "描述");
-    EXPECT_EQ(five->talk, "[b]你好[/b]") << "the NPC board converts it";
-    EXPECT_EQ(five->gateId, 3);
-    EXPECT_EQ(five->sceneTalk, (std::vector<std::string>{"早", "晚"}));
-    ASSERT_EQ(five->funcs.size(), 1u);
-    EXPECT_EQ(five->funcs[0]->id, 11);
+    EXPECT_EQ(coreOf(*five).gtype, 1);
+    EXPECT_EQ(coreOf(*five).id, 5);
+    EXPECT_EQ(coreOf(*five).name, "城二老五");
+    EXPECT_EQ(npcOf(*five).npcFunImgId, 1);
+    EXPECT_EQ(lookOf(*five).hImg, 10);
+    EXPECT_EQ(placeOf(*five).x, 100) << "table units; the scenes scale them";
+    EXPECT_EQ(placeOf(*five).y, 200);
+    EXPECT_EQ(skinIdOf(*five), 51);
+    EXPECT_EQ(tipOf(*five).desc, "描述");
+    EXPECT_EQ(tipOf(*five).talk, "[b]你好[/b]") << "the NPC board converts it";
+    EXPECT_EQ(npcOf(*five).gateId, 3);
+    EXPECT_EQ(tipOf(*five).sceneTalk, (std::vector<std::string>{"早", "晚"}));
+    ASSERT_EQ(npcOf(*five).funcs.size(), 1u);
+    EXPECT_EQ(npcOf(*five).funcs[0]->id, 11);
 
-    EXPECT_EQ(SenceNpcXmlUtild::createNpcById(5)->name, "野外老五") << "scene 0 takes the row with an empty cityId";
-    EXPECT_TRUE(SenceNpcXmlUtild::createNpcById(5)->funcs.empty());
+    EXPECT_EQ(coreOf(*SenceNpcXmlUtild::createNpcById(5)).name, "野外老五")
+        << "scene 0 takes the row with an empty cityId";
+    EXPECT_TRUE(npcOf(*SenceNpcXmlUtild::createNpcById(5)).funcs.empty());
     EXPECT_EQ(*SenceNpcXmlUtild::getNpcName(7, 3), "老七甲");
     EXPECT_EQ(*SenceNpcXmlUtild::getNpcName(0), "");
     EXPECT_FALSE(SenceNpcXmlUtild::createNpcById(0));
@@ -234,7 +239,7 @@ TEST_F(WorldCatalogues, NpcRowsBySceneWithFallback) {
     EXPECT_FALSE(SenceNpcXmlUtild::createNpcById(7, 3));
     EXPECT_FALSE(SenceNpcXmlUtild::createNpcById(99));
     EXPECT_FALSE(SenceNpcXmlUtild::getNpcName(99));
-    EXPECT_EQ(SenceNpcXmlUtild::createNpcById(8, 3)->name, "老八") << "the one row of the NPC";
+    EXPECT_EQ(coreOf(*SenceNpcXmlUtild::createNpcById(8, 3)).name, "老八") << "the one row of the NPC";
     EXPECT_EQ(notices.texts(), (Texts{"配置文件id为5的NPC标志编号错误", "配置文件id为6的NPC标志编号错误",
                                       "配置文件id为7的NPC标志编号错误", "在配置文件没有找到id为99的NPC",
                                       "在配置文件没有找到id为99的NPC", "在配置文件没有找到id为12的功能"}));
@@ -250,10 +255,10 @@ TEST_F(WorldCatalogues, NpcRowsBySceneWithFallback) {
 TEST_F(WorldCatalogues, NpcMenuEntries) {
     auto eight = SenceNpcXmlUtild::createNpcById(8, 2);
     ASSERT_TRUE(eight);
-    ASSERT_EQ(eight->funcs.size(), 1u) << "func 11,0,12: 0 is skipped silently, 12 has no row";
+    ASSERT_EQ(npcOf(*eight).funcs.size(), 1u) << "func 11,0,12: 0 is skipped silently, 12 has no row";
     EXPECT_EQ(notices.texts(), Texts{"在配置文件没有找到id为12的功能"});
 
-    const FuncVO& shop = *eight->funcs[0];
+    const FuncVO& shop = *npcOf(*eight).funcs[0];
     EXPECT_EQ(shop.label(), "<u><b>商店</b></u>");
     EXPECT_EQ(shop.type, 1);
     EXPECT_EQ(shop.openIndex, 0);

@@ -38,8 +38,7 @@
 #include "PacketBytes.h"
 #include "RuntimeRun.h"
 #include "TraceCapture.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
@@ -99,28 +98,9 @@ protected:
     }
 
     // A general of the sample templates with the given id, level and class.
-    static GeneralVOPtr general(int32_t id, uint32_t templ, const std::string& name, uint32_t lv = 10) {
-        auto g = GeneralXmlUtild::createGeneralById(templ);
-        EXPECT_TRUE(g) << templ;
-        if (!g) g = std::make_shared<GeneralVO>();
-        g->id = id;
-        g->name = name;
-        g->lv = lv;
-        g->currentHP = 300, g->maxHP = 600, g->currentExp = 20, g->maxExp = 80;
-        return g;
-    }
+    static GeneralVOPtr general(int32_t id, uint32_t templ, const std::string& name, uint32_t lv = 10);
     // The player (id 1001) and two fighting generals, 1002 and 1003.
-    void fightingThree() {
-        auto& self = *generals->selfGeneral();
-        auto templ = GeneralXmlUtild::createGeneralById(10101);
-        ASSERT_TRUE(templ);
-        static_cast<GeneralVO&>(self) = *templ;
-        self.id = 1001, self.name = "铁壁", self.lv = 12, self.isPlayer = true;
-        a = general(1002, 20001, "巴顿");
-        b = general(1003, 20002, "朱可夫");
-        generals->setGeneralArr(GeneralInfosProxy::GeneralList{generals->selfGeneral(), a, b});
-        generals->setTeamGeneralArr(GeneralInfosProxy::GeneralList{generals->selfGeneral(), a, b});
-    }
+    void fightingThree();
 
     // Registers the board and binds its skin as the first "SHOW_UI" does,
     // then puts its view on the stage.

@@ -16,7 +16,7 @@
 #include "GameMvc/Proxy/department/TalentProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GeneralsFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "view/department/talent/TalentCell.h"
 #include "view/layout/VList.h"
 #include "view/militaryRank/MilitaryRankCell.h"
@@ -67,7 +67,7 @@ protected:
 
     // The player's exploit, then the rank packet's current rank.
     void rankAt(uint32_t current, int32_t exploit) {
-        generals->selfGeneral()->exploit = exploit;
+        coreOf(*generals->selfGeneral()).exploit = exploit;
         ranks->initMilitaryRanks(current);
     }
     std::shared_ptr<ShownRankBoard> rankBoard(bool onStage = true) {

@@ -4,7 +4,11 @@
 // the card's names and badge.
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GeneralsFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/SkillVO.h"
 #include "VO/TalentVO.h"
 #include "VO/VocationVO.h"
@@ -47,13 +51,13 @@ TEST_F(GeneralBoard, BuildFillsTheListWithTheFightingGeneralsAndShowsTheCurrentO
     EXPECT_EQ(log->named("GENERALLIST_INIT").size(), 1u);
     EXPECT_EQ(listedIds(), (std::vector<int32_t>{1001, 1002, 1003}));
     ASSERT_TRUE(board->currentGvo);
-    EXPECT_EQ(board->currentGvo->id, 1001) << "the current general is the first fighting one until chosen";
+    EXPECT_EQ(coreOf(*board->currentGvo).id, 1001) << "the current general is the first fighting one until chosen";
     EXPECT_EQ(board->cellOf(1001)->currentFrame(), 2);
     EXPECT_EQ(board->cellOf(1002)->currentFrame(), 1);
     EXPECT_EQ(text(*board->cellOf(1002), "levelTxt"), "10");
     EXPECT_FALSE(board->cellOf(1002)->getChildByName("idTxt")->visible());
     EXPECT_EQ(board->modelComponent->url(),
-              GameConst::SWF_URL + "k_" + std::to_string(board->currentGvo->skinId()) + ".p");
+              GameConst::SWF_URL + "k_" + std::to_string(skinIdOf(*board->currentGvo)) + ".p");
     EXPECT_FALSE(board->heroRenameBtn->visible()) << "never for the player's own character";
 }
 
@@ -113,8 +117,8 @@ TEST_F(GeneralBoard, ClassLayoutsHideAndMoveTheStatRows) {
     for (const auto& c : cases) {
         // Class 3 first hides fields a following class 1 shows again.
         for (uint32_t order : {3u, c.classId}) {
-            a->vocation = std::make_shared<VocationVO>();
-            a->vocation->id = order;
+            fightOf(*a).vocation = std::make_shared<VocationVO>();
+            fightOf(*a).vocation->id = order;
             board->showItem(a, true);
         }
         for (const auto& name : all) {
@@ -137,7 +141,7 @@ TEST_F(GeneralBoard, BarsStartAt157AndAFullBarNeverGrows) {
     } const cases[] = {
         {600, 600, 157.5}, {300, 600, 157.5 - w / 2}, {0, 600, 157.5 - w}, {900, 600, 157.5}, {50, 0, 157.5 - w}};
     for (const auto& c : cases) {
-        a->currentHP = c.current, a->maxHP = c.max;
+        fightOf(*a).currentHP = c.current, fightOf(*a).maxHP = c.max;
         board->changeGeneralInfo(*a);
         EXPECT_DOUBLE_EQ(life->x(), c.x) << c.current << "/" << c.max;
     }
@@ -146,10 +150,10 @@ TEST_F(GeneralBoard, BarsStartAt157AndAFullBarNeverGrows) {
 
 TEST_F(GeneralBoard, AFillWithTheSameFirstGeneralIsSkippedUnlessForcedAndCellsArePooled) {
     auto before = board->cells();
-    board->initItems({generals->selfGeneral(), b}, 1001);
+    board->initItems({asGeneral(generals->selfGeneral()), b}, 1001);
     EXPECT_EQ(listedIds(), (std::vector<int32_t>{1001, 1002, 1003})) << "the first general is unchanged";
 
-    board->initItems({generals->selfGeneral(), b}, 1003, true);
+    board->initItems({asGeneral(generals->selfGeneral()), b}, 1003, true);
     EXPECT_EQ(listedIds(), (std::vector<int32_t>{1001, 1003}));
     EXPECT_EQ(board->cellOf(1003)->currentFrame(), 2);
     EXPECT_EQ(board->cellOf(1001)->currentFrame(), 1);
@@ -192,17 +196,17 @@ TEST_F(GeneralBoard, TappingSendsTheSelectionOnceAndRemovingTheSelectedSelectsTh
 }
 
 TEST_F(GeneralBoard, ShowingAGeneralFillsTheDetailOnlyForAnotherObjectUnlessForced) {
-    a->skill = std::make_shared<SkillVO>();
-    a->skill->name = "冲锋";
+    fightOf(*a).skill = std::make_shared<SkillVO>();
+    fightOf(*a).skill->name = "冲锋";
     board->showItem(a);
     EXPECT_EQ(board->infoText("skillText")->text(), "冲锋");
     EXPECT_FALSE(board->equipViews[6]->visible()) << "slot 7 is the player's";
-    a->skill = nullptr;
+    fightOf(*a).skill = nullptr;
     board->showItem(a);
     EXPECT_NE(board->infoText("skillText")->text(), InfoXmlUtild::getClientInfo(3326)) << "the same object: kept";
     board->showItem(a, true);
     EXPECT_EQ(board->infoText("skillText")->text(), InfoXmlUtild::getClientInfo(3326));
-    board->showItem(generals->selfGeneral());
+    board->showItem(asGeneral(generals->selfGeneral()));
     EXPECT_TRUE(board->equipViews[6]->visible());
     for (const auto& slot : board->equipViews) EXPECT_EQ(slot->gid, 1001);
     EXPECT_FALSE(board->heroRenameBtn->visible());
@@ -212,10 +216,10 @@ TEST_F(GeneralBoard, ShowingAGeneralFillsTheDetailOnlyForAnotherObjectUnlessForc
     board->showItem(b);
     EXPECT_TRUE(board->gifts()[0]->visible());
     EXPECT_FALSE(board->gifts()[0]->filters().empty()) << "no books learned";
-    b->bookNum = 99;
+    gearOf(*b).bookNum = 99;
     board->showItem(b, true);
     EXPECT_TRUE(board->gifts()[0]->filters().empty());
-    b->giftInfos.clear();
+    gearOf(*b).giftInfos.clear();
     board->showItem(b, true);
     EXPECT_FALSE(board->gifts()[0]->visible());
     EXPECT_FALSE(board->gifts()[1]->visible());
@@ -236,13 +240,13 @@ TEST_F(GeneralBoard, TheRenameButtonOpensTheRenameBoardOnTheShownGeneral) {
 }
 
 TEST_F(GeneralBoard, NamesWithMarkupShowAsWrittenInCellsAndOnTheCard) {
-    a->name = "<b>巴顿</b>&";
+    coreOf(*a).name = "<b>巴顿</b>&";
     board->updateGeneral({a});
     EXPECT_EQ(text(*board->cellOf(1002), "nameTxt"), "<b>巴顿</b>&");
 
     auto cardBoard = bound<PlayGeneralListInfoMediator>("PlayGeneralViewSkin");
     auto other = general(9, 20002, "<font size='40'>敌</font>");
-    other->vipLevel = 3;
+    coreOf(*other).vipLevel = 3;
     cardBoard->initItems({other, general(10, 20001, "随从")}, 9, true);
     cardBoard->showItem(other, true);
     EXPECT_EQ(cardBoard->nameTextLabel->text(), "<font size='40'>敌</font>");
@@ -254,7 +258,7 @@ TEST_F(GeneralBoard, TheCardShowsItsBadgeOnlyOnTheViewedPlayersOwnCharacter) {
     EXPECT_EQ(cardBoard->mtype, 1);
     auto own = general(9, 20002, "敌"), follower = general(10, 20001, "随从");
     for (int32_t vip : {0, 4}) {
-        own->vipLevel = vip;
+        coreOf(*own).vipLevel = vip;
         cardBoard->initItems({own, follower}, 9, true);
         cardBoard->showItem(own, true);
         EXPECT_EQ(cardBoard->vipView()->visible(), vip > 0) << vip;
@@ -270,7 +274,7 @@ TEST_F(GeneralBoard, TheCardShowsItsBadgeOnlyOnTheViewedPlayersOwnCharacter) {
 
 TEST_F(GeneralBoard, CellTooltipsEndWithABreakOnTheOwnBoardOnly) {
     const std::string own = TipText::get(*board->cellOf(1002));
-    EXPECT_EQ(own, a->colorName() + "(10" + InfoXmlUtild::getClientInfo(3328) + ")<br>" +
+    EXPECT_EQ(own, colorNameOf(*a) + "(10" + InfoXmlUtild::getClientInfo(3328) + ")<br>" +
                        InfoXmlUtild::getClientInfo(3329) + "20/80<br>");
     // After the general's change notice, the form without the last break.
     rt::Facade::getInstance().send(EventConst::GENERAL_ITEM_CHANGE, a);
@@ -307,13 +311,13 @@ TEST_F(GeneralBoard, TheTalentShortcutOpensTheIntelligenceTabOnlyWhenItIsOpen) {
 }
 
 TEST_F(GeneralBoard, TheOwnBadgeShowsThePlayersVipLevelOnThePlayerOnly) {
-    generals->selfGeneral()->vipLevel = 2;
+    coreOf(*generals->selfGeneral()).vipLevel = 2;
     rt::Facade::getInstance().send(EventConst::UPDATA_SCENE_SELF_VIP);
     EXPECT_TRUE(board->vipView()->visible());
     EXPECT_EQ(board->vipView()->currentFrame(), 3);
     board->showItem(a);
     EXPECT_FALSE(board->vipView()->visible());
-    generals->selfGeneral()->vipLevel = 0;
-    board->showItem(generals->selfGeneral());
+    coreOf(*generals->selfGeneral()).vipLevel = 0;
+    board->showItem(asGeneral(generals->selfGeneral()));
     EXPECT_FALSE(board->vipView()->visible());
 }

@@ -6,8 +6,15 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 
 #include "RanksFixture.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralRecruit.h"
+#include "VO/GeneralTip.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/ItemVo.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "VO/TalentVO.h"
 #include "VO/VocationVO.h"
 #include "view/ToolTip/GeneralToolTip.h"
@@ -39,9 +46,9 @@ protected:
     }
     GeneralVOPtr recruitable(std::vector<std::vector<std::string>> needs, int32_t rank) {
         auto g = general(3001, 20006, "新兵");
-        g->hasRecruit = false;
-        g->recruitNeeds = std::move(needs);
-        g->militaryId = rank;
+        recruitOf(*g).hasRecruit = false;
+        recruitOf(*g).recruitNeeds = std::move(needs);
+        coreOf(*g).militaryId = rank;
         return g;
     }
     void own(int32_t itemId, int32_t count) {
@@ -78,10 +85,11 @@ TEST_F(GeneralCard, AttributesFollowTheClass) {
                             "attackTxt", "defenseTxt",  "sattackTxt", "defense1Txt"};
     for (const Case& c : cases) {
         auto g = general(3001, 20001, "巴顿");
-        g->vocation = std::make_shared<VocationVO>(*g->vocation);
-        g->vocation->id = c.vocation;
-        g->power = 1, g->constitution = 2, g->will = 3, g->tenacity = 4;
-        g->mAttack = 5, g->mDefense = 6, g->tAttack = 7, g->tDefense = 8, g->sAttack = 9;
+        fightOf(*g).vocation = std::make_shared<VocationVO>(*fightOf(*g).vocation);
+        fightOf(*g).vocation->id = c.vocation;
+        fightOf(*g).power = 1, fightOf(*g).constitution = 2, fightOf(*g).will = 3, fightOf(*g).tenacity = 4;
+        fightOf(*g).mAttack = 5, fightOf(*g).mDefense = 6, fightOf(*g).tAttack = 7, fightOf(*g).tDefense = 8,
+        fightOf(*g).sAttack = 9;
         tip->fill(*g);
         for (size_t i = 0; i < 8; ++i) EXPECT_EQ(plain(tip->text(names[i])), c.texts[i]) << c.vocation << names[i];
         const double last = tip->part("defense1Txt")->y();
@@ -91,7 +99,7 @@ TEST_F(GeneralCard, AttributesFollowTheClass) {
 
 TEST_F(GeneralCard, TitlesBarsAndTheModel) {
     auto g = general(3001, 20001, "巴顿<b>", 14);
-    g->currentHP = 900, g->maxHP = 600, g->currentExp = 20, g->maxExp = 80;
+    fightOf(*g).currentHP = 900, fightOf(*g).maxHP = 600, coreOf(*g).currentExp = 20, coreOf(*g).maxExp = 80;
     tip->fill(*g);
     EXPECT_NE(tip->text("label0")->htmlText().find("巴顿&lt;b&gt;"), std::string::npos) << "the name is escaped";
     EXPECT_EQ(plain(tip->text("label1")), "等级 14");
@@ -100,20 +108,20 @@ TEST_F(GeneralCard, TitlesBarsAndTheModel) {
     const auto life = tip->part("lifeview"), exp = tip->part("expview");
     EXPECT_DOUBLE_EQ(life->x(), 44) << "a value above its maximum shows a full bar, never more";
     EXPECT_DOUBLE_EQ(exp->x(), 44 - 0.75 * exp->width());
-    EXPECT_EQ(tip->model()->url(), GameConst::SWF_URL + "k_" + std::to_string(g->skinId()) + ".p");
+    EXPECT_EQ(tip->model()->url(), GameConst::SWF_URL + "k_" + std::to_string(skinIdOf(*g)) + ".p");
     EXPECT_EQ(std::pair(tip->model()->x(), tip->model()->y()), std::pair(81.0, 190.0));
 }
 
 TEST_F(GeneralCard, TalentsGreyBelowTheirBooksAndPushTheAttributesDown) {
     auto g = general(3001, 20001, "巴顿");
-    g->giftInfos.clear();
+    gearOf(*g).giftInfos.clear();
     tip->fill(*g);
     EXPECT_FALSE(tip->giftIcons()[0]->visible());
     EXPECT_EQ(plain(tip->text("giftText0")), "");
     EXPECT_DOUBLE_EQ(tip->part("info")->y(), 38) << "no talents: the block starts at 38";
 
-    g->giftInfos = {talent("铁壁", 2), talent("奇袭", 5)};
-    g->bookNum = 3;
+    gearOf(*g).giftInfos = {talent("铁壁", 2), talent("奇袭", 5)};
+    gearOf(*g).bookNum = 3;
     tip->fill(*g);
     const auto first = tip->text("giftText0"), second = tip->text("giftText1");
     EXPECT_EQ(plain(first), "铁壁:攻击+5%");
@@ -125,8 +133,8 @@ TEST_F(GeneralCard, TalentsGreyBelowTheirBooksAndPushTheAttributesDown) {
 }
 
 TEST_F(GeneralCard, RecruitLinesComeGoldVotesRankThenItems) {
-    generals->selfGeneral()->gold = 100;
-    generals->selfGeneral()->armyVotes = 10;
+    valuesOf(*generals->selfGeneral()).gold = 100;
+    valuesOf(*generals->selfGeneral()).armyVotes = 10;
     own(60001, 2);
     struct Case {
         const char* what;
@@ -167,8 +175,8 @@ TEST_F(GeneralCard, RecruitLinesComeGoldVotesRankThenItems) {
 TEST_F(GeneralCard, SectionsStackAndTheBackgroundReachesTheLast) {
     // A description with no conditions sits under the model and attributes.
     auto g = general(3001, 20001, "巴顿");
-    g->hasRecruit = true;
-    g->tipDesc = "第三集团军司令";
+    recruitOf(*g).hasRecruit = true;
+    tipOf(*g).tipDesc = "第三集团军司令";
     tip->fill(*g);
     const auto cond = tip->text("conditionText"), desc = tip->text("tipDescText");
     EXPECT_FALSE(cond->visible());
@@ -181,7 +189,7 @@ TEST_F(GeneralCard, SectionsStackAndTheBackgroundReachesTheLast) {
 
     // Conditions, then the description below them.
     auto r = recruitable({{"1", "10"}}, 1);
-    r->tipDesc = "新兵";
+    tipOf(*r).tipDesc = "新兵";
     tip->fill(*r);
     ASSERT_TRUE(cond->visible());
     EXPECT_EQ(cond->text().substr(0, std::string("招募条件").size()), "招募条件");
@@ -192,8 +200,8 @@ TEST_F(GeneralCard, SectionsStackAndTheBackgroundReachesTheLast) {
 
     // Neither: the background ends under the attribute block.
     auto plainGeneral = general(3002, 20001, "巴顿");
-    plainGeneral->hasRecruit = true;
-    plainGeneral->tipDesc.clear();
+    recruitOf(*plainGeneral).hasRecruit = true;
+    tipOf(*plainGeneral).tipDesc.clear();
     tip->fill(*plainGeneral);
     EXPECT_FALSE(desc->visible());
     EXPECT_EQ(plain(desc), "");
@@ -207,7 +215,7 @@ TEST_F(GeneralCard, ATapOpensItBesideTheTapKeptOnTheStageAndThePressHidesIt) {
     area->graphics().endFill();
     stage->addChild(area);
     auto g = general(3001, 20001, "巴顿");
-    g->hasRecruit = true;
+    recruitOf(*g).hasRecruit = true;
     GeneralToolTip::register_(*area, [g] { return g; });
     struct Case {
         double x, y;

@@ -8,8 +8,9 @@
 #include "GameMvc/Mediator/department/hometown/HometownIntelligenceMediator.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GeneralsFixture.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
 #include "VO/ItemVo.h"
-#include "VO/PlayerVO.h"
 #include "VO/TalentVO.h"
 #include "view/comm/CheckBox.h"
 #include "view/hometown/IntelligenceCell.h"
@@ -62,8 +63,8 @@ protected:
 };
 
 TEST_F(IntelligenceTab, CellsShowTheGeneralsBooks) {
-    a->intelligences = {book(1, 1, 50, 100, true), book(2, 2, 100, 100, true), book(3, 3, 0, 100, false),
-                        book(4, 4, 140, 100, true)};
+    gearOf(*a).intelligences = {book(1, 1, 50, 100, true), book(2, 2, 100, 100, true), book(3, 3, 0, 100, false),
+                                book(4, 4, 140, 100, true)};
     rt::Facade::getInstance().send(EventConst::STUDY_INTELLIGENCE, a);
     const auto& cells = tab->cells();
     for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i]->skin()->visible(), i < 4) << i;
@@ -87,7 +88,7 @@ TEST_F(IntelligenceTab, CellsShowTheGeneralsBooks) {
     EXPECT_EQ(socket->written(), request(0x012B, PacketBytes().i8(1).i32(1002).i32(1), index));
 
     // Another general with fewer books hides the cells left over.
-    b->intelligences = {book(7, 5, 0, 10, true)};
+    gearOf(*b).intelligences = {book(7, 5, 0, 10, true)};
     tab->setGeneral(b);
     EXPECT_TRUE(cells[0]->skin()->visible());
     EXPECT_FALSE(cells[1]->skin()->visible());
@@ -110,9 +111,9 @@ TEST_F(IntelligenceTab, TheTalentPanelComparesTheBooksLearned) {
         {"no talent: no panel", {}, 0, "", "", {}, {}},
     };
     for (const Case& c : cases) {
-        a->giftInfos.clear();
-        for (uint32_t n : c.needs) a->giftInfos.push_back(gift("天赋" + std::to_string(n), n));
-        a->bookNum = c.books;
+        gearOf(*a).giftInfos.clear();
+        for (uint32_t n : c.needs) gearOf(*a).giftInfos.push_back(gift("天赋" + std::to_string(n), n));
+        gearOf(*a).bookNum = c.books;
         tab->setGeneral(a);
         ASSERT_EQ(tab->giftView()->visible(), !c.needs.empty()) << c.what;
         if (c.needs.empty()) continue;
@@ -132,16 +133,16 @@ TEST_F(IntelligenceTab, TheTalentPanelComparesTheBooksLearned) {
 
 TEST_F(IntelligenceTab, TheBoxFollowsTheVipAndTheCountTheBag) {
     const int32_t needed = std::max(GameConfigUtild::intelligenceVisibleLv(), GameConfigUtild::intelligenceLv());
-    generals->selfGeneral()->vipLevel = needed - 1;
+    coreOf(*generals->selfGeneral()).vipLevel = needed - 1;
     tab->updataCheckBox();
     EXPECT_FALSE(tab->checkBox()->skin()->visible());
-    generals->selfGeneral()->vipLevel = needed;
+    coreOf(*generals->selfGeneral()).vipLevel = needed;
     tab->updataCheckBox();
     EXPECT_TRUE(tab->checkBox()->skin()->visible());
 
     // Ticked, the request asks for the batch (mode 2).
     tab->checkBox()->setSelected(true);
-    a->intelligences = {book(1, 1, 50, 100, true)};
+    gearOf(*a).intelligences = {book(1, 1, 50, 100, true)};
     tab->setGeneral(a);
     const int index = BasePacket::spIndex;
     tab->cells()[0]->tap();
@@ -158,34 +159,34 @@ TEST_F(IntelligenceTab, TheBoxFollowsTheVipAndTheCountTheBag) {
 
 TEST_F(IntelligenceTab, TheStudyReplyAndTheOpenedBooks) {
     auto& f = rt::Facade::getInstance();
-    a->intelligences = {book(1, 1, 50, 100, true), book(2, 2, 0, 100, false)};
-    a->giftInfos = {gift("铁壁", 3)};
-    a->bookNum = 2;
+    gearOf(*a).intelligences = {book(1, 1, 50, 100, true), book(2, 2, 0, 100, false)};
+    gearOf(*a).giftInfos = {gift("铁壁", 3)};
+    gearOf(*a).bookNum = 2;
     tab->setGeneral(a);
     f.send(PacketConst::GENERAL_LEARN_APTITUDEBOOK_R, reply(0x012B, PacketBytes().i32(1002).i32(1).i32(80).i32(3)));
-    EXPECT_EQ(a->intelligences[0]->currentExp, 80);
-    EXPECT_EQ(a->bookNum, 3);
+    EXPECT_EQ(gearOf(*a).intelligences[0]->currentExp, 80);
+    EXPECT_EQ(gearOf(*a).bookNum, 3);
     EXPECT_DOUBLE_EQ(tab->cells()[0]->fraction(), 0.8) << "the bar grows";
     EXPECT_TRUE(tab->cells()[0]->picture()->isPlaying()) << "the study flash plays";
     EXPECT_EQ(giftText("gfitText"), InfoXmlUtild::getClientInfo(186));
 
     // Another general's reply changes its data and redraws nothing here.
-    b->intelligences = {book(1, 1, 10, 100, true)};
+    gearOf(*b).intelligences = {book(1, 1, 10, 100, true)};
     f.send(PacketConst::GENERAL_LEARN_APTITUDEBOOK_R, reply(0x012B, PacketBytes().i32(1003).i32(1).i32(60).i32(4)));
-    EXPECT_EQ(b->intelligences[0]->currentExp, 60);
+    EXPECT_EQ(gearOf(*b).intelligences[0]->currentExp, 60);
     EXPECT_DOUBLE_EQ(tab->cells()[0]->fraction(), 0.8);
     // A book the general lacks sets only bookNum; a general not in the roster nothing.
     f.send(PacketConst::GENERAL_LEARN_APTITUDEBOOK_R, reply(0x012B, PacketBytes().i32(1003).i32(9).i32(60).i32(5)));
-    EXPECT_EQ(b->bookNum, 5);
+    EXPECT_EQ(gearOf(*b).bookNum, 5);
     f.send(PacketConst::GENERAL_LEARN_APTITUDEBOOK_R, reply(0x012B, PacketBytes().i32(4242).i32(1).i32(60).i32(5)));
 
     // Op 300 opens the named books and shows the general again.
     EXPECT_EQ(tab->cells()[1]->picture()->currentFrame(), 1);
     f.send(PacketConst::GENERAL_APTITUDEBOOK_ADD_R, reply(0x012C, PacketBytes().i32(1002).i32(1).i32(2)));
-    EXPECT_TRUE(a->intelligences[1]->isActive);
+    EXPECT_TRUE(gearOf(*a).intelligences[1]->isActive);
     EXPECT_EQ(tab->cells()[1]->picture()->currentFrame(), 2);
     // A short body changes nothing.
-    a->intelligences[1]->isActive = false;
+    gearOf(*a).intelligences[1]->isActive = false;
     f.send(PacketConst::GENERAL_APTITUDEBOOK_ADD_R, reply(0x012C, PacketBytes().i32(1002).i32(3).i32(2)));
-    EXPECT_FALSE(a->intelligences[1]->isActive);
+    EXPECT_FALSE(gearOf(*a).intelligences[1]->isActive);
 }

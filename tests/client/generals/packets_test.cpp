@@ -12,7 +12,11 @@
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GeneralsFixture.h"
 #include "VO/EquipVo.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/VocationVO.h"
 
 using namespace generalstest;
@@ -54,15 +58,16 @@ TEST_F(GeneralPackets, ACardFillsTheCardBoardWithThePlayerFirst) {
 
     ASSERT_EQ(card->generalArr.size(), 2u);
     const auto& own = card->generalArr[0];
-    EXPECT_TRUE(own->isPlayer);
-    EXPECT_EQ(own->serverName, "华东<二区>");
-    EXPECT_EQ(own->vipLevel, 2);
-    EXPECT_EQ(own->containertype, R_CardInfoCmd::NO_CONTAINER) << "no item actions for a card";
+    EXPECT_TRUE(coreOf(*own).isPlayer);
+    EXPECT_EQ(coreOf(*own).serverName, "华东<二区>");
+    EXPECT_EQ(coreOf(*own).vipLevel, 2);
+    EXPECT_EQ(gearOf(*own).containertype, R_CardInfoCmd::NO_CONTAINER) << "no item actions for a card";
     EXPECT_EQ(cardBoard->currentGvo, own);
     EXPECT_EQ(cardBoard->nameTextLabel->text(), "布莱德利<b>");
     EXPECT_EQ(cardBoard->serverNameText->text(), "华东<二区>");
     EXPECT_TRUE(cardBoard->vipView()->visible());
-    EXPECT_EQ(generals->currentGeneral(), generals->selfGeneral()) << "a card changes nothing of the own generals";
+    EXPECT_EQ(generals->currentGeneral(), asGeneral(generals->selfGeneral()))
+        << "a card changes nothing of the own generals";
 
     // A second card of the same first id is rebuilt all the same.
     PacketBytes again;
@@ -77,7 +82,7 @@ TEST_F(GeneralPackets, ACardFillsTheCardBoardWithThePlayerFirst) {
     cut.text("x").i32(0).i8(1).i32(2001);
     f().send(PacketConst::CARD_INFO_R, reply(0x0141, cut));
     EXPECT_EQ(card->generalArr.size(), 1u);
-    EXPECT_EQ(card->generalArr[0]->name, "换人");
+    EXPECT_EQ(coreOf(*card->generalArr[0]).name, "换人");
 
     // A card with no general of a known template leaves the list and the
     // board as they were.
@@ -98,26 +103,26 @@ TEST_F(GeneralPackets, ACardFillsTheCardBoardWithThePlayerFirst) {
     f().send(PacketConst::CARD_INFO_R, reply(0x0141, lost));
     ASSERT_EQ(card->generalArr.size(), 1u);
     const auto& lead = card->generalArr[0];
-    EXPECT_EQ(lead->id, 2005);
-    EXPECT_FALSE(lead->isPlayer);
-    EXPECT_EQ(lead->serverName, "华南三区");
-    EXPECT_EQ(lead->vipLevel, 4);
+    EXPECT_EQ(coreOf(*lead).id, 2005);
+    EXPECT_FALSE(coreOf(*lead).isPlayer);
+    EXPECT_EQ(coreOf(*lead).serverName, "华南三区");
+    EXPECT_EQ(coreOf(*lead).vipLevel, 4);
     EXPECT_EQ(cardBoard->currentGvo, lead);
 }
 
 TEST_F(GeneralPackets, ANewNameReachesTheListTheBoardAndTheFiguresLabel) {
     board->showItem(a);
     f().send(PacketConst::GENERAL_UPDATE_RAPT, reply(0x0123, PacketBytes().i32(1002).i8(5).text("铁骑")));
-    EXPECT_EQ(a->name, "铁骑");
+    EXPECT_EQ(coreOf(*a).name, "铁骑");
     EXPECT_EQ(text(*board->cellOf(1002), "nameTxt"), "铁骑");
     EXPECT_EQ(log->named("GENERAL_ITEM_CHANGE").size(), 1u);
 
     // Kinds 1, 2 and 5 change roster generals only; a short body nothing.
     f().send(PacketConst::GENERAL_UPDATE_RAPT, reply(0x0123, PacketBytes().i32(4242).i8(5).text("无名")));
     f().send(PacketConst::GENERAL_UPDATE_RAPT, reply(0x0123, PacketBytes().i32(1002).i8(1).i32(5)));
-    EXPECT_EQ(a->currentHP, 300);
+    EXPECT_EQ(fightOf(*a).currentHP, 300);
     f().send(PacketConst::GENERAL_UPDATE_RAPT, reply(0x0123, PacketBytes().i32(1002).i8(1).i32(5).i32(6).i32(700)));
-    EXPECT_EQ(std::tuple(a->currentHP, a->currentExp, a->maxHP), std::tuple(5, 6u, 700));
+    EXPECT_EQ(std::tuple(fightOf(*a).currentHP, coreOf(*a).currentExp, fightOf(*a).maxHP), std::tuple(5, 6u, 700));
     EXPECT_EQ(board->infoText("lifeText")->text(), "5/700") << "the shown general's stats follow";
 }
 
@@ -129,7 +134,7 @@ TEST_F(GeneralPackets, ANewTemplateShowsTheSelectedGeneralAgain) {
     for (int i = 0; i < 9 + 8; ++i) body.i32(i);
     body.i8(0).i8(0);
     f().send(PacketConst::GENERAL_UPDATE_RAPT, reply(0x0123, body));
-    EXPECT_EQ(a->xmlId, 20002);
+    EXPECT_EQ(coreOf(*a).xmlId, 20002);
     EXPECT_NE(board->modelComponent->url(), before);
     EXPECT_EQ(board->modelComponent->url(), GameConst::SWF_URL + "k_20002.p");
     EXPECT_EQ(board->infoText("lifeText")->text(), "100/200");
@@ -145,15 +150,15 @@ TEST_F(GeneralPackets, AFullUpdateRewritesTheRosterGenerals) {
     exact.i32(5).i32(6).i32(7).i32(8).i8(2).i32(0).i32(9).i32(10).i32(11).i32(12).i32(13);
     for (int i = 0; i < 8; ++i) exact.i32(100 + i);
     f().send(PacketConst::GENERAL_LIST_UPDATE, reply(0x0122, exact));
-    EXPECT_EQ(b->name, "朱可夫元帅");
-    EXPECT_EQ(b->lv, 20u);
-    EXPECT_EQ(b->vocation ? b->vocation->id : 0u, 2u);
-    EXPECT_EQ(std::tuple(b->mAttack, b->sAttack, b->kanFightBack), std::tuple(9, 13, 107));
+    EXPECT_EQ(coreOf(*b).name, "朱可夫元帅");
+    EXPECT_EQ(coreOf(*b).lv, 20u);
+    EXPECT_EQ(fightOf(*b).vocation ? fightOf(*b).vocation->id : 0u, 2u);
+    EXPECT_EQ(std::tuple(fightOf(*b).mAttack, fightOf(*b).sAttack, fightOf(*b).kanFightBack), std::tuple(9, 13, 107));
     EXPECT_EQ(text(*board->cellOf(1003), "nameTxt"), "朱可夫元帅");
     EXPECT_EQ(log->named("GENERAL_ITEM_CHANGE").size(), 3u) << "one per fighting general";
 
     f().send(PacketConst::GENERAL_LIST_UPDATE, reply(0x0122, body));
-    EXPECT_EQ(b->name, "朱可夫元帅") << "a short body changes nothing";
+    EXPECT_EQ(coreOf(*b).name, "朱可夫元帅") << "a short body changes nothing";
 }
 
 TEST_F(GeneralPackets, EquipmentNoticesOfTheShownGeneralFillAndEmptyItsSlots) {
@@ -207,7 +212,7 @@ TEST_F(GeneralPackets, AQualityChangeToFiveClosesTheQualityUpBoard) {
         SCOPED_TRACE(c.templ);
         log->clear();
         f().send(PacketConst::GENERAL_UPDATE_RAPT, reply(0x0123, quality(c.templ)));
-        EXPECT_EQ(a->quality(), c.quality);
+        EXPECT_EQ(lookOf(*a).quality(), c.quality);
         const auto hides = log->named("HIDE_UI");
         ASSERT_EQ(hides.size(), c.closes ? 1u : 0u);
         if (c.closes) {
@@ -260,7 +265,7 @@ TEST_F(GeneralPackets, SelectionsAddressTheirOwnListsOnly) {
     body.append(record(2002, 20001, "巴顿", 11, 3));
     f().send(PacketConst::CARD_INFO_R, reply(0x0141, body));
     auto roster = general(1009, 20002, "预备");  // in the roster, not fighting
-    generals->setTeamGeneralArr(GeneralInfosProxy::GeneralList{generals->selfGeneral(), a, b, roster});
+    generals->setTeamGeneralArr(GeneralInfosProxy::GeneralList{asGeneral(generals->selfGeneral()), a, b, roster});
     board->showItem(a);
     generals->setCurrentGeneral(a);
     struct Case {
@@ -283,8 +288,8 @@ TEST_F(GeneralPackets, SelectionsAddressTheirOwnListsOnly) {
         EXPECT_EQ(generals->currentGeneral(), c.current) << c.what;
         EXPECT_EQ(board->currentGvo, c.ownShown) << c.what;
         ASSERT_TRUE(cardBoard->currentGvo) << c.what;
-        EXPECT_EQ(cardBoard->currentGvo->id, c.cardShown) << c.what;
-        const bool changed = c.kind == 0 && c.current->id == c.id && c.id != 1002;
+        EXPECT_EQ(coreOf(*cardBoard->currentGvo).id, c.cardShown) << c.what;
+        const bool changed = c.kind == 0 && coreOf(*c.current).id == c.id && c.id != 1002;
         EXPECT_EQ(generals->ctype, changed ? 1 : 0) << c.what;
     }
 }

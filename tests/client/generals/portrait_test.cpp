@@ -3,6 +3,8 @@
 // for the same picture or quality, the stand-in picture and a failing
 // stand-in, and the general card on a tap.
 #include "GeneralsFixture.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/text/TextField.h"
@@ -28,8 +30,8 @@ protected:
     // A general of a sample template with another picture id or quality.
     static GeneralVOPtr shown(uint32_t templ, uint32_t sImg = 0, uint32_t quality = 0) {
         auto g = general(int32_t(templ), templ, "x");
-        if (sImg) g->sImg = g->bImg = sImg;
-        if (quality) g->setQuality(quality);
+        if (sImg) lookOf(*g).sImg = lookOf(*g).bImg = sImg;
+        if (quality) lookOf(*g).setQuality(quality);
         return g;
     }
     static void tap(rt::DisplayObject& o) {
@@ -101,7 +103,7 @@ TEST_F(Portraits, OneLoaderAndOneBitmapPerPictureAndNoReload) {
     // The large size reads bImg.
     auto large = rt::make<GeneralView>();
     auto big = shown(20001);
-    big->bImg = 20002;
+    lookOf(*big).bImg = 20002;
     large->setData(big);
     EXPECT_EQ(large->loader()->url(), GameConst::IMAGE_URL + "icon/20002.j");
     EXPECT_EQ(group->members().size(), 2u);

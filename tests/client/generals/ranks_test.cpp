@@ -2,7 +2,9 @@
 // scroll, the rank packets and recruiting, on the shipped rank table
 // (ranks 1 to 5 at exploit 0, 200, 800, 2000, 5000).
 #include "RanksFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralRecruit.h"
 #include "view/General/GeneralView.h"
 
 using namespace generalstest;
@@ -154,14 +156,14 @@ TEST_F(Ranks, SlotsComeFromOneSharedPoolAndShowTheRecruitButtonOnlyWhenReached) 
 
     for (int k = 0; k < 2; ++k) {
         auto g = general(1101 + k, 20006, "新兵");
-        g->militaryId = 1;
-        g->recruitType = k;
-        g->hasRecruit = k == 1;
+        coreOf(*g).militaryId = 1;
+        recruitOf(*g).recruitType = k;
+        recruitOf(*g).hasRecruit = k == 1;
         low->generals.push_back(g);
     }
     auto rommel = general(1201, 20004, "隆美尔");
-    rommel->militaryId = 2;
-    rommel->hasRecruit = false;
+    coreOf(*rommel).militaryId = 2;
+    recruitOf(*rommel).hasRecruit = false;
     high->generals.push_back(rommel);
 
     cell->setCellValue(std::any(low));
@@ -205,8 +207,8 @@ TEST_F(Ranks, RecruitingAsksForTheGoldOnlyWhenItIsNeeded) {
                           Case{"recruited before skips the gold", 20004, true, 0}}) {
         MilitaryRankGeneralCell slot;
         auto g = general(1301, c.templ, "候选");
-        g->militaryId = 2;
-        g->hasRecruit = c.before;
+        coreOf(*g).militaryId = 2;
+        recruitOf(*g).hasRecruit = c.before;
         slot.setData(g);
         notes->clear();
         socket->clearWritten();
@@ -242,10 +244,10 @@ TEST_F(Ranks, TheRankPacketsFillTheLadderAndTheRecruitReplyTheRoster) {
     EXPECT_EQ(ranks->currentID, 1u);
     auto first = ranks->getMilitaryById(1);
     ASSERT_EQ(first->generals.size(), 2u);
-    EXPECT_EQ(first->generals[1]->militaryId, 1);
-    EXPECT_EQ(first->generals[1]->recruitType, 2);
-    EXPECT_TRUE(first->generals[1]->hasRecruit);
-    EXPECT_FALSE(first->generals[0]->hasRecruit);
+    EXPECT_EQ(coreOf(*first->generals[1]).militaryId, 1);
+    EXPECT_EQ(recruitOf(*first->generals[1]).recruitType, 2);
+    EXPECT_TRUE(recruitOf(*first->generals[1]).hasRecruit);
+    EXPECT_FALSE(recruitOf(*first->generals[0]).hasRecruit);
     EXPECT_TRUE(ranks->getMilitaryById(3)->hasGeneral);
 
     // A missing template drops that general only; the packet goes on, so
@@ -257,10 +259,10 @@ TEST_F(Ranks, TheRankPacketsFillTheLadderAndTheRecruitReplyTheRoster) {
     rt::Facade::getInstance().send(PacketConst::SOLDIER_TITLE_INIT_R, reply(0x01D5, broken));
     EXPECT_EQ(ranks->currentID, 2u);
     ASSERT_EQ(ranks->getMilitaryById(1)->generals.size(), 1u);
-    EXPECT_EQ(ranks->getMilitaryById(1)->generals[0]->id, 1105) << "the general after the unknown one is kept";
+    EXPECT_EQ(coreOf(*ranks->getMilitaryById(1)->generals[0]).id, 1105) << "the general after the unknown one is kept";
     ASSERT_EQ(ranks->getMilitaryById(3)->generals.size(), 1u) << "the rank after it is read";
     EXPECT_FALSE(ranks->getMilitaryById(3)->hasGeneral);
-    EXPECT_EQ(ranks->getMilitaryById(3)->generals[0]->militaryId, 3);
+    EXPECT_EQ(coreOf(*ranks->getMilitaryById(3)->generals[0]).militaryId, 3);
 
     // The same general offered at two ranks: op 471 takes the higher one's.
     PacketBytes shared;
@@ -282,9 +284,9 @@ TEST_F(Ranks, TheRankPacketsFillTheLadderAndTheRecruitReplyTheRoster) {
     rt::Facade::getInstance().send(PacketConst::GENERALLIST_ADD_R, reply(0x011F, PacketBytes().i32(1).i32(1104)));
     const auto& roster = *generals->teamGeneralArr();
     ASSERT_EQ(roster.size(), 4u);
-    EXPECT_EQ(roster[1]->id, 1104);
-    EXPECT_EQ(roster[1]->teamIndex, 1);
-    EXPECT_TRUE(roster[1]->hasRecruit);
+    EXPECT_EQ(coreOf(*roster[1]).id, 1104);
+    EXPECT_EQ(placeOf(*roster[1]).teamIndex, 1);
+    EXPECT_TRUE(recruitOf(*roster[1]).hasRecruit);
     rt::Facade::getInstance().send(PacketConst::GENERALLIST_ADD_R, reply(0x011F, PacketBytes().i32(1).i32(1104)));
     EXPECT_EQ(generals->teamGeneralArr()->size(), 4u) << "already in the roster";
     rt::Facade::getInstance().send(PacketConst::SOLDIER_TITLE_REMOVE_R, reply(0x01D7, PacketBytes().i32(1104)));
@@ -294,7 +296,7 @@ TEST_F(Ranks, TheRankPacketsFillTheLadderAndTheRecruitReplyTheRoster) {
     rt::Facade::getInstance().send(PacketConst::MILITARY_RANK_R, reply(0x7315, PacketBytes().i32(3)));
     EXPECT_EQ(ranks->getMilitaryById(4)->state, MilitaryRankVO::CURRENT);
     selfValue(1, PacketBytes().i32(1400));
-    EXPECT_EQ(generals->selfGeneral()->exploit, 1400);
+    EXPECT_EQ(coreOf(*generals->selfGeneral()).exploit, 1400);
     EXPECT_DOUBLE_EQ(ranks->getMilitaryById(4)->scale, 0.5);
 }
 
@@ -330,7 +332,7 @@ TEST_F(Ranks, TheTalentLogoAndTheLinkOpenTheirBoards) {
 
 TEST_F(Ranks, TheTutorialReachesTheLowestRowsFirstRecruitButtonAndTheGuideTalent) {
     auto recruitable = general(1101, 20006, "新兵");
-    recruitable->militaryId = 1;
+    coreOf(*recruitable).militaryId = 1;
     rankAt(1, 0);
     ranks->getMilitaryById(1)->generals.push_back(recruitable);
     auto board = rankBoard();

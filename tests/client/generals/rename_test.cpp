@@ -5,7 +5,8 @@
 #include "GameLogic/Event/GeneralBodies.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GeneralsFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "view/comm/RewardView.h"
 
 using namespace generalstest;
@@ -78,7 +79,7 @@ TEST_F(RenameBoard, TheFocusClearsThePlaceholderAndTypingStopsAtFiveCharacters) 
 
 TEST_F(RenameBoard, TheGoldStateFollowsTheMoneyWhileTheBoardIsOn) {
     open(a);
-    generals->selfGeneral()->gold = 100;
+    valuesOf(*generals->selfGeneral()).gold = 100;
     price(2, 300);
     EXPECT_EQ(board->cost()->numText()->textColor(), 0xFF0000u);
     EXPECT_EQ(yesLabel(), InfoXmlUtild::getClientInfo(2703));
@@ -86,7 +87,7 @@ TEST_F(RenameBoard, TheGoldStateFollowsTheMoneyWhileTheBoardIsOn) {
     EXPECT_EQ(log->named("RECHARGE_EVENT").size(), 1u);
     EXPECT_FALSE(closed()) << "the board stays";
 
-    generals->selfGeneral()->gold = 300;
+    valuesOf(*generals->selfGeneral()).gold = 300;
     rt::Facade::getInstance().send(EventConst::MONEY_CHANGE, generals->selfGeneral());
     EXPECT_EQ(board->cost()->numText()->textColor(), 0xFFFFFFu);
     EXPECT_EQ(yesLabel(), InfoXmlUtild::getClientInfo(4372));
@@ -115,7 +116,7 @@ TEST_F(RenameBoard, ConfirmChecksInOrder) {
     for (const auto& c : cases) {
         board->initAfterShow();
         open(a);
-        generals->selfGeneral()->gold = c.gold;
+        valuesOf(*generals->selfGeneral()).gold = c.gold;
         price(c.kind, c.cost);
         room->setInScene(c.roomType != 0);
         room->roomVo = std::make_shared<RoomVO>();

@@ -6,7 +6,8 @@
 
 #include "HeapInUse.h"
 #include "RanksFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
 
@@ -36,7 +37,7 @@ std::vector<uint32_t> statuses(const std::vector<TalentVOPtr>& list) {
 
 class Talents : public RanksFixture {
 protected:
-    void points(int32_t n) { generals->selfGeneral()->talentNum = n; }
+    void points(int32_t n) { valuesOf(*generals->selfGeneral()).talentNum = n; }
     std::vector<uint8_t> sent(uint32_t op, const PacketBytes& body, int index) { return request(op, body, index); }
 };
 
@@ -190,9 +191,9 @@ TEST_F(Talents, TheBoardHoldsItsPicturesNotTheFilesTheyCameFrom) {
 
 TEST_F(Talents, ResetAndBuyGoOutOnlyWhenAllowed) {
     points(3);
-    generals->selfGeneral()->vipLevel = 4;
-    generals->selfGeneral()->talentNumBuyTime = 1;
-    generals->selfGeneral()->gold = 30;
+    coreOf(*generals->selfGeneral()).vipLevel = 4;
+    valuesOf(*generals->selfGeneral()).talentNumBuyTime = 1;
+    valuesOf(*generals->selfGeneral()).gold = 30;
     talentInit({1, 0, 0, 0, 0});
     auto board = talentBoard();
     board->initAfterShow();
@@ -221,7 +222,7 @@ TEST_F(Talents, ResetAndBuyGoOutOnlyWhenAllowed) {
     EXPECT_EQ(log->count("RECHARGE_EVENT"), 1u);
 
     // Enough gold: the confirmation with notice switch 15, then op 376.
-    generals->selfGeneral()->gold = 100;
+    valuesOf(*generals->selfGeneral()).gold = 100;
     notes->clear();
     board->buyTap();
     alerts = notes->named(EventConst::SHOW_ALERT);
@@ -237,8 +238,8 @@ TEST_F(Talents, ResetAndBuyGoOutOnlyWhenAllowed) {
 
 TEST_F(Talents, PlayerValuesRedrawTheBuiltBoard) {
     points(0);
-    generals->selfGeneral()->vipLevel = 10;
-    generals->selfGeneral()->talentNumBuyTime = 5;
+    coreOf(*generals->selfGeneral()).vipLevel = 10;
+    valuesOf(*generals->selfGeneral()).talentNumBuyTime = 5;
     talentInit({0, 0, 0, 0, 0});
     // Before the board is built the values change nothing of it.
     selfValue(6, PacketBytes().i8(1));

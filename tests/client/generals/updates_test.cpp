@@ -12,7 +12,11 @@
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "GeneralsFixture.h"
 #include "VO/EquipVo.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/TrainVO.h"
 #include "view/newScene/Role.h"
 
@@ -25,7 +29,7 @@ class RecruitsStandIn : public HometownProxy {
 public:
     GeneralVOPtr getGeneralById(int32_t id) const override {
         for (const auto& g : recruits)
-            if (g->id == id) return g;
+            if (coreOf(*g).id == id) return g;
         return nullptr;
     }
     std::vector<GeneralVOPtr> recruits;
@@ -109,7 +113,7 @@ protected:
         city = std::make_shared<SceneStandIn>("CityMediator");
         city->setInScene(true);
         rt::Facade::getInstance().registerMediator(city);
-        ownFigure = Role::create("LC_101", generals->selfGeneral(), false, "");
+        ownFigure = Role::create("LC_101", asGeneral(generals->selfGeneral()), false, "");
         aFigure = Role::create("LF_20001", a, false, "");
         city->addRole(ownFigure);
         city->addRole(aFigure);
@@ -195,14 +199,14 @@ TEST_F(GeneralUpdates, APartialRefreshChangesTheGeneralWhereverItIsHeldAndTellsI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fresh();
-        const std::string name = a->name;
+        const std::string name = coreOf(*a).name;
         rapt(c.body);
-        const GeneralVOPtr who[] = {generals->selfGeneral(), a, recruit, trainee, nullptr};
+        const GeneralVOPtr who[] = {asGeneral(generals->selfGeneral()), a, recruit, trainee, nullptr};
         if (const GeneralVOPtr& g = who[c.who]) {
-            EXPECT_EQ(g->xmlId, c.xmlId);
-            EXPECT_EQ(g->currentHP, c.hp);
+            EXPECT_EQ(coreOf(*g).xmlId, c.xmlId);
+            EXPECT_EQ(fightOf(*g).currentHP, c.hp);
         }
-        EXPECT_EQ(a->name, name) << "a new template keeps the name";
+        EXPECT_EQ(coreOf(*a).name, name) << "a new template keeps the name";
         EXPECT_EQ(aFigure->equipEffect(), c.glow);
         ASSERT_EQ(effects->calls.size(), c.upgrades);
         if (c.upgrades) {
@@ -215,37 +219,40 @@ TEST_F(GeneralUpdates, APartialRefreshChangesTheGeneralWhereverItIsHeldAndTellsI
 
 TEST_F(GeneralUpdates, KindOneKeepsTheWireOrderAndANewTemplateCopiesOnlyTheLooks) {
     rapt(PacketBytes().i32(1002).i8(1).i32(5).i32(6).i32(700));
-    EXPECT_EQ(std::tuple(a->currentHP, a->currentExp, a->maxHP), std::tuple(5, 6u, 700));
+    EXPECT_EQ(std::tuple(fightOf(*a).currentHP, coreOf(*a).currentExp, fightOf(*a).maxHP), std::tuple(5, 6u, 700));
 
     const auto templ = GeneralXmlUtild::createGeneralById(20002);
     ASSERT_TRUE(templ);
-    const auto rImgS = a->rImgS;
-    const auto gifts = a->giftInfos;
-    const auto vocation = a->vocation;
-    const auto sex = a->sex;
+    const auto rImgS = lookOf(*a).rImgS;
+    const auto gifts = gearOf(*a).giftInfos;
+    const auto vocation = fightOf(*a).vocation;
+    const auto sex = coreOf(*a).sex;
     rapt(whole(1002, 3, 20002, 1));
-    EXPECT_EQ(std::tuple(a->xmlId, a->quality(), a->storedSkinId(), a->rImgB, a->sImg, a->bImg, a->aImg, a->hImg),
-              std::tuple(20002, templ->quality(), templ->storedSkinId(), templ->rImgB, templ->sImg, templ->bImg,
-                         templ->aImg, templ->hImg));
-    EXPECT_EQ(std::tuple(a->name, a->lv, a->rImgS, a->giftInfos, a->vocation, a->sex),
+    EXPECT_EQ(std::tuple(coreOf(*a).xmlId, lookOf(*a).quality(), lookOf(*a).storedSkinId(), lookOf(*a).rImgB,
+                         lookOf(*a).sImg, lookOf(*a).bImg, lookOf(*a).aImg, lookOf(*a).hImg),
+              std::tuple(20002, lookOf(*templ).quality(), lookOf(*templ).storedSkinId(), lookOf(*templ).rImgB,
+                         lookOf(*templ).sImg, lookOf(*templ).bImg, lookOf(*templ).aImg, lookOf(*templ).hImg));
+    EXPECT_EQ(std::tuple(coreOf(*a).name, coreOf(*a).lv, lookOf(*a).rImgS, gearOf(*a).giftInfos, fightOf(*a).vocation,
+                         coreOf(*a).sex),
               std::tuple(std::string("巴顿"), 10u, rImgS, gifts, vocation, sex));
-    EXPECT_EQ(std::tuple(a->power, a->tenacity, a->mAttack, a->sAttack, a->berserkPercent, a->kanFightBack),
+    EXPECT_EQ(std::tuple(fightOf(*a).power, fightOf(*a).tenacity, fightOf(*a).mAttack, fightOf(*a).sAttack,
+                         fightOf(*a).berserkPercent, fightOf(*a).kanFightBack),
               std::tuple(1, 4, 5, 9, 10, 17));
-    EXPECT_EQ(std::tuple(a->equipEffectType, a->equipEffect), std::tuple(3, 2));
+    EXPECT_EQ(std::tuple(fightOf(*a).equipEffectType, fightOf(*a).equipEffect), std::tuple(3, 2));
 }
 
 TEST_F(GeneralUpdates, ARenameWithTagsShowsTheEscapedNameOverTheFigure) {
     rapt(PacketBytes().i32(1001).i8(5).text("<b>铁壁</b>"));
     const auto& self = *generals->selfGeneral();
-    EXPECT_EQ(self.name, "<b>铁壁</b>");
-    EXPECT_EQ(ownFigure->roleText(), self.colorName());
+    EXPECT_EQ(coreOf(self).name, "<b>铁壁</b>");
+    EXPECT_EQ(ownFigure->roleText(), colorNameOf(self));
     EXPECT_NE(ownFigure->roleText().find("LV:12   [ &lt;b&gt;铁壁&lt;/b&gt; ]"), std::string::npos)
         << ownFigure->roleText();
     EXPECT_EQ(ownFigure->roleText().find("<b>"), std::string::npos) << "the tags are shown, not obeyed";
 
     // A rename of a general without a figure in the scene changes the name only.
     rapt(PacketBytes().i32(1003).i8(5).text("朱可夫元帅"));
-    EXPECT_EQ(b->name, "朱可夫元帅");
+    EXPECT_EQ(coreOf(*b).name, "朱可夫元帅");
     EXPECT_EQ(aFigure->roleText().find("朱可夫"), std::string::npos);
 }
 
@@ -285,10 +292,11 @@ TEST_F(GeneralUpdates, AFullUpdateTellsALevelChangeAndEndsWithTheFightingList) {
         update(PacketBytes().i32(k.count).append(k.records));
         EXPECT_EQ(notes->order(), k.order);
     }
-    EXPECT_EQ(std::tuple(a->lv, a->currentHP, a->maxHP, a->mAttack, a->kanFightBack),
+    EXPECT_EQ(std::tuple(coreOf(*a).lv, fightOf(*a).currentHP, fightOf(*a).maxHP, fightOf(*a).mAttack,
+                         fightOf(*a).kanFightBack),
               std::tuple(11u, 400, 650, 31, 47));
-    EXPECT_EQ(generals->selfGeneral()->lv, 13u);
-    EXPECT_EQ(c->lv, 9u);
+    EXPECT_EQ(coreOf(*generals->selfGeneral()).lv, 13u);
+    EXPECT_EQ(coreOf(*c).lv, 9u);
     EXPECT_EQ(std::pair(recharge->shown, vip->shown), std::pair(0, 0)) << "not on the stage";
 
     // On the stage the two offer boards redraw for a new level.
@@ -305,14 +313,14 @@ TEST_F(GeneralUpdates, AFullUpdateTellsALevelChangeAndEndsWithTheFightingList) {
                .i32(2)
                .append(full(1002, "换名", 20))
                .append(std::vector<uint8_t>(cut.bytes().begin(), cut.bytes().end() - 2)));
-    EXPECT_EQ(std::tuple(a->name, a->lv), std::tuple(std::string("巴顿"), 11u));
+    EXPECT_EQ(std::tuple(coreOf(*a).name, coreOf(*a).lv), std::tuple(std::string("巴顿"), 11u));
 }
 
 TEST_F(GeneralUpdates, TheFightingListGivesThePlayerFlagOnlyToTheFirstId) {
-    generals->selfGeneral()->isPlayer = false;
+    coreOf(*generals->selfGeneral()).isPlayer = false;
     auto rifle = std::dynamic_pointer_cast<EquipVo>(ItemXmlUtil::createItemById(210000001, 2));
     ASSERT_TRUE(rifle);
-    a->equips.push_back(rifle);
+    gearOf(*a).equips.push_back(rifle);
     auto hometownPrice = [&] { return hometown->nextTrainLableGold; };
     // The first id is not in the roster: no one gets the exploit or the flag.
     rt::Facade::getInstance().send(
@@ -320,21 +328,22 @@ TEST_F(GeneralUpdates, TheFightingListGivesThePlayerFlagOnlyToTheFirstId) {
         reply(0x0120, PacketBytes().i32(500).i32(80).i32(160000001).i8(3).i32(4242).i32(1002).i32(1003)));
     ASSERT_TRUE(generals->generalArr());
     EXPECT_EQ(*generals->generalArr(), (GeneralInfosProxy::GeneralList{a, b}));
-    EXPECT_EQ(std::tuple(a->exploit, a->isPlayer, b->isPlayer), std::tuple(0, false, false));
-    EXPECT_EQ(std::tuple(a->containertype, rifle->containerType), std::tuple(2, 2));
+    EXPECT_EQ(std::tuple(coreOf(*a).exploit, coreOf(*a).isPlayer, coreOf(*b).isPlayer), std::tuple(0, false, false));
+    EXPECT_EQ(std::tuple(gearOf(*a).containertype, rifle->containerType), std::tuple(2, 2));
     EXPECT_EQ(std::tuple(hometownPrice(), generals->intelligenceBookId), std::tuple(80, 160000001));
-    EXPECT_EQ(generals->currentGeneral(), generals->selfGeneral());
+    EXPECT_EQ(generals->currentGeneral(), asGeneral(generals->selfGeneral()));
     EXPECT_EQ(generals->ctype, 1);
 
     rt::Facade::getInstance().send(PacketConst::GENERA_LLIST_R,
                                    reply(0x0120, PacketBytes().i32(500).i32(90).i32(7).i8(2).i32(1001).i32(1002)));
-    EXPECT_EQ(std::tuple(generals->selfGeneral()->exploit, generals->selfGeneral()->isPlayer), std::tuple(500, true));
-    EXPECT_FALSE(a->isPlayer);
+    EXPECT_EQ(std::tuple(coreOf(*generals->selfGeneral()).exploit, coreOf(*generals->selfGeneral()).isPlayer),
+              std::tuple(500, true));
+    EXPECT_FALSE(coreOf(*a).isPlayer);
 
     rt::Facade::getInstance().send(PacketConst::GENERA_LLIST_R,
                                    reply(0x0120, PacketBytes().i32(1).i32(2).i32(3).i8(0)));
     EXPECT_TRUE(generals->generalArr() && generals->generalArr()->empty());
-    EXPECT_EQ(generals->currentGeneral(), generals->selfGeneral());
+    EXPECT_EQ(generals->currentGeneral(), asGeneral(generals->selfGeneral()));
 
     rt::Facade::getInstance().send(PacketConst::EXPERIENCE_INFO_R, reply(0x011A, PacketBytes().text("升级提示")));
     EXPECT_EQ(generals->expLevelTipStr, "升级提示");

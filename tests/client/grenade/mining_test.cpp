@@ -16,7 +16,10 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GrenadeBoardFixture.h"
 #include "SkinCheck.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralTip.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
@@ -62,13 +65,13 @@ protected:
     void SetUp() override {
         GrenadeBoardTest::SetUp();
         rt::Runtime::get().seedRandom(7);
-        player()->ticket = 100;
-        player()->gold = 500;
+        valuesOf(*player()).ticket = 100;
+        valuesOf(*player()).gold = 500;
     }
     static PlayerVOPtr player() { return rt::find<GeneralInfosProxy>()->selfGeneral(); }
     // The workshop's state with the mining tab shown.
     std::shared_ptr<GrenadeMineMediator> openMine(const Mine& m = {}, uint32_t vip = 0) {
-        player()->vipLevel = int32_t(vip);
+        coreOf(*player()).vipLevel = int32_t(vip);
         enterGame(hud::openString({POWDER_AND_MINING, SHELL}));
         reply(385, initBody(m));
         advance(50);
@@ -240,7 +243,7 @@ TEST_F(Mining, RefreshIsSentAtOnceOrAfterAQuestionAndWhileLockedOffersTheClear) 
     asked[0].yesFun();
     EXPECT_EQ(requests(), (std::vector<hud::Sent>{{OP_CD_CLEAR, {0x02, 0x00, 0x00, 0x00}}}));
 
-    player()->ticket = 9;
+    valuesOf(*player()).ticket = 9;
     mine->tapRefresh();
     asked = alerts();
     ASSERT_EQ(asked.size(), 1u);
@@ -365,7 +368,7 @@ TEST_F(Mining, BuyingGoesThroughTheRechargeAlertAndTheTierChecksTheCoupons) {
     EXPECT_EQ(asked[0].desc, StringTool::replace(text(514), "{p}", "30"));
     asked[0].yesFun();
     EXPECT_EQ(requests(), (std::vector<hud::Sent>{{OP_OPERATE, {0x03, 0x00}}}));
-    player()->ticket = 29;
+    valuesOf(*player()).ticket = 29;
     mine->tapTier();
     asked = alerts();
     ASSERT_EQ(asked.size(), 1u);

@@ -17,7 +17,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "StageInput.h"
 #include "TraceCapture.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "VO/TalkVO.h"
 #include "WireFixture.h"
 #include "rt/display/Sprite.h"
@@ -567,7 +567,7 @@ TEST_F(Study, TheVipTestEndsTheGuideForAPayingPlayer) {
     };
     for (const Case& c : {Case{99, false}, Case{100, true}}) {
         SCOPED_TRACE(c.paid);
-        generals->selfGeneral()->goldHasPay = c.paid;
+        valuesOf(*generals->selfGeneral()).goldHasPay = c.paid;
         guide()->startStudyGuide(6);
         notes->notes.clear();
         auto s = step(TestBoard::NAME, "btn");

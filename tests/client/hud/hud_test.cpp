@@ -187,7 +187,7 @@ TEST_F(HudTest, AFirstLoginPreparesTheOpeningCutSceneAfterTheEnterRequest) {
     EXPECT_EQ(shows(*log, GameConst::CG1_CONST), 1) << "and not before it";
     auto self = rt::find<GeneralInfosProxy>()->selfGeneral();
     EXPECT_EQ(self->rImgB, 101u) << "the looks of the template";
-    EXPECT_EQ(self->skinId(), 101);
+    EXPECT_EQ(skinIdOf(*self), 101);
 
     // A template that does not exist skips the cut-scene.
     start(800, 480);

@@ -13,7 +13,8 @@
 #include "SkinCheck.h"
 #include "StageInput.h"
 #include "TraceCapture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Bitmap.h"
@@ -43,8 +44,8 @@ protected:
         HudTest::SetUp();
         auto generals = rt::find<GeneralInfosProxy>();
         ASSERT_TRUE(generals && generals->selfGeneral());
-        generals->selfGeneral()->name = "铁壁指挥官";
-        generals->selfGeneral()->setSkinId(101);
+        coreOf(*generals->selfGeneral()).name = "铁壁指挥官";
+        lookOf(*generals->selfGeneral()).setSkinId(101);
         auto& queue = rt::AssetQueue::get();
         library = queue.create(rt::AssetKind::Skin, "talkSwf", rt::pathToFileUrl(kRes + "skins/talkSwf.xml"));
         for (const auto& name : kPortraits)
@@ -97,7 +98,9 @@ protected:
         return [this](TalkCallback::Choice c) { calls.push_back(c ? std::to_string(*c) : "none"); };
     }
 
-    static void generalsName(const std::string& name) { rt::find<GeneralInfosProxy>()->selfGeneral()->name = name; }
+    static void generalsName(const std::string& name) {
+        coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).name = name;
+    }
     std::shared_ptr<TalkMediator> box() const { return rt::find<TalkMediator>(); }
     bool onTalkLayer() const {
         auto b = box();

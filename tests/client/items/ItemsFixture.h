@@ -31,11 +31,12 @@
 #include "NoteRecorder.h"
 #include "PacketBytes.h"
 #include "RuntimeRun.h"
+#include "SampleCommander.h"
 #include "StageInput.h"
 #include "TraceCapture.h"
 #include "VO/ChipItemVo.h"
 #include "VO/EquipVo.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
@@ -91,12 +92,8 @@ protected:
             "ITEM_REMOVE_INFO_CHANGE", "ITEM_BUY_SHOW", "ADD_OR_REMOVE"});
         f.registerMediator(log);
         socket = testsupport::connectedSocket();
-        auto self = generals->selfGeneral();
-        auto templ = GeneralXmlUtild::createGeneralById(10101);
-        ASSERT_TRUE(templ);
-        static_cast<GeneralVO&>(*self) = *templ;
-        self->id = 1001, self->name = "铁壁", self->lv = 12, self->isPlayer = true;
-        generals->setCurrentGeneral(self);
+        ASSERT_TRUE(testsupport::takeSampleCommander(*generals->selfGeneral()));
+        generals->setCurrentGeneral(asGeneral(generals->selfGeneral()));
         ItemMenuView_Mobile::isShowStoreBtn = false;
     }
     void TearDown() override {

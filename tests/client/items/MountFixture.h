@@ -17,6 +17,8 @@
 #include "GameMvc/Proxy/Mount/MountProxy.h"
 #include "ItemsFixture.h"
 #include "NetTestUtil.h"
+#include "VO/GeneralFight.h"
+#include "VO/PlayerValues.h"
 #include "VO/VocationVO.h"
 
 namespace mounttest {
@@ -70,9 +72,9 @@ protected:
     void SetUp() override {
         ItemsFixture::SetUp();
         auto self = generals->selfGeneral();
-        self->vocation = std::make_shared<VocationVO>();
-        self->vocation->id = 1;
-        self->gold = 100, self->armyVotes = 100000;
+        fightOf(*self).vocation = std::make_shared<VocationVO>();
+        fightOf(*self).vocation->id = 1;
+        valuesOf(*self).gold = 100, valuesOf(*self).armyVotes = 100000;
         auto& f = rt::Facade::getInstance();
         mount = std::make_shared<MountProxy>();
         f.registerProxy(mount);

@@ -14,6 +14,7 @@
 #include "GameMvc/Mediator/Item/BackpackMediator.h"
 #include "GameMvc/Mediator/Item/OpenGridMediator.h"
 #include "ItemsFixture.h"
+#include "VO/PlayerValues.h"
 #include "rt/skin/SkinRegistry.h"
 #include "view/Item/ChipItemView.h"
 #include "view/Item/EmptyItemView.h"
@@ -49,7 +50,8 @@ protected:
         outer->addChild(host);
         stage->addChild(outer);
         auto self = generals->selfGeneral();
-        self->gold = 1234, self->ticket = 56, self->armyVotes = 1500000, self->honour = 12345678;
+        valuesOf(*self).gold = 1234, valuesOf(*self).ticket = 56, valuesOf(*self).armyVotes = 1500000,
+        valuesOf(*self).honour = 12345678;
     }
     void TearDown() override {
         notes.reset();
@@ -117,7 +119,7 @@ TEST_F(BagPanelTest, DockBuildsOnceAndPutsTheCurrencyBarIntoTheHostsParent) {
     EXPECT_EQ(panel->findItemAt(3)->containerType, 1);
     EXPECT_TRUE(closed().empty());
     // Docking into the same host again rewrites nothing.
-    generals->selfGeneral()->gold = 20000000;
+    valuesOf(*generals->selfGeneral()).gold = 20000000;
     dock();
     EXPECT_EQ(currency("gold_mc"), "1234");
     panel->changeSelfVo(generals->selfGeneral());

@@ -11,7 +11,9 @@
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "ItemsFixture.h"
 #include "NetTestUtil.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/display/LabelClip.h"
 #include "view/Item/EquipView.h"
 
@@ -69,15 +71,15 @@ protected:
         stage->addChild(page);
         weapon = item<EquipVo>(WEAPON, 2, 2);
         weapon->number = 7001;
-        commander()->id = 1001;
+        coreOf(*commander()).id = 1001;
         vip(4);
         tab->setViewComponent(page);
     }
     PlayerVOPtr commander() const { return generals->selfGeneral(); }
-    void vip(int32_t level) { commander()->vipLevel = level; }
+    void vip(int32_t level) { coreOf(*commander()).vipLevel = level; }
     void chooseSlot(ItemVoPtr worn, int32_t slot = 1) {
         proxy->selectedVO.type = EquipmentSelectedVO::SLOT;
-        proxy->selectedVO.heroVO = commander();
+        proxy->selectedVO.heroVO = asGeneral(commander());
         proxy->selectedVO.equipType = slot;
         proxy->selectedVO.item = std::move(worn);
     }
@@ -238,7 +240,7 @@ TEST_F(ComposeTab, ComposeAndGoldTapsSendByTheSelection) {
     tab->composeTap();  // locked: nothing
     EXPECT_TRUE(sent().empty());
     const int32_t price = ItemXmlUtil::createMallVoByItemId(MATERIAL)->price;
-    commander()->gold = price * 3;
+    valuesOf(*commander()).gold = price * 3;
     tab->goldTap();
     ASSERT_EQ(alerts->count("SHOW_ALERT"), 1u);
     const auto* alert = alerts->first("SHOW_ALERT")->body(EventConst::SHOW_ALERT);
@@ -250,7 +252,7 @@ TEST_F(ComposeTab, ComposeAndGoldTapsSendByTheSelection) {
     EXPECT_EQ(frames[0].body, PacketBytes().i32(NEXT_WEAPON).boolean(true).i8(2).i32(1001).i32(7001).bytes());
 
     socket->clearWritten();
-    commander()->gold = price * 3 - 1;  // short: the recharge alert, no request
+    valuesOf(*commander()).gold = price * 3 - 1;  // short: the recharge alert, no request
     tab->goldTap();
     ASSERT_EQ(alerts->count("SHOW_RECHARGE_ALERT"), 1u);
     EXPECT_EQ(alerts->first("SHOW_RECHARGE_ALERT")->body(EventConst::SHOW_RECHARGE_ALERT)->needed, price * 3);

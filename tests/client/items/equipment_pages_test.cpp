@@ -24,7 +24,9 @@
 #include "NetTestUtil.h"
 #include "VO/ArgsInitVo.h"
 #include "VO/ChipItemVo.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/display/LabelClip.h"
 #include "view/Item/ChipItemView.h"
 #include "view/Item/EquipView.h"
@@ -46,7 +48,7 @@ protected:
         alerts = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{"SHOW_ALERT", "SHOW_UI"},
                                                              "PageAlerts");
         rt::Facade::getInstance().registerMediator(alerts);
-        commander()->id = 1001;
+        coreOf(*commander()).id = 1001;
         page = rt::make<rt::Sprite>();
         stage->addChild(page);
     }
@@ -201,7 +203,7 @@ protected:
         chip->number = 8001;
         weapon->chipList = {hole(0, true, chip), hole(1, true, nullptr), hole(2, false, nullptr),
                             hole(3, false, nullptr)};
-        commander()->equips = {weapon};
+        gearOf(*commander()).equips = {weapon};
         tab->setViewComponent(page);
         tab->update();
     }
@@ -233,8 +235,8 @@ protected:
 };
 
 TEST_F(ChipTab, TheFirstGeneralShowsWithItsHoles) {
-    EXPECT_EQ(tab->shownGeneral(), commander());
-    EXPECT_EQ(proxy->selectedVO.heroVO, commander());
+    EXPECT_EQ(tab->shownGeneral(), asGeneral(commander()));
+    EXPECT_EQ(proxy->selectedVO.heroVO, asGeneral(commander()));
     EXPECT_EQ(drops->count("ITEM_DRAG_ADD_TARGETVIEW"), 20u) << "every hole takes drops";
     for (const auto* note : drops->named("ITEM_DRAG_ADD_TARGETVIEW"))
         EXPECT_EQ(note->body(EventConst::ITEM_DRAG_ADD_TARGETVIEW)->code, 18);
@@ -263,7 +265,7 @@ TEST_F(ChipTab, TheFirstGeneralShowsWithItsHoles) {
     }
     EXPECT_FALSE(tab->heroCells()[1]->data()) << "a formation of one: the other cells are empty";
     tab->heroTap(*tab->heroCells()[1]);
-    EXPECT_EQ(tab->shownGeneral(), commander());
+    EXPECT_EQ(tab->shownGeneral(), asGeneral(commander()));
     tab->reset();
     EXPECT_FALSE(cell(1)->visible()) << "another tab hides the holes";
 }

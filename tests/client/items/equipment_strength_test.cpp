@@ -10,7 +10,10 @@
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "ItemsFixture.h"
 #include "NetTestUtil.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/display/LabelClip.h"
 #include "tool/StringTool.h"
 #include "view/Item/EquipView.h"
@@ -69,19 +72,19 @@ protected:
         weapon->level = 2;
         weapon->nextStarProgress = 599;
         weapon->strengthenValue = 30;
-        commander()->id = 1001;
-        commander()->armyVotes = 5000;
-        commander()->equips = {weapon};
+        coreOf(*commander()).id = 1001;
+        valuesOf(*commander()).armyVotes = 5000;
+        gearOf(*commander()).equips = {weapon};
         vip(3);
         tab->setViewComponent(page);
     }
     PlayerVOPtr commander() const { return generals->selfGeneral(); }
-    void vip(int32_t level) { commander()->vipLevel = level; }
+    void vip(int32_t level) { coreOf(*commander()).vipLevel = level; }
     // The slot of the piece's kind unless told.
     void chooseSlot(ItemVoPtr worn, int32_t slot = -1) {
         const auto* piece = dynamic_cast<const EquipVo*>(worn.get());
         proxy->selectedVO.type = EquipmentSelectedVO::SLOT;
-        proxy->selectedVO.heroVO = commander();
+        proxy->selectedVO.heroVO = asGeneral(commander());
         proxy->selectedVO.equipType = slot >= 0 ? slot : (piece ? piece->equipType : 1);
         proxy->selectedVO.item = std::move(worn);
     }
@@ -204,7 +207,7 @@ TEST_F(StrengthTab, StarsButtonsAndTooltipsFollowTheNeedReply) {
         weapon->level = c.level;
         weapon->nextStarProgress = c.progress;
         weapon->superAttr = {2, 40};
-        commander()->armyVotes = c.votes;
+        valuesOf(*commander()).armyVotes = c.votes;
         chooseSlot(weapon);
         need(100, 12, 40);
         for (int i = 1; i <= 10; ++i) EXPECT_EQ(starShown(i), i <= c.stars) << c.what << " star " << i;
@@ -342,7 +345,7 @@ TEST_F(StrengthTab, TheAutomaticModeSendsEverySecondUntilAStopRule) {
          }},
         {"votes below the cost",
          [&] {
-             commander()->armyVotes = 10;
+             valuesOf(*commander()).armyVotes = 10;
              need(100);
          }},
         {"no star left",
@@ -354,7 +357,7 @@ TEST_F(StrengthTab, TheAutomaticModeSendsEverySecondUntilAStopRule) {
     };
     for (const auto& s : stops) {
         weapon->level = 2;
-        commander()->armyVotes = 5000;
+        valuesOf(*commander()).armyVotes = 5000;
         chooseSlot(weapon);
         tab->handleSelected();
         need(100);

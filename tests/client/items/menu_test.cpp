@@ -2,6 +2,7 @@
 // label stands for, and what each tap sends (with the request bytes of the
 // moves).
 #include "ItemsFixture.h"
+#include "VO/GeneralGear.h"
 #include "view/Item/ChipItemView.h"
 
 using namespace itemstest;
@@ -131,7 +132,7 @@ TEST_F(ItemMenuTest, EquipAndTakeOffBytes) {
     bag.setSize(48);
     // Take off the worn weapon: op 306, 02 01 00 01 00 00 01 + the general id.
     auto worn = item<EquipVo>(210000001, 2, 2, 1);
-    generals->selfGeneral()->equips.push_back(worn);
+    gearOf(*generals->selfGeneral()).equips.push_back(worn);
     open(cell(worn));
     socket->clearWritten();
     int index = BasePacket::spIndex;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "MountFixture.h"
+#include "VO/GeneralGear.h"
 
 using namespace mounttest;
 
@@ -235,11 +236,11 @@ TEST_F(MountProtocol, RidingBonusAndPowerReplies) {
     auto self = generals->selfGeneral();
     feed(PacketConst::MOUNT_ON_OFF, PacketBytes().boolean(false).i32(1));
     EXPECT_FALSE(mount->state);
-    EXPECT_EQ(self->mountId, 0) << "dismounted whatever id the reply carries";
+    EXPECT_EQ(gearOf(*self).mountId, 0) << "dismounted whatever id the reply carries";
     EXPECT_EQ(notes->count(EventConst::MOUNT_FREIGHT_CHANGE), 1u);
     feed(PacketConst::MOUNT_ON_OFF, PacketBytes().boolean(true).i32(2));
     EXPECT_TRUE(mount->state);
-    EXPECT_EQ(self->mountId, 2);
+    EXPECT_EQ(gearOf(*self).mountId, 2);
 
     feed(PacketConst::MOUNT_EXT_PROPERTY, PacketBytes().i32(7).i32(8).i32(9).i32(10).i32(11).i32(12));
     EXPECT_EQ((std::vector<int32_t>{mount->mAttack, mount->mDefense, mount->tAttack, mount->tDefense, mount->sAttack,

@@ -12,6 +12,7 @@
 #include "GameMvc/Mediator/mount/MountupgradeMediator.h"
 #include "GameMvc/Proxy/Mall/MallProxy.h"
 #include "MountFixture.h"
+#include "VO/PlayerValues.h"
 #include "rt/skin/SkinRegistry.h"
 #include "view/Item/ChipItemView.h"
 #include "view/ToolTip/ToolTip.h"
@@ -71,7 +72,7 @@ protected:
                                        ItemCountChange{item(id, 1), count, ItemCountChange::STACK});
     }
     void money(int32_t gold) {
-        generals->selfGeneral()->gold = gold;
+        valuesOf(*generals->selfGeneral()).gold = gold;
         rt::Facade::getInstance().send(EventConst::MONEY_CHANGE, generals->selfGeneral());
     }
     static std::string textOf(const std::shared_ptr<rt::TextField>& t) { return t ? t->text() : "<none>"; }

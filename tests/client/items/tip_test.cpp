@@ -3,6 +3,8 @@
 // equipment views with their comparison, stars and chip rows.
 #include "ClientFixture.h"
 #include "ItemsFixture.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
 #include "rt/display/LabelClip.h"
 
 using namespace itemstest;
@@ -146,7 +148,7 @@ TEST_F(ItemTipTest, LevelColourFollowsTheTipsGeneral) {
     tap(cell(high));
     ASSERT_TRUE(tip().isOpen());
     EXPECT_NE(html(first(), "lelvelText").find("ff0000"), std::string::npos) << html(first(), "lelvelText");
-    generals->selfGeneral()->lv = 30;
+    coreOf(*generals->selfGeneral()).lv = 30;
     stage->pointerDown(5, 5);
     tap(cell(high, 200, 300));
     EXPECT_NE(html(first(), "lelvelText").find("00ff0c"), std::string::npos) << html(first(), "lelvelText");
@@ -291,7 +293,7 @@ protected:
     }
     void wear(const EquipVoPtr& piece) {
         piece->containerType = 2;
-        generals->selfGeneral()->equips.push_back(piece);
+        gearOf(*generals->selfGeneral()).equips.push_back(piece);
     }
     void open(const ItemVoPtr& shown) {
         stage->pointerDown(1, 1);
@@ -355,7 +357,7 @@ TEST_F(EquipTipTest, ComparisonRules) {
     ASSERT_TRUE(info);
     EXPECT_NE(html(*info, "zhiyeText").find("ff0000"), std::string::npos) << html(*info, "zhiyeText");
     // The worn piece itself: one view with the worn mark and its buttons.
-    auto worn = generals->selfGeneral()->getEquipByType(1);
+    auto worn = gearOf(*generals->selfGeneral()).getEquipByType(1);
     open(worn);
     ASSERT_EQ(tip().views().size(), 1u);
     EXPECT_TRUE(shows(*tip().views()[0], "hasEquipSkin"));
@@ -426,7 +428,7 @@ TEST_F(EquipTipTest, PricesAndCorseletLines) {
 
     auto corselet = item<EquipVo>(210000010, 2, 3);
     corselet->totalPoint = 50;
-    corselet->sex = generals->selfGeneral()->sex;
+    corselet->sex = coreOf(*generals->selfGeneral()).sex;
     for (auto [points, colour] : {std::pair{10, "#ff0000"}, std::pair{80, "#ffffff"}}) {
         auto mess = std::make_shared<MessFightSearchProxy>();
         mess->totalPoint = points;

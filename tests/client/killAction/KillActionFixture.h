@@ -14,7 +14,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/killAction/KillActionProxy.h"
 #include "NoteRecorder.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "WireFixture.h"
 
 namespace hud {
@@ -60,8 +62,8 @@ protected:
         ASSERT_TRUE(proxy);
         self = rt::find<GeneralInfosProxy>()->selfGeneral();
         ASSERT_TRUE(self);
-        self->gold = 1000;
-        self->vipLevel = 5;
+        valuesOf(*self).gold = 1000;
+        coreOf(*self).vipLevel = 5;
         notes = std::make_shared<testsupport::NoteRecorder>(
             std::vector<std::string>{EventConst::HIDE_UI, EventConst::SHOW_RECHARGE_ALERT,
                                      EventConst::SHOW_KILL_ACTION_BOSS_UPDATE_TIME},

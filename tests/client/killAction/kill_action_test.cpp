@@ -8,7 +8,7 @@
 #include "GameMvc/Command/killAction/KillActionReplies.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "KillActionFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralPlace.h"
 #include "VO/newSence/RoomVO.h"
 #include "tool/ClientTextSeam.h"
 
@@ -161,7 +161,7 @@ TEST_F(KillActionProtocol, TheMonsterUpdateReplacesTheFirstGroupOfThatRoomOnly) 
     reply(MONSTERS, group);
     ASSERT_EQ(rooms->monsters.size(), 1u);
     ASSERT_FALSE(rooms->monsters[0].empty());
-    EXPECT_EQ(rooms->monsters[0].front()->groupIndex, 44);
+    EXPECT_EQ(placeOf(*rooms->monsters[0].front()).groupIndex, 44);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "GameMvc/Mediator/killAction/KillActionBossUpdateTipMediator.h"
 #include "GameMvc/Mediator/killAction/KillActionMediator.h"
 #include "KillActionFixture.h"
+#include "VO/GeneralCore.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"
@@ -108,11 +109,11 @@ TEST_F(KillBoards, RowsShowOpenAndClosedTargets) {
 }
 
 TEST_F(KillBoards, TheVipGateOnTheRowsFollowsALevelChange) {
-    self->vipLevel = 1;
+    coreOf(*self).vipLevel = 1;
     auto board = openBoard({{.down = true, .id = 1}});
     ASSERT_TRUE(board);
     EXPECT_FALSE(shows(cells(*board)[0]->part("moneyKillBtn"))) << "below vipVisible";
-    self->vipLevel = 3;
+    coreOf(*self).vipLevel = 3;
     send(EventConst::UPDATA_SCENE_SELF_VIP);
     auto row = cells(*board)[0];
     EXPECT_TRUE(shows(row->part("moneyKillBtn")));

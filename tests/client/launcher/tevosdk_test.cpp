@@ -5,7 +5,7 @@
 #include "LauncherFixture.h"
 #include "Scripted.h"
 #include "TevoUserInfo.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/recharge/RechargePackageVO.h"
 #include "rt/codec/Digest.h"
 #include "sdk/AccountService.h"
@@ -181,9 +181,9 @@ TEST_F(Tevo, PaymentCarriesTheAmountZoneAndRole) {
     EXPECT_EQ(sdk.payArgs.grade, "0");
 
     auto generals = std::make_shared<GeneralInfosProxy>();
-    generals->selfGeneral()->index2 = "role-5";
-    generals->selfGeneral()->name = "指挥官";
-    generals->selfGeneral()->lv = 17;
+    coreOf(*generals->selfGeneral()).index2 = "role-5";
+    coreOf(*generals->selfGeneral()).name = "指挥官";
+    coreOf(*generals->selfGeneral()).lv = 17;
     rt::Facade::getInstance().registerProxy(generals);
     wrapper->paymoney(pack);
     EXPECT_EQ(sdk.payArgs.roleId, "role-5");

@@ -17,8 +17,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/lifeIsland/LifeIslandMapProxy.h"
 #include "NoteRecorder.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "WireFixture.h"
 
 namespace hud {
@@ -66,9 +67,9 @@ protected:
         }
         self = rt::find<GeneralInfosProxy>()->selfGeneral();
         ASSERT_TRUE(self);
-        self->name = "Me";
-        self->gold = 100;
-        self->vipLevel = 4;
+        coreOf(*self).name = "Me";
+        valuesOf(*self).gold = 100;
+        coreOf(*self).vipLevel = 4;
         notes = std::make_shared<testsupport::NoteRecorder>(
             std::vector<std::string>{EventConst::UPDATA_LIFE_ISLAND_BTN_STATE, EventConst::SHOW_RECHARGE_ALERT},
             "LifeIslandNotes");

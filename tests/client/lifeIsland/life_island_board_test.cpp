@@ -7,6 +7,8 @@
 
 #include "GameMvc/Proxy/award/OnlineAwardProxy.h"
 #include "LifeIslandFixture.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
@@ -60,14 +62,14 @@ TEST_F(LifeIslandBoard, TheCountTextNamesFreeThenVipEntriesThenTheNextLevelWithM
              {0, 0, 10, text(4806, "0")},
          }) {
         SCOPED_TRACE(row.want);
-        self->vipLevel = row.vipLevel;
+        coreOf(*self).vipLevel = row.vipLevel;
         reply(TIME_UPDATE, Fields().intv(row.free).intv(row.vip));
         EXPECT_EQ(html(part(board->info1.get(), "countText")), row.want);
         EXPECT_EQ(html(part(board->info2.get(), "countText")), row.want);
     }
     // A new VIP level (the player-value push, op 272) redraws the counts.
     reply(UPDATE_SELF, Fields().byte(0).byte(2).intv(5));
-    EXPECT_EQ(self->vipLevel, 5);
+    EXPECT_EQ(coreOf(*self).vipLevel, 5);
     EXPECT_EQ(html(part(board->info1.get(), "countText")), text(4809, "6", "1"));
 }
 
@@ -118,7 +120,7 @@ TEST_F(LifeIslandBoard, OccupantNamesShowAsWrittenAndFiguresLoadOncePerSkin) {
     auto* fort = board->getIslandCompById(13);
     auto figure = fort->figure();
     ASSERT_TRUE(figure);
-    const int32_t skin = islands->getIslandById(13)->player->skinId();
+    const int32_t skin = skinIdOf(*islands->getIslandById(13)->player);
     EXPECT_EQ(figure->url(), GameConst::SWF_URL + "k_" + std::to_string(skin) + ".p");
     EXPECT_DOUBLE_EQ(figure->scaleX(), 0.75);
 
@@ -133,10 +135,10 @@ TEST_F(LifeIslandBoard, OccupantNamesShowAsWrittenAndFiguresLoadOncePerSkin) {
     // The player's general takes another look: the figure on the player's fort follows.
     auto look = GeneralXmlUtild::createGeneralById(PATTON);
     ASSERT_TRUE(look);
-    look->name = "Me";
+    coreOf(*look).name = "Me";
     send(EventConst::SELF_CREATE_ID_UPDATE, look);
-    EXPECT_EQ(islands->getIslandById(15)->player->xmlId, PATTON);
-    EXPECT_EQ(board->getIslandCompById(15)->figureSkin(), look->skinId());
+    EXPECT_EQ(coreOf(*islands->getIslandById(15)->player).xmlId, PATTON);
+    EXPECT_EQ(board->getIslandCompById(15)->figureSkin(), skinIdOf(*look));
 
     reply(CHANGE_HANDS, changeHands(13));
     EXPECT_FALSE(shown(part(clip(13), "passSp")));

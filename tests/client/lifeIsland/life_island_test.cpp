@@ -5,6 +5,7 @@
 
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "LifeIslandFixture.h"
+#include "VO/PlayerVO.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 
@@ -104,11 +105,11 @@ TEST_F(LifeIsland, TheInitialStateSetsTheStatesAndTheOccupants) {
     ASSERT_TRUE(held);
     EXPECT_EQ(held->name, "<b>x");
     EXPECT_EQ(held->xmlId, PATTON);
-    EXPECT_GT(held->skinId(), 0);
+    EXPECT_GT(skinIdOf(*held), 0);
     const auto& unknown = islands->getIslandById(14)->player;
     ASSERT_TRUE(unknown) << "the name is kept";
     EXPECT_EQ(unknown->name, "无名");
-    EXPECT_EQ(unknown->skinId(), 0) << "no figure";
+    EXPECT_EQ(skinIdOf(*unknown), 0) << "no figure";
     EXPECT_EQ(islands->getIslandById(15)->player, earlier);
     EXPECT_EQ(islands->islands.size(), 15u) << "the islands are kept, not rebuilt";
     EXPECT_EQ(notes->count(EventConst::UPDATA_LIFE_ISLAND_BTN_STATE), 1u);

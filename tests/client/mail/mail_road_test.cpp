@@ -17,7 +17,7 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/email/EmailProxy.h"
 #include "RoadFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "rt/text/TextField.h"
 #include "view/Item/ItemView.h"
 #include "view/email/AppendComponent.h"
@@ -65,8 +65,8 @@ TEST_F(MailRoad, TheMailboxReadsTakesRepliesAndDeletes) {
             if (auto form = rt::find<SendEmailMediator>(); form && form->recipientField())
                 s.recipient = form->recipientField()->text();
             if (auto generals = rt::find<GeneralInfosProxy>()) {
-                s.gold = generals->selfGeneral()->gold;
-                s.ticket = generals->selfGeneral()->ticket;
+                s.gold = valuesOf(*generals->selfGeneral()).gold;
+                s.ticket = valuesOf(*generals->selfGeneral()).ticket;
             }
             if (auto bag = rt::find<BackpackProxy>())
                 for (const auto& item : bag->items())

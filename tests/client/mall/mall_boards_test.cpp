@@ -24,7 +24,8 @@
 #include "HudFixture.h"
 #include "NoteRecorder.h"
 #include "PacketBytes.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "WireFixture.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinLibrary.h"
@@ -55,7 +56,8 @@ protected:
                                      EventConst::SHOW_RECHARGE_ALERT.name, EventConst::BACKPACK_SHOW.name},
             "MallBoardsNotes");
         rt::Facade::getInstance().registerMediator(notes);
-        self()->gold = 800, self()->ticket = 300, self()->honour = 40, self()->armyVotes = 5000;
+        valuesOf(*self()).gold = 800, valuesOf(*self()).ticket = 300, valuesOf(*self()).honour = 40,
+        valuesOf(*self()).armyVotes = 5000;
         rt::find<BackpackProxy>()->setBagSize(20);
         requests();
     }
@@ -123,7 +125,7 @@ TEST_F(MallBoardsTest, TheBoardOpensOnTheFirstTabWithBalancesAndTabs) {
     EXPECT_EQ(board->searchText->maxChars(), MallMediator::SEARCH_CHARS);
 
     // A balance change while open rewrites the texts.
-    self()->gold = 123456;
+    valuesOf(*self()).gold = 123456;
     send(EventConst::MONEY_CHANGE, self());
     EXPECT_EQ(board->jingtiaoText->text(), "123456");
 
@@ -268,10 +270,10 @@ TEST_F(MallBoardsTest, BuyDialogChecksBalanceRoomAndCurrency) {
         {3, 500, 5, 0, false, MallDialogMediator::TEXT_NO_ROOM, MallBuyMediator::GREEN},
     };
     for (const auto& c : cases) {
-        self()->gold = self()->ticket = self()->honour = 0;
-        if (c.currency == 2) self()->ticket = c.balance;
-        else if (c.currency == 4) self()->honour = c.balance;
-        else self()->gold = c.balance;
+        valuesOf(*self()).gold = valuesOf(*self()).ticket = valuesOf(*self()).honour = 0;
+        if (c.currency == 2) valuesOf(*self()).ticket = c.balance;
+        else if (c.currency == 4) valuesOf(*self()).honour = c.balance;
+        else valuesOf(*self()).gold = c.balance;
         rt::find<BackpackProxy>()->setBagSize(c.bagSize);
         dialog->change(goods(c.currency, 20), self());
         dialog->setCount(c.count);
@@ -292,7 +294,7 @@ TEST_F(MallBoardsTest, BuyDialogChecksBalanceRoomAndCurrency) {
 
     // A count-limited goods opens at its units left and sends its goods id.
     rt::find<BackpackProxy>()->setBagSize(20);
-    self()->gold = 800;
+    valuesOf(*self()).gold = 800;
     auto limited = goods(3, 40);
     limited->Id = 901;
     limited->item->limitedType = 0;
@@ -308,7 +310,7 @@ TEST_F(MallBoardsTest, QuickBuyEnablesByGoldAndCallsBackOnce) {
     int calls = 0;
     bool flag = false;
     QuickBuyBody body{"升级", 3, ItemXmlUtil::createItemById(120000001, -1), [&](bool f) { ++calls, flag = f; }, {}};
-    self()->gold = 25;
+    valuesOf(*self()).gold = 25;
     send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::ITEMQUICKBUY_CONST, EventConst::ITEM_QUICK_BUY, body));
     advance(300);
     auto prompt = rt::find<QuickBuyMediator>();
@@ -318,7 +320,7 @@ TEST_F(MallBoardsTest, QuickBuyEnablesByGoldAndCallsBackOnce) {
     EXPECT_NE(prompt->msgText->text().find("30"), std::string::npos) << prompt->msgText->text();
     prompt->ok();
     EXPECT_EQ(calls, 0);
-    self()->gold = 30;
+    valuesOf(*self()).gold = 30;
     send(EventConst::ITEM_QUICK_BUY, body);
     EXPECT_TRUE(prompt->okEnabled());
     tapAt(*prompt->okBtn);
@@ -402,11 +404,11 @@ TEST_F(MallBoardsTest, StoreDialogChecksVotesHonourAndRoom) {
     ASSERT_TRUE(dialog && dialog->isStage());
     EXPECT_EQ(dialog->count(), 10) << "opens at the goods' units";
     EXPECT_TRUE(dialog->buyEnabled());
-    self()->armyVotes = 499;
+    valuesOf(*self()).armyVotes = 499;
     dialog->setCount(10);
     EXPECT_FALSE(dialog->buyEnabled());
     EXPECT_EQ(dialog->messageText->text(), plain(ClientText::get(StoreBuyMediator::TEXT_NO_VOTES)));
-    self()->armyVotes = 5000;
+    valuesOf(*self()).armyVotes = 5000;
     rt::find<BackpackProxy>()->setBagSize(0);
     dialog->setCount(5);
     EXPECT_FALSE(dialog->buyEnabled()) << "no room";
@@ -424,7 +426,7 @@ TEST_F(MallBoardsTest, SellModeAndThePaidRefresh) {
     EXPECT_EQ(board->status(), StoreMediator::SELLING);
     EXPECT_TRUE(CursorsTool::cursor());
     EXPECT_EQ(notes->bodies(EventConst::CHANGE_DRAG_STATUS), (std::vector<int32_t>{2}));
-    self()->gold = 4;
+    valuesOf(*self()).gold = 4;
     requests();
     tapAt(*board->allSaleBtn);
     EXPECT_EQ(board->status(), StoreMediator::NORMAL) << "the refresh ends sell mode";

@@ -16,7 +16,7 @@
 #include "GameMvc/Proxy/Mall/StoreProxy.h"
 #include "MallFixture.h"
 #include "VO/ContainerType.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 using malltest::MallFixture;
@@ -122,11 +122,11 @@ TEST_F(MallPurchaseTest, BuyAndUseCallsBackOnlyWhenTheGoldCovers) {
     int calls = 0;
     bool flag = false;
     QuickBuyBody body{"升级", 3, ItemXmlUtil::createItemById(120000001, -1), [&](bool f) { ++calls, flag = f; }, {}};
-    generals->selfGeneral()->gold = 29;
+    valuesOf(*generals->selfGeneral()).gold = 29;
     rt::Facade::getInstance().send(EventConst::BUY_AND_USE, body);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(notices->count(EventConst::SYSTEM_MESSAGE_ADD), 1u);
-    generals->selfGeneral()->gold = 30;
+    valuesOf(*generals->selfGeneral()).gold = 30;
     rt::Facade::getInstance().send(EventConst::BUY_AND_USE, body);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(flag);

@@ -13,7 +13,7 @@
 #include "GameMvc/Mediator/Battlefield/MessFightSearchBoardMediator.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "ScenesFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Timers.h"
 #include "rt/display/Shape.h"
 #include "rt/text/TextField.h"
@@ -420,7 +420,7 @@ TEST_F(MessFightSignUp, CountersRankingAndNotices) {
         EXPECT_EQ(proxy->ranks[i].createId, int32_t(500 + i));
         EXPECT_EQ(proxy->ranks[i].point, int32_t(90 - i));
         ASSERT_TRUE(proxy->ranks[i].player);
-        EXPECT_EQ(proxy->ranks[i].player->name, "玩家" + std::to_string(i));
+        EXPECT_EQ(coreOf(*proxy->ranks[i].player).name, "玩家" + std::to_string(i));
     }
     EXPECT_EQ(proxy->ranks[9].forceValue, 7000);
 

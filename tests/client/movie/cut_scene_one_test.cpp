@@ -17,7 +17,10 @@
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "HudFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
 #include "VO/SkillVO.h"
 #include "VO/TalkVO.h"
 #include "rt/core/Event.h"
@@ -42,22 +45,22 @@ TEST_F(HudTest, TheFirstCutScenesFixedFight) {
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(expected[i].index);
         const auto& f = fighters[i];
-        EXPECT_EQ(uint32_t(f->id), expected[i].id);
-        EXPECT_EQ(f->index2, expected[i].index);
-        EXPECT_EQ(f->name, "");
-        EXPECT_EQ(f->lv, 1u);
-        EXPECT_EQ(f->currentHP, expected[i].hp);
-        EXPECT_EQ(f->maxHP, expected[i].hp);
-        EXPECT_EQ(f->seatID, 1u);
-        EXPECT_EQ(f->currentAngry, 0);
-        EXPECT_EQ(f->maxAngry, 100);
-        EXPECT_EQ(f->dir, expected[i].dir);
+        EXPECT_EQ(uint32_t(coreOf(*f).id), expected[i].id);
+        EXPECT_EQ(coreOf(*f).index2, expected[i].index);
+        EXPECT_EQ(coreOf(*f).name, "");
+        EXPECT_EQ(coreOf(*f).lv, 1u);
+        EXPECT_EQ(fightOf(*f).currentHP, expected[i].hp);
+        EXPECT_EQ(fightOf(*f).maxHP, expected[i].hp);
+        EXPECT_EQ(placeOf(*f).seatID, 1u);
+        EXPECT_EQ(fightOf(*f).currentAngry, 0);
+        EXPECT_EQ(fightOf(*f).maxAngry, 100);
+        EXPECT_EQ(placeOf(*f).dir, expected[i].dir);
     }
     EXPECT_EQ(CG1Fight::fighters(999).size(), 1u) << "a general the catalogue lacks is left out";
 
     // The general's own skill, looked up again in the skill catalogue.
-    fighters[0]->skill = std::make_shared<SkillVO>();
-    fighters[0]->skill->id = 301;
+    fightOf(*fighters[0]).skill = std::make_shared<SkillVO>();
+    fightOf(*fighters[0]).skill->id = 301;
     const auto actions = CG1Fight::actions(fighters[0]);
     ASSERT_EQ(actions.size(), 3u);
     std::map<std::string, int32_t> hp{{"l", 2796}, {"r", 50}}, anger{{"l", 0}, {"r", 0}};
@@ -81,7 +84,7 @@ TEST_F(HudTest, TheFirstCutScenesFixedFight) {
     ASSERT_TRUE(actions[2].skill) << "the general's own skill";
     EXPECT_EQ(actions[2].skill->id, 301u);
     EXPECT_EQ(actions[2].skill->name, "火力压制");
-    EXPECT_NE(actions[2].skill, fighters[0]->skill) << "the catalogue's record";
+    EXPECT_NE(actions[2].skill, fightOf(*fighters[0]).skill) << "the catalogue's record";
 
     EXPECT_EQ(CG1Fight::powers(), (std::map<std::string, uint32_t>{{"L", 2945}, {"R", 965}}));
     const auto seats = CG1Fight::seats(429.2, 339.66);
@@ -102,7 +105,7 @@ protected:
             rt::registerSkinLibrary(lib,
                                     rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/" + lib + ".xml"));
         }
-        rt::find<GeneralInfosProxy>()->selfGeneral()->setSkinId(101);
+        lookOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).setSkinId(101);
         rt::Facade::getInstance().removeCommand(EventConst::SHOW_TALK.name);
         rt::Facade::getInstance().removeCommand(EventConst::SHOW_UI.name);
         notes = std::make_shared<NoteLog>(

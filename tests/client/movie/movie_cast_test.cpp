@@ -103,7 +103,7 @@ TEST_F(MovieCast, TheCastIsBuiltFromTheRecords) {
     EXPECT_EQ(commander->x(), 300);
     EXPECT_EQ(facing(*officer), -1);
     EXPECT_EQ(commander->roleName(), "白杨") << "skin 0 takes the player's name";
-    EXPECT_EQ(commander->role()->skinId(), 101) << "and the player's skin";
+    EXPECT_EQ(skinIdOf(*commander->role()), 101) << "and the player's skin";
     EXPECT_EQ(movie->roleByIndex(2), officer);
     EXPECT_EQ(movie->roleByIndex(3), nullptr);
 

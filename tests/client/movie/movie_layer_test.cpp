@@ -14,7 +14,7 @@
 #include "MovieFixture.h"
 #include "StageInput.h"
 #include "TraceCapture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Shape.h"
@@ -35,7 +35,7 @@ protected:
         listeners.listen(*layer, MovieActionMediator::STEP_OVER, [this](rt::Event&) { ++stepOvers; });
         listeners.listen(*layer, MovieEvents::NEXT, [this](rt::Event&) { ++nexts; });
         listeners.listen(*layer, rt::MouseEvent::CLICK, [this](rt::Event&) { ++layerTaps; });
-        rt::find<GeneralInfosProxy>()->selfGeneral()->name = "将军";
+        coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).name = "将军";
     }
     std::string label() const { return movie->textCom->labelText->htmlText(); }
     std::string labelPlain() const { return movie->textCom->labelText->text(); }

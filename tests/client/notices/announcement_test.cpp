@@ -2,7 +2,7 @@
 // banner's coloured copy and where each position sends the note.
 #include "GainFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralLook.h"
 #include "VO/ItemVo.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GeneralXmlUtild.h"
@@ -115,7 +115,7 @@ TEST_F(Announcement, TheBannerCopyColoursEachAttachedNameOnceInItsOwnBrackets) {
         {"each kind in its brackets",
          {true, "巴顿", "赤兔", 4, 1},
          i + "『巴顿』「赤兔」" + z,
-         inQuality(i, item->quality) + inQuality("『巴顿』", general->quality()) + inQuality("「赤兔」", 4) +
+         inQuality(i, item->quality) + inQuality("『巴顿』", lookOf(*general).quality()) + inQuality("「赤兔」", 4) +
              inQuality(z, zippo->quality)},
         {"the first occurrence only", {true, "", "", 0, 0}, i + "和" + i, inQuality(i, item->quality) + "和" + i},
         {"a general's name in item brackets", {false, "巴顿", "", 0, 0}, "【巴顿】", "【巴顿】"},

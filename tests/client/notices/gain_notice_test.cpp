@@ -3,7 +3,7 @@
 #include "GainFixture.h"
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralLook.h"
 #include "VO/ItemVo.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GeneralXmlUtild.h"
@@ -99,7 +99,7 @@ TEST_F(GainNotice, TheChatLineRedrawsOnlyWhileTheSystemChannelShows) {
 TEST_F(GainNotice, TheBagPlaceNamesTheItemAndGeneralsAreColouredInOrderAtTheirFirstOccurrence) {
     auto general = GeneralXmlUtild::createGeneralById(kGeneralTemplate);
     ASSERT_TRUE(general);
-    const int64_t gq = general->quality();
+    const int64_t gq = lookOf(*general).quality();
     struct Case {
         const char* what;
         int16_t place;

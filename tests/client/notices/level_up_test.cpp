@@ -3,8 +3,8 @@
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "NoticesFixture.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "rt/display/Sprite.h"
 
 using namespace notices;
@@ -47,11 +47,11 @@ TEST_F(LevelUp, WritesTheLinesPlaysTheAnimationAndTheSoundAndReselectsTheCompose
     EXPECT_EQ(animation->calls[0].records, (std::vector<LevelUpGainVO>{{50, 3, 0, -1, 2, 0}, {0, 0, 0, 0, 0, 0}}));
     EXPECT_EQ(soundsOpened("generallevelup"), 1);
     EXPECT_EQ(compose->selected, 1);
-    EXPECT_EQ(role->role()->lv, 10u) << "the packet changes no stored value";
+    EXPECT_EQ(coreOf(*role->role()).lv, 10u) << "the packet changes no stored value";
 }
 
 TEST_F(LevelUp, GeneralZeroIsThePlayersCommanderAndScenesAreAskedCityFieldRoom) {
-    generals->selfGeneral()->id = 3;
+    coreOf(*generals->selfGeneral()).id = 3;
     fieldScene->setInScene(true);
     placeRole(*fieldScene, 3, "Self", 4);
     room->setInScene(true);
@@ -98,8 +98,8 @@ TEST_F(LevelUp, AShortBodyWritesNothingAndANameWithAPercentKeepsTheLevel) {
 // while a scene shows it (client text 3227 and the change, its "+" dropped
 // for a loss); no change, or no scene, floats nothing.
 TEST_F(LevelUp, AnHonourChangeFloatsOverTheOwnFigure) {
-    generals->selfGeneral()->id = 7;
-    generals->selfGeneral()->honour = 40;
+    coreOf(*generals->selfGeneral()).id = 7;
+    valuesOf(*generals->selfGeneral()).honour = 40;
     auto push = [&](int32_t honour) {
         reply(PacketConst::UPDATE_SELE, PacketBytes().boolean(true).i8(12).i32(honour));
     };
@@ -112,5 +112,5 @@ TEST_F(LevelUp, AnHonourChangeFloatsOverTheOwnFigure) {
     push(62);
     using Text = std::pair<std::string, int32_t>;
     EXPECT_EQ(animation->texts, (std::vector<Text>{{"荣誉+15", 7}, {"荣誉-8", 7}}));
-    EXPECT_EQ(generals->selfGeneral()->honour, 62);
+    EXPECT_EQ(valuesOf(*generals->selfGeneral()).honour, 62);
 }

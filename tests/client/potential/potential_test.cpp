@@ -16,7 +16,8 @@
 #include "GameMvc/Proxy/potential/GeneTab.h"
 #include "GameMvc/Proxy/potential/PotentialProxy.h"
 #include "TraceCapture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "WireFixture.h"
 #include "tool/TxtDataToArray.h"
 #include "xmlUtils/PotentialTreeXmlUtild.h"
@@ -76,7 +77,7 @@ protected:
         proxy = rt::find<PotentialProxy>();
         ASSERT_TRUE(proxy) << "the registry registers the store";
         player = rt::find<GeneralInfosProxy>()->selfGeneral();
-        player->armyVotes = 500;
+        valuesOf(*player).armyVotes = 500;
         rt::Facade::getInstance().removeMediator(GeneTab::NAME);
         tab = std::make_shared<RecordingGeneTab>();
         rt::Facade::getInstance().registerMediator(tab);
@@ -314,18 +315,18 @@ TEST_F(Potential, AShortBodyChangesNothing) {
 }
 
 TEST_F(Potential, AffordableAtEqualVotesWorkedOutByThePacketsAndTheVoteUpdate) {
-    player->armyVotes = 500;  // the level-1 nodes cost 500, the level-2 ones 1200
+    valuesOf(*player).armyVotes = 500;  // the level-1 nodes cost 500, the level-2 ones 1200
     reply(OP_INIT, init(0, {{1, 10, 1}, {2, 20, 2}}, 0, 0, false));
     EXPECT_TRUE(proxy->node(1)->moneyIsEnough);
     EXPECT_FALSE(proxy->node(2)->moneyIsEnough);
 
-    player->armyVotes = 1199;
+    valuesOf(*player).armyVotes = 1199;
     reply(OP_OPEN, study(0, {{1, 11, 2}}, 0));
     EXPECT_FALSE(proxy->node(1)->moneyIsEnough) << "the reply's new level is checked";
 
     // A new balance from the player-value update (type 5).
     reply(OP_UPDATE_SELF, Fields().byte(0).byte(5).intv(1200));
-    EXPECT_EQ(player->armyVotes, 1200);
+    EXPECT_EQ(valuesOf(*player).armyVotes, 1200);
     EXPECT_TRUE(proxy->node(1)->moneyIsEnough);
     EXPECT_TRUE(proxy->node(2)->moneyIsEnough);
 }

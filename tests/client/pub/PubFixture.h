@@ -15,7 +15,8 @@
 #include "GameMvc/Mediator/pub/PubMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/pub/PubProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "WireFixture.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinLibrary.h"
@@ -73,8 +74,8 @@ protected:
     void player(int32_t vip, int32_t gold) {
         auto generals = rt::find<GeneralInfosProxy>();
         ASSERT_TRUE(generals && generals->selfGeneral());
-        generals->selfGeneral()->vipLevel = vip;
-        generals->selfGeneral()->gold = gold;
+        coreOf(*generals->selfGeneral()).vipLevel = vip;
+        valuesOf(*generals->selfGeneral()).gold = gold;
     }
     // Op 464 and the 100 ms of the board's showing.
     std::shared_ptr<PubMediator> open(const Info& i = {}) {

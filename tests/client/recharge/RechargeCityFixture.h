@@ -14,7 +14,8 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "WireFixture.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
@@ -33,7 +34,7 @@ protected:
         rt::Facade::getInstance().removeMediator(CityMediator::NAME);  // the registered, inactive city
         city = std::make_shared<ActiveScene<CityMediator>>();
         rt::Facade::getInstance().registerMediator(city);
-        self()->lv = 12;
+        coreOf(*self()).lv = 12;
     }
     static std::shared_ptr<PlayerVO> self() { return rt::find<GeneralInfosProxy>()->selfGeneral(); }
     static std::shared_ptr<VipProxy> vip() { return rt::find<VipProxy>(); }

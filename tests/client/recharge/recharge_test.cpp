@@ -26,7 +26,8 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
 #include "RechargeCityFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -133,7 +134,7 @@ TEST_F(RechargeTest, TheTwoHudButtonsFollowSceneRowsGoldTrialClaimAndGifts) {
         SCOPED_TRACE(c.what);
         city->setInScene(c.inCity);
         guide()->openStr = openString(c.open);
-        self()->goldHasPay = c.paid;
+        valuesOf(*self()).goldHasPay = c.paid;
         vip()->setExperienceTime(c.trial);
         vip()->hasGainFirstRechargAward = c.claimed;
         auto g = gifts();
@@ -172,7 +173,7 @@ TEST_F(RechargeTest, TheTierIsTheFirstAtOrAboveTheLevel) {
 }
 
 TEST_F(RechargeTest, TheFirstRechargeBoardClaimsAtSixtyAndKeepsTheHeroPageAlone) {
-    self()->goldHasPay = 59;
+    valuesOf(*self()).goldHasPay = 59;
     auto board = open<FirstRechargeMediator>(GameConst::FIRST_RECHARGE_CONST);
     ASSERT_TRUE(board && board->getAwardBtn && board->awardList());
     EXPECT_EQ(board->titleText(), InfoMobileXmlUtild::getClientInfo(FirstRechargeMediator::TITLE));
@@ -278,7 +279,7 @@ TEST_F(RechargeTest, TheOfflineOfferShowsTheOptionsOfTheVipLevelAndALockedPrevie
         Fields().intv(3600).intv(500).intv(3).intv(1).intv(0).intv(2).intv(20).intv(3).intv(40);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vip);
-        self()->vipLevel = c.vip;
+        coreOf(*self()).vipLevel = c.vip;
         reply(458, offer);
         advance(300);
         auto board = rt::find<OfflineExptMediator>();
@@ -300,7 +301,7 @@ TEST_F(RechargeTest, TheOfflineOfferShowsTheOptionsOfTheVipLevelAndALockedPrevie
         }
     }
     // The free option claims at once: op 454 with its number; the answer closes the board.
-    self()->gold = 0;
+    valuesOf(*self()).gold = 0;
     tapAt(*rt::find<OfflineExptMediator>()->cells()[0].btn);
     EXPECT_EQ(requests(), (std::vector<Sent>{{0x01C6, Fields().intv(1)}}));
     reply(454, Fields());
@@ -314,7 +315,7 @@ TEST_F(RechargeTest, TheHeroGiftPanelEnablesByClaimAndVipAndClaimsByIndex) {
     g->totalRegister = 7;
     g->canGain1 = true;
     g->hasGain2 = g->canGain2 = true;
-    self()->vipLevel = 4;
+    coreOf(*self()).vipLevel = 4;
     auto board = open<FirstRechargeMediator>(GameConst::FIRST_RECHARGE_CONST);
     ASSERT_TRUE(board);
     auto panel = rt::find<HeroGiftMediator>();
@@ -341,7 +342,7 @@ TEST_F(RechargeTest, TheHeroGiftPanelEnablesByClaimAndVipAndClaimsByIndex) {
     reply(1076, Fields().intv(7));
     EXPECT_FALSE(g->hasGain3) << "no gift of that index";
 
-    self()->vipLevel = 5;
+    coreOf(*self()).vipLevel = 5;
     g->canGain3 = false;
     panel->initAfterShow();
     EXPECT_TRUE(panel->btnEnabled(3)) << "VIP 5 before the server says so";

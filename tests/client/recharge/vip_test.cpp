@@ -29,7 +29,8 @@
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
 #include "RechargeCityFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
@@ -76,7 +77,7 @@ TEST_F(VipTest, TheBarFollowsThePaidGoldOverTheThresholds) {
     };
     const std::vector<Case> cases{{0, 0},     {50, 0.05},     {100, 0.1},  {300, 0.15},
                                   {500, 0.2}, {150000, 0.95}, {200000, 1}, {250000, 1}};
-    self()->goldHasPay = 50;
+    valuesOf(*self()).goldHasPay = 50;
     auto board = open<VipMediator>(GameConst::VIP_CONST);
     ASSERT_TRUE(board && board->maskMC && board->goldLabel);
     EXPECT_NEAR(board->barProgress(), 0.05, 1e-9) << "the paid gold before the first showing";
@@ -244,7 +245,7 @@ TEST_F(VipTest, WithOneRechargeTierTheOfferStaysGreyAfterTheFirstRecharge) {
     auto& tiers = rt::find<GiftProxy>()->rechargeGifts();
     while (tiers.size() > 1) tiers.removeAt(tiers.size() - 1);
     vip()->hasGainFirstRechargAward = true;
-    self()->goldHasPay = 100000;
+    valuesOf(*self()).goldHasPay = 100000;
     auto board = open<TurnIntoVipMediator>(GameConst::TURN_INTO_VIP_CONST);
     ASSERT_TRUE(board);
     EXPECT_TRUE(board->gift_30->visible());
@@ -259,7 +260,7 @@ TEST_F(VipTest, ClosingTheOfferAsAVipHidesTheTrialButton) {
     board->hide();
     EXPECT_TRUE(hud()->vipExpBtn->visible()) << "not a VIP yet";
     open<TurnIntoVipMediator>(GameConst::TURN_INTO_VIP_CONST);
-    self()->vipLevel = 1;
+    coreOf(*self()).vipLevel = 1;
     board->hide();
     EXPECT_FALSE(hud()->vipExpBtn->visible());
 }

@@ -4,7 +4,8 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst.h"
 #include "RoomFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "tool/SoundTool.h"
 #include "xmlUtils/GateRoomXmlUtild.h"
 
@@ -18,7 +19,7 @@ struct HookedRoom : FbSceneMediator {
     void createMyRole(const RoomVOPtr&) override { calls.push_back("myRole"); }
     void createMyHero() override { calls.push_back("heros"); }
     std::shared_ptr<NpcRole> createNpc(const GeneralVOPtr& npc) override {
-        calls.push_back("npc " + std::to_string(npc->id));
+        calls.push_back("npc " + std::to_string(coreOf(*npc).id));
         return nullptr;
     }
     void createPlayer() override { calls.push_back("players"); }

@@ -128,9 +128,9 @@ TEST_F(RoomPresence, TheGateClearLooksAndMountsChangeOnlyWhatIsThere) {
     EXPECT_EQ(record->mountId, 5);
     reply(390, PacketBytes().text("nobody").i32(6));
     EXPECT_EQ(record->mountId, 5);
-    const int32_t skin = record->skinId();
+    const int32_t skin = skinIdOf(*record);
     reply(410, PacketBytes().text("p3").i32(99999));
-    EXPECT_EQ(record->skinId(), skin) << "a template the catalogue lacks leaves the look";
+    EXPECT_EQ(skinIdOf(*record), skin) << "a template the catalogue lacks leaves the look";
     reply(410, PacketBytes().text("p3").i32(10301));
     EXPECT_EQ(record->xmlId, 10301);
     auto figure = room->getRoleByIndex("p3");

@@ -23,7 +23,7 @@
 #include "GameMvc/Proxy/BattleProxy.h"
 #include "RoomFixture.h"
 #include "VO/ArgsInitVo.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"
@@ -67,7 +67,7 @@ protected:
         auto lib = rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/battlefieldSwf.xml");
         ASSERT_TRUE(lib);
         rt::registerSkinLibrary("battlefieldSwf", lib);
-        generals->selfGeneral()->index2 = ME;
+        coreOf(*generals->selfGeneral()).index2 = ME;
         ToolTip::init(*stage);
         auto& f = rt::Facade::getInstance();
         f.registerProxy(battle = std::make_shared<BattleProxy>());
@@ -346,7 +346,7 @@ TEST_F(Battlefield, TheExemptionButtonFollowsTheVipLevel) {
     ASSERT_TRUE(button);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vip);
-        generals->selfGeneral()->vipLevel = c.vip;
+        coreOf(*generals->selfGeneral()).vipLevel = c.vip;
         battle->battleCount = c.count;
         board->updataBuyBtn();
         EXPECT_EQ(button->visible(), c.shown);
@@ -432,7 +432,7 @@ TEST_F(Battlefield, TheResultEndsTheBattleAndOpensTheEndBoard) {
     ASSERT_EQ(endBoard->rankDatas.size(), 2u);
     EXPECT_EQ(endBoard->rankDatas[0]->rank, 1);
     EXPECT_EQ(endBoard->rankDatas[0]->point, 180);
-    EXPECT_EQ(endBoard->rankDatas[1]->player->name, "无名") << "an unknown template keeps the name";
+    EXPECT_EQ(coreOf(*endBoard->rankDatas[1]->player).name, "无名") << "an unknown template keeps the name";
     EXPECT_EQ(endBoard->rankDatas[1]->die, 3);
     auto shown = recorder->bodies(EventConst::SHOW_UI);
     ASSERT_FALSE(shown.empty());

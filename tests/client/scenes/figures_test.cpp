@@ -3,7 +3,9 @@
 // where a figure takes a tap.
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "ScenesFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Bitmap.h"
 #include "tool/bitmap/BitmapClipCacher.h"
@@ -25,8 +27,8 @@ protected:
 
 TEST_F(Figures, TheCommanderOnMountOneDrivesTheJeep) {
     auto self = generals->selfGeneral();
-    self->mountId = 1;
-    self->setSkinId(101);
+    gearOf(*self).mountId = 1;
+    lookOf(*self).setSkinId(101);
     enterCity();
     settle();
     const auto& mount = city->myRole->mountSkin();

@@ -8,7 +8,7 @@
 #include "GameMvc/Command/mount/SelfMountUpdataCmd.h"
 #include "GameMvc/Proxy/Mount/MountProxy.h"
 #include "ScenesFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralGear.h"
 #include "view/newScene/MountRole.h"
 #include "view/newScene/Role.h"
 
@@ -33,10 +33,10 @@ protected:
     void checkRiding(const Role& figure) {
         EXPECT_FALSE(mounted(figure));
         ride(true, 2);
-        EXPECT_EQ(generals->selfGeneral()->mountId, 2);
+        EXPECT_EQ(gearOf(*generals->selfGeneral()).mountId, 2);
         EXPECT_TRUE(mounted(figure));
         ride(false, 2);
-        EXPECT_EQ(generals->selfGeneral()->mountId, 0) << "dismounted whatever id the reply carries";
+        EXPECT_EQ(gearOf(*generals->selfGeneral()).mountId, 0) << "dismounted whatever id the reply carries";
         EXPECT_FALSE(mounted(figure));
     }
 };
@@ -55,7 +55,7 @@ TEST_F(MountRiding, TheFieldsCommanderFollowsTheRidingReply) {
 
 TEST_F(MountRiding, WithoutAnActiveSceneOnlyTheRecordChanges) {
     ride(true, 3);
-    EXPECT_EQ(generals->selfGeneral()->mountId, 3);
+    EXPECT_EQ(gearOf(*generals->selfGeneral()).mountId, 3);
     EXPECT_FALSE(scenes::active());
 }
 

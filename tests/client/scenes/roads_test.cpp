@@ -10,7 +10,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/R_FieldToCityCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_SceneAddHeroCmd.h"
 #include "ScenesFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "view/newScene/Role.h"
 #include "xmlUtils/FieldXmlUtild.h"
 
@@ -40,7 +40,7 @@ protected:
     }
     std::vector<std::string> otherIndexes() const {
         std::vector<std::string> out;
-        for (const auto& r : city->otherRoles) out.push_back(r->role()->index);
+        for (const auto& r : city->otherRoles) out.push_back(coreOf(*r->role()).index);
         return out;
     }
 };
@@ -99,7 +99,8 @@ TEST_F(Roads, ArrivalsOfPlayersAlreadyHereReplaceTheirRecords) {
     for (const std::string key : {"1", "2", "3", "4", "5"}) {
         size_t figures = 0;
         for (const auto& child : city->roleContainer()->children())
-            if (auto* role = dynamic_cast<Role*>(child.get()); role && role->role() && role->role()->index == key)
+            if (auto* role = dynamic_cast<Role*>(child.get());
+                role && role->role() && coreOf(*role->role()).index == key)
                 ++figures;
         EXPECT_EQ(figures, 1u) << key;
     }

@@ -8,7 +8,10 @@
 #include "GameLogic/GameConst/GameConst.boards/Hud.h"
 #include "GameLogic/GameConst/GameConst.boards/Session.h"
 #include "GameLogic/GameConst/GameConst.boards/Story.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/VocationVO.h"
 #include "rt/assets/AssetQueue.h"
 
@@ -24,8 +27,9 @@ protected:
 };
 
 TEST_F(LoginReply, WithARoleTheRecordTakesItsKeysBeforeTheHudOpens) {
-    auto r = record({EventConst::SHOW_UI, EventConst::HIDE_UI},
-                    [this] { return generals->selfGeneral()->index + "/" + generals->selfGeneral()->name; });
+    auto r = record({EventConst::SHOW_UI, EventConst::HIDE_UI}, [this] {
+        return coreOf(*generals->selfGeneral()).index + "/" + coreOf(*generals->selfGeneral()).name;
+    });
     receive(PacketConst::LOGIN, PacketBytes().boolean(true).boolean(true).text("17").text("铁壁"));
 
     ASSERT_EQ(r->order(), (std::vector<std::string>{"SHOW_UI", "HIDE_UI"}));
@@ -51,7 +55,7 @@ TEST_F(LoginReply, WithoutARoleTheRoleCreationIsAskedFor) {
     ASSERT_EQ(r->order(), (std::vector<std::string>{"SHOW_UI", "HIDE_UI"}));
     EXPECT_EQ(r->notes[0].body(EventConst::SHOW_UI)->uiConst, &GameConst::CREATE_ROLE_CONST);
     EXPECT_EQ(GameConst::CREATE_ROLE_CONST.desc.value_or(""), "正在加载创建角色界面...");  // start-up text 10
-    EXPECT_EQ(generals->selfGeneral()->index, "");
+    EXPECT_EQ(coreOf(*generals->selfGeneral()).index, "");
     EXPECT_TRUE(requests().empty());
 }
 
@@ -69,8 +73,8 @@ TEST_F(LoginReply, ARefusalOrAShortReplyChangesNothing) {
         auto r = screens();
         trace.clear();
         receive(PacketConst::LOGIN, c.body);
-        EXPECT_EQ(generals->selfGeneral()->index, "") << c.what;
-        EXPECT_EQ(generals->selfGeneral()->name, "") << c.what;
+        EXPECT_EQ(coreOf(*generals->selfGeneral()).index, "") << c.what;
+        EXPECT_EQ(coreOf(*generals->selfGeneral()).name, "") << c.what;
         EXPECT_TRUE(r->named(EventConst::SHOW_UI).empty()) << c.what;
         EXPECT_TRUE(r->named(EventConst::HIDE_UI).empty()) << c.what;
         ASSERT_EQ(r->named(EventConst::SHOW_ALERT).size(), c.alert ? 1u : 0u) << c.what;
@@ -96,12 +100,12 @@ TEST_F(LoginReply, AfterARoleCreationTheHudDressesThePlayerAndAsksForTheCutScene
     auto r = record({EventConst::SHOW_UI, PacketConst::ENTER_S});
     buildHud();
     const PlayerVO& self = *generals->selfGeneral();
-    EXPECT_EQ(self.rImgS, 102u);
-    EXPECT_EQ(self.rImgB, 102u);
-    EXPECT_EQ(self.aImg, 102u);
-    ASSERT_TRUE(self.vocation);
-    EXPECT_EQ(self.vocation->id, 1u);
-    EXPECT_EQ(self.skinId(), 102);
+    EXPECT_EQ(lookOf(self).rImgS, 102u);
+    EXPECT_EQ(lookOf(self).rImgB, 102u);
+    EXPECT_EQ(lookOf(self).aImg, 102u);
+    ASSERT_TRUE(fightOf(self).vocation);
+    EXPECT_EQ(fightOf(self).vocation->id, 1u);
+    EXPECT_EQ(skinIdOf(self), 102);
     ASSERT_EQ(r->order(), (std::vector<std::string>{"ENTER_S", "SHOW_UI"}));
     EXPECT_EQ(r->notes[1].body(EventConst::SHOW_UI)->uiConst, &GameConst::CG1_CONST);
     ASSERT_TRUE(queue.findGroup(MainUIMediator::CG_GROUP));
@@ -116,7 +120,7 @@ TEST_F(LoginReply, AfterARoleCreationOfAnUnknownTemplateTheHudOnlyEnters) {
     auto r = record({EventConst::SHOW_UI, PacketConst::ENTER_S});
     buildHud();
     EXPECT_EQ(r->order(), (std::vector<std::string>{"ENTER_S"}));
-    EXPECT_EQ(generals->selfGeneral()->rImgS, 0u);
+    EXPECT_EQ(lookOf(*generals->selfGeneral()).rImgS, 0u);
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "GameMvc/Proxy/copy/CopyProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "sdk/SdkBase.h"
 #include "testserver/Snapshot.h"
 
@@ -104,33 +107,33 @@ TEST_F(Snapshot, EveryFieldReachesItsOwner) {
     requests();
     ChannelSpy channel;
     GameConst::skd = &channel;
-    generals->selfGeneral()->name = "铁壁";
+    coreOf(*generals->selfGeneral()).name = "铁壁";
     auto r = record({EventConst::UPDATE_VIP_EXP_TIME, EventConst::ELITE_CHANGE_TIME});
     receive(PacketConst::ENTER, snapshotBody(fullSnapshot()));
 
     const PlayerVO& self = *generals->selfGeneral();
-    EXPECT_EQ(self.index2, "r-77");
-    EXPECT_EQ(self.roleId, "role-77");
-    EXPECT_EQ(self.index, "77");
-    EXPECT_EQ(self.exploit, 1200);
-    EXPECT_EQ(self.lv, 23u);
-    EXPECT_EQ(self.createId, 10101);
-    EXPECT_TRUE(self.isGM);
-    EXPECT_EQ(self.talentNum, 4);
-    EXPECT_EQ(self.talentNumBuyTime, 2);
-    EXPECT_EQ(self.armyVotes, 5000);
-    EXPECT_EQ(self.ticket, 310);
-    EXPECT_EQ(self.gold, 820);
-    EXPECT_EQ(self.honour, 45);
-    EXPECT_EQ(self.vipLevel, 3);
-    EXPECT_EQ(self.goldHasPay, 1500);
-    EXPECT_EQ(self.currentBlood, 600);
-    EXPECT_EQ(self.maxBlood, 1000);
-    EXPECT_EQ(self.mountId, 2);
-    EXPECT_EQ(self.mountWeaponLv, 3);
-    EXPECT_EQ(self.mountDefenseLv, 4);
-    EXPECT_EQ(self.physicalPower, 80);
-    EXPECT_EQ(self.physicalPowerBuyTime, 1);
+    EXPECT_EQ(coreOf(self).index2, "r-77");
+    EXPECT_EQ(valuesOf(self).roleId, "role-77");
+    EXPECT_EQ(coreOf(self).index, "77");
+    EXPECT_EQ(coreOf(self).exploit, 1200);
+    EXPECT_EQ(coreOf(self).lv, 23u);
+    EXPECT_EQ(coreOf(self).createId, 10101);
+    EXPECT_TRUE(coreOf(self).isGM);
+    EXPECT_EQ(valuesOf(self).talentNum, 4);
+    EXPECT_EQ(valuesOf(self).talentNumBuyTime, 2);
+    EXPECT_EQ(valuesOf(self).armyVotes, 5000);
+    EXPECT_EQ(valuesOf(self).ticket, 310);
+    EXPECT_EQ(valuesOf(self).gold, 820);
+    EXPECT_EQ(valuesOf(self).honour, 45);
+    EXPECT_EQ(coreOf(self).vipLevel, 3);
+    EXPECT_EQ(valuesOf(self).goldHasPay, 1500);
+    EXPECT_EQ(valuesOf(self).currentBlood, 600);
+    EXPECT_EQ(valuesOf(self).maxBlood, 1000);
+    EXPECT_EQ(gearOf(self).mountId, 2);
+    EXPECT_EQ(gearOf(self).mountWeaponLv, 3);
+    EXPECT_EQ(gearOf(self).mountDefenseLv, 4);
+    EXPECT_EQ(valuesOf(self).physicalPower, 80);
+    EXPECT_EQ(valuesOf(self).physicalPowerBuyTime, 1);
     EXPECT_EQ(generals->sever, "华北一区");
 
     auto guide = rt::find<TaskGuideProxy>();
@@ -190,21 +193,21 @@ TEST_F(Snapshot, EveryFieldReachesItsOwner) {
 
 TEST_F(Snapshot, TheOpenFeaturePassSeesTheLaterFieldsFromBefore) {
     PlayerVO& self = *generals->selfGeneral();
-    self.vipLevel = 9;
-    self.currentBlood = 1;
-    self.mountId = 4;
+    coreOf(self).vipLevel = 9;
+    valuesOf(self).currentBlood = 1;
+    gearOf(self).mountId = 4;
     auto r = record({EventConst::SET_OPEN_LV}, [&] {
         auto mess = rt::find<MessFightSearchProxy>();
         return rt::find<TaskGuideProxy>()->openStr + " " + std::to_string(mess->totalPoint) + " " +
-               std::to_string(self.vipLevel) + " " + std::to_string(self.currentBlood) + " " +
-               std::to_string(self.mountId) + " " + std::to_string(vip->experienceTime());
+               std::to_string(coreOf(self).vipLevel) + " " + std::to_string(valuesOf(self).currentBlood) + " " +
+               std::to_string(gearOf(self).mountId) + " " + std::to_string(vip->experienceTime());
     });
     vip->setExperienceTime(-1);
     receive(PacketConst::ENTER, snapshotBody(fullSnapshot()));
     ASSERT_EQ(r->notes.size(), 1u);
     EXPECT_EQ(*r->notes[0].body(EventConst::SET_OPEN_LV), true);
     EXPECT_EQ(r->seen[0], "1101 66 9 1 4 -1");
-    EXPECT_EQ(self.vipLevel, 3);
+    EXPECT_EQ(coreOf(self).vipLevel, 3);
 }
 
 TEST_F(Snapshot, OptionalFlagsAreReadOnlyWhereTheyAreOnTheWire) {
@@ -247,7 +250,7 @@ TEST_F(Snapshot, OptionalFlagsAreReadOnlyWhereTheyAreOnTheWire) {
 TEST_F(Snapshot, OnlyAGameMasterTypeOfTwoMarksTheGameMaster) {
     for (int gm : {0, 1, 2, 3, -2}) {
         receive(PacketConst::ENTER, snapshotBody({{"gmType", gm}}));
-        EXPECT_EQ(generals->selfGeneral()->isGM, gm == 2) << gm;
+        EXPECT_EQ(coreOf(*generals->selfGeneral()).isGM, gm == 2) << gm;
     }
 }
 
@@ -266,8 +269,8 @@ TEST_F(Snapshot, ARefusedOrShortSnapshotChangesNothingButTheHudShows) {
         receive(PacketConst::ENTER, c.body);
         EXPECT_TRUE(hud->viewComponent()->visible()) << c.what;
         EXPECT_TRUE(r->notes.empty()) << c.what;
-        EXPECT_EQ(generals->selfGeneral()->lv, 0u) << c.what;
-        EXPECT_EQ(generals->selfGeneral()->index2, "") << c.what;
+        EXPECT_EQ(coreOf(*generals->selfGeneral()).lv, 0u) << c.what;
+        EXPECT_EQ(coreOf(*generals->selfGeneral()).index2, "") << c.what;
         EXPECT_EQ(rt::find<TaskGuideProxy>()->openStr, "0") << c.what;
         EXPECT_FALSE(copy->ticking()) << c.what;
         GameFacade::getInstance().removeMediator(r->getMediatorName());
@@ -276,7 +279,7 @@ TEST_F(Snapshot, ARefusedOrShortSnapshotChangesNothingButTheHudShows) {
 
 TEST_F(Snapshot, WithoutTheChannelWrapperTheReadingGoesOn) {
     receive(PacketConst::ENTER, snapshotBody({{"hasGain3", true}, {"lv", 5}}));
-    EXPECT_EQ(generals->selfGeneral()->lv, 5u);
+    EXPECT_EQ(coreOf(*generals->selfGeneral()).lv, 5u);
     EXPECT_TRUE(rt::find<SignInRegisterProxy>()->hasGain3);
 }
 

@@ -4,7 +4,9 @@
 // value.
 #include "ChatBodies.h"
 #include "SessionFixture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 
 #include <map>
 
@@ -22,19 +24,19 @@ protected:
         const PlayerVO& p = *generals->selfGeneral();
         auto battle = rt::find<BattleProxy>();
         auto pair = [](auto a, auto b) { return std::to_string(a) + "/" + std::to_string(b); };
-        return {{"exploit", std::to_string(p.exploit)},
-                {"vip", std::to_string(p.vipLevel)},
-                {"votes", std::to_string(p.armyVotes)},
-                {"talent", pair(p.talentNum, p.talentNumBuyTime)},
-                {"blood", pair(p.currentBlood, p.maxBlood)},
-                {"tickets", std::to_string(p.ticket)},
-                {"gold", std::to_string(p.gold)},
-                {"honour", std::to_string(p.honour)},
+        return {{"exploit", std::to_string(coreOf(p).exploit)},
+                {"vip", std::to_string(coreOf(p).vipLevel)},
+                {"votes", std::to_string(valuesOf(p).armyVotes)},
+                {"talent", pair(valuesOf(p).talentNum, valuesOf(p).talentNumBuyTime)},
+                {"blood", pair(valuesOf(p).currentBlood, valuesOf(p).maxBlood)},
+                {"tickets", std::to_string(valuesOf(p).ticket)},
+                {"gold", std::to_string(valuesOf(p).gold)},
+                {"honour", std::to_string(valuesOf(p).honour)},
                 {"pass", std::to_string(rt::find<TaskGuideProxy>()->passBtnFlag)},
                 {"formation", std::to_string(rt::find<FormationProxy>()->curFormationNum)},
                 {"points", std::to_string(rt::find<MessFightSearchProxy>()->totalPoint)},
-                {"paid", std::to_string(p.goldHasPay)},
-                {"stamina", pair(p.physicalPower, p.physicalPowerBuyTime)},
+                {"paid", std::to_string(valuesOf(p).goldHasPay)},
+                {"stamina", pair(valuesOf(p).physicalPower, valuesOf(p).physicalPowerBuyTime)},
                 {"battle", pair(battle->battleCount, battle->buyCost) + "/" + std::to_string(battle->buyAward)}};
     }
     // "name value" of each value that differs from `before`.
@@ -95,13 +97,13 @@ TEST_F(Update, ATypeWithoutARowReadsNothingMoreAndChangesNothing) {
         EXPECT_TRUE(trace.contains("player value type " + std::to_string(type) + " is not known")) << int(type);
     }
     push(true, 11, PacketBytes().i32(10));
-    EXPECT_EQ(generals->selfGeneral()->gold, 10) << "the frames behind are read as usual";
+    EXPECT_EQ(valuesOf(*generals->selfGeneral()).gold, 10) << "the frames behind are read as usual";
 }
 
 TEST_F(Update, AShortValueChangesNothing) {
-    generals->selfGeneral()->currentBlood = 5;
+    valuesOf(*generals->selfGeneral()).currentBlood = 5;
     push(false, 8, PacketBytes().i32(40));  // the maximum is missing
-    EXPECT_EQ(generals->selfGeneral()->currentBlood, 5);
+    EXPECT_EQ(valuesOf(*generals->selfGeneral()).currentBlood, 5);
     EXPECT_TRUE(trace.contains("ends early"));
 }
 
@@ -123,7 +125,8 @@ TEST_F(Update, GainsOfCurrenciesBecomeSystemLines) {
     for (const Case& c : cases) {
         SetUp();
         PlayerVO& p = *generals->selfGeneral();
-        p.ticket = p.gold = p.armyVotes = p.talentNum = p.honour = p.exploit = c.from;
+        valuesOf(p).ticket = valuesOf(p).gold = valuesOf(p).armyVotes = valuesOf(p).talentNum = valuesOf(p).honour =
+            coreOf(p).exploit = c.from;
         auto r = record({EventConst::SYSTEM_MESSAGE_ADD, EventConst::CHAT_CHANGE_MESSAGE});
         push(c.show, c.type, c.type == 6 ? PacketBytes().i8(int8_t(c.to)) : PacketBytes().i32(c.to));
         const auto& system = chat->lines(ChatProxy::CHAT_SYSTEM);
@@ -160,11 +163,11 @@ TEST_F(Update, CurrencyChangesCarryThePlayerAndReachTheHud) {
     ASSERT_EQ(r->notes.size(), 1u);
     EXPECT_EQ(r->notes[0].name, "") << "the name is the empty text";
     EXPECT_EQ(*r->notes[0].body(EventConst::MONEY_CHANGE), generals->selfGeneral());
-    EXPECT_EQ(generals->selfGeneral()->ticket, 42);
+    EXPECT_EQ(valuesOf(*generals->selfGeneral()).ticket, 42);
     push(false, 12, PacketBytes().i32(8));
-    EXPECT_EQ(generals->selfGeneral()->honour, 8);
+    EXPECT_EQ(valuesOf(*generals->selfGeneral()).honour, 8);
     push(false, 18, PacketBytes().i32(60).i32(1));
-    EXPECT_EQ(generals->selfGeneral()->physicalPower, 60);
+    EXPECT_EQ(valuesOf(*generals->selfGeneral()).physicalPower, 60);
 }
 
 TEST_F(Update, ArmyVotesMarkWhatTheyAfford) {

@@ -19,7 +19,7 @@
 #include "GameMvc/Mediator/social/SocialSearchMediator.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
 #include "RoadFixture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/text/TextField.h"
 #include "tool/IosTool.h"
 #include "view/comm/ComboList.h"
@@ -68,7 +68,7 @@ TEST_F(SocialRoad, TheFriendsPanelsAndThePlayerMenu) {
         s.alert = platform.stage() && rt::InputScript::findByNamePath(*platform.stage(), "yesBtn");
         if (menu && menu->isOpen()) s.playerEntries = int(menu->entries().size());
         if (auto social = rt::find<SocialProxy>())
-            for (const auto& e : social->getList(SocialProxy::FRIEND)->items()) s.friends.push_back(e->name);
+            for (const auto& e : social->getList(SocialProxy::FRIEND)->items()) s.friends.push_back(coreOf(*e).name);
         if (auto board = rt::find<ReadEmailMediator>(); board && board->isStage()) {
             s.mail = true;
             s.tab = board->tab();

@@ -16,7 +16,10 @@
 #include "GameMvc/Proxy/social/SocialProxy.h"
 #include "SocialBytes.h"
 #include "TraceCapture.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralSocial.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/VocationVO.h"
 #include "WireFixture.h"
 #include "rt/core/Settings.h"
@@ -43,7 +46,7 @@ protected:
     // The names of a list from the top.
     std::vector<std::string> names(int type) const {
         std::vector<std::string> out;
-        for (const auto& e : store->getList(type)->items()) out.push_back(e->name);
+        for (const auto& e : store->getList(type)->items()) out.push_back(coreOf(*e).name);
         return out;
     }
 
@@ -115,19 +118,19 @@ TEST_F(SocialStore, ListInitReadsEveryFieldAndReplacesAllThreeLists) {
     EXPECT_TRUE(names(1).empty());
     EXPECT_EQ(names(2), std::vector<std::string>{"Kit"}) << "records of another type are read past, not stored";
     const GeneralVOPtr amy = store->getItem("Amy", 0);
-    ASSERT_TRUE(amy && amy->vocation);
-    EXPECT_EQ(amy->socialType, 0);
-    EXPECT_EQ(amy->vocation->id, 2u);
-    EXPECT_EQ(amy->vocation->name, "装甲兵");
-    EXPECT_TRUE(amy->isOnline);
-    EXPECT_EQ(amy->lv, 31u);
-    EXPECT_EQ(amy->hisFriend, 0);
+    ASSERT_TRUE(amy && fightOf(*amy).vocation);
+    EXPECT_EQ(socialOf(*amy).socialType, 0);
+    EXPECT_EQ(fightOf(*amy).vocation->id, 2u);
+    EXPECT_EQ(fightOf(*amy).vocation->name, "装甲兵");
+    EXPECT_TRUE(socialOf(*amy).isOnline);
+    EXPECT_EQ(coreOf(*amy).lv, 31u);
+    EXPECT_EQ(socialOf(*amy).hisFriend, 0);
     const GeneralVOPtr kit = store->getItem("Kit", 2);
-    ASSERT_TRUE(kit && kit->vocation) << "an unknown vocation keeps its id";
-    EXPECT_EQ(kit->vocation->id, 99u);
-    EXPECT_EQ(kit->vocation->name, "");
-    EXPECT_EQ(kit->lv, 300u);
-    EXPECT_EQ(kit->hisFriend, 5);
+    ASSERT_TRUE(kit && fightOf(*kit).vocation) << "an unknown vocation keeps its id";
+    EXPECT_EQ(fightOf(*kit).vocation->id, 99u);
+    EXPECT_EQ(fightOf(*kit).vocation->name, "");
+    EXPECT_EQ(coreOf(*kit).lv, 300u);
+    EXPECT_EQ(socialOf(*kit).hisFriend, 5);
 
     init({});
     for (int type : {0, 1, 2}) EXPECT_TRUE(names(type).empty()) << type;
@@ -211,10 +214,10 @@ TEST_F(SocialStore, StateUpdateMovesFriendsByTheRuleAndRecentInPlace) {
         EXPECT_EQ(names(2), c.recent);
         for (int type : {0, 1, 2})
             if (GeneralVOPtr e = store->getItem(c.update.name, type)) {
-                EXPECT_EQ(e->isOnline, c.update.online) << type;
-                EXPECT_EQ(e->lv, 40u) << type;
-                ASSERT_TRUE(e->vocation);
-                EXPECT_EQ(e->vocation->id, 2u) << type;
+                EXPECT_EQ(socialOf(*e).isOnline, c.update.online) << type;
+                EXPECT_EQ(coreOf(*e).lv, 40u) << type;
+                ASSERT_TRUE(fightOf(*e).vocation);
+                EXPECT_EQ(fightOf(*e).vocation->id, 2u) << type;
             }
     }
 }
@@ -265,7 +268,7 @@ TEST_F(SocialStore, ShortAndGarbledBodiesChangeNothing) {
         reply(c.op, c.body);
         EXPECT_EQ(names(0), std::vector<std::string>{"A"});
         EXPECT_EQ(names(2), std::vector<std::string>{"B"});
-        EXPECT_TRUE(store->getItem("A", 0)->isOnline);
+        EXPECT_TRUE(socialOf(*store->getItem("A", 0)).isOnline);
         EXPECT_EQ(trace.lines().size(), 1u) << "one line for the bad packet";
     }
     trace.clear();

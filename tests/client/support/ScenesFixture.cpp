@@ -22,7 +22,7 @@
 #include "GameMvc/Command/newSceneCommand/Net/S_MountBlackAddBuffCmd.h"
 #include "GameMvc/Command/newSceneCommand/Net/S_WalkSceneCmd.h"
 #include "GameMvc/Proxy/SocketProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
@@ -86,9 +86,9 @@ void ScenesTest::SetUp() {
     f.registerProxy(gates = std::make_shared<MapGateProxy>());
     f.registerProxy(fights = std::make_shared<FightProxy>());
     f.registerProxy(login = std::make_shared<LoginProxy>());
-    generals->selfGeneral()->id = 1001;
-    generals->selfGeneral()->index = "1001";
-    generals->selfGeneral()->name = "铁壁指挥官";
+    coreOf(*generals->selfGeneral()).id = 1001;
+    coreOf(*generals->selfGeneral()).index = "1001";
+    coreOf(*generals->selfGeneral()).name = "铁壁指挥官";
     gates->setMaxGate(1, 2, 4);
     cityPlayers->enterCity(370, 310);
 

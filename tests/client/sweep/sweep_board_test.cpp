@@ -15,7 +15,9 @@
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "StageInput.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "WireFixture.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinRegistry.h"
@@ -58,7 +60,7 @@ protected:
     PlayerVO& self() { return *rt::find<GeneralInfosProxy>()->selfGeneral(); }
     // The board shown for a gate sweep of gate 1 with that physical power.
     void open(int32_t power, int32_t type = MopupBoardMediator::TYPE_ONE, int32_t id = 1) {
-        self().physicalPower = power;
+        valuesOf(self()).physicalPower = power;
         UIConstWrapper show(&GameConst::MOPUP_CONST, EventConst::MOPUP_TYPE_SET, std::vector<int32_t>{type, id});
         send(EventConst::SHOW_UI, show);
         advance(100);
@@ -184,8 +186,8 @@ TEST_F(SweepBoard, AFortressEstimateOnScreenNamesTheNewMap) {
 
 TEST_F(SweepBoard, TheRunningLookAndTheFinishNowPrice) {
     open(50);
-    self().vipLevel = 3;  // quickAutoFightVipLv 3, autoFightFreeVipLv 8, autoFightGold 2
-    self().ticket = 100;
+    coreOf(self()).vipLevel = 3;  // quickAutoFightVipLv 3, autoFightFreeVipLv 8, autoFightGold 2
+    valuesOf(self()).ticket = 100;
     runGateSweep(5);
     EXPECT_TRUE(board->minBtn->visible());
     EXPECT_EQ(board->startBtn->filters().size(), 0u);
@@ -214,7 +216,7 @@ TEST_F(SweepBoard, TheRunningLookAndTheFinishNowPrice) {
     EXPECT_EQ(requests(), (std::vector<Sent>{{474, {}}}));
 
     // A balance below the price sends at once.
-    self().ticket = 1;
+    valuesOf(self()).ticket = 1;
     screens->clear();
     tapAt(*board->startBtn);
     EXPECT_EQ(requests(), (std::vector<Sent>{{474, {}}}));
@@ -223,8 +225,8 @@ TEST_F(SweepBoard, TheRunningLookAndTheFinishNowPrice) {
 
 TEST_F(SweepBoard, VipLevelsDecideWhetherFinishNowAsksOrIsGreyed) {
     open(50);
-    self().ticket = 100;
-    self().vipLevel = 8;
+    valuesOf(self()).ticket = 100;
+    coreOf(self()).vipLevel = 8;
     runGateSweep(2);
     tapAt(*board->startBtn);
     EXPECT_EQ(requests(), (std::vector<Sent>{{474, {}}})) << "free from autoFightFreeVipLv, no question";
@@ -232,7 +234,7 @@ TEST_F(SweepBoard, VipLevelsDecideWhetherFinishNowAsksOrIsGreyed) {
 
     // The player-value update's VIP level reaches the board on the stage.
     reply(0x0110, Fields().byte(0).byte(2).intv(2));
-    EXPECT_EQ(self().vipLevel, 2u);
+    EXPECT_EQ(coreOf(self()).vipLevel, 2u);
     EXPECT_TRUE(board->quickDisabled());
     EXPECT_EQ(board->startBtn->filters().size(), 1u) << "greyed";
     tapAt(*board->startBtn);

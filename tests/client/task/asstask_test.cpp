@@ -17,7 +17,7 @@
 #include "GameMvc/Mediator/task/AssTaskMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "WireFixture.h"
 #include "rt/assets/PictureLoader.h"
 #include "rt/skin/SkinLibrary.h"
@@ -81,7 +81,7 @@ protected:
         EXPECT_TRUE(board && board->isStage());
         return board;
     }
-    void setVip(int32_t level) { rt::find<GeneralInfosProxy>()->selfGeneral()->vipLevel = level; }
+    void setVip(int32_t level) { coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).vipLevel = level; }
 
     std::shared_ptr<TaskProxy> store;
     std::shared_ptr<NoteLog> notes;

@@ -18,7 +18,7 @@
 #include "GameMvc/Mediator/task/TaskBoardMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/task/TaskTargetVO.h"
 #include "WireFixture.h"
 #include "tool/StringTool.h"
@@ -60,7 +60,7 @@ protected:
         const auto* list = TaskProxy::typeList(store->y_taskTypes(), 5);
         return list ? *list : std::vector<TaskVOPtr>{};
     }
-    void setVip(int32_t level) { rt::find<GeneralInfosProxy>()->selfGeneral()->vipLevel = level; }
+    void setVip(int32_t level) { coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).vipLevel = level; }
     // One filled slot of the corps list.
     static Fields& slot(Fields& f, int32_t id, int16_t quality, int32_t count) {
         return f.byte(0).intv(id).shortv(quality).intv(count);

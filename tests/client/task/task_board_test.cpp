@@ -22,7 +22,7 @@
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "SkinCheck.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/task/TaskTargetVO.h"
 #include "WireFixture.h"
 #include "rt/assets/SkinAssets.h"
@@ -58,7 +58,7 @@ protected:
         requests();
         store = rt::find<TaskProxy>();
         ASSERT_TRUE(store);
-        rt::find<GeneralInfosProxy>()->selfGeneral()->lv = 10;
+        coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).lv = 10;
         rt::find<MapGateProxy>()->maxNote = 5;
         notes = std::make_shared<NoteLog>(
             std::vector<std::string>{EventConst::TASK_TOP_GUIDE_CHANGE, EventConst::HIDE_UI,
@@ -231,7 +231,7 @@ TEST_F(TaskBoard, TheAcceptableTabAndTheCondition) {
     EXPECT_EQ(npc.find("event:1and1003"), std::string::npos) << "the end NPC of an offered task: no link";
     EXPECT_EQ(html(board->part("targetText")).find("event:"), std::string::npos);
 
-    rt::find<GeneralInfosProxy>()->selfGeneral()->lv = 1;
+    coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).lv = 1;
     sendWithoutBody(EventConst::INIT_TASK_BOARD);
     EXPECT_EQ(html(board->part("npcText")).find("event:1and"), std::string::npos);
     EXPECT_NE(html(board->part("npcText")).find("event:condition"), std::string::npos);
@@ -241,7 +241,7 @@ TEST_F(TaskBoard, TheAcceptableTabAndTheCondition) {
     EXPECT_EQ(notes->bodies(EventConst::SYSTEM_MESSAGE_ADD),
               std::vector<std::string>{StringTool::replace(InfoXmlUtild::getClientInfo(492), "{x}", "2")});
 
-    rt::find<GeneralInfosProxy>()->selfGeneral()->lv = 10;
+    coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).lv = 10;
     rt::find<MapGateProxy>()->maxNote = 1;
     notes->clear();
     link(*board, "npcText", "event:condition");

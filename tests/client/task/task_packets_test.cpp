@@ -14,7 +14,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "WireFixture.h"
 #include "view/newScene/EffectSprite.h"
 
@@ -38,7 +38,7 @@ protected:
         requests();
         store = rt::find<TaskProxy>();
         ASSERT_TRUE(store);
-        rt::find<GeneralInfosProxy>()->selfGeneral()->lv = 12;
+        coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).lv = 12;
         rt::find<MapGateProxy>()->maxNote = 5;
         notes = std::make_shared<NoteLog>(
             std::vector<std::string>{EventConst::UPDATA_NPC_TASK_STATE, EventConst::TASK_AUTO_CHECK,

@@ -18,7 +18,8 @@
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "HudFixture.h"
 #include "TraceCapture.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Settings.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -57,7 +58,7 @@ protected:
         HudTest::SetUp();
         store = rt::find<TaskProxy>();
         ASSERT_TRUE(store);
-        rt::find<GeneralInfosProxy>()->selfGeneral()->lv = 10;
+        coreOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).lv = 10;
         rt::find<MapGateProxy>()->maxNote = 5;
     }
     const std::vector<TaskVOPtr>& accepted(int32_t type) { return *TaskProxy::typeList(store->y_taskTypes(), type); }
@@ -302,7 +303,7 @@ TEST_F(TaskStore, FinishNowPassesItsVipGateGoldAndConfirmation) {
                                   "FinishNowNotes");
     rt::Facade::getInstance().registerMediator(recorder);
     auto self = rt::find<GeneralInfosProxy>()->selfGeneral();
-    self->vipLevel = 0;
+    coreOf(*self).vipLevel = 0;
     send(EventConst::DIRECT_COMPLETE_TASK, DirectCompleteBody{100001, 30});
     ASSERT_EQ(recorder->order(), std::vector<std::string>{"SHOW_ALERT"}) << "the VIP text, never the price";
     auto gate = recorder->bodies(EventConst::SHOW_ALERT).front();
@@ -312,12 +313,12 @@ TEST_F(TaskStore, FinishNowPassesItsVipGateGoldAndConfirmation) {
     gate.noFun();
     EXPECT_EQ(recorder->count(EventConst::RECHARGE_EVENT), 1u);
 
-    self->vipLevel = 5;
+    coreOf(*self).vipLevel = 5;
     recorder->notes.clear();
     send(EventConst::DIRECT_COMPLETE_TASK, DirectCompleteBody{100001, 0});
     EXPECT_TRUE(recorder->notes.empty()) << "no price, no alert";
 
-    self->gold = 100;
+    valuesOf(*self).gold = 100;
     send(EventConst::DIRECT_COMPLETE_TASK, DirectCompleteBody{100001, 30});
     ASSERT_EQ(recorder->count(EventConst::SHOW_ALERT), 1u);
     auto ask = recorder->bodies(EventConst::SHOW_ALERT).front();

@@ -10,7 +10,8 @@
 #include "GameMvc/Mediator/task/TaskBustMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
 #include "VO/task/TaskTargetVO.h"
 #include "WireFixture.h"
 #include "tool/StringTool.h"
@@ -111,7 +112,7 @@ TEST_F(Tracker, TheLookByStateAndTargets) {
 // the first unfinished traced target, the scene rule for kind 3.
 TEST_F(Tracker, TapsByState) {
     auto self = rt::find<GeneralInfosProxy>()->selfGeneral();
-    self->lv = 1;
+    coreOf(*self).lv = 1;
     if (auto gates = rt::find<MapGateProxy>()) gates->maxNote = 5;
     TaskVO high = task(0);
     high.nLevel = 99;

@@ -10,7 +10,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/TechnologyProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "WireFixture.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
@@ -80,7 +81,7 @@ protected:
         ASSERT_TRUE(proxy);
         player = rt::find<GeneralInfosProxy>()->selfGeneral();
         ASSERT_TRUE(player);
-        player->armyVotes = 5000;
+        valuesOf(*player).armyVotes = 5000;
         rt::find<MapGateProxy>()->maxNote = 5;
     }
     void TearDown() override {

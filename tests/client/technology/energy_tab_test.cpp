@@ -16,6 +16,7 @@
 #include "GameMvc/Mediator/department/TechnologyMediator.h"
 #include "TechnologyFixture.h"
 #include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
@@ -160,7 +161,7 @@ TEST_F(EnergyTab, HoverShowsTheCostAndTheIncreaseOfTheLine) {
 
 TEST_F(EnergyTab, TheModelFollowsTheOwnGeneralAndClosingHidesTheFailure) {
     auto tab = openWith(sixRows());
-    EXPECT_EQ(tab->model->url(), GameConst::SWF_URL + "k_" + std::to_string(player->skinId()) + ".p");
+    EXPECT_EQ(tab->model->url(), GameConst::SWF_URL + "k_" + std::to_string(skinIdOf(*player)) + ".p");
     auto general = std::make_shared<GeneralVO>();
     general->setSkinId(501);
     send(EventConst::SELF_CREATE_ID_UPDATE, general);

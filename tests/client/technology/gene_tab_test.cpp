@@ -19,6 +19,7 @@
 #include "GameMvc/Proxy/potential/PotentialProxy.h"
 #include "TechnologyFixture.h"
 #include "VO/GeneralVO.h"
+#include "VO/PlayerVO.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
@@ -179,7 +180,7 @@ TEST_F(GeneTab, TheNodesShowAffordableShortAndCappedLooks) {
     EXPECT_EQ(text(tab->texts[1]), "130");
     EXPECT_EQ(text(tab->costText), "0");
     EXPECT_EQ(TipText::get(*tab->costIcon), ClientText::get(GenTransformMediator::TEXT_VOTES) + ":0");
-    EXPECT_EQ(tab->role->url(), GameConst::SWF_URL + "k_" + std::to_string(player->skinId()) + ".p");
+    EXPECT_EQ(tab->role->url(), GameConst::SWF_URL + "k_" + std::to_string(skinIdOf(*player)) + ".p");
     EXPECT_EQ(tab->battleShown(), 800);
 
     // The pointer over a node: its cost against the votes and its range.
@@ -500,7 +501,7 @@ TEST_F(GeneTab, ValuesRollWithAGlowAndFieldsShowingZeroAreWrittenAtOnce) {
 
 TEST_F(GeneTab, TheFigureFollowsTheOwnGeneralAndComesBackAfterClosing) {
     auto tab = openWith(sixNodes());
-    const std::string own = GameConst::SWF_URL + "k_" + std::to_string(player->skinId()) + ".p";
+    const std::string own = GameConst::SWF_URL + "k_" + std::to_string(skinIdOf(*player)) + ".p";
     EXPECT_EQ(tab->role->url(), own);
     auto general = std::make_shared<GeneralVO>();
     general->setSkinId(502);

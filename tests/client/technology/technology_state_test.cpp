@@ -3,6 +3,7 @@
 // what TechnologyProxy holds after them, rows the table lacks, short
 // bodies, and the affordability check of a new balance.
 #include "TechnologyFixture.h"
+#include "VO/PlayerValues.h"
 
 namespace technology {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(TechnologyTest, AClaimUpdatesHeldRowsAppendsNewOnesAndMarksTheAwardClaime
     reply(OP_INIT, init(1, sixRows(), 10, 1, 50));
     const TechnologyVOPtr first = proxy->technologyList[0];
     first->isMax = true;
-    player->armyVotes = 150;
+    valuesOf(*player).armyVotes = 150;
     reply(OP_LEVEL, claimed({{1, 2, 80, 120}, {2, 1, 0, 200}, {3, 2, 9, 9}, {77, 1, 0, 0}}, 999));
     EXPECT_EQ(proxy->technologyList[0], first) << "a held id keeps its object";
     EXPECT_EQ(first->level, 1u) << "and its level";
@@ -148,10 +149,10 @@ TEST_F(TechnologyTest, AClaimUpdatesHeldRowsAppendsNewOnesAndMarksTheAwardClaime
 
 TEST_F(TechnologyTest, ANewBalanceFlipsAffordabilityWithoutAPacket) {
     reply(OP_INIT, init(0, sixRows(), 10));
-    player->armyVotes = 99;
+    valuesOf(*player).armyVotes = 99;
     proxy->checkMoney(*player);
     for (const auto& t : proxy->technologyList) EXPECT_FALSE(t->moneyIsEnough);
-    player->armyVotes = 100;
+    valuesOf(*player).armyVotes = 100;
     proxy->checkMoney(*player);
     for (const auto& t : proxy->technologyList) EXPECT_TRUE(t->moneyIsEnough) << "a balance equal to the cost";
 }

@@ -15,7 +15,7 @@
 #include "GameLogic/GameConst/packet_ops/Activities.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "WelfareFixture.h"
 #include "view/main/ActivityItem.h"
 #include "xmlUtils/ItemXmlUtil.h"
@@ -94,7 +94,7 @@ TEST_F(WelfareState, TheActivityListIsReadWholeWithItsEntriesDiscountAndClaimLim
     EXPECT_TRUE(second.isRecharge);
     EXPECT_EQ(states(second), (std::vector<int32_t>{3, 0}));
     EXPECT_TRUE(second.canGet);
-    EXPECT_EQ(rt::find<GeneralInfosProxy>()->selfGeneral()->todayHasPay, 60);
+    EXPECT_EQ(valuesOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).todayHasPay, 60);
 
     // A list without a type-13 tier sets the full price again; a short body
     // changes nothing.
@@ -105,7 +105,7 @@ TEST_F(WelfareState, TheActivityListIsReadWholeWithItsEntriesDiscountAndClaimLim
     reply(0x01F4, whole);
     ASSERT_EQ(gifts()->actiivtieListModel->size(), 1u);
     EXPECT_EQ(gifts()->actiivtieListModel->at(0)->id, 103);
-    EXPECT_EQ(rt::find<GeneralInfosProxy>()->selfGeneral()->todayHasPay, 0);
+    EXPECT_EQ(valuesOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).todayHasPay, 0);
 }
 
 TEST_F(WelfareState, AddedActivitiesTakeShortIdsAndTheirTiersTwoThreeOrOne) {

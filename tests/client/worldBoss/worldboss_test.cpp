@@ -35,7 +35,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "NoteRecorder.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "VO/fight/WorldBossRankVO.h"
 #include "VO/newSence/RoomVO.h"
 #include "WireFixture.h"
@@ -68,9 +70,9 @@ protected:
         ASSERT_TRUE(boss);
         self = rt::find<GeneralInfosProxy>()->selfGeneral();
         ASSERT_TRUE(self);
-        self->name = "Me";
-        self->gold = 100;
-        self->vipLevel = 10;
+        coreOf(*self).name = "Me";
+        valuesOf(*self).gold = 100;
+        coreOf(*self).vipLevel = 10;
         notes = std::make_shared<testsupport::NoteRecorder>(
             std::vector<std::string>{
                 EventConst::SHOW_WORLD_BOSS_COUNT_DOWN_TIME, EventConst::SHOW_WORLD_BOSS_PUNISH_TIME,
@@ -269,9 +271,9 @@ TEST_F(WorldBoss, EachFightsAwardTellsTheMoneyAndTakesTheDeathStep) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         boss->setPunishTime(0);
-        self->gold = 100;
+        valuesOf(*self).gold = 100;
         hudView->autoRebirth(row.ticked);
-        self->gold = row.gold;
+        valuesOf(*self).gold = row.gold;
         requests();
         screens->clear();
         notes->clear();
@@ -312,9 +314,9 @@ TEST_F(WorldBoss, TickingAutoReviveNeedsGoldAndPaysAShortDeathTimeAtOnce) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.gold) + " gold, death time " + std::to_string(row.punish));
-        self->gold = 100;
+        valuesOf(*self).gold = 100;
         hudView->autoRebirth(false);
-        self->gold = row.gold;
+        valuesOf(*self).gold = row.gold;
         boss->setPunishTime(row.punish);
         requests();
         screens->clear();
@@ -434,11 +436,11 @@ TEST_F(WorldBoss, TheBuffsFollowTheOffersThePurchasesLeftAndThePrices) {
     EXPECT_EQ(buffs->buyCount(), 3);
 
     // The gold buff: the price first, then the question with key 7.
-    self->gold = 9;
+    valuesOf(*self).gold = 9;
     buffs->buy(WorldBossGainBenefitMediator::GOLD_BUFF);
     EXPECT_EQ(requests(), std::vector<Sent>{});
     EXPECT_EQ(screens->count(EventConst::RECHARGE_EVENT), 0u);
-    self->gold = 10;
+    valuesOf(*self).gold = 10;
     screens->clear();
     buffs->buy(WorldBossGainBenefitMediator::GOLD_BUFF);
     auto ask = screens->last(EventConst::SHOW_ALERT);
@@ -446,7 +448,7 @@ TEST_F(WorldBoss, TheBuffsFollowTheOffersThePurchasesLeftAndThePrices) {
     EXPECT_EQ(ask->desc, ClientText::get(WorldBossGainBenefitMediator::TEXT_ASK_GOLD));
     EXPECT_EQ(ask->targetBtn, AlertOptions::TodayKey(7));
     yes();
-    self->gold = 0;
+    valuesOf(*self).gold = 0;
     buffs->buy(WorldBossGainBenefitMediator::SECOND_BUFF);
     yes();
     EXPECT_EQ(requests(), (std::vector<Sent>{{BUY, {0x01}}, {BUY, {0x02}}}));
@@ -467,7 +469,7 @@ TEST_F(WorldBoss, TheVipGatesShowAndUnlockTheirControls) {
                                            {3, true, true, true, false, true, false},
                                            {5, true, true, true, true, true, true}}) {
         SCOPED_TRACE(row.vip);
-        self->vipLevel = row.vip;
+        coreOf(*self).vipLevel = row.vip;
         hudView->checkAutoFightVipOpen();
         hudView->checkAutoRebirthVipOpen();
         buffs->checkMoneyBenifitOpen();
@@ -497,11 +499,11 @@ TEST_F(WorldBoss, TheDeathTimeBoardCountsAndItsReviveAsksForFiveGold) {
     advance(2100);
     EXPECT_EQ(board->shown(), "01:03");
     EXPECT_FALSE(board->backBtn->visible());
-    self->gold = 4;
+    valuesOf(*self).gold = 4;
     screens->clear();
     board->buyHandle();
     EXPECT_EQ(requests(), std::vector<Sent>{});
-    self->gold = 5;
+    valuesOf(*self).gold = 5;
     board->buyHandle();
     auto ask = screens->last(EventConst::SHOW_ALERT);
     ASSERT_TRUE(ask);
@@ -622,7 +624,7 @@ TEST_F(WorldBoss, TheParticipationBoardJoinsWithItsCountsAndGuardsItsButtons) {
     EXPECT_TRUE(one.joinBtn->visible()) << "the block changes only with the reply";
 
     // Below the join level the join button does nothing.
-    self->vipLevel = 0;
+    coreOf(*self).vipLevel = 0;
     board->updataFilter(true);
     advance(600);
     one.joinHandle();

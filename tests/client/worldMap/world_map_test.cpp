@@ -14,7 +14,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "StageInput.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralLook.h"
 #include "WireFixture.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/display/Stage.h"
@@ -140,7 +140,7 @@ TEST_F(WorldMap, TheGateMapButtonTakesTheGateMapAwayAndOpensItLater) {
 TEST_F(WorldMap, AWalkWaitsForTheFigureLibraryWhileItLoads) {
     auto generals = rt::find<GeneralInfosProxy>();
     ASSERT_TRUE(generals && generals->selfGeneral());
-    const std::string library = "s_" + std::to_string(generals->selfGeneral()->skinId());
+    const std::string library = "s_" + std::to_string(skinIdOf(*generals->selfGeneral()));
     // Any skin file stands for the figure's library here: once it is there
     // the board uses it (the drawn figure walks when the class is missing).
     auto loader = rt::AssetQueue::get().create(rt::AssetKind::Skin, library,

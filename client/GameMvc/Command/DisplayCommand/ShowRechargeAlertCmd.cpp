@@ -5,7 +5,7 @@
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
 
 void ShowRechargeAlertCmd::run(const RechargeAlertRequest& body) {
@@ -14,7 +14,7 @@ void ShowRechargeAlertCmd::run(const RechargeAlertRequest& body) {
         rt::trace("ShowRechargeAlertCmd: no GeneralInfosProxy; the player's gold is unknown");
         return;
     }
-    if (generals->selfGeneral()->gold >= body.needed) {
+    if (valuesOf(*generals->selfGeneral()).gold >= body.needed) {
         if (body.action) body.action();
         return;
     }

@@ -5,7 +5,7 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "view/newScene/FbRightUpComponent.h"
 
 int32_t RightUpStartBtnStateCmd::derive(const TeamMemberProxy* roster, const std::string& ownKey) {
@@ -20,7 +20,8 @@ void RightUpStartBtnStateCmd::run() {
     auto scene = rt::find<FbSceneMediator>();
     if (!scene || !scene->inScene() || !scene->rightUpComponent) return;
     auto generals = rt::find<GeneralInfosProxy>();
-    const std::string key = generals && generals->selfGeneral() ? generals->selfGeneral()->index2 : std::string();
+    const std::string key =
+        generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).index2 : std::string();
     scene->rightUpComponent->setStartBtnState(derive(rt::find<TeamMemberProxy>().get(), key));
 }
 

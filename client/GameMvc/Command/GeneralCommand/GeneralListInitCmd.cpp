@@ -5,7 +5,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 
 void GeneralListInitCmd::run() {
     auto board = rt::find<GeneralListInfoMediator>();
@@ -13,7 +14,7 @@ void GeneralListInitCmd::run() {
     if (!board || !generals || board->currentGvo) return;
     const auto fighting = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
     const GeneralVOPtr current = generals->currentGeneral();
-    board->initItems(fighting, current ? current->id : 0);
+    board->initItems(fighting, current ? coreOf(*current).id : 0);
     const bool listed = current && std::find(fighting.begin(), fighting.end(), current) != fighting.end();
     if (listed) board->showItem(current);
     else if (!fighting.empty()) board->showItem(fighting.front());

@@ -5,14 +5,15 @@
 #include "GameMvc/Mediator/General/PlayGeneralListInfoMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/General/PlayGeneralInfoProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 
 void SelectGeneralItemCmd::run(const GeneralSelection& selection) {
     if (selection.boardKind == 0) {
         auto generals = rt::find<GeneralInfosProxy>();
         if (!generals) return;
         const GeneralVOPtr current = generals->currentGeneral();
-        if (current && current->id == selection.generalId) return;
+        if (current && coreOf(*current).id == selection.generalId) return;
         GeneralVOPtr general = generals->getGeneralById(selection.generalId);
         if (!general) return;
         generals->setCurrentGeneral(general);

@@ -3,7 +3,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/General/GeneralListInfoMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 
 void ShowSingleGeneralCmd::run(const GeneralVOPtr& general) {
     if (!general) return;
@@ -12,7 +13,7 @@ void ShowSingleGeneralCmd::run(const GeneralVOPtr& general) {
     generals->ctype = 1;
     generals->setCurrentGeneral(general);
     if (auto board = rt::find<GeneralListInfoMediator>()) {
-        board->initItems(generals->generalArr().value_or(GeneralInfosProxy::GeneralList{}), general->id);
+        board->initItems(generals->generalArr().value_or(GeneralInfosProxy::GeneralList{}), coreOf(*general).id);
         board->showItem(general);
     }
 }

@@ -11,7 +11,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Mall/MallProxy.h"
 #include "GameMvc/Proxy/Mall/StoreProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/NumberText.h"
@@ -70,7 +70,7 @@ void BuyAndUseCmd::run(const QuickBuyBody& body) {
         return;
     }
     auto generals = rt::find<GeneralInfosProxy>();
-    const int64_t gold = generals && generals->selfGeneral() ? generals->selfGeneral()->gold : 0;
+    const int64_t gold = generals && generals->selfGeneral() ? valuesOf(*generals->selfGeneral()).gold : 0;
     if (gold - int64_t(goods->price) * body.count < 0) {
         send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_NO_GOLD));
         return;

@@ -38,7 +38,9 @@
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
 #include "rt/platform/Platform.h"
 #include "sdk/ServerInfoUtils.h"
@@ -237,8 +239,8 @@ void SecretaryOpenPushUICmd::act(int32_t linkId) {
 void SecretaryOpenPushUICmd::buyStamina() {
     auto players = rt::find<GeneralInfosProxy>();
     const PlayerVO* self = players ? players->selfGeneral().get() : nullptr;
-    const int32_t vipLevel = self ? self->vipLevel : 0;
-    const int32_t bought = self ? self->physicalPowerBuyTime : 0;
+    const int32_t vipLevel = self ? coreOf(*self).vipLevel : 0;
+    const int32_t bought = self ? valuesOf(*self).physicalPowerBuyTime : 0;
     notes().send(SHOW_ALERT, StaminaAlert::purchase(vipLevel, bought, [] {
                      if (auto vip = rt::find<VipProxy>()) vip->getPhysicalPower();
                      else rt::trace("SecretaryOpenPushUICmd: no VipProxy; the stamina purchase is not sent");

@@ -6,7 +6,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 void R_CrossFireAttackedCmd::read(RecvPacket& packet) {
@@ -24,7 +24,7 @@ void R_CrossFireAttackedCmd::read(RecvPacket& packet) {
     if (!scene || !scene->inScene()) return;
     if (!applied) return scene->removeRolebuff(key);
     auto generals = rt::find<GeneralInfosProxy>();
-    const bool own = generals && generals->selfGeneral() && generals->selfGeneral()->index2 == key;
+    const bool own = generals && generals->selfGeneral() && coreOf(*generals->selfGeneral()).index2 == key;
     // The effect lands when the two flags agree; the own player reads tip1
     // exactly when the second flag is set.
     if (auto magic = GameConfigUtild::getMagicVO(magicId); magic && own) {

@@ -3,7 +3,7 @@
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralGear.h"
 
 OwnedPiece OwnedPiece::read(RecvPacket& packet) {
     OwnedPiece o;
@@ -18,7 +18,7 @@ EquipVoPtr OwnedPiece::find() const {
         auto generals = rt::find<GeneralInfosProxy>();
         auto general = generals ? generals->getGeneralById(generalId) : nullptr;
         if (!general) return nullptr;
-        for (const auto& piece : general->equips)
+        for (const auto& piece : gearOf(*general).equips)
             if (piece && piece->number == number) return piece;
         return nullptr;
     }

@@ -18,7 +18,7 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/killAction/KillActionProxy.h"
 #include "VO/FieldVO.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralPlace.h"
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
@@ -163,7 +163,7 @@ void R_KillActionMonsterUpdateCmd::read(RecvPacket& packet) {
         state->monsters.push_back(group);
     } else {
         const auto& old = state->monsters.front();
-        if (scene && !old.empty() && old.front()) scene->removeMonsterByGroupIndex(old.front()->groupIndex);
+        if (scene && !old.empty() && old.front()) scene->removeMonsterByGroupIndex(placeOf(*old.front()).groupIndex);
         state->monsters.front() = group;
     }
     if (scene) scene->addMonster(group);

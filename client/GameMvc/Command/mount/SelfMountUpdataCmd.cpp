@@ -6,14 +6,14 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Mount/MountProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralGear.h"
 #include "view/newScene/Role.h"
 
 void SelfMountUpdataCmd::run(const int32_t& mountId) {
     auto mount = rt::find<MountProxy>();
     auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) return;
-    generals->selfGeneral()->mountId = mount && mount->state ? mountId : 0;
+    gearOf(*generals->selfGeneral()).mountId = mount && mount->state ? mountId : 0;
     // The first of the three scenes that shows; its own actor reads the
     // record's mountId again.
     Role* role = nullptr;

@@ -8,8 +8,10 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "view/newScene/AiRole.h"
 
 namespace {
@@ -40,7 +42,7 @@ void CreateHeroCmd::run() {
     scene->heros.clear();
     for (const auto& general : infos->generalsExeptMe()) {
         if (!general) continue;
-        general->isFight = false;
+        fightOf(*general).isFight = false;
         auto hero = std::dynamic_pointer_cast<AiRole>(scene->createRole(general, true));
         if (!hero) continue;
         if (scene->myRole) {
@@ -67,11 +69,12 @@ void RemoveHeroCmd::run(const int32_t& generalId) {
 void UpdataRoleSkinCmd::run(const GeneralVOPtr& general) {
     if (!general) return;
     auto infos = generals();
-    const std::string skin = std::to_string(general->skinId());
+    const std::string skin = std::to_string(skinIdOf(*general));
     if (auto city = scenes::activeCity()) {
-        if (auto figure = city->getRoleById(general->id)) {
+        if (auto figure = city->getRoleById(coreOf(*general).id)) {
             figure->setRole(general);
-            const bool follower = infos && general != infos->selfGeneral() && infos->getGeneralById(general->id);
+            const bool follower =
+                infos && general != asGeneral(infos->selfGeneral()) && infos->getGeneralById(coreOf(*general).id);
             figure->setUrl((follower ? "LF_" : "LC_") + skin);
         }
     }
@@ -80,15 +83,15 @@ void UpdataRoleSkinCmd::run(const GeneralVOPtr& general) {
         figure->setRole(general);
         figure->setUrl("LF_" + skin);
     };
-    if (auto field = scenes::activeField()) follower(field->getRoleById(general->id));
-    if (auto room = activeRoom()) follower(room->getRoleById(general->id));
+    if (auto field = scenes::activeField()) follower(field->getRoleById(coreOf(*general).id));
+    if (auto room = activeRoom()) follower(room->getRoleById(coreOf(*general).id));
 }
 
 void UpdataSelfVipStateCmd::run() {
     auto infos = generals();
     if (!infos) return;
     for (const auto& scene : activeScenes())
-        if (scene->myRole) scene->myRole->setIsVip(infos->selfGeneral()->vipLevel > 0);
+        if (scene->myRole) scene->myRole->setIsVip(coreOf(*infos->selfGeneral()).vipLevel > 0);
 }
 
 void UpdataSelfArmyGroupCmd::run() {
@@ -96,9 +99,9 @@ void UpdataSelfArmyGroupCmd::run() {
     if (!infos) return;
     // The own corps' name, empty without a corps.
     auto corps = rt::find<CorpsInfoProxy>();
-    infos->selfGeneral()->armyGroup = corps && corps->vo ? corps->vo->name : std::string();
+    coreOf(*infos->selfGeneral()).armyGroup = corps && corps->vo ? corps->vo->name : std::string();
     for (const auto& scene : activeScenes())
-        if (scene->myRole) scene->myRole->setArmyText(infos->selfGeneral()->armyGroup);
+        if (scene->myRole) scene->myRole->setArmyText(coreOf(*infos->selfGeneral()).armyGroup);
 }
 
 void AllowKeyMoveRoleCmd::run(const bool& allow) {

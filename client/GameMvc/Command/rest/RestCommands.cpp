@@ -4,7 +4,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "view/newScene/Role.h"
 
 namespace {
@@ -14,7 +14,7 @@ std::shared_ptr<Role> ownFigureInCity() {
     auto city = scenes::activeCity();
     auto generals = rt::find<GeneralInfosProxy>();
     if (!city || !generals || !generals->selfGeneral()) return nullptr;
-    return city->getRoleById(generals->selfGeneral()->id);
+    return city->getRoleById(coreOf(*generals->selfGeneral()).id);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 
 bool TaskVipGate::pass(int32_t needed, const std::string& message) {
     auto generals = rt::find<GeneralInfosProxy>();
-    const int32_t vip = generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    const int32_t vip = generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
     if (vip >= needed) return true;
     AlertOptions gate;
     gate.desc = message;

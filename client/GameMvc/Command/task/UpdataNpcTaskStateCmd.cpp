@@ -14,7 +14,7 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/task/NpcTaskMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "tool/DelayCallTool.h"
 #include "view/newScene/NpcRole.h"
 
@@ -40,7 +40,7 @@ void UpdataNpcTaskStateCmd::run() {
     else if (auto scene = scenes::active(); scene && scene->is(CurrentScene::Kind::Room))
         if (auto room = rt::find<FbSceneMediator>()) npcs = room->npcs();
     for (const auto& npc : npcs)
-        if (npc && npc->role()) npc->setTaskState(markFor(npc->role()->id, tasks));
+        if (npc && npc->role()) npc->setTaskState(markFor(coreOf(*npc->role()).id, tasks));
 
     send(EventConst::TASK_TOP_GUIDE_CHANGE);
     auto board = rt::find<BaseUIMediator>(GameConst::TASK_BOARD_CONST.mediatorName);

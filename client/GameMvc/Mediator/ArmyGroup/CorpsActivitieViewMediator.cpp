@@ -18,7 +18,7 @@
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/mall/MallItemVo.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Shape.h"
@@ -217,7 +217,7 @@ void CorpsActivitieViewMediator::donate() {
 
 void CorpsActivitieViewMediator::vipGate() {
     auto generals = rt::find<GeneralInfosProxy>();
-    const int32_t vip = generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    const int32_t vip = generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
     const bool open = vip >= GameConfigUtild::corpsContributeVipLevel();
     if (gongxianView) gongxianView->setVisible(open);
     if (openLvMc) openLvMc->setVisible(!open);

@@ -17,7 +17,9 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Stage.h"
@@ -59,7 +61,7 @@ PlayerVOPtr self() {
 
 int32_t vipLevel() {
     auto me = self();
-    return me ? me->vipLevel : 0;
+    return me ? coreOf(*me).vipLevel : 0;
 }
 
 void setGrey(rt::DisplayObject* view, bool grey) {
@@ -211,7 +213,7 @@ void CorpsBaseSceneMediator::placeCarve(const CorpsBaseCarveVoPtr& statue) {
         selected = tapped;
         const auto& vo = tapped->data();
         auto me = self();
-        if (vo->isNull || (me && vo->name == me->name)) return;
+        if (vo->isNull || (me && vo->name == coreOf(*me).name)) return;
         statueTapped(tapped, local.x, local.y);
         e.stopPropagation();
     });
@@ -368,7 +370,7 @@ void CorpsBaseSceneMediator::changeBossView() {
     auto corps = info();
     if (!bossInfoView || !corps || corps->corpsBoosInfoVos.empty()) return;
     auto me = self();
-    const int32_t gold = me ? me->gold : 0;
+    const int32_t gold = me ? valuesOf(*me).gold : 0;
     const bool plainMember = corps->vo && corps->vo->position() == corps::MEMBER;
     for (int i = 0; i < BOSSES; ++i) {
         Tile& tile = tiles[size_t(i)];

@@ -10,7 +10,7 @@
 #include "GameMvc/Proxy/BattleProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Event.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -32,7 +32,7 @@ void setField(const std::shared_ptr<rt::DisplayObject>& d, const std::string& ht
 
 int32_t vipLevel() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 }  // namespace

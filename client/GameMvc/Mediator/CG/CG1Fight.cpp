@@ -1,6 +1,9 @@
 #include "GameMvc/Mediator/CG/CG1Fight.h"
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/SkillVO.h"
 #include "tool/IosTool.h"
 #include "xmlUtils/GeneralXmlUtild.h"
@@ -11,16 +14,16 @@ namespace {
 GeneralVOPtr fighter(uint32_t id, const char* side, int32_t hp, const char* dir) {
     auto vo = GeneralXmlUtild::createGeneralById(id);
     if (!vo) return nullptr;
-    vo->name.clear();
-    vo->index = side;
-    vo->index2 = side;
-    vo->lv = 1;
-    vo->currentHP = hp;
-    vo->maxHP = hp;
-    vo->seatID = 1;
-    vo->currentAngry = 0;
-    vo->maxAngry = CG1Fight::MAX_ANGRY;
-    vo->dir = dir;
+    coreOf(*vo).name.clear();
+    coreOf(*vo).index = side;
+    coreOf(*vo).index2 = side;
+    coreOf(*vo).lv = 1;
+    fightOf(*vo).currentHP = hp;
+    fightOf(*vo).maxHP = hp;
+    placeOf(*vo).seatID = 1;
+    fightOf(*vo).currentAngry = 0;
+    fightOf(*vo).maxAngry = CG1Fight::MAX_ANGRY;
+    placeOf(*vo).dir = dir;
     return vo;
 }
 
@@ -64,7 +67,7 @@ std::vector<FightAttackVO> CG1Fight::actions(const GeneralVOPtr& left) {
     second.hitEffectArr = {effect("l", ANGRY, 50, 2), effect("l", HP, -35, 2)};
     list.push_back(second);
     auto third = action("l", "r", 2);
-    if (left && left->skill) third.skill = SkillXmlUtild::createSkillById(left->skill->id);
+    if (left && fightOf(*left).skill) third.skill = SkillXmlUtild::createSkillById(fightOf(*left).skill->id);
     third.attackEffectArr = {effect("l", ANGRY, -100, 1)};
     third.hitEffectArr = {effect("r", HP, -1538, 2, false)};
     list.push_back(third);

@@ -17,7 +17,7 @@
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralLook.h"
 #include "VO/TalkVO.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Event.h"
@@ -178,7 +178,7 @@ void CG1Mediator::start() {
                                 SoundTool::playSoundEffect("mySound");
                                 auto generals = rt::find<GeneralInfosProxy>();
                                 const int32_t skin =
-                                    generals && generals->selfGeneral() ? generals->selfGeneral()->skinId() : 0;
+                                    generals && generals->selfGeneral() ? skinIdOf(*generals->selfGeneral()) : 0;
                                 commander = LoaderSprite1::create<CommanderSheet>(GameConst::SWF_URL + "lf_" +
                                                                                   std::to_string(skin));
                                 commander->setPosition(COMMANDER_X, COMMANDER_Y);

@@ -18,8 +18,7 @@
 #include "GameMvc/Proxy/Chat/ChatLine.h"
 #include "GameMvc/Proxy/Chat/ChatMessage.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/mount/MountVo.h"
 #include "VO/zippo/ZippoVO.h"
 #include "rt/display/MovieClip.h"
@@ -229,7 +228,7 @@ void ChatMobileMediator::sendHandle() {
                        [](unsigned char ch) { return char(std::tolower(ch)); });
         if (lower == "gm") {
             auto generals = rt::find<GeneralInfosProxy>();
-            const bool gm = generals && generals->selfGeneral() && generals->selfGeneral()->isGM;
+            const bool gm = generals && generals->selfGeneral() && coreOf(*generals->selfGeneral()).isGM;
             if (!gm) return setInput("");
             const std::string g = t.substr(blank + 1);
             if (!g.empty()) send(PacketConst::GM_SEND_MESSAGE_S, g);

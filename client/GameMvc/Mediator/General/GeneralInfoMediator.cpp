@@ -7,7 +7,11 @@
 #include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 #include "rt/core/Trace.h"
@@ -58,8 +62,9 @@ const std::vector<const char*> kOtherHidden{"sattackLabel", "sattackText"};
 constexpr const char* kBackgrounds[] = {"labelBg", "labelBg1", "labelBg2"};
 
 int32_t statValue(const GeneralVO& g, size_t row) {
-    const int32_t values[] = {g.power,    g.constitution, g.will,    g.tenacity, g.mAttack,
-                              g.mDefense, g.sAttack,      g.tAttack, g.tDefense};
+    const int32_t values[] = {fightOf(g).power,    fightOf(g).constitution, fightOf(g).will,
+                              fightOf(g).tenacity, fightOf(g).mAttack,      fightOf(g).mDefense,
+                              fightOf(g).sAttack,  fightOf(g).tAttack,      fightOf(g).tDefense};
     return values[row];
 }
 
@@ -166,13 +171,14 @@ void GeneralInfoMediator::lockItemView(const ItemVoPtr& item) {
 void GeneralInfoMediator::showDetail(const GeneralVOPtr& general) {
     currentGvo = general;
     const GeneralVO& g = *general;
-    if (auto field = infoText("professionText")) field->setHtmlText(g.vocation ? g.vocation->name : std::string());
+    if (auto field = infoText("professionText"))
+        field->setHtmlText(fightOf(g).vocation ? fightOf(g).vocation->name : std::string());
     if (auto field = infoText("introduceText"))
-        field->setHtmlText(g.vocation ? "<b>" + g.vocation->desc2 + "</b>" : std::string());
+        field->setHtmlText(fightOf(g).vocation ? "<b>" + fightOf(g).vocation->desc2 + "</b>" : std::string());
     if (auto field = infoText("skillText")) {
-        if (g.skill) {
-            field->setHtmlText(g.skill->name);
-            ToolTip::register_(*field, g.skill->desc);
+        if (fightOf(g).skill) {
+            field->setHtmlText(fightOf(g).skill->name);
+            ToolTip::register_(*field, fightOf(g).skill->desc);
         } else {
             field->setHtmlText(ClientText::get(TEXT_NO_SKILL));
             ToolTip::register_(*field, "");
@@ -180,29 +186,31 @@ void GeneralInfoMediator::showDetail(const GeneralVOPtr& general) {
         }
     }
     changeGeneralInfo(g);
-    if (modelComponent) modelComponent->setUrl(GameConst::SWF_URL + MODEL_PREFIX + std::to_string(g.skinId()) + ".p");
+    if (modelComponent) modelComponent->setUrl(GameConst::SWF_URL + MODEL_PREFIX + std::to_string(skinIdOf(g)) + ".p");
     showEquips(g);
 }
 
 void GeneralInfoMediator::showEquips(const GeneralVO& general) {
     for (const auto& view : equipViews) {
-        view->gid = general.id;
+        view->gid = coreOf(general).id;
         view->changeData(nullptr);
     }
-    for (const auto& equip : general.equips)
+    for (const auto& equip : gearOf(general).equips)
         if (equip)
             if (auto* view = slot(equip->equipType)) view->changeData(equip);
-    if (auto* last = slot(PLAYER_SLOT)) last->setVisible(general.isPlayer);
+    if (auto* last = slot(PLAYER_SLOT)) last->setVisible(coreOf(general).isPlayer);
 }
 
 void GeneralInfoMediator::changeGeneralInfo(const GeneralVO& g) {
     for (size_t i = 0; i < STATS.size(); ++i)
         if (auto field = infoText(STATS[i].value)) field->setText(std::to_string(statValue(g, i)));
-    if (auto field = infoText("expText")) field->setText(std::to_string(g.currentExp) + "/" + std::to_string(g.maxExp));
-    if (auto field = infoText("lifeText")) field->setText(std::to_string(g.currentHP) + "/" + std::to_string(g.maxHP));
-    placeBar(lifeBar_, g.currentHP, g.maxHP);
-    placeBar(expBar_, g.currentExp, g.maxExp);
-    applyClassLayout(g.vocation ? g.vocation->id : 0);
+    if (auto field = infoText("expText"))
+        field->setText(std::to_string(coreOf(g).currentExp) + "/" + std::to_string(coreOf(g).maxExp));
+    if (auto field = infoText("lifeText"))
+        field->setText(std::to_string(fightOf(g).currentHP) + "/" + std::to_string(fightOf(g).maxHP));
+    placeBar(lifeBar_, fightOf(g).currentHP, fightOf(g).maxHP);
+    placeBar(expBar_, coreOf(g).currentExp, coreOf(g).maxExp);
+    applyClassLayout(fightOf(g).vocation ? fightOf(g).vocation->id : 0);
 }
 
 void GeneralInfoMediator::placeBar(Window& bar, double current, double max) {

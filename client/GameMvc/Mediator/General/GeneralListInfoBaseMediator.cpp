@@ -6,7 +6,10 @@
 #include "GameLogic/Event/GeneralBodies.h"
 #include "GameLogic/GameConst/EventConst/Generals.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/TalentVO.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -69,8 +72,9 @@ std::shared_ptr<rt::MovieClip> GeneralListInfoBaseMediator::vipView() const {
 }
 
 std::string GeneralListInfoBaseMediator::cellTip(const GeneralVO& g, bool trailing) {
-    std::string tip = g.colorName() + "(" + std::to_string(g.lv) + ClientText::get(TEXT_LEVEL) + ")<br>" +
-                      ClientText::get(TEXT_EXP) + std::to_string(g.currentExp) + "/" + std::to_string(g.maxExp);
+    std::string tip = colorNameOf(g) + "(" + std::to_string(coreOf(g).lv) + ClientText::get(TEXT_LEVEL) + ")<br>" +
+                      ClientText::get(TEXT_EXP) + std::to_string(coreOf(g).currentExp) + "/" +
+                      std::to_string(coreOf(g).maxExp);
     return trailing ? tip + "<br>" : tip;
 }
 
@@ -131,19 +135,19 @@ void GeneralListInfoBaseMediator::releaseCell(const std::shared_ptr<rt::MovieCli
 }
 
 void GeneralListInfoBaseMediator::writeCell(rt::MovieClip& cell, const GeneralVO& g) {
-    cell.setName(CELL_PREFIX + std::to_string(g.id));
-    if (auto id = cellText(cell, "idTxt")) id->setText(std::to_string(g.id));
-    if (auto name = cellText(cell, "nameTxt")) name->setHtmlText(g.colorName());
-    if (auto level = cellText(cell, "levelTxt")) level->setText(std::to_string(g.lv));
+    cell.setName(CELL_PREFIX + std::to_string(coreOf(g).id));
+    if (auto id = cellText(cell, "idTxt")) id->setText(std::to_string(coreOf(g).id));
+    if (auto name = cellText(cell, "nameTxt")) name->setHtmlText(colorNameOf(g));
+    if (auto level = cellText(cell, "levelTxt")) level->setText(std::to_string(coreOf(g).lv));
     changeItemTip(cell, g);
 }
 
 void GeneralListInfoBaseMediator::initItems(const std::vector<GeneralVOPtr>& generals, int32_t selectedId, bool force) {
     if (!viewContainer()) return;
-    showVipLevel(generals.empty() || !generals.front() ? 0 : generals.front()->vipLevel);
+    showVipLevel(generals.empty() || !generals.front() ? 0 : coreOf(*generals.front()).vipLevel);
     auto current = cells();
     if (!current.empty() && !force && !generals.empty() && generals.front() &&
-        cellId(*current.front()) == generals.front()->id)
+        cellId(*current.front()) == coreOf(*generals.front()).id)
         return;
     ensureList();
     for (const auto& cell : current) releaseCell(cell);
@@ -182,8 +186,9 @@ void GeneralListInfoBaseMediator::removeGeneral(int32_t id) {
     auto cell = cellOf(id);
     if (!cell) return;
     releaseCell(cell);
-    listed_.erase(std::remove_if(listed_.begin(), listed_.end(), [&](const GeneralVOPtr& g) { return g->id == id; }),
-                  listed_.end());
+    listed_.erase(
+        std::remove_if(listed_.begin(), listed_.end(), [&](const GeneralVOPtr& g) { return coreOf(*g).id == id; }),
+        listed_.end());
     if (id != selectId) return;
     auto rest = cells();
     if (rest.empty()) {
@@ -198,10 +203,10 @@ void GeneralListInfoBaseMediator::updateGeneral(const std::vector<GeneralVOPtr>&
     if (!viewContainer()) return;
     for (const auto& general : generals) {
         if (!general) continue;
-        auto cell = cellOf(general->id);
+        auto cell = cellOf(coreOf(*general).id);
         if (!cell) continue;
         writeCell(*cell, *general);
-        if (general->id == selectId) showItem(general);
+        if (coreOf(*general).id == selectId) showItem(general);
     }
 }
 
@@ -212,7 +217,7 @@ void GeneralListInfoBaseMediator::markSelected() {
 void GeneralListInfoBaseMediator::showItem(const GeneralVOPtr& general, bool force) {
     if (!general || !viewContainer()) return;
     if (force || general != currentGvo) showDetail(general);
-    selectId = general->id;
+    selectId = coreOf(*general).id;
     markSelected();
     changeGiftsInfo(*general);
     setVipVisible();
@@ -234,7 +239,7 @@ void GeneralListInfoBaseMediator::changeGiftsInfo(const GeneralVO& g) {
     }
     for (size_t i = 0; i < gifts_.size(); ++i) {
         auto& picture = *gifts_[i];
-        const TalentVOPtr talent = i < g.giftInfos.size() ? g.giftInfos[i] : nullptr;
+        const TalentVOPtr talent = i < gearOf(g).giftInfos.size() ? gearOf(g).giftInfos[i] : nullptr;
         picture.setVisible(talent != nullptr);
         picture.data = talent;
         if (!talent) {
@@ -246,7 +251,7 @@ void GeneralListInfoBaseMediator::changeGiftsInfo(const GeneralVO& g) {
         const std::string effect = talent->desc.substr(0, at);
         std::string tip = StringTool::replace(ClientText::get(TEXT_GIFT), "{p}", talent->name);
         tip = StringTool::replace(tip, "{x}", effect);
-        const bool learned = g.bookNum >= int32_t(talent->needGift);
+        const bool learned = gearOf(g).bookNum >= int32_t(talent->needGift);
         ObjectUtils::gray(picture, false);
         if (!learned) ObjectUtils::gray(picture, true);
         if (!learned && at != std::string::npos) tip += "<br>" + talent->desc.substr(at + 1);

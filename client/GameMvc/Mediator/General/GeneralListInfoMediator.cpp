@@ -16,8 +16,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
 #include "tool/ButtonTool.h"
@@ -77,7 +77,7 @@ void GeneralListInfoMediator::changeItemTip(rt::MovieClip& cell, const GeneralVO
 void GeneralListInfoMediator::setVipVisible() {
     auto generals = rt::find<GeneralInfosProxy>();
     const auto& self = generals ? generals->selfGeneral() : nullptr;
-    if (self && currentGvo && currentGvo->id == self->id) return showVipLevel(self->vipLevel);
+    if (self && currentGvo && coreOf(*currentGvo).id == coreOf(*self).id) return showVipLevel(coreOf(*self).vipLevel);
     if (auto badge = vipView()) badge->setVisible(false);
 }
 
@@ -85,17 +85,18 @@ void GeneralListInfoMediator::setHeroRenameBtnVisible() {
     if (building_ || !heroRenameBtn) return;
     auto generals = rt::find<GeneralInfosProxy>();
     bool shown = false;
-    if (generals && currentGvo && currentGvo != generals->selfGeneral() && !currentGvo->isPlayer) {
+    if (generals && currentGvo && currentGvo != asGeneral(generals->selfGeneral()) && !coreOf(*currentGvo).isPlayer) {
         const auto others = generals->generalsExeptMe();
-        shown =
-            std::any_of(others.begin(), others.end(), [&](const GeneralVOPtr& g) { return g->id == currentGvo->id; });
+        shown = std::any_of(others.begin(), others.end(),
+                            [&](const GeneralVOPtr& g) { return coreOf(*g).id == coreOf(*currentGvo).id; });
     }
     heroRenameBtn->setVisible(shown);
 }
 
 void GeneralListInfoMediator::heroRenameHandle() {
     auto generals = rt::find<GeneralInfosProxy>();
-    if (!currentGvo || currentGvo->isPlayer || (generals && currentGvo == generals->selfGeneral())) return;
+    if (!currentGvo || coreOf(*currentGvo).isPlayer || (generals && currentGvo == asGeneral(generals->selfGeneral())))
+        return;
     UIConstWrapper show(&GameConst::HERO_RENAME_BOARD_CONST, EventConst::HERO_RENAME_SET_GENERAL_DATA, currentGvo);
     show.autoRemove = false;
     send(EventConst::SHOW_UI, show);
@@ -123,18 +124,18 @@ std::vector<std::string> GeneralListInfoMediator::listNotificationInterests() co
 
 void GeneralListInfoMediator::handleNotification(const rt::Notification& note) {
     if (const auto* change = note.body(EventConst::GENERAL_EQUIPINFO_CHANGE)) {
-        if (change->ownerKind != ctype || !currentGvo || currentGvo->id != change->generalId) return;
+        if (change->ownerKind != ctype || !currentGvo || coreOf(*currentGvo).id != change->generalId) return;
         if (auto equip = std::dynamic_pointer_cast<EquipVo>(change->item))
             if (auto* view = slot(equip->equipType)) view->changeData(equip);
     } else if (const auto* removal = note.body(EventConst::GENERAL_EQUIPINFO_REMOVE)) {
         // A removal that names no piece changes nothing on screen.
-        if (!currentGvo || currentGvo->id != removal->generalId || !removal->item) return;
+        if (!currentGvo || coreOf(*currentGvo).id != removal->generalId || !removal->item) return;
         if (auto* view = slot(removal->item->equipType)) view->changeData(nullptr);
     } else if (const auto* changed = note.body(EventConst::GENERAL_ITEM_CHANGE)) {
         const GeneralVOPtr& general = *changed;
         if (!viewContainer() || !general) return;
-        if (currentGvo && currentGvo->id == general->id) changeGeneralInfo(*general);
-        if (auto cell = cellOf(general->id)) ToolTip::register_(*cell, cellTip(*general, false));
+        if (currentGvo && coreOf(*currentGvo).id == coreOf(*general).id) changeGeneralInfo(*general);
+        if (auto cell = cellOf(coreOf(*general).id)) ToolTip::register_(*cell, cellTip(*general, false));
     } else if (note.is(EventConst::UPDATA_SCENE_SELF_VIP)) {
         if (viewContainer()) setVipVisible();
     }

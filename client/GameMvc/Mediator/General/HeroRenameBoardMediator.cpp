@@ -9,8 +9,10 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
@@ -68,8 +70,8 @@ void HeroRenameBoardMediator::initAfterShow() {
 void HeroRenameBoardMediator::setGeneral(const GeneralVOPtr& general) {
     if (!general) return;
     _generalVo = general;
-    send(PacketConst::CHANGE_NAME_NEED_INFO_S, general->id);
-    if (curNameText) curNameText->setHtmlText(ClientText::get(TEXT_CURRENT) + "：" + general->colorName());
+    send(PacketConst::CHANGE_NAME_NEED_INFO_S, coreOf(*general).id);
+    if (curNameText) curNameText->setHtmlText(ClientText::get(TEXT_CURRENT) + "：" + colorNameOf(*general));
 }
 
 void HeroRenameBoardMediator::setNeed(int32_t kind, int32_t price, int32_t kind2, int32_t price2) {
@@ -92,7 +94,7 @@ void HeroRenameBoardMediator::setNeed(int32_t kind, int32_t price, int32_t kind2
 bool HeroRenameBoardMediator::goldShort() const {
     if (_cType != GOLD_KIND) return false;
     auto generals = rt::find<GeneralInfosProxy>();
-    return !generals || generals->selfGeneral()->gold < _cCost;
+    return !generals || valuesOf(*generals->selfGeneral()).gold < _cCost;
 }
 
 void HeroRenameBoardMediator::setGoldState() {
@@ -121,11 +123,11 @@ void HeroRenameBoardMediator::yesHandle() {
         send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_EMPTY));
         return;
     }
-    if (typed == _generalVo->name) {
+    if (typed == coreOf(*_generalVo).name) {
         send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_SAME));
         return;
     }
-    send(PacketConst::CHANGE_GENERAL_NAME_S, GeneralRename{_generalVo->id, typed});
+    send(PacketConst::CHANGE_GENERAL_NAME_S, GeneralRename{coreOf(*_generalVo).id, typed});
     hide();
 }
 

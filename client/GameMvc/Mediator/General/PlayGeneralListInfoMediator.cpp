@@ -1,7 +1,8 @@
 #include "GameMvc/Mediator/General/PlayGeneralListInfoMediator.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
@@ -35,17 +36,18 @@ void PlayGeneralListInfoMediator::initBoardUI() {
 void PlayGeneralListInfoMediator::initItems(const std::vector<GeneralVOPtr>& generals, int32_t selectedId, bool force) {
     const GeneralVOPtr first = generals.empty() ? nullptr : generals.front();
     // The name comes from the server: shown as written, inside the bold tag.
-    if (nameTextLabel) nameTextLabel->setHtmlText(first ? "<b>" + StringTool::escapeHtml(first->name) + "</b>" : "");
+    if (nameTextLabel)
+        nameTextLabel->setHtmlText(first ? "<b>" + StringTool::escapeHtml(coreOf(*first).name) + "</b>" : "");
     gvos = generals;
     GeneralListInfoBaseMediator::initItems(generals, selectedId, force);
-    if (serverNameText) serverNameText->setText(first ? first->serverName : std::string());
+    if (serverNameText) serverNameText->setText(first ? coreOf(*first).serverName : std::string());
 }
 
 void PlayGeneralListInfoMediator::setVipVisible() {
     auto badge = vipView();
     if (!badge) return;
     const bool own = !gvos.empty() && currentGvo && currentGvo == gvos.front();
-    if (own && currentGvo->vipLevel > 0) showVipLevel(currentGvo->vipLevel);
+    if (own && coreOf(*currentGvo).vipLevel > 0) showVipLevel(coreOf(*currentGvo).vipLevel);
     else badge->setVisible(false);
 }
 

@@ -19,8 +19,9 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "VO/YoungGuideVO.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/LabelClip.h"
@@ -295,10 +296,10 @@ void BackpackMediator::clearTimeDisplay() { timer_.stop(); }
 void BackpackMediator::changeSelfVo(const PlayerVOPtr& self) {
     auto panel = viewComponent();
     if (!self || !panel || !panel->parent() || !panel->parent()->parent()) return;
-    if (gold_) gold_->setText(shortNumber(self->gold, GOLD_SHORT));
-    if (ticket_) ticket_->setText(shortNumber(self->ticket, VOTES_SHORT));
-    if (votes_) votes_->setText(shortNumber(self->armyVotes, VOTES_SHORT));
-    if (honour_) honour_->setText(std::to_string(self->honour));
+    if (gold_) gold_->setText(shortNumber(valuesOf(*self).gold, GOLD_SHORT));
+    if (ticket_) ticket_->setText(shortNumber(valuesOf(*self).ticket, VOTES_SHORT));
+    if (votes_) votes_->setText(shortNumber(valuesOf(*self).armyVotes, VOTES_SHORT));
+    if (honour_) honour_->setText(std::to_string(valuesOf(*self).honour));
 }
 
 void BackpackMediator::lockItemView(int32_t number, bool locked) {
@@ -320,7 +321,7 @@ void BackpackMediator::moveHander(const std::shared_ptr<rt::DisplayObject>& item
         move.destPos = equip->equipType;
         move.ctype = generals->ctype;
         auto target = generals->ctype == 1 ? generals->currentGeneral() : generals->hometownGeneral;
-        if (target) move.gid = target->id;
+        if (target) move.gid = coreOf(*target).id;
         send(PacketConst::ITEM_MOVE_S, move);
         if (generals->ctype == 1) {
             UIConstWrapper show(&GameConst::GENERALLISTINFO_CONST);

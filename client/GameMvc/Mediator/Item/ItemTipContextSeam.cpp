@@ -5,7 +5,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/mvc/Facade.h"
 
 namespace itemtip {
@@ -21,7 +21,7 @@ GeneralVOPtr workshopGeneral() { return nullptr; }
 
 GeneralVOPtr selfGeneral() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals ? GeneralVOPtr(generals->selfGeneral()) : nullptr;
+    return generals ? asGeneral(generals->selfGeneral()) : nullptr;
 }
 
 int32_t ownerKind() {

@@ -5,7 +5,8 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/packet_ops/Mall.h"
 #include "GameMvc/ClassFactories.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
@@ -16,9 +17,9 @@ MallBuyMediator::MallBuyMediator(std::string name, std::shared_ptr<rt::DisplayOb
     : MallDialogMediator(std::move(name), std::move(view), 360) {}
 
 int64_t MallBuyMediator::balanceOf(const PlayerVO& player, int32_t currencyType) {
-    if (currencyType == 2) return player.ticket;
-    if (currencyType == 4) return player.honour;
-    return player.gold;
+    if (currencyType == 2) return valuesOf(player).ticket;
+    if (currencyType == 4) return valuesOf(player).honour;
+    return valuesOf(player).gold;
 }
 
 void MallBuyMediator::initBoardUI() {

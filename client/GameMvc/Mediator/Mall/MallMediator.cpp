@@ -6,7 +6,8 @@
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Event.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
@@ -85,9 +86,9 @@ void MallMediator::initBoardUI() {
 
 void MallMediator::setMoney(const PlayerVO& player) {
     const std::tuple<std::shared_ptr<rt::TextField>, int32_t, uint32_t> balances[] = {
-        {jingtiaoText, player.gold, TEXT_GOLD},
-        {liquanText, player.ticket, TEXT_TICKET},
-        {honourText, player.honour, TEXT_HONOUR}};
+        {jingtiaoText, valuesOf(player).gold, TEXT_GOLD},
+        {liquanText, valuesOf(player).ticket, TEXT_TICKET},
+        {honourText, valuesOf(player).honour, TEXT_HONOUR}};
     for (const auto& [field, value, label] : balances) {
         if (!field) continue;
         field->setText(StringTool::omitNumber(value, BALANCE_LIMIT));

@@ -5,7 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Mall/MallProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
@@ -42,7 +42,7 @@ void QuickBuyMediator::fill(const QuickBuyBody& body) {
     if (noticText) noticText->setText("");
     auto generals = rt::find<GeneralInfosProxy>();
     const auto& self = generals ? generals->selfGeneral() : nullptr;
-    okEnabled_ = goods_ && self && int64_t(self->gold) >= price;
+    okEnabled_ = goods_ && self && int64_t(valuesOf(*self).gold) >= price;
     if (okBtn) ButtonTool::setBtnEnadled(*okBtn, okEnabled_);
     if (chongzhiBtn) chongzhiBtn->setVisible(true);
     watchEnter([this] { return okEnabled_; }, [this] { ok(); });

@@ -6,7 +6,7 @@
 #include "GameLogic/GameConst/packet_ops/Mall.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
@@ -51,7 +51,7 @@ void StoreBuyMediator::applyCount() {
         TotalPriceText->setHtmlText(std::to_string(total) + ClientText::get(votes ? TEXT_VOTES : TEXT_HONOUR));
     auto generals = rt::find<GeneralInfosProxy>();
     const auto& self = generals ? generals->selfGeneral() : nullptr;
-    const int64_t balance = self ? (votes ? self->armyVotes : self->honour) : 0;
+    const int64_t balance = self ? (votes ? valuesOf(*self).armyVotes : valuesOf(*self).honour) : 0;
     bool enabled = true;
     std::string message;
     if (balance - total < 0) {

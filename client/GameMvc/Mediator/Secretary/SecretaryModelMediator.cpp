@@ -16,8 +16,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "VO/GeneralCore.h"
 #include "VO/ItemVo.h"
-#include "VO/PlayerVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
@@ -397,7 +397,7 @@ int32_t SecretaryModelMediator::giftCount(std::size_t cell) const {
 
 int32_t SecretaryModelMediator::vipLevel() const {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 void SecretaryModelMediator::toggleGiftView() {

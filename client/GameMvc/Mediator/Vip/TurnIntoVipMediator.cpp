@@ -9,7 +9,7 @@
 #include "GameMvc/Mediator/recharge/Recharge30AwardListMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "tool/ButtonTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/recharge/FirstRechargeAwardListView.h"
@@ -52,7 +52,7 @@ void TurnIntoVipMediator::initAfterShow() {
     auto vip = rt::find<VipProxy>();
     if (awardList_) {
         auto generals = rt::find<GeneralInfosProxy>();
-        const int32_t level = generals && generals->selfGeneral() ? generals->selfGeneral()->lv : 0;
+        const int32_t level = generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).lv : 0;
         std::vector<FirstRechargeAwardListView::Entry> entries;
         if (const VipProxy::AwardTier* award = vip ? vip->awardTierFor(level) : nullptr)
             for (const VipProxy::AwardItem& item : award->items) entries.push_back({item.type, item.prop});
@@ -90,7 +90,7 @@ void TurnIntoVipMediator::unInit() {
     auto generals = rt::find<GeneralInfosProxy>();
     const auto self = generals ? generals->selfGeneral() : nullptr;
     // The HUD is reached by its registered name: it opens this board itself.
-    if (auto hud = rt::find<rt::Mediator>(HUD); self && self->vipLevel > 0 && hud)
+    if (auto hud = rt::find<rt::Mediator>(HUD); self && coreOf(*self).vipLevel > 0 && hud)
         if (auto* button = dynamic_cast<rt::DisplayObject*>(hud->member(VIP_EXP_BUTTON))) button->setVisible(false);
     if (awardList_) awardList_->dispose();
     BaseBoardMediator::unInit();

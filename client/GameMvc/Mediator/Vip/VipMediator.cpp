@@ -7,7 +7,7 @@
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/text/TextField.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
@@ -69,7 +69,7 @@ void VipMediator::initBeforeShow() {
     auto generals = rt::find<GeneralInfosProxy>();
     const auto self = generals ? generals->selfGeneral() : nullptr;
     gold(VipProxy::goldHasPay());
-    lv(self ? self->vipLevel : 0);
+    lv(self ? coreOf(*self).vipLevel : 0);
 }
 
 void VipMediator::gold(int32_t n) {

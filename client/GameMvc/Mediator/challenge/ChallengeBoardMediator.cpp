@@ -23,7 +23,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/award/OnlineAwardProxy.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/challenge/ChallengeInfoRead.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
@@ -268,7 +270,7 @@ void ChallengeBoardMediator::updataStreakWinner() {
     reacts(image0, kingTaps_);
     if (king) {
         writeHtml(streakCountText, bold(std::to_string(state->streakCount)));
-        writeHtml(streakWinnerText, bold(king->player->colorName()));
+        writeHtml(streakWinnerText, bold(colorNameOf(*king->player)));
         writeHtml(streakWinnerRankText, std::to_string(king->rank));
         showReward(koRewardView, state->koReward);
         showPart(noStreakSp, false);
@@ -290,7 +292,7 @@ void ChallengeBoardMediator::challengeKing() {
     auto state = arena();
     if (!state || !state->streakWinner || !state->streakWinner->player || !kingTaps_) return;
     auto me = self();
-    if (me && me->name == state->streakWinner->player->name) {
+    if (me && coreOf(*me).name == coreOf(*state->streakWinner->player).name) {
         send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_SELF));
         return;
     }
@@ -302,10 +304,11 @@ void ChallengeBoardMediator::updataSelfInfo() {
     if (!state || !hasComponent()) return;
     auto me = self();
     if (me)
-        writeHtml(selfNameText, bold(me->colorName()) + "  <font size='12'>Lv." + std::to_string(me->lv) + "</font>");
+        writeHtml(selfNameText,
+                  bold(colorNameOf(*me)) + "  <font size='12'>Lv." + std::to_string(coreOf(*me).lv) + "</font>");
     writeHtml(selfRankText, std::to_string(state->selfRank));
     writeHtml(selfStreakText, std::to_string(state->selfStreak));
-    selfPortrait.show(me.get());
+    selfPortrait.show(asGeneral(me).get());
 }
 
 void ChallengeBoardMediator::updataRankRewardInfo() {
@@ -367,7 +370,7 @@ void ChallengeBoardMediator::updataChallengeCount() {
     if (state->challengeCount > 0) return showPanel(0, std::to_string(state->challengeCount));
     if (state->vipCount > 0) return showPanel(1, std::to_string(state->vipCount));
     auto me = self();
-    const int32_t vip = me ? me->vipLevel : 0;
+    const int32_t vip = me ? coreOf(*me).vipLevel : 0;
     const int32_t base = GameConfigUtild::getChallengeCount(vip);
     for (int32_t level = vip + 1; level <= MAX_VIP; ++level) {
         const int32_t extra = GameConfigUtild::getChallengeCount(level) - base;
@@ -446,7 +449,7 @@ void ChallengeBoardMediator::updataChallengeTarget() {
         if (cell->playerText) ComboListTool::unregisterLink(*cell->playerText);
         if (i < state->players.size() && state->players[i].player) {
             cell->setData(state->players[i]);
-            registerMenu(cell->playerText, state->players[i].player->name);
+            registerMenu(cell->playerText, coreOf(*state->players[i].player).name);
         } else {
             cell->setData(std::nullopt);
         }
@@ -463,7 +466,8 @@ void ChallengeBoardMediator::updataReport() {
         if (row->descText) ComboListTool::unregisterLink(*row->descText);
         if (i < state->reports.size()) {
             row->setData(state->reports[i]);
-            if (state->reports[i].targetPlayer) registerMenu(row->descText, state->reports[i].targetPlayer->name);
+            if (state->reports[i].targetPlayer)
+                registerMenu(row->descText, coreOf(*state->reports[i].targetPlayer).name);
         } else {
             row->setData(std::nullopt);
         }
@@ -476,18 +480,19 @@ void ChallengeBoardMediator::figureChanged(const GeneralVO& looks) {
     auto state = arena();
     if (!state) return;
     auto copy = [&](GeneralVO& player) {
-        player.copyLook(looks);
-        player.xmlId = looks.xmlId;
+        lookOf(player).copyLook(lookOf(looks));
+        coreOf(player).xmlId = coreOf(looks).xmlId;
     };
     bool king = false, ladder = false;
-    if (state->streakWinner && state->streakWinner->player && state->streakWinner->player->name == looks.name) {
+    if (state->streakWinner && state->streakWinner->player &&
+        coreOf(*state->streakWinner->player).name == coreOf(looks).name) {
         copy(*state->streakWinner->player);
         king = true;
     }
     const size_t top = std::min<size_t>(3, state->ranks.size());
     for (size_t i = 0; i < top; ++i) {
         auto& player = state->ranks[i].player;
-        if (player && player->name == looks.name) {
+        if (player && coreOf(*player).name == coreOf(looks).name) {
             copy(*player);
             ladder = true;
             break;

@@ -8,7 +8,8 @@
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/newSence/DoorVO.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/display/Sprite.h"
@@ -30,7 +31,7 @@ void CrossFireRoomMode::ownRoleMade(FbSceneMediator& scene, Role& own) {
 
 void CrossFireRoomMode::otherRoleMade(FbSceneMediator& scene, Role& role, const GeneralVO& general) {
     role.showCrossfireFlag();
-    if (general.buffId > 0) scene.addRoleBuff(role, general.buffId);
+    if (fightOf(general).buffId > 0) scene.addRoleBuff(role, fightOf(general).buffId);
 }
 
 bool CrossFireRoomMode::meets(const Role& own, const Role& enemy) const {

@@ -10,7 +10,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/TechnologyProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/LabelClip.h"
@@ -82,7 +82,7 @@ void EnergyTransformMediator::handleNotification(const rt::Notification& note) {
     }
 }
 
-std::string EnergyTransformMediator::modelUrl() const { return figureUrl(self()); }
+std::string EnergyTransformMediator::modelUrl() const { return figureUrl(asGeneral(self())); }
 
 void EnergyTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> view) {
     if (hasComponent_ || !view) return;

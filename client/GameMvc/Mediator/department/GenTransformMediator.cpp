@@ -10,7 +10,7 @@
 #include "GameMvc/Mediator/department/TransformTabKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/potential/PotentialProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/LabelClip.h"
@@ -85,7 +85,7 @@ void GenTransformMediator::showRole() {
     if (role) role->setUrl(roleUrl());
 }
 
-std::string GenTransformMediator::roleUrl() const { return figureUrl(self()); }
+std::string GenTransformMediator::roleUrl() const { return figureUrl(asGeneral(self())); }
 
 void GenTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> view) {
     if (hasComponent_ || !view) return;

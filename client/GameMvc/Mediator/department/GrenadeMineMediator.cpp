@@ -11,7 +11,9 @@
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/GrenadeProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/MovieClip.h"
@@ -123,7 +125,7 @@ void GrenadeMineMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     tip(rewardCostIcon, text(TEXT_TICKET), true);
     names_ = StringTool::split(text(TEXT_NAMES), ",");
     auto player = self();
-    setBtn(player ? uint32_t(std::max(0, player->vipLevel)) : 0);
+    setBtn(player ? uint32_t(std::max(0, coreOf(*player).vipLevel)) : 0);
 }
 
 std::string GrenadeMineMediator::typeName(int32_t type) const {
@@ -343,7 +345,7 @@ int32_t GrenadeMineMediator::clearPrice() {
 void GrenadeMineMediator::clearOffer() {
     const int32_t price = clearPrice();
     auto player = self();
-    if (player && player->ticket >= price) {
+    if (player && valuesOf(*player).ticket >= price) {
         send(EventConst::SHOW_ALERT, ask(put(text(TEXT_CLEAR_ASK), "{x}", price), ALERT_CLEAR,
                                          [] { rt::Facade::getInstance().send(PacketConst::CD_CLEAR_S, CD_TYPE); }));
         return;
@@ -371,7 +373,7 @@ void GrenadeMineMediator::tapTier() {
     auto proxy = store();
     if (!tierEnabled_ || !proxy) return;
     auto player = self();
-    if (player && player->ticket >= proxy->upgradeRewardCost) {
+    if (player && valuesOf(*player).ticket >= proxy->upgradeRewardCost) {
         send(EventConst::SHOW_ALERT, ask(put(text(TEXT_TIER_ASK), "{p}", proxy->upgradeRewardCost), ALERT_TIER, [] {
                  if (auto p = store()) p->operate(GrenadeProxy::RAISE_REWARD);
              }));

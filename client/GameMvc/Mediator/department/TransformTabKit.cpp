@@ -6,8 +6,10 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Runtime.h"
 #include "rt/text/TextField.h"
 #include "rt/tween/Tween.h"
@@ -28,7 +30,7 @@ PlayerVOPtr self() {
 
 int64_t votes() {
     auto player = self();
-    return player ? player->armyVotes : 0;
+    return player ? valuesOf(*player).armyVotes : 0;
 }
 
 int32_t vipSetting(std::string_view key) {
@@ -39,7 +41,7 @@ int32_t vipSetting(std::string_view key) {
 }
 
 std::string figureUrl(const GeneralVOPtr& general) {
-    return general ? GameConst::SWF_URL + "k_" + std::to_string(general->skinId()) + ".p" : "";
+    return general ? GameConst::SWF_URL + "k_" + std::to_string(skinIdOf(*general)) + ".p" : "";
 }
 
 void setText(const std::shared_ptr<rt::TextField>& field, const std::string& text) {
@@ -53,7 +55,7 @@ void toFront(const std::shared_ptr<rt::DisplayObject>& part) {
 void autoOption(CheckBox& box, rt::DisplayObject& skin, std::string_view visibleKey, std::string_view openKey,
                 uint32_t openText, uint32_t lockedText) {
     auto player = self();
-    const int32_t vip = player ? player->vipLevel : 0;
+    const int32_t vip = player ? coreOf(*player).vipLevel : 0;
     const int32_t open = vipSetting(openKey);
     box.setVisible(vip >= vipSetting(visibleKey));
     if (vip < open) {

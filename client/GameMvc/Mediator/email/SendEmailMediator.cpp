@@ -7,7 +7,8 @@
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BoardKit.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/email/EmailVo.h"
 #include "rt/core/Event.h"
 #include "rt/text/TextField.h"
@@ -110,7 +111,7 @@ void SendEmailMediator::handleNotification(const rt::Notification& note) {
         recipient_->setText(*name);
     } else if (const GeneralVOPtr* picked = note.body(EventConst::SOCIAL_ITEM_SELECTED)) {
         if (!*picked) return;
-        recipient_->setText((*picked)->name);
+        recipient_->setText(coreOf(**picked).name);
     } else {
         return;
     }

@@ -13,7 +13,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "VO/ContainerType.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
@@ -189,11 +191,11 @@ void EquipmentChipMediator::showGeneral(const GeneralVOPtr& general) {
     for (const auto& h : holes_) {
         h->setVisible(false);
         setHoleTip(*h, "");
-        h->shownGeneral = general ? general->id : 0;
+        h->shownGeneral = general ? coreOf(*general).id : 0;
     }
     for (const auto& s : slots_) s->setData(nullptr);
     if (!general) return;
-    for (const auto& piece : general->equips) {
+    for (const auto& piece : gearOf(*general).equips) {
         if (!piece) continue;
         auto cell = slotCell(piece->equipType);
         if (!cell) continue;
@@ -217,7 +219,7 @@ void EquipmentChipMediator::holeTap(EquipmentChipCell& h) {
     auto cell = h.host.lock();
     const auto piece = cell ? cell->data() : nullptr;
     if (!proxy || !piece || !general_) return;
-    const int32_t general = general_->id, number = piece->number, position = h.position;
+    const int32_t general = coreOf(*general_).id, number = piece->number, position = h.position;
     if (!h.isOpen()) {
         const auto cost = openCost(*piece);
         if (!cost) {

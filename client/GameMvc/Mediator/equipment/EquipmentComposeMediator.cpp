@@ -19,7 +19,9 @@
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "VO/mall/MallItemVo.h"
 #include "VO/mall/StoreVo.h"
 #include "rt/core/Trace.h"
@@ -159,7 +161,7 @@ void EquipmentComposeMediator::setButton(const std::shared_ptr<rt::DisplayObject
 
 int32_t EquipmentComposeMediator::checkOpenVipPrivilege() {
     const auto player = self();
-    const int32_t v = player ? player->vipLevel : 0;
+    const int32_t v = player ? coreOf(*player).vipLevel : 0;
     const int32_t visibleLv = settingInt("moneyComposeVisible"), openLv = settingInt("moneyComposeOpen");
     if (ok_btn && ok2_btn && !homesRead_) {
         okHome_ = ok_btn->x();
@@ -186,7 +188,7 @@ void EquipmentComposeMediator::handleSelected() {
     auto proxy = rt::find<EquipmentProxy>();
     if (!proxy) return;
     const EquipmentSelectedVO& s = proxy->selectedVO;
-    const int32_t general = s.heroVO ? s.heroVO->id : -1;
+    const int32_t general = s.heroVO ? coreOf(*s.heroVO).id : -1;
     switch (s.type) {
     case EquipmentSelectedVO::GENERAL:
     case EquipmentSelectedVO::CHIP_BAG: reset(); break;
@@ -329,7 +331,7 @@ int32_t EquipmentComposeMediator::materialUnitPrice() const {
 bool EquipmentComposeMediator::checkMoney() const {
     const int32_t price = materialUnitPrice();
     const auto player = self();
-    return price >= 0 && player && player->gold >= int64_t(price) * needMaterialCountYet;
+    return price >= 0 && player && valuesOf(*player).gold >= int64_t(price) * needMaterialCountYet;
 }
 
 void EquipmentComposeMediator::goldTap() {
@@ -375,7 +377,7 @@ void EquipmentComposeMediator::sendCompose(bool gold) {
     const auto aim = aimView ? aimView->itemVo() : nullptr;
     if (!proxy || !aim) return;
     const EquipmentSelectedVO& s = proxy->selectedVO;
-    const int32_t general = s.heroVO ? s.heroVO->id : -1;
+    const int32_t general = s.heroVO ? coreOf(*s.heroVO).id : -1;
     if (s.type == EquipmentSelectedVO::SLOT) {
         if (s.item) {
             proxy->compose(aim->id, gold, 2, {general, s.item->number});

@@ -5,7 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "VO/ContainerType.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
@@ -114,7 +114,7 @@ std::optional<EquipmentResolveMediator::Target> EquipmentResolveMediator::chosen
     const EquipmentSelectedVO& s = proxy->selectedVO;
     if (!s.item) return std::nullopt;
     if (s.type == EquipmentSelectedVO::BAG_PIECE) return Target{1, -1, s.item->number};
-    return Target{2, s.heroVO ? s.heroVO->id : -1, s.item->number};
+    return Target{2, s.heroVO ? coreOf(*s.heroVO).id : -1, s.item->number};
 }
 
 void EquipmentResolveMediator::resolveTap() {

@@ -10,7 +10,11 @@
 #include "GameMvc/Mediator/equipment/EquipmentWorkshop.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 #include "rt/core/Event.h"
@@ -129,7 +133,7 @@ bool EquipmentSharePanelMediator::ownCommanderChosen() const {
     auto generals = rt::find<GeneralInfosProxy>();
     const auto self = generals ? generals->selfGeneral() : nullptr;
     const auto hero = selectedHero ? selectedHero->data() : nullptr;
-    return self && hero && hero->index2 == self->index2;
+    return self && hero && coreOf(*hero).index2 == coreOf(*self).index2;
 }
 
 void EquipmentSharePanelMediator::corseletVisibility() {
@@ -162,12 +166,12 @@ void EquipmentSharePanelMediator::chooseHero(EquipmentHeroCell& cell, bool alsoW
     if (auto grid = rt::find<EquipmentBackpackMediator>(); grid && grid->hasComponent()) grid->hide();
     cell.showSelectedBoarder(true);
     showTexts(true);
-    if (nameLabel) nameLabel->setHtmlText(hero->colorName());
-    if (workText) workText->setText(hero->vocation ? hero->vocation->name : "");
-    if (skillText) skillText->setText(hero->skill ? hero->skill->name : hero->skillName);
-    figureUrl_ = GameConst::SWF_URL + "k_" + std::to_string(hero->skinId()) + ".p";
+    if (nameLabel) nameLabel->setHtmlText(colorNameOf(*hero));
+    if (workText) workText->setText(fightOf(*hero).vocation ? fightOf(*hero).vocation->name : "");
+    if (skillText) skillText->setText(fightOf(*hero).skill ? fightOf(*hero).skill->name : fightOf(*hero).skillName);
+    figureUrl_ = GameConst::SWF_URL + "k_" + std::to_string(skinIdOf(*hero)) + ".p";
     if (figure) figure->setUrl(figureUrl_);
-    for (const auto& piece : hero->equips) {
+    for (const auto& piece : gearOf(*hero).equips) {
         if (!piece) continue;
         for (const auto& c : equipCells)
             if (c->tag == piece->equipType) {
@@ -287,14 +291,14 @@ void EquipmentSharePanelMediator::handleNotification(const rt::Notification& not
     if (!hasComponent) return;
     auto chosenGeneralIs = [](int32_t id) {
         const auto* s = selection();
-        return s && s->type == EquipmentSelectedVO::SLOT && s->heroVO && s->heroVO->id == id;
+        return s && s->type == EquipmentSelectedVO::SLOT && s->heroVO && coreOf(*s->heroVO).id == id;
     };
     if (const EquipRemoval* removal = note.body(EventConst::GENERAL_EQUIPINFO_REMOVE)) {
         if (chosenGeneralIs(removal->generalId)) refreshInfo();
     } else if (const EquipChange* change = note.body(EventConst::GENERAL_EQUIPINFO_CHANGE)) {
         if (chosenGeneralIs(change->generalId)) refreshInfo();
     } else if (const GeneralVOPtr* record = note.body(EventConst::SELF_CREATE_ID_UPDATE)) {
-        if (*record && chosenGeneralIs((*record)->id)) refreshInfo();
+        if (*record && chosenGeneralIs(coreOf(**record).id)) refreshInfo();
         if (tabIndex_ == EquipmentWorkshop::RESOLVE_TAB) setTabIndex(EquipmentWorkshop::RESOLVE_TAB);
     }
 }

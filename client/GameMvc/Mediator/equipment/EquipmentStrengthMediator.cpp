@@ -7,7 +7,9 @@
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "rt/display/LabelClip.h"
@@ -193,7 +195,7 @@ void EquipmentStrengthMediator::handleSelected() {
                 stopEffect();
             }
             reset();
-            proxy->getStrengthNeed(2, {s.heroVO ? s.heroVO->id : -1, s.item->number});
+            proxy->getStrengthNeed(2, {s.heroVO ? coreOf(*s.heroVO).id : -1, s.item->number});
         } else {
             stopAuto();
             stopEffect();
@@ -328,12 +330,12 @@ void EquipmentStrengthMediator::createAddEffect(int32_t value) {
 bool EquipmentStrengthMediator::checkMoney() const {
     if (!hasComponent()) return false;
     const auto player = self();
-    return player && player->armyVotes >= costMoney_;
+    return player && valuesOf(*player).armyVotes >= costMoney_;
 }
 
 int32_t EquipmentStrengthMediator::checkOpenVipPrivilege() {
     const auto player = self();
-    const int32_t v = player ? player->vipLevel : 0;
+    const int32_t v = player ? coreOf(*player).vipLevel : 0;
     const int32_t visibleLv = settingInt("autoStrengthVisible"), openLv = settingInt("autoStrengthOpen");
     if (v < visibleLv) {
         setShown(auto_btn, false);
@@ -362,7 +364,7 @@ void EquipmentStrengthMediator::sendStrength(bool automatic) {
     if (s.type == EquipmentSelectedVO::BAG_PIECE) {
         if (s.item) proxy->strength(1, {s.item->number}, automatic);
     } else if (s.item) {
-        proxy->strength(2, {s.heroVO ? s.heroVO->id : -1, s.item->number}, automatic);
+        proxy->strength(2, {s.heroVO ? coreOf(*s.heroVO).id : -1, s.item->number}, automatic);
     }
 }
 

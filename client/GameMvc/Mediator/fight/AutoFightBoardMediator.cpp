@@ -14,7 +14,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
@@ -38,7 +38,7 @@ std::string replaceFirst(std::string text, const std::string& key, const std::st
 
 int32_t ownVipLevel() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals ? generals->selfGeneral()->vipLevel : 0;
+    return generals ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 }  // namespace

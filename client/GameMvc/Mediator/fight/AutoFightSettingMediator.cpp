@@ -8,7 +8,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinPart.h"
@@ -99,7 +99,7 @@ void AutoFightSettingMediator::initAfterShow() { refresh(); }
 
 int32_t AutoFightSettingMediator::stamina() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals ? generals->selfGeneral()->physicalPower : 0;
+    return generals ? valuesOf(*generals->selfGeneral()).physicalPower : 0;
 }
 
 int32_t AutoFightSettingMediator::perFight() { return std::max(0, GameConfigUtild::autoFightPhysicalPower()); }

@@ -20,8 +20,10 @@
 #include "GameMvc/Proxy/fight/SceneProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -236,18 +238,18 @@ void FightMediator::initFighter(const std::vector<GeneralVOPtr>& list) {
         fighter->setContext(fightContext());
         fighter->setLineClass(lineClass_);
         fighter->setData(general);
-        const bool left = general->dir == "L";
+        const bool left = placeOf(*general).dir == "L";
         if (secondCutScene && !left) fighter->setScale(0.7);
-        (left ? sums.LTotal : sums.RTotal) += general->maxHP;
-        (left ? sums.LCurrent : sums.RCurrent) += general->currentHP;
+        (left ? sums.LTotal : sums.RTotal) += fightOf(*general).maxHP;
+        (left ? sums.LCurrent : sums.RCurrent) += fightOf(*general).currentHP;
         const auto& points = left ? playback_->LPointArr : playback_->RPointArr;
-        if (general->seatID < points.size()) {
-            fighter->setPosition(points[general->seatID].x, points[general->seatID].y);
+        if (placeOf(*general).seatID < points.size()) {
+            fighter->setPosition(points[placeOf(*general).seatID].x, points[placeOf(*general).seatID].y);
             fighter->action();
-            table[general->index] = fighter;
+            table[coreOf(*general).index] = fighter;
         } else {
             AlertOptions alert;
-            alert.desc = "阵型位置    " + std::to_string(general->seatID) + "   出现问题";
+            alert.desc = "阵型位置    " + std::to_string(placeOf(*general).seatID) + "   出现问题";
             alert.isMask = true;
             if (auto main = rt::find<MainMediator>()) main->showAlert(alert);
             else rt::trace("FightMediator:", alert.desc);
@@ -448,7 +450,7 @@ void FightMediator::applyQuickOverRule() {
     quickOverEnabled_ = false;
     if (!quickOverBtn) return;
     auto generals = rt::find<GeneralInfosProxy>();
-    const int32_t vip = generals ? generals->selfGeneral()->vipLevel : 0;
+    const int32_t vip = generals ? coreOf(*generals->selfGeneral()).vipLevel : 0;
     if (!quickOverQualifies() || vip < GameConfigUtild::canSeeQuitFightBtnVipLv()) {
         quickOverBtn->setVisible(false);
         return;

@@ -20,7 +20,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -213,7 +213,7 @@ void FightPassBoardMediator::placeButtons() {
 void FightPassBoardMediator::showDoubleButton(int32_t vipLevelNeeded) {
     if (!getBtn) return;
     auto generals = rt::find<GeneralInfosProxy>();
-    const int32_t vip = generals ? generals->selfGeneral()->vipLevel : 0;
+    const int32_t vip = generals ? coreOf(*generals->selfGeneral()).vipLevel : 0;
     getEnabled_ = vip >= vipLevelNeeded;
     ButtonTool::setBtnEnadled(*getBtn, getEnabled_);
     if (getEnabled_) ToolTip::unregister(*getBtn);

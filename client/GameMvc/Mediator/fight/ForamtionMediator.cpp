@@ -9,8 +9,8 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Stage.h"
 #include "tool/PointTool.h"
@@ -79,11 +79,12 @@ void ForamtionMediator::setSeatObject() {
 
 bool ForamtionMediator::isSelf(const Role& role) const {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && role.role() && role.role()->id == generals->selfGeneral()->id;
+    return generals && role.role() && coreOf(*role.role()).id == coreOf(*generals->selfGeneral()).id;
 }
 
 bool ForamtionMediator::ownSeat(const HaloCell& halo) const {
-    return currentDrageRole_ && currentDrageRole_->role() && halo.seatIndex == currentDrageRole_->role()->seatID;
+    return currentDrageRole_ && currentDrageRole_->role() &&
+           halo.seatIndex == placeOf(*currentDrageRole_->role()).seatID;
 }
 
 void ForamtionMediator::press(const std::shared_ptr<Role>& role) {
@@ -92,7 +93,7 @@ void ForamtionMediator::press(const std::shared_ptr<Role>& role) {
     currentDrageRole_ = role;
     dragePoint_ = {role->x(), role->y()};
     if (seatObjet_ && role->role()) {
-        auto it = seatObjet_->find(role->role()->seatID);
+        auto it = seatObjet_->find(placeOf(*role->role()).seatID);
         if (it != seatObjet_->end()) dragePoint_ = it->second;
     }
     dragListeners_.listen(*role, rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { release(); });
@@ -133,7 +134,7 @@ void ForamtionMediator::release() {
     changeFormation = false;
 
     const bool guide9 = StudyCalls::currentGuideID() == StudyCalls::FIELD_DRAG_GUIDE;
-    const int32_t id = role->role() ? role->role()->id : 0;
+    const int32_t id = role->role() ? coreOf(*role->role()).id : 0;
     if (const std::shared_ptr<HaloCell> halo = haloUnderActor()) {
         if (ownSeat(*halo)) {
             seatObjet_.reset();
@@ -165,7 +166,7 @@ void ForamtionMediator::operateResult(const std::vector<FormationRow>& rows) {
         auto seat = seatObjet_->find(row.seatIndex);
         if (seat == seatObjet_->end()) continue;
         for (const auto& role : leftArr_) {
-            if (role && role->role() && role->role()->id == row.general->id) {
+            if (role && role->role() && coreOf(*role->role()).id == coreOf(*row.general).id) {
                 role->setPosition(seat->second.x, seat->second.y);
                 break;
             }

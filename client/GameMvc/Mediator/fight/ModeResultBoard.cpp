@@ -6,8 +6,8 @@
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
 #include "VO/VocationVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
@@ -41,7 +41,7 @@ constexpr ModeResultBoardMediator::Traits TRAITS[] = {
 
 std::string ownName() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->name : std::string();
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).name : std::string();
 }
 
 void shown(const std::shared_ptr<rt::DisplayObject>& part, bool visible) {
@@ -141,11 +141,12 @@ void ModeResultBoardMediator::showRows(
         const FightResultRankVo* line = i < lines.size() ? lines[i].get() : nullptr;
         row->setVisible(line != nullptr);
         if (!line) continue;
-        const std::string name = line->player ? line->player->name : std::string();
+        const std::string name = line->player ? coreOf(*line->player).name : std::string();
         if (auto t = textIn(row, "rankText")) t->setText(std::to_string(line->rank));
         if (auto t = textIn(row, "nameText")) t->setText(name);
         if (auto job = clipIn(row, "jobIcon"))
-            job->gotoAndStop(line->player && line->player->vocation ? int(line->player->vocation->id) : 1);
+            job->gotoAndStop(line->player && fightOf(*line->player).vocation ? int(fightOf(*line->player).vocation->id)
+                                                                             : 1);
         shown(row->getChildByName("selfBg"), !own.empty() && name == own);
         columns(*row, *line);
     }

@@ -8,7 +8,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/jackal/JackalProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
@@ -21,7 +21,7 @@ namespace {
 
 int32_t ownVipLevel() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals ? generals->selfGeneral()->vipLevel : 0;
+    return generals ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 // The tip goes first: a tip on screen puts the button's input back as it

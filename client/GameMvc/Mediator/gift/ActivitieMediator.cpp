@@ -5,7 +5,7 @@
 
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"
@@ -88,7 +88,8 @@ void ActivitieMediator::setActivitie(const ActivitieVOPtr& activity) {
     if (rechargeLabel) {
         if (activity->isRecharge) {
             auto generals = rt::find<GeneralInfosProxy>();
-            const int32_t today = generals && generals->selfGeneral() ? generals->selfGeneral()->todayHasPay : 0;
+            const int32_t today =
+                generals && generals->selfGeneral() ? valuesOf(*generals->selfGeneral()).todayHasPay : 0;
             rechargeLabel->setHtmlText(
                 StringTool::replace(ClientText::get(TEXT_RECHARGE), "{p}", std::to_string(today), true));
         } else {

@@ -12,7 +12,7 @@
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "tool/ButtonTool.h"
 #include "tool/StringTool.h"
 #include "view/Item/ItemView.h"
@@ -49,7 +49,7 @@ void OfflineExptMediator::initBoardUI() {
 void OfflineExptMediator::initAfterShow() {
     if (!hasComponent()) return;
     auto generals = rt::find<GeneralInfosProxy>();
-    const int32_t vip = generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    const int32_t vip = generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
     auto fill = [](std::string text, const std::string& p0, const std::string& p1) {
         return StringTool::replace(StringTool::replace(text, "{p0}", p0), "{p1}", p1);
     };

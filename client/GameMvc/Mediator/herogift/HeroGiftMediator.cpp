@@ -6,7 +6,7 @@
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "tool/ButtonTool.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/GeneralToolTip.h"
@@ -44,7 +44,7 @@ void HeroGiftMediator::initAfterShow() {
         StringTool::substitute(InfoMobileXmlUtild::getClientInfo(TEXT_COUNT), std::to_string(gifts->totalRegister));
     for (const auto& text : countTxts) boardkit::setHtml(text, count);
     auto generals = rt::find<GeneralInfosProxy>();
-    const int32_t vip = generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    const int32_t vip = generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
     const std::array<bool, 3> taken{gifts->hasGain1, gifts->hasGain2, gifts->hasGain3};
     setBtnEnabled(1, !taken[0] && gifts->canGain1);
     setBtnEnabled(2, !taken[1] && gifts->canGain2);

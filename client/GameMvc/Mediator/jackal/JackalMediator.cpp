@@ -15,7 +15,7 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/jackal/JackalProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/core/Event.h"
 #include "rt/text/TextField.h"
@@ -29,7 +29,7 @@ std::shared_ptr<JackalProxy> fortress() { return rt::find<JackalProxy>(); }
 
 int32_t vipLevel() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 std::string filled(uint32_t id, int32_t value) {

@@ -12,7 +12,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/killAction/KillActionProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/killAction/KillActionListCell.h"
@@ -32,7 +32,7 @@ int32_t setting(const char* key) {
 
 int32_t vipLevel() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 void join(int32_t id, int32_t type) {

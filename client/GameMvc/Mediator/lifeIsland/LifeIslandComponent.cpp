@@ -3,7 +3,8 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameMvc/Proxy/lifeIsland/LifeIslandMapProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
 #include "rt/display/MovieClip.h"
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinPart.h"
@@ -74,12 +75,12 @@ void LifeIslandComponent::updataDisplay() {
     const bool chain = data_->id <= LifeIslandMapProxy::LAST_CHAIN_ID;
     const auto& holder = data_->player;
     if (nameText_) nameText_->setHtmlText(chain ? bold(data_->name) : "");
-    if (playerText_) playerText_->setHtmlText(holder ? bold(holder->name) : "");
+    if (playerText_) playerText_->setHtmlText(holder ? bold(coreOf(*holder).name) : "");
     show(passSp_, holder != nullptr);
     if (!chain && passSp_) {
         passSp_->removeChildren();
         // An occupant whose template is unknown shows its name only.
-        const int32_t skinId = holder ? holder->skinId() : 0;
+        const int32_t skinId = holder ? skinIdOf(*holder) : 0;
         if (skinId > 0) {
             if (!figure_ || skinId != figureSkin_) {
                 figure_ = std::make_shared<ImageComponent>();

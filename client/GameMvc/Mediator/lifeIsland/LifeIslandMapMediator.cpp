@@ -7,7 +7,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/award/OnlineAwardProxy.h"
 #include "GameMvc/Proxy/lifeIsland/LifeIslandMapProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
@@ -42,7 +44,7 @@ IslandVoPtr ownIsland() {
     auto me = self();
     if (!proxy || !me) return nullptr;
     for (const auto& island : proxy->islands)
-        if (island->player && island->player->name == me->name) return island;
+        if (island->player && coreOf(*island->player).name == coreOf(*me).name) return island;
     return nullptr;
 }
 
@@ -69,10 +71,11 @@ void LifeIslandMapMediator::handleNotification(const rt::Notification& note) {
     // takes the general's new look; the records change even while the
     // board is closed.
     for (const auto& island : proxy->islands) {
-        if (island->id <= LifeIslandMapProxy::LAST_CHAIN_ID || !island->player || island->player->name != look.name)
+        if (island->id <= LifeIslandMapProxy::LAST_CHAIN_ID || !island->player ||
+            coreOf(*island->player).name != coreOf(look).name)
             continue;
-        island->player->xmlId = look.xmlId;
-        island->player->copyLook(look);
+        coreOf(*island->player).xmlId = coreOf(look).xmlId;
+        lookOf(*island->player).copyLook(lookOf(look));
         if (auto* view = getIslandCompById(island->id)) view->setData(island);
         break;
     }
@@ -142,7 +145,7 @@ std::string LifeIslandMapMediator::countText() {
     auto proxy = islandProxy();
     if (!proxy) return "";
     auto me = self();
-    const int32_t vip = me ? me->vipLevel : 0;
+    const int32_t vip = me ? coreOf(*me).vipLevel : 0;
     auto fill = [](uint32_t text, const std::string& x) {
         return bold(StringTool::replace(ClientText::get(text), "{x}", x));
     };

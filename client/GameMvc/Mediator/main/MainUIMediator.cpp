@@ -38,8 +38,10 @@
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinPart.h"
@@ -291,13 +293,13 @@ void MainUIMediator::enterGame() {
         send(PacketConst::ENTER_S);
         return;
     }
-    self->copyLook(*commander);
-    self->rImgS = commander->rImgS;
-    self->vocation = commander->vocation;
+    lookOf(*self).copyLook(lookOf(*commander));
+    lookOf(*self).rImgS = lookOf(*commander).rImgS;
+    fightOf(*self).vocation = fightOf(*commander).vocation;
     send(PacketConst::ENTER_S);
     // The opening cut-scene loads the commander's role library with its own.
     auto& queue = rt::AssetQueue::get();
-    const std::string role = ROLE_LIBRARY_PREFIX + std::to_string(self->skinId());
+    const std::string role = ROLE_LIBRARY_PREFIX + std::to_string(skinIdOf(*self));
     if (auto library = queue.find(role)) queue.group(CG_GROUP)->add(library);
     else rt::trace("MainUIMediator: no loader", role, "for the opening cut-scene");
     send(EventConst::SHOW_UI, &GameConst::CG1_CONST);
@@ -359,7 +361,8 @@ rt::Point MainUIMediator::getSelfXY() const {
 }
 
 rt::Point MainUIMediator::getGeneralXY(uint32_t generalId) const {
-    if (!selfInfoComponent || !selfInfoComponent->data() || uint32_t(selfInfoComponent->data()->id) != generalId)
+    if (!selfInfoComponent || !selfInfoComponent->data() ||
+        uint32_t(coreOf(*selfInfoComponent->data()).id) != generalId)
         return {};
     return getSelfXY();
 }

@@ -26,7 +26,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Chat/MiniChatMediator.h"
 #include "GameMvc/Proxy/Requests.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Stage.h"
@@ -348,11 +349,12 @@ std::string RightBottomMediator::expText(uint32_t current, uint32_t maximum) {
 void RightBottomMediator::setExp(const PlayerVO& player) {
     if (!selfinfoview) return;
     if (auto* level = dynamic_cast<rt::TextField*>(selfinfoview->getChildByName("levelText").get()))
-        level->setText("LV" + std::to_string(player.lv));
+        level->setText("LV" + std::to_string(coreOf(player).lv));
     if (auto* share = dynamic_cast<rt::TextField*>(selfinfoview->getChildByName("expLabel").get()))
-        share->setText(expText(player.currentExp, player.maxExp));
+        share->setText(expText(coreOf(player).currentExp, coreOf(player).maxExp));
     if (auto line = selfinfoview->getChildByName("line")) {
-        const double part = player.maxExp ? std::min(1.0, double(player.currentExp) / player.maxExp) : 0;
+        const double part =
+            coreOf(player).maxExp ? std::min(1.0, double(coreOf(player).currentExp) / coreOf(player).maxExp) : 0;
         line->setX(EXP_BAR_END - lineWidth_ + lineWidth_ * part);
     }
 }

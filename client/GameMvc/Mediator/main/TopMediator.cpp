@@ -38,7 +38,7 @@
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
 #include "rt/tween/Tween.h"
@@ -413,7 +413,7 @@ int32_t TopMediator::configId(const ActivityItemPtr& button) const {
 
 int32_t TopMediator::vipLevel() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 void TopMediator::updataBuyBtn() {

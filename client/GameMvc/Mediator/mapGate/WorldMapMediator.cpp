@@ -13,7 +13,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralLook.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Event.h"
 #include "rt/core/Timers.h"
@@ -38,7 +38,7 @@ void setInput(rt::DisplayObject* object, bool on) {
 
 int32_t ownSkinId() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->skinId() : 0;
+    return generals && generals->selfGeneral() ? skinIdOf(*generals->selfGeneral()) : 0;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Event.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
@@ -50,9 +52,9 @@ const PlayerVO* self() {
     return generals ? generals->selfGeneral().get() : nullptr;
 }
 
-int32_t physicalPower() { return self() ? self()->physicalPower : 0; }
-int32_t vipLevel() { return self() ? self()->vipLevel : 0; }
-int32_t ticket() { return self() ? self()->ticket : 0; }
+int32_t physicalPower() { return self() ? valuesOf(*self()).physicalPower : 0; }
+int32_t vipLevel() { return self() ? coreOf(*self()).vipLevel : 0; }
+int32_t ticket() { return self() ? valuesOf(*self()).ticket : 0; }
 
 // Runs the physical power pays for, cut.
 int32_t powerRuns() { return std::max(0, physicalPower() / MopupBoardMediator::POWER_PER_RUN); }

@@ -11,7 +11,7 @@
 #include "GameMvc/Proxy/Mall/MallProxy.h"
 #include "GameMvc/Proxy/Mount/MountProxy.h"
 #include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "VO/mall/MallItemVo.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Filters.h"
@@ -94,12 +94,12 @@ MountChainPage::~MountChainPage() = default;
 
 int32_t MountChainPage::playerGold() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals ? generals->selfGeneral()->gold : 0;
+    return generals ? valuesOf(*generals->selfGeneral()).gold : 0;
 }
 
 int32_t MountChainPage::playerArmyVotes() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals ? generals->selfGeneral()->armyVotes : 0;
+    return generals ? valuesOf(*generals->selfGeneral()).armyVotes : 0;
 }
 
 int32_t MountChainPage::bagCount(int32_t itemId) {

@@ -7,7 +7,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -48,7 +48,7 @@ std::string replaceEvery(std::string text, const std::string& from, const std::s
 
 std::string playerName() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->name : std::string();
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).name : std::string();
 }
 
 rt::Stage* stageOf(const std::shared_ptr<rt::Sprite>& layer) {

@@ -6,8 +6,11 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/movie/MovieActionMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -28,27 +31,28 @@ void setFacing(Role& actor, double facing) {
 
 std::shared_ptr<Role> MovieActionMediator::createRole(const GeneralVOPtr& record) {
     if (!record) return nullptr;
-    const bool own = record->storedSkinId() == 0;
+    const bool own = lookOf(*record).storedSkinId() == 0;
     if (own) {
         auto generals = rt::find<GeneralInfosProxy>();
         if (auto self = generals ? generals->selfGeneral() : nullptr) {
-            if (record->name.empty()) record->name = self->name;
-            record->setSkinId(self->skinId());
-            record->vocation = self->vocation;
-            record->setQuality(self->quality());
+            if (coreOf(*record).name.empty()) coreOf(*record).name = coreOf(*self).name;
+            lookOf(*record).setSkinId(skinIdOf(*self));
+            fightOf(*record).vocation = fightOf(*self).vocation;
+            lookOf(*record).setQuality(lookOf(*self).quality());
         }
     }
-    auto actor = Role::create<Role>(SceneTool::guideFigurePath(record->dir + std::to_string(record->skinId())), record,
-                                    true, BASE_IMAGE, false);
-    if (own) actor->setRoleText(record->colorName());
-    actor->setVisible(record->visible);
-    actor->isGlow = record->isGlow;
-    actor->setMouseEnabled(record->mouseEnabled);
-    actor->setMouseChildren(record->mouseEnabled);
+    auto actor =
+        Role::create<Role>(SceneTool::guideFigurePath(placeOf(*record).dir + std::to_string(skinIdOf(*record))), record,
+                           true, BASE_IMAGE, false);
+    if (own) actor->setRoleText(colorNameOf(*record));
+    actor->setVisible(placeOf(*record).visible);
+    actor->isGlow = placeOf(*record).isGlow;
+    actor->setMouseEnabled(placeOf(*record).mouseEnabled);
+    actor->setMouseChildren(placeOf(*record).mouseEnabled);
     if (roleLayer) roleLayer->addChild(actor);
     roles.push_back(actor);
-    actor->setPosition(record->x, record->y);
-    setFacing(*actor, record->scaleX);
+    actor->setPosition(placeOf(*record).x, placeOf(*record).y);
+    setFacing(*actor, placeOf(*record).scaleX);
     addRole(actor);
     alignRole();
     return actor;
@@ -70,8 +74,8 @@ void MovieActionMediator::alignRole() {
     for (const auto& actor : roles) {
         const auto& record = actor->role();
         if (!record) continue;
-        if (!std::isnan(record->right)) actor->setX(boxW - record->right);
-        if (!std::isnan(record->bottom)) actor->setY(boxH - record->bottom);
+        if (!std::isnan(placeOf(*record).right)) actor->setX(boxW - placeOf(*record).right);
+        if (!std::isnan(placeOf(*record).bottom)) actor->setY(boxH - placeOf(*record).bottom);
     }
 }
 
@@ -90,7 +94,7 @@ std::shared_ptr<Role> MovieActionMediator::roleByIndex(int32_t index) const {
     for (int i = 0; i < roleLayer->numChildren(); ++i) {
         auto child = roleLayer->getChildAt(i);
         for (const auto& actor : roles) {
-            if (actor == child && actor->role() && actor->role()->id == index) return actor;
+            if (actor == child && actor->role() && coreOf(*actor->role()).id == index) return actor;
         }
     }
     return nullptr;

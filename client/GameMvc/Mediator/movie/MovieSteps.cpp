@@ -8,7 +8,10 @@
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/Mediator/movie/MovieActionMediator.h"
 #include "GameMvc/Proxy/movie/MovieActionProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/TalkVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
@@ -35,7 +38,7 @@ GeneralVOPtr recordOf(int32_t index) {
     auto proxy = rt::find<MovieActionProxy>();
     if (!proxy) return nullptr;
     for (const auto& role : proxy->roles()) {
-        if (role->id == index) return role;
+        if (coreOf(*role).id == index) return role;
     }
     return nullptr;
 }
@@ -122,12 +125,12 @@ void MovieActionMediator::speak(const MovieActionVOPtr& step) {
     if (auto actor = roleByIndex(step->index)) {
         speaking_ = actor->speak();
         line->name = actor->roleName();
-        line->roleImg = actor->role() ? actor->role()->hImg : 0;
+        line->roleImg = actor->role() ? lookOf(*actor->role()).hImg : 0;
         line->xScale = actor->scaleX();
     } else if (auto record = recordOf(step->index)) {
-        line->name = record->name;
-        line->roleImg = record->hImg;
-        line->xScale = record->scaleX < 0 ? -1 : 1;
+        line->name = coreOf(*record).name;
+        line->roleImg = lookOf(*record).hImg;
+        line->xScale = placeOf(*record).scaleX < 0 ? -1 : 1;
     }
     const uint64_t serial = stepSerial_;
     TalkRequest request;

@@ -233,7 +233,7 @@ void BaseSceneMediator::equip(Role& actor) const {
 }
 
 std::shared_ptr<Role> BaseSceneMediator::createRole(GeneralVOPtr record, bool hasAI) {
-    const std::string skin = std::to_string(record ? record->skinId() : 1);
+    const std::string skin = std::to_string(record ? skinIdOf(*record) : 1);
     std::shared_ptr<Role> actor;
     if (hasAI) actor = Role::create<AiRole>("LF_" + skin, record);
     else actor = Role::create<Role>("LC_" + skin, record);
@@ -246,7 +246,7 @@ std::shared_ptr<Role> BaseSceneMediator::createRole(GeneralVOPtr record, bool ha
 
 std::shared_ptr<NpcRole> BaseSceneMediator::createNpc(GeneralVOPtr record) {
     if (!record) return nullptr;
-    auto npc = Role::create<NpcRole>("NPC_" + std::to_string(record->skinId()), record);
+    auto npc = Role::create<NpcRole>("NPC_" + std::to_string(skinIdOf(*record)), record);
     npc->setPosition(record->x * IosTool::WEB_TO_MOBILE_SCALE, record->y * IosTool::WEB_TO_MOBILE_SCALE);
     equip(*npc);
     roleContainer_->addChild(npc);
@@ -459,7 +459,7 @@ void BaseSceneMediator::onFrameHandler() {
 }
 
 void BaseSceneMediator::updateMyRoleName() {
-    if (myRole && myRole->role()) myRole->setRoleText(myRole->role()->colorName());
+    if (myRole && myRole->role()) myRole->setRoleText(colorNameOf(*myRole->role()));
 }
 
 // ---------------------------------------------------------------- the result clip

@@ -13,7 +13,9 @@
 #include "GameMvc/Mediator/BaseBoardMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Proxy/newScene/CitySceneProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
@@ -69,14 +71,14 @@ void CityMediator::clear() {
 
 void CityMediator::addOtherRole(const GeneralVOPtr& record) {
     if (!record) return;
-    removeOtherRole(record->index);  // one figure per player: a new record replaces the old figure
+    removeOtherRole(coreOf(*record).index);  // one figure per player: a new record replaces the old figure
     auto figure = createRole(record, false);
     if (!showOther_) {
         figure->setVisible(false);
         figure->pausedAnimation(true);
         figure->state = -1;
     }
-    const rt::Point at = lookCreatePoint(int(record->x), int(record->y));
+    const rt::Point at = lookCreatePoint(int(placeOf(*record).x), int(placeOf(*record).y));
     figure->setPosition(at.x, at.y);
     std::weak_ptr<Role> weak = figure;
     figure->addEventListener(rt::MouseEvent::CLICK, [this, weak](rt::Event&) {
@@ -91,7 +93,7 @@ void CityMediator::lookInfoHandler(const std::shared_ptr<Role>& figure) {
 
 void CityMediator::removeOtherRole(const std::string& index) {
     auto it = std::find_if(otherRoles.begin(), otherRoles.end(),
-                           [&](const auto& r) { return r->role() && r->role()->index == index; });
+                           [&](const auto& r) { return r->role() && coreOf(*r->role()).index == index; });
     if (it == otherRoles.end()) return;
     std::shared_ptr<Role> figure = *it;
     otherRoles.erase(it);
@@ -103,7 +105,7 @@ void CityMediator::removeOtherRole(const std::string& index) {
 void CityMediator::roleMove(const std::string& index, int x, int y) {
     if (!inScene()) return;
     for (const auto& figure : otherRoles) {
-        if (!figure->role() || figure->role()->index != index) continue;
+        if (!figure->role() || coreOf(*figure->role()).index != index) continue;
         if (showOther_) figure->readyMove(x, y, false);
         else figure->setPosition(x, y);
         return;

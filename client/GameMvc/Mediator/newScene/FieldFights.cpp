@@ -12,8 +12,10 @@
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/forceValue/ForceValuePrxoy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -35,7 +37,7 @@ const rt::Point& seatPoint(const std::vector<rt::Point>& points, uint32_t seat) 
 
 uint32_t FieldMediator::ownSeat() const {
     const auto& vo = myRole ? myRole->role() : nullptr;
-    return vo ? std::min<uint32_t>(vo->seatID, 8) : 0;
+    return vo ? std::min<uint32_t>(placeOf(*vo).seatID, 8) : 0;
 }
 
 // ---------------------------------------------------------------- the trigger
@@ -139,7 +141,7 @@ void FieldMediator::placeEverybody() {
     }
     const rt::Point own = seatPoint(PointTool::L_Points, ownSeat());
     for (const auto& hero : heros) {
-        const rt::Point seat = seatPoint(PointTool::L_Points, hero->role() ? hero->role()->seatID : 0);
+        const rt::Point seat = seatPoint(PointTool::L_Points, hero->role() ? placeOf(*hero->role()).seatID : 0);
         hero->setPosition(myRole->x() - own.x + seat.x, myRole->y() - own.y + seat.y);
         hero->AiState = ON_FIGHT_SEAT;
         hero->Role::stand();
@@ -158,7 +160,7 @@ int FieldMediator::guideSeat(uint32_t gate) const {
     auto generals = rt::find<GeneralInfosProxy>();
     auto autoFight = rt::find<AutoFightProxy>();
     if (!gates || uint32_t(gates->maxNote) != gate || !fieldVo_ || fieldVo_->id != gate) return -1;
-    if (generals && generals->isInSeat(uint32_t(generals->selfGeneral()->id), uint32_t(seat))) return -1;
+    if (generals && generals->isInSeat(uint32_t(coreOf(*generals->selfGeneral()).id), uint32_t(seat))) return -1;
     if (autoFight && autoFight->isRun) return -1;
     return seat;
 }
@@ -179,19 +181,20 @@ void FieldMediator::requestFight(const GeneralVOPtr& gate) {
     const rt::Point own = seatPoint(PointTool::L_Points, ownSeat());
     const rt::Point left{myRole->x() - cameraX - own.x, myRole->y() - own.y};
     rt::Point right;
-    auto first = std::find_if(gateCellArr_.begin(), gateCellArr_.end(),
-                              [&](const auto& m) { return m->role() && m->role()->groupID == gate->groupID; });
+    auto first = std::find_if(gateCellArr_.begin(), gateCellArr_.end(), [&](const auto& m) {
+        return m->role() && placeOf(*m->role()).groupID == placeOf(*gate).groupID;
+    });
     if (first != gateCellArr_.end()) {
-        const rt::Point seat = seatPoint(PointTool::R_Points, (*first)->role()->seatID);
+        const rt::Point seat = seatPoint(PointTool::R_Points, placeOf(*(*first)->role()).seatID);
         right = {(*first)->x() - cameraX - seat.x, (*first)->y() - seat.y};
     } else {
         const auto& anchors = senceWidth() > NARROW_PICTURE ? PointTool::monsterPoints : PointTool::monsterPointInFb;
         const rt::Point anchor = anchors[size_t(std::clamp(curGroupId_, 0, int(anchors.size()) - 1))];
-        rt::trace("FieldMediator: group", gate->groupID, "shows no figure; its seats start at its anchor");
+        rt::trace("FieldMediator: group", placeOf(*gate).groupID, "shows no figure; its seats start at its anchor");
         right = {anchor.x - cameraX, anchor.y};
     }
     send(EventConst::FIGHT_POINT, PointTool::getFightPoints(left, right));
-    send(PacketConst::START_FIGHT_S, gate->groupIndex);
+    send(PacketConst::START_FIGHT_S, placeOf(*gate).groupIndex);
 }
 
 void FieldMediator::setSceneInFight(bool v) {
@@ -233,7 +236,7 @@ void FieldMediator::removeFightResultMC() {
 void FieldMediator::removeMonster(int32_t groupId) {
     for (auto it = gateCellArr_.begin(); it != gateCellArr_.end();) {
         const auto& monster = *it;
-        if (!monster->role() || monster->role()->groupID != groupId) {
+        if (!monster->role() || placeOf(*monster->role()).groupID != groupId) {
             ++it;
             continue;
         }
@@ -291,7 +294,7 @@ void FieldMediator::formationGuide(int seat, bool afterDefeat) {
             auto power = rt::find<ForceValuePrxoy>();
             const auto& gate = fightGate_;
             topBar_->setTotalPoint(uint32_t(std::max(0, power ? power->totalValue : 0)),
-                                   uint32_t(std::max(0, gate ? gate->forceValue : 0)));
+                                   uint32_t(std::max(0, gate ? fightOf(*gate).forceValue : 0)));
         }
     }
     setButtonVisible(startFightBtn_, true);

@@ -6,7 +6,7 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/HaloSeats.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Sprite.h"
 #include "tool/PointTool.h"
@@ -38,9 +38,9 @@ void FieldMediator::updataHalo(std::vector<FormationRow>& rows) {
 void FieldMediator::numberHalos() { haloseats::number(formation_, haloCells_); }
 
 rt::Point FieldMediator::formationOrigin() const {
-    const int32_t self = myRole && myRole->role() ? myRole->role()->id : 0;
+    const int32_t self = myRole && myRole->role() ? coreOf(*myRole->role()).id : 0;
     for (const FormationRow& row : formation_) {
-        if (!row.general || row.general->id != self) continue;
+        if (!row.general || coreOf(*row.general).id != self) continue;
         const rt::Point p = seatOffset(row.seatIndex);
         return {myRole->x() - p.x, myRole->y() - p.y};
     }

@@ -19,7 +19,10 @@
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/fight/FightReportProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/BitmapData.h"
@@ -199,7 +202,7 @@ void FieldMediator::setRightBackState(int32_t state) {
 // ---------------------------------------------------------------- actors
 
 std::shared_ptr<Role> FieldMediator::createRole(GeneralVOPtr record, bool hasAI) {
-    const std::string skin = "LF_" + std::to_string(record ? record->skinId() : 1);
+    const std::string skin = "LF_" + std::to_string(record ? skinIdOf(*record) : 1);
     std::shared_ptr<Role> actor;
     if (hasAI) actor = Role::create<AiRole>(skin, record);
     else actor = Role::create<Role>(skin, record);
@@ -213,7 +216,7 @@ void FieldMediator::addMyHero(const GeneralVOPtr& general) {
     if (!general) return;
     // One follower per general.
     if (std::any_of(heros.begin(), heros.end(),
-                    [&](const auto& h) { return h->role() && h->role()->id == general->id; }))
+                    [&](const auto& h) { return h->role() && coreOf(*h->role()).id == coreOf(*general).id; }))
         return;
     auto hero = std::static_pointer_cast<AiRole>(createRole(general, true));
     if (myRole) {
@@ -232,7 +235,7 @@ void FieldMediator::addMyHero(const GeneralVOPtr& general) {
 
 void FieldMediator::removeMyHero(int32_t generalId) {
     auto it = std::find_if(heros.begin(), heros.end(),
-                           [&](const auto& h) { return h->role() && h->role()->id == generalId; });
+                           [&](const auto& h) { return h->role() && coreOf(*h->role()).id == generalId; });
     if (it == heros.end()) return;
     std::shared_ptr<AiRole> hero = *it;
     heros.erase(it);
@@ -252,10 +255,10 @@ void FieldMediator::initMonster(const std::vector<std::vector<GeneralVOPtr>>& gr
             mHaloContainer_->addChild(mHalos_[i][seat]);
         }
         for (const auto& member : groups[i]) {
-            if (!member || !member->visible) continue;
-            member->dir = "R";
-            auto monster = Role::create<Role>("LF_" + std::to_string(member->skinId()), member);
-            const rt::Point seat = PointTool::R_Points[std::min<size_t>(member->seatID, 8)];
+            if (!member || !placeOf(*member).visible) continue;
+            placeOf(*member).dir = "R";
+            auto monster = Role::create<Role>("LF_" + std::to_string(skinIdOf(*member)), member);
+            const rt::Point seat = PointTool::R_Points[std::min<size_t>(placeOf(*member).seatID, 8)];
             monster->setPosition(anchor.x + seat.x, anchor.y + seat.y);
             if (monster->skin()) monster->skin()->setScaleX(-1);
             monster->setIsShowJob(true);

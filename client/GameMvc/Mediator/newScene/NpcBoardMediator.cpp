@@ -26,7 +26,10 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralNpc.h"
+#include "VO/GeneralTip.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/ItemVo.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinRegistry.h"
@@ -129,23 +132,23 @@ void NpcBoardMediator::setNpcData(const GeneralVOPtr& npc) {
     clear();
     if (!npc) return;
     npcData_ = npc;
-    setHtml(nameText_, "<b>" + npc->name + "\xEF\xBC\x9A</b>");  // a full-width colon
-    setHtml(talkText_, StringTool::convertToHTML(npc->talk));
+    setHtml(nameText_, "<b>" + coreOf(*npc).name + "\xEF\xBC\x9A</b>");  // a full-width colon
+    setHtml(talkText_, StringTool::convertToHTML(tipOf(*npc).talk));
 
     std::vector<ComboEntry> rows;
     if (auto store = rt::find<TaskProxy>()) {
         std::vector<TaskVOPtr> here;
         for (const auto& t : store->tasks()) {
             const int32_t state = t->mState();
-            if ((t->startNpc == npc->id && state == TaskVO::TASK_CAN_ACCEPT) ||
-                (t->endNpc == npc->id && (state == TaskVO::TASK_PROGRESS || state == TaskVO::TASK_COMPLETE)))
+            if ((t->startNpc == coreOf(*npc).id && state == TaskVO::TASK_CAN_ACCEPT) ||
+                (t->endNpc == coreOf(*npc).id && (state == TaskVO::TASK_PROGRESS || state == TaskVO::TASK_COMPLETE)))
                 here.push_back(t);
         }
         for (const auto& t : TaskProxy::sortTask(here))
             rows.emplace_back(taskLabel(*t), "task" + std::to_string(t->id));
     }
     auto guide = rt::find<TaskGuideProxy>();
-    for (const auto& func : npc->funcs) {
+    for (const auto& func : npcOf(*npc).funcs) {
         if (!func) continue;
         if (func->openIndex != 0 && !(guide && guide->hasOpen(uint32_t(func->openIndex)))) continue;
         rows.emplace_back(func->label(), std::to_string(func->data()));

@@ -6,7 +6,8 @@
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/Mediator/newScene/BaseSceneMediator.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
 #include "rt/mvc/Facade.h"
@@ -51,9 +52,9 @@ std::shared_ptr<Role> BaseSceneMediator::addRoleToScene(const GeneralVOPtr& reco
                                                         int y) {
     auto actor = Role::create<Role>(SceneTool::guideFigurePath(skin), record);
     if (record) {
-        actor->setVisible(record->visible);
-        actor->isGlow = record->isGlow;
-        if (record->scaleX != 0 && actor->skin()) actor->skin()->setScaleX(record->scaleX);
+        actor->setVisible(placeOf(*record).visible);
+        actor->isGlow = placeOf(*record).isGlow;
+        if (placeOf(*record).scaleX != 0 && actor->skin()) actor->skin()->setScaleX(placeOf(*record).scaleX);
     }
     equip(*actor);
     roleContainer_->addChild(actor);

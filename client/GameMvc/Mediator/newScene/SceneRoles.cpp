@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
 #include "rt/mvc/Facade.h"
 #include "view/newScene/Role.h"
 
@@ -37,7 +38,8 @@ bool SceneRoles::blackenAround(const Role& moving, const std::vector<std::shared
                  bottom = std::trunc(moving.y() + Role::BLACK_DISTANCE_Y);
     bool ownBlackened = false;
     for (const auto& r : players) {
-        if (!r || r.get() == &moving || !r->role() || r->role()->mountId >= moving.role()->mountId) continue;
+        if (!r || r.get() == &moving || !r->role() || gearOf(*r->role()).mountId >= gearOf(*moving.role()).mountId)
+            continue;
         if (r->x() <= left || r->x() >= right || r->y() <= top || r->y() >= bottom) continue;
         r->setBlack();
         if (r.get() == own) ownBlackened = true;
@@ -47,12 +49,12 @@ bool SceneRoles::blackenAround(const Role& moving, const std::vector<std::shared
 
 std::shared_ptr<Role> SceneRoleList::getRoleByIndex(const std::string& key) const {
     for (const auto& role : roles_)
-        if (role && role->role() && role->role()->index2 == key) return role;
+        if (role && role->role() && coreOf(*role->role()).index2 == key) return role;
     return nullptr;
 }
 
 std::shared_ptr<Role> SceneRoleList::getRoleById(int32_t generalId) const {
     for (const auto& role : roles_)
-        if (role && role->role() && role->role()->id == generalId) return role;
+        if (role && role->role() && coreOf(*role->role()).id == generalId) return role;
     return nullptr;
 }

@@ -14,7 +14,9 @@
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/pub/PubProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
@@ -53,7 +55,7 @@ PlayerVOPtr self() {
 
 int32_t vipLevel() {
     auto player = self();
-    return player ? player->vipLevel : 0;
+    return player ? coreOf(*player).vipLevel : 0;
 }
 
 std::string withP(uint32_t id, const std::string& p0) { return StringTool::replace(boardkit::text(id), "{p0}", p0); }
@@ -285,7 +287,7 @@ void PubMediator::press() {
         }
     }
     auto player = self();
-    if (!player || int64_t(player->gold) < shownCost()) {
+    if (!player || int64_t(valuesOf(*player).gold) < shownCost()) {
         redGlow(costText, 5, 800, 1);
         redGlow(tip, 0, 100, 0.8);
         showBubble(TEXT_NO_GOLD, TIP_MS);

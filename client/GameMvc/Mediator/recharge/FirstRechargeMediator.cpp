@@ -9,7 +9,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
 #include "tool/ButtonTool.h"
@@ -78,7 +78,7 @@ void FirstRechargeMediator::initAfterShow() {
     if (vip && vip->hasGainFirstRechargAward) hideRechargeView();
     if (awardList_) {
         auto generals = rt::find<GeneralInfosProxy>();
-        const int32_t level = generals && generals->selfGeneral() ? generals->selfGeneral()->lv : 0;
+        const int32_t level = generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).lv : 0;
         std::vector<FirstRechargeAwardListView::Entry> entries;
         if (const VipProxy::AwardTier* tier = vip ? vip->awardTierFor(level) : nullptr)
             for (const VipProxy::AwardItem& item : tier->items) entries.push_back({item.type, item.prop});

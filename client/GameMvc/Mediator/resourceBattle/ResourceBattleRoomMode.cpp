@@ -6,13 +6,13 @@
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 
 RoomMode::Side ResourceBattleRoomMode::sides(FbSceneMediator&, Role& role, const GeneralVO& general) {
     auto generals = rt::find<GeneralInfosProxy>();
-    const std::string own = generals && generals->selfGeneral() ? generals->selfGeneral()->armyGroup : "";
-    if (general.armyGroup == own) return Side::Mate;
+    const std::string own = generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).armyGroup : "";
+    if (coreOf(general).armyGroup == own) return Side::Mate;
     role.setArmyTextColor(FbSceneMediator::OTHER_CORPS_COLOUR);
     return Side::Enemy;
 }

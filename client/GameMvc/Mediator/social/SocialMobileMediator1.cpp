@@ -15,7 +15,10 @@
 #include "GameMvc/Mediator/Chat/ChatMobileMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralSocial.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/VocationVO.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Stage.h"
@@ -89,7 +92,7 @@ void SocialMobileMediator1::init(const std::shared_ptr<rt::DisplayObject>& host)
 }
 
 std::vector<uint32_t> SocialMobileMediator1::optionsFor(const GeneralVO& entry, bool inRoom) {
-    if (!entry.isOnline) return {TEXT_CARD, TEXT_DELETE, TEXT_MAIL, TEXT_BLACKLIST};
+    if (!socialOf(entry).isOnline) return {TEXT_CARD, TEXT_DELETE, TEXT_MAIL, TEXT_BLACKLIST};
     if (inRoom) return {TEXT_CARD, TEXT_DELETE, TEXT_WHISPER, TEXT_MAIL, TEXT_TEAM, TEXT_BLACKLIST};
     return {TEXT_CARD, TEXT_DELETE, TEXT_WHISPER, TEXT_MAIL, TEXT_BLACKLIST};
 }
@@ -146,8 +149,8 @@ void SocialMobileMediator1::optionChosen(const std::string& text) {
     const GeneralVOPtr entry = selected_;
     if (!entry) return hideMenu();
     // Requests carry the name as received; only the screens escape it.
-    const std::string name = entry->name;
-    send(PacketConst::FRIEND_UPDATE_ONLINESTATE_S, FriendAddBody{name, entry->socialType});
+    const std::string name = coreOf(*entry).name;
+    send(PacketConst::FRIEND_UPDATE_ONLINESTATE_S, FriendAddBody{name, socialOf(*entry).socialType});
     auto is = [&](uint32_t id) { return text == boardkit::text(id); };
     if (is(TEXT_CARD)) {
         send(PacketConst::CARD_INFO_S, name);
@@ -168,13 +171,14 @@ void SocialMobileMediator1::optionChosen(const std::string& text) {
 }
 
 void SocialMobileMediator1::confirmDelete(const GeneralVOPtr& entry) {
-    const std::string red =
-        "<font color=\"" + std::string(DELETE_NAME_COLOUR) + "\">" + StringTool::escapeHtml(entry->name) + "</font>";
+    const std::string red = "<font color=\"" + std::string(DELETE_NAME_COLOUR) + "\">" +
+                            StringTool::escapeHtml(coreOf(*entry).name) + "</font>";
     AlertOptions alert;
     alert.desc = StringTool::replace(boardkit::text(TEXT_DELETE_ASK), "{p}", red);
     alert.isMask = true;
     alert.hasNoBtn = true;
-    const FriendRemoveBody remove{entry->name, entry->socialType, entry->vocation ? int32_t(entry->vocation->id) : 0};
+    const FriendRemoveBody remove{coreOf(*entry).name, socialOf(*entry).socialType,
+                                  fightOf(*entry).vocation ? int32_t(fightOf(*entry).vocation->id) : 0};
     alert.yesFun = [remove] { rt::Facade::getInstance().send(PacketConst::FRIEND_REMOVE_S, remove); };
     send(EventConst::SHOW_ALERT, alert);
 }

@@ -21,7 +21,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/FormationProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Timers.h"
 #include "view/comm/VScrollBar.h"
 #include "view/guide/RolePrestrainTool.h"
@@ -153,13 +155,14 @@ Ran StudySteps::formationFill(StudyMediator& study, const YoungGuideVOPtr&) {
     if (generals && formation && generals->generalArr()) {
         const auto& list = *generals->generalArr();
         auto waiting = std::find_if(list.begin(), list.end(),
-                                    [](const GeneralVOPtr& g) { return g && g->seatID == WAITING_SEAT; });
+                                    [](const GeneralVOPtr& g) { return g && placeOf(*g).seatID == WAITING_SEAT; });
         if (waiting != list.end()) {
             for (uint32_t seat = 0; seat < FREE_SEATS; ++seat) {
-                const bool taken = std::any_of(list.begin(), list.end(),
-                                               [seat](const GeneralVOPtr& g) { return g && g->seatID == seat; });
+                const bool taken = std::any_of(list.begin(), list.end(), [seat](const GeneralVOPtr& g) {
+                    return g && placeOf(*g).seatID == seat;
+                });
                 if (taken) continue;
-                formation->inFormation(int32_t(seat + 1), (*waiting)->id);
+                formation->inFormation(int32_t(seat + 1), coreOf(**waiting).id);
                 break;
             }
         }

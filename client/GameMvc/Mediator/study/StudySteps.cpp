@@ -22,7 +22,8 @@
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "VO/CityVO.h"
 #include "VO/FieldVO.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/task/TaskVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Exposable.h"
@@ -56,7 +57,8 @@ bool owned(int32_t generalId) {
     auto generals = rt::find<GeneralInfosProxy>();
     if (!generals || !generals->generalArr()) return false;
     const auto& list = *generals->generalArr();
-    return std::any_of(list.begin(), list.end(), [&](const GeneralVOPtr& g) { return g && g->id == generalId; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const GeneralVOPtr& g) { return g && coreOf(*g).id == generalId; });
 }
 
 }  // namespace
@@ -269,7 +271,7 @@ Ran StudySteps::formationDrag(StudyMediator& study, const YoungGuideVOPtr& step)
             const auto rows = hometown->rows();
             if (rows.size() > size_t(HOMETOWN_DRAG_SEAT)) {
                 const auto& cell = rows[HOMETOWN_DRAG_SEAT];
-                if (cell && cell->general() && owned(cell->general()->id)) return Ran::HandedOver;
+                if (cell && cell->general() && owned(coreOf(*cell->general()).id)) return Ran::HandedOver;
             }
         } else {
             study.wait();  // the board is not built yet; the step goes on

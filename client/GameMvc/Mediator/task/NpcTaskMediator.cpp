@@ -15,7 +15,8 @@
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -169,7 +170,7 @@ bool NpcTaskMediator::hasFurtherTask() const {
     auto store = rt::find<TaskProxy>();
     if (!store || !npcData_) return false;
     for (const auto& t : store->tasks()) {
-        if (t == taskData_ || t->id == TaskProxy::MEET_MORVANE_TASK_ID || t->startNpc != npcData_->id) continue;
+        if (t == taskData_ || t->id == TaskProxy::MEET_MORVANE_TASK_ID || t->startNpc != coreOf(*npcData_).id) continue;
         const int32_t state = t->mState();
         if (state == TaskVO::TASK_CAN_ACCEPT || state == TaskVO::TASK_COMPLETE) return true;
     }

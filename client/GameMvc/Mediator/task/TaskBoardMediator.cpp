@@ -12,7 +12,7 @@
 #include "GameMvc/Mediator/task/TaskBoardLinks.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/task/TaskTargetVO.h"
 #include "rt/core/Event.h"
 #include "rt/skin/SkinPart.h"
@@ -282,7 +282,7 @@ void TaskBoardMediator::drawDetails() {
     }
 
     auto generals = rt::find<GeneralInfosProxy>();
-    const int32_t vip = generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    const int32_t vip = generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
     const TaskBoardLinks::VipNeeds needs{GameConfigUtild::corpsTaskQualityVipLevelVisible(),
                                          GameConfigUtild::corpsTaskAssassinatedQualityVipLevelVisible(),
                                          GameConfigUtild::corpsTaskCompleteQualityVipLevel()};

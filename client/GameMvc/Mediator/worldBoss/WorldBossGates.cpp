@@ -3,7 +3,8 @@
 #include <charconv>
 
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/skin/SkinPart.h"
 #include "tool/ButtonTool.h"
@@ -23,17 +24,17 @@ std::shared_ptr<rt::DisplayObject> part(const std::shared_ptr<rt::DisplayObject>
 
 int32_t vipLevel() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 int32_t gold() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->gold : 0;
+    return generals && generals->selfGeneral() ? valuesOf(*generals->selfGeneral()).gold : 0;
 }
 
 std::string ownName() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->name : std::string();
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).name : std::string();
 }
 
 int32_t setting(std::string_view key) {

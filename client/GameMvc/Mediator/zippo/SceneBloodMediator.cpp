@@ -10,7 +10,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/assets/AssetLoader.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Trace.h"
@@ -48,8 +50,8 @@ void SceneBloodMediator::handleNotification(const rt::Notification& note) {
 }
 
 double SceneBloodMediator::ratio(const PlayerVO& player) {
-    if (player.maxBlood <= 0) return 0;
-    return std::clamp(double(player.currentBlood) / double(player.maxBlood), 0.0, 1.0);
+    if (valuesOf(player).maxBlood <= 0) return 0;
+    return std::clamp(double(valuesOf(player).currentBlood) / double(valuesOf(player).maxBlood), 0.0, 1.0);
 }
 
 void SceneBloodMediator::showState(bool show) {
@@ -155,8 +157,9 @@ void SceneBloodMediator::refreshTip() {
     auto player = self();
     if (!gauge_ || !player) return;
     ToolTip::unregister(*gauge_);
-    std::string text = StringTool::replace(ClientText::get(TEXT_TIP), "{x}", std::to_string(player->currentBlood));
-    ToolTip::register_(*gauge_, StringTool::replace(text, "{y}", std::to_string(player->maxBlood)), false);
+    std::string text =
+        StringTool::replace(ClientText::get(TEXT_TIP), "{x}", std::to_string(valuesOf(*player).currentBlood));
+    ToolTip::register_(*gauge_, StringTool::replace(text, "{y}", std::to_string(valuesOf(*player).maxBlood)), false);
 }
 
 void SceneBloodMediator::changeBlood(const PlayerVOPtr& player, int32_t change) {
@@ -187,12 +190,12 @@ void SceneBloodMediator::checkBlood() {
     auto generals = rt::find<GeneralInfosProxy>();
     if (generals && generals->generalArr())
         for (const auto& g : *generals->generalArr())
-            if (g && g->currentHP < g->maxHP) {
+            if (g && fightOf(*g).currentHP < fightOf(*g).maxHP) {
                 hurt = true;
                 break;
             }
     auto player = self();
-    if (gauge_->visible() && hurt && player && player->currentBlood != 0) {
+    if (gauge_->visible() && hurt && player && valuesOf(*player).currentBlood != 0) {
         if (!glowing_)
             EffectUtils::glow(gauge_, 0.5,
                               {.color = 0xff0000, .repeat = -1, .blurX = 30, .blurY = 30, .strength = 3, .alpha = 0.9});

@@ -12,7 +12,9 @@
 #include "GameMvc/Mediator/zippo/ZippoParts.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
 #include "rt/display/LabelClip.h"
 #include "rt/display/MovieClip.h"
@@ -244,7 +246,7 @@ void ZippoFireMediator::layOut() {
     std::vector<uint32_t> levels;
     for (const auto& s : sources_) levels.push_back(s->lv);
     auto player = self();
-    const Arc arc = layoutArc(levels, player ? player->vipLevel : 0);
+    const Arc arc = layoutArc(levels, player ? coreOf(*player).vipLevel : 0);
     for (size_t k = 0; k < cells_.size(); ++k) {
         const auto& cell = cells_[k];
         if (!cell) continue;
@@ -292,7 +294,7 @@ void ZippoFireMediator::sourceCellTap(size_t index) {
 void ZippoFireMediator::zippoTap() {
     auto player = self();
     if (!player) return;
-    if (player->currentBlood >= player->maxBlood) {
+    if (valuesOf(*player).currentBlood >= valuesOf(*player).maxBlood) {
         showTip(ClientText::get(TEXT_TIP_FULL));
         return;
     }
@@ -310,7 +312,7 @@ void ZippoFireMediator::zippoTap() {
                                                     ClientText::get(source->costType == 1 ? TEXT_VOTES : TEXT_GOLD));
     switch (source->costType) {
     case 1:
-        if (player->armyVotes >= int64_t(source->costValue)) startFire();
+        if (valuesOf(*player).armyVotes >= int64_t(source->costValue)) startFire();
         else showTip(costTip);
         break;
     case 2: {
@@ -323,7 +325,7 @@ void ZippoFireMediator::zippoTap() {
         const uint32_t cost = source->costValue;
         alert.yesFun = [this, cost, costTip] {
             auto p = self();
-            if (p && p->gold >= int64_t(cost)) startFire();
+            if (p && valuesOf(*p).gold >= int64_t(cost)) startFire();
             else showTip(costTip);
         };
         send(EventConst::SHOW_ALERT, alert);
@@ -391,11 +393,13 @@ void ZippoFireMediator::hideTip() {
 double ZippoFireMediator::maskScale() const { return bloodMask ? bloodMask->scaleY() : 0; }
 
 void ZippoFireMediator::setBarAtOnce(const PlayerVO& player) {
-    const double ratio = player.maxBlood > 0 ? std::clamp(double(player.currentBlood) / player.maxBlood, 0.0, 1.0) : 0;
+    const double ratio = valuesOf(player).maxBlood > 0
+                             ? std::clamp(double(valuesOf(player).currentBlood) / valuesOf(player).maxBlood, 0.0, 1.0)
+                             : 0;
     if (bloodMask) bloodMask->setScaleY(ratio);
-    const std::string tip =
-        StringTool::replace(ClientText::get(TEXT_BLOOD), "{p}",
-                            std::to_string(player.currentBlood) + "/" + std::to_string(player.maxBlood));
+    const std::string tip = StringTool::replace(
+        ClientText::get(TEXT_BLOOD), "{p}",
+        std::to_string(valuesOf(player).currentBlood) + "/" + std::to_string(valuesOf(player).maxBlood));
     for (const auto& part : {blood, bloodBg})
         if (part) ToolTip::register_(*part, tip);
 }

@@ -14,7 +14,8 @@
 #include "GameMvc/Proxy/Mall/MallProxy.h"
 #include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "VO/mall/MallItemVo.h"
 #include "rt/core/Event.h"
 #include "rt/display/LabelClip.h"
@@ -50,7 +51,7 @@ PlayerVOPtr self() {
 
 int32_t gold() {
     auto player = self();
-    return player ? player->gold : 0;
+    return player ? valuesOf(*player).gold : 0;
 }
 
 std::string modelUrl(const ZippoVO& z) {

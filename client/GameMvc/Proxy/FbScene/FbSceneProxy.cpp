@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "GameMvc/ClassFactories.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 
 void FbSceneProxy::addRole(GeneralVOPtr role) {
     if (!role) return;
     for (auto& entry : roomRoles)
-        if (entry && entry->index2 == role->index2) {
+        if (entry && coreOf(*entry).index2 == coreOf(*role).index2) {
             entry = std::move(role);
             return;
         }
@@ -17,26 +19,26 @@ void FbSceneProxy::addRole(GeneralVOPtr role) {
 
 void FbSceneProxy::removeRole(const std::string& index2) {
     const auto it = std::find_if(roomRoles.begin(), roomRoles.end(),
-                                 [&](const GeneralVOPtr& r) { return r && r->index2 == index2; });
+                                 [&](const GeneralVOPtr& r) { return r && coreOf(*r).index2 == index2; });
     if (it != roomRoles.end()) roomRoles.erase(it);
 }
 
 GeneralVOPtr FbSceneProxy::getRoleByIndex(const std::string& index2) const {
     for (const auto& r : roomRoles)
-        if (r && r->index2 == index2) return r;
+        if (r && coreOf(*r).index2 == index2) return r;
     return nullptr;
 }
 
 void FbSceneProxy::rRoleMove(const std::string& index2, int32_t x, int32_t y) {
     if (auto r = getRoleByIndex(index2)) {
-        r->x = x;
-        r->y = y;
+        placeOf(*r).x = x;
+        placeOf(*r).y = y;
     }
 }
 
 const FbSceneProxy::MonsterGroup* FbSceneProxy::getMonsterByGroupIndex(int32_t groupIndex) const {
     for (const auto& group : monsters)
-        if (!group.empty() && group.front() && group.front()->groupIndex == groupIndex) return &group;
+        if (!group.empty() && group.front() && placeOf(*group.front()).groupIndex == groupIndex) return &group;
     return nullptr;
 }
 

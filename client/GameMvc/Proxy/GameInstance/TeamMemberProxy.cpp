@@ -8,7 +8,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Runtime.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/TimeTool.h"
@@ -18,7 +18,7 @@ namespace {
 
 TeamMemberVOPtr firstWithKey(const std::vector<TeamMemberVOPtr>& side, const std::string& index2) {
     for (const auto& member : side)
-        if (member && member->selfGeneral && member->selfGeneral->index2 == index2) return member;
+        if (member && member->selfGeneral && coreOf(*member->selfGeneral).index2 == index2) return member;
     return nullptr;
 }
 
@@ -27,7 +27,7 @@ TeamMemberVOPtr firstWithKey(const std::vector<TeamMemberVOPtr>& side, const std
 void putByKey(std::vector<TeamMemberVOPtr>& side, TeamMemberVOPtr member) {
     if (member->selfGeneral)
         for (auto& held : side)
-            if (held && held->selfGeneral && held->selfGeneral->index2 == member->selfGeneral->index2) {
+            if (held && held->selfGeneral && coreOf(*held->selfGeneral).index2 == coreOf(*member->selfGeneral).index2) {
                 held = std::move(member);
                 return;
             }
@@ -80,7 +80,7 @@ TeamMemberVOPtr TeamMemberProxy::getMemberByIndex(const std::string& index2) con
 bool TeamMemberProxy::meIsLeader() const {
     auto generals = rt::find<GeneralInfosProxy>();
     if (!generals || !generals->selfGeneral()) return false;
-    auto me = getMemberByIndex(generals->selfGeneral()->index2);
+    auto me = getMemberByIndex(coreOf(*generals->selfGeneral()).index2);
     return me && me->isLeader;
 }
 

@@ -8,7 +8,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/Requests.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 
 namespace {
 
@@ -89,9 +89,10 @@ void TeamProxy::addBounded(TeamMemberProxy& roster, TeamMemberVOPtr member, bool
     if (!member) return;
     const size_t held = enemy ? roster.enmiterMemberList.size() : roster.teamMemberList.size();
     const auto& side = enemy ? roster.enmiterMemberList : roster.teamMemberList;
-    const bool known = member->selfGeneral && std::any_of(side.begin(), side.end(), [&](const TeamMemberVOPtr& m) {
-                           return m && m->selfGeneral && m->selfGeneral->index2 == member->selfGeneral->index2;
-                       });
+    const bool known =
+        member->selfGeneral && std::any_of(side.begin(), side.end(), [&](const TeamMemberVOPtr& m) {
+            return m && m->selfGeneral && coreOf(*m->selfGeneral).index2 == coreOf(*member->selfGeneral).index2;
+        });
     if (!known && held >= memberLimit.unsignedValue()) {
         memberNotice.passed(memberLimit, "TeamProxy: a roster side is full; a member is left out");
         return;

@@ -3,18 +3,18 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 
 namespace generalcard {
 
 int32_t playerGold() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->gold : 0;
+    return generals && generals->selfGeneral() ? valuesOf(*generals->selfGeneral()).gold : 0;
 }
 
 int32_t playerArmyVotes() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->armyVotes : 0;
+    return generals && generals->selfGeneral() ? valuesOf(*generals->selfGeneral()).armyVotes : 0;
 }
 
 int32_t ownedCount(int32_t itemId) {

@@ -7,8 +7,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "view/militaryRank/MilitaryRankSeam.h"
 #include "xmlUtils/MilitaryRankUtild.h"
 
@@ -29,7 +29,7 @@ void MilitaryRankProxy::initMilitaryRanks(uint32_t rankId) {
 uint32_t MilitaryRankProxy::playerExploit() {
     auto generals = rt::find<GeneralInfosProxy>();
     if (!generals || !generals->selfGeneral()) return 0;
-    return uint32_t(std::max(generals->selfGeneral()->exploit, 0));
+    return uint32_t(std::max(coreOf(*generals->selfGeneral()).exploit, 0));
 }
 
 void MilitaryRankProxy::changeValue() {
@@ -68,15 +68,15 @@ MilitaryRankVOPtr MilitaryRankProxy::getMilitaryById(uint32_t id) const {
 GeneralVOPtr MilitaryRankProxy::getMilitaryGeneral(int32_t generalId) const {
     for (const auto& rank : ranks_)
         for (const auto& general : rank->generals)
-            if (general && general->id == generalId) return general;
+            if (general && coreOf(*general).id == generalId) return general;
     return nullptr;
 }
 
 bool MilitaryRankProxy::removeMilitaryGeneral(int32_t generalId) {
     for (const auto& rank : ranks_) {
         auto& list = rank->generals;
-        auto at =
-            std::find_if(list.begin(), list.end(), [&](const GeneralVOPtr& g) { return g && g->id == generalId; });
+        auto at = std::find_if(list.begin(), list.end(),
+                               [&](const GeneralVOPtr& g) { return g && coreOf(*g).id == generalId; });
         if (at == list.end()) continue;
         list.erase(at);
         return true;
@@ -86,14 +86,14 @@ bool MilitaryRankProxy::removeMilitaryGeneral(int32_t generalId) {
 
 bool MilitaryRankProxy::addMilitaryGeneral(const GeneralVOPtr& general) {
     if (!general) return false;
-    auto rank = getMilitaryById(uint32_t(general->militaryId));
+    auto rank = getMilitaryById(uint32_t(coreOf(*general).militaryId));
     if (!rank) return false;
     for (auto& held : rank->generals)
-        if (held && held->id == general->id) {
+        if (held && coreOf(*held).id == coreOf(*general).id) {
             held = general;
             return true;
         }
-    removeMilitaryGeneral(general->id);  // one record per general
+    removeMilitaryGeneral(coreOf(*general).id);  // one record per general
     if (rank->generals.size() >= generalLimit.unsignedValue()) {
         fullNotice_.passed(generalLimit, "MilitaryRankProxy: rank " + std::to_string(rank->id) +
                                              " holds its most recruitable generals; the new one is left out");

@@ -6,7 +6,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "tool/Interval.h"
 #include "xmlUtils/VipXmlUtild.h"
 
@@ -49,7 +49,7 @@ const VipProxy::AwardTier* VipProxy::awardTierFor(int32_t playerLevel) const {
 
 int32_t VipProxy::goldHasPay() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->goldHasPay : 0;
+    return generals && generals->selfGeneral() ? valuesOf(*generals->selfGeneral()).goldHasPay : 0;
 }
 
 int32_t VipProxy::firstVipGold() {

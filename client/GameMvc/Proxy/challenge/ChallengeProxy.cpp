@@ -9,7 +9,7 @@
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 
@@ -30,7 +30,7 @@ ChallengeProxy::ClearAsked ChallengeProxy::askClearCd() {
     if (clearCdGold < 0) return ClearAsked::None;
     const int32_t cost = clearCost(nowSeconds());
     auto generals = rt::find<GeneralInfosProxy>();
-    const int32_t gold = generals && generals->selfGeneral() ? generals->selfGeneral()->gold : 0;
+    const int32_t gold = generals && generals->selfGeneral() ? valuesOf(*generals->selfGeneral()).gold : 0;
     AlertOptions ask;
     ask.isMask = true;
     ask.hasNoBtn = true;

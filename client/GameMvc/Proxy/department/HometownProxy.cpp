@@ -5,12 +5,13 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/Requests.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 GeneralVOPtr HometownProxy::getGeneralFromTrainById(int32_t id) const {
     for (const auto& seat : trainArr)
-        if (seat && seat->general && seat->general->id == id) return seat->general;
+        if (seat && seat->general && coreOf(*seat->general).id == id) return seat->general;
     return nullptr;
 }
 

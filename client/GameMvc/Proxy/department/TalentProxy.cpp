@@ -7,7 +7,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/TalentXmlUtild.h"
@@ -29,7 +29,7 @@ void TalentProxy::buildGrid() {
 
 int32_t TalentProxy::playerPoints() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->talentNum : 0;
+    return generals && generals->selfGeneral() ? valuesOf(*generals->selfGeneral()).talentNum : 0;
 }
 
 int32_t TalentProxy::resetPrice() { return GameConfigUtild::resetPrice(); }

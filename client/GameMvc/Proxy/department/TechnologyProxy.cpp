@@ -6,11 +6,12 @@
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 
 void TechnologyProxy::checkMoney(const PlayerVO& player) {
     for (const auto& tech : technologyList)
-        if (tech) tech->moneyIsEnough = int64_t(player.armyVotes) >= int64_t(tech->cost);
+        if (tech) tech->moneyIsEnough = int64_t(valuesOf(player).armyVotes) >= int64_t(tech->cost);
 }
 
 TechnologyVOPtr TechnologyProxy::getTechById(uint32_t id) const {

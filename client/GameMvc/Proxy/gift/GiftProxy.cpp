@@ -11,14 +11,14 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "xmlUtils/LoginRewardXmlUtild.h"
 #include "xmlUtils/RechargeGiftXmlUtild.h"
 
 GiftProxy::RechargeList& GiftProxy::rechargeGifts() {
     if (!rechargeGifts_) {
         auto generals = rt::find<GeneralInfosProxy>();
-        const int32_t createId = generals && generals->selfGeneral() ? generals->selfGeneral()->createId : 0;
+        const int32_t createId = generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).createId : 0;
         rechargeGifts_ = std::make_shared<RechargeList>(RechargeGiftXmlUtild::getVos(createId));
     }
     return *rechargeGifts_;

@@ -2,8 +2,9 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralTip.h"
 #include "xmlUtils/MovieActionXmlUtild.h"
 
 void MovieActionProxy::initMovie(int32_t movieId, int32_t vocation) {
@@ -19,18 +20,18 @@ void MovieActionProxy::initMovie(int32_t movieId, int32_t vocation) {
 std::vector<std::string> MovieActionProxy::getRoleSwfName() const {
     int32_t ownSkin = 0;
     if (auto generals = rt::find<GeneralInfosProxy>(); generals && generals->selfGeneral()) {
-        ownSkin = generals->selfGeneral()->skinId();
+        ownSkin = skinIdOf(*generals->selfGeneral());
     }
     std::vector<std::string> names;
     std::string portrait;
     for (const auto& role : roles_) {
-        if (role->storedSkinId() == 0) {
-            role->desc = ROLE_ICON;
-            names.push_back(role->dir + std::to_string(ownSkin));
+        if (lookOf(*role).storedSkinId() == 0) {
+            tipOf(*role).desc = ROLE_ICON;
+            names.push_back(placeOf(*role).dir + std::to_string(ownSkin));
             portrait = ROLE_ICON + std::to_string(ownSkin);
         } else {
-            names.push_back(role->dir + std::to_string(role->skinId()));
-            if (role->hImg > 0) portrait = role->desc + std::to_string(role->hImg);
+            names.push_back(placeOf(*role).dir + std::to_string(skinIdOf(*role)));
+            if (lookOf(*role).hImg > 0) portrait = tipOf(*role).desc + std::to_string(lookOf(*role).hImg);
         }
         names.push_back(portrait);
     }

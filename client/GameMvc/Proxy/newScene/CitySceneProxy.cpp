@@ -7,27 +7,29 @@
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "tool/IosTool.h"
 
 namespace {
 
 auto byIndex(const std::string& index) {
-    return [&index](const GeneralVOPtr& r) { return r && r->index == index; };
+    return [&index](const GeneralVOPtr& r) { return r && coreOf(*r).index == index; };
 }
 
 }  // namespace
 
 void CitySceneProxy::addRole(const GeneralVOPtr& record) {
     if (!record) return;
-    auto it = std::find_if(cityRoles.begin(), cityRoles.end(), byIndex(record->index));
+    auto it = std::find_if(cityRoles.begin(), cityRoles.end(), byIndex(coreOf(*record).index));
     if (it != cityRoles.end()) *it = record;
     else cityRoles.push_back(record);
 }
 
 bool CitySceneProxy::replaceQueued(const GeneralVOPtr& record) {
     if (!record) return false;
-    auto it = std::find_if(tempRoles.begin(), tempRoles.end(), byIndex(record->index));
+    auto it = std::find_if(tempRoles.begin(), tempRoles.end(), byIndex(coreOf(*record).index));
     if (it == tempRoles.end()) return false;
     *it = record;
     return true;
@@ -59,8 +61,8 @@ bool CitySceneProxy::removeTimeRole(const std::string& index) {
 
 void CitySceneProxy::rRoleMove(const std::string& index, double x, double y) {
     if (auto record = getRoleByIndex(index)) {
-        record->x = x;
-        record->y = y;
+        placeOf(*record).x = x;
+        placeOf(*record).y = y;
     }
 }
 

@@ -7,7 +7,8 @@
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 
 PotentialTreeVoPtr PotentialProxy::finalAward() const {
     return award_ && !potentialList.empty() && potentialList.back() == award_ ? award_ : nullptr;
@@ -47,7 +48,7 @@ void PotentialProxy::setNodes(std::vector<PotentialTreeVoPtr> nodes) {
 
 void PotentialProxy::checkMoney(const PlayerVO& player) {
     for (const auto& entry : potentialList)
-        if (entry) entry->moneyIsEnough = player.armyVotes >= entry->cost;
+        if (entry) entry->moneyIsEnough = valuesOf(player).armyVotes >= entry->cost;
 }
 
 void PotentialProxy::study(int32_t index, int32_t value, int32_t type) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "GameMvc/ClassFactories.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralSocial.h"
+#include "VO/GeneralVOPtr.h"
 
 int SocialList::indexOf(const GeneralVOPtr& entry) const {
     const auto at = std::find(items_.begin(), items_.end(), entry);
@@ -43,17 +45,17 @@ const SocialList* SocialProxy::getList(int32_t type) const {
 }
 
 bool SocialProxy::addItem(const GeneralVOPtr& entry) {
-    SocialList* list = entry ? getList(entry->socialType) : nullptr;
+    SocialList* list = entry ? getList(socialOf(*entry).socialType) : nullptr;
     if (!list) return false;
     if (list->size() >= entryLimit.unsignedValue()) {
         limitNotice_.passed(entryLimit, "SocialProxy: the relation list is full; the entry is not stored");
         return false;
     }
     size_t at = 0;
-    if (entry->socialType != RECENT && !entry->isOnline) {
+    if (socialOf(*entry).socialType != RECENT && !socialOf(*entry).isOnline) {
         const auto& items = list->items();
         const auto offline =
-            std::find_if(items.begin(), items.end(), [](const GeneralVOPtr& e) { return !e->isOnline; });
+            std::find_if(items.begin(), items.end(), [](const GeneralVOPtr& e) { return !socialOf(*e).isOnline; });
         at = size_t(offline - items.begin());
     }
     list->insertAt(at, entry);
@@ -61,7 +63,7 @@ bool SocialProxy::addItem(const GeneralVOPtr& entry) {
 }
 
 void SocialProxy::removeItem(const GeneralVOPtr& entry) {
-    SocialList* list = entry ? getList(entry->socialType) : nullptr;
+    SocialList* list = entry ? getList(socialOf(*entry).socialType) : nullptr;
     if (!list) return;
     const int at = list->indexOf(entry);
     if (at < 0) return;
@@ -73,7 +75,7 @@ GeneralVOPtr SocialProxy::getItem(const std::string& name, int32_t type) const {
     const SocialList* list = getList(type);
     if (!list) return nullptr;
     for (const auto& entry : list->items())
-        if (entry->name == name) return entry;
+        if (coreOf(*entry).name == name) return entry;
     return nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TaskVOPtr TaskProxy::getRightTopGetGuideTaskVo() const {
 
 bool TaskProxy::isLevel(const TaskVO& task) {
     auto generals = rt::find<GeneralInfosProxy>();
-    return task.islevel(generals && generals->selfGeneral() ? generals->selfGeneral()->lv : 0);
+    return task.islevel(generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).lv : 0);
 }
 
 bool TaskProxy::isGate(const TaskVO& task) {

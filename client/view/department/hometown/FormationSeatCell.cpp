@@ -1,6 +1,7 @@
 #include "view/department/hometown/FormationSeatCell.h"
 
-#include "VO/GeneralVO.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinPart.h"
 #include "view/ToolTip/GeneralToolTip.h"
@@ -46,7 +47,7 @@ void FormationSeatCell::setIsHit(bool hit) {
 void FormationSeatCell::setData(GeneralVOPtr general) {
     data_ = std::move(general);
     if (data_) {
-        hometown::setHtml(nameText_, data_->colorName());
+        hometown::setHtml(nameText_, colorNameOf(*data_));
         portrait_->setVisible(true);
         portrait_->setUrl(hometown::portraitUrl(*data_));
     } else {

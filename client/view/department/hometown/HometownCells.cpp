@@ -1,7 +1,8 @@
 #include "view/department/hometown/HometownCells.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
@@ -9,7 +10,7 @@
 namespace hometown {
 
 std::string portraitUrl(const GeneralVO& general) {
-    return GameConst::IMAGE_URL + "icon/" + std::to_string(general.sImg) + ".j";
+    return GameConst::IMAGE_URL + "icon/" + std::to_string(lookOf(general).sImg) + ".j";
 }
 
 void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string& html) {

@@ -6,7 +6,10 @@
 #include "GameLogic/GameConst/GameConst.boards/Generals.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/VocationVO.h"
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinPart.h"
@@ -80,9 +83,10 @@ void TeamListCell::setData(const std::any& row) {
     general_ = g ? *g : nullptr;
     if (memberSp_) memberSp_->setVisible(general_ != nullptr);
     if (general_) {
-        hometown::setHtml(nameText_, general_->colorName());
-        hometown::setHtml(jobText_, general_->vocation ? StringTool::escapeHtml(general_->vocation->name) : "");
-        hometown::setHtml(levelText_, "Lv." + std::to_string(general_->lv));
+        hometown::setHtml(nameText_, colorNameOf(*general_));
+        hometown::setHtml(jobText_,
+                          fightOf(*general_).vocation ? StringTool::escapeHtml(fightOf(*general_).vocation->name) : "");
+        hometown::setHtml(levelText_, "Lv." + std::to_string(coreOf(*general_).lv));
         portrait_->setUrl(hometown::portraitUrl(*general_));
     } else {
         for (const auto& field : {nameText_, jobText_, levelText_}) hometown::setHtml(field, "");
@@ -113,7 +117,7 @@ void TeamListCell::showButton() {
         btn_->setVisible(false);
         return;
     }
-    if (general_->isPlayer) {
+    if (coreOf(*general_).isPlayer) {
         setLabel(btn_, ClientText::get(OWN_BUTTON_TEXT));
         btn_->setVisible(true);
     } else {
@@ -131,22 +135,22 @@ void TeamListCell::updataMemberState(int badge) {
 }
 
 bool TeamListCell::interactive() const {
-    return general_ && badge_ == 0 && tab_ != TAB_INTELLIGENCE && !general_->isPlayer;
+    return general_ && badge_ == 0 && tab_ != TAB_INTELLIGENCE && !coreOf(*general_).isPlayer;
 }
 
 void TeamListCell::btnClick() {
     if (!general_) return;
     auto& facade = rt::Facade::getInstance();
-    if (general_->isPlayer) {
+    if (coreOf(*general_).isPlayer) {
         facade.send(EventConst::SHOW_UI, &GameConst::MILITARY_RANK_CONST);
         return;
     }
     AlertOptions alert;
-    alert.desc = StringTool::replace(ClientText::get(DISMISS_ALERT_TEXT), "{x}", general_->colorName());
+    alert.desc = StringTool::replace(ClientText::get(DISMISS_ALERT_TEXT), "{x}", colorNameOf(*general_));
     alert.isMask = true;
     alert.hasNoBtn = true;
     alert.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[DISMISS_NOTICE];
-    const int32_t id = general_->id;
+    const int32_t id = coreOf(*general_).id;
     alert.yesFun = [id] { rt::Facade::getInstance().send(PacketConst::GENERALLIST_REMOVE_S, id); };
     facade.send(EventConst::SHOW_ALERT, alert);
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/VocationVO.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/skin/SkinRegistry.h"
@@ -128,11 +131,15 @@ void TrainListCell::setData(const std::any& row) {
     fraction_ = 0;
     if (iconSp_) GeneralToolTip::unregister(*iconSp_);
     if (general) {
-        hometown::setHtml(nameText_, general->colorName());
-        hometown::setHtml(jobText_, general->vocation ? StringTool::escapeHtml(general->vocation->name) : "");
-        hometown::setHtml(levelText_, "Lv." + std::to_string(general->lv));
-        hometown::setHtml(expText_, std::to_string(general->currentExp) + "/" + std::to_string(general->maxExp));
-        fraction_ = general->maxExp > 0 ? std::clamp(double(general->currentExp) / general->maxExp, 0.0, 1.0) : 0.0;
+        hometown::setHtml(nameText_, colorNameOf(*general));
+        hometown::setHtml(jobText_,
+                          fightOf(*general).vocation ? StringTool::escapeHtml(fightOf(*general).vocation->name) : "");
+        hometown::setHtml(levelText_, "Lv." + std::to_string(coreOf(*general).lv));
+        hometown::setHtml(expText_,
+                          std::to_string(coreOf(*general).currentExp) + "/" + std::to_string(coreOf(*general).maxExp));
+        fraction_ = coreOf(*general).maxExp > 0
+                        ? std::clamp(double(coreOf(*general).currentExp) / coreOf(*general).maxExp, 0.0, 1.0)
+                        : 0.0;
         portrait_->setUrl(hometown::portraitUrl(*general));
         // A tap on the portrait opens the card of the general on the seat.
         if (iconSp_) GeneralToolTip::register_(*iconSp_, [this] { return seat_ ? seat_->general : nullptr; });

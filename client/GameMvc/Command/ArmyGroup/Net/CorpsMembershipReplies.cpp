@@ -24,7 +24,7 @@
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 
@@ -32,7 +32,7 @@ namespace {
 
 std::string selfName() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->name : std::string();
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).name : std::string();
 }
 
 void sendBadge(rt::Notifier& from, int32_t count, std::string message) {

@@ -11,7 +11,8 @@
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/Chat/PublicNotificationVO.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
 #include "VO/ItemVo.h"
 #include "VO/mount/MountVo.h"
 #include "VO/zippo/ZippoVO.h"
@@ -27,7 +28,8 @@ std::string colourNames(std::string text, const ChatMessage& m) {
     if (m.generalvos)
         for (const auto& general : *m.generalvos)
             if (general)
-                text = colourFirst(std::move(text), "『", general->name, "』", qualityColour(general->quality()));
+                text = colourFirst(std::move(text), "『", coreOf(*general).name, "』",
+                                   qualityColour(lookOf(*general).quality()));
     if (m.mountvo) text = colourFirst(std::move(text), "「", m.mountvo->name, "」", qualityColour(m.mountvo->quality));
     if (m.zippovo) text = colourFirst(std::move(text), "〖", m.zippovo->name, "〗", qualityColour(m.zippovo->quality));
     return text;

@@ -15,7 +15,9 @@
 #include "GameMvc/Command/Chat/Net/R_ChatAddMessageCmd.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/ItemVo.h"
 #include "rt/core/Trace.h"
 
@@ -74,8 +76,8 @@ void R_BagAddItemInfoCmd::read(RecvPacket& packet) {
     if (generals)
         for (const auto& general : *generals)
             if (general)
-                named =
-                    notices::colourFirst(named, "【", general->name, "】", notices::qualityColour(general->quality()));
+                named = notices::colourFirst(named, "【", coreOf(*general).name, "】",
+                                             notices::qualityColour(lookOf(*general).quality()));
 
     if (flags & ALERT) {
         AlertOptions alert;

@@ -5,9 +5,10 @@
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/social/RecentContactsProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralTip.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/ItemVo.h"
-#include "VO/PlayerVO.h"
 #include "VO/mount/MountVo.h"
 #include "VO/zippo/ZippoVO.h"
 #include "xmlUtils/ItemXmlUtil.h"
@@ -21,7 +22,7 @@ constexpr int32_t TEAM = 6;
 
 void R_ChatAddMessageCmd::read(RecvPacket& packet, int channel) {
     auto generals = rt::find<GeneralInfosProxy>();
-    const std::string self = generals ? generals->selfGeneral()->name : std::string();
+    const std::string self = generals ? coreOf(*generals->selfGeneral()).name : std::string();
     ChatMessage message;
     message.channel = channel;
     message.isGm = packet.readBoolean();
@@ -65,7 +66,7 @@ std::optional<std::vector<std::shared_ptr<GeneralVO>>> R_ChatAddMessageCmd::read
     if (n == 0) return std::nullopt;
     std::vector<std::shared_ptr<GeneralVO>> generals;
     for (int i = 0; i < n; ++i)
-        if (auto general = GeneralVO::readTip(body)) generals.push_back(std::move(general));
+        if (auto general = GeneralTip::read(body)) generals.push_back(std::move(general));
     return generals;
 }
 

@@ -7,7 +7,7 @@
 #include "GameMvc/Proxy/Chat/MessageHistoryProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "xmlUtils/KeywordsXmlUtild.h"
 
 uint32_t S_ChatAddMessageCmd::opOf(int32_t channel) {
@@ -32,7 +32,7 @@ void S_ChatAddMessageCmd::run(const ChatSendVo& line) {
         return;
     }
     auto generals = rt::find<GeneralInfosProxy>();
-    const bool gm = generals && generals->selfGeneral()->isGM;
+    const bool gm = generals && coreOf(*generals->selfGeneral()).isGM;
     const std::string text = gm ? line.msg : KeywordsXmlUtild::replaceKeywords(line.msg);
     if (auto history = rt::find<MessageHistoryProxy>()) history->addMessage(text);
     const uint32_t op = opOf(line.channel);

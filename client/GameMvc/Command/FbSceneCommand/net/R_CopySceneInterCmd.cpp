@@ -12,7 +12,12 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 #include "tool/SoundTool.h"
 #include "xmlUtils/ConfigEntries.h"
@@ -103,15 +108,15 @@ namespace {
 GeneralVOPtr roomRecord(const PlayerRecord& r, const TeamMemberProxy* roster) {
     if (auto member = roster ? roster->getMemberByIndex(r.index2) : nullptr) {
         GeneralVOPtr shared = member->selfGeneral;
-        if (shared->xmlId != r.templateId) {
+        if (coreOf(*shared).xmlId != r.templateId) {
             if (auto look = GeneralXmlUtild::createGeneralSimplifyById(uint32_t(r.templateId))) {
-                shared->xmlId = look->xmlId;
-                shared->copyLook(*look);
-                shared->rImgS = look->rImgS;
+                coreOf(*shared).xmlId = coreOf(*look).xmlId;
+                lookOf(*shared).copyLook(lookOf(*look));
+                lookOf(*shared).rImgS = lookOf(*look).rImgS;
             }
         }
         for (const auto& hero : member->heros)
-            if (hero) hero->isFight = r.isFight;
+            if (hero) fightOf(*hero).isFight = r.isFight;
         return shared;
     }
     return GeneralXmlUtild::createGeneralById(uint32_t(r.templateId));
@@ -122,18 +127,18 @@ GeneralVOPtr roomRecord(const PlayerRecord& r, const TeamMemberProxy* roster) {
 GeneralVOPtr general(const PlayerRecord& r, const TeamMemberProxy* roster) {
     GeneralVOPtr role = roomRecord(r, roster);
     if (!role) return nullptr;
-    role->index2 = r.index2;
-    role->name = r.name;
-    role->lv = uint32_t(r.lv);
-    role->x = ConfigEntries::scaled(r.x);
-    role->y = ConfigEntries::scaled(r.y);
-    role->scaleX = r.scaleX;
-    role->serverName = r.serverName;
-    role->seatID = seatOf(r.seat);
-    role->isFight = r.isFight;
-    role->mountId = r.mountId;
-    role->armyGroup = r.armyGroup;
-    role->buffId = r.buffId;
+    coreOf(*role).index2 = r.index2;
+    coreOf(*role).name = r.name;
+    coreOf(*role).lv = uint32_t(r.lv);
+    placeOf(*role).x = ConfigEntries::scaled(r.x);
+    placeOf(*role).y = ConfigEntries::scaled(r.y);
+    placeOf(*role).scaleX = r.scaleX;
+    coreOf(*role).serverName = r.serverName;
+    placeOf(*role).seatID = seatOf(r.seat);
+    fightOf(*role).isFight = r.isFight;
+    gearOf(*role).mountId = r.mountId;
+    coreOf(*role).armyGroup = r.armyGroup;
+    fightOf(*role).buffId = r.buffId;
     return role;
 }
 
@@ -197,13 +202,13 @@ void R_CopySceneInterCmd::read(RecvPacket& p) {
         for (const TeamMemberRecord& m : t.members) {
             GeneralVOPtr member = GeneralXmlUtild::createGeneralById(uint32_t(m.templateId));
             if (!member) continue;
-            member->indexOrder = t.indexOrder;
-            member->index2 = t.key;
-            member->name = m.name;
-            member->seatID = seatOf(m.seat);
-            member->isFight = t.isFight;
-            member->groupIndex = -int32_t(i);
-            if (m.rides) member->mountId = t.mountId;
+            placeOf(*member).indexOrder = t.indexOrder;
+            coreOf(*member).index2 = t.key;
+            coreOf(*member).name = m.name;
+            placeOf(*member).seatID = seatOf(m.seat);
+            fightOf(*member).isFight = t.isFight;
+            placeOf(*member).groupIndex = -int32_t(i);
+            if (m.rides) gearOf(*member).mountId = t.mountId;
             group.push_back(std::move(member));
         }
         state->monsters.push_back(std::move(group));

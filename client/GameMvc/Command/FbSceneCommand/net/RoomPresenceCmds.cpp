@@ -10,7 +10,11 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/GateRoomXmlUtild.h"
@@ -46,7 +50,7 @@ void R_CopyAddHeroCmd::read(RecvPacket& p) {
         return;
     }
     const auto& limit = R_CopySceneInterCmd::playerLimit;
-    if (!state->getRoleByIndex(role->index2) && int64_t(state->roomRoles.size()) >= limit.value()) {
+    if (!state->getRoleByIndex(coreOf(*role).index2) && int64_t(state->roomRoles.size()) >= limit.value()) {
         playersNotice.passed(limit, "R_CopyAddHeroCmd: the room holds as many players as it keeps; more are left out");
         return;
     }
@@ -99,7 +103,7 @@ void R_CopyAddBossCmd::read(RecvPacket& p) {
     // A group of an index the room holds is one group still: the new record
     // takes its place, and its figures those of the old one.
     auto held = std::find_if(state->monsters.begin(), state->monsters.end(), [&](const auto& g) {
-        return !g.empty() && g.front() && g.front()->groupIndex == groupIndex;
+        return !g.empty() && g.front() && placeOf(*g.front()).groupIndex == groupIndex;
     });
     if (held != state->monsters.end()) {
         *held = group;
@@ -219,13 +223,13 @@ void R_DressUpdateToOthersCmd::read(RecvPacket& p) {
         rt::trace("R_DressUpdateToOthersCmd: template", templateId, "is not in the catalogue; the look stays");
         return;
     }
-    role->xmlId = look->xmlId;
-    role->copyLook(*look);
+    coreOf(*role).xmlId = coreOf(*look).xmlId;
+    lookOf(*role).copyLook(lookOf(*look));
     auto scene = shownScene();
     auto figure = scene ? scene->getRoleByIndex(key) : nullptr;
     if (!figure) return;
     figure->setRole(role);
-    figure->setUrl("LF_" + std::to_string(role->skinId()));
+    figure->setUrl("LF_" + std::to_string(skinIdOf(*role)));
     figure->setMount();
 }
 
@@ -235,11 +239,11 @@ void R_MountUpdataToOthersCmd::read(RecvPacket& p) {
     auto state = rt::find<FbSceneProxy>();
     GeneralVOPtr role = state ? state->getRoleByIndex(key) : nullptr;
     if (!role) return;
-    role->mountId = mountId;
+    gearOf(*role).mountId = mountId;
     auto scene = shownScene();
     auto figure = scene ? scene->getRoleByIndex(key) : nullptr;
     if (!figure) return;
-    if (figure->role()) figure->role()->mountId = mountId;
+    if (figure->role()) gearOf(*figure->role()).mountId = mountId;
     figure->setMount();
 }
 

@@ -16,7 +16,9 @@
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralPlace.h"
 #include "rt/core/Trace.h"
 #include "view/newScene/Role.h"
 
@@ -29,7 +31,7 @@ std::shared_ptr<FbSceneMediator> shownScene() {
 
 std::string ownKey() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->index2 : std::string();
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).index2 : std::string();
 }
 
 void refreshList(const TeamMemberProxy& roster) {
@@ -42,7 +44,7 @@ void inviteEnabled(bool on) {
 
 void markFigure(FbSceneMediator& scene, const std::string& key, bool fighting) {
     if (auto figure = scene.getRoleByIndex(key)) {
-        if (figure->role()) figure->role()->isFight = fighting;
+        if (figure->role()) fightOf(*figure->role()).isFight = fighting;
         figure->setIsShowFight(fighting);
     }
 }
@@ -115,14 +117,14 @@ void R_CopyBattleStateCmd::read(RecvPacket& packet) {
     if (key == ownKey()) {
         if (auto generals = rt::find<GeneralInfosProxy>(); generals && generals->generalArr())
             for (const auto& g : *generals->generalArr())
-                if (g) g->isFight = player;
+                if (g) fightOf(*g).isFight = player;
     } else if (auto roster = rt::find<TeamMemberProxy>()) {
         if (auto member = roster->getMemberByIndex(key)) {
-            if (member->selfGeneral) member->selfGeneral->isFight = player;
+            if (member->selfGeneral) fightOf(*member->selfGeneral).isFight = player;
             for (const auto& hero : member->heros) {
                 if (!hero) continue;
-                hero->isFight = player;
-                markFigure(*scene, hero->index2, player);
+                fightOf(*hero).isFight = player;
+                markFigure(*scene, coreOf(*hero).index2, player);
             }
         }
     }
@@ -130,7 +132,7 @@ void R_CopyBattleStateCmd::read(RecvPacket& packet) {
     if (auto rooms = rt::find<FbSceneProxy>())
         if (const auto* members = rooms->getMonsterByGroupIndex(group))
             for (const auto& m : *members)
-                if (m) m->isFight = groupFighting;
+                if (m) fightOf(*m).isFight = groupFighting;
     for (const auto& figure : scene->getMonsterByGroupIndex(group)) figure->setIsShowFight(groupFighting);
 }
 
@@ -147,7 +149,8 @@ void R_CopyRefreshBatplaceCmd::read(RecvPacket& packet) {
         seats.emplace_back(seat, id);
     }
     for (const auto& [seat, id] : seats)
-        if (auto general = member->getGeneralById(id); general && seat >= 1) general->seatID = uint32_t(seat - 1);
+        if (auto general = member->getGeneralById(id); general && seat >= 1)
+            placeOf(*general).seatID = uint32_t(seat - 1);
 }
 
 void R_HonourRefreshCmd::read(RecvPacket& packet) {

@@ -23,8 +23,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct WireRow {
 };
 
 bool listed(const GeneralInfosProxy::GeneralList& list, int32_t id) {
-    return std::any_of(list.begin(), list.end(), [id](const GeneralVOPtr& g) { return g && g->id == id; });
+    return std::any_of(list.begin(), list.end(), [id](const GeneralVOPtr& g) { return g && coreOf(*g).id == id; });
 }
 
 void missingGeneral(int32_t id) {
@@ -87,7 +88,7 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
         }
         rows.push_back({uint32_t(w.seat - 1), general});
         if (general) {
-            general->seatID = uint32_t(w.seat - 1);
+            placeOf(*general).seatID = uint32_t(w.seat - 1);
             generals->addGeneral(general);
         } else if (w.id != EMPTY_SEAT) {
             missingGeneral(w.id);
@@ -95,20 +96,20 @@ void R_FormationInfoCmd::read(RecvPacket& p) {
     }
 
     // The player's own actor is no follower: it is neither added nor removed.
-    const int32_t self = generals->selfGeneral()->id;
+    const int32_t self = coreOf(*generals->selfGeneral()).id;
     const GeneralInfosProxy::GeneralList now = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
     auto generalBoard = rt::find<GeneralListInfoMediator>();
     if (generalBoard && !generalBoard->hasComponent()) generalBoard = nullptr;
     for (const GeneralVOPtr& g : now) {
-        if (listed(old, g->id)) continue;
-        if (g->id != self) send(EventConst::ADD_HERO_ROLE, g);
+        if (listed(old, coreOf(*g).id)) continue;
+        if (coreOf(*g).id != self) send(EventConst::ADD_HERO_ROLE, g);
         if (generalBoard) generalBoard->addItem(g);
-        rt::trace("阵型添加将领 " + std::to_string(g->id));
+        rt::trace("阵型添加将领 " + std::to_string(coreOf(*g).id));
     }
     for (const GeneralVOPtr& g : old) {
-        if (!g || listed(now, g->id)) continue;
-        if (g->id != self) send(EventConst::REMOVE_HERO_ROLE, g->id);
-        if (generalBoard) generalBoard->removeGeneral(g->id);
+        if (!g || listed(now, coreOf(*g).id)) continue;
+        if (coreOf(*g).id != self) send(EventConst::REMOVE_HERO_ROLE, coreOf(*g).id);
+        if (generalBoard) generalBoard->removeGeneral(coreOf(*g).id);
     }
 
     // The zippo level-up page's big power counts the fighting generals.

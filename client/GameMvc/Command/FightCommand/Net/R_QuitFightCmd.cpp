@@ -23,7 +23,7 @@
 #include "GameMvc/Proxy/fight/AutoFightProxy.h"
 #include "GameMvc/Proxy/fight/FightProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralPlace.h"
 #include "rt/core/Trace.h"
 
 namespace {
@@ -121,7 +121,7 @@ void R_QuitFightCmd::sceneStep(int32_t endType) {
         if (field) {
             if (win && fight && fight->currentGate) {
                 if (auto* calls = FightEnd::endCalls(*scene, "removing the beaten group"))
-                    calls->removeMonster(fight->currentGate->groupID);
+                    calls->removeMonster(placeOf(*fight->currentGate).groupID);
             }
             send(EventConst::ALLOW_KEY_MOVE_ROLE, true);
         }

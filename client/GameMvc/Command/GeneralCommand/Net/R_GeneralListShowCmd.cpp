@@ -7,8 +7,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 
 void R_GeneralListShowCmd::read(RecvPacket& p) {
@@ -29,17 +30,17 @@ void R_GeneralListShowCmd::read(RecvPacket& p) {
     for (size_t i = 0; i < ids.size(); ++i) {
         GeneralVOPtr general = generals->getTeamGeneralById(ids[i]);
         if (!general) continue;
-        general->containertype = CONTAINER_KIND;
-        for (const auto& equip : general->equips)
+        gearOf(*general).containertype = CONTAINER_KIND;
+        for (const auto& equip : gearOf(*general).equips)
             if (equip) equip->containerType = CONTAINER_KIND;
         // Only the general of the first id is the player: when that id is
         // not in the roster, no one is.
-        if (i == 0) general->exploit = exploit, general->isPlayer = true;
+        if (i == 0) coreOf(*general).exploit = exploit, coreOf(*general).isPlayer = true;
         fighting.push_back(general);
     }
     generals->setGeneralArr(std::move(fighting));
     if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());
-    generals->setCurrentGeneral(generals->selfGeneral());
+    generals->setCurrentGeneral(asGeneral(generals->selfGeneral()));
     generals->ctype = 1;
 }
 

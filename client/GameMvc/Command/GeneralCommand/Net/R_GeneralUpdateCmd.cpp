@@ -12,8 +12,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/CataloguesSeam.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/SkillVO.h"
 #include "VO/VocationVO.h"
 
@@ -33,29 +34,32 @@ R_GeneralUpdateCmd::Stats R_GeneralUpdateCmd::Stats::read(RecvPacket& p) {
 }
 
 void R_GeneralUpdateCmd::Stats::applyTo(GeneralVO& g) const {
-    g.name = name;
-    g.currentExp = uint32_t(currentExp);
-    g.maxExp = uint32_t(maxExp);
-    g.currentHP = currentHP;
-    g.maxHP = maxHP;
-    g.power = power;
-    g.constitution = constitution;
-    g.will = will;
-    g.tenacity = tenacity;
-    if (!g.vocation || g.vocation->id != uint32_t(vocation))
-        g.vocation = Catalogues::createVocation(uint32_t(vocation));
-    if (!g.skill || g.skill->id != uint32_t(skill)) g.skill = Catalogues::createSkill(uint32_t(skill));
-    g.mAttack = mAttack;
-    g.mDefense = mDefense;
-    g.tAttack = tAttack;
-    g.tDefense = tDefense;
-    g.sAttack = sAttack;
+    coreOf(g).name = name;
+    coreOf(g).currentExp = uint32_t(currentExp);
+    coreOf(g).maxExp = uint32_t(maxExp);
+    fightOf(g).currentHP = currentHP;
+    fightOf(g).maxHP = maxHP;
+    fightOf(g).power = power;
+    fightOf(g).constitution = constitution;
+    fightOf(g).will = will;
+    fightOf(g).tenacity = tenacity;
+    if (!fightOf(g).vocation || fightOf(g).vocation->id != uint32_t(vocation))
+        fightOf(g).vocation = Catalogues::createVocation(uint32_t(vocation));
+    if (!fightOf(g).skill || fightOf(g).skill->id != uint32_t(skill))
+        fightOf(g).skill = Catalogues::createSkill(uint32_t(skill));
+    fightOf(g).mAttack = mAttack;
+    fightOf(g).mDefense = mDefense;
+    fightOf(g).tAttack = tAttack;
+    fightOf(g).tDefense = tDefense;
+    fightOf(g).sAttack = sAttack;
     setSecondary(g, secondary);
 }
 
 void R_GeneralUpdateCmd::Stats::setSecondary(GeneralVO& g, const std::array<int32_t, 8>& v) {
-    g.berserkPercent = v[0], g.kanBerserk = v[1], g.withstand = v[2], g.kanWithstand = v[3];
-    g.dodge = v[4], g.kanDodge = v[5], g.fightBackPercent = v[6], g.kanFightBack = v[7];
+    fightOf(g).berserkPercent = v[0], fightOf(g).kanBerserk = v[1], fightOf(g).withstand = v[2],
+    fightOf(g).kanWithstand = v[3];
+    fightOf(g).dodge = v[4], fightOf(g).kanDodge = v[5], fightOf(g).fightBackPercent = v[6],
+    fightOf(g).kanFightBack = v[7];
 }
 
 GeneralVOPtr R_GeneralUpdateCmd::lookUp(int32_t id, bool trainingSeats) {
@@ -80,12 +84,12 @@ void R_GeneralUpdateCmd::read(RecvPacket& p) {
         GeneralVOPtr general = lookUp(s.id, false);
         if (!general) continue;
         s.applyTo(*general);
-        if (general->lv == uint32_t(s.lv)) continue;
-        general->lv = uint32_t(s.lv);
+        if (coreOf(*general).lv == uint32_t(s.lv)) continue;
+        coreOf(*general).lv = uint32_t(s.lv);
         send(EventConst::UPDATA_ROLE_SKIN_EVENT, general);
         for (const char* name : {FIRST_RECHARGE_BOARD, VIP_OFFER_BOARD})
             if (auto board = rt::find<BaseUIMediator>(name); board && board->isStage()) board->initAfterShow();
-        if (general->id == generals->selfGeneral()->id) send(EventConst::UPDATA_NPC_TASK_STATE);
+        if (coreOf(*general).id == coreOf(*generals->selfGeneral()).id) send(EventConst::UPDATA_NPC_TASK_STATE);
     }
     const auto fighting = generals->generalArr().value_or(GeneralInfosProxy::GeneralList{});
     if (auto board = rt::find<GeneralListInfoMediator>()) board->updateGeneral(fighting);

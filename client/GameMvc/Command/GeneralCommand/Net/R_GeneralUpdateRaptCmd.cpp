@@ -16,8 +16,10 @@
 #include "GameMvc/Mediator/newScene/SceneRoles.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "VO/CataloguesSeam.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 #include "view/newScene/Role.h"
 
@@ -65,17 +67,18 @@ Refresh readRefresh(RecvPacket& p, int32_t kind) {
 
 // The looks of the template: what a new template changes of a general.
 void takeLooks(GeneralVO& g, const GeneralVO& templ, int32_t templateId) {
-    g.xmlId = templateId;
-    g.copyLook(templ);
+    coreOf(g).xmlId = templateId;
+    lookOf(g).copyLook(lookOf(templ));
 }
 
 void takeValues(GeneralVO& g, const Refresh& r) {
-    g.currentHP = r.currentHP, g.maxHP = r.maxHP;
-    g.power = r.power, g.constitution = r.constitution, g.will = r.will, g.tenacity = r.tenacity;
-    g.mAttack = r.mAttack, g.mDefense = r.mDefense, g.tAttack = r.tAttack;
-    g.tDefense = r.tDefense, g.sAttack = r.sAttack;
+    fightOf(g).currentHP = r.currentHP, fightOf(g).maxHP = r.maxHP;
+    fightOf(g).power = r.power, fightOf(g).constitution = r.constitution, fightOf(g).will = r.will,
+    fightOf(g).tenacity = r.tenacity;
+    fightOf(g).mAttack = r.mAttack, fightOf(g).mDefense = r.mDefense, fightOf(g).tAttack = r.tAttack;
+    fightOf(g).tDefense = r.tDefense, fightOf(g).sAttack = r.sAttack;
     R_GeneralUpdateCmd::Stats::setSecondary(g, r.secondary);
-    g.equipEffectType = r.equipEffectType, g.equipEffect = r.equipEffect;
+    fightOf(g).equipEffectType = r.equipEffectType, fightOf(g).equipEffect = r.equipEffect;
 }
 
 }  // namespace
@@ -102,24 +105,25 @@ void R_GeneralUpdateRaptCmd::read(RecvPacket& p) {
     }
     if (kind < 1 || kind > 5) rt::trace("R_GeneralUpdateRaptCmd: refresh kind", kind, "is unknown for general", id);
 
-    const bool own = general->id == generals->selfGeneral()->id;
+    const bool own = coreOf(*general).id == coreOf(*generals->selfGeneral()).id;
     auto board = rt::find<GeneralListInfoMediator>();
     auto newLooks = [&] {
-        if (board && board->selectId == general->id) board->showItem(general, true);
+        if (board && board->selectId == coreOf(*general).id) board->showItem(general, true);
         send(EventConst::UPDATA_ROLE_SKIN_EVENT, general);
     };
     switch (kind) {
     case 1:
-        general->currentHP = r.currentHP, general->currentExp = uint32_t(r.currentExp), general->maxHP = r.maxHP;
+        fightOf(*general).currentHP = r.currentHP, coreOf(*general).currentExp = uint32_t(r.currentExp),
+        fightOf(*general).maxHP = r.maxHP;
         break;
     case 2:
-        general->currentHP = r.currentHP, general->maxHP = r.maxHP;
-        general->mAttack = r.mAttack, general->mDefense = r.mDefense;
-        general->tAttack = r.tAttack, general->tDefense = r.tDefense;
+        fightOf(*general).currentHP = r.currentHP, fightOf(*general).maxHP = r.maxHP;
+        fightOf(*general).mAttack = r.mAttack, fightOf(*general).mDefense = r.mDefense;
+        fightOf(*general).tAttack = r.tAttack, fightOf(*general).tDefense = r.tDefense;
         break;
     case 3:
         takeValues(*general, r);
-        if (general->xmlId != r.templateId) {
+        if (coreOf(*general).xmlId != r.templateId) {
             takeLooks(*general, *templ, r.templateId);
             newLooks();
             if (own) send(EventConst::SELF_CREATE_ID_UPDATE, general);
@@ -129,11 +133,11 @@ void R_GeneralUpdateRaptCmd::read(RecvPacket& p) {
         takeLooks(*general, *templ, r.templateId);
         takeValues(*general, r);
         newLooks();
-        if (general->quality() >= QUALITY_UP_CLOSES) send(EventConst::HIDE_UI, QUALITY_UP_BOARD);
-        if (auto role = SceneRoles::activeRole(general->id))
+        if (lookOf(*general).quality() >= QUALITY_UP_CLOSES) send(EventConst::HIDE_UI, QUALITY_UP_BOARD);
+        if (auto role = SceneRoles::activeRole(coreOf(*general).id))
             if (auto effects = rt::find<MilitaryExploitAndExpAnimationMediator>()) effects->showUpgradeBody(role, {});
         break;
-    case 5: general->name = r.name; break;
+    case 5: coreOf(*general).name = r.name; break;
     default: break;
     }
 
@@ -145,14 +149,14 @@ void R_GeneralUpdateRaptCmd::read(RecvPacket& p) {
             if (auto hud = rt::find<MainUIMediator>()) hud->setSelfInfo(generals->selfGeneral());
         for (const char* name : SCENES) {
             auto scene = rt::find<SceneRoles>(name);
-            auto role = scene && scene->inScene() ? scene->getRoleById(general->id) : nullptr;
+            auto role = scene && scene->inScene() ? scene->getRoleById(coreOf(*general).id) : nullptr;
             if (!role) continue;
             if (wholeRecord) {
-                if (role->role()) role->role()->equipEffect = general->equipEffect;
-                role->setEquipEffect(general->equipEffect);
+                if (role->role()) fightOf(*role->role()).equipEffect = fightOf(*general).equipEffect;
+                role->setEquipEffect(fightOf(*general).equipEffect);
             } else if (kind == 5) {
                 // colorName escapes the server's name itself.
-                role->setRoleText(general->colorName());
+                role->setRoleText(colorNameOf(*general));
             }
         }
     }

@@ -7,7 +7,8 @@
 #include "GameMvc/Command/GuideCommand/Net/GuideFollowUps.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 
 void R_StartGuideCmd::read(RecvPacket& packet) {
     const int32_t id = packet.readInt();
@@ -15,7 +16,7 @@ void R_StartGuideCmd::read(RecvPacket& packet) {
         auto generals = rt::find<GeneralInfosProxy>();
         const bool seated = generals && generals->generalArr() &&
                             std::any_of(generals->generalArr()->begin(), generals->generalArr()->end(),
-                                        [](const GeneralVOPtr& g) { return g && g->seatID == LINE_UP_SEAT; });
+                                        [](const GeneralVOPtr& g) { return g && placeOf(*g).seatID == LINE_UP_SEAT; });
         if (seated) {
             GuideFollowUps::allowFieldMove();
             return;

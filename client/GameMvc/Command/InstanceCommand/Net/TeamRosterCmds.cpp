@@ -11,7 +11,7 @@
 #include "GameMvc/Mediator/newScene/fb/TeamMemberListMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/gameInstance/InstanceTeamVO.h"
 #include "rt/core/Trace.h"
 
@@ -32,7 +32,7 @@ void add(TeamMemberProxy& roster, TeamMemberVOPtr member, bool enemy) {
 // The entry with that key on that side only.
 TeamMemberVOPtr onSide(const std::vector<TeamMemberVOPtr>& side, const std::string& key) {
     for (const auto& m : side)
-        if (m && m->selfGeneral && m->selfGeneral->index2 == key) return m;
+        if (m && m->selfGeneral && coreOf(*m->selfGeneral).index2 == key) return m;
     return nullptr;
 }
 

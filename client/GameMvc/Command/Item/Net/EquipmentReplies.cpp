@@ -11,7 +11,8 @@
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 
 namespace {
@@ -53,9 +54,10 @@ void R_EquipmentAddCmd::read(RecvPacket& p) {
     if (!general) return;
     // A piece the general wears already (its number) is worn once: the new
     // record takes its place.
-    auto worn = std::find_if(general->equips.begin(), general->equips.end(),
+    auto worn = std::find_if(gearOf(*general).equips.begin(), gearOf(*general).equips.end(),
                              [&](const EquipVoPtr& piece) { return piece && piece->number == equip->number; });
-    if (worn == general->equips.end() && static_cast<int64_t>(general->equips.size()) >= equipLimit.value()) {
+    if (worn == gearOf(*general).equips.end() &&
+        static_cast<int64_t>(gearOf(*general).equips.size()) >= equipLimit.value()) {
         equipNotice.passed(equipLimit, "R_EquipmentAddCmd: general " + std::to_string(generalId) +
                                            " wears as many pieces as the client keeps; piece " +
                                            std::to_string(equip->number) + " is dropped");
@@ -64,8 +66,8 @@ void R_EquipmentAddCmd::read(RecvPacket& p) {
     equipNotice.reset();
     equip->index = slot;
     equip->containerType = ownerKind == ROSTER ? ContainerType::GENERAL : ContainerType::HOMETOWN;
-    if (worn != general->equips.end()) *worn = equip;
-    else general->equips.push_back(equip);
+    if (worn != gearOf(*general).equips.end()) *worn = equip;
+    else gearOf(*general).equips.push_back(equip);
     EquipChange change;
     change.generalId = generalId;
     change.item = equip;
@@ -81,7 +83,7 @@ void R_EquipmentRemoveCmd::read(RecvPacket& p) {
     if (!general) return;
     EquipRemoval removal;
     removal.generalId = generalId;
-    removal.item = general->removeEquipByType(slot);
+    removal.item = gearOf(*general).removeEquipByType(slot);
     send(EventConst::GENERAL_EQUIPINFO_REMOVE, removal);
 }
 

@@ -9,7 +9,7 @@
 #include "GameMvc/Mediator/login/CreateRoleMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -32,8 +32,8 @@ void R_CreateRoleCmd::read(RecvPacket& packet) {
         rt::trace("R_CreateRoleCmd: no LoginProxy registered; the first login is not marked");
     }
     if (auto generals = rt::find<GeneralInfosProxy>()) {
-        generals->selfGeneral()->index = index;
-        generals->selfGeneral()->name = name;
+        coreOf(*generals->selfGeneral()).index = index;
+        coreOf(*generals->selfGeneral()).name = name;
     } else {
         rt::trace("R_CreateRoleCmd: no GeneralInfosProxy registered; the new role's index is not kept");
     }

@@ -28,7 +28,10 @@
 #include "GameMvc/Proxy/pub/PubProxy.h"
 #include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
 #include "sdk/SdkBase.h"
 
@@ -132,27 +135,27 @@ void R_EnterGameCmd::read(RecvPacket& p) {
     fillGifts(s);
 
     into<GeneralInfosProxy>([&](GeneralInfosProxy& g) {
-        rt::trace("R_EnterGameCmd: entered the game as", g.selfGeneral()->name, "level", g.selfGeneral()->lv, "on",
-                  g.sever);
+        rt::trace("R_EnterGameCmd: entered the game as", coreOf(*g.selfGeneral()).name, "level",
+                  coreOf(*g.selfGeneral()).lv, "on", g.sever);
     });
 }
 
 void R_EnterGameCmd::fillRole(const Snapshot& s) {
     into<GeneralInfosProxy>([&](GeneralInfosProxy& g) {
         PlayerVO& self = *g.selfGeneral();
-        self.index2 = s.index2;
-        self.roleId = s.roleId;
-        self.index = s.index;
-        self.exploit = s.exploit;
-        self.lv = static_cast<uint32_t>(s.lv);
-        self.createId = s.createId;
-        self.isGM = s.gmType == 2;
-        self.talentNum = s.talentNum;
-        self.talentNumBuyTime = s.talentNumBuyTime;
-        self.armyVotes = s.armyVotes;
-        self.ticket = s.ticket;
-        self.gold = s.gold;
-        self.honour = s.honour;
+        coreOf(self).index2 = s.index2;
+        valuesOf(self).roleId = s.roleId;
+        coreOf(self).index = s.index;
+        coreOf(self).exploit = s.exploit;
+        coreOf(self).lv = static_cast<uint32_t>(s.lv);
+        coreOf(self).createId = s.createId;
+        coreOf(self).isGM = s.gmType == 2;
+        valuesOf(self).talentNum = s.talentNum;
+        valuesOf(self).talentNumBuyTime = s.talentNumBuyTime;
+        valuesOf(self).armyVotes = s.armyVotes;
+        valuesOf(self).ticket = s.ticket;
+        valuesOf(self).gold = s.gold;
+        valuesOf(self).honour = s.honour;
     });
     // The ladder's states follow the exploit (nothing before the rank packet builds it).
     if (auto ranks = rt::find<MilitaryRankProxy>()) ranks->changeValue();
@@ -172,8 +175,8 @@ void R_EnterGameCmd::fillRole(const Snapshot& s) {
 void R_EnterGameCmd::fillSession(const Snapshot& s) {
     into<GeneralInfosProxy>([&](GeneralInfosProxy& g) {
         PlayerVO& self = *g.selfGeneral();
-        self.vipLevel = s.vipLevel;
-        self.goldHasPay = s.goldHasPay;
+        coreOf(self).vipLevel = s.vipLevel;
+        valuesOf(self).goldHasPay = s.goldHasPay;
     });
     into<FBWorldBossProxy>([&](FBWorldBossProxy& w) {
         w.worldBossBtnEnabled = s.worldBossBtnEnabled;
@@ -182,16 +185,16 @@ void R_EnterGameCmd::fillSession(const Snapshot& s) {
     into<ResourceBattleProxy>([&](ResourceBattleProxy& r) { r.isStarted = s.resourceBattleStarted; });
     into<GeneralInfosProxy>([&](GeneralInfosProxy& g) {
         PlayerVO& self = *g.selfGeneral();
-        self.currentBlood = s.currentBlood;
-        self.maxBlood = s.maxBlood;
-        self.mountId = s.mountId;
-        self.mountWeaponLv = s.mountWeaponLv;
-        self.mountDefenseLv = s.mountDefenseLv;
+        valuesOf(self).currentBlood = s.currentBlood;
+        valuesOf(self).maxBlood = s.maxBlood;
+        gearOf(self).mountId = s.mountId;
+        gearOf(self).mountWeaponLv = s.mountWeaponLv;
+        gearOf(self).mountDefenseLv = s.mountDefenseLv;
     });
     into<ArmyJunkProxy>([&](ArmyJunkProxy& a) { a.isOpen = s.armyJunkOpen; });
     into<GeneralInfosProxy>([&](GeneralInfosProxy& g) {
-        g.selfGeneral()->physicalPower = s.physicalPower;
-        g.selfGeneral()->physicalPowerBuyTime = s.physicalPowerBuyTime;
+        valuesOf(*g.selfGeneral()).physicalPower = s.physicalPower;
+        valuesOf(*g.selfGeneral()).physicalPowerBuyTime = s.physicalPowerBuyTime;
     });
     into<ForceValuePrxoy>([&](ForceValuePrxoy& f) {
         f.totalValue = s.forceValue;
@@ -228,7 +231,7 @@ void R_EnterGameCmd::notifyChannel(const Snapshot& s) {
     SdkBase* sdk = GameConst::skd;
     if (!sdk) return;
     std::string name;
-    into<GeneralInfosProxy>([&](GeneralInfosProxy& g) { name = g.selfGeneral()->name; });
+    into<GeneralInfosProxy>([&](GeneralInfosProxy& g) { name = coreOf(*g.selfGeneral()).name; });
     sdk->notifyZone(s.sever, s.index2, name);
     sdk->showFloatButton();
 }

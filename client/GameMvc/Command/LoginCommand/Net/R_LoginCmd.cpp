@@ -8,7 +8,7 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Trace.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -30,8 +30,8 @@ void R_LoginCmd::read(RecvPacket& p) {
 
     if (hasRole) {
         if (auto generals = rt::find<GeneralInfosProxy>()) {
-            generals->selfGeneral()->index = index;
-            generals->selfGeneral()->name = name;
+            coreOf(*generals->selfGeneral()).index = index;
+            coreOf(*generals->selfGeneral()).name = name;
         } else {
             rt::trace("R_LoginCmd: no GeneralInfosProxy registered; the role", index, "is not kept");
         }

@@ -1,10 +1,10 @@
 #include "GameMvc/Command/LoginCommand/Net/S_EnterGameCmd.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 
 void S_EnterGameCmd::delegate(LoginProxy& login, GeneralInfosProxy& generals) {
-    login.enterGame(generals.selfGeneral()->index);
+    login.enterGame(coreOf(*generals.selfGeneral()).index);
 }
 
 GAME_COMMAND(S_EnterGameCmd)

@@ -10,7 +10,7 @@
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/challenge/StreakAwardQuestMediator.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/challenge/ChallengeInfoRead.h"
 #include "rt/core/Trace.h"
 
@@ -224,12 +224,12 @@ void R_ArenaPartDataUpdataCmd::read(RecvPacket& packet) {
             auto entry = std::find_if(arena.players.begin(), arena.players.end(),
                                       [&](const ChallengePlayerVo& p) { return p.rank == record.rank; });
             if (entry == arena.players.end()) continue;
-            if (!entry->player || entry->player->id != record.player->id) {
+            if (!entry->player || coreOf(*entry->player).id != coreOf(*record.player).id) {
                 entry->player = record.player;
             } else {
-                entry->player->index2 = record.player->index2;
-                entry->player->lv = record.player->lv;
-                entry->player->name = record.player->name;
+                coreOf(*entry->player).index2 = coreOf(*record.player).index2;
+                coreOf(*entry->player).lv = coreOf(*record.player).lv;
+                coreOf(*entry->player).name = coreOf(*record.player).name;
             }
             mark();
         }

@@ -11,7 +11,7 @@
 #include "GameMvc/Mediator/gift/ActivitieMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/TaskAramGroupDataXmlUtild.h"
@@ -117,7 +117,7 @@ void R_ActivitieInitCmd::read(RecvPacket& p) {
 
     TaskAramGroupDataXmlUtild::discount = discount;
     if (auto generals = rt::find<GeneralInfosProxy>(); generals && generals->selfGeneral())
-        generals->selfGeneral()->todayHasPay = todayHasPay;
+        valuesOf(*generals->selfGeneral()).todayHasPay = todayHasPay;
     auto gifts = rt::find<GiftProxy>();
     if (!gifts) return;
     gifts->setActivities(std::move(activities));

@@ -12,7 +12,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/lifeIsland/LifeIslandMapProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
@@ -26,7 +26,7 @@ void enter(int32_t id) {
 
 int32_t vipLevel() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 }  // namespace

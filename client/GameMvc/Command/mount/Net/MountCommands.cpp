@@ -10,7 +10,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Mount/MountProxy.h"
 #include "VO/ContainerType.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralFight.h"
 #include "VO/VocationVO.h"
 #include "rt/core/Trace.h"
 #include "tool/WireNumbers.h"
@@ -45,7 +45,7 @@ std::vector<int32_t> gains(const std::array<int32_t, N>& now, const std::array<i
 int32_t vocationId() {
     auto generals = rt::find<GeneralInfosProxy>();
     const auto& self = generals ? generals->selfGeneral() : nullptr;
-    return self && self->vocation ? int32_t(self->vocation->id) : 0;
+    return self && fightOf(*self).vocation ? int32_t(fightOf(*self).vocation->id) : 0;
 }
 
 // A count read from the wire; a negative one cannot be read past (one line).

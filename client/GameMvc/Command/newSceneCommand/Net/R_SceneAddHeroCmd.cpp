@@ -8,7 +8,11 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/newScene/CitySceneProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "tool/IosTool.h"
@@ -64,18 +68,18 @@ void R_SceneAddHeroCmd::read(RecvPacket& p) {
         const int32_t gmType = p.readByte();
         GeneralVOPtr record = GeneralXmlUtild::createGeneralSimplifyById(uint32_t(templateId));
         if (!record) continue;
-        record->index = index;
-        record->name = name;
-        record->lv = uint32_t(lv);
-        record->vipLevel = vip;
-        record->x = toScene(x);
-        record->y = toScene(y);
-        record->equipEffect = equipEffect;
-        record->armyGroup = corps;
-        record->isFight = inFight;
-        record->mountId = mountId;
-        record->isCrossfire = crossFire;
-        record->isGM = gmType == 2;
+        coreOf(*record).index = index;
+        coreOf(*record).name = name;
+        coreOf(*record).lv = uint32_t(lv);
+        coreOf(*record).vipLevel = vip;
+        placeOf(*record).x = toScene(x);
+        placeOf(*record).y = toScene(y);
+        fightOf(*record).equipEffect = equipEffect;
+        coreOf(*record).armyGroup = corps;
+        fightOf(*record).isFight = inFight;
+        gearOf(*record).mountId = mountId;
+        coreOf(*record).isCrossfire = crossFire;
+        coreOf(*record).isGM = gmType == 2;
         // A player already here is counted once.
         if (!proxy->getRoleByIndex(index)) ++counted;
         arrivals.push_back({int(i), record});
@@ -85,7 +89,7 @@ void R_SceneAddHeroCmd::read(RecvPacket& p) {
     for (const Arrival& a : arrivals) {
         // A player already here keeps one record and one figure: the new
         // record takes the old one's place, in the queue or in the table.
-        const bool known = proxy->getRoleByIndex(a.record->index) != nullptr;
+        const bool known = proxy->getRoleByIndex(coreOf(*a.record).index) != nullptr;
         if (proxy->replaceQueued(a.record)) continue;
         if (known || (a.position < PER_TIMER_COUNT && city)) {
             proxy->addRole(a.record);

@@ -4,7 +4,11 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/newScene/CitySceneProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralFight.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 
 namespace {
@@ -13,12 +17,12 @@ std::shared_ptr<Role> figureOf(const std::string& index) {
     auto city = scenes::activeCity();
     if (!city) return nullptr;
     for (const auto& figure : city->otherRoles)
-        if (figure->role() && figure->role()->index == index) return figure;
+        if (figure->role() && coreOf(*figure->role()).index == index) return figure;
     return nullptr;
 }
 
 void reloadSkin(Role& figure, const GeneralVO& record) {
-    figure.setUrl("LC_" + std::to_string(record.skinId()));
+    figure.setUrl("LC_" + std::to_string(skinIdOf(record)));
     figure.setMount();
 }
 
@@ -33,23 +37,23 @@ void R_UpdataPartOtherCmd::read(RecvPacket& p) {
     auto figure = figureOf(index);
     switch (kind) {
     case 1:
-        record->lv = uint32_t(p.readShort());
+        coreOf(*record).lv = uint32_t(p.readShort());
         if (figure) reloadSkin(*figure, *record);
         break;
     case 2:
-        record->vipLevel = p.readByte();
-        if (figure) figure->setIsVip(record->vipLevel > 0);
+        coreOf(*record).vipLevel = p.readByte();
+        if (figure) figure->setIsVip(coreOf(*record).vipLevel > 0);
         break;
     case 3:
-        record->equipEffect = p.readByte();
-        if (figure) figure->setEquipEffect(record->equipEffect);
+        fightOf(*record).equipEffect = p.readByte();
+        if (figure) figure->setEquipEffect(fightOf(*record).equipEffect);
         break;
     case 4: {
         const int32_t templateId = p.readInt();
         GeneralVOPtr looks = GeneralXmlUtild::createGeneralSimplifyById(uint32_t(templateId));
         if (!looks) break;
-        record->xmlId = looks->xmlId;
-        record->copyLook(*looks);
+        coreOf(*record).xmlId = coreOf(*looks).xmlId;
+        lookOf(*record).copyLook(lookOf(*looks));
         if (figure) {
             figure->setRole(record);
             reloadSkin(*figure, *record);
@@ -57,11 +61,11 @@ void R_UpdataPartOtherCmd::read(RecvPacket& p) {
         break;
     }
     case 5:
-        record->armyGroup = p.readUTF();
-        if (figure) figure->setArmyText(record->armyGroup);
+        coreOf(*record).armyGroup = p.readUTF();
+        if (figure) figure->setArmyText(coreOf(*record).armyGroup);
         break;
     case 6:
-        record->mountId = p.readInt();
+        gearOf(*record).mountId = p.readInt();
         if (figure) figure->setMount();
         break;
     case 7: {

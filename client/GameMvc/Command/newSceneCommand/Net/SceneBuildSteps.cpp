@@ -9,7 +9,8 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralNpc.h"
+#include "VO/GeneralVOPtr.h"
 #include "view/main/HBox.h"
 #include "view/main/SelfInfoComponent.h"
 #include "xmlUtils/SenceNpcXmlUtild.h"
@@ -26,7 +27,7 @@ void createNpcs(const std::vector<int32_t>& npcIds, int32_t sceneId,
     const int32_t maxNote = gates ? gates->maxNote : 0;
     for (int32_t id : npcIds) {
         GeneralVOPtr npc = SenceNpcXmlUtild::createNpcById(id, sceneId);
-        if (npc && npc->gateId < maxNote) create(npc);
+        if (npc && npcOf(*npc).gateId < maxNote) create(npc);
     }
 }
 

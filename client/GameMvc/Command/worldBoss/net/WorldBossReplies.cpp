@@ -20,7 +20,7 @@
 #include "GameMvc/Mediator/worldBoss/WorldBossPunishMediator.h"
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "VO/fight/WorldBossRankVO.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/core/Limits.h"
@@ -48,7 +48,7 @@ void message(uint32_t text) { rt::Facade::getInstance().send(EventConst::SYSTEM_
 
 int32_t ownGold() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->gold : 0;
+    return generals && generals->selfGeneral() ? valuesOf(*generals->selfGeneral()).gold : 0;
 }
 
 }  // namespace

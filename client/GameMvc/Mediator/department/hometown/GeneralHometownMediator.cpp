@@ -19,8 +19,9 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinPart.h"
@@ -235,10 +236,10 @@ int GeneralHometownMediator::badgeOf(const GeneralVO& general) const {
     const int tab = selectedTab();
     if (tab == TAB_TRAIN) {
         auto home = rt::find<HometownProxy>();
-        return home && home->getGeneralFromTrainById(general.id) ? TeamListCell::IN_TRAINING : 0;
+        return home && home->getGeneralFromTrainById(coreOf(general).id) ? TeamListCell::IN_TRAINING : 0;
     }
     auto generals = generalsProxy();
-    return generals && generals->getGeneralById(general.id) ? TeamListCell::IN_FORMATION : 0;
+    return generals && generals->getGeneralById(coreOf(general).id) ? TeamListCell::IN_FORMATION : 0;
 }
 
 void GeneralHometownMediator::updataTeamMemberState() {
@@ -271,7 +272,7 @@ void GeneralHometownMediator::updateAddBtn() {
     ToolTip::unregister(*addBtn_);
     addBtnTip_.clear();
     if (!shown) return;
-    const auto own = GameConfigUtild::getTeamBuyCellData(generals ? generals->selfGeneral()->vipLevel : 0);
+    const auto own = GameConfigUtild::getTeamBuyCellData(generals ? coreOf(*generals->selfGeneral()).vipLevel : 0);
     const bool below = total < own[1];
     ButtonTool::setBtnEnadled(*addBtn_, below);
     if (!below && own[0] > 0) {
@@ -364,7 +365,7 @@ void GeneralHometownMediator::dragCheck(const HometownDragCheck& drop) {
     const auto tabPage = page(tab);
     if (!isStage() || !tabPage || !drop.copy || !drop.general) return;
     const rt::DisplayObject& copy = *drop.copy;
-    const int32_t id = drop.general->id;
+    const int32_t id = coreOf(*drop.general).id;
     auto home = rt::find<HometownProxy>();
     auto trainRow = [&]() -> std::optional<HometownTrainMediator::DropTarget> {
         auto t = training();
@@ -384,7 +385,7 @@ void GeneralHometownMediator::dragCheck(const HometownDragCheck& drop) {
                     if (overlaps(copy, f->seatArr()[i]->hitTestSp())) seat = uint32_t(i);
             if (!seat) {
                 if (drop.kind == TEAMLIST_DRAG) tutorialRetry();
-            } else if (drop.kind == TEAMLIST_DRAG || drop.general->seatID != *seat) {
+            } else if (drop.kind == TEAMLIST_DRAG || placeOf(*drop.general).seatID != *seat) {
                 send(PacketConst::FORMATION_IN_S, FormationInRequest{int32_t(*seat) + 1, id});
             }
         } else if (drop.kind == TEAMLIST_DRAG && tab == TAB_TRAIN) {
@@ -400,7 +401,7 @@ void GeneralHometownMediator::dragCheck(const HometownDragCheck& drop) {
             std::optional<int32_t> seat;
             if (auto t = training())
                 for (const auto& row : t->dropTargets())
-                    if (row.open && row.general && row.general->id == id) {
+                    if (row.open && row.general && coreOf(*row.general).id == id) {
                         seat = row.seatIndex;
                         break;
                     }
@@ -413,12 +414,13 @@ void GeneralHometownMediator::dragCheck(const HometownDragCheck& drop) {
                     under = row->general();
                     break;
                 }
-            send(PacketConst::FORMATION_OUT_S, FormationOutRequest{id, under ? under->teamIndex : 0});
+            send(PacketConst::FORMATION_OUT_S, FormationOutRequest{id, under ? placeOf(*under).teamIndex : 0});
             if (!under) tutorialRetry();
         } else if (drop.kind == TEAMLIST_DRAG) {
             for (const auto& row : rows())
-                if (row->general() && row->general()->id != id && overlaps(copy, row->hitTestSp())) {
-                    send(PacketConst::GENERAL_EXCHANGE_POS_S, GeneralExchangeRequest{1, id, row->general()->id});
+                if (row->general() && coreOf(*row->general()).id != id && overlaps(copy, row->hitTestSp())) {
+                    send(PacketConst::GENERAL_EXCHANGE_POS_S,
+                         GeneralExchangeRequest{1, id, coreOf(*row->general()).id});
                     break;
                 }
             tutorialRetry();

@@ -5,7 +5,8 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/FormationProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"
@@ -55,7 +56,7 @@ void HometownFormationMediator::updataFormation() {
     for (size_t i = 0; i < seatArr_.size(); ++i) {
         GeneralVOPtr seated;
         for (const GeneralVOPtr& g : fighting)
-            if (g && g->seatID == i) {
+            if (g && placeOf(*g).seatID == i) {
                 seated = g;
                 break;
             }

@@ -7,8 +7,10 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/TalentVO.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
@@ -27,7 +29,7 @@ std::string info(uint32_t id) { return ClientText::get(id); }
 
 int32_t playerVip() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 }  // namespace
@@ -107,9 +109,10 @@ void HometownIntelligenceMediator::updataLastIntelligenceBookNum() {
 void HometownIntelligenceMediator::setGeneral(GeneralVOPtr general) {
     general_ = std::move(general);
     if (!hasComponent_) return;
-    const std::string name = general_ ? general_->colorName() : std::string();
+    const std::string name = general_ ? colorNameOf(*general_) : std::string();
     for (size_t i = 0; i < CELLS; ++i) {
-        IntelligenceVOPtr book = general_ && i < general_->intelligences.size() ? general_->intelligences[i] : nullptr;
+        IntelligenceVOPtr book =
+            general_ && i < gearOf(*general_).intelligences.size() ? gearOf(*general_).intelligences[i] : nullptr;
         cells_[i]->setData(book, name);
     }
     drawGifts();
@@ -119,7 +122,7 @@ void HometownIntelligenceMediator::updataOneIntelligence(const IntelligenceVOPtr
     if (!hasComponent_ || !book) return;
     for (const auto& cell : cells_) {
         if (cell->data() != book) continue;
-        cell->setData(book, general_ ? general_->colorName() : std::string());
+        cell->setData(book, general_ ? colorNameOf(*general_) : std::string());
         cell->playStudy();
         drawGifts();
         return;
@@ -132,13 +135,13 @@ void HometownIntelligenceMediator::drawGifts() {
     auto label = std::dynamic_pointer_cast<rt::TextField>(giftView_->getChildByName("giftLabel"));
     std::vector<TalentVOPtr> gifts;
     if (general_)
-        for (const auto& t : general_->giftInfos)
+        for (const auto& t : gearOf(*general_).giftInfos)
             if (t && gifts.size() < icons_.size()) gifts.push_back(t);
     if (gifts.empty()) {
         giftView_->setVisible(false);
         return;
     }
-    const int32_t books = general_->bookNum;
+    const int32_t books = gearOf(*general_).bookNum;
     if (progress) progress->setText("");
     if (label) label->setHtmlText(info(TEXT_NEXT));
     bool pending = false;

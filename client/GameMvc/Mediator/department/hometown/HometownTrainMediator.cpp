@@ -10,7 +10,8 @@
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/PlayerValues.h"
 #include "rt/skin/SkinPart.h"
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
@@ -56,7 +57,7 @@ HometownTrainMediator::FlyOverTip HometownTrainMediator::flyOverTip(int32_t rema
 HometownTrainMediator::FlyOverTip HometownTrainMediator::flyOverTip() {
     auto home = rt::find<HometownProxy>();
     auto generals = rt::find<GeneralInfosProxy>();
-    const int32_t tickets = generals && generals->selfGeneral() ? generals->selfGeneral()->ticket : 0;
+    const int32_t tickets = generals && generals->selfGeneral() ? valuesOf(*generals->selfGeneral()).ticket : 0;
     return home ? flyOverTip(home->remainFOT, home->FOTneed, tickets) : flyOverTip(0, {0, 0}, tickets);
 }
 
@@ -86,7 +87,7 @@ constexpr double ROW_GAP = 5;
 
 int32_t playerVip() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 // Asks for `gold` with that recharge text; when the player holds it, a masked

@@ -11,7 +11,9 @@
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/TalentProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
+#include "VO/PlayerValues.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
@@ -47,7 +49,7 @@ TalentMediator::~TalentMediator() = default;
 
 bool TalentMediator::armyVotesEnough() {
     auto player = self();
-    return player && player->armyVotes >= TalentProxy::resetPrice();
+    return player && valuesOf(*player).armyVotes >= TalentProxy::resetPrice();
 }
 
 std::string TalentMediator::resetTip(bool opened, bool votesEnough) {
@@ -116,7 +118,7 @@ void TalentMediator::initBoardUI() {
 
 void TalentMediator::initAfterShow() {
     auto player = self();
-    talentNum(player ? player->talentNum : 0);
+    talentNum(player ? valuesOf(*player).talentNum : 0);
     setBuyBtn(false);
     if (auto proxy = rt::find<TalentProxy>()) {
         initCell(proxy->talentArr);
@@ -148,7 +150,7 @@ void TalentMediator::setCanReset(bool opened, bool votesEnough) {
 void TalentMediator::setBuyBtn(bool afterPurchase) {
     if (!built_) return;
     auto player = self();
-    buy_ = buyState(player ? player->vipLevel : 0, player ? player->talentNumBuyTime : 0);
+    buy_ = buyState(player ? coreOf(*player).vipLevel : 0, player ? valuesOf(*player).talentNumBuyTime : 0);
     if (buy_.boughtOut && afterPurchase) send(EventConst::SYSTEM_MESSAGE_ADD, text(TEXT_BOUGHT_OUT));
     if (!buyBtn) return;
     buyBtn->setVisible(buy_.visible);
@@ -171,11 +173,11 @@ void TalentMediator::buyTap() {
     if (!buy_.visible || !buy_.enabled) return;
     auto player = self();
     if (!player) return;
-    const int32_t price = GameConfigUtild::getTalentCost(player->vipLevel, player->talentNumBuyTime);
+    const int32_t price = GameConfigUtild::getTalentCost(coreOf(*player).vipLevel, valuesOf(*player).talentNumBuyTime);
     AlertOptions alert;
     alert.isMask = true;
     alert.hasNoBtn = true;
-    if (player->gold < price) {
+    if (valuesOf(*player).gold < price) {
         alert.desc = StringTool::replace(text(TEXT_GOLD_SHORT), "{p}", std::to_string(price));
         alert.yesLableId = int32_t(TEXT_RECHARGE);
         alert.yesFun = [] { rt::Facade::getInstance().send(EventConst::RECHARGE_EVENT); };

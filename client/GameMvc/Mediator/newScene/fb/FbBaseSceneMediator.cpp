@@ -7,7 +7,8 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/newScene/CameraRule.h"
 #include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/newSence/RoomRule.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
@@ -255,16 +256,16 @@ void FbBaseSceneMediator::clear() {
 // ---------------------------------------------------------------- figures
 
 std::shared_ptr<Role> FbBaseSceneMediator::getRoleById(int32_t generalId) const {
-    if (myRole && myRole->role() && myRole->role()->id == generalId) return myRole;
+    if (myRole && myRole->role() && coreOf(*myRole->role()).id == generalId) return myRole;
     for (const auto& hero : heros)
-        if (hero && hero->role() && hero->role()->id == generalId) return hero;
+        if (hero && hero->role() && coreOf(*hero->role()).id == generalId) return hero;
     return nullptr;
 }
 
 std::shared_ptr<Role> FbBaseSceneMediator::getRoleByIndex(const std::string& index2) const {
     for (const auto& child : roleContainer_->children())
         if (auto actor = std::dynamic_pointer_cast<Role>(child);
-            actor && actor->role() && actor->role()->index2 == index2)
+            actor && actor->role() && coreOf(*actor->role()).index2 == index2)
             return actor;
     return nullptr;
 }

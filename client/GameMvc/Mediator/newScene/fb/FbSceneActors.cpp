@@ -8,7 +8,10 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
 #include "tool/ClientTextSeam.h"
@@ -40,7 +43,7 @@ bool FbSceneMediator::afterStart(int32_t type) const {
 // ---------------------------------------------------------------- own party
 
 std::shared_ptr<Role> FbSceneMediator::createRole(const GeneralVOPtr& general, bool hasAI) {
-    const std::string skin = "LF_" + std::to_string(general ? general->skinId() : 1);
+    const std::string skin = "LF_" + std::to_string(general ? skinIdOf(*general) : 1);
     std::shared_ptr<Role> actor =
         hasAI ? std::shared_ptr<Role>(Role::create<AiRole>(skin, general)) : Role::create<Role>(skin, general);
     equip(*actor);
@@ -53,7 +56,7 @@ std::shared_ptr<Role> FbSceneMediator::createRole(const GeneralVOPtr& general, b
 void FbSceneMediator::createMyRole(const RoomVOPtr& room) {
     auto generals = rt::find<GeneralInfosProxy>();
     if (!room || !generals || !generals->selfGeneral()) return;
-    myRole = createRole(generals->selfGeneral());
+    myRole = createRole(asGeneral(generals->selfGeneral()));
     if (room->isTeam) {
         auto roster = rt::find<TeamMemberProxy>();
         if (afterStart(RoomVO::PVP_RESOURCE_FIGHT) && roster) myRole->setDescText(roster->myTeamStr());
@@ -97,7 +100,7 @@ void FbSceneMediator::addMyHero(const GeneralVOPtr& general) {
 
 void FbSceneMediator::removeMyHero(int32_t generalId) {
     auto it = std::find_if(heros.begin(), heros.end(),
-                           [&](const auto& h) { return h->role() && h->role()->id == generalId; });
+                           [&](const auto& h) { return h->role() && coreOf(*h->role()).id == generalId; });
     if (it == heros.end()) return;
     auto hero = *it;
     heros.erase(it);
@@ -119,12 +122,13 @@ void FbSceneMediator::addOtherRole(const GeneralVOPtr& general) {
     if (!general) return;
     // One figure per player: a record of a player already shown takes the
     // place of its figure.
-    if (auto shown = getRoleByIndex(general->index2); shown && shown != myRole) removeOtherRole(general->index2);
+    if (auto shown = getRoleByIndex(coreOf(*general).index2); shown && shown != myRole)
+        removeOtherRole(coreOf(*general).index2);
     auto roster = rt::find<TeamMemberProxy>();
-    auto entry = roster ? roster->getMemberByIndex(general->index2) : nullptr;
+    auto entry = roster ? roster->getMemberByIndex(coreOf(*general).index2) : nullptr;
     auto role = createRole(general);
-    role->setPosition(general->x, general->y);
-    if (role->skin()) role->skin()->setScaleX(general->scaleX < 0 ? -1 : 1);
+    role->setPosition(placeOf(*general).x, placeOf(*general).y);
+    if (role->skin()) role->skin()->setScaleX(placeOf(*general).scaleX < 0 ? -1 : 1);
     const int32_t type = roomVo ? roomVo->roomType : 0;
     bool enemy = false, mate = false;
     switch (mode().sides(*this, *role, *general)) {
@@ -137,7 +141,7 @@ void FbSceneMediator::addOtherRole(const GeneralVOPtr& general) {
             // The player's name is the server's text: escaped before it is
             // wrapped in the enemy colour.
             role->setRoleText(std::string("<font color='") + ENEMY_COLOUR + "'>" +
-                              StringTool::escapeHtml(general->name) + ClientText::get(TEXT_ENEMY) + "</font>");
+                              StringTool::escapeHtml(coreOf(*general).name) + ClientText::get(TEXT_ENEMY) + "</font>");
             if (afterStart(RoomVO::PVP_RESOURCE_FIGHT)) role->setDescText(roster->enminerTeamStr());
             if (type == RoomVO::ARMY_FIGHT) role->setArmyTextColor(ENEMY_CORPS_COLOUR);
             std::weak_ptr<Role> weak = role;
@@ -165,7 +169,7 @@ void FbSceneMediator::removeOtherRole(const std::string& index2) {
     std::shared_ptr<Role> role;
     for (int i = 0; i < layer->numChildren() && !role; ++i) {
         auto r = std::dynamic_pointer_cast<Role>(layer->getChildAt(i));
-        if (r && r->role() && r->role()->index2 == index2) role = r;
+        if (r && r->role() && coreOf(*r->role()).index2 == index2) role = r;
     }
     if (!role) return;
     for (const auto& carried : std::vector<std::shared_ptr<Role>>(role->heros)) {
@@ -188,7 +192,7 @@ void FbSceneMediator::teamerShowState(bool show) {
 
 void FbSceneMediator::setRoleResource(Role& role) {
     auto roster = rt::find<TeamMemberProxy>();
-    auto entry = roster && role.role() ? roster->getMemberByIndex(role.role()->index2) : nullptr;
+    auto entry = roster && role.role() ? roster->getMemberByIndex(coreOf(*role.role()).index2) : nullptr;
     if (!entry || entry->resource <= 0) return role.setDescText("");
     std::string text = ClientText::get(TEXT_RESOURCE);
     if (auto at = text.find("{xx}"); at != std::string::npos) text.replace(at, 4, std::to_string(entry->resource));
@@ -199,8 +203,9 @@ void FbSceneMediator::setRoleResource(Role& role) {
 
 std::shared_ptr<NpcRole> FbSceneMediator::createNpc(const GeneralVOPtr& general) {
     if (!general) return nullptr;
-    auto npc = Role::create<NpcRole>("NPC_" + std::to_string(general->skinId()), general);
-    npc->setPosition(general->x * IosTool::WEB_TO_MOBILE_SCALE, general->y * IosTool::WEB_TO_MOBILE_SCALE);
+    auto npc = Role::create<NpcRole>("NPC_" + std::to_string(skinIdOf(*general)), general);
+    npc->setPosition(placeOf(*general).x * IosTool::WEB_TO_MOBILE_SCALE,
+                     placeOf(*general).y * IosTool::WEB_TO_MOBILE_SCALE);
     equip(*npc);
     roleContainer()->addChild(npc);
     roles.push_back(npc);
@@ -217,7 +222,7 @@ std::vector<std::shared_ptr<NpcRole>> FbSceneMediator::npcs() const {
 
 std::shared_ptr<NpcRole> FbSceneMediator::getNpcById(int32_t generalId) const {
     for (auto& npc : npcs())
-        if (npc->role() && npc->role()->id == generalId) return npc;
+        if (npc->role() && coreOf(*npc->role()).id == generalId) return npc;
     return nullptr;
 }
 
@@ -237,10 +242,10 @@ void FbSceneMediator::removeCorpsRoleCarve(const std::shared_ptr<rt::DisplayObje
 // ---------------------------------------------------------------- halos
 
 uint32_t FbSceneMediator::ownSeat() const {
-    const int32_t self = myRole && myRole->role() ? myRole->role()->id : 0;
+    const int32_t self = myRole && myRole->role() ? coreOf(*myRole->role()).id : 0;
     for (const FormationRow& row : formation_)
-        if (row.general && row.general->id == self) return row.seatIndex;
-    return myRole && myRole->role() ? std::min<uint32_t>(myRole->role()->seatID, 8) : 0;
+        if (row.general && coreOf(*row.general).id == self) return row.seatIndex;
+    return myRole && myRole->role() ? std::min<uint32_t>(placeOf(*myRole->role()).seatID, 8) : 0;
 }
 
 rt::Point FbSceneMediator::haloOrigin() const {
@@ -263,9 +268,9 @@ void FbSceneMediator::updataHalo(const std::vector<FormationRow>& rows) {
 }
 
 void FbSceneMediator::showHalo() {
-    const int32_t self = myRole && myRole->role() ? myRole->role()->id : 0;
+    const int32_t self = myRole && myRole->role() ? coreOf(*myRole->role()).id : 0;
     const bool seated = std::any_of(formation_.begin(), formation_.end(),
-                                    [&](const auto& r) { return r.general && r.general->id == self; });
+                                    [&](const auto& r) { return r.general && coreOf(*r.general).id == self; });
     if (myRole && seated) {
         const rt::Point origin = haloOrigin();
         haloContainer()->setPosition(origin.x, origin.y);

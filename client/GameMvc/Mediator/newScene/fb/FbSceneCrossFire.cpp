@@ -15,7 +15,7 @@
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralFight.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/LabelClip.h"
@@ -172,7 +172,7 @@ void FbSceneMediator::removeRolebuff(const std::string& index2) {
     role->removeBuffEffect();
     role->removeBlack();
     mode().trapEffectsEnded(*this, *role);
-    if (role->role()) role->role()->buffId = -1;
+    if (role->role()) fightOf(*role->role()).buffId = -1;
 }
 
 void FbSceneMediator::clearCrossFire() {

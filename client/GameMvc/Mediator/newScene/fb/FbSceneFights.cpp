@@ -22,7 +22,8 @@
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
@@ -57,7 +58,7 @@ void FbSceneMediator::fightTest() {
         if (!enemy || !enemy->role() || enemy->isShowFight()) continue;
         if (!myRole->hitTestAttackHot(*enemy) || contactLocked()) continue;
         if (!mode().meets(*myRole, *enemy)) continue;
-        send(*row.pvp, enemy->role()->index2);
+        send(*row.pvp, coreOf(*enemy->role()).index2);
         takeSendLock();
     }
     const double facing = myRole->facingRight() ? 1 : -1;
@@ -65,7 +66,7 @@ void FbSceneMediator::fightTest() {
         if (!monster || !monster->role() || monster->isShowFight()) continue;
         const bool ahead = (monster->x() - myRole->x()) / facing >= 0;
         if (!ahead || !monster->hitTestAttackHot(*myRole) || contactLocked()) continue;
-        send(*row.pve, monster->role()->groupIndex);
+        send(*row.pve, placeOf(*monster->role()).groupIndex);
         takeSendLock();
     }
 }
@@ -84,7 +85,7 @@ void FbSceneMediator::alongFightTest() {
     const double dis = PointTool::L_Points[0].x - seatOf(PointTool::L_Points, ownSeat()).x;
     for (const auto& monster : std::vector<std::shared_ptr<Role>>(monsterRoles)) {
         if (!monster || !monster->role() || monster->isShowFight()) continue;
-        const rt::Point group = alongGroupPoint(monster->role()->indexOrder);
+        const rt::Point group = alongGroupPoint(placeOf(*monster->role()).indexOrder);
         if (group.x - dis - PointTool::monsterRange > myRole->x() || contactLocked()) continue;
         readyFightRole = monster;
         readyFight();
@@ -148,7 +149,7 @@ void FbSceneMediator::placeParty() {
     }
     const rt::Point own = seatOf(PointTool::L_Points, ownSeat());
     for (const auto& hero : heros) {
-        const rt::Point seat = seatOf(PointTool::L_Points, hero->role() ? hero->role()->seatID : 0);
+        const rt::Point seat = seatOf(PointTool::L_Points, hero->role() ? placeOf(*hero->role()).seatID : 0);
         hero->setPosition(myRole->x() - own.x + seat.x, myRole->y() - own.y + seat.y);
         hero->Role::stand();
         hero->AiState = AI_ON_FIGHT_SEAT;
@@ -158,7 +159,7 @@ void FbSceneMediator::placeParty() {
 void FbSceneMediator::startFight() {
     if (inFight() || !myRole) return;
     const bool known = readyFightRole && readyFightRole->role() && !readyFightRole->removed();
-    const int32_t groupIndex = known ? readyFightRole->role()->groupIndex : 0;
+    const int32_t groupIndex = known ? placeOf(*readyFightRole->role()).groupIndex : 0;
     const auto group = known ? getMonsterByGroupIndex(groupIndex) : std::vector<std::shared_ptr<Role>>{};
     if (group.empty()) {
         rt::trace(getMediatorName() + ": monster group", groupIndex, "went before the line-up ended; no fight");
@@ -176,7 +177,7 @@ void FbSceneMediator::startFight() {
     const rt::Point seat = seatOf(PointTool::L_Points, ownSeat());
     const rt::Point left{myRole->x() - cameraX - seat.x, myRole->y() - seat.y};
     const auto& first = group.front();
-    const rt::Point rSeat = seatOf(PointTool::R_Points, first->role() ? first->role()->seatID : 0);
+    const rt::Point rSeat = seatOf(PointTool::R_Points, first->role() ? placeOf(*first->role()).seatID : 0);
     const rt::Point right{first->x() - cameraX - rSeat.x, first->y() - rSeat.y};
     send(EventConst::FIGHT_POINT, PointTool::getFightPoints(left, right));
     if (roomVo && roomVo->roomType == RoomVO::LIFE_ISLAND) send(PacketConst::DEADLY_ISLAND_BATTLE_START_S);

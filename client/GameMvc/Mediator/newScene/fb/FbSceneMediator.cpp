@@ -2,11 +2,12 @@
 
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "view/newScene/Role.h"
 
 void FbSceneMediator::setRoleBlack(const Role& moving) {
-    if (blackenAround(moving, players, myRole.get())) send(PacketConst::MOUNT_BLACK_ADD_BUFF_S, moving.role()->index2);
+    if (blackenAround(moving, players, myRole.get()))
+        send(PacketConst::MOUNT_BLACK_ADD_BUFF_S, coreOf(*moving.role()).index2);
 }
 
 const RoomRule& FbSceneMediator::rule() const { return RoomRule::of(roomVo ? roomVo->roomType : 0); }

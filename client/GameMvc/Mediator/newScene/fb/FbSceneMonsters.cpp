@@ -3,7 +3,10 @@
 
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralLook.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Sprite.h"
@@ -16,7 +19,7 @@ namespace {
 
 constexpr int GROUP_ORDERS = 3;
 
-int32_t orderOf(const GeneralVOPtr& g) { return g ? g->indexOrder : 0; }
+int32_t orderOf(const GeneralVOPtr& g) { return g ? placeOf(*g).indexOrder : 0; }
 
 }  // namespace
 
@@ -45,14 +48,14 @@ void FbSceneMediator::addMonster(const std::vector<GeneralVOPtr>& group) {
     const rt::Point at = groupPoint(type, order);
     for (size_t i = 0; i < group.size(); ++i) {
         const auto& g = group[i];
-        if (!g || !g->visible) continue;
-        auto monster = Role::create<AiMonsterRole>("LF_" + std::to_string(g->skinId()), g);
+        if (!g || !placeOf(*g).visible) continue;
+        auto monster = Role::create<AiMonsterRole>("LF_" + std::to_string(skinIdOf(*g)), g);
         if (i == 0 && size_t(order) < monsterStands().size()) {
             const auto& marks = monsterStands()[size_t(order)];
             marks->setPosition(at.x, at.y);
             mHaloContainer()->addChild(marks);
         }
-        const rt::Point& seat = PointTool::R_Points[std::min<size_t>(g->seatID, 8)];
+        const rt::Point& seat = PointTool::R_Points[std::min<size_t>(placeOf(*g).seatID, 8)];
         monster->setPosition(at.x + seat.x, at.y + seat.y);
         monster->setIsShowJob(true);
         monster->initCreatePoint();
@@ -74,7 +77,7 @@ template <class Pick>
 void FbSceneMediator::removeMonsters(Pick pick) {
     for (const auto& monster : std::vector<std::shared_ptr<Role>>(monsterRoles)) {
         if (!monster->role() || !pick(*monster->role())) continue;
-        const int32_t order = monster->role()->indexOrder;
+        const int32_t order = placeOf(*monster->role()).indexOrder;
         if (order >= 0 && size_t(order) < monsterStands().size()) {
             const auto& marks = monsterStands()[size_t(order)];
             if (marks->parent()) marks->parent()->removeChild(marks);
@@ -86,11 +89,11 @@ void FbSceneMediator::removeMonsters(Pick pick) {
 }
 
 void FbSceneMediator::removeMonsterByGroupIndex(int32_t groupIndex) {
-    removeMonsters([&](const GeneralVO& g) { return g.groupIndex == groupIndex; });
+    removeMonsters([&](const GeneralVO& g) { return placeOf(g).groupIndex == groupIndex; });
 }
 
 void FbSceneMediator::removeMonsterByIndex2(const std::string& index2) {
-    removeMonsters([&](const GeneralVO& g) { return g.index2 == index2; });
+    removeMonsters([&](const GeneralVO& g) { return coreOf(g).index2 == index2; });
 }
 
 void FbSceneMediator::removeAllMonster() {
@@ -104,7 +107,7 @@ void FbSceneMediator::showMonsters() {
 std::vector<std::shared_ptr<Role>> FbSceneMediator::getMonsterByGroupIndex(int32_t groupIndex) const {
     std::vector<std::shared_ptr<Role>> out;
     for (const auto& monster : monsterRoles)
-        if (monster->role() && monster->role()->groupIndex == groupIndex) out.push_back(monster);
+        if (monster->role() && placeOf(*monster->role()).groupIndex == groupIndex) out.push_back(monster);
     return out;
 }
 

@@ -13,7 +13,7 @@
 #include "GameMvc/Mediator/newScene/FormationDrag.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Event.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/BitmapData.h"
@@ -168,7 +168,7 @@ void FbSceneMediator::roleMove(const std::string& index2, int32_t x, int32_t y) 
     const auto& layer = roleContainer();
     for (int i = 0; layer && i < layer->numChildren(); ++i) {
         auto* role = dynamic_cast<Role*>(layer->getChildAt(i).get());
-        if (!role || !role->role() || role->role()->index2 != index2) continue;
+        if (!role || !role->role() || coreOf(*role->role()).index2 != index2) continue;
         role->readyMove(x, y, false);
         return;
     }

@@ -9,7 +9,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/gameInstance/InstanceTeamVO.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/core/Event.h"
@@ -200,7 +200,7 @@ void TeamMemberListMediator::rowTapped(size_t index, double panelX, double panel
 
 void TeamMemberListMediator::optionChosen(const std::string& text) {
     if (text == ClientText::get(TEXT_REMOVE) && menuMember_ && menuMember_->selfGeneral)
-        if (auto roster = rt::find<TeamMemberProxy>()) roster->kick(menuMember_->selfGeneral->index2);
+        if (auto roster = rt::find<TeamMemberProxy>()) roster->kick(coreOf(*menuMember_->selfGeneral).index2);
     if (menu_) menu_->setVisible(false);
 }
 

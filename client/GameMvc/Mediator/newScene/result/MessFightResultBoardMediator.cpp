@@ -2,8 +2,7 @@
 
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "rt/core/Trace.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
@@ -63,10 +62,10 @@ void MessFightResultBoardMediator::display() {
     rankCount_.kill();
     if (digits_) digits_->setText("");
     auto generals = rt::find<GeneralInfosProxy>();
-    const std::string own = generals && generals->selfGeneral() ? generals->selfGeneral()->name : std::string();
+    const std::string own = generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).name : std::string();
     const FightResultRankVo* mine = nullptr;
     for (const auto& line : lines)
-        if (!own.empty() && line->player && line->player->name == own) {
+        if (!own.empty() && line->player && coreOf(*line->player).name == own) {
             mine = line.get();
             break;
         }

@@ -5,7 +5,9 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/department/hometown/HometownIntelligenceMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralGear.h"
+#include "VO/GeneralVOPtr.h"
 #include "VO/IntelligenceVO.h"
 #include "rt/core/Trace.h"
 
@@ -23,7 +25,7 @@ GeneralVOPtr rosterGeneral(int32_t id, const char* who) {
 void S_GeneralLearnAptitudebookCmd::run(const int32_t& bookId) {
     auto tab = rt::find<HometownIntelligenceMediator>();
     const int8_t mode = tab && tab->isCheckBoxSelected() ? 2 : 1;
-    const int32_t generalId = tab && tab->general() ? tab->general()->id : 0;
+    const int32_t generalId = tab && tab->general() ? coreOf(*tab->general()).id : 0;
     request([&](SendPacket& p) {
         p.writeByte(mode);
         p.writeInt(generalId);
@@ -38,9 +40,9 @@ void R_GeneralLearnAptitudebookCmd::read(RecvPacket& p) {
     const int32_t bookNum = p.readInt();
     GeneralVOPtr general = rosterGeneral(generalId, "R_GeneralLearnAptitudebookCmd");
     if (!general) return;
-    general->bookNum = bookNum;
+    gearOf(*general).bookNum = bookNum;
     IntelligenceVOPtr book;
-    for (const auto& b : general->intelligences)
+    for (const auto& b : gearOf(*general).intelligences)
         if (b && b->id == bookId) {
             book = b;
             break;
@@ -63,7 +65,7 @@ void R_GeneralAptitudeBookAddCmd::read(RecvPacket& p) {
     GeneralVOPtr general = rosterGeneral(generalId, "R_GeneralAptitudeBookAddCmd");
     if (!general) return;
     for (int32_t id : ids)
-        for (const auto& b : general->intelligences)
+        for (const auto& b : gearOf(*general).intelligences)
             if (b && b->id == id) {
                 b->isActive = true;
                 break;

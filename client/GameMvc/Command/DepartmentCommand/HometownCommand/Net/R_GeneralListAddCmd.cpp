@@ -6,7 +6,10 @@
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralRecruit.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 
 void R_GeneralListAddCmd::read(RecvPacket& p) {
@@ -20,12 +23,12 @@ void R_GeneralListAddCmd::read(RecvPacket& p) {
         return;
     }
     GeneralInfosProxy::GeneralList roster = generals->teamGeneralArr().value_or(GeneralInfosProxy::GeneralList{});
-    if (std::any_of(roster.begin(), roster.end(), [&](const GeneralVOPtr& g) { return g && g->id == id; })) {
+    if (std::any_of(roster.begin(), roster.end(), [&](const GeneralVOPtr& g) { return g && coreOf(*g).id == id; })) {
         rt::trace("R_GeneralListAddCmd: general", id, "is already in the roster");
         return;
     }
-    general->hasRecruit = true;
-    general->teamIndex = index;
+    recruitOf(*general).hasRecruit = true;
+    placeOf(*general).teamIndex = index;
     const size_t at = std::min(size_t(std::max(index, 0)), roster.size());
     roster.insert(roster.begin() + std::ptrdiff_t(at), general);
     generals->setTeamGeneralArr(std::move(roster));

@@ -8,7 +8,9 @@
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
-#include "VO/GeneralVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralPlace.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 
 namespace {
@@ -48,7 +50,8 @@ void R_GeneralExchangePosCmd::read(RecvPacket& p) {
     if (!generals || !generals->teamGeneralArr()) return;
     GeneralInfosProxy::GeneralList list = *generals->teamGeneralArr();
     auto byId = [&](int32_t wanted) {
-        return std::find_if(list.begin(), list.end(), [&](const GeneralVOPtr& g) { return g && g->id == wanted; });
+        return std::find_if(list.begin(), list.end(),
+                            [&](const GeneralVOPtr& g) { return g && coreOf(*g).id == wanted; });
     };
     const auto a = byId(id);
     const auto b = byId(otherId);
@@ -56,7 +59,7 @@ void R_GeneralExchangePosCmd::read(RecvPacket& p) {
         rt::trace("R_GeneralExchangePosCmd: general", id, "or", otherId, "is not in the roster");
         return;
     }
-    std::swap((*a)->teamIndex, (*b)->teamIndex);
+    std::swap(placeOf(**a).teamIndex, placeOf(**b).teamIndex);
     std::iter_swap(a, b);
     generals->setTeamGeneralArr(std::move(list));
     if (auto board = builtBoard()) board->updataTeamList();

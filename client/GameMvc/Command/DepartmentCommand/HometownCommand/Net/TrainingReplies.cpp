@@ -9,7 +9,8 @@
 #include "GameMvc/Mediator/department/hometown/HometownTrainMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
 #include "xmlUtils/TrainXmlUtild.h"
 
@@ -38,7 +39,7 @@ GeneralVOPtr rosterGeneral(const std::optional<int32_t>& id) {
 
 int32_t playerVip() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->vipLevel : 0;
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
 }
 
 // Fills an open seat from its record: table values of its quality, the

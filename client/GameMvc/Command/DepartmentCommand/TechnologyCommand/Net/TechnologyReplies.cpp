@@ -8,7 +8,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/TechnologyProxy.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
 #include "xmlUtils/EnergyTransformCfgUtild.h"
 
@@ -43,7 +43,7 @@ struct Standing {
     static Standing now() {
         Standing s;
         if (auto generals = rt::find<GeneralInfosProxy>(); generals && generals->selfGeneral())
-            s.votes = generals->selfGeneral()->armyVotes;
+            s.votes = valuesOf(*generals->selfGeneral()).armyVotes;
         if (auto gates = rt::find<MapGateProxy>()) s.maxNote = gates->maxNote;
         return s;
     }

@@ -18,7 +18,7 @@
 #include "GameMvc/Proxy/GameInstance/TeamProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
-#include "VO/PlayerVO.h"
+#include "VO/GeneralCore.h"
 #include "VO/fight/FightResultRankVo.h"
 #include "rt/core/Limits.h"
 #include "rt/core/Trace.h"
@@ -35,7 +35,7 @@ rt::LimitNotice dropBoxNotice, hpFloatNotice, resultRowNotice;
 
 std::string ownKey() {
     auto generals = rt::find<GeneralInfosProxy>();
-    return generals && generals->selfGeneral() ? generals->selfGeneral()->index2 : std::string();
+    return generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).index2 : std::string();
 }
 
 std::shared_ptr<FbSceneMediator> shownRoom() {
@@ -71,7 +71,7 @@ void R_BrStartInitCmd::read(RecvPacket& packet) {
     roster->setLastTime(seconds);
     const std::string own = ownKey();
     for (auto& m : members) {
-        const bool mine = m && m->selfGeneral && !own.empty() && m->selfGeneral->index2 == own;
+        const bool mine = m && m->selfGeneral && !own.empty() && coreOf(*m->selfGeneral).index2 == own;
         TeamProxy::addBounded(*roster, std::move(m), !mine);
     }
     roster->waitStartTime = int32_t(std::trunc(double(wait) + TeamMemberProxy::runClock()));
