@@ -1266,11 +1266,8 @@ void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, 
 
 bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                           const IRect& area, Ctx& ctx) {
-    // Only solid colours, onto the pixels of an image. Only a shape wholly
-    // inside the clip's whole pixels: cairo cuts the paths of one that
-    // crosses it at the clip's edge, which changes their coverage there.
-    if (ctx.maskMode || drawIntoDepth_ != 0 || !uncut(ctx, area) || double(area.w) * area.h > kShapeCoveragePixels)
-        return false;
+    // Only solid colours, onto the pixels of an image.
+    if (ctx.maskMode || drawIntoDepth_ != 0) return false;
     // Rectangles of fill alone are boxes to cairo, as quick as any copy.
     bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
     for (const auto& item : g.items()) {
@@ -1286,17 +1283,30 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
         return false;
     double offX = 0, offY = 0;
     cairo_surface_get_device_offset(t, &offX, &offY);
-    if (offX != std::floor(offX) || offY != std::floor(offY) ||
-        !(intersect(area, {-int(offX), -int(offY), cairo_image_surface_get_width(t),
-                           cairo_image_surface_get_height(t)}) == area))
-        return false;
+    if (offX != std::floor(offX) || offY != std::floor(offY)) return false;
+    const IRect surfaceRect{-int(offX), -int(offY), cairo_image_surface_get_width(t),
+                            cairo_image_surface_get_height(t)};
+    // Cairo cuts the paths of a shape that crosses the edge of the surface
+    // or of a plain clip there, which changes their coverage along the cut:
+    // such a shape is covered on a surface whose edges are the cut's. Other
+    // clips (paths, a scroll rectangle's part pixels) must hold all of it.
+    IRect part = area;
+    if (!uncut(ctx, area) || intersect(area, surfaceRect) != area) {
+        if (!ctx.plainClip) return false;
+        part = intersect(intersect(area, ctx.cull), surfaceRect);
+        if (part.empty()) return false;
+    }
+    if (double(part.w) * part.h > kShapeCoveragePixels) return false;
 
     // The look: the commands, the linear part, where the origin falls in
-    // its pixel, and the alpha.
+    // its pixel, the alpha, and where the coverage is cut.
     const double baseX = std::floor(M.tx), baseY = std::floor(M.ty);
-    const uint64_t look =
+    const uint64_t cut = uint64_t(uint16_t(part.x - int(baseX))) << 48 | uint64_t(uint16_t(part.y - int(baseY))) << 32 |
+                         uint64_t(uint16_t(part.w)) << 16 | uint16_t(part.h);
+    const uint64_t look = mix(
         mixd(mixd(mixd(mixd(mixd(mixd(mixd(mix(0x5a, g.version()), M.a), M.b), M.c), M.d), M.tx - baseX), M.ty - baseY),
-             alpha);
+             alpha),
+        cut);
     const RasterKey key{&g, RasterKind::Shape, 0};
     const std::weak_ptr<const void> ownerRef = owner.weak_from_this();
     const CachedRaster* kept = cache_.find(key, ownerRef);
@@ -1320,10 +1330,10 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
             }
         }
         if (passes.empty()) return false;
-        const int rows = area.h * int(passes.size());
-        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, area.w);
+        const int rows = part.h * int(passes.size());
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, part.w);
         if (!cache_.admit(key, size_t(stride) * size_t(rows))) return false;
-        cairo_surface_t* cov = cairo_image_surface_create(CAIRO_FORMAT_A8, area.w, rows);
+        cairo_surface_t* cov = cairo_image_surface_create(CAIRO_FORMAT_A8, part.w, rows);
         if (cairo_surface_status(cov) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(cov);
             return false;
@@ -1333,11 +1343,11 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
         for (size_t i = 0; i < passes.size(); ++i) {
             // Each pass as cairo covers it, white through its coverage.
             cairo_save(cr);
-            cairo_rectangle(cr, 0, double(area.h) * double(i), area.w, area.h);
+            cairo_rectangle(cr, 0, double(part.h) * double(i), part.w, part.h);
             cairo_clip(cr);
             Matrix at = M;
-            at.tx -= area.x;
-            at.ty -= area.y - double(area.h) * double(i);
+            at.tx -= part.x;
+            at.ty -= part.y - double(part.h) * double(i);
             cairo_matrix_t cm = toCairo(at);
             cairo_set_matrix(cr, &cm);
             GraphicsItem white = *passes[i].first;
@@ -1355,13 +1365,13 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
         for (int y = 0; y < rows; ++y) {
             fresh.rowRuns.push_back(uint32_t(fresh.runs.size()));
             const unsigned char* line = coverage + size_t(y) * size_t(stride);
-            for (int x = 0; x < area.w;) {
+            for (int x = 0; x < part.w;) {
                 if (line[x] == 0) {
                     ++x;
                     continue;
                 }
                 int end = x + 1;
-                while (end < area.w && line[end] != 0) ++end;
+                while (end < part.w && line[end] != 0) ++end;
                 fresh.runs.push_back(uint32_t(x));
                 fresh.runs.push_back(uint32_t(end - x));
                 x = end;
@@ -1369,11 +1379,11 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
         }
         fresh.rowRuns.push_back(uint32_t(fresh.runs.size()));
         fresh.surface = cov;
-        fresh.width = area.w;
-        fresh.height = area.h;
+        fresh.width = part.w;
+        fresh.height = part.h;
         fresh.source = look;
-        fresh.relX = area.x - int(baseX);
-        fresh.relY = area.y - int(baseY);
+        fresh.relX = part.x - int(baseX);
+        fresh.relY = part.y - int(baseY);
         fresh.colours = std::move(colours);
         kept = &cache_.put(key, ownerRef, std::move(fresh), RasterUse::Transient);
     } else {

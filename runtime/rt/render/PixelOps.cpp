@@ -491,6 +491,65 @@ __attribute__((target("avx2"))) void overAvx2(const uint32_t* src, uint32_t* dst
     }
 }
 
+// mul255x16 with cairo's span rounding (a bias of 127).
+RT_AVX2_INLINE __m256i mulSpans16(__m256i a, __m256i b) {
+    const __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(127));
+    return _mm256_mulhi_epu16(v, _mm256_set1_epi16(257));
+}
+
+// A colour through the coverage of eight pixels (eight bytes), with
+// coverPixels's arithmetic in 16-bit lanes: an opaque colour blended by the
+// coverage with cairo's span rounding (a bias of 127), a translucent one
+// taken through it with pixman's and put over. Any coverage, none and full
+// included, gives what the pixel by pixel code gives.
+RT_AVX2_INLINE __m256i coverEight(const uint8_t* coverage, __m256i colour, bool opaque, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    int64_t eight;
+    std::memcpy(&eight, coverage, 8);
+    // Each pixel's coverage in its four bytes, then in the 16-bit lanes
+    // its channels take after unpacking (pixels 0, 1 | 4, 5 and 2, 3 | 6, 7).
+    const __m256i spread =
+        _mm256_mullo_epi32(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(eight)), _mm256_set1_epi32(0x01010101));
+    const __m256i mLo = _mm256_unpacklo_epi8(spread, zero), mHi = _mm256_unpackhi_epi8(spread, zero);
+    const __m256i cLo = _mm256_unpacklo_epi8(colour, zero), cHi = _mm256_unpackhi_epi8(colour, zero);
+    if (opaque) {
+        const __m256i full = _mm256_set1_epi16(255);
+        const __m256i lo = _mm256_add_epi16(mulSpans16(cLo, mLo),
+                                            mulSpans16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, mLo)));
+        const __m256i hi = _mm256_add_epi16(mulSpans16(cHi, mHi),
+                                            mulSpans16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, mHi)));
+        return _mm256_packus_epi16(lo, hi);
+    }
+    return overEight(_mm256_packus_epi16(mul255x16(cLo, mLo), mul255x16(cHi, mHi)), d);
+}
+
+// coverPixels eight pixels at a time: blocks of no coverage are passed
+// over, blocks of full coverage filled or put over whole; the last few
+// through masked loads and stores.
+__attribute__((target("avx2"))) void coverAvx2(const uint8_t* coverage, uint32_t colour, uint32_t* dst, int n) {
+    const bool opaque = (colour >> 24) == 255;
+    const __m256i c = _mm256_set1_epi32(int(colour));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, coverage + x, 8);
+        if (eight == 0) continue;
+        auto* at = reinterpret_cast<__m256i*>(dst + x);
+        if (eight == ~uint64_t(0)) {
+            _mm256_storeu_si256(at, opaque ? c : overEight(c, _mm256_loadu_si256(at)));
+            continue;
+        }
+        _mm256_storeu_si256(at, coverEight(coverage + x, c, opaque, _mm256_loadu_si256(at)));
+    }
+    if (x < n) {
+        uint8_t last[8] = {};
+        std::memcpy(last, coverage + x, size_t(n - x));
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        int* at = reinterpret_cast<int*>(dst + x);
+        _mm256_maskstore_epi32(at, mask, coverEight(last, c, opaque, _mm256_maskload_epi32(at, mask)));
+    }
+}
+
 // overAvx2 sixteen pixels at a time where the processor has AVX-512, the
 // last few through masked loads and stores.
 #define RT_AVX512_INLINE __attribute__((target("avx512f,avx512bw"), always_inline)) inline
@@ -740,6 +799,12 @@ inline uint32_t addSaturated(uint32_t a, uint32_t b) {
 }  // namespace
 
 void coverPixels(const uint8_t* coverage, uint32_t colour, uint32_t* dst, int n) {
+#ifdef RT_PIXELOPS_X86
+    if (pixelCodeUsesAvx2()) {
+        coverAvx2(coverage, colour, dst, n);
+        return;
+    }
+#endif
     const bool opaque = (colour >> 24) == 255;
     int x = 0;
     while (x < n) {

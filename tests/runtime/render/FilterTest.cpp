@@ -274,3 +274,35 @@ TEST(FilterTest, GreyMatricesAndOverGiveTheGeneralLoopsAndCairosBytes) {
         }
     }
 }
+
+TEST(FilterTest, ColoursThroughCoverageGiveThePortableLoopsBytesOnEveryPath) {
+    // Coverage as a shape's edges leave it: runs of none and of full
+    // coverage of every length, partial values between and among them.
+    std::vector<uint8_t> coverage(611);
+    uint32_t s = 99;
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        s = s * 1664525u + 1013904223u;
+        const size_t band = i / 37 % 4;
+        coverage[i] = band == 0   ? 0
+                      : band == 1 ? 255
+                      : band == 2 ? uint8_t(s >> 24)
+                                  : (s >> 30 ? 255 : uint8_t(s >> 16));
+    }
+    std::vector<uint32_t> under = sample(47, 13);
+    for (size_t i = 0; i < under.size(); i += 3) under[i] = 0xff000000u | uint32_t(i * 2654435761u >> 8);
+    for (uint32_t colour : {0xff20c040u, 0xffffffffu, 0xd9102030u, 0x80804020u, 0x01010101u, 0u}) {
+        std::vector<uint32_t> portable = under;
+        {
+            PortableCode code(true);
+            coverPixels(coverage.data(), colour, portable.data(), int(portable.size()));
+        }
+        // Runs of every length the loops split differently, from every offset.
+        for (int run : {1, 3, 8, 9, 16, 611}) {
+            std::vector<uint32_t> ours = under;
+            for (size_t at = 0; at < ours.size(); at += size_t(run))
+                coverPixels(coverage.data() + at, colour, ours.data() + at,
+                            int(std::min(size_t(run), ours.size() - at)));
+            EXPECT_TRUE(ours == portable) << std::hex << colour << " in runs of " << std::dec << run;
+        }
+    }
+}

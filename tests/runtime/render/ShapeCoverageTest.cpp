@@ -264,6 +264,44 @@ TEST_F(ShapeCoverage, InsideAClipThatEndsWithinAPixelWholePixelsDrawAsInAPlainCl
     }
 }
 
+TEST_F(ShapeCoverage, ShapesAcrossTheFrameOrAPlainClipAreCutWhereCairoCutsThem) {
+    // A bar's background across the frame's left edge (the fight's health
+    // bars), panels across the corners, and shapes cut by a scroll
+    // rectangle of whole pixels: their coverage is made on the part the cut
+    // leaves, so every edge of the cut gets cairo's bytes.
+    auto root = make<Sprite>();
+    root->addChild(make<Bitmap>(speckled(W, H, 5, false)));
+    const struct {
+        double x, y, scale;
+        bool clipped;
+    } places[] = {
+        {-7.25, 60.5, 1.5, false},          // across the left edge
+        {-3, -11.75, 1.0, false},           // over the top left corner
+        {W - 60.5, H - 25.25, 1.5, false},  // over the bottom right corner
+        {W - 95, 20, 1.5, true},            // in a clip that cuts it on every side
+    };
+    std::vector<std::shared_ptr<DisplayObject>> huds;
+    for (const auto& p : places) {
+        auto hud = root->addChild(vectorHud());
+        hud->setPosition(p.x, p.y);
+        hud->setScale(p.scale);
+        if (p.clipped) static_cast<Sprite&>(*hud).setScrollRect(Rect{8, 6, 60, 40});
+        huds.push_back(hud);
+    }
+    Frames frames;
+    for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "cut, frame " + std::to_string(frame));
+    EXPECT_EQ(frames.kept->stats().shapesKept, 12) << "every shape that shows, cut or not";
+    EXPECT_EQ(frames.kept->stats().vectorItems, 0) << "none left to cairo";
+
+    // Moved across the edges by whole pixels the cut moves with them, and
+    // by a fraction the coverage is made again.
+    for (double dx : {-2.0, -2.0, 3.5, 3.5, 3.5}) {
+        for (size_t i = 0; i < huds.size(); ++i) huds[i]->setX(places[i].x + dx);
+        frames.expectSame(*root, "moved by " + std::to_string(dx));
+    }
+    EXPECT_GT(frames.kept->stats().shapesKept, 0);
+}
+
 TEST_F(ShapeCoverage, CoverageStaysWithinTheCacheBudget) {
     // Twelve shapes of a megabyte of coverage each under a budget of 8: what
     // is not kept is drawn with cairo, every frame, the same.
