@@ -40,7 +40,7 @@ using namespace corpstest;
 using hud::Sent;
 
 constexpr uint16_t CREATE = 2049, APPLICANTS = 2053, INFO = 2054, MY_INFO = 2055, MANAGE = 2056, UPDATE = 2057,
-                   LIST = 2050, JOIN_IN = 2068;
+                   JOIN_IN = 2068;
 
 class CorpsMembership : public hud::WireTest {
 protected:
