@@ -18,7 +18,7 @@ size_t aliveCount = 0;
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 }  // namespace
 
-DisplayObject::DisplayObject() : name_("instance" + std::to_string(++instanceCounter)) {
+DisplayObject::DisplayObject(DrawKind kind) : name_("instance" + std::to_string(++instanceCounter)), drawKind_(kind) {
     ++aliveCount;
     invalidate();
 }
