@@ -13,7 +13,7 @@ namespace rt {
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false)
-        : data_(std::move(data)), smoothing_(smoothing) {}
+        : DisplayObject(DrawKind::Bitmap), data_(std::move(data)), smoothing_(smoothing) {}
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
     void setBitmapData(std::shared_ptr<BitmapData> d) {
         data_ = std::move(d);

@@ -18,7 +18,7 @@ size_t aliveCount = 0;
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 }  // namespace
 
-DisplayObject::DisplayObject() : name_("instance" + std::to_string(++instanceCounter)) {
+DisplayObject::DisplayObject(DrawKind kind) : name_("instance" + std::to_string(++instanceCounter)), drawKind_(kind) {
     ++aliveCount;
     invalidate();
 }
@@ -174,7 +174,7 @@ void notifyStage(DisplayObject& obj, bool added) {
     // that a listener adds meanwhile (which gets its own notice from
     // addChild) is not told twice.
     std::vector<DisplayObjectContainer::Ptr> kids;
-    auto* container = dynamic_cast<DisplayObjectContainer*>(&obj);
+    auto* container = obj.asContainer();
     if (container) kids = container->children();
     Event e(added ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE);
     obj.dispatchEvent(e);
@@ -211,8 +211,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
         trace("display: addChild with no object ignored");
         return nullptr;
     }
-    if (child.get() == this || (dynamic_cast<DisplayObjectContainer*>(child.get()) &&
-                                static_cast<DisplayObjectContainer*>(child.get())->contains(this))) {
+    if (child.get() == this || (child->isContainer() && child->asContainer()->contains(this))) {
         trace("display: cannot add", child->name(), "inside itself");
         return nullptr;
     }
@@ -333,7 +332,7 @@ void DisplayObjectContainer::refreshBounds() const {
         childBounds_.push_back(c->boundsInParent());
         r = r.united(childBounds_.back());
         int d = c->filters().empty() ? 0 : 1;
-        if (auto* cc = dynamic_cast<const DisplayObjectContainer*>(c.get())) d += cc->filterDepthBelow();
+        if (auto* cc = c->asContainer()) d += cc->filterDepthBelow();
         depth = std::max(depth, d);
     }
     bounds_ = r;

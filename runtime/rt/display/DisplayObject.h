@@ -23,12 +23,26 @@ std::shared_ptr<T> make(Args&&... args) {
     return std::make_shared<T>(std::forward<Args>(args)...);
 }
 
+// What an object draws as, so that the drawing and the walks over the tree
+// ask it once instead of trying each class in turn. Each drawing class's
+// constructor names its own; a class derived from one draws as it does (a
+// bitmap text is a Bitmap, a movie clip a Sprite). A Sprite is a container
+// with its own vector drawing under its children.
+enum class DrawKind : uint8_t { None, Bitmap, Text, Shape, Container, Sprite };
+
 class DisplayObject : public EventDispatcher, public Exposable, public std::enable_shared_from_this<DisplayObject> {
 public:
-    DisplayObject();
+    DisplayObject() : DisplayObject(DrawKind::None) {}
     ~DisplayObject() override;
 
     std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
+
+    DrawKind drawKind() const { return drawKind_; }
+    // A DisplayObjectContainer (a Sprite or the stage among them).
+    bool isContainer() const { return drawKind_ == DrawKind::Container || drawKind_ == DrawKind::Sprite; }
+    // This as a container, or null when it is none.
+    const DisplayObjectContainer* asContainer() const;
+    DisplayObjectContainer* asContainer();
 
     // ---- identity and tree
     const std::string& name() const { return name_; }
@@ -193,6 +207,7 @@ public:
     void invalidateKeepingBounds();
 
 protected:
+    explicit DisplayObject(DrawKind kind);
     friend class DisplayObjectContainer;
     friend void notifyStage(DisplayObject& obj, bool added);
     virtual void onAddedToStage() {}
@@ -212,10 +227,12 @@ private:
     std::optional<Rect> scrollRect_;
     const void* classTag_ = nullptr;
     uint64_t stamp_ = 0, subtreeStamp_ = 0, boundsChangeStamp_ = 0;
+    DrawKind drawKind_;
 };
 
 class InteractiveObject : public DisplayObject {
 public:
+    InteractiveObject() = default;
     bool isInteractive() const override { return true; }
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
@@ -226,6 +243,9 @@ public:
     // Input text fields answer true; the stage reports it for its focus.
     virtual bool isTextInput() const { return false; }
 
+protected:
+    explicit InteractiveObject(DrawKind kind) : DisplayObject(kind) {}
+
 private:
     bool mouseEnabled_ = true;
     bool doubleClickEnabled_ = false;
@@ -234,6 +254,7 @@ private:
 
 class DisplayObjectContainer : public InteractiveObject {
 public:
+    DisplayObjectContainer() : InteractiveObject(DrawKind::Container) {}
     ~DisplayObjectContainer() override;
 
     using Ptr = std::shared_ptr<DisplayObject>;
@@ -280,6 +301,7 @@ public:
     Exposable* member(std::string_view name) const override;
 
 protected:
+    explicit DisplayObjectContainer(DrawKind kind) : InteractiveObject(kind) {}
     void onAddedToStage() override;
     void onRemovedFromStage() override;
 
@@ -295,6 +317,13 @@ private:
     bool mouseChildren_ = true;
     bool tabChildren_ = true;
 };
+
+inline const DisplayObjectContainer* DisplayObject::asContainer() const {
+    return isContainer() ? static_cast<const DisplayObjectContainer*>(this) : nullptr;
+}
+inline DisplayObjectContainer* DisplayObject::asContainer() {
+    return isContainer() ? static_cast<DisplayObjectContainer*>(this) : nullptr;
+}
 
 // Sends addedToStage / removedFromStage through a subtree.
 void notifyStage(DisplayObject& obj, bool added);

@@ -8,7 +8,7 @@ namespace rt {
 // on it count for the nearest interactive ancestor).
 class Shape : public DisplayObject {
 public:
-    Shape() : graphics_(this) {}
+    Shape() : DisplayObject(DrawKind::Shape), graphics_(this) {}
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     Rect contentBounds() const override { return graphics_.bounds(); }

@@ -8,7 +8,7 @@ namespace rt {
 
 class Sprite : public DisplayObjectContainer {
 public:
-    Sprite() : graphics_(this) {}
+    Sprite() : DisplayObjectContainer(DrawKind::Sprite), graphics_(this) {}
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     Rect contentBounds() const override { return graphics_.bounds(); }

@@ -78,9 +78,9 @@ Stage::Hit Stage::findTarget(const DisplayObject& obj, Point global) const {
     if (obj.scrollRect() && !obj.scrollRect()->contains(local.x, local.y)) return {};
     if (obj.mask() && !obj.mask()->hitTestPoint(global.x, global.y, true)) return {};
 
-    auto* container = dynamic_cast<const DisplayObjectContainer*>(&obj);
+    auto* container = obj.asContainer();
     auto* interactive = obj.isInteractive() ? static_cast<const InteractiveObject*>(&obj) : nullptr;
-    auto* sprite = dynamic_cast<const Sprite*>(&obj);
+    auto* sprite = obj.drawKind() == DrawKind::Sprite ? static_cast<const Sprite*>(&obj) : nullptr;
     if (sprite && sprite->hitArea()) {
         bool inArea = sprite->hitArea()->hitTestPoint(global.x, global.y, true);
         if (!inArea) return {};

@@ -227,14 +227,24 @@ bool wholePixelRect(const Matrix& M, const Rect& dev) {
            dev.right() == std::floor(dev.right()) && dev.bottom() == std::floor(dev.bottom());
 }
 
+// The object's own vector drawing (a shape's or a sprite's), or null.
+const Graphics* ownGraphics(const DisplayObject& o) {
+    switch (o.drawKind()) {
+    case DrawKind::Shape: return &static_cast<const Shape&>(o).graphics();
+    case DrawKind::Sprite: return &static_cast<const Sprite&>(o).graphics();
+    default: return nullptr;
+    }
+}
+
+// A sprite with vector drawing of its own under its children.
+bool drawsOwnGraphics(const DisplayObject& o) {
+    return o.drawKind() == DrawKind::Sprite && !static_cast<const Sprite&>(o).graphics().empty();
+}
+
 // A mask that is one filled vector item can be a clip path.
 const GraphicsItem* simpleMaskItem(const DisplayObject& mask) {
-    const Graphics* g = nullptr;
-    if (auto* s = dynamic_cast<const Shape*>(&mask)) g = &s->graphics();
-    else if (auto* sp = dynamic_cast<const Sprite*>(&mask)) {
-        if (sp->numChildren() > 0) return nullptr;
-        g = &sp->graphics();
-    }
+    if (auto* cont = mask.asContainer(); cont && cont->numChildren() > 0) return nullptr;
+    const Graphics* g = ownGraphics(mask);
     if (!g) return nullptr;
     const GraphicsItem* found = nullptr;
     for (auto& item : g->items()) {
@@ -636,10 +646,9 @@ bool CairoRenderer::coveredByBackdrop(const DisplayObject& first, const Matrix& 
             if (clip.x > area.x || clip.y > area.y || clip.right() < area.x + area.w || clip.bottom() < area.y + area.h)
                 return false;
         }
-        if (auto* bmp = dynamic_cast<const Bitmap*>(o)) return bitmapCovers(*bmp, M, area);
-        auto* cont = dynamic_cast<const DisplayObjectContainer*>(o);
-        if (!cont) return false;
-        if (auto* sp = dynamic_cast<const Sprite*>(o); sp && !sp->graphics().empty()) return false;
+        if (o->drawKind() == DrawKind::Bitmap) return bitmapCovers(static_cast<const Bitmap&>(*o), M, area);
+        auto* cont = o->asContainer();
+        if (!cont || drawsOwnGraphics(*o)) return false;
         const DisplayObject* next = nullptr;
         for (const auto& child : cont->children()) {
             if (drawsNothing(*child)) continue;
@@ -689,7 +698,8 @@ IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, 
     grouped = grouped || !o.filters().empty() || o.cacheAsBitmap();
     const double in = grouped ? 1 : 0;
     auto inset = [in](Rect r) { return Rect{r.x + in, r.y + in, r.width - 2 * in, r.height - 2 * in}; };
-    if (auto* bmp = dynamic_cast<const Bitmap*>(&o)) {
+    if (o.drawKind() == DrawKind::Bitmap) {
+        auto* bmp = static_cast<const Bitmap*>(&o);
         if (!grouped && bitmapCovers(*bmp, M, within)) return within;
         // Short of the area: the pixels a pixel inside its edges, however
         // it is drawn (copied at its rounded place, or resampled).
@@ -699,9 +709,7 @@ IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, 
         const Rect r = M.transformRect(d->rect());
         return intersect(within, inward(inset({r.x + 1, r.y + 1, r.width - 2, r.height - 2})));
     }
-    const Graphics* g = nullptr;
-    if (auto* shape = dynamic_cast<const Shape*>(&o)) g = &shape->graphics();
-    else if (auto* sprite = dynamic_cast<const Sprite*>(&o)) g = &sprite->graphics();
+    const Graphics* g = ownGraphics(o);
     IRect best;
     // The first fill drawn: an opaque rectangle of colour fills every pixel
     // wholly inside it with that colour.
@@ -712,7 +720,7 @@ IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, 
             best = intersect(within, inward(inset(M.transformRect(item.paths.front().rect))));
         if (best == within) return best;
     }
-    auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
+    auto* cont = o.asContainer();
     if (!cont || cont->numChildren() == 0) return best;
     const IRect reach = intersect(within, outward(M.transformRect(cont->localBounds())));
     if (pixels(reach) <= pixels(best)) return best;
@@ -748,9 +756,8 @@ CairoRenderer::Hidden CairoRenderer::hiddenChildren(const DisplayObjectContainer
 bool CairoRenderer::drawsNothing(const DisplayObject& o) {
     if (!o.visible() || o.culled() || o.isMask()) return true;
     if (o.alpha() <= 0 && o.colorTransform().isIdentity()) return true;
-    auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
-    if (!cont || !o.filters().empty()) return false;
-    if (auto* sp = dynamic_cast<const Sprite*>(&o); sp && !sp->graphics().empty()) return false;
+    auto* cont = o.asContainer();
+    if (!cont || !o.filters().empty() || drawsOwnGraphics(o)) return false;
     // An empty container (a layer with nothing on it yet).
     return cont->numChildren() == 0;
 }
@@ -812,13 +819,13 @@ void CairoRenderer::drawObject(const DisplayObject& o, const Matrix& parentM, do
     if (!usable(M)) return;
     bool asGroup = colourGroup || !o.filters().empty() || o.cacheAsBitmap();
     if (asGroup && !colourGroup && o.filters().size() == 1)
-        if (auto* tf = dynamic_cast<const TextField*>(&o))
+        if (o.drawKind() == DrawKind::Text)
             if (auto* glow = dynamic_cast<const GlowFilter*>(o.filters().front().get()))
-                if (drawOutlinedText(*tf, *glow, M, std::min(a, 1.0), ctx)) return;
+                if (drawOutlinedText(static_cast<const TextField&>(o), *glow, M, std::min(a, 1.0), ctx)) return;
     // A container wholly outside the clip is skipped with everything in it
     // (its bounds are kept by the tree; filters below reach a bit further).
     if (!asGroup) {
-        if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        if (auto* cont = o.asContainer()) {
             IRect dev = outward(M.transformRect(o.scrollRect() ? *o.scrollRect() : cont->localBounds()));
             int reach = kMaxExtent * cont->filterDepthBelow();
             dev = {dev.x - reach, dev.y - reach, dev.w + 2 * reach, dev.h + 2 * reach};
@@ -944,20 +951,15 @@ void CairoRenderer::drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& c
 
 void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx) {
     if (!usable(M)) return;
-    if (auto* bmp = dynamic_cast<const Bitmap*>(&o)) {
-        drawBitmap(*bmp, M, alpha, ctx);
-        return;
+    switch (o.drawKind()) {
+    case DrawKind::Bitmap: drawBitmap(static_cast<const Bitmap&>(o), M, alpha, ctx); return;
+    case DrawKind::Text: drawText(static_cast<const TextField&>(o), M, alpha, ctx); return;
+    case DrawKind::Shape: drawGraphics(o, static_cast<const Shape&>(o).graphics(), M, alpha, ctx); return;
+    case DrawKind::Sprite: drawGraphics(o, static_cast<const Sprite&>(o).graphics(), M, alpha, ctx); break;
+    case DrawKind::None:
+    case DrawKind::Container: break;
     }
-    if (auto* tf = dynamic_cast<const TextField*>(&o)) {
-        drawText(*tf, M, alpha, ctx);
-        return;
-    }
-    if (auto* shape = dynamic_cast<const Shape*>(&o)) {
-        drawGraphics(o, shape->graphics(), M, alpha, ctx);
-        return;
-    }
-    if (auto* sprite = dynamic_cast<const Sprite*>(&o)) drawGraphics(o, sprite->graphics(), M, alpha, ctx);
-    if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    if (auto* cont = o.asContainer()) {
         // Many children under a plain scale: those outside the clip are
         // found from the bounds the container keeps, with the clip brought
         // into its space, without visiting them.
@@ -1865,16 +1867,20 @@ uint64_t CairoRenderer::signature(const DisplayObject& o, bool root) const {
         h = mixd(mixd(mixd(mixd(h, r.x), r.y), r.width), r.height);
     }
     if (o.mask()) h = mix(mix(h, o.mask()->changeStamp()), o.mask()->subtreeStamp());
-    if (auto* bmp = dynamic_cast<const Bitmap*>(&o)) {
-        const auto& d = bmp->bitmapData();
+    switch (o.drawKind()) {
+    case DrawKind::Bitmap: {
+        const auto& d = static_cast<const Bitmap&>(o).bitmapData();
         h = mix(h, reinterpret_cast<uintptr_t>(d.get()));
         if (d) h = mix(mix(h, d->version()), uint64_t(d->width()) << 32 | uint32_t(d->height()));
         return h;
     }
-    if (auto* tf = dynamic_cast<const TextField*>(&o)) return mix(h, tf->contentVersion());
-    if (auto* shape = dynamic_cast<const Shape*>(&o)) return mix(h, shape->graphics().version());
-    if (auto* sprite = dynamic_cast<const Sprite*>(&o)) h = mix(h, sprite->graphics().version());
-    if (auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    case DrawKind::Text: return mix(h, static_cast<const TextField&>(o).contentVersion());
+    case DrawKind::Shape: return mix(h, static_cast<const Shape&>(o).graphics().version());
+    case DrawKind::Sprite: h = mix(h, static_cast<const Sprite&>(o).graphics().version()); break;
+    case DrawKind::None:
+    case DrawKind::Container: break;
+    }
+    if (auto* cont = o.asContainer()) {
         h = mix(h, uint64_t(cont->numChildren()));
         for (const auto& c : cont->children()) h = mix(h, signature(*c, false));
     }
@@ -2116,9 +2122,8 @@ bool CairoRenderer::drawInPlace(const DisplayObject& o, const Matrix& M, double 
     cairo_rectangle_list_destroy(clips);
     if (!plain) return false;
     // The content must start with an opaque picture over all of it.
-    auto* cont = dynamic_cast<const DisplayObjectContainer*>(&o);
-    auto* sprite = dynamic_cast<const Sprite*>(&o);
-    if (!cont || cont->numChildren() == 0 || (sprite && !sprite->graphics().empty()) ||
+    auto* cont = o.asContainer();
+    if (!cont || cont->numChildren() == 0 || drawsOwnGraphics(o) ||
         !coveredByBackdrop(*cont->children().front(), M, vis))
         return false;
 

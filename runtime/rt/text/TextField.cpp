@@ -36,7 +36,7 @@ AutoSize parseAutoSize(const std::string& s) {
     return AutoSize::None;
 }
 
-TextField::TextField() {
+TextField::TextField() : InteractiveObject(DrawKind::Text) {
     addEventListener(MouseEvent::CLICK, [this](Event& e) { onClick(e); });
     addEventListener(MouseEvent::MOUSE_DOWN, [this](Event& e) {
         if (!input_ || e.eventPhase() != EventPhase::AtTarget) return;

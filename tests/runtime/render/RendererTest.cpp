@@ -292,6 +292,56 @@ TEST_F(RenderFixture, MirroredBitmap) {
     EXPECT_EQ(at(0, 0), kWhite);
 }
 
+TEST_F(RenderFixture, ClassesDerivedFromDrawingClassesDrawAsTheirBases) {
+    struct Picture : Bitmap {
+        using Bitmap::Bitmap;
+    };
+    struct Panel : Sprite {};
+    struct Outline : Shape {};
+    auto data = std::make_shared<BitmapData>(6, 4, true, 0);
+    data->fillRect({0, 0, 6, 4}, 0x80ff0000);
+    data->setPixel32(2, 1, 0xff00ff00);
+    // A board with a fill of its own, a picture, an outlined box and a
+    // label on it, once of the plain classes and once of derived ones.
+    auto scene = [&](std::shared_ptr<Sprite> board, std::shared_ptr<Bitmap> picture, std::shared_ptr<Shape> outline) {
+        board->graphics().beginFill(0x3366cc, 0.75);
+        board->graphics().drawRect(1, 1, 30, 20);
+        board->graphics().endFill();
+        picture->setBitmapData(data);
+        picture->setPosition(3.5, 2);
+        picture->setScale(1.5);
+        outline->graphics().lineStyle(1, 0x000000);
+        outline->graphics().drawRect(10, 8, 12, 9);
+        auto label = make<TextField>();
+        label->setAutoSize("left");
+        label->setText("kind");
+        label->setPosition(12, 4);
+        board->addChild(picture);
+        board->addChild(outline);
+        board->addChild(label);
+        board->setRotation(5);
+        return board;
+    };
+    render(*scene(make<Sprite>(), make<Bitmap>(), make<Shape>()), 40, 30);
+    const std::vector<uint32_t> plain = px_;
+    auto derived = scene(make<Panel>(), make<Picture>(), make<Outline>());
+    render(*derived, 40, 30);
+    EXPECT_EQ(px_, plain);
+    // As a mask too: a lone filled box of a derived class clips like a shape.
+    auto masked = make<Sprite>();
+    auto cover = box(0x00ff00, 40, 30);
+    auto hole = make<Outline>();
+    hole->graphics().beginFill(0);
+    hole->graphics().drawRect(4, 4, 10, 10);
+    hole->graphics().endFill();
+    masked->addChild(cover);
+    masked->addChild(hole);
+    cover->setMask(hole);
+    render(*masked, 40, 30);
+    EXPECT_EQ(at(8, 8), kGreen);
+    EXPECT_EQ(at(20, 20), kWhite);
+}
+
 TEST_F(RenderFixture, FilteredGroupsAreReusedUntilTheirSubtreeChanges) {
     const LabelsAsGroups groups;
     auto root = make<Sprite>();

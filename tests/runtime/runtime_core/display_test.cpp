@@ -10,9 +10,11 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Bitmap.h"
+#include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
+#include "rt/text/TextField.h"
 
 using namespace rt;
 
@@ -105,6 +107,38 @@ TEST(DisplayTree, ChildOrderOperations) {
     EXPECT_EQ(a->parent(), nullptr);
     p->addChild(a);  // a removed object is still usable
     EXPECT_EQ(order(*p), "a");
+}
+
+TEST(DisplayTree, EachClassSaysWhatItDrawsAs) {
+    // A class derived from a drawing class draws as its base does.
+    struct Picture : Bitmap {};
+    struct Panel : Sprite {};
+    struct Plain : InteractiveObject {};
+    struct Case {
+        const char* what;
+        std::shared_ptr<DisplayObject> object;
+        DrawKind kind;
+    };
+    const Case cases[] = {
+        {"bitmap", make<Bitmap>(), DrawKind::Bitmap},
+        {"derived bitmap", make<Picture>(), DrawKind::Bitmap},
+        {"text field", make<TextField>(), DrawKind::Text},
+        {"shape", make<Shape>(), DrawKind::Shape},
+        {"sprite", make<Sprite>(), DrawKind::Sprite},
+        {"derived sprite", make<Panel>(), DrawKind::Sprite},
+        {"movie clip", make<MovieClip>(), DrawKind::Sprite},
+        {"container", make<DisplayObjectContainer>(), DrawKind::Container},
+        {"stage", make<Stage>(8, 8), DrawKind::Container},
+        {"interactive object", make<Plain>(), DrawKind::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.object->drawKind(), c.kind);
+        auto* container = dynamic_cast<DisplayObjectContainer*>(c.object.get());
+        EXPECT_EQ(c.object->isContainer(), container != nullptr);
+        EXPECT_EQ(c.object->asContainer(), container);
+        EXPECT_EQ(std::as_const(*c.object).asContainer(), container);
+    }
 }
 
 TEST(DisplayTree, BoundsAndSizeWrites) {
