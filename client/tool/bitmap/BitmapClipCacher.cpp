@@ -224,6 +224,7 @@ void BitmapClipCacher::fitBudget(const std::string& kept) {
         auto it = frames_.find(url);
         held -= bytesOf(*it->second);
         frames_.erase(it);
+        asked_.erase(url);
     }
 }
 
@@ -235,6 +236,7 @@ void BitmapClipCacher::disposeBitmapData(const std::vector<std::string>& urls) {
         for (auto& f : it->second->frames)
             if (f) f->dispose();
         frames_.erase(it);
+        asked_.erase(url);
     }
 }
 
