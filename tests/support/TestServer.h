@@ -3,12 +3,16 @@
 // and reads its JSON-lines log. Waiting is done by pumping the runtime in a
 // loop bounded by a generous real-time deadline.
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,16 +26,42 @@ inline std::string testServerPath() { return std::string(GAME_BINARY_DIR) + "/to
 
 using testsupport::pumpUntil;
 
-class TestServer {
+// The push set the test server sends at seeded moments when the variable
+// GAME_TEST_PUSHES is set (tools/testserver/Pushes.h): a number is the seed,
+// any other text draws one. 0 when it is not set.
+inline uint64_t pushSeedFromEnvironment() {
+    const char* text = std::getenv("GAME_TEST_PUSHES");
+    if (!text || !*text) return 0;
+    char* end = nullptr;
+    const unsigned long long seed = std::strtoull(text, &end, 10);
+    if (end != text && *end == 0 && seed != 0) return seed;
+    return std::random_device{}() | 1u;
+}
+
+// How the server counts its delays.
+enum class ServerClock {
+    Real,    // on the real clock (a test that waits in real time)
+    Client,  // on the client's manual clock, told on every turn of
+             // pumpAdvancingUntil, which holds the clock at each of the
+             // server's timers until it has fired
+};
+
+class TestServer : public testsupport::ClockFollower {
 public:
     TestServer() = default;
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
-    ~TestServer() { stop(); }
+    ~TestServer() override { stop(); }
 
     // Starts the server with the scenario (JSON). Returns an empty text on
-    // success, else what went wrong.
-    std::string start(const nlohmann::json& scenario, std::vector<std::string> args = {}) {
+    // success, else what went wrong. A server on the client's clock also
+    // sends the push set at seeded moments when GAME_TEST_PUSHES says so
+    // (the seed is printed, so a failure replays).
+    std::string start(const nlohmann::json& scenario, std::vector<std::string> args = {},
+                      ServerClock clock = ServerClock::Real) {
+        stop();
+        cache_.clear();
+        offset_ = 0;
         dir_ = std::make_unique<testsupport::TempDir>("nettest");
         if (dir_->path().empty()) return "cannot make a temporary folder";
         std::string scenarioPath = *dir_ / "scenario.json";
@@ -40,12 +70,64 @@ public:
 
         std::vector<std::string> argv = {testServerPath(), "--scenario", scenarioPath,    "--log", logPath_,
                                          "--port",         "0",          "--max-seconds", "300"};
+        const bool follow = clock == ServerClock::Client;
+        if (follow) {
+            argv.insert(argv.end(), {"--clock", "stdin"});
+            if (const uint64_t seed = pushSeedFromEnvironment()) {
+                argv.insert(argv.end(), {"--pushes", std::string(GAME_SOURCE_DIR) + "/tools/testserver/pushes.json",
+                                         "--push-seed", std::to_string(seed)});
+                std::printf("the test server pushes at seeded moments: GAME_TEST_PUSHES=%llu replays them\n",
+                            static_cast<unsigned long long>(seed));
+                std::fflush(stdout);
+            }
+        }
         argv.insert(argv.end(), args.begin(), args.end());
-        return child_.start(argv);
+        std::string error = child_.start(argv, follow);
+        if (error.empty() && follow) {
+            following_ = true;
+            testsupport::addClockFollower(this);
+        }
+        return error;
     }
 
     // Ends the server; returns its exit status (1: it logged protocol errors).
-    int stop() { return child_.stop(); }
+    int stop() {
+        if (following_) testsupport::removeClockFollower(this);
+        following_ = false;
+        inFlight_ = nullptr;
+        told_ = -1;
+        timers_.clear();
+        timerLines_ = 0;
+        return child_.stop();
+    }
+
+    // The server's clock follows the client's: told once the clock moves.
+    void clockAt(double ms) override {
+        if (ms == told_) return;
+        char line[48];
+        std::snprintf(line, sizeof line, "t %.3f\n", ms);
+        if (child_.input(line)) told_ = ms;
+    }
+    // Also holds the clock while `inFlight` says the client and the server
+    // have not yet taken what the other sent (a request's delay then counts
+    // from the moment it was sent).
+    void holdWhile(std::function<bool()> inFlight) { inFlight_ = std::move(inFlight); }
+    // A timer of the server's is due by `ms` and has not fired yet, or
+    // frames are in flight.
+    bool holdsClock(double ms) const override {
+        if (inFlight_ && inFlight_()) return true;
+        const auto& lines = log();
+        for (; timerLines_ < lines.size(); ++timerLines_) {
+            const auto& l = lines[timerLines_];
+            const std::string kind = l.value("event", "");
+            if (kind == "timer") timers_[l.value("timer", 0)] = l.value("due", 0.0);
+            else if (kind == "fire" && l.contains("next")) timers_[l.value("timer", 0)] = l.value("next", 0.0);
+            else if (kind == "fire") timers_.erase(l.value("timer", 0));
+        }
+        for (const auto& [id, due] : timers_)
+            if (due <= ms) return true;
+        return false;
+    }
 
     int port() const { return child_.port(); }
 
@@ -70,6 +152,13 @@ public:
         return out;
     }
     std::vector<nlohmann::json> frames() const { return events("frame"); }
+    // How many client frames the server has taken with all they started
+    // (their replies queued, their timers logged).
+    size_t framesHandled() const {
+        size_t n = 0;
+        for (auto& l : log()) n += l.value("event", "") == "handled";
+        return n;
+    }
     // Bytes of the frames queued to the latest connection (raw sends and
     // floods not counted).
     uint64_t bytesSentToLatest() const {
@@ -91,6 +180,11 @@ public:
 
 private:
     std::unique_ptr<testsupport::TempDir> dir_;  // removed after the server has stopped
+    bool following_ = false;
+    std::function<bool()> inFlight_;
+    double told_ = -1;                      // the clock the server was last told
+    mutable std::map<int, double> timers_;  // the server's timers not fired yet, by id: due
+    mutable size_t timerLines_ = 0;         // log lines looked at for them
     std::string logPath_;
     testsupport::ChildServer child_;
     mutable std::vector<nlohmann::json> cache_;

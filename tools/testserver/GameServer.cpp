@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace testserver {
@@ -79,6 +80,7 @@ void GameServer::accept() {
         c->fd = fd;
         c->id = nextId_++;
         c->ruleUses.assign(scenario_.rules.size(), 0);
+        if (pushSet_) c->pushes = std::make_unique<PushState>(*pushSet_, pushSeed_, c->id);
         Conn& ref = *c;
         conns_[fd] = std::move(c);
         log_.write({{"event", "connect"}, {"conn", ref.id}});
@@ -86,14 +88,82 @@ void GameServer::accept() {
     }
 }
 
+void GameServer::followClock(int fd) {
+    clockFd_ = fd;
+    following_ = true;
+    followedMs_ = 0;
+}
+
+void GameServer::pushAtRandom(PushSet set, uint64_t seed) {
+    pushSet_ = std::move(set);
+    pushSeed_ = seed;
+    log_.write({{"event", "pushes"}, {"seed", seed}, {"kinds", pushSet_->pushes.size()}});
+}
+
+double GameServer::nowMs() const {
+    if (following_) return followedMs_;
+    return std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
+}
+
+// Takes the clock lines that have come; the last whole one counts.
+void GameServer::readClock() {
+    char buf[4096];
+    for (;;) {
+        ssize_t n = ::read(clockFd_, buf, sizeof buf);
+        if (n > 0) {
+            clockLine_.append(buf, static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) {  // the test has gone: the clock stands
+            ::close(clockFd_);
+            clockFd_ = -1;
+        }
+        break;
+    }
+    for (size_t nl; (nl = clockLine_.find('\n')) != std::string::npos; clockLine_.erase(0, nl + 1)) {
+        const std::string line = clockLine_.substr(0, nl);
+        if (line.rfind("t ", 0) != 0) continue;
+        char* end = nullptr;
+        const double ms = std::strtod(line.c_str() + 2, &end);
+        if (end != line.c_str() + 2) followedMs_ = std::max(followedMs_, ms);
+    }
+    if (clockLine_.size() > 4096) clockLine_.clear();
+}
+
+void GameServer::addTimer(Timer t) {
+    t.id = nextTimerId_++;
+    log_.write({{"event", "timer"}, {"conn", t.conn}, {"timer", t.id}, {"due", t.dueMs}});
+    timers_.push_back(std::move(t));
+}
+
+GameServer::Conn* GameServer::connById(int id) {
+    for (auto& [fd, conn] : conns_)
+        if (conn->id == id) return conn.get();
+    return nullptr;
+}
+
 void GameServer::runAction(Conn& c, const Action& a, bool fromTimer) {
     if (!fromTimer && (a.delayMs > 0 || a.everyMs > 0)) {
-        auto delay = std::chrono::duration<double, std::milli>(a.delayMs > 0 ? a.delayMs : a.everyMs);
-        timers_.push_back(
-            {Clock::now() + std::chrono::duration_cast<Clock::duration>(delay), c.id, a, std::max(1, a.count)});
+        addTimer({nowMs() + (a.delayMs > 0 ? a.delayMs : a.everyMs), 0, c.id, a, std::max(1, a.count)});
         return;
     }
     perform(c, a);
+}
+
+void GameServer::startPushes(Conn& c) {
+    c.pushesStarted = true;
+    for (size_t i = 0; i < pushSet_->pushes.size(); ++i)
+        addTimer({nowMs() + c.pushes->nextGapMs(), 0, c.id, Action{}, 1, static_cast<int>(i)});
+}
+
+void GameServer::firePush(Conn& c, Timer& t) {
+    if (auto frame = c.pushes->frameFor(static_cast<size_t>(t.push))) {
+        Action a;
+        a.frames = nlohmann::json::array({*frame});
+        perform(c, a);
+    }
+    t.dueMs = nowMs() + c.pushes->nextGapMs();
 }
 
 void GameServer::perform(Conn& c, const Action& a) {
@@ -106,6 +176,7 @@ void GameServer::perform(Conn& c, const Action& a) {
             continue;
         }
         c.out.insert(c.out.end(), bytes.begin(), bytes.end());
+        if (c.pushes) c.pushes->noteSent(f);
         log_.write({{"event", "send"},
                     {"conn", c.id},
                     {"op", f.value("op", -1)},
@@ -123,6 +194,7 @@ void GameServer::perform(Conn& c, const Action& a) {
         log_.write({{"event", "flood"}, {"conn", c.id}, {"frames", a.floodFrames}, {"bytes", a.floodFrame->size()}});
     }
     if (a.close) c.closeAfterFlush = true;
+    if (c.pushes && !c.pushesStarted && c.pushes->entered()) startPushes(c);
     flush(c);
 }
 
@@ -248,31 +320,40 @@ void GameServer::handleFrame(Conn& c, const ClientFrame& f) {
         for (const auto& a : r.actions) runAction(c, a);
         break;
     }
+    // Every timer the frame started is in the log before this line.
+    log_.write({{"event", "handled"}, {"conn", c.id}, {"n", c.frames}});
 }
 
 void GameServer::fireTimers() {
-    auto now = Clock::now();
+    const double now = nowMs();
     std::vector<Timer> due;
     for (auto it = timers_.begin(); it != timers_.end();) {
-        if (it->due <= now) {
-            due.push_back(*it);
+        if (it->dueMs <= now) {
+            due.push_back(std::move(*it));
             it = timers_.erase(it);
         } else {
             ++it;
         }
     }
-    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.dueMs < b.dueMs; });
     for (auto& t : due) {
-        Conn* c = nullptr;
-        for (auto& [fd, conn] : conns_)
-            if (conn->id == t.conn) c = conn.get();
-        if (!c || c->dead) continue;
-        perform(*c, t.action);
-        if (--t.remaining > 0 && t.action.everyMs > 0) {
-            t.due += std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double, std::milli>(t.action.everyMs));
-            timers_.push_back(t);
+        Conn* c = connById(t.conn);
+        const bool live = c && !c->dead;
+        bool again = false;
+        if (live && t.push >= 0) {
+            firePush(*c, t);
+            again = true;
+        } else if (live) {
+            perform(*c, t.action);
+            if (--t.remaining > 0 && t.action.everyMs > 0) {
+                t.dueMs += t.action.everyMs;
+                again = true;
+            }
         }
+        nlohmann::json line = {{"event", "fire"}, {"timer", t.id}, {"conn", t.conn}};
+        if (again) line["next"] = t.dueMs;
+        log_.write(line);
+        if (again) timers_.push_back(std::move(t));
     }
 }
 
@@ -280,19 +361,22 @@ void GameServer::run(bool once) {
     while (!stopping_ && !(stopFlag_ && *stopFlag_)) {
         std::vector<pollfd> fds;
         fds.push_back({listenFd_, POLLIN, 0});
+        // The clock's stream is read first in each turn: a line the test
+        // wrote before the client's frame is taken before that frame.
+        fds.push_back({clockFd_, POLLIN, 0});
         for (auto& [fd, c] : conns_)
             fds.push_back({fd, static_cast<short>(POLLIN | (c->out.empty() ? 0 : POLLOUT)), 0});
         int timeout = 200;
-        auto now = Clock::now();
-        for (auto& t : timers_) {
-            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.due - now).count();
-            timeout = static_cast<int>(std::clamp<long long>(ms, 0, timeout));
+        if (!following_) {
+            const double now = nowMs();
+            for (auto& t : timers_) timeout = static_cast<int>(std::clamp(t.dueMs - now + 0.999, 0.0, double(timeout)));
         }
         int rc = ::poll(fds.data(), fds.size(), timeout);
         if (rc < 0 && errno != EINTR) break;
+        if (clockFd_ >= 0) readClock();
         if (rc > 0) {
             if (fds[0].revents & POLLIN) accept();
-            for (size_t i = 1; i < fds.size(); ++i) {
+            for (size_t i = 2; i < fds.size(); ++i) {
                 auto it = conns_.find(fds[i].fd);
                 if (it == conns_.end()) continue;
                 Conn& c = *it->second;

@@ -2,14 +2,23 @@
 // The scripted game server: accepts client connections on one TCP port,
 // decodes every client frame (unscrambles, checks the CRC and the sequence
 // id), logs it and answers from the scenario. Single-threaded, poll-driven.
+//
+// Its delays run on its own clock: the real one, or, for a test that runs
+// the client on a manual clock, the client's, told line by line ("t MS")
+// on a control stream. Then a delay of 1500 ms is 1500 ms of the client's
+// time however loaded the machine is, and the test holds the client's clock
+// at a timer's moment until the server has sent what it sends then (the log
+// names every timer with its moment and says when it fired).
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Pushes.h"
 #include "Scenario.h"
 
 namespace testserver {
@@ -31,6 +40,13 @@ public:
 
     GameServer(Scenario scenario, Key key, Log& log);
     ~GameServer();
+
+    // The clock follows the lines "t MS" read from `fd` (non-blocking)
+    // instead of the real one; it never goes back and starts at 0.
+    void followClock(int fd);
+    // Sends the pushes of `set` at moments drawn from `seed`, on every
+    // connection from its entry on (Pushes.h).
+    void pushAtRandom(PushSet set, uint64_t seed);
 
     // Binds and listens; returns the port (the chosen one for port 0) or -1.
     int listen(const std::string& host, int port);
@@ -55,12 +71,16 @@ private:
         uint64_t floodSent = 0;
         bool closeAfterFlush = false;
         bool dead = false;
+        std::unique_ptr<PushState> pushes;
+        bool pushesStarted = false;
     };
     struct Timer {
-        Clock::time_point due;
+        double dueMs;  // on the server's clock
+        int id;
         int conn;
         Action action;
         int remaining;
+        int push = -1;  // the index of a push of the push set, else -1
     };
 
     void accept();
@@ -75,6 +95,12 @@ private:
     void closeConn(Conn& c, const char* by);
     void error(const Conn& c, const std::string& what);
     void fireTimers();
+    double nowMs() const;
+    void readClock();
+    void addTimer(Timer t);
+    void firePush(Conn& c, Timer& t);
+    void startPushes(Conn& c);
+    Conn* connById(int id);
 
     Scenario scenario_;
     Key key_;
@@ -83,6 +109,14 @@ private:
     int nextId_ = 1;
     std::map<int, std::unique_ptr<Conn>> conns_;
     std::vector<Timer> timers_;
+    int nextTimerId_ = 1;
+    Clock::time_point started_ = Clock::now();
+    bool following_ = false;  // the clock follows the control stream
+    int clockFd_ = -1;        // that stream while it is open, else -1 (poll skips it)
+    double followedMs_ = 0;   // the followed clock
+    std::string clockLine_;   // a line of it read in part
+    std::optional<PushSet> pushSet_;
+    uint64_t pushSeed_ = 0;
     bool stopping_ = false;
     const volatile std::sig_atomic_t* stopFlag_ = nullptr;
     bool servedOne_ = false;

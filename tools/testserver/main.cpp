@@ -1,18 +1,26 @@
 // testserver: a scripted local game server for end-to-end tests.
 //
 //   testserver --scenario FILE [--host 127.0.0.1] [--port 0] [--log FILE]
-//              [--key K] [--once] [--max-seconds 600]
+//              [--key K] [--once] [--max-seconds 600] [--clock stdin]
+//              [--pushes FILE --push-seed N]
+//
+// --clock stdin: the delays run on the clock of the lines "t MS" read on
+// standard input (a test's manual clock) instead of the real one.
+// --pushes: the push set of FILE (Pushes.h) sent at moments drawn from N.
 //
 // Prints "listening <port>" on stdout once it accepts connections. The log
 // (stderr by default) gets one JSON object per line: connect, frame, send,
 // close and error events. Errors (bad checksum, bad sequence id, bad
 // length) are protocol faults of the client; the exit status is 1 when
 // there were any.
+#include <fcntl.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -28,16 +36,34 @@ void onSignal(int) { gStop = 1; }
 int usage() {
     std::fprintf(stderr,
                  "usage: testserver --scenario FILE [--host H] [--port N] [--log FILE] [--key K] [--once]"
-                 " [--max-seconds N]\n");
+                 " [--max-seconds N] [--clock stdin] [--pushes FILE --push-seed N]\n");
     return 2;
+}
+
+// The JSON document of a file, or nothing after one line on stderr.
+std::optional<nlohmann::json> readJson(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "testserver: cannot read %s\n", file.c_str());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return nlohmann::json::parse(text.str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "testserver: %s is not JSON: %s\n", file.c_str(), e.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string scenarioFile, host = "127.0.0.1", logFile, keyText;
+    std::string scenarioFile, host = "127.0.0.1", logFile, keyText, pushFile;
     int port = 0;
-    bool once = false;
+    bool once = false, clockOnStdin = false;
+    uint64_t pushSeed = 0;
     int maxSeconds = 600;
     testserver::ServerArgs args("testserver", argc, argv);
     while (args.next()) {
@@ -48,6 +74,11 @@ int main(int argc, char** argv) {
         else if (args.is("--key")) keyText = args.value();
         else if (args.is("--once")) once = true;
         else if (args.is("--max-seconds")) maxSeconds = std::atoi(args.value().c_str());
+        else if (args.is("--clock")) {
+            if (args.value() != "stdin") return usage();
+            clockOnStdin = true;
+        } else if (args.is("--pushes")) pushFile = args.value();
+        else if (args.is("--push-seed")) pushSeed = std::strtoull(args.value().c_str(), nullptr, 10);
         else return usage();
     }
     if (scenarioFile.empty()) return usage();
@@ -55,25 +86,23 @@ int main(int argc, char** argv) {
     // Do not outlive the test that started us.
     testserver::guardServerProcess(onSignal, maxSeconds);
 
-    std::ifstream in(scenarioFile);
-    if (!in) {
-        std::fprintf(stderr, "testserver: cannot read %s\n", scenarioFile.c_str());
-        return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.str());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "testserver: %s is not JSON: %s\n", scenarioFile.c_str(), e.what());
-        return 2;
-    }
+    auto doc = readJson(scenarioFile);
+    if (!doc) return 2;
     testserver::Scenario scenario;
     std::string error;
-    if (!testserver::loadScenario(doc, scenario, error)) {
+    if (!testserver::loadScenario(*doc, scenario, error)) {
         std::fprintf(stderr, "testserver: %s: %s\n", scenarioFile.c_str(), error.c_str());
         return 2;
+    }
+    std::optional<testserver::PushSet> pushes;
+    if (!pushFile.empty()) {
+        auto set = readJson(pushFile);
+        if (!set) return 2;
+        pushes.emplace();
+        if (!testserver::loadPushSet(*set, *pushes, error)) {
+            std::fprintf(stderr, "testserver: %s: %s\n", pushFile.c_str(), error.c_str());
+            return 2;
+        }
     }
 
     testserver::Key key = testserver::kDefaultKey;
@@ -92,6 +121,11 @@ int main(int argc, char** argv) {
     testserver::Log log(logOut);
     testserver::GameServer server(std::move(scenario), key, log);
     server.setStopFlag(&gStop);
+    if (clockOnStdin) {
+        ::fcntl(0, F_SETFL, ::fcntl(0, F_GETFL) | O_NONBLOCK);
+        server.followClock(0);
+    }
+    if (pushes) server.pushAtRandom(std::move(*pushes), pushSeed);
     int actual = server.listen(host, port);
     if (actual < 0) {
         std::fprintf(stderr, "testserver: cannot listen on %s:%d: %s\n", host.c_str(), port, std::strerror(errno));

@@ -41,6 +41,7 @@
 #include "view/newScene/EffectSprite.h"
 #include "view/newScene/Role.h"
 #include "view/newScene/TreasureComponent.h"
+#include "view/worldbuff/WorldBuffComponent.h"
 #include "xmlUtils/FieldXmlUtild.h"
 
 using namespace boottest;
@@ -164,7 +165,7 @@ protected:
         auto turn = [&] {
             const auto t0 = std::chrono::steady_clock::now();
             runtime.pump();
-            runtime.advance(1000.0 / 30);
+            testsupport::advanceClock(1000.0 / 30);
             worstTurnMs = std::max(
                 worstTurnMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         };
@@ -429,13 +430,16 @@ TEST_F(Flood, AddsOfAKnownTaskPlayOneEffect) {
     EXPECT_EQ(most, 1u) << "the new task's effect, and no other";
 }
 
-// Ten thousand adds of one world buff: one icon.
+// Ten thousand adds of one world buff: one icon of it (the demo's own
+// world buffs may come beside it).
 TEST_F(Flood, AddsOfOneWorldBuffKeepOneIcon) {
     start({{"op", 419}, {"body", {{{"i32", 2}}, {{"i32", 3600}}, {{"i32", 100}}, {{"bool", false}}}}}, 10000);
     auto strip = rt::find<WorldBuffMediator>();
     ASSERT_TRUE(strip && strip->hasView());
     flood(10000);
-    EXPECT_EQ(strip->buffList().size(), 1u);
+    EXPECT_EQ(std::count_if(strip->buffList().begin(), strip->buffList().end(),
+                            [](const auto& icon) { return icon->data() && icon->data()->id == 2; }),
+              1);
 }
 
 // Sixteen questions of one unbroken run of 65,535 letters: the wrapped

@@ -19,6 +19,7 @@
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "RoadGuard.h"
 #include "rt/assets/SkinAssets.h"
+#include "view/newScene/Role.h"
 
 using namespace boottest;
 
@@ -45,6 +46,21 @@ protected:
         stage->pointerUp(x, y);
     }
     bool wait(const std::function<bool()>& done, double seconds = 30) { return pumpAdvancingUntil(done, seconds); }
+    // A point of the street toward the right edge, above the menu bar, that
+    // no figure covers (a tap on a passer-by would choose that player
+    // instead of walking), as a player would tap beside them.
+    rt::Point groundAhead(CityMediator& city) {
+        const double y0 = city.cameraContainer()->localToGlobal({0, 320}).y;
+        for (double dy : {0.0, -45.0, 30.0, -90.0, 60.0})
+            for (double fx : {0.85, 0.8, 0.9, 0.75})
+                if (!coveredByFigure(stage->stageWidth() * fx, y0 + dy)) return {stage->stageWidth() * fx, y0 + dy};
+        return {stage->stageWidth() * 0.85, y0};
+    }
+    bool coveredByFigure(double x, double y) {
+        for (const rt::DisplayObject* o = stage->hitTarget(x, y); o; o = o->parent())
+            if (dynamic_cast<const Role*>(o)) return true;
+        return false;
+    }
 };
 
 TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
@@ -73,8 +89,8 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
     auto door = [&] { return city->doorMC()->getBounds(stage.get()); };
     auto doorShows = [&] { return door().x + 60 < stage->stageWidth(); };
     for (int i = 0; i < 12 && !doorShows(); ++i) {
-        const rt::Point ahead = city->cameraContainer()->localToGlobal({0, 320});  // above the menu bar
-        tapAt(stage->stageWidth() * 0.85, ahead.y);
+        const rt::Point ahead = groundAhead(*city);
+        tapAt(ahead.x, ahead.y);
         wait([&] { return !city->tapMarker()->visible(); }, 10);
     }
     ASSERT_TRUE(doorShows());

@@ -33,7 +33,7 @@ protected:
     static void run(double ms) {
         for (double t = 0; t < ms; t += 5) {
             rt::Runtime::get().pump();
-            rt::Runtime::get().advance(5);
+            testsupport::advanceClock(5);
         }
     }
     std::shared_ptr<TalkMediator> box() { return rt::find<TalkMediator>(); }

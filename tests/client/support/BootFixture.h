@@ -80,11 +80,13 @@ protected:
         boottest::removeTempFolders();
     }
 
-    // Serves `root` (the shipped res/ by default) and starts the game server.
+    // Serves `root` (the shipped res/ by default) and starts the game server,
+    // whose delays run on the client's clock.
     void startServers(const std::string& root, std::vector<std::string> httpArgs = {},
                       nlohmann::json scenario = {{"game", nlohmann::json::object()}}) {
         ASSERT_EQ(http.start(root, logs + "/http.jsonl", std::move(httpArgs)), "");
-        ASSERT_EQ(game.start(scenario), "");
+        ASSERT_EQ(game.start(scenario, {}, nettest::ServerClock::Client), "");
+        game.holdWhile([this] { return framesInFlight(); });
         ServerInfoUtils::httpResouceUtl = http.base();
         ServerInfoUtils::ip = "127.0.0.1";
         ServerInfoUtils::port = game.port();
@@ -101,6 +103,18 @@ protected:
         facade.registerMediator(spy);
         if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
         stage->addChild(main);
+    }
+
+    // Frames the client has written that the game server has not taken
+    // yet (with all they start), or frames the server has sent that the
+    // client has not taken yet: the clock waits for them, so a loaded
+    // machine's slow turns cannot let the client's own timers, or the
+    // server's, run past a reply.
+    bool framesInFlight() const {
+        auto connection = rt::find<SocketProxy>();
+        if (!connection) return false;
+        const auto& sock = connection->gameSock();
+        return sock.framesWritten() > game.framesHandled() || game.bytesSentToLatest() > sock.bytesTaken();
     }
 
     bool waitFor(InitCmd::State s, double seconds = 20) {

@@ -85,18 +85,11 @@ protected:
                                        [this] { return serversBusy(); }, seconds))
             << "the script stopped at step " << script.stepsDone();
     }
-    // Downloads in flight, frames the client has written that the game
-    // server has not taken yet, or frames the server has sent that the
-    // client has not taken yet: the script's clock waits for them, so a
-    // loaded machine's slow turns cannot let the client's own timers run
-    // past a reply (the walk of an auto-fight past the fight's end).
-    bool serversBusy() const {
-        if (rt::Runtime::get().hasWaiters()) return true;
-        auto connection = rt::find<SocketProxy>();
-        if (!connection) return false;
-        const auto& sock = connection->gameSock();
-        return sock.framesWritten() > game.frames().size() || game.bytesSentToLatest() > sock.bytesTaken();
-    }
+    // Downloads in flight, or frames in flight on the game connection: the
+    // script's clock waits for them, so a loaded machine's slow turns cannot
+    // let the client's own timers run past a reply (the walk of an
+    // auto-fight past the fight's end).
+    bool serversBusy() const { return rt::Runtime::get().hasWaiters() || framesInFlight(); }
     // An input script of tools/testserver/scenarios as scripts/play runs it,
     // its pictures moved into the build folder.
     static std::string scenarioScript(const std::string& file) {
