@@ -137,12 +137,17 @@ void R_UpdateSelfInfoCmd::apply(const ArmyVotes& v) {
     valuesOf(*self_).armyVotes = v.armyVotes;
     gain(ARMY_VOTES, difference);
     moneyChanged();
-    if (auto tech = rt::find<TechnologyProxy>()) tech->checkMoney(*self_);
-    if (auto energy = rt::find<EnergyTransformMediator>(); energy && energy->hasComponent()) energy->update();
-    if (auto potential = rt::find<PotentialProxy>()) potential->checkMoney(*self_);
-    if (auto gene = rt::find<GenTransformMediator>(); gene && gene->hasComponent()) {
-        gene->setStudying(false);
-        gene->update();
+    // The technology and transform tabs follow a change of the balance; the
+    // same balance said again (a server repeats values when it likes) must
+    // not end an injection under way.
+    if (difference != 0) {
+        if (auto tech = rt::find<TechnologyProxy>()) tech->checkMoney(*self_);
+        if (auto energy = rt::find<EnergyTransformMediator>(); energy && energy->hasComponent()) energy->update();
+        if (auto potential = rt::find<PotentialProxy>()) potential->checkMoney(*self_);
+        if (auto gene = rt::find<GenTransformMediator>(); gene && gene->hasComponent()) {
+            gene->setStudying(false);
+            gene->update();
+        }
     }
     if (auto talents = rt::find<TalentMediator>()) {
         auto proxy = rt::find<TalentProxy>();

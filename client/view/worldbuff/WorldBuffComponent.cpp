@@ -170,7 +170,9 @@ void WorldBuffComponent::touchOut() {
 void WorldBuffComponent::removeSelf() {
     if (released_) return;
     released_ = true;
-    ToolTip::hideTip();
+    // The shared tooltip goes with the icon that shows it; another
+    // control's tip (a gate held on the map while a buff list comes) stays.
+    if (touched_) ToolTip::hideTip();
     touched_ = false;
     timer_->stop();
     timerListeners_.clear();

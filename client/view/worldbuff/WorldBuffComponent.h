@@ -34,8 +34,8 @@ public:
     // The first record starts the countdown and loads the picture; a later
     // one restarts the countdown only.
     void setData(WorldBuffVOPtr record);
-    // Hides the shared tooltip, stops the countdown, drops the picture and
-    // leaves the container.
+    // Hides the shared tooltip when it shows this icon, stops the
+    // countdown, drops the picture and leaves the container.
     void removeSelf();
 
     // Seconds left of the countdown (0 once it has ended or when none runs).

@@ -156,14 +156,17 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
             if (!d->visible()) return false;
         return true;
     };
-    std::function<void(rt::DisplayObject&, std::vector<rt::DisplayObject*>&)> collect =
-        [&](rt::DisplayObject& d, std::vector<rt::DisplayObject*>& out) {
-            if (&d == sceneView || !d.visible()) return;
-            if (d.hasEventListener(rt::MouseEvent::CLICK) || d.hasEventListener(rt::MouseEvent::MOUSE_DOWN))
-                out.push_back(&d);
-            if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(&d))
+    // Held weakly: a push between two taps (a world buff's end, a value)
+    // may take a control away.
+    using Controls = std::vector<std::weak_ptr<rt::DisplayObject>>;
+    std::function<void(const std::shared_ptr<rt::DisplayObject>&, Controls&)> collect =
+        [&](const std::shared_ptr<rt::DisplayObject>& d, Controls& out) {
+            if (d.get() == sceneView || !d->visible()) return;
+            if (d->hasEventListener(rt::MouseEvent::CLICK) || d->hasEventListener(rt::MouseEvent::MOUSE_DOWN))
+                out.push_back(d);
+            if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(d.get()))
                 for (const auto& child : c->children())
-                    if (child) collect(*child, out);
+                    if (child) collect(child, out);
         };
     auto holds = [](const rt::DisplayObject* outer, const rt::DisplayObject* inner) {
         for (; inner; inner = inner->parent())
@@ -171,13 +174,14 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
         return false;
     };
     std::set<std::string> tapped;
-    auto tapControl = [&](rt::DisplayObject* control, const char* when) {
-        if (!onShow(control) || !control->stage()) return false;
+    auto tapControl = [&](const std::weak_ptr<rt::DisplayObject>& held, const char* when) {
+        const auto control = held.lock();
+        if (!control || !onShow(control.get()) || !control->stage()) return false;
         const rt::Rect r = control->getBounds(stage.get());
         if (r.width <= 0 || r.height <= 0) return false;
         const double x = r.x + r.width / 2, y = r.y + r.height / 2;
         if (x < 0 || y < 0 || x >= stage->stageWidth() || y >= stage->stageHeight()) return false;
-        if (!holds(control, stage->hitTarget(x, y))) return false;
+        if (!holds(control.get(), stage->hitTarget(x, y))) return false;
         SCOPED_TRACE(std::string(when) + ": " + control->name());
         const int before = sceneTaps;
         tapAt(x, y);
@@ -193,9 +197,9 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
         GameFacade::getInstance().send(EventConst::REMOVE_ALLBOARD, BoardKeepList{});
         wait([] { return false; }, 0.2);
     };
-    std::vector<rt::DisplayObject*> controls;
-    collect(*main, controls);
-    for (rt::DisplayObject* control : controls)
+    Controls controls;
+    collect(main, controls);
+    for (const auto& control : controls)
         if (tapControl(control, "the city's HUD")) closeAll();
 
     // The activity hall, opened again for each of its controls.
@@ -208,18 +212,18 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
         return wait([&] { return hall->isStage(); }, 5);
     };
     ASSERT_TRUE(openHall());
-    std::vector<rt::DisplayObject*> hallControls;
-    collect(*hall->viewComponent(), hallControls);
-    for (rt::DisplayObject* control : hallControls) {
+    Controls hallControls;
+    collect(hall->viewComponent(), hallControls);
+    for (const auto& control : hallControls) {
         ASSERT_TRUE(openHall());
         tapControl(control, "the activity hall");
     }
     closeAll();
 
     // The grow-up row's fold-out, opened again for each of its buttons.
-    std::vector<rt::DisplayObject*> foldOut;
-    collect(*bar->growUpBtnsMc, foldOut);
-    for (rt::DisplayObject* control : foldOut) {
+    Controls foldOut;
+    collect(bar->growUpBtnsMc, foldOut);
+    for (const auto& control : foldOut) {
         const rt::Rect growUp = bar->growUpBtn->getBounds(stage.get());
         if (!bar->isShowGrow) tapAt(growUp.x + growUp.width / 2, growUp.y + growUp.height / 2);
         ASSERT_TRUE(wait([&] { return bar->isShowGrow && bar->growUpBtnsMc->y() == bar->growUpBtn->y() - 100; }, 5));

@@ -472,6 +472,10 @@ TEST_F(GeneTab, ThePlayerValuesClearTheInjectionAndApplyTheVipRule) {
     launch(*tab, 0);
     ASSERT_EQ(requests().size(), 1u);
     ASSERT_TRUE(tab->isStudying()) << "no reply came";
+    // The balance said again leaves the injection under way.
+    reply(OP_UPDATE_SELF, hud::Fields().byte(0).byte(5).intv(player->armyVotes));
+    EXPECT_TRUE(tab->isStudying()) << "the same balance";
+    EXPECT_EQ(tab->selectedItem(), tab->items()[0]);
     // New army votes: the flag cleared, the tab redrawn; too few votes for
     // the node ends the selection.
     reply(OP_UPDATE_SELF, hud::Fields().byte(0).byte(5).intv(400));

@@ -216,12 +216,16 @@ TEST_F(WorldBuffs, TooltipTextsAndRelease) {
     advance(31000);
     EXPECT_EQ(icons[0]->timeLeft(), 0);
     EXPECT_EQ(icons[0]->timeText()->text(), TimeTool::formatTime(0));
-    // A release hides the shared tooltip whatever it shows.
+    // The release of the icon whose tip shows hides it; the release of
+    // another icon leaves a tip it does not show (another control's).
     icons[2]->touchOver({10, 10});
     ASSERT_TRUE(tip->visible());
     reply(REMOVE, removeBody(1));
-    EXPECT_FALSE(tip->visible());
+    EXPECT_TRUE(tip->visible()) << "icon 1 did not show the tip";
     EXPECT_EQ(strip->buffList().size(), 2u);
+    reply(REMOVE, removeBody(static_cast<int32_t>(b3->id)));
+    EXPECT_FALSE(tip->visible());
+    EXPECT_EQ(strip->buffList().size(), 1u);
 }
 
 // What an icon holds once its picture has come: the picture, the glowed
