@@ -41,6 +41,7 @@ inline std::string readFile(const std::string& path) { return rt::readTextFile(p
 
 using testsupport::pumpAdvancingUntil;
 using testsupport::pumpUntil;
+using testsupport::runClock;
 
 // Binds a command to each name that records (name, body) in `sent()`.
 struct Recorded {

@@ -84,6 +84,11 @@ private:
 
 }  // namespace
 
+bool runClock(double ms, double seconds) {
+    const double end = rt::Runtime::get().nowMs() + ms;
+    return pumpAdvancingUntil([end] { return rt::Runtime::get().nowMs() >= end; }, seconds);
+}
+
 bool pumpAdvancingUntil(const std::function<bool()>& done, const std::function<bool()>& busy, double seconds,
                         double stepMs, double maxHoldSeconds) {
     using Clock = std::chrono::steady_clock;

@@ -41,6 +41,10 @@ void removeClockFollower(ClockFollower* follower);
 // Moves the manual clock on by `ms` and tells the followers (for a test
 // that steps the clock itself).
 void advanceClock(double ms);
+// Pumps with the clock moving until `ms` of the client's time have passed
+// (what a road waits while something settles, however loaded the machine),
+// at most `seconds` of real time; false when that bound ran out.
+bool runClock(double ms, double seconds = 60);
 
 class ChildServer {
 public:

@@ -20,6 +20,7 @@
 #include "GameMvc/Mediator/wonderfulActivity/SignInRegisterMediator.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
 #include "NoteRecorder.h"
+#include "PushedNotices.h"
 #include "RoadFixture.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"
@@ -97,13 +98,11 @@ TEST_F(ActivityRoad, BadgeTabsSignInGiftsAndCode) {
     play(tapAt(*board->menuTabBar->getBar(5)) + "wait 800\n");
     auto code = rt::find<ActiveGifeMediator>();
     ASSERT_TRUE(code && code->getBtn && code->keyInputText);
-    const size_t floated = floats->count(EventConst::SYSTEM_MESSAGE_ADD);
+    const size_t floated = besideWorldBuffs(floats->bodies(EventConst::SYSTEM_MESSAGE_ADD)).size();
     play(tapAt(*code->getBtn) + "wait 500\n");
-    const auto notices = floats->named(EventConst::SYSTEM_MESSAGE_ADD);
+    const auto notices = besideWorldBuffs(floats->bodies(EventConst::SYSTEM_MESSAGE_ADD));
     ASSERT_EQ(notices.size(), floated + 1);
-    const std::string* notice = notices.back()->body(EventConst::SYSTEM_MESSAGE_ADD);
-    ASSERT_TRUE(notice);
-    EXPECT_EQ(*notice, ClientText::get(ActiveGifeMediator::TEXT_EMPTY));
+    EXPECT_EQ(notices.back(), ClientText::get(ActiveGifeMediator::TEXT_EMPTY));
     EXPECT_TRUE(received(487).empty());
     play(tapAt(*code->keyInputText) + "wait 200\ntext ABC\nwait 200\nshot " + kShots + "code.png\n" +
          tapAt(*code->getBtn) + "wait 1000\n");

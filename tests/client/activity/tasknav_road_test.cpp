@@ -27,6 +27,7 @@
 #include "GameMvc/Mediator/wonderfulActivity/ActiveAwardMediator.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActivityMainBoardMediator.h"
 #include "NoteRecorder.h"
+#include "PushedNotices.h"
 #include "RoadFixture.h"
 #include "tool/ClientTextSeam.h"
 #include "view/layout/VList.h"
@@ -119,7 +120,8 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
     // Type 1 with the world boss closed: notice 7434 only.
     notes->clear();
     tapRowThen(1, "wait 500\n");
-    EXPECT_EQ(notes->bodies(EventConst::SYSTEM_MESSAGE_ADD), std::vector<std::string>{ClientText::get(7434)});
+    EXPECT_EQ(besideWorldBuffs(notes->bodies(EventConst::SYSTEM_MESSAGE_ADD)),
+              std::vector<std::string>{ClientText::get(7434)});
     EXPECT_TRUE(notes->named(EventConst::SHOW_ALERT).empty());
 
     // Type 30: op 759 with nothing in it.
@@ -132,7 +134,7 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
     tapRowThen(23, "wait 800\nshot " + kShots + "stamina.png\n");
     ASSERT_EQ(alertIds().size(), 1u);
     EXPECT_NE(alertIds()[0], 22308u);
-    EXPECT_TRUE(notes->named(EventConst::SYSTEM_MESSAGE_ADD).empty());
+    EXPECT_TRUE(besideWorldBuffs(notes->bodies(EventConst::SYSTEM_MESSAGE_ADD)).empty());
     play("tap name alert/noBtn\nwait 500\n");
 
     // Type 11: the task board, its type slot 2 ignored as the board's own

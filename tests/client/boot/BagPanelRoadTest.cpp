@@ -142,7 +142,7 @@ TEST_F(BagPanelRoad, BuyGridsPackUpAndMergeChips) {
     EXPECT_EQ(panel->closedCells().front()->gridIndex, 48u);
     EXPECT_EQ(panel->closedCells().front()->state(), EmptyItemView::COUNT_DOWN);
     EXPECT_EQ(panel->closedCells().back()->state(), EmptyItemView::LOCK);
-    wait([] { return false; }, 0.2);
+    runClock(300);
     EXPECT_TRUE(shot("panel"));
 
     // Grid 51: the dialog names four grids; sure buys them.
@@ -193,7 +193,7 @@ TEST_F(BagPanelRoad, BuyGridsPackUpAndMergeChips) {
                                                         "0a020000"}));
     EXPECT_EQ(merged->nowPower, 120);
     drag(at(1), at(5));
-    wait([] { return false; }, 0.5);
+    runClock(800);
     EXPECT_EQ(received(1028).size(), 1u) << "a move onto an empty place sends nothing";
     ASSERT_TRUE(view.findItemAt(5));
     EXPECT_EQ(view.findItemAt(5)->itemVo()->number, 522);

@@ -151,7 +151,7 @@ TEST_F(EnterGame, AHudSkinRefusedByALimitEndsInOneAlert) {
     ASSERT_TRUE(pumpAdvancingUntil([] { return AlertLayer::last() != nullptr; }, 60)) << "no alert";
     EXPECT_EQ(AlertLayer::last()->descText()->text(), ShowUICmd::TEXT_SCREEN_REFUSED);
     // A while later: still one alert, no entry request, the bar gone.
-    pumpAdvancingUntil([] { return false; }, 1);
+    runClock(2000);
     int alerts = 0;
     for (const auto& child : main->children()) alerts += dynamic_cast<Alert*>(child.get()) ? 1 : 0;
     EXPECT_EQ(alerts, 1);

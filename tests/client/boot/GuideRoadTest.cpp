@@ -76,7 +76,7 @@ TEST_F(GuideRoad, ATalkAMaskedMenuButtonAndAGrowUpButtonBehindTheClosedFoldOut) 
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(
         wait([&] { return (city = screen<CityMediator>(CityMediator::NAME)) && city->inScene() && city->myRole; }, 60));
-    wait([] { return false; }, 2);  // the city settles
+    ASSERT_TRUE(runClock(3000));  // the city settles
     auto study = screen<StudyMediator>(StudyMediator::NAME);
     auto bar = screen<RightBottomMediator>(RightBottomMediator::NAME);
     auto guide = rt::find<TaskGuideProxy>();
@@ -95,7 +95,7 @@ TEST_F(GuideRoad, ATalkAMaskedMenuButtonAndAGrowUpButtonBehindTheClosedFoldOut) 
     EXPECT_TRUE(guide->isTalk);
     for (int i = 0; i < 4 && boxShows(); ++i) {
         testsupport::tapAt(*stage, stage->stageWidth() * 0.3, stage->stageHeight() - 12);
-        wait([] { return false; }, 0.2);
+        runClock(500);
     }
     ASSERT_FALSE(boxShows());
     EXPECT_FALSE(guide->isTalk);
@@ -116,8 +116,8 @@ TEST_F(GuideRoad, ATalkAMaskedMenuButtonAndAGrowUpButtonBehindTheClosedFoldOut) 
     rt::Runtime::get().advance(60);
     picture("guide-road-hint.png");
     EXPECT_EQ(guide->taskStep(), 1) << "a tap beside does not advance";
-    wait([] { return false; }, 1);
-    EXPECT_FALSE(GuideTipEffectUtil::instance().isRunning()) << "the hint leaves nothing behind";
+    EXPECT_TRUE(wait([] { return !GuideTipEffectUtil::instance().isRunning(); }, 10))
+        << "the hint leaves nothing behind";
 
     testsupport::tapAt(*stage, cx, cy);
     ASSERT_EQ(guide->taskStep(), 2) << "a tap in the hole advances once";
@@ -139,7 +139,7 @@ TEST_F(GuideRoad, ATalkAMaskedMenuButtonAndAGrowUpButtonBehindTheClosedFoldOut) 
     testsupport::tapOn(*stage, *bar->growUpBtn);
     EXPECT_TRUE(bar->isShowGrow);
     EXPECT_EQ(guide->taskStep(), 3);
-    wait([] { return false; }, 1);  // the fold-out's slide
+    runClock(1000);  // the fold-out's slide
     EXPECT_EQ(study->guideArrow->parent(), bar->grenadeBtn->parent());
     picture("guide-road-foldout.png");
     testsupport::tapOn(*stage, *bar->grenadeBtn);

@@ -130,7 +130,7 @@ wait 500
     ASSERT_TRUE(dialog->yesTxt && dialog->yesTxt->visible());
     dialog->yesTxt->setText("no");
     tapOn(*dialog->okBtn);
-    wait([] { return false; }, 1);
+    runClock(1000);
     EXPECT_TRUE(received(297).empty()) << "refused without the word";
     dialog->yesTxt->setText("YES");
     EXPECT_TRUE(shot("discard"));

@@ -51,7 +51,7 @@ TEST_F(MovieRoad, MovieOneSkippedThenTappedToItsEnd) {
     boot();
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(wait([&] { return (city = rt::find<CityMediator>()) && city->inScene() && city->myRole; }, 60));
-    wait([] { return false; }, 2);  // the city settles
+    runClock(3000);  // the city settles
     auto player = movie();
     ASSERT_TRUE(player && player->built());
     EXPECT_FALSE(player->component()->visible()) << "the default road plays no movie";

@@ -63,7 +63,7 @@ TEST_F(SceneExtrasRoad, MountedPlayersATakeOffBesideTheCommanderAndResting) {
         90))
         << "the city with both mounted players";
     EXPECT_FALSE(robot->mountSkin()->riderClip()) << "mount 9 carries no rider";
-    pumpAdvancingUntil([] { return false; }, 1.5);  // the figures settle
+    runClock(2000);  // the figures settle
     EXPECT_TRUE(shot("city"));
 
     // The walk of the mount-9 player: the take-off shakes the screen and

@@ -142,7 +142,7 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
     ASSERT_TRUE(wait([&] { return (city = screen<CityMediator>()) && city->inScene() && city->myRole; }, 60));
     auto hud = screen<MainUIMediator>();
     ASSERT_TRUE(wait([&] { return hud && hud->built() && hud->viewComponent()->visible(); }));
-    wait([] { return false; }, 1);  // the value pushes and the feature-open layout
+    runClock(1500);  // the value pushes and the feature-open layout
     auto bar = screen<RightBottomMediator>();
     ASSERT_TRUE(bar && bar->growUpBtn && bar->growUpBtnsMc);
     int sceneTaps = 0;
@@ -187,7 +187,7 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
         tapAt(x, y);
         EXPECT_EQ(sceneTaps, before) << "the tap on " << control->name() << " reached the scene";
         tapped.insert(control->name());
-        wait([] { return false; }, 0.3);  // a fold-out's tween, a board's opening
+        runClock(600);  // a fold-out's tween, a board's opening
         return true;
     };
     // An alert or a board a tap asked for (a purchase, the hall) covers the
@@ -195,7 +195,7 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
     auto closeAll = [this] {
         GameFacade::getInstance().send(EventConst::HIDE_ALERT);
         GameFacade::getInstance().send(EventConst::REMOVE_ALLBOARD, BoardKeepList{});
-        wait([] { return false; }, 0.2);
+        runClock(400);
     };
     Controls controls;
     collect(main, controls);

@@ -70,7 +70,7 @@ TEST_F(TalkRoad, CutSceneTutorialAndFightDialoguesInTheCity) {
     boot();
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(wait([&] { return (city = rt::find<CityMediator>()) && city->inScene() && city->myRole; }, 60));
-    wait([] { return false; }, 2);  // the city settles
+    runClock(3000);  // the city settles
 
     // The cut-scene: two lines with portraits, the intelligence officer on
     // the left, the commander on the right, mirrored.

@@ -59,7 +59,7 @@ TEST_F(WorkshopPagesRoad, StrengthenResolveOpenAHoleAndOpenTheForgingBoard) {
     ASSERT_TRUE(wait([&] { return (city = rt::find<CityMediator>()) && city->inScene(); }, 60));
     auto alerts = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{"SHOW_ALERT"}, "PagesAlerts");
     facade.registerMediator(alerts);
-    wait([] { return false; }, 1.5);  // the value pushes after entering
+    runClock(2000);  // the value pushes after entering
 
     facade.send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::EQUIPMENT_CONST));
     std::shared_ptr<EquipmentMediator> board;
@@ -88,7 +88,7 @@ TEST_F(WorkshopPagesRoad, StrengthenResolveOpenAHoleAndOpenTheForgingBoard) {
     EXPECT_FALSE(strength->autoRunning());
     const auto strengthens = received(348);
     for (std::size_t i = 1; i < strengthens.size(); ++i) EXPECT_EQ(strengthens[i], "0102e903000059020000") << i;
-    wait([] { return false; }, 2);
+    runClock(3000);
     EXPECT_EQ(received(348).size(), strengthens.size()) << "stopped: nothing more";
 
     // Resolve: the bag's spare rifle.

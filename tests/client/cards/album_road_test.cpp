@@ -17,6 +17,7 @@
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Proxy/Poker/CollectionPokerProxy.h"
 #include "NoteRecorder.h"
+#include "PushedNotices.h"
 #include "RoadFixture.h"
 #include "tool/ClientTextSeam.h"
 #include "view/Poker/CollectionPoker.h"
@@ -113,7 +114,7 @@ TEST_F(AlbumRoad, TheBadgeTheAlbumOnItsThirdSuitAndTheClaimOfTheSecond) {
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(427).empty(); }, 10));
     EXPECT_EQ(received(427), std::vector<std::string>{"d1000000"});
     ASSERT_TRUE(pumpAdvancingUntil([&] { return album->getCollectInfo(0, 2); }, 10)) << "op 425 completes the card";
-    EXPECT_EQ(seenNotes->bodies(EventConst::SYSTEM_MESSAGE_ADD),
+    EXPECT_EQ(besideWorldBuffs(seenNotes->bodies(EventConst::SYSTEM_MESSAGE_ADD)),
               std::vector<std::string>{ClientText::get(7305) + "+10"});
     const auto flights = seenNotes->bodies(EventConst::TWEEN_DISPLAY_OBJECTT);
     ASSERT_EQ(flights.size(), 1u);

@@ -8,7 +8,6 @@
 // and the report for the own player with the first flag only floats tip2
 // without an effect; the close's yes leaves for the city and tells the
 // server the auto-run is off (op 576). Pictures: build/play-crossfire-*.png.
-#include <algorithm>
 #include <map>
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -19,6 +18,7 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "NoteRecorder.h"
+#include "PushedNotices.h"
 #include "RoadFixture.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/text/TextField.h"
@@ -128,11 +128,7 @@ TEST_F(CrossFireRoad, TurnEndClaimTrapAndLeave) {
     auto bomb = GameConfigUtild::getMagicVO(9);
     ASSERT_TRUE(bomb);
     ASSERT_TRUE(notices);
-    // The bomb's one notice (the world buffs' pushes float their own
-    // beside it).
-    const auto messages = notices->bodies(EventConst::SYSTEM_MESSAGE_ADD);
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), bomb->tip2), 1);
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), bomb->tip1), 0) << "tip1 only with flag B";
+    EXPECT_EQ(besideWorldBuffs(notices->bodies(EventConst::SYSTEM_MESSAGE_ADD)), std::vector<std::string>{bomb->tip2});
 
     EXPECT_TRUE(seen["play-crossfire-leave.png"].inRoom) << "the close asks first";
     EXPECT_EQ(received(576), std::vector<std::string>{"00"}) << "the auto-run's stop";

@@ -249,6 +249,42 @@ TEST_F(Wire, TheHallsEnterButtonOpensSendsOrRefusesByItsRule) {
 
 // ---- answers to the server's questions (op 534)
 
+// The player's choice in the hall survives a layout while the hall shows
+// (a refresh a push asked for); the selection rule chooses again once the
+// chosen button goes and at the next opening.
+TEST_F(Wire, TheHallKeepsThePlayersChoiceThroughALayout) {
+    auto hall = rt::find<TopMediator>();
+    ASSERT_TRUE(hall && hall->hasComponent() && hall->tabBtn1.size() >= 3);
+    for (const auto& b : hall->tabBtn1) b->setVisible(false), b->isExpect = false;
+    const auto expected = hall->tabBtn1[0], other = hall->tabBtn1[2];
+    expected->setVisible(true);
+    expected->isExpect = true;
+    other->setVisible(true);
+    auto layOut = [&] {
+        hall->layout();
+        advance(100);
+    };
+    layOut();
+    ASSERT_EQ(hall->selectedName, expected->name()) << "the rule: the first expected button";
+    click(*other);
+    ASSERT_EQ(hall->selectedName, other->name());
+    layOut();
+    EXPECT_EQ(hall->selectedName, other->name()) << "the tapped button stays chosen";
+    EXPECT_EQ(hall->selectedMc->x(), other->x() - 6) << "the frame follows its new place";
+    other->setVisible(false);
+    layOut();
+    EXPECT_EQ(hall->selectedName, expected->name()) << "gone from the tab: the rule again";
+    other->setVisible(true);
+    click(*other);
+    hall->init();  // an opening; its refreshes set the buttons afresh, as here
+    for (const auto& b : hall->tabBtn1) b->setVisible(false), b->isExpect = false;
+    expected->setVisible(true);
+    expected->isExpect = true;
+    other->setVisible(true);
+    layOut();
+    EXPECT_EQ(hall->selectedName, expected->name()) << "an opening chooses by the rule";
+}
+
 TEST_F(Wire, ThePromptRowsYesSendsTheAnswerFrameAndNoSendsNothing) {
     ASSERT_TRUE(FieldXmlUtild::createFieldById(uint32_t(KNOWN_GATE)));
     auto row = rt::find<PromptListMediator>();

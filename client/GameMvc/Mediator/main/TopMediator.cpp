@@ -241,6 +241,7 @@ void TopMediator::initBoardUI() {
 
 void TopMediator::init() {
     BaseBoardMediator::init();
+    chosenName_.clear();
     for (const rt::AnyNote& refresh : kRefreshes) {
         if (EventConst::SCENE_BLOOD_SHOW_STATE == refresh.name) send(EventConst::SCENE_BLOOD_SHOW_STATE, false);
         else sendWithoutBody(refresh);
@@ -315,6 +316,11 @@ void TopMediator::doLayout() {
 void TopMediator::selectionCheck(int tab) {
     const auto& list = tab == 0 || tab < 0 ? tabBtn1 : tabBtn2;
     ActivityItemPtr chosen;
+    for (const auto& b : list)
+        if (!chosenName_.empty() && b->visible() && b->name() == chosenName_) {
+            select(b);  // laid out again: the frame follows it
+            return;
+        }
     for (const auto& b : list)
         if (b->visible() && b->isExpect) {
             chosen = b;
@@ -464,7 +470,10 @@ void TopMediator::updataBuyBtn() {
 void TopMediator::tap(const ActivityItemPtr& button) {
     if (button == pubBtn) send(PacketConst::PUB_OPEN_PANEL_S);
     else if (button == exchangeExploitBtn) send(EventConst::SHOW_UI, &GameConst::EXCHANGE_EXPLOIT_BOARD_CONST);
-    else select(button);
+    else {
+        select(button);
+        if (button) chosenName_ = button->name();
+    }
 }
 
 bool TopMediator::gateCheck(const char* key) {

@@ -120,6 +120,10 @@ private:
     std::vector<GameConfigUtild::ActivityConfig> config_;
     std::shared_ptr<rt::DisplayObject> messFightJoinBtn_, messFightUnjoinBtn_;
     bool bound_ = false;
+    // The button the player tapped since the hall last opened: a layout
+    // while the hall shows (a refresh a server push asked for) keeps it
+    // selected while it stays on show in the tab.
+    std::string chosenName_;
     rt::ListenerScope taps_;
     std::function<void()> closed_;
 };
