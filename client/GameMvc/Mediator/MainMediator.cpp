@@ -140,9 +140,13 @@ void MainMediator::loadBarMainVisible(bool visible) {
     loadBarMain_->setVisible(visible);
 }
 
-void MainMediator::loadBarVisible(bool visible) {
+void MainMediator::loadBarVisible(bool visible, bool takesPresses) {
     if (visible)
         if (auto bar = loadBar()) bar->init();
+    if (auto* mask = dynamic_cast<rt::InteractiveObject*>(loadBarMask_.get())) {
+        const bool taking = mask->visible() && mask->mouseEnabled();
+        mask->setMouseEnabled(!visible || takesPresses || taking);
+    }
     if (loadBar_) loadBar_->setVisible(visible);
     if (loadBarMask_) loadBarMask_->setVisible(visible);
 }

@@ -94,7 +94,9 @@ public:
     // Shows or hides the start-up bar; showing empties it first.
     void loadBarMainVisible(bool visible);
     // Shows or hides the small bar with its mask; showing empties it first.
-    void loadBarVisible(bool visible);
+    // Shows or hides the small bar with its mask; a shown mask takes
+    // presses once any request that showed it does (LoadBarRequest).
+    void loadBarVisible(bool visible, bool takesPresses = true);
     // The description of both bars.
     void loadBarDesc(const std::string& text);
     // Progress of the current load on both bars.

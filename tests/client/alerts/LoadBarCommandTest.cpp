@@ -121,6 +121,30 @@ TEST_F(LoadBarCommands, AfterTheEnterRequestTheSmallBarWithItsMaskIsUsed) {
     EXPECT_FALSE(startBar->visible());
 }
 
+// A load no tap asked for dims the stage and lets presses through; once a
+// load that takes them shows the bar, the mask takes them until it hides.
+TEST_F(LoadBarCommands, TheMaskOfALoadNoTapAskedForLetsPressesThrough) {
+    enter();
+    auto* mask = dynamic_cast<rt::InteractiveObject*>(main->loadBarMask.get());
+    ASSERT_TRUE(mask);
+    LoadBarRequest background;
+    background.visible = true;
+    background.takesPresses = false;
+    visible(background);
+    ASSERT_TRUE(main->loadBarMask->visible());
+    EXPECT_FALSE(mask->mouseEnabled());
+    visible(record(true, "读取场景"));
+    EXPECT_TRUE(mask->mouseEnabled()) << "a board's load";
+    visible(background);
+    EXPECT_TRUE(mask->mouseEnabled()) << "the board's load still takes them";
+    visible(false);
+    EXPECT_FALSE(main->loadBarMask->visible());
+    visible(background);
+    EXPECT_FALSE(mask->mouseEnabled()) << "after a hide, the background load alone";
+    visible(true);
+    EXPECT_TRUE(mask->mouseEnabled());
+}
+
 // A picture for people to look at (not compared): the connection-lost alert
 // over the start-up bar at 1280 x 720, once on the shipped alert library and
 // once on the panel built into the client.

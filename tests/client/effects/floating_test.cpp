@@ -38,7 +38,9 @@ public:
         if (const auto* shown = std::get_if<bool>(body)) seen.push_back(*shown ? "shown" : "hidden");
         else {
             const auto& r = std::get<LoadBarRequest>(*body);
-            seen.push_back(r.visible.value_or(false) ? "shown " + r.desc.value_or("") : "hidden");
+            seen.push_back(r.visible.value_or(false)
+                               ? "shown " + r.desc.value_or("") + (r.takesPresses ? "" : " (presses pass)")
+                               : "hidden");
         }
     }
     std::vector<std::string> seen;
@@ -103,7 +105,9 @@ TEST_F(Floating, LevelUpLinesRiseOnTheirTimesOnceTheLibraryHasLoaded) {
     auto loader = library(Effects::EXP_LIBRARY);
     const LevelUpGainVO all{10, 11, 12, 13, 14, 15};
     effects->showUpgradeBody(figure, {all, all});
-    EXPECT_EQ(bar->seen, (std::vector<std::string>{"shown " + InfoXmlUtild::getClientInfo(Effects::LOAD_TEXT)}));
+    EXPECT_EQ(bar->seen, (std::vector<std::string>{"shown " + InfoXmlUtild::getClientInfo(Effects::LOAD_TEXT) +
+                                                   " (presses pass)"}))
+        << "a push starts the effect: a tap meant for a button goes on to it";
     EXPECT_EQ(effects->waitingEffects(), 1u);
     EXPECT_TRUE(lines().empty());
     ASSERT_TRUE(loaded(*loader));
@@ -144,15 +148,15 @@ TEST_F(Floating, LevelUpLinesRiseOnTheirTimesOnceTheLibraryHasLoaded) {
     EXPECT_TRUE(on<rt::ClipPlayer>([](const rt::DisplayObject&) { return true; }).empty())
         << "the body after two plays";
 
-    // A gain of nothing shows the body alone; a loaded library still hides
-    // the bar first.
+    // A gain of nothing shows the body alone; with the library loaded the
+    // bar is left alone (it may be another load's, a board's meanwhile).
     bar->seen.clear();
     effects->showUpgradeBody(figure, {LevelUpGainVO{}});
-    EXPECT_EQ(bar->seen, (std::vector<std::string>{"hidden"}));
+    EXPECT_TRUE(bar->seen.empty());
     EXPECT_EQ(on<rt::ClipPlayer>([](const rt::DisplayObject&) { return true; }).size(), 1u);
     EXPECT_TRUE(lines().empty());
     effects->showUpgradeBody(nullptr, {all});  // no figure: nothing at all
-    EXPECT_EQ(bar->seen.size(), 1u);
+    EXPECT_TRUE(bar->seen.empty());
 }
 
 TEST_F(Floating, HpNumbersRiseAndComeBackToThePool) {

@@ -28,7 +28,7 @@ void SetLoadBarVisibleCmd::run(const std::variant<bool, LoadBarRequest>& body) {
     }
     const LoadBarRequest* r = std::get_if<LoadBarRequest>(&body);
     const bool visible = r->visible.value_or(false);
-    if (entered) manager->loadBarVisible(visible);
+    if (entered) manager->loadBarVisible(visible, r->takesPresses);
     else manager->loadBarMainVisible(visible);
     if (r->pro && *r->pro != 0) {
         if (auto bar = manager->loadBarMain()) bar->setCurrentPro1(*r->pro);
