@@ -109,6 +109,7 @@ void R_UpdateSelfInfoCmd::apply(const Exploit& v) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
+    const bool changed = coreOf(*self_).vipLevel != v.vipLevel;
     coreOf(*self_).vipLevel = v.vipLevel;
     send(EventConst::UPDATA_SCENE_SELF_VIP);
     if (auto board = rt::find<VipMediator>(); board && board->hasComponent()) board->lv(v.vipLevel);
@@ -117,8 +118,11 @@ void R_UpdateSelfInfoCmd::apply(const VipLevel& v) {
     if (auto board = rt::find<GeneralHometownMediator>(); board && board->hasComponent()) board->updateAddBtn();
     if (auto talents = rt::find<TalentMediator>()) talents->setBuyBtn(false);
     if (auto sweep = rt::find<MopupBoardMediator>(); sweep && sweep->isStage()) sweep->setQuickVip();
-    // The workshop's gold top-up gates follow the VIP level.
-    EquipmentMediator::vipChanged();
+    // The workshop's gold top-up gates follow the VIP level; the page asks
+    // the server again, so only for a new level (a server says a value
+    // again when it likes, and the page must not take a second answer for
+    // one question).
+    if (changed) EquipmentMediator::vipChanged();
     if (auto fire = rt::find<ZippoFireMediator>(); fire && fire->hasComponent()) fire->updateZippoSource();
     if (auto energy = rt::find<EnergyTransformMediator>(); energy && energy->hasComponent()) energy->checkVipOpen();
     if (auto gene = rt::find<GenTransformMediator>(); gene && gene->hasComponent()) gene->checkVipOpen();
@@ -148,12 +152,12 @@ void R_UpdateSelfInfoCmd::apply(const ArmyVotes& v) {
             gene->setStudying(false);
             gene->update();
         }
+        EquipmentMediator::armyVotesChanged();  // the strengthen price is in army votes; it asks again
     }
     if (auto talents = rt::find<TalentMediator>()) {
         auto proxy = rt::find<TalentProxy>();
         talents->setCanReset(proxy && proxy->isUpdate(), TalentMediator::armyVotesEnough());
     }
-    EquipmentMediator::armyVotesChanged();  // the strengthen price is in army votes
 }
 
 void R_UpdateSelfInfoCmd::apply(const TalentPoints& v) {
@@ -195,8 +199,9 @@ void R_UpdateSelfInfoCmd::apply(const Gold& v) {
     gain(GOLD, difference);
     moneyChanged();
     send(EventConst::UPDATE_VIP_EXP_BTN_STATE);
-    // The compose tab asks its need again (the gold top-up depends on it).
-    EquipmentMediator::goldChanged();
+    // The compose tab asks its need again (the gold top-up depends on it),
+    // for a new balance only.
+    if (difference != 0) EquipmentMediator::goldChanged();
 }
 
 void R_UpdateSelfInfoCmd::apply(const Honour& v) {

@@ -365,8 +365,9 @@ TEST_F(ComposeTab, TheLinksOpenTheStoreTheMallOrTheCopyBoard) {
 }
 
 // The pushed player values reach the compose page by the panel's tab: a
-// VIP change asks again on tab 0 whether or not the board shows; a gold
-// change only while the board is on stage (never here: no board is shown).
+// VIP change asks again on tab 0 whether or not the board shows (the same
+// level said again does not); a gold change only while the board is on
+// stage (never here: no board is shown).
 TEST_F(ComposeTab, AGoldOrVipChangeAsksAgainByThePanelsTab) {
     rt::Facade::getInstance().registerCommand<R_UpdateSelfInfoCmd>(PacketConst::UPDATE_SELE_R);
     auto panel = std::make_shared<EquipmentSharePanelMediator>();
@@ -386,7 +387,8 @@ TEST_F(ComposeTab, AGoldOrVipChangeAsksAgainByThePanelsTab) {
         int32_t value;
         bool asks;
     };
-    for (const Case& c : {Case{"VIP, compose tab", 0, 2, 5, true}, Case{"gold, board not shown", 0, 11, 500, false},
+    for (const Case& c : {Case{"VIP, compose tab", 0, 2, 5, true}, Case{"the same VIP level again", 0, 2, 5, false},
+                          Case{"gold, board not shown", 0, 11, 500, false},
                           Case{"VIP, strengthen tab without its page", 1, 2, 6, false}}) {
         panel->setTabIndex(c.tab);
         const auto frames = push(c.type, c.value);
