@@ -97,6 +97,9 @@ bool pumpAdvancingUntil(const std::function<bool()>& done, const std::function<b
     for (;;) {
         rt::Runtime::get().pump();
         const bool byBusy = busyHold.holds(busy && busy(), maxHoldSeconds);
+        // Told on every turn, also of a move of the clock made outside
+        // (a test's own advance): a hold at a timer's moment must end.
+        tellFollowers();
         const bool byFollower = followerHold.holds(!followers().empty() && followerHolds(), kFollowerHoldSeconds);
         if (!byBusy && !byFollower) advanceClock(stepMs);
         if (done()) return true;

@@ -62,6 +62,7 @@ public:
         stop();
         cache_.clear();
         offset_ = 0;
+        tally_ = {};
         dir_ = std::make_unique<testsupport::TempDir>("nettest");
         if (dir_->path().empty()) return "cannot make a temporary folder";
         std::string scenarioPath = *dir_ / "scenario.json";
@@ -96,8 +97,7 @@ public:
         following_ = false;
         inFlight_ = nullptr;
         told_ = -1;
-        timers_.clear();
-        timerLines_ = 0;
+        tally_ = {};
         return child_.stop();
     }
 
@@ -116,15 +116,7 @@ public:
     // frames are in flight.
     bool holdsClock(double ms) const override {
         if (inFlight_ && inFlight_()) return true;
-        const auto& lines = log();
-        for (; timerLines_ < lines.size(); ++timerLines_) {
-            const auto& l = lines[timerLines_];
-            const std::string kind = l.value("event", "");
-            if (kind == "timer") timers_[l.value("timer", 0)] = l.value("due", 0.0);
-            else if (kind == "fire" && l.contains("next")) timers_[l.value("timer", 0)] = l.value("next", 0.0);
-            else if (kind == "fire") timers_.erase(l.value("timer", 0));
-        }
-        for (const auto& [id, due] : timers_)
+        for (const auto& [id, due] : tally().timers)
             if (due <= ms) return true;
         return false;
     }
@@ -154,23 +146,10 @@ public:
     std::vector<nlohmann::json> frames() const { return events("frame"); }
     // How many client frames the server has taken with all they started
     // (their replies queued, their timers logged).
-    size_t framesHandled() const {
-        size_t n = 0;
-        for (auto& l : log()) n += l.value("event", "") == "handled";
-        return n;
-    }
+    size_t framesHandled() const { return tally().handled; }
     // Bytes of the frames queued to the latest connection (raw sends and
     // floods not counted).
-    uint64_t bytesSentToLatest() const {
-        uint64_t sent = 0;
-        int latest = -1;
-        for (auto& l : log()) {
-            const std::string kind = l.value("event", "");
-            if (kind == "connect") latest = l.value("conn", -1), sent = 0;
-            else if (kind == "send" && l.value("conn", -2) == latest) sent += l.value("bytes", uint64_t(0));
-        }
-        return sent;
-    }
+    uint64_t bytesSentToLatest() const { return tally().sentToLatest; }
     std::vector<nlohmann::json> errors() const { return events("error"); }
 
     // Pumps the runtime until the server has logged at least n frames.
@@ -179,12 +158,36 @@ public:
     }
 
 private:
+    // What the clock's holds ask on every turn, kept up with the log as it
+    // grows instead of read from its start each time.
+    struct Tally {
+        size_t lines = 0;  // log lines counted
+        size_t handled = 0;
+        int latest = -1;  // the latest connection
+        uint64_t sentToLatest = 0;
+        std::map<int, double> timers;  // the server's timers not fired yet, by id: due
+    };
+    const Tally& tally() const {
+        const auto& lines = log();
+        for (; tally_.lines < lines.size(); ++tally_.lines) {
+            const auto& l = lines[tally_.lines];
+            const std::string kind = l.value("event", "");
+            if (kind == "handled") ++tally_.handled;
+            else if (kind == "connect") tally_.latest = l.value("conn", -1), tally_.sentToLatest = 0;
+            else if (kind == "send" && l.value("conn", -2) == tally_.latest)
+                tally_.sentToLatest += l.value("bytes", uint64_t(0));
+            else if (kind == "timer") tally_.timers[l.value("timer", 0)] = l.value("due", 0.0);
+            else if (kind == "fire" && l.contains("next")) tally_.timers[l.value("timer", 0)] = l.value("next", 0.0);
+            else if (kind == "fire") tally_.timers.erase(l.value("timer", 0));
+        }
+        return tally_;
+    }
+
     std::unique_ptr<testsupport::TempDir> dir_;  // removed after the server has stopped
     bool following_ = false;
     std::function<bool()> inFlight_;
-    double told_ = -1;                      // the clock the server was last told
-    mutable std::map<int, double> timers_;  // the server's timers not fired yet, by id: due
-    mutable size_t timerLines_ = 0;         // log lines looked at for them
+    double told_ = -1;  // the clock the server was last told
+    mutable Tally tally_;
     std::string logPath_;
     testsupport::ChildServer child_;
     mutable std::vector<nlohmann::json> cache_;

@@ -113,7 +113,7 @@ TEST_F(GuideRoad, ATalkAMaskedMenuButtonAndAGrowUpButtonBehindTheClosedFoldOut) 
 
     testsupport::tapAt(*stage, stage->stageWidth() / 2, stage->stageHeight() / 3);
     EXPECT_TRUE(GuideTipEffectUtil::instance().isRunning());
-    rt::Runtime::get().advance(60);
+    testsupport::advanceClock(60);
     picture("guide-road-hint.png");
     EXPECT_EQ(guide->taskStep(), 1) << "a tap beside does not advance";
     EXPECT_TRUE(wait([] { return !GuideTipEffectUtil::instance().isRunning(); }, 10))

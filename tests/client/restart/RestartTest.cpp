@@ -126,7 +126,7 @@ TEST_F(Restart, ASecondMainStartsCleanAfterTheGameIsReset) {
     // The device keys are heard once, by the second game.
     rt::Platform::get().deliverKeyDown(rt::Platform::KEY_BACK);
     EXPECT_TRUE(pumpUntil([&] { return alertsOn(*main) > 0; }, 5)) << "no quit question";
-    rt::Runtime::get().advance(100);
+    testsupport::advanceClock(100);
     EXPECT_EQ(alertsOn(*main), 1);
     // What is meant for the program goes on: the chosen server and the
     // sequence counter of outgoing frames.
