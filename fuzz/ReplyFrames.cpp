@@ -70,6 +70,28 @@ std::vector<uint8_t> input(const std::vector<Frame>& frames) {
     return out;
 }
 
+std::vector<std::pair<std::string, std::vector<uint8_t>>> inputs(const std::string& name,
+                                                                 const std::vector<Frame>& frames) {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    std::vector<Frame> run;
+    size_t bytes = 0;
+    auto flush = [&] {
+        if (run.empty()) return;
+        out.emplace_back(out.empty() ? name : name + "-" + std::to_string(out.size() + 1), input(run));
+        run.clear();
+        bytes = 0;
+    };
+    for (const Frame& frame : frames) {
+        const size_t size = 4 + frame.body.size();
+        if (size > kMaxInput) continue;
+        if (bytes + size > kMaxInput) flush();
+        bytes += size;
+        run.push_back(frame);
+    }
+    flush();
+    return out;
+}
+
 std::vector<std::pair<std::string, std::vector<uint8_t>>> boundaryInputs() {
     const std::pair<const char*, std::vector<uint8_t>> shapes[] = {
         {"empty", {}},
@@ -87,7 +109,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> boundaryInputs() {
     for (const auto& [name, body] : shapes) {
         std::vector<Frame> run;
         for (const PacketDispatchEntry* e : entries) run.push_back({opOf(*e), body});
-        out.emplace_back(name, input(run));
+        for (auto& seed : inputs(name, run)) out.push_back(std::move(seed));
     }
     return out;
 }
