@@ -71,6 +71,7 @@ void titlePicture(cairo_t* cr) {
     cairo_pattern_add_color_stop_rgb(sky, 1, 0.20, 0.14, 0.08);
     cairo_set_source(cr, sky);
     cairo_paint(cr);
+    cairo_pattern_destroy(sky);
     // Ground.
     cairo_set_source_rgb(cr, 0.12, 0.09, 0.06);
     cairo_move_to(cr, 0, 560);

@@ -41,7 +41,11 @@ using figures::Look;
 constexpr int kHeight = 480;
 constexpr int kEdge = 240;  // the top of the walkable ground
 
-// A fixed sequence of numbers in [0, 1), so every run draws the same.
+// A fixed sequence of numbers in [0, 1), so every run draws the same. A
+// call that takes several numbers draws them into names first, last
+// argument first (the order the committed art was made in): the order in
+// which a call's arguments are worked out is the compiler's choice, and
+// the art must be the same whichever compiler builds the generator.
 struct Dice {
     uint32_t state;
     double next() {
@@ -422,7 +426,8 @@ void warningSign(cairo_t* cr, double x, double y) {
 
 void hedge(cairo_t* cr, int w, double y, Dice& dice) {
     for (double x = -20; x < w + 20; x += 26) {
-        cairo_arc(cr, x, y - dice.range(6, 24), dice.range(20, 30), 0, 2 * kPi);
+        const double r = dice.range(20, 30), lift = dice.range(6, 24);
+        cairo_arc(cr, x, y - lift, r, 0, 2 * kPi);
         fillOutlined(cr, dice.next() < 0.5 ? 0x3a6a2a : 0x2e5a24, 0x1a2a10, 1);
     }
     box(cr, 0, y - 6, w, 12, 0x2a4a1e);
@@ -456,8 +461,10 @@ void field(cairo_t* cr, int w, int id) {
         break;
     case 3:
         hills(cr, w, 180, 30, 0x9a9088, 2.0);
-        for (double x = 60; x < w; x += dice.range(180, 260))
-            ruin(cr, x, dice.range(90, 140), dice.range(110, 160), 0x8a7a6a, dice);
+        for (double x = 60; x < w; x += dice.range(180, 260)) {
+            const double top = dice.range(110, 160), rw = dice.range(90, 140);
+            ruin(cr, x, rw, top, 0x8a7a6a, dice);
+        }
         break;
     case 4:
         hills(cr, w, 170, 40, 0x6a6a50, 0.7);
@@ -481,7 +488,8 @@ void field(cairo_t* cr, int w, int id) {
     default:
         hills(cr, w, 190, 20, 0x5a5650, 0.5);
         for (double x = 60; x < w; x += dice.range(150, 230)) {
-            ruin(cr, x, dice.range(120, 180), dice.range(120, 170), 0x5a4a44, dice);
+            const double top = dice.range(120, 170), rw = dice.range(120, 180);
+            ruin(cr, x, rw, top, 0x5a4a44, dice);
             chimney(cr, x + 40, dice.range(40, 80), dice);
         }
         break;
@@ -491,8 +499,10 @@ void field(cairo_t* cr, int w, int id) {
     switch (id) {
     case 1:
         vertical(cr, 0, kEdge, w, 30, 0x9a8a68, look.groundTop);  // wet sand at the waterline
-        for (double x = 120; x < w; x += dice.range(110, 180))
-            hedgehog(cr, x, dice.range(262, 300), dice.range(0.8, 1.1));
+        for (double x = 120; x < w; x += dice.range(110, 180)) {
+            const double scale = dice.range(0.8, 1.1), y = dice.range(262, 300);
+            hedgehog(cr, x, y, scale);
+        }
         break;
     case 2:
         barbedWire(cr, 40, w - 40, 266);
@@ -500,7 +510,10 @@ void field(cairo_t* cr, int w, int id) {
         break;
     case 3:
     case 8:
-        for (int i = 0; i < 14; ++i) crater(cr, dice.range(60, w - 60), dice.range(300, 450), dice.range(18, 34));
+        for (int i = 0; i < 14; ++i) {
+            const double r = dice.range(18, 34), y = dice.range(300, 450), x = dice.range(60, w - 60);
+            crater(cr, x, y, r);
+        }
         if (id == 8) {
             set(cr, 0x6a6a6a);  // rails
             for (double y : {330.0, 352.0}) box(cr, 0, y, w, 4, 0x8a8a8a);
@@ -656,7 +669,8 @@ void mapChart(const fs::path& res) {
         Dice dice{77};
         for (int i = 0; i < 40; ++i) {  // woods and fields
             set(cr, dice.next() < 0.5 ? 0x9ab07a : 0xc8b888, 0.6);
-            cairo_arc(cr, dice.range(220, 640), dice.range(170, 440), dice.range(10, 28), 0, 2 * kPi);
+            const double r = dice.range(10, 28), y = dice.range(170, 440), x = dice.range(220, 640);
+            cairo_arc(cr, x, y, r, 0, 2 * kPi);
             cairo_fill(cr);
         }
         set(cr, 0x6a4a2a, 0.6);

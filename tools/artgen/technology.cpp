@@ -27,7 +27,7 @@ namespace artgen {
 namespace {
 
 constexpr int kItems = 6;
-constexpr double kItemStep = 118, kItemX = 20, kItemY = 40, kItemSide = 96;
+constexpr double kItemStep = 118, kItemX = 20, kItemY = 40;
 constexpr std::array<uint32_t, kItems> kIcons = {0xe05050, 0x50a0e0, 0xe0c040, 0x60c060, 0xb060e0, 0xe08030};
 constexpr int kDravikW = 90, kDravikH = 110;
 constexpr double kGeneSide = 96;

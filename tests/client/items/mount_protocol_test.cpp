@@ -3,6 +3,7 @@
 // the three upgrade replies (luck and id in opposite orders), riding, the
 // bonus and power values and the chip action.
 #include <functional>
+#include <utility>
 
 #include "MountFixture.h"
 #include "VO/GeneralGear.h"
@@ -188,6 +189,16 @@ TEST_F(MountProtocol, MountUpgradeReadsLuckThenIdAndSendsGainsAgainstTheOldStats
          PacketBytes().boolean(true).i16(0).i16(3).i32(100).i32(80).i32(55).i32(50).i32(35).i32(1100));
     EXPECT_EQ(mount->currentMountVo->id, 3);
     EXPECT_EQ(notes->count(EventConst::SELF_MOUNT_DATA_UPDATA), 1u);
+}
+
+// The luck the chain pages show: hundredths of a percent, trailing zeros
+// and a bare point dropped, a negative zero as 0.
+TEST(MountLuckText, ShowsHundredthsWithoutTrailingZeros) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0%"},       {-0.001, "0%"},  {25.5, "25.5%"},  {100, "100%"},     {3.14159, "3.14%"},
+        {0.07, "0.07%"}, {10.1, "10.1%"}, {99.999, "100%"}, {-12.5, "-12.5%"}, {1e6, "1000000%"},
+    };
+    for (const auto& [percent, text] : cases) EXPECT_EQ(mountLuckText(percent), text) << percent;
 }
 
 TEST_F(MountProtocol, GainsBeyondTheIntegerRangeAreClamped) {
