@@ -192,7 +192,7 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
     };
     // An alert or a board a tap asked for (a purchase, the hall) covers the
     // stage: closed for the next control.
-    auto closeAll = [this] {
+    auto closeAll = [] {
         GameFacade::getInstance().send(EventConst::HIDE_ALERT);
         GameFacade::getInstance().send(EventConst::REMOVE_ALLBOARD, BoardKeepList{});
         runClock(400);
