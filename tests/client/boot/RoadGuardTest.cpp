@@ -1,6 +1,9 @@
 // The road guard's verdict on the lines the client writes: those of missing
 // art or an absent screen fail a road unless the road names them; other
-// diagnostics, and a board of a feature still to come, do not.
+// diagnostics, and a board of a feature still to come, do not; a road that
+// names a line it no longer writes fails.
+#include <gtest/gtest-spi.h>
+
 #include "RoadGuard.h"
 
 namespace {
@@ -43,6 +46,95 @@ TEST(RoadGuard, LinesOfMissingArtOrAbsentScreensFailARoad) {
     guard.stop();
     rt::watchLine("skin: no skin library loaded as c for the class d");  // after the run
     EXPECT_EQ(guard.faults(), "  skin: no skin library loaded as a for the class b  (3 times)\n");
+}
+
+// An allowance counts the lines of missing art or absent screens it let
+// pass while the guard watched; one that let none pass is stale, whether
+// no line came or the lines that came do not contain it (a diagnostic of
+// another kind that holds its text does not count).
+TEST(RoadGuard, AnAllowanceThatLetNoLinePassIsStale) {
+    boottest::RoadGuard guard;
+    guard.allow("no loader or group named grenadeSwf");
+    guard.allow("no skin library loaded as s_");
+    guard.allow("the board GrenadeMediator");
+    guard.start();
+    rt::watchLine("SHOW_UI: no loader or group named grenadeSwf for GrenadeMediator");
+    rt::watchLine("SHOW_UI: the board GrenadeMediator is not in the client yet");
+    guard.stop();
+    EXPECT_EQ(guard.stale(), (std::vector<std::string>{"no skin library loaded as s_", "the board GrenadeMediator"}));
+    EXPECT_EQ(guard.faults(), "");
+
+    // A new watch counts afresh.
+    guard.start();
+    rt::watchLine("skin: no skin library loaded as s_101 for the class skin_s_101");
+    guard.stop();
+    EXPECT_EQ(guard.stale(),
+              (std::vector<std::string>{"no loader or group named grenadeSwf", "the board GrenadeMediator"}));
+}
+
+// The guarded fixture's verdict at teardown: a stale allowance fails the
+// road with its text, a used one passes, and a road that failed already
+// is not told about its allowances on top.
+class GuardProbe : public boottest::GuardedRoadFixture {
+public:
+    // Runs the fixture's set-up, the lines and its teardown; the failures
+    // they reported.
+    std::vector<std::string> run(const std::vector<std::string>& allowed, const std::vector<std::string>& lines,
+                                 bool failFirst) {
+        testing::TestPartResultArray results;
+        {
+            testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            SetUp();
+            for (const auto& part : allowed) allowDiagnostic(part);
+            for (const auto& line : lines) rt::watchLine(line);
+            failed_ = failFirst;
+            if (failFirst) ADD_FAILURE() << "the road's own failure";
+            TearDown();
+        }
+        std::vector<std::string> out;
+        for (int i = 0; i < results.size(); ++i) out.push_back(results.GetTestPartResult(i).message());
+        return out;
+    }
+    void TestBody() override {}
+
+private:
+    // The failures above go to the probe's reporter, not to the test.
+    bool failedSoFar() const override { return failed_; }
+    bool failed_ = false;
+};
+
+TEST(RoadGuard, AStaleAllowanceFailsTheRoadAndAUsedOnePasses) {
+    const std::string refusal = "SHOW_UI: no loader or group named grenadeSwf for GrenadeMediator";
+    struct Case {
+        const char* what;
+        std::vector<std::string> allowed, lines;
+        bool failFirst;
+        std::vector<std::string> failures;  // a part of each failure, in order
+    };
+    const Case cases[] = {
+        {"used", {"no loader or group named grenadeSwf"}, {refusal, refusal}, false, {}},
+        {"the line is gone",
+         {"no loader or group named grenadeSwf"},
+         {},
+         false,
+         {"allowDiagnostic(\"no loader or group named grenadeSwf\")"}},
+        {"the line changed",
+         {"grenadeSwf for GrenadeBoardMediator"},
+         {refusal},
+         false,
+         {"no loader or group named grenadeSwf for GrenadeMediator",
+          "allowDiagnostic(\"grenadeSwf for GrenadeBoardMediator\")"}},
+        {"one of two stale", {"grenadeSwf", "vipSwf"}, {refusal}, false, {"allowDiagnostic(\"vipSwf\")"}},
+        {"a failed road", {"vipSwf"}, {}, true, {"the road's own failure"}},
+    };
+    for (const Case& c : cases) {
+        GuardProbe probe;
+        const std::vector<std::string> failures = probe.run(c.allowed, c.lines, c.failFirst);
+        ASSERT_EQ(failures.size(), c.failures.size()) << c.what << ": " << testing::PrintToString(failures);
+        for (size_t i = 0; i < failures.size(); ++i)
+            EXPECT_NE(failures[i].find(c.failures[i]), std::string::npos) << c.what << ": " << failures[i];
+    }
 }
 
 }  // namespace
