@@ -3,7 +3,6 @@
 // the order of its steps and movies, the saves it sends (read back from
 // the socket byte for byte), the 200 ms replay and its give-up, skipping
 // talks and inserting steps, and the figures' skin paths.
-#include <filesystem>
 
 #include "GameLogic/Event/MovieBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -15,7 +14,7 @@
 namespace hud {
 namespace {
 
-const std::string kGuideRoot = (std::filesystem::path(__FILE__).parent_path() / "fixtures/guide/").string();
+const std::string kGuideRoot = std::string(GAME_SOURCE_DIR) + "/tests/client/guide/fixtures/guide/";
 
 // The step driver and the movie player as the sequencer sees them: what
 // they are handed, and how many request bytes had been written by then.
