@@ -4,6 +4,10 @@
 // names a line it no longer writes fails.
 #include <gtest/gtest-spi.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "RoadGuard.h"
 
 namespace {
@@ -72,38 +76,45 @@ TEST(RoadGuard, AnAllowanceThatLetNoLinePassIsStale) {
               (std::vector<std::string>{"no loader or group named grenadeSwf", "the board GrenadeMediator"}));
 }
 
-// The guarded fixture's verdict at teardown: a stale allowance fails the
-// road with its text, a used one passes, and a road that failed already
-// is not told about its allowances on top.
+// The guarded fixture run inside a test: its set-up, a road and its
+// teardown, with the failures they report collected instead of failing
+// the test.
 class GuardProbe : public boottest::GuardedRoadFixture {
 public:
-    // Runs the fixture's set-up, the lines and its teardown; the failures
-    // they reported.
-    std::vector<std::string> run(const std::vector<std::string>& allowed, const std::vector<std::string>& lines,
-                                 bool failFirst) {
-        testing::TestPartResultArray results;
+    std::vector<std::string> run(const std::function<void(GuardProbe&)>& road) {
         {
             testing::ScopedFakeTestPartResultReporter reporter(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results_);
             SetUp();
-            for (const auto& part : allowed) allowDiagnostic(part);
-            for (const auto& line : lines) rt::watchLine(line);
-            failed_ = failFirst;
-            if (failFirst) ADD_FAILURE() << "the road's own failure";
+            try {
+                road(*this);
+            } catch (const boottest::RoadStopped& stop) {
+                ADD_FAILURE() << stop.what();  // as the test would report it
+            }
             TearDown();
         }
         std::vector<std::string> out;
-        for (int i = 0; i < results.size(); ++i) out.push_back(results.GetTestPartResult(i).message());
+        for (int i = 0; i < results_.size(); ++i) out.push_back(results_.GetTestPartResult(i).message());
         return out;
     }
+    using GuardedRoadFixture::allowDiagnostic;
+    using GuardedRoadFixture::startServers;
     void TestBody() override {}
 
 private:
-    // The failures above go to the probe's reporter, not to the test.
-    bool failedSoFar() const override { return failed_; }
-    bool failed_ = false;
+    // What the test would say of itself, had the failures reached it.
+    bool failedSoFar() const override { return results_.size() > 0; }
+    bool fatalSoFar() const override {
+        for (int i = 0; i < results_.size(); ++i)
+            if (results_.GetTestPartResult(i).fatally_failed()) return true;
+        return false;
+    }
+    testing::TestPartResultArray results_;
 };
 
+// The verdict at teardown: a stale allowance fails the road with its text,
+// a used one passes, and a road that failed already is not told about its
+// allowances on top.
 TEST(RoadGuard, AStaleAllowanceFailsTheRoadAndAUsedOnePasses) {
     const std::string refusal = "SHOW_UI: no loader or group named grenadeSwf for GrenadeMediator";
     struct Case {
@@ -130,11 +141,30 @@ TEST(RoadGuard, AStaleAllowanceFailsTheRoadAndAUsedOnePasses) {
     };
     for (const Case& c : cases) {
         GuardProbe probe;
-        const std::vector<std::string> failures = probe.run(c.allowed, c.lines, c.failFirst);
+        const std::vector<std::string> failures = probe.run([&](GuardProbe& road) {
+            for (const auto& part : c.allowed) road.allowDiagnostic(part);
+            for (const auto& line : c.lines) rt::watchLine(line);
+            if (c.failFirst) ADD_FAILURE() << "the road's own failure";
+        });
         ASSERT_EQ(failures.size(), c.failures.size()) << c.what << ": " << testing::PrintToString(failures);
         for (size_t i = 0; i < failures.size(); ++i)
             EXPECT_NE(failures[i].find(c.failures[i]), std::string::npos) << c.what << ": " << failures[i];
     }
+}
+
+// A road whose test servers do not start stops there: the servers' failure
+// and the stop are its lines, and nothing after the start runs.
+TEST(RoadGuard, ARoadWhoseServersDoNotStartStopsThere) {
+    GuardProbe probe;
+    bool ranOn = false;
+    const std::vector<std::string> failures = probe.run([&](GuardProbe& road) {
+        road.startServers(std::string(GAME_SOURCE_DIR) + "/res", {"--no-such-option"});
+        ranOn = true;
+    });
+    EXPECT_FALSE(ranOn);
+    ASSERT_EQ(failures.size(), 2u) << testing::PrintToString(failures);
+    EXPECT_NE(failures[0].find("did not start"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find("the road stops: its test servers did not start"), std::string::npos) << failures[1];
 }
 
 }  // namespace

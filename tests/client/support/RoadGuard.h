@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -123,10 +124,25 @@ private:
     std::vector<Allowance> allowed_;
 };
 
+// What stops a road whose test servers did not start (the test reports it
+// as an exception of the test body, after the servers' own failure).
+struct RoadStopped : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The boot fixture with the guard on from the end of its set-up to the
 // start of its teardown: every road test derives from it.
 class GuardedRoadFixture : public BootFixture {
 protected:
+    // The road's servers (BootFixture::startServers). A road whose servers
+    // did not start stops here, their failure its one line, rather than
+    // playing its script against nothing for minutes and reading what
+    // nobody received.
+    void startServers(const std::string& root, std::vector<std::string> httpArgs = {},
+                      nlohmann::json scenario = {{"game", nlohmann::json::object()}}) {
+        BootFixture::startServers(root, std::move(httpArgs), std::move(scenario));
+        if (fatalSoFar()) throw RoadStopped("the road stops: its test servers did not start");
+    }
     void SetUp() override {
         BootFixture::SetUp();
         guard_.start();
@@ -150,8 +166,9 @@ protected:
     }
     // A line (a part of it) the road shows on purpose.
     void allowDiagnostic(std::string part) { guard_.allow(std::move(part)); }
-    // Whether the road has failed before its teardown.
+    // Whether the road has failed so far (fatally).
     virtual bool failedSoFar() const { return HasFailure(); }
+    virtual bool fatalSoFar() const { return HasFatalFailure(); }
 
 private:
     RoadGuard guard_;
