@@ -81,6 +81,9 @@ void militaryRankArt(const std::filesystem::path& res);
 // mapgate.cpp: the gate map's digits, note badges, sweep button and reward
 // chest (skins/mapGate/) and the chest's glow (skins/mapiconeffect/).
 void mapGateArt(const std::filesystem::path& res);
+// worldmap.cpp: the commander's walking figure on the world map
+// (assets/swf/worldmap/s_101).
+void worldMapArt(const std::filesystem::path& res);
 
 // asstask.cpp: the assassination board's library (skins/assTaskSwf.xml with
 // its pictures) and a target's head (assets/image/asstask/).

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     taskArt(res);
     militaryRankArt(res);
     mapGateArt(res);
+    worldMapArt(res);
     assTaskArt(res);
     taskBoardArt(res);
     mailArt(res);

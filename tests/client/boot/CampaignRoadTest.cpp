@@ -144,6 +144,7 @@ TEST_F(CampaignRoad, TheMapClaimsAPageRewardShowsATipAndStartsASweep) {
 // What the other campaign roads look at.
 struct Shown {
     bool modeShown = false, worldMapShown = false, copyShown = false;
+    std::string figure;  // the label the world map's last figure plays, when it is a skin's clip
     uint32_t gate3Mode = 0;
     int64_t cityId = 0;
     size_t multiRows = 0, eliteRows = 0;
@@ -162,7 +163,11 @@ protected:
                 if (auto mode = rt::find<SelectedLevelModeMediator>()) s.modeShown = mode->isStage();
                 if (auto gates = rt::find<MapGateProxy>(); gates && gates->getNoteByID(3))
                     s.gate3Mode = gates->getNoteByID(3)->mode;
-                if (auto world = rt::find<WorldMapMediator>()) s.worldMapShown = world->isStage();
+                if (auto world = rt::find<WorldMapMediator>()) {
+                    s.worldMapShown = world->isStage();
+                    if (auto* player = dynamic_cast<rt::ClipPlayer*>(world->figure().get()))
+                        s.figure = player->currentLabel();
+                }
                 if (auto city = rt::find<CityMediator>(); city && city->inScene() && city->cityVo)
                     s.cityId = int64_t(city->cityVo->id);
                 if (auto copy = rt::find<CopyMediator>()) {
@@ -198,11 +203,10 @@ TEST_F(CampaignRoads, HeroModeEntersTheGateAsItsHeroVersion) {
 // 莱茵城; there the activity hall opens the copy board
 // (play-campaign-worldmap.png, play-campaign-copy.png).
 TEST_F(CampaignRoads, TheWorldMapWalksToArea2AndTheHallOpensTheCopyBoard) {
-    // The world map's walking figure has no library drawn yet: a drawn
-    // figure walks in its place.
-    allowDiagnostic("no skin library loaded as s_");
     auto seen = play("campaign-world.input");
     EXPECT_TRUE(seen["play-campaign-worldmap.png"].worldMapShown);
+    EXPECT_EQ(seen["play-campaign-copy.png"].figure, "stand")
+        << "the figure that walked is the commander's of library s_101, not the drawn stand-in";
     EXPECT_EQ(received(295), std::vector<std::string>{"dd901406"}) << "area 2's city 102011101";
     EXPECT_EQ(received(521), std::vector<std::string>{"dd901406"});
     const Shown& copy = seen["play-campaign-copy.png"];

@@ -154,7 +154,7 @@ const char* kFirstName[2] = {"王大锤", "林晓梅"};         // the first nam
 const char* kSecondName[2] = {"司徒长风破", "欧阳春燕"};  // the second, cut to five characters
 
 TEST_F(CreateRoleFlow, APlayerChoosesDrawsNamesIsRefusedAndCreatesTheRole) {
-    openScreen();
+    ASSERT_NO_FATAL_FAILURE(openScreen());
     EXPECT_TRUE(skincheck::hasChildren(
         "createRoleSwf", "CreateRoleSkin",
         {"bottomMC:sprite", "bottomMC.sureBtn:sprite", "bottomMC.sureBtn.label:text", "bottomMC.randomBtn:sprite",

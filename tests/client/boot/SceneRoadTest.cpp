@@ -132,9 +132,6 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
 // row, and whatever the layers above hold) takes its tap for itself: none
 // reaches the scene's camera, where a tap walks the commander.
 TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
-    // A board the HUD opens is built, its library not drawn yet: the board
-    // says so and does not open.
-    allowDiagnostic("no loader or group named forceValueSwf for ForceValueBoardMediator");
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
     startServers(kRes, {}, nlohmann::json::parse(in));
     boot();

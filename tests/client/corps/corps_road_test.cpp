@@ -83,7 +83,9 @@ TEST_F(ArmyGroupRoad, BrowsesAppliesAndFoundsACorps) {
     EXPECT_EQ(last.page, 3);
     EXPECT_EQ(last.rows.size(), 2u);
     EXPECT_EQ(seen["play-armygroup-search.png"].rows, std::vector<std::string>{"钢铁连"}) << "id 312";
-    EXPECT_EQ(seen["play-armygroup-applied.png"].rows.front(), "Alpha");
+    const std::vector<std::string>& applied = seen["play-armygroup-applied.png"].rows;
+    ASSERT_FALSE(applied.empty()) << "the list shows after the join";
+    EXPECT_EQ(applied.front(), "Alpha");
     EXPECT_TRUE(seen["play-armygroup-create.png"].dialog);
     const Seen& founded = seen["play-armygroup-founded.png"];
     EXPECT_FALSE(founded.dialog) << "the reply closes the dialog";

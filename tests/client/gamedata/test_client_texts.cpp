@@ -4,6 +4,7 @@
 
 #include "GameDataFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "rt/io/Files.h"
 #include "xmlUtils/InfoXmlUtild.h"
 #include "xmlUtils/KeywordsXmlUtild.h"
 
@@ -92,10 +93,12 @@ TEST(ClientTextsShipped, StartUpTextsTheShellUsesArePresent) {
 TEST(ClientTextsShipped, RootMayBeAFileAddressOrEmpty) {
     XmlConvertTool::setResourceRoot("file://" + std::string(GAME_SOURCE_DIR) + "/tests/client/gamedata/fixtures/");
     EXPECT_EQ(InfoXmlUtild::getBeforeClientInfo(12), "确定");
-    // The empty root is the application folder (res/ below the working folder).
+    // The empty root is the application folder.
+    rt::Folders::setApplication(std::string(GAME_SOURCE_DIR) + "/res");
     XmlConvertTool::setResourceRoot("");
     EXPECT_EQ(InfoXmlUtild::getBeforeClientInfo(13), "今日不再提示");
     XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res/");
+    rt::Folders::resetOverrides();
 }
 
 TEST(ClientTextsShipped, UnreadableTableIsTriedAgainUnderANewRoot) {

@@ -3,7 +3,6 @@
 // the order of its steps and movies, the saves it sends (read back from
 // the socket byte for byte), the 200 ms replay and its give-up, skipping
 // talks and inserting steps, and the figures' skin paths.
-#include <filesystem>
 
 #include "GameLogic/Event/MovieBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -11,11 +10,12 @@
 #include "TraceCapture.h"
 #include "WireFixture.h"
 #include "tool/XmlConvertTool.h"
+#include "xmlUtils/YoungGuideXMLUtil.h"
 
 namespace hud {
 namespace {
 
-const std::string kGuideRoot = (std::filesystem::path(__FILE__).parent_path() / "fixtures/guide/").string();
+const std::string kGuideRoot = std::string(GAME_SOURCE_DIR) + "/tests/client/guide/fixtures/guide/";
 
 // The step driver and the movie player as the sequencer sees them: what
 // they are handed, and how many request bytes had been written by then.
@@ -51,6 +51,7 @@ protected:
     void SetUp() override {
         WireTest::SetUp();
         XmlConvertTool::setResourceRoot(kGuideRoot);
+        ASSERT_FALSE(YoungGuideXMLUtil::getStudyGuideByID(1).empty()) << "the guides of " << kGuideRoot;
         // The sequencer alone: this driver stands in for the step driver and
         // the movie player.
         rt::Facade::getInstance().removeMediator("StudyMediator");
@@ -151,6 +152,7 @@ TEST_F(Sequencer, ANestedAdvanceEndsBeforeTheOuterSave) {
     guide()->startStudyGuide(8);
     guide()->doNextStep();  // step 1 moves on at once to step 2
     EXPECT_EQ(driver->played, (std::vector<int32_t>{1, 2, 3}));
+    ASSERT_EQ(driver->writtenAt.size(), 3u) << "a write count at each step played";
     EXPECT_EQ(driver->writtenAt[2], 0u) << "step 2 plays before step 1's save";
     EXPECT_EQ(requests(), (std::vector<Sent>{save(8), save(8)}));
     EXPECT_EQ(guide()->taskStep(), 2);
@@ -169,7 +171,7 @@ TEST_F(Sequencer, AStepThatIsNotReadyIsReplayedEvery200MsUntilItGivesUp) {
     EXPECT_EQ(guide()->retries(), 1);
     EXPECT_FALSE(guide()->waiting()) << "one shot";
 
-    while (guide()->retries() < TaskGuideProxy::MAX_REPLAYS) {
+    for (int i = 0; i < TaskGuideProxy::MAX_REPLAYS && guide()->retries() < TaskGuideProxy::MAX_REPLAYS; ++i) {
         guide()->startWait();
         advance(200);
     }

@@ -4,7 +4,6 @@
 // guide layer holds), the `next` rule of each kind, the double advances,
 // the formation fill on the wire, and the tutorial's start and reward
 // answers (ops 280, 278 and 276, read back byte for byte).
-#include <filesystem>
 #include <functional>
 
 #include "GameLogic/Event/DisplayBodies.h"
@@ -34,7 +33,7 @@
 namespace hud {
 namespace {
 
-const std::string kStepsRoot = (std::filesystem::path(__FILE__).parent_path() / "fixtures/steps/").string();
+const std::string kStepsRoot = std::string(GAME_SOURCE_DIR) + "/tests/client/guide/fixtures/steps/";
 constexpr int32_t kFiller = 1, kDelay = 2, kDelayNext = 3, kOpenNext = 4;
 
 // A screen of the tests' own with one button.

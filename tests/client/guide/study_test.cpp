@@ -4,7 +4,6 @@
 // real taps, the arrow's placement, the completion and its priority, the
 // grow-up step it inserts, dialogue steps, drag hints, the reward button's
 // request (read back byte for byte) and the layer after a wait gives up.
-#include <filesystem>
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/Event/TaskBodies.h"
@@ -31,7 +30,7 @@
 namespace hud {
 namespace {
 
-const std::string kStudyRoot = (std::filesystem::path(__FILE__).parent_path() / "fixtures/study/").string();
+const std::string kStudyRoot = std::string(GAME_SOURCE_DIR) + "/tests/client/guide/fixtures/study/";
 
 std::shared_ptr<rt::Sprite> box(const char* name, double x, double y, double w, double h) {
     auto b = rt::make<rt::Sprite>();

@@ -261,7 +261,13 @@ TEST(EncodeKeyTest, KeyComesFromTheSettingWithADefault) {
     SendPacket::reloadEncodeKey();
     EXPECT_EQ(SendPacket::ENCODE_KEY(), SendPacket::DEFAULT_ENCODE_KEY);
 
-    if (saved) settings.set(SendPacket::ENCODE_KEY_SETTING, *saved);
-    else settings.set(SendPacket::ENCODE_KEY_SETTING, "");
+    // Back as it was. The settings cannot forget a key, and an empty value
+    // reads as a key that is not eight byte values (a diagnostic in every
+    // later test), so a setting that was not there comes back as the
+    // default key.
+    std::string defaultKey;
+    for (auto b : SendPacket::DEFAULT_ENCODE_KEY)
+        defaultKey += (defaultKey.empty() ? "" : ",") + std::to_string(int(b));
+    settings.set(SendPacket::ENCODE_KEY_SETTING, saved ? *saved : defaultKey);
     SendPacket::reloadEncodeKey();
 }

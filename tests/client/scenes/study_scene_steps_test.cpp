@@ -4,7 +4,6 @@
 // and the arrow beside a tapped figure. The steps are played on top of a
 // guide of steps the driver leaves alone (fixtures/steps), whose index
 // counts the advances.
-#include <filesystem>
 #include <functional>
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -25,8 +24,7 @@
 namespace scenestest {
 namespace {
 
-const std::string kSteps =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "guide/fixtures/steps/").string();
+const std::string kSteps = std::string(GAME_SOURCE_DIR) + "/tests/client/guide/fixtures/steps/";
 const std::string kResRoot = std::string(GAME_SOURCE_DIR) + "/res/";
 
 class SceneSteps : public ScenesTest {

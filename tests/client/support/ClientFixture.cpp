@@ -27,6 +27,10 @@ void resetClient() {
     GameFacade::reset(ClassScope::Program);
     rt::clearSkinLibraries();
     rt::installSkinAssets();
+    // The program's own files (the music, the package's skins, an empty
+    // resource root) are read from res/ of the source tree, whatever the
+    // working folder of the test.
+    rt::Folders::setApplication(std::string(GAME_SOURCE_DIR) + "/res");
 }
 
 std::shared_ptr<const rt::SkinLibrary> registerLibrary(const std::string& name, const std::string& root) {

@@ -41,7 +41,8 @@ std::string shippedRoot();
 // the runtime back on a manual clock at 0 with no timers, the asset queue
 // and the clip cache emptied, the facade reset with every class-wide value
 // (ClassScope::Program), the skin libraries cleared and the built-in skins
-// installed again.
+// installed again, and the application folder res/ of the source tree (not
+// the one below the working folder).
 void resetClient();
 
 // Loads res/skins/<name>.xml (or <root>skins/<name>.xml) and registers it

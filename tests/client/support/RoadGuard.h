@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ public:
         stop();
         lines_.clear();
         order_.clear();
+        for (auto& a : allowed_) a.uses = 0;
         id_ = rt::addTraceObserver([this](const std::string& line) { note(line); });
     }
     void stop() {
@@ -59,16 +61,22 @@ public:
         id_ = 0;
     }
     // A part of a line the road writes on purpose.
-    void allow(std::string part) { allowed_.push_back(std::move(part)); }
+    void allow(std::string part) { allowed_.push_back({std::move(part), 0}); }
 
     // Whether a line is one the guard fails a road for.
     bool faulty(const std::string& line) const {
-        bool matched = false;
-        for (const auto& part : patterns()) matched = matched || line.find(part) != std::string::npos;
-        if (!matched) return false;
-        for (const auto& part : allowed_)
-            if (line.find(part) != std::string::npos) return false;
+        if (!matchesPattern(line)) return false;
+        for (const auto& a : allowed_)
+            if (line.find(a.part) != std::string::npos) return false;
         return true;
+    }
+    // The allowances that no line of missing art or absent screens seen
+    // since start() matched, in the order they were given.
+    std::vector<std::string> stale() const {
+        std::vector<std::string> out;
+        for (const auto& a : allowed_)
+            if (a.uses == 0) out.push_back(a.part);
+        return out;
     }
     // The faulty lines seen, each once with the times it came, in the order
     // of first sight; empty when there were none.
@@ -82,10 +90,28 @@ public:
     }
 
 private:
+    static bool matchesPattern(const std::string& line) {
+        for (const auto& part : patterns())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
     static constexpr size_t kKept = 200;  // distinct lines kept for the report
 
+    struct Allowance {
+        std::string part;
+        size_t uses;  // lines of the run it let pass
+    };
+
     void note(const std::string& line) {
-        if (!faulty(line)) return;
+        bool allowed = false;
+        if (matchesPattern(line))
+            for (auto& a : allowed_)
+                if (line.find(a.part) != std::string::npos) {
+                    ++a.uses;
+                    allowed = true;
+                }
+        if (allowed || !faulty(line)) return;
         if (lines_.size() >= kKept && !lines_.count(line)) return;
         auto [it, added] = lines_.try_emplace(line, 0);
         ++it->second;
@@ -95,25 +121,54 @@ private:
     rt::TraceObserverId id_ = 0;
     std::map<std::string, size_t> lines_;
     std::vector<std::string> order_;
-    std::vector<std::string> allowed_;
+    std::vector<Allowance> allowed_;
+};
+
+// What stops a road whose test servers did not start (the test reports it
+// as an exception of the test body, after the servers' own failure).
+struct RoadStopped : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // The boot fixture with the guard on from the end of its set-up to the
 // start of its teardown: every road test derives from it.
 class GuardedRoadFixture : public BootFixture {
 protected:
+    // The road's servers (BootFixture::startServers). A road whose servers
+    // did not start stops here, their failure its one line, rather than
+    // playing its script against nothing for minutes and reading what
+    // nobody received.
+    void startServers(const std::string& root, std::vector<std::string> httpArgs = {},
+                      nlohmann::json scenario = {{"game", nlohmann::json::object()}}) {
+        BootFixture::startServers(root, std::move(httpArgs), std::move(scenario));
+        if (fatalSoFar()) throw RoadStopped("the road stops: its test servers did not start");
+    }
     void SetUp() override {
         BootFixture::SetUp();
         guard_.start();
     }
     void TearDown() override {
         guard_.stop();
+        const bool failedBefore = failedSoFar();
         const std::string faults = guard_.faults();
         if (!faults.empty()) ADD_FAILURE() << "the road wrote lines of missing art or absent screens:\n" << faults;
+        // A road that failed before it came to the allowed line says why
+        // itself; a stale allowance is only news on a road that ran.
+        if (!failedBefore) {
+            std::string stale;
+            for (const auto& part : guard_.stale()) stale += "  allowDiagnostic(\"" + part + "\")\n";
+            if (!stale.empty())
+                ADD_FAILURE() << "the road allows lines it no longer writes (remove the allowance, or name the line "
+                                 "it is for):\n"
+                              << stale;
+        }
         BootFixture::TearDown();
     }
     // A line (a part of it) the road shows on purpose.
     void allowDiagnostic(std::string part) { guard_.allow(std::move(part)); }
+    // Whether the road has failed so far (fatally).
+    virtual bool failedSoFar() const { return HasFailure(); }
+    virtual bool fatalSoFar() const { return HasFatalFailure(); }
 
 private:
     RoadGuard guard_;
