@@ -21,6 +21,7 @@
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Runtime.h"
 #include "rt/display/Stage.h"
+#include "rt/io/Files.h"
 #include "rt/net/MemorySocket.h"
 #include "rt/platform/Platform.h"
 #include "rt/skin/SkinLibrary.h"
@@ -70,6 +71,8 @@ constexpr double kSettleMs = 1000;
 }  // namespace
 
 Client::Client() : platform_(std::make_unique<rt::RecordingPlatform>()) {
+    // The program's files come from the shipped res/ whatever the working folder.
+    rt::Folders::setApplication(std::string(GAME_SOURCE_DIR) + "/res");
     const auto& libraries = shippedLibraries();
     rt::Tween::killAll();
     rt::Runtime::get().reset(true);
