@@ -85,11 +85,11 @@ protected:
                                        [this] { return serversBusy(); }, seconds))
             << "the script stopped at step " << script.stepsDone();
     }
-    // Downloads in flight, or frames in flight on the game connection: the
-    // script's clock waits for them, so a loaded machine's slow turns cannot
-    // let the client's own timers run past a reply (the walk of an
-    // auto-fight past the fight's end).
-    bool serversBusy() const { return rt::Runtime::get().hasWaiters() || framesInFlight(); }
+    // Downloads in flight: the script's clock waits for them too (frames in
+    // flight on the game connection hold it already, through the game
+    // server's clock; BootFixture::framesInFlight), so a loaded machine's
+    // slow turns cannot let the client's own timers run past a reply.
+    bool serversBusy() const { return rt::Runtime::get().hasWaiters(); }
     // An input script of tools/testserver/scenarios as scripts/play runs it,
     // its pictures moved into the build folder.
     static std::string scenarioScript(const std::string& file) {
