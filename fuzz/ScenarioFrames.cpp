@@ -72,18 +72,10 @@ const Entry& entry() {
 }  // namespace
 
 bool scenarioRules(const std::string& path, std::vector<ScenarioRule>& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        error = path + " is no JSON";
-        return false;
-    }
+    const auto doc = testserver::readScenarioFile(path, error);
+    if (!doc) return false;
     testserver::Scenario scenario;
-    if (!testserver::loadScenario(doc, scenario, error)) return false;
+    if (!testserver::loadScenario(*doc, scenario, error)) return false;
     out.clear();
     out.push_back({});
     actionFrames(scenario.onConnect, out.back().frames);

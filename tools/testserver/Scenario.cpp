@@ -1,6 +1,10 @@
 #include "Scenario.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include "FightScript.h"
 #include "Snapshot.h"
@@ -241,6 +245,87 @@ bool matchFields(const json& fields, const Bytes& body, size_t& used, std::strin
         }
     }
     return true;
+}
+
+namespace {
+
+std::optional<json> parseFile(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return json::parse(text.str());
+    } catch (const json::exception& e) {
+        error = file.string() + " is not JSON: " + e.what();
+        return std::nullopt;
+    }
+}
+
+// A name of an "include" list as a path below `folder`, or nothing.
+std::optional<std::filesystem::path> includedPath(const std::filesystem::path& folder, const json& name) {
+    if (!name.is_string()) return std::nullopt;
+    const std::filesystem::path rel(name.get<std::string>());
+    if (rel.empty() || rel.is_absolute() || rel.has_root_name()) return std::nullopt;
+    for (const auto& part : rel)
+        if (part == "..") return std::nullopt;
+    return folder / rel;
+}
+
+bool appendIncludes(json& doc, const std::filesystem::path& file, int depth, std::set<std::string>& seen,
+                    std::string& error) {
+    if (!doc.is_object() || !doc.contains("include")) return true;
+    const json list = doc["include"];
+    doc.erase("include");
+    if (!list.is_array()) {
+        error = file.string() + ": include must be a list of file names";
+        return false;
+    }
+    if (depth >= kMaxIncludeDepth) {
+        error = file.string() + ": includes nest deeper than " + std::to_string(kMaxIncludeDepth);
+        return false;
+    }
+    json& game = doc["game"];
+    if (!game.is_object()) game = json::object();
+    for (const json& name : list) {
+        auto path = includedPath(file.parent_path(), name);
+        if (!path) {
+            error = file.string() + ": include " + name.dump() + " is not a file below its folder";
+            return false;
+        }
+        if (!seen.insert(path->lexically_normal().string()).second) {
+            error = file.string() + ": " + path->string() + " is included twice";
+            return false;
+        }
+        auto part = parseFile(*path, error);
+        if (!part) return false;
+        if (!appendIncludes(*part, *path, depth + 1, seen, error)) return false;
+        const json partGame = part->is_object() ? part->value("game", json::object()) : json::object();
+        for (const char* key : {"on_connect", "on"}) {
+            const json rules = partGame.value(key, json::array());
+            if (!rules.is_array()) {
+                error = path->string() + ": game." + key + " must be a list";
+                return false;
+            }
+            json& into = game[key];
+            if (!into.is_array()) into = json::array();
+            into.insert(into.end(), rules.begin(), rules.end());
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<json> readScenarioFile(const std::string& path, std::string& error) {
+    auto doc = parseFile(path, error);
+    if (!doc) return std::nullopt;
+    std::set<std::string> seen{std::filesystem::path(path).lexically_normal().string()};
+    if (!appendIncludes(*doc, path, 0, seen, error)) return std::nullopt;
+    return doc;
 }
 
 bool loadScenario(const json& doc, Scenario& out, std::string& error) {

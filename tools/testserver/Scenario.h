@@ -2,7 +2,8 @@
 // A scenario: what the server does when a client connects and when frames
 // arrive. Read from JSON (format in docs/network.md):
 //
-// {"game": {
+// {"include": ["demo/tasks.json", ...],  files whose rules follow this one's
+//  "game": {
 //    "key": "0x3b,0x91,...",           scramble key (default: --key or the client default)
 //    "sequence": "strict",             strict | table | none
 //    "on_connect": [action, ...],
@@ -59,6 +60,16 @@ struct Scenario {
     std::vector<Action> onConnect;
     std::vector<Rule> rules;
 };
+
+// The scenario document of a file, its includes made part of it: each
+// file of the top-level "include" list (a path below the including file's
+// folder: not absolute, no "..") is read the same way, and its game's
+// "on_connect" and "on" follow the includer's, in the list's order; the
+// included file's other keys are ignored. Includes nest at most
+// kMaxIncludeDepth deep; a file included twice is an error. Nothing, with
+// the reason in `error`, when a file is missing, not JSON or misplaced.
+constexpr int kMaxIncludeDepth = 8;
+std::optional<nlohmann::json> readScenarioFile(const std::string& path, std::string& error);
 
 // Returns false with a reason when the scenario is malformed.
 bool loadScenario(const nlohmann::json& doc, Scenario& out, std::string& error);

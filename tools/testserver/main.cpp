@@ -86,10 +86,13 @@ int main(int argc, char** argv) {
     // Do not outlive the test that started us.
     testserver::guardServerProcess(onSignal, maxSeconds);
 
-    auto doc = readJson(scenarioFile);
-    if (!doc) return 2;
-    testserver::Scenario scenario;
     std::string error;
+    auto doc = testserver::readScenarioFile(scenarioFile, error);
+    if (!doc) {
+        std::fprintf(stderr, "testserver: %s\n", error.c_str());
+        return 2;
+    }
+    testserver::Scenario scenario;
     if (!testserver::loadScenario(*doc, scenario, error)) {
         std::fprintf(stderr, "testserver: %s: %s\n", scenarioFile.c_str(), error.c_str());
         return 2;

@@ -19,6 +19,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "RoadFixture.h"
+#include "ScenarioFile.h"
 #include "ScreenLayout.h"
 #include "VO/ChipItemVo.h"
 #include "rt/text/TextField.h"
@@ -56,8 +57,7 @@ json send(int op, json body) { return {{"send", {{"op", op}, {"body", std::move(
 
 // The demo scenario with the bag of this road.
 json scenario() {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    json demo = json::parse(in);
+    json demo = testsupport::scenarioFile("demo.json");
     auto& rules = demo["game"]["on"];
     for (auto& rule : rules) {
         if (rule.value("op", 0) == 2) {

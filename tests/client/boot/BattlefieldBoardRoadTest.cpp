@@ -23,6 +23,7 @@
 #include "GameMvc/Proxy/BattleProxy.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "RoadFixture.h"
+#include "ScenarioFile.h"
 #include "rt/text/TextField.h"
 #include "tool/PreventPlugTool.h"
 #include "tool/StringTool.h"
@@ -55,8 +56,7 @@ std::string boardScript() {
 
 // The scenario with the furthest gate past the battlefield's gate (1004).
 nlohmann::json scenario() {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/battlefield.json");
-    auto s = nlohmann::json::parse(in);
+    auto s = testsupport::scenarioFile("battlefield.json");
     for (auto& rule : s["game"]["on"]) {
         if (rule.value("op", 0) != 2) continue;
         // The city's later pushes (value updates, other players' arrivals

@@ -30,6 +30,7 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
 #include "RoadFixture.h"
+#include "ScenarioFile.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
 #include "view/newScene/FlagComponent.h"
@@ -59,8 +60,7 @@ protected:
     // The scenario, with the gathering's answers to the road first when
     // `gathering` (the server takes the first rule that matches).
     void start(bool gathering) {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/corps.json");
-        auto doc = nlohmann::json::parse(in);
+        auto doc = testsupport::scenarioFile("corps.json");
         if (gathering) {
             auto& rules = doc["game"]["on"];
             for (auto it = doc["gathering"].rbegin(); it != doc["gathering"].rend(); ++it)

@@ -16,6 +16,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
+#include "ScenarioFile.h"
 #include "TraceCapture.h"
 #include "VO/GeneralCore.h"
 #include "VO/GeneralVOPtr.h"
@@ -32,10 +33,7 @@ namespace {
 
 const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res";
 
-nlohmann::json scenario(const std::string& name) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/" + name + ".json");
-    return nlohmann::json::parse(in);
-}
+nlohmann::json scenario(const std::string& name) { return testsupport::scenarioFile(name + ".json"); }
 
 // The screens asked for and hidden, in order.
 std::vector<std::string> screensAsked(const testsupport::NoteRecorder& spy) {

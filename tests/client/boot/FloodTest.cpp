@@ -29,6 +29,7 @@
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "HeapInUse.h"
+#include "ScenarioFile.h"
 #include "TraceCapture.h"
 #include "VO/EquipVo.h"
 #include "VO/GeneralCore.h"
@@ -98,8 +99,7 @@ protected:
     // entry into the game.
     void start(json frame, uint64_t copies, const json& rules = json::array(), const json& entry = json::array(),
                const json& first = json::array()) {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-        json scenario = json::parse(in);
+        json scenario = testsupport::scenarioFile("demo.json");
         json& on = scenario["game"]["on"];
         for (json& rule : on)
             if (rule.value("op", 0) == 2)

@@ -20,6 +20,7 @@
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "RoadGuard.h"
+#include "ScenarioFile.h"
 #include "StageInput.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/io/Files.h"
@@ -70,8 +71,7 @@ protected:
 };
 
 TEST_F(GuideRoad, ATalkAMaskedMenuButtonAndAGrowUpButtonBehindTheClosedFoldOut) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
+    startServers(kRes, {}, testsupport::scenarioFile("demo.json"));
     boot();
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(

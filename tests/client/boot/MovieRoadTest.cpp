@@ -16,6 +16,7 @@
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameMvc/Mediator/movie/MovieActionMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
+#include "ScenarioFile.h"
 #include "StoryRoadFixture.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
@@ -46,8 +47,7 @@ protected:
 };
 
 TEST_F(MovieRoad, MovieOneSkippedThenTappedToItsEnd) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
+    startServers(kRes, {}, testsupport::scenarioFile("demo.json"));
     boot();
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(wait([&] { return (city = rt::find<CityMediator>()) && city->inScene() && city->myRole; }, 60));

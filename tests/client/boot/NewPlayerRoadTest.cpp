@@ -15,6 +15,7 @@
 #include "GameMvc/Mediator/CG/CG1Mediator.h"
 #include "GameMvc/Mediator/fight/FightMediator.h"
 #include "GameMvc/Proxy/login/LoginProxy.h"
+#include "ScenarioFile.h"
 #include "StoryRoadFixture.h"
 
 using namespace boottest;
@@ -34,8 +35,7 @@ protected:
 };
 
 TEST_F(NewPlayerRoad, TheFirstCutSceneFromRoleCreationToField1) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/newplayer.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
+    startServers(kRes, {}, testsupport::scenarioFile("newplayer.json"));
     boot();
     auto login = rt::find<LoginProxy>();
     ASSERT_TRUE(wait([&] { return sent(1) == 1 && rt::find<LoginProxy>(); }, 60));

@@ -10,6 +10,7 @@
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "RoadFixture.h"
+#include "ScenarioFile.h"
 #include "rt/display/MovieClip.h"
 
 using namespace boottest;
@@ -18,10 +19,7 @@ namespace {
 
 class RoomFightRoad : public RoadFixture {};
 
-nlohmann::json roomScenario() {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/room.json");
-    return nlohmann::json::parse(in);
-}
+nlohmann::json roomScenario() { return testsupport::scenarioFile("room.json"); }
 
 TEST_F(RoomFightRoad, WalkingRightLinesUpFightsAndTheRoomReturnsWithItsResult) {
     startServers(std::string(GAME_SOURCE_DIR) + "/res", {}, roomScenario());

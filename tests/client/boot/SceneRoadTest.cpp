@@ -18,6 +18,7 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "RoadGuard.h"
+#include "ScenarioFile.h"
 #include "rt/assets/SkinAssets.h"
 #include "view/newScene/Role.h"
 
@@ -64,8 +65,7 @@ protected:
 };
 
 TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
+    startServers(kRes, {}, testsupport::scenarioFile("demo.json"));
     boot();
     auto alerts = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{EventConst::SHOW_ALERT.name},
                                                               "SceneRoadAlertSpy");
@@ -132,8 +132,7 @@ TEST_F(SceneRoad, CityTapWalkDoorGateMapGateFieldAndBack) {
 // row, and whatever the layers above hold) takes its tap for itself: none
 // reaches the scene's camera, where a tap walks the commander.
 TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
+    startServers(kRes, {}, testsupport::scenarioFile("demo.json"));
     boot();
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(wait([&] { return (city = screen<CityMediator>()) && city->inScene() && city->myRole; }, 60));

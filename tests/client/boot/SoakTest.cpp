@@ -12,6 +12,7 @@
 
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "RoadFixture.h"
+#include "ScenarioFile.h"
 #include "rt/core/FreeMemory.h"
 #include "rt/platform/StatsOverlay.h"
 
@@ -39,8 +40,7 @@ shot rss
 // The demo scenario with each lap's fights won: the first group's end
 // reply alone, the second's with the reward, three times.
 json lapsScenario(int laps) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    json scenario = json::parse(in);
+    json scenario = testsupport::scenarioFile("demo.json");
     json& on = scenario["game"]["on"];
     json win, winWithReward;
     json kept = json::array();

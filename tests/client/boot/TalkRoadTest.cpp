@@ -13,6 +13,7 @@
 #include "GameMvc/Mediator/TalkMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "RoadGuard.h"
+#include "ScenarioFile.h"
 #include "StageInput.h"
 #include "VO/TalkVO.h"
 #include "rt/assets/SkinAssets.h"
@@ -65,8 +66,7 @@ protected:
 };
 
 TEST_F(TalkRoad, CutSceneTutorialAndFightDialoguesInTheCity) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    startServers(kRes, {}, nlohmann::json::parse(in));
+    startServers(kRes, {}, testsupport::scenarioFile("demo.json"));
     boot();
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(wait([&] { return (city = rt::find<CityMediator>()) && city->inScene() && city->myRole; }, 60));

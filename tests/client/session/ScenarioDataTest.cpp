@@ -3,10 +3,13 @@
 // client's readers, and every id they name is in the shipped tables.
 #include "SessionFixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "ScenarioFile.h"
+#include "TempDir.h"
 #include "VO/GeneralVO.h"
 #include "VO/ItemVo.h"
 #include "VO/PlayerVO.h"
@@ -23,8 +26,7 @@ using DemoScenario = SessionFixture;
 
 // The frames the demo sends in answer to the enter request, by op.
 std::map<int, RecvPacket> enterAnswer() {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/demo.json");
-    const json demo = json::parse(in);
+    const json demo = testsupport::scenarioFile("demo.json");
     std::map<int, RecvPacket> out;
     for (const auto& rule : demo["game"]["on"]) {
         if (rule.value("op", 0) != PacketConst::ENTER) continue;
@@ -85,22 +87,17 @@ TEST_F(DemoScenario, TheEnterAnswerReadsWithTheClientsRecords) {
 
 namespace {
 
-json scenarioFile(const char* name) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/" + name);
-    return json::parse(in);
-}
-
 // The demo's report list and replay answers, and the auto-fight scenario's
 // push on the demo field's entry, encode and load as the server reads them.
 TEST(ReportScenarios, TheReportAnswersAndTheAutoFightPushEncode) {
     for (const char* name : {"demo.json", "autofight.json"}) {
         SCOPED_TRACE(name);
-        const json doc = scenarioFile(name);
+        const json doc = testsupport::scenarioFile(name);
         testserver::Scenario scenario;
         std::string error;
         EXPECT_TRUE(testserver::loadScenario(doc, scenario, error)) << error;
     }
-    const json demo = scenarioFile("demo.json");
+    const json demo = testsupport::scenarioFile("demo.json");
     int reports = 0;
     for (const auto& rule : demo["game"]["on"]) {
         const int op = rule.value("op", 0);
@@ -112,11 +109,68 @@ TEST(ReportScenarios, TheReportAnswersAndTheAutoFightPushEncode) {
     }
     EXPECT_EQ(reports, 2);
     int pushes = 0;
-    const json autoFight = scenarioFile("autofight.json");
+    const json autoFight = testsupport::scenarioFile("autofight.json");
     for (const auto& rule : autoFight["game"]["on"])
         for (const auto& action : rule["actions"])
             if (action.contains("send") && action["send"].is_object() && action["send"].value("op", 0) == 393) ++pushes;
     EXPECT_EQ(pushes, 1) << "only on the demo field's entry";
+}
+
+}  // namespace
+
+namespace {
+
+// A scenario's includes: their rules follow the includer's, in the list's
+// order and nested, and a name that leaves the folder, a file included
+// twice, a cycle, a missing file or too deep a nest is refused with the
+// file it names.
+TEST(ScenarioIncludes, RulesFollowInOrderAndStrayNamesAreRefused) {
+    testsupport::TempDir dir("scenario");
+    ASSERT_FALSE(dir.path().empty());
+    std::filesystem::create_directories(dir / "demo/more");
+    auto write = [&](const std::string& rel, const json& doc) { std::ofstream(dir / rel) << doc.dump(); };
+    auto rule = [](int op) { return json{{"op", op}}; };
+    write("main.json", {{"include", {"demo/a.json", "demo/b.json"}}, {"game", {{"on", {rule(1)}}}}});
+    write("demo/a.json",
+          {{"include", {"more/c.json"}}, {"game", {{"on", {rule(2)}}, {"on_connect", {{{"close", true}}}}}}});
+    write("demo/more/c.json", {{"game", {{"on", {rule(3)}}}}});
+    write("demo/b.json", {{"game", {{"on", {rule(4)}}}}});
+    std::string error;
+    auto doc = testserver::readScenarioFile(dir / "main.json", error);
+    ASSERT_TRUE(doc) << error;
+    std::vector<int> ops;
+    for (const auto& r : (*doc)["game"]["on"]) ops.push_back(r["op"].get<int>());
+    EXPECT_EQ(ops, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ((*doc)["game"]["on_connect"].size(), 1u);
+    EXPECT_FALSE(doc->contains("include"));
+
+    write("deep0.json", {{"include", {"deep1.json"}}});
+    for (int i = 1; i <= testserver::kMaxIncludeDepth + 1; ++i)
+        write("deep" + std::to_string(i) + ".json", {{"include", {"deep" + std::to_string(i + 1) + ".json"}}});
+    write("deep" + std::to_string(testserver::kMaxIncludeDepth + 2) + ".json", json::object());
+    write("cycle.json", {{"include", {"cycle.json"}}});
+    write("twice2.json", {{"include", {"demo/b.json", "./demo/b.json"}}});
+    const struct {
+        const char* file;
+        json include;
+        const char* says;
+    } refused[] = {
+        {"up.json", {"../main.json"}, "not a file below its folder"},
+        {"abs.json", {"/etc/hostname"}, "not a file below its folder"},
+        {"number.json", {7}, "not a file below its folder"},
+        {"notlist.json", "demo/b.json", "must be a list"},
+        {"missing.json", {"demo/none.json"}, "cannot read"},
+        {"cycle.json", nullptr, "included twice"},
+        {"twice2.json", nullptr, "included twice"},
+        {"deep0.json", nullptr, "nest deeper"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        if (!c.include.is_null()) write(c.file, {{"include", c.include}});
+        error.clear();
+        EXPECT_FALSE(testserver::readScenarioFile(dir / c.file, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
 }
 
 }  // namespace

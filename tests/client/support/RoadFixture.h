@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RoadGuard.h"
+#include "ScenarioFile.h"
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
@@ -58,8 +59,7 @@ protected:
     // the entry; a script's "waitfor 60000 entered the city" waits for
     // the city.
     void startRoad(const std::string& scenario = "demo.json") {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tools/testserver/scenarios/" + scenario);
-        startServers(std::string(GAME_SOURCE_DIR) + "/res", {}, nlohmann::json::parse(in));
+        startServers(std::string(GAME_SOURCE_DIR) + "/res", {}, testsupport::scenarioFile(scenario));
         bootOnPlatform();
     }
     // The root on the platform's stage (the fixture does not own it).
