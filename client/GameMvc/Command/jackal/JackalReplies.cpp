@@ -13,10 +13,10 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactoryTable.h"
-#include "GameMvc/Command/task/TaskVipGate.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/jackal/JackalAwardMediator.h"
 #include "GameMvc/Mediator/jackal/JackalMediator.h"
+#include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 #include "GameMvc/Proxy/jackal/JackalProxy.h"
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
@@ -191,14 +191,14 @@ void R_JackalPassPanelCmd::read(RecvPacket& packet) {
 void R_JackalSecPassCostCmd::read(RecvPacket& packet) {
     const int32_t cost = packet.readInt();
     // Yes passes the map chosen on the board by then.
-    TaskVipGate::payAndConfirm(cost, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", std::to_string(cost)),
-                               StringTool::replace(ClientText::get(ASK_PASS), "{p0}", std::to_string(cost)),
-                               PASS_REMINDER, [] {
-                                   auto board = rt::find<JackalMediator>();
-                                   auto proxy = rt::find<JackalProxy>();
-                                   const auto map = board ? board->selectedMap() : std::nullopt;
-                                   if (map && proxy) proxy->secondPass(map->index);
-                               });
+    PaidActionGate::payAndConfirm(
+        cost, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", std::to_string(cost)),
+        StringTool::replace(ClientText::get(ASK_PASS), "{p0}", std::to_string(cost)), PASS_REMINDER, [] {
+            auto board = rt::find<JackalMediator>();
+            auto proxy = rt::find<JackalProxy>();
+            const auto map = board ? board->selectedMap() : std::nullopt;
+            if (map && proxy) proxy->secondPass(map->index);
+        });
 }
 
 void R_JackalAutoHangUpCmd::read(RecvPacket& packet) {

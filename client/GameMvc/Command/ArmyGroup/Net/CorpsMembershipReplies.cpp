@@ -19,7 +19,6 @@
 #include "GameMvc/Mediator/ArmyGroup/CorpsCreateMediator.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsRecruitMeidator.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
-#include "GameMvc/Mediator/Menu/MainMenuMsgPromptType.h"
 #include "GameMvc/Proxy/ArmyGroup/ArmyGroupListProxy.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"

@@ -19,15 +19,13 @@ void R_KeepEnterInOrNotCmd::read(RecvPacket& p) {
     send(EventConst::SHOW_ALERT, alert);
 }
 
-bool S_TeamInviteConfirmCnd::invite(const std::string& name) {
-    auto& f = rt::Facade::getInstance();
+void S_TeamInviteConfirmCnd::run(const std::string& name) {
     auto roster = rt::find<TeamMemberProxy>();
     if (roster && (roster->gameStart || roster->isMatch)) {
-        f.send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_IN_BATTLE));
-        return false;
+        rt::Facade::getInstance().send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_IN_BATTLE));
+        return;
     }
-    f.send(PacketConst::TEAM_INVITE_CONFIRM_S, name);
-    return true;
+    RequestCommand::run(name);
 }
 
 GAME_CLASS_FACTORIES(KeepEnterCmds) {

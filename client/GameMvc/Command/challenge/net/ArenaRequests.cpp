@@ -5,9 +5,9 @@
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactoryTable.h"
-#include "GameMvc/Command/task/TaskVipGate.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
+#include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
@@ -40,9 +40,9 @@ void S_ArenaFightCmd::run(const int32_t& rank) {
     }
     const int32_t price = proxy->challengeGold;
     const std::string priceText = std::to_string(price);
-    TaskVipGate::payAndConfirm(price, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", priceText),
-                               StringTool::replace(ClientText::get(TEXT_ASK_PRICE), "{x}", priceText), PRICE_KEY_INDEX,
-                               [rank] { sendFight(rank); });
+    PaidActionGate::payAndConfirm(price, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", priceText),
+                                  StringTool::replace(ClientText::get(TEXT_ASK_PRICE), "{x}", priceText),
+                                  PRICE_KEY_INDEX, [rank] { sendFight(rank); });
 }
 
 GAME_CLASS_FACTORIES(ArenaRequests) {

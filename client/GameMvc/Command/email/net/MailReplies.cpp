@@ -10,7 +10,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameMvc/ClassFactoryTable.h"
-#include "GameMvc/Mediator/Menu/MainMenuMsgPromptType.h"
 #include "GameMvc/Mediator/email/ReadEmailMediator.h"
 #include "GameMvc/Mediator/email/SendEmailMediator.h"
 #include "GameMvc/Proxy/email/EmailProxy.h"
