@@ -5,7 +5,6 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "tool/ClientTextSeam.h"
 
@@ -28,8 +27,6 @@ void S_TeamInviteConfirmCnd::run(const std::string& name) {
     RequestCommand::run(name);
 }
 
-GAME_CLASS_FACTORIES(KeepEnterCmds) {
-    factories.command<R_KeepEnterInOrNotCmd>("R_KeepEnterInOrNotCmd");
-    factories.command<S_KeepEnterInOrNotCmd>("S_KeepEnterInOrNotCmd");
-    factories.command<S_TeamInviteConfirmCnd>("S_TeamInviteConfirmCnd");
-}
+GAME_COMMAND(R_KeepEnterInOrNotCmd)
+GAME_COMMAND(S_KeepEnterInOrNotCmd)
+GAME_COMMAND(S_TeamInviteConfirmCnd)

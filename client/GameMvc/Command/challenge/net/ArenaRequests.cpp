@@ -4,7 +4,7 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/paidAction/PaidActionGate.h"
@@ -45,8 +45,6 @@ void S_ArenaFightCmd::run(const int32_t& rank) {
                                   PRICE_KEY_INDEX, [rank] { sendFight(rank); });
 }
 
-GAME_CLASS_FACTORIES(ArenaRequests) {
-    factories.command<S_ArenaFightCmd>("S_ArenaFightCmd");
-    factories.command<S_ArenaRewardCwDrawCmd>("S_ArenaRewardCwDrawCmd");
-    factories.command<S_ArenaBattleReportWatchCmd>("S_ArenaBattleReportWatchCmd");
-}
+GAME_COMMAND(S_ArenaFightCmd)
+GAME_COMMAND(S_ArenaRewardCwDrawCmd)
+GAME_COMMAND(S_ArenaBattleReportWatchCmd)

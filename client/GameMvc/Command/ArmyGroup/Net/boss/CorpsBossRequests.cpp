@@ -1,6 +1,6 @@
 #include "GameMvc/Command/ArmyGroup/Net/boss/CorpsBossRequests.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 
 #include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
@@ -29,8 +29,6 @@ void S_CorpsBossClearCdCmd::run() {
         });
 }
 
-GAME_CLASS_FACTORIES(CorpsBossRequests) {
-    factories.command<S_CorpsBossEnterInfoCmd>("S_CorpsBossEnterInfoCmd");
-    factories.command<S_CorpsBossAdoreSelfInfoCmd>("S_CorpsBossAdoreSelfInfoCmd");
-    factories.command<S_CorpsBossClearCdCmd>("S_CorpsBossClearCdCmd");
-}
+GAME_COMMAND(S_CorpsBossEnterInfoCmd)
+GAME_COMMAND(S_CorpsBossAdoreSelfInfoCmd)
+GAME_COMMAND(S_CorpsBossClearCdCmd)
