@@ -6,12 +6,10 @@
 //   GAME_MEDIATOR(ChatMobileMediator)
 //   GAME_PROXY(ChatProxy)
 //
-// (a file that registers several classes at once defines a function with
-// GAME_CLASS_FACTORIES(tag) { factories.command<X>("X"); ... } and includes
-// GameMvc/ClassFactoryTable.h for it). The build indexes those lines
-// (cmake/ScanClassFactories.cmake), checks that each class lies in the
-// folder of its manifest row, and the first ClassFactories::get() runs them
-// all. The table itself, ClassFactories, is in GameMvc/ClassFactoryTable.h:
+// (a file of several classes gives each its own line). The build indexes
+// those lines (cmake/ScanClassFactories.cmake), checks that each class lies
+// in the folder of its manifest row, and the first ClassFactories::get()
+// runs them all. The table itself, ClassFactories, is in GameMvc/ClassFactoryTable.h:
 // this header stays small because every registered class includes it.
 #include <memory>
 #include <string>

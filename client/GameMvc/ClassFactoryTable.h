@@ -3,8 +3,7 @@
 // class name: the boot command (InitCmd) looks them up. The first
 // ClassFactories::get() runs every registration the build indexed
 // (cmake/ScanClassFactories.cmake). A class registers itself through
-// GameMvc/ClassFactories.h; only the code that looks factories up, or a file
-// that registers several classes in one GAME_CLASS_FACTORIES block, includes
+// GameMvc/ClassFactories.h; only the code that looks factories up includes
 // this header.
 #include <functional>
 #include <map>

@@ -1,7 +1,8 @@
 #pragma once
 // What the records take from the configuration tables while they fill
 // themselves: the item inside an equipment hole, a general's template with
-// its class and skill, an intelligence book, a class name. The readers of
+// its class and skill, an intelligence book, a class name, the name of a
+// mount or a zippo. The readers of
 // xmlUtils/ build records from their rows, so the records cannot include
 // them; each reader defines its functions here, and each does exactly what
 // the reader's operation named beside it does.
@@ -31,5 +32,9 @@ std::shared_ptr<SkillVO> createSkill(uint32_t id);
 std::string npcName(int32_t npcId);
 // IntelligenceXmlUtild::getIntelligenceById.
 std::shared_ptr<IntelligenceVO> createIntelligence(int32_t id);
+// MountXmlUtild::getNameById (with its notice of a missing id).
+std::string mountName(int32_t id);
+// ZippoUtild::getNameById.
+std::string zippoName(int32_t id);
 
 }  // namespace Catalogues

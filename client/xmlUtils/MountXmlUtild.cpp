@@ -1,5 +1,6 @@
 #include "xmlUtils/MountXmlUtild.h"
 
+#include "VO/CataloguesSeam.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/ConfigTool.h"
@@ -87,3 +88,5 @@ std::vector<MountWaponupGradeVoPtr> MountXmlUtild::getMontWaponUpgradesByVocatio
     }
     return chain;
 }
+
+std::string Catalogues::mountName(int32_t id) { return MountXmlUtild::getNameById(id); }

@@ -1,5 +1,6 @@
 #include "xmlUtils/ZippoUtild.h"
 
+#include "VO/CataloguesSeam.h"
 #include "tool/ConfigCache.h"
 #include "tool/ConfigNotice.h"
 #include "tool/NumberText.h"
@@ -98,3 +99,5 @@ std::vector<ZippoSourceVOPtr> ZippoUtild::getAllZippoSource() {
     for (TxtRow row : state().sources.table()) sources.push_back(buildSource(row));
     return sources;
 }
+
+std::string Catalogues::zippoName(int32_t id) { return ZippoUtild::getNameById(id); }

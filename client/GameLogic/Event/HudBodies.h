@@ -43,6 +43,16 @@ struct MenuPromptChange {
     const BoardDescriptor* board = nullptr;
 };
 
+// The names of the menu bar buttons that carry badges.
+namespace MainMenuMsgPromptType {
+inline constexpr const char* BACK = "backBtn";
+inline constexpr const char* GRENADE = "grenadeBtn";
+inline constexpr const char* POKER = "cardBtn";
+inline constexpr const char* ARMYGROUP = "armyGroupBtn";
+inline constexpr const char* MAIL = "emailBtn";
+inline constexpr const char* TEAM = "teamBtn";
+}  // namespace MainMenuMsgPromptType
+
 // "CONFIRM_CONFIRM_S": the answer to the server's question `id` of kind
 // `type`; op 534 sends the id, the answer and, for kind 4, the choice as one
 // more byte.

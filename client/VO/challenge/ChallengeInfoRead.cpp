@@ -1,10 +1,10 @@
 #include "VO/challenge/ChallengeInfoRead.h"
 
 #include "GameLogic/Network/RecvPacket.h"
+#include "VO/CataloguesSeam.h"
 #include "VO/GeneralVO.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
-#include "xmlUtils/GeneralXmlUtild.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ std::string fill(uint32_t text, const std::string& value) {
 }  // namespace
 
 GeneralVOPtr ChallengeInfoRead::playerOf(int32_t id) {
-    if (auto player = GeneralXmlUtild::createGeneralById(uint32_t(id))) return player;
+    if (auto player = Catalogues::createGeneral(uint32_t(id))) return player;
     auto bare = std::make_shared<GeneralVO>();
     bare->id = id;
     bare->xmlId = id;

@@ -1,8 +1,7 @@
 #include "VO/rank/RankVo.h"
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "xmlUtils/MountXmlUtild.h"
-#include "xmlUtils/ZippoUtild.h"
+#include "VO/CataloguesSeam.h"
 
 std::shared_ptr<RankVo0> RankVo0::read(RecvPacket& packet) {
     auto row = std::make_shared<RankVo0>();
@@ -21,7 +20,7 @@ std::shared_ptr<RankVo1> RankVo1::read(RecvPacket& packet) {
 }
 
 const std::string& RankVo2::name() const {
-    if (!name_) name_ = MountXmlUtild::getNameById(level);
+    if (!name_) name_ = Catalogues::mountName(level);
     return *name_;
 }
 
@@ -58,7 +57,7 @@ std::shared_ptr<RankVo5> RankVo5::read(RecvPacket& packet) {
 }
 
 const std::string& RankVo6::name() const {
-    if (!name_) name_ = ZippoUtild::getNameById(level);
+    if (!name_) name_ = Catalogues::zippoName(level);
     return *name_;
 }
 

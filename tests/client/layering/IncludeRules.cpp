@@ -7,6 +7,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -59,6 +60,10 @@ const std::vector<Rule>& rules() {
             r.push_back(
                 {std::string("client/") + low, "client/GameMvc", std::string(low) + "/ includes nothing of GameMvc/"});
         r.push_back({"client/tool", "client/view", "tool/ includes no view/"});
+        for (const char* role : {"Mediator", "Command"})
+            r.push_back({"client/GameMvc/Proxy", std::string("client/GameMvc/") + role,
+                         std::string("a proxy includes no ") + (role[0] == 'M' ? "mediator" : "command")});
+        r.push_back({"client/GameMvc/Mediator", "client/GameMvc/Command", "a mediator includes no command"});
         return r;
     }();
     return list;
@@ -138,7 +143,107 @@ std::vector<std::string> loopThrough(const Graph& g, const std::vector<std::stri
     return {start};
 }
 
+// The text between backquotes, each piece once.
+std::vector<std::string> quotedNames(const std::string& cell) {
+    std::vector<std::string> out;
+    for (size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+        const size_t close = cell.find('`', open + 1);
+        if (close == std::string::npos) break;
+        out.push_back(cell.substr(open + 1, close - open - 1));
+        open = close + 1;
+    }
+    return out;
+}
+
+std::vector<std::string> cells(const std::string& row) {
+    std::vector<std::string> out;
+    size_t at = row.find('|');
+    while (at != std::string::npos) {
+        const size_t next = row.find('|', at + 1);
+        if (next == std::string::npos) break;
+        std::string cell = row.substr(at + 1, next - at - 1);
+        cell.erase(0, cell.find_first_not_of(' '));
+        cell.erase(cell.find_last_not_of(' ') + 1);
+        out.push_back(cell);
+        at = next;
+    }
+    return out;
+}
+
+// The row of a folder below client/ ("" for client/ itself), or -1.
+int rowOf(const std::string& folder, const std::vector<Layer>& table) {
+    int row = -1;
+    size_t longest = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        for (const auto& f : table[i].folders)
+            if (f == folder) return int(i);
+        for (const auto& t : table[i].trees)
+            if ((folder == t || under(folder, t)) && (row < 0 || t.size() > longest)) {
+                row = int(i);
+                longest = t.size();
+            }
+    }
+    return row;
+}
+
 }  // namespace
+
+std::vector<Layer> readLayerTable(const std::string& doc) {
+    std::vector<Layer> table;
+    const size_t section = doc.find("\n## The client, bottom to top");
+    if (section == std::string::npos) return table;
+    std::istringstream in(doc.substr(section + 1));
+    std::string line;
+    std::getline(in, line);
+    int seen = 0;  // rows of the table read, the heading and its rule included
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0) break;
+        if (line.rfind("|", 0) != 0) {
+            if (seen) break;
+            continue;
+        }
+        if (++seen <= 2) continue;
+        const auto row = cells(line);
+        if (row.size() < 2) continue;
+        Layer layer{row[0], {}, {}};
+        for (std::string name : quotedNames(row[1])) {
+            for (const std::string tail : {"/<", "/…"})
+                if (const size_t cut = name.find(tail); cut != std::string::npos) {
+                    layer.trees.push_back(name.substr(0, cut));
+                    name.clear();
+                }
+            if (name.empty()) continue;
+            if (name.find('.') != std::string::npos) layer.folders.push_back(folderOf(name));
+            else layer.folders.push_back(name);
+        }
+        table.push_back(std::move(layer));
+    }
+    return table;
+}
+
+std::vector<std::string> checkLayerTable(const std::vector<Include>& includes, const std::vector<Layer>& table) {
+    if (table.empty()) return {"docs/layers.md has no table under \"## The client, bottom to top\""};
+    std::vector<std::string> problems;
+    std::map<std::string, std::string> homeless;  // folder -> a file of it
+    auto rowOfFile = [&](const std::string& file) {
+        std::string folder = folderOf(file);
+        folder = folder == "client" ? std::string() : folder.substr(std::string("client/").size());
+        const int row = rowOf(folder, table);
+        if (row < 0) homeless.try_emplace(folderOf(file), file);
+        return row;
+    };
+    for (const Include& inc : includes) {
+        if (!under(inc.from, "client") || !under(inc.to, "client")) continue;
+        const int from = rowOfFile(inc.from), to = rowOfFile(inc.to);
+        if (from >= 0 && to > from)
+            problems.push_back(describe(inc) + ": the layer table puts " + table[size_t(from)].name + " (" +
+                               folderOf(inc.from) + ") below " + table[size_t(to)].name + " (" + folderOf(inc.to) +
+                               ")");
+    }
+    for (const auto& [folder, file] : homeless)
+        problems.push_back(folder + " holds " + file + " but has no row in the layer table");
+    return problems;
+}
 
 std::vector<Include> scanIncludes(const std::string& rootText) {
     const fs::path root(rootText);

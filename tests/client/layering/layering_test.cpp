@@ -31,6 +31,9 @@ std::string layersDoc(const std::string& root) {
 struct Tree : SourceTree {
     using SourceTree::SourceTree;
     std::vector<std::string> problems() const { return layering::checkLayering(layering::scanIncludes(root())); }
+    std::vector<std::string> tableProblems() const {
+        return layering::checkLayerTable(layering::scanIncludes(root()), layering::readLayerTable(layersDoc(root())));
+    }
     std::vector<std::string> seamProblems() const {
         return layering::checkSeams(layering::scanSeams(root()), layersDoc(root()));
     }
@@ -45,6 +48,76 @@ TEST(Layering, TheSourceTreeKeepsTheIncludeRules) {
     ASSERT_GT(includes.size(), 500u) << "the scan does not see the tree";
     const auto problems = layering::checkLayering(includes);
     EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(Layering, TheClientKeepsTheOrderOfItsLayerTable) {
+    const auto table = layering::readLayerTable(layersDoc(GAME_SOURCE_DIR));
+    ASSERT_GT(table.size(), 5u) << "the layer table of docs/layers.md is not read";
+    const auto problems = layering::checkLayerTable(layering::scanIncludes(GAME_SOURCE_DIR), table);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(Layering, TheLayerTableIsReadFromTheDocAndHeldAgainstTheIncludes) {
+    const std::string kTable =
+        "# Layers\n\n## The client, bottom to top\n\n"
+        "| layer | folders | may include |\n| --- | --- | --- |\n"
+        "| utilities | `tool`, `tool/<topic>` (`tool/loader`) | the runtime |\n"
+        "| records | `VO`, `VO/<feature>` | the layers above |\n"
+        "| configuration readers | `xmlUtils` | the layers above |\n"
+        "| the facade | `GameMvc` | the layers above |\n"
+        "| features | `GameMvc/Proxy/…`, `GameMvc/Mediator/…` | the layers above |\n"
+        "| the root | `Main.h` | everything |\n\n"
+        "## Where a dependency points up\n\n| not | a | layer |\n";
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> files;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"a reader builds records, and a feature reads both",
+         {{"client/xmlUtils/ItemXml.cpp", "#include \"VO/ItemVo.h\"\n#include \"tool/Txt.h\"\n"},
+          {"client/VO/ItemVo.h", ""},
+          {"client/tool/Txt.h", ""},
+          {"client/GameMvc/Proxy/bag/BagProxy.cpp", "#include \"xmlUtils/ItemXml.h\"\n#include \"VO/ItemVo.h\"\n"},
+          {"client/xmlUtils/ItemXml.h", ""}},
+         {}},
+        {"a record of a feature's folder includes a reader",
+         {{"client/VO/rank/RankVo.cpp", "#include \"VO/ItemVo.h\"\n#include \"xmlUtils/MountXml.h\"\n"},
+          {"client/VO/ItemVo.h", ""},
+          {"client/xmlUtils/MountXml.h", ""}},
+         {"client/VO/rank/RankVo.cpp:2 includes client/xmlUtils/MountXml.h: the layer table puts records "
+          "(client/VO/rank) below configuration readers (client/xmlUtils)"}},
+        {"a folder of a topic counts under its tree; the facade and the root are rows of their own",
+         {{"client/tool/loader/Load.cpp", "#include \"tool/Txt.h\"\n"},
+          {"client/tool/Txt.h", "#include \"GameMvc/Facade.h\"\n"},
+          {"client/GameMvc/Facade.h", "#include \"GameMvc/Mediator/main/Hud.h\"\n#include \"Main.h\"\n"},
+          {"client/GameMvc/Mediator/main/Hud.h", "#include \"GameMvc/Proxy/Bag.h\"\n#include \"GameMvc/Facade.h\"\n"},
+          {"client/GameMvc/Proxy/Bag.h", ""},
+          {"client/Main.h", "#include \"GameMvc/Facade.h\"\n"}},
+         {"client/GameMvc/Facade.h:1 includes client/GameMvc/Mediator/main/Hud.h: the layer table puts the facade "
+          "(client/GameMvc) below features (client/GameMvc/Mediator/main)",
+          "client/GameMvc/Facade.h:2 includes client/Main.h: the layer table puts the facade (client/GameMvc) below "
+          "the root (client)",
+          "client/tool/Txt.h:1 includes client/GameMvc/Facade.h: the layer table puts utilities (client/tool) below "
+          "the facade (client/GameMvc)"}},
+        {"a folder that no row holds",
+         {{"client/sdk/Channel.h", "#include \"tool/Txt.h\"\n"}, {"client/tool/Txt.h", ""}},
+         {"client/sdk holds client/sdk/Channel.h but has no row in the layer table"}},
+        {"tests and tools are not held against the client's table",
+         {{"tests/client/bag/bag_test.cpp", "#include \"Main.h\"\n"},
+          {"tools/artgen/Art.cpp", "#include \"GameMvc/Facade.h\"\n"},
+          {"client/Main.h", ""},
+          {"client/GameMvc/Facade.h", ""}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        Tree tree(c.files);
+        tree.write("docs/layers.md", kTable);
+        EXPECT_EQ(tree.tableProblems(), c.problems) << c.what;
+    }
+    Tree bare({{"client/tool/Txt.h", ""}, {"docs/layers.md", "# Layers\n"}});
+    EXPECT_EQ(bare.tableProblems(),
+              std::vector<std::string>{"docs/layers.md has no table under \"## The client, bottom to top\""});
 }
 
 TEST(Layering, AMisplacedFileFailsUntilItMovesToItsLayer) {
@@ -123,6 +196,18 @@ TEST(Layering, EachRuleAndTheWayIncludesResolve) {
           {"tests/support/TestServer.h", ""},
           {"client/GameMvc/GameFacade.h", ""}},
          {}},
+        {"inside the features, a proxy includes no mediator or command and a mediator no command",
+         {{"client/GameMvc/Proxy/team/TeamProxy.cpp",
+           "#include \"GameMvc/Mediator/team/TeamMediator.h\"\n#include \"GameMvc/Command/team/InviteCmd.h\"\n"},
+          {"client/GameMvc/Mediator/team/TeamMediator.h", "#include \"GameMvc/Command/team/InviteCmd.h\"\n"},
+          {"client/GameMvc/Command/team/InviteCmd.h", ""},
+          {"client/GameMvc/Proxy/team/TeamProxy.h", ""}},
+         {"client/GameMvc/Mediator/team/TeamMediator.h:1 includes client/GameMvc/Command/team/InviteCmd.h: a "
+          "mediator includes no command",
+          "client/GameMvc/Proxy/team/TeamProxy.cpp:1 includes client/GameMvc/Mediator/team/TeamMediator.h: a proxy "
+          "includes no mediator",
+          "client/GameMvc/Proxy/team/TeamProxy.cpp:2 includes client/GameMvc/Command/team/InviteCmd.h: a proxy "
+          "includes no command"}},
         {"files of one folder may include each other",
          {{"client/VO/A.h", "#include \"VO/B.h\"\n"}, {"client/VO/B.h", "#include \"A.h\"\n"}},
          {}},

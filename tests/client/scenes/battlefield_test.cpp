@@ -479,7 +479,7 @@ TEST_F(Battlefield, TheKeepEnteringQuestionAndTheInvitationGate) {
         roster->gameStart = c.start;
         roster->isMatch = c.match;
         const size_t notices = recorder->count(EventConst::SYSTEM_MESSAGE_ADD);
-        EXPECT_EQ(S_TeamInviteConfirmCnd::invite(c.name), c.sent);
+        rt::Facade::getInstance().send(PacketConst::TEAM_INVITE_CONFIRM_S, c.name);
         auto frames = requests();
         if (c.sent) {
             ASSERT_EQ(frames.size(), 1u);

@@ -1,7 +1,6 @@
 #include "GameMvc/Command/ArmyGroup/ArmyGroupListCommands.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Proxy/ArmyGroup/ArmyGroupListProxy.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 
@@ -54,8 +53,6 @@ void ArmyGroupListShowCmd::run() {
     send(EventConst::ARMYGROUPITEMSCHANGE_EVENT, page);
 }
 
-GAME_CLASS_FACTORIES(ArmyGroupListCommands) {
-    factories.command<ArmyGroupSearchCmd>("ArmyGroupSearchCmd");
-    factories.command<ArmyGroupPageChangeCmd>("ArmyGroupPageChangeCmd");
-    factories.command<ArmyGroupListShowCmd>("ArmyGroupListShowCmd");
-}
+GAME_COMMAND(ArmyGroupSearchCmd)
+GAME_COMMAND(ArmyGroupPageChangeCmd)
+GAME_COMMAND(ArmyGroupListShowCmd)

@@ -3,7 +3,6 @@
 #include "GameLogic/Event/HudBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/Menu/MainMenuMsgPromptType.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "tool/ClientTextSeam.h"
 

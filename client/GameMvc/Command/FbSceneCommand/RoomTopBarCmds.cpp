@@ -1,7 +1,6 @@
 #include "GameMvc/Command/FbSceneCommand/RoomTopBarCmds.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -29,7 +28,5 @@ void MyTeamerShowStateCmd::run(const bool& show) {
     if (auto scene = rt::find<FbSceneMediator>()) scene->teamerShowState(show);
 }
 
-GAME_CLASS_FACTORIES(RoomTopBarCmds) {
-    factories.command<RightUpStartBtnStateCmd>("RightUpStartBtnStateCmd");
-    factories.command<MyTeamerShowStateCmd>("MyTeamerShowStateCmd");
-}
+GAME_COMMAND(RightUpStartBtnStateCmd)
+GAME_COMMAND(MyTeamerShowStateCmd)

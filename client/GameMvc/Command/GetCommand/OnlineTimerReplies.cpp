@@ -1,7 +1,7 @@
 #include "GameMvc/Command/GetCommand/OnlineTimerReplies.h"
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "VO/ItemVo.h"
 #include "xmlUtils/ItemXmlUtil.h"
@@ -56,9 +56,7 @@ void R_InitGetExpCmd::read(RecvPacket& packet) {
     else hud->startExpTime(seconds, exp, count + 1);
 }
 
-GAME_CLASS_FACTORIES(OnlineTimerReplies) {
-    factories.command<R_InitGetExpCmd>("R_InitGetExpCmd");
-    factories.command<R_CanGetExpCmd>("R_CanGetExpCmd");
-    factories.command<R_InitGetOnlineGiftCmd>("R_InitGetOnlineGiftCmd");
-    factories.command<R_CanGetOnlineGiftCmd>("R_CanGetOnlineGiftCmd");
-}
+GAME_COMMAND(R_InitGetExpCmd)
+GAME_COMMAND(R_CanGetExpCmd)
+GAME_COMMAND(R_InitGetOnlineGiftCmd)
+GAME_COMMAND(R_CanGetOnlineGiftCmd)

@@ -2,7 +2,7 @@
 
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Vip/VipTrialBoard.h"
 #include "GameMvc/Mediator/recharge/FirstRechargeMediator.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
@@ -19,7 +19,5 @@ void R_FirstRechargeGainCmd::read(RecvPacket& packet) {
         becomeVip->initAfterShow();
 }
 
-GAME_CLASS_FACTORIES(FirstRechargeCmds) {
-    factories.command<S_FirstRechargeGainCmd>("S_FirstRechargeGainCmd");
-    factories.command<R_FirstRechargeGainCmd>("R_FirstRechargeGainCmd");
-}
+GAME_COMMAND(S_FirstRechargeGainCmd)
+GAME_COMMAND(R_FirstRechargeGainCmd)

@@ -1,8 +1,6 @@
 #include "GameMvc/Command/crossFire/CrossFireWalkCmds.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 
-GAME_CLASS_FACTORIES(CrossFireWalkCmds) {
-    factories.command<S_CrossFireWalkCopyCmd>("S_CrossFireWalkCopyCmd");
-    factories.command<R_CrossFireWalkCopyCmd>("R_CrossFireWalkCopyCmd");
-}
+GAME_COMMAND(S_CrossFireWalkCopyCmd)
+GAME_COMMAND(R_CrossFireWalkCopyCmd)

@@ -1,7 +1,7 @@
 #include "GameMvc/Command/equipment/ChipReplies.h"
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/equipment/OwnedPiece.h"
 #include "GameMvc/Mediator/equipment/EquipmentChipMediator.h"
 #include "rt/core/Trace.h"
@@ -48,8 +48,6 @@ void R_PickChipEquipmentCmd::read(RecvPacket& p) {
     showAgain();
 }
 
-GAME_CLASS_FACTORIES(ChipReplies) {
-    factories.command<R_ChipHoleAddCmd>("R_ChipHoleAddCmd");
-    factories.command<R_InsetChipEquipmentCmd>("R_InsetChipEquipmentCmd");
-    factories.command<R_PickChipEquipmentCmd>("R_PickChipEquipmentCmd");
-}
+GAME_COMMAND(R_ChipHoleAddCmd)
+GAME_COMMAND(R_InsetChipEquipmentCmd)
+GAME_COMMAND(R_PickChipEquipmentCmd)

@@ -1,7 +1,7 @@
 #include "GameMvc/Command/equipment/ComposeReplies.h"
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/equipment/EquipmentBackpackMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentComposeMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentResolveMediator.h"
@@ -62,7 +62,5 @@ void R_EquipmentComposeCmd::read(RecvPacket& p) {
     compose->success();
 }
 
-GAME_CLASS_FACTORIES(ComposeReplies) {
-    factories.command<R_EquipmentComposeNeedInfoCmd>("R_EquipmentComposeNeedInfoCmd");
-    factories.command<R_EquipmentComposeCmd>("R_EquipmentComposeCmd");
-}
+GAME_COMMAND(R_EquipmentComposeNeedInfoCmd)
+GAME_COMMAND(R_EquipmentComposeCmd)

@@ -1,7 +1,7 @@
 #include "GameMvc/Command/equipment/StrengthReplies.h"
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/equipment/OwnedPiece.h"
 #include "GameMvc/Mediator/equipment/EquipmentSharePanelMediator.h"
 #include "GameMvc/Mediator/equipment/EquipmentStrengthMediator.h"
@@ -47,7 +47,5 @@ void R_EquipmentStrengthCmd::read(RecvPacket& p) {
         if (auto panel = rt::find<EquipmentSharePanelMediator>()) panel->refreshInfo();
 }
 
-GAME_CLASS_FACTORIES(StrengthReplies) {
-    factories.command<R_EquipmentStrengthNeedCmd>("R_EquipmentStrengthNeedCmd");
-    factories.command<R_EquipmentStrengthCmd>("R_EquipmentStrengthCmd");
-}
+GAME_COMMAND(R_EquipmentStrengthNeedCmd)
+GAME_COMMAND(R_EquipmentStrengthCmd)

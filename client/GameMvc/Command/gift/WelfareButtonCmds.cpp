@@ -1,7 +1,7 @@
 #include "GameMvc/Command/gift/WelfareButtonCmds.h"
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
@@ -35,7 +35,5 @@ void UpdateOpenwelfareBtnStateCmd::run() {
     }
 }
 
-GAME_CLASS_FACTORIES(WelfareButtonCmds) {
-    factories.command<CheckReceiveCmd>("CheckReceiveCmd");
-    factories.command<UpdateOpenwelfareBtnStateCmd>("UpdateOpenwelfareBtnStateCmd");
-}
+GAME_COMMAND(CheckReceiveCmd)
+GAME_COMMAND(UpdateOpenwelfareBtnStateCmd)

@@ -12,11 +12,11 @@
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
-#include "GameMvc/Command/task/TaskVipGate.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/jackal/JackalAwardMediator.h"
 #include "GameMvc/Mediator/jackal/JackalMediator.h"
+#include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 #include "GameMvc/Proxy/jackal/JackalProxy.h"
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
@@ -191,14 +191,14 @@ void R_JackalPassPanelCmd::read(RecvPacket& packet) {
 void R_JackalSecPassCostCmd::read(RecvPacket& packet) {
     const int32_t cost = packet.readInt();
     // Yes passes the map chosen on the board by then.
-    TaskVipGate::payAndConfirm(cost, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", std::to_string(cost)),
-                               StringTool::replace(ClientText::get(ASK_PASS), "{p0}", std::to_string(cost)),
-                               PASS_REMINDER, [] {
-                                   auto board = rt::find<JackalMediator>();
-                                   auto proxy = rt::find<JackalProxy>();
-                                   const auto map = board ? board->selectedMap() : std::nullopt;
-                                   if (map && proxy) proxy->secondPass(map->index);
-                               });
+    PaidActionGate::payAndConfirm(
+        cost, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", std::to_string(cost)),
+        StringTool::replace(ClientText::get(ASK_PASS), "{p0}", std::to_string(cost)), PASS_REMINDER, [] {
+            auto board = rt::find<JackalMediator>();
+            auto proxy = rt::find<JackalProxy>();
+            const auto map = board ? board->selectedMap() : std::nullopt;
+            if (map && proxy) proxy->secondPass(map->index);
+        });
 }
 
 void R_JackalAutoHangUpCmd::read(RecvPacket& packet) {
@@ -206,13 +206,11 @@ void R_JackalAutoHangUpCmd::read(RecvPacket& packet) {
     else send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_REFUSED));
 }
 
-GAME_CLASS_FACTORIES(JackalReplies) {
-    factories.command<R_JackalInitCmd>("R_JackalInitCmd");
-    factories.command<R_JackalVipLevelUpCmd>("R_JackalVipLevelUpCmd");
-    factories.command<R_JackalUpdateCmd>("R_JackalUpdateCmd");
-    factories.command<R_JackalRestCmd>("R_JackalRestCmd");
-    factories.command<R_JackalAwardCmd>("R_JackalAwardCmd");
-    factories.command<R_JackalPassPanelCmd>("R_JackalPassPanelCmd");
-    factories.command<R_JackalSecPassCostCmd>("R_JackalSecPassCostCmd");
-    factories.command<R_JackalAutoHangUpCmd>("R_JackalAutoHangUpCmd");
-}
+GAME_COMMAND(R_JackalInitCmd)
+GAME_COMMAND(R_JackalVipLevelUpCmd)
+GAME_COMMAND(R_JackalUpdateCmd)
+GAME_COMMAND(R_JackalRestCmd)
+GAME_COMMAND(R_JackalAwardCmd)
+GAME_COMMAND(R_JackalPassPanelCmd)
+GAME_COMMAND(R_JackalSecPassCostCmd)
+GAME_COMMAND(R_JackalAutoHangUpCmd)

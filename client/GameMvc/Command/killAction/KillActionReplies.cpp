@@ -9,7 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/EventModes.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FbSceneCommand/net/RoomPresenceCmds.h"
 #include "GameMvc/Mediator/killAction/KillActionAwardMediator.h"
 #include "GameMvc/Mediator/killAction/KillActionBossUpdateTipMediator.h"
@@ -183,13 +183,11 @@ void R_KillActionCopyFinalAwardGetCmd::read(RecvPacket& packet) {
     if (auto proxy = rt::find<KillActionProxy>()) proxy->isAward = false;
 }
 
-GAME_CLASS_FACTORIES(KillActionReplies) {
-    factories.command<R_KillActionCopyListCmd>("R_KillActionCopyListCmd");
-    factories.command<R_KillActionUpdateCmd>("R_KillActionUpdateCmd");
-    factories.command<R_KillActionCopyNeedCashCmd>("R_KillActionCopyNeedCashCmd");
-    factories.command<R_KillActionCopyJoinCmd>("R_KillActionCopyJoinCmd");
-    factories.command<R_KillActionBossRebirthCmd>("R_KillActionBossRebirthCmd");
-    factories.command<R_KillActionMonsterUpdateCmd>("R_KillActionMonsterUpdateCmd");
-    factories.command<R_KillActionAwardCmd>("R_KillActionAwardCmd");
-    factories.command<R_KillActionCopyFinalAwardGetCmd>("R_KillActionCopyFinalAwardGetCmd");
-}
+GAME_COMMAND(R_KillActionCopyListCmd)
+GAME_COMMAND(R_KillActionUpdateCmd)
+GAME_COMMAND(R_KillActionCopyNeedCashCmd)
+GAME_COMMAND(R_KillActionCopyJoinCmd)
+GAME_COMMAND(R_KillActionBossRebirthCmd)
+GAME_COMMAND(R_KillActionMonsterUpdateCmd)
+GAME_COMMAND(R_KillActionAwardCmd)
+GAME_COMMAND(R_KillActionCopyFinalAwardGetCmd)

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/killAction/KillActionRequests.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 
 void S_KillActionCopyJoinCmd::run(const KillActionJoin& join) {
     request([&](SendPacket& p) {
@@ -14,8 +14,6 @@ void S_KillActionCopyPvPStartCmd::run(const std::string& playerId) {
     request([&](SendPacket& p) { p.writeStr(playerId); });
 }
 
-GAME_CLASS_FACTORIES(KillActionRequests) {
-    factories.command<S_KillActionCopyJoinCmd>("S_KillActionCopyJoinCmd");
-    factories.command<S_KillActionCopyPvPStartCmd>("S_KillActionCopyPvPStartCmd");
-    factories.command<S_KillActionCopyFinalAwardGetCmd>("S_KillActionCopyFinalAwardGetCmd");
-}
+GAME_COMMAND(S_KillActionCopyJoinCmd)
+GAME_COMMAND(S_KillActionCopyPvPStartCmd)
+GAME_COMMAND(S_KillActionCopyFinalAwardGetCmd)

@@ -1,8 +1,6 @@
 #include "GameMvc/Command/killAction/KillActionWalkCmds.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 
-GAME_CLASS_FACTORIES(KillActionWalkCmds) {
-    factories.command<S_WalkKillActionCmd>("S_WalkKillActionCmd");
-    factories.command<R_WalkKillActionCmd>("R_WalkKillActionCmd");
-}
+GAME_COMMAND(S_WalkKillActionCmd)
+GAME_COMMAND(R_WalkKillActionCmd)

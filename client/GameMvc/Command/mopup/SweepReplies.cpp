@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
@@ -101,11 +101,9 @@ void R_AutoHangUpInfoBeforeBeginCmd::read(RecvPacket& packet) {
     if (auto board = sweepBoard()) board->estimateReceived(seconds);
 }
 
-GAME_CLASS_FACTORIES(SweepReplies) {
-    factories.command<R_AutoHangUpStartCmd>("R_AutoHangUpStartCmd");
-    factories.command<R_AutoHangUpInfoUpdateCmd>("R_AutoHangUpInfoUpdateCmd");
-    factories.command<R_AutoHangUpCancelCmd>("R_AutoHangUpCancelCmd");
-    factories.command<R_AutoHangUpGainRewardCmd>("R_AutoHangUpGainRewardCmd");
-    factories.command<R_AutoHangUpRewardInitCmd>("R_AutoHangUpRewardInitCmd");
-    factories.command<R_AutoHangUpInfoBeforeBeginCmd>("R_AutoHangUpInfoBeforeBeginCmd");
-}
+GAME_COMMAND(R_AutoHangUpStartCmd)
+GAME_COMMAND(R_AutoHangUpInfoUpdateCmd)
+GAME_COMMAND(R_AutoHangUpCancelCmd)
+GAME_COMMAND(R_AutoHangUpGainRewardCmd)
+GAME_COMMAND(R_AutoHangUpRewardInitCmd)
+GAME_COMMAND(R_AutoHangUpInfoBeforeBeginCmd)

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/mopup/SweepRequests.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "rt/core/Trace.h"
 
 void S_AutoHangUpStartCmd::run(const std::vector<int32_t>& body) {
@@ -15,10 +15,8 @@ void S_AutoHangUpStartCmd::run(const std::vector<int32_t>& body) {
     });
 }
 
-GAME_CLASS_FACTORIES(SweepRequests) {
-    factories.command<S_AutoHangUpStartCmd>("S_AutoHangUpStartCmd");
-    factories.command<S_AutoHangUpSecEndCmd>("S_AutoHangUpSecEndCmd");
-    factories.command<S_AutoHangUpCancelCmd>("S_AutoHangUpCancelCmd");
-    factories.command<S_AutoHangUpInfoBeforeBeginCmd>("S_AutoHangUpInfoBeforeBeginCmd");
-    factories.command<S_AutoHangUpGainRewardCmd>("S_AutoHangUpGainRewardCmd");
-}
+GAME_COMMAND(S_AutoHangUpStartCmd)
+GAME_COMMAND(S_AutoHangUpSecEndCmd)
+GAME_COMMAND(S_AutoHangUpCancelCmd)
+GAME_COMMAND(S_AutoHangUpInfoBeforeBeginCmd)
+GAME_COMMAND(S_AutoHangUpGainRewardCmd)

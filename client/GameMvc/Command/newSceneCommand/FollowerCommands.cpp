@@ -1,6 +1,6 @@
 #include "GameMvc/Command/newSceneCommand/FollowerCommands.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FbSceneCommand/CreateRoomSceneCmd.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
@@ -115,13 +115,11 @@ void ChatBorderClickCommand::run(const rt::Point& point) {
     if (auto room = activeRoom(); room && room->allowMove) room->myRoleMove(point.x, point.y);
 }
 
-GAME_CLASS_FACTORIES(FollowerCommands) {
-    factories.command<CreateHeroCmd>("CreateHeroCmd");
-    factories.command<AddHeroCmd>("AddHeroCmd");
-    factories.command<RemoveHeroCmd>("RemoveHeroCmd");
-    factories.command<UpdataRoleSkinCmd>("UpdataRoleSkinCmd");
-    factories.command<UpdataSelfVipStateCmd>("UpdataSelfVipStateCmd");
-    factories.command<UpdataSelfArmyGroupCmd>("UpdataSelfArmyGroupCmd");
-    factories.command<AllowKeyMoveRoleCmd>("AllowKeyMoveRoleCmd");
-    factories.command<ChatBorderClickCommand>("ChatBorderClickCommand");
-}
+GAME_COMMAND(CreateHeroCmd)
+GAME_COMMAND(AddHeroCmd)
+GAME_COMMAND(RemoveHeroCmd)
+GAME_COMMAND(UpdataRoleSkinCmd)
+GAME_COMMAND(UpdataSelfVipStateCmd)
+GAME_COMMAND(UpdataSelfArmyGroupCmd)
+GAME_COMMAND(AllowKeyMoveRoleCmd)
+GAME_COMMAND(ChatBorderClickCommand)

@@ -9,7 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameLogic/GameConst/GameConst.boards/Development.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/TopMediator.h"
 #include "GameMvc/Mediator/pub/PubMediator.h"
 #include "GameMvc/Proxy/pub/PubProxy.h"
@@ -56,8 +56,6 @@ void R_PubNeedCashCmd::read(RecvPacket& packet) {
     }
 }
 
-GAME_CLASS_FACTORIES(PubReplies) {
-    factories.command<R_PubInfoCmd>("R_PubInfoCmd");
-    factories.command<R_PubVipUpCmd>("R_PubVipUpCmd");
-    factories.command<R_PubNeedCashCmd>("R_PubNeedCashCmd");
-}
+GAME_COMMAND(R_PubInfoCmd)
+GAME_COMMAND(R_PubVipUpCmd)
+GAME_COMMAND(R_PubNeedCashCmd)

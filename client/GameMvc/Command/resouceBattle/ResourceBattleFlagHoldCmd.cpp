@@ -1,7 +1,7 @@
 #include "GameMvc/Command/resouceBattle/ResourceBattleFlagHoldCmd.h"
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 
 void R_ResourceBattleFlagHoldCmd::read(RecvPacket& packet) {
@@ -12,7 +12,5 @@ void R_ResourceBattleFlagHoldCmd::read(RecvPacket& packet) {
     scene->beginOpenFlag();
 }
 
-GAME_CLASS_FACTORIES(ResourceBattleFlagHoldCmd) {
-    factories.command<S_ResourceBattleFlagHoldCmd>("S_ResourceBattleFlagHoldCmd");
-    factories.command<R_ResourceBattleFlagHoldCmd>("R_ResourceBattleFlagHoldCmd");
-}
+GAME_COMMAND(S_ResourceBattleFlagHoldCmd)
+GAME_COMMAND(R_ResourceBattleFlagHoldCmd)

@@ -7,7 +7,7 @@
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/WorldBoss.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/resourceBattle/ResourceBattleSignupMediator.h"
 #include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
 #include "rt/core/Limits.h"
@@ -262,12 +262,10 @@ void R_ResouceBattleEndUpdateCmd::read(RecvPacket& packet) {
     redrawShownBoard();
 }
 
-GAME_CLASS_FACTORIES(ResourceBattleReplies) {
-    factories.command<R_ResourceBattleInitCmd>("R_ResourceBattleInitCmd");
-    factories.command<R_ResourceBattleSignupCmd>("R_ResourceBattleSignupCmd");
-    factories.command<R_ResourceBattleUpdateCmd>("R_ResourceBattleUpdateCmd");
-    factories.command<R_ResourceBattleOpenStateUpdateCmd>("R_ResourceBattleOpenStateUpdateCmd");
-    factories.command<R_ResourceWarStartedCmd>("R_ResourceWarStartedCmd");
-    factories.command<R_ResourceBattleStartUpdateCmd>("R_ResourceBattleStartUpdateCmd");
-    factories.command<R_ResouceBattleEndUpdateCmd>("R_ResouceBattleEndUpdateCmd");
-}
+GAME_COMMAND(R_ResourceBattleInitCmd)
+GAME_COMMAND(R_ResourceBattleSignupCmd)
+GAME_COMMAND(R_ResourceBattleUpdateCmd)
+GAME_COMMAND(R_ResourceBattleOpenStateUpdateCmd)
+GAME_COMMAND(R_ResourceWarStartedCmd)
+GAME_COMMAND(R_ResourceBattleStartUpdateCmd)
+GAME_COMMAND(R_ResouceBattleEndUpdateCmd)

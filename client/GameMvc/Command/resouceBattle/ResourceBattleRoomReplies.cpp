@@ -8,7 +8,7 @@
 #include "GameLogic/GameConst/EventConst/WorldBoss.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/NavigationMapMediator.h"
 #include "GameMvc/Mediator/resourceBattle/ResourceBattleInfoMediator.h"
@@ -125,10 +125,8 @@ void R_SceneMapUpdateCmd::read(RecvPacket& packet) {
     }
 }
 
-GAME_CLASS_FACTORIES(ResourceBattleRoomReplies) {
-    factories.command<R_ResourceBattleEnterCmd>("R_ResourceBattleEnterCmd");
-    factories.command<R_ResourceBattleInfoUpdateCmd>("R_ResourceBattleInfoUpdateCmd");
-    factories.command<R_ResourceBattleKillCountUpdateCmd>("R_ResourceBattleKillCountUpdateCmd");
-    factories.command<R_ResourceBattleDropboxGetCmd>("R_ResourceBattleDropboxGetCmd");
-    factories.command<R_SceneMapUpdateCmd>("R_SceneMapUpdateCmd");
-}
+GAME_COMMAND(R_ResourceBattleEnterCmd)
+GAME_COMMAND(R_ResourceBattleInfoUpdateCmd)
+GAME_COMMAND(R_ResourceBattleKillCountUpdateCmd)
+GAME_COMMAND(R_ResourceBattleDropboxGetCmd)
+GAME_COMMAND(R_SceneMapUpdateCmd)

@@ -1,8 +1,6 @@
 #include "GameMvc/Command/resouceBattle/ResourceBattleWalkCmds.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 
-GAME_CLASS_FACTORIES(ResourceBattleWalkCmds) {
-    factories.command<S_ResourceBattleWalkCmd>("S_ResourceBattleWalkCmd");
-    factories.command<R_ResourceBattleWalkCmd>("R_ResourceBattleWalkCmd");
-}
+GAME_COMMAND(S_ResourceBattleWalkCmd)
+GAME_COMMAND(R_ResourceBattleWalkCmd)

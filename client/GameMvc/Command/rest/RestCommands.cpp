@@ -1,6 +1,6 @@
 #include "GameMvc/Command/rest/RestCommands.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/Scenes.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -32,7 +32,5 @@ void R_RestExpCmd::read(RecvPacket& p) {
     if (auto own = ownFigureInCity()) own->restExp(amount);
 }
 
-GAME_CLASS_FACTORIES(RestCommands) {
-    factories.command<R_ChangeSelfRestCmd>("R_ChangeSelfRestCmd");
-    factories.command<R_RestExpCmd>("R_RestExpCmd");
-}
+GAME_COMMAND(R_ChangeSelfRestCmd)
+GAME_COMMAND(R_RestExpCmd)

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/startGame/ShowStartGameUiCommand.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/startGame/StartGameUiMediator.h"
 
 void ShowStartGameUiCommand::run() {
@@ -12,4 +12,4 @@ void ShowStartGameUiCommand::run() {
     screen->show();
 }
 
-GAME_CLASS_FACTORIES(ShowStartGameUiCommand) { factories.command<ShowStartGameUiCommand>("ShowStartGameUiCommand"); }
+GAME_COMMAND(ShowStartGameUiCommand)

@@ -2,7 +2,7 @@
 
 #include "GameLogic/GameConst/packet_ops/Story.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/task/TaskVipGate.h"
+#include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
@@ -18,7 +18,8 @@ int32_t ArmyGroupTaskUpgradeQuality::price(int32_t tablePrice, uint32_t discount
 }
 
 void ArmyGroupTaskUpgradeQuality::run(const TaskKindBody& body) {
-    if (!TaskVipGate::pass(GameConfigUtild::corpsTaskQualityVipLevel(), GameConfigUtild::corpsTaskQualityVipLevelMsg()))
+    if (!PaidActionGate::pass(GameConfigUtild::corpsTaskQualityVipLevel(),
+                              GameConfigUtild::corpsTaskQualityVipLevelMsg()))
         return;
     auto store = rt::find<TaskProxy>();
     auto task = store ? store->getTaskById(body.taskId) : nullptr;
@@ -26,7 +27,7 @@ void ArmyGroupTaskUpgradeQuality::run(const TaskKindBody& body) {
     const int32_t gold =
         price(TaskAramGroupDataXmlUtild::getMoney(PRICE_TYPE, task->quality()), TaskAramGroupDataXmlUtild::discount);
     const TaskKindBody request = body;
-    TaskVipGate::payAndConfirm(
+    PaidActionGate::payAndConfirm(
         gold, ClientText::get(TEXT_GOLD),
         StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", std::to_string(gold)), CONFIRM_INDEX,
         [request] { rt::Facade::getInstance().send(PacketConst::TASK_CORPS_CHANGE_S, request); });

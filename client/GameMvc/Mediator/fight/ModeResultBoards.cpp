@@ -1,6 +1,6 @@
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "VO/fight/WorldBossRankVO.h"
 #include "rt/text/TextField.h"
 #include "view/Item/ItemView.h"
@@ -175,11 +175,9 @@ void PvpFbEndBoardMediator::display() {
     count(awardText, award, traits().countDelay, true);
 }
 
-GAME_CLASS_FACTORIES(ModeResultBoards) {
-    factories.mediator<WorldBossResultBoardMediator>("WorldBossResultBoardMediator");
-    factories.mediator<ArmyJunkResultBoardMediator>("ArmyJunkResultBoardMediator");
-    factories.mediator<AssassinTaskResultBoardMediator>("AssassinTaskResultBoardMediator");
-    factories.mediator<ResourceBattleEndMediator>("ResourceBattleEndMediator");
-    factories.mediator<ArmyFightResultBoardMediator>("ArmyFightResultBoardMediator");
-    factories.mediator<PvpFbEndBoardMediator>("PvpFbEndBoardMediator");
-}
+GAME_MEDIATOR(WorldBossResultBoardMediator)
+GAME_MEDIATOR(ArmyJunkResultBoardMediator)
+GAME_MEDIATOR(AssassinTaskResultBoardMediator)
+GAME_MEDIATOR(ResourceBattleEndMediator)
+GAME_MEDIATOR(ArmyFightResultBoardMediator)
+GAME_MEDIATOR(PvpFbEndBoardMediator)

@@ -9,9 +9,9 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/WorldMap.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/task/TaskVipGate.h"
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
+#include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/jackal/JackalProxy.h"
@@ -176,13 +176,13 @@ void JackalMediator::resetClick(const std::shared_ptr<JackalItemCell>& cell) {
     }
     const int32_t price = state->paidResetPrice();
     // Yes resets the map tapped last by then.
-    TaskVipGate::payAndConfirm(price, boardkit::text(TEXT_GOLD_SHORT), filled(ASK_PAID_RESET, price), RESET_REMINDER,
-                               [] {
-                                   auto board = rt::find<JackalMediator>();
-                                   auto state = fortress();
-                                   if (board && state && board->selectedItem && board->selectedItem->data())
-                                       state->resetCopy(board->selectedItem->data()->index);
-                               });
+    PaidActionGate::payAndConfirm(price, boardkit::text(TEXT_GOLD_SHORT), filled(ASK_PAID_RESET, price), RESET_REMINDER,
+                                  [] {
+                                      auto board = rt::find<JackalMediator>();
+                                      auto state = fortress();
+                                      if (board && state && board->selectedItem && board->selectedItem->data())
+                                          state->resetCopy(board->selectedItem->data()->index);
+                                  });
 }
 
 GAME_MEDIATOR(JackalMediator)

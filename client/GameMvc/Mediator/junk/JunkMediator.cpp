@@ -12,7 +12,7 @@
 #include "GameLogic/GameConst/GameConst.boards/EventModes.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/task/TaskVipGate.h"
+#include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 #include "GameMvc/Mediator/worldBoss/WorldBossGates.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/junk/JunkProxy.h"
@@ -396,8 +396,8 @@ void JunkMediator::changeTapped() {
         junk->change();
         return;
     }
-    TaskVipGate::payAndConfirm(junk->needMoney, ClientText::get(TEXT_CHANGE_GOLD),
-                               replaceP0(TEXT_CHANGE_ASK, junk->needMoney), KEY_CHANGE, [junk] { junk->change(); });
+    PaidActionGate::payAndConfirm(junk->needMoney, ClientText::get(TEXT_CHANGE_GOLD),
+                                  replaceP0(TEXT_CHANGE_ASK, junk->needMoney), KEY_CHANGE, [junk] { junk->change(); });
 }
 
 void JunkMediator::awardTapped() {

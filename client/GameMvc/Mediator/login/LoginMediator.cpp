@@ -6,7 +6,6 @@
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/io/LocalStore.h"
@@ -80,4 +79,4 @@ void LoginMediator::login() {
     }
 }
 
-GAME_CLASS_FACTORIES(LoginMediator) { factories.mediator<LoginMediator>("LoginMediator"); }
+GAME_MEDIATOR(LoginMediator)

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "GameLogic/Event/LoadBarBodies.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/MainMediator.h"
+#include "GameMvc/Proxy/morvane/MorvaneEffectSeam.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Graphics.h"
@@ -79,4 +81,8 @@ void MorvaneEffectTool::showEffect(int32_t effect, std::function<void()> then) {
     load.func = [effect, then] { build(effect, then); };
     load.failFunc = then;
     rt::Facade::getInstance().send(LoadBarNotes::QUEUE_LOAD, std::move(load));
+}
+
+void MorvaneEffect::show(int32_t effect, std::function<void()> then) {
+    MorvaneEffectTool::showEffect(effect, std::move(then));
 }

@@ -9,8 +9,8 @@
 #include "GameLogic/GameConst/GameConst.boards/Social.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
+#include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/FbSceneCommand/net/KeepEnterCmds.h"
 #include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/Chat/ChatMobileMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -163,7 +163,7 @@ void SocialMobileMediator1::optionChosen(const std::string& text) {
         send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::READ_EMAIL_CONST, EventConst::SEND_EMAIL_INIT, name));
         send(EventConst::HIDE_UI, std::string(ChatMobileMediator::NAME));
     } else if (is(TEXT_TEAM)) {
-        S_TeamInviteConfirmCnd::invite(name);
+        send(PacketConst::TEAM_INVITE_CONFIRM_S, name);
     } else if (is(TEXT_BLACKLIST)) {
         send(PacketConst::FRIEND_ADD_S, FriendAddBody{name, FriendAddBody::BLACKLIST});
     }

@@ -7,7 +7,6 @@
 #include "GameLogic/GameConst/packet_ops/Development.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/Menu/MainMenuMsgPromptType.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "tool/ClientTextSeam.h"

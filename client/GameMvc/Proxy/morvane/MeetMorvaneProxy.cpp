@@ -6,7 +6,7 @@
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/packet_ops/Activities.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/morvane/MorvaneEffectTool.h"
+#include "GameMvc/Proxy/morvane/MorvaneEffectSeam.h"
 #include "VO/TalkVO.h"
 #include "rt/core/Trace.h"
 #include "tool/StringTool.h"
@@ -87,8 +87,8 @@ void MeetMorvaneProxy::setChooseResult(int32_t index, bool success) {
     }
     const uint64_t talk = ++talk_;
     auto steps = choice->sTalk;
-    MorvaneEffectTool::showEffect(choice->effect,
-                                  ofTalk(talk, [steps](MeetMorvaneProxy& self) { self.say(steps, Then::Restart); }));
+    MorvaneEffect::show(choice->effect,
+                        ofTalk(talk, [steps](MeetMorvaneProxy& self) { self.say(steps, Then::Restart); }));
 }
 
 std::string MeetMorvaneProxy::choiceLines() const {

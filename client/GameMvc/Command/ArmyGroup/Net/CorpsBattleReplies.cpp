@@ -5,7 +5,7 @@
 
 #include "GameLogic/GameConst/EventConst/Corps.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/ArmyGroup/ArmyFightLookBoardMediator.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsFightListMediator.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsBattleProxy.h"
@@ -92,10 +92,8 @@ void R_CorpsBattleVsMapCmd::read(RecvPacket& packet) {
     if (auto board = shownBoard()) board->redraw();
 }
 
-GAME_CLASS_FACTORIES(CorpsBattleReplies) {
-    factories.command<R_CorpsBattleStartOrEndCmd>("R_CorpsBattleStartOrEndCmd");
-    factories.command<R_CorpsBattlePeroidCmd>("R_CorpsBattlePeroidCmd");
-    factories.command<R_CorpsBattleSignedListCmd>("R_CorpsBattleSignedListCmd");
-    factories.command<R_CorpsBattleSignUpCmd>("R_CorpsBattleSignUpCmd");
-    factories.command<R_CorpsBattleVsMapCmd>("R_CorpsBattleVsMapCmd");
-}
+GAME_COMMAND(R_CorpsBattleStartOrEndCmd)
+GAME_COMMAND(R_CorpsBattlePeroidCmd)
+GAME_COMMAND(R_CorpsBattleSignedListCmd)
+GAME_COMMAND(R_CorpsBattleSignUpCmd)
+GAME_COMMAND(R_CorpsBattleVsMapCmd)

@@ -1,8 +1,6 @@
 #include "GameMvc/Command/ArmyGroup/Net/CorpsBattleRequests.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 
-GAME_CLASS_FACTORIES(CorpsBattleRequests) {
-    factories.command<S_CorpsBattleVsMapCmd>("S_CorpsBattleVsMapCmd");
-    factories.command<S_CorpsBattleSignUpCmd>("S_CorpsBattleSignUpCmd");
-}
+GAME_COMMAND(S_CorpsBattleVsMapCmd)
+GAME_COMMAND(S_CorpsBattleSignUpCmd)

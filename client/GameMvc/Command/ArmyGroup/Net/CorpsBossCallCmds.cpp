@@ -1,6 +1,6 @@
 #include "GameMvc/Command/ArmyGroup/Net/CorpsBossCallCmds.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsBaseSceneMediator.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 
@@ -20,8 +20,6 @@ void R_CorpsSelfAdoreChangedCmd::read(RecvPacket& packet) {
     if (auto base = rt::find<CorpsBaseSceneMediator>()) base->changeBossView();
 }
 
-GAME_CLASS_FACTORIES(CorpsBossCallCmds) {
-    factories.command<S_CorpsSelfCallBossTimeCmd>("S_CorpsSelfCallBossTimeCmd");
-    factories.command<R_CorpsSelfCallBossTimeCmd>("R_CorpsSelfCallBossTimeCmd");
-    factories.command<R_CorpsSelfAdoreChangedCmd>("R_CorpsSelfAdoreChangedCmd");
-}
+GAME_COMMAND(S_CorpsSelfCallBossTimeCmd)
+GAME_COMMAND(R_CorpsSelfCallBossTimeCmd)
+GAME_COMMAND(R_CorpsSelfAdoreChangedCmd)

@@ -5,7 +5,6 @@
 #include "GameLogic/GameConst/EventConst/Corps.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Proxy/ArmyGroup/ArmyGroupListProxy.h"
 
 void R_CorpsListInitCmd::read(RecvPacket& packet) {
@@ -80,8 +79,6 @@ void R_CorpsListUpdateCmd::read(RecvPacket& packet) {
     if (held) send(EventConst::ARMYGROUPLISTSHOWCMD_EVENT);
 }
 
-GAME_CLASS_FACTORIES(CorpsListReplies) {
-    factories.command<R_CorpsListInitCmd>("R_CorpsListInitCmd");
-    factories.command<R_CorpsMyApplicationListCmd>("R_CorpsMyApplicationListCmd");
-    factories.command<R_CorpsListUpdateCmd>("R_CorpsListUpdateCmd");
-}
+GAME_COMMAND(R_CorpsListInitCmd)
+GAME_COMMAND(R_CorpsMyApplicationListCmd)
+GAME_COMMAND(R_CorpsListUpdateCmd)

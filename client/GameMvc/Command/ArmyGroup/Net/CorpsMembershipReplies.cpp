@@ -15,11 +15,9 @@
 #include "GameLogic/GameConst/EventConst/WorldBoss.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsCreateMediator.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsRecruitMeidator.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
-#include "GameMvc/Mediator/Menu/MainMenuMsgPromptType.h"
 #include "GameMvc/Proxy/ArmyGroup/ArmyGroupListProxy.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -318,11 +316,9 @@ void R_CorpsApplyToAddCmd::read(RecvPacket& packet) {
     send(EventConst::CHAT_SENDMSG, ChatPost::world(advertisement(info->vo->name)));
 }
 
-GAME_CLASS_FACTORIES(CorpsMembershipReplies) {
-    factories.command<R_CreateCorrsCmd>("R_CreateCorrsCmd");
-    factories.command<R_CorpsMyInfoListCmd>("R_CorpsMyInfoListCmd");
-    factories.command<R_CorpsJoinInCmd>("R_CorpsJoinInCmd");
-    factories.command<R_CorpsMyInfoListUpdateCmd>("R_CorpsMyInfoListUpdateCmd");
-    factories.command<R_CorpsApplicationListCmd>("R_CorpsApplicationListCmd");
-    factories.command<R_CorpsApplyToAddCmd>("R_CorpsApplyToAddCmd");
-}
+GAME_COMMAND(R_CreateCorrsCmd)
+GAME_COMMAND(R_CorpsMyInfoListCmd)
+GAME_COMMAND(R_CorpsJoinInCmd)
+GAME_COMMAND(R_CorpsMyInfoListUpdateCmd)
+GAME_COMMAND(R_CorpsApplicationListCmd)
+GAME_COMMAND(R_CorpsApplyToAddCmd)

@@ -2,7 +2,6 @@
 
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 
 void S_CorpsApplyToAddCmd::writeArgument(SendPacket& p, const CorpsApplyToAdd& body) {
     switch (body.subOp) {
@@ -28,9 +27,7 @@ void S_CorpsApplyToAddCmd::run(const CorpsApplyToAdd& body) {
     });
 }
 
-GAME_CLASS_FACTORIES(CorpsRequests) {
-    factories.command<S_CreateCorrsCmd>("S_CreateCorrsCmd");
-    factories.command<S_CorpsInvitedCmd>("S_CorpsInvitedCmd");
-    factories.command<S_JoinCorpsActivityCmd>("S_JoinCorpsActivityCmd");
-    factories.command<S_CorpsApplyToAddCmd>("S_CorpsApplyToAddCmd");
-}
+GAME_COMMAND(S_CreateCorrsCmd)
+GAME_COMMAND(S_CorpsInvitedCmd)
+GAME_COMMAND(S_JoinCorpsActivityCmd)
+GAME_COMMAND(S_CorpsApplyToAddCmd)

@@ -5,7 +5,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Command/InstanceCommand/Net/TeamListCmds.h"
 #include "GameMvc/Mediator/Battlefield/BattlefieldmMediator.h"
 #include "GameMvc/Mediator/main/TopMediator.h"
@@ -107,16 +106,14 @@ void UpdateBattlefieldBtnStateCmd::run(const bool& noLayout) {
     if (!noLayout) hall->layout();
 }
 
-GAME_CLASS_FACTORIES(BattlefieldCmds) {
-    factories.command<S_BattlefieldListGetAllCmd>("S_BattlefieldListGetAllCmd");
-    factories.command<R_BattlefieldListGetAllCmd>("R_BattlefieldListGetAllCmd");
-    factories.command<S_BattlefieldListCloseCmd>("S_BattlefieldListCloseCmd");
-    factories.command<R_BattlefieldBoardAddCmd>("R_BattlefieldBoardAddCmd");
-    factories.command<R_BattlefieldBoardRemoveCmd>("R_BattlefieldBoardRemoveCmd");
-    factories.command<R_BattlefieldBoradRefreshCmd>("R_BattlefieldBoradRefreshCmd");
-    factories.command<S_BattlefieldTeamCreateCmd>("S_BattlefieldTeamCreateCmd");
-    factories.command<S_BattlefieldFastJoinCmd>("S_BattlefieldFastJoinCmd");
-    factories.command<S_BattlefieldJoinCmd>("S_BattlefieldJoinCmd");
-    factories.command<R_UpdateBattleFilelBtnStateCmd>("R_UpdateBattleFilelBtnStateCmd");
-    factories.command<UpdateBattlefieldBtnStateCmd>("UpdateBattlefieldBtnStateCmd");
-}
+GAME_COMMAND(S_BattlefieldListGetAllCmd)
+GAME_COMMAND(R_BattlefieldListGetAllCmd)
+GAME_COMMAND(S_BattlefieldListCloseCmd)
+GAME_COMMAND(R_BattlefieldBoardAddCmd)
+GAME_COMMAND(R_BattlefieldBoardRemoveCmd)
+GAME_COMMAND(R_BattlefieldBoradRefreshCmd)
+GAME_COMMAND(S_BattlefieldTeamCreateCmd)
+GAME_COMMAND(S_BattlefieldFastJoinCmd)
+GAME_COMMAND(S_BattlefieldJoinCmd)
+GAME_COMMAND(R_UpdateBattleFilelBtnStateCmd)
+GAME_COMMAND(UpdateBattlefieldBtnStateCmd)

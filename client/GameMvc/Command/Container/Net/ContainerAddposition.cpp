@@ -6,7 +6,7 @@
 #include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/Network/SendPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Item/BackpackMediator.h"
 #include "GameMvc/Mediator/Item/OpenGridMediator.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
@@ -36,7 +36,5 @@ void R_ContainerAddposition::read(RecvPacket& packet) {
     send(EventConst::HIDE_UI, std::string(OpenGridMediator::NAME));
 }
 
-GAME_CLASS_FACTORIES(ContainerAddposition) {
-    factories.command<S_ContainerAddposition>("S_ContainerAddposition");
-    factories.command<R_ContainerAddposition>("R_ContainerAddposition");
-}
+GAME_COMMAND(S_ContainerAddposition)
+GAME_COMMAND(R_ContainerAddposition)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "view/newScene/Role.h"
@@ -60,11 +60,9 @@ void R_CorpsResourceCollectCmd::read(RecvPacket& packet) {
     if (auto role = scene->getRoleByIndex(key)) scene->setRoleResource(*role);
 }
 
-GAME_CLASS_FACTORIES(CorpsBattleCmds) {
-    factories.command<S_CorpsBattleJoinCmd>("S_CorpsBattleJoinCmd");
-    factories.command<S_CorpsResourceCollectCmd>("S_CorpsResourceCollectCmd");
-    factories.command<S_CorpsResourceHandInCmd>("S_CorpsResourceHandInCmd");
-    factories.command<R_CorpsReadyRoomWaitStartTimeCmd>("R_CorpsReadyRoomWaitStartTimeCmd");
-    factories.command<R_CorpsBattleInitCmd>("R_CorpsBattleInitCmd");
-    factories.command<R_CorpsResourceCollectCmd>("R_CorpsResourceCollectCmd");
-}
+GAME_COMMAND(S_CorpsBattleJoinCmd)
+GAME_COMMAND(S_CorpsResourceCollectCmd)
+GAME_COMMAND(S_CorpsResourceHandInCmd)
+GAME_COMMAND(R_CorpsReadyRoomWaitStartTimeCmd)
+GAME_COMMAND(R_CorpsBattleInitCmd)
+GAME_COMMAND(R_CorpsResourceCollectCmd)

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/FbSceneCommand/net/FlagRuleCmds.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/NavigationMapMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -90,12 +90,10 @@ void R_ResourceUpdataCmd::read(RecvPacket& p) {
     if (auto scene = shownRoom()) scene->setTargetText();
 }
 
-GAME_CLASS_FACTORIES(FlagRuleCmds) {
-    factories.command<S_FlagHoldCmd>("S_FlagHoldCmd");
-    factories.command<S_CorpsGatherRequestHoldFlagCmd>("S_CorpsGatherRequestHoldFlagCmd");
-    factories.command<S_BattleFieldHelpCmd>("S_BattleFieldHelpCmd");
-    factories.command<R_UpdataFlagStateCmd>("R_UpdataFlagStateCmd");
-    factories.command<R_FlagHoldCmd>("R_FlagHoldCmd");
-    factories.command<R_ResourceRefreshCmd>("R_ResourceRefreshCmd");
-    factories.command<R_ResourceUpdataCmd>("R_ResourceUpdataCmd");
-}
+GAME_COMMAND(S_FlagHoldCmd)
+GAME_COMMAND(S_CorpsGatherRequestHoldFlagCmd)
+GAME_COMMAND(S_BattleFieldHelpCmd)
+GAME_COMMAND(R_UpdataFlagStateCmd)
+GAME_COMMAND(R_FlagHoldCmd)
+GAME_COMMAND(R_ResourceRefreshCmd)
+GAME_COMMAND(R_ResourceUpdataCmd)

@@ -5,7 +5,6 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "tool/ClientTextSeam.h"
 
@@ -19,19 +18,15 @@ void R_KeepEnterInOrNotCmd::read(RecvPacket& p) {
     send(EventConst::SHOW_ALERT, alert);
 }
 
-bool S_TeamInviteConfirmCnd::invite(const std::string& name) {
-    auto& f = rt::Facade::getInstance();
+void S_TeamInviteConfirmCnd::run(const std::string& name) {
     auto roster = rt::find<TeamMemberProxy>();
     if (roster && (roster->gameStart || roster->isMatch)) {
-        f.send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_IN_BATTLE));
-        return false;
+        rt::Facade::getInstance().send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_IN_BATTLE));
+        return;
     }
-    f.send(PacketConst::TEAM_INVITE_CONFIRM_S, name);
-    return true;
+    RequestCommand::run(name);
 }
 
-GAME_CLASS_FACTORIES(KeepEnterCmds) {
-    factories.command<R_KeepEnterInOrNotCmd>("R_KeepEnterInOrNotCmd");
-    factories.command<S_KeepEnterInOrNotCmd>("S_KeepEnterInOrNotCmd");
-    factories.command<S_TeamInviteConfirmCnd>("S_TeamInviteConfirmCnd");
-}
+GAME_COMMAND(R_KeepEnterInOrNotCmd)
+GAME_COMMAND(S_KeepEnterInOrNotCmd)
+GAME_COMMAND(S_TeamInviteConfirmCnd)

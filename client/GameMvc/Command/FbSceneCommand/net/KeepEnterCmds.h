@@ -6,7 +6,9 @@
 //                                     Enter) answers true, no answers false
 //   "KEEP_ENTER_IN_OR_NOT_S"  op 263  bool answer
 //   "TEAM_INVITE_CONFIRM_S"   op 533  UTF name of the invited player; an
-//                                     empty name sends an empty body
+//                                     empty name sends an empty body;
+//                                     nothing while the team is matched or
+//                                     in battle
 #include <string>
 
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
@@ -27,8 +29,9 @@ class S_TeamInviteConfirmCnd : public RequestCommand<PacketConst::TEAM_INVITE_CO
 public:
     static constexpr uint32_t TEXT_IN_BATTLE = 834;
 
+protected:
     // The invitation entry of a friend's menu: while the own team is matched
     // or its battle has begun it shows client text 834 and sends nothing;
-    // otherwise it asks the server to invite `name`. True when it was sent.
-    static bool invite(const std::string& name);
+    // otherwise it asks the server to invite `name`.
+    void run(const std::string& name) override;
 };

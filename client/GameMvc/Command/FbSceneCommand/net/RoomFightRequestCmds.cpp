@@ -1,10 +1,8 @@
 #include "GameMvc/Command/FbSceneCommand/net/RoomFightRequestCmds.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 
-GAME_CLASS_FACTORIES(RoomFightRequestCmds) {
-    factories.command<S_DBBattleStartCmd>("S_DBBattleStartCmd");
-    factories.command<S_CopyBattleFireCmd>("S_CopyBattleFireCmd");
-    factories.command<S_CopyPVPCmd>("S_CopyPVPCmd");
-    factories.command<S_CorpsPvpStartCmd>("S_CorpsPvpStartCmd");
-}
+GAME_COMMAND(S_DBBattleStartCmd)
+GAME_COMMAND(S_CopyBattleFireCmd)
+GAME_COMMAND(S_CopyPVPCmd)
+GAME_COMMAND(S_CorpsPvpStartCmd)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FbSceneCommand/net/R_CopySceneInterCmd.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/NavigationMapMediator.h"
@@ -247,19 +247,17 @@ void R_MountUpdataToOthersCmd::read(RecvPacket& p) {
     figure->setMount();
 }
 
-GAME_CLASS_FACTORIES(RoomPresenceCmds) {
-    factories.command<R_CopyAddHeroCmd>("R_CopyAddHeroCmd");
-    factories.command<R_CopyRemoveHeroCmd>("R_CopyRemoveHeroCmd");
-    factories.command<R_CopyRemoveMonsterTeamCmd>("R_CopyRemoveMonsterTeamCmd");
-    factories.command<R_CopyRemoveTargetCmd>("R_CopyRemoveTargetCmd");
-    factories.command<R_CopyRemoveAllTargetCmd>("R_CopyRemoveAllTargetCmd");
-    factories.command<R_CopyAddBossCmd>("R_CopyAddBossCmd");
-    factories.command<R_CopyAllGateCmd>("R_CopyAllGateCmd");
-    factories.command<R_CopyGateClearCmd>("R_CopyGateClearCmd");
-    factories.command<R_CopyOpenPortCmd>("R_CopyOpenPortCmd");
-    factories.command<R_TransportEffectCmd>("R_TransportEffectCmd");
-    factories.command<R_DressUpdateToOthersCmd>("R_DressUpdateToOthersCmd");
-    factories.command<R_MountUpdataToOthersCmd>("R_MountUpdataToOthersCmd");
-    factories.command<S_TransportEffectCmd>("S_TransportEffectCmd");
-    factories.command<S_CopyCardInfoCmd>("S_CopyCardInfoCmd");
-}
+GAME_COMMAND(R_CopyAddHeroCmd)
+GAME_COMMAND(R_CopyRemoveHeroCmd)
+GAME_COMMAND(R_CopyRemoveMonsterTeamCmd)
+GAME_COMMAND(R_CopyRemoveTargetCmd)
+GAME_COMMAND(R_CopyRemoveAllTargetCmd)
+GAME_COMMAND(R_CopyAddBossCmd)
+GAME_COMMAND(R_CopyAllGateCmd)
+GAME_COMMAND(R_CopyGateClearCmd)
+GAME_COMMAND(R_CopyOpenPortCmd)
+GAME_COMMAND(R_TransportEffectCmd)
+GAME_COMMAND(R_DressUpdateToOthersCmd)
+GAME_COMMAND(R_MountUpdataToOthersCmd)
+GAME_COMMAND(S_TransportEffectCmd)
+GAME_COMMAND(S_CopyCardInfoCmd)

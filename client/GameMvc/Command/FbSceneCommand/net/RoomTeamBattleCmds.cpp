@@ -8,7 +8,6 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Rooms.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Command/InstanceCommand/Net/TeamMemberRecords.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/TeamMemberListMediator.h"
@@ -183,16 +182,14 @@ void R_CopyTargetTeamInfoCmd::read(RecvPacket& packet) {
     for (auto& member : team) TeamProxy::addBounded(*roster, std::move(member), true);
 }
 
-GAME_CLASS_FACTORIES(RoomTeamBattleCmds) {
-    factories.command<S_CopyReadyCmd>("S_CopyReadyCmd");
-    factories.command<S_CopyStartCmd>("S_CopyStartCmd");
-    factories.command<R_CopyReadyCmd>("R_CopyReadyCmd");
-    factories.command<R_CopyStartCmd>("R_CopyStartCmd");
-    factories.command<R_CopyPVPMatchingCmd>("R_CopyPVPMatchingCmd");
-    factories.command<R_CopyBattleStateCmd>("R_CopyBattleStateCmd");
-    factories.command<R_CopyRefreshBatplaceCmd>("R_CopyRefreshBatplaceCmd");
-    factories.command<R_HonourRefreshCmd>("R_HonourRefreshCmd");
-    factories.command<R_TimeOutStartCmd>("R_TimeOutStartCmd");
-    factories.command<R_FreezeSceneCmd>("R_FreezeSceneCmd");
-    factories.command<R_CopyTargetTeamInfoCmd>("R_CopyTargetTeamInfoCmd");
-}
+GAME_COMMAND(S_CopyReadyCmd)
+GAME_COMMAND(S_CopyStartCmd)
+GAME_COMMAND(R_CopyReadyCmd)
+GAME_COMMAND(R_CopyStartCmd)
+GAME_COMMAND(R_CopyPVPMatchingCmd)
+GAME_COMMAND(R_CopyBattleStateCmd)
+GAME_COMMAND(R_CopyRefreshBatplaceCmd)
+GAME_COMMAND(R_HonourRefreshCmd)
+GAME_COMMAND(R_TimeOutStartCmd)
+GAME_COMMAND(R_FreezeSceneCmd)
+GAME_COMMAND(R_CopyTargetTeamInfoCmd)

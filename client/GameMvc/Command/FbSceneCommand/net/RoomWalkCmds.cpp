@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "tool/IosTool.h"
@@ -43,10 +43,8 @@ void R_WalkTb5Cmd::read(RecvPacket& p) {
     if (scene && scene->inScene()) scene->synchornizeToServer(x, y);
 }
 
-GAME_CLASS_FACTORIES(RoomWalkCmds) {
-    factories.command<S_CopyWalkCmd>("S_CopyWalkCmd");
-    factories.command<R_CopyWalkCmd>("R_CopyWalkCmd");
-    factories.command<S_WalkScene5Cmd>("S_WalkScene5Cmd");
-    factories.command<R_WalkScene5Cmd>("R_WalkScene5Cmd");
-    factories.command<R_WalkTb5Cmd>("R_WalkTb5Cmd");
-}
+GAME_COMMAND(S_CopyWalkCmd)
+GAME_COMMAND(R_CopyWalkCmd)
+GAME_COMMAND(S_WalkScene5Cmd)
+GAME_COMMAND(R_WalkScene5Cmd)
+GAME_COMMAND(R_WalkTb5Cmd)

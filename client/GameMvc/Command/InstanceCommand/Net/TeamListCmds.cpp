@@ -8,7 +8,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/Battlefield/CreateTeamMediator.h"
 #include "GameMvc/Proxy/GameInstance/TeamProxy.h"
 #include "rt/core/Trace.h"
@@ -95,9 +94,7 @@ void R_RemoveTeamListCmd::read(RecvPacket& packet) {
     refreshBoard(*proxy, false);
 }
 
-GAME_CLASS_FACTORIES(TeamListCmds) {
-    factories.command<R_InitTeamListCmd>("R_InitTeamListCmd");
-    factories.command<R_AddTeamListCmd>("R_AddTeamListCmd");
-    factories.command<R_RefreshTeamListCmd>("R_RefreshTeamListCmd");
-    factories.command<R_RemoveTeamListCmd>("R_RemoveTeamListCmd");
-}
+GAME_COMMAND(R_InitTeamListCmd)
+GAME_COMMAND(R_AddTeamListCmd)
+GAME_COMMAND(R_RefreshTeamListCmd)
+GAME_COMMAND(R_RemoveTeamListCmd)

@@ -5,7 +5,6 @@
 
 #include "GameLogic/GameConst/EventConst/Rooms.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/Mediator/main/RebirthCountMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/TeamMemberListMediator.h"
@@ -193,16 +192,14 @@ void R_TeamCorpsgatherRemoveCmd::read(RecvPacket& packet) {
     if (auto roster = rt::find<TeamMemberProxy>()) removeOnSide(*roster, side, key);
 }
 
-GAME_CLASS_FACTORIES(TeamRosterCmds) {
-    factories.command<R_TeamInitCmd>("R_TeamInitCmd");
-    factories.command<R_TeamAddMemberCmd>("R_TeamAddMemberCmd");
-    factories.command<R_TeamRemoveMember>("R_TeamRemoveMember");
-    factories.command<R_TeamLeaderChangeCmd>("R_TeamLeaderChangeCmd");
-    factories.command<R_TeamInit1Cmd>("R_TeamInit1Cmd");
-    factories.command<R_TeamAddMember1Cmd>("R_TeamAddMember1Cmd");
-    factories.command<R_TeamRemoveMember1Cmd>("R_TeamRemoveMember1Cmd");
-    factories.command<R_TeamMemberUpdata1Cmd>("R_TeamMemberUpdata1Cmd");
-    factories.command<R_TeamCorpsgatherInitCmd>("R_TeamCorpsgatherInitCmd");
-    factories.command<R_TeamCorpsgatherAddCmd>("R_TeamCorpsgatherAddCmd");
-    factories.command<R_TeamCorpsgatherRemoveCmd>("R_TeamCorpsgatherRemoveCmd");
-}
+GAME_COMMAND(R_TeamInitCmd)
+GAME_COMMAND(R_TeamAddMemberCmd)
+GAME_COMMAND(R_TeamRemoveMember)
+GAME_COMMAND(R_TeamLeaderChangeCmd)
+GAME_COMMAND(R_TeamInit1Cmd)
+GAME_COMMAND(R_TeamAddMember1Cmd)
+GAME_COMMAND(R_TeamRemoveMember1Cmd)
+GAME_COMMAND(R_TeamMemberUpdata1Cmd)
+GAME_COMMAND(R_TeamCorpsgatherInitCmd)
+GAME_COMMAND(R_TeamCorpsgatherAddCmd)
+GAME_COMMAND(R_TeamCorpsgatherRemoveCmd)

@@ -7,7 +7,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Generals.h"
 #include "GameLogic/GameConst/GameConst.boards/Items.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/Item/Net/BagChange.h"
 #include "GameMvc/Mediator/Item/AccessItemMeidator.h"
 #include "GameMvc/Mediator/Item/BackpackMediator.h"
@@ -73,7 +73,5 @@ void R_EmptyGridStateCmd::read(RecvPacket& packet) {
     panel->setLeftTime(left, running);
 }
 
-GAME_CLASS_FACTORIES(BagFullReplies) {
-    factories.command<R_ItemFullCmd>("R_ItemFullCmd");
-    factories.command<R_EmptyGridStateCmd>("R_EmptyGridStateCmd");
-}
+GAME_COMMAND(R_ItemFullCmd)
+GAME_COMMAND(R_EmptyGridStateCmd)

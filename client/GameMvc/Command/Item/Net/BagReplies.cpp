@@ -5,7 +5,7 @@
 
 #include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/GameConst/EventConst/Items.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/Item/Net/BagChange.h"
 #include "VO/ContainerType.h"
 #include "tool/ClientTextSeam.h"
@@ -162,12 +162,10 @@ void R_SaleAllRubbishEqCmd::read(RecvPacket& p) {
     change.bag->isFull();
 }
 
-GAME_CLASS_FACTORIES(BagReplies) {
-    factories.command<R_BagInitCmd>("R_BagInitCmd");
-    factories.command<R_ItemAddCmd>("R_ItemAddCmd");
-    factories.command<R_ItemRemoveCmd>("R_ItemRemoveCmd");
-    factories.command<R_ItemUpdateCmd>("R_ItemUpdateCmd");
-    factories.command<R_ItemPackupCmd>("R_ItemPackupCmd");
-    factories.command<R_ItemMoveCmd>("R_ItemMoveCmd");
-    factories.command<R_SaleAllRubbishEqCmd>("R_SaleAllRubbishEqCmd");
-}
+GAME_COMMAND(R_BagInitCmd)
+GAME_COMMAND(R_ItemAddCmd)
+GAME_COMMAND(R_ItemRemoveCmd)
+GAME_COMMAND(R_ItemUpdateCmd)
+GAME_COMMAND(R_ItemPackupCmd)
+GAME_COMMAND(R_ItemMoveCmd)
+GAME_COMMAND(R_SaleAllRubbishEqCmd)

@@ -5,7 +5,7 @@
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/Item/Net/BagChange.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
@@ -90,7 +90,5 @@ void R_EquipmentRemoveCmd::read(RecvPacket& p) {
 // The line of a flood of pieces belongs to one game.
 GAME_CLASS_RESET(R_EquipmentAddCmd, Game) { R_EquipmentAddCmd::equipNotice.reset(); }
 
-GAME_CLASS_FACTORIES(EquipmentReplies) {
-    factories.command<R_EquipmentAddCmd>("R_EquipmentAddCmd");
-    factories.command<R_EquipmentRemoveCmd>("R_EquipmentRemoveCmd");
-}
+GAME_COMMAND(R_EquipmentAddCmd)
+GAME_COMMAND(R_EquipmentRemoveCmd)

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/Item/Net/ItemRequests.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/Item/DepotProxy.h"
 #include "VO/ContainerType.h"
@@ -73,12 +73,10 @@ void S_ItemPackupCmd::run(const int32_t& container) {
     request([&](SendPacket& p) { p.writeByte(container); });
 }
 
-GAME_CLASS_FACTORIES(ItemRequests) {
-    factories.command<S_ItemMoveCmd>("S_ItemMoveCmd");
-    factories.command<S_ItemUseCmd>("S_ItemUseCmd");
-    factories.command<S_ItemSplitCmd>("S_ItemSplitCmd");
-    factories.command<S_ItemSaleCmd>("S_ItemSaleCmd");
-    factories.command<S_ItemRemoveCmd>("S_ItemRemoveCmd");
-    factories.command<S_ItemPackupCmd>("S_ItemPackupCmd");
-    factories.command<S_SaleAllRubbishCmd>("S_SaleAllRubbishCmd");
-}
+GAME_COMMAND(S_ItemMoveCmd)
+GAME_COMMAND(S_ItemUseCmd)
+GAME_COMMAND(S_ItemSplitCmd)
+GAME_COMMAND(S_ItemSaleCmd)
+GAME_COMMAND(S_ItemRemoveCmd)
+GAME_COMMAND(S_ItemPackupCmd)
+GAME_COMMAND(S_SaleAllRubbishCmd)

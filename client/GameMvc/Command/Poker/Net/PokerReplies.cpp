@@ -9,7 +9,6 @@
 #include "GameLogic/GameConst/EventConst/Rooms.h"
 #include "GameLogic/GameConst/GameConst.boards/EventModes.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/Menu/MainMenuMsgPromptType.h"
 #include "GameMvc/Mediator/Poker/CollectionPokerMediator.h"
 #include "GameMvc/Proxy/Poker/CollectionPokerProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"

@@ -5,7 +5,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Mall.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BaseUIMediator.h"
 #include "GameMvc/Mediator/Vip/TurnIntoVipMediator.h"
 #include "GameMvc/Mediator/Vip/VipTrialBoard.h"
@@ -40,8 +40,6 @@ void R_VipTobeBoardOpenCmd::read(RecvPacket& packet) {
     if (auto vip = rt::find<VipProxy>()) vip->tobeVipPanelHasOpen = shown;
 }
 
-GAME_CLASS_FACTORIES(VipReplies) {
-    factories.command<R_VipExpGainCmd>("R_VipExpGainCmd");
-    factories.command<S_VipTobeBoardOpenCmd>("S_VipTobeBoardOpenCmd");
-    factories.command<R_VipTobeBoardOpenCmd>("R_VipTobeBoardOpenCmd");
-}
+GAME_COMMAND(R_VipExpGainCmd)
+GAME_COMMAND(S_VipTobeBoardOpenCmd)
+GAME_COMMAND(R_VipTobeBoardOpenCmd)

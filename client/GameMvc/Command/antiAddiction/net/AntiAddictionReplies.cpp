@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/antiAddiction/AntiAddictionBoardMediator.h"
 
 void R_FcmNoticeCmd::read(RecvPacket& packet) {
@@ -25,8 +25,6 @@ void R_FcmIsAdultCmd::read(RecvPacket& packet) {
     send(EventConst::UPDATA_ANTIADDICTION_STATE);
 }
 
-GAME_CLASS_FACTORIES(AntiAddictionReplies) {
-    factories.command<R_FcmNoticeCmd>("R_FcmNoticeCmd");
-    factories.command<R_FcmIsAdultCmd>("R_FcmIsAdultCmd");
-    factories.command<UpdataAntiAddictionStateCmd>("UpdataAntiAddictionStateCmd");
-}
+GAME_COMMAND(R_FcmNoticeCmd)
+GAME_COMMAND(R_FcmIsAdultCmd)
+GAME_COMMAND(UpdataAntiAddictionStateCmd)

@@ -6,7 +6,7 @@
 
 #include "GameLogic/GameConst/EventConst/Unhandled.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/challenge/StreakAwardQuestMediator.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
@@ -262,8 +262,6 @@ void R_ArenaRewardRankDrawCmd::read(RecvPacket& packet) {
     proxy->rewardStr = std::move(reward);
 }
 
-GAME_CLASS_FACTORIES(ArenaReplies) {
-    factories.command<R_ArenaDataInitCmd>("R_ArenaDataInitCmd");
-    factories.command<R_ArenaPartDataUpdataCmd>("R_ArenaPartDataUpdataCmd");
-    factories.command<R_ArenaRewardRankDrawCmd>("R_ArenaRewardRankDrawCmd");
-}
+GAME_COMMAND(R_ArenaDataInitCmd)
+GAME_COMMAND(R_ArenaPartDataUpdataCmd)
+GAME_COMMAND(R_ArenaRewardRankDrawCmd)

@@ -4,10 +4,10 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
-#include "GameMvc/ClassFactoryTable.h"
-#include "GameMvc/Command/task/TaskVipGate.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
+#include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
@@ -40,13 +40,11 @@ void S_ArenaFightCmd::run(const int32_t& rank) {
     }
     const int32_t price = proxy->challengeGold;
     const std::string priceText = std::to_string(price);
-    TaskVipGate::payAndConfirm(price, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", priceText),
-                               StringTool::replace(ClientText::get(TEXT_ASK_PRICE), "{x}", priceText), PRICE_KEY_INDEX,
-                               [rank] { sendFight(rank); });
+    PaidActionGate::payAndConfirm(price, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", priceText),
+                                  StringTool::replace(ClientText::get(TEXT_ASK_PRICE), "{x}", priceText),
+                                  PRICE_KEY_INDEX, [rank] { sendFight(rank); });
 }
 
-GAME_CLASS_FACTORIES(ArenaRequests) {
-    factories.command<S_ArenaFightCmd>("S_ArenaFightCmd");
-    factories.command<S_ArenaRewardCwDrawCmd>("S_ArenaRewardCwDrawCmd");
-    factories.command<S_ArenaBattleReportWatchCmd>("S_ArenaBattleReportWatchCmd");
-}
+GAME_COMMAND(S_ArenaFightCmd)
+GAME_COMMAND(S_ArenaRewardCwDrawCmd)
+GAME_COMMAND(S_ArenaBattleReportWatchCmd)

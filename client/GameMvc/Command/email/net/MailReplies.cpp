@@ -9,8 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
-#include "GameMvc/ClassFactoryTable.h"
-#include "GameMvc/Mediator/Menu/MainMenuMsgPromptType.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/email/ReadEmailMediator.h"
 #include "GameMvc/Mediator/email/SendEmailMediator.h"
 #include "GameMvc/Proxy/email/EmailProxy.h"
@@ -177,12 +176,10 @@ void R_NoticeMailCmd::read(RecvPacket& packet) {
     send(EventConst::SHOW_ALERT, alert);
 }
 
-GAME_CLASS_FACTORIES(MailReplies) {
-    factories.command<R_InitEmailCmd>("R_InitEmailCmd");
-    factories.command<R_NewMailCmd>("R_NewMailCmd");
-    factories.command<R_ReadMailCmd>("R_ReadMailCmd");
-    factories.command<R_DelMailIndexCmd>("R_DelMailIndexCmd");
-    factories.command<R_FetchAttachmentCmd>("R_FetchAttachmentCmd");
-    factories.command<R_SendMailCmd>("R_SendMailCmd");
-    factories.command<R_NoticeMailCmd>("R_NoticeMailCmd");
-}
+GAME_COMMAND(R_InitEmailCmd)
+GAME_COMMAND(R_NewMailCmd)
+GAME_COMMAND(R_ReadMailCmd)
+GAME_COMMAND(R_DelMailIndexCmd)
+GAME_COMMAND(R_FetchAttachmentCmd)
+GAME_COMMAND(R_SendMailCmd)
+GAME_COMMAND(R_NoticeMailCmd)

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "rt/core/Trace.h"
 
 void S_DeleteMailCmd::run(const std::vector<int32_t>& ids) {
@@ -27,10 +27,8 @@ void S_SendMailCmd::run(const EmailVo& mail) {
     });
 }
 
-GAME_CLASS_FACTORIES(MailRequests) {
-    factories.command<S_ReadMailCmd>("S_ReadMailCmd");
-    factories.command<S_DeleteMailCmd>("S_DeleteMailCmd");
-    factories.command<S_DelAllMailCmd>("S_DelAllMailCmd");
-    factories.command<S_FetchAttachmentCmd>("S_FetchAttachmentCmd");
-    factories.command<S_SendMailCmd>("S_SendMailCmd");
-}
+GAME_COMMAND(S_ReadMailCmd)
+GAME_COMMAND(S_DeleteMailCmd)
+GAME_COMMAND(S_DelAllMailCmd)
+GAME_COMMAND(S_FetchAttachmentCmd)
+GAME_COMMAND(S_SendMailCmd)

@@ -6,7 +6,7 @@
 
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/gift/ActivitieManagerMeidator.h"
 #include "GameMvc/Mediator/gift/ActivitieMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -257,11 +257,9 @@ void R_ActivityDrawStateUpdateCmd::read(RecvPacket& p) {
     sendCheck();
 }
 
-GAME_CLASS_FACTORIES(ActivitieReplies) {
-    factories.command<R_ActivitieInitCmd>("R_ActivitieInitCmd");
-    factories.command<R_ActivitieGiftAddCmd>("R_ActivitieGiftAddCmd");
-    factories.command<R_ActivitieGiftRemoveCmd>("R_ActivitieGiftRemoveCmd");
-    factories.command<R_ActivitieGiftHasGetCmd>("R_ActivitieGiftHasGetCmd");
-    factories.command<R_ActivitieGiftHasNoGetCmd>("R_ActivitieGiftHasNoGetCmd");
-    factories.command<R_ActivityDrawStateUpdateCmd>("R_ActivityDrawStateUpdateCmd");
-}
+GAME_COMMAND(R_ActivitieInitCmd)
+GAME_COMMAND(R_ActivitieGiftAddCmd)
+GAME_COMMAND(R_ActivitieGiftRemoveCmd)
+GAME_COMMAND(R_ActivitieGiftHasGetCmd)
+GAME_COMMAND(R_ActivitieGiftHasNoGetCmd)
+GAME_COMMAND(R_ActivityDrawStateUpdateCmd)

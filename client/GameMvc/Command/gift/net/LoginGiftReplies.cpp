@@ -4,7 +4,7 @@
 
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
 
 void R_LoginGiftInitCmd::read(RecvPacket& p) {
@@ -35,8 +35,6 @@ void R_LoginRewardStateUpdateCmd::read(RecvPacket& p) {
     send(EventConst::CHECK_GIFT_RECEIVE);
 }
 
-GAME_CLASS_FACTORIES(LoginGiftReplies) {
-    factories.command<R_LoginGiftInitCmd>("R_LoginGiftInitCmd");
-    factories.command<R_LoginGiftChangeCmd>("R_LoginGiftChangeCmd");
-    factories.command<R_LoginRewardStateUpdateCmd>("R_LoginRewardStateUpdateCmd");
-}
+GAME_COMMAND(R_LoginGiftInitCmd)
+GAME_COMMAND(R_LoginGiftChangeCmd)
+GAME_COMMAND(R_LoginRewardStateUpdateCmd)

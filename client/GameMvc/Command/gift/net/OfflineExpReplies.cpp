@@ -6,7 +6,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Activities.h"
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/gift/OfflineExptMediator.h"
 #include "rt/core/Trace.h"
 
@@ -34,7 +34,5 @@ void R_OfflineExpCmd::read(RecvPacket& packet) {
 
 void R_GetOfflineExpCmd::read(RecvPacket&) { send(EventConst::HIDE_UI, std::string(OfflineExptMediator::NAME)); }
 
-GAME_CLASS_FACTORIES(OfflineExpReplies) {
-    factories.command<R_OfflineExpCmd>("R_OfflineExpCmd");
-    factories.command<R_GetOfflineExpCmd>("R_GetOfflineExpCmd");
-}
+GAME_COMMAND(R_OfflineExpCmd)
+GAME_COMMAND(R_GetOfflineExpCmd)

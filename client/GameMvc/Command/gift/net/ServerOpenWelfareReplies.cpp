@@ -6,7 +6,7 @@
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/gift/ActivitieManagerMeidator.h"
 #include "GameMvc/Mediator/gift/RechargeGiftMediator.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
@@ -55,9 +55,7 @@ void R_ServerOpenWelfareGainCmd::read(RecvPacket& p) {
     }
 }
 
-GAME_CLASS_FACTORIES(ServerOpenWelfareReplies) {
-    factories.command<S_ServerOpenWelfareGainCmd>("S_ServerOpenWelfareGainCmd");
-    factories.command<R_ServerOpenWelfareInitCmd>("R_ServerOpenWelfareInitCmd");
-    factories.command<R_ServerOpenWelfareUpdateCmd>("R_ServerOpenWelfareUpdateCmd");
-    factories.command<R_ServerOpenWelfareGainCmd>("R_ServerOpenWelfareGainCmd");
-}
+GAME_COMMAND(S_ServerOpenWelfareGainCmd)
+GAME_COMMAND(R_ServerOpenWelfareInitCmd)
+GAME_COMMAND(R_ServerOpenWelfareUpdateCmd)
+GAME_COMMAND(R_ServerOpenWelfareGainCmd)

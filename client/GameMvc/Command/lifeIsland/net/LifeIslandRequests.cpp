@@ -7,8 +7,8 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/task/TaskVipGate.h"
 #include "GameMvc/Mediator/LayerKeys.h"
+#include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/lifeIsland/LifeIslandMapProxy.h"
@@ -48,9 +48,9 @@ void S_LifeIslandEnterCmd::run(const int32_t& id) {
         return;
     }
     const std::string priceText = std::to_string(price);
-    TaskVipGate::payAndConfirm(price, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", priceText),
-                               StringTool::replace(ClientText::get(TEXT_ASK_PAID), "{x}", priceText), NO_REMINDER_INDEX,
-                               [id] { enter(id); });
+    PaidActionGate::payAndConfirm(price, StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", priceText),
+                                  StringTool::replace(ClientText::get(TEXT_ASK_PAID), "{x}", priceText),
+                                  NO_REMINDER_INDEX, [id] { enter(id); });
 }
 
 GAME_COMMAND(S_LifeIslandEnterCmd)

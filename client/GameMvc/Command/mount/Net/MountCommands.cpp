@@ -5,7 +5,7 @@
 
 #include "GameLogic/Event/MountBodies.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/mount/MountupgradeMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Mount/MountProxy.h"
@@ -319,19 +319,17 @@ void R_MountChipActionCmd::read(RecvPacket& p) {
     send(EventConst::MOUNT_CHIP_CHNAGE, MountChipChange{action, hole, chip});
 }
 
-GAME_CLASS_FACTORIES(MountCommands) {
-    factories.command<S_MountInfoCmd>("S_MountInfoCmd");
-    factories.command<S_MountUpgradeCmd>("S_MountUpgradeCmd");
-    factories.command<S_MountOnOffCmd>("S_MountOnOffCmd");
-    factories.command<S_MountWeaponUpgradeCmd>("S_MountWeaponUpgradeCmd");
-    factories.command<S_MountShieldUpgradeCmd>("S_MountShieldUpgradeCmd");
-    factories.command<R_MountInfoCmd>("R_MountInfoCmd");
-    factories.command<R_MountUpgradeCmd>("R_MountUpgradeCmd");
-    factories.command<R_MountOnOffCmd>("R_MountOnOffCmd");
-    factories.command<R_MountWeaponUpgradeCmd>("R_MountWeaponUpgradeCmd");
-    factories.command<R_MountShieldUpgradeCmd>("R_MountShieldUpgradeCmd");
-    factories.command<R_MountExtPropertyCmd>("R_MountExtPropertyCmd");
-    factories.command<R_MountUpdateForceCmd>("R_MountUpdateForceCmd");
-    factories.command<S_MountChipActionCmd>("S_MountChipActionCmd");
-    factories.command<R_MountChipActionCmd>("R_MountChipActionCmd");
-}
+GAME_COMMAND(S_MountInfoCmd)
+GAME_COMMAND(S_MountUpgradeCmd)
+GAME_COMMAND(S_MountOnOffCmd)
+GAME_COMMAND(S_MountWeaponUpgradeCmd)
+GAME_COMMAND(S_MountShieldUpgradeCmd)
+GAME_COMMAND(R_MountInfoCmd)
+GAME_COMMAND(R_MountUpgradeCmd)
+GAME_COMMAND(R_MountOnOffCmd)
+GAME_COMMAND(R_MountWeaponUpgradeCmd)
+GAME_COMMAND(R_MountShieldUpgradeCmd)
+GAME_COMMAND(R_MountExtPropertyCmd)
+GAME_COMMAND(R_MountUpdateForceCmd)
+GAME_COMMAND(S_MountChipActionCmd)
+GAME_COMMAND(R_MountChipActionCmd)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Shell.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/social/SocialSearchMediator.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
 #include "VO/GeneralVO.h"
@@ -104,9 +104,7 @@ void R_UpdataFriendOnlineCmd::read(RecvPacket& packet) {
     }
 }
 
-GAME_CLASS_FACTORIES(SocialReplies) {
-    factories.command<R_SocialInfoInitCmd>("R_SocialInfoInitCmd");
-    factories.command<R_AddFriendCmd>("R_AddFriendCmd");
-    factories.command<R_RemoveFriendCmd>("R_RemoveFriendCmd");
-    factories.command<R_UpdataFriendOnlineCmd>("R_UpdataFriendOnlineCmd");
-}
+GAME_COMMAND(R_SocialInfoInitCmd)
+GAME_COMMAND(R_AddFriendCmd)
+GAME_COMMAND(R_RemoveFriendCmd)
+GAME_COMMAND(R_UpdataFriendOnlineCmd)

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/social/net/SocialRequests.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 
 void S_RemoveFriendCmd::run(const FriendRemoveBody& body) {
     request([&](SendPacket& p) {
@@ -17,8 +17,6 @@ void S_UpdataFriendOnlineCmd::run(const FriendAddBody& body) {
     });
 }
 
-GAME_CLASS_FACTORIES(SocialRequests) {
-    factories.command<S_SocialInfoInitCmd>("S_SocialInfoInitCmd");
-    factories.command<S_RemoveFriendCmd>("S_RemoveFriendCmd");
-    factories.command<S_UpdataFriendOnlineCmd>("S_UpdataFriendOnlineCmd");
-}
+GAME_COMMAND(S_SocialInfoInitCmd)
+GAME_COMMAND(S_RemoveFriendCmd)
+GAME_COMMAND(S_UpdataFriendOnlineCmd)

@@ -5,7 +5,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/task/TaskVipGate.h"
+#include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
@@ -13,15 +13,15 @@
 #include "xmlUtils/TaskAramGroupDataXmlUtild.h"
 
 void S_RaiseAssassinationTaskQualityCmd::run(const int32_t& taskId) {
-    if (!TaskVipGate::pass(GameConfigUtild::corpsTaskAssassinatedQualityVipLevel(),
-                           GameConfigUtild::corpsTaskAssassinatedQualityVipLevelMsg()))
+    if (!PaidActionGate::pass(GameConfigUtild::corpsTaskAssassinatedQualityVipLevel(),
+                              GameConfigUtild::corpsTaskAssassinatedQualityVipLevelMsg()))
         return;
     auto store = rt::find<TaskProxy>();
     auto task = store ? store->getTaskById(taskId) : nullptr;
     if (!task || task->quality() >= TOP_QUALITY) return;
     const int32_t price = TaskAramGroupDataXmlUtild::getMoney(PRICE_TYPE, task->quality());
     const int32_t id = taskId;
-    TaskVipGate::payAndConfirm(
+    PaidActionGate::payAndConfirm(
         price, ClientText::get(TEXT_GOLD),
         StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", std::to_string(price)), CONFIRM_INDEX, [id] {
             sendRequest(

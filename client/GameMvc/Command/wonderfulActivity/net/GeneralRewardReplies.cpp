@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/Recharge/UpdateFirstRechargeBtnStateCmd.h"
 #include "GameMvc/Mediator/herogift/HeroGiftMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
@@ -51,7 +51,5 @@ void R_GeneralRewardGainCmd::read(RecvPacket& packet) {
     }
 }
 
-GAME_CLASS_FACTORIES(GeneralRewardReplies) {
-    factories.command<R_GeneralRewardStateUpdateCmd>("R_GeneralRewardStateUpdateCmd");
-    factories.command<R_GeneralRewardGainCmd>("R_GeneralRewardGainCmd");
-}
+GAME_COMMAND(R_GeneralRewardStateUpdateCmd)
+GAME_COMMAND(R_GeneralRewardGainCmd)

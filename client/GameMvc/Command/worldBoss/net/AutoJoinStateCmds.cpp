@@ -6,7 +6,7 @@
 
 #include "GameLogic/GameConst/EventConst/WorldBoss.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Battlefield/MessFightSearchBoardMediator.h"
 #include "GameMvc/Mediator/main/TopMediator.h"
 #include "GameMvc/Mediator/worldBoss/WorldBossAutoFightBoardMediator.h"
@@ -120,9 +120,7 @@ void R_OfflineHookingState::read(RecvPacket& packet) {
     proxy->mState = state;
 }
 
-GAME_CLASS_FACTORIES(AutoJoinStateCmds) {
-    factories.command<R_EnterForDataInitCmd>("R_EnterForDataInitCmd");
-    factories.command<R_EnterForDataJoinCmd>("R_EnterForDataJoinCmd");
-    factories.command<R_EnterForDataUpdateCmd>("R_EnterForDataUpdateCmd");
-    factories.command<R_OfflineHookingState>("R_OfflineHookingState");
-}
+GAME_COMMAND(R_EnterForDataInitCmd)
+GAME_COMMAND(R_EnterForDataJoinCmd)
+GAME_COMMAND(R_EnterForDataUpdateCmd)
+GAME_COMMAND(R_OfflineHookingState)

@@ -11,7 +11,7 @@
 #include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/worldBoss/WorldBossAutoFightBoardMediator.h"
 #include "GameMvc/Mediator/worldBoss/WorldBossBloodMediator.h"
@@ -182,13 +182,11 @@ void R_WorldBossCurrentHpCmd::read(RecvPacket& packet) {
     if (blood && blood->hasView()) blood->showChange(life - old);
 }
 
-GAME_CLASS_FACTORIES(WorldBossReplies) {
-    factories.command<R_WorldBossCopyGainBuffCmd>("R_WorldBossCopyGainBuffCmd");
-    factories.command<R_WorldBossCopyBuyBuffCmd>("R_WorldBossCopyBuyBuffCmd");
-    factories.command<R_EnterWorldBossFbCmd>("R_EnterWorldBossFbCmd");
-    factories.command<R_WorldBossCopyStartCmd>("R_WorldBossCopyStartCmd");
-    factories.command<R_WorldBossCopyFightCmd>("R_WorldBossCopyFightCmd");
-    factories.command<R_WorldBossCopySingleAwardCmd>("R_WorldBossCopySingleAwardCmd");
-    factories.command<R_WorldBossCopyRankCmd>("R_WorldBossCopyRankCmd");
-    factories.command<R_WorldBossCurrentHpCmd>("R_WorldBossCurrentHpCmd");
-}
+GAME_COMMAND(R_WorldBossCopyGainBuffCmd)
+GAME_COMMAND(R_WorldBossCopyBuyBuffCmd)
+GAME_COMMAND(R_EnterWorldBossFbCmd)
+GAME_COMMAND(R_WorldBossCopyStartCmd)
+GAME_COMMAND(R_WorldBossCopyFightCmd)
+GAME_COMMAND(R_WorldBossCopySingleAwardCmd)
+GAME_COMMAND(R_WorldBossCopyRankCmd)
+GAME_COMMAND(R_WorldBossCurrentHpCmd)

@@ -1,6 +1,6 @@
 #include "GameMvc/Command/worldBoss/net/WorldBossRequests.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 
 void S_WorldBossCopyBuyBuffCmd::run(const int32_t& type) {
     request([&](SendPacket& p) { p.writeByte(type); });
@@ -17,10 +17,8 @@ void S_EnterForDataJoinCmd::run(const AutoJoinRequest& body) {
     });
 }
 
-GAME_CLASS_FACTORIES(WorldBossRequests) {
-    factories.command<S_WorldBossCopyGainBuffCmd>("S_WorldBossCopyGainBuffCmd");
-    factories.command<S_WorldBossCopyBuyBuffCmd>("S_WorldBossCopyBuyBuffCmd");
-    factories.command<S_WorldBossCopyCancelPunishTimeCmd>("S_WorldBossCopyCancelPunishTimeCmd");
-    factories.command<S_EnterWorldBossFbCmd>("S_EnterWorldBossFbCmd");
-    factories.command<S_EnterForDataJoinCmd>("S_EnterForDataJoinCmd");
-}
+GAME_COMMAND(S_WorldBossCopyGainBuffCmd)
+GAME_COMMAND(S_WorldBossCopyBuyBuffCmd)
+GAME_COMMAND(S_WorldBossCopyCancelPunishTimeCmd)
+GAME_COMMAND(S_EnterWorldBossFbCmd)
+GAME_COMMAND(S_EnterForDataJoinCmd)

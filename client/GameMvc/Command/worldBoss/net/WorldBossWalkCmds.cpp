@@ -1,8 +1,6 @@
 #include "GameMvc/Command/worldBoss/net/WorldBossWalkCmds.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 
-GAME_CLASS_FACTORIES(WorldBossWalkCmds) {
-    factories.command<S_WalkWorldBossCmd>("S_WalkWorldBossCmd");
-    factories.command<R_WalkWorldBossCmd>("R_WalkWorldBossCmd");
-}
+GAME_COMMAND(S_WalkWorldBossCmd)
+GAME_COMMAND(R_WalkWorldBossCmd)

@@ -6,7 +6,7 @@
 #include "GameLogic/Event/CorpsBodies.h"
 #include "GameLogic/GameConst/EventConst/Corps.h"
 #include "GameLogic/GameConst/EventConst/Unhandled.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsBaseSceneMediator.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
 #include "rt/core/Runtime.h"
@@ -123,9 +123,7 @@ void R_CropsBaseGirlSayCmd::read(RecvPacket& packet) {
     send(EventConst::GIRL_SHOW_MSG, StringTool::replace(lines[pick], "{p}", name));
 }
 
-GAME_CLASS_FACTORIES(CorpsBaseReplies) {
-    factories.command<R_CorpsBossEnterInfoCmd>("R_CorpsBossEnterInfoCmd");
-    factories.command<R_CorpsBossAdoreSelfInfoCmd>("R_CorpsBossAdoreSelfInfoCmd");
-    factories.command<R_CorpsBossAdoreInfoCmd>("R_CorpsBossAdoreInfoCmd");
-    factories.command<R_CropsBaseGirlSayCmd>("R_CropsBaseGirlSayCmd");
-}
+GAME_COMMAND(R_CorpsBossEnterInfoCmd)
+GAME_COMMAND(R_CorpsBossAdoreSelfInfoCmd)
+GAME_COMMAND(R_CorpsBossAdoreInfoCmd)
+GAME_COMMAND(R_CropsBaseGirlSayCmd)

@@ -7,7 +7,7 @@
 #include "GameLogic/Event/CorpsBodies.h"
 #include "GameLogic/GameConst/EventConst/Corps.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FbSceneCommand/net/result/ModeResultCmds.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsBaseSceneMediator.h"
 #include "GameMvc/Proxy/ArmyGroup/CorpsInfoProxy.h"
@@ -94,11 +94,9 @@ void R_CorpsBossAttackBossReawardCmd::read(RecvPacket& packet) {
 
 void R_CorpsBossEndPanelCmd::read(RecvPacket& packet) { showWorldBossResult(*this, packet, "R_CorpsBossEndPanelCmd"); }
 
-GAME_CLASS_FACTORIES(CorpsBossReplies) {
-    factories.command<R_CorpsBossClearCdCmd>("R_CorpsBossClearCdCmd");
-    factories.command<R_CorpsBossHpChangeCmd>("R_CorpsBossHpChangeCmd");
-    factories.command<R_CorpsBossSendTopFiveCmd>("R_CorpsBossSendTopFiveCmd");
-    factories.command<R_CorpsBossSendSelfHurtCmd>("R_CorpsBossSendSelfHurtCmd");
-    factories.command<R_CorpsBossAttackBossReawardCmd>("R_CorpsBossAttackBossReawardCmd");
-    factories.command<R_CorpsBossEndPanelCmd>("R_CorpsBossEndPanelCmd");
-}
+GAME_COMMAND(R_CorpsBossClearCdCmd)
+GAME_COMMAND(R_CorpsBossHpChangeCmd)
+GAME_COMMAND(R_CorpsBossSendTopFiveCmd)
+GAME_COMMAND(R_CorpsBossSendSelfHurtCmd)
+GAME_COMMAND(R_CorpsBossAttackBossReawardCmd)
+GAME_COMMAND(R_CorpsBossEndPanelCmd)

@@ -8,7 +8,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/EventConst/Teams.h"
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FbSceneCommand/net/result/ModeResultCmds.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Mediator/newScene/fb/ArmyJunkInfoMediator.h"
@@ -79,11 +79,9 @@ void R_CorpsgatherEndBoardCmd::read(RecvPacket& packet) {
     send(EventConst::SHOW_UI, &GameConst::ARMY_JUNK_RESULT_BOARD_CONST);
 }
 
-GAME_CLASS_FACTORIES(CorpsGatherCmds) {
-    factories.command<S_CorpsgatherGatherCmd>("S_CorpsgatherGatherCmd");
-    factories.command<R_CorpsgatherStartEndCmd>("R_CorpsgatherStartEndCmd");
-    factories.command<R_CorpsGatherGatherCmd>("R_CorpsGatherGatherCmd");
-    factories.command<R_CorpsgatherInfoLeftCmd>("R_CorpsgatherInfoLeftCmd");
-    factories.command<R_CorpsGatherResourceCmd>("R_CorpsGatherResourceCmd");
-    factories.command<R_CorpsgatherEndBoardCmd>("R_CorpsgatherEndBoardCmd");
-}
+GAME_COMMAND(S_CorpsgatherGatherCmd)
+GAME_COMMAND(R_CorpsgatherStartEndCmd)
+GAME_COMMAND(R_CorpsGatherGatherCmd)
+GAME_COMMAND(R_CorpsgatherInfoLeftCmd)
+GAME_COMMAND(R_CorpsGatherResourceCmd)
+GAME_COMMAND(R_CorpsgatherEndBoardCmd)

@@ -1,8 +1,6 @@
 #include "GameMvc/Command/FbSceneCommand/net/armyJunk/WalkCorpsBattleCmds.h"
 
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 
-GAME_CLASS_FACTORIES(WalkCorpsBattleCmds) {
-    factories.command<S_WalkCorpsBattleCmd>("S_WalkCorpsBattleCmd");
-    factories.command<R_WalkCorpsBattleCmd>("R_WalkCorpsBattleCmd");
-}
+GAME_COMMAND(S_WalkCorpsBattleCmd)
+GAME_COMMAND(R_WalkCorpsBattleCmd)

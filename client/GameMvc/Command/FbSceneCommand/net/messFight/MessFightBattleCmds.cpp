@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Battlefield/MessFightInfoMediator.h"
 #include "GameMvc/Mediator/Battlefield/MessFightSearchBoardMediator.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
@@ -64,8 +64,6 @@ void R_BrBattleReportCmd::read(RecvPacket& packet) {
     }
 }
 
-GAME_CLASS_FACTORIES(MessFightBattleCmds) {
-    factories.command<R_BrInfoRefreshCmd>("R_BrInfoRefreshCmd");
-    factories.command<R_ChartBrCmd>("R_ChartBrCmd");
-    factories.command<R_BrBattleReportCmd>("R_BrBattleReportCmd");
-}
+GAME_COMMAND(R_BrInfoRefreshCmd)
+GAME_COMMAND(R_ChartBrCmd)
+GAME_COMMAND(R_BrBattleReportCmd)

@@ -9,7 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Teams.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/InstanceCommand/Net/TeamMemberRecords.h"
 #include "GameMvc/Mediator/newScene/MilitaryExploitAndExpAnimationMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -193,13 +193,11 @@ void R_BrEndInfoBoardCmd::read(RecvPacket& packet) {
     send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::MESS_FIGHT_RESULT_BOARD_CONST));
 }
 
-GAME_CLASS_FACTORIES(MessFightRoomCmds) {
-    factories.command<R_BrStartInitCmd>("R_BrStartInitCmd");
-    factories.command<R_BrStartAfterReadyCmd>("R_BrStartAfterReadyCmd");
-    factories.command<R_BrDropBoxRefreshCmd>("R_BrDropBoxRefreshCmd");
-    factories.command<S_BrDropBoxGetCmd>("S_BrDropBoxGetCmd");
-    factories.command<R_Br_DropBoxRemoveCmd>("R_Br_DropBoxRemoveCmd");
-    factories.command<R_BrAlertStartCmd>("R_BrAlertStartCmd");
-    factories.command<R_BrAlertHpCmd>("R_BrAlertHpCmd");
-    factories.command<R_BrEndInfoBoardCmd>("R_BrEndInfoBoardCmd");
-}
+GAME_COMMAND(R_BrStartInitCmd)
+GAME_COMMAND(R_BrStartAfterReadyCmd)
+GAME_COMMAND(R_BrDropBoxRefreshCmd)
+GAME_COMMAND(S_BrDropBoxGetCmd)
+GAME_COMMAND(R_Br_DropBoxRemoveCmd)
+GAME_COMMAND(R_BrAlertStartCmd)
+GAME_COMMAND(R_BrAlertHpCmd)
+GAME_COMMAND(R_BrEndInfoBoardCmd)

@@ -2,7 +2,7 @@
 
 #include "GameLogic/GameConst/EventConst/Teams.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/Battlefield/MessFightSearchBoardMediator.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 
@@ -68,14 +68,12 @@ void R_BattleRoyaGainAboutCmd::read(RecvPacket& packet) {
     if (auto board = rt::find<MessFightSearchBoardMediator>()) board->pointAwardUpdata();
 }
 
-GAME_CLASS_FACTORIES(MessFightSignUpCmds) {
-    factories.command<S_BrBoardLookCmd>("S_BrBoardLookCmd");
-    factories.command<S_BrSignUpCmd>("S_BrSignUpCmd");
-    factories.command<S_BrSignUpCancelCmd>("S_BrSignUpCancelCmd");
-    factories.command<R_BrBoardLookCmd>("R_BrBoardLookCmd");
-    factories.command<R_BrSignUpCmd>("R_BrSignUpCmd");
-    factories.command<R_BrSignUpCancelCmd>("R_BrSignUpCancelCmd");
-    factories.command<R_BrIsStartCmd>("R_BrIsStartCmd");
-    factories.command<R_BrWaitingOffsetCmd>("R_BrWaitingOffsetCmd");
-    factories.command<R_BattleRoyaGainAboutCmd>("R_BattleRoyaGainAboutCmd");
-}
+GAME_COMMAND(S_BrBoardLookCmd)
+GAME_COMMAND(S_BrSignUpCmd)
+GAME_COMMAND(S_BrSignUpCancelCmd)
+GAME_COMMAND(R_BrBoardLookCmd)
+GAME_COMMAND(R_BrSignUpCmd)
+GAME_COMMAND(R_BrSignUpCancelCmd)
+GAME_COMMAND(R_BrIsStartCmd)
+GAME_COMMAND(R_BrWaitingOffsetCmd)
+GAME_COMMAND(R_BattleRoyaGainAboutCmd)

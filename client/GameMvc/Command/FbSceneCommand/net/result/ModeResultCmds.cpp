@@ -10,7 +10,7 @@
 #include "GameLogic/GameConst/EventConst/WorldBoss.h"
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
 #include "GameLogic/Network/RecvPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "rt/core/Limits.h"
 #include "rt/core/Trace.h"
@@ -98,8 +98,6 @@ void R_AssissentGateEndBoardCmd::read(RecvPacket&) {
     send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::ASSASSIN_TASK_RESULT_BOARD_CONST));
 }
 
-GAME_CLASS_FACTORIES(ModeResultCmds) {
-    factories.command<R_ResourceBattleEndCmd>("R_ResourceBattleEndCmd");
-    factories.command<R_WorldBossCopyFinalAwardCmd>("R_WorldBossCopyFinalAwardCmd");
-    factories.command<R_AssissentGateEndBoardCmd>("R_AssissentGateEndBoardCmd");
-}
+GAME_COMMAND(R_ResourceBattleEndCmd)
+GAME_COMMAND(R_WorldBossCopyFinalAwardCmd)
+GAME_COMMAND(R_AssissentGateEndBoardCmd)

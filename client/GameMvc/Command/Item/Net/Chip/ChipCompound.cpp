@@ -7,7 +7,7 @@
 #include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/Network/SendPacket.h"
-#include "GameMvc/ClassFactoryTable.h"
+#include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "VO/ChipItemVo.h"
 #include "rt/core/Trace.h"
@@ -136,7 +136,5 @@ void R_ChipCompoundCmd::read(RecvPacket& packet) {
     }
 }
 
-GAME_CLASS_FACTORIES(ChipCompound) {
-    factories.command<S_ChipCompoundCmd>("S_ChipCompoundCmd");
-    factories.command<R_ChipCompoundCmd>("R_ChipCompoundCmd");
-}
+GAME_COMMAND(S_ChipCompoundCmd)
+GAME_COMMAND(R_ChipCompoundCmd)

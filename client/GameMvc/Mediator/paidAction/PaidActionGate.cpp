@@ -1,4 +1,4 @@
-#include "GameMvc/Command/task/TaskVipGate.h"
+#include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/DisplayBodies.h"
@@ -8,7 +8,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "VO/GeneralCore.h"
 
-bool TaskVipGate::pass(int32_t needed, const std::string& message) {
+bool PaidActionGate::pass(int32_t needed, const std::string& message) {
     auto generals = rt::find<GeneralInfosProxy>();
     const int32_t vip = generals && generals->selfGeneral() ? coreOf(*generals->selfGeneral()).vipLevel : 0;
     if (vip >= needed) return true;
@@ -22,8 +22,8 @@ bool TaskVipGate::pass(int32_t needed, const std::string& message) {
     return false;
 }
 
-void TaskVipGate::payAndConfirm(int32_t price, const std::string& goldText, std::string question, size_t confirmIndex,
-                                std::function<void()> yes) {
+void PaidActionGate::payAndConfirm(int32_t price, const std::string& goldText, std::string question,
+                                   size_t confirmIndex, std::function<void()> yes) {
     RechargeAlertRequest gold;
     gold.needed = price;
     gold.message = goldText;
