@@ -343,18 +343,10 @@ bool CairoRenderer::drawScaledFast(const uint32_t* px, int w, int h, int stride,
             double ox = 0, oy = 0;
             cairo_surface_get_device_offset(t, &ox, &oy);
             const int sx0 = dev.x + int(ox), sy0 = dev.y + int(oy);
-            bool plain = ox == std::floor(ox) && oy == std::floor(oy) && sx0 >= 0 && sy0 >= 0 &&
-                         sx0 + dev.w <= cairo_image_surface_get_width(t) &&
-                         sy0 + dev.h <= cairo_image_surface_get_height(t);
-            if (plain) {
-                cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(ctx.cr);
-                plain = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1 &&
-                        clips->rectangles[0].x <= dev.x && clips->rectangles[0].y <= dev.y &&
-                        clips->rectangles[0].x + clips->rectangles[0].width >= dev.x + dev.w &&
-                        clips->rectangles[0].y + clips->rectangles[0].height >= dev.y + dev.h;
-                cairo_rectangle_list_destroy(clips);
-            }
-            if (plain) {
+            const bool plain = ox == std::floor(ox) && oy == std::floor(oy) && sx0 >= 0 && sy0 >= 0 &&
+                               sx0 + dev.w <= cairo_image_surface_get_width(t) &&
+                               sy0 + dev.h <= cairo_image_surface_get_height(t);
+            if (plain && clipHolds(ctx.cr, dev)) {
                 cairo_surface_flush(t);
                 const int tstride = cairo_image_surface_get_stride(t);
                 auto* base = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t) + size_t(sy0) * tstride) + sx0;

@@ -237,13 +237,7 @@ bool CairoRenderer::drawInPlace(const DisplayObject& o, const Matrix& M, double 
     const IRect vis = intersect(intersect(win, ctx.cull), {-int(ox), -int(oy), cairo_image_surface_get_width(t),
                                                            cairo_image_surface_get_height(t)});
     if (!(vis == win)) return false;  // all of the raster it stands for lies there
-    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(ctx.cr);
-    const bool plain = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1 &&
-                       clips->rectangles[0].x <= vis.x && clips->rectangles[0].y <= vis.y &&
-                       clips->rectangles[0].x + clips->rectangles[0].width >= vis.x + vis.w &&
-                       clips->rectangles[0].y + clips->rectangles[0].height >= vis.y + vis.h;
-    cairo_rectangle_list_destroy(clips);
-    if (!plain) return false;
+    if (!clipHolds(ctx.cr, vis)) return false;
     // The content must start with an opaque picture over all of it.
     auto* cont = o.asContainer();
     if (!cont || cont->numChildren() == 0 || drawsOwnGraphics(o) ||

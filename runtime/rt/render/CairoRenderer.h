@@ -127,6 +127,17 @@ inline void setColor(cairo_t* cr, uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
 }
 
+// Whether the clip of a context is one rectangle that holds all of r.
+inline bool clipHolds(cairo_t* cr, const IRect& r) {
+    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+    const bool holds = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1 &&
+                       clips->rectangles[0].x <= r.x && clips->rectangles[0].y <= r.y &&
+                       clips->rectangles[0].x + clips->rectangles[0].width >= r.x + r.w &&
+                       clips->rectangles[0].y + clips->rectangles[0].height >= r.y + r.h;
+    cairo_rectangle_list_destroy(clips);
+    return holds;
+}
+
 // Adds a vector sub-path to the current path (in the path's own space).
 void addSubPath(cairo_t* cr, const GraphicsSubPath& p, bool closeForFill);
 
