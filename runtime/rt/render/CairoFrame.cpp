@@ -1,0 +1,452 @@
+// The frame: one left undrawn when nothing in it can have changed, the
+// background filled only where nothing opaque covers it, the children hidden
+// under a later child's opaque cover, and the runs of still children from
+// that cover on kept as the frame's pixels and copied.
+#include "rt/render/CairoRenderer.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <array>
+
+namespace rt::cairorender {
+
+namespace {
+
+// The part of `area` beside `cover` when it is one rectangle (the cover
+// reaching across the area one way and to one of its sides); the whole
+// area otherwise.
+IRect beside(const IRect& area, const IRect& cover) {
+    const IRect c = intersect(area, cover);
+    if (c.empty()) return area;
+    if (c == area) return {};
+    const bool acrossX = c.x == area.x && c.w == area.w, acrossY = c.y == area.y && c.h == area.h;
+    if (acrossY && c.x == area.x) return {c.x + c.w, area.y, area.x + area.w - (c.x + c.w), area.h};
+    if (acrossY && c.x + c.w == area.x + area.w) return {area.x, area.y, c.x - area.x, area.h};
+    if (acrossX && c.y == area.y) return {area.x, c.y + c.h, area.w, area.y + area.h - (c.y + c.h)};
+    if (acrossX && c.y + c.h == area.y + area.h) return {area.x, area.y, area.w, c.y - area.y};
+    return area;
+}
+
+// The parts of `area` around `cover`: the bands above and below it and the
+// columns to its left and right between them (empty where it reaches).
+std::array<IRect, 4> around(const IRect& area, const IRect& cover) {
+    const IRect c = intersect(area, cover);
+    if (c.empty()) return {area, IRect{}, IRect{}, IRect{}};
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    return {IRect{area.x, area.y, area.w, c.y - area.y}, IRect{area.x, c.y + c.h, area.w, bottom - (c.y + c.h)},
+            IRect{area.x, c.y, c.x - area.x, c.h}, IRect{c.x + c.w, c.y, right - (c.x + c.w), c.h}};
+}
+
+// Copies pixels that will not be read again soon into memory that is not in
+// the caches: straight to memory where the processor can, so that the
+// copy neither reads its destination first nor pushes the frame out.
+void copyPast(const uint32_t* from, uint32_t* to, int n) {
+    int done = 0;
+#if defined(__SSE2__)
+    while (done < n && (reinterpret_cast<uintptr_t>(to + done) & 15) != 0) {
+        to[done] = from[done];
+        ++done;
+    }
+    for (; done + 4 <= n; done += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + done),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done)));
+    _mm_sfence();
+#endif
+    std::memcpy(to + done, from + done, size_t(n - done) * 4);
+}
+
+// A hash of the pixels of a rectangle of a surface (stride in pixels).
+uint64_t hashPixels(const uint32_t* first, int stride, int w, int h) {
+    uint64_t a = 0x243f6a8885a308d3ull, b = 0x13198a2e03707344ull;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = first + size_t(y) * size_t(stride);
+        int x = 0;
+        for (; x + 2 <= w; x += 2) {
+            uint64_t v;
+            std::memcpy(&v, row + x, sizeof v);
+            a = (a ^ v) * 0x9e3779b97f4a7c15ull;
+            b = (b + v) * 0xc2b2ae3d27d4eb4full;
+        }
+        if (x < w) a = (a ^ row[x]) * 0x9e3779b97f4a7c15ull;
+        a ^= a >> 29;
+    }
+    return mix(a, b);
+}
+
+// The image surface a context draws on, where its device rectangle r lies
+// in it; false when r is not wholly on its pixels.
+bool surfacePixels(cairo_t* cr, const IRect& r, uint32_t*& first, int& stride) {
+    cairo_surface_t* t = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(t) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double ox = 0, oy = 0;
+    cairo_surface_get_device_offset(t, &ox, &oy);
+    if (ox != std::floor(ox) || oy != std::floor(oy)) return false;
+    const int x = r.x + int(ox), y = r.y + int(oy);
+    if (x < 0 || y < 0 || x + r.w > cairo_image_surface_get_width(t) || y + r.h > cairo_image_surface_get_height(t))
+        return false;
+    stride = cairo_image_surface_get_stride(t) / 4;
+    first = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t)) + size_t(y) * size_t(stride) + x;
+    return true;
+}
+
+void markDirty(cairo_t* cr, const IRect& r) {
+    cairo_surface_t* t = cairo_get_group_target(cr);
+    double ox = 0, oy = 0;
+    cairo_surface_get_device_offset(t, &ox, &oy);
+    cairo_surface_mark_dirty_rectangle(t, r.x + int(ox), r.y + int(oy), r.w, r.h);
+}
+
+}  // namespace
+
+void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
+                           const Matrix& view) {
+    if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+    drawFrame(root, target, background, view, nullptr);
+    // The pixels are drawn apart from renderUpdate's frames.
+    haveInputs_ = false;
+    damage_.forget();
+}
+
+void CairoRenderer::renderUpdate(const DisplayObject& root, const RenderTarget& target,
+                                 std::vector<DamageRect>& changed, uint32_t background, const Matrix& view) {
+    changed.clear();
+    if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+    FrameInputs now;
+    now.root = &root;
+    now.pixels = target.pixels;
+    now.width = target.width;
+    now.height = target.height;
+    now.stride = target.stride;
+    now.background = background;
+    now.parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
+    now.stamp = DisplayObject::latestStamp();
+    now.pixelVersion = BitmapData::latestVersion();
+    if (haveInputs_ && !unsettled_ && now == inputs_ &&
+        std::all_of(filtersSeen_.begin(), filtersSeen_.end(),
+                    [](const auto& seen) { return filterHash(*seen.first) == seen.second; })) {
+        const RenderStats kept = stats_;
+        stats_ = {};
+        stats_.cacheBytes = kept.cacheBytes;
+        stats_.cacheRasters = kept.cacheRasters;
+        stats_.unchanged = true;
+        return;
+    }
+    if (!(haveInputs_ && now.pixels == inputs_.pixels && now.width == inputs_.width && now.height == inputs_.height &&
+          now.stride == inputs_.stride))
+        damage_.forget();
+    filtersSeen_.clear();
+    unsettled_ = false;
+    recordingFilters_ = true;
+    damage_.begin();
+    drawFrame(root, target, background, view, &damage_);
+    recordingFilters_ = false;
+    damage_.finish(target.width, target.height, changed);
+    // What the frame depended on, as it stands after drawing (drawing makes
+    // pixels of its own, text rasters among them).
+    now.stamp = DisplayObject::latestStamp();
+    now.pixelVersion = BitmapData::latestVersion();
+    inputs_ = now;
+    haveInputs_ = true;
+}
+
+void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& target, uint32_t background,
+                              const Matrix& view, FrameDamage* log) {
+    stats_ = {};
+    cairo_surface_t* surf =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels), CAIRO_FORMAT_ARGB32,
+                                            target.width, target.height, target.stride);
+    cairo_t* cr = cairo_create(surf);
+    uint32_t bg = BitmapData::premultiply(background);
+    Matrix parentM = root.parent() ? root.parent()->concatenatedMatrix().then(view) : view;
+    const IRect whole{0, 0, target.width, target.height};
+    int budget = 256;
+    // Filled with the background straight into the pixels, except where
+    // something opaque covers the frame (the scene's picture, a board): the
+    // bands and columns around it (a camera half a pixel short of the edge
+    // over a picture flush with it leaves a column and the rows it may not
+    // wholly cover).
+    const IRect cover = coveredByBackdrop(root, parentM, whole)
+                            ? whole
+                            : opaqueCover(root, parentM, whole, 0.5 * pixels(whole), false, 0, budget);
+    for (const IRect& fill : around(whole, cover)) {
+        if (fill.empty()) continue;
+        for (int y = fill.y; y < fill.y + fill.h; ++y)
+            fillPixels(reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
+                                                   size_t(y) * size_t(target.stride)) +
+                           fill.x,
+                       fill.w, bg);
+        stats_.filled = true;
+        stats_.filledPixels += fill.w * fill.h;
+        if (log) log->add(fill.x, fill.y, fill.w, fill.h, mix(0xb6c0a9d1e3f50217ull, bg));
+    }
+    if (stats_.filled) cairo_surface_mark_dirty(surf);
+    Ctx ctx;
+    ctx.cr = cr;
+    ctx.log = log;
+    ctx.cull = {0, 0, target.width, target.height};
+    ctx.frame = true;
+    // Root space to device: the root's own placement is part of the drawing.
+    ctx.rootToDevice = parentM;
+    drawObject(root, parentM, 1.0, ctx);
+    cairo_destroy(cr);
+    cairo_surface_flush(surf);
+    cairo_surface_destroy(surf);
+    endFrame();
+}
+
+bool CairoRenderer::coveredByBackdrop(const DisplayObject& first, const Matrix& parentM, const IRect& area) {
+    // Down the first children that draw anything, while nothing on the way
+    // changes how they show; the first thing drawn must be an opaque bitmap,
+    // axis-aligned and reaching a pixel beyond every edge (so no drawing
+    // path leaves a partly covered pixel inside). Children that draw
+    // nothing (hidden, masks, empty) are passed over, and a scroll
+    // rectangle on the way must hold the whole area.
+    // A group on the way (a greyed layer) is opaque where its content is
+    // when its filters keep alpha.
+    const DisplayObject* o = &first;
+    Matrix M = parentM;
+    for (int depth = 0; depth < 32; ++depth) {
+        if (!o->visible() || o->culled() || o->isMask() || o->alpha() < 1.0 || !o->colorTransform().isIdentity() ||
+            !filtersKeepAlpha(*o) || o->mask())
+            return false;
+        M = o->fullMatrix().then(M);
+        if (const auto& sr = o->scrollRect()) {
+            if (std::abs(M.b) > kEps || std::abs(M.c) > kEps) return false;
+            const Rect clip = M.transformRect(*sr);
+            if (clip.x > area.x || clip.y > area.y || clip.right() < area.x + area.w || clip.bottom() < area.y + area.h)
+                return false;
+        }
+        if (o->drawKind() == DrawKind::Bitmap) return bitmapCovers(static_cast<const Bitmap&>(*o), M, area);
+        auto* cont = o->asContainer();
+        if (!cont || drawsOwnGraphics(*o)) return false;
+        const DisplayObject* next = nullptr;
+        for (const auto& child : cont->children()) {
+            if (drawsNothing(*child)) continue;
+            next = child.get();
+            break;
+        }
+        if (!next) return false;
+        o = next;
+    }
+    return false;
+}
+
+bool CairoRenderer::bitmapCovers(const Bitmap& bmp, const Matrix& M, const IRect& area) {
+    const int width = area.w, height = area.h;
+    const auto& d = bmp.bitmapData();
+    if (!d || d->disposed() || d->width() <= 0 || d->height() <= 0 || std::abs(M.b) > kEps || std::abs(M.c) > kEps ||
+        M.a <= 0 || M.d <= 0 || !opaquePixels(*d))
+        return false;
+    Rect r = M.transformRect(d->rect());
+    r.x -= area.x;
+    r.y -= area.y;
+    if (r.x <= -1 && r.y <= -1 && r.right() >= width + 1 && r.bottom() >= height + 1) return true;
+    // Nearer the edges it depends on the way it is drawn: whole pixels
+    // both as a copy (at its rounded corner and size) and as a smooth
+    // resampling straight into the frame (over the outward pixels).
+    if (!bmp.smoothing() || double(width) * height < 16384) return false;
+    auto coversAxis = [](double lo, double span, double copySpan, int n) {
+        long first = std::lround(lo), copyEnd = first + std::lround(copySpan);
+        return first <= 0 && copyEnd >= n && std::floor(lo + 1e-4) <= 0 && std::ceil(lo + span - 1e-4) >= n;
+    };
+    return coversAxis(r.x, r.width, quantize(M.a) * d->width(), width) &&
+           coversAxis(r.y, r.height, quantize(M.d) * d->height(), height);
+}
+
+IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, const IRect& area, double least,
+                                 bool grouped, int depth, int& budget) {
+    if (--budget < 0 || depth > 8) return {};
+    if (!o.visible() || o.culled() || o.isMask() || o.alpha() < 1.0 || !o.colorTransform().isIdentity() ||
+        !filtersKeepAlpha(o) || o.mask())
+        return {};
+    const Matrix M = o.fullMatrix().then(parentM);
+    if (!usable(M) || std::abs(M.b) > kEps || std::abs(M.c) > kEps) return {};
+    IRect within = area;
+    if (const auto& sr = o.scrollRect()) within = intersect(within, inward(M.transformRect(*sr)));
+    // Nothing smaller than asked for is looked for (the kept bounds tell).
+    if (pixels(intersect(within, outward(M.transformRect(o.localBounds())))) < std::max(least, 1.0)) return {};
+    grouped = grouped || !o.filters().empty() || o.cacheAsBitmap();
+    const double in = grouped ? 1 : 0;
+    auto inset = [in](Rect r) { return Rect{r.x + in, r.y + in, r.width - 2 * in, r.height - 2 * in}; };
+    if (o.drawKind() == DrawKind::Bitmap) {
+        auto* bmp = static_cast<const Bitmap*>(&o);
+        if (!grouped && bitmapCovers(*bmp, M, within)) return within;
+        // Short of the area: the pixels a pixel inside its edges, however
+        // it is drawn (copied at its rounded place, or resampled).
+        const auto& d = bmp->bitmapData();
+        if (!d || d->disposed() || d->width() <= 0 || d->height() <= 0 || M.a <= 0 || M.d <= 0 || !opaquePixels(*d))
+            return {};
+        const Rect r = M.transformRect(d->rect());
+        return intersect(within, inward(inset({r.x + 1, r.y + 1, r.width - 2, r.height - 2})));
+    }
+    const Graphics* g = ownGraphics(o);
+    IRect best;
+    // The first fill drawn: an opaque rectangle of colour fills every pixel
+    // wholly inside it with that colour.
+    if (g && !g->empty()) {
+        const GraphicsItem& item = g->items().front();
+        if (item.hasFill && !item.bitmapFill && item.fillAlpha >= 1.0 && item.paths.size() == 1 &&
+            item.paths.front().kind == GraphicsSubPath::Kind::Rect)
+            best = intersect(within, inward(inset(M.transformRect(item.paths.front().rect))));
+        if (best == within) return best;
+    }
+    auto* cont = o.asContainer();
+    if (!cont || cont->numChildren() == 0) return best;
+    const IRect reach = intersect(within, outward(M.transformRect(cont->localBounds())));
+    if (pixels(reach) <= pixels(best)) return best;
+    // The largest part any child covers.
+    const auto& children = cont->children();
+    for (size_t i = children.size(); i-- > 0 && budget > 0;) {
+        const IRect c =
+            opaqueCover(*children[i], M, reach, std::max(least, pixels(best) + 1), grouped, depth + 1, budget);
+        if (pixels(c) > pixels(best)) best = c;
+        if (best == within) break;
+    }
+    return best;
+}
+
+CairoRenderer::Hidden CairoRenderer::hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M,
+                                                    const Ctx& ctx) {
+    const auto& children = cont.children();
+    if (children.empty() || ctx.maskMode) return {};
+    // Only a container over most of the clip can hold a child that hides much.
+    const IRect reach = intersect(ctx.cull, outward(M.transformRect(cont.localBounds())));
+    if (pixels(reach) < 0.5 * pixels(ctx.cull)) return {};
+    int budget = 256;
+    for (size_t i = children.size(); i-- > 0 && budget > 0;) {
+        const IRect c = opaqueCover(*children[i], M, ctx.cull, 0.5 * pixels(ctx.cull), false, 0, budget);
+        if (pixels(c) < 0.5 * pixels(ctx.cull)) continue;
+        const IRect rest = beside(ctx.cull, c);
+        if (rest == ctx.cull) continue;
+        return {i, rest, true};
+    }
+    return {};
+}
+
+bool CairoRenderer::drawsNothing(const DisplayObject& o) {
+    if (!o.visible() || o.culled() || o.isMask()) return true;
+    if (o.alpha() <= 0 && o.colorTransform().isIdentity()) return true;
+    auto* cont = o.asContainer();
+    if (!cont || !o.filters().empty() || drawsOwnGraphics(o)) return false;
+    // An empty container (a layer with nothing on it yet).
+    return cont->numChildren() == 0;
+}
+
+bool CairoRenderer::opaquePixels(const BitmapData& d) {
+    if (!d.transparent()) return true;
+    // A picture with an alpha channel may still be opaque all over (a
+    // decoded scene picture): looked at once for each version.
+    OpaqueSeen& seen = opaque_[&d];
+    if (!seen.known || seen.version != d.version()) {
+        seen.known = true;
+        seen.version = d.version();
+        seen.opaque = true;
+        for (int y = 0; y < d.height() && seen.opaque; ++y)
+            seen.opaque = isOpaqueImage(d.data() + size_t(y) * size_t(d.stride() / 4), size_t(d.width()));
+    }
+    seen.frame = cache_.frame();
+    return seen.opaque;
+}
+
+bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden,
+                            Ctx& ctx, Run& run) {
+    if (!keepRuns_ || !ctx.frame || !ctx.plainClip || ctx.maskMode || drawIntoDepth_ != 0 || alpha < 1.0 ||
+        ctx.cull.empty() || double(ctx.cull.w) * ctx.cull.h * 4 > double(cache_.budget()) / 4)
+        return false;
+    const auto& children = cont.children();
+    // What changed through invalidation shows in the stamps alone; the
+    // pixels of bitmaps and the filters' parameters only in the signature.
+    // The run is the children from the cover on whose stamps held since the
+    // last frame, up to the first that changed.
+    RunSeen& seen = runs_[&cont];
+    const uint64_t frame = cache_.frame();
+    const bool followsOn = seen.frame + 1 >= frame && seen.first == hidden.first;
+    seen.frame = frame;
+    seen.first = hidden.first;
+    const size_t count = children.size() - hidden.first;
+    size_t still = followsOn ? std::min(count, seen.stamps.size()) : 0;
+    seen.stamps.resize(count);
+    for (size_t k = 0; k < count; ++k) {
+        const auto& child = children[hidden.first + k];
+        const uint64_t stamp = mix(reinterpret_cast<uintptr_t>(child.get()), child->subtreeStamp());
+        if (k < still && seen.stamps[k] != stamp) still = k;
+        seen.stamps[k] = stamp;
+    }
+    if (still == 0) {
+        seen.key = 0;
+        return false;
+    }
+    const size_t end = hidden.first + still;
+    uint32_t* first = nullptr;
+    int stride = 0;
+    if (!surfacePixels(ctx.cr, ctx.cull, first, stride)) return false;
+    const IRect& c = ctx.cull;
+    uint64_t key =
+        mixd(mix(mixMatrix(mix(0xc3, ctx.clipKey), M), uint64_t(uint32_t(c.x)) << 32 | uint32_t(c.y)), alpha);
+    key = mix(mix(key, uint64_t(uint32_t(c.w)) << 32 | uint32_t(c.h)), still);
+    if (!hidden.rest.empty()) {
+        const IRect& r = hidden.rest;
+        cairo_surface_flush(cairo_get_group_target(ctx.cr));
+        key = mix(key, hashPixels(first + size_t(r.y - c.y) * size_t(stride) + (r.x - c.x), stride, r.w, r.h));
+    }
+    for (size_t i = hidden.first; i < end; ++i) key = mix(key, signature(*children[i], false));
+    const RasterKey rkey{&cont, RasterKind::Composite, 0};
+    const std::weak_ptr<const void> owner = cont.weak_from_this();
+    if (CachedRaster* kept = cache_.find(rkey, owner); kept && kept->source == key && kept->relX == c.x &&
+                                                       kept->relY == c.y && kept->width == c.w && kept->height == c.h) {
+        cache_.used(rkey);
+        cairo_surface_flush(cairo_get_group_target(ctx.cr));
+        const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(kept->surface));
+        const int fromStride = cairo_image_surface_get_stride(kept->surface) / 4;
+        for (int y = 0; y < c.h; ++y)
+            std::memcpy(first + size_t(y) * size_t(stride), from + size_t(y) * size_t(fromStride), size_t(c.w) * 4);
+        markDirty(ctx.cr, c);
+        note(ctx, c, mix(0x5e7c, key));
+        ++stats_.compositesKept;
+        run.end = end;
+        return true;
+    }
+    // Kept once the run has drawn the same twice.
+    run.capture = seen.key == key;
+    seen.key = key;
+    run.key = key;
+    run.marks = unsettledMarks_;
+    run.end = end;
+    return false;
+}
+
+void CairoRenderer::keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run) {
+    // Not what drew something a later frame may draw otherwise.
+    if (run.marks != unsettledMarks_) return;
+    const IRect& c = ctx.cull;
+    uint32_t* first = nullptr;
+    int stride = 0;
+    if (!surfacePixels(ctx.cr, c, first, stride)) return;
+    const RasterKey rkey{&cont, RasterKind::Composite, 0};
+    const int toStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, c.w);
+    if (!cache_.admit(rkey, size_t(toStride) * size_t(c.h))) return;
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.w, c.h);
+    if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surf);
+        return;
+    }
+    cairo_surface_flush(cairo_get_group_target(ctx.cr));
+    auto* to = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf));
+    for (int y = 0; y < c.h; ++y)
+        copyPast(first + size_t(y) * size_t(stride), to + size_t(y) * size_t(toStride / 4), c.w);
+    cairo_surface_mark_dirty(surf);
+    CachedRaster fresh;
+    fresh.surface = surf;
+    fresh.width = c.w;
+    fresh.height = c.h;
+    fresh.relX = c.x;
+    fresh.relY = c.y;
+    fresh.source = run.key;
+    fresh.opaque = true;
+    cache_.put(rkey, cont.weak_from_this(), std::move(fresh), RasterUse::Transient);
+}
+
+}  // namespace rt::cairorender

@@ -1,0 +1,279 @@
+// Filtered and cached groups: a group's raster kept while its content's
+// signature, linear transform and size hold, and a changing layer under
+// colour matrices filtered in place on the frame.
+#include "rt/render/CairoRenderer.h"
+
+#include "rt/core/Trace.h"
+
+namespace rt::cairorender {
+
+namespace {
+
+// A filtered layer that scrolls with its content unchanged is drawn whole
+// up to this many times the clip's area.
+constexpr double kWholeLayerScreens = 4.0;
+
+}  // namespace
+
+uint64_t CairoRenderer::signature(const DisplayObject& o, bool root) const {
+    uint64_t h = mix(0x51ed270b27f3c1a5ull, reinterpret_cast<uintptr_t>(&o));
+    if (!root) {
+        h = mix(h, o.changeStamp());
+        for (const auto& f : o.filters())
+            if (f) {
+                const uint64_t fh = filterHash(*f);
+                noteFilter(*f, fh);
+                h = mix(h, fh);
+            }
+    } else if (o.scrollRect()) {
+        const Rect& r = *o.scrollRect();
+        h = mixd(mixd(mixd(mixd(h, r.x), r.y), r.width), r.height);
+    }
+    if (o.mask()) h = mix(mix(h, o.mask()->changeStamp()), o.mask()->subtreeStamp());
+    switch (o.drawKind()) {
+    case DrawKind::Bitmap: {
+        const auto& d = static_cast<const Bitmap&>(o).bitmapData();
+        h = mix(h, reinterpret_cast<uintptr_t>(d.get()));
+        if (d) h = mix(mix(h, d->version()), uint64_t(d->width()) << 32 | uint32_t(d->height()));
+        return h;
+    }
+    case DrawKind::Text: return mix(h, static_cast<const TextField&>(o).contentVersion());
+    case DrawKind::Shape: return mix(h, static_cast<const Shape&>(o).graphics().version());
+    case DrawKind::Sprite: h = mix(h, static_cast<const Sprite&>(o).graphics().version()); break;
+    case DrawKind::None:
+    case DrawKind::Container: break;
+    }
+    if (auto* cont = o.asContainer()) {
+        h = mix(h, uint64_t(cont->numChildren()));
+        for (const auto& c : cont->children()) h = mix(h, signature(*c, false));
+    }
+    return h;
+}
+
+bool CairoRenderer::groupWindow(const DisplayObject& o, const Matrix& M, const Ctx& ctx, IRect& full,
+                                IRect& win) const {
+    // Extent of the filters, accumulated in order.
+    FilterExtent ext;
+    for (const auto& f : o.filters()) {
+        if (!f) continue;
+        FilterExtent e = filterExtent(*f);
+        ext.left = std::min(ext.left + e.left, kMaxExtent);
+        ext.top = std::min(ext.top + e.top, kMaxExtent);
+        ext.right = std::min(ext.right + e.right, kMaxExtent);
+        ext.bottom = std::min(ext.bottom + e.bottom, kMaxExtent);
+    }
+    Rect local = o.scrollRect() ? *o.scrollRect() : o.localBounds();
+    Rect devRect = M.transformRect(local);
+    full = outward(devRect);
+    if (full.empty()) return false;
+    // The size must not change with the fraction of the position, or a
+    // moving group would never be reused.
+    full.w = int(std::ceil(devRect.width - 1e-4)) + 1;
+    full.h = int(std::ceil(devRect.height - 1e-4)) + 1;
+    full = {full.x - ext.left, full.y - ext.top, full.w + ext.left + ext.right, full.h + ext.top + ext.bottom};
+    // Content beyond the clip can still glow into it.
+    IRect reach = {ctx.cull.x - ext.right, ctx.cull.y - ext.bottom, ctx.cull.w + ext.left + ext.right,
+                   ctx.cull.h + ext.top + ext.bottom};
+    win = intersect(full, reach);
+    return true;
+}
+
+void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx) {
+    IRect full, win;
+    if (!groupWindow(o, M, ctx, full, win)) return;
+    if (win.empty()) {
+        ++stats_.culled;
+        return;
+    }
+    bool cacheable = drawIntoDepth_ == 0 && !ctx.maskMode;
+    const uint64_t sig = groupSignature(o);
+    const RasterKey key{&o, RasterKind::Group, 0};
+    const std::weak_ptr<const void> owner = o.weak_from_this();
+    const CachedRaster* e = cacheable ? cache_.find(key, owner) : nullptr;
+    const bool sameLook =
+        e && e->source == sig && near(e->a, M.a) && near(e->b, M.b) && near(e->c, M.c) && near(e->d, M.d);
+    const int ox = int(std::lround(M.tx)), oy = int(std::lround(M.ty));
+    if (cacheable && !(win == full)) {
+        const double area = double(full.w) * full.h;
+        // A small group is drawn whole, so that moving across the clip's
+        // edge only moves it; so is a larger one (a layer up to a few
+        // screens) found to move while its content holds: it is drawn whole
+        // once and then only copied as it scrolls.
+        const bool small = area <= std::max(kWholeGroupPixels, 1.25 * double(win.w) * win.h);
+        const bool scrolling = sameLook && (!e->clipped || e->relX != win.x - ox || e->relY != win.y - oy) &&
+                               area <= kWholeLayerScreens * double(ctx.cull.w) * ctx.cull.h;
+        if (small || scrolling) win = full;
+    }
+    const bool clipped = !(win == full);
+    IRect rel{win.x - ox, win.y - oy, win.w, win.h};
+    if (cacheable) {
+        if (sameLook && e->width == rel.w && e->height == rel.h && e->clipped == clipped &&
+            (!clipped || (e->relX == rel.x && e->relY == rel.y))) {
+            cache_.used(key);
+            ++stats_.groupsReused;
+            blitSurface(ctx, e->surface, ox + e->relX, oy + e->relY, e->width, e->height, alpha, false, e->serial);
+            return;
+        }
+    }
+
+    ++stats_.groupsRendered;
+    // A layer drawn straight onto the frame makes no raster: while it keeps
+    // changing, a copy of every frame's pixels would never be used, and
+    // the first frame in which it holds still draws its raster as before.
+    if (cacheable && drawInPlace(o, M, alpha, win, sig, ctx)) return;
+    // The raster kept before, when of the same size, is drawn over.
+    cairo_surface_t* surf = nullptr;
+    if (e && e->width == win.w && e->height == win.h) {
+        surf = cache_.take(key);
+        e = nullptr;
+        cairo_surface_flush(surf);
+        std::memset(cairo_image_surface_get_data(surf), 0, size_t(cairo_image_surface_get_stride(surf)) * win.h);
+        cairo_surface_mark_dirty(surf);
+    } else {
+        surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, win.w, win.h);
+    }
+    if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+        trace("render: no memory for a group of", win.w, "x", win.h);
+        cairo_surface_destroy(surf);
+        return;
+    }
+    const uint64_t serial = ++serials_;
+    drawGroupRaster(o, M, win, surf, ctx);
+    double a = alpha;
+    if (!o.colorTransform().isIdentity()) a *= std::clamp(o.colorTransform().alphaMultiplier, 0.0, 1.0);
+    if (a > 0) blitSurface(ctx, surf, win.x, win.y, win.w, win.h, a, false, serial);
+
+    if (!cacheable || !cache_.admit(key, size_t(cairo_image_surface_get_stride(surf)) * size_t(win.h))) {
+        cairo_surface_destroy(surf);
+        return;
+    }
+    CachedRaster fresh;
+    fresh.surface = surf;
+    fresh.width = win.w;
+    fresh.height = win.h;
+    fresh.source = sig;
+    fresh.a = M.a;
+    fresh.b = M.b;
+    fresh.c = M.c;
+    fresh.d = M.d;
+    fresh.relX = rel.x;
+    fresh.relY = rel.y;
+    fresh.clipped = clipped;
+    fresh.serial = serial;
+    cache_.put(key, owner, fresh, RasterUse::Transient);
+}
+
+uint64_t CairoRenderer::groupSignature(const DisplayObject& o) const {
+    uint64_t sig = signature(o, true);
+    for (const auto& f : o.filters())
+        if (f) {
+            const uint64_t fh = filterHash(*f);
+            noteFilter(*f, fh);
+            sig = mix(sig, fh);
+        }
+    return mix(sig, colorTransformHash(o.colorTransform()));
+}
+
+void CairoRenderer::drawGroupRaster(const DisplayObject& o, const Matrix& M, const IRect& win, cairo_surface_t* surf,
+                                    const Ctx& ctx) {
+    Ctx sub;
+    sub.cr = cairo_create(surf);
+    sub.cull = {0, 0, win.w, win.h};
+    Matrix shift = Matrix::translation(-win.x, -win.y);
+    sub.rootToDevice = ctx.rootToDevice.then(shift);
+    sub.maskMode = ctx.maskMode;
+    Matrix Mg = M.then(shift);
+    if (o.scrollRect()) {
+        const Rect& sr = *o.scrollRect();
+        cairo_matrix_t cm = toCairo(Mg);
+        cairo_set_matrix(sub.cr, &cm);
+        cairo_rectangle(sub.cr, sr.x, sr.y, sr.width, sr.height);
+        cairo_identity_matrix(sub.cr);
+        cairo_clip(sub.cr);
+        // What draws by itself (not through cairo) keeps to the clip too.
+        const Rect devClip = Mg.transformRect(sr);
+        sub.cull = intersect(sub.cull, outward(devClip));
+        sub.plainClip = wholePixelRect(Mg, devClip);
+    }
+    drawContent(o, Mg, 1.0, sub);
+    cairo_destroy(sub.cr);
+    cairo_surface_flush(surf);
+    PixelView view{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surf)), win.w, win.h,
+                   cairo_image_surface_get_stride(surf) / 4};
+    if (!ctx.maskMode) {
+        for (const auto& f : o.filters())
+            if (f) applyFilter(view, *f);
+        ColorTransform ct = o.colorTransform();
+        ct.alphaMultiplier = 1;  // applied as the group's alpha
+        if (!ct.isIdentity()) {
+            ColorTransform full = o.colorTransform();
+            full.alphaMultiplier = 1;
+            applyColorTransform(view, full);
+        }
+    }
+    cairo_surface_mark_dirty(surf);
+}
+
+bool CairoRenderer::drawInPlace(const DisplayObject& o, const Matrix& M, double alpha, const IRect& win, uint64_t sig,
+                                Ctx& ctx) {
+    if (alpha < 1.0 || !o.colorTransform().isIdentity() || o.mask() || o.scrollRect() || o.cacheAsBitmap() ||
+        o.filters().empty() || !filtersKeepAlpha(o))
+        return false;
+    // Only a layer whose content changed since the last frame: one that
+    // holds still is drawn into its raster once and then copied.
+    LayerSeen& seen = layers_[&o];
+    const bool changing = !seen.owner.expired() && seen.frame + 1 == cache_.frame() && seen.sig != sig;
+    seen = {o.weak_from_this(), sig, cache_.frame()};
+    if (!changing) return false;
+    // The part of the window on the surface's own pixels, inside a plain
+    // rectangular clip.
+    cairo_surface_t* t = cairo_get_group_target(ctx.cr);
+    if (cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(t) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double ox = 0, oy = 0;
+    cairo_surface_get_device_offset(t, &ox, &oy);
+    if (ox != std::floor(ox) || oy != std::floor(oy)) return false;
+    const IRect vis = intersect(intersect(win, ctx.cull), {-int(ox), -int(oy), cairo_image_surface_get_width(t),
+                                                           cairo_image_surface_get_height(t)});
+    if (!(vis == win)) return false;  // all of the raster it stands for lies there
+    if (!clipHolds(ctx.cr, vis)) return false;
+    // The content must start with an opaque picture over all of it.
+    auto* cont = o.asContainer();
+    if (!cont || cont->numChildren() == 0 || drawsOwnGraphics(o) ||
+        !coveredByBackdrop(*cont->children().front(), M, vis))
+        return false;
+
+    // The group drawn as drawGroup draws it, into the surface's pixels
+    // under the window instead of a raster of its own.
+    cairo_surface_flush(t);
+    const int stride = cairo_image_surface_get_stride(t);
+    uint32_t* under =
+        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t) + size_t(vis.y + int(oy)) * size_t(stride)) +
+        (vis.x + int(ox));
+    cairo_surface_t* alias = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(under),
+                                                                 CAIRO_FORMAT_ARGB32, vis.w, vis.h, stride);
+    cairo_surface_set_device_offset(alias, -(vis.x - win.x), -(vis.y - win.y));
+    {
+        Ctx sub;
+        sub.cr = cairo_create(alias);
+        sub.cull = {vis.x - win.x, vis.y - win.y, vis.w, vis.h};
+        const Matrix shift = Matrix::translation(-win.x, -win.y);
+        sub.rootToDevice = ctx.rootToDevice.then(shift);
+        drawContent(o, M.then(shift), 1.0, sub);
+        cairo_destroy(sub.cr);
+    }
+    cairo_surface_flush(alias);
+    cairo_surface_destroy(alias);
+    const PixelView view{under, vis.w, vis.h, stride / 4};
+    uint64_t what = mixMatrix(mix(mix(0x33, sig), uint64_t(uint32_t(win.x)) << 32 | uint32_t(win.y)), M);
+    for (const auto& f : o.filters()) {
+        applyFilter(view, *f);
+        what = mix(what, filterHash(*f));
+    }
+    cairo_surface_mark_dirty_rectangle(t, vis.x + int(ox), vis.y + int(oy), vis.w, vis.h);
+    note(ctx, vis, what);
+    return true;
+}
+
+}  // namespace rt::cairorender

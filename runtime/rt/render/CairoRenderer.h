@@ -1,0 +1,443 @@
+#pragma once
+// The software renderer over cairo, behind createCairoRenderer()
+// (render/Renderer.h); only the renderer's own files include this header.
+// One concern a file:
+//
+//   CairoRenderer.cpp  the walk down the tree, BitmapData.draw, the caches' frame
+//   CairoFrame.cpp     the frame: undrawn frames, the background fill and the
+//                      opaque cover, children hidden under it, kept runs
+//   CairoClips.cpp     scroll rectangles and masks: clip paths, coverage masks
+//   CairoShapes.cpp    vector drawing, and shapes drawn from their kept coverage
+//   CairoBlits.cpp     rasters onto the surface: copies, scaled copies, tiles,
+//                      reduced levels, resampling
+//   CairoText.cpp      text rasters, and outlined texts from glyph strips
+//   CairoGroups.cpp    filtered and cached groups, layers filtered in place
+//
+// Speed comes from not resampling: a bitmap is scaled ahead the first time
+// it is drawn at a scale, text fields keep their own raster at their scale,
+// and filtered (or cached) groups keep their filtered raster while their
+// subtree does not change; all of it lives in one RasterCache under a byte
+// budget. Where the remaining transform is a translation, rasters are
+// copied at whole-pixel offsets; only real rotations, skews and scales that
+// change from frame to frame are resampled (shrunk ones from a reduced
+// level of the pixels).
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/DisplayObject.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/render/FrameDamage.h"
+#include "rt/render/PixelOps.h"
+#include "rt/render/RasterCache.h"
+#include "rt/render/Renderer.h"
+#include "rt/text/TextField.h"
+
+namespace rt::cairorender {
+
+constexpr double kEps = 1e-6;
+constexpr int kMaxExtent = 256;  // filter reach per side, pixels
+// A group up to this size is drawn whole even where the clip cuts it, so
+// that it can be reused while it moves across the clip's edge.
+constexpr double kWholeGroupPixels = 512.0 * 512.0;
+
+// Scales are compared after rounding to 1/4096.
+inline double quantize(double v) { return std::round(v * 4096.0) / 4096.0; }
+
+inline bool near(double a, double b) { return std::abs(a - b) < kEps; }
+
+inline cairo_matrix_t toCairo(const Matrix& m) {
+    cairo_matrix_t c;
+    cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return c;
+}
+
+struct IRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const IRect&) const = default;
+};
+
+// A flattened (zero scale) or broken transform draws nothing; cairo would
+// refuse the matrix and stop drawing altogether.
+inline bool usable(const Matrix& M) {
+    double det = M.a * M.d - M.b * M.c;
+    return std::isfinite(det) && std::abs(det) >= 1e-12 && std::isfinite(M.tx) && std::isfinite(M.ty);
+}
+
+inline IRect outward(const Rect& r) {
+    if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
+        !std::isfinite(r.height))
+        return {};
+    double l = std::floor(r.x + 1e-4), t = std::floor(r.y + 1e-4);
+    double rr = std::ceil(r.right() - 1e-4), b = std::ceil(r.bottom() - 1e-4);
+    l = std::max(l, -1e7);
+    t = std::max(t, -1e7);
+    rr = std::min(rr, 1e7);
+    b = std::min(b, 1e7);
+    return {int(l), int(t), int(rr - l), int(b - t)};
+}
+
+inline IRect intersect(const IRect& a, const IRect& b) {
+    int l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    int r = std::min(a.x + a.w, b.x + b.w), bt = std::min(a.y + a.h, b.y + b.h);
+    if (r <= l || bt <= t) return {};
+    return {l, t, r - l, bt - t};
+}
+
+// The whole pixels inside a rectangle of device pixels.
+inline IRect inward(const Rect& r) {
+    if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
+        !std::isfinite(r.height))
+        return {};
+    const double l = std::max(std::ceil(r.x - 1e-9), -1e7), t = std::max(std::ceil(r.y - 1e-9), -1e7);
+    const double rr = std::min(std::floor(r.right() + 1e-9), 1e7), b = std::min(std::floor(r.bottom() + 1e-9), 1e7);
+    if (rr <= l || b <= t) return {};
+    return {int(l), int(t), int(rr - l), int(b - t)};
+}
+
+inline double pixels(const IRect& r) { return r.empty() ? 0 : double(r.w) * r.h; }
+
+inline uint64_t mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
+inline uint64_t mixd(uint64_t h, double d) {
+    uint64_t v;
+    static_assert(sizeof v == sizeof d);
+    std::memcpy(&v, &d, sizeof v);
+    return mix(h, v);
+}
+
+inline uint64_t mixMatrix(uint64_t h, const Matrix& m) {
+    return mixd(mixd(mixd(mixd(mixd(mixd(h, m.a), m.b), m.c), m.d), m.tx), m.ty);
+}
+
+inline cairo_surface_t* wrap(BitmapData& bd) {
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bd.data()), CAIRO_FORMAT_ARGB32,
+                                               bd.width(), bd.height(), bd.stride());
+}
+
+inline void setColor(cairo_t* cr, uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
+}
+
+// Whether the clip of a context is one rectangle that holds all of r.
+inline bool clipHolds(cairo_t* cr, const IRect& r) {
+    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+    const bool holds = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1 &&
+                       clips->rectangles[0].x <= r.x && clips->rectangles[0].y <= r.y &&
+                       clips->rectangles[0].x + clips->rectangles[0].width >= r.x + r.w &&
+                       clips->rectangles[0].y + clips->rectangles[0].height >= r.y + r.h;
+    cairo_rectangle_list_destroy(clips);
+    return holds;
+}
+
+// Adds a vector sub-path to the current path (in the path's own space).
+void addSubPath(cairo_t* cr, const GraphicsSubPath& p, bool closeForFill);
+
+// Whether a rectangle placed by M is a clip of whole pixels.
+inline bool wholePixelRect(const Matrix& M, const Rect& dev) {
+    return std::abs(M.b) < kEps && std::abs(M.c) < kEps && dev.x == std::floor(dev.x) && dev.y == std::floor(dev.y) &&
+           dev.right() == std::floor(dev.right()) && dev.bottom() == std::floor(dev.bottom());
+}
+
+// The object's own vector drawing (a shape's or a sprite's), or null.
+inline const Graphics* ownGraphics(const DisplayObject& o) {
+    switch (o.drawKind()) {
+    case DrawKind::Shape: return &static_cast<const Shape&>(o).graphics();
+    case DrawKind::Sprite: return &static_cast<const Sprite&>(o).graphics();
+    default: return nullptr;
+    }
+}
+
+// A sprite with vector drawing of its own under its children.
+inline bool drawsOwnGraphics(const DisplayObject& o) {
+    return o.drawKind() == DrawKind::Sprite && !static_cast<const Sprite&>(o).graphics().empty();
+}
+
+// Whether every filter of the object is a colour matrix that leaves alpha
+// alone (what was opaque stays opaque).
+inline bool filtersKeepAlpha(const DisplayObject& o) {
+    return std::all_of(o.filters().begin(), o.filters().end(), [](const auto& f) {
+        auto* m = dynamic_cast<const ColorMatrixFilter*>(f.get());
+        return m && m->matrix[15] == 0 && m->matrix[16] == 0 && m->matrix[17] == 0 && m->matrix[18] == 1 &&
+               m->matrix[19] == 0;
+    });
+}
+
+inline bool isOpaqueImage(const uint32_t* px, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if ((px[i] >> 24) != 0xff) return false;
+    return true;
+}
+
+class CairoRenderer final : public Renderer {
+public:
+    CairoRenderer();
+    ~CairoRenderer() override;
+
+    void render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
+                const Matrix& view) override;
+    void renderUpdate(const DisplayObject& root, const RenderTarget& target, std::vector<DamageRect>& changed,
+                      uint32_t background, const Matrix& view) override;
+    void forgetFrame() override {
+        damage_.forget();
+        haveInputs_ = false;
+    }
+    void drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) override;
+    void clearCaches() override;
+    const RenderStats& stats() const override { return stats_; }
+
+private:
+    struct Ctx {
+        cairo_t* cr = nullptr;
+        IRect cull;           // clip bounds on the current surface
+        Matrix rootToDevice;  // the tree's root space to the current surface
+        bool maskMode = false;
+        FrameDamage* log = nullptr;  // notes the operations on the frame (null on other surfaces)
+        uint64_t clipKey = 0;        // the clips in force, for the operations' keys
+        bool plainClip = true;       // the clip is `cull`, whole pixels (no path, no mask)
+        // Where the clip is not plain: the whole pixels it lets through
+        // uncut (inside a scroll rectangle that ends within a pixel, such as
+        // a camera 1279.5 pixels wide), empty past a mask or a turned clip.
+        IRect whole;
+        bool frame = false;  // drawing straight onto the frame's pixels (no group, no mask)
+    };
+    // The clips in force, as a drawing below them found them.
+    struct ClipState {
+        IRect cull, whole;
+        uint64_t clipKey = 0;
+        bool plainClip = true;
+        static ClipState of(const Ctx& ctx) { return {ctx.cull, ctx.whole, ctx.clipKey, ctx.plainClip}; }
+        void restore(Ctx& ctx) const {
+            ctx.cull = cull;
+            ctx.whole = whole;
+            ctx.clipKey = clipKey;
+            ctx.plainClip = plainClip;
+        }
+    };
+    // Notes an operation on the frame over the device rectangle r.
+    static void note(const Ctx& ctx, const IRect& r, uint64_t what);
+    // Whether the clip lets all of r through uncut, as a plain clip would.
+    static bool uncut(const Ctx& ctx, const IRect& r) {
+        return intersect(r, ctx.plainClip ? ctx.cull : ctx.whole) == r;
+    }
+    void drawFrame(const DisplayObject& root, const RenderTarget& target, uint32_t background, const Matrix& view,
+                   FrameDamage* log);
+
+    // ---- traversal
+    void drawObject(const DisplayObject& o, const Matrix& parentM, double alpha, Ctx& ctx);
+    void drawClipped(const DisplayObject& o, const Matrix& M, const Matrix& parentM, double alpha, Ctx& ctx,
+                     bool asGroup);
+    // The object inside the clips in force: as a group, or its content.
+    void drawInClip(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx, bool asGroup);
+    // Under its mask: clipped by the mask's path, or through its coverage
+    // (`saved` tells whether the clip was already saved, and is set once it is).
+    void drawMasked(const DisplayObject& o, const DisplayObject& mask, const Matrix& M, const Matrix& parentM,
+                    double alpha, Ctx& ctx, bool asGroup, bool& saved);
+    void drawThroughMask(const DisplayObject& o, const DisplayObject& mask, const Matrix& M, const Matrix& mm,
+                         const IRect& mdev, double alpha, Ctx& ctx, bool asGroup);
+    void drawContent(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);
+    // Whether the first thing drawn from `first` on (it and then down its
+    // first children) is an opaque bitmap covering the whole of `area`: then
+    // what lay there before does not show (the frame needs no background
+    // fill; a layer can be drawn in place).
+    bool coveredByBackdrop(const DisplayObject& first, const Matrix& parentM, const IRect& area);
+    // Whether a bitmap placed by M puts its opaque pixels on every pixel of
+    // the area, however it is drawn.
+    bool bitmapCovers(const Bitmap& bmp, const Matrix& M, const IRect& area);
+    // Whether an object draws nothing at all (hidden, a mask, an empty layer).
+    static bool drawsNothing(const DisplayObject& o);
+    // The pixels of `area` (a rectangle of whole pixels, empty for none)
+    // on which what an object draws puts opaque pixels whatever lay there:
+    // somewhere in it an opaque bitmap or an opaque rectangle of fill (a
+    // full-screen board's window, a scene's picture), with nothing on the
+    // way that lets what is under it show. Looks at no more than `budget`
+    // objects.
+    // Parts smaller than `least` pixels are not looked for. Inside a group
+    // (`grouped`: its raster is copied at a rounded place) a pixel less on
+    // every side counts.
+    IRect opaqueCover(const DisplayObject& o, const Matrix& parentM, const IRect& area, double least, bool grouped,
+                      int depth, int& budget);
+    // Of a container drawn at full alpha, the last child that covers a part
+    // of the clip opaquely, and the rectangle of the clip left beside that
+    // part (where the children before it still show); none when no child
+    // covers a part that leaves one rectangle beside it.
+    struct Hidden {
+        size_t first = 0;  // the children before it are hidden, except in `rest`
+        IRect rest;
+        bool found = false;  // a child covers a part (the first child too, which hides nothing)
+    };
+    Hidden hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
+    // The children of a container from the one that covers a part of the
+    // clip opaquely on (`hidden.first`) draw the whole clip as they drew it
+    // in an earlier frame when none of them changed and the pixels beside
+    // that part (`hidden.rest`, all that shows through them) hold what they
+    // held then: inside the part everything before is painted over. Such a
+    // run, once it held still for a frame, is kept as the clip's pixels
+    // after it (the raster cache's `Composite`) and then copied. Where a
+    // later child changes from frame to frame (something moving on a
+    // board), the run is the still children before it, and the children
+    // from `end` on are drawn over its pixels as usual. True when the run
+    // was copied; otherwise `capture` tells whether to keep the pixels once
+    // the children before `end` are drawn, under `key`.
+    struct Run {
+        bool capture = false;
+        uint64_t key = 0, marks = 0;
+        size_t end = 0;
+    };
+    bool keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden, Ctx& ctx,
+                 Run& run);
+    void keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run);
+    struct RunSeen {
+        uint64_t key = 0, frame = 0;
+        size_t first = 0;
+        std::vector<uint64_t> stamps;  // of the children from `first` on, in the last frame
+    };
+    std::unordered_map<const DisplayObjectContainer*, RunSeen> runs_;
+    bool keepRuns_ = true;
+    // Whether every pixel of a picture is opaque (pictures with an alpha
+    // channel looked at once for each version of their pixels: versions are
+    // never given twice, so a picture at the address of a dead one is new).
+    bool opaquePixels(const BitmapData& d);
+    struct OpaqueSeen {
+        uint64_t version = 0, frame = 0;
+        bool known = false, opaque = false;
+    };
+    std::unordered_map<const BitmapData*, OpaqueSeen> opaque_;
+    // A group drawn straight onto the surface and filtered there, when that
+    // gives the pixels its raster would: a layer changing from frame to
+    // frame whose content covers its window opaquely, under filters that
+    // keep opaque pixels opaque (colour matrices), at full alpha.
+    bool drawInPlace(const DisplayObject& o, const Matrix& M, double alpha, const IRect& win, uint64_t sig, Ctx& ctx);
+    struct LayerSeen {
+        std::weak_ptr<const void> owner;
+        uint64_t sig = 0, frame = 0;
+    };
+    std::unordered_map<const DisplayObject*, LayerSeen> layers_;  // filtered layers and what they showed
+    void drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha, Ctx& ctx);
+    // A shape drawn from the coverage of its fills and lines kept since an
+    // earlier frame (made once it has held still for a frame): the same
+    // bytes as cairo's fills, without the paths. False to draw it with
+    // cairo. `area` holds every pixel the shape touches.
+    bool drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                               const IRect& area, Ctx& ctx);
+    // The coverage of a shape's fills and lines over `part` (device pixels,
+    // the shape's origin in the pixel at (baseX, baseY)), kept in the raster cache;
+    // null when it is not kept.
+    const CachedRaster* keepCoverage(const Graphics& g, const Matrix& M, double alpha, const IRect& part, int baseX,
+                                     int baseY, uint64_t look, const std::weak_ptr<const void>& owner);
+    // Puts each colour of a kept coverage placed at `at` through it onto the
+    // surface's pixels inside the clip.
+    void paintCoverage(const CachedRaster& kept, const IRect& at, Ctx& ctx);
+    struct ShapeSeen {
+        uint64_t look = 0, frame = 0;
+    };
+    std::unordered_map<const Graphics*, ShapeSeen> shapes_;  // the look each shape was last drawn with
+    void drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx);
+    void drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx);
+    void drawGroup(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);
+    // What a group's raster shows: its subtree, its filters' parameters and
+    // its colour transform.
+    uint64_t groupSignature(const DisplayObject& o) const;
+    // Draws a group's content into its raster `surf` over the device
+    // window `win`, and filters it there.
+    void drawGroupRaster(const DisplayObject& o, const Matrix& M, const IRect& win, cairo_surface_t* surf,
+                         const Ctx& ctx);
+    // A filtered group's whole raster and the part the clip needs (empty:
+    // nothing shows); false when it covers nothing.
+    bool groupWindow(const DisplayObject& o, const Matrix& M, const Ctx& ctx, IRect& full, IRect& win) const;
+    // A text field with an outline drawn from its glyph strip, as its group
+    // would be drawn; false to draw it as a group.
+    bool drawOutlinedText(const TextField& t, const GlowFilter& glow, const Matrix& M, double alpha, Ctx& ctx);
+    void drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& ctx);
+    Matrix maskMatrix(const DisplayObject& masked, const DisplayObject& mask, const Matrix& parentM,
+                      const Ctx& ctx) const;
+
+    // ---- blits
+    // `what` tells the pixels of the surface apart from any other (their
+    // version, or a raster's serial), for the frame's record.
+    void blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque,
+                     uint64_t what);
+    void drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha, bool smooth,
+                                uint64_t what);
+
+    // ---- caches
+    // The raster of data at (sx, sy), or null to resample this time.
+    // `tooLarge` tells that the copy is at rest but too large to keep whole.
+    const CachedRaster* scaledRaster(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth,
+                                     bool& tooLarge);
+    // A bitmap too large to keep pre-scaled whole, as pre-scaled tiles of
+    // 512 pixels kept for the parts it is drawn over (positive scales).
+    void drawTiles(const std::shared_ptr<BitmapData>& data, double sx, double sy, bool smooth, const Matrix& M,
+                   double alpha, Ctx& ctx);
+    // Draws data through a pre-scaled transform into a new surface of
+    // w x h, whose origin is at (x0, y0) of the whole copy of cw x ch.
+    static cairo_surface_t* scaledPart(const BitmapData& data, double sx, double sy, bool smooth, int cw, int ch,
+                                       int x0, int y0, int w, int h);
+    // Whether data is drawn at a scale it was not drawn at in the last
+    // frame while it was drawn at others (a scale tween).
+    bool scaleInMotion(const BitmapData* data, uint64_t scale);
+    // Level k of data (halved k times), to resample small draws from.
+    const CachedRaster* levelRaster(const std::shared_ptr<BitmapData>& data, int k);
+    void drawResampled(const std::shared_ptr<BitmapData>& data, const Matrix& M, double alpha, bool smooth, Ctx& ctx);
+    // Smooth axis-aligned resampling of pixels without cairo; false when
+    // the draw is not of that kind.
+    bool drawScaledFast(const uint32_t* px, int w, int h, int stride, bool opaque, const Matrix& M, double alpha,
+                        Ctx& ctx, uint64_t what);
+    std::vector<uint32_t> scratch_;  // pixels of the last fast resampling
+
+    // The scales a bitmap was drawn at in this frame and the one before (a
+    // bitmap drawn at more scales than there are slots counts as resting).
+    struct Motion {
+        static constexpr int kSlots = 4;
+        uint64_t frame = 0;
+        uint64_t cur[kSlots] = {}, prev[kSlots] = {};
+        int nCur = 0, nPrev = 0;
+    };
+    std::unordered_map<const BitmapData*, Motion> motion_;
+    uint64_t signature(const DisplayObject& o, bool root) const;
+    void endFrame();
+
+    RasterCache cache_;
+    RenderStats stats_;
+    int drawIntoDepth_ = 0;
+    uint64_t serials_ = 0;  // numbers of the group rasters drawn
+
+    // ---- what the last frame of renderUpdate depended on
+    // A frame may be left undrawn when none of it changed: no object, no
+    // pixels anywhere, no filter parameter, nothing of the call, and the
+    // last frame drew nothing that a frame drawn now would draw otherwise
+    // (a bitmap resampled until its scaled copy is made, a caret blinking).
+    struct FrameInputs {
+        const DisplayObject* root = nullptr;
+        uint32_t* pixels = nullptr;
+        int width = 0, height = 0, stride = 0;
+        uint32_t background = 0;
+        Matrix parentM;
+        uint64_t stamp = 0, pixelVersion = 0;
+        bool operator==(const FrameInputs&) const = default;
+    };
+    FrameInputs inputs_;
+    bool haveInputs_ = false;
+    mutable std::vector<std::pair<const BitmapFilter*, uint64_t>> filtersSeen_;
+    bool unsettled_ = false;       // the frame drew something that a later frame may draw otherwise
+    uint64_t unsettledMarks_ = 0;  // how often anything was drawn so (a composite drawn meanwhile is not kept)
+    void unsettle() {
+        unsettled_ = true;
+        ++unsettledMarks_;
+    }
+    FrameDamage damage_;
+    void noteFilter(const BitmapFilter& f, uint64_t hash) const {
+        if (recordingFilters_) filtersSeen_.emplace_back(&f, hash);
+    }
+    bool recordingFilters_ = false;
+};
+
+}  // namespace rt::cairorender

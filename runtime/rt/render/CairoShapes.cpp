@@ -1,0 +1,343 @@
+// Vector drawing: the fills and lines of a Graphics through cairo, and a
+// shape that held still drawn from the coverage of its fills and lines kept
+// in the raster cache, with the bytes cairo would draw.
+#include "rt/render/CairoRenderer.h"
+
+#include <numbers>
+
+namespace rt::cairorender {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+}  // namespace
+
+void addSubPath(cairo_t* cr, const GraphicsSubPath& p, bool closeForFill) {
+    const Rect& r = p.rect;
+    switch (p.kind) {
+    case GraphicsSubPath::Kind::Rect: cairo_rectangle(cr, r.x, r.y, r.width, r.height); break;
+    case GraphicsSubPath::Kind::Ellipse: {
+        if (r.width == 0 || r.height == 0) break;
+        cairo_save(cr);
+        cairo_translate(cr, r.x + r.width / 2, r.y + r.height / 2);
+        cairo_scale(cr, r.width / 2, r.height / 2);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        break;
+    }
+    case GraphicsSubPath::Kind::RoundRect: {
+        double x = std::min(r.x, r.x + r.width), y = std::min(r.y, r.y + r.height);
+        double w = std::abs(r.width), h = std::abs(r.height);
+        double rx = std::min(p.ellipseW / 2, w / 2), ry = std::min(p.ellipseH / 2, h / 2);
+        if (rx <= 0 || ry <= 0) {
+            cairo_rectangle(cr, x, y, w, h);
+            break;
+        }
+        cairo_new_sub_path(cr);
+        auto corner = [&](double cx, double cy, double a0) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, rx, ry);
+            cairo_arc(cr, 0, 0, 1, a0, a0 + kPi / 2);
+            cairo_restore(cr);
+        };
+        corner(x + w - rx, y + ry, -kPi / 2);
+        corner(x + w - rx, y + h - ry, 0);
+        corner(x + rx, y + h - ry, kPi / 2);
+        corner(x + rx, y + ry, kPi);
+        cairo_close_path(cr);
+        break;
+    }
+    case GraphicsSubPath::Kind::Poly:
+        if (p.points.empty()) break;
+        cairo_move_to(cr, p.points[0].x, p.points[0].y);
+        for (size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x, p.points[i].y);
+        if (p.closed || closeForFill) cairo_close_path(cr);
+        break;
+    }
+}
+
+namespace {
+
+// One fill or line of a vector item, on the path's own (the current matrix
+// already set); `scale` is the matrix's, for hairlines.
+void drawPass(cairo_t* cr, const GraphicsItem& item, bool line, double scale, double alpha, bool maskMode) {
+    if (!line) {
+        cairo_new_path(cr);
+        for (auto& p : item.paths) addSubPath(cr, p, true);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        double fa = maskMode ? 1.0 : item.fillAlpha * alpha;
+        if (item.bitmapFill && item.bitmapFill->width() > 0 && item.bitmapFill->height() > 0) {
+            cairo_surface_t* s = wrap(*item.bitmapFill);
+            cairo_pattern_t* pat = cairo_pattern_create_for_surface(s);
+            cairo_matrix_t pm = toCairo(item.bitmapMatrix.inverted());
+            cairo_pattern_set_matrix(pat, &pm);
+            cairo_pattern_set_extend(pat, item.bitmapRepeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+            cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
+            cairo_set_source(cr, pat);
+            if (fa >= 1.0) {
+                cairo_fill(cr);
+            } else {
+                cairo_save(cr);
+                cairo_clip(cr);
+                cairo_paint_with_alpha(cr, fa);
+                cairo_restore(cr);
+            }
+            cairo_pattern_destroy(pat);
+            cairo_surface_destroy(s);
+        } else if (fa > 0) {
+            setColor(cr, item.fillColor, fa);
+            cairo_fill(cr);
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        return;
+    }
+    double la = maskMode ? 1.0 : item.lineAlpha * alpha;
+    if (la <= 0) return;
+    cairo_new_path(cr);
+    for (auto& p : item.paths) addSubPath(cr, p, false);
+    // Thickness 0 is a hairline of one device pixel.
+    double w = item.lineThickness > 0 ? item.lineThickness : (scale > 0 ? 1.0 / scale : 1.0);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColor(cr, item.lineColor, la);
+    cairo_stroke(cr);
+}
+
+// The premultiplied pixel cairo fills with for a colour at an alpha.
+uint32_t cairoColour(uint32_t rgb, double alpha) {
+    uint32_t px = 0;
+    cairo_surface_t* one =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&px), CAIRO_FORMAT_ARGB32, 1, 1, 4);
+    cairo_t* cr = cairo_create(one);
+    setColor(cr, rgb, alpha);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(one);
+    cairo_surface_destroy(one);
+    return px;
+}
+
+// A shape kept as coverage is at most this many pixels (each fill and line
+// a byte a pixel).
+constexpr double kShapeCoveragePixels = 1024.0 * 1024.0;
+
+// Where each row of coverage is covered at all, as (start, length) pairs,
+// so that drawing it skips the rest.
+void coveredRuns(const unsigned char* coverage, int stride, int width, int rows, CachedRaster& into) {
+    into.rowRuns.reserve(size_t(rows) + 1);
+    for (int y = 0; y < rows; ++y) {
+        into.rowRuns.push_back(uint32_t(into.runs.size()));
+        const unsigned char* line = coverage + size_t(y) * size_t(stride);
+        for (int x = 0; x < width;) {
+            if (line[x] == 0) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < width && line[end] != 0) ++end;
+            into.runs.push_back(uint32_t(x));
+            into.runs.push_back(uint32_t(end - x));
+            x = end;
+        }
+    }
+    into.rowRuns.push_back(uint32_t(into.runs.size()));
+}
+
+}  // namespace
+
+void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                                 Ctx& ctx) {
+    if (g.empty()) return;
+    IRect dev = outward(M.transformRect(g.bounds()));
+    if (intersect(dev, ctx.cull).empty()) {
+        ++stats_.culled;
+        return;
+    }
+    // Lines reach half their width beyond the path (round caps and joins),
+    // and antialiasing a pixel more.
+    double reach = 1;
+    const double stretch = std::max(std::hypot(M.a, M.b), std::hypot(M.c, M.d));
+    for (const auto& item : g.items())
+        if (item.hasLine) reach = std::max(reach, 1 + (item.lineThickness > 0 ? item.lineThickness * stretch : 1));
+    const int r = int(std::ceil(std::min(reach, 1e6)));
+    const IRect area{dev.x - r, dev.y - r, dev.w + 2 * r, dev.h + 2 * r};
+    if (ctx.log)
+        note(
+            ctx, area,
+            mixd(mixMatrix(mix(mix(0x91, g.version()), reinterpret_cast<uintptr_t>(&g)), M), ctx.maskMode ? 1 : alpha));
+    // Every pixel the shape covers: its bounds hold half of every line's
+    // width, and a hairline's half pixel reaches at most a pixel beyond.
+    if (drawShapeFromCoverage(owner, g, M, alpha, {dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2}, ctx)) return;
+    cairo_t* cr = ctx.cr;
+    cairo_matrix_t cm = toCairo(M);
+    cairo_set_matrix(cr, &cm);
+    const double scale = std::sqrt(std::abs(M.a * M.d - M.b * M.c));
+    for (const auto& item : g.items()) {
+        if (item.paths.empty()) continue;
+        ++stats_.vectorItems;
+        if (item.hasFill) drawPass(cr, item, false, scale, alpha, ctx.maskMode);
+        if (item.hasLine) drawPass(cr, item, true, scale, alpha, ctx.maskMode);
+    }
+    cairo_new_path(cr);
+    cairo_identity_matrix(cr);
+}
+
+bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                                          const IRect& area, Ctx& ctx) {
+    // Only solid colours, onto the pixels of an image.
+    if (ctx.maskMode || drawIntoDepth_ != 0) return false;
+    // Rectangles of fill alone are boxes to cairo, as quick as any copy.
+    bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
+    for (const auto& item : g.items()) {
+        if (item.hasFill && item.bitmapFill) return false;
+        if (item.hasLine) boxes = false;
+        for (const auto& p : item.paths)
+            if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
+    }
+    if (boxes) return false;
+    cairo_surface_t* t = cairo_get_group_target(ctx.cr);
+    if (cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(t) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double offX = 0, offY = 0;
+    cairo_surface_get_device_offset(t, &offX, &offY);
+    if (offX != std::floor(offX) || offY != std::floor(offY)) return false;
+    const IRect surfaceRect{-int(offX), -int(offY), cairo_image_surface_get_width(t),
+                            cairo_image_surface_get_height(t)};
+    // Cairo cuts the paths of a shape that crosses the edge of the surface
+    // or of a plain clip there, which changes their coverage along the cut:
+    // such a shape is covered on a surface whose edges are the cut's. Other
+    // clips (paths, a scroll rectangle's part pixels) must hold all of it.
+    IRect part = area;
+    if (!uncut(ctx, area) || intersect(area, surfaceRect) != area) {
+        if (!ctx.plainClip) return false;
+        part = intersect(intersect(area, ctx.cull), surfaceRect);
+        if (part.empty()) return false;
+    }
+    if (double(part.w) * part.h > kShapeCoveragePixels) return false;
+
+    // The look: the commands, the linear part, where the origin falls in
+    // its pixel, the alpha, and where the coverage is cut.
+    const double baseX = std::floor(M.tx), baseY = std::floor(M.ty);
+    const uint64_t cut = uint64_t(uint16_t(part.x - int(baseX))) << 48 | uint64_t(uint16_t(part.y - int(baseY))) << 32 |
+                         uint64_t(uint16_t(part.w)) << 16 | uint16_t(part.h);
+    const uint64_t look = mix(
+        mixd(mixd(mixd(mixd(mixd(mixd(mixd(mix(0x5a, g.version()), M.a), M.b), M.c), M.d), M.tx - baseX), M.ty - baseY),
+             alpha),
+        cut);
+    const RasterKey key{&g, RasterKind::Shape, 0};
+    const std::weak_ptr<const void> ownerRef = owner.weak_from_this();
+    const CachedRaster* kept = cache_.find(key, ownerRef);
+    if (!kept || kept->source != look) {
+        // Made once the shape has held still for a frame.
+        ShapeSeen& seen = shapes_[&g];
+        const bool still = seen.look == look && seen.frame != cache_.frame();
+        seen = {look, cache_.frame()};
+        if (!still) return false;
+        kept = keepCoverage(g, M, alpha, part, int(baseX), int(baseY), look, ownerRef);
+        if (!kept) return false;
+    } else {
+        cache_.used(key);
+    }
+    paintCoverage(*kept, {int(baseX) + kept->relX, int(baseY) + kept->relY, kept->width, kept->height}, ctx);
+    return true;
+}
+
+const CachedRaster* CairoRenderer::keepCoverage(const Graphics& g, const Matrix& M, double alpha, const IRect& part,
+                                                int baseX, int baseY, uint64_t look,
+                                                const std::weak_ptr<const void>& owner) {
+    std::vector<std::pair<const GraphicsItem*, bool>> passes;
+    std::vector<uint32_t> colours;
+    for (const auto& item : g.items()) {
+        if (item.paths.empty()) continue;
+        if (item.hasFill && item.fillAlpha * alpha > 0) {
+            passes.emplace_back(&item, false);
+            colours.push_back(cairoColour(item.fillColor, item.fillAlpha * alpha));
+        }
+        if (item.hasLine && item.lineAlpha * alpha > 0) {
+            passes.emplace_back(&item, true);
+            colours.push_back(cairoColour(item.lineColor, item.lineAlpha * alpha));
+        }
+    }
+    if (passes.empty()) return nullptr;
+    const RasterKey key{&g, RasterKind::Shape, 0};
+    const int rows = part.h * int(passes.size());
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, part.w);
+    if (!cache_.admit(key, size_t(stride) * size_t(rows))) return nullptr;
+    cairo_surface_t* cov = cairo_image_surface_create(CAIRO_FORMAT_A8, part.w, rows);
+    if (cairo_surface_status(cov) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(cov);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(cov);
+    const double scale = std::sqrt(std::abs(M.a * M.d - M.b * M.c));
+    for (size_t i = 0; i < passes.size(); ++i) {
+        // Each pass as cairo covers it, white through its coverage.
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, double(part.h) * double(i), part.w, part.h);
+        cairo_clip(cr);
+        Matrix at = M;
+        at.tx -= part.x;
+        at.ty -= part.y - double(part.h) * double(i);
+        cairo_matrix_t cm = toCairo(at);
+        cairo_set_matrix(cr, &cm);
+        GraphicsItem white = *passes[i].first;
+        white.fillColor = white.lineColor = 0xffffff;
+        white.fillAlpha = white.lineAlpha = 1;
+        drawPass(cr, white, passes[i].second, scale, 1.0, false);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(cov);
+    CachedRaster fresh;
+    coveredRuns(cairo_image_surface_get_data(cov), stride, part.w, rows, fresh);
+    fresh.surface = cov;
+    fresh.width = part.w;
+    fresh.height = part.h;
+    fresh.source = look;
+    fresh.relX = part.x - baseX;
+    fresh.relY = part.y - baseY;
+    fresh.colours = std::move(colours);
+    return &cache_.put(key, owner, std::move(fresh), RasterUse::Transient);
+}
+
+void CairoRenderer::paintCoverage(const CachedRaster& kept, const IRect& at, Ctx& ctx) {
+    // Each fill and line over the surface's pixels inside the clip.
+    cairo_surface_t* t = cairo_get_group_target(ctx.cr);
+    double offX = 0, offY = 0;
+    cairo_surface_get_device_offset(t, &offX, &offY);
+    const IRect vis = intersect(intersect(at, ctx.cull), {-int(offX), -int(offY), cairo_image_surface_get_width(t),
+                                                          cairo_image_surface_get_height(t)});
+    ++stats_.shapesKept;
+    if (vis.empty()) return;
+    cairo_surface_flush(t);
+    const int ts = cairo_image_surface_get_stride(t), cs = cairo_image_surface_get_stride(kept.surface);
+    unsigned char* to =
+        cairo_image_surface_get_data(t) + size_t(vis.y + int(offY)) * size_t(ts) + size_t(vis.x + int(offX)) * 4;
+    const unsigned char* from =
+        cairo_image_surface_get_data(kept.surface) + size_t(vis.y - at.y) * size_t(cs) + size_t(vis.x - at.x);
+    for (size_t i = 0; i < kept.colours.size(); ++i) {
+        const unsigned char* pass = from + size_t(kept.height) * i * size_t(cs);
+        for (int row = 0; row < vis.h; ++row) {
+            const unsigned char* line = pass + size_t(row) * size_t(cs);
+            auto* dst = reinterpret_cast<uint32_t*>(to + size_t(row) * size_t(ts));
+            // The row's covered runs, cut to the part that shows.
+            const size_t index = i * size_t(kept.height) + size_t(vis.y - at.y + row);
+            const int from0 = vis.x - at.x;
+            for (uint32_t k = kept.rowRuns[index]; k < kept.rowRuns[index + 1]; k += 2) {
+                const int x0 = std::max(int(kept.runs[k]) - from0, 0);
+                const int x1 = std::min(int(kept.runs[k] + kept.runs[k + 1]) - from0, vis.w);
+                if (x1 > x0) coverPixels(line + x0, kept.colours[i], dst + x0, x1 - x0);
+            }
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(t, vis.x + int(offX), vis.y + int(offY), vis.w, vis.h);
+}
+
+}  // namespace rt::cairorender
