@@ -70,6 +70,11 @@ public:
     // ---- the room's teardown (the record still set)
     virtual void cleared(FbSceneMediator&) {}
 
+    // ---- the running countdown's redraw (once a second while it runs, at
+    // the build and on the server's updates; the room's view is bound): the
+    // mode's countdown and resource panels
+    virtual void countdownRedraw(FbSceneMediator&) {}
+
     // ---- the room builder has built the room (its last step): the mode's
     // own boards, items and starts
     virtual void built(FbSceneMediator&) {}
