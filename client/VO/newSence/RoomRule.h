@@ -48,7 +48,9 @@ struct RoomRule {
     Shown scrollPad = Shown::No;
     int32_t bar = 0;
     bool followers = false;
-    const char* mode = "";  // the RoomMode class of the type's own rules; "" none
+    bool rebirth = false;    // the free rebirth count shows
+    const char* keeps = "";  // the board the entry leaves open; "" the common two
+    const char* mode = "";   // the RoomMode class of the type's own rules; "" none
     const char* what = "";
 
     // The row of that type; row 0 for a type the table lacks.
@@ -59,4 +61,6 @@ struct RoomRule {
     // The contact test runs (team rooms and the types with contacts of
     // their own).
     bool contacts() const { return pvp != nullptr; }
+    // The entry marks the own room on the mini-map (a type with one).
+    bool onMap() const { return miniMap != Shown::No; }
 };

@@ -3,6 +3,8 @@
 // leaving a room.
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst.h"
+#include "GameMvc/Proxy/FbScene/FBWorldBossProxy.h"
+#include "GameMvc/Proxy/crossFire/CrossFireProxy.h"
 #include "RoomFixture.h"
 #include "VO/GeneralCore.h"
 #include "VO/GeneralVOPtr.h"
@@ -151,6 +153,42 @@ TEST_F(Build, TheFreeForAllKeepsItsSearchBoardAndTheMazeStartsItsAutoFight) {
     const auto* award = shows[0]->body(EventConst::SHOW_UI);
     EXPECT_EQ(award->uiConst, &GameConst::JACKAL_AWARD_CONST);
     EXPECT_EQ(award->isTween, std::optional<bool>(false));
+}
+
+TEST_F(Build, TheModesOwnStepsFollowTheRoomAsItIsBuilt) {
+    auto& f = rt::Facade::getInstance();
+    auto boss = std::make_shared<FBWorldBossProxy>();
+    auto crossFire = std::make_shared<CrossFireProxy>();
+    f.registerProxy(boss);
+    f.registerProxy(crossFire);
+    struct Case {
+        const char* what;
+        int32_t type;
+        bool bossFought, autoRun;
+        bool block;
+        size_t autoRunStarts;
+    } cases[] = {
+        {"a world boss not fought yet stands behind its block", RoomVO::WORLD_BOSS, false, false, true, 0},
+        {"a world boss under fire has none", RoomVO::WORLD_BOSS, true, false, false, 0},
+        {"the cross-fire auto-run starts again", RoomVO::CROSS_FIRE, false, true, false, 1},
+        {"a cross-fire room without it starts nothing", RoomVO::CROSS_FIRE, false, false, false, 0},
+        {"another type has neither", RoomVO::ELITE_GATE, false, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boss->worldBossHasFight = c.bossFought;
+        crossFire->isAuto = c.autoRun;
+        auto r = entered(c.type);
+        recorder->clear();
+        f.send(EventConst::CREATE_FB_SCENE_EVENT, r);
+        settle();
+        EXPECT_EQ(hooked->roomVo, r);
+        EXPECT_EQ(hooked->blockStands(), c.block);
+        EXPECT_EQ(recorder->count(EventConst::CROSS_FIRE_AUTO_RUN_START), c.autoRunStarts);
+        EXPECT_EQ(recorder->count(EventConst::UNDERGOUNRD_AUTO_FIGHT_START), 0u) << "the maze's own start";
+        hooked->removeBlock();
+        advance(2000);
+    }
 }
 
 TEST_F(Build, FollowersWalkOnlyInTheSoloRoomTypes) {

@@ -1,11 +1,26 @@
 #include "GameMvc/Mediator/Battlefield/ArmyJunkRoomMode.h"
 
+#include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
 #include "rt/mvc/Facade.h"
+#include "view/newScene/RoomCountdowns.h"
 
 bool ArmyJunkRoomMode::asksToLeave(const FbSceneMediator&) const {
     auto gathering = rt::find<ArmyJunkProxy>();
     return gathering && gathering->isOpen;
+}
+
+void ArmyJunkRoomMode::countdownRedraw(FbSceneMediator& scene) {
+    auto roster = rt::find<TeamMemberProxy>();
+    if (!roster) return;
+    const auto& shown = roster->isUpdate ? scene.armyJunkTimeComp : scene.armyJunkUpdateTimeComp;
+    const auto& other = roster->isUpdate ? scene.armyJunkUpdateTimeComp : scene.armyJunkTimeComp;
+    if (shown) {
+        shown->setText(roster->isUpdate ? roster->getlastTimeStr1() : roster->getUpdateTimeStr());
+        scene.showCentred(shown, FbSceneMediator::TIME_PANEL_Y);
+    }
+    FbSceneMediator::takeOff(other);
 }
 
 GAME_ROOM_MODE(ArmyJunkRoomMode)

@@ -66,6 +66,12 @@ void CrossFireRoomMode::cleared(FbSceneMediator& scene) {
     if (auto crossFire = rt::find<CrossFireProxy>()) crossFire->magicVO = nullptr;
 }
 
+void CrossFireRoomMode::built(FbSceneMediator& scene) {
+    scene.createMagic();
+    auto crossFire = rt::find<CrossFireProxy>();
+    if (crossFire && crossFire->isAuto) rt::Facade::getInstance().send(EventConst::CROSS_FIRE_AUTO_RUN_START);
+}
+
 void CrossFireRoomMode::removeMagic() {
     delay_.stop();
     if (magic_) magic_->removeSelf();

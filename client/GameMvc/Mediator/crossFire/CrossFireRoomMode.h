@@ -8,6 +8,9 @@
 // takes the ghost effect away. The buffs themselves are the scene's
 // (FbSceneCrossFire.cpp).
 //
+// A built room places the trap item and, while the auto-run is on
+// (CrossFireProxy.isAuto), starts it ("CROSS_FIRE_AUTO_RUN_START").
+//
 // The room's trap item (CrossFireProxy.magicVO) stands among the figures
 // at its place; kind 13 faces left when the room's first door lies left of
 // x 800, kind 5 covers the screen ((clip size - stage size) / 2, halved to
@@ -37,6 +40,7 @@ public:
     void inFight(FbSceneMediator& scene, bool fighting) override;
     void beforeLeaving(FbSceneMediator& scene) override;
     void cleared(FbSceneMediator& scene) override;
+    void built(FbSceneMediator& scene) override;
     void createMagic(FbSceneMediator& scene) override;
     void trapTest(FbSceneMediator& scene) override;
     void trapEffect(FbSceneMediator& scene, Role& role, int32_t effect) override;

@@ -1,7 +1,9 @@
 #include "GameMvc/Mediator/jackal/MazeRoomMode.h"
 
+#include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/EventModes.h"
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameMvc/Mediator/jackal/JackalAwardMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -12,6 +14,14 @@ void MazeRoomMode::recordSet(FbSceneMediator& scene) {
     JackalAwardMediator::copyName = scene.roomVo->name;
     auto hud = rt::find<JackalAwardMediator>();
     if (hud && hud->hasComponent() && hud->isStage()) hud->showCopyName(scene.roomVo->name);
+}
+
+void MazeRoomMode::built(FbSceneMediator&) {
+    auto& facade = rt::Facade::getInstance();
+    UIConstWrapper award(&GameConst::JACKAL_AWARD_CONST);
+    award.isTween = false;
+    facade.send(EventConst::SHOW_UI, award);
+    facade.send(EventConst::UNDERGOUNRD_AUTO_FIGHT_START);
 }
 
 void MazeRoomMode::inFight(FbSceneMediator&, bool fighting) {

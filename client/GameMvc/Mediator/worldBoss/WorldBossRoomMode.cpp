@@ -31,4 +31,9 @@ void WorldBossRoomMode::beforeLeaving(FbSceneMediator& scene) {
     scene.removeBlock();
 }
 
+void WorldBossRoomMode::built(FbSceneMediator& scene) {
+    auto boss = rt::find<FBWorldBossProxy>();
+    if (!boss || !boss->worldBossHasFight) scene.createBlock();
+}
+
 GAME_ROOM_MODE(WorldBossRoomMode)

@@ -5,7 +5,9 @@
 // taps do not walk while the received death time is above 0; leaving
 // pauses task tracing, closes the panel and the punishment board, clears
 // the panel (WorldBossMediator::dispose: both times end, the boxes untick),
-// lifts the grey screen and fades the block out before the exit request.
+// lifts the grey screen and fades the block out before the exit request. A
+// built room puts up the block until the boss fight has begun
+// (FBWorldBossProxy.worldBossHasFight).
 #include "GameMvc/Mediator/newScene/fb/RoomMode.h"
 
 class WorldBossRoomMode : public RoomMode {
@@ -17,4 +19,5 @@ public:
     Side sides(FbSceneMediator&, Role&, const GeneralVO&) override { return Side::Mate; }
     void inFight(FbSceneMediator& scene, bool fighting) override;
     void beforeLeaving(FbSceneMediator& scene) override;
+    void built(FbSceneMediator& scene) override;
 };

@@ -32,10 +32,6 @@ double stageW() {
     return GameConst::STAGE_WIDTH ? double(GameConst::STAGE_WIDTH) : double(GameConst::BASE_STAGE_WIDTH);
 }
 
-void takeOff(const std::shared_ptr<rt::DisplayObject>& d) {
-    if (d && d->parent()) d->parent()->removeChild(d);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the flag

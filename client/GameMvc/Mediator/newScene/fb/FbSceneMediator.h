@@ -453,7 +453,12 @@ public:
         rt::TimerScope timers_;
     };
     Interval resouceTimeId, waitStartTimeId;
+    // The running countdown's redraw: the mode's (RoomMode::countdownRedraw).
     void resourceUpdata() override;
+    // Puts a mode panel on the view when it is not there, centred across the
+    // stage at y; takes a panel off its parent.
+    void showCentred(const std::shared_ptr<rt::DisplayObject>& panel, double y);
+    static void takeOff(const std::shared_ptr<rt::DisplayObject>& panel);
     void updataResouceFlagNum() override;
     void startLastTime();
     void endLastTime() override;

@@ -1,7 +1,7 @@
 // The room scene's mode countdowns and info panels (and the right arrow's
 // frame script, set with them at the binding): the countdown panels of
-// the timed modes with the running countdown of the room type and the start
-// countdown, the resource info panel of room type 2, and the free-for-all
+// the timed modes with the running countdown (each redraw is the room
+// mode's countdownRedraw) and the start countdown, the resource info panel of room type 2, and the free-for-all
 // and gathering info panels with their visibility.
 //
 // The scene keeps no resource text fields of its own: in no mode do they
@@ -18,7 +18,6 @@
 #include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
 #include "rt/skin/SkinRegistry.h"
-#include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/newScene/GoArrowScript.h"
 #include "view/newScene/RoomCountdowns.h"
@@ -32,7 +31,6 @@ constexpr const char* MESS_DIGITS = "MessFightArtText";
 constexpr int MESS_CELL_WIDTH = 100, MESS_CELL_HEIGHT = 125;
 constexpr const char* MESS_ORDER = "012345";
 constexpr rt::Point MESS_DIGITS_AT{575, 262.5};
-constexpr const char* RESOURCE_COLOUR = "#00ff00";
 
 double stageW() {
     return GameConst::STAGE_WIDTH ? double(GameConst::STAGE_WIDTH) : double(GameConst::BASE_STAGE_WIDTH);
@@ -40,17 +38,6 @@ double stageW() {
 
 double stageH() {
     return GameConst::STAGE_HEIGHT ? double(GameConst::STAGE_HEIGHT) : double(GameConst::BASE_STAGE_HEIGHT);
-}
-
-void takeOff(const std::shared_ptr<rt::DisplayObject>& d) {
-    if (d && d->parent()) d->parent()->removeChild(d);
-}
-
-// Puts the panel on the view when it is not there, centred across the stage.
-void showCentred(rt::DisplayObjectContainer* view, const std::shared_ptr<rt::DisplayObject>& d, double y) {
-    if (!view || !d) return;
-    d->setPosition(std::trunc((stageW() - d->width()) / 2), y);
-    if (!d->parent()) view->addChild(d);
 }
 
 template <class Panel>
@@ -65,14 +52,18 @@ std::shared_ptr<Panel> countdownPanel(const char* skin, rt::Point digitsAt) {
     return panel;
 }
 
-// The side's line of the army battle end panel: its name (escaped), a colon
-// and, in green, its resources over the goal.
-std::string sideLine(const std::string& name, int32_t resource, int32_t max) {
-    return StringTool::escapeHtml(name) + ":<font color='" + RESOURCE_COLOUR + "'>" + std::to_string(resource) + "/" +
-           std::to_string(max) + "</font>";
+}  // namespace
+
+void FbSceneMediator::takeOff(const std::shared_ptr<rt::DisplayObject>& panel) {
+    if (panel && panel->parent()) panel->parent()->removeChild(panel);
 }
 
-}  // namespace
+void FbSceneMediator::showCentred(const std::shared_ptr<rt::DisplayObject>& panel, double y) {
+    auto* view = viewContainer();
+    if (!view || !panel) return;
+    panel->setPosition(std::trunc((stageW() - panel->width()) / 2), y);
+    if (!panel->parent()) view->addChild(panel);
+}
 
 void FbSceneMediator::Interval::start(int ms, std::function<void()> tick) {
     timers_.stop();
@@ -132,48 +123,7 @@ void FbSceneMediator::removeModePanels() {
 // ---------------------------------------------------------------- running countdowns
 
 void FbSceneMediator::resourceUpdata() {
-    auto* view = viewContainer();
-    if (!view || !roomVo) return;
-    auto roster = rt::find<TeamMemberProxy>();
-    const bool started = roster && roster->gameStart;
-    switch (roomVo->roomType) {
-    case RoomVO::PVP_RESOURCE_FIGHT:
-        if (started)
-            if (auto info = rt::find<ResouceInfoMediator>()) info->updataResource();
-        return;
-    case RoomVO::ARMY_FIGHT:
-        if (!started || !armyFightEndTimeComp) return;
-        {
-            const auto names = roster->teamName();
-            armyFightEndTimeComp->setText(roster->getlastTimeStr());
-            armyFightEndTimeComp->setTeamLabel1(sideLine(names[0], roster->resource1, roster->maxResource));
-            armyFightEndTimeComp->setTeamLabel2(sideLine(names[1], roster->resource2, roster->maxResource));
-            showCentred(view, armyFightEndTimeComp, END_PANEL_Y);
-        }
-        return;
-    case RoomVO::MESS_FIGHT:
-        if (!allowMove || !messFightTimeComp || !roster) return;
-        messFightTimeComp->setText(roster->getlastTimeStr1());
-        showCentred(view, messFightTimeComp, TIME_PANEL_Y);
-        return;
-    case RoomVO::JUNK_2:
-        if (!roster) return;
-        if (roster->isUpdate) {
-            if (armyJunkTimeComp) {
-                armyJunkTimeComp->setText(roster->getlastTimeStr1());
-                showCentred(view, armyJunkTimeComp, TIME_PANEL_Y);
-            }
-            takeOff(armyJunkUpdateTimeComp);
-        } else {
-            if (armyJunkUpdateTimeComp) {
-                armyJunkUpdateTimeComp->setText(roster->getUpdateTimeStr());
-                showCentred(view, armyJunkUpdateTimeComp, TIME_PANEL_Y);
-            }
-            takeOff(armyJunkTimeComp);
-        }
-        return;
-    default: return;
-    }
+    if (viewContainer() && roomVo) mode().countdownRedraw(*this);
 }
 
 void FbSceneMediator::startLastTime() {
@@ -215,7 +165,7 @@ void FbSceneMediator::waitStartDisplayUpdata() {
     if (roomVo->roomType == RoomVO::ARMY_FIGHT) {
         if (!armyFightStartTimeComp) return;
         armyFightStartTimeComp->setText(roster->getWaitStartTimeStr());
-        showCentred(view, armyFightStartTimeComp, TIME_PANEL_Y);
+        showCentred(armyFightStartTimeComp, TIME_PANEL_Y);
     } else if (roomVo->roomType == RoomVO::MESS_FIGHT) {
         // The free-for-all library comes with its sign-up board; the panel is
         // made once it is there.

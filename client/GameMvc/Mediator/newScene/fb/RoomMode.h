@@ -28,6 +28,11 @@ class RoomMode {
 public:
     virtual ~RoomMode() = default;
 
+    // ---- the room builder starts, before the room's picture: asked of a
+    // new mode of the entered room's type (the scene's mode is still the
+    // last room's), right after the boards closed
+    virtual void entering() {}
+
     // ---- the room's record is set (each new room, before it is built)
     virtual void recordSet(FbSceneMediator&) {}
 
@@ -65,11 +70,17 @@ public:
     // ---- the room's teardown (the record still set)
     virtual void cleared(FbSceneMediator&) {}
 
-    // ---- the room builder has built the room (its last step)
+    // ---- the running countdown's redraw (once a second while it runs, at
+    // the build and on the server's updates; the room's view is bound): the
+    // mode's countdown and resource panels
+    virtual void countdownRedraw(FbSceneMediator&) {}
+
+    // ---- the room builder has built the room (its last step): the mode's
+    // own boards, items and starts
     virtual void built(FbSceneMediator&) {}
 
     // ---- the mode's trap item
-    // The room builder places the item (after the treasures).
+    // The mode places the item when the room is built.
     virtual void createMagic(FbSceneMediator&) {}
     // Each display frame outside a fight: the own role against the item.
     virtual void trapTest(FbSceneMediator&) {}
