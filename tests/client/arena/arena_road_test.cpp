@@ -1,6 +1,6 @@
 // The arena end to end, driven by the input script
 // tools/testserver/scenarios/arena.input against arena.json: the board
-// opened as the activity hall's arena button opens it (no request), a
+// opened by the activity hall's arena button (no request), a
 // challenge (op 435) whose arena fight slides the board out and back and
 // floats the fight's reward texts, the blocking cool-down's clearing
 // question and its yes (op 443), a replay link (op 440), the rank reward
@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Shell.h"
-#include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
 #include "GameMvc/Mediator/challenge/StreakAwardQuestMediator.h"
 #include "GameMvc/Proxy/challenge/ChallengeProxy.h"
@@ -54,13 +51,7 @@ TEST_F(ArenaRoad, ChallengesSlidesClearsReplaysAndClaims) {
             const std::string name = fileOf(file);
             seen[name] = s;
             platform.renderNow();
-            const bool saved = platform.screen().save(file);
-            // The activity hall's arena button is the hall's; the road opens
-            // the board the way it does.
-            if (name == "play-arena-city.png")
-                rt::Facade::getInstance().send(EventConst::SHOW_UI,
-                                               UIConstWrapper(&GameConst::CHALLENGE_MAIN_BOARD_CONST));
-            return saved;
+            return platform.screen().save(file);
         },
         300);
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";

@@ -1,15 +1,12 @@
 // The junk yard end to end, driven by the input script
-// tools/testserver/scenarios/junk.input against junk.json: the entry as
-// the activity hall sends it (op 728), the junk room with the panel and
+// tools/testserver/scenarios/junk.input against junk.json: the entry
+// the activity hall sends (op 728), the junk room with the panel and
 // its two objects, a tap on an object (the walk and op 730 with its
 // index), the dealt queen's flight and the preview 11+10 in green, accept
 // (op 732) answered with 21 and cash-out (op 733). Pictures:
 // build/play-junk-*.png.
 #include <map>
 
-#include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/GameConst.boards/EventModes.h"
-#include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameMvc/Mediator/junk/JunkMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -60,13 +57,7 @@ TEST_F(JunkRoad, GatherAcceptAndCashOut) {
             const std::string name = fileOf(file);
             seen[name] = s;
             platform.renderNow();
-            const bool saved = platform.screen().save(file);
-            // The hall's junk entry is a later screen's button; the road
-            // sends what it sends.
-            if (name == "play-junk-city.png")
-                rt::Facade::getInstance().send(EventConst::SHOW_UI,
-                                               UIConstWrapper(&GameConst::JUNK_CONST, PacketConst::JUNK_INIT_S));
-            return saved;
+            return platform.screen().save(file);
         },
         300);
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";

@@ -1,6 +1,6 @@
 // The kill action end to end, driven by the input script
 // tools/testserver/scenarios/killjunk.input against killjunk.json: the hunt
-// list asked as the activity hall asks it (op 716), the hunt board with a
+// list asked by the activity hall (op 716), the hunt board with a
 // closed and an open target, the instant kill's price (op 565) and its
 // yes (op 715 type 1), go (op 715 type 0) into a kill action room and the
 // respawn tip. Pictures: build/play-killjunk-*.png.
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameMvc/Mediator/killAction/KillActionBossUpdateTipMediator.h"
 #include "GameMvc/Mediator/killAction/KillActionMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -38,7 +37,6 @@ class KillActionRoad : public RoadFixture {};
 TEST_F(KillActionRoad, ListsPaysJoinsAndEntersTheRoom) {
     startRoad("killjunk.json");
     std::map<std::string, Seen> seen;
-    auto& facade = rt::Facade::getInstance();
     runScript(
         scenarioScript("killjunk.input"),
         [&](const std::string& file) {
@@ -64,11 +62,7 @@ TEST_F(KillActionRoad, ListsPaysJoinsAndEntersTheRoom) {
             const std::string name = fileOf(file);
             seen[name] = s;
             platform.renderNow();
-            const bool saved = platform.screen().save(file);
-            // The activity hall's kill action button is the hall's; the
-            // road sends what it sends.
-            if (name == "play-killjunk-city.png") facade.send(PacketConst::KILL_ACTION_COPY_LIST_S);
-            return saved;
+            return platform.screen().save(file);
         },
         300);
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";

@@ -1,6 +1,6 @@
 // The life island road, driven by the input script
 // tools/testserver/scenarios/lifeisland.input against lifeisland.json: the
-// island map opened as the activity hall opens it, islands 1 and 2 passed
+// island map opened by the activity hall, islands 1 and 2 passed
 // and 3 the one to enter, the tap that enters it (op 722), the island room
 // of type 11 whose contact asks for the island fight (op 723), and the map
 // shown again after the fight with the chain moved past island 3. Pictures:
@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Shell.h"
-#include "GameLogic/GameConst/GameConst.boards/EventModes.h"
 #include "GameMvc/Mediator/lifeIsland/LifeIslandMapMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/lifeIsland/LifeIslandMapProxy.h"
@@ -36,7 +33,6 @@ class LifeIslandRoad : public RoadFixture {};
 TEST_F(LifeIslandRoad, EntersTheCurrentIslandFightsAndComesBackToTheMap) {
     startRoad("lifeisland.json");
     std::map<std::string, Seen> seen;
-    auto& facade = rt::Facade::getInstance();
     runScript(
         scenarioScript("lifeisland.input"),
         [&](const std::string& file) {
@@ -55,16 +51,7 @@ TEST_F(LifeIslandRoad, EntersTheCurrentIslandFightsAndComesBackToTheMap) {
             const std::string name = fileOf(file);
             seen[name] = s;
             platform.renderNow();
-            const bool saved = platform.screen().save(file);
-            // The activity hall's island button is the hall's; the road
-            // opens the map as it does.
-            if (name == "play-lifeisland-city.png") {
-                UIConstWrapper map(&GameConst::LIFE_ISLAND_MAP_CONST);
-                map.x = 0;
-                map.y = 0;
-                facade.send(EventConst::SHOW_UI, map);
-            }
-            return saved;
+            return platform.screen().save(file);
         },
         300);
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";

@@ -1,6 +1,6 @@
 // The resource war end to end, driven by the input script
 // tools/testserver/scenarios/resourcewar.input against resourcewar.json:
-// the sign-up board opened as the activity hall opens it (op 735), the
+// the sign-up board opened by the activity hall (op 735), the
 // chosen own site and its paid claim (op 432), the sign-up of site 1101
 // (op 734), the war start's next-entry countdown, the entry open's flicker,
 // the entry (op 737), the in-room panel waiting in a room of type 14 and
@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Shell.h"
-#include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
-#include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/Mediator/resourceBattle/ResourceBattleInfoMediator.h"
 #include "GameMvc/Mediator/resourceBattle/ResourceBattleSignupMediator.h"
 #include "GameMvc/Mediator/resourceBattle/ResourceFightInfoMediator.h"
@@ -47,7 +43,6 @@ class ResourceWarRoad : public RoadFixture {};
 TEST_F(ResourceWarRoad, OpensSignsUpCountsEntersAndClaims) {
     startRoad("resourcewar.json");
     std::map<std::string, Seen> seen;
-    auto& facade = rt::Facade::getInstance();
     runScript(
         scenarioScript("resourcewar.input"),
         [&](const std::string& file) {
@@ -78,13 +73,7 @@ TEST_F(ResourceWarRoad, OpensSignsUpCountsEntersAndClaims) {
             const std::string name = fileOf(file);
             seen[name] = s;
             platform.renderNow();
-            const bool saved = platform.screen().save(file);
-            // The activity hall's resource battle button is the hall's; the
-            // road sends what it sends.
-            if (name == "play-resourcewar-city.png")
-                facade.send(EventConst::SHOW_UI,
-                            UIConstWrapper(&GameConst::RESOURCE_BATTLE_SIGNUP_CONST, PacketConst::RESOURCEWAR_INIT_S));
-            return saved;
+            return platform.screen().save(file);
         },
         300);
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
