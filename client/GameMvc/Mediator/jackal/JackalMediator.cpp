@@ -10,7 +10,6 @@
 #include "GameLogic/GameConst/packet_ops/WorldMap.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/task/TaskVipGate.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -21,6 +20,7 @@
 #include "rt/text/TextField.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 namespace {
