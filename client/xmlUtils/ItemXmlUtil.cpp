@@ -323,21 +323,20 @@ std::vector<StoreItemVOPtr> ItemXmlUtil::getStoreItems(int32_t storeId, int32_t 
 void ItemXmlUtil::initInfoCig() {
     if (state().captionsReady) return;
     state().captionsReady = true;
-    auto text = [](uint32_t id) { return ClientText::get(id); };
-    equipTypeStr = StringTool::split(text(3502), ",");
-    maijiaStr = text(3503);
-    shuoxuzhiyeStr = text(3504);
-    shuoxudengjieStr = text(3505);
-    jichushuxinStr = StringTool::split(text(3506), ",");
-    fujiashuxinStr = StringTool::split(text(3507), ",");
-    kelmarostaStr = text(3508);
-    xykelmarostaStr = text(3519);
-    conterGeneralStr = text(3521);
-    countDownStr = text(3522);
-    countDownStr1 = text(3523);
-    mairujiageStr = text(3524);
-    xiangoushuliangStr = text(3527);
-    xianshishijianStr = text(3528);
+    equipTypeStr = StringTool::split(ClientText::get(3502), ",");
+    maijiaStr = ClientText::get(3503);
+    shuoxuzhiyeStr = ClientText::get(3504);
+    shuoxudengjieStr = ClientText::get(3505);
+    jichushuxinStr = StringTool::split(ClientText::get(3506), ",");
+    fujiashuxinStr = StringTool::split(ClientText::get(3507), ",");
+    kelmarostaStr = ClientText::get(3508);
+    xykelmarostaStr = ClientText::get(3519);
+    conterGeneralStr = ClientText::get(3521);
+    countDownStr = ClientText::get(3522);
+    countDownStr1 = ClientText::get(3523);
+    mairujiageStr = ClientText::get(3524);
+    xiangoushuliangStr = ClientText::get(3527);
+    xianshishijianStr = ClientText::get(3528);
     LockTips::init();
 }
 

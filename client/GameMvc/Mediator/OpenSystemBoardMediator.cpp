@@ -15,6 +15,7 @@
 #include "rt/text/TextField.h"
 #include "tool/IosTool.h"
 #include "tool/TextTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/guide/GuideTipEffectUtil.h"
 #include "xmlUtils/MapSystemXmlUtil.h"
 
@@ -49,14 +50,14 @@ void OpenSystemBoardMediator::initBoardUI() {
     setBgType(BoardFrame::Bare);
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](rt::DisplayObject* in, const char* part) { return rt::skinPart(in, part, NAME); };
-    startMc_ = child(board, "startMc");
-    backGround_ = child(board, "backGround");
-    talkMc_ = child(board, "talkMc");
-    imgMc_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(board, "imgMc"));
-    mc_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(board, "mc"));
-    if (talkMc_) talkText_ = std::dynamic_pointer_cast<rt::TextField>(child(talkMc_.get(), "talkText"));
-    if (imgMc_) yesBtn_ = child(imgMc_.get(), "yesBtn");
+    const boardkit::Parts parts(board, NAME);
+    startMc_ = parts.child("startMc");
+    backGround_ = parts.child("backGround");
+    talkMc_ = parts.child("talkMc");
+    imgMc_ = parts.as<rt::DisplayObjectContainer>("imgMc");
+    mc_ = parts.as<rt::DisplayObjectContainer>("mc");
+    if (talkMc_) talkText_ = boardkit::Parts(talkMc_, NAME).text("talkText");
+    if (imgMc_) yesBtn_ = boardkit::Parts(imgMc_, NAME).child("yesBtn");
 
     if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(startMc_)) {
         if (clip->parent()) clip->parent()->removeChild(clip);

@@ -13,6 +13,7 @@
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ImageComponent.h"
 #include "view/militaryRank/MilitaryRankGeneralCell.h"
 #include "view/militaryRank/MilitaryRankSeam.h"
@@ -25,10 +26,6 @@ constexpr const char* CELL = "MilitaryRankCell";
 std::vector<std::shared_ptr<MilitaryRankGeneralCell>>& slotPool() {
     static auto* pool = new std::vector<std::shared_ptr<MilitaryRankGeneralCell>>();
     return *pool;
-}
-
-void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string& html) {
-    if (auto* f = dynamic_cast<rt::TextField*>(field.get())) f->setHtmlText(html);
 }
 
 void greyBlack(const std::shared_ptr<rt::DisplayObject>& target, bool grey) {
@@ -63,7 +60,7 @@ MilitaryRankCell::MilitaryRankCell() {
     hasGetSp_ = rt::skinPart(s, "hasGetSp", CELL);
     noHeroText_ = rt::skinPart(s, "noHeroText", CELL);
     if (auto* mark = dynamic_cast<rt::InteractiveObject*>(hasGetSp_.get())) mark->setMouseEnabled(false);
-    setHtml(noHeroText_, ClientText::get(TEXT_NO_HERO));
+    boardkit::setHtml(noHeroText_, ClientText::get(TEXT_NO_HERO));
     if (talentLogo_) listeners_.listen(*talentLogo_, rt::MouseEvent::CLICK, [this](rt::Event&) { talentTap(); });
     expose("skin", skin_);
     expose("talentLogo", talentLogo_);
@@ -144,8 +141,8 @@ void MilitaryRankCell::setCellValue(const std::any& row) {
     const bool open = rank.state == MilitaryRankVO::OPEN;
     const auto tint = [open](const std::string& html) { return open ? html : StringTool::getColorStr(html, GREY); };
     // 1, 2, 3: the name, the threshold and its tooltip.
-    setHtml(nameLabel_, tint("<b>" + StringTool::escapeHtml(rank.name) + "</b>"));
-    setHtml(exploitLabel_, tint(StringTool::omitNumber(int32_t(rank.exploit), OMIT_LIMIT)));
+    boardkit::setHtml(nameLabel_, tint("<b>" + StringTool::escapeHtml(rank.name) + "</b>"));
+    boardkit::setHtml(exploitLabel_, tint(StringTool::omitNumber(int32_t(rank.exploit), OMIT_LIMIT)));
     std::string need;
     if (!open) {
         const int64_t missing = int64_t(rank.exploit) - int64_t(rank.selfExploit);

@@ -13,6 +13,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/InfoMobileXmlUtild.h"
 
 RechargeCell::RechargeCell(const RechargePackageVO& package, std::shared_ptr<rt::BitmapData> glyphs)
@@ -21,25 +22,22 @@ RechargeCell::RechargeCell(const RechargePackageVO& package, std::shared_ptr<rt:
     skin = rt::createSkin(LIBRARY, SKIN_CLASS);  // traces a missing class
     if (!skin) return;
     addChild(skin);
-    auto child = [&](const char* name) { return rt::skinPart(skin.get(), name, "RechargeCell"); };
-    auto setHtml = [](const std::shared_ptr<rt::DisplayObject>& field, const std::string& html) {
-        if (auto* f = dynamic_cast<rt::TextField*>(field.get())) f->setHtmlText(html);
-    };
-    rmbText = child("rmbText");
-    presentText = child("presentText");
-    icon = child("icon");
-    buyBtn = child("buyBtn");
+    const boardkit::Parts parts(skin.get(), "RechargeCell");
+    rmbText = parts.child("rmbText");
+    presentText = parts.child("presentText");
+    icon = parts.child("icon");
+    buyBtn = parts.child("buyBtn");
     if (buyBtn) {
         ButtonTool::addLabel(*buyBtn, InfoMobileXmlUtild::getClientInfo(TEXT_BUY));
         listeners_.listen(*buyBtn, rt::MouseEvent::CLICK, [this](rt::Event&) {
             rt::Facade::getInstance().send(EventConst::OPEN_SDK_RECHARGE_EVENT, package_);
         });
     }
-    setHtml(rmbText, std::to_string(package_.RMB) + InfoMobileXmlUtild::getClientInfo(TEXT_RMB));
+    boardkit::setHtml(rmbText, std::to_string(package_.RMB) + InfoMobileXmlUtild::getClientInfo(TEXT_RMB));
     if (presentText) presentText->setVisible(package_.present != 0);
     if (package_.present != 0)
-        setHtml(presentText, StringTool::replace(InfoMobileXmlUtild::getClientInfo(TEXT_PRESENT), "value",
-                                                 std::to_string(package_.present)));
+        boardkit::setHtml(presentText, StringTool::replace(InfoMobileXmlUtild::getClientInfo(TEXT_PRESENT), "value",
+                                                           std::to_string(package_.present)));
     if (auto* frames = dynamic_cast<rt::MovieClip*>(icon.get())) frames->gotoAndStop(package_.id);
     if (glyphs) {
         goldText = rt::make<BitmapText>(glyphs, glyphs->width() / 10, glyphs->height(), 0, DIGIT_ORDER);

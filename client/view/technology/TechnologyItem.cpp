@@ -9,6 +9,7 @@
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/FieldXmlUtild.h"
 
 namespace {
@@ -142,7 +143,7 @@ void TechnologyItem::applyState(int state) {
     if (state == LOCKED) {
         if (FieldVOPtr gate = FieldXmlUtild::createFieldById(uint32_t(data_->gateID))) {
             const std::string name = StringTool::getColorStr(StringTool::escapeHtml(gate->name), GATE_COLOUR);
-            ToolTip::register_(*this, StringTool::replace(ClientText::get(TEXT_GATE), "{0}", name), false);
+            ToolTip::register_(*this, boardkit::text(TEXT_GATE, name), false);
         }
     } else if (skin_) {
         ToolTip::register_(*skin_, StringTool::convertToHTML(data_->desc), false);

@@ -12,6 +12,7 @@
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "view/comm/NumericStepper.h"
 #include "xmlUtils/GameConfigUtild.h"
@@ -25,33 +26,32 @@ constexpr const char* WHO = "WorldBossAutoFightSettingComponent";
 WorldBossAutoFightSettingComponent::WorldBossAutoFightSettingComponent(std::shared_ptr<rt::DisplayObject> skin,
                                                                        int32_t boss)
     : skin_(std::move(skin)), boss_(boss) {
-    auto part = [&](const char* name) { return skin_ ? rt::skinPart(skin_.get(), name, WHO) : nullptr; };
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(part(name)); };
-    joinBtn = part("joinBtn");
-    unjoinBtn = part("unjoinBtn");
-    tip = part("tip");
-    openMc = part("openMc");
-    closeMc = part("closeMc");
-    timeLabel = text("timeLabel");
-    timeText = text("timeText");
-    costText = text("costText");
+    const boardkit::Parts parts(skin_, WHO);
+    joinBtn = parts.child("joinBtn");
+    unjoinBtn = parts.child("unjoinBtn");
+    tip = parts.child("tip");
+    openMc = parts.child("openMc");
+    closeMc = parts.child("closeMc");
+    timeLabel = parts.text("timeLabel");
+    timeText = parts.text("timeText");
+    costText = parts.text("costText");
     if (timeLabel) {
         timeLabel->setHtmlText(ClientText::get(TEXT_TIME_LABEL));
         timeLabel->setMouseEnabled(false);
     }
     if (timeText) timeText->setMouseEnabled(false);
-    if (auto skin1 = part("selecteBox1")) {
+    if (auto skin1 = parts.child("selecteBox1")) {
         box1 = std::make_shared<CheckBox>(skin1, true);
         box1->setLabel(ClientText::get(TEXT_BUFF));
         box1->setSelected1(true);
     }
-    if (auto skin2 = part("selecteBox2")) {
+    if (auto skin2 = parts.child("selecteBox2")) {
         box2 = std::make_shared<CheckBox>(skin2, true);
         box2->setLabel(ClientText::get(TEXT_REBIRTH));
         box2->setSelected1(true);
     }
     auto stepper = [&](const char* name) -> std::shared_ptr<NumericStepper> {
-        auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part(name));
+        auto box = parts.as<rt::DisplayObjectContainer>(name);
         if (!box) return nullptr;
         auto s = std::make_shared<NumericStepper>(box);
         s->setMinimum(0);
@@ -66,8 +66,8 @@ WorldBossAutoFightSettingComponent::WorldBossAutoFightSettingComponent(std::shar
         costText->setHtmlText(ClientText::get(TEXT_COST));
         ToolTip::register_(*costText, ClientText::get(TEXT_COST_TIP));
     }
-    if (auto help = part("helpSp")) ToolTip::register_(*help, ClientText::get(TEXT_HELP));
-    if (auto help = part("helpSp1")) ToolTip::register_(*help, ClientText::get(TEXT_HELP1));
+    if (auto help = parts.child("helpSp")) ToolTip::register_(*help, ClientText::get(TEXT_HELP));
+    if (auto help = parts.child("helpSp1")) ToolTip::register_(*help, ClientText::get(TEXT_HELP1));
     if (joinBtn) listeners_.listen(*joinBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { joinHandle(); });
     if (unjoinBtn) listeners_.listen(*unjoinBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { unjoinHandle(); });
 }

@@ -9,6 +9,7 @@
 #include "rt/core/Trace.h"
 #include "rt/display/Sprite.h"
 #include "rt/mvc/Facade.h"
+#include "rt/mvc/FindShown.h"
 
 using namespace rt;
 
@@ -312,4 +313,35 @@ TEST_F(FacadeTest, NotesTraceNamesTheCommandAndTheMediators) {
             "note \"CLEAR\" (no body) no command; mediators A",
             "note \"LABEL\" (std::string) reaches nobody",
         }));
+}
+
+namespace {
+struct ShownBoard : Mediator {
+    static constexpr const char* NAME = "Board";
+    ShownBoard() : Mediator(NAME) {}
+};
+struct OtherBoard : Mediator {
+    static constexpr const char* NAME = "Board";  // another class under the same name
+    OtherBoard() : Mediator(NAME) {}
+};
+}  // namespace
+
+// findShown finds a registered mediator of its type only while it holds its
+// view; find finds it either way.
+TEST_F(FacadeTest, FindShownNeedsTheViewAndTheType) {
+    EXPECT_EQ(rt::findShown<ShownBoard>(), nullptr) << "nothing registered";
+
+    auto board = std::make_shared<ShownBoard>();
+    f().registerMediator(board);
+    EXPECT_EQ(rt::find<ShownBoard>(), board);
+    EXPECT_EQ(rt::findShown<ShownBoard>(), nullptr) << "registered, but no view yet";
+
+    board->setViewComponent(make<Sprite>());
+    EXPECT_EQ(rt::findShown<ShownBoard>(), board);
+    EXPECT_EQ(rt::findShown<OtherBoard>(), nullptr) << "the name's mediator is no OtherBoard";
+
+    board->setViewComponent(nullptr);
+    EXPECT_EQ(rt::findShown<ShownBoard>(), nullptr) << "the view let go";
+    f().removeMediator(ShownBoard::NAME);
+    EXPECT_EQ(rt::findShown<ShownBoard>(), nullptr);
 }

@@ -11,17 +11,12 @@
 #include "GameMvc/Proxy/junk/JunkProxy.h"
 #include "GameMvc/Proxy/newScene/SceneTreasureProxy.h"
 #include "VO/newSence/RoomVO.h"
+#include "rt/mvc/FindShown.h"
 #include "tool/IosTool.h"
 #include "view/main/ActivityItem.h"
 #include "xmlUtils/TreasureXmlUtil.h"
 
 namespace {
-
-// The panel, when it has its view.
-std::shared_ptr<JunkMediator> panel() {
-    auto junk = rt::find<JunkMediator>();
-    return junk && junk->hasComponent() ? junk : nullptr;
-}
 
 // The room scene while it shows a room.
 std::shared_ptr<FbSceneMediator> shownRoom() {
@@ -123,7 +118,7 @@ void R_JunkGatherCmd::read(RecvPacket& packet) {
             start = {at.x * IosTool::pointScale, at.y * IosTool::pointScale};
         }
     }
-    if (auto junkPanel = panel()) {
+    if (auto junkPanel = rt::findShown<JunkMediator>()) {
         junkPanel->addGatherCard(suit, point, start.x, start.y, true);
         junkPanel->updateLabel();
     }
@@ -144,7 +139,7 @@ void R_JunkChangeCmd::read(RecvPacket& packet) {
     junk->currentCardSuit = suit;
     junk->currentCardPoint = point;
     junk->poolMoney = pool;
-    if (auto junkPanel = panel()) {
+    if (auto junkPanel = rt::findShown<JunkMediator>()) {
         junkPanel->changeCard();
         junkPanel->updateLabel();
         junkPanel->checkVipOpen();
@@ -162,7 +157,7 @@ void R_JunkAddCardCmd::read(RecvPacket& packet) {
     // The dealt card is decided either way, with or without a panel to
     // show it: a card left waiting would refuse every later gather.
     if (total <= 0) junk->poolMoney = 0;
-    auto junkPanel = panel();
+    auto junkPanel = rt::findShown<JunkMediator>();
     if (!junkPanel) {
         junk->clearDealtCard();
         return;
@@ -182,7 +177,7 @@ void R_JunkExchangeCmd::read(RecvPacket& packet) {
     auto junk = rt::find<JunkProxy>();
     if (!done || !junk) return;
     junk->currentPoint = junk->exploit = junk->poolMoney = 0;
-    if (auto junkPanel = panel()) {
+    if (auto junkPanel = rt::findShown<JunkMediator>()) {
         junkPanel->removeList();
         junkPanel->updateLabel();
     } else {

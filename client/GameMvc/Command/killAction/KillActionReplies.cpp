@@ -22,6 +22,7 @@
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/FieldXmlUtild.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::string openDesc(int32_t gateId) {
     FieldVOPtr gate = FieldXmlUtild::createFieldById(uint32_t(gateId));
     if (!gate) return {};
     const std::string name = StringTool::getColorStr(StringTool::escapeHtml(gate->name), GATE_COLOUR);
-    return StringTool::replace(ClientText::get(TEXT_OPEN_GATE), "{0}", name);
+    return boardkit::text(TEXT_OPEN_GATE, name);
 }
 
 std::string clockText(int32_t hour, int32_t minute, int32_t second) {

@@ -12,6 +12,7 @@
 #include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
 #include "rt/core/Limits.h"
 #include "rt/core/Trace.h"
+#include "rt/mvc/FindShown.h"
 #include "tool/ClientTextSeam.h"
 #include "xmlUtils/ResourceBattleXmlUtild.h"
 
@@ -62,11 +63,6 @@ void fillSignups(CopyInfoVO& site, const std::vector<Signup>& signups) {
 void unknownSite(const char* reader, int32_t id) {
     rt::trace(reader, ": the site table holds no site", id,
               "(找不到ID为" + std::to_string(id) + "的资源战副本信息); it is read past");
-}
-
-std::shared_ptr<ResourceBattleSignupMediator> builtBoard() {
-    auto board = rt::find<ResourceBattleSignupMediator>();
-    return board && board->hasComponent() ? board : nullptr;
 }
 
 void redrawShownBoard() {
@@ -190,7 +186,7 @@ void R_ResourceBattleSignupCmd::read(RecvPacket& packet) {
     auto battle = rt::find<ResourceBattleProxy>();
     if (battle) battle->isSignup = accepted;
     if (!accepted) return;
-    auto board = builtBoard();
+    auto board = rt::findShown<ResourceBattleSignupMediator>();
     if (!board) return;
     const SiteSignups body = readSiteSignups(packet, "R_ResourceBattleSignupCmd");
     auto site = refill(body, "R_ResourceBattleSignupCmd");
@@ -199,7 +195,7 @@ void R_ResourceBattleSignupCmd::read(RecvPacket& packet) {
 }
 
 void R_ResourceBattleUpdateCmd::read(RecvPacket& packet) {
-    auto board = builtBoard();
+    auto board = rt::findShown<ResourceBattleSignupMediator>();
     if (!board) return;
     const SiteSignups body = readSiteSignups(packet, "R_ResourceBattleUpdateCmd");
     if (auto site = refill(body, "R_ResourceBattleUpdateCmd")) board->updateCopyInfo(site);
@@ -216,7 +212,7 @@ void R_ResourceBattleOpenStateUpdateCmd::read(RecvPacket& packet) {
         return;
     }
     site->state = state;
-    if (auto board = builtBoard()) board->updateCopyList();
+    if (auto board = rt::findShown<ResourceBattleSignupMediator>()) board->updateCopyList();
 }
 
 void R_ResourceWarStartedCmd::read(RecvPacket& packet) {

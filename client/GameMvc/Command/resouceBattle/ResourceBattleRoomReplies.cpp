@@ -17,13 +17,9 @@
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/resourceBattle/ResourceBattleProxy.h"
 #include "VO/newSence/RoomVO.h"
+#include "rt/mvc/FindShown.h"
 
 namespace {
-
-std::shared_ptr<ResourceBattleInfoMediator> builtPanel() {
-    auto panel = rt::find<ResourceBattleInfoMediator>();
-    return panel && panel->hasComponent() ? panel : nullptr;
-}
 
 std::shared_ptr<FbSceneMediator> shownRoom() {
     auto scene = rt::find<FbSceneMediator>();
@@ -81,7 +77,7 @@ void R_ResourceBattleInfoUpdateCmd::read(RecvPacket& packet) {
     battle->countDownAward = award;
     battle->myCount = mine;
     battle->enemyCount = enemy;
-    if (auto panel = builtPanel()) panel->update();
+    if (auto panel = rt::findShown<ResourceBattleInfoMediator>()) panel->update();
 }
 
 void R_ResourceBattleKillCountUpdateCmd::read(RecvPacket& packet) {
@@ -89,7 +85,7 @@ void R_ResourceBattleKillCountUpdateCmd::read(RecvPacket& packet) {
     auto battle = rt::find<ResourceBattleProxy>();
     if (!battle) return;
     battle->killCount = kills;
-    if (!builtPanel()) return;
+    if (!rt::findShown<ResourceBattleInfoMediator>()) return;
     if (auto figures = rt::find<ResourceFightInfoMediator>()) figures->updateDisplay();
 }
 

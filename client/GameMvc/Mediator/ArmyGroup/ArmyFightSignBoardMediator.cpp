@@ -11,6 +11,7 @@
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
+#include "view/comm/BoardKit.h"
 
 ArmyFightSignBoardMediator::ArmyFightSignBoardMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {}
@@ -19,16 +20,13 @@ void ArmyFightSignBoardMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
     setTitle(ClientText::get(TITLE));
-    auto text = [&](const char* name, uint32_t id) {
-        if (auto f = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(board, name, NAME)))
-            f->setHtmlText(ClientText::get(id));
-    };
-    text("title1", TITLE);
-    text("title2", TEXT_TITLE2);
-    text("descText", TEXT_DESC);
-    text("timeText", TEXT_TIME);
-    sureBtn = rt::skinPart(board, "sureBtn", NAME);
-    lookBtn = rt::skinPart(board, "lookBtn", NAME);
+    const boardkit::Parts parts(board, NAME);
+    parts.setHtml("title1", boardkit::text(TITLE));
+    parts.setHtml("title2", boardkit::text(TEXT_TITLE2));
+    parts.setHtml("descText", boardkit::text(TEXT_DESC));
+    parts.setHtml("timeText", boardkit::text(TEXT_TIME));
+    sureBtn = parts.child("sureBtn");
+    lookBtn = parts.child("lookBtn");
     if (sureBtn) {
         ButtonTool::addLabel(*sureBtn, ClientText::get(TEXT_SURE));
         listeners_.listen(*sureBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { sureTap(); });

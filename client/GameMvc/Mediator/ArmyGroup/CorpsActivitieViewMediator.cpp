@@ -29,6 +29,7 @@
 #include "tool/StringTool.h"
 #include "view/Corps/CorpsActivitieView.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
@@ -43,20 +44,15 @@ void CorpsActivitieViewMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     auto* page = dynamic_cast<rt::DisplayObjectContainer*>(viewComponent().get());
     if (!page) return;
     built_ = true;
-    auto part = [](const rt::DisplayObject* from, const char* name) {
-        return from ? rt::skinPart(from, name, NAME) : nullptr;
-    };
-    auto text = [&](const rt::DisplayObject* from, const char* name) {
-        return std::dynamic_pointer_cast<rt::TextField>(part(from, name));
-    };
-    caifuText = text(page, "caifuText");
-    gongxianText = text(page, "gongxianText");
-    gongxianbg = part(page, "gongxianbg");
-    gongxianView = part(page, "gongxianView");
-    openLvMc = part(page, "openLvMc");
-    numberText = text(gongxianView.get(), "numberText");
-    descText = text(gongxianView.get(), "descText");
-    gongxianBtn = part(gongxianView.get(), "gongxianBtn");
+    auto in = [](const rt::DisplayObject* part) { return boardkit::Parts(part, NAME); };
+    caifuText = in(page).text("caifuText");
+    gongxianText = in(page).text("gongxianText");
+    gongxianbg = in(page).child("gongxianbg");
+    gongxianView = in(page).child("gongxianView");
+    openLvMc = in(page).child("openLvMc");
+    numberText = in(gongxianView.get()).text("numberText");
+    descText = in(gongxianView.get()).text("descText");
+    gongxianBtn = in(gongxianView.get()).child("gongxianBtn");
     if (gongxianbg) {
         barWidth_ = gongxianbg->width();
         barHeight_ = gongxianbg->height();

@@ -86,9 +86,7 @@ void showEffect(const std::shared_ptr<rt::ClipPlayer>& effect, bool on) {
 CorpsBaseSceneMediator::CorpsBaseSceneMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : rt::Mediator(std::move(name), std::move(view)) {}
 
-CorpsBaseSceneMediator::~CorpsBaseSceneMediator() {
-    if (cdTimer_) rt::Runtime::get().cancel(cdTimer_);
-}
+CorpsBaseSceneMediator::~CorpsBaseSceneMediator() = default;
 
 std::vector<std::string> CorpsBaseSceneMediator::listNotificationInterests() const {
     return {std::string(EventConst::CORPS_BOSS_STATUE_INFO_CHANGE),
@@ -402,10 +400,7 @@ void CorpsBaseSceneMediator::changeCd() {
     if (!bossInfoView) return;
     auto corps = info();
     if (!corps) return;
-    if (cdTimer_) {
-        rt::Runtime::get().cancel(cdTimer_);
-        cdTimer_ = 0;
-    }
+    cdTimer_.stop();
     if (countLabel) countLabel->setHtmlText("<b>" + std::to_string(corps->callCount) + "</b>");
     if (corps->bossFight) {
         if (cdView) cdView->setVisible(false);
@@ -423,12 +418,7 @@ void CorpsBaseSceneMediator::changeCd() {
         const int32_t seconds = left > 0 ? int32_t(std::min(left, 2147483647.0)) : 0;
         if (seconds > 0) {
             if (cdLabel) cdLabel->setHtmlText("<b>" + TimeTool::getTimeStr3(seconds) + "</b>");
-            cdTimer_ = rt::Runtime::get().schedule(1000, [] {
-                auto base = rt::find<CorpsBaseSceneMediator>();
-                if (!base) return;
-                base->cdTimer_ = 0;
-                base->changeCd();
-            });
+            cdTimer_.after(1000, [this] { changeCd(); });
             if (cdBtn) ButtonTool::setBtnEnadled1(*cdBtn, true);
         } else {
             if (cdLabel) cdLabel->setHtmlText("<b>00:00</b>");

@@ -55,6 +55,7 @@
 #include "VO/Corps/CorpsBaseCarveVo.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Timers.h"
 #include "rt/display/Geometry.h"
 #include "rt/mvc/Facade.h"
 
@@ -144,7 +145,7 @@ private:
 
     bool loading_ = false;
     bool openingTap_ = false;
-    rt::Runtime::TimerId cdTimer_ = 0;
+    rt::TimerScope cdTimer_;  // the boss call's countdown, once a second
     rt::ListenerScope listeners_;
     rt::ListenerScope stageListeners_;
 };

@@ -10,6 +10,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"
+#include "view/comm/BoardKit.h"
 
 CorpsBossHurtRankMediator::CorpsBossHurtRankMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : rt::Mediator(std::move(name), std::move(view)) {}
@@ -48,31 +49,26 @@ void CorpsBossHurtRankMediator::build() {
     panel = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::createSkin(LIBRARY, "corpsBossHurtRankSkin"));
     if (!panel) return;
     panel->setName("corpsBossHurtRank");
-    auto part = [](const rt::DisplayObject* from, const std::string& name) {
-        return from ? rt::skinPart(from, name, NAME) : nullptr;
-    };
-    auto text = [&](const rt::DisplayObject* from, const std::string& name) {
-        return std::dynamic_pointer_cast<rt::TextField>(part(from, name));
-    };
-    titleLabel = text(panel.get(), "titleLabel");
-    dragSp = part(panel.get(), "dragSp");
-    containerSp = part(panel.get(), "containerSp");
-    infoBtn = std::dynamic_pointer_cast<rt::MovieClip>(part(panel.get(), "info_btn"));
+    auto in = [](const rt::DisplayObject* part) { return boardkit::Parts(part, NAME); };
+    titleLabel = in(panel.get()).text("titleLabel");
+    dragSp = in(panel.get()).child("dragSp");
+    containerSp = in(panel.get()).child("containerSp");
+    infoBtn = in(panel.get()).as<rt::MovieClip>("info_btn");
     if (titleLabel) titleLabel->setHtmlText(ClientText::get(TEXT_TITLE));
     if (auto* drag = dynamic_cast<rt::InteractiveObject*>(dragSp.get())) drag->setMouseEnabled(false);
     const auto* box = containerSp.get();
-    if (auto label = text(box, "selfHurt_label")) label->setHtmlText(ClientText::get(TEXT_SELF));
-    selfHurt = text(box, "selfHurt_txt");
-    selfShare = text(box, "selfpersent_txt");
+    if (auto label = in(box).text("selfHurt_label")) label->setHtmlText(ClientText::get(TEXT_SELF));
+    selfHurt = in(box).text("selfHurt_txt");
+    selfShare = in(box).text("selfpersent_txt");
     for (int i = 0; i < ROWS; ++i) {
         Row& row = rows[size_t(i)];
-        row.view = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part(box, "item" + std::to_string(i + 1)));
+        row.view = in(box).as<rt::DisplayObjectContainer>("item" + std::to_string(i + 1));
         if (!row.view) continue;
         row.view->setVisible(false);
-        row.rank = text(row.view.get(), "rank_txt");
-        row.name = text(row.view.get(), "name_txt");
-        row.hurt = text(row.view.get(), "hurt_txt");
-        row.share = text(row.view.get(), "persent_txt");
+        row.rank = in(row.view.get()).text("rank_txt");
+        row.name = in(row.view.get()).text("name_txt");
+        row.hurt = in(row.view.get()).text("hurt_txt");
+        row.share = in(row.view.get()).text("persent_txt");
         if (size_t(i) < TOP_COLOURS.size())
             for (const auto& t : {row.rank, row.name, row.hurt, row.share})
                 if (t) t->setTextColor(TOP_COLOURS[size_t(i)]);

@@ -10,6 +10,7 @@
 #include "rt/text/Utf8.h"
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/KeywordsXmlUtild.h"
 
 CorpsCreateMediator::CorpsCreateMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
@@ -32,14 +33,13 @@ void CorpsCreateMediator::initBoardUI() {
     setBgType(BoardFrame::Bare);
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    auto field = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
-    descText = field("descText");
-    nameLabel = field("nameLabel");
-    desc1label = field("desc1label");
-    nameText = field("nameText");
-    btn = child("btn");
-    closeBtn1 = child("closeBtn1");
+    const boardkit::Parts parts(board, NAME);
+    descText = parts.text("descText");
+    nameLabel = parts.text("nameLabel");
+    desc1label = parts.text("desc1label");
+    nameText = parts.text("nameText");
+    btn = parts.child("btn");
+    closeBtn1 = parts.child("closeBtn1");
     if (descText) descText->setHtmlText(ClientText::get(TEXT_DESC));
     if (nameLabel) nameLabel->setHtmlText(ClientText::get(TEXT_NAME));
     if (desc1label) desc1label->setHtmlText(ClientText::get(TEXT_RULE));

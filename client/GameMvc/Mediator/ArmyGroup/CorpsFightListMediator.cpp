@@ -16,6 +16,7 @@
 #include "tool/StringTool.h"
 #include "tool/TimeTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 
 CorpsFightListMediator::CorpsFightListMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {}
@@ -37,46 +38,43 @@ void CorpsFightListMediator::initBoardUI() {
     if (!board) return;
     setTitle(ClientText::get(TITLE));
     setHelpID(int(HELP));
-    auto child = [&](const rt::DisplayObjectContainer* in, const std::string& name) {
-        return in ? rt::skinPart(in, name, NAME) : nullptr;
-    };
-    auto field = [&](const rt::DisplayObjectContainer* in, const std::string& name) {
-        return std::dynamic_pointer_cast<rt::TextField>(child(in, name));
-    };
+    const boardkit::Parts parts(board, NAME);
+    auto in = [](const rt::DisplayObject* part) { return boardkit::Parts(part, NAME); };
     for (int i = 0; i < SLOTS; ++i) {
         Slot& s = slots[size_t(i)];
-        s.item = std::dynamic_pointer_cast<rt::MovieClip>(child(board, "item" + std::to_string(i + 1)));
-        s.line = std::dynamic_pointer_cast<rt::MovieClip>(child(board, "line" + std::to_string(i + 1)));
+        s.item = parts.as<rt::MovieClip>("item" + std::to_string(i + 1));
+        s.line = parts.as<rt::MovieClip>("line" + std::to_string(i + 1));
         if (s.item) {
             s.item->gotoAndStop(FRAME_PLAIN);
-            s.label = field(s.item.get(), "label");
-            s.winflag = child(s.item.get(), "winflag");
+            s.label = in(s.item.get()).text("label");
+            s.winflag = in(s.item.get()).child("winflag");
         }
         if (s.line) s.line->gotoAndStop(FRAME_PLAIN);
     }
-    nextCountDown = child(board, "nextCountDown");
+    nextCountDown = parts.child("nextCountDown");
     if (auto* clock = dynamic_cast<rt::DisplayObjectContainer*>(nextCountDown.get())) {
-        if (auto label = field(clock, "label")) label->setHtmlText(ClientText::get(TEXT_NEXT));
-        nextTime = field(clock, "time");
+        if (auto label = in(clock).text("label")) label->setHtmlText(ClientText::get(TEXT_NEXT));
+        nextTime = in(clock).text("time");
     }
-    signupInfoTxt = field(board, "signupInfoTxt");
+    signupInfoTxt = parts.text("signupInfoTxt");
     if (signupInfoTxt) signupInfoTxt->setHtmlText(ClientText::get(TEXT_SIGNUP_INFO));
-    tip_mc = child(board, "tip_mc");
+    tip_mc = parts.child("tip_mc");
     if (auto* tip = dynamic_cast<rt::DisplayObjectContainer*>(tip_mc.get())) {
-        listBox = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(tip, "listBox"));
-        tipBack = child(tip, "back");
+        listBox = in(tip).as<rt::DisplayObjectContainer>("listBox");
+        tipBack = in(tip).child("back");
         tip->setVisible(false);
         tip->setMouseEnabled(false);
         tip->setMouseChildren(false);
     }
-    signupBtn = child(board, "signupBtn");
-    signupFlag = child(board, "signupFlag");
-    signupTimeTxt = field(board, "signupTimeTxt");
-    enterBtn = child(board, "enterBtn");
-    winerName = field(board, "winerName");
-    treasureBox = std::dynamic_pointer_cast<rt::MovieClip>(child(board, "treasureBox"));
+    signupBtn = parts.child("signupBtn");
+    signupFlag = parts.child("signupFlag");
+    signupTimeTxt = parts.text("signupTimeTxt");
+    enterBtn = parts.child("enterBtn");
+    winerName = parts.text("winerName");
+    treasureBox = parts.as<rt::MovieClip>("treasureBox");
     if (treasureBox)
-        if (auto hot = child(treasureBox.get(), "hotArea_mc")) ToolTip::register_(*hot, ClientText::get(TEXT_REWARD));
+        if (auto hot = in(treasureBox.get()).child("hotArea_mc"))
+            ToolTip::register_(*hot, ClientText::get(TEXT_REWARD));
     if (signupBtn)
         listeners_.listen(*signupBtn, rt::MouseEvent::CLICK,
                           [this](rt::Event&) { sendWithoutBody(PacketConst::CORPS_BATTLE_SIGN_UP_S); });

@@ -14,6 +14,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 
 CorpsInfoMediator::CorpsInfoMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : ComponentBaseMediator(std::move(name), std::move(view)) {}
@@ -22,19 +23,18 @@ void CorpsInfoMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     ComponentBaseMediator::init(std::move(view));
     auto* header = dynamic_cast<rt::DisplayObjectContainer*>(viewComponent().get());
     if (!header) return;
-    auto child = [&](const char* name) { return rt::skinPart(header, name, NAME); };
-    auto field = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
-    nameText = field("nameText");
-    levleText = field("levleText");
-    numLabel = field("numLabel");
-    numText = field("numText");
-    caifuLabel = field("caifuLabel");
-    caifuText = field("caifuText");
-    afficheText = field("afficheText");
-    gonggaoBtn = child("gonggaoBtn");
-    jidiBtn = child("jidiBtn");
-    tuichuBtn = child("tuichuBtn");
-    guanggaoview = child("guanggaoview");
+    const boardkit::Parts parts(header, NAME);
+    nameText = parts.text("nameText");
+    levleText = parts.text("levleText");
+    numLabel = parts.text("numLabel");
+    numText = parts.text("numText");
+    caifuLabel = parts.text("caifuLabel");
+    caifuText = parts.text("caifuText");
+    afficheText = parts.text("afficheText");
+    gonggaoBtn = parts.child("gonggaoBtn");
+    jidiBtn = parts.child("jidiBtn");
+    tuichuBtn = parts.child("tuichuBtn");
+    guanggaoview = parts.child("guanggaoview");
     if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(guanggaoview.get()))
         guanggaoLabel = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(box, "label", NAME));
 
@@ -105,15 +105,10 @@ void CorpsInfoMediator::jidiTap() { sendWithoutBody(PacketConst::GO_TO_CORPS_BAS
 
 void CorpsInfoMediator::leave() {
     const bool alone = vo && vo->position() == corps::LEADER && ArmyGroupVo::getVectorListCount(vo->members) <= 1;
-    AlertOptions alert;
-    alert.desc = ClientText::get(alone ? TEXT_LEAVE_ALONE : TEXT_LEAVE_ASK);
-    alert.isMask = true;
-    alert.hasNoBtn = true;
-    alert.yesFun = [] {
+    boardkit::askYesNo(ClientText::get(alone ? TEXT_LEAVE_ALONE : TEXT_LEAVE_ASK), [] {
         rt::Facade::getInstance().send(PacketConst::CORPS_APPLY_TO_ADD_S,
                                        CorpsApplyToAdd::ofNumber(CorpsApplyToAdd::LEAVE, 0));
-    };
-    send(EventConst::SHOW_ALERT, alert);
+    });
 }
 
 void CorpsInfoMediator::advertise() {

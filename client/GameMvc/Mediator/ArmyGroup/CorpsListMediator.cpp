@@ -15,6 +15,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/HPageBar.h"
 #include "view/layout/ListView.h"
 
@@ -34,12 +35,11 @@ void CorpsListMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     ComponentBaseMediator::init(std::move(view));
     auto* page = dynamic_cast<rt::DisplayObjectContainer*>(viewComponent().get());
     if (!page) return;
-    auto child = [&](const char* name) { return rt::skinPart(page, name, NAME); };
-    auto field = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
-    nameLabel = field("nameLabel");
-    levelLabel = field("levelLabel");
-    tuanzhangLabel = field("tuanzhangLabel");
-    numLabel = field("numLabel");
+    const boardkit::Parts parts(page, NAME);
+    nameLabel = parts.text("nameLabel");
+    levelLabel = parts.text("levelLabel");
+    tuanzhangLabel = parts.text("tuanzhangLabel");
+    numLabel = parts.text("numLabel");
     if (nameLabel) nameLabel->setHtmlText(ClientText::get(TEXT_NAME));
     if (levelLabel) levelLabel->setHtmlText(ClientText::get(TEXT_LEVEL));
     if (tuanzhangLabel) tuanzhangLabel->setHtmlText(ClientText::get(TEXT_LEADER));
@@ -47,7 +47,7 @@ void CorpsListMediator::init(std::shared_ptr<rt::DisplayObject> view) {
         numLabel->setHtmlText(ClientText::get(TEXT_COUNT));
         numLabelX_ = numLabel->x();
     }
-    createBtn = child("createBtn");
+    createBtn = parts.child("createBtn");
     if (createBtn) {
         ButtonTool::addLabel(*createBtn, ClientText::get(TEXT_CREATE));
         listeners_.listen(*createBtn, rt::MouseEvent::CLICK,
@@ -81,7 +81,7 @@ void CorpsListMediator::init(std::shared_ptr<rt::DisplayObject> view) {
         row.clip->setVisible(false);
         column_->addChild(row.clip);
     }
-    if (auto bar = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("pageBar"))) {
+    if (auto bar = parts.as<rt::DisplayObjectContainer>("pageBar")) {
         pageBar_ = std::make_shared<HPageBar>(bar);
         listeners_.listen(*pageBar_, rt::Event::CHANGE, [this](rt::Event&) {
             if (!drawing_)
@@ -89,7 +89,7 @@ void CorpsListMediator::init(std::shared_ptr<rt::DisplayObject> view) {
                      ArmyGroupPageChange{pageBar_->currentPage(), ArmyGroupPageChange::PAGE_BAR});
         });
     }
-    if (auto search = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("serachView"))) {
+    if (auto search = parts.as<rt::DisplayObjectContainer>("serachView")) {
         searchText = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(search.get(), "label", NAME));
         if (searchText)
             listeners_.listen(*searchText, rt::Event::CHANGE,

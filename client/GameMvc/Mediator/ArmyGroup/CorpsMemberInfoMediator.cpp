@@ -21,6 +21,7 @@
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"
 #include "view/Corps/CorpsMemberCell.h"
+#include "view/comm/BoardKit.h"
 #include "view/layout/VList.h"
 
 CorpsMemberInfoMediator::CorpsMemberInfoMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
@@ -128,15 +129,10 @@ void CorpsMemberInfoMediator::menuChosen(uint32_t entry) {
     case TEXT_FROM_DEPUTY: manage(SUB_FROM_DEPUTY); break;
     case TEXT_HAND_OVER: {
         if (!vo || vo->position() != corps::LEADER) break;
-        AlertOptions alert;
-        alert.desc = ClientText::get(TEXT_HAND_OVER_ASK);
-        alert.isMask = true;
-        alert.hasNoBtn = true;
-        alert.yesFun = [name] {
+        boardkit::askYesNo(ClientText::get(TEXT_HAND_OVER_ASK), [name] {
             rt::Facade::getInstance().send(PacketConst::CORPS_APPLY_TO_ADD_S,
                                            CorpsApplyToAdd::ofText(SUB_HAND_OVER, name));
-        };
-        send(EventConst::SHOW_ALERT, alert);
+        });
         break;
     }
     case TEXT_WHISPER:

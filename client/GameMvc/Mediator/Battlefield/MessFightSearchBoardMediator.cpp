@@ -10,7 +10,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/award/OnlineAwardProxy.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "rt/display/MovieClip.h"
@@ -23,6 +22,7 @@
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/Chat/ChatMobileMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinRegistry.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ComboList.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/Chat/FriendsPanelDock.h"
 #include "GameMvc/Proxy/Chat/ChatLine.h"
 #include "GameMvc/Proxy/Chat/ChatMessage.h"
@@ -28,6 +27,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/StringTool.h"
 #include "view/Tab/TabBar.h"
+#include "view/comm/BoardKit.h"
 
 ChatMobileMediator::ChatMobileMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(name, std::move(view)) {
@@ -39,11 +39,11 @@ ChatMobileMediator::~ChatMobileMediator() = default;
 void ChatMobileMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](std::string_view name) { return boardkit::child(board, name, NAME); };
+    const boardkit::Parts parts(board, NAME);
 
     // The send channel's label, at its second frame.
     sendLabels_ = StringTool::split(boardkit::text(TEXT_SEND_LABELS), ",");
-    if (auto label = child("sendLabel")) {
+    if (auto label = parts.child("sendLabel")) {
         if (auto* clip = dynamic_cast<rt::MovieClip*>(label.get())) clip->gotoAndStop(2);
         sendLabelText_ = boardkit::child<rt::TextField>(label.get(), "label", NAME);
     }
@@ -76,7 +76,7 @@ void ChatMobileMediator::initBoardUI() {
     output_->setDefaultTextFormat(outputFormat);
     output_->setWidth(OUTPUT_W);
     board->addChild(output_);
-    outputMask_ = child("outputMask_mc");
+    outputMask_ = parts.child("outputMask_mc");
     if (outputMask_) output_->setMask(outputMask_);
     setOutputArea(true);
     router_.emplace(ChatLinkRouter::MenuType::ChatWindow, viewComponent());
@@ -94,16 +94,16 @@ void ChatMobileMediator::initBoardUI() {
     input_->setHeight(INPUT_H);
     board->addChild(input_);
 
-    if (auto send = child("sendBtn")) {
+    if (auto send = parts.child("sendBtn")) {
         ButtonTool::addLabel(*send, boardkit::text(TEXT_SEND));
         listeners_.listen(*send, rt::MouseEvent::CLICK, [this](rt::Event&) { sendHandle(); });
     }
     setSendChannel(1);
-    if (auto close = child("closeBtn"))
+    if (auto close = parts.child("closeBtn"))
         listeners_.listen(*close, rt::MouseEvent::CLICK, [this](rt::Event&) { hide(); });
 
     // The friends panel, once its feature is in the client.
-    auto host = child("sociaPanel");
+    auto host = parts.child("sociaPanel");
     if (auto dock = rt::find<FriendsPanelDock>(); dock && host) dock->init(host);
 }
 

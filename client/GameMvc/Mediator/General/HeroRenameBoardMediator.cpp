@@ -18,6 +18,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/RewardView.h"
 
 HeroRenameBoardMediator::HeroRenameBoardMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
@@ -33,13 +34,12 @@ std::string HeroRenameBoardMediator::placeholder() const { return ClientText::ge
 void HeroRenameBoardMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
-    curNameText = text("curNameText");
-    newName = text("newName");
-    costText = text("costText");
-    yesBtn = child("yesBtn");
-    noBtn = child("noBtn");
+    const boardkit::Parts parts(board, NAME);
+    curNameText = parts.text("curNameText");
+    newName = parts.text("newName");
+    costText = parts.text("costText");
+    yesBtn = parts.child("yesBtn");
+    noBtn = parts.child("noBtn");
     if (newName) {
         newName->setType("input");
         newName->setMaxChars(MAX_CHARS);
@@ -48,8 +48,7 @@ void HeroRenameBoardMediator::initBoardUI() {
         });
     }
     if (costText) costText->setHtmlText(ClientText::get(TEXT_PRICE));
-    if (auto skin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("cost")))
-        cost_ = RewardView::create(skin);
+    if (auto skin = parts.as<rt::DisplayObjectContainer>("cost")) cost_ = RewardView::create(skin);
     if (yesBtn) {
         ButtonTool::addLabel(*yesBtn, ClientText::get(TEXT_YES));
         listeners_.listen(*yesBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { yesHandle(); });

@@ -10,6 +10,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
 #include "view/Item/ItemView.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/HPageBar.h"
 #include "view/layout/GridView.h"
 
@@ -30,21 +31,21 @@ AccessItemMeidator::~AccessItemMeidator() {
 void AccessItemMeidator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
+    const boardkit::Parts parts(board, NAME);
     grid_ = rt::make<GridView>(GRID_W, GRID_H, COLUMNS, CELL, CELL, GAP, GAP, false);
     grid_->setPosition(GRID_X, GRID_Y);
     board->addChild(grid_);
-    if (auto bar = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("pageView"))) {
+    if (auto bar = parts.as<rt::DisplayObjectContainer>("pageView")) {
         pageBar_ = std::make_shared<HPageBar>(bar);
         listeners_.listen(*pageBar_, "change", [this](rt::Event&) { changeView(); });
     }
-    if (auto ok = child("okBtn")) {
+    if (auto ok = parts.child("okBtn")) {
         ButtonTool::addLabel(*ok, ClientText::get(TEXT_OK));
         listeners_.listen(*ok, rt::MouseEvent::CLICK, [](rt::Event&) {
             if (auto bag = rt::find<BackpackProxy>()) bag->sendItemFullSelected();
         });
     }
-    if (auto cancel = child("cancelBtn")) {
+    if (auto cancel = parts.child("cancelBtn")) {
         ButtonTool::addLabel(*cancel, ClientText::get(TEXT_CANCEL));
         listeners_.listen(*cancel, rt::MouseEvent::CLICK, [this](rt::Event&) {
             if (auto bag = rt::find<BackpackProxy>()) bag->sendItemFullSuccess();

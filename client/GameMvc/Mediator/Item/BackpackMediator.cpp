@@ -40,6 +40,7 @@
 #include "view/Item/ItemView.h"
 #include "view/Tab/TabBar.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/layout/GridView.h"
 
 namespace {
@@ -68,9 +69,9 @@ void BackpackMediator::initBoardUI(std::shared_ptr<rt::DisplayObject> skin) {
     initUI(std::move(skin));
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    iconsView = child("icons");
-    if (auto packup = child("packupBtn")) {
+    const boardkit::Parts parts(board, NAME);
+    iconsView = parts.child("icons");
+    if (auto packup = parts.child("packupBtn")) {
         ButtonTool::addLabel(*packup, ClientText::get(TEXT_PACKUP));
         listeners_.listen(*packup, rt::MouseEvent::CLICK,
                           [this](rt::Event&) { send(PacketConst::ITEM_PACKUP_S, int32_t(ContainerType::BACKPACK)); });
@@ -79,7 +80,7 @@ void BackpackMediator::initBoardUI(std::shared_ptr<rt::DisplayObject> skin) {
     if (bartitles.size() > size_t(PAGES)) bartitles.resize(size_t(PAGES));
     std::vector<TabBar::Tab> tabs;
     for (int i = 0; i < PAGES; ++i)
-        if (auto tab = std::dynamic_pointer_cast<rt::MovieClip>(child(("tab" + std::to_string(i)).c_str())))
+        if (auto tab = std::dynamic_pointer_cast<rt::MovieClip>(parts.child(("tab" + std::to_string(i)).c_str())))
             tabs.push_back(tab);
     tabBar_ = rt::make<TabBar>();
     if (!tabs.empty()) {

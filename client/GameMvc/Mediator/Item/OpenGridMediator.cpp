@@ -17,6 +17,7 @@
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "tool/TimeTool.h"
+#include "view/comm/BoardKit.h"
 
 OpenGridMediator::OpenGridMediator(const std::string& name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(name, std::move(view)) {
@@ -29,14 +30,13 @@ OpenGridMediator::~OpenGridMediator() = default;
 void OpenGridMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
-    desc_ = text("descText"), gold_ = text("goldLabel"), time_ = text("timeLabel");
-    if (auto yes = child("sureBtn")) {
+    const boardkit::Parts parts(board, NAME);
+    desc_ = parts.text("descText"), gold_ = parts.text("goldLabel"), time_ = parts.text("timeLabel");
+    if (auto yes = parts.child("sureBtn")) {
         ButtonTool::addLabel(*yes, ClientText::get(TEXT_SURE));
         listeners_.listen(*yes, rt::MouseEvent::CLICK, [this](rt::Event&) { sure(); });
     }
-    if (auto no = child("cancelBtn")) {
+    if (auto no = parts.child("cancelBtn")) {
         ButtonTool::addLabel(*no, ClientText::get(TEXT_CANCEL));
         listeners_.listen(*no, rt::MouseEvent::CLICK, [this](rt::Event&) { hide(); });
     }

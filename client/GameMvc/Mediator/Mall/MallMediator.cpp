@@ -18,6 +18,7 @@
 #include "view/Mall/MallItemView.h"
 #include "view/Tab/TabBar.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/layout/VList.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
@@ -31,23 +32,22 @@ MallMediator::~MallMediator() = default;
 void MallMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
+    const boardkit::Parts parts(board, NAME);
     setTitle(ClientText::get(TITLE));
-    xianliangLabel = text("xianliangLabel");
+    xianliangLabel = parts.text("xianliangLabel");
     if (xianliangLabel) {
         xianliangLabel->setHtmlText(ClientText::get(TEXT_LIMITED));
         xianliangLabel->setVisible(false);
     }
     placeholder_ = ClientText::get(TEXT_PLACEHOLDER);
-    redeemBtn = child("redeemBtn");
+    redeemBtn = parts.child("redeemBtn");
     if (redeemBtn) {
         ButtonTool::addLabel(*redeemBtn, ClientText::get(TEXT_RECHARGE));
         listeners_.listen(*redeemBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { send(EventConst::RECHARGE_EVENT); });
     }
-    guideMc = child("guideMc");
+    guideMc = parts.child("guideMc");
 
-    auto listSp = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("listSp"));
+    auto listSp = parts.as<rt::DisplayObjectContainer>("listSp");
     auto box = VList::makeSkin("mallList", LIST_WIDTH, ROW_HEIGHT * VISIBLE_ROWS, 40);
     if (listSp) listSp->addChild(box);
     else board->addChild(box);
@@ -56,7 +56,7 @@ void MallMediator::initBoardUI() {
     menuTabBarInit(ItemXmlUtil::getMallTitle().first);
     markTab(0);
 
-    searchText = text("searchText");
+    searchText = parts.text("searchText");
     if (searchText) {
         searchText->setText(placeholder_);
         searchText->setMaxChars(SEARCH_CHARS);
@@ -68,14 +68,14 @@ void MallMediator::initBoardUI() {
         listeners_.listen(*searchText, rt::Event::CHANGE, [this](rt::Event&) { searchHandler(); });
     }
 
-    jingtiaoText = text("jingtiaoText");
-    liquanText = text("liquanText");
-    honourText = text("honourText");
-    honourView = child("honourView");
+    jingtiaoText = parts.text("jingtiaoText");
+    liquanText = parts.text("liquanText");
+    honourText = parts.text("honourText");
+    honourView = parts.child("honourView");
     const std::pair<const char*, std::pair<int, uint32_t>> icons[] = {
         {"goldView", {3, TEXT_GOLD}}, {"giftView", {2, TEXT_TICKET}}, {"honourView", {4, TEXT_HONOUR}}};
     for (const auto& [name, look] : icons) {
-        auto icon = child(name);
+        auto icon = parts.child(name);
         if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(icon)) clip->gotoAndStop(look.first);
         if (icon) ToolTip::register_(*icon, ClientText::get(look.second));
     }

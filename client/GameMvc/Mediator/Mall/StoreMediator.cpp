@@ -25,6 +25,7 @@
 #include "view/Item/ItemMenuView_Mobile.h"
 #include "view/Mall/StoreListCell.h"
 #include "view/Tab/TabBar.h"
+#include "view/comm/BoardKit.h"
 #include "view/layout/VList.h"
 
 namespace {
@@ -44,13 +45,13 @@ StoreMediator::~StoreMediator() = default;
 void StoreMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    recycleTip_txt = std::dynamic_pointer_cast<rt::TextField>(child("recycleTip_txt"));
+    const boardkit::Parts parts(board, NAME);
+    recycleTip_txt = parts.text("recycleTip_txt");
     if (recycleTip_txt) recycleTip_txt->setHtmlText(ClientText::get(TEXT_RECYCLE_TIP));
-    saleBtn = child("saleBtn");
-    allSaleBtn = child("allSaleBtn");
-    timeMC = child("timeMC");
-    guideNeed = child("guideNeed");
+    saleBtn = parts.child("saleBtn");
+    allSaleBtn = parts.child("allSaleBtn");
+    timeMC = parts.child("timeMC");
+    guideNeed = parts.child("guideNeed");
     if (auto* time = dynamic_cast<rt::DisplayObjectContainer*>(timeMC.get()))
         timeLabel = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(time, "timeLabel", NAME));
     if (saleBtn) {
@@ -64,14 +65,14 @@ void StoreMediator::initBoardUI() {
 
     tabs_ = rt::make<TabBar>(rt::getSkinClass(LIBRARY, TAB_SKIN));
     tabs_->setName("storeTabs");
-    if (auto tabSp = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("tabSp"))) tabSp->addChild(tabs_);
+    if (auto tabSp = parts.as<rt::DisplayObjectContainer>("tabSp")) tabSp->addChild(tabs_);
     else board->addChild(tabs_);
     listeners_.listen(*tabs_, "selectItem", [this](rt::Event& e) {
         const auto* event = e.as<GameEvent>();
         if (const int* tab = event ? std::any_cast<int>(&event->data) : nullptr) chooseTab(*tab);
     });
 
-    listSp = child("listSp");
+    listSp = parts.child("listSp");
     auto box = VList::makeSkin("storeList", LIST_WIDTH, ROW_HEIGHT * VISIBLE_ROWS, 40);
     if (auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(listSp)) holder->addChild(box);
     else board->addChild(box);

@@ -2,7 +2,7 @@
 
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
+#include "view/comm/BoardKit.h"
 
 void IsVipMediator::initBoardUI() {
     auto* board = viewContainer();

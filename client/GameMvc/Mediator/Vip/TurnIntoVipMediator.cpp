@@ -5,13 +5,13 @@
 #include "GameLogic/GameConst/packet_ops/Activities.h"
 #include "GameLogic/GameConst/packet_ops/Mall.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/recharge/Recharge30AwardListMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "VO/GeneralCore.h"
 #include "tool/ButtonTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/recharge/FirstRechargeAwardListView.h"
 
 GAME_CLASS_RESET(TurnIntoVipMediator, Program) { TurnIntoVipMediator::hasAutoOpen = false; }

@@ -3,12 +3,12 @@
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "rt/text/TextField.h"
 #include "tool/EffectUtils.h"
 #include "tool/StringTool.h"
 #include "tool/TimeTool.h"
+#include "view/comm/BoardKit.h"
 
 VipExperienceMediator::VipExperienceMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {}

@@ -4,7 +4,6 @@
 
 #include "GameLogic/GameConst/EventConst/Mall.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "VO/GeneralCore.h"
@@ -12,6 +11,7 @@
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/Vip/VipListCell.h"
+#include "view/comm/BoardKit.h"
 #include "view/layout/VList.h"
 #include "xmlUtils/VipXmlUtild.h"
 

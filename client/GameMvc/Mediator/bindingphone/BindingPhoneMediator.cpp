@@ -1,7 +1,7 @@
 #include "GameMvc/Mediator/bindingphone/BindingPhoneMediator.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
+#include "view/comm/BoardKit.h"
 
 void BindingPhoneMediator::gained() {
     hasGain = true;

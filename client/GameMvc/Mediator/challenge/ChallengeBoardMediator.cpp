@@ -39,6 +39,7 @@
 #include "view/ToolTip/ToolTip.h"
 #include "view/challenge/ChallengePlayerComponent.h"
 #include "view/challenge/ChallengeReportComponent.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ComboListTool.h"
 #include "view/comm/RewardView.h"
 #include "view/main/ActivityItem.h"
@@ -118,31 +119,30 @@ void ChallengeBoardMediator::initBoardUI() {
     rightSp = rt::skinPart(board, "rightSp", NAME);
     // The right panel holds every other part.
     const rt::DisplayObject* panel = rightSp ? rightSp.get() : board;
-    auto child = [&](const char* name) { return rt::skinPart(panel, name, NAME); };
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
-    image0 = child("image0");
-    image1 = child("image1");
-    selectSp = child("selectSp");
-    noStreakSp = child("noStreakSp");
-    noStreakMc = std::dynamic_pointer_cast<rt::MovieClip>(child("noStreakMc"));
-    rankBg = child("rankBg");
-    koAwardLabel = child("koAwardLabel");
-    rankAwardBtn = child("rankAwardBtn");
-    streakAwardBtn = child("streakAwardBtn");
-    hasChallengeCountSp = child("hasChallengeCountSp");
-    vipCountSp = child("vipCountSp");
-    noChallengeCountSp = child("noChallengeCountSp");
-    clearCdBtn = child("clearCdBtn");
-    noReportSp = child("noReportSp");
-    selfNameText = text("selfNameText");
-    selfRankText = text("selfRankText");
-    selfStreakText = text("selfStreakText");
-    streakWinnerText = text("streakWinnerText");
-    streakWinnerRankText = text("streakWinnerRankText");
-    streakCountText = text("streakCountText");
-    rankAwardCdText = text("rankAwardCdText");
-    streakAwardCdText = text("streakAwardCdText");
-    challengeCdText = text("challengeCdText");
+    const boardkit::Parts parts(panel, NAME);
+    image0 = parts.child("image0");
+    image1 = parts.child("image1");
+    selectSp = parts.child("selectSp");
+    noStreakSp = parts.child("noStreakSp");
+    noStreakMc = parts.as<rt::MovieClip>("noStreakMc");
+    rankBg = parts.child("rankBg");
+    koAwardLabel = parts.child("koAwardLabel");
+    rankAwardBtn = parts.child("rankAwardBtn");
+    streakAwardBtn = parts.child("streakAwardBtn");
+    hasChallengeCountSp = parts.child("hasChallengeCountSp");
+    vipCountSp = parts.child("vipCountSp");
+    noChallengeCountSp = parts.child("noChallengeCountSp");
+    clearCdBtn = parts.child("clearCdBtn");
+    noReportSp = parts.child("noReportSp");
+    selfNameText = parts.text("selfNameText");
+    selfRankText = parts.text("selfRankText");
+    selfStreakText = parts.text("selfStreakText");
+    streakWinnerText = parts.text("streakWinnerText");
+    streakWinnerRankText = parts.text("streakWinnerRankText");
+    streakCountText = parts.text("streakCountText");
+    rankAwardCdText = parts.text("rankAwardCdText");
+    streakAwardCdText = parts.text("streakAwardCdText");
+    challengeCdText = parts.text("challengeCdText");
     auto inPanel = [&](const std::shared_ptr<rt::DisplayObject>& box, const char* name) {
         return box ? std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(box.get(), name, NAME)) : nullptr;
     };
@@ -159,7 +159,7 @@ void ChallengeBoardMediator::initBoardUI() {
     if (auto* highlight = dynamic_cast<rt::InteractiveObject*>(selectSp.get())) highlight->setMouseEnabled(false);
     if (noStreakMc) noStreakMc->gotoAndStop(1);
     auto reward = [&](const char* name) {
-        auto skin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(name));
+        auto skin = parts.as<rt::DisplayObjectContainer>(name);
         if (!skin) return std::shared_ptr<RewardView>();
         auto view = RewardView::create(skin);
         view->setShowType(2);
@@ -190,7 +190,7 @@ void ChallengeBoardMediator::initBoardUI() {
     }
     for (int i = 0; i < PLAYERS; ++i) {
         auto skin =
-            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(("player" + std::to_string(i)).c_str()));
+            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(parts.child(("player" + std::to_string(i)).c_str()));
         players[size_t(i)] = std::make_unique<ChallengePlayerComponent>(skin);
         ChallengePlayerComponent* cell = players[size_t(i)].get();
         if (cell->img)
@@ -200,7 +200,7 @@ void ChallengeBoardMediator::initBoardUI() {
     }
     for (int i = 0; i < REPORTS; ++i) {
         auto skin =
-            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(("report" + std::to_string(i)).c_str()));
+            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(parts.child(("report" + std::to_string(i)).c_str()));
         reports[size_t(i)] = std::make_unique<ChallengeReportComponent>(skin);
         ChallengeReportComponent* row = reports[size_t(i)].get();
         if (row->examineText)

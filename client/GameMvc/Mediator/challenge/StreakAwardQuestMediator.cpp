@@ -12,6 +12,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/RewardView.h"
 
 namespace {
@@ -31,18 +32,17 @@ StreakAwardQuestMediator::StreakAwardQuestMediator(const std::string& name, std:
 void StreakAwardQuestMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
-    const std::vector<std::string> parts = StringTool::split(ClientText::get(TEXT_PARTS), ",");
-    auto part = [&](size_t i) { return i < parts.size() ? parts[i] : std::string(); };
+    const boardkit::Parts parts(board, NAME);
+    const std::vector<std::string> captions = StringTool::split(ClientText::get(TEXT_PARTS), ",");
+    auto part = [&](size_t i) { return i < captions.size() ? captions[i] : std::string(); };
     setTitle(part(0));
-    currentTitle = text("currentTitle");
-    nextTitle = text("nextTitle");
-    desc = text("desc");
-    curStreak = text("curStreak");
-    nextStreak = text("nextStreak");
-    yesBtn = child("yesBtn");
-    noBtn = child("noBtn");
+    currentTitle = parts.text("currentTitle");
+    nextTitle = parts.text("nextTitle");
+    desc = parts.text("desc");
+    curStreak = parts.text("curStreak");
+    nextStreak = parts.text("nextStreak");
+    yesBtn = parts.child("yesBtn");
+    noBtn = parts.child("noBtn");
     if (currentTitle) currentTitle->setHtmlText(part(1));
     if (nextTitle) nextTitle->setHtmlText(part(2));
     if (desc) desc->setHtmlText(ClientText::get(TEXT_DESC));
@@ -56,8 +56,7 @@ void StreakAwardQuestMediator::initBoardUI() {
         listeners_.listen(*noBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { hide(); });
     }
     for (auto [name, view] : {std::pair{"curReward", &curReward}, std::pair{"nextReward", &nextReward}})
-        if (auto skin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(name)))
-            *view = RewardView::create(skin);
+        if (auto skin = parts.as<rt::DisplayObjectContainer>(name)) *view = RewardView::create(skin);
 }
 
 void StreakAwardQuestMediator::initAfterShow() { updataDisplay(); }

@@ -26,6 +26,7 @@
 #include "tool/TimeTool.h"
 #include "view/ToolTip/HelpToolTip.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 
 namespace {
 
@@ -73,22 +74,21 @@ void CrossFireMediator::handleNotification(const rt::Notification& note) {
 void CrossFireMediator::initBoardUI() {
     const rt::DisplayObject* skin = viewComponent().get();
     if (!skin) return;
-    auto part = [&](const char* name) { return rt::skinPart(skin, name, NAME); };
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(part(name)); };
-    time_txt = text("time_txt");
-    award1_txt = text("award1_txt");
-    award2_txt = text("award2_txt");
-    getAwardBtn1 = part("getAwardBtn1");
-    getAwardBtn2 = part("getAwardBtn2");
-    gift1 = part("gift1");
-    gift2 = part("gift2");
-    hasGain1 = part("hasGain1");
-    hasGain2 = part("hasGain2");
-    autoBtn = part("autoBtn");
-    autoLabel = part("autoLabel");
-    shopLink_btn = part("shopLink_btn");
-    close_btn = part("close_btn");
-    helpMark = part("helpBtn");
+    const boardkit::Parts parts(skin, NAME);
+    time_txt = parts.text("time_txt");
+    award1_txt = parts.text("award1_txt");
+    award2_txt = parts.text("award2_txt");
+    getAwardBtn1 = parts.child("getAwardBtn1");
+    getAwardBtn2 = parts.child("getAwardBtn2");
+    gift1 = parts.child("gift1");
+    gift2 = parts.child("gift2");
+    hasGain1 = parts.child("hasGain1");
+    hasGain2 = parts.child("hasGain2");
+    autoBtn = parts.child("autoBtn");
+    autoLabel = parts.child("autoLabel");
+    shopLink_btn = parts.child("shopLink_btn");
+    close_btn = parts.child("close_btn");
+    helpMark = parts.child("helpBtn");
 
     if (auto label = std::dynamic_pointer_cast<rt::TextField>(autoLabel))
         label->setHtmlText(ClientText::get(TEXT_AUTO_LABEL));
@@ -208,12 +208,7 @@ void CrossFireMediator::openShop() {
 }
 
 void CrossFireMediator::askClose() {
-    AlertOptions ask;
-    ask.id = TEXT_LEAVE;
-    ask.isMask = true;
-    ask.hasNoBtn = true;
-    ask.yesFun = [this] { closeHandler(); };
-    send(EventConst::SHOW_ALERT, ask);
+    boardkit::askYesNo(TEXT_LEAVE, [this] { closeHandler(); });
 }
 
 void CrossFireMediator::closeHandler(bool leaveRoom) {

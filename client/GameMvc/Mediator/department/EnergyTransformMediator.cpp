@@ -5,7 +5,6 @@
 #include "GameLogic/GameConst/EventConst/Development.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/department/TransformTabKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/TechnologyProxy.h"
@@ -27,6 +26,7 @@
 #include "tool/bitmap/BitmapText.h"
 #include "view/MarketValue/MarketValueTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "view/comm/ImageComponent.h"
 #include "view/technology/EnergyTransformParts.h"
@@ -89,12 +89,11 @@ void EnergyTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject
     rt::Mediator::setViewComponent(view);
     auto page = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(view);
     if (!page) return;
-    auto child = [&](const std::string& name) { return boardkit::child(page.get(), name, NAME); };
-    auto text = [&](const std::string& name) { return boardkit::child<rt::TextField>(page.get(), name, NAME); };
+    const boardkit::Parts parts(page.get(), NAME);
 
     for (size_t i = 0; i < ITEMS; ++i) {
         const std::string n = std::to_string(i + 1);
-        if (auto skin = child("item" + n)) {
+        if (auto skin = parts.child("item" + n)) {
             auto item = TechnologyItem::inPlace(skin);
             techItems_[i] = item;
             TechnologyItem* raw = item.get();
@@ -102,19 +101,19 @@ void EnergyTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject
             listeners_.listen(*item, TechnologyItem::ITEM_OVER, [this, raw](rt::Event&) { itemOver(*raw); });
             listeners_.listen(*item, TechnologyItem::ITEM_OUT, [this](rt::Event&) { itemOut(); });
         }
-        labels[i] = text("label" + n);
-        texts[i] = text("text" + n);
-        addTexts[i] = text("addText" + n);
+        labels[i] = parts.text("label" + n);
+        texts[i] = parts.text("text" + n);
+        addTexts[i] = parts.text("addText" + n);
     }
-    costText = text("costText");
-    costIcon = child("costIcon");
-    finalAwardBtn = child("finalAwardBtn");
-    tip = child("tip_mc");
-    tip2 = child("tip2_mc");
+    costText = parts.text("costText");
+    costIcon = parts.child("costIcon");
+    finalAwardBtn = parts.child("finalAwardBtn");
+    tip = parts.child("tip_mc");
+    tip2 = parts.child("tip2_mc");
     if (tip) tipLabel = boardkit::child<rt::TextField>(tip.get(), "label", NAME);
     if (tip2) tip2Label = boardkit::child<rt::TextField>(tip2.get(), "label", NAME);
-    cbSkin = child("cbSkin");
-    marketLogo = child("marketValueLogo");
+    cbSkin = parts.child("cbSkin");
+    marketLogo = parts.child("marketValueLogo");
 
     energyBar = rt::make<EnergyBar>();
     energyBar->setPosition(588, 200);
@@ -139,7 +138,7 @@ void EnergyTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject
     boardkit::setShown(tip, false);
 
     auto effect = [&](const char* name) {
-        auto player = ClipPlayerTool::inPlace(std::dynamic_pointer_cast<rt::MovieClip>(child(name)), name, EFFECT_FPS);
+        auto player = ClipPlayerTool::inPlace(parts.as<rt::MovieClip>(name), name, EFFECT_FPS);
         if (!player) return player;
         toFront(player);
         player->setPaused(true);

@@ -6,7 +6,6 @@
 #include "GameLogic/GameConst/EventConst/Development.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/department/TransformTabKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/potential/PotentialProxy.h"
@@ -29,6 +28,7 @@
 #include "tool/bitmap/BitmapUtil.h"
 #include "view/MarketValue/MarketValueTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "view/comm/ImageComponent.h"
 #include "view/potential/InjectionBar.h"
@@ -92,14 +92,13 @@ void GenTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> v
     rt::Mediator::setViewComponent(view);
     auto page = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(view);
     if (!page) return;
-    auto child = [&](const std::string& name) { return boardkit::child(page.get(), name, NAME); };
-    auto text = [&](const std::string& name) { return boardkit::child<rt::TextField>(page.get(), name, NAME); };
+    const boardkit::Parts parts(page.get(), NAME);
 
-    costIcon = child("costIcon");
+    costIcon = parts.child("costIcon");
     if (costIcon) ToolTip::register_(*costIcon, boardkit::text(TEXT_VOTES));
     for (size_t i = 0; i < ITEMS; ++i) {
         const std::string n = std::to_string(i + 1);
-        if (auto skin = child("item" + n)) {
+        if (auto skin = parts.child("item" + n)) {
             auto item = PotentialItem::inPlace(skin);
             items_[i] = item;
             PotentialItem* raw = item.get();
@@ -110,11 +109,11 @@ void GenTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> v
             listeners_.listen(*item, rt::MouseEvent::ROLL_OVER, [this, raw](rt::Event&) { itemOver(*raw); });
             listeners_.listen(*item, rt::MouseEvent::ROLL_OUT, [this](rt::Event&) { itemOut(); });
         }
-        labels[i] = text("label" + n);
-        texts[i] = text("text" + n);
-        addTexts[i] = text("addText" + n);
+        labels[i] = parts.text("label" + n);
+        texts[i] = parts.text("text" + n);
+        addTexts[i] = parts.text("addText" + n);
     }
-    if (auto barSkin = child("injection_mc")) {
+    if (auto barSkin = parts.child("injection_mc")) {
         injectionBar = std::make_shared<InjectionBar>(barSkin);
         listeners_.listen(*injectionBar, InjectionBar::CHANGE, [this](rt::Event&) { injectionChange(); });
         listeners_.listen(*injectionBar, InjectionBar::POSITION_CHANGE, [this](rt::Event&) {
@@ -123,7 +122,7 @@ void GenTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> v
             inflateMc->gotoAndStop(injectionBar->position());
         });
     }
-    finalAwardBtn = child("finalAwardBtn");
+    finalAwardBtn = parts.child("finalAwardBtn");
     if (finalAwardBtn) {
         listeners_.listen(*finalAwardBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { awardTap(); });
         listeners_.listen(*finalAwardBtn, rt::MouseEvent::ROLL_OVER, [this](rt::Event&) { awardOver(); });
@@ -131,14 +130,14 @@ void GenTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> v
             for (const auto& t : addTexts) setText(t, "");
         });
     }
-    tip = child("tip_mc");
+    tip = parts.child("tip_mc");
     if (tip) tipLabel = boardkit::child<rt::TextField>(tip.get(), "label", NAME);
     if (tipLabel) tipLabel->setHtmlText(boardkit::text(TEXT_TIPS));
     boardkit::setShown(tip, false);
-    costText = text("costText");
-    descText = text("descText");
-    cbSkin = child("cbSkin");
-    marketLogo = child("marketValueLogo");
+    costText = parts.text("costText");
+    descText = parts.text("descText");
+    cbSkin = parts.child("cbSkin");
+    marketLogo = parts.child("marketValueLogo");
 
     buildAnimations(*page);
 

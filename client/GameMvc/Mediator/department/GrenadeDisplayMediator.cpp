@@ -2,7 +2,6 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/department/GrenadeLineMediator.h"
 #include "GameMvc/Proxy/department/GrenadeProxy.h"
 #include "rt/core/Event.h"
@@ -13,6 +12,7 @@
 #include "rt/tween/Tween.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/MarketValue/MarketValueTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ImageComponent.h"
 #include "view/grenade/GrenadeEffectCells.h"
 #include "xmlUtils/GrenadeXmlUtild.h"
@@ -53,20 +53,19 @@ void GrenadeDisplayMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     ComponentBaseMediator::init(std::move(view));
     auto page = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
     if (!page) return;
-    auto child = [&](const char* name) { return boardkit::child(page.get(), name, NAME); };
-    auto text = [&](const char* name) { return boardkit::child<rt::TextField>(page.get(), name, NAME); };
-    selectBoard1 = child("selectBoard1");
-    selectBoard2 = child("selectBoard2");
-    selectedBg1 = child("selectedBg1");
-    selectedBg2 = child("selectedBg2");
-    nextBtn = child("nextBtn");
-    preBtn = child("preBtn");
-    marketValueLogo = child("marketValueLogo");
+    const boardkit::Parts parts(page.get(), NAME);
+    selectBoard1 = parts.child("selectBoard1");
+    selectBoard2 = parts.child("selectBoard2");
+    selectedBg1 = parts.child("selectedBg1");
+    selectedBg2 = parts.child("selectedBg2");
+    nextBtn = parts.child("nextBtn");
+    preBtn = parts.child("preBtn");
+    marketValueLogo = parts.child("marketValueLogo");
     bg = boardkit::child<rt::MovieClip>(page.get(), "bg", NAME);
-    expLabel = text("expLabel");
-    probabilityLabel = text("probabilityLabel");
-    powderLvLabel = text("powderLvLabel");
-    shellLvLabel = text("shellLvLabel");
+    expLabel = parts.text("expLabel");
+    probabilityLabel = parts.text("probabilityLabel");
+    powderLvLabel = parts.text("powderLvLabel");
+    shellLvLabel = parts.text("shellLvLabel");
 
     picture = image(*page, 40, 50);
     cells = std::make_unique<GrenadeEffectCells>(*page, 40, 300);
@@ -88,8 +87,8 @@ void GrenadeDisplayMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     boardkit::setShown(selectedBg2, false);
     powderRows_ = GrenadeXmlUtild::getPowderLength();
     shellRows_ = GrenadeXmlUtild::getShellLength();
-    if (auto f = text("powderHurtLabel")) f->setText(boardkit::text(TEXT_POWDER_HURT));
-    if (auto f = text("shellHurtLabel")) f->setText(boardkit::text(TEXT_SHELL_HURT));
+    if (auto f = parts.text("powderHurtLabel")) f->setText(boardkit::text(TEXT_POWDER_HURT));
+    if (auto f = parts.text("shellHurtLabel")) f->setText(boardkit::text(TEXT_SHELL_HURT));
 
     if (selectBoard1)
         listeners_.listen(*selectBoard1, rt::MouseEvent::CLICK, [this](rt::Event&) { select(Kind::Powder); });

@@ -1,6 +1,5 @@
 #include "GameMvc/Mediator/department/GrenadeLineMediator.h"
 
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/department/GrenadeProxy.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/core/Event.h"
@@ -16,6 +15,7 @@
 #include "tool/TextTool.h"
 #include "view/ToolTip/TipText.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ImageComponent.h"
 
 namespace {
@@ -63,17 +63,16 @@ void GrenadeLineMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     skin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
     if (!skin) return;
     const char* owner = pageName();
-    auto child = [&](const char* name) { return boardkit::child(skin.get(), name, owner); };
-    auto text = [&](const char* name) { return boardkit::child<rt::TextField>(skin.get(), name, owner); };
+    const boardkit::Parts parts(skin.get(), owner);
 
-    btn = child("btn");
-    nextBtn = child("nextBtn");
-    preBtn = child("preBtn");
-    expLabel = text("expLabel");
-    nextLvLabel = text("nextLvLabel");
-    currentLvLabel = text("currentLvLabel");
-    desc = text("desc");
-    hurtLabel = text("hurtLabel");
+    btn = parts.child("btn");
+    nextBtn = parts.child("nextBtn");
+    preBtn = parts.child("preBtn");
+    expLabel = parts.text("expLabel");
+    nextLvLabel = parts.text("nextLvLabel");
+    currentLvLabel = parts.text("currentLvLabel");
+    desc = parts.text("desc");
+    hurtLabel = parts.text("hurtLabel");
     boardkit::setShown(nextLvLabel, false);
 
     picture = rt::make<ImageComponent>();
@@ -98,13 +97,12 @@ void GrenadeLineMediator::init(std::shared_ptr<rt::DisplayObject> view) {
         listeners_.listen(*expLabel, rt::TextEvent::LINK, [this](rt::Event& e) { linkTapped(e); });
     }
 
-    effect = ClipPlayerTool::inPlace(std::dynamic_pointer_cast<rt::MovieClip>(child("effect")), "effect", EFFECT_FPS);
+    effect = ClipPlayerTool::inPlace(parts.as<rt::MovieClip>("effect"), "effect", EFFECT_FPS);
     if (effect) {
         effect->setMouseEnabled(false);
         effect->gotoAndStop(1);
     }
-    grenadeBomb = ClipPlayerTool::inPlace(std::dynamic_pointer_cast<rt::MovieClip>(child("grenadeBomb")), "grenadeBomb",
-                                          BOMB_FPS);
+    grenadeBomb = ClipPlayerTool::inPlace(parts.as<rt::MovieClip>("grenadeBomb"), "grenadeBomb", BOMB_FPS);
     if (grenadeBomb) {
         grenadeBomb->setPaused(true);
         listeners_.listen(*grenadeBomb, rt::LabelEvent::LABEL_END, [this](rt::Event& e) {

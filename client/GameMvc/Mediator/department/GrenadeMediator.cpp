@@ -6,7 +6,6 @@
 #include "GameLogic/GameConst/EventConst/Development.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/department/GrenadeDisplayMediator.h"
 #include "GameMvc/Mediator/department/GrenadeMineMediator.h"
 #include "GameMvc/Mediator/department/GrenadePowderMediator.h"
@@ -21,6 +20,7 @@
 #include "tool/ClipPlayerTool.h"
 #include "tool/EffectUtils.h"
 #include "view/Tab/TabBar.h"
+#include "view/comm/BoardKit.h"
 
 GrenadeMediator::GrenadeMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {}

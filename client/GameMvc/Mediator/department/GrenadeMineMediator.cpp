@@ -8,7 +8,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/GrenadeProxy.h"
 #include "VO/GeneralCore.h"
@@ -24,6 +23,7 @@
 #include "tool/StringTool.h"
 #include "tool/TimeTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 namespace {
@@ -85,11 +85,10 @@ void GrenadeMineMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     ComponentBaseMediator::init(std::move(view));
     auto page = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
     if (!page) return;
-    auto child = [&](const std::string& name) { return boardkit::child(page.get(), name, NAME); };
-    auto field = [&](const char* name) { return boardkit::child<rt::TextField>(page.get(), name, NAME); };
-    guideNeed0 = child("guideNeed0");
-    guideNeed1 = child("guideNeed1");
-    guideNeed2 = child("guideNeed2");
+    const boardkit::Parts parts(page.get(), NAME);
+    guideNeed0 = parts.child("guideNeed0");
+    guideNeed1 = parts.child("guideNeed1");
+    guideNeed2 = parts.child("guideNeed2");
     for (size_t i = 0; i < CELLS; ++i) {
         mineSouce[i] = boardkit::child<rt::MovieClip>(page.get(), "mineSouce" + std::to_string(i), NAME);
         if (auto cell = mineSouce[i]) {
@@ -107,16 +106,16 @@ void GrenadeMineMediator::init(std::shared_ptr<rt::DisplayObject> view) {
             boardkit::setShown(effect[i], false);
         }
     }
-    getTimeBtn = child("getTimeBtn");
-    upgradeRewardBtn = child("upgradeRewardBtn");
-    refreshBtn = child("refreshBtn");
-    timeLabel = field("timeLabel");
-    rewardLabel = field("rewardLabel");
-    cdLabel = field("cdLabel");
-    clearCostLabel = field("clearCostLabel");
-    rewardCostLabel = field("rewardCostLabel");
-    clearCostIcon = child("clearCostIcon");
-    rewardCostIcon = child("rewardCostIcon");
+    getTimeBtn = parts.child("getTimeBtn");
+    upgradeRewardBtn = parts.child("upgradeRewardBtn");
+    refreshBtn = parts.child("refreshBtn");
+    timeLabel = parts.text("timeLabel");
+    rewardLabel = parts.text("rewardLabel");
+    cdLabel = parts.text("cdLabel");
+    clearCostLabel = parts.text("clearCostLabel");
+    rewardCostLabel = parts.text("rewardCostLabel");
+    clearCostIcon = parts.child("clearCostIcon");
+    rewardCostIcon = parts.child("rewardCostIcon");
     if (getTimeBtn) listeners_.listen(*getTimeBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { tapBuy(); });
     if (upgradeRewardBtn)
         listeners_.listen(*upgradeRewardBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { tapTier(); });

@@ -2,10 +2,10 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/department/GrenadeProxy.h"
 #include "rt/core/Event.h"
 #include "rt/text/TextField.h"
+#include "view/comm/BoardKit.h"
 #include "view/grenade/GrenadeEffectCells.h"
 #include "xmlUtils/GrenadeXmlUtild.h"
 

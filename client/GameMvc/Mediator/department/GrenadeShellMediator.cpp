@@ -2,9 +2,9 @@
 
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/department/GrenadeProxy.h"
 #include "rt/text/TextField.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GrenadeXmlUtild.h"
 
 namespace {

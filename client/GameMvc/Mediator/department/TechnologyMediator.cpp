@@ -6,11 +6,11 @@
 #include "GameLogic/GameConst/EventConst/Development.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/department/EnergyTransformMediator.h"
 #include "GameMvc/Mediator/department/GenTransformMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "view/Tab/TabBar.h"
+#include "view/comm/BoardKit.h"
 
 TechnologyMediator::TechnologyMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {}

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "GameLogic/GameConst/GameConst.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "VO/GeneralCore.h"
 #include "VO/GeneralLook.h"
@@ -18,6 +17,7 @@
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "xmlUtils/GameConfigUtild.h"
 

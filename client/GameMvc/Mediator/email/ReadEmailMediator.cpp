@@ -8,7 +8,6 @@
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/email/SendEmailMediator.h"
 #include "GameMvc/Proxy/email/EmailProxy.h"
 #include "rt/core/Event.h"
@@ -17,6 +16,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/StringTool.h"
 #include "view/Tab/TabBar.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "view/comm/HPageBar.h"
 #include "view/email/AppendComponent.h"
@@ -59,19 +59,20 @@ void ReadEmailMediator::initBoardUI() {
     sendView_ = boardkit::child(board, "sendEmail_mc", NAME);
     if (auto form = rt::find<SendEmailMediator>(); form && sendView_) form->setViewComponent(sendView_);
     auto* read = dynamic_cast<rt::DisplayObjectContainer*>(readView_.get());
-    auto child = [&](const char* name) { return read ? boardkit::child(read, name, NAME) : nullptr; };
+    const boardkit::Parts parts(read, NAME);
 
     for (size_t r = 0; r < rows_.size(); ++r) {
-        auto skin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(("email" + std::to_string(r)).c_str()));
+        auto skin =
+            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(parts.child(("email" + std::to_string(r)).c_str()));
         rows_[r] = std::make_shared<EmailInfoCell>(skin);
         EmailInfoCell* row = rows_[r].get();
         listeners_.listen(*row, EmailInfoCell::OPEN, [this, row](rt::Event&) { open(row->data()); });
         listeners_.listen(*row, EmailInfoCell::TICK, [this](rt::Event&) { updateDeleteButton(); });
     }
 
-    nameText_ = std::dynamic_pointer_cast<rt::TextField>(child("nameText"));
-    senderText_ = std::dynamic_pointer_cast<rt::TextField>(child("senderText"));
-    contentText_ = std::dynamic_pointer_cast<rt::TextField>(child("contentText"));
+    nameText_ = parts.text("nameText");
+    senderText_ = parts.text("senderText");
+    contentText_ = parts.text("contentText");
     if (contentText_)
         listeners_.listen(*contentText_, rt::TextEvent::LINK, [this](rt::Event& e) {
             if (const auto* tapped = e.as<rt::TextEvent>()) link(tapped->text);
@@ -83,7 +84,7 @@ void ReadEmailMediator::initBoardUI() {
         {&deleteReadBtn_, {"delAllButton", TEXT_DELETE_READ}},
         {&takeBtn_, {"pickButton", TEXT_TAKE}}};
     for (const auto& [slot, what] : buttons) {
-        *slot = child(what.first);
+        *slot = parts.child(what.first);
         if (*slot) ButtonTool::addLabel(**slot, boardkit::text(what.second));
     }
     if (replyBtn_) listeners_.listen(*replyBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { reply(); });
@@ -91,15 +92,14 @@ void ReadEmailMediator::initBoardUI() {
     if (deleteReadBtn_) listeners_.listen(*deleteReadBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { deleteRead(); });
     if (takeBtn_) listeners_.listen(*takeBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { take(); });
 
-    if (auto box = child("selectedAllCheckBox")) {
+    if (auto box = parts.child("selectedAllCheckBox")) {
         selectAll_ = std::make_unique<CheckBox>(box, true);
         selectAll_->setLabel(boardkit::text(TEXT_SELECT_ALL));
         listeners_.listen(*selectAll_, rt::Event::CHANGE, [this](rt::Event&) { selectAllChanged(); });
     }
-    noBg_ = child("noBgSp");
-    appendRow_ =
-        std::make_unique<AppendComponent>(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("appendSp")));
-    if (auto bar = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("pageBar"))) {
+    noBg_ = parts.child("noBgSp");
+    appendRow_ = std::make_unique<AppendComponent>(parts.as<rt::DisplayObjectContainer>("appendSp"));
+    if (auto bar = parts.as<rt::DisplayObjectContainer>("pageBar")) {
         pageBar_ = std::make_unique<HPageBar>(bar);
         listeners_.listen(*pageBar_, rt::Event::CHANGE, [this](rt::Event&) { setPageEmail(); });
     }
@@ -248,17 +248,12 @@ void ReadEmailMediator::deleteTicked() {
 
 void ReadEmailMediator::deleteRead() {
     if (chosen().empty()) return;
-    AlertOptions alert;
-    alert.id = ASK_DELETE_READ + uint32_t(listTab_);
-    alert.isMask = true;
-    alert.hasNoBtn = true;
-    alert.yesFun = [this] {
+    boardkit::askYesNo(ASK_DELETE_READ + uint32_t(listTab_), [this] {
         std::vector<int32_t> ids;
         for (const auto& mail : chosen())
             if (mail->isRead) ids.push_back(mail->id);
         if (!ids.empty()) send(PacketConst::MAIL_DELETE_S, ids);
-    };
-    send(EventConst::SHOW_ALERT, alert);
+    });
 }
 
 void ReadEmailMediator::take() {

@@ -6,13 +6,13 @@
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "VO/GeneralCore.h"
 #include "VO/GeneralVOPtr.h"
 #include "VO/email/EmailVo.h"
 #include "rt/core/Event.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
+#include "view/comm/BoardKit.h"
 
 namespace {
 

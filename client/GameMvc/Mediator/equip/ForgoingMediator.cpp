@@ -4,13 +4,13 @@
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "VO/ContainerType.h"
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
 #include "view/Item/ItemView.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -23,9 +23,9 @@ void ForgoingMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
     using boardkit::text;
-    auto child = [&](const std::string& name) { return rt::skinPart(board, name, NAME); };
+    const boardkit::Parts parts(board, NAME);
     auto fill = [&](const char* name, const std::string& html) {
-        if (auto field = std::dynamic_pointer_cast<rt::TextField>(child(name))) field->setHtmlText(html);
+        if (auto field = parts.text(name)) field->setHtmlText(html);
     };
     setTitle(text(TITLE));
     fill("tagetLabel", text(TARGET));
@@ -36,8 +36,8 @@ void ForgoingMediator::initBoardUI() {
     fill("descLabel2", text(DESC2));
     fill("desc1iLabel", text(DESC3));
     fill("xuqiudengjiLabel", text(USE_LEVEL));
-    shengyuText1 = std::dynamic_pointer_cast<rt::TextField>(child("shengyuText1"));
-    if (auto box = child("buyCb")) {
+    shengyuText1 = parts.text("shengyuText1");
+    if (auto box = parts.child("buyCb")) {
         buyCb = std::make_shared<CheckBox>(box);
         buyCb->setLabel(text(BUY));
         if (auto label = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(box.get(), "label", NAME)))
@@ -45,9 +45,9 @@ void ForgoingMediator::initBoardUI() {
         ToolTip::register_(*box, text(BUY_TIP), false);
         listeners_.listen(*buyCb, rt::Event::CHANGE, [this](rt::Event&) { checkControls(); });
     }
-    okBtn = child("okBtn");
-    replaceBtn = child("replaceBtn");
-    returnBtn = child("returnBtn");
+    okBtn = parts.child("okBtn");
+    replaceBtn = parts.child("replaceBtn");
+    returnBtn = parts.child("returnBtn");
     for (const auto& [button, caption] : {std::pair{okBtn, OK}, {replaceBtn, REPLACE}, {returnBtn, BACK}})
         if (button) ButtonTool::addLabel(*button, text(caption));
     if (returnBtn)
@@ -56,8 +56,8 @@ void ForgoingMediator::initBoardUI() {
                 if (t) t->setVisible(false);
         });
     for (std::size_t i = 0; i < ROWS; ++i) {
-        attributeItems[i] = child("attributeItem" + std::to_string(i));
-        attributeTexts[i] = child("attributeText" + std::to_string(i));
+        attributeItems[i] = parts.child("attributeItem" + std::to_string(i));
+        attributeTexts[i] = parts.child("attributeText" + std::to_string(i));
         if (auto* row = dynamic_cast<rt::DisplayObjectContainer*>(attributeItems[i].get())) {
             if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(rt::skinPart(row, "checkBox", NAME).get()))
                 if (auto label = std::dynamic_pointer_cast<rt::TextField>(box->getChildByName("label")))

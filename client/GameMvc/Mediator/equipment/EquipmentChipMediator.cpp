@@ -23,6 +23,7 @@
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/equipment/EquipmentCells.h"
 #include "view/equipment/EquipmentChipCell.h"
 
@@ -227,14 +228,9 @@ void EquipmentChipMediator::holeTap(EquipmentChipCell& h) {
                       "open holes; the hole is not opened");
             return;
         }
-        AlertOptions alert;
-        alert.desc = costText(OPEN_ASK, cost);
-        alert.isMask = true;
-        alert.hasNoBtn = true;
-        alert.yesFun = [number, position, general] {
+        boardkit::askYesNo(costText(OPEN_ASK, cost), [number, position, general] {
             if (auto p = rt::find<EquipmentProxy>()) p->addHole(ContainerType::GENERAL, number, position, general);
-        };
-        send(EventConst::SHOW_ALERT, alert);
+        });
     } else if (h.data()) {
         proxy->pickChip(ContainerType::GENERAL, number, position, general);
     }

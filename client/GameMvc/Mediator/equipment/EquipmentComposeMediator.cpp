@@ -36,6 +36,7 @@
 #include "tool/StringTool.h"
 #include "view/Item/EquipView.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
@@ -87,17 +88,16 @@ void EquipmentComposeMediator::setViewComponent(std::shared_ptr<rt::DisplayObjec
 }
 
 void EquipmentComposeMediator::build(rt::DisplayObjectContainer& page) {
-    auto child = [&](const char* name) { return rt::skinPart(&page, name, NAME); };
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
-    ok_btn = child("ok_btn");
-    ok2_btn = child("ok2_btn");
-    levelNotReach = child("levelNotReach");
-    max_mc = child("max_mc");
-    aimEquipName_txt = text("aimEquipName_txt");
-    needNumText = text("needNumText");
-    materialNumText = text("materialNumText");
-    currentItemLabel = text("currentItemLabel");
-    currentMaterialLabel = text("currentMaterialLabel");
+    const boardkit::Parts parts(&page, NAME);
+    ok_btn = parts.child("ok_btn");
+    ok2_btn = parts.child("ok2_btn");
+    levelNotReach = parts.child("levelNotReach");
+    max_mc = parts.child("max_mc");
+    aimEquipName_txt = parts.text("aimEquipName_txt");
+    needNumText = parts.text("needNumText");
+    materialNumText = parts.text("materialNumText");
+    currentItemLabel = parts.text("currentItemLabel");
+    currentMaterialLabel = parts.text("currentMaterialLabel");
     if (ok_btn) listeners_.listen(*ok_btn, rt::MouseEvent::CLICK, [this](rt::Event&) { composeTap(); });
     if (ok2_btn) listeners_.listen(*ok2_btn, rt::MouseEvent::CLICK, [this](rt::Event&) { goldTap(); });
 
@@ -130,7 +130,7 @@ void EquipmentComposeMediator::build(rt::DisplayObjectContainer& page) {
             if (currentItemLabel->mouseEnabled()) pieceLink();
         });
     auto player = [&](const char* name) {
-        return ClipPlayerTool::inPlace(std::dynamic_pointer_cast<rt::MovieClip>(child(name)), name, CLIP_FPS);
+        return ClipPlayerTool::inPlace(parts.as<rt::MovieClip>(name), name, CLIP_FPS);
     };
     effectPlayer = player("effect_mc");
     successPlayer = player("effect");
@@ -355,16 +355,13 @@ void EquipmentComposeMediator::goldTap() {
     }
     const int32_t cost = price * needMaterialCountYet;
     if (checkMoney()) {
-        AlertOptions alert;
-        alert.desc = StringTool::replace(StringTool::replace(ClientText::get(ALERT_GOLD), "{p0}", std::to_string(cost)),
-                                         "{p1}", material_->colorName());
-        alert.isMask = true;
-        alert.hasNoBtn = true;
-        alert.yesFun = [this] {
-            sendCompose(true);
-            playCompose();
-        };
-        send(EventConst::SHOW_ALERT, alert);
+        boardkit::askYesNo(
+            StringTool::replace(StringTool::replace(ClientText::get(ALERT_GOLD), "{p0}", std::to_string(cost)), "{p1}",
+                                material_->colorName()),
+            [this] {
+                sendCompose(true);
+                playCompose();
+            });
         return;
     }
     send(EventConst::SHOW_RECHARGE_ALERT,

@@ -14,6 +14,7 @@
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Item/EquipView.h"
+#include "view/comm/BoardKit.h"
 
 EquipmentResolveMediator::EquipmentResolveMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : ComponentBaseMediator(std::move(name), std::move(view)) {}
@@ -29,9 +30,9 @@ void EquipmentResolveMediator::setViewComponent(std::shared_ptr<rt::DisplayObjec
 }
 
 void EquipmentResolveMediator::build(rt::DisplayObjectContainer& page) {
-    auto child = [&](const char* name) { return rt::skinPart(&page, name, NAME); };
-    ok_btn = child("ok_btn");
-    aimEquipName_txt = std::dynamic_pointer_cast<rt::TextField>(child("aimEquipName_txt"));
+    const boardkit::Parts parts(&page, NAME);
+    ok_btn = parts.child("ok_btn");
+    aimEquipName_txt = parts.text("aimEquipName_txt");
     if (ok_btn) listeners_.listen(*ok_btn, rt::MouseEvent::CLICK, [this](rt::Event&) { resolveTap(); });
 
     aimEquip = rt::make<EquipView>(nullptr, true);
@@ -41,7 +42,7 @@ void EquipmentResolveMediator::build(rt::DisplayObjectContainer& page) {
     listeners_.listen(*aimEquip, rt::MouseEvent::CLICK, [this](rt::Event&) { reset(); });
 
     auto player = [&](const char* name) -> std::shared_ptr<rt::ClipPlayer> {
-        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(child(name));
+        auto clip = parts.as<rt::MovieClip>(name);
         if (!clip) return nullptr;
         auto p = rt::make<rt::ClipPlayer>(clip);
         p->setName(name);

@@ -26,6 +26,7 @@
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ImageComponent.h"
 #include "view/equipment/EquipmentCells.h"
 
@@ -59,19 +60,18 @@ void EquipmentSharePanelMediator::setViewComponent(std::shared_ptr<rt::DisplayOb
 }
 
 void EquipmentSharePanelMediator::build(rt::DisplayObjectContainer& skin) {
-    auto child = [&](const char* n) { return rt::skinPart(&skin, n, NAME); };
-    auto text = [&](const char* n) { return std::dynamic_pointer_cast<rt::TextField>(child(n)); };
-    workLabel = text("workLabel");
-    skillLabel = text("skillLabel");
-    workText = text("workText");
-    skillText = text("skillText");
-    name_mc = child("name_mc");
+    const boardkit::Parts parts(&skin, NAME);
+    workLabel = parts.text("workLabel");
+    skillLabel = parts.text("skillLabel");
+    workText = parts.text("workText");
+    skillText = parts.text("skillText");
+    name_mc = parts.child("name_mc");
     if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(name_mc.get()))
         nameLabel = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(box, "label", NAME));
     if (workLabel) workLabel->setText(ClientText::get(WORK_LABEL));
     if (skillLabel) skillLabel->setText(ClientText::get(SKILL_LABEL));
 
-    backpackCell = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("backpackBtn"));
+    backpackCell = parts.as<rt::DisplayObjectContainer>("backpackBtn");
     if (backpackCell) {
         backpackFrame = std::dynamic_pointer_cast<rt::MovieClip>(rt::skinPart(backpackCell.get(), "cell", NAME));
         if (backpackFrame) backpackFrame->gotoAndStop(1);

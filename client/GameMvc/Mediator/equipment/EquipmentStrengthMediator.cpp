@@ -1,7 +1,6 @@
 #include "GameMvc/Mediator/equipment/EquipmentStrengthMediator.h"
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/equipment/EquipmentSettings.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/equipment/EquipmentProxy.h"
@@ -23,6 +22,7 @@
 #include "tool/bitmap/BitmapText.h"
 #include "view/Item/EquipView.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/equipment/EquipmentStrengthAddTip.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -64,20 +64,19 @@ void EquipmentStrengthMediator::setViewComponent(std::shared_ptr<rt::DisplayObje
 }
 
 void EquipmentStrengthMediator::build(rt::DisplayObjectContainer& page) {
-    auto child = [&](const char* name) { return rt::skinPart(&page, name, NAME); };
-    auto field = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
-    ok_btn = child("ok_btn");
-    auto_btn = child("auto_btn");
-    stop_btn = child("stop_btn");
-    add_mc = child("add_mc");
-    superAttri_mc = child("superAttri_mc");
-    money_mc = child("money_mc");
-    addValueText = field("addValueText");
-    attriNameLabel = field("attriNameLabel");
-    attriValueText = field("attriValueText");
-    moneyText = field("moneyText");
-    aimEquipName_txt = field("aimEquipName_txt");
-    star = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("star"));
+    const boardkit::Parts parts(&page, NAME);
+    ok_btn = parts.child("ok_btn");
+    auto_btn = parts.child("auto_btn");
+    stop_btn = parts.child("stop_btn");
+    add_mc = parts.child("add_mc");
+    superAttri_mc = parts.child("superAttri_mc");
+    money_mc = parts.child("money_mc");
+    addValueText = parts.text("addValueText");
+    attriNameLabel = parts.text("attriNameLabel");
+    attriValueText = parts.text("attriValueText");
+    moneyText = parts.text("moneyText");
+    aimEquipName_txt = parts.text("aimEquipName_txt");
+    star = parts.as<rt::DisplayObjectContainer>("star");
 
     if (ok_btn) {
         listeners_.listen(*ok_btn, rt::MouseEvent::CLICK, [this](rt::Event&) { strengthTap(); });
@@ -105,7 +104,7 @@ void EquipmentStrengthMediator::build(rt::DisplayObjectContainer& page) {
         page.addChild(superValueTxt);
     }
 
-    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(child("effect"))) {
+    if (auto clip = parts.as<rt::MovieClip>("effect")) {
         effectPlayer = rt::make<rt::ClipPlayer>(clip);
         effectPlayer->setName("effect");
         effectPlayer->setPosition(clip->x(), clip->y());

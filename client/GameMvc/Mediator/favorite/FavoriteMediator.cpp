@@ -11,6 +11,7 @@
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
 #include "view/Item/ItemView.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
@@ -23,9 +24,9 @@ void FavoriteMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
     setTitle(ClientText::get(TITLE));
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    favorite_btn = child("favorite_btn");
-    hasGain_mc = child("hasGain_mc");
+    const boardkit::Parts parts(board, NAME);
+    favorite_btn = parts.child("favorite_btn");
+    hasGain_mc = parts.child("hasGain_mc");
     if (hasGain_mc) hasGain_mc->setVisible(false);
     if (favorite_btn) listeners_.listen(*favorite_btn, rt::MouseEvent::CLICK, [this](rt::Event&) { favoriteHandle(); });
 

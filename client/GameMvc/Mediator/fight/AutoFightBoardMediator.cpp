@@ -21,6 +21,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 namespace {
@@ -72,10 +73,10 @@ void AutoFightBoardMediator::initBoardUI() {
     setTitle(TITLE);
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    descLabel = std::dynamic_pointer_cast<rt::TextField>(child("descLabel"));
-    btn = child("btn");
-    quickBtn = child("quickBtn");
+    const boardkit::Parts parts(board, NAME);
+    descLabel = parts.text("descLabel");
+    btn = parts.child("btn");
+    quickBtn = parts.child("quickBtn");
     if (btn) {
         besideX_ = btn->x();
         aloneX_ = (board->width() - btn->width()) / 2;

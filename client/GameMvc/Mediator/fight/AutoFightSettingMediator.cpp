@@ -16,6 +16,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/GameConfigUtild.h"
@@ -60,9 +61,9 @@ void AutoFightSettingMediator::handleNotification(const rt::Notification& note) 
 void AutoFightSettingMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
+    const boardkit::Parts parts(board, NAME);
     auto box = [&](const char* name, const std::string& label) {
-        auto skin = child(name);
+        auto skin = parts.child(name);
         if (!skin) return std::shared_ptr<CheckBox>();
         auto check = std::make_shared<CheckBox>(skin, true);
         check->setAllowCancel(false);
@@ -71,9 +72,9 @@ void AutoFightSettingMediator::initBoardUI() {
     };
     countBox = box("countBox", item(0));
     allBox = box("allBox", ClientText::get(TEXT_ALL));
-    countInput = std::dynamic_pointer_cast<rt::TextField>(child("countInput"));
-    costLabel = std::dynamic_pointer_cast<rt::TextField>(child("costLabel"));
-    startBtn = child("startBtn");
+    countInput = parts.text("countInput");
+    costLabel = parts.text("costLabel");
+    startBtn = parts.child("startBtn");
     if (countBox) listeners_.listen(*countBox, "select", [this](rt::Event&) { setAllStamina(false); });
     if (allBox) listeners_.listen(*allBox, "select", [this](rt::Event&) { setAllStamina(true); });
     if (countInput) {

@@ -12,6 +12,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 
 namespace {
@@ -34,12 +35,12 @@ FightFailBoardMediator::~FightFailBoardMediator() = default;
 void FightFailBoardMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, "FightFailBoardMediator"); };
-    returnBtn = child("returnBtn");
-    immediatelyBtn = child("immediatelyBtn");
-    desc = std::dynamic_pointer_cast<rt::TextField>(child("desc"));
-    timeText = std::dynamic_pointer_cast<rt::TextField>(child("timeText"));
-    if (auto box = child("checkBox")) checkBox_ = std::make_shared<CheckBox>(box, true);
+    const boardkit::Parts parts(board, "FightFailBoardMediator");
+    returnBtn = parts.child("returnBtn");
+    immediatelyBtn = parts.child("immediatelyBtn");
+    desc = parts.text("desc");
+    timeText = parts.text("timeText");
+    if (auto box = parts.child("checkBox")) checkBox_ = std::make_shared<CheckBox>(box, true);
     if (returnBtn) {
         ButtonTool::addLabel(*returnBtn, ClientText::get(TEXT_RETURN));
         listeners_.listen(*returnBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { returnHandle(); });

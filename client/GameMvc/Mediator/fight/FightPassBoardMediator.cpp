@@ -13,7 +13,6 @@
 #include "GameLogic/GameConst/packet_ops/Fight.h"
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightFailBoardMediator.h"
 #include "GameMvc/Mediator/newScene/CurrentScene.h"
@@ -31,6 +30,7 @@
 #include "tool/TextTool.h"
 #include "view/Item/ItemView.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 namespace {
@@ -90,14 +90,14 @@ void FightPassBoardMediator::initChildUI() {
     auto* board = viewContainer();
     if (!board) return;
     vipTip_ = ClientText::get(TIP_VIP);
-    auto child = [&](const char* name) { return rt::skinPart(board, name, "FightPassBoardMediator"); };
-    getBtn = child("getBtn");
-    againBtn = child("againBtn");
-    mapBtn = child("mapBtn");
-    backBtn = child("backBtn");
-    vipLabel = std::dynamic_pointer_cast<rt::TextField>(child("vipLabel"));
+    const boardkit::Parts parts(board, "FightPassBoardMediator");
+    getBtn = parts.child("getBtn");
+    againBtn = parts.child("againBtn");
+    mapBtn = parts.child("mapBtn");
+    backBtn = parts.child("backBtn");
+    vipLabel = parts.text("vipLabel");
     for (size_t i = 0; i < COUNTERS; ++i) {
-        counters_[i] = child(("awardSp" + std::to_string(i + 1)).c_str());
+        counters_[i] = parts.child(("awardSp" + std::to_string(i + 1)).c_str());
         auto holder =
             i == 3
                 ? std::static_pointer_cast<rt::DisplayObject>(
@@ -107,7 +107,8 @@ void FightPassBoardMediator::initChildUI() {
         counterTexts_[i] = textOf(holder, "awardText");
     }
     for (size_t i = 0; i < ITEM_CELLS; ++i)
-        cells_[i] = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child(("item" + std::to_string(i)).c_str()));
+        cells_[i] =
+            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(parts.child(("item" + std::to_string(i)).c_str()));
 
     backdrop_ = FightEnd::veil(*board, BACKDROP_ALPHA, "backdrop");
 

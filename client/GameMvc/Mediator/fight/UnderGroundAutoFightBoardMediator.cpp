@@ -15,6 +15,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 namespace {
@@ -63,12 +64,12 @@ void UnderGroundAutoFightBoardMediator::handleNotification(const rt::Notificatio
 void UnderGroundAutoFightBoardMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    title1 = std::dynamic_pointer_cast<rt::TextField>(child("title1"));
-    descLabel = std::dynamic_pointer_cast<rt::TextField>(child("descLabel"));
-    startBtn = child("startBtn");
-    pauseBtn = child("pauseBtn");
-    passNowBtn = child("passNowBtn");
+    const boardkit::Parts parts(board, NAME);
+    title1 = parts.text("title1");
+    descLabel = parts.text("descLabel");
+    startBtn = parts.child("startBtn");
+    pauseBtn = parts.child("pauseBtn");
+    passNowBtn = parts.child("passNowBtn");
     if (title1) title1->setText(ClientText::get(TEXT_TITLE));
     const std::pair<std::shared_ptr<rt::DisplayObject>*, uint32_t> labels[] = {
         {&startBtn, TEXT_START}, {&pauseBtn, TEXT_PAUSE}, {&passNowBtn, TEXT_PASS_NOW}};

@@ -16,10 +16,10 @@
 #include "GameLogic/GameConst/GameConst.boards/Generals.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/forceValue/ForceValuePrxoy.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
+#include "view/comm/BoardKit.h"
 #include "view/forceValue/ForceValueVListCell.h"
 #include "view/layout/VList.h"
 

@@ -9,7 +9,6 @@
 #include "GameLogic/GameConst/packet_ops/Activities.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "VO/GeneralCore.h"
@@ -17,6 +16,7 @@
 #include "tool/StringTool.h"
 #include "view/Item/ItemView.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
 #include "VO/GeneralCore.h"
 #include "tool/ButtonTool.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/GeneralToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 #include "xmlUtils/InfoMobileXmlUtild.h"
 
@@ -17,12 +17,12 @@ void HeroGiftMediator::bind(const std::shared_ptr<rt::DisplayObject>& page) {
     if (bound_ || !page) return;
     bound_ = true;
     setViewComponent(page);
-    auto child = [&](const std::string& name) { return boardkit::child(page.get(), name, NAME); };
+    const boardkit::Parts parts(page.get(), NAME);
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
-        getBtns[i] = child("get" + n + "_btn");
-        hasGainMcs[i] = child("hasGain" + n + "_mc");
-        tips[i] = child("tip" + n);
+        getBtns[i] = parts.child("get" + n + "_btn");
+        hasGainMcs[i] = parts.child("hasGain" + n + "_mc");
+        tips[i] = parts.child("tip" + n);
         if (getBtns[i])
             listeners_.listen(*getBtns[i], rt::MouseEvent::CLICK, [this, i](rt::Event&) {
                 if (!enabled_[i]) return;
@@ -33,7 +33,7 @@ void HeroGiftMediator::bind(const std::shared_ptr<rt::DisplayObject>& page) {
             GeneralToolTip::register_(*tips[i], [general] { return GeneralXmlUtild::createGeneralById(general); });
         }
     }
-    countTxts = {child("count1_txt"), child("count2_txt")};
+    countTxts = {parts.child("count1_txt"), parts.child("count2_txt")};
 }
 
 void HeroGiftMediator::initAfterShow() {

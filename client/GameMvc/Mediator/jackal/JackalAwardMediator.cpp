@@ -3,7 +3,6 @@
 #include "GameLogic/ClassReset.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/jackal/JackalMediator.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -15,6 +14,7 @@
 #include "tool/NumberText.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/Item/ItemView.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 #include "xmlUtils/ItemXmlUtil.h"
 

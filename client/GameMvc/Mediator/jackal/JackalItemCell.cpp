@@ -1,6 +1,5 @@
 #include "GameMvc/Mediator/jackal/JackalItemCell.h"
 
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/jackal/JackalProxy.h"
 #include "rt/core/Event.h"
 #include "rt/display/DisplayObject.h"
@@ -9,6 +8,7 @@
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 
 namespace {
 
@@ -69,8 +69,7 @@ void JackalItemCell::setIsOpen(bool open) {
     auto fortress = rt::find<JackalProxy>();
     if (!fortress) return;
     const std::string tip = fortress->freeCount > 0 ? boardkit::text(TIP_FREE_RESET)
-                                                    : StringTool::replace(boardkit::text(TIP_PAID_RESET), "{0}",
-                                                                          std::to_string(fortress->paidResetPrice()));
+                                                    : boardkit::text(TIP_PAID_RESET, fortress->paidResetPrice());
     ToolTip::register_(*resetMc, tip);
 }
 

@@ -9,7 +9,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/WorldMap.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/paidAction/PaidActionGate.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -21,6 +20,7 @@
 #include "rt/text/TextField.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 
 namespace {

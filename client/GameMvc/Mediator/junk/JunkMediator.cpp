@@ -31,6 +31,7 @@
 #include "tool/StringTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/junk/Card.h"
 #include "xmlUtils/GameConfigUtild.h"
 
@@ -101,27 +102,22 @@ void JunkMediator::handleNotification(const rt::Notification& note) {
 void JunkMediator::initChildUI() {
     auto* view = viewContainer();
     if (!view) return;
-    auto part = [](rt::DisplayObjectContainer* parent, const char* name) {
-        return parent ? rt::skinPart(parent, name, NAME) : nullptr;
-    };
-    auto text = [&](rt::DisplayObjectContainer* parent, const char* name) {
-        return std::dynamic_pointer_cast<rt::TextField>(part(parent, name));
-    };
-    cardPanel = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part(view, "cardPanel"));
-    controlPanel = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part(view, "controlPanel"));
+    auto in = [](const rt::DisplayObject* part) { return boardkit::Parts(part, NAME); };
+    cardPanel = in(view).as<rt::DisplayObjectContainer>("cardPanel");
+    controlPanel = in(view).as<rt::DisplayObjectContainer>("controlPanel");
     if (cardPanel) {
         view->addChild(cardPanel);  // on top
         auto* panel = cardPanel.get();
-        pointLabel = text(panel, "pointLabel");
-        awardLabel = text(panel, "awardLabel");
-        tipLabel = text(panel, "tipLabel");
-        pointText = text(panel, "pointText");
-        awardText = text(panel, "awardText");
-        countLabel = text(panel, "countLabel");
-        awardBtn = part(panel, "awardBtn");
-        tip21 = part(panel, "tip21");
-        helpBtn = part(panel, "helpBtn");
-        shine_mc = std::dynamic_pointer_cast<rt::MovieClip>(part(panel, "shine_mc"));
+        pointLabel = in(panel).text("pointLabel");
+        awardLabel = in(panel).text("awardLabel");
+        tipLabel = in(panel).text("tipLabel");
+        pointText = in(panel).text("pointText");
+        awardText = in(panel).text("awardText");
+        countLabel = in(panel).text("countLabel");
+        awardBtn = in(panel).child("awardBtn");
+        tip21 = in(panel).child("tip21");
+        helpBtn = in(panel).child("helpBtn");
+        shine_mc = in(panel).as<rt::MovieClip>("shine_mc");
     }
     if (shine_mc) {
         shine_mc->setVisible(false);
@@ -170,10 +166,10 @@ void JunkMediator::initChildUI() {
         view->addChild(controlPanel);
         controlPanel->setVisible(false);
         auto* panel = controlPanel.get();
-        yes_btn = part(panel, "yes_btn");
-        change_btn = part(panel, "change_btn");
-        moneyIcon = part(panel, "moneyIcon");
-        moneyText = text(panel, "moneyText");
+        yes_btn = in(panel).child("yes_btn");
+        change_btn = in(panel).child("change_btn");
+        moneyIcon = in(panel).child("moneyIcon");
+        moneyText = in(panel).text("moneyText");
     }
     if (moneyText) moneyText->setMouseEnabled(false);
     for (const auto& button : {yes_btn, change_btn}) {

@@ -15,6 +15,7 @@
 #include "VO/GeneralCore.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/killAction/KillActionListCell.h"
 #include "view/layout/VList.h"
 #include "xmlUtils/GameConfigUtild.h"
@@ -125,14 +126,7 @@ void KillActionMediator::showCostTip(int32_t cost, int32_t nextCost) {
     RechargeAlertRequest gold;
     gold.needed = cost;
     gold.message = StringTool::replace(ClientText::get(TEXT_GOLD_SHORT), "{x}", std::to_string(cost));
-    gold.action = [text, id] {
-        AlertOptions ask;
-        ask.desc = text;
-        ask.isMask = true;
-        ask.hasNoBtn = true;
-        ask.yesFun = [id] { join(id, KillActionJoin::INSTANT_KILL); };
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);
-    };
+    gold.action = [text, id] { boardkit::askYesNo(text, [id] { join(id, KillActionJoin::INSTANT_KILL); }); };
     send(EventConst::SHOW_RECHARGE_ALERT, gold);
 }
 

@@ -50,6 +50,7 @@
 #include "tool/TimeTool.h"
 #include "view/Tab/TabBar.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/FieldXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -482,7 +483,7 @@ bool TopMediator::gateCheck(const char* key) {
     const int32_t furthest = gates ? gates->maxNote : 1;
     if (furthest > gate) return true;
     const std::string name = gate > 0 ? FieldXmlUtild::getNoteNameById(uint32_t(gate)) : "";
-    send(EventConst::SYSTEM_MESSAGE_ADD, StringTool::replace(ClientText::get(23000), "{0}", name));
+    send(EventConst::SYSTEM_MESSAGE_ADD, boardkit::text(23000, name));
     return false;
 }
 
@@ -493,8 +494,7 @@ bool TopMediator::corpsCheck(int32_t level, uint32_t message) {
         return false;
     }
     if (corps->vo->level < level) {
-        send(EventConst::SYSTEM_MESSAGE_ADD,
-             StringTool::replace(ClientText::get(message), "{0}", std::to_string(level)));
+        send(EventConst::SYSTEM_MESSAGE_ADD, boardkit::text(message, level));
         return false;
     }
     return true;

@@ -11,7 +11,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/WorldMap.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "VO/GeneralCore.h"
 #include "VO/GeneralVOPtr.h"
@@ -28,6 +27,7 @@
 #include "view/Alert.h"
 #include "view/AlertLayer.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "view/comm/VScrollBar.h"
 #include "xmlUtils/FieldXmlUtild.h"
@@ -590,14 +590,9 @@ void MopupBoardMediator::closeHandle(rt::Event* e) {
         BaseBoardMediator::closeHandle(e);
         return;
     }
-    AlertOptions ask;
-    ask.id = TEXT_CLOSE_ASK;
-    ask.isMask = true;
-    ask.hasNoBtn = true;
-    ask.yesFun = [] {
+    boardkit::askYesNo(TEXT_CLOSE_ASK, [] {
         if (auto board = rt::find<MopupBoardMediator>()) board->hide();
-    };
-    send(EventConst::SHOW_ALERT, ask);
+    });
 }
 
 void MopupBoardMediator::unInit() {

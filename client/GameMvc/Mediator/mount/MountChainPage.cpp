@@ -28,6 +28,7 @@
 #include "tool/bitmap/BitmapText.h"
 #include "view/Item/ItemView.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "view/comm/ImageComponent.h"
 #include "view/main/ActivityItem.h"
@@ -133,22 +134,22 @@ std::shared_ptr<rt::DisplayObjectContainer> MountChainPage::openPage(const std::
 }
 
 void MountChainPage::bindShared(rt::DisplayObjectContainer& page, const char* who) {
-    auto child = [&](const char* name) { return rt::skinPart(&page, name, who); };
-    auto textOf = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
+    const boardkit::Parts parts(&page, who);
+    auto textOf = [&](const char* name) { return parts.text(name); };
     mp = rt::find<MountProxy>();
-    upgradeBtn = child("upgradeBtn");
-    autoBtn = child("autoBtn");
-    stopBtn = child("stopBtn");
+    upgradeBtn = parts.child("upgradeBtn");
+    autoBtn = parts.child("autoBtn");
+    stopBtn = parts.child("stopBtn");
     itemNumText = textOf("itemNumText");
     moneyText = textOf("moneyText");
     getText2 = textOf("getText2");
-    luckView = child("luckView");
+    luckView = parts.child("luckView");
     if (auto* luck = dynamic_cast<rt::DisplayObjectContainer*>(luckView.get())) {
         luckImg = rt::skinPart(luck, "img", who);
         luckMask = rt::skinPart(luck, "imgMask", who);
         luckText = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(luck, "label", who));
     }
-    if (auto cb = child("cb")) {
+    if (auto cb = parts.child("cb")) {
         autoBuyCb = std::make_shared<CheckBox>(cb);
         listeners_.listen(*autoBuyCb, rt::Event::CHANGE, [this](rt::Event&) { costRefresh(); });
     }
@@ -158,7 +159,7 @@ void MountChainPage::bindShared(rt::DisplayObjectContainer& page, const char* wh
         listeners_.listen(*stopBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { stopTap(); });
         stopBtn->setVisible(false);
     }
-    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(child("luckEffect"))) {
+    if (auto clip = parts.as<rt::MovieClip>("luckEffect")) {
         // The luck clip plays at its own rate, above everything.
         clip->stop();
         auto* parent = clip->parent();
@@ -173,7 +174,7 @@ void MountChainPage::bindShared(rt::DisplayObjectContainer& page, const char* wh
         luckEffect->setMouseChildren(false);
         luckEffect->setVisible(false);
     }
-    tipView = child("tipView");
+    tipView = parts.child("tipView");
     if (tipView) tipHomeY_ = tipView->y();
     itemview = rt::make<ItemView>(nullptr, true, 1);
     itemview->setIsLabel(false);

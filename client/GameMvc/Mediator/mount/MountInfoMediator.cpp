@@ -11,6 +11,7 @@
 #include "tool/ClientTextSeam.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/MarketValue/MarketValueTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ImageComponent.h"
 
 MountInfoMediator::MountInfoMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
@@ -28,8 +29,8 @@ void MountInfoMediator::init(std::shared_ptr<rt::DisplayObject> view) {
 
 void MountInfoMediator::build(rt::DisplayObjectContainer& page) {
     mp = rt::find<MountProxy>();
-    auto child = [&](const char* name) { return rt::skinPart(&page, name, NAME); };
-    auto textOf = [&](const char* name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
+    const boardkit::Parts parts(&page, NAME);
+    auto textOf = [&](const char* name) { return parts.text(name); };
     for (size_t i = 0; i < labels.size(); ++i) {
         labels[i] = textOf(MountupgradeMediator::LABELS[i]);
         values[i] = textOf(MountupgradeMediator::VALUES[i]);
@@ -37,14 +38,14 @@ void MountInfoMediator::build(rt::DisplayObjectContainer& page) {
     }
     descText = textOf("descText");
     if (descText) descText->setHtmlText(ClientText::get(TEXT_DESC));
-    if (auto* name = dynamic_cast<rt::DisplayObjectContainer*>(child("nameView").get()))
+    if (auto* name = dynamic_cast<rt::DisplayObjectContainer*>(parts.child("nameView").get()))
         nameLabel = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(name, "label", NAME));
-    upBtn = child("upBtn");
+    upBtn = parts.child("upBtn");
     if (auto* up = dynamic_cast<rt::DisplayObjectContainer*>(upBtn.get()))
         upLabel = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(up, "label", NAME));
-    powerNumber = mountPowerNumber(dynamic_cast<rt::DisplayObjectContainer*>(child("fightingView").get()), NAME);
+    powerNumber = mountPowerNumber(dynamic_cast<rt::DisplayObjectContainer*>(parts.child("fightingView").get()), NAME);
     model = mountPicture(page, MODEL_X, MODEL_Y);
-    MarketValueTool::initMarketLogo(MarketValueTool::MARKET_VALUE_MOUNT, child("marketValueLogo"));
+    MarketValueTool::initMarketLogo(MarketValueTool::MARKET_VALUE_MOUNT, parts.child("marketValueLogo"));
     built_ = true;
 }
 

@@ -10,6 +10,7 @@
 #include "view/Item/ItemView.h"
 #include "view/MarketValue/MarketValueTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "view/comm/ImageComponent.h"
 #include "view/newScene/EffectSprite.h"
@@ -31,8 +32,8 @@ void MountTransfromMediator::build(rt::DisplayObjectContainer& page) {
     MarketValueTool::initMarketLogo(MarketValueTool::MARKET_VALUE_MOUNT_TRANSFORM,
                                     rt::skinPart(&page, "marketValueLogo", NAME));
     bindShared(page, NAME);
-    auto child = [&](const std::string& name) { return rt::skinPart(&page, name, NAME); };
-    auto textOf = [&](const std::string& name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
+    const boardkit::Parts parts(&page, NAME);
+    auto textOf = [&](const std::string& name) { return parts.text(name); };
     for (size_t i = 0; i < properText.size(); ++i) {
         properText[i] = textOf("cvalueText" + std::to_string(i));
         nextText[i] = textOf("nvalueText" + std::to_string(i));
@@ -58,16 +59,16 @@ void MountTransfromMediator::build(rt::DisplayObjectContainer& page) {
         ToolTip::register_(*luckLabel1, text(TIP_LUCK1));
     }
     if (autoBuyCb) autoBuyCb->setLabel(text(TEXT_AUTO_BUY));
-    if (auto left = child("leftClickAreaView"))
+    if (auto left = parts.child("leftClickAreaView"))
         listeners_.listen(*left, rt::MouseEvent::CLICK, [this](rt::Event&) { switchChain(false); });
-    if (auto right = child("rightClickAreaView"))
+    if (auto right = parts.child("rightClickAreaView"))
         listeners_.listen(*right, rt::MouseEvent::CLICK, [this](rt::Event&) { switchChain(true); });
-    weaponTab = child("weaponTab");
-    shieldsTab = child("shieldsTab");
+    weaponTab = parts.child("weaponTab");
+    shieldsTab = parts.child("shieldsTab");
     if (weaponTab) weaponTab->setVisible(true);
     if (shieldsTab) shieldsTab->setVisible(false);
-    arrowView = child("arrowView");
-    maxBgView = child("maxBgView");
+    arrowView = parts.child("arrowView");
+    maxBgView = parts.child("maxBgView");
     built_ = true;
     refreshHint();
     if (stopBtn) stopBtn->setVisible(false);

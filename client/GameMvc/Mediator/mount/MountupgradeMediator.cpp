@@ -10,6 +10,7 @@
 #include "tool/TextTool.h"
 #include "tool/bitmap/BitmapText.h"
 #include "view/Item/ItemView.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "view/comm/ImageComponent.h"
 #include "view/newScene/EffectSprite.h"
@@ -35,8 +36,8 @@ void MountupgradeMediator::init(std::shared_ptr<rt::DisplayObject> view) {
 void MountupgradeMediator::build(rt::DisplayObjectContainer& page) {
     page_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(viewComponent());
     bindShared(page, NAME);
-    auto child = [&](const std::string& name) { return rt::skinPart(&page, name, NAME); };
-    auto textOf = [&](const std::string& name) { return std::dynamic_pointer_cast<rt::TextField>(child(name)); };
+    const boardkit::Parts parts(&page, NAME);
+    auto textOf = [&](const std::string& name) { return parts.text(name); };
     for (size_t i = 0; i < LABELS.size(); ++i) {
         labels[i] = textOf(LABELS[i]);
         values[i] = textOf(VALUES[i]);
@@ -51,9 +52,9 @@ void MountupgradeMediator::build(rt::DisplayObjectContainer& page) {
     currentFightingValueText = textOf("currentFightingValueText");
     currentMountNameText = textOf("currentMountNameText");
     nextMountNameText = textOf("nextMountNameText");
-    newviewBg = child("newviewBg");
-    upgradeBg = child("upgradeBg");
-    upgradeMaxBg = child("upgradeMaxBg");
+    newviewBg = parts.child("newviewBg");
+    upgradeBg = parts.child("upgradeBg");
+    upgradeMaxBg = parts.child("upgradeMaxBg");
     built_ = true;
     refreshHint();
     currentModel = mountPicture(page, CURRENT_X, MODEL_Y);

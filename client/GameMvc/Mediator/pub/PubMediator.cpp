@@ -11,7 +11,6 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/pub/PubProxy.h"
 #include "VO/GeneralCore.h"
@@ -33,6 +32,7 @@
 #include "tool/bitmap/BitmapUtil.h"
 #include "view/Alert.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/NumericStepper.h"
 #include "xmlUtils/GameConfigUtild.h"
 
@@ -106,32 +106,31 @@ int32_t PubMediator::pushPower(int barFrame, int32_t awardMin, int32_t awardMax)
 void PubMediator::initBoardUI() {
     auto* skin = viewContainer();
     if (!skin) return;
-    auto child = [&](const char* name) { return boardkit::child(skin, name, NAME); };
-    auto text = [&](const char* name) { return boardkit::child<rt::TextField>(skin, name, NAME); };
+    const boardkit::Parts parts(skin, NAME);
     setTitle(boardkit::text(TEXT_TITLE));
-    countLabel = text("countLabel");
-    costLabel = text("costLabel");
-    costText = text("costText");
-    awardLabel = text("awardLabel");
-    awardText = text("awardText");
-    label1 = text("label1");
+    countLabel = parts.text("countLabel");
+    costLabel = parts.text("costLabel");
+    costText = parts.text("costText");
+    awardLabel = parts.text("awardLabel");
+    awardText = parts.text("awardText");
+    label1 = parts.text("label1");
     if (costLabel) costLabel->setHtmlText(boardkit::text(TEXT_COST));
     if (awardLabel) awardLabel->setHtmlText(boardkit::text(TEXT_AWARD));
     if (label1) label1->setHtmlText(boardkit::text(TEXT_COUNT));
     for (const auto& field : {costText, awardText})
         if (field) field->setAutoSize(rt::AutoSize::Left);
-    tip = child("tip_mc");
+    tip = parts.child("tip_mc");
     if (tip) tipLabel = boardkit::child<rt::TextField>(tip.get(), "label", NAME);
     boardkit::setShown(tip, false);
-    mouse = child("mouse_mc");
+    mouse = parts.child("mouse_mc");
     boardkit::setShown(mouse, false);
-    board = child("board_mc");
-    guide = child("guideNeed");
-    cup = child("cup");
+    board = parts.child("board_mc");
+    guide = parts.child("guideNeed");
+    cup = parts.child("cup");
 
     buildGirl(*skin);
 
-    numStep = child("numStep");
+    numStep = parts.child("numStep");
     if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(numStep)) {
         stepper = std::make_shared<NumericStepper>(box);
         stepper->setMaxChars(MAX_CHARS);

@@ -4,7 +4,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Mall.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/herogift/HeroGiftMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
@@ -15,6 +14,7 @@
 #include "tool/ButtonTool.h"
 #include "tool/ClipPlayerTool.h"
 #include "view/Tab/TabBar.h"
+#include "view/comm/BoardKit.h"
 #include "view/recharge/FirstRechargeAwardListView.h"
 #include "xmlUtils/InfoMobileXmlUtild.h"
 
@@ -38,9 +38,9 @@ void FirstRechargeMediator::initBoardUI() {
     menuTabBarInit({boardkit::text(TAB_GIFT), boardkit::text(TAB_HERO)}, {page1, page2});
     auto* gift = dynamic_cast<rt::DisplayObjectContainer*>(page1.get());
     if (gift) {
-        auto child = [&](const char* name) { return boardkit::child(gift, name, NAME); };
-        rechargeBtn = child("recharge_btn");
-        getAwardBtn = child("getAward_btn");
+        const boardkit::Parts parts(gift, NAME);
+        rechargeBtn = parts.child("recharge_btn");
+        getAwardBtn = parts.child("getAward_btn");
         if (rechargeBtn)
             listeners_.listen(*rechargeBtn, rt::MouseEvent::CLICK,
                               [this](rt::Event&) { send(EventConst::RECHARGE_EVENT); });

@@ -6,11 +6,11 @@
 #include "GameLogic/GameConst/GameConst.boards/Activities.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
 #include "VO/ItemVo.h"
 #include "rt/text/TextField.h"
 #include "view/Item/ItemView.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 Recharge30AwardListMediator::Recharge30AwardListMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)

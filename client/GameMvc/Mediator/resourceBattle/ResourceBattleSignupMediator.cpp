@@ -18,6 +18,7 @@
 #include "tool/Interval.h"
 #include "tool/StringTool.h"
 #include "tool/TimeTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ItemCellSeam.h"
 #include "view/layout/VList.h"
 #include "view/resourceBattle/ResourceCopyCell.h"
@@ -290,7 +291,7 @@ void ResourceBattleSignupMediator::claimHandle(int slot) {
         return;
     }
     AlertOptions ask;
-    ask.desc = StringTool::replace(ClientText::get(TEXT_ASK_PAID), "{0}", std::to_string(a.cost));
+    ask.desc = boardkit::text(TEXT_ASK_PAID, a.cost);
     ask.isMask = true;
     ask.hasNoBtn = true;
     ask.targetBtn = NO_REMINDER_KEY;

@@ -7,7 +7,6 @@
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameLogic/GameConst/GameConst.boards/Social.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
 #include "rt/core/Trace.h"
 #include "rt/display/MovieClip.h"
@@ -15,6 +14,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "tool/ButtonTool.h"
 #include "tool/NestObjTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/layout/VList.h"
 #include "view/social/SocialMobileListCell.h"
 
@@ -31,24 +31,24 @@ bool SocialMobileMediator::build() {
         return false;
     }
     skin_->setName(SKIN);
-    auto child = [&](const char* name) { return boardkit::child(skin_.get(), name, NAME); };
+    const boardkit::Parts parts(skin_.get(), NAME);
     for (size_t i = 0; i < tabs_.size(); ++i) {
         const std::string name = "tab" + std::to_string(i);
-        tabs_[i] = std::dynamic_pointer_cast<rt::MovieClip>(child(name.c_str()));
+        tabs_[i] = std::dynamic_pointer_cast<rt::MovieClip>(parts.child(name.c_str()));
         if (!tabs_[i]) continue;
         tabs_[i]->gotoAndStop(1);
         boardkit::setHtml(boardkit::child(tabs_[i].get(), "label", NAME),
                           "<b>" + boardkit::text(TEXT_TABS[i]) + "</b>");
         listeners_.listen(*tabs_[i], rt::MouseEvent::CLICK, [this, i](rt::Event&) { selectTab(int(i)); });
     }
-    if (auto search = child("searchBtn")) {
+    if (auto search = parts.child("searchBtn")) {
         ButtonTool::addLabel(*search, boardkit::text(TEXT_SEARCH));
         listeners_.listen(*search, rt::MouseEvent::CLICK, [this](rt::Event&) {
             send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::SOCIAL_SEARCH_CONST));
         });
     }
 
-    listView_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("socialListView"));
+    listView_ = parts.as<rt::DisplayObjectContainer>("socialListView");
     if (!listView_) listView_ = rt::make<rt::Sprite>(), skin_->addChild(listView_);
     const double rowsHeight = LIST_ROWS * SocialMobileListCell::ROW_HEIGHT;
     auto box = VList::makeSkin("socialList", LIST_WIDTH, rowsHeight, rowsHeight / 2);

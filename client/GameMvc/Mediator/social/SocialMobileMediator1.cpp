@@ -11,7 +11,6 @@
 #include "GameLogic/GameConst/packet_ops/Social.h"
 #include "GameLogic/GameConst/packet_ops/Teams.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/Chat/ChatMobileMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
@@ -25,6 +24,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "tool/NestObjTool.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ComboList.h"
 #include "view/layout/VList.h"
 #include "view/social/SocialMobileListCell.h"
@@ -53,11 +53,11 @@ void SocialMobileMediator1::init(const std::shared_ptr<rt::DisplayObject>& host)
     // Above the window's output and input, so that the menu is never under
     // them; the panel itself is empty where it draws nothing.
     if (auto* window = panel_->parent()) window->addChild(panel_);
-    auto child = [&](const char* name) { return boardkit::child(panel_.get(), name, NAME); };
-    tab0_ = std::dynamic_pointer_cast<rt::MovieClip>(child("tab0"));
-    backdrop_ = child("socialListView");
+    const boardkit::Parts parts(panel_.get(), NAME);
+    tab0_ = parts.as<rt::MovieClip>("tab0");
+    backdrop_ = parts.child("socialListView");
     if (tab0_) listeners_.listen(*tab0_, rt::MouseEvent::CLICK, [this](rt::Event&) { toggle(); });
-    if (auto search = child("searchBtn"))
+    if (auto search = parts.child("searchBtn"))
         listeners_.listen(*search, rt::MouseEvent::CLICK, [this](rt::Event&) {
             send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::SOCIAL_SEARCH_CONST));
         });

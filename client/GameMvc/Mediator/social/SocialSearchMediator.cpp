@@ -9,6 +9,7 @@
 #include "rt/text/Utf8.h"
 #include "tool/ButtonTool.h"
 #include "tool/ClientTextSeam.h"
+#include "view/comm/BoardKit.h"
 
 SocialSearchMediator::SocialSearchMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
     : BaseBoardMediator(std::move(name), std::move(view)) {}
@@ -29,11 +30,11 @@ void SocialSearchMediator::initBoardUI() {
     setBgType(BoardFrame::Bare);
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, NAME); };
-    titleText1 = std::dynamic_pointer_cast<rt::TextField>(child("titleText1"));
-    searchTxt = std::dynamic_pointer_cast<rt::TextField>(child("searchTxt"));
-    okBtn = child("okBtn");
-    cancelBtn = child("cancelBtn");
+    const boardkit::Parts parts(board, NAME);
+    titleText1 = parts.text("titleText1");
+    searchTxt = parts.text("searchTxt");
+    okBtn = parts.child("okBtn");
+    cancelBtn = parts.child("cancelBtn");
     if (titleText1) titleText1->setHtmlText(ClientText::get(TEXT_TITLE));
     if (okBtn) {
         ButtonTool::addLabel(*okBtn, ClientText::get(TEXT_OK));

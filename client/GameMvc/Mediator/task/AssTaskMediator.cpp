@@ -13,6 +13,7 @@
 #include "rt/skin/SkinPart.h"
 #include "tool/ClientTextSeam.h"
 #include "view/AssTaskView/AssTaskView.h"
+#include "view/comm/BoardKit.h"
 #include "xmlUtils/InfoMobileXmlUtild.h"
 #include "xmlUtils/InfoXmlUtild.h"
 
@@ -24,10 +25,10 @@ AssTaskMediator::~AssTaskMediator() { slide_.kill(); }
 void AssTaskMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
-    auto child = [&](const char* name) { return rt::skinPart(board, name, "AssTaskMediator"); };
-    taskstate_mc = std::dynamic_pointer_cast<rt::MovieClip>(child("taskstate_mc"));
-    pageUpBtn = child("pageUpBtn");
-    pagedownBtn = child("pagedownBtn");
+    const boardkit::Parts parts(board, "AssTaskMediator");
+    taskstate_mc = parts.as<rt::MovieClip>("taskstate_mc");
+    pageUpBtn = parts.child("pageUpBtn");
+    pagedownBtn = parts.child("pagedownBtn");
     box = rt::make<rt::Sprite>();
     box->setName("box");
     box->setY(ROW_START_Y);

@@ -12,7 +12,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Story.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "VO/GeneralCore.h"
@@ -21,6 +20,7 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ComboList.h"
 #include "view/newScene/NpcStrip.h"
 #include "xmlUtils/InfoXmlUtild.h"
@@ -47,13 +47,13 @@ NpcTaskMediator::~NpcTaskMediator() = default;
 void NpcTaskMediator::initBoardUI() {
     auto* skin = viewContainer();
     if (!skin) return;
-    auto child = [&](const char* name) { return rt::skinPart(skin, name, NAME); };
-    awardTitle_ = child("awardTitle");
-    nameText_ = child("nameText");
-    descText_ = child("descText");
-    targetText_ = child("targetText");
-    awardText_ = child("awardText");
-    background_ = child("background");
+    const boardkit::Parts parts(skin, NAME);
+    awardTitle_ = parts.child("awardTitle");
+    nameText_ = parts.child("nameText");
+    descText_ = parts.child("descText");
+    targetText_ = parts.child("targetText");
+    awardText_ = parts.child("awardText");
+    background_ = parts.child("background");
     setHtml(awardTitle_, "<b>" + text(TEXT_AWARD) + "</b>");
     if (background_) background_->setWidth(GameConst::STAGE_WIDTH);
 
@@ -221,18 +221,14 @@ void NpcTaskMediator::choose(const std::string& label) {
 void NpcTaskMediator::askFinishNow() {
     const int32_t id = taskData_->id;
     const GeneralVOPtr npc = npcData_;
-    AlertOptions ask;
-    ask.desc = StringTool::replace(text(TEXT_FINISH_ASK), "{xx}", std::to_string(taskData_->dcGold));
-    ask.isMask = true;
-    ask.hasNoBtn = true;
-    ask.yesFun = [id, npc] {
-        auto& facade = rt::Facade::getInstance();
-        facade.send(PacketConst::TASK_SECKILL_S, id);  // the dialog hides on it
-        UIConstWrapper board(&GameConst::NPC_BOARD_CONST, EventConst::NPC_BOARD_INIT, npc);
-        board.autoRemove = false;
-        facade.send(EventConst::SHOW_UI, board);
-    };
-    send(EventConst::SHOW_ALERT, ask);
+    boardkit::askYesNo(StringTool::replace(text(TEXT_FINISH_ASK), "{xx}", std::to_string(taskData_->dcGold)),
+                       [id, npc] {
+                           auto& facade = rt::Facade::getInstance();
+                           facade.send(PacketConst::TASK_SECKILL_S, id);  // the dialog hides on it
+                           UIConstWrapper board(&GameConst::NPC_BOARD_CONST, EventConst::NPC_BOARD_INIT, npc);
+                           board.autoRemove = false;
+                           facade.send(EventConst::SHOW_UI, board);
+                       });
 }
 
 // ---- the portrait

@@ -8,7 +8,6 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Story.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/task/TaskBoardLinks.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
@@ -21,6 +20,7 @@
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/Item/ItemView.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/StateView.h"
 #include "view/comm/StateViewEvent.h"
 #include "view/layout/VList.h"
@@ -70,8 +70,9 @@ void TaskBoardMediator::initBoardUI() {
     auto* board = viewContainer();
     if (!board) return;
     setTitle(ClientText::get(TITLE));
-    auto child = [&](const std::string& name) {
-        auto p = rt::skinPart(board, name, NAME);
+    const boardkit::Parts parts(board, NAME);
+    auto kept = [&](const std::string& name) {
+        auto p = parts.child(name);
         if (p) parts_[name] = p;
         return p;
     };
@@ -80,7 +81,7 @@ void TaskBoardMediator::initBoardUI() {
     details_->setVisible(false);
     board->addChild(details_);
     for (const char* name : DETAIL_PARTS)
-        if (auto p = child(name)) details_->addChild(p);
+        if (auto p = kept(name)) details_->addChild(p);
     for (const auto& [name, text] : BUTTONS) {
         auto button = part(name);
         if (!button) continue;
@@ -95,7 +96,7 @@ void TaskBoardMediator::initBoardUI() {
             });
 
     // The list: a viewport of five rows and its scroll position.
-    openTaskView_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("openTaskView"));
+    openTaskView_ = parts.as<rt::DisplayObjectContainer>("openTaskView");
     listBox_ = VList::makeSkin("taskList", LIST_WIDTH, LIST_HEIGHT, ROW_HEIGHT, 6);
     listBox_->setPosition(LIST_X, LIST_Y);
     if (openTaskView_) openTaskView_->addChild(listBox_);
@@ -109,7 +110,7 @@ void TaskBoardMediator::initBoardUI() {
     // The type buttons: a radio group with no button for slot 2.
     std::vector<StateView::Clip> clips;
     for (size_t i = 0; i < typeButtons_.size(); ++i) {
-        typeButtons_[i] = std::dynamic_pointer_cast<rt::MovieClip>(child("typeTab" + std::to_string(i)));
+        typeButtons_[i] = std::dynamic_pointer_cast<rt::MovieClip>(kept("typeTab" + std::to_string(i)));
         if (i == size_t(NO_BUTTON_SLOT)) {
             if (typeButtons_[i]) {
                 typeButtons_[i]->stop();

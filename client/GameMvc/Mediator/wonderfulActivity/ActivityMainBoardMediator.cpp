@@ -81,8 +81,7 @@ void ActivityMainBoardMediator::tabBarSelectHandler(rt::Event& e) {
 
 void ActivityMainBoardMediator::selectTab(int tab) {
     if (tab < 0 || tab >= TABS) return;
-    auto& facade = rt::Facade::getInstance();
-    auto page = std::dynamic_pointer_cast<ComponentBaseMediator>(facade.retrieveMediator(pageNames()[size_t(tab)]));
+    auto page = rt::find<ComponentBaseMediator>(pageNames()[size_t(tab)]);
     const auto view = size_t(tab) < pages_.size() ? pages_[size_t(tab)] : nullptr;
     if (page) {
         if (!page->hasComponent()) {

@@ -5,6 +5,7 @@
 #include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "sdk/ServerInfoUtils.h"
+#include "view/comm/BoardKit.h"
 #include "view/layout/VList.h"
 #include "view/wonderfulActivity/GamePublicListCell.h"
 #include "xmlUtils/GamePublicXmlUtild.h"
@@ -18,13 +19,11 @@ void GamePublicBoardMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     ComponentBaseMediator::init(std::move(view));
     auto* page = dynamic_cast<rt::DisplayObjectContainer*>(viewComponent().get());
     if (!page) return;
-    auto text = [&](const char* name) {
-        return std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(page, name, NAME));
-    };
-    titleText_ = text("titleText");
-    timeText_ = text("timeText");
-    webText_ = text("webText");
-    listSkin_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::skinPart(page, "list", NAME));
+    const boardkit::Parts parts(page, NAME);
+    titleText_ = parts.text("titleText");
+    timeText_ = parts.text("timeText");
+    webText_ = parts.text("webText");
+    listSkin_ = parts.as<rt::DisplayObjectContainer>("list");
     if (listSkin_) list_ = std::make_shared<VList>(listSkin_, VList::cellClass<GamePublicListCell>(), 0, false);
     if (webText_)
         listeners_.listen(*webText_, rt::TextEvent::LINK, [this](rt::Event& e) {

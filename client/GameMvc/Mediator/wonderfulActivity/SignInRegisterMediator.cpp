@@ -16,6 +16,7 @@
 #include "tool/StringTool.h"
 #include "view/Item/ItemView.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/layout/VList.h"
 #include "view/wonderfulActivity/SignInCells.h"
 
@@ -40,22 +41,20 @@ void SignInRegisterMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     ComponentBaseMediator::init(std::move(view));
     auto* page = dynamic_cast<rt::DisplayObjectContainer*>(viewComponent().get());
     if (!page) return;
-    auto text = [&](const char* name) {
-        return std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(page, name, NAME));
-    };
-    if (auto label = text("countLabel")) label->setHtmlText(ClientText::get(TEXT_COUNT_LABEL));
+    const boardkit::Parts parts(page, NAME);
+    if (auto label = parts.text("countLabel")) label->setHtmlText(ClientText::get(TEXT_COUNT_LABEL));
     awardHolder_ = rt::make<rt::Sprite>();
     awardHolder_->setName("awardHolder");
-    if (auto place = rt::skinPart(page, "awardSp", NAME)) awardHolder_->setPosition(place->x(), place->y());
+    if (auto place = parts.child("awardSp")) awardHolder_->setPosition(place->x(), place->y());
     page->addChild(awardHolder_);
 
-    todayText_ = text("todayText");
-    countText_ = text("countText");
-    signCount_ = text("signCount");
-    preRegisterBtn = rt::skinPart(page, "preRegisterBtn", NAME);
-    registerBtn = rt::skinPart(page, "registerBtn", NAME);
-    pointSp_ = rt::skinPart(page, "pointSp", NAME);
-    listSkin_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::skinPart(page, "list", NAME));
+    todayText_ = parts.text("todayText");
+    countText_ = parts.text("countText");
+    signCount_ = parts.text("signCount");
+    preRegisterBtn = parts.child("preRegisterBtn");
+    registerBtn = parts.child("registerBtn");
+    pointSp_ = parts.child("pointSp");
+    listSkin_ = parts.as<rt::DisplayObjectContainer>("list");
     if (listSkin_) {
         list_ = std::make_shared<VList>(listSkin_, VList::cellClass<SignInRegisterListCell>(), LIST_GAP, false);
         if (list_->scrollBar()) list_->scrollBar()->setScrollPolicy(ScrollPolicy::ON);
@@ -75,8 +74,8 @@ void SignInRegisterMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     if (registerBtn) listeners_.listen(*registerBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { registerClick(); });
     if (preRegisterBtn)
         listeners_.listen(*preRegisterBtn, rt::MouseEvent::CLICK, [this](rt::Event&) { preRegisterClick(); });
-    preBtn_ = rt::skinPart(page, "pre_btn", NAME);
-    nextBtn_ = rt::skinPart(page, "next_btn", NAME);
+    preBtn_ = parts.child("pre_btn");
+    nextBtn_ = parts.child("next_btn");
     if (preBtn_) listeners_.listen(*preBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { showPage(page_ - 1); });
     if (nextBtn_) listeners_.listen(*nextBtn_, rt::MouseEvent::CLICK, [this](rt::Event&) { showPage(page_ + 1); });
     showPage(0);

@@ -31,6 +31,7 @@
 #include "tool/bitmap/BitmapText.h"
 #include "view/Item/ItemView.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "view/comm/ImageComponent.h"
 #include "view/main/ActivityItem.h"
@@ -102,26 +103,25 @@ void ZippoLevelUpMediator::handleNotification(const rt::Notification& note) {
 void ZippoLevelUpMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     auto page = zippo::firstInit(*this, view);
     if (!page) return;
-    auto child = [&](const std::string& name) { return zippo::child(*page, name, NAME); };
-    auto text = [&](const std::string& name) { return zippo::text(*page, name, NAME); };
+    const boardkit::Parts parts(page.get(), NAME);
     for (size_t i = 0; i < zippo::STAT_NAMES.size(); ++i) {
         const std::string base = zippo::STAT_NAMES[i];
         const std::string caption = ClientText::get(zippo::STAT_CAPTION_TEXT + uint32_t(i));
-        currentCaptions[i] = text(base + "Label");
-        nextCaptions[i] = text(base + "Label1");
+        currentCaptions[i] = parts.text(base + "Label");
+        nextCaptions[i] = parts.text(base + "Label1");
         for (const auto& c : {currentCaptions[i], nextCaptions[i]})
             if (c) c->setText(caption);
-        currentValues[i] = text(base + "Text");
-        nextValues[i] = text(base + "Text1");
+        currentValues[i] = parts.text(base + "Text");
+        nextValues[i] = parts.text(base + "Text1");
     }
-    currentMountNameText = text("currentMountNameText");
-    nextMountNameText = text("nextMountNameText");
-    currentFightingValueText = text("currentFightingValueText");
-    itemNumText = text("itemNumText");
-    moneyText = text("moneyText");
-    icon = child("icon");
+    currentMountNameText = parts.text("currentMountNameText");
+    nextMountNameText = parts.text("nextMountNameText");
+    currentFightingValueText = parts.text("currentFightingValueText");
+    itemNumText = parts.text("itemNumText");
+    moneyText = parts.text("moneyText");
+    icon = parts.child("icon");
     if (icon) ToolTip::register_(*icon, ClientText::get(TEXT_GOLD));
-    if (auto box = child("cb")) {
+    if (auto box = parts.child("cb")) {
         cb = std::make_shared<CheckBox>(box);
         cb->setLabel(ClientText::get(TEXT_AUTO_BUY));
         listeners_.listen(*cb, rt::Event::CHANGE, [this](rt::Event&) {
@@ -129,15 +129,15 @@ void ZippoLevelUpMediator::init(std::shared_ptr<rt::DisplayObject> view) {
             if (cb && !cb->selected() && owned() < needed()) clear();
         });
     }
-    if (auto luck = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child("luckView"))) {
+    if (auto luck = parts.as<rt::DisplayObjectContainer>("luckView")) {
         luckImg = zippo::child(*luck, "img", NAME);
         luckText = zippo::text(*luck, "label", NAME);
     }
-    if (auto caption = text("luckLabel")) caption->setText(ClientText::get(TEXT_LUCK));
-    upgradeBtn = child("upgradeBtn");
-    autoBtn = child("autoBtn");
-    stopBtn = child("stopBtn");
-    getText2 = text("getText2");
+    if (auto caption = parts.text("luckLabel")) caption->setText(ClientText::get(TEXT_LUCK));
+    upgradeBtn = parts.child("upgradeBtn");
+    autoBtn = parts.child("autoBtn");
+    stopBtn = parts.child("stopBtn");
+    getText2 = parts.text("getText2");
     if (getText2)
         listeners_.listen(*getText2, rt::TextEvent::LINK, [](rt::Event& e) {
             auto* link = e.as<rt::TextEvent>();
@@ -148,11 +148,11 @@ void ZippoLevelUpMediator::init(std::shared_ptr<rt::DisplayObject> view) {
             hall->resourceBattleBtn->icon()->dispatchEvent(click);
         });
     luckEffect = zippo::player(*page, "luckEffect", 24, NAME);
-    tipView = child("tipView");
-    bg = child("bg");
-    newLogo = child("newLogo");
-    maxBg = child("maxBg");
-    maxLogo = child("maxLogo");
+    tipView = parts.child("tipView");
+    bg = parts.child("bg");
+    newLogo = parts.child("newLogo");
+    maxBg = parts.child("maxBg");
+    maxLogo = parts.child("maxLogo");
     if (upgradeBtn)
         listeners_.listen(*upgradeBtn, rt::MouseEvent::CLICK, [this](rt::Event&) {
             if (enabled(upgradeBtn)) attempt();
@@ -178,7 +178,7 @@ void ZippoLevelUpMediator::init(std::shared_ptr<rt::DisplayObject> view) {
     nextModel->setScaleY(0.7);
     page->addChild(currentModel);
     page->addChild(nextModel);
-    if (auto fighting = child("fightingView")) page->addChild(fighting);
+    if (auto fighting = parts.child("fightingView")) page->addChild(fighting);
     itemCell = rt::make<ItemView>(nullptr, true, 1);
     itemCell->setIsLabel(false);
     itemCell->setPosition(35, 300);

@@ -43,7 +43,7 @@ ChatLines ChatProxy::GetMessage(int32_t channel) {
     if (showChatIntervalTime > 0) return std::nullopt;
     stopCountdown();
     showChatIntervalTime = REFRESH_MS;
-    countdown_ = rt::setInterval([this] { tick(); }, intervalTime);
+    countdown_.every(intervalTime, [this] { tick(); });
     isNewAddMsg_ = false;
     const auto& held = lines(channel);
     return std::vector<std::string>(held.begin(), held.end());
@@ -66,10 +66,7 @@ void ChatProxy::tick() {
     if (deferred) send(EventConst::CHAT_CHANGE_MESSAGE, std::move(shown));
 }
 
-void ChatProxy::stopCountdown() {
-    if (countdown_ != 0) rt::clearInterval(countdown_);
-    countdown_ = 0;
-}
+void ChatProxy::stopCountdown() { countdown_.stop(); }
 
 const std::deque<std::string>& ChatProxy::lines(int32_t channel) const {
     if (channel < FIRST || channel > LAST) return lines_[0];  // never filed

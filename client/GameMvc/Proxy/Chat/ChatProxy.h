@@ -78,6 +78,6 @@ private:
 
     std::array<std::deque<std::string>, LAST + 1> lines_;
     bool isNewAddMsg_ = false;
-    rt::TimeoutId countdown_ = 0;
+    rt::TimerScope countdown_;  // the redraw window; ends with the proxy
     std::optional<int64_t> intervalTimer_;
 };

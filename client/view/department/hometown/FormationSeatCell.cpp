@@ -6,6 +6,7 @@
 #include "rt/skin/SkinPart.h"
 #include "view/ToolTip/GeneralToolTip.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/HometownCells.h"
 
@@ -47,11 +48,11 @@ void FormationSeatCell::setIsHit(bool hit) {
 void FormationSeatCell::setData(GeneralVOPtr general) {
     data_ = std::move(general);
     if (data_) {
-        hometown::setHtml(nameText_, colorNameOf(*data_));
+        boardkit::setHtml(nameText_, colorNameOf(*data_));
         portrait_->setVisible(true);
         portrait_->setUrl(hometown::portraitUrl(*data_));
     } else {
-        hometown::setHtml(nameText_, "");
+        boardkit::setHtml(nameText_, "");
         portrait_->setUrl("");
         portrait_->setVisible(false);
     }

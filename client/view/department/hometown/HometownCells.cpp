@@ -13,10 +13,6 @@ std::string portraitUrl(const GeneralVO& general) {
     return GameConst::IMAGE_URL + "icon/" + std::to_string(lookOf(general).sImg) + ".j";
 }
 
-void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string& html) {
-    if (auto* f = dynamic_cast<rt::TextField*>(field.get())) f->setHtmlText(html);
-}
-
 void gotoFrame(const std::shared_ptr<rt::DisplayObject>& clip, int frame) {
     if (auto* c = dynamic_cast<rt::MovieClip*>(clip.get())) c->gotoAndStop(frame);
 }

@@ -30,7 +30,6 @@ namespace hometown {
 std::string portraitUrl(const GeneralVO& general);
 // The child of that name, or null with one line naming the cell.
 std::shared_ptr<rt::DisplayObject> child(const rt::DisplayObjectContainer* parent, const char* name, const char* cell);
-void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::string& html);
 void gotoFrame(const std::shared_ptr<rt::DisplayObject>& clip, int frame);
 
 // Where a portrait sits inside its icon holder.

@@ -17,6 +17,7 @@
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/GeneralToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ImageComponent.h"
 #include "view/department/hometown/HometownCells.h"
 
@@ -28,7 +29,7 @@ constexpr uint32_t DISMISS_ALERT_TEXT = 50;
 
 void setLabel(const std::shared_ptr<rt::DisplayObject>& button, const std::string& text) {
     if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(button.get()))
-        hometown::setHtml(box->getChildByName("label"), text);
+        boardkit::setHtml(box->getChildByName("label"), text);
 }
 }  // namespace
 
@@ -83,13 +84,13 @@ void TeamListCell::setData(const std::any& row) {
     general_ = g ? *g : nullptr;
     if (memberSp_) memberSp_->setVisible(general_ != nullptr);
     if (general_) {
-        hometown::setHtml(nameText_, colorNameOf(*general_));
-        hometown::setHtml(jobText_,
+        boardkit::setHtml(nameText_, colorNameOf(*general_));
+        boardkit::setHtml(jobText_,
                           fightOf(*general_).vocation ? StringTool::escapeHtml(fightOf(*general_).vocation->name) : "");
-        hometown::setHtml(levelText_, "Lv." + std::to_string(coreOf(*general_).lv));
+        boardkit::setHtml(levelText_, "Lv." + std::to_string(coreOf(*general_).lv));
         portrait_->setUrl(hometown::portraitUrl(*general_));
     } else {
-        for (const auto& field : {nameText_, jobText_, levelText_}) hometown::setHtml(field, "");
+        for (const auto& field : {nameText_, jobText_, levelText_}) boardkit::setHtml(field, "");
         portrait_->setUrl("");
     }
     showButton();

@@ -15,6 +15,7 @@
 #include "tool/StringTool.h"
 #include "view/ToolTip/GeneralToolTip.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/ImageComponent.h"
 #include "view/comm/RewardView.h"
 #include "view/department/hometown/HometownCells.h"
@@ -65,7 +66,7 @@ TrainListCell::TrainListCell() {
         expMc_->setMask(expMask_);
     }
     if (quickBtn_) ButtonTool::addLabel(*quickBtn_, ClientText::get(TEXT_QUICK));
-    if (costText_) hometown::setHtml(costText_, ClientText::get(TEXT_FREE));
+    if (costText_) boardkit::setHtml(costText_, ClientText::get(TEXT_FREE));
     // The price of a quick training: a reward view (currency icon and
     // amount) inside the cost holder.
     costView_ = RewardView::create();
@@ -118,7 +119,7 @@ void TrainListCell::setData(const std::any& row) {
     seat_ = s ? *s : nullptr;
     setTip(skin_, rowTip_, "");
     setTip(levelUpBtn_, levelUpTip_, "");
-    for (const auto& field : {nameText_, jobText_, levelText_, expText_}) hometown::setHtml(field, "");
+    for (const auto& field : {nameText_, jobText_, levelText_, expText_}) boardkit::setHtml(field, "");
     const bool open = seat_ && seat_->quality > 0;
     const GeneralVOPtr general = open ? seat_->general : nullptr;
     for (const auto& p : {bgSp_, levelUpBtn_, std::shared_ptr<rt::DisplayObject>(iconSp_), costSp_})
@@ -131,11 +132,11 @@ void TrainListCell::setData(const std::any& row) {
     fraction_ = 0;
     if (iconSp_) GeneralToolTip::unregister(*iconSp_);
     if (general) {
-        hometown::setHtml(nameText_, colorNameOf(*general));
-        hometown::setHtml(jobText_,
+        boardkit::setHtml(nameText_, colorNameOf(*general));
+        boardkit::setHtml(jobText_,
                           fightOf(*general).vocation ? StringTool::escapeHtml(fightOf(*general).vocation->name) : "");
-        hometown::setHtml(levelText_, "Lv." + std::to_string(coreOf(*general).lv));
-        hometown::setHtml(expText_,
+        boardkit::setHtml(levelText_, "Lv." + std::to_string(coreOf(*general).lv));
+        boardkit::setHtml(expText_,
                           std::to_string(coreOf(*general).currentExp) + "/" + std::to_string(coreOf(*general).maxExp));
         fraction_ = coreOf(*general).maxExp > 0
                         ? std::clamp(double(coreOf(*general).currentExp) / coreOf(*general).maxExp, 0.0, 1.0)
@@ -144,7 +145,7 @@ void TrainListCell::setData(const std::any& row) {
         // A tap on the portrait opens the card of the general on the seat.
         if (iconSp_) GeneralToolTip::register_(*iconSp_, [this] { return seat_ ? seat_->general : nullptr; });
     } else {
-        if (open) hometown::setHtml(expText_, "<b><font color=\"#666666\">EXP</font></b>");
+        if (open) boardkit::setHtml(expText_, "<b><font color=\"#666666\">EXP</font></b>");
         portrait_->setUrl("");
     }
     if (expMask_) expMask_->setScaleX(fraction_);

@@ -13,6 +13,7 @@
 #include "GameMvc/Proxy/Poker/CollectionPokerProxy.h"
 #include "GameMvc/Proxy/newScene/FieldSceneProxy.h"
 #include "VO/FieldVO.h"
+#include "rt/mvc/FindShown.h"
 #include "tool/ClientTextSeam.h"
 
 namespace {
@@ -23,12 +24,6 @@ void lightBadge() {
     rt::Facade::getInstance().send(EventConst::MAIN_MENU_MSGPROMPT_CHANGE,
                                    MenuPromptChange{MainMenuMsgPromptType::POKER, -1,
                                                     ClientText::get(TEXT_SUIT_COMPLETE), &GameConst::POKER_CONST});
-}
-
-// The album board, once it has its view.
-std::shared_ptr<CollectionPokerMediator> board() {
-    auto album = rt::find<CollectionPokerMediator>();
-    return album && album->hasComponent() ? album : nullptr;
 }
 
 uint32_t count(int32_t wire) { return wire < 0 ? 0u : uint32_t(wire); }
@@ -89,7 +84,7 @@ void R_PokerHaveCmd::read(RecvPacket& packet) {
     card->currentNum = now;
     card->isDouble = doubled;
     album->updateCollectionInfo(int32_t(card->type), card->suit);
-    if (auto shown = board()) shown->suitSelectedChangeHandler();
+    if (auto shown = rt::findShown<CollectionPokerMediator>()) shown->suitSelectedChangeHandler();
     if (now == before) return;
     const bool completed = before < card->maxNum && now >= card->maxNum;
     if (completed) {
@@ -108,7 +103,7 @@ void R_PokerGetRewardCmd::read(RecvPacket& packet) {
     const int32_t suit = std::min<int32_t>(packet.readByte(), CollectionPokerProxy::DECK_FLAG);
     auto album = rt::find<CollectionPokerProxy>();
     if (!album) return;
-    auto shown = board();
+    auto shown = rt::findShown<CollectionPokerMediator>();
     if (shown) shown->setAllMC();  // the marks as they stood before this claim
     album->setHasGetInfo(deck, suit);
     if (shown && suit == CollectionPokerProxy::DECK_FLAG) {

@@ -14,14 +14,10 @@
 #include "GameMvc/Mediator/email/SendEmailMediator.h"
 #include "GameMvc/Proxy/email/EmailProxy.h"
 #include "rt/core/Trace.h"
+#include "rt/mvc/FindShown.h"
+#include "view/comm/BoardKit.h"
 
 namespace {
-
-// The mail board once it has been built, or null.
-std::shared_ptr<ReadEmailMediator> builtBoard() {
-    auto board = rt::find<ReadEmailMediator>();
-    return board && board->hasComponent() ? board : nullptr;
-}
 
 std::shared_ptr<EmailProxy> store(const char* command) {
     auto proxy = rt::find<EmailProxy>();
@@ -68,7 +64,7 @@ void R_NewMailCmd::read(RecvPacket& packet) {
     auto proxy = store("R_NewMailCmd");
     if (!proxy) return;
     proxy->addEmail(mail);
-    if (auto board = builtBoard()) {
+    if (auto board = rt::findShown<ReadEmailMediator>()) {
         board->setMaxPage();
         board->setPageEmail();
     }
@@ -114,7 +110,7 @@ void R_ReadMailCmd::read(RecvPacket& packet) {
     mail->appends = std::move(body.appends);
     mail->isRead = true;
     mail->isData = true;
-    if (auto board = builtBoard()) {
+    if (auto board = rt::findShown<ReadEmailMediator>()) {
         // The pane shows the mail the player opened last; a body that comes
         // after another mail was opened only greys its row.
         const auto& current = board->currentRead();
@@ -130,7 +126,7 @@ void R_DelMailIndexCmd::read(RecvPacket& packet) {
     for (int16_t i = 0; i < n; ++i) ids.push_back(packet.readInt());
     auto proxy = store("R_DelMailIndexCmd");
     if (!proxy) return;
-    auto board = builtBoard();
+    auto board = rt::findShown<ReadEmailMediator>();
     for (int32_t id : ids) {
         EmailVoPtr mail = proxy->getEmailById(id);
         if (!mail) continue;
@@ -156,7 +152,7 @@ void R_FetchAttachmentCmd::read(RecvPacket& packet) {
         mail->appends.clear();
         mail->hasAppends = false;
     }
-    if (auto board = builtBoard()) {
+    if (auto board = rt::findShown<ReadEmailMediator>()) {
         board->setPageEmail();
         if (mail && board->currentRead() && board->currentRead()->id == id) board->readByEmail(mail);
     }
@@ -168,12 +164,7 @@ void R_SendMailCmd::read(RecvPacket& packet) {
 }
 
 void R_NoticeMailCmd::read(RecvPacket& packet) {
-    AlertOptions alert;
-    alert.desc = packet.readStr();
-    alert.isMask = true;
-    alert.hasNoBtn = true;
-    alert.yesFun = [] { rt::Facade::getInstance().send(PacketConst::MAIL_DELETE_ALL_S); };
-    send(EventConst::SHOW_ALERT, alert);
+    boardkit::askYesNo(packet.readStr(), [] { rt::Facade::getInstance().send(PacketConst::MAIL_DELETE_ALL_S); });
 }
 
 GAME_COMMAND(R_InitEmailCmd)

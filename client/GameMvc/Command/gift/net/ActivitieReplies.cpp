@@ -12,6 +12,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
 #include "VO/PlayerValues.h"
+#include "rt/mvc/FindShown.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/TaskAramGroupDataXmlUtild.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr uint32_t DISCOUNT_TYPE = 13;
 constexpr uint32_t FULL_PRICE = 10000;
 
-std::shared_ptr<ActivitieMediator> builtTab() {
-    auto tab = rt::find<ActivitieMediator>();
-    return tab && tab->hasComponent() ? tab : nullptr;
-}
-
 std::shared_ptr<ActivitieManagerMeidator> builtWindow() {
     auto window = rt::find<ActivitieManagerMeidator>();
     return window && window->built() ? window : nullptr;
@@ -33,7 +29,7 @@ std::shared_ptr<ActivitieManagerMeidator> builtWindow() {
 
 // The badge of tab 0 and both lists redrawn, while the tab is built.
 void refreshTab(GiftProxy& gifts) {
-    auto tab = builtTab();
+    auto tab = rt::findShown<ActivitieMediator>();
     if (!tab) return;
     gifts.checkReceive(GiftProxy::ACTIVITIE_TAB);
     tab->redrawActivities();
@@ -121,7 +117,7 @@ void R_ActivitieInitCmd::read(RecvPacket& p) {
     auto gifts = rt::find<GiftProxy>();
     if (!gifts) return;
     gifts->setActivities(std::move(activities));
-    if (auto tab = builtTab()) {
+    if (auto tab = rt::findShown<ActivitieMediator>()) {
         gifts->checkReceive(GiftProxy::ACTIVITIE_TAB);
         tab->setData(gifts->actiivtieListModel->items());
         tab->redrawTiers();
@@ -161,7 +157,7 @@ void R_ActivitieGiftAddCmd::read(RecvPacket& p) {
     // Without a list the additions start one, even when there are none.
     if (!existed) gifts->setActivities({});
     for (auto& activity : added) gifts->addActivitie(std::move(activity));
-    if (auto tab = builtTab()) {
+    if (auto tab = rt::findShown<ActivitieMediator>()) {
         if (!existed) {
             tab->setData(gifts->actiivtieListModel->items());
         } else {
@@ -179,7 +175,7 @@ void R_ActivitieGiftRemoveCmd::read(RecvPacket& p) {
 
     auto gifts = rt::find<GiftProxy>();
     if (!gifts) return;
-    auto tab = builtTab();
+    auto tab = rt::findShown<ActivitieMediator>();
     for (const int32_t id : ids) {
         gifts->removeActivitie(id);
         // The pressed activity, or the one shown before any press.

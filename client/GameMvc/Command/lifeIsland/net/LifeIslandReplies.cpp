@@ -11,6 +11,7 @@
 #include "GameMvc/Proxy/lifeIsland/LifeIslandMapProxy.h"
 #include "VO/PlayerVO.h"
 #include "rt/core/Trace.h"
+#include "rt/mvc/FindShown.h"
 #include "xmlUtils/GeneralXmlUtild.h"
 
 namespace {
@@ -48,8 +49,6 @@ std::string ownName() {
     return generals && generals->selfGeneral() ? generals->selfGeneral()->name : std::string();
 }
 
-std::shared_ptr<LifeIslandMapMediator> board() { return rt::find<LifeIslandMapMediator>(); }
-
 void setCurrent(LifeIslandMapProxy& proxy, int32_t id) {
     proxy.updataIslandState(id);
     proxy.currentIsland = proxy.getIslandById(id);
@@ -76,7 +75,7 @@ void R_LifeIslandInitCmd::read(RecvPacket& packet) {
     proxy->vipTimes = vip;
     for (const Occupant& o : occupants) proxy->getIslandById(o.island)->player = occupantOf(o, "R_LifeIslandInitCmd");
     setCurrent(*proxy, current);
-    if (auto b = board()) {
+    if (auto b = rt::findShown<LifeIslandMapMediator>()) {
         b->updataIslandState();
         b->updataCountText();
     }
@@ -90,7 +89,7 @@ void R_LifeIslandTimeUpdataCmd::read(RecvPacket& packet) {
     if (!proxy) return;
     proxy->remainTimes = remain;
     proxy->vipTimes = vip;
-    if (auto b = board()) b->updataCountText();
+    if (auto b = rt::findShown<LifeIslandMapMediator>()) b->updataCountText();
     send(EventConst::UPDATA_LIFE_ISLAND_BTN_STATE);
 }
 
@@ -99,7 +98,7 @@ void R_LifeIslandCurrentIslandCmd::read(RecvPacket& packet) {
     auto proxy = rt::find<LifeIslandMapProxy>();
     if (!proxy) return;
     setCurrent(*proxy, current);
-    if (auto b = board()) b->updataIslandState();
+    if (auto b = rt::findShown<LifeIslandMapMediator>()) b->updataIslandState();
 }
 
 void R_LifeIslandDeductNeedCmd::read(RecvPacket& packet) {
@@ -107,7 +106,7 @@ void R_LifeIslandDeductNeedCmd::read(RecvPacket& packet) {
     auto proxy = rt::find<LifeIslandMapProxy>();
     if (!proxy) return;
     proxy->deductNeed = deduct;
-    if (auto b = board()) b->updataIslandState();
+    if (auto b = rt::findShown<LifeIslandMapMediator>()) b->updataIslandState();
 }
 
 void R_LifeIslandPlayerUpdataCmd::read(RecvPacket& packet) {
@@ -127,7 +126,7 @@ void R_LifeIslandPlayerUpdataCmd::read(RecvPacket& packet) {
         concernsMe = island->player && !me.empty() && island->player->name == me;
         island->player = nullptr;
     }
-    auto b = board();
+    auto b = rt::findShown<LifeIslandMapMediator>();
     if (!b) return;
     if (auto* view = b->getIslandCompById(id)) view->setData(island);
     if (concernsMe && b->isStage()) b->updataAwardInfo();

@@ -4,6 +4,7 @@
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "rt/mvc/Facade.h"
+#include "rt/mvc/FindShown.h"
 #include "xmlUtils/FieldXmlUtild.h"
 
 namespace campaign {
@@ -50,13 +51,8 @@ FieldVOPtr applyClosed(MapGateProxy& gates, const ClosedCopy& r) {
     return copy;
 }
 
-std::shared_ptr<MapGateMediator> builtGateMap() {
-    auto board = rt::find<MapGateMediator>();
-    return board && board->hasComponent() ? board : nullptr;
-}
-
 void redrawNote(const FieldVOPtr& gate) {
-    if (auto board = builtGateMap(); board && gate) board->setNote(gate);
+    if (auto board = rt::findShown<MapGateMediator>(); board && gate) board->setNote(gate);
 }
 
 }  // namespace campaign

@@ -36,8 +36,6 @@ ClosedCopy readClosed(RecvPacket& packet);
 // pages miss it or the gate table misses the opener.
 FieldVOPtr applyClosed(MapGateProxy& gates, const ClosedCopy& record);
 
-// The gate map once it has been built, else null.
-std::shared_ptr<MapGateMediator> builtGateMap();
 // Redraws a gate on a built gate map.
 void redrawNote(const FieldVOPtr& gate);
 

@@ -6,13 +6,14 @@
 #include "GameMvc/Mediator/mapGate/WorldMapMediator.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "rt/core/Trace.h"
+#include "rt/mvc/FindShown.h"
 
 namespace {
 
 // The built gate map redraws its shown page: optionally its reward button,
 // then the notes and the system icons.
 void redrawShownPage(MapGateProxy& gates, bool reward) {
-    auto board = campaign::builtGateMap();
+    auto board = rt::findShown<MapGateMediator>();
     if (!board) return;
     if (reward) board->updataMapReward(board->currentArea, board->currentPage);
     board->createNote(gates.getMap(board->currentArea, board->currentPage));
@@ -38,7 +39,7 @@ void R_MaxGateCmd::read(RecvPacket& p) {
         redrawShownPage(*gates, false);
     } else if (area == oldArea && page > oldPage) {
         redrawShownPage(*gates, true);
-        if (auto board = campaign::builtGateMap()) board->nextBtnVisible();
+        if (auto board = rt::findShown<MapGateMediator>()) board->nextBtnVisible();
     } else if (area > oldArea) {
         if (auto world = rt::find<WorldMapMediator>(); world && world->map()) world->updateMap(area);
         redrawShownPage(*gates, true);

@@ -11,6 +11,7 @@
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "VO/GeneralNpc.h"
 #include "VO/GeneralVOPtr.h"
+#include "rt/mvc/FindShown.h"
 #include "view/main/HBox.h"
 #include "view/main/SelfInfoComponent.h"
 #include "xmlUtils/SenceNpcXmlUtild.h"
@@ -47,17 +48,10 @@ void clearRoom(bool city) {
     f.send(EventConst::HIDE_UI, std::string(FbSceneMediator::NAME));
 }
 
-namespace {
-
-std::shared_ptr<MainUIMediator> skinnedHud() {
-    auto hud = rt::find<MainUIMediator>();
-    return hud && hud->hasComponent() ? hud : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void showCityHud(bool cityInFight) {
-    auto hud = skinnedHud();
+    auto hud = rt::findShown<MainUIMediator>();
     if (!hud) return;
     if (hud->selfInfoComponent) hud->selfInfoComponent->setVisible(true);
     if (hud->hbox) hud->hbox->setVisible(true);
@@ -67,7 +61,7 @@ void showCityHud(bool cityInFight) {
 }
 
 void hideFieldHud() {
-    auto hud = skinnedHud();
+    auto hud = rt::findShown<MainUIMediator>();
     if (hud && hud->selfInfoComponent) hud->selfInfoComponent->setVisible(false);
 }
 

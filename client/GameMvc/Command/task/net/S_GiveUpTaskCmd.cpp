@@ -7,6 +7,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ void S_GiveUpTaskCmd::run(const TaskVOPtr& task) {
         drop(id);
         return;
     }
-    AlertOptions ask;
-    ask.desc = StringTool::replace(ClientText::get(TEXT_ASK), "{xx}", task->name);
-    ask.isMask = true;
-    ask.hasNoBtn = true;
-    ask.yesFun = [id] { drop(id); };
-    send(EventConst::SHOW_ALERT, ask);
+    boardkit::askYesNo(StringTool::replace(ClientText::get(TEXT_ASK), "{xx}", task->name), [id] { drop(id); });
 }
 
 GAME_COMMAND(S_GiveUpTaskCmd)

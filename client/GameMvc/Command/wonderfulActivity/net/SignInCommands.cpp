@@ -11,6 +11,7 @@
 #include "GameMvc/Proxy/wonderfulActivity/SignInRegisterProxy.h"
 #include "VO/wonderfulActivity/SignInRegisterVO.h"
 #include "rt/core/Trace.h"
+#include "rt/mvc/FindShown.h"
 #include "xmlUtils/ActiveOnlineGiftXmlUtild.h"
 
 namespace {
@@ -26,16 +27,11 @@ CalendarDate readDate(RecvPacket& packet) {
     return d;
 }
 
-std::shared_ptr<SignInRegisterMediator> builtTab() {
-    auto tab = rt::find<SignInRegisterMediator>();
-    return tab && tab->hasComponent() ? tab : nullptr;
-}
-
 void badgeCheck() { rt::Facade::getInstance().send(EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA); }
 
 // After the online-gift rule: the tab's list and the badge.
 void giftsChanged() {
-    if (auto tab = builtTab()) tab->updataOnlineAward();
+    if (auto tab = rt::findShown<SignInRegisterMediator>()) tab->updataOnlineAward();
     badgeCheck();
 }
 
@@ -54,7 +50,7 @@ void R_SignInCmd::read(RecvPacket& packet) {
     const CalendarDate d = readDate(packet);
     auto proxy = rt::find<SignInRegisterProxy>();
     if (!proxy) return;
-    if (auto tab = builtTab()) {
+    if (auto tab = rt::findShown<SignInRegisterMediator>()) {
         tab->registerDate(d.year, d.month, d.date);
         tab->setPreRegisterBtnState();
     } else if (auto day = proxy->getSignVoByDate(d.year, d.month, d.date)) {
@@ -93,7 +89,7 @@ void R_SignInInfoInitCmd::read(RecvPacket& packet) {
     for (const auto& d : signedDays)
         if (auto day = proxy->getSignVoByDate(d.year, d.month, d.date)) day->isRegister = true;
     proxy->preRegisterGold = price;
-    if (auto tab = builtTab()) {
+    if (auto tab = rt::findShown<SignInRegisterMediator>()) {
         tab->createSignAward();
         tab->updataRegister();
         tab->createRegisterList();
@@ -112,7 +108,7 @@ void R_SignInInfoUpdateCmd::read(RecvPacket& packet) {
     auto proxy = rt::find<SignInRegisterProxy>();
     if (!proxy) return;
     proxy->totalRegister = total;
-    if (auto tab = builtTab()) {
+    if (auto tab = rt::findShown<SignInRegisterMediator>()) {
         tab->createSignAward();
         tab->updataRegister();
     }

@@ -32,6 +32,7 @@
 #include "tool/StringTool.h"
 #include "view/Tab/TabBar.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/department/hometown/HometownCells.h"
 #include "view/department/hometown/TeamListCell.h"
 #include "view/layout/VList.h"
@@ -289,12 +290,8 @@ void GeneralHometownMediator::addBtnClick() {
     recharge.needed = cost;
     recharge.message = ClientText::get(ADD_RECHARGE_TEXT);
     recharge.action = [cost] {
-        AlertOptions alert;
-        alert.desc = StringTool::replace(ClientText::get(ADD_CONFIRM_TEXT), "{x}", std::to_string(cost));
-        alert.isMask = true;
-        alert.hasNoBtn = true;
-        alert.yesFun = [] { rt::Facade::getInstance().send(PacketConst::GENERAL_ADD_POSITION_S); };
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, alert);
+        boardkit::askYesNo(StringTool::replace(ClientText::get(ADD_CONFIRM_TEXT), "{x}", std::to_string(cost)),
+                           [] { rt::Facade::getInstance().send(PacketConst::GENERAL_ADD_POSITION_S); });
     };
     send(EventConst::SHOW_RECHARGE_ALERT, recharge);
 }

@@ -6,7 +6,6 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/department/HometownProxy.h"
@@ -17,6 +16,7 @@
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 #include "view/department/hometown/HometownCells.h"
 #include "view/department/hometown/TrainListCell.h"
@@ -97,12 +97,7 @@ void askGold(int32_t gold, uint32_t rechargeText, std::string confirm, std::func
     recharge.needed = gold;
     recharge.message = ClientText::get(rechargeText);
     recharge.action = [confirm = std::move(confirm), request = std::move(request)] {
-        AlertOptions alert;
-        alert.desc = confirm;
-        alert.isMask = true;
-        alert.hasNoBtn = true;
-        alert.yesFun = request;
-        rt::Facade::getInstance().send(EventConst::SHOW_ALERT, alert);
+        boardkit::askYesNo(confirm, request);
     };
     rt::Facade::getInstance().send(EventConst::SHOW_RECHARGE_ALERT, recharge);
 }

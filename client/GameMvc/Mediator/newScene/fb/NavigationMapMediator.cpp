@@ -7,7 +7,6 @@
 #include "GameLogic/GameConst/GameConst.boards/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Mediator/BoardKit.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FullNavigationMapMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -27,6 +26,7 @@
 #include "tool/ShakeEffect.h"
 #include "tool/StringTool.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/comm/BoardKit.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "GameMvc/Mediator/department/GrenadePowderMediator.h"
 #include "GameMvc/Proxy/department/GrenadeProxy.h"
 #include "rt/core/Trace.h"
+#include "rt/mvc/FindShown.h"
 #include "tool/EffectUtils.h"
 
 namespace {
@@ -31,11 +32,6 @@ std::vector<int32_t> readTypes(RecvPacket& p, int32_t n, const char* from) {
             GrenadeProxy::mineSourceLimit, std::string(from) + ": " + std::to_string(n) + " mining types; the first " +
                                                std::to_string(kept) + " are kept");
     return types;
-}
-
-std::shared_ptr<GrenadeMineMediator> builtMine() {
-    auto mine = rt::find<GrenadeMineMediator>();
-    return mine && mine->hasComponent() ? mine : nullptr;
 }
 
 std::shared_ptr<GrenadeProxy> store(const char* from) {
@@ -72,7 +68,7 @@ void R_GrenadeGetMineCmd::read(RecvPacket& p) {
     proxy->upgradeRewardCost = tierPrice;
     proxy->getMineSouceArr = std::move(targets);
     proxy->mineSouceArr = std::move(sources);
-    if (auto mine = builtMine()) {
+    if (auto mine = rt::findShown<GrenadeMineMediator>()) {
         if (success) {
             mine->setGetIndex(GrenadeMineMediator::DONE);
             EffectUtils::stopAllFlicker();
@@ -106,7 +102,7 @@ void R_GrenadeOperateCmd::read(RecvPacket& p) {
 
     auto proxy = store("R_GrenadeOperateCmd");
     if (!proxy) return;
-    auto mine = builtMine();
+    auto mine = rt::findShown<GrenadeMineMediator>();
     if (type == int16_t(GrenadeProxy::BUY_MINING)) {
         proxy->leftMineTime = count(a);
         proxy->leftBuyMiningTime = count(b);

@@ -16,6 +16,7 @@
 #include "GameMvc/Proxy/department/GrenadeProxy.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "rt/core/Trace.h"
+#include "rt/mvc/FindShown.h"
 #include "view/main/ActivityItem.h"
 #include "xmlUtils/GrenadeXmlUtild.h"
 
@@ -39,13 +40,6 @@ std::shared_ptr<GrenadeProxy> store(const char* from) {
     auto proxy = rt::find<GrenadeProxy>();
     if (!proxy) rt::trace(from, ": no GrenadeProxy registered; the reply is dropped");
     return proxy;
-}
-
-// The page when it has been built.
-template <class Page>
-std::shared_ptr<Page> builtPage() {
-    auto page = rt::find<Page>();
-    return page && page->hasComponent() ? page : nullptr;
 }
 
 // n ints, of which the first `kept` are kept.
@@ -120,7 +114,7 @@ void R_GrenadeInitCmd::read(RecvPacket& p) {
     proxy->mineSouceArr = std::move(sources);
 
     MiningDots::grenadeButton(*proxy);
-    if (auto mine = builtPage<GrenadeMineMediator>()) {
+    if (auto mine = rt::findShown<GrenadeMineMediator>()) {
         mine->setLeftMiningTime(proxy->leftMineTime);
         mine->setLeftBuyMiningTime(proxy->leftBuyMiningTime);
     }
@@ -142,20 +136,20 @@ void R_GrenadeUpdateCmd::read(RecvPacket& p) {
         powder->currentExp = count(experience);
         powder->totalPoint = count(power);
         proxy->powder = powder;
-        if (auto page = builtPage<GrenadePowderMediator>()) {
+        if (auto page = rt::findShown<GrenadePowderMediator>()) {
             page->setDataByPage(powder->lv);
             page->playEffect();
         }
-        if (auto page = builtPage<GrenadeShellMediator>()) page->setGrenadePowderVO(powder);
+        if (auto page = rt::findShown<GrenadeShellMediator>()) page->setGrenadePowderVO(powder);
     } else {
         auto shell = shellRow(level);
         shell->currentExp = count(experience);
         proxy->shell = shell;
-        if (auto page = builtPage<GrenadeShellMediator>()) {
+        if (auto page = rt::findShown<GrenadeShellMediator>()) {
             page->setDataByPage(shell->lv);
             page->playEffect();
         }
-        if (auto page = builtPage<GrenadePowderMediator>()) page->setGrenadeShellVO(shell);
+        if (auto page = rt::findShown<GrenadePowderMediator>()) page->setGrenadeShellVO(shell);
     }
     proxy->checkLogo();
 }
@@ -172,14 +166,14 @@ void R_GetGrenadeExpCmd::read(RecvPacket& p) {
             return;
         }
         proxy->powder->currentExp = experience;
-        if (auto page = builtPage<GrenadePowderMediator>()) page->setDataByPage(proxy->powder->lv);
+        if (auto page = rt::findShown<GrenadePowderMediator>()) page->setDataByPage(proxy->powder->lv);
     } else {
         if (!proxy->shell) {
             rt::trace("R_GetGrenadeExpCmd: no shell row before the workshop's state; the experience is dropped");
             return;
         }
         proxy->shell->currentExp = experience;
-        if (auto page = builtPage<GrenadeShellMediator>()) page->setDataByPage(proxy->shell->lv);
+        if (auto page = rt::findShown<GrenadeShellMediator>()) page->setDataByPage(proxy->shell->lv);
     }
     proxy->checkLogo();
 }

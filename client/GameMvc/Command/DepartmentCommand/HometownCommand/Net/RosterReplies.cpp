@@ -12,6 +12,7 @@
 #include "VO/GeneralPlace.h"
 #include "VO/GeneralVOPtr.h"
 #include "rt/core/Trace.h"
+#include "rt/mvc/FindShown.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ std::shared_ptr<GeneralInfosProxy> roster(const char* who) {
     auto generals = rt::find<GeneralInfosProxy>();
     if (!generals) rt::trace(who, ": no GeneralInfosProxy; the roster change is dropped");
     return generals;
-}
-
-// The team board once it has its skin, else null.
-std::shared_ptr<GeneralHometownMediator> builtBoard() {
-    auto board = rt::find<GeneralHometownMediator>();
-    return board && board->hasComponent() ? board : nullptr;
 }
 
 }  // namespace
@@ -38,7 +33,7 @@ void R_GeneralListRemoveCmd::read(RecvPacket& p) {
         return;
     }
     generals->removeTeamGeneral(uint32_t(id));
-    if (auto board = builtBoard()) board->updataTeamList();
+    if (auto board = rt::findShown<GeneralHometownMediator>()) board->updataTeamList();
 }
 
 void R_GeneralExchangePosCmd::read(RecvPacket& p) {
@@ -62,7 +57,7 @@ void R_GeneralExchangePosCmd::read(RecvPacket& p) {
     std::swap(placeOf(**a).teamIndex, placeOf(**b).teamIndex);
     std::iter_swap(a, b);
     generals->setTeamGeneralArr(std::move(list));
-    if (auto board = builtBoard()) board->updataTeamList();
+    if (auto board = rt::findShown<GeneralHometownMediator>()) board->updataTeamList();
 }
 
 void R_GeneralAddPositionCmd::read(RecvPacket& p) {
@@ -71,7 +66,7 @@ void R_GeneralAddPositionCmd::read(RecvPacket& p) {
     if (!generals) return;
     generals->teamTotalNum =
         int32_t(std::clamp<int64_t>(int64_t(generals->teamTotalNum) + added, INT32_MIN, INT32_MAX));
-    if (auto board = builtBoard()) {
+    if (auto board = rt::findShown<GeneralHometownMediator>()) {
         board->updataTeamTotalNum();
         board->updateAddBtn();
     }

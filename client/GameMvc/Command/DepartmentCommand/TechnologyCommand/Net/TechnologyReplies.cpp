@@ -10,6 +10,7 @@
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
+#include "rt/mvc/FindShown.h"
 #include "xmlUtils/EnergyTransformCfgUtild.h"
 
 namespace {
@@ -65,11 +66,6 @@ void setFlags(TechnologyVO& vo, const Row& r, const Standing& s) {
     vo.moneyIsEnough = s.votes >= int64_t(vo.cost);
 }
 
-std::shared_ptr<EnergyTransformMediator> builtTab() {
-    auto tab = rt::find<EnergyTransformMediator>();
-    return tab && tab->hasComponent() ? tab : nullptr;
-}
-
 struct Award {
     int32_t id = 0, cost = 0;
 };
@@ -109,12 +105,12 @@ void R_TechInitCmd::read(RecvPacket& p) {
         proxy->addTechnologyVO(step(award->id, -1, "TECH_INFO_R"));
     }
     proxy->isOpenAuto = autoFlag;
-    if (auto tab = builtTab()) tab->update();
+    if (auto tab = rt::findShown<EnergyTransformMediator>()) tab->update();
 }
 
 void R_TechLevelUpCmd::read(RecvPacket& p) {
     const int kind = uint8_t(p.readByte());
-    auto tab = builtTab();
+    auto tab = rt::findShown<EnergyTransformMediator>();
     if (kind == 1) {
         if (!p.readBoolean()) {
             if (tab) tab->fail();
