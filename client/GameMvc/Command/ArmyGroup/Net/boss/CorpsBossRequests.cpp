@@ -20,10 +20,8 @@ void S_CorpsBossClearCdCmd::run() {
     const int32_t price = info ? info->clareCdCash : 0;
     const std::string priceText = std::to_string(price);
     TaskVipGate::payAndConfirm(price, ClientText::get(TEXT_GOLD),
-                               StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", priceText), CONFIRM_INDEX, [] {
-                                   sendRequest(
-                                       PacketConst::CORPS_BOSS_CLEAR_CD, [](SendPacket&) {}, "S_CorpsBossClearCdCmd");
-                               });
+                               StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", priceText), CONFIRM_INDEX,
+                               [] { sendRequest<PacketConst::CORPS_BOSS_CLEAR_CD>("S_CorpsBossClearCdCmd"); });
 }
 
 GAME_CLASS_FACTORIES(CorpsBossRequests) {
