@@ -9,6 +9,9 @@
 #                          request the body of its column; a request of one
 #                          op is a PacketConst::Request, which holds the op
 #   Names.h                includes every subsystem's header
+#   SentBodies.h           PacketConst::SentBody<op>: the body column of
+#                          every op the client sends (dir out or both),
+#                          which each such op fills ("?" while not declared)
 #   PacketConstTable.cpp   the op, name, dispatch and body tables
 # Runs at configure time; editing either table re-runs it, and only the
 # files whose content changed are written.
@@ -43,11 +46,14 @@ foreach(i RANGE ${_pd_last})
 endforeach()
 
 # ---- ops and names
-shell_tsv_read(${_pc_ops} _po COLUMNS kind constant OPTIONAL value dir request reply channel subsystem body)
+shell_tsv_read(${_pc_ops} _po COLUMNS kind constant OPTIONAL value dir request reply channel subsystem body sent)
 set(_pc_subs "")
 set(_pc_ops_rows "")
 set(_pc_names_rows "")
 set(_pc_declared "")
+set(_pc_sent_rows "")
+set(_pc_sent_keys "")
+set(_pc_sent_subs "")
 
 # Records a name constant once, in the header of subsystem `sub`; the same
 # constant must always carry the same text and body. Variables (run-time
@@ -110,6 +116,10 @@ foreach(i RANGE ${_po_last})
   set(_chan "${_po_${i}_channel}")
   set(_sub "${_po_${i}_subsystem}")
   set(_body "${_po_${i}_body}")
+  set(_sentbody "${_po_${i}_sent}")
+  if(_sentbody STREQUAL "")
+    set(_sentbody "${_body}")
+  endif()
   shell_check_identifier("${_const}" ${_at})
   subsystem_add(_pc_subs "${_sub}" ${_const} ${_at})
   if(SUBSYSTEM_IS_NEW)
@@ -154,6 +164,23 @@ foreach(i RANGE ${_po_last})
       message(FATAL_ERROR "${_at}: op ${_const} has value '${_value}'")
     endif()
     set(_PCO_${_const} ${_value})
+  endif()
+  # Every op the client sends declares the body it carries ("?" while not
+  # declared yet); PacketConst::SentBody<op> names it for sendRequest.
+  set(_sent false)
+  if(_dir STREQUAL "out" OR _dir STREQUAL "both")
+    set(_sent true)
+    if(_sentbody STREQUAL "")
+      message(FATAL_ERROR "${_at}: op ${_const} is sent but declares no body (- for none, ? when not declared)")
+    endif()
+    if(NOT _isvar AND NOT _sentbody STREQUAL "?")
+      note_body_type("${_sentbody}" _pc_optype ${_at})
+      string(APPEND _pc_sent_rows "template <>\nstruct SentBody<${_const}> {\n    using type = ${_pc_optype};\n};\n")
+      list(APPEND _pc_sent_keys "${_sentbody}")
+      list(APPEND _pc_sent_subs "${_sub}")
+    endif()
+  endif()
+  if(NOT _isvar)
     string(APPEND _pc_header_${_sub} "inline constexpr std::uint32_t ${_const} = ${_value};\n")
   endif()
   set(_rq_CONST "")
@@ -166,8 +193,8 @@ foreach(i RANGE ${_po_last})
     endif()
     _pc_split_name("${_req}" _rq)
     _pc_add_name(${_rq_CONST} ${_rq_TEXT} Request false "${_body}" ${_sub} ${_at})
-  elseif(NOT _body STREQUAL "")
-    message(FATAL_ERROR "${_at}: op ${_const} has a body type but no request name")
+  elseif(NOT _body STREQUAL "" AND NOT _sent)
+    message(FATAL_ERROR "${_at}: op ${_const} has a body type but is not sent and has no request name")
   endif()
   if(NOT _rep STREQUAL "")
     _pc_split_name("${_rep}" _rp)
@@ -261,6 +288,29 @@ ${_pc_header_${_sub}}
 ")
   string(APPEND _pc_all "#include \"GameLogic/GameConst/packet_ops/${_hname}.h\"\n")
 endforeach()
+# The body of every op the client sends, for sendRequest.
+list(APPEND _pc_files SentBodies.h)
+set(_pc_sent_includes "")
+list(REMOVE_DUPLICATES _pc_sent_subs)
+list(SORT _pc_sent_subs COMPARE NATURAL)
+foreach(_sub IN LISTS _pc_sent_subs)
+  subsystem_header_name(${_sub} _hname ${_pc_ops})
+  string(APPEND _pc_sent_includes "#include \"GameLogic/GameConst/packet_ops/${_hname}.h\"\n")
+endforeach()
+note_header_prelude(_prelude int32_t ${_pc_sent_keys})
+shell_write_generated(${_pc_ops} SentBodies.h
+"${_prelude}${_pc_sent_includes}
+// The body that each op the client sends declares in packet_ops.tsv
+// (void: none); an op that is not sent, or whose body is not declared
+// yet, has none.
+namespace PacketConst {
+
+template <std::uint32_t Op>
+struct SentBody;
+
+${_pc_sent_rows}
+}  // namespace PacketConst
+")
 shell_prune_generated(${_pc_ops} "*" ${_pc_files})
 shell_write_generated(${_pc_ops} Names.h "${_pc_all}")
 shell_write_generated(${_pc_ops} PacketConstTable.cpp

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+class SendPacket;
+
 namespace rt {
 class DisplayObject;  // rt/display/DisplayObject.h
 }
@@ -75,6 +77,7 @@ struct ItemUseRequest {
     int32_t index = 0;
     int32_t num = 1;
 };
+void write(SendPacket& p, const ItemUseRequest& body);
 
 // "ITEM_SPLIT_S": split `count` units off a grid of a container.
 struct ItemSplitRequest {
@@ -82,18 +85,21 @@ struct ItemSplitRequest {
     int32_t index = 0;
     int32_t count = 0;
 };
+void write(SendPacket& p, const ItemSplitRequest& body);
 
 // "ITEM_SALE_S": sell `count` units of the bag grid `index`.
 struct ItemSaleRequest {
     int32_t index = 0;
     int32_t count = 0;
 };
+void write(SendPacket& p, const ItemSaleRequest& body);
 
 // "S_ITEM_REMOVE": discard the item of a grid of a container.
 struct ItemRemoveRequest {
     int32_t container = 1;
     int32_t index = 0;
 };
+void write(SendPacket& p, const ItemRemoveRequest& body);
 
 // "BACKPACK_SHOW": the bag panel docks into `container` at (x, y).
 struct BackpackDock {

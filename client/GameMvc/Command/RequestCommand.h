@@ -16,7 +16,7 @@
 //
 //   class S_TodayNoticeSwitchAddCmd : public RequestCommand<PacketConst::TODAY_NOTICE_SWITCH_ADD_S> {
 //       void run(const AlertOptions::TodayKey& key) override {
-//           request([&](SendPacket& p) { p.writeInt(number(key)); });   // op TODAY_NOTICE_SWITCH_ADD
+//           request(number(key));   // op TODAY_NOTICE_SWITCH_ADD, an int
 //       }
 //   };
 //
@@ -35,17 +35,6 @@
 
 namespace request_detail {
 
-// The bodies the base writes itself, each by its own writer.
-template <class Body>
-concept ScalarBody = std::is_same_v<Body, int8_t> || std::is_same_v<Body, int16_t> || std::is_same_v<Body, int32_t> ||
-    std::is_same_v<Body, bool> || std::is_same_v<Body, std::string>;
-
-inline void writeScalar(SendPacket& p, int8_t v) { p.writeByte(v); }
-inline void writeScalar(SendPacket& p, int16_t v) { p.writeShort(v); }
-inline void writeScalar(SendPacket& p, int32_t v) { p.writeInt(v); }
-inline void writeScalar(SendPacket& p, bool v) { p.writeBoolean(v); }
-inline void writeScalar(SendPacket& p, const std::string& v) { p.writeStr(v); }
-
 // request() for the op; the command writes its body.
 template <class Body, uint32_t Op>
 class Sender : public BodyCommand<Body> {
@@ -54,15 +43,19 @@ protected:
     bool request(const std::function<void(SendPacket&)>& write) {
         return sendRequest(Op, write, rt::typeName(typeid(*this)));
     }
+    // Sends the op with `body`, written by its type (requests::writeBody).
+    template <class Value>
+    requires requests::WritableBody<Value>
+    bool request(const Value& value) {
+        return request([&](SendPacket& p) { requests::writeBody(p, value); });
+    }
 };
 
 // A scalar body is written as it is.
 template <class Body, uint32_t Op>
 class ScalarSender : public Sender<Body, Op> {
 protected:
-    void run(const Body& body) override {
-        this->request([&](SendPacket& p) { writeScalar(p, body); });
-    }
+    void run(const Body& body) override { this->request(body); }
 };
 
 // No body: an empty one.
@@ -75,8 +68,9 @@ protected:
 };
 
 template <class Body, uint32_t Op>
-using Base = std::conditional_t<std::is_void_v<Body>, EmptySender<Op>,
-                                std::conditional_t<ScalarBody<Body>, ScalarSender<Body, Op>, Sender<Body, Op>>>;
+using Base =
+    std::conditional_t<std::is_void_v<Body>, EmptySender<Op>,
+                       std::conditional_t<requests::ScalarBody<Body>, ScalarSender<Body, Op>, Sender<Body, Op>>>;
 
 template <const auto& Name>
 constexpr uint32_t opOf() {

@@ -378,8 +378,7 @@ void StudyMediator::change(const YoungGuideVOPtr& step) {
         EffectUtils::stopFlicker(rewardBtn);
         rewardBtn->setVisible(false);
         clear();
-        sendRequest(
-            PacketConst::GET_REWARD_ONGUIDE, [](SendPacket& p) { p.writeInt(1); }, NAME);
+        sendRequest<PacketConst::GET_REWARD_ONGUIDE>(1, NAME);
     });
 }
 

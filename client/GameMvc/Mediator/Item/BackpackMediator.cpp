@@ -74,7 +74,7 @@ void BackpackMediator::initBoardUI(std::shared_ptr<rt::DisplayObject> skin) {
     if (auto packup = parts.child("packupBtn")) {
         ButtonTool::addLabel(*packup, ClientText::get(TEXT_PACKUP));
         listeners_.listen(*packup, rt::MouseEvent::CLICK,
-                          [this](rt::Event&) { send(PacketConst::ITEM_PACKUP_S, int32_t(ContainerType::BACKPACK)); });
+                          [this](rt::Event&) { send(PacketConst::ITEM_PACKUP_S, int8_t(ContainerType::BACKPACK)); });
     }
     if (bartitles.empty()) bartitles = StringTool::split(ClientText::get(TEXT_TABS), ",");
     if (bartitles.size() > size_t(PAGES)) bartitles.resize(size_t(PAGES));

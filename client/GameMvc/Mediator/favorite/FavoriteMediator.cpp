@@ -48,8 +48,7 @@ void FavoriteMediator::initBoardUI() {
 
 void FavoriteMediator::favoriteHandle() {
     send(EventConst::ADD_FAVORITE_EVENT);
-    sendRequest(
-        PacketConst::FAVORITE_AWAR, [](SendPacket&) {}, NAME);
+    sendRequest<PacketConst::FAVORITE_AWAR>(NAME);
     hasGain = true;
     if (favorite_btn) favorite_btn->setVisible(false);
     if (hasGain_mc) hasGain_mc->setVisible(true);

@@ -298,10 +298,7 @@ void FightPassBoardMediator::getBtnHandle() {
     ask.isMask = true;
     ask.hasNoBtn = true;
     ask.targetBtn = GameConst::ALERT_NOT_POINT_INDEX[SKIP_ALERT_KEY];
-    ask.yesFun = [] {
-        sendRequest(
-            PacketConst::CHOOSE_REWARD_BY_JOB, [](SendPacket&) {}, NAME);
-    };
+    ask.yesFun = [] { sendRequest<PacketConst::CHOOSE_REWARD_BY_JOB>(NAME); };
     send(EventConst::SHOW_ALERT, ask);
 }
 

@@ -111,10 +111,7 @@ void OfflineExptMediator::claim(int index) {
     RechargeAlertRequest request;
     request.needed = dataArr[size_t(index)].cost;
     request.message = boardkit::text(TEXT_ALERT);
-    request.action = [option = index + 1] {
-        sendRequest(
-            PacketConst::GET_OFFLINE_EXP, [option](SendPacket& p) { p.writeInt(option); }, NAME);
-    };
+    request.action = [option = index + 1] { sendRequest<PacketConst::GET_OFFLINE_EXP>(option, NAME); };
     send(EventConst::SHOW_RECHARGE_ALERT, request);
 }
 

@@ -42,7 +42,7 @@ constexpr int kMusicOff = 1;
 constexpr int kMusicOn = 2;
 
 // The name kind the server draws from: 2 for look 0, 1 for look 1.
-int32_t nameKind(int look) { return look == 0 ? 2 : 1; }
+int8_t nameKind(int look) { return look == 0 ? 2 : 1; }
 
 int randomBelow(int n) { return std::min(n - 1, int(std::floor(rt::Runtime::get().randomUnit() * n))); }
 
@@ -161,7 +161,7 @@ void CreateRoleMediator::initBeforeShow() {
         wireRoleButton(position, 1);
     }
 
-    sendRequest(PacketConst::CREATE_ROLE_LOADCOMPLETE, {}, NAME);
+    sendRequest<PacketConst::CREATE_ROLE_LOADCOMPLETE>(NAME);
 
     const int position = randomBelow(3);
     const int look = randomBelow(2);

@@ -323,10 +323,7 @@ rt::Point RightBottomMediator::getTargetOpenPosition(const std::shared_ptr<rt::D
     return {x, button ? button->y() : 0};
 }
 
-void RightBottomMediator::onRestBtnClick() {
-    sendRequest(
-        PacketConst::SELF_REST, [](SendPacket&) {}, NAME);
-}
+void RightBottomMediator::onRestBtnClick() { sendRequest<PacketConst::SELF_REST>(NAME); }
 
 std::shared_ptr<rt::DisplayObject> RightBottomMediator::npcBtn(size_t index) const {
     return index < npcBtns.size() ? npcBtns[index] : nullptr;

@@ -100,7 +100,7 @@ void WorldBossGainBenefitMediator::buy(int32_t type) {
         ask.isMask = true;
         ask.hasNoBtn = true;
         ask.targetBtn = NO_REMINDER_KEY;
-        ask.yesFun = [type] { rt::Facade::getInstance().send(PacketConst::WORLD_BOSS_COPY_BUY_BUFF_S, type); };
+        ask.yesFun = [type] { rt::Facade::getInstance().send(PacketConst::WORLD_BOSS_COPY_BUY_BUFF_S, int8_t(type)); };
         rt::Facade::getInstance().send(EventConst::SHOW_ALERT, ask);
     };
     if (type == SECOND_BUFF) {

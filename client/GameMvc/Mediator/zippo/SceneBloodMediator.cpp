@@ -137,10 +137,8 @@ void SceneBloodMediator::make() {
 void SceneBloodMediator::setTapping(bool on) {
     if (!gauge_) return;
     if (on && !tap_)
-        tap_ = gauge_->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {
-            sendRequest(
-                PacketConst::ZIPPO_BACK_HP, [](SendPacket&) {}, NAME);
-        });
+        tap_ = gauge_->addEventListener(rt::MouseEvent::CLICK,
+                                        [](rt::Event&) { sendRequest<PacketConst::ZIPPO_BACK_HP>(NAME); });
     else if (!on && tap_) {
         gauge_->removeEventListener(tap_);
         tap_ = 0;

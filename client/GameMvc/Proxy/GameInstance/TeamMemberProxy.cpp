@@ -90,12 +90,7 @@ bool TeamMemberProxy::isAllReady() const {
 }
 
 void TeamMemberProxy::kick(const std::string& index2) const {
-    sendRequest(
-        PacketConst::COPY_TEAM_KIC,
-        [&](SendPacket& p) {
-            if (!index2.empty()) p.writeStr(index2);
-        },
-        NAME);
+    sendRequest<PacketConst::COPY_TEAM_KIC>(index2, NAME);  // an empty key writes no bytes
 }
 
 std::vector<TeamMemberVOPtr> TeamMemberProxy::teamMemberListModel() const {

@@ -65,25 +65,13 @@ InstanceTeamVOPtr TeamProxy::getItemById(int32_t id) const {
     return nullptr;
 }
 
-void TeamProxy::create() const {
-    sendRequest(
-        PacketConst::CREATE_TEAM, [this](SendPacket& p) { p.writeByte(int8_t(teamType)); }, NAME);
-}
+void TeamProxy::create() const { sendRequest<PacketConst::CREATE_TEAM>(int8_t(teamType), NAME); }
 
-void TeamProxy::join(uint32_t id) const {
-    sendRequest(
-        PacketConst::JOIN_TEAM, [id](SendPacket& p) { p.writeInt(int32_t(id)); }, NAME);
-}
+void TeamProxy::join(uint32_t id) const { sendRequest<PacketConst::JOIN_TEAM>(int32_t(id), NAME); }
 
-void TeamProxy::quick() const {
-    sendRequest(
-        PacketConst::INSTANCE_TEAM_LIST_QUICK, [](SendPacket&) {}, NAME);
-}
+void TeamProxy::quick() const { sendRequest<PacketConst::INSTANCE_TEAM_LIST_QUICK>(NAME); }
 
-void TeamProxy::unInit() const {
-    sendRequest(
-        PacketConst::INSTANCE_TEAM_LIST_UNINIT, [](SendPacket&) {}, NAME);
-}
+void TeamProxy::unInit() const { sendRequest<PacketConst::INSTANCE_TEAM_LIST_UNINIT>(NAME); }
 
 void TeamProxy::addBounded(TeamMemberProxy& roster, TeamMemberVOPtr member, bool enemy) {
     if (!member) return;

@@ -1,6 +1,7 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 
 #include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/GameConst.boards/Generals.h"
 #include "GameLogic/GameConst/GameConst.h"
@@ -40,17 +41,10 @@ void BackpackProxy::isFull() {
     send(EventConst::MAIN_MENU_MSGPROMPT_CHANGE, badge);
 }
 
-void BackpackProxy::sendItemFullSelected() { sendRequest(PacketConst::ITEM_FULL_SELECTED, nullptr, NAME); }
+void BackpackProxy::sendItemFullSelected() { sendRequest<PacketConst::ITEM_FULL_SELECTED>(NAME); }
 
 void BackpackProxy::split(int32_t index, int32_t count, int32_t targetId) {
-    sendRequest(
-        PacketConst::ITEM_SPLIT2,
-        [&](SendPacket& p) {
-            p.writeShort(index);
-            p.writeShort(count);
-            p.writeInt(targetId);
-        },
-        NAME);
+    sendRequest<PacketConst::ITEM_SPLIT2>(BagSplitRequest{index, count, targetId}, NAME);
 }
 
 GAME_PROXY(BackpackProxy)

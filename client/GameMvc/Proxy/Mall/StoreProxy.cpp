@@ -59,10 +59,7 @@ bool StoreProxy::removeRecycleItem(int32_t recycleIndex) {
     return true;
 }
 
-void StoreProxy::refresh() {
-    sendRequest(
-        PacketConst::REFRESH_STORE_REFRESH, [](SendPacket&) {}, NAME);
-}
+void StoreProxy::refresh() { sendRequest<PacketConst::REFRESH_STORE_REFRESH>(NAME); }
 
 std::string StoreProxy::twoDigits(int32_t n) { return std::to_string(int64_t(n) + 100).substr(1); }
 

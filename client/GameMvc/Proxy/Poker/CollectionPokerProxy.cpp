@@ -1,5 +1,6 @@
 #include "GameMvc/Proxy/Poker/CollectionPokerProxy.h"
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
@@ -92,18 +93,11 @@ std::optional<std::pair<int32_t, int32_t>> CollectionPokerProxy::firstUnclaimedS
 }
 
 void CollectionPokerProxy::usedKing(const CollectionPokerVO& card) {
-    sendRequest(
-        PacketConst::USED_KING, [&](SendPacket& p) { p.writeInt(card.id); }, NAME);
+    sendRequest<PacketConst::USED_KING>(card.id, NAME);
 }
 
 void CollectionPokerProxy::usedSuit(int32_t deck, int32_t suit) {
-    sendRequest(
-        PacketConst::POKER_GET_REWARD,
-        [&](SendPacket& p) {
-            p.writeByte(deck);
-            p.writeByte(suit);
-        },
-        NAME);
+    sendRequest<PacketConst::POKER_GET_REWARD>(PokerSuitRequest{deck, suit}, NAME);
 }
 
 GAME_PROXY(CollectionPokerProxy)

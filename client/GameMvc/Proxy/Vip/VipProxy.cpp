@@ -31,15 +31,9 @@ void VipProxy::setExperienceTime(int32_t seconds) {
     }
 }
 
-void VipProxy::getPhysicalPower() {
-    sendRequest(
-        PacketConst::GET_PHYSICALPOWER, [](SendPacket&) {}, "VipProxy");
-}
+void VipProxy::getPhysicalPower() { sendRequest<PacketConst::GET_PHYSICALPOWER>("VipProxy"); }
 
-void VipProxy::vipExpGain() {
-    sendRequest(
-        PacketConst::VIP_TEST_GAIN, [](SendPacket&) {}, "VipProxy");
-}
+void VipProxy::vipExpGain() { sendRequest<PacketConst::VIP_TEST_GAIN>("VipProxy"); }
 
 const VipProxy::AwardTier* VipProxy::awardTierFor(int32_t playerLevel) const {
     for (const AwardTier& tier : firstRechargeAwards)

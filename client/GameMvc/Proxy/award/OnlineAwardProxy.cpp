@@ -29,10 +29,7 @@ void OnlineAwardProxy::removeVO(int32_t type) {
     std::erase_if(list, [type](const AwardVOPtr& award) { return award->type == type; });
 }
 
-void OnlineAwardProxy::getAward(int32_t type) {
-    sendRequest(
-        PacketConst::ONLINE_GAIN_REWARD_DRAW, [type](SendPacket& p) { p.writeInt(type); }, NAME);
-}
+void OnlineAwardProxy::getAward(int32_t type) { sendRequest<PacketConst::ONLINE_GAIN_REWARD_DRAW>(type, NAME); }
 
 void OnlineAwardProxy::setRemainSeconds(const std::vector<int32_t>& seconds) {
     const int64_t now = rt::Runtime::get().getTimer() / 1000;

@@ -53,28 +53,18 @@ bool CrossFireProxy::setClaimed(int32_t stage, bool value) {
     return true;
 }
 
-void CrossFireProxy::join() {
-    sendRequest(
-        PacketConst::CROSS_FIRE_JOIN, [](SendPacket&) {}, NAME);
-}
+void CrossFireProxy::join() { sendRequest<PacketConst::CROSS_FIRE_JOIN>(NAME); }
 
-void CrossFireProxy::enter() {
-    sendRequest(
-        PacketConst::CROSS_FIRE_ENER_COPY, [](SendPacket&) {}, NAME);
-}
+void CrossFireProxy::enter() { sendRequest<PacketConst::CROSS_FIRE_ENER_COPY>(NAME); }
 
-void CrossFireProxy::attacked() {
-    sendRequest(
-        PacketConst::CROSS_FIRE_FIT, [](SendPacket&) {}, NAME);
-}
+void CrossFireProxy::attacked() { sendRequest<PacketConst::CROSS_FIRE_FIT>(NAME); }
 
 void CrossFireProxy::getAward(int32_t stage) {
     if (stage < FIRST_STAGE || stage > LAST_STAGE) {
         rt::trace(NAME, ": no reward stage", stage, "; nothing is claimed");
         return;
     }
-    sendRequest(
-        PacketConst::CROSS_FIRE_GAIN_REWARD, [&](SendPacket& p) { p.writeInt(stage); }, NAME);
+    sendRequest<PacketConst::CROSS_FIRE_GAIN_REWARD>(stage, NAME);
 }
 
 GAME_PROXY(CrossFireProxy)

@@ -11,20 +11,11 @@
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "tool/ClientTextSeam.h"
 
-void GrenadeProxy::upgrade(uint32_t type) {
-    sendRequest(
-        PacketConst::GRENADE_UPDATE, [&](SendPacket& p) { p.writeShort(int16_t(type)); }, NAME);
-}
+void GrenadeProxy::upgrade(uint32_t type) { sendRequest<PacketConst::GRENADE_UPDATE>(int16_t(type), NAME); }
 
-void GrenadeProxy::getMine(uint32_t index) {
-    sendRequest(
-        PacketConst::GRENADE_GET_SOURCE, [&](SendPacket& p) { p.writeInt(int32_t(index)); }, NAME);
-}
+void GrenadeProxy::getMine(uint32_t index) { sendRequest<PacketConst::GRENADE_GET_SOURCE>(int32_t(index), NAME); }
 
-void GrenadeProxy::operate(uint32_t type) {
-    sendRequest(
-        PacketConst::GRENADE_OPERATE, [&](SendPacket& p) { p.writeShort(int16_t(type)); }, NAME);
-}
+void GrenadeProxy::operate(uint32_t type) { sendRequest<PacketConst::GRENADE_OPERATE>(int16_t(type), NAME); }
 
 void GrenadeProxy::checkLogo() {
     MenuPromptChange prompt{MainMenuMsgPromptType::GRENADE, 0, "", nullptr};

@@ -1,5 +1,6 @@
 #include "GameMvc/Proxy/department/HometownProxy.h"
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
@@ -53,24 +54,14 @@ TrainVOPtr HometownProxy::getTrainBySeatIndex(int32_t seatIndex) const {
     return nullptr;
 }
 
-void HometownProxy::addTrainPosition() {
-    sendRequest(
-        PacketConst::TRAINING_ADD_POSITION, [](SendPacket&) {}, NAME);
-}
+void HometownProxy::addTrainPosition() { sendRequest<PacketConst::TRAINING_ADD_POSITION>(NAME); }
 
 void HometownProxy::levelUpTrain(int32_t seatIndex) {
-    sendRequest(
-        PacketConst::TRAINING_LEVEL_UP, [&](SendPacket& p) { p.writeByte(seatIndex); }, NAME);
+    sendRequest<PacketConst::TRAINING_LEVEL_UP>(int8_t(seatIndex), NAME);
 }
 
 void HometownProxy::getExp(int32_t seatIndex, int32_t mode) {
-    sendRequest(
-        PacketConst::TRAINING_FLY_OVER,
-        [&](SendPacket& p) {
-            p.writeByte(seatIndex);
-            p.writeByte(mode);
-        },
-        NAME);
+    sendRequest<PacketConst::TRAINING_FLY_OVER>(TrainingFlyOver{seatIndex, mode}, NAME);
 }
 
 void HometownProxy::trainIn(int32_t generalId, int32_t seatIndex) {

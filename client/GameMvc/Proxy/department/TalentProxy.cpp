@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
@@ -74,13 +75,7 @@ bool TalentProxy::openTalent(const TalentVO& talent) {
             if (list[i].get() != &talent) continue;
             const auto vocation = int8_t(v + 1);
             const auto position = int8_t(i + 1);
-            sendRequest(
-                PacketConst::TALENT_OPEN,
-                [&](SendPacket& p) {
-                    p.writeByte(vocation);
-                    p.writeByte(position);
-                },
-                NAME);
+            sendRequest<PacketConst::TALENT_OPEN>(TalentOpenRequest{vocation, position}, NAME);
             return true;
         }
     }
@@ -88,14 +83,8 @@ bool TalentProxy::openTalent(const TalentVO& talent) {
     return false;
 }
 
-void TalentProxy::resetTalent() {
-    sendRequest(
-        PacketConst::TALENT_RESET, [](SendPacket&) {}, NAME);
-}
+void TalentProxy::resetTalent() { sendRequest<PacketConst::TALENT_RESET>(NAME); }
 
-void TalentProxy::buyTalentNum() {
-    sendRequest(
-        PacketConst::TALENT_BUY, [](SendPacket&) {}, NAME);
-}
+void TalentProxy::buyTalentNum() { sendRequest<PacketConst::TALENT_BUY>(NAME); }
 
 GAME_PROXY(TalentProxy)

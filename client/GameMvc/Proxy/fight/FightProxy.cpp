@@ -14,9 +14,6 @@ void FightProxy::setScript(FightScript script) {
     backGroundId = script.backGroundId;
 }
 
-void FightProxy::startFight(int32_t groupIndex) {
-    sendRequest(
-        PacketConst::FIGHT_SEND, [&](SendPacket& p) { p.writeInt(groupIndex); }, NAME);
-}
+void FightProxy::startFight(int32_t groupIndex) { sendRequest<PacketConst::FIGHT_SEND>(groupIndex, NAME); }
 
 GAME_PROXY(FightProxy)

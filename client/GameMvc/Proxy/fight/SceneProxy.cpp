@@ -4,9 +4,6 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
 
-void SceneProxy::sendQuitFight() {
-    sendRequest(
-        PacketConst::QUIT_FIGHT, [](SendPacket&) {}, NAME);
-}
+void SceneProxy::sendQuitFight() { sendRequest<PacketConst::QUIT_FIGHT>(NAME); }
 
 GAME_PROXY(SceneProxy)

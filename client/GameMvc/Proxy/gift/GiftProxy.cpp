@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/Event/WelfareBodies.h"
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/GameConst/GameConst.h"
@@ -140,19 +141,10 @@ void GiftProxy::setRechargeCash(int32_t cash, bool everyTier) {
     }
 }
 
-void GiftProxy::getReward(int32_t giftId) {
-    sendRequest(
-        PacketConst::LOGIN_GIFT_GET, [&](SendPacket& p) { p.writeInt(giftId); }, NAME);
-}
+void GiftProxy::getReward(int32_t giftId) { sendRequest<PacketConst::LOGIN_GIFT_GET>(giftId, NAME); }
 
 void GiftProxy::getActivitieReward(int32_t tierId, int32_t itemIndex) {
-    sendRequest(
-        PacketConst::ACTIVITIE_HAS_GET,
-        [&](SendPacket& p) {
-            p.writeInt(tierId);
-            p.writeInt(itemIndex);
-        },
-        NAME);
+    sendRequest<PacketConst::ACTIVITIE_HAS_GET>(ActivityRewardRequest{tierId, itemIndex}, NAME);
 }
 
 bool GiftProxy::checkReceive(int32_t tab) {

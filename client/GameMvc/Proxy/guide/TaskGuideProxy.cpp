@@ -95,14 +95,10 @@ void TaskGuideProxy::doNextStep() {
 void TaskGuideProxy::save() {
     if (currentGuideID_ == 0) currentGuideID_ = DEFAULT_SAVE_ID;
     const int32_t id = currentGuideID_;
-    sendRequest(
-        PacketConst::SAVE_GUIDE, [id](SendPacket& p) { p.writeInt(id); }, NAME);
+    sendRequest<PacketConst::SAVE_GUIDE>(id, NAME);
 }
 
-void TaskGuideProxy::requestGuide() {
-    sendRequest(
-        PacketConst::REQUEST_GUIDE, [](SendPacket&) {}, NAME);
-}
+void TaskGuideProxy::requestGuide() { sendRequest<PacketConst::REQUEST_GUIDE>(NAME); }
 
 void TaskGuideProxy::startWait() {
     if (!started_) return;

@@ -10,9 +10,9 @@
 
 namespace {
 
-void sendIndex(uint32_t op, int32_t index) {
-    sendRequest(
-        op, [&](SendPacket& p) { p.writeInt(index); }, JackalProxy::NAME);
+template <uint32_t Op>
+void sendIndex(int32_t index) {
+    sendRequest<Op>(index, JackalProxy::NAME);
 }
 
 }  // namespace
@@ -36,12 +36,12 @@ int32_t JackalProxy::paidResetPrice() const {
     return NumberText::toInt(prices[size_t(useRechargeCount)]);
 }
 
-void JackalProxy::join(int32_t index) { sendIndex(PacketConst::FORTRESS_ENTER_COPY, index); }
+void JackalProxy::join(int32_t index) { sendIndex<PacketConst::FORTRESS_ENTER_COPY>(index); }
 
-void JackalProxy::resetCopy(int32_t index) { sendIndex(PacketConst::FORTRESS_RESET, index); }
+void JackalProxy::resetCopy(int32_t index) { sendIndex<PacketConst::FORTRESS_RESET>(index); }
 
-void JackalProxy::getSecondPassCost(int32_t index) { sendIndex(PacketConst::FORTRESS_GET_PASS_COST, index); }
+void JackalProxy::getSecondPassCost(int32_t index) { sendIndex<PacketConst::FORTRESS_GET_PASS_COST>(index); }
 
-void JackalProxy::secondPass(int32_t index) { sendIndex(PacketConst::FORTRESS_PASS_COPY, index); }
+void JackalProxy::secondPass(int32_t index) { sendIndex<PacketConst::FORTRESS_PASS_COPY>(index); }
 
 GAME_PROXY(JackalProxy)

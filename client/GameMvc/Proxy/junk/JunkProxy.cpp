@@ -5,24 +5,12 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
 
-void JunkProxy::gather(int32_t index) {
-    sendRequest(
-        PacketConst::JUNK_GATHER, [&](SendPacket& p) { p.writeInt(index); }, NAME);
-}
+void JunkProxy::gather(int32_t index) { sendRequest<PacketConst::JUNK_GATHER>(index, NAME); }
 
-void JunkProxy::change() {
-    sendRequest(
-        PacketConst::JUNK_CHANGE, [&](SendPacket& p) { p.writeBoolean(needTip); }, NAME);
-}
+void JunkProxy::change() { sendRequest<PacketConst::JUNK_CHANGE>(needTip, NAME); }
 
-void JunkProxy::add() {
-    sendRequest(
-        PacketConst::JUNK_ADD_CARD, [](SendPacket&) {}, NAME);
-}
+void JunkProxy::add() { sendRequest<PacketConst::JUNK_ADD_CARD>(NAME); }
 
-void JunkProxy::award() {
-    sendRequest(
-        PacketConst::JUNK_EXCHANGE, [](SendPacket&) {}, NAME);
-}
+void JunkProxy::award() { sendRequest<PacketConst::JUNK_EXCHANGE>(NAME); }
 
 GAME_PROXY(JunkProxy)

@@ -10,9 +10,6 @@ KillActionVOPtr KillActionProxy::entry(int32_t index) const {
     return (*killActionListModel)[size_t(index)];
 }
 
-void KillActionProxy::getKillNeedCash(int32_t id) {
-    sendRequest(
-        PacketConst::KILL_ACTION_COPY_NEED_CASH, [&](SendPacket& p) { p.writeInt(id); }, NAME);
-}
+void KillActionProxy::getKillNeedCash(int32_t id) { sendRequest<PacketConst::KILL_ACTION_COPY_NEED_CASH>(id, NAME); }
 
 GAME_PROXY(KillActionProxy)

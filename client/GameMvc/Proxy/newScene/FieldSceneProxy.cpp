@@ -15,9 +15,6 @@ void FieldSceneProxy::enterField(int32_t gateId, uint8_t entryType) {
         "FieldSceneProxy");
 }
 
-void FieldSceneProxy::leaveField(int32_t cityId) {
-    sendRequest(
-        PacketConst::FIELD_TO_CITY, [&](SendPacket& p) { p.writeInt(cityId); }, "FieldSceneProxy");
-}
+void FieldSceneProxy::leaveField(int32_t cityId) { sendRequest<PacketConst::FIELD_TO_CITY>(cityId, "FieldSceneProxy"); }
 
 GAME_PROXY(FieldSceneProxy)

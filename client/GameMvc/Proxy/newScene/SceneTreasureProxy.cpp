@@ -5,10 +5,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
 
-void SceneTreasureProxy::sendTreasure(uint32_t id) {
-    sendRequest(
-        PacketConst::TREASURE_OPEN, [&](SendPacket& p) { p.writeInt(int32_t(id)); }, NAME);
-}
+void SceneTreasureProxy::sendTreasure(uint32_t id) { sendRequest<PacketConst::TREASURE_OPEN>(int32_t(id), NAME); }
 
 TreasureVOPtr SceneTreasureProxy::getTreasureVO(int32_t index) const {
     if (!treasures) return nullptr;

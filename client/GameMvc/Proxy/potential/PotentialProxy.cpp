@@ -62,6 +62,6 @@ void PotentialProxy::study(int32_t index, int32_t value, int32_t type) {
         NAME);
 }
 
-void PotentialProxy::award() { sendRequest(PacketConst::CAPACITY_AWARD, nullptr, NAME); }
+void PotentialProxy::award() { sendRequest<PacketConst::CAPACITY_AWARD>(NAME); }
 
 GAME_PROXY(PotentialProxy)

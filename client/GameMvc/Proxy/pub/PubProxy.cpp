@@ -1,5 +1,6 @@
 #include "GameMvc/Proxy/pub/PubProxy.h"
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/packet_ops/Development.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameLogic/Network/SendPacket.h"
@@ -30,19 +31,10 @@ void PubProxy::apply(const Info& info) {
     awardMax = info.awardMax;
 }
 
-void PubProxy::getCost(int32_t count) {
-    sendRequest(
-        PacketConst::PUB_NEED_CASH, [&](SendPacket& p) { p.writeInt(count); }, NAME);
-}
+void PubProxy::getCost(int32_t count) { sendRequest<PacketConst::PUB_NEED_CASH>(count, NAME); }
 
 void PubProxy::push(int32_t power, int32_t count) {
-    sendRequest(
-        PacketConst::PUB_PUSH_ONCE_CUP,
-        [&](SendPacket& p) {
-            p.writeInt(power);
-            p.writeInt(count);
-        },
-        NAME);
+    sendRequest<PacketConst::PUB_PUSH_ONCE_CUP>(PubPushRequest{power, count}, NAME);
 }
 
 GAME_PROXY(PubProxy)

@@ -14,15 +14,9 @@ ResourceBattleProxy::ResourceBattleProxy(std::string name) : rt::Proxy(std::move
 
 ResourceBattleProxy::~ResourceBattleProxy() { stopNextTimer(); }
 
-void ResourceBattleProxy::signUp(int32_t copyID) {
-    sendRequest(
-        PacketConst::RESOURCEWAR_SIGN_UP, [&](SendPacket& p) { p.writeInt(copyID); }, NAME);
-}
+void ResourceBattleProxy::signUp(int32_t copyID) { sendRequest<PacketConst::RESOURCEWAR_SIGN_UP>(copyID, NAME); }
 
-void ResourceBattleProxy::gainAward(int32_t id) {
-    sendRequest(
-        PacketConst::RESOURCE_REWARD_GAIN, [&](SendPacket& p) { p.writeByte(id); }, NAME);
-}
+void ResourceBattleProxy::gainAward(int32_t id) { sendRequest<PacketConst::RESOURCE_REWARD_GAIN>(int8_t(id), NAME); }
 
 CopyInfoVOPtr ResourceBattleProxy::getCopyVO(int32_t copyID) const {
     if (!copyInfoList) return nullptr;

@@ -7,8 +7,7 @@
 #include "rt/core/Runtime.h"
 
 void SignInRegisterProxy::getSignGeneralAward(int32_t index) {
-    sendRequest(
-        PacketConst::GENERAL_REWARD_GAIN, [&](SendPacket& p) { p.writeInt(index); }, NAME);
+    sendRequest<PacketConst::GENERAL_REWARD_GAIN>(index, NAME);
 }
 
 bool SignInRegisterProxy::isLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }

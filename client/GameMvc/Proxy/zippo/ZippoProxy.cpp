@@ -1,5 +1,6 @@
 #include "GameMvc/Proxy/zippo/ZippoProxy.h"
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/packet_ops/Equipment.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
@@ -11,19 +12,10 @@ ZippoVOPtr ZippoProxy::nextOf(int32_t id) {
     return ZippoUtild::getZippoByID(id + 1);
 }
 
-void ZippoProxy::upGrade(bool buyWithGold) {
-    sendRequest(
-        PacketConst::ZIPPO_UPGREADE, [&](SendPacket& p) { p.writeBoolean(buyWithGold); }, NAME);
-}
+void ZippoProxy::upGrade(bool buyWithGold) { sendRequest<PacketConst::ZIPPO_UPGREADE>(buyWithGold, NAME); }
 
 void ZippoProxy::fire(bool success, uint32_t sourceId) {
-    sendRequest(
-        PacketConst::ZIPPO_FIRE,
-        [&](SendPacket& p) {
-            p.writeInt(int32_t(sourceId));
-            p.writeBoolean(success);
-        },
-        NAME);
+    sendRequest<PacketConst::ZIPPO_FIRE>(ZippoFireRequest{sourceId, success}, NAME);
 }
 
 GAME_PROXY(ZippoProxy)

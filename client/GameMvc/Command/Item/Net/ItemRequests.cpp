@@ -40,39 +40,6 @@ void S_ItemMoveCmd::run(const ItemMoveRequest& move) {
     });
 }
 
-void S_ItemUseCmd::run(const ItemUseRequest& use) {
-    request([&](SendPacket& p) {
-        p.writeShort(use.index);
-        p.writeShort(use.num);
-    });
-}
-
-void S_ItemSplitCmd::run(const ItemSplitRequest& split) {
-    request([&](SendPacket& p) {
-        p.writeByte(split.container);
-        p.writeShort(split.index);
-        p.writeShort(split.count);
-    });
-}
-
-void S_ItemSaleCmd::run(const ItemSaleRequest& sale) {
-    request([&](SendPacket& p) {
-        p.writeShort(sale.index);
-        p.writeShort(sale.count);
-    });
-}
-
-void S_ItemRemoveCmd::run(const ItemRemoveRequest& discard) {
-    request([&](SendPacket& p) {
-        p.writeByte(discard.container);
-        p.writeShort(discard.index);
-    });
-}
-
-void S_ItemPackupCmd::run(const int32_t& container) {
-    request([&](SendPacket& p) { p.writeByte(container); });
-}
-
 GAME_COMMAND(S_ItemMoveCmd)
 GAME_COMMAND(S_ItemUseCmd)
 GAME_COMMAND(S_ItemSplitCmd)

@@ -20,32 +20,29 @@ protected:
 // "ITEM_USE_S", op 310: short grid, short count.
 class S_ItemUseCmd : public RequestCommand<PacketConst::ITEM_USE_S> {
 protected:
-    void run(const ItemUseRequest& use) override;
+    void run(const ItemUseRequest& use) override { request(use); }
 };
 
 // "ITEM_SPLIT_S", op 309: byte container, short grid, short count.
 class S_ItemSplitCmd : public RequestCommand<PacketConst::ITEM_SPLIT_S> {
 protected:
-    void run(const ItemSplitRequest& split) override;
+    void run(const ItemSplitRequest& split) override { request(split); }
 };
 
 // "ITEM_SALE_S", op 325: short grid, short count.
 class S_ItemSaleCmd : public RequestCommand<PacketConst::ITEM_SALE_S> {
 protected:
-    void run(const ItemSaleRequest& sale) override;
+    void run(const ItemSaleRequest& sale) override { request(sale); }
 };
 
 // "S_ITEM_REMOVE", op 297: byte container, short grid.
 class S_ItemRemoveCmd : public RequestCommand<PacketConst::ITEM_REMOVE_S> {
 protected:
-    void run(const ItemRemoveRequest& discard) override;
+    void run(const ItemRemoveRequest& discard) override { request(discard); }
 };
 
 // "ITEM_PACKUP_S", op 305: byte container.
-class S_ItemPackupCmd : public RequestCommand<PacketConst::ITEM_PACKUP_S> {
-protected:
-    void run(const int32_t& container) override;
-};
+class S_ItemPackupCmd : public RequestCommand<PacketConst::ITEM_PACKUP_S> {};
 
 // "SALE_ALL_RUBBISH_EQ_S", op 422: empty.
 class S_SaleAllRubbishCmd : public RequestCommand<PacketConst::SALE_ALL_RUBBISH_EQ_S> {};

@@ -5,7 +5,4 @@
 #include "GameLogic/GameConst/packet_ops/Session.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class S_RandomNameCmd : public RequestCommand<PacketConst::RANDOM_NAME_S> {
-protected:
-    void run(const int32_t& kind) override;
-};
+class S_RandomNameCmd : public RequestCommand<PacketConst::RANDOM_NAME_S> {};

@@ -14,10 +14,7 @@
 
 namespace {
 
-void sendFight(int32_t rank) {
-    sendRequest(
-        PacketConst::ARENA_FIGHT, [&](SendPacket& p) { p.writeInt(rank); }, "S_ArenaFightCmd");
-}
+void sendFight(int32_t rank) { sendRequest<PacketConst::ARENA_FIGHT>(rank, "S_ArenaFightCmd"); }
 
 }  // namespace
 

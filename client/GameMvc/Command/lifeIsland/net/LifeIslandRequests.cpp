@@ -19,10 +19,7 @@
 
 namespace {
 
-void enter(int32_t id) {
-    sendRequest(
-        PacketConst::DEADLY_ISLAND_ENTER, [id](SendPacket& p) { p.writeInt(id); }, "S_LifeIslandEnterCmd");
-}
+void enter(int32_t id) { sendRequest<PacketConst::DEADLY_ISLAND_ENTER>(id, "S_LifeIslandEnterCmd"); }
 
 int32_t vipLevel() {
     auto generals = rt::find<GeneralInfosProxy>();

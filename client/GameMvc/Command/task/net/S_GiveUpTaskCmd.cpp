@@ -11,10 +11,7 @@
 
 namespace {
 
-void drop(int32_t id) {
-    sendRequest(
-        S_GiveUpTaskCmd::OP, [id](SendPacket& p) { p.writeInt(id); }, "S_GiveUpTaskCmd");
-}
+void drop(int32_t id) { sendRequest<S_GiveUpTaskCmd::OP>(id, "S_GiveUpTaskCmd"); }
 
 }  // namespace
 

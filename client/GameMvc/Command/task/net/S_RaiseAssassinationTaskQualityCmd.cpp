@@ -21,12 +21,9 @@ void S_RaiseAssassinationTaskQualityCmd::run(const int32_t& taskId) {
     if (!task || task->quality() >= TOP_QUALITY) return;
     const int32_t price = TaskAramGroupDataXmlUtild::getMoney(PRICE_TYPE, task->quality());
     const int32_t id = taskId;
-    PaidActionGate::payAndConfirm(
-        price, ClientText::get(TEXT_GOLD),
-        StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", std::to_string(price)), CONFIRM_INDEX, [id] {
-            sendRequest(
-                OP, [id](SendPacket& p) { p.writeInt(id); }, "S_RaiseAssassinationTaskQualityCmd");
-        });
+    PaidActionGate::payAndConfirm(price, ClientText::get(TEXT_GOLD),
+                               StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", std::to_string(price)),
+                               CONFIRM_INDEX, [id] { sendRequest<OP>(id, "S_RaiseAssassinationTaskQualityCmd"); });
 }
 
 GAME_COMMAND(S_RaiseAssassinationTaskQualityCmd)

@@ -2,10 +2,6 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_WorldBossCopyBuyBuffCmd::run(const int32_t& type) {
-    request([&](SendPacket& p) { p.writeByte(type); });
-}
-
 void S_EnterForDataJoinCmd::run(const AutoJoinRequest& body) {
     request([&](SendPacket& p) {
         p.writeBoolean(body.join);

@@ -15,10 +15,7 @@
 
 class S_WorldBossCopyGainBuffCmd : public RequestCommand<PacketConst::WORLD_BOSS_COPY_GAIN_BUFF_S> {};
 
-class S_WorldBossCopyBuyBuffCmd : public RequestCommand<PacketConst::WORLD_BOSS_COPY_BUY_BUFF_S> {
-protected:
-    void run(const int32_t& type) override;
-};
+class S_WorldBossCopyBuyBuffCmd : public RequestCommand<PacketConst::WORLD_BOSS_COPY_BUY_BUFF_S> {};
 
 class S_WorldBossCopyCancelPunishTimeCmd : public RequestCommand<PacketConst::WORLD_BOSS_COPY_CANCLE_P_S> {};
 
