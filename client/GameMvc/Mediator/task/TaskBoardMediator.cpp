@@ -96,7 +96,7 @@ void TaskBoardMediator::initBoardUI() {
             });
 
     // The list: a viewport of five rows and its scroll position.
-    openTaskView_ = parts.as<rt::DisplayObjectContainer>("openTaskView");
+    openTaskView_ = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(kept("openTaskView"));
     listBox_ = VList::makeSkin("taskList", LIST_WIDTH, LIST_HEIGHT, ROW_HEIGHT, 6);
     listBox_->setPosition(LIST_X, LIST_Y);
     if (openTaskView_) openTaskView_->addChild(listBox_);
