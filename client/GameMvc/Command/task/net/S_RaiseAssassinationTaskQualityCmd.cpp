@@ -22,8 +22,8 @@ void S_RaiseAssassinationTaskQualityCmd::run(const int32_t& taskId) {
     const int32_t price = TaskAramGroupDataXmlUtild::getMoney(PRICE_TYPE, task->quality());
     const int32_t id = taskId;
     PaidActionGate::payAndConfirm(price, ClientText::get(TEXT_GOLD),
-                               StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", std::to_string(price)),
-                               CONFIRM_INDEX, [id] { sendRequest<OP>(id, "S_RaiseAssassinationTaskQualityCmd"); });
+                                  StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", std::to_string(price)),
+                                  CONFIRM_INDEX, [id] { sendRequest<OP>(id, "S_RaiseAssassinationTaskQualityCmd"); });
 }
 
 GAME_COMMAND(S_RaiseAssassinationTaskQualityCmd)

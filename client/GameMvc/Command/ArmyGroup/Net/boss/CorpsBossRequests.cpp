@@ -22,8 +22,8 @@ void S_CorpsBossClearCdCmd::run() {
     const int32_t price = info ? info->clareCdCash : 0;
     const std::string priceText = std::to_string(price);
     PaidActionGate::payAndConfirm(price, ClientText::get(TEXT_GOLD),
-                               StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", priceText), CONFIRM_INDEX,
-                               [] { sendRequest<PacketConst::CORPS_BOSS_CLEAR_CD>("S_CorpsBossClearCdCmd"); });
+                                  StringTool::replace(ClientText::get(TEXT_CONFIRM), "{p}", priceText), CONFIRM_INDEX,
+                                  [] { sendRequest<PacketConst::CORPS_BOSS_CLEAR_CD>("S_CorpsBossClearCdCmd"); });
 }
 
 GAME_COMMAND(S_CorpsBossEnterInfoCmd)
