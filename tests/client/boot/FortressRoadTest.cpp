@@ -1,6 +1,6 @@
 // The underground fortress end to end, driven by the input script
 // tools/testserver/scenarios/fortress.input against fortress.json: the
-// opening request as the activity hall sends it (op 759), the board with
+// opening request sent by the activity hall (op 759), the board with
 // map 1 at floor 5 of 10 and its reset button, the paid reset's question
 // and its request (op 567 with map 0), floor 1 of 10 after the answer, the
 // entry of map 1 (op 761 with map 0), the fortress floor with the floor
@@ -9,7 +9,6 @@
 // floor's banner "6/10". Pictures: build/play-fortress-*.png.
 #include <map>
 
-#include "GameLogic/GameConst/packet_ops/EventModes.h"
 #include "GameMvc/Mediator/jackal/JackalAwardMediator.h"
 #include "GameMvc/Mediator/jackal/JackalMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -39,7 +38,6 @@ class FortressRoad : public RoadFixture {};
 TEST_F(FortressRoad, OpenResetEnterAndPlayAFloor) {
     startRoad("fortress.json");
     std::map<std::string, Seen> seen;
-    auto& facade = rt::Facade::getInstance();
     runScript(
         scenarioScript("fortress.input"),
         [&](const std::string& file) {
@@ -63,11 +61,7 @@ TEST_F(FortressRoad, OpenResetEnterAndPlayAFloor) {
             const std::string name = fileOf(file);
             seen[name] = s;
             platform.renderNow();
-            const bool saved = platform.screen().save(file);
-            // The activity hall's fortress button is the hall's; the road
-            // sends what its tap sends.
-            if (name == "play-fortress-city.png") facade.send(PacketConst::FORTRESS_OPENL_PANEL_S);
-            return saved;
+            return platform.screen().save(file);
         },
         300);
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";

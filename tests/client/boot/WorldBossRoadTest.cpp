@@ -1,6 +1,6 @@
 // The world boss end to end, driven by the input script
 // tools/testserver/scenarios/worldboss.input against worldboss.json: the
-// entry as the activity hall sends it, the countdown in room 905 (a world
+// entry sent by the activity hall, the countdown in room 905 (a world
 // boss room), the fight's begin (the block fades; ranking, life bar and
 // buffs show), the boss line-up (op 537), the death-time board and its paid
 // revive (op 706), the ranking's share and the floating damage, the gold
@@ -9,10 +9,6 @@
 // (op 1065). Pictures: build/play-worldboss-*.png.
 #include <map>
 
-#include "GameLogic/Event/DisplayBodies.h"
-#include "GameLogic/GameConst/EventConst/Shell.h"
-#include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
-#include "GameLogic/GameConst/packet_ops/WorldBoss.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/worldBoss/WorldBossAutoFightBoardMediator.h"
@@ -51,7 +47,6 @@ class WorldBossRoad : public RoadFixture {};
 TEST_F(WorldBossRoad, EnterWaitFightDieReviveBuyAndJoin) {
     startRoad("worldboss.json");
     std::map<std::string, Seen> seen;
-    auto& facade = rt::Facade::getInstance();
     runScript(
         scenarioScript("worldboss.input"),
         [&](const std::string& file) {
@@ -88,16 +83,7 @@ TEST_F(WorldBossRoad, EnterWaitFightDieReviveBuyAndJoin) {
             const std::string name = fileOf(file);
             seen[name] = s;
             platform.renderNow();
-            const bool saved = platform.screen().save(file);
-            // The activity hall's world boss entry and the participation
-            // board's opener are the hall's buttons; the road sends what
-            // they send.
-            if (name == "play-worldboss-city.png")
-                facade.send(EventConst::SHOW_UI,
-                            UIConstWrapper(&GameConst::WORLD_BOSS_CONST, PacketConst::ENTER_WORLDBOSS_FB_S));
-            if (name == "play-worldboss-back.png")
-                facade.send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::WORLD_BOSS_AUTO_FIGHT_BOARD_CONST));
-            return saved;
+            return platform.screen().save(file);
         },
         300);
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
