@@ -247,12 +247,10 @@ bool matchFields(const json& fields, const Bytes& body, size_t& used, std::strin
     return true;
 }
 
-namespace {
-
-std::optional<json> parseFile(const std::filesystem::path& file, std::string& error) {
+std::optional<json> readJsonFile(const std::string& file, std::string& error) {
     std::ifstream in(file);
     if (!in) {
-        error = "cannot read " + file.string();
+        error = "cannot read " + file;
         return std::nullopt;
     }
     std::stringstream text;
@@ -260,10 +258,12 @@ std::optional<json> parseFile(const std::filesystem::path& file, std::string& er
     try {
         return json::parse(text.str());
     } catch (const json::exception& e) {
-        error = file.string() + " is not JSON: " + e.what();
+        error = file + " is not JSON: " + e.what();
         return std::nullopt;
     }
 }
+
+namespace {
 
 // A name of an "include" list as a path below `folder`, or nothing.
 std::optional<std::filesystem::path> includedPath(const std::filesystem::path& folder, const json& name) {
@@ -300,7 +300,7 @@ bool appendIncludes(json& doc, const std::filesystem::path& file, int depth, std
             error = file.string() + ": " + path->string() + " is included twice";
             return false;
         }
-        auto part = parseFile(*path, error);
+        auto part = readJsonFile(path->string(), error);
         if (!part) return false;
         if (!appendIncludes(*part, *path, depth + 1, seen, error)) return false;
         const json partGame = part->is_object() ? part->value("game", json::object()) : json::object();
@@ -321,7 +321,7 @@ bool appendIncludes(json& doc, const std::filesystem::path& file, int depth, std
 }  // namespace
 
 std::optional<json> readScenarioFile(const std::string& path, std::string& error) {
-    auto doc = parseFile(path, error);
+    auto doc = readJsonFile(path, error);
     if (!doc) return std::nullopt;
     std::set<std::string> seen{std::filesystem::path(path).lexically_normal().string()};
     if (!appendIncludes(*doc, path, 0, seen, error)) return std::nullopt;

@@ -69,6 +69,9 @@ struct Scenario {
 // kMaxIncludeDepth deep; a file included twice is an error. Nothing, with
 // the reason in `error`, when a file is missing, not JSON or misplaced.
 constexpr int kMaxIncludeDepth = 8;
+// The JSON document of a file as it is; nothing, with the reason, when the
+// file is missing or not JSON.
+std::optional<nlohmann::json> readJsonFile(const std::string& file, std::string& error);
 std::optional<nlohmann::json> readScenarioFile(const std::string& path, std::string& error);
 
 // Returns false with a reason when the scenario is malformed.

@@ -19,9 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "GameServer.h"
@@ -38,23 +36,6 @@ int usage() {
                  "usage: testserver --scenario FILE [--host H] [--port N] [--log FILE] [--key K] [--once]"
                  " [--max-seconds N] [--clock stdin] [--pushes FILE --push-seed N]\n");
     return 2;
-}
-
-// The JSON document of a file, or nothing after one line on stderr.
-std::optional<nlohmann::json> readJson(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) {
-        std::fprintf(stderr, "testserver: cannot read %s\n", file.c_str());
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "testserver: %s is not JSON: %s\n", file.c_str(), e.what());
-        return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -99,8 +80,11 @@ int main(int argc, char** argv) {
     }
     std::optional<testserver::PushSet> pushes;
     if (!pushFile.empty()) {
-        auto set = readJson(pushFile);
-        if (!set) return 2;
+        auto set = testserver::readJsonFile(pushFile, error);
+        if (!set) {
+            std::fprintf(stderr, "testserver: %s\n", error.c_str());
+            return 2;
+        }
         pushes.emplace();
         if (!testserver::loadPushSet(*set, *pushes, error)) {
             std::fprintf(stderr, "testserver: %s: %s\n", pushFile.c_str(), error.c_str());
