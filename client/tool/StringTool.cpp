@@ -44,10 +44,23 @@ std::string StringTool::escapeHtml(std::string_view text) {
     return out;
 }
 
+namespace {
+// The longest start of `text` of at most `maxBytes` bytes that ends between letters.
+size_t letterCut(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text.size();
+    size_t n = maxBytes;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;  // inside a letter
+    return n;
+}
+}  // namespace
+
+std::string StringTool::cutText(std::string_view text, size_t maxBytes) {
+    return std::string(text.substr(0, letterCut(text, maxBytes)));
+}
+
 std::string StringTool::cutHtml(std::string_view html, size_t maxBytes) {
     if (html.size() <= maxBytes) return std::string(html);
-    size_t n = maxBytes;
-    while (n > 0 && (static_cast<unsigned char>(html[n]) & 0xC0) == 0x80) --n;  // inside a letter
+    size_t n = letterCut(html, maxBytes);
     const std::string_view kept = html.substr(0, n);
     for (auto [open, close] : {std::pair{'<', '>'}, std::pair{'&', ';'}}) {
         const size_t o = kept.rfind(open), c = kept.rfind(close);

@@ -47,6 +47,9 @@ public:
     // before a tag or an entity that the cut would split.
     static std::string cutHtml(std::string_view html, size_t maxBytes);
 
+    // Text cut to at most `maxBytes` bytes at a letter's boundary.
+    static std::string cutText(std::string_view text, size_t maxBytes);
+
     // Every "<" becomes "《" and every ">" becomes "》".
     static std::string convertKeywords(std::string_view text);
 

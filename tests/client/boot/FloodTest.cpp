@@ -10,11 +10,15 @@
 #include <set>
 
 #include "BootFixture.h"
+#include "GameLogic/Event/DisplayBodies.h"
+#include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/GameConst/GameConst.boards/Social.h"
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/Command/FightCommand/Net/R_FightRewardCmd.h"
 #include "GameMvc/Command/Item/Net/EquipmentReplies.h"
 #include "GameMvc/Command/newSceneCommand/Net/R_CityToFieldCmd.h"
+#include "GameMvc/Mediator/Chat/ChatMobileMediator.h"
 #include "GameMvc/Mediator/email/PromptListMediator.h"
 #include "GameMvc/Mediator/fight/FightEnd.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
@@ -22,11 +26,14 @@
 #include "GameMvc/Mediator/newScene/FieldMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/worldbuff/WorldBuffMediator.h"
+#include "GameMvc/Proxy/Chat/ChatLine.h"
+#include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/Requests.h"
+#include "GameMvc/Proxy/gift/GiftProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 #include "HeapInUse.h"
 #include "ScenarioFile.h"
@@ -203,6 +210,30 @@ protected:
         return {{"op", kRoomTrigger}, {"actions", {{{"send", entry}}}}};
     }
 
+    // Fifty world lines of `body` with the chat board open: each body is cut at
+    // read, so the board lays out only what the store holds.
+    void floodChat(const json& body) {
+        start({{"op", 1285}, {"body", {{{"i8", 0}}, {{"text", "发言人"}}, body}}}, 50);
+        GameFacade::getInstance().send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::CHAT_MOBILE_CONST));
+        ASSERT_TRUE(pumpAdvancingUntil(
+            [] {
+                auto board = rt::find<ChatMobileMediator>();
+                return board && board->isStage();
+            },
+            30));
+        testsupport::TraceCapture traces;
+        flood(50);
+        auto chat = rt::find<ChatProxy>();
+        ASSERT_TRUE(chat);
+        ASSERT_EQ(chat->lines(1).size(), 50u);
+        // The head, the closers of the open tags, and opens past the nesting
+        // bound shown as text (an escaped "<b>" is three times as long).
+        const size_t most =
+            300 + 4 * chatline::nestedTagsLimit.unsignedValue() + 3 * chatline::lineBytesLimit.unsignedValue();
+        for (const auto& line : chat->lines(1)) EXPECT_LE(line.size(), most);
+        EXPECT_EQ(traces.count("chat.maxLineBytes"), 1u);
+    }
+
     template <class M>
     std::shared_ptr<M> screen() {
         return rt::find<M>();
@@ -253,6 +284,40 @@ TEST_F(Flood, PromptsKeepTheNewestFewWithBoundedTexts) {
         EXPECT_EQ(record->msg, longText(PromptListMediator::textLimit.unsignedValue())["text"].get<std::string>());
     EXPECT_EQ(traces.count("prompt.maxPending"), 1u);
     EXPECT_EQ(traces.count("prompt.maxTextBytes"), 1u);
+}
+
+TEST_F(Flood, ChatLinesOfSixtyFourKibibytesAreCutAtRead) { floodChat(longText(65000)); }
+
+// Lines of nothing but ten thousand opening and eight thousand stray closing tags.
+TEST_F(Flood, ChatLinesOfStrayMarkupAreCutAtRead) {
+    std::string markup;
+    for (int i = 0; i < 10922; ++i) markup += "<b>";
+    for (int i = 0; i < 8191; ++i) markup += "</i>";
+    floodChat({{"text", markup}});
+}
+
+// One welfare list of four activities of two thousand tiers with a hundred
+// items each (7.3 MB in one frame): the window builds the bounded tiers and
+// items and reads past the rest, with one line each.
+TEST_F(Flood, AWelfareListOfEightHundredThousandItems) {
+    const json entry = {{{"i32", 110000001}}, {{"i32", 1}}, {{"i8", 0}}};
+    const json tier = {
+        {{"i32", 11}},     {{"i8", 1}},  {{"text", "t"}}, {{"i8", 100}}, {{"repeat", 100}, {"fields", entry}},
+        {{"bool", false}}, {{"i32", 0}}, {{"i32", 0}},    {{"i32", 3}}};
+    const json activity = {{{"i32", 101}},    {{"text", "a"}}, {{"text", "b"}}, {{"text", "c"}},
+                           {{"bool", false}}, {{"i8", 9}},     {{"i16", 2000}}, {{"repeat", 2000}, {"fields", tier}}};
+    start({{"op", 500}, {"body", {{{"i32", 0}}, {{"i16", 4}}, {{"repeat", 4}, {"fields", activity}}}}}, 1);
+    testsupport::TraceCapture traces;
+    flood(1);
+    auto gifts = rt::find<GiftProxy>();
+    ASSERT_TRUE(gifts && gifts->actiivtieListModel);
+    ASSERT_EQ(gifts->actiivtieListModel->size(), 4u);
+    for (const auto& a : gifts->actiivtieListModel->items()) {
+        ASSERT_EQ(a->giftArr.size(), size_t(30));
+        for (const auto& t : a->giftArr) EXPECT_EQ(t->item.size(), size_t(12));
+    }
+    EXPECT_EQ(traces.count("welfare.maxTiers"), 1u);
+    EXPECT_EQ(traces.count("welfare.maxTierItems"), 1u);
 }
 
 // A gate reply of 80,000 monster groups in one frame of 0.96 MB.

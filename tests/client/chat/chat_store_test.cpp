@@ -4,6 +4,7 @@
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameMvc/Proxy/Chat/ChatLine.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
 #include "rt/mvc/Facade.h"
 #include "rt/text/HtmlText.h"
 
@@ -83,6 +84,9 @@ TEST_F(ChatTest, ABodysMarkupStaysInsideItsLine) {
         {"half <font color=", "half &lt;font color="},
         {"a<br>b<img src='x'/>", "a<br>b<img src='x'/>"},
         {"<b>ok</b> <i>fine</i>", "<b>ok</b> <i>fine</i>"},
+        {"<b><i>both</b> after", "<b><i>both</i></b> after"},
+        {"</i></i><b>x</i></b>y", "<b>x</b>y"},
+        {"<B>upper</b>", "<B>upper</b>"},
     };
     for (const auto& c : cases) EXPECT_EQ(chatline::balance(c.body), c.balanced) << c.body;
 
@@ -102,6 +106,49 @@ TEST_F(ChatTest, ABodysMarkupStaysInsideItsLine) {
             seen = true;
         }
     EXPECT_TRUE(seen);
+}
+
+// A hostile body: opens deeper than the bound show as text, and thousands of
+// stray closers are dropped (each at once, not by a walk of the open tags).
+TEST_F(ChatTest, DeepOpensShowAsTextAndStrayClosersGo) {
+    rt::Settings::get().set("chat.maxNestedTags", "2");
+    EXPECT_EQ(chatline::balance("<b><i><u>x</u></i></b>"), "<b><i>&lt;u&gt;x</i></b>");
+    rt::Settings::get().set("chat.maxNestedTags", "");
+
+    std::string body;
+    for (int i = 0; i < 10922; ++i) body += "<b>";
+    for (int i = 0; i < 8191; ++i) body += "</i>";
+    const std::string out = chatline::balance(body);
+    const size_t deep = size_t(chatline::nestedTagsLimit.value());
+    std::string expected;
+    for (size_t i = 0; i < deep; ++i) expected += "<b>";
+    for (size_t i = deep; i < 10922; ++i) expected += "&lt;b&gt;";
+    for (size_t i = 0; i < deep; ++i) expected += "</b>";
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(trace.count("chat.maxNestedTags"), 1u);
+}
+
+// Bodies, names and servers are cut at read to their bounds, at a letter's
+// boundary, with one line for a run of long lines.
+TEST_F(ChatTest, LongBodiesAndNamesAreCutBetweenLetters) {
+    std::string body, name;
+    while (body.size() < 65536) body += "长";
+    while (name.size() < 300) name += "名";
+    for (int i = 0; i < 3; ++i) {
+        ChatMessage m(1, 0, body);
+        m.Name = name;
+        chat->AddMessage(m);
+    }
+    const size_t maxBody = chatline::lineBytesLimit.unsignedValue(), maxName = chatline::nameBytesLimit.unsignedValue();
+    const std::string cutName = name.substr(0, maxName / 3 * 3), cutBody = body.substr(0, maxBody / 3 * 3);
+    EXPECT_EQ(texts(1).back(), "[世界] " + cutName + "说:" + cutBody);
+    EXPECT_EQ(trace.count("chat.maxLineBytes"), 1u);
+    EXPECT_EQ(trace.count("chat.maxNameBytes"), 1u);
+
+    EXPECT_EQ(chatline::boundBody("<font color='#00ff00'>" + body),
+              "<font color='#00ff00'>" + body.substr(0, (maxBody - 22) / 3 * 3));
+    const std::string plain(maxBody - 8, 'a');
+    EXPECT_EQ(chatline::boundBody(plain + "<font color='#00ff00'>z"), plain) << "a tag the cut would split goes whole";
 }
 
 TEST_F(ChatTest, LinesAreFiledUnderTheirChannelAndAllAndTrimmedAtFifty) {

@@ -15,8 +15,10 @@
 #include "GameLogic/GameConst/packet_ops/Activities.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "TraceCapture.h"
 #include "VO/PlayerValues.h"
 #include "WelfareFixture.h"
+#include "rt/core/Settings.h"
 #include "view/main/ActivityItem.h"
 #include "xmlUtils/ItemXmlUtil.h"
 #include "xmlUtils/TaskAramGroupDataXmlUtild.h"
@@ -106,6 +108,34 @@ TEST_F(WelfareState, TheActivityListIsReadWholeWithItsEntriesDiscountAndClaimLim
     ASSERT_EQ(gifts()->actiivtieListModel->size(), 1u);
     EXPECT_EQ(gifts()->actiivtieListModel->at(0)->id, 103);
     EXPECT_EQ(valuesOf(*rt::find<GeneralInfosProxy>()->selfGeneral()).todayHasPay, 0);
+}
+
+// The bounds of one reply: tiers past the limit and the activities past
+// theirs are read and left out (a discount tier among them still counts),
+// a tier builds at most its items, and each bound says so once.
+TEST_F(WelfareState, TiersItemsAndActivitiesPastTheirBoundsAreReadAndLeftOut) {
+    enter();
+    testsupport::TraceCapture traces;
+    for (auto [key, value] :
+         {std::pair{"welfare.maxTiers", "2"}, {"welfare.maxTierItems", "2"}, {"welfare.maxActivities", "1"}})
+        rt::Settings::get().set(key, value);
+    const std::vector<int32_t> four = {110000001, 110000001, 110000001, 110000001};
+    const PacketBytes body = activityList(
+        0, {{101, "a", false, 9, {{11, 1, 3, four, 0, 0}, {12, 1, 3, {}, 0, 0}, {13, 13, 3, four, 0, 0, "", 8000}}},
+            {102, "b", false, 9, {{21, 1, 3, four, 0, 0}}}});
+    reply(0x01F4, body.bytes());
+    reply(0x01F4, body.bytes());
+    for (const char* key : {"welfare.maxTiers", "welfare.maxTierItems", "welfare.maxActivities"})
+        rt::Settings::get().set(key, "");
+
+    auto list = gifts()->actiivtieListModel;
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    ASSERT_EQ(list->at(0)->giftArr.size(), 2u);
+    EXPECT_EQ(list->at(0)->giftArr[0]->item.size(), 2u);
+    EXPECT_EQ(TaskAramGroupDataXmlUtild::discount, 8000u) << "the discount of the tier left out";
+    for (const char* key : {"welfare.maxTiers", "welfare.maxTierItems", "welfare.maxActivities"})
+        EXPECT_EQ(traces.count(key), 1u) << key;
 }
 
 TEST_F(WelfareState, AddedActivitiesTakeShortIdsAndTheirTiersTwoThreeOrOne) {

@@ -69,19 +69,50 @@ std::string head(const ChatMessage& m) {
     return run(c.color, p) + nameLink(NAME_COLOR, m.Name, link) + connector(1);
 }
 
-bool container(const std::string& tag) {
-    static const std::array<const char*, 9> names = {"font", "b", "i", "u", "a", "p", "span", "textformat", "li"};
-    for (const char* n : names)
-        if (tag == n) return true;
-    return false;
+constexpr std::array<std::string_view, 9> CONTAINERS = {"font", "b", "i", "u", "a", "p", "span", "textformat", "li"};
+constexpr size_t NOT_A_CONTAINER = CONTAINERS.size();
+
+size_t containerIndex(std::string_view name) {
+    for (size_t i = 0; i < CONTAINERS.size(); ++i)
+        if (name == CONTAINERS[i]) return i;
+    return NOT_A_CONTAINER;
+}
+
+rt::LimitNotice bodyNotice, nameNotice, nestingNotice;
+
+std::string cutTo(std::string text, const rt::Limit& limit, rt::LimitNotice& notice, bool html) {
+    const size_t max = limit.unsignedValue();
+    if (text.size() <= max) return text;
+    notice.passed(limit, "chat: a text of " + std::to_string(text.size()) + " bytes is cut");
+    return html ? StringTool::cutHtml(text, max) : StringTool::cutText(text, max);
 }
 
 }  // namespace
 
+std::string boundBody(std::string body) { return cutTo(std::move(body), lineBytesLimit, bodyNotice, true); }
+std::string boundName(std::string name) { return cutTo(std::move(name), nameBytesLimit, nameNotice, false); }
+
+void resetNotices() {
+    for (auto* notice : {&bodyNotice, &nameNotice, &nestingNotice}) notice->reset();
+}
+
+void bound(ChatMessage& message) {
+    message.msg = boundBody(std::move(message.msg));
+    message.Name = boundName(std::move(message.Name));
+    message.serverName = boundName(std::move(message.serverName));
+}
+
+// Linear in the body: each container name keeps a count of its open tags,
+// so a close with none open is dropped at once, and a close that does match
+// pops what it closes (each open is popped once).
 std::string balance(std::string_view body) {
     std::string out;
     out.reserve(body.size());
-    std::vector<std::string> open;
+    std::vector<size_t> open;
+    std::array<size_t, CONTAINERS.size()> openCount{};
+    const size_t maxOpen = nestedTagsLimit.unsignedValue();
+    bool tooDeep = false;
+    std::string name;
     size_t i = 0;
     while (i < body.size()) {
         const char c = body[i];
@@ -99,32 +130,46 @@ std::string balance(std::string_view body) {
         size_t n = 1;
         const bool closing = n < tag.size() && tag[n] == '/';
         if (closing) ++n;
-        std::string name;
+        name.clear();
         while (n < tag.size() && std::isalpha(static_cast<unsigned char>(tag[n])))
             name += char(std::tolower(static_cast<unsigned char>(tag[n++])));
         const bool selfClosing = tag.size() >= 2 && tag[tag.size() - 2] == '/';
         i = close + 1;
-        if (!container(name)) {
+        const size_t kind = containerIndex(name);
+        if (kind == NOT_A_CONTAINER) {
             out += tag;
             continue;
         }
         if (!closing) {
-            out += tag;
-            if (!selfClosing) open.push_back(name);
+            if (selfClosing) {
+                out += tag;
+            } else if (open.size() >= maxOpen) {
+                tooDeep = true;
+                out += StringTool::escapeHtml(tag);
+            } else {
+                out += tag;
+                open.push_back(kind);
+                ++openCount[kind];
+            }
             continue;
         }
-        size_t k = open.size();
-        while (k > 0 && open[k - 1] != name) --k;
-        if (k == 0) continue;  // closes nothing of this body: dropped
-        while (open.size() >= k) {
-            out += "</" + open.back() + ">";
+        if (openCount[kind] == 0) continue;  // closes nothing of this body: dropped
+        for (;;) {
+            const size_t last = open.back();
             open.pop_back();
+            --openCount[last];
+            out += "</";
+            out += CONTAINERS[last];
+            out += '>';
+            if (last == kind) break;
         }
     }
-    while (!open.empty()) {
-        out += "</" + open.back() + ">";
-        open.pop_back();
+    for (auto k = open.rbegin(); k != open.rend(); ++k) {
+        out += "</";
+        out += CONTAINERS[*k];
+        out += '>';
     }
+    if (tooDeep) nestingNotice.passed(nestedTagsLimit, "chat: tags nested deeper show as text");
     return out;
 }
 

@@ -10,7 +10,10 @@
 
 ChatProxy::~ChatProxy() { stopCountdown(); }
 
+void ChatProxy::onRegister() { chatline::resetNotices(); }
+
 void ChatProxy::AddMessage(ChatMessage message) {
+    chatline::bound(message);
     const int32_t k = message.channel;
     const bool localSystem = k == ANNOUNCEMENT || k == TOO_FAST;
     const int32_t list = localSystem ? CHAT_SYSTEM : k;

@@ -38,6 +38,8 @@ public:
 
     explicit ChatProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
     ~ChatProxy() override;
+    // A new store: the next cut line is told again.
+    void onRegister() override;
 
     // The channel the chat window shows (all, until the window says otherwise).
     int32_t currentChannel = CHAT_ALL;

@@ -8,6 +8,7 @@
 #include "GameMvc/Command/Chat/Net/NoticeColours.h"
 #include "GameMvc/Command/Chat/Net/R_ChatAddMessageCmd.h"
 #include "GameMvc/Mediator/Chat/PublicNotificationMediator.h"
+#include "GameMvc/Proxy/Chat/ChatLine.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/Chat/PublicNotificationVO.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
@@ -49,7 +50,7 @@ void R_AffichePublicNoteCmd::read(RecvPacket& packet) {
     note->type = packet.readByte();
     note->count = packet.readByte();
     note->position = packet.readByte();
-    ChatMessage message(ChatProxy::ANNOUNCEMENT, 0, packet.readStr());
+    ChatMessage message(ChatProxy::ANNOUNCEMENT, 0, chatline::boundBody(packet.readStr()));
     message.items = R_ChatAddMessageCmd::readItemVo(packet);
     message.generalvos = R_ChatAddMessageCmd::readGenearlInfo(packet);
     message.mountvo = R_ChatAddMessageCmd::readMountInfo(packet);

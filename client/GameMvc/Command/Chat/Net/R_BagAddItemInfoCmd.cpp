@@ -13,6 +13,7 @@
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/Chat/Net/NoticeColours.h"
 #include "GameMvc/Command/Chat/Net/R_ChatAddMessageCmd.h"
+#include "GameMvc/Proxy/Chat/ChatLine.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "VO/GeneralCore.h"
@@ -48,7 +49,7 @@ ItemVoPtr bagItemAt(int32_t place) {
 
 void R_BagAddItemInfoCmd::read(RecvPacket& packet) {
     const int32_t flags = packet.readByte();
-    const std::string text = packet.readStr();
+    const std::string text = chatline::boundBody(packet.readStr());
     const int32_t colour = packet.bytesAvailable() > 0 ? packet.readByte() : DEFAULT_COLOUR;
     int32_t place = NO_ITEM;
     std::optional<std::vector<std::shared_ptr<GeneralVO>>> generals;

@@ -2,6 +2,7 @@
 
 #include "GameLogic/GameConst/EventConst/Social.h"
 #include "GameMvc/ClassFactories.h"
+#include "GameMvc/Proxy/Chat/ChatLine.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/social/RecentContactsProxy.h"
@@ -37,6 +38,8 @@ void R_ChatAddMessageCmd::read(RecvPacket& packet, int channel) {
         partner = message.Name;
     }
     message.msg = packet.readStr();
+    chatline::bound(message);
+    if (partner) partner = chatline::boundName(std::move(*partner));
 
     if (auto recent = rt::find<RecentContactsProxy>(); recent && partner) recent->addName(*partner);
     auto chat = rt::find<ChatProxy>();

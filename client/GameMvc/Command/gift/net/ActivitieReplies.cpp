@@ -1,6 +1,7 @@
 #include "GameMvc/Command/gift/net/ActivitieReplies.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
 #include "VO/PlayerValues.h"
+#include "rt/core/Limits.h"
 #include "rt/mvc/FindShown.h"
 #include "tool/StringTool.h"
 #include "xmlUtils/ItemXmlUtil.h"
@@ -36,30 +38,71 @@ void refreshTab(GiftProxy& gifts) {
     tab->redrawTiers();
 }
 
+// What one reply may make the welfare window build: the tiers of an
+// activity and the items of a tier past these are read and left out, with
+// one line a flood (the activities themselves: GiftProxy::maxActivities).
+rt::Limit tierLimit{"welfare.maxTiers", 30};
+rt::Limit tierItemLimit{"welfare.maxTierItems", 12};
+rt::LimitNotice activitiesNotice, tiersNotice, itemsNotice;
+bool passedInReply = false;  // a reply that passes no bound lets the next flood say so again
+
+void passed(rt::LimitNotice& notice, const rt::Limit& limit, std::string_view line) {
+    passedInReply = true;
+    notice.passed(limit, line);
+}
+
+// Marks the start and the end of one reply's reading.
+void beginReply() { passedInReply = false; }
+void endReply() {
+    if (passedInReply) return;
+    for (auto* notice : {&activitiesNotice, &tiersNotice, &itemsNotice}) notice->reset();
+}
+
 // k entries of {int item id, int count, byte time-limit type}; an unknown
-// item is read and left out.
-void readEntries(RecvPacket& p, std::vector<ItemVoPtr>& out) {
+// item is read and left out. Without `out` the entries are only read past.
+void readEntries(RecvPacket& p, std::vector<ItemVoPtr>* out) {
     const int count = p.readUnsignedByte();
     for (int i = 0; i < count; ++i) {
         const int32_t id = p.readInt();
         const int32_t stack = p.readInt();
         const int8_t limit = p.readByte();
+        if (!out) continue;
+        if (out->size() >= tierItemLimit.unsignedValue()) {
+            passed(itemsNotice, tierItemLimit, "welfare: a tier's items past the limit are left out");
+            continue;
+        }
         auto item = ItemXmlUtil::createItemById(id, -1);
         if (!item) continue;
         item->currentStack = stack;
         item->setTimeLimitedType(limit);
-        out.push_back(std::move(item));
+        out->push_back(std::move(item));
     }
 }
 
 // The currency entries of gift tickets and money, each when above 0.
-void readCurrencies(RecvPacket& p, std::vector<ItemVoPtr>& out) {
+void readCurrencies(RecvPacket& p, std::vector<ItemVoPtr>* out) {
     const int32_t tickets = p.readInt();
     const int32_t money = p.readInt();
+    if (!out) return;
     if (tickets > 0)
-        if (auto item = ItemXmlUtil::getItemByCurrencyType(ItemXmlUtil::GIFT_CONST, tickets)) out.push_back(item);
+        if (auto item = ItemXmlUtil::getItemByCurrencyType(ItemXmlUtil::GIFT_CONST, tickets)) out->push_back(item);
     if (money > 0)
-        if (auto item = ItemXmlUtil::getItemByCurrencyType(ItemXmlUtil::MONEY_CONST, money)) out.push_back(item);
+        if (auto item = ItemXmlUtil::getItemByCurrencyType(ItemXmlUtil::MONEY_CONST, money)) out->push_back(item);
+}
+
+// Whether the next tier of `activity` is built (an activity not kept builds none).
+bool keepsTier(const ActivitieVO* activity) {
+    if (!activity) return false;
+    if (activity->giftArr.size() < tierLimit.unsignedValue()) return true;
+    passed(tiersNotice, tierLimit, "welfare: an activity's tiers past the limit are left out");
+    return false;
+}
+
+// Whether one more activity is built after `held` of them.
+bool keepsActivity(size_t held) {
+    if (held < GiftProxy::maxActivities.unsignedValue()) return true;
+    passed(activitiesNotice, GiftProxy::maxActivities, "welfare: the activities past the limit are read and left out");
+    return false;
 }
 
 void sendCheck() { rt::Facade::getInstance().send(EventConst::CHECK_GIFT_RECEIVE); }
@@ -79,37 +122,46 @@ void R_ActivitieInitCmd::read(RecvPacket& p) {
     const int32_t todayHasPay = p.readInt();
     uint32_t discount = FULL_PRICE;
     std::vector<ActivitieVOPtr> activities;
+    beginReply();
     const int n = p.readUnsignedShort();
     for (int a = 0; a < n; ++a) {
-        auto activity = std::make_shared<ActivitieVO>();
-        activity->id = p.readInt();
-        activity->name = p.readUTF();
-        activity->timeStr = p.readUTF();
-        activity->desc = p.readUTF();
-        activity->isRecharge = p.readBoolean();
-        activity->count = p.readByte();
+        ActivitieVO scratch;  // an activity past the limit is read into it and dropped
+        auto activity = keepsActivity(activities.size()) ? std::make_shared<ActivitieVO>() : nullptr;
+        ActivitieVO& into = activity ? *activity : scratch;
+        into.id = p.readInt();
+        into.name = p.readUTF();
+        into.timeStr = p.readUTF();
+        into.desc = p.readUTF();
+        into.isRecharge = p.readBoolean();
+        into.count = p.readByte();
         const int tiers = p.readUnsignedShort();
         for (int t = 0; t < tiers; ++t) {
-            auto tier = std::make_shared<GiftVO>();
-            tier->id = p.readInt();
-            tier->type = p.readUnsignedByte();
-            tier->desc = p.readUTF();
-            readEntries(p, tier->item);
+            GiftVO skipped;
+            auto tier = keepsTier(activity.get()) ? std::make_shared<GiftVO>() : nullptr;
+            GiftVO& row = tier ? *tier : skipped;
+            std::vector<ItemVoPtr>* items = tier ? &tier->item : nullptr;
+            row.id = p.readInt();
+            row.type = p.readUnsignedByte();
+            row.desc = p.readUTF();
+            readEntries(p, items);
             if (p.readBoolean()) {
                 const std::string text = p.readUTF();
-                if (auto entry = ItemXmlUtil::getItemByCurrencyType(ItemXmlUtil::OPERATOR_ATTRIBUTE_CONST, 0)) {
-                    entry->desc = StringTool::convertToHTML(text);
-                    tier->item.push_back(entry);
-                }
+                if (items)
+                    if (auto entry = ItemXmlUtil::getItemByCurrencyType(ItemXmlUtil::OPERATOR_ATTRIBUTE_CONST, 0)) {
+                        entry->desc = StringTool::convertToHTML(text);
+                        items->push_back(entry);
+                    }
             }
-            readCurrencies(p, tier->item);
-            tier->state = tierState(p.readInt());
-            if (tier->type == DISCOUNT_TYPE) discount = uint32_t(p.readInt());
-            activity->giftArr.push_back(std::move(tier));
+            readCurrencies(p, items);
+            row.state = tierState(p.readInt());
+            if (row.type == DISCOUNT_TYPE) discount = uint32_t(p.readInt());
+            if (tier) activity->giftArr.push_back(std::move(tier));
         }
+        if (!activity) continue;
         GiftProxy::applyClaimLimit(*activity);
         activities.push_back(std::move(activity));
     }
+    endReply();
 
     TaskAramGroupDataXmlUtild::discount = discount;
     if (auto generals = rt::find<GeneralInfosProxy>(); generals && generals->selfGeneral())
@@ -126,30 +178,37 @@ void R_ActivitieInitCmd::read(RecvPacket& p) {
 
 void R_ActivitieGiftAddCmd::read(RecvPacket& p) {
     std::vector<ActivitieVOPtr> added;
+    beginReply();
     const int n = p.readUnsignedShort();
     for (int a = 0; a < n; ++a) {
-        auto activity = std::make_shared<ActivitieVO>();
-        activity->id = p.readShort();
-        activity->name = p.readUTF();
+        ActivitieVO scratch;
+        auto activity = keepsActivity(added.size()) ? std::make_shared<ActivitieVO>() : nullptr;
+        ActivitieVO& into = activity ? *activity : scratch;
+        into.id = p.readShort();
+        into.name = p.readUTF();
         const bool claimable = p.readBoolean();
         const std::string start = p.readUTF();
         const std::string end = p.readUTF();
-        activity->timeStr = start + "--" + end;
-        activity->desc = p.readUTF();
+        into.timeStr = start + "--" + end;
+        into.desc = p.readUTF();
         const int tiers = p.readUnsignedShort();
         for (int t = 0; t < tiers; ++t) {
-            auto tier = std::make_shared<GiftVO>();
-            tier->id = p.readInt();
-            tier->type = uint32_t(p.readInt());
-            tier->desc = p.readUTF();
-            readEntries(p, tier->item);
-            readCurrencies(p, tier->item);
+            GiftVO skipped;
+            auto tier = keepsTier(activity.get()) ? std::make_shared<GiftVO>() : nullptr;
+            GiftVO& row = tier ? *tier : skipped;
+            std::vector<ItemVoPtr>* items = tier ? &tier->item : nullptr;
+            row.id = p.readInt();
+            row.type = uint32_t(p.readInt());
+            row.desc = p.readUTF();
+            readEntries(p, items);
+            readCurrencies(p, items);
             const bool claimed = p.readBoolean();
-            tier->state = claimed ? GiftVO::HAS_GET : claimable ? GiftVO::CAN_GET : GiftVO::OUT_OF_DATE;
-            activity->giftArr.push_back(std::move(tier));
+            row.state = claimed ? GiftVO::HAS_GET : claimable ? GiftVO::CAN_GET : GiftVO::OUT_OF_DATE;
+            if (tier) activity->giftArr.push_back(std::move(tier));
         }
-        added.push_back(std::move(activity));
+        if (activity) added.push_back(std::move(activity));
     }
+    endReply();
 
     auto gifts = rt::find<GiftProxy>();
     if (!gifts) return;
