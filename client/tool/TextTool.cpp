@@ -74,20 +74,38 @@ std::string TextTool::setAdaptText(rt::TextField& field, const std::string& html
     format.size = field.defaultTextFormat().size;
     measure->setDefaultTextFormat(format);
     measure->setHtmlText(html);
-    std::u32string plain = rt::utf8::decode(measure->text());
+    const std::u32string plain = rt::utf8::decode(measure->text());
     const double limit = field.boxWidth() - 2;
     const size_t chars = plain.size();
-    bool cut = false;
-    for (size_t n = 0; measure->textWidth() > limit && n < chars; ++n) {
-        plain.pop_back();
-        measure->setText(rt::utf8::encode(plain) + "...");
-        cut = true;
-    }
-    if (!cut) {
+    if (chars == 0) {
         field.setHtmlText(html);
         return html;
     }
-    const size_t keep = plain.size();
+    // Whether the first `k` letters with "..." fit. The width grows with k,
+    // so the cut is found in a few layouts of what can show, never one per
+    // letter and never of the whole of a long text.
+    auto fits = [&](size_t k) {
+        measure->setText(rt::utf8::encode(plain.substr(0, k)) + "...");
+        return measure->textWidth() <= limit;
+    };
+    size_t fit = 0, over = 1;  // fits(fit) is taken as true; `over` is the first length tried past it
+    while (over < chars && fits(over)) {
+        fit = over;
+        over *= 2;
+    }
+    if (over >= chars) {
+        measure->setHtmlText(html);
+        if (measure->textWidth() <= limit) {
+            field.setHtmlText(html);
+            return html;
+        }
+        over = chars;  // a text that does not fit loses one letter at least
+    }
+    while (over - fit > 1) {
+        const size_t mid = fit + (over - fit) / 2;
+        (fits(mid) ? fit : over) = mid;
+    }
+    const size_t keep = fit;
     std::string out;
     size_t shown = 0;
     for (size_t i = 0; i < html.size();) {

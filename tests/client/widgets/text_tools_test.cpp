@@ -76,6 +76,19 @@ TEST_F(TextToolsTest, AdaptTextShortensToTheWidthAndKeepsTheTags) {
     EXPECT_EQ(three->text(), "kept");
 }
 
+// A name of sixteen thousand letters is cut where its first hundred would
+// be: what does not fit never changes the cut.
+TEST_F(TextToolsTest, AdaptTextCutsALongTextWhereItsStartWouldBe) {
+    std::string shortName, longName;
+    for (int i = 0; i < 100; ++i) shortName += i % 2 ? "名" : "A";
+    longName = shortName;
+    while (longName.size() < 64 * 1024) longName += "长i";
+    auto field = fieldFor("A名A名A名A名...");
+    const std::string cut = TextTool::setAdaptText(*field, "<b>" + shortName + "</b>");
+    EXPECT_EQ(cut, "<b>A名A名A名A名...</b>");
+    EXPECT_EQ(TextTool::setAdaptText(*field, "<b>" + longName + "</b>"), cut);
+}
+
 TEST_F(TextToolsTest, RollsShowWholeNumbersAndLandOnTheEnd) {
     auto field = TextTool::text();
     field->setText("before");
