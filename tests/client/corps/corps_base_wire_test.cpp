@@ -5,6 +5,8 @@
 // with the paid clear of the call cool-down by VIP level and gold.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +167,20 @@ TEST_F(CorpsBaseWire, WorshipRepliesStoreTheCounts) {
     left.intv(2);
     feed(2073, left);
     EXPECT_EQ(info->adoreCount, 2);
+}
+
+// Slots and counts at the ends of the 32-bit range: the slots are dropped
+// before any arithmetic on them, and a count's change is taken in 64 bits.
+TEST_F(CorpsBaseWire, NumbersAtTheEndsOfTheRange) {
+    constexpr int32_t MOST = std::numeric_limits<int32_t>::max(), LEAST = std::numeric_limits<int32_t>::min();
+    feed(2070, whole(true, {{MOST, "Far", 1, 10101}, {LEAST, "Low", 1, 10101}, {1, "Bee", MOST, 10102}}));
+    ASSERT_TRUE(info->corpsBaseVos);
+    EXPECT_TRUE((*info->corpsBaseVos)[0]->isNull);
+    EXPECT_EQ((*info->corpsBaseVos)[1]->name, "Bee");
+    Fields low;
+    low.intv(1).intv(LEAST);
+    feed(2081, low);
+    EXPECT_EQ((*info->corpsBaseVos)[1]->count, LEAST);
 }
 
 TEST_F(CorpsBaseWire, BossRepliesFillTheState) {

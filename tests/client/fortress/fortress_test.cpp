@@ -7,6 +7,7 @@
 // the floor HUD's banner digits.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameMvc/Mediator/fight/FightPassBoardMediator.h"
 #include "GameMvc/Mediator/jackal/JackalAwardMediator.h"
+#include "GameMvc/Mediator/jackal/JackalItemCell.h"
 #include "GameMvc/Mediator/jackal/JackalMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -332,6 +334,12 @@ TEST_F(Fortress, TheCellsShowProgressResetAndSweepByTheMap) {
         EXPECT_EQ(cell.resetMc->visible(), row.reset);
         EXPECT_EQ(cell.autoMc->visible(), row.sweep);
     }
+
+    // The server's progress at the top of its range still shows the next floor.
+    JackalVO top;
+    top.currentProgress = std::numeric_limits<int32_t>::max();
+    top.totalProgerss = 10;
+    EXPECT_EQ(JackalItemCell::progressText(top), filled(9901, "2147483648/10"));
 }
 
 TEST_F(Fortress, TheCountTextAndTheVipHint) {

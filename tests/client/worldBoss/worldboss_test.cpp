@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 
 #include <string>
 #include <vector>
@@ -413,6 +414,24 @@ TEST_F(WorldBoss, TheLifeBarFloatsOnlyADecrease) {
     EXPECT_DOUBLE_EQ(blood->mask->scaleX(), 1.0) << "held at a full bar";
     advance(2500);
     EXPECT_TRUE(blood->floats().empty()) << "back in the pool";
+
+    // A fall from the top of the range to its bottom floats the clamped loss.
+    reply(HP, Fields().intv(std::numeric_limits<int32_t>::max()));
+    reply(HP, Fields().intv(std::numeric_limits<int32_t>::min()));
+    EXPECT_EQ(std::dynamic_pointer_cast<BitmapText>(blood->floats().back()->getChildByName("digits"))->text(),
+              "-2147483648");
+    advance(2500);
+
+    // A storm of decreases keeps the newest few afloat, each its own number.
+    const size_t most = WorldBossBloodMediator::floatLimit.unsignedValue();
+    for (int i = 1; i <= 1000; ++i) blood->showChange(-i);
+    ASSERT_EQ(blood->floats().size(), most);
+    EXPECT_EQ(std::set(blood->floats().begin(), blood->floats().end()).size(), most) << "no number twice";
+    EXPECT_EQ(std::dynamic_pointer_cast<BitmapText>(blood->floats().back()->getChildByName("digits"))->text(), "-1000");
+    EXPECT_EQ(std::dynamic_pointer_cast<BitmapText>(blood->floats().front()->getChildByName("digits"))->text(),
+              "-" + std::to_string(1000 - most + 1));
+    advance(2500);
+    EXPECT_TRUE(blood->floats().empty());
 }
 
 TEST_F(WorldBoss, TheBuffsFollowTheOffersThePurchasesLeftAndThePrices) {

@@ -45,8 +45,9 @@ JackalItemCell::~JackalItemCell() {
 
 std::string JackalItemCell::progressText(const JackalVO& map) {
     if (map.currentProgress == -1) return boardkit::text(TEXT_CLEARED);
-    return StringTool::replace(boardkit::text(TEXT_PROGRESS), "{p0}",
-                               std::to_string(map.currentProgress + 1) + "/" + std::to_string(map.totalProgerss));
+    return StringTool::replace(
+        boardkit::text(TEXT_PROGRESS), "{p0}",
+        std::to_string(int64_t(map.currentProgress) + 1) + "/" + std::to_string(map.totalProgerss));
 }
 
 void JackalItemCell::setData(JackalVOPtr map) {

@@ -112,6 +112,7 @@ void WorldBossBloodMediator::writeText() {
 
 void WorldBossBloodMediator::showChange(int32_t change) {
     if (!clip_ || change >= 0 || !floatLayer_) return;
+    while (!floats_.empty() && floats_.size() >= floatLimit.unsignedValue()) finish(floats_.front());
     auto number = pool().getObject();
     if (!number) return;
     rt::Tween::killTweensOf(number);
@@ -140,7 +141,7 @@ void WorldBossBloodMediator::showChange(int32_t change) {
                    }});
 }
 
-void WorldBossBloodMediator::finish(const std::shared_ptr<rt::Sprite>& number) {
+void WorldBossBloodMediator::finish(std::shared_ptr<rt::Sprite> number) {
     auto it = std::find(floats_.begin(), floats_.end(), number);
     if (it == floats_.end()) return;
     floats_.erase(it);

@@ -6,11 +6,13 @@
 // `lightBlood_mc` (kept hidden). A decrease of life floats over the right
 // end of the fill as "-n" in the "WorldBossBloodArt" glyphs: pooled
 // numbers that start 17 px below the bar, rise 10 px growing from nothing
-// within 1 s, then fade within 1 s. An increase shows nothing.
+// within 1 s, then fade within 1 s. An increase shows nothing. At most
+// `floatLimit` numbers float at once: a further one takes the oldest's place.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "rt/core/Limits.h"
 #include "rt/mvc/Facade.h"
 
 namespace rt {
@@ -26,6 +28,7 @@ public:
     static constexpr const char* DIGITS = "WorldBossBloodArt";
     static constexpr int DIGIT_WIDTH = 26, DIGIT_HEIGHT = 28, DIGIT_SPACING = -7;
     static constexpr double FLOAT_BELOW = 17, FLOAT_RISE = 10, RISE_SECONDS = 1, FADE_SECONDS = 1;
+    static inline rt::Limit floatLimit{"worldBoss.maxFloatingNumbers", 8};
 
     explicit WorldBossBloodMediator(std::string name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
     ~WorldBossBloodMediator() override;
@@ -54,7 +57,8 @@ public:
 
 private:
     void writeText();
-    void finish(const std::shared_ptr<rt::Sprite>& number);
+    // By value: the number may be an element of floats_, which this erases.
+    void finish(std::shared_ptr<rt::Sprite> number);
 
     std::shared_ptr<rt::DisplayObject> clip_;
     std::shared_ptr<rt::Sprite> floatLayer_;

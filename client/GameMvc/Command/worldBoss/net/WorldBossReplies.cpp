@@ -28,6 +28,7 @@
 #include "tool/ClientTextSeam.h"
 #include "tool/DelayCallTool.h"
 #include "tool/StringTool.h"
+#include "tool/WireNumbers.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void R_WorldBossCurrentHpCmd::read(RecvPacket& packet) {
     const int32_t old = boss->worldBossCurrentBlood();
     boss->setWorldBossCurrentBlood(life);
     auto blood = rt::find<WorldBossBloodMediator>();
-    if (blood && blood->hasView()) blood->showChange(life - old);
+    if (blood && blood->hasView()) blood->showChange(WireNumbers::gain(life, old));
 }
 
 GAME_COMMAND(R_WorldBossCopyGainBuffCmd)

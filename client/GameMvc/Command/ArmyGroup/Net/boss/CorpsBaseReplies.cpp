@@ -12,6 +12,7 @@
 #include "rt/core/Runtime.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
+#include "tool/WireNumbers.h"
 #include "xmlUtils/CorpsBoosInfoXmlUtild.h"
 
 namespace {
@@ -51,8 +52,9 @@ void R_CorpsBossEnterInfoCmd::read(RecvPacket& packet) {
         statue->name = packet.readUTF();
         statue->count = packet.readInt();
         statue->id = packet.readInt();
+        if (!validSlot(slot)) continue;
         statue->rank = slot + 1;
-        if (validSlot(slot)) records.push_back({slot, std::move(statue)});
+        records.push_back({slot, std::move(statue)});
     }
 
     auto info = rt::find<CorpsInfoProxy>();
@@ -111,7 +113,7 @@ void R_CorpsBossAdoreInfoCmd::read(RecvPacket& packet) {
     const int32_t before = statue->count;
     statue->count = count;
     if (auto base = rt::find<CorpsBaseSceneMediator>(); base && base->hasComponent())
-        base->changeCarveAdore(statue, count - before);
+        base->changeCarveAdore(statue, WireNumbers::gain(count, before));
 }
 
 void R_CropsBaseGirlSayCmd::read(RecvPacket& packet) {
