@@ -102,6 +102,12 @@ TEST_F(CorpsList, SortsByLevelThenIdThenMemberLimitDescending) {
     feed(LIST_UPDATE, add);
     EXPECT_EQ(names(last())[1], "f") << "level 5, id 9 before c's id 2";
     EXPECT_EQ(list->maxPage, 2);
+    Fields again;
+    again.byte(1);
+    listEntry(again, {9, "f2", "L", 1, 10, 5});
+    feed(LIST_UPDATE, again);
+    EXPECT_EQ(names(last())[1], "f2") << "an add of a held id replaces it";
+    EXPECT_EQ(list->list()->size(), 6u);
 }
 
 TEST_F(CorpsList, TwelveCorpsMakeThreePagesAndRemovalsPullThePageBack) {

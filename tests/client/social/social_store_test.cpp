@@ -100,7 +100,7 @@ TEST_F(SocialStore, InsertionRuleOrdersOnlineFirstNewestFirst) {
          2,
          {{"A", 2, 1, true, 1}, {"B", 2, 1, false, 1}, {"C", 2, 1, true, 1}, {"D", 2, 1, false, 1}},
          {"D", "C", "B", "A"}},
-        {"no test for a repeated name", 0, {{"A", 0, 1, false, 1}, {"A", 0, 2, false, 1}}, {"A", "A"}},
+        {"a repeated name replaces its entry", 0, {{"A", 0, 1, false, 1}, {"A", 0, 2, false, 1}}, {"A"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,17 +165,21 @@ TEST_F(SocialStore, AddReplyInsertsAndClosesTheDialogOnlyForTheSearchedFriend) {
     EXPECT_EQ(names(1), std::vector<std::string>{"Tom"});
 }
 
-TEST_F(SocialStore, RemoveReplyTakesTheUpperEntryOfThatList) {
+// A name is held once in a list: a second record of it (in the list or an
+// add) replaces the first, so a remove leaves no copy behind.
+TEST_F(SocialStore, ANameIsHeldOnceInAListAndARemoveTakesIt) {
     init({{"A", 0, 1, false, 1}, {"A", 0, 2, false, 2}, {"A", 1, 1, true, 1}, {"B", 0, 1, true, 1}});
-    const GeneralVOPtr lower = store->getList(0)->at(2);
-    reply(PacketConst::FRIEND_REMOVE, removeBody("A", 0));
     EXPECT_EQ(names(0), (std::vector<std::string>{"B", "A"}));
-    EXPECT_EQ(store->getList(0)->at(1), lower);
+    EXPECT_EQ(coreOf(*store->getList(0)->at(1)).lv, 2u) << "the later record";
+    reply(PacketConst::FRIEND_ADD, addBody({"A", 0, 3, true, 9}));
+    EXPECT_EQ(names(0), (std::vector<std::string>{"A", "B"})) << "online now: moved by the rule";
+    reply(PacketConst::FRIEND_REMOVE, removeBody("A", 0));
+    EXPECT_EQ(names(0), std::vector<std::string>{"B"});
     EXPECT_EQ(names(1), std::vector<std::string>{"A"}) << "only the named list";
     reply(PacketConst::FRIEND_REMOVE, removeBody("Nobody", 0));
     reply(PacketConst::FRIEND_REMOVE, removeBody("B", 2));
     reply(PacketConst::FRIEND_REMOVE, removeBody("B", 9));
-    EXPECT_EQ(names(0), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(names(0), std::vector<std::string>{"B"});
 }
 
 TEST_F(SocialStore, StateUpdateMovesFriendsByTheRuleAndRecentInPlace) {

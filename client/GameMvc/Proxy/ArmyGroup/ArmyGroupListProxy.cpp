@@ -45,6 +45,8 @@ void ArmyGroupListProxy::setSearchIndex(int32_t page) { searchIndex_ = clamp(pag
 
 void ArmyGroupListProxy::addItem(ArmyGroupListItemVoPtr entry) {
     if (!list_ || !entry) return;
+    // A corps is in the list once: a second add of its id replaces the first.
+    std::erase_if(*list_, [&](const ArmyGroupListItemVoPtr& held) { return held && held->id == entry->id; });
     list_->push_back(std::move(entry));
     sort();
 }

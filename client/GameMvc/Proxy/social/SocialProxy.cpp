@@ -47,6 +47,8 @@ const SocialList* SocialProxy::getList(int32_t type) const {
 bool SocialProxy::addItem(const GeneralVOPtr& entry) {
     SocialList* list = entry ? getList(socialOf(*entry).socialType) : nullptr;
     if (!list) return false;
+    // A name is in a list once: a second add of it replaces the first.
+    if (auto held = getItem(coreOf(*entry).name, socialOf(*entry).socialType)) removeItem(held);
     if (list->size() >= entryLimit.unsignedValue()) {
         limitNotice_.passed(entryLimit, "SocialProxy: the relation list is full; the entry is not stored");
         return false;
