@@ -54,11 +54,15 @@ ExtensionContext::Answer DesktopUpdateExtension::call(const std::string& functio
             rt::trace(
                 "DesktopUpdateExtension: UPDATE_GAME_APK wants the download folder, the address, the partial"
                 " file and the package");
+            status(FAILED, "0");
             return std::nullopt;
         }
         auto part = localPath(args[2]);
         auto package = localPath(args[3]);
+        // A refused name fails the update, so that the view shows its panel
+        // instead of waiting on the spinner.
         if (part && package) download(args[1], *part, *package);
+        else status(FAILED, "0");
         return std::nullopt;
     }
     if (function == gameupdateContextAne::INSTALL_DOWN_APK) {

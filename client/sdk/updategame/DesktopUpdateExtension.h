@@ -18,7 +18,8 @@
 // The device's download folder "/sdcard/download/" is the folder of the
 // setting "update.downloadFolder" (default: "sdcard/download" in the
 // storage folder). Only plain file names inside it are read or written; a
-// name with a folder step, "..", or a NUL is refused with a diagnostic, so
+// name with a folder step, "..", or a NUL is refused with a diagnostic and
+// fails the update ("UPDATE_GAME_FAILED" with 0), so
 // a version file cannot make the plug-in write elsewhere. Only http and
 // https addresses are fetched.
 #include <memory>

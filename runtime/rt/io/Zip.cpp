@@ -21,6 +21,8 @@ namespace rt {
 
 namespace {
 
+constexpr size_t kRefusalsTold = 10;
+
 Limit entryLimit{"zip.maxEntryBytes", int64_t(64) << 20};
 Limit totalLimit{"zip.maxTotalBytes", int64_t(256) << 20};
 Limit ratioLimit{"zip.maxRatio", 200};
@@ -237,6 +239,13 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
         return report;
     }
     report.opened = true;
+    // The first few refusals are told one by one, the rest in one line with
+    // their count: an archive of hundreds of bad entries is one flood.
+    size_t refusals = 0;
+    const auto refuse = [&](const ZipEntry& e, const std::string& why) {
+        report.rejected.push_back(e.name);
+        if (refusals++ < kRefusalsTold) trace("zip: refused entry", "\"" + e.name + "\"", "(" + why + ")");
+    };
     std::error_code ec;
     fs::path root = fs::weakly_canonical(fs::path(folder), ec);
     if (ec) root = fs::path(folder);
@@ -259,8 +268,7 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
         auto rel = safeEntryPath(e.name);
         if (rel && rename && !e.folder) rel = safeEntryPath(rename(*rel));
         if (!rel || e.link) {
-            trace("zip: refused entry", "\"" + e.name + "\"", e.link ? "(a link)" : "(leads outside the folder)");
-            report.rejected.push_back(e.name);
+            refuse(e, e.link ? "a link" : "leads outside the folder");
             continue;
         }
         if (e.folder) {
@@ -273,13 +281,11 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
             continue;
         }
         if (auto why = EntryBudget::declared(e, room()); !why.empty()) {
-            trace("zip: refused entry", "\"" + e.name + "\"", "(" + why + ")");
-            report.rejected.push_back(e.name);
+            refuse(e, why);
             continue;
         }
         if (!prepareBelow(root.string(), *rel, LastStep::File)) {
-            trace("zip: refused entry", "\"" + e.name + "\"", "(path through a link or a file)");
-            report.rejected.push_back(e.name);
+            refuse(e, "path through a link or a file");
             continue;
         }
         fs::path target = root / *rel;
@@ -295,8 +301,7 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
         }
         if (!entry.why().empty()) {
             fs::remove(temp, ec);
-            trace("zip: refused entry", "\"" + e.name + "\"", "(" + entry.why() + ")");
-            report.rejected.push_back(e.name);
+            refuse(e, entry.why());
             continue;
         }
         unpacked += entry.size();
@@ -314,6 +319,7 @@ UnzipReport unzipTo(ZipReader& archive, const std::string& folder, const ZipName
         }
         report.files.push_back(*rel);
     }
+    if (refusals > kRefusalsTold) trace("zip:", refusals - kRefusalsTold, "more entries refused,", refusals, "in all");
     return report;
 }
 

@@ -44,9 +44,9 @@ public:
     virtual void exitApplication(int code = 0) = 0;
     virtual bool exitRequested() const = 0;
     virtual int exitCode() const = 0;
-    // Opens the address in the system browser (only http and https; off
-    // unless the setting "platform.openUrl" is true). Returns whether it was
-    // handed over.
+    // Opens the address in the system browser (only http and https; the
+    // setting "platform.openUrl", true by default, turns it off). Returns
+    // whether it was handed over.
     virtual bool openURL(const std::string& url) = 0;
     virtual bool isHeadless() const = 0;
     // Shows or hides the system pointer (a custom cursor sprite replaces it).

@@ -55,7 +55,7 @@ TEST_F(DesktopUpdate, OnlyPlainNamesInTheDownloadFolder) {
     plugin().updateGameApk("/sdcard/download/", "http://127.0.0.1:1/x.apk", partial,
                            "/sdcard/download/ostrevin2.tallowick.1.3.0_5_min/../../escape.apk");
     rt::Runtime::get().advance(10);
-    EXPECT_TRUE(statuses.empty()) << "nothing is fetched";
+    EXPECT_EQ(statuses, std::vector<std::string>{"failed 0"}) << "nothing is fetched, and the update fails";
     EXPECT_FALSE(rt::fileExists(temp + "/escape.apk"));
 }
 

@@ -115,6 +115,23 @@ TEST(Zip, UnpacksGoodEntriesAndNothingEscapes) {
                                      "target/cfg/big.p", "target/深", "target/深/中.txt"}));
 }
 
+// Hundreds of refused entries: the first few are told one by one, the rest
+// in one line with their count.
+TEST(Zip, ManyRefusedEntriesAreOneFlood) {
+    testsupport::TempDir dir;
+    std::vector<Item> specs;
+    for (int i = 0; i < 300; ++i) specs.push_back({"../e" + std::to_string(i) + ".txt", "evil"});
+    specs.push_back({"ok.txt", "fine"});
+    const std::string archive = dir / "many.zip";
+    buildZip(archive, specs);
+    testsupport::TraceCapture cap;
+    const auto report = rt::unzipTo(archive, dir / "out");
+    EXPECT_EQ(report.rejected.size(), 300u);
+    EXPECT_EQ(report.files, std::vector<std::string>{"ok.txt"});
+    ASSERT_EQ(cap.lines().size(), 11u);
+    EXPECT_NE(cap.lines().back().find("290 more entries refused, 300 in all"), std::string::npos) << cap.lines().back();
+}
+
 TEST(Zip, DamagedArchives) {
     testsupport::TempDir dir;
     testsupport::TraceCapture cap;
