@@ -47,6 +47,7 @@
 #include "rt/core/Trace.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/StringTool.h"
+#include "tool/WireNumbers.h"
 #include "view/main/SelfInfoComponent.h"
 
 std::optional<R_UpdateSelfInfoCmd::Value> R_UpdateSelfInfoCmd::readValue(int8_t type, RecvPacket& p) {
@@ -178,7 +179,7 @@ void R_UpdateSelfInfoCmd::apply(const TalentPurchases& v) {
 }
 
 void R_UpdateSelfInfoCmd::apply(const Blood& v) {
-    const int32_t change = v.currentBlood - valuesOf(*self_).currentBlood;
+    const int32_t change = WireNumbers::gain(v.currentBlood, valuesOf(*self_).currentBlood);
     valuesOf(*self_).currentBlood = v.currentBlood;
     valuesOf(*self_).maxBlood = v.maxBlood;
     // The zippo fire page's bar and the scene blood gauge follow the pool.

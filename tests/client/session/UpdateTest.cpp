@@ -8,6 +8,7 @@
 #include "VO/GeneralVOPtr.h"
 #include "VO/PlayerValues.h"
 
+#include <limits>
 #include <map>
 
 using namespace session;
@@ -105,6 +106,14 @@ TEST_F(Update, AShortValueChangesNothing) {
     push(false, 8, PacketBytes().i32(40));  // the maximum is missing
     EXPECT_EQ(valuesOf(*generals->selfGeneral()).currentBlood, 5);
     EXPECT_TRUE(trace.contains("ends early"));
+}
+
+// Life from the bottom of the 32-bit range to its top: the change the
+// gauges hear is taken in 64 bits.
+TEST_F(Update, BloodAcrossTheWholeRange) {
+    valuesOf(*generals->selfGeneral()).currentBlood = std::numeric_limits<int32_t>::min();
+    push(false, 8, PacketBytes().i32(std::numeric_limits<int32_t>::max()).i32(std::numeric_limits<int32_t>::max()));
+    EXPECT_EQ(valuesOf(*generals->selfGeneral()).currentBlood, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(Update, GainsOfCurrenciesBecomeSystemLines) {

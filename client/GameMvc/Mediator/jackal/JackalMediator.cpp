@@ -20,6 +20,7 @@
 #include "rt/text/TextField.h"
 #include "tool/NumberText.h"
 #include "tool/StringTool.h"
+#include "tool/WireNumbers.h"
 #include "view/comm/BoardKit.h"
 #include "xmlUtils/GameConfigUtild.h"
 
@@ -77,7 +78,7 @@ std::string JackalMediator::vipHint(int32_t vipLevel, const std::string& list) {
             if (entry(1) > 0) return named(1, entry(1));
             continue;
         }
-        const int32_t gain = entry(k) - entry(k - 1);
+        const int32_t gain = WireNumbers::gain(entry(k), entry(k - 1));
         return gain > 0 ? named(k, gain) : std::string();
     }
     // A list without the next level's entry: the template as it is.
