@@ -1,4 +1,4 @@
-// Glow, outline and blur on text-sized and object-sized images: the
+// Glow, outline, blur and a tint on text-sized and object-sized images: the
 // row-wise passes against the scalar code they replaced, in the same run.
 //
 //   bench_render_filters --benchmark_counters_tabular=true
@@ -61,10 +61,21 @@ void BM_BlurBefore(benchmark::State& s) {
 }  // namespace
 
 #define SIZES ->Args({120, 32})->Args({300, 300})
+// The tavern's tint: offsets and an alpha row, on a picture of flat fills.
+const std::array<double, 20> kTint = {0.9, 0.1, 0, 0, 12, 0.05, 0.8, 0.1, 0, -7, 0, 0.2, 0.7, 0, 30, 0, 0, 0, 0.85, 4};
+void BM_Tint(benchmark::State& s) {
+    run(s, [](const PixelView& v) { applyColorMatrix(v, kTint); });
+}
+void BM_TintBefore(benchmark::State& s) {
+    run(s, [](const PixelView& v) { reference::applyColorMatrix(v, kTint); });
+}
+
 BENCHMARK(BM_Outline) SIZES;
 BENCHMARK(BM_OutlineBefore) SIZES;
 BENCHMARK(BM_Glow) SIZES;
 BENCHMARK(BM_GlowBefore) SIZES;
 BENCHMARK(BM_Blur) SIZES;
 BENCHMARK(BM_BlurBefore) SIZES;
+BENCHMARK(BM_Tint) SIZES;
+BENCHMARK(BM_TintBefore) SIZES;
 BENCHMARK_MAIN();

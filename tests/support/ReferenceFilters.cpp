@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <span>
 #include <vector>
 
 using rt::PixelView;
@@ -198,6 +199,24 @@ void applyDropShadow(const PixelView& img, const rt::DropShadowFilter& d) {
     double rad = d.angle * std::numbers::pi / 180.0;
     glowLike(img, d.color, d.alpha, d.blurX, d.blurY, d.strength, d.quality, d.inner, d.knockout, d.hideObject,
              d.distance * std::cos(rad), d.distance * std::sin(rad));
+}
+
+void applyColorMatrix(const PixelView& img, const std::array<double, 20>& m) {
+    for (int y = 0; y < img.height; ++y)
+        for (uint32_t& p : std::span(img.row(y), size_t(img.width))) {
+            // Unpremultiplied red, green, blue and alpha.
+            const double alpha = A(p);
+            const double u[4] = {alpha > 0 ? R(p) * 255.0 / alpha : 0, alpha > 0 ? G(p) * 255.0 / alpha : 0,
+                                 alpha > 0 ? B(p) * 255.0 / alpha : 0, alpha};
+            int out[4];
+            for (int i = 0; i < 4; ++i) {
+                double sum = 0;
+                for (int j = 0; j < 4; ++j) sum += m[size_t(i * 5 + j)] * u[j];
+                out[i] = std::clamp(int(std::lround(sum + m[size_t(i * 5 + 4)])), 0, 255);
+            }
+            const uint32_t na = uint32_t(out[3]);
+            p = pack(na, div255(uint32_t(out[0]) * na), div255(uint32_t(out[1]) * na), div255(uint32_t(out[2]) * na));
+        }
 }
 
 }  // namespace reference

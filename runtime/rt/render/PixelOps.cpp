@@ -903,23 +903,45 @@ void applyColorMatrix(const PixelView& img, const std::array<double, 20>& m) {
         (void)short16;
         return;
     }
+    // The general matrix: each pixel unpremultiplied, multiplied in doubles
+    // and premultiplied again. Pictures repeat their colours (flat fills,
+    // transparent margins), so the result of each colour is kept in a small
+    // table by the colour's hash and looked up before it is worked out.
+    const auto transform = [&m](uint32_t p) {
+        double a = A(p);
+        double r = 0, g = 0, b = 0;
+        if (a > 0) {
+            r = R(p) * 255.0 / a;
+            g = G(p) * 255.0 / a;
+            b = B(p) * 255.0 / a;
+        }
+        double v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = m[i * 5] * r + m[i * 5 + 1] * g + m[i * 5 + 2] * b + m[i * 5 + 3] * a + m[i * 5 + 4];
+        int na = clampi(int(std::lround(v[3])), 0, 255);
+        auto ch = [&](double c) { return uint32_t(div255(uint32_t(clampi(int(std::lround(c)), 0, 255)) * na)); };
+        return pack(uint32_t(na), ch(v[0]), ch(v[1]), ch(v[2]));
+    };
+    constexpr int kMemoBits = 12;
+    if (int64_t(img.width) * img.height < 512) {  // fewer pixels than the table is worth
+        for (int y = 0; y < img.height; ++y) {
+            uint32_t* row = img.row(y);
+            for (int x = 0; x < img.width; ++x) row[x] = transform(row[x]);
+        }
+        return;
+    }
+    struct Held {
+        uint32_t colour = 0, result = 0;
+        bool used = false;
+    };
+    std::vector<Held> memo(size_t(1) << kMemoBits);
     for (int y = 0; y < img.height; ++y) {
         uint32_t* row = img.row(y);
         for (int x = 0; x < img.width; ++x) {
-            uint32_t p = row[x];
-            double a = A(p);
-            double r = 0, g = 0, b = 0;
-            if (a > 0) {
-                r = R(p) * 255.0 / a;
-                g = G(p) * 255.0 / a;
-                b = B(p) * 255.0 / a;
-            }
-            double v[4];
-            for (int i = 0; i < 4; ++i)
-                v[i] = m[i * 5] * r + m[i * 5 + 1] * g + m[i * 5 + 2] * b + m[i * 5 + 3] * a + m[i * 5 + 4];
-            int na = clampi(int(std::lround(v[3])), 0, 255);
-            auto ch = [&](double c) { return uint32_t(div255(uint32_t(clampi(int(std::lround(c)), 0, 255)) * na)); };
-            row[x] = pack(uint32_t(na), ch(v[0]), ch(v[1]), ch(v[2]));
+            const uint32_t p = row[x];
+            Held& held = memo[(p * 2654435761u) >> (32 - kMemoBits)];
+            if (!held.used || held.colour != p) held = {p, transform(p), true};
+            row[x] = held.result;
         }
     }
 }

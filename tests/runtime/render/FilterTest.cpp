@@ -216,6 +216,25 @@ TEST(FilterTest, ResamplingGivesTheSameBytesOnEveryPath) {
     }
 }
 
+// A tint with offsets and alpha terms, over a picture of flat runs and of
+// colours that share the table's slots: the bytes of the loop without it.
+TEST(FilterTest, AGeneralMatrixGivesTheBytesOfThePlainLoop) {
+    const std::array<double, 20> tint = {0.9, 0.1, 0,   0,    12, 0.05, 0.8, 0.1, 0,    -7,
+                                         0,   0.2, 0.7, 0.02, 30, 0,    0,   0,   0.85, 4};
+    std::vector<uint32_t> img(200 * 60);
+    std::mt19937 rng(7);
+    for (size_t i = 0; i < img.size(); ++i) {
+        const uint32_t a = rng() % 256;
+        const uint32_t flat = 0xc0603020u;
+        const uint32_t mixed = a << 24 | (rng() % (a + 1)) << 16 | (rng() % (a + 1)) << 8 | (rng() % (a + 1));
+        img[i] = (i / 40) % 2 ? flat : mixed;
+    }
+    std::vector<uint32_t> each = img;
+    applyColorMatrix(PixelView{img.data(), 200, 60, 200}, tint);
+    reference::applyColorMatrix(PixelView{each.data(), 200, 60, 200}, tint);
+    ASSERT_EQ(img, each);
+}
+
 // A grey (three equal colour rows) takes its own loop: each channel is what
 // the general loop makes of the first row. And the renderer's own OVER
 // gives cairo's bytes.
