@@ -9,6 +9,7 @@
 // hand cursor that take a tap at their middle. Pictures: controls-road-<n>-
 // <control>.png in the build folder, one per tap.
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@
 #include "CityNpcTap.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/MainMediator.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/main/NextMapSystemMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
+#include "GameMvc/Mediator/main/TopMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Mediator/task/TaskBustMediator.h"
@@ -31,6 +34,7 @@
 #include "rt/display/Stage.h"
 #include "sdk/DevChannelSdk.h"
 #include "view/Alert.h"
+#include "view/Tab/TabBar.h"
 #include "view/ToolTip/ToolTip.h"
 #include "view/newScene/NpcRole.h"
 
@@ -98,6 +102,9 @@ protected:
     Look look() const {
         Look out;
         auto l = layers();
+        if (l && l->sceneContainer)  // a screen of the scene type enters here
+            for (const auto& view : l->sceneContainer->children())
+                if (view->visible()) out.parts.insert(view.get());
         for (const auto& layer : main->children()) {
             if (!layer->visible() || (l && layer == l->sceneContainer)) continue;
             out.parts.insert(layer.get());
@@ -150,6 +157,26 @@ protected:
             if (box.x + box.width / 2 < right) break;
             runScript("tap " + std::to_string(int(right)) + " 440\nwait 2500\n", shots(), 60);
         }
+        standStill();
+    }
+    // Until the commander stands (a walk that goes on would pass for an
+    // answer of the next tap).
+    void standStill() {
+        auto city = rt::find<CityMediator>();
+        pumpAdvancingUntil(
+            [&] { return !city || !city->myRole || (city->myRole->state != 1 && city->myRole->state != 2); },
+            [this] { return serversBusy(); }, 20);
+    }
+    // A point of the control that the stage hands to it (its middle when
+    // that does), or none when all of it lies under something else.
+    std::optional<rt::Point> tapPoint(const rt::DisplayObject& control) const {
+        const rt::Rect r = control.getBounds(platform.stage());
+        const rt::Point middle{r.x + r.width / 2, r.y + r.height / 2};
+        if (inside(platform.stage()->hitTarget(middle.x, middle.y), control)) return middle;
+        for (double y = r.y + 2; y < r.y + r.height; y += 4)
+            for (double x = r.x + 2; x < r.x + r.width; x += 4)
+                if (inside(platform.stage()->hitTarget(x, y), control)) return rt::Point{x, y};
+        return std::nullopt;
     }
 
     // Taps the control (at its middle unless `tap` does it) and judges what
@@ -158,8 +185,15 @@ protected:
                     const std::function<void()>& tap = {}) {
         const std::vector<const rt::DisplayObject*> boardsBefore = boards();
         const Look before = look();
-        if (tap) tap();
-        else tapOn(*control);
+        if (tap) {
+            tap();
+        } else if (const auto at = tapPoint(*control)) {
+            platform.stage()->pointerDown(at->x, at->y);
+            platform.stage()->pointerUp(at->x, at->y);
+        } else {
+            faults_.push_back(label + ": no point of it takes a tap (something covers it)");
+            return;
+        }
         settle();
         const Look after = look();
         const std::vector<const rt::DisplayObject*> opened = boards();
@@ -179,10 +213,13 @@ protected:
     }
 
     // A control that answers nothing in the state the road finds it in, by
-    // its own rule: the task tracker while it shows no task.
+    // its own rule: the task tracker while it shows no task; the menu bar's
+    // gift and equipment icons, which carry no tap rule.
     static bool answersNothingByRule(const rt::DisplayObject& control) {
         auto tracker = rt::find<TaskBustMediator>();
-        return tracker && tracker->clip().get() == &control && !tracker->currentTaskvo;
+        if (tracker && tracker->clip().get() == &control) return !tracker->currentTaskvo;
+        auto bar = rt::find<RightBottomMediator>();
+        return bar && (&control == bar->giftbtn.get() || &control == bar->equipmentBtn.get());
     }
 
     // The player's way out: the close button of each board (the top one
@@ -232,6 +269,7 @@ protected:
         platform.renderNow();
         std::string file = label;
         std::replace(file.begin(), file.end(), '.', '-');
+        std::replace(file.begin(), file.end(), ' ', '-');
         char n[8];
         std::snprintf(n, sizeof n, "%02zu-", tried_.size() + 1);
         platform.screen().save(kShots + n + file + ".png");
@@ -246,6 +284,7 @@ TEST_F(ControlsRoad, EveryControlOfTheCityAnswersAndOpensOneBoardAtATime) {
     std::shared_ptr<CityMediator> city;
     ASSERT_TRUE(pumpAdvancingUntil([&] { return (city = rt::find<CityMediator>()) && city->inScene(); }, 60));
     settle(3000);
+    standStill();
     auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar && bar->growUpBtn);
 
@@ -294,6 +333,88 @@ TEST_F(ControlsRoad, EveryControlOfTheCityAnswersAndOpensOneBoardAtATime) {
     for (const auto& f : faults_) lines += "  " + f + "\n";
     EXPECT_TRUE(faults_.empty()) << "of " << tried_.size() << " controls:\n" << lines;
     EXPECT_TRUE(game.errors().empty());
+}
+
+// The activity hall of the same window: each entry of its two tabs once. An
+// entry whose tap acts by itself (the tavern, the exploit exchange) must
+// answer; any other is selected, and then its enter button either looks
+// disabled (grey, taking no tap) or answers its tap: with a board (one, over
+// the hall, which stays open under it), a floating line of the check that
+// failed, or, for the entries whose rule is a request alone, the request
+// (their board comes with the server's answer).
+TEST_F(ControlsRoad, EveryEntryOfTheActivityHallAnswersOrLooksDisabled) {
+    // The entries whose rule only asks the server, with the op they send.
+    const std::vector<std::pair<std::string, int>> requestOnly = {
+        {"junkBtn", 728}, {"luckyWheelBtn", 465}, {"jackalBtn", 759}, {"killActionBtn", 716}, {"armyJunkBtn", 679}};
+    startRoad();
+    std::shared_ptr<CityMediator> city;
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return (city = rt::find<CityMediator>()) && city->inScene(); }, 60));
+    settle(3000);
+    auto hud = rt::find<MainUIMediator>();
+    ASSERT_TRUE(hud && hud->activityAllBtn);
+    auto hall = rt::find<TopMediator>();
+    ASSERT_TRUE(hall);
+    auto openHall = [&] {
+        if (!hall->isStage()) tapOn(*hud->activityAllBtn), settle();
+        return hall->isStage();
+    };
+    std::vector<std::string> waiting;
+    for (int tab = 0; tab < 2; ++tab) {
+        ASSERT_TRUE(openHall());
+        const auto entries = tab == 0 ? hall->tabBtn1 : hall->tabBtn2;
+        for (const auto& entry : entries) {
+            if (!openHall()) break;
+            if (auto bar = hall->menuTabBar) bar->selectItemByIndex(tab), settle(300);
+            if (!entry || !layout::shown(entry.get())) continue;
+            const std::string name = entry->name(), label = "hall." + name;
+            const rt::DisplayObject* hallHolder = boards().empty() ? nullptr : boards().back();
+            Look before = look();
+            tapOn(*entry);
+            settle();
+            std::shared_ptr<rt::DisplayObject> tapped = entry;
+            if (hall->isStage() && hall->selectedName == name) {
+                auto* enter = dynamic_cast<rt::InteractiveObject*>(hall->enterBtn.get());
+                ASSERT_TRUE(enter);
+                const bool grey = !hall->enterBtn->filters().empty();
+                if (grey != !enter->mouseEnabled())
+                    faults_.push_back(label + ": the enter button " +
+                                      (grey ? "looks disabled and takes taps" : "takes no tap and looks enabled"));
+                if (grey) {
+                    shot(label);
+                    tried_.push_back(label + " (disabled)");
+                    continue;
+                }
+                before = look();
+                tapOn(*hall->enterBtn);
+                settle();
+                tapped = hall->enterBtn;
+            }
+            const std::string what = tapped == entry ? label : label + ".enter";
+            shot(what);
+            tried_.push_back(what);
+            std::vector<const rt::DisplayObject*> opened = boards();
+            std::erase(opened, hallHolder);
+            if (opened.size() > 1) faults_.push_back(what + ": " + std::to_string(opened.size()) + " boards open");
+            if (auto l = layers();
+                hallHolder && !opened.empty() && hall->isStage() &&
+                l->boardContainer->getChildIndex(hallHolder) > l->boardContainer->getChildIndex(opened.back()))
+                faults_.push_back(what + ": the hall stays over " + boardName(*opened.back()));
+            if (!showsMore(before, look())) {
+                const auto rule = std::find_if(requestOnly.begin(), requestOnly.end(),
+                                               [&](const auto& r) { return r.first == name; });
+                if (rule != requestOnly.end() && !received(rule->second).empty())
+                    waiting.push_back(what + " (op " + std::to_string(rule->second) + ")");
+                else faults_.push_back(what + ": the tap shows nothing");
+            }
+            closeAll(what);
+        }
+    }
+    std::string lines;
+    for (const auto& f : faults_) lines += "  " + f + "\n";
+    EXPECT_TRUE(faults_.empty()) << "of " << tried_.size() << " entries:\n" << lines;
+    std::string asked;
+    for (const auto& w : waiting) asked += " " + w;
+    if (!asked.empty()) std::printf("asked the server, no answer in this scenario:%s\n", asked.c_str());
 }
 
 }  // namespace
