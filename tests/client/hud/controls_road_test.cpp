@@ -2,12 +2,13 @@
 // the demo scenario, as a new player would try them: each button of the HUD
 // and of the menu bar, each button of the fold-out (opened first), the
 // function icons standing on the NPCs, each NPC's own figure and the
-// channel's floating button. A tap must show something (a board, an alert,
-// a tooltip, a floating line, another screen part), open at most one board,
-// and the board it opened goes with its close button before the next tap.
-// The controls are found off the screen itself: the shown sprites with the
-// hand cursor that take a tap at their middle. Pictures: controls-road-<n>-
-// <control>.png in the build folder, one per tap.
+// channel's floating button where the channel shows one. A tap must show
+// something (a board, an alert, a tooltip, a floating line, another screen
+// part, a walk), open at most one board, and the board it opened goes with
+// its close button before the next tap. The controls are found off the
+// screen itself: the shown sprites with the hand cursor, each tapped where
+// the stage hands it the tap. Pictures: controls-road-<n>-<control>.png in
+// the build folder, one per tap.
 #include <algorithm>
 #include <optional>
 #include <set>
@@ -129,7 +130,7 @@ protected:
     }
 
     // The shown sprites with the hand cursor under `from` (the outermost of
-    // nested ones) that take a tap at their middle, in tree order.
+    // nested ones) that take a tap somewhere, in tree order.
     void collect(const rt::DisplayObject& from, std::vector<std::shared_ptr<rt::DisplayObject>>& out) const {
         const auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(&from);
         if (!box || !box->visible()) return;
@@ -137,9 +138,7 @@ protected:
             if (!child->visible()) continue;
             const auto* sprite = dynamic_cast<const rt::Sprite*>(child.get());
             if (sprite && sprite->buttonMode() && layout::shown(child.get())) {
-                const rt::Rect r = child->getBounds(platform.stage());
-                const auto* hit = platform.stage()->hitTarget(r.x + r.width / 2, r.y + r.height / 2);
-                if (inside(hit, *child)) out.push_back(child);
+                if (tapPoint(*child)) out.push_back(child);
                 continue;
             }
             collect(*child, out);
@@ -179,7 +178,7 @@ protected:
         return std::nullopt;
     }
 
-    // Taps the control (at its middle unless `tap` does it) and judges what
+    // Taps the control (where it takes the tap, unless `tap` does it) and judges what
     // came; then closes what it opened.
     void tryControl(const std::shared_ptr<rt::DisplayObject>& control, const std::string& label,
                     const std::function<void()>& tap = {}) {
@@ -299,6 +298,9 @@ TEST_F(ControlsRoad, EveryControlOfTheCityAnswersAndOpensOneBoardAtATime) {
     auto hint = rt::find<NextMapSystemMediator>();
     ASSERT_TRUE(hint && layout::shown(hint->tipSp().get())) << "the next-feature hint shows";
     tryControl(hint->tipSp(), "next feature");
+
+    if (auto* sdk = channel(); sdk && layout::shown(sdk->floatButton().get()))
+        tryControl(sdk->floatButton(), "channel");
 
     // The fold-out's buttons, each with the fold-out opened first.
     tapOn(*bar->growUpBtn);
