@@ -7,6 +7,7 @@
 #include "rt/core/Settings.h"
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
+#include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -91,8 +92,10 @@ std::shared_ptr<rt::DisplayObject> DevChannelSdk::openScreen(const char* classNa
 
 void DevChannelSdk::closeScreen() {
     screenListeners_.clear();
-    if (screen_ && screen_->parent()) screen_->parent()->removeChild(screen_.get());
-    screen_.reset();
+    for (auto* shown : {&screen_, &shade_}) {
+        if (*shown && (*shown)->parent()) (*shown)->parent()->removeChild(shown->get());
+        shown->reset();
+    }
 }
 
 void DevChannelSdk::init(const InitArgs& args) {
@@ -174,13 +177,27 @@ void DevChannelSdk::openCentre(Centre from) {
     if (!screen) return;
     setText(screen, "memberText", memberId_.empty() ? "未登录" : "账号: " + memberId_);
     if (from == Centre::FromFloatButton) post(ChannelSdkEvent::SHOW_FLOAT_BUTTON, ChannelSdkEvent::FLOAT_OPENED);
-    if (auto* close = child(screen, "closeBtn")) {
-        screenListeners_.listen(*close, rt::MouseEvent::CLICK, [this, from](rt::Event&) {
-            closeScreen();
-            if (from == Centre::FromFloatButton)
-                post(ChannelSdkEvent::SHOW_FLOAT_BUTTON, ChannelSdkEvent::FLOAT_CLOSED);
-            else post(ChannelSdkEvent::ENTER_USER_CENTER, ChannelSdkEvent::OK);
-        });
+    auto closeCentre = [this, from](rt::Event& e) {
+        e.stopPropagation();
+        closeScreen();
+        if (from == Centre::FromFloatButton) post(ChannelSdkEvent::SHOW_FLOAT_BUTTON, ChannelSdkEvent::FLOAT_CLOSED);
+        else post(ChannelSdkEvent::ENTER_USER_CENTER, ChannelSdkEvent::OK);
+    };
+    if (auto* close = child(screen, "closeBtn")) screenListeners_.listen(*close, rt::MouseEvent::CLICK, closeCentre);
+    // The centre holds the screen as a channel's own page does: the game
+    // under it takes no tap, and a tap beside the panel closes it, so no
+    // board the game opens next is left under it.
+    if (rt::Stage* stage = host_->stage()) {
+        auto shade = rt::make<rt::Sprite>();
+        shade->setName("devChannelShade");
+        const rt::Point corner = host_->globalToLocal({0, 0});
+        const rt::Point far = host_->globalToLocal({double(stage->stageWidth()), double(stage->stageHeight())});
+        shade->graphics().beginFill(0x000000, SHADE_ALPHA);
+        shade->graphics().drawRect(corner.x, corner.y, far.x - corner.x, far.y - corner.y);
+        shade->graphics().endFill();
+        host_->addChildAt(shade, host_->getChildIndex(screen.get()));
+        screenListeners_.listen(*shade, rt::MouseEvent::CLICK, closeCentre);
+        shade_ = shade;
     }
 }
 

@@ -4,8 +4,9 @@
 // "channel.dev.sessionId"; when either is empty it shows a small login
 // dialog of its own (the session id is then "dev-" + the account typed).
 // Its payment screen shows the amount and the role and answers the payment
-// as placed or left; its user centre shows the account; its floating button
-// opens the user centre. Screens come from the packaged skin library
+// as placed or left; its user centre shows the account over a shade that
+// holds the whole screen (a tap on the shade closes the centre as its close
+// button does); its floating button opens the user centre. Screens come from the packaged skin library
 // "devChannel" (skins/devChannel.xml), scaled to the host's screen and
 // centred on it. Every answer is posted to the next turn of the loop.
 #include <memory>
@@ -30,6 +31,7 @@ public:
     static constexpr const char* PAY_SKIN = "DevChannelPaySkin";        // amountText, roleText, okBtn, cancelBtn
     static constexpr const char* CENTER_SKIN = "DevChannelCenterSkin";  // memberText, closeBtn
     static constexpr const char* FLOAT_SKIN = "DevChannelFloatSkin";
+    static constexpr double SHADE_ALPHA = 0.3;
 
     explicit DevChannelSdk(rt::DisplayObjectContainer* host);
     ~DevChannelSdk() override;
@@ -55,8 +57,10 @@ public:
     static constexpr double FLOAT_EDGE = 4;   // from the right edge
     static constexpr double FLOAT_TOP = 96;   // from the top, in design pixels
 
-    // The screen on show (null when none), and the floating button.
+    // The screen on show (null when none), the user centre's shade under it,
+    // and the floating button.
     const std::shared_ptr<rt::DisplayObject>& screen() const { return screen_; }
+    const std::shared_ptr<rt::DisplayObject>& shade() const { return shade_; }
     const std::shared_ptr<rt::DisplayObject>& floatButton() const { return float_; }
 
 private:
@@ -71,6 +75,7 @@ private:
 
     rt::DisplayObjectContainer* host_;
     std::shared_ptr<rt::DisplayObject> screen_;
+    std::shared_ptr<rt::DisplayObject> shade_;
     std::shared_ptr<rt::DisplayObject> float_;
     rt::ListenerScope screenListeners_;
     rt::ListenerScope floatListeners_;

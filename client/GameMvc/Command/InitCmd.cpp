@@ -322,7 +322,7 @@ void InitCmd::missing(const RegistryRow& row, Skipped& missed) {
     ++skipped;
     ++missed.counts[static_cast<int>(row.kind)];
     if (missingRows.on())
-        rt::trace("InitCmd: no class", row.className, "yet for the", RegistryManifest::kindName(row.kind), row.name);
+        rt::trace("InitCmd: no class", row.className, "for the", RegistryManifest::kindName(row.kind), row.name);
 }
 
 void InitCmd::summarise(const Skipped& missed) {
@@ -332,9 +332,9 @@ void InitCmd::summarise(const Skipped& missed) {
     if (summarised && !missingRows.on()) return;
     summarised = true;
     rt::trace("InitCmd:", skipped,
-              "parts of features still to come are not in the client yet (" + std::to_string(missed.counts[0]) +
-                  " screens, " + std::to_string(missed.counts[1]) + " commands, " + std::to_string(missed.counts[2]) +
-                  " data stores);",
+              "registry rows name classes the client leaves out, as nothing in it opens, sends or reads them (" +
+                  std::to_string(missed.counts[0]) + " screens, " + std::to_string(missed.counts[1]) + " commands, " +
+                  std::to_string(missed.counts[2]) + " data stores);",
               missingRows.on() ? "each is named above" : "the setting trace.registry names each");
 }
 

@@ -75,7 +75,7 @@ void CorpsMemberCell::setData(const std::any& row) {
         put(zhiyeText, VocationXmlUtild::getProfessionById(uint32_t(m->vocation)).value_or(""), others);
         put(levelText, std::to_string(m->level), others);
         put(caifuText, std::to_string(m->fortune), others);
-        put(timeText_, timeText(*m), others);
+        if (timeText_) timeText_->setText(timeText(*m));  // in the skin's own colour
     } else {
         for (const auto* f : {&nameText, &zhiweiText, &zhiyeText, &levelText, &caifuText, &timeText_})
             if (*f) (*f)->setText("");

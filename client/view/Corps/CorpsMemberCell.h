@@ -6,8 +6,9 @@
 // else the days, at most 999, and 3690), the leader badge tuanzhangImg, the
 // selection mark selectBg (the entry's own mark) and the backgrounds
 // itembg1 (even rows) and itembg2 (odd rows, counted from 0).
-// Online the name takes the quality colour and the other texts are green
-// for the leader, white for the others; offline all five are grey. An empty
+// Online the name takes the quality colour and the rank, vocation, level and
+// contribution are green for the leader, white for the others; offline
+// these five are grey. The online state keeps the skin's colour. An empty
 // entry shows no texts and no badge. A tap raises the bubbling TAP event (a
 // mouse event with the tap's stage point); the page reads the row.
 #include <any>

@@ -31,10 +31,10 @@ void CorpsPopMenu::watchStage() {
     stageListeners_.clear();
     auto page = page_.lock();
     if (auto* stage = page ? page->stage() : nullptr)
-        stageListeners_.listen(*stage, rt::MouseEvent::CLICK, [this](rt::Event&) {
-            if (openingTap_) openingTap_ = false;
-            else close();
-        });
+        // Any release closes it, wherever it was pressed: the opening tap's
+        // release has passed by the time its click opens the menu, and an
+        // entry's click still follows its release.
+        stageListeners_.listen(*stage, rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { close(); });
 }
 
 bool CorpsPopMenu::open(const std::vector<ComboEntry>& entries, double stageX, double stageY) {
@@ -55,13 +55,11 @@ bool CorpsPopMenu::open(const std::vector<ComboEntry>& entries, double stageX, d
     menu->setPosition(local.x, local.y);
     page->setChildIndex(menu.get(), page->numChildren() - 1);
     menu->setVisible(true);
-    openingTap_ = true;
     return true;
 }
 
 void CorpsPopMenu::close() {
     if (menu) menu->setVisible(false);
-    openingTap_ = false;
 }
 
 bool CorpsPopMenu::isOpen() const { return menu && menu->visible(); }

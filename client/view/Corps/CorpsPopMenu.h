@@ -2,7 +2,8 @@
 // The pop-up menu of the corps board's list pages: a ComboList of
 // "OpItemSkinClass" on "OpBgSkinClass" ("mainUISwf") kept in the page,
 // opened 20 right of and 10 above a tap and kept 20 inside the stage's right
-// and bottom edges, closed by the next tap anywhere. A chosen entry closes it
+// and bottom edges, closed by the next release anywhere (also one that is no
+// tap: pressed on one thing, let go over another). A chosen entry closes it
 // and hands its value (the entry's data, else its label) to the page.
 #include <functional>
 #include <memory>
@@ -35,7 +36,6 @@ private:
     void watchStage();
 
     std::weak_ptr<rt::DisplayObjectContainer> page_;
-    bool openingTap_ = false;
     rt::ListenerScope listeners_;
     rt::ListenerScope stageListeners_;
 };

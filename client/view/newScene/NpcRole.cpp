@@ -55,6 +55,7 @@ void NpcRole::construct() {
         if (auto button = icons ? icons->npcBtn(size_t(n - 1)) : nullptr) {
             button->setPosition(0, tipOf(*role()).desc.empty() ? -100 : -120);
             addChild(button);  // a button stands on one NPC at a time
+            carried_ = button;
         }
     }
 }
@@ -70,8 +71,17 @@ void NpcRole::showMark() {
 
 double NpcRole::talkCompY() const { return role() && coreOf(*role()).name.empty() ? -150 : Role::talkCompY(); }
 
+bool NpcRole::onCarriedButton(const rt::Event& e) const {
+    auto button = carried_.lock();
+    if (!button || button->parent() != this) return false;
+    for (const rt::DisplayObject* d = dynamic_cast<const rt::DisplayObject*>(e.target()); d && d != this;
+         d = d->parent())
+        if (d == button.get()) return true;
+    return false;
+}
+
 void NpcRole::clickHandler(rt::Event& e) {
-    if (!tappable()) return;
+    if (!tappable() || onCarriedButton(e)) return;
     e.stopPropagation();
     auto& facade = rt::Facade::getInstance();
     std::vector<std::shared_ptr<TaskVO>> tasks;

@@ -9,6 +9,8 @@
 // task that can be accepted or handed in here, in the task store's order,
 // or else the NPC function board ("NpcBoardMediator"), closing the other
 // one first; the tap goes no further, so the scene does not walk to it.
+// A tap on the function button it carries is the button's alone: the
+// NPC opens nothing for it.
 //
 // taskState: 0 nothing, 1 a finished task to hand in here, 2 a task to
 // accept here, 3 a task under way that ends here; the mark (class
@@ -44,7 +46,11 @@ protected:
 private:
     bool tappable() const;
     void showMark();
+    bool onCarriedButton(const rt::Event& e) const;
 
     int taskState_ = 0;
     std::shared_ptr<rt::MovieClip> taskStateMc_;
+    // The function button while it stands on this NPC (it moves on to the
+    // NPC built last that carries the same icon).
+    std::weak_ptr<rt::DisplayObject> carried_;
 };

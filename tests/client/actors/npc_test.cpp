@@ -180,6 +180,31 @@ TEST_F(NpcTest, AFunctionButtonStandsOnTheNpcBuiltLast) {
     EXPECT_DOUBLE_EQ(menu->buttons[0]->x(), 0);
 }
 
+TEST_F(NpcTest, ATapOnTheCarriedFunctionButtonIsTheButtonsAlone) {
+    auto menu = std::make_shared<FakeMenuBar>();
+    rt::Facade::getInstance().registerMediator(menu);
+    auto& button = *menu->buttons[2];
+    button.graphics().beginFill(0x3060c0);
+    button.graphics().drawRect(0, 0, 40, 40);
+    button.graphics().endFill();
+    button.setButtonMode(true);
+    int buttonTaps = 0;
+    button.addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++buttonTaps; });
+    auto vo = npcRecord(1001, 3);
+    vo->npcFunImgId = 3;
+    auto npc = place<NpcRole>(400, 350, "NPC_30001", vo);
+    ASSERT_EQ(button.parent(), npc.get());
+
+    tapAt(420, 250);  // on the button above the head
+    EXPECT_EQ(buttonTaps, 1);
+    EXPECT_TRUE(recorder->notes.empty());  // no NPC board under the button's own
+
+    tapAt(400, 350);  // the figure itself still opens its board
+    EXPECT_EQ(buttonTaps, 1);
+    ASSERT_EQ(recorder->notes.size(), 2u);
+    EXPECT_EQ(recorder->notes[1].body(EventConst::SHOW_UI)->uiConst, &GameConst::NPC_BOARD_CONST);
+}
+
 TEST_F(NpcTest, NpcsTalkAtOnceAndShowTheirDescription) {
     registerLibrary("citySwf", R"(<skins><sprite class="RoleTalkBoardSkin">
         <sprite name="backGroud_L"><rect width="40" height="40" fill="#ffffff"/></sprite>

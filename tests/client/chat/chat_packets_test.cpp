@@ -157,6 +157,14 @@ TEST_F(ChatTest, RecentPartnersKeepTheLastFiveInPacketOrder) {
     for (const char* n : {"a", "b", "c", "d", "e", "f"}) body.text(n);
     reply(PacketConst::CHATRECENTLY_INIT, body);
     EXPECT_EQ(recent->names(), (std::vector<std::string>{"b", "c", "d", "e", "f"}));
+
+    // The count is a signed byte: 0x82 is -126, not 130, so none of the 130
+    // names after it is read and the partners stay as they were.
+    PacketBytes negative;
+    negative.i8(-126);
+    for (int i = 0; i < 130; ++i) negative.text("n" + std::to_string(i));
+    reply(PacketConst::CHATRECENTLY_INIT, negative);
+    EXPECT_EQ(recent->names(), (std::vector<std::string>{"b", "c", "d", "e", "f"}));
 }
 
 // Reads one block and tells where the body stands after it.

@@ -264,6 +264,10 @@ TEST_F(CorpsMembers, TheMembersShowOwnEntryFirstThenInOrder) {
     EXPECT_TRUE(cells[1]->itembg2->visible());
     EXPECT_FALSE(cells[6]->tuanzhangImg->visible());
     EXPECT_EQ(cells[6]->levelText->text(), "");
+    // The online state is in the skin's colour on every row, whatever the
+    // rank or state of the member.
+    const uint32_t skinColour = cells[6]->timeText_->textColor();
+    for (size_t i : {0, 1, 4, 5}) EXPECT_EQ(cells[i]->timeText_->textColor(), skinColour) << "row " << i;
 }
 
 TEST_F(CorpsMembers, TheMenuOffersTheEntriesOfBothRanks) {
@@ -294,6 +298,15 @@ TEST_F(CorpsMembers, TheMenuActsOnTheTappedMember) {
     tapAt(*cells[5]);
     advance(20);
     EXPECT_FALSE(page->menu.isOpen()) << "an empty row opens nothing";
+    // Any release closes the menu, also one pressed on a row and let go
+    // over the page's background.
+    tapAt(*cells[2]);
+    advance(20);
+    ASSERT_TRUE(page->menu.isOpen());
+    const rt::Rect row = cells[1]->getBounds(stage.get());
+    stage->pointerDown(row.x + row.width / 2, row.y + row.height / 2);
+    stage->pointerUp(2, 2);
+    EXPECT_FALSE(page->menu.isOpen());
     tapAt(*cells[2]);
     advance(20);
     ASSERT_TRUE(page->menu.isOpen());
@@ -303,6 +316,12 @@ TEST_F(CorpsMembers, TheMenuActsOnTheTappedMember) {
     const rt::Rect box = page->menu.menu->getBounds(stage.get());
     EXPECT_LE(box.x + box.width, stage->stageWidth());
     EXPECT_LE(box.y + box.height, stage->stageHeight());
+    // A tap on an entry runs it; its release has closed the menu.
+    ASSERT_TRUE(page->menu.menu->getItemAt(0));
+    tapAt(*page->menu.menu->getItemAt(0));
+    advance(20);
+    EXPECT_FALSE(page->menu.isOpen());
+    EXPECT_EQ(requests(), (std::vector<Sent>{Sent{321, Fields().str("Ann")}}));
 
     struct Case {
         uint32_t entry;

@@ -12,6 +12,7 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameMvc/Mediator/GuideTargets.h"
+#include "GameMvc/Mediator/ScreenTargets.h"
 #include "GameMvc/Mediator/department/GrenadeMineMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GrenadeBoardFixture.h"
@@ -113,6 +114,13 @@ TEST_F(Mining, TheTabSkinHoldsItsParts) {
     auto mine = openMine();
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(mine->inner[i], mine->mineSouce[i]->getChildAt(0)) << "the first child";
     EXPECT_TRUE(mine->guideNeed0 && mine->guideNeed1 && mine->guideNeed2 && mine->refreshBtn);
+    // A tutorial step reaches them by name on the tab's mediator.
+    const std::pair<const char*, std::shared_ptr<rt::DisplayObject>> named[] = {{"guideNeed0", mine->guideNeed0},
+                                                                                {"guideNeed1", mine->guideNeed1},
+                                                                                {"guideNeed2", mine->guideNeed2},
+                                                                                {"refreshBtn", mine->refreshBtn}};
+    for (const auto& [path, part] : named)
+        EXPECT_EQ(ScreenTargets::find(GrenadeMineMediator::NAME, path).object, part) << path;
 }
 
 TEST_F(Mining, TheSourcesAreLaidOutAnewAndTheCellThatMatchesTheNextTargetFlickers) {

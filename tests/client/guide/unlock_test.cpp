@@ -138,7 +138,8 @@ protected:
         log = std::make_shared<NoteLog>(std::vector<std::string>{
             EventConst::SET_OPEN_LV, EventConst::UPDATE_CROSS_FIRE_DOOR, EventConst::UPDATE_BATTLE_FIELD_BTN_STATE,
             EventConst::UPDATA_MESS_FIGHT_BTN_STATE, EventConst::UPDATE_WORLD_BOSS_BTN_STATE,
-            EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA, EventConst::SHOW_UI});
+            EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA, EventConst::SHOW_UI,
+            EventConst::UPDATE_GET_AWARD_BTN_STATE});
         f.registerMediator(log);
 
         // The menu bar over the HUD skin's clip; the hall and every other
@@ -275,6 +276,23 @@ TEST_F(UnlockTable, FirstOpeningsDuringPlayArePresentedByTheirOwners) {
     EXPECT_EQ(log->count(EventConst::UPDATE_BATTLE_FIELD_BTN_STATE), 1u) << "presented once";
     // Another screen's control shows at once: the first recharge button.
     EXPECT_TRUE(control(19)->visible());
+    EXPECT_EQ(log->count(EventConst::UPDATE_GET_AWARD_BTN_STATE), 0u);
+}
+
+TEST_F(UnlockTable, ThePendingRewardEntryIsLeftToItsStateCommandAtItsFirstOpening) {
+    const auto& row = GameConst::OPEN_LV_ARR[7];
+    ASSERT_EQ(*row.target, "onlineAwardBtn");
+    auto button = control(7);
+    ASSERT_TRUE(button);
+    openStr() = with({});
+    run(true);
+    EXPECT_FALSE(button->visible());
+    openStr() = with({row.index()});
+    run(false);
+    EXPECT_EQ(log->count(EventConst::UPDATE_GET_AWARD_BTN_STATE), 1u);
+    EXPECT_FALSE(button->visible()) << "no reward waits: the state command decides, not the unlock";
+    run(false);
+    EXPECT_EQ(log->count(EventConst::UPDATE_GET_AWARD_BTN_STATE), 1u) << "presented once";
 }
 
 TEST_F(UnlockTable, TheFirstRechargeButtonOfTwoRowsShowsWhileEitherIsOpen) {

@@ -7,6 +7,7 @@
 #include "HudFixture.h"
 #include "rt/assets/PictureLoader.h"
 #include "rt/text/TextField.h"
+#include "view/ToolTip/ToolTip.h"
 
 namespace hud {
 namespace {
@@ -54,6 +55,17 @@ TEST_F(NextHintTest, BuiltHiddenByTheHudAndShownWhileThereIsAnEntry) {
     EXPECT_EQ(hint()->needText()->text(), "通关卡昂郊外");
     EXPECT_NE(hint()->tipText().find("军衔"), std::string::npos);
     EXPECT_NE(hint()->icon()->url().find("map/icon/2.p"), std::string::npos);
+    // A tap on the panel shows the feature's description as its tooltip
+    // (the start-up bar gone, as in the game).
+    layers->loadBarMainVisible(false);
+    const rt::Rect panel = hint()->panel()->getBounds(stage.get());
+    stage->pointerDown(panel.x + panel.width / 2, panel.y + panel.height / 2);
+    stage->pointerUp(panel.x + panel.width / 2, panel.y + panel.height / 2);
+    ASSERT_TRUE(ToolTip::instance());
+    EXPECT_TRUE(ToolTip::instance()->visible() && ToolTip::instance()->stage());
+    EXPECT_EQ(ToolTip::instance()->label->text(), "军衔:通过卡昂郊外后开启");
+    advance(ToolTip::hideTime + 100);
+    EXPECT_EQ(ToolTip::instance()->state(), ToolTip::State::Hidden);
 
     send(EventConst::NEXT_MAP_SYSTEM_STATE, false);
     EXPECT_FALSE(shows());

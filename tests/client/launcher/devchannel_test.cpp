@@ -125,5 +125,36 @@ TEST_F(DevChannel, UserCentreAndFloatingButton) {
     EXPECT_EQ(answers, (std::vector<std::string>{"EnterUserCenter 0", "ShowFloatButton -700", "ShowFloatButton -701"}));
 }
 
+// The user centre holds the whole screen: what lies under it (a game
+// control) takes no tap, and a tap beside the panel closes it, so the board
+// that control opens next does not show under the centre.
+TEST_F(DevChannel, TheUserCentreTakesTheTapsBesideItAndClosesOnOne) {
+    auto control = rt::make<rt::Sprite>();
+    control->graphics().beginFill(0x806040);
+    control->graphics().drawRect(0, 0, 100, 60);
+    control->graphics().endFill();
+    control->setPosition(20, 640);
+    host->addChild(control);
+    int controlTaps = 0;
+    control->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++controlTaps; });
+
+    sdk->showFloatButton(0, 0);
+    tap(*stage, *sdk->floatButton());
+    ASSERT_NE(sdk->screen(), nullptr);
+    ASSERT_NE(sdk->shade(), nullptr);
+    EXPECT_LT(host->getChildIndex(sdk->shade().get()), host->getChildIndex(sdk->screen().get()));
+    EXPECT_EQ(stage->hitTarget(1, 1), sdk->shade().get()) << "the shade covers the stage";
+    tap(*stage, *control);  // lands on the shade
+    EXPECT_EQ(controlTaps, 0);
+    EXPECT_EQ(sdk->screen(), nullptr);
+    EXPECT_EQ(sdk->shade(), nullptr);
+    EXPECT_EQ(host->getChildIndex(control.get()), 0) << "the shade left the host with the panel";
+    EXPECT_EQ(host->numChildren(), 2) << "the control and the floating button";
+    nextTurn();
+    EXPECT_EQ(answers, (std::vector<std::string>{"ShowFloatButton -700", "ShowFloatButton -701"}));
+    tap(*stage, *control);
+    EXPECT_EQ(controlTaps, 1) << "with the centre closed the game takes its taps again";
+}
+
 }  // namespace
 }  // namespace launcher

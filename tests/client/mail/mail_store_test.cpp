@@ -152,16 +152,21 @@ TEST_F(MailStoreTest, AListPutsEachHeaderFirstAndCountsTheUnread) {
     EXPECT_TRUE(store->getEmailById(103)->isRead);
     EXPECT_EQ(broadcasts(), std::vector<int32_t>{2});
 
-    // A second list adds its headers again (ids are the server's), and a
-    // new mail comes first of all and of its kind.
+    // A second list adds only the ids not held yet (a list sent again on
+    // the next entry neither shows a mail twice nor doubles the unread
+    // count), and a new mail comes first of all and of its kind.
+    const Header E{105, 1, false, "Eve", "E", "2026-12-05", false};
+    reply(PacketConst::MAIL_LIST_INIT, list({A, E, B, C}));
+    EXPECT_EQ(ids(store->allEmails), (std::vector<int32_t>{105, 103, 102, 101}));
+    EXPECT_EQ(broadcasts(), std::vector<int32_t>{3});
     reply(PacketConst::MAIL_LIST_INIT, list({C}));
-    EXPECT_EQ(ids(store->allEmails), (std::vector<int32_t>{103, 103, 102, 101}));
+    EXPECT_EQ(ids(store->allEmails), (std::vector<int32_t>{105, 103, 102, 101}));
     reply(PacketConst::MAIL_RECEIVE_NEW,
           header(*std::make_unique<PacketBytes>(), {104, 0, false, "s", "D", "t", false}));
     EXPECT_EQ(ids(store->allEmails).front(), 104);
     EXPECT_EQ(ids(store->sysEmails), (std::vector<int32_t>{104, 101}));
-    EXPECT_EQ(broadcasts(), (std::vector<int32_t>{2, 3}));
-    EXPECT_EQ(store->getEmailNotReadCount(), 3);
+    EXPECT_EQ(broadcasts(), (std::vector<int32_t>{3, 4}));
+    EXPECT_EQ(store->getEmailNotReadCount(), 4);
 }
 
 TEST_F(MailStoreTest, ABodyListsTheCurrenciesInTheirOrderThenTheItems) {

@@ -120,7 +120,7 @@ TEST_F(Registration, PresentRowsRegisterInManifestOrder) {
     const int total = static_cast<int>(RegistryManifest::rows().size());
     EXPECT_EQ(InitCmd::registered + InitCmd::skipped, total);
     EXPECT_EQ(trace.count("InitCmd: no class"), 0u) << "rows are named only on request";
-    EXPECT_EQ(trace.count("parts of features still to come are not in the client yet"), 1u);
+    EXPECT_EQ(trace.count("registry rows name classes the client leaves out"), 1u);
 }
 
 // The summary's counts per kind, and the full list behind "trace.registry".
@@ -131,7 +131,8 @@ TEST_F(Registration, RowsWithoutAClassAreSummedUpAndListedOnRequest) {
         if (!f.has(r.kind, r.className)) ++missing[static_cast<int>(r.kind)];
     const int skipped = missing[0] + missing[1] + missing[2];
     const std::string summary = "InitCmd: " + std::to_string(skipped) +
-                                " parts of features still to come are not in the client yet (" +
+                                " registry rows name classes the client leaves out, as nothing in it opens, sends or "
+                                "reads them (" +
                                 std::to_string(missing[0]) + " screens, " + std::to_string(missing[1]) + " commands, " +
                                 std::to_string(missing[2]) + " data stores);";
 
@@ -144,7 +145,7 @@ TEST_F(Registration, RowsWithoutAClassAreSummedUpAndListedOnRequest) {
     GameFacade::reset(ClassScope::Game);
     GameFacade::getInstance().sendWithoutBody(EventConst::GAME_INIT);
     EXPECT_EQ(InitCmd::skipped, skipped);
-    EXPECT_EQ(trace.count("parts of features still to come"), 1u) << "once a run";
+    EXPECT_EQ(trace.count("registry rows name classes"), 1u) << "once a run";
 
     rt::Settings::get().set("trace.registry", "true");
     trace.clear();
@@ -152,8 +153,11 @@ TEST_F(Registration, RowsWithoutAClassAreSummedUpAndListedOnRequest) {
     GameFacade::getInstance().sendWithoutBody(EventConst::GAME_INIT);
     rt::Settings::get().set("trace.registry", "false");
     EXPECT_EQ(trace.count("InitCmd: no class"), size_t(skipped));
-    EXPECT_EQ(trace.count("InitCmd: no class FightMediator yet for the mediator FightMediator"),
+    EXPECT_EQ(trace.count("InitCmd: no class FightMediator for the mediator FightMediator"),
               f.has(RegistryKind::Mediator, "FightMediator") ? 0u : 1u);
+    // The split board: a row whose board nothing opens.
+    EXPECT_EQ(trace.count("InitCmd: no class SplitMeidator for the mediator SplitMeidator"),
+              f.has(RegistryKind::Mediator, "SplitMeidator") ? 0u : 1u);
     EXPECT_EQ(trace.count(summary + " each is named above"), 1u);
 }
 

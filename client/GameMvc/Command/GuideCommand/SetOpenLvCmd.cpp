@@ -11,6 +11,7 @@
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/ScreenTargets.h"
 #include "GameMvc/Mediator/forceValue/ForceValueBoardMediator.h"
+#include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/main/TopMediator.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActiveAwardMediator.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr uint32_t CROSS_FIRE_DOOR_INDEX = 59;
 constexpr uint32_t FIRST_RECHARGE_INDEX = 13;
+constexpr const char* PENDING_REWARD_TARGET = "onlineAwardBtn";
 
 std::vector<std::weak_ptr<rt::DisplayObject>> pending;
 
@@ -109,6 +111,9 @@ void SetOpenLvCmd::run(const bool& silent) {
                 else if (top && control == top->messFightBtn) send(EventConst::UPDATA_MESS_FIGHT_BTN_STATE, true);
                 else if (top && control == top->worldBossBtn) send(EventConst::UPDATE_WORLD_BOSS_BTN_STATE, true);
                 else if (top) top->showItem(control);
+            } else if (screen == MainUIMediator::NAME && *row.target == PENDING_REWARD_TARGET) {
+                // Shown by its state command, only while a reward waits.
+                send(EventConst::UPDATE_GET_AWARD_BTN_STATE);
             } else {
                 if (row.index() == FIRST_RECHARGE_INDEX)
                     if (auto* item = dynamic_cast<ActivityItem*>(control.get())) item->isOpen = true;

@@ -76,7 +76,13 @@ AlertOptions notice(uint32_t id) {
 }  // namespace
 
 GrenadeMineMediator::GrenadeMineMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
-    : ComponentBaseMediator(std::move(name), std::move(view)) {}
+    : ComponentBaseMediator(std::move(name), std::move(view)) {
+    // What the tutorial's steps name.
+    expose("guideNeed0", guideNeed0);
+    expose("guideNeed1", guideNeed1);
+    expose("guideNeed2", guideNeed2);
+    expose("refreshBtn", refreshBtn);
+}
 
 GrenadeMineMediator::~GrenadeMineMediator() = default;
 

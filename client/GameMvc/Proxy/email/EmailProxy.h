@@ -6,8 +6,8 @@
 // board pages through them in place. The newest mail is first.
 //
 // Mails enter through the list and new-mail replies and leave only when the
-// server names them as deleted. Ids are the server's; the store does not
-// test them for repeats. At most mailLimit mails are held: a further one
+// server names them as deleted. Ids are the server's; the store itself
+// does not test them for repeats (the list reply skips ids it holds). At most mailLimit mails are held: a further one
 // drops the oldest, with one diagnostic line per flood.
 //
 // After every change of the read state the replies tell the main screen's

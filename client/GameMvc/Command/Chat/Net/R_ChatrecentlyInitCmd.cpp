@@ -7,7 +7,7 @@
 #include "GameMvc/Proxy/social/RecentContactsProxy.h"
 
 void R_ChatrecentlyInitCmd::read(RecvPacket& packet) {
-    const int n = packet.readUnsignedByte();
+    const int n = packet.readByte();  // signed: a count above 127 reads negative, no names
     std::vector<std::string> names;
     for (int i = 0; i < n; ++i) names.push_back(packet.readStr());
     auto recent = rt::find<RecentContactsProxy>();

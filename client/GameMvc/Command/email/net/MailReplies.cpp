@@ -55,7 +55,10 @@ void R_InitEmailCmd::read(RecvPacket& packet) {
     for (int16_t i = 0; i < n; ++i) mails.push_back(readHeader(packet));
     auto proxy = store("R_InitEmailCmd");
     if (!proxy) return;
-    for (const auto& mail : mails) proxy->addEmail(mail);
+    // A list that comes again (each entry into the game sends one) holds
+    // the mails already here: only ids the store lacks are added.
+    for (const auto& mail : mails)
+        if (!proxy->getEmailById(mail->id)) proxy->addEmail(mail);
     sendUnreadCount(*proxy);
 }
 

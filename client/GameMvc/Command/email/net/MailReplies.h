@@ -4,8 +4,9 @@
 // hidden), the mail board; the replies that change the read state end with
 // the store's unread count to the main screen.
 //   "MAIL_LIST_INIT_R" (op 345): short n; n mail headers, each put first
-//     (the last header ends up first); the lists are not emptied and the
-//     board is not redrawn;
+//     (the last header ends up first) unless the store holds its id
+//     already, so a list that comes twice shows each mail once; the lists
+//     are not emptied and the board is not redrawn;
 //   "MAIL_RECEIVE_NEW_R" (op 339): one mail header, put first; the board
 //     recounts its pages and redraws the page it shows;
 //   "MAIL_READ_R" (op 337): int id; text content; int cash, money, gift,
