@@ -167,6 +167,12 @@ TEST_F(MailStoreTest, AListPutsEachHeaderFirstAndCountsTheUnread) {
     EXPECT_EQ(ids(store->sysEmails), (std::vector<int32_t>{104, 101}));
     EXPECT_EQ(broadcasts(), (std::vector<int32_t>{3, 4}));
     EXPECT_EQ(store->getEmailNotReadCount(), 4);
+    // The same new mail again replaces the one held.
+    reply(PacketConst::MAIL_RECEIVE_NEW,
+          header(*std::make_unique<PacketBytes>(), {104, 0, false, "s", "D2", "t", false}));
+    EXPECT_EQ(ids(store->allEmails), (std::vector<int32_t>{104, 105, 103, 102, 101}));
+    EXPECT_EQ(ids(store->sysEmails), (std::vector<int32_t>{104, 101}));
+    EXPECT_EQ(store->getEmailNotReadCount(), 4);
 }
 
 TEST_F(MailStoreTest, ABodyListsTheCurrenciesInTheirOrderThenTheItems) {

@@ -6,6 +6,8 @@
 
 void EmailProxy::addEmail(const EmailVoPtr& mail) {
     if (!mail) return;
+    // An id is held once: a mail that comes again replaces the one held.
+    if (auto held = getEmailById(mail->id)) remove(held);
     if (allEmails.size() >= mailLimit.unsignedValue() && !allEmails.empty()) {
         mailNotice_.passed(mailLimit, "EmailProxy: the mailbox is full; the oldest mail is dropped");
         remove(allEmails.back());

@@ -6,9 +6,10 @@
 // board pages through them in place. The newest mail is first.
 //
 // Mails enter through the list and new-mail replies and leave only when the
-// server names them as deleted. Ids are the server's; the store itself
-// does not test them for repeats (the list reply skips ids it holds). At most mailLimit mails are held: a further one
-// drops the oldest, with one diagnostic line per flood.
+// server names them as deleted. Ids are the server's and held once: a mail
+// added again replaces the one held (the list reply skips ids it holds, so
+// a list sent again keeps the order). At most mailLimit mails are held: a
+// further one drops the oldest, with one diagnostic line per flood.
 //
 // After every change of the read state the replies tell the main screen's
 // mail badge and prompt row the count of unread mails.
