@@ -314,10 +314,20 @@ void GameServer::handleFrame(Conn& c, const ClientFrame& f) {
         if (r.times >= 0 && c.ruleUses[i] >= r.times) continue;
         size_t used = 0;
         std::string why;
-        if (!matchFields(r.match, f.body, used, why)) continue;
+        MatchedFields read;
+        if (!matchFields(r.match, f.body, used, why, &read)) continue;
         if (r.exact && used != f.body.size()) continue;
         ++c.ruleUses[i];
-        for (const auto& a : r.actions) runAction(c, a);
+        for (const auto& a : r.actions) {
+            if (!a.echoes) {
+                runAction(c, a);
+                continue;
+            }
+            Action echoed = a;
+            std::string err;
+            if (echoFields(echoed.frames, read, err)) runAction(c, echoed);
+            else error(c, "frame " + std::to_string(c.frames) + ": " + err);
+        }
         break;
     }
     // Every timer the frame started is in the log before this line.

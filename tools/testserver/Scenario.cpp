@@ -1,5 +1,6 @@
 #include "Scenario.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,8 @@ using nlohmann::json;
 
 namespace {
 
-const char* const kKinds[] = {"i8", "i16", "i32", "u32", "f64", "bool", "text", "raw", "repeat", "fight_script"};
+const char* const kKinds[] = {"i8",   "i16", "i32",    "u32",          "f64", "bool",
+                              "text", "raw", "repeat", "fight_script", "echo"};
 
 // The one kind key of a field object.
 std::string kindOf(const json& field) {
@@ -23,6 +25,13 @@ std::string kindOf(const json& field) {
     for (const char* k : kKinds)
         if (field.contains(k)) return k;
     return {};
+}
+
+bool holdsEcho(const json& frames) {
+    if (frames.is_array()) return std::any_of(frames.begin(), frames.end(), holdsEcho);
+    if (!frames.is_object()) return false;
+    if (kindOf(frames) == "echo") return true;
+    return holdsEcho(frames.value("body", json())) || holdsEcho(frames.value("fields", json()));
 }
 
 bool encodeField(const json& f, Bytes& out, std::string& error) {
@@ -58,6 +67,7 @@ bool encodeField(const json& f, Bytes& out, std::string& error) {
                 return false;
             }
             out.insert(out.end(), b->begin(), b->end());
+        } else if (kind == "echo") {  // filled in by echoFields in a reply
         } else if (kind == "fight_script") {
             const Bytes script = fightscript::encode(fightscript::fromJson(v));
             out.insert(out.end(), script.begin(), script.end());
@@ -85,6 +95,7 @@ bool loadAction(const json& a, Action& out, std::string& error) {
         Bytes probe;
         for (const auto& f : out.frames)
             if (!encodeFrame(f, probe, error)) return false;
+        out.echoes = holdsEcho(out.frames);
     }
     if (a.contains("raw")) {
         out.raw = fromHex(a["raw"].get<std::string>());
@@ -170,9 +181,10 @@ bool encodeFrame(const json& frame, Bytes& out, std::string& error) {
     return true;
 }
 
-bool matchFields(const json& fields, const Bytes& body, size_t& used, std::string& why) {
+bool matchFields(const json& fields, const Bytes& body, size_t& used, std::string& why, MatchedFields* read) {
     if (fields.is_null()) return true;
     for (const auto& f : fields) {
+        const size_t from = used;
         std::string kind = kindOf(f);
         const json& v = f[kind];
         auto need = [&](size_t n) {
@@ -243,6 +255,30 @@ bool matchFields(const json& fields, const Bytes& body, size_t& used, std::strin
             why = "value differs at " + f.dump();
             return false;
         }
+        if (read)
+            read->emplace_back(body.begin() + static_cast<std::ptrdiff_t>(from),
+                               body.begin() + static_cast<std::ptrdiff_t>(used));
+    }
+    return true;
+}
+
+bool echoFields(json& frames, const MatchedFields& read, std::string& error) {
+    if (frames.is_array()) {
+        for (auto& f : frames)
+            if (!echoFields(f, read, error)) return false;
+    } else if (frames.is_object()) {
+        if (frames.contains("echo") && kindOf(frames) == "echo") {
+            const json& index = frames["echo"];
+            if (!index.is_number_unsigned() || index.get<size_t>() >= read.size()) {
+                error = "echo of a field the match does not read: " + frames.dump();
+                return false;
+            }
+            const Bytes& bytes = read[index.get<size_t>()];
+            frames = json{{"raw", toHex(bytes.data(), bytes.size())}};
+            return true;
+        }
+        for (const char* key : {"body", "fields"})
+            if (frames.contains(key) && !echoFields(frames[key], read, error)) return false;
     }
     return true;
 }
@@ -358,6 +394,12 @@ bool loadScenario(const json& doc, Scenario& out, std::string& error) {
             rule.exact = r.value("exact", false);
             rule.times = r.value("times", -1);
             if (!loadActions(r.value("actions", json()), rule.actions, error)) return false;
+            // An echo names a field of the rule's own match.
+            const MatchedFields fields(rule.match.is_array() ? rule.match.size() : 0);
+            for (const Action& a : rule.actions) {
+                json frames = a.frames;
+                if (a.echoes && !echoFields(frames, fields, error)) return false;
+            }
             out.rules.push_back(std::move(rule));
         }
     } catch (const json::exception& e) {

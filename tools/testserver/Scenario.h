@@ -22,6 +22,8 @@
 // field:  {"i8": n} {"i16": n} {"i32": n} {"u32": n} {"f64": x} {"bool": b}
 //         {"text": "s"} {"raw": "hex"} {"repeat": n, "fields": [field, ...]}
 //         {"fight_script": {...}} (a whole fight script, FightScript.h)
+//         {"echo": i} (in a rule's reply: the bytes the rule's match field i
+//         read from the request, e.g. a chat line sent back as it came)
 //         In a match, a null value accepts anything of that kind.
 #include <nlohmann/json.hpp>
 
@@ -42,6 +44,7 @@ struct Action {
     double delayMs = 0;
     double everyMs = 0;
     int count = 1;
+    bool echoes = false;  // its frames hold echo fields
 };
 
 struct Rule {
@@ -81,7 +84,15 @@ bool loadScenario(const nlohmann::json& doc, Scenario& out, std::string& error);
 bool encodeFrame(const nlohmann::json& frame, Bytes& out, std::string& error);
 bool encodeFields(const nlohmann::json& fields, Bytes& out, std::string& error);
 // Reads `fields` from the body; false when a value differs or the body is
-// too short (`why` says which). `used` is how many bytes were read.
-bool matchFields(const nlohmann::json& fields, const Bytes& body, size_t& used, std::string& why);
+// too short (`why` says which). `used` is how many bytes were read; `read`,
+// when given, gets the bytes of each of the list's fields in turn (a repeat
+// counts as one field).
+using MatchedFields = std::vector<Bytes>;
+bool matchFields(const nlohmann::json& fields, const Bytes& body, size_t& used, std::string& why,
+                 MatchedFields* read = nullptr);
+// The frames with each echo field made the raw bytes of that matched field;
+// false, with the reason, when the match has no such field. Outside a reply
+// (no request at hand) an echo field encodes as nothing.
+bool echoFields(nlohmann::json& frames, const MatchedFields& read, std::string& error);
 
 }  // namespace testserver
