@@ -12,6 +12,8 @@
 #include "CityNpcTap.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsListMediator.h"
 #include "GameMvc/Mediator/Chat/ChatMobileMediator.h"
+#include "GameMvc/Mediator/General/MilitaryRankMediator.h"
+#include "GameMvc/Mediator/Item/BackpackMediator.h"
 #include "GameMvc/Mediator/Mall/MallMediator.h"
 #include "GameMvc/Mediator/Poker/CollectionPokerMediator.h"
 #include "GameMvc/Mediator/Vip/VipExperienceMediator.h"
@@ -21,6 +23,7 @@
 #include "GameMvc/Mediator/department/GrenadeMediator.h"
 #include "GameMvc/Mediator/department/GrenadePowderMediator.h"
 #include "GameMvc/Mediator/department/TechnologyMediator.h"
+#include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
 #include "GameMvc/Mediator/email/ReadEmailMediator.h"
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitBoardMediator.h"
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitCell.h"
@@ -49,11 +52,14 @@
 #include "VO/Poker/CollectionPokerVO.h"
 #include "rt/text/TextField.h"
 #include "tool/bitmap/BitmapText.h"
+#include "view/Item/ItemView.h"
 #include "view/Mall/MallItemView.h"
 #include "view/Poker/CollectionPoker.h"
 #include "view/Poker/CollectionPokerListCell.h"
 #include "view/Tab/TabBar.h"
+#include "view/department/hometown/TeamListCell.h"
 #include "view/layout/VList.h"
+#include "view/militaryRank/MilitaryRankCell.h"
 #include "view/rank/RankListComponent.h"
 #include "view/task/TaskBoardItemCell.h"
 #include "view/technology/TechnologyItem.h"
@@ -119,6 +125,25 @@ std::vector<BoardCase> DemoBoardsRoad::cases() {
     auto bar = [] { return rt::find<RightBottomMediator>(); };
     auto hud = [] { return rt::find<MainUIMediator>(); };
     return {
+        {"team", "menu bar > team", [&](DemoBoardsRoad&) { play(tapAt(*bar()->teamBtn) + "wait 2500\n"); },
+         [](DemoBoardsRoad&) {
+             auto team = boardOnStage<GeneralHometownMediator>();
+             return unless(team && team->rows().size() >= 4, "the commander and his three generals");
+         }},
+        {"ranks", "menu bar > military ranks",
+         [&](DemoBoardsRoad&) { play(tapAt(*bar()->militaryBtn) + "wait 2500\n"); },
+         [](DemoBoardsRoad&) {
+             auto ranks = boardOnStage<MilitaryRankMediator>();
+             return unless(ranks && !ranks->cells().empty(), "the rank ladder");
+         }},
+        {"bag", "menu bar > bag", [&](DemoBoardsRoad&) { play(tapAt(*bar()->backBtn) + "wait 2500\n"); },
+         [](DemoBoardsRoad&) {
+             auto bag = boardOnStage<BackpackMediator>();
+             size_t items = 0;
+             if (bag)
+                 for (const auto& cell : bag->itemCells()) items += cell && cell->itemVo() ? 1 : 0;
+             return unless(items >= 5, "the five stacks of the bag");
+         }},
         {"technology", "fold-out > technology", [&](DemoBoardsRoad&) { foldOut(bar()->techBtn); },
          [](DemoBoardsRoad&) {
              auto tab = rt::find<EnergyTransformMediator>();
