@@ -24,6 +24,7 @@
 #include "GameMvc/Mediator/department/GrenadePowderMediator.h"
 #include "GameMvc/Mediator/department/TechnologyMediator.h"
 #include "GameMvc/Mediator/department/hometown/GeneralHometownMediator.h"
+#include "GameMvc/Mediator/department/talent/TalentMediator.h"
 #include "GameMvc/Mediator/email/ReadEmailMediator.h"
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitBoardMediator.h"
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitCell.h"
@@ -58,6 +59,7 @@
 #include "view/Poker/CollectionPokerListCell.h"
 #include "view/Tab/TabBar.h"
 #include "view/department/hometown/TeamListCell.h"
+#include "view/department/talent/TalentCell.h"
 #include "view/layout/VList.h"
 #include "view/militaryRank/MilitaryRankCell.h"
 #include "view/rank/RankListComponent.h"
@@ -135,6 +137,11 @@ std::vector<BoardCase> DemoBoardsRoad::cases() {
          [](DemoBoardsRoad&) {
              auto ranks = boardOnStage<MilitaryRankMediator>();
              return unless(ranks && !ranks->cells().empty(), "the rank ladder");
+         }},
+        {"talents", "menu bar > talents", [&](DemoBoardsRoad&) { play(tapAt(*bar()->talentBtn) + "wait 2500\n"); },
+         [](DemoBoardsRoad&) {
+             auto talents = boardOnStage<TalentMediator>();
+             return unless(talents && talents->guideCell() && talents->guideCell()->data(), "the talents");
          }},
         {"bag", "menu bar > bag", [&](DemoBoardsRoad&) { play(tapAt(*bar()->backBtn) + "wait 2500\n"); },
          [](DemoBoardsRoad&) {
