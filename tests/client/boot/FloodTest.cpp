@@ -476,10 +476,11 @@ TEST_F(Flood, RosterAddsOfOneMemberKeepOneEntry) {
     EXPECT_EQ(traces.count("team.maxMembers"), 0u) << "the one entry never fills the side";
 }
 
-// Ten thousand adds of one main task: it is filed once and its accept
-// effect plays once (at no turn of the flood do two stand).
+// Ten thousand adds of one main task the demo account does not hold yet: it
+// is filed once and its accept effect plays once (at no turn of the flood do
+// two stand).
 TEST_F(Flood, AddsOfAKnownTaskPlayOneEffect) {
-    start({{"op", 4353}, {"body", {{{"i32", 100001}}, {{"i8", 4}}, {{"i8", 1}}, {{"i32", 0}}, {{"i16", 0}}}}}, 10000);
+    start({{"op", 4353}, {"body", {{{"i32", 100005}}, {{"i8", 4}}, {{"i8", 1}}, {{"i32", 0}}, {{"i16", 0}}}}}, 10000);
     auto tasks = rt::find<TaskProxy>();
     ASSERT_TRUE(tasks);
     size_t most = 0;
@@ -490,7 +491,7 @@ TEST_F(Flood, AddsOfAKnownTaskPlayOneEffect) {
                         }));
     });
     EXPECT_EQ(
-        std::count_if(tasks->tasks().begin(), tasks->tasks().end(), [](const TaskVOPtr& t) { return t->id == 100001; }),
+        std::count_if(tasks->tasks().begin(), tasks->tasks().end(), [](const TaskVOPtr& t) { return t->id == 100005; }),
         1);
     EXPECT_EQ(most, 1u) << "the new task's effect, and no other";
 }

@@ -231,8 +231,15 @@ TEST_F(SceneRoad, TapsOnTheHudNeverReachTheScene) {
     }
     for (const char* name : {"growUpBtn", "grenadeBtn", "backBtn", "phypower_mc", "activityAllBtn", "luckyWheelBtn"})
         EXPECT_TRUE(tapped.count(name)) << name << " was never tapped";
-    // A tap on the ground still walks.
-    tapAt(stage->stageWidth() / 2, stage->stageHeight() * 0.72);
+    // A tap on the ground still walks: beside the figures, since the sweep's
+    // tap on the task tracker walks the commander on toward the task's NPC.
+    rt::Point ground{stage->stageWidth() / 2.0, stage->stageHeight() * 0.72};
+    for (double fx : {0.5, 0.4, 0.6, 0.3, 0.45, 0.35})
+        if (!coveredByFigure(stage->stageWidth() * fx, ground.y)) {
+            ground.x = stage->stageWidth() * fx;
+            break;
+        }
+    tapAt(ground.x, ground.y);
     EXPECT_GT(sceneTaps, 0);
     EXPECT_TRUE(game.errors().empty());
 }
