@@ -23,6 +23,7 @@
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitCell.h"
 #include "GameMvc/Mediator/herogift/HeroGiftMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
+#include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/main/TopMediator.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Mediator/recharge/FirstRechargeMediator.h"
@@ -149,7 +150,9 @@ std::vector<DemoRequestsRoad::Row> DemoRequestsRoad::rows() {
          "0181778e0601000000ff03",
          {0x110, 0x128},
          [this] {
-             npcFunction(1001, 5);
+             auto icons = rt::find<RightBottomMediator>();
+             ASSERT_TRUE(icons && icons->mallBtn);
+             play(tapShown(*icons->mallBtn) + "wait 2500\n");
              auto mall = boardOnStage<MallMediator>();
              ASSERT_TRUE(mall && mall->menuTabBar);
              play(tapAt(*mall->menuTabBar->getBar(0)) + "wait 500\n");

@@ -221,10 +221,12 @@ protected:
                 return board && board->isStage();
             },
             30));
-        testsupport::TraceCapture traces;
-        flood(50);
+        // The demo's own world line comes first.
         auto chat = rt::find<ChatProxy>();
         ASSERT_TRUE(chat);
+        ASSERT_TRUE(pumpAdvancingUntil([&] { return !chat->lines(1).empty(); }, 30));
+        testsupport::TraceCapture traces;
+        flood(50);
         ASSERT_EQ(chat->lines(1).size(), 50u);
         // The head, the closers of the open tags, and opens past the nesting
         // bound shown as text (an escaped "<b>" is three times as long).

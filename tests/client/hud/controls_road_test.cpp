@@ -194,6 +194,10 @@ protected:
             return;
         }
         settle();
+        // A tap that walks the commander (the task tracker's trace) is
+        // answered where the walk ends, by the board that opens there.
+        standStill();
+        settle(300);
         const Look after = look();
         const std::vector<const rt::DisplayObject*> opened = boards();
         shot(label);
