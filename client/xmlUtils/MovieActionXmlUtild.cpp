@@ -87,38 +87,38 @@ GeneralVOPtr readRole(pugi::xml_node role) {
 
 MovieActionVOPtr readStep(pugi::xml_node step) {
     auto vo = std::make_shared<MovieActionVO>();
-    auto text = [&](const char* name) { return attr(step, name); };
-    auto whole = [&](const char* name) { return NumberText::toInt(text(name)); };
+    auto value = [&](const char* name) { return attr(step, name); };
+    auto whole = [&](const char* name) { return NumberText::toInt(value(name)); };
     auto absent = [&](const char* name) { return !step.attribute(name); };
-    vo->type = text("type");
-    vo->talk = text("talk");
+    vo->type = value("type");
+    vo->talk = value("talk");
     vo->index = whole("index");
-    vo->align = text("align");
+    vo->align = value("align");
     vo->posX = ConfigEntries::scaled(whole("posX"));
     vo->posY = ConfigEntries::scaled(whole("posY"));
     const int32_t scale = whole("scale");
     vo->sacle = scale == 0 ? 1 : scale;
-    const double tween = NumberText::toReal(text("tweenScale"));
+    const double tween = NumberText::toReal(value("tweenScale"));
     vo->tweenScale = tween == 0 ? 1 : tween;
-    vo->lable = text("lable");
-    vo->repeat = text("repeat").empty() ? 1 : whole("repeat");
+    vo->lable = value("lable");
+    vo->repeat = value("repeat").empty() ? 1 : whole("repeat");
     vo->frameRate = absent("frameRate") ? 12 : whole("frameRate");
     vo->target = absent("target") ? -1 : whole("target");
-    vo->next = onlyTrue(text("next"));
-    vo->auto_ = onlyTrue(text("auto"));
-    vo->click = onlyTrue(text("click"));
-    vo->action = notFalse(text("action"));
-    vo->movie = notFalse(text("movie"));
-    vo->visible = notFalse(text("visible"));
+    vo->next = onlyTrue(value("next"));
+    vo->auto_ = onlyTrue(value("auto"));
+    vo->click = onlyTrue(value("click"));
+    vo->action = notFalse(value("action"));
+    vo->movie = notFalse(value("movie"));
+    vo->visible = notFalse(value("visible"));
     vo->delay = whole("delay");
-    vo->url = text("url");
+    vo->url = value("url");
     if (vo->type == "text") {
-        if (const uint32_t colour = colourValue(text("fontColor"))) vo->fontColor = static_cast<int32_t>(colour);
-        if (!text("position").empty()) vo->position = text("position");
+        if (const uint32_t colour = colourValue(value("fontColor"))) vo->fontColor = static_cast<int32_t>(colour);
+        if (!value("position").empty()) vo->position = value("position");
         vo->showType = whole("showType");
         vo->hideType = whole("hideType");
-        vo->isMask = notFalse(text("isMask"));
-        if (const uint32_t background = colourValue(text("backgroudColor"))) vo->backgroudColor = background;
+        vo->isMask = notFalse(value("isMask"));
+        if (const uint32_t background = colourValue(value("backgroudColor"))) vo->backgroudColor = background;
     }
     return vo;
 }

@@ -2,7 +2,8 @@
 // The few helpers every board, page and cell uses on its skin: its parts
 // by name (bound once to the skin and the owner's name), a client text by
 // id with its "{0}" placeholders filled, the html of a text field, whether
-// a part shows, and the masked yes / no question. A missing part (no child of that name, or not of
+// a part shows, a part that lets taps through, and the masked yes / no
+// question. A missing part (no child of that name, or not of
 // the type asked) gives one line naming the owner and the part, and is
 // null: the setters take it as nothing to do.
 #include <cstdint>
@@ -51,6 +52,15 @@ inline void setHtml(const std::shared_ptr<rt::DisplayObject>& field, const std::
 // client text of that id, or the rich text given.
 void askYesNo(uint32_t textId, std::function<void()> yes);
 void askYesNo(std::string text, std::function<void()> yes);
+
+// The part, taking no taps of its own: a label or a mark over a button lets
+// them through to what lies below. A part that takes none anyway (a plain
+// shape or picture), or no part, is left as it is.
+template <class P>
+std::shared_ptr<P> mouseOff(std::shared_ptr<P> part) {
+    if (auto* touch = dynamic_cast<rt::InteractiveObject*>(part.get())) touch->setMouseEnabled(false);
+    return part;
+}
 
 // Shows or hides the part.
 inline void setShown(const std::shared_ptr<rt::DisplayObject>& part, bool on) {

@@ -2,10 +2,10 @@
 
 #include "rt/core/Event.h"
 #include "rt/display/Sprite.h"
-#include "rt/skin/SkinPart.h"
 #include "rt/text/TextField.h"
 #include "tool/ClientTextSeam.h"
 #include "tool/FilterEffect.h"
+#include "view/comm/BoardKit.h"
 #include "view/comm/CheckBox.h"
 
 namespace {
@@ -26,21 +26,15 @@ void write(const std::shared_ptr<rt::TextField>& field, const std::string& text)
 
 EmailInfoCell::EmailInfoCell(std::shared_ptr<rt::DisplayObjectContainer> skin) : skin_(std::move(skin)) {
     if (!skin_) return;
-    auto text = [&](const char* name) {
-        auto field = std::dynamic_pointer_cast<rt::TextField>(rt::skinPart(skin_.get(), name, OWNER));
-        if (field) field->setMouseEnabled(false);
-        return field;
-    };
-    typeText_ = text("typeText");
-    nameText_ = text("nameText");
-    senderText_ = text("senderText");
-    timerText_ = text("timerText");
-    appendMark_ = rt::skinPart(skin_.get(), "appendText", OWNER);
-    if (auto* mark = dynamic_cast<rt::InteractiveObject*>(appendMark_.get())) mark->setMouseEnabled(false);
-    highlight_ = rt::skinPart(skin_.get(), "selectSp", OWNER);
-    if (auto* lit = dynamic_cast<rt::InteractiveObject*>(highlight_.get())) lit->setMouseEnabled(false);
-    if (highlight_) highlight_->setVisible(false);
-    tickSkin_ = rt::skinPart(skin_.get(), "selecteBox", OWNER);
+    const boardkit::Parts parts(skin_.get(), OWNER);
+    typeText_ = boardkit::mouseOff(parts.text("typeText"));
+    nameText_ = boardkit::mouseOff(parts.text("nameText"));
+    senderText_ = boardkit::mouseOff(parts.text("senderText"));
+    timerText_ = boardkit::mouseOff(parts.text("timerText"));
+    appendMark_ = boardkit::mouseOff(parts.child("appendText"));
+    highlight_ = boardkit::mouseOff(parts.child("selectSp"));
+    boardkit::setShown(highlight_, false);
+    tickSkin_ = parts.child("selecteBox");
     if (tickSkin_) {
         tick_ = std::make_unique<CheckBox>(tickSkin_, false);
         listeners_.listen(*tick_, rt::Event::CHANGE, [this](rt::Event&) {

@@ -35,23 +35,23 @@ Shown shown(const std::string& line) {
     return s;
 }
 
-void ChatTest::SetUp() {
-    rt::Runtime::get().reset();
-    GameFacade::reset(ClassScope::Program);
-    GameConst::initUrl("res/");
-    XmlConvertTool::setResourceRoot(std::string(GAME_SOURCE_DIR) + "/res/");
+}  // namespace chattest
 
+namespace testsupport {
+
+using chattest::shown;
+
+void ChatFixture::SetUp() {
+    ClientFixture::SetUp();
     auto& f = GameFacade::getInstance();  // the game's facade, as the boards need it
-    socket = testsupport::connectedSocket();
+    connect();
     f.registerProxy(chat = std::make_shared<ChatProxy>());
     f.registerProxy(history = std::make_shared<MessageHistoryProxy>());
     f.registerProxy(recent = std::make_shared<RecentContactsProxy>());
     f.registerProxy(generals = std::make_shared<GeneralInfosProxy>());
     coreOf(*generals->selfGeneral()).name = "Me";
     generals->sever = "s1";
-    recorder = std::make_shared<testsupport::NoteRecorder>(
-        std::vector<std::string>{EventConst::CHAT_CHANGE_MESSAGE.name, EventConst::MINI_CHAT_CHANGE_MESSAGE.name});
-    f.registerMediator(recorder);
+    recorder = recordNotes({EventConst::CHAT_CHANGE_MESSAGE.name, EventConst::MINI_CHAT_CHANGE_MESSAGE.name});
 
     f.registerCommand<R_ChatAddMessageCmd>(PacketConst::CHAT_ADD_SCENE_MESSAGE_R);
     f.registerCommand<S_ChatAddMessageCmd>(PacketConst::CHAT_ADD_SCENE_MESSAGE_S);
@@ -64,18 +64,18 @@ void ChatTest::SetUp() {
           PacketBytes().i16(3000).i16(0).i32(0).i32(0).i32(1).i32(1).i32(0).i32(600).boolean(true).i16(0).i8(0).i8(0));
 }
 
-void ChatTest::TearDown() {
-    GameFacade::reset(ClassScope::Program);
+void ChatFixture::TearDown() {
+    ClientFixture::TearDown();
     ArgsInitVo::reset();
 }
 
-std::vector<std::string> ChatTest::texts(int32_t channel) const {
+std::vector<std::string> ChatFixture::texts(int32_t channel) const {
     std::vector<std::string> out;
     for (const auto& line : chat->lines(channel)) out.push_back(shown(line).text);
     return out;
 }
 
-std::vector<int> ChatTest::redraws() {
+std::vector<int> ChatFixture::redraws() {
     std::vector<int> out;
     for (const auto* note : recorder->named(EventConst::CHAT_CHANGE_MESSAGE.name)) {
         const ChatLines* lines = note->body(EventConst::CHAT_CHANGE_MESSAGE);
@@ -85,4 +85,4 @@ std::vector<int> ChatTest::redraws() {
     return out;
 }
 
-}  // namespace chattest
+}  // namespace testsupport

@@ -1,14 +1,16 @@
 #pragma once
-// The chat store, its companions and the chat commands on one facade: the
-// player "Me" of server "s1", a connection to feed chat frames to and read
-// the requests back from, and a recorder of the redraw notifications.
-// Manual clock, shipped texts.
+// The chat store, its companions and the chat commands on one facade, on
+// the shared client fixture: the player "Me" of server "s1", a connection
+// to feed chat frames to and read the requests back from, and a recorder
+// of the redraw notifications. Manual clock, shipped texts, the resource
+// addresses at the path of res/.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "ConnectedSocket.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/Chat/MessageHistoryProxy.h"
@@ -33,25 +35,26 @@ struct Shown {
 };
 Shown shown(const std::string& line);
 
-class ChatTest : public ::testing::Test {
+}  // namespace chattest
+
+namespace testsupport {
+
+class ChatFixture : public ClientFixture {
 protected:
+    explicit ChatFixture(ClientOptions options = {.addresses = ClientOptions::Addresses::Path})
+        : ClientFixture(std::move(options)) {}
     void SetUp() override;
     void TearDown() override;
 
-    // Feeds the server's frame of `op` with this body to the connection.
-    void reply(uint16_t op, const PacketBytes& body) { testsupport::feedReply(*socket, op, body); }
-    using Frame = testsupport::WireFrame;
-    // The frames the client wrote since the last call, unscrambled.
-    std::vector<Frame> requests() { return testsupport::takeRequests(*socket); }
+    using Frame = WireFrame;
     // The plain texts of a channel's lines.
     std::vector<std::string> texts(int32_t channel) const;
     // The bodies of the "CHAT_CHANGE_MESSAGE" notes so far, as line counts
     // (-1 for the empty answer), and forgets them.
     std::vector<int> redraws();
 
-    testsupport::TraceCapture trace;
-    std::shared_ptr<rt::MemorySocket> socket;
-    std::shared_ptr<testsupport::NoteRecorder> recorder;
+    TraceCapture trace;
+    std::shared_ptr<NoteRecorder> recorder;
     std::shared_ptr<ChatProxy> chat;
     std::shared_ptr<MessageHistoryProxy> history;
     std::shared_ptr<RecentContactsProxy> recent;
@@ -60,5 +63,11 @@ protected:
 private:
     nettest::PacketStateGuard guard_;
 };
+
+}  // namespace testsupport
+
+namespace chattest {
+
+using ChatTest = testsupport::ChatFixture;
 
 }  // namespace chattest

@@ -21,7 +21,7 @@
 #include "rt/text/TextField.h"
 #include "view/GameRoot.h"
 
-namespace chattest {
+namespace testsupport {
 
 namespace {
 
@@ -41,48 +41,39 @@ public:
 
 }  // namespace
 
-void ChatWindowTest::SetUp() {
-    testsupport::resetClient();
-    ChatTest::SetUp();
+void ChatWindowFixture::SetUp() {
+    ChatFixture::SetUp();
     rt::Platform::install(&platform);
-    testsupport::registerLibrary("mainUISwf");
-    testsupport::registerLibrary("chatMobileSwf");
     auto& f = GameFacade::getInstance();
     f.registerCommand<WindowInit>(EventConst::GAME_INIT);
-    std::tie(stage, main) = testsupport::mainOnStage(800, 480);
-    socket = testsupport::connectedSocket();  // the root's start closed the first connection
+    putMainOnStage(800, 480);
+    connect();  // the root's start closed the first connection
     f.registerMediator(board = std::make_shared<ChatMobileMediator>());
     f.registerMediator(mini = std::make_shared<MiniChatMediator>());
-    sent = std::make_shared<testsupport::NoteRecorder>(
-        std::vector<std::string>{EventConst::CHAT_CHANGE_CHANNEL.name, EventConst::CHAT_PLAYER_MENU_SHOW.name,
-                                 EventConst::OPEN_SECRETARY_OPENUI_CMD.name, PacketConst::CORPS_LIST_OPERATION_S.name,
-                                 PacketConst::GM_SEND_MESSAGE_S.name},
-        "ChatWindowNotes");
-    f.registerMediator(sent);
+    sent = recordNotes({EventConst::CHAT_CHANGE_CHANNEL.name, EventConst::CHAT_PLAYER_MENU_SHOW.name,
+                        EventConst::OPEN_SECRETARY_OPENUI_CMD.name, PacketConst::CORPS_LIST_OPERATION_S.name,
+                        PacketConst::GM_SEND_MESSAGE_S.name},
+                       "ChatWindowNotes");
 }
 
-void ChatWindowTest::TearDown() {
-    if (stage && main) stage->removeChild(main);
-    ChatTest::TearDown();
+void ChatWindowFixture::TearDown() {
+    ChatFixture::TearDown();
     rt::Platform::install(nullptr);
-    testsupport::resetClient();
 }
 
-void ChatWindowTest::settle() {
-    for (int i = 0; i < 10; ++i) rt::Runtime::get().advance(20);
-}
+void ChatWindowFixture::settle() { runFrames(10); }
 
-void ChatWindowTest::open() {
+void ChatWindowFixture::open() {
     rt::Facade::getInstance().send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::CHAT_MOBILE_CONST));
     settle();
 }
 
-void ChatWindowTest::sendText(const std::string& text) {
+void ChatWindowFixture::sendText(const std::string& text) {
     ASSERT_TRUE(board->input());
     board->input()->setText(text);
     board->sendHandle();
 }
 
-std::string ChatWindowTest::outputText() const { return board->output() ? board->output()->text() : std::string(); }
+std::string ChatWindowFixture::outputText() const { return board->output() ? board->output()->text() : std::string(); }
 
-}  // namespace chattest
+}  // namespace testsupport

@@ -15,10 +15,12 @@
 #include "rt/display/Stage.h"
 #include "rt/platform/Platform.h"
 
-namespace chattest {
+namespace testsupport {
 
-class ChatWindowTest : public ChatTest {
+class ChatWindowFixture : public ChatFixture {
 protected:
+    ChatWindowFixture()
+        : ChatFixture({.addresses = ClientOptions::Addresses::Path, .libraries = {"mainUISwf", "chatMobileSwf"}}) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -33,12 +35,16 @@ protected:
     // The plain text of the output.
     std::string outputText() const;
 
-    std::shared_ptr<rt::Stage> stage;
-    std::shared_ptr<Main> main;
     std::shared_ptr<ChatMobileMediator> board;
     std::shared_ptr<MiniChatMediator> mini;
-    std::shared_ptr<testsupport::NoteRecorder> sent;  // the notes to other features
+    std::shared_ptr<NoteRecorder> sent;  // the notes to other features
     rt::RecordingPlatform platform;
 };
+
+}  // namespace testsupport
+
+namespace chattest {
+
+using ChatWindowTest = testsupport::ChatWindowFixture;
 
 }  // namespace chattest

@@ -63,8 +63,7 @@ protected:
         show.isTween = false;
         rt::Facade::getInstance().send(EventConst::SHOW_UI, show);
         advance(100);
-        auto panel = rt::find<CrossFireMediator>();
-        return panel && panel->isStage() ? panel : nullptr;
+        return boardOnStage<CrossFireMediator>();
     }
     std::string text(uint32_t id, int32_t a, int32_t b) {
         return StringTool::substitute(ClientText::get(id), std::to_string(a), std::to_string(b));

@@ -44,8 +44,7 @@ protected:
     std::shared_ptr<KillActionMediator> openBoard(const std::vector<TargetBody>& targets) {
         reply(LIST, fullList(targets));
         advance(100);
-        auto board = rt::find<KillActionMediator>();
-        return board && board->isStage() ? board : nullptr;
+        return boardOnStage<KillActionMediator>();
     }
     std::vector<std::shared_ptr<KillActionListCell>> cells(const KillActionMediator& board) {
         return board.list()->cellsFromTop<KillActionListCell>(

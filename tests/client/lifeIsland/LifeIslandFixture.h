@@ -87,8 +87,7 @@ protected:
         map.y = 0;
         send(EventConst::SHOW_UI, map);
         advance(100);
-        auto board = rt::find<LifeIslandMapMediator>();
-        return board && board->isStage() ? board : nullptr;
+        return boardOnStage<LifeIslandMapMediator>();
     }
     std::vector<int32_t> states() const {
         std::vector<int32_t> out;

@@ -18,7 +18,7 @@ namespace {
 class MorvaneCounter : public hud::HudTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
+        HudFixture::SetUp();
         auto lib = rt::SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/morvaneSwf.xml");
         ASSERT_TRUE(lib);
         rt::registerSkinLibrary(MorvaneAwardComponent::LIBRARY, lib);

@@ -63,8 +63,7 @@ protected:
     std::shared_ptr<M> shown(const BoardDescriptor& board) {
         send(EventConst::SHOW_UI, UIConstWrapper(&board));
         advance(300);
-        const auto m = rt::find<M>();
-        return m && m->isStage() ? m : nullptr;
+        return boardOnStage<M>();
     }
 
     std::shared_ptr<ActiveScene<CityMediator>> city;

@@ -105,8 +105,7 @@ protected:
         advance(100);
         reply(INIT, state);
         advance(50);
-        auto board = rt::find<ResourceBattleSignupMediator>();
-        return board && board->isStage() ? board : nullptr;
+        return boardOnStage<ResourceBattleSignupMediator>();
     }
     static std::vector<SiteBody> threeSites() {
         return {{1101, "橡胶园", 0, {{"狼群", 4}}, "", {{1, 0, 10001, 2, false}}},

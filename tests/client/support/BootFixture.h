@@ -1,7 +1,9 @@
 #pragma once
-// The boot chain run headless: the root on a stage, the static HTTP side of
-// the test server serving a resource root, the scripted game server, and a
-// spy that notes the start-up bar's text after every load-bar notification.
+// The boot chain run headless, on the shared client fixture (no resource
+// root: the boot downloads its own): the root on a stage, the static HTTP
+// side of the test server serving a resource root, the scripted game
+// server, and a spy that notes the start-up bar's text after every load-bar
+// notification.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,25 +58,31 @@ private:
     Main* main_;
 };
 
-class BootFixture : public ::testing::Test {
+}  // namespace boottest
+
+namespace testsupport {
+
+class BootFixture : public ClientFixture {
 protected:
+    BootFixture() : ClientFixture({.root = ""}) {}
     void SetUp() override {
-        testsupport::resetClient();
+        ClientFixture::SetUp();
         rt::AssetLoader::setSkinParser(
             [](const std::string& xml, const std::string& base) { return rt::SkinLibrary::parse(xml, base); });
-        user = tempFolder("device");
+        user = boottest::tempFolder("device");
         rt::Folders::setUser(user);
         device = user + "/" + LoadServicesForMobile::FOLDER_NAME;
-        logs = tempFolder("logs");
+        logs = boottest::tempFolder("logs");
         Main::installLoadBars = &installLoadBars;
     }
     void TearDown() override {
         http.stop();
         game.stop();
+        // The root goes before the reset, its servers before the root.
         if (stage && main) stage->removeChild(main);
         main.reset();
         stage.reset();
-        testsupport::resetClient();
+        ClientFixture::TearDown();
         rt::AssetLoader::setSkinParser(nullptr);
         rt::Folders::resetOverrides();
         boottest::removeTempFolders();
@@ -98,7 +106,7 @@ protected:
     void boot() {
         stage = rt::make<rt::Stage>(1280, 720);
         main = rt::make<Main>();
-        spy = std::make_shared<BarSpy>(main.get());
+        spy = std::make_shared<boottest::BarSpy>(main.get());
         auto& facade = GameFacade::getInstance();
         facade.registerMediator(spy);
         if (!ClassFactories::get().findProxy("SocketProxy")) facade.registerProxy(std::make_shared<SocketProxy>());
@@ -133,11 +141,15 @@ protected:
     }
 
     std::string user, device, logs;
-    HttpServer http;
+    boottest::HttpServer http;
     nettest::TestServer game;
-    std::shared_ptr<rt::Stage> stage;
-    std::shared_ptr<Main> main;
-    std::shared_ptr<BarSpy> spy;
+    std::shared_ptr<boottest::BarSpy> spy;
 };
+
+}  // namespace testsupport
+
+namespace boottest {
+
+using BootFixture = testsupport::BootFixture;
 
 }  // namespace boottest

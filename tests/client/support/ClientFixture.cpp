@@ -1,5 +1,10 @@
 #include "ClientFixture.h"
 
+#include "ConnectedSocket.h"
+#include "NetTestUtil.h"
+#include "NoteRecorder.h"
+#include "PacketBytes.h"
+
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "Main.h"
@@ -51,16 +56,38 @@ std::pair<std::shared_ptr<rt::Stage>, std::shared_ptr<Main>> mainOnStage(int wid
 void ClientFixture::SetUp() {
     resetClient();
     if (!options_.root.empty()) {
-        XmlConvertTool::setResourceRoot(options_.root);
-        GameConst::initUrl(rt::pathToFileUrl(options_.root) + "/");
+        XmlConvertTool::setResourceRoot(options_.root);  // the addresses at the root's path
+        if (options_.addresses == ClientOptions::Addresses::FileUrl)
+            GameConst::initUrl(rt::pathToFileUrl(options_.root) + "/");
     }
     for (const auto& name : options_.libraries)
         registerLibrary(name, options_.root.empty() ? shippedRoot() : options_.root);
 }
 
 void ClientFixture::TearDown() {
+    if (stage && main) stage->removeChild(main);
     resetClient();
     XmlConvertTool::setResourceRoot(shippedRoot());
+}
+
+void ClientFixture::putMainOnStage(int width, int height) { std::tie(stage, main) = mainOnStage(width, height); }
+
+void ClientFixture::advance(double ms) { rt::Runtime::get().advance(ms); }
+
+void ClientFixture::runFrames(int frames, double ms) {
+    for (int i = 0; i < frames; ++i) advance(ms);
+}
+
+void ClientFixture::connect() { socket = connectedSocket(); }
+
+void ClientFixture::reply(uint16_t op, const PacketBytes& body) { feedReply(*socket, op, body); }
+
+std::vector<nettest::ClientFrame> ClientFixture::requests() { return takeRequests(*socket); }
+
+std::shared_ptr<NoteRecorder> ClientFixture::recordNotes(std::vector<std::string> names, std::string mediatorName) {
+    auto recorder = std::make_shared<NoteRecorder>(std::move(names), std::move(mediatorName));
+    rt::Facade::getInstance().registerMediator(recorder);
+    return recorder;
 }
 
 }  // namespace testsupport

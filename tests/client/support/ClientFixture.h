@@ -15,24 +15,40 @@
 //   };
 //
 // A fixture that needs something else of the reset (a folder of its own as
-// the root, no resource root at all) says so in its options; what it adds
-// beyond the reset stays in the fixture.
+// the root, no resource root at all, other resource addresses) says so in
+// its options; what it adds beyond the reset stays in the fixture.
+//
+// What the wider fixtures share lives here too: the root (Main) on a stage
+// and off it at the end, time on the manual clock, a connection to feed
+// server frames to and read the requests back from, a recorder of
+// notifications, sends through the facade, and the board shown on the
+// stage. The HUD, scenes, boot, road and chat fixtures derive from it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "rt/mvc/Facade.h"
+
 class Main;
+class PacketBytes;
 
 namespace rt {
+class MemorySocket;
 class SkinLibrary;
 class Stage;
 }  // namespace rt
+namespace nettest {
+struct ClientFrame;
+}  // namespace nettest
 
 namespace testsupport {
+
+class NoteRecorder;
 
 // The shipped resource root, res/ of the source tree, with its slash.
 std::string shippedRoot();
@@ -62,8 +78,13 @@ struct ClientOptions {
     // use (XmlConvertTool, GameConst::initUrl); empty leaves both as the
     // reset left them.
     std::string root = shippedRoot();
+    // The resource addresses (GameConst::initUrl, from which the
+    // configuration readers read too) start at the root's file URL, or at
+    // the root's path as it is.
+    enum class Addresses { FileUrl, Path };
+    Addresses addresses = Addresses::FileUrl;
     // Skin libraries of <root>skins/ registered after the reset.
-    std::vector<std::string> libraries;
+    std::vector<std::string> libraries{};
 };
 
 class ClientFixture : public ::testing::Test {
@@ -71,12 +92,57 @@ protected:
     ClientFixture() = default;
     explicit ClientFixture(ClientOptions options) : options_(std::move(options)) {}
 
-    // resetClient(), then the root and the libraries of the options.
+    // resetClient(), then the root, the addresses and the libraries of the
+    // options.
     void SetUp() override;
-    // resetClient() and the resource root back to res/.
+    // The root off the stage, resetClient() and the resource root back to
+    // res/.
     void TearDown() override;
 
     const ClientOptions& options() const { return options_; }
+
+    // The root on a stage of that many device pixels (mainOnStage), into
+    // `stage` and `main`.
+    void putMainOnStage(int width, int height);
+    // Time passes on the manual clock (timers, frames and loads on the way).
+    static void advance(double ms);
+    // `frames` steps of `ms` each on the manual clock.
+    static void runFrames(int frames, double ms = 20);
+
+    // A connection whose requests are read back: a memory socket behind a
+    // registered, connected SocketProxy, into `socket`.
+    void connect();
+    // The server's frame of `op` with this body to the connection (its
+    // commands run at once).
+    void reply(uint16_t op, const PacketBytes& body);
+    // The requests written since the last call, unscrambled (a broken frame
+    // fails the test).
+    std::vector<nettest::ClientFrame> requests();
+
+    // A recorder of the notifications of these names, registered.
+    static std::shared_ptr<NoteRecorder> recordNotes(std::vector<std::string> names,
+                                                     std::string mediatorName = "TestNoteRecorder");
+
+    // Sends through the facade, as the game's screens send.
+    template <class B>
+    requires(!std::is_void_v<B> &&
+             !std::is_same_v<B, rt::UndeclaredBody>) static void send(const rt::Note<B>& note,
+                                                                      std::type_identity_t<B> body) {
+        rt::Facade::getInstance().send(note, std::move(body));
+    }
+    static void send(const rt::Note<void>& note) { rt::Facade::getInstance().send(note); }
+    static void sendWithoutBody(rt::AnyNote note) { rt::Facade::getInstance().sendWithoutBody(note); }
+
+    // The registered board of that class while it is on the stage, else null.
+    template <class M>
+    static std::shared_ptr<M> boardOnStage() {
+        auto m = rt::find<M>();
+        return m && m->isStage() ? m : nullptr;
+    }
+
+    std::shared_ptr<rt::Stage> stage;
+    std::shared_ptr<Main> main;
+    std::shared_ptr<rt::MemorySocket> socket;
 
 private:
     ClientOptions options_;

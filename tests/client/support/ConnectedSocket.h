@@ -34,10 +34,7 @@ inline void feedReply(rt::MemorySocket& socket, uint16_t op, const PacketBytes& 
 }
 
 // A frame the client wrote: its op and its body, unscrambled.
-struct WireFrame {
-    uint32_t op = 0;
-    std::vector<uint8_t> body;
-};
+using WireFrame = nettest::ClientFrame;
 
 // The frames the client wrote since the last call (a broken one fails the
 // test).
@@ -45,8 +42,7 @@ inline std::vector<WireFrame> takeRequests(rt::MemorySocket& socket) {
     std::vector<uint8_t> w = socket.written();
     socket.clearWritten();
     bool whole = true;
-    std::vector<WireFrame> frames;
-    for (auto& f : nettest::clientFrames(w, &whole)) frames.push_back({f.op, std::move(f.body)});
+    auto frames = nettest::clientFrames(w, &whole);
     if (!whole) ADD_FAILURE() << "a broken frame";
     return frames;
 }

@@ -33,6 +33,16 @@
 
 namespace hud {
 
+std::string openString(const std::set<int>& open) {
+    std::string s(60, '0');
+    for (int i : open) s[std::size_t(i)] = '1';
+    return s;
+}
+
+}  // namespace hud
+
+namespace testsupport {
+
 namespace {
 
 class RegisterManifest : public rt::Command {
@@ -45,54 +55,39 @@ public:
 
 }  // namespace
 
-std::string openString(const std::set<int>& open) {
-    std::string s(60, '0');
-    for (int i : open) s[std::size_t(i)] = '1';
-    return s;
-}
+HudFixture::HudFixture()
+    : ClientFixture(
+          {.addresses = ClientOptions::Addresses::Path, .libraries = {"itemEffectSwf", "mainUISwf", "movieSwf"}}) {}
 
-void HudTest::start(int width, int height) {
+void HudFixture::start(int width, int height) {
     if (stage && main) stage->removeChild(main);
-    testsupport::resetClient();
-    for (const char* lib : {"itemEffectSwf", "mainUISwf", "movieSwf"}) testsupport::registerLibrary(lib);
-    XmlConvertTool::setResourceRoot(testsupport::shippedRoot());
-
-    auto& facade = GameFacade::getInstance();
-    facade.registerCommand<RegisterManifest>(EventConst::GAME_INIT);
-    std::tie(stage, main) = testsupport::mainOnStage(width, height);
+    ClientFixture::SetUp();
+    GameFacade::getInstance().registerCommand<RegisterManifest>(EventConst::GAME_INIT);
+    putMainOnStage(width, height);
     layers = rt::find<MainMediator>();
     ASSERT_TRUE(layers);
-    log = std::make_shared<NoteLog>(std::vector<std::string>{
-        PacketConst::ENTER_S, EventConst::SHOW_UI, EventConst::LOADBAR_VISIBLE, EventConst::TASK_BUST_SHOW,
-        EventConst::TASK_TRACE_SHOW_STATE, EventConst::GIRL_SHOW, EventConst::FREE_REBIRTH_COUNT_SHOW,
-        EventConst::UPDATA_ANTIADDICTION_STATE, EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG,
-        EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA, EventConst::SET_OPEN_LV});
-    facade.registerMediator(log);
+    log =
+        recordNotes({PacketConst::ENTER_S, EventConst::SHOW_UI, EventConst::LOADBAR_VISIBLE, EventConst::TASK_BUST_SHOW,
+                     EventConst::TASK_TRACE_SHOW_STATE, EventConst::GIRL_SHOW, EventConst::FREE_REBIRTH_COUNT_SHOW,
+                     EventConst::UPDATA_ANTIADDICTION_STATE, EventConst::UPDATA_MAIN_MENU_ARMYGROUP_MSG,
+                     EventConst::WONDERFUL_ACTIVITY_AWARD_EFFECT_UPDATA, EventConst::SET_OPEN_LV});
 }
 
-void HudTest::TearDown() {
-    if (stage && main) stage->removeChild(main);
-    testsupport::resetClient();
-    XmlConvertTool::setResourceRoot("");
-}
+std::shared_ptr<MainUIMediator> HudFixture::hud() const { return rt::find<MainUIMediator>(); }
 
-void HudTest::advance(int64_t ms) { rt::Runtime::get().advance(ms); }
-
-std::shared_ptr<MainUIMediator> HudTest::hud() const { return rt::find<MainUIMediator>(); }
-
-void HudTest::showHud() {
+void HudFixture::showHud() {
     send(EventConst::SHOW_UI, UIConstWrapper(&GameConst::MAINUI_CONST));
     advance(int64_t(MainUIMediator::BUILD_DELAY_MS) + 34);
     ASSERT_TRUE(hud() && hud()->built());
 }
 
-void HudTest::enterGame(const std::string& openStr) {
+void HudFixture::enterGame(const std::string& openStr) {
     guide()->openStr = openStr;
     send(EventConst::SET_OPEN_LV, true);
     hud()->viewComponent()->setVisible(true);
 }
 
-void HudTest::enterCity() {
+void HudFixture::enterCity() {
     auto city = std::make_shared<ActiveScene<CityMediator>>();
     rt::Facade::getInstance().removeMediator(CityMediator::NAME);  // the registered, inactive city
     rt::Facade::getInstance().registerMediator(city);
@@ -107,16 +102,16 @@ void HudTest::enterCity() {
     h->warBibleBtn1->setVisible(TaskGuideProxy::rowOpen(GameConst::OPEN_WAR_BIBLE));
 }
 
-void HudTest::pushOpenLv(const std::string& openStr) {
+void HudFixture::pushOpenLv(const std::string& openStr) {
     std::vector<uint8_t> frame(4 + 2 + 2 + openStr.size());
     const uint32_t length = uint32_t(frame.size() - 4);
     for (int i = 0; i < 4; ++i) frame[i] = uint8_t(length >> (8 * i));
     frame[4] = 279 & 0xFF, frame[5] = 279 >> 8;
     frame[6] = uint8_t(openStr.size()), frame[7] = uint8_t(openStr.size() >> 8);
     std::memcpy(frame.data() + 8, openStr.data(), openStr.size());
-    auto socket = rt::find<SocketProxy>();
-    ASSERT_TRUE(socket);
-    socket->dispatchPacket(std::make_shared<RecvPacket>(frame.data(), frame.size()));
+    auto connection = rt::find<SocketProxy>();
+    ASSERT_TRUE(connection);
+    connection->dispatchPacket(std::make_shared<RecvPacket>(frame.data(), frame.size()));
 }
 
-}  // namespace hud
+}  // namespace testsupport

@@ -1,9 +1,10 @@
 #pragma once
-// The client as far as the HUD: a root (Main) on a stage of a chosen size
-// whose start registers every class of the registry manifest (without the
-// load chain of the boot), the HUD library "mainUISwf" of res/skins
-// registered, the resource root at res/, a manual clock, and a recorder of
-// the notifications the tests name. The tests drive the login road by hand:
+// The client as far as the HUD, on the shared client fixture: a root (Main)
+// on a stage of a chosen size whose start registers every class of the
+// registry manifest (without the load chain of the boot), the HUD library
+// "mainUISwf" of res/skins registered, the resource root and addresses at
+// the path of res/, a manual clock, and a recorder of the
+// notifications the tests name. The tests drive the login road by hand:
 // "SHOW_UI" of the HUD, the enter snapshot's part ("SET_OPEN_LV" true), the
 // city entry, and server packets through SocketProxy's dispatch.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
@@ -22,18 +24,13 @@
 #include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"
 
-namespace hud {
+namespace testsupport {
 
-using NoteLog = testsupport::NoteRecorder;
-
-// A feature-open string of 60 characters with these open indexes open.
-std::string openString(const std::set<int>& open);
-
-class HudTest : public ::testing::Test {
+class HudFixture : public ClientFixture {
 protected:
+    HudFixture();
     void SetUp() override { start(800, 480); }
-    void TearDown() override;
-    // Device pixels of the screen.
+    // Device pixels of the screen: the client set up again on a new stage.
     void start(int width, int height);
 
     // "SHOW_UI" with MAINUI_CONST, then the 100 ms of the build.
@@ -45,22 +42,22 @@ protected:
     void enterCity();
     // OPEN_LV (op 279) with the string, through the socket's dispatch.
     void pushOpenLv(const std::string& openStr);
-    void advance(int64_t ms);
 
     std::shared_ptr<MainUIMediator> hud() const;
     std::shared_ptr<TaskGuideProxy> guide() const { return rt::find<TaskGuideProxy>(); }
-    template <class B>
-    requires(!std::is_void_v<B> && !std::is_same_v<B, rt::UndeclaredBody>) void send(const rt::Note<B>& note,
-                                                                                     std::type_identity_t<B> body) {
-        rt::Facade::getInstance().send(note, std::move(body));
-    }
-    void send(const rt::Note<void>& note) { rt::Facade::getInstance().send(note); }
-    void sendWithoutBody(rt::AnyNote note) { rt::Facade::getInstance().sendWithoutBody(note); }
 
-    std::shared_ptr<rt::Stage> stage;
-    std::shared_ptr<Main> main;
     std::shared_ptr<MainMediator> layers;
-    std::shared_ptr<NoteLog> log;
+    std::shared_ptr<NoteRecorder> log;
 };
+
+}  // namespace testsupport
+
+namespace hud {
+
+using NoteLog = testsupport::NoteRecorder;
+using HudTest = testsupport::HudFixture;
+
+// A feature-open string of 60 characters with these open indexes open.
+std::string openString(const std::set<int>& open);
 
 }  // namespace hud

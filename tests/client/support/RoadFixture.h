@@ -39,6 +39,10 @@ tap name note5
 waitfor 20000 entered gate
 )";
 
+}  // namespace boottest
+
+namespace testsupport {
+
 class RoadFixture : public GuardedRoadFixture {
 protected:
     explicit RoadFixture(int width = 1280, int height = 720) : platform(width, height) {}
@@ -133,12 +137,6 @@ protected:
             return platform.screen().save(file);
         };
     }
-    // The registered board of that class while it is on the stage, else null.
-    template <class M>
-    static std::shared_ptr<M> boardOnStage() {
-        auto m = rt::find<M>();
-        return m && m->isStage() ? m : nullptr;
-    }
     // A tap on the centre of a display object, then a short pump.
     void tapOn(const rt::DisplayObject& target) {
         const rt::Rect r = target.getBounds(platform.stage());
@@ -155,5 +153,11 @@ protected:
     }
     rt::HeadlessPlatform platform;
 };
+
+}  // namespace testsupport
+
+namespace boottest {
+
+using RoadFixture = testsupport::RoadFixture;
 
 }  // namespace boottest

@@ -130,6 +130,10 @@ struct RoadStopped : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+}  // namespace boottest
+
+namespace testsupport {
+
 // The boot fixture with the guard on from the end of its set-up to the
 // start of its teardown: every road test derives from it.
 class GuardedRoadFixture : public BootFixture {
@@ -141,7 +145,7 @@ protected:
     void startServers(const std::string& root, std::vector<std::string> httpArgs = {},
                       nlohmann::json scenario = {{"game", nlohmann::json::object()}}) {
         BootFixture::startServers(root, std::move(httpArgs), std::move(scenario));
-        if (fatalSoFar()) throw RoadStopped("the road stops: its test servers did not start");
+        if (fatalSoFar()) throw boottest::RoadStopped("the road stops: its test servers did not start");
     }
     void SetUp() override {
         BootFixture::SetUp();
@@ -171,7 +175,13 @@ protected:
     virtual bool fatalSoFar() const { return HasFatalFailure(); }
 
 private:
-    RoadGuard guard_;
+    boottest::RoadGuard guard_;
 };
+
+}  // namespace testsupport
+
+namespace boottest {
+
+using GuardedRoadFixture = testsupport::GuardedRoadFixture;
 
 }  // namespace boottest

@@ -35,23 +35,15 @@
 #include "tool/XmlConvertTool.h"
 #include "tool/bitmap/BitmapClipCacher.h"
 
-namespace scenestest {
+namespace testsupport {
 
-namespace {
-
-const std::string kRes = std::string(GAME_SOURCE_DIR) + "/res/";
-
-void shipLibrary(const std::string& name, const std::string& file) {
-    auto lib = rt::SkinLibrary::load(kRes + "skins/" + file);
-    ASSERT_TRUE(lib) << file;
-    rt::registerSkinLibrary(name, lib);
+ScenesFixture::ScenesFixture()
+    : ClientFixture(
+          {.addresses = ClientOptions::Addresses::Path, .libraries = {"citySwf", "mapGateSwf", "mainUISwf"}}) {
+    resetClient();
 }
 
-}  // namespace
-
-ScenesTest::ScenesTest() { testsupport::resetClient(); }
-
-std::vector<std::string> ScenesTest::recordedNames() {
+std::vector<std::string> ScenesFixture::recordedNames() {
     std::vector<std::string> names;
     for (const auto& n : EventConst::ALL) names.push_back(n.value);
     for (const char* n : {"WALK_SCENE_S", "CITY_TO_FIELD_S", "FIELD_TO_CITY_S", "CHECK_GOTO_TOWN_ABLE_S",
@@ -61,25 +53,16 @@ std::vector<std::string> ScenesTest::recordedNames() {
     return names;
 }
 
-void ScenesTest::SetUp() {
-    rt::Runtime::get().reset();
+void ScenesFixture::SetUp() {
+    ClientFixture::SetUp();
     rt::Runtime::get().seedRandom(24);
-    rt::AssetQueue::get().reset();
-    rt::installSkinAssets();
-    BitmapClipCacher::instance().reset();
-    rt::clearSkinLibraries();
-    GameConst::initUrl(kRes);
-    XmlConvertTool::setResourceRoot(kRes);
     GameConst::STAGE_WIDTH = uint32_t(STAGE_WIDTH);
     GameConst::STAGE_HEIGHT = 480;
     IosTool::reset();
     IosTool::scale = IosTool::pointScale = 1;
-    shipLibrary("citySwf", "citySwf.xml");
-    shipLibrary("mapGateSwf", "mapGateSwf.xml");
-    shipLibrary("mainUISwf", "mainUISwf.xml");
 
     auto& f = rt::Facade::getInstance();
-    socket = testsupport::connectedSocket();
+    connect();
     f.registerProxy(generals = std::make_shared<GeneralInfosProxy>());
     f.registerProxy(cityPlayers = std::make_shared<CitySceneProxy>());
     f.registerProxy(fieldState = std::make_shared<FieldSceneProxy>());
@@ -101,16 +84,15 @@ void ScenesTest::SetUp() {
     field->initUI(rt::createSkin("citySwf", "FieldSkin"));
     stage->addChild(city->viewComponent());
     stage->addChild(field->viewComponent());
-    recorder = std::make_shared<Recorder>(recordedNames());
-    f.registerMediator(recorder);
+    recorder = recordNotes(recordedNames());
 }
 
-void ScenesTest::TearDown() {
+void ScenesFixture::TearDown() {
     GameConst::stage = nullptr;
-    testsupport::resetClient();
+    ClientFixture::TearDown();
 }
 
-std::shared_ptr<rt::Sprite> ScenesTest::clip(int width, int height) {
+std::shared_ptr<rt::Sprite> ScenesFixture::clip(int width, int height) {
     auto scene = rt::make<rt::Sprite>();
     auto mask = rt::make<rt::Bitmap>(SceneTool::walkMask(width, height));
     mask->setName(SceneTool::WALK_MASK);
@@ -121,42 +103,25 @@ std::shared_ptr<rt::Sprite> ScenesTest::clip(int width, int height) {
     return scene;
 }
 
-std::shared_ptr<rt::Sprite> ScenesTest::blockedClip(int width) {
+std::shared_ptr<rt::Sprite> ScenesFixture::blockedClip(int width) {
     auto scene = clip(width);
     auto mask = std::dynamic_pointer_cast<rt::Bitmap>(scene->getChildByName(SceneTool::WALK_MASK));
     mask->setBitmapData(std::make_shared<rt::BitmapData>(width, 480, true, 0));
     return scene;
 }
 
-void ScenesTest::enterCity(int width) { city->setBG(clip(width)); }
+void ScenesFixture::enterCity(int width) { city->setBG(clip(width)); }
 
-void ScenesTest::enterField(int width) { field->setBG(clip(width)); }
+void ScenesFixture::enterField(int width) { field->setBG(clip(width)); }
 
-void ScenesTest::reply(uint16_t op, const PacketBytes& body) {
-    const RecvPacket p = body.packet(op);
-    const rt::ByteArray& content = p.content();
-    socket->feed(nettest::serverFrame(op, nettest::Bytes(content.data(), content.data() + content.length())));
-}
-
-std::vector<nettest::ClientFrame> ScenesTest::requests() {
-    std::vector<uint8_t> written = socket->written();
-    socket->clearWritten();
-    bool whole = true;
-    auto frames = nettest::clientFrames(written, &whole);
-    EXPECT_TRUE(whole) << "a broken frame";
-    return frames;
-}
-
-void ScenesTest::advance(double ms) { rt::Runtime::get().advance(ms); }
-
-void ScenesTest::settle() {
+void ScenesFixture::settle() {
     for (int i = 0; i < 500; ++i) {
         rt::Runtime::get().pump();
         advance(20);
     }
 }
 
-void ScenesTest::bindSceneCommands() {
+void ScenesFixture::bindSceneCommands() {
     bind<S_CityToFieldCmd>(PacketConst::CITY_TO_FIELD_S);
     bind<R_CityToFieldCmd>(PacketConst::CITY_TO_FIELD_R);
     bind<FieldInitCmd>(EventConst::FIELD_INIT);
@@ -182,6 +147,10 @@ void ScenesTest::bindSceneCommands() {
     bind<AllowKeyMoveRoleCmd>(EventConst::ALLOW_KEY_MOVE_ROLE);
     bind<ChatBorderClickCommand>(EventConst::CHAT_BORDER_CLICK_EVENT);
 }
+
+}  // namespace testsupport
+
+namespace scenestest {
 
 PacketBytes arrival(const std::string& index, int32_t templateId, int32_t x, int32_t y) {
     PacketBytes b;

@@ -1,14 +1,16 @@
 #pragma once
-// The city and the field on a headless stage: the shipped skin libraries
-// and tables, the scenes' proxies and mediators with their skins bound, a
-// connection whose requests are read back, a recorder of notifications and
-// scene clips of any width over the scenes' walk mask. The manual clock.
+// The city and the field on a headless stage, on the shared client fixture:
+// the shipped skin libraries and tables, the scenes' proxies and mediators
+// with their skins bound, a connection whose requests are read back, a
+// recorder of notifications and scene clips of any width over the scenes'
+// walk mask. The manual clock, its random numbers seeded.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ClientFixture.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/GameFacade.h"
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
@@ -28,15 +30,13 @@
 #include "rt/mvc/Facade.h"
 #include "rt/net/MemorySocket.h"
 
-namespace scenestest {
+namespace testsupport {
 
-using Recorder = testsupport::NoteRecorder;
-
-class ScenesTest : public ::testing::Test {
+class ScenesFixture : public ClientFixture {
 protected:
     static constexpr double STAGE_WIDTH = 800;
 
-    ScenesTest();
+    ScenesFixture();
     void SetUp() override;
     void TearDown() override;
 
@@ -51,12 +51,6 @@ protected:
     void enterCity(int width = 1600);
     void enterField(int width = 2100);
 
-    // A server frame to the connection (its commands run at once).
-    void reply(uint16_t op, const PacketBytes& body);
-    // The requests written since the last call.
-    std::vector<nettest::ClientFrame> requests();
-    // Time passes on the manual clock.
-    static void advance(double ms);
     // Loads finish: 500 pumps 20 ms apart.
     static void settle();
 
@@ -68,8 +62,6 @@ protected:
     // Binds every command of the scenes (the registry's scene rows).
     static void bindSceneCommands();
 
-    std::shared_ptr<rt::Stage> stage;
-    std::shared_ptr<rt::MemorySocket> socket;
     std::shared_ptr<GeneralInfosProxy> generals;
     std::shared_ptr<CitySceneProxy> cityPlayers;
     std::shared_ptr<FieldSceneProxy> fieldState;
@@ -79,8 +71,15 @@ protected:
     std::shared_ptr<CityMediator> city;
     std::shared_ptr<FieldMediator> field;
     std::shared_ptr<MapGateMediator> gateMap;
-    std::shared_ptr<Recorder> recorder;
+    std::shared_ptr<NoteRecorder> recorder;
 };
+
+}  // namespace testsupport
+
+namespace scenestest {
+
+using Recorder = testsupport::NoteRecorder;
+using ScenesTest = testsupport::ScenesFixture;
 
 // A received arrival record of op 519.
 PacketBytes arrival(const std::string& index, int32_t templateId, int32_t x = 600, int32_t y = 400);

@@ -32,13 +32,11 @@ Fields& Fields::put(uint32_t v, int n) {
 void WireTest::SetUp() {
     HudTest::SetUp();
     ServerInfoUtils::serverType = 1;
-    socket = testsupport::connectedSocket();
+    connect();
     firstId_ = BasePacket::spIndex;
-    screens =
-        std::make_shared<NoteLog>(std::vector<std::string>{EventConst::SHOW_UI, EventConst::SHOW_ALERT,
-                                                           EventConst::SYSTEM_MESSAGE_ADD, EventConst::RECHARGE_EVENT},
-                                  "HudTestScreens");
-    rt::Facade::getInstance().registerMediator(screens);
+    screens = recordNotes(
+        {EventConst::SHOW_UI, EventConst::SHOW_ALERT, EventConst::SYSTEM_MESSAGE_ADD, EventConst::RECHARGE_EVENT},
+        "HudTestScreens");
 }
 
 void WireTest::TearDown() {

@@ -50,7 +50,6 @@ protected:
     // A tap on the stage at the centre of a display object.
     void tapAt(const rt::DisplayObject& target);
 
-    std::shared_ptr<rt::MemorySocket> socket;
     std::shared_ptr<NoteLog> screens;  // SHOW_UI, SHOW_ALERT, floating messages, RECHARGE_EVENT
 
 private:

@@ -10,6 +10,7 @@
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "TraceCapture.h"
+#include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/mvc/Facade.h"
 #include "rt/text/TextField.h"
@@ -90,6 +91,25 @@ TEST_F(BoardKitTest, AMissingPartGivesOneLineAndNoEffect) {
     const boardkit::Parts none(nullptr, "KitBoard");
     EXPECT_EQ(none.child("okBtn"), nullptr);
     EXPECT_EQ(none.in("row").text("label"), nullptr);
+    EXPECT_TRUE(trace.lines().empty()) << trace.text();
+}
+
+// A label or a mark over a button lets the taps through: the kit turns the
+// part's own taps off and hands the same part back; what takes no taps, or
+// nothing, passes unchanged.
+TEST_F(BoardKitTest, MouseOffLetsTapsThroughAndKeepsThePart) {
+    const boardkit::Parts parts(skin, "KitBoard");
+    ASSERT_TRUE(title->mouseEnabled());
+    ASSERT_TRUE(row->mouseEnabled());
+    EXPECT_EQ(boardkit::mouseOff(parts.text("title")), title);
+    EXPECT_EQ(boardkit::mouseOff(parts.child("row")), row);
+    EXPECT_FALSE(title->mouseEnabled());
+    EXPECT_FALSE(row->mouseEnabled());
+    EXPECT_TRUE(okBtn->mouseEnabled()) << "only the parts named";
+    EXPECT_TRUE(label->mouseEnabled()) << "a part's children keep theirs";
+    auto shape = rt::make<rt::Shape>();
+    EXPECT_EQ(boardkit::mouseOff(std::shared_ptr<rt::DisplayObject>(shape)), shape);
+    EXPECT_EQ(boardkit::mouseOff(std::shared_ptr<rt::TextField>()), nullptr);
     EXPECT_TRUE(trace.lines().empty()) << trace.text();
 }
 

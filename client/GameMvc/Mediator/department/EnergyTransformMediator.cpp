@@ -34,11 +34,7 @@
 
 namespace {
 
-using transformtab::figureUrl;
-using transformtab::self;
-using transformtab::setText;
-using transformtab::toFront;
-using transformtab::votes;
+using namespace transformtab;  // the player, the figure and the text steps both tabs use
 
 // A field holding nothing but line breaks counts as empty.
 bool emptyField(const rt::TextField& field) { return field.text().find_first_not_of("\r\n") == std::string::npos; }
@@ -59,15 +55,9 @@ int32_t firstValue(const std::vector<std::string>& values, size_t at = 0) {
 }  // namespace
 
 EnergyTransformMediator::EnergyTransformMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
-    : rt::Mediator(std::move(name), nullptr) {
+    : TransformTab(std::move(name), NAME, TEXTS) {
     if (view) setViewComponent(std::move(view));
     expose("firstItem", [this]() -> rt::Exposable* { return techItems_[0].get(); });
-}
-
-EnergyTransformMediator::~EnergyTransformMediator() {
-    BubbleDialogueTool::clear(NAME);
-    if (costText) rt::Tween::killTweensOf(costText);
-    if (battleDigits) rt::Tween::killTweensOf(battleDigits);
 }
 
 std::vector<std::string> EnergyTransformMediator::listNotificationInterests() const {
@@ -101,16 +91,13 @@ void EnergyTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject
             listeners_.listen(*item, TechnologyItem::ITEM_OVER, [this, raw](rt::Event&) { itemOver(*raw); });
             listeners_.listen(*item, TechnologyItem::ITEM_OUT, [this](rt::Event&) { itemOut(); });
         }
-        labels[i] = parts.text("label" + n);
-        texts[i] = parts.text("text" + n);
-        addTexts[i] = parts.text("addText" + n);
     }
+    bindRows(parts);
     costText = parts.text("costText");
     costIcon = parts.child("costIcon");
     finalAwardBtn = parts.child("finalAwardBtn");
-    tip = parts.child("tip_mc");
+    bindTip(parts);
     tip2 = parts.child("tip2_mc");
-    if (tip) tipLabel = boardkit::child<rt::TextField>(tip.get(), "label", NAME);
     if (tip2) tip2Label = boardkit::child<rt::TextField>(tip2.get(), "label", NAME);
     cbSkin = parts.child("cbSkin");
     marketLogo = parts.child("marketValueLogo");
@@ -134,8 +121,6 @@ void EnergyTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject
         listeners_.listen(*finalAwardBtn, rt::MouseEvent::ROLL_OVER, [this](rt::Event&) { awardOver(); });
         listeners_.listen(*finalAwardBtn, rt::MouseEvent::ROLL_OUT, [this](rt::Event&) { awardOut(); });
     }
-    if (tipLabel) tipLabel->setHtmlText(boardkit::text(TEXT_TIPS));
-    boardkit::setShown(tip, false);
 
     auto effect = [&](const char* name) {
         auto player = ClipPlayerTool::inPlace(parts.as<rt::MovieClip>(name), name, EFFECT_FPS);
@@ -153,19 +138,8 @@ void EnergyTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject
     successEffect = effect("success_effect");
     failEffect = effect("fail_effect");
 
-    battleDigits = rt::make<ScrollBitmapText>(rt::getSkinClass(LIBRARY, DIGITS_CLASS).picture(), 20, 24, -5,
-                                              BitmapText::DEFAULT_ORDER);
-    battleDigits->setText("0");
-    battleDigits->setPosition(590, 6);
-    page->addChild(battleDigits);
-
-    if (cbSkin) {
-        toFront(cbSkin);
-        autoBox = std::make_shared<CheckBox>(cbSkin, true);
-        autoBox->setLabel(boardkit::text(TEXT_AUTO));
-        autoBox->setSelected(false);
-        ToolTip::register_(*cbSkin, boardkit::text(TEXT_AUTO_TIP));
-    }
+    addBattleDigits(*page);
+    addAutoBox();
     boardkit::setShown(tip2, false);
     toFront(tip);  // the bubbles over the parts added here
     toFront(tip2);
@@ -217,8 +191,7 @@ void EnergyTransformMediator::drawProgress(size_t line, const TechnologyVO& entr
 }
 
 void EnergyTransformMediator::drawCost(const TechnologyVO& entry) {
-    if (costText)
-        costText->setHtmlText(StringTool::getColorStr(std::to_string(entry.cost), entry.moneyIsEnough ? GREEN : RED));
+    if (costText) costText->setHtmlText(costHtml(entry.cost, entry.moneyIsEnough));
 }
 
 void EnergyTransformMediator::drawIncrease(const TechnologyItem& item) {
@@ -244,14 +217,7 @@ void EnergyTransformMediator::itemOut() {
 
 void EnergyTransformMediator::itemTap(TechnologyItem& item) {
     if (item.state() != TechnologyItem::STUDIABLE || isPlaying_) {
-        if (item.state() == TechnologyItem::SHORT) {
-            if (costText)
-                EffectUtils::glow(costText, 0.5, {.color = RED, .repeat = 6, .blurX = 3, .blurY = 3, .strength = 800});
-            if (tip)
-                EffectUtils::glow(tip, 0.5,
-                                  {.color = RED, .repeat = 3, .blurX = 0, .blurY = 0, .strength = 100, .alpha = 0.8});
-            shortOfVotes();
-        }
+        if (item.state() == TechnologyItem::SHORT) shortOfVotes();
         return;
     }
     for (const auto& other : techItems_)
@@ -327,23 +293,8 @@ void EnergyTransformMediator::drawFinalAward() {
         return;
     }
     const TechnologyVOPtr award = proxy->finalAward();
-    const std::vector<std::string> parts = StringTool::split(award ? award->desc : "", "&");
-    const size_t part = state == TechnologyProxy::AWARD_CLAIMABLE ? 0 : 1;
-    finalAwardBtn->setVisible(true);
-    ToolTip::register_(*finalAwardBtn, StringTool::convertToHTML(part < parts.size() ? parts[part] : ""));
-    if (state == TechnologyProxy::AWARD_CLAIMABLE) {
-        const bool affordable = int64_t(proxy->awardFinalCost) < votes();
-        ButtonTool::setBtnEnadled(*finalAwardBtn, affordable);
-        boardkit::setShown(costText, true);
-        boardkit::setShown(costIcon, true);
-        if (costText)
-            costText->setHtmlText(
-                StringTool::getColorStr(std::to_string(proxy->awardFinalCost), affordable ? GREEN : RED));
-    } else {
-        ButtonTool::setBtnEnadled(*finalAwardBtn, false);
-        boardkit::setShown(costText, false);
-        boardkit::setShown(costIcon, false);
-    }
+    drawAwardButton(award ? award->desc : "", state == TechnologyProxy::AWARD_CLAIMABLE,
+                    int64_t(proxy->awardFinalCost) < votes(), proxy->awardFinalCost);
 }
 
 void EnergyTransformMediator::awardTap() {
@@ -365,23 +316,9 @@ void EnergyTransformMediator::awardOut() {
     for (const auto& t : addTexts) setText(t, "");
 }
 
-void EnergyTransformMediator::checkVipOpen() {
-    if (autoBox && cbSkin)
-        transformtab::autoOption(*autoBox, *cbSkin, "energyVisible", "energyOpen", TEXT_AUTO_TIP, TEXT_AUTO_VIP);
-}
-
 void EnergyTransformMediator::handleBattle() {
     auto proxy = rt::find<TechnologyProxy>();
-    if (battleDigits && proxy) transformtab::rollBattle(*battleDigits, battleShown_, proxy->battlePower, BATTLE_ROLL_S);
-}
-
-void EnergyTransformMediator::startHelpBubble() {
-    transformtab::helpCycle({NAME, tip, tipLabel, TIP_MIN_MS, TIP_MAX_MS, TIP_SHOWN_MS}, TEXT_TIPS, tipIndex_);
-}
-
-void EnergyTransformMediator::shortOfVotes() {
-    transformtab::notice({NAME, tip, tipLabel, TIP_MIN_MS, TIP_MAX_MS, TIP_SHOWN_MS}, TEXT_SHORT, SHORT_MS, TEXT_TIPS,
-                         tipIndex_);
+    if (proxy) rollBattle(proxy->battlePower);
 }
 
 void EnergyTransformMediator::showFailBubble() {

@@ -31,37 +31,29 @@
 #include <string>
 #include <vector>
 
+#include "GameMvc/Mediator/department/TransformTabKit.h"
 #include "VO/TechnologyVO.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Timers.h"
-#include "rt/mvc/Facade.h"
 
 namespace rt {
 class ClipPlayer;
-class DisplayObjectContainer;
-class TextField;
 }  // namespace rt
-class CheckBox;
 class DravikRole;
 class EnergyBar;
 class ImageComponent;
-class ScrollBitmapText;
 class TechnologyItem;
 
-class EnergyTransformMediator : public rt::Mediator {
+class EnergyTransformMediator : public TransformTab {
 public:
     static constexpr const char* NAME = "EnergyTransformMediator";
-    static constexpr const char* LIBRARY = "technologySwf";
-    static constexpr const char* DIGITS_CLASS = "TechnologyArtText";
-    static constexpr size_t ITEMS = 6;
     static constexpr uint32_t TEXT_TIPS = 730, TEXT_AUTO = 739, TEXT_SHORT = 743, TEXT_AUTO_TIP = 746, TEXT_FAIL = 747,
                               TEXT_AUTO_VIP = 748;
-    static constexpr uint32_t GREEN = 0x00ff00, RED = 0xff0000, ORANGE = 0xff6600;
-    static constexpr double MODEL_DELAY_MS = 300, TIP_MIN_MS = 5000, TIP_MAX_MS = 10000, TIP_SHOWN_MS = 4000,
-                            SHORT_MS = 5000, FAIL_MS = 3000, ROLL_S = 1, BATTLE_ROLL_S = 0.5, EFFECT_FPS = 9;
+    static constexpr Texts TEXTS{TEXT_TIPS,  TEXT_AUTO,       TEXT_AUTO_TIP, TEXT_AUTO_VIP,
+                                 TEXT_SHORT, "energyVisible", "energyOpen"};
+    static constexpr double MODEL_DELAY_MS = 300, FAIL_MS = 3000;
 
     explicit EnergyTransformMediator(std::string name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
-    ~EnergyTransformMediator() override;
 
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(const rt::Notification& note) override;
@@ -70,7 +62,6 @@ public:
     void setViewComponent(std::shared_ptr<rt::DisplayObject> view) override;
     // Redraws everything from TechnologyProxy.
     virtual void update();
-    void checkVipOpen();
     void handleBattle();
     void success();
     void fail();
@@ -78,24 +69,17 @@ public:
     // Sets the player's model picture again (the board at each showing).
     void showModel();
 
-    bool hasComponent() const { return hasComponent_; }
     bool isPlaying() const { return isPlaying_; }
-    int tipIndex() const { return tipIndex_; }
     const std::array<std::shared_ptr<TechnologyItem>, ITEMS>& techItems() const { return techItems_; }
     const std::shared_ptr<TechnologyItem>& selectedItem() const { return selectedItem_; }
     std::shared_ptr<TechnologyItem> firstItem() const { return techItems_[0]; }
-    // The number the battle power digits roll to or show.
-    int32_t battleShown() const { return battleShown_; }
 
     std::shared_ptr<DravikRole> dravik;
     std::shared_ptr<EnergyBar> energyBar;
     std::shared_ptr<ImageComponent> model;
-    std::shared_ptr<ScrollBitmapText> battleDigits;
-    std::shared_ptr<CheckBox> autoBox;
     std::shared_ptr<rt::ClipPlayer> successEffect, failEffect;
-    std::array<std::shared_ptr<rt::TextField>, ITEMS> labels{}, texts{}, addTexts{};
-    std::shared_ptr<rt::TextField> costText, tipLabel, tip2Label;
-    std::shared_ptr<rt::DisplayObject> costIcon, finalAwardBtn, tip, tip2, cbSkin, marketLogo;
+    std::shared_ptr<rt::TextField> tip2Label;
+    std::shared_ptr<rt::DisplayObject> tip2;
 
 private:
     void itemTap(TechnologyItem& item);
@@ -109,8 +93,6 @@ private:
     void awardTap();
     void awardOver();
     void awardOut();
-    void startHelpBubble();
-    void shortOfVotes();
     void showFailBubble();
     void hideFailBubble();
     void playEffect(const std::shared_ptr<rt::ClipPlayer>& effect);
@@ -119,9 +101,6 @@ private:
     std::array<std::shared_ptr<TechnologyItem>, ITEMS> techItems_{};
     std::shared_ptr<TechnologyItem> selectedItem_;
     bool isPlaying_ = false;
-    bool hasComponent_ = false;
-    int tipIndex_ = 0;
-    int32_t battleShown_ = 0;
     rt::TimerScope modelTimer_;
     rt::ListenerScope listeners_;
 };

@@ -36,11 +36,7 @@
 
 namespace {
 
-using transformtab::figureUrl;
-using transformtab::self;
-using transformtab::setText;
-using transformtab::toFront;
-using transformtab::votes;
+using namespace transformtab;  // the player, the figure and the text steps both tabs use
 
 int32_t number(std::string_view text) {
     int32_t n = 0;
@@ -53,24 +49,19 @@ bool enabled(const std::shared_ptr<rt::DisplayObject>& button) {
     return box && box->mouseChildren();
 }
 
-std::string costHtml(int64_t cost, bool green) {
-    return StringTool::getColorStr(std::to_string(cost),
-                                   green ? GenTransformMediator::GREEN : GenTransformMediator::RED);
-}
-
 }  // namespace
 
 GenTransformMediator::GenTransformMediator(std::string name, std::shared_ptr<rt::DisplayObject> view)
-    : rt::Mediator(std::move(name), nullptr) {
+    : TransformTab(std::move(name), NAME, TEXTS) {
     if (view) setViewComponent(std::move(view));
     expose("firstCell", [this]() -> rt::Exposable* { return items_[0].get(); });
 }
 
-GenTransformMediator::~GenTransformMediator() {
-    BubbleDialogueTool::clear(NAME);
-    if (costText) rt::Tween::killTweensOf(costText);
-    if (battleDigits) rt::Tween::killTweensOf(battleDigits);
+void GenTransformMediator::showRole() {
+    if (role) role->setUrl(roleUrl());
 }
+
+std::string GenTransformMediator::roleUrl() const { return figureUrl(asGeneral(self())); }
 
 std::vector<std::string> GenTransformMediator::listNotificationInterests() const {
     return {EventConst::SELF_CREATE_ID_UPDATE};
@@ -80,12 +71,6 @@ void GenTransformMediator::handleNotification(const rt::Notification& note) {
     if (const GeneralVOPtr* general = note.body(EventConst::SELF_CREATE_ID_UPDATE))
         if (role && *general) role->setUrl(figureUrl(*general));
 }
-
-void GenTransformMediator::showRole() {
-    if (role) role->setUrl(roleUrl());
-}
-
-std::string GenTransformMediator::roleUrl() const { return figureUrl(asGeneral(self())); }
 
 void GenTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> view) {
     if (hasComponent_ || !view) return;
@@ -109,10 +94,8 @@ void GenTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> v
             listeners_.listen(*item, rt::MouseEvent::ROLL_OVER, [this, raw](rt::Event&) { itemOver(*raw); });
             listeners_.listen(*item, rt::MouseEvent::ROLL_OUT, [this](rt::Event&) { itemOut(); });
         }
-        labels[i] = parts.text("label" + n);
-        texts[i] = parts.text("text" + n);
-        addTexts[i] = parts.text("addText" + n);
     }
+    bindRows(parts);
     if (auto barSkin = parts.child("injection_mc")) {
         injectionBar = std::make_shared<InjectionBar>(barSkin);
         listeners_.listen(*injectionBar, InjectionBar::CHANGE, [this](rt::Event&) { injectionChange(); });
@@ -130,10 +113,7 @@ void GenTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> v
             for (const auto& t : addTexts) setText(t, "");
         });
     }
-    tip = parts.child("tip_mc");
-    if (tip) tipLabel = boardkit::child<rt::TextField>(tip.get(), "label", NAME);
-    if (tipLabel) tipLabel->setHtmlText(boardkit::text(TEXT_TIPS));
-    boardkit::setShown(tip, false);
+    bindTip(parts);
     costText = parts.text("costText");
     descText = parts.text("descText");
     cbSkin = parts.child("cbSkin");
@@ -141,18 +121,8 @@ void GenTransformMediator::setViewComponent(std::shared_ptr<rt::DisplayObject> v
 
     buildAnimations(*page);
 
-    battleDigits = rt::make<ScrollBitmapText>(rt::getSkinClass(LIBRARY, DIGITS_CLASS).picture(), 20, 24, -5,
-                                              BitmapText::DEFAULT_ORDER);
-    battleDigits->setText("0");
-    battleDigits->setPosition(590, 6);
-    page->addChild(battleDigits);
-    if (cbSkin) {
-        toFront(cbSkin);
-        autoBox = std::make_shared<CheckBox>(cbSkin, true);
-        autoBox->setLabel(boardkit::text(TEXT_AUTO));
-        autoBox->setSelected(false);
-        ToolTip::register_(*cbSkin, boardkit::text(TEXT_AUTO_TIP));
-    }
+    addBattleDigits(*page);
+    addAutoBox();
     toFront(tip);  // the bubble over the parts added here
 
     showRole();
@@ -281,11 +251,6 @@ void GenTransformMediator::itemClick(const std::shared_ptr<PotentialItem>& item)
     if (!item || !item->data() || isStudying_) return;
     if (!item->affordable()) {
         shortOfVotes();
-        if (costText)
-            EffectUtils::glow(costText, 0.5, {.color = RED, .repeat = 6, .blurX = 3, .blurY = 3, .strength = 800});
-        if (tip)
-            EffectUtils::glow(tip, 0.5,
-                              {.color = RED, .repeat = 3, .blurX = 0, .blurY = 0, .strength = 100, .alpha = 0.8});
     } else if (item->capped()) {
         return;
     }
@@ -428,23 +393,11 @@ void GenTransformMediator::drawFinalAward() {
         return;
     }
     const PotentialTreeVoPtr award = proxy->finalAward();
-    const std::vector<std::string> parts = StringTool::split(award ? award->desc : "", "&");
-    const size_t part = state == PotentialProxy::STATE_OFFERED ? 0 : 1;
-    finalAwardBtn->setVisible(true);
-    ToolTip::register_(*finalAwardBtn, StringTool::convertToHTML(part < parts.size() ? parts[part] : ""));
-    if (state == PotentialProxy::STATE_OFFERED) {
-        if (injectionBar) injectionBar->stop();
-        const bool affordable = int64_t(proxy->finalAwardCost) <= votes();
-        ButtonTool::setBtnEnadled(*finalAwardBtn, affordable);
-        boardkit::setShown(costText, true);
-        boardkit::setShown(costIcon, true);
-        if (costText) costText->setHtmlText(costHtml(proxy->finalAwardCost, affordable));
-        setCostTip(proxy->finalAwardCost);
-    } else {
-        ButtonTool::setBtnEnadled(*finalAwardBtn, false);
-        boardkit::setShown(costText, false);
-        boardkit::setShown(costIcon, false);
-    }
+    const bool onOffer = state == PotentialProxy::STATE_OFFERED;
+    if (onOffer && injectionBar) injectionBar->stop();
+    drawAwardButton(award ? award->desc : "", onOffer, int64_t(proxy->finalAwardCost) <= votes(),
+                    proxy->finalAwardCost);
+    if (onOffer) setCostTip(proxy->finalAwardCost);
 }
 
 void GenTransformMediator::awardTap() {
@@ -464,24 +417,9 @@ void GenTransformMediator::awardOver() {
     setCostTip(proxy->finalAwardCost);
 }
 
-void GenTransformMediator::checkVipOpen() {
-    if (autoBox && cbSkin)
-        transformtab::autoOption(*autoBox, *cbSkin, "genVisible", "genOpen", TEXT_AUTO_TIP, TEXT_AUTO_VIP);
-}
-
 void GenTransformMediator::handleBattle() {
     auto proxy = rt::find<PotentialProxy>();
-    if (battleDigits && proxy) transformtab::rollBattle(*battleDigits, battleShown_, proxy->battlePower, BATTLE_ROLL_S);
-}
-
-transformtab::Bubble GenTransformMediator::bubble() const {
-    return {NAME, tip, tipLabel, TIP_MIN_MS, TIP_MAX_MS, TIP_SHOWN_MS};
-}
-
-void GenTransformMediator::startHelpBubble() { transformtab::helpCycle(bubble(), TEXT_TIPS, tipIndex_); }
-
-void GenTransformMediator::shortOfVotes() {
-    transformtab::notice(bubble(), TEXT_SHORT, SHORT_MS, TEXT_TIPS, tipIndex_);
+    if (proxy) rollBattle(proxy->battlePower);
 }
 
 void GenTransformMediator::dispose() {

@@ -38,36 +38,27 @@
 #include "GameMvc/Proxy/potential/GeneTab.h"
 #include "rt/core/EventDispatcher.h"
 #include "rt/core/Timers.h"
-#include "rt/mvc/Facade.h"
 
 namespace rt {
 class ClipPlayer;
-class DisplayObjectContainer;
-class TextField;
 }  // namespace rt
 class BitmapAnimation;
-class CheckBox;
 class ImageComponent;
 class InjectionBar;
 class PotentialItem;
-class ScrollBitmapText;
 
-class GenTransformMediator : public rt::Mediator, public GeneTab {
+class GenTransformMediator : public TransformTab, public GeneTab {
 public:
     static constexpr const char* NAME = "GenTransformMediator";
-    static constexpr const char* LIBRARY = "technologySwf";
-    static constexpr const char* DIGITS_CLASS = "TechnologyArtText";
     static constexpr const char* NPC_CLASS = "Gen_Girl_Skin";
-    static constexpr size_t ITEMS = 6;
     static constexpr int NPC_FRAMES = 7, NPC_FPS = 4, NPC_INJECT_FRAME = 4, INFLATE_FPS = 8;
     static constexpr uint32_t TEXT_TIPS = 731, TEXT_AUTO = 740, TEXT_SHORT = 744, TEXT_AUTO_TIP = 745,
                               TEXT_AUTO_VIP = 749, TEXT_VOTES = 1001, TEXT_FULL = 737;
-    static constexpr uint32_t GREEN = 0x00ff00, RED = 0xff0000, ORANGE = 0xff6600;
-    static constexpr double TIP_MIN_MS = 5000, TIP_MAX_MS = 10000, TIP_SHOWN_MS = 4000, SHORT_MS = 5000,
-                            RESTART_MS = 500, ROLL_S = 1, BATTLE_ROLL_S = 0.5, INJECT_FPS = 5, EFFECT_FPS = 9;
+    static constexpr Texts TEXTS{TEXT_TIPS,  TEXT_AUTO,    TEXT_AUTO_TIP, TEXT_AUTO_VIP,
+                                 TEXT_SHORT, "genVisible", "genOpen"};
+    static constexpr double RESTART_MS = 500, INJECT_FPS = 5;
 
     explicit GenTransformMediator(std::string name = NAME, std::shared_ptr<rt::DisplayObject> view = nullptr);
-    ~GenTransformMediator() override;
 
     std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(const rt::Notification& note) override;
@@ -80,32 +71,24 @@ public:
     void success() override;
     bool hasView() const override { return hasComponent_; }
     virtual void stopInjectionAnimation();
-    virtual void checkVipOpen();
     void handleBattle();
     virtual void dispose();
     // Sets the commander's figure again (the board at each showing: the
     // figure is freed when the board leaves the stage).
     void showRole();
 
-    bool hasComponent() const { return hasComponent_; }
     bool isStudying() const { return isStudying_; }
     void setStudying(bool on);
     std::shared_ptr<PotentialItem> firstCell() const { return items_[0]; }
     const std::array<std::shared_ptr<PotentialItem>, ITEMS>& items() const { return items_; }
     const std::shared_ptr<PotentialItem>& selectedItem() const { return selectedItem_; }
-    int tipIndex() const { return tipIndex_; }
-    int32_t battleShown() const { return battleShown_; }
     bool restartPending() const { return injectionTime_.running(); }
 
     std::shared_ptr<InjectionBar> injectionBar;
     std::shared_ptr<rt::ClipPlayer> injectionMc, successEffect;
     std::shared_ptr<BitmapAnimation> inflateMc, npc;
-    std::shared_ptr<ScrollBitmapText> battleDigits;
-    std::shared_ptr<CheckBox> autoBox;
     std::shared_ptr<ImageComponent> role;
-    std::array<std::shared_ptr<rt::TextField>, ITEMS> labels{}, texts{}, addTexts{};
-    std::shared_ptr<rt::TextField> costText, descText, tipLabel;
-    std::shared_ptr<rt::DisplayObject> costIcon, finalAwardBtn, tip, cbSkin, marketLogo;
+    std::shared_ptr<rt::TextField> descText;
 
 private:
     void buildAnimations(rt::DisplayObjectContainer& page);
@@ -123,18 +106,12 @@ private:
     void setCostTip(int32_t cost);
     void awardTap();
     void awardOver();
-    transformtab::Bubble bubble() const;
-    void startHelpBubble();
-    void shortOfVotes();
     size_t slotOf(const PotentialItem& item) const;
     std::string roleUrl() const;
 
     std::array<std::shared_ptr<PotentialItem>, ITEMS> items_{};
     std::shared_ptr<PotentialItem> selectedItem_;
     bool isStudying_ = false;
-    bool hasComponent_ = false;
-    int tipIndex_ = 0;
-    int32_t battleShown_ = 0;
     rt::TimerScope injectionTime_;
     rt::ListenerScope listeners_;
 };

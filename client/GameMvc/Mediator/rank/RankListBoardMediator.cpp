@@ -89,13 +89,11 @@ void RankListBoardMediator::initBoardUI() {
         selfRankMc_ = boardkit::child(topInfo_.get(), "selfRankMc", NAME);
         input_ = boardkit::child<rt::TextField>(topInfo_.get(), "inputText", NAME);
     }
-    auto text = [](const std::shared_ptr<rt::DisplayObject>& box, const char* name) {
-        return box ? boardkit::child<rt::TextField>(box.get(), name, NAME) : nullptr;
-    };
-    pointTitle_ = text(pointMc_, "titletext");
-    pointText_ = text(pointMc_, "selfRankText");
-    selfTitle_ = text(selfRankMc_, "titletext");
-    selfText_ = text(selfRankMc_, "selfRankText");
+    const boardkit::Parts point(pointMc_, NAME), self(selfRankMc_, NAME);
+    pointTitle_ = point.text("titletext");
+    pointText_ = point.text("selfRankText");
+    selfTitle_ = self.text("titletext");
+    selfText_ = self.text("selfRankText");
     boardkit::setHtml(pointTitle_, InfoMobileXmlUtild::getClientInfo(MOBILE_POINTS));
     boardkit::setHtml(selfTitle_, label(1));
     if (selfText_) selfText_->setText("");
