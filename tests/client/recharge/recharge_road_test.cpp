@@ -104,6 +104,7 @@ TEST_F(RechargeRoad, FirstRechargeFromTheOfferToTheHeroGift) {
     play(road.upTo("tap name closeBtn"));
 
     // The server's paid gold, then the claim.
+    play(road.upTo("消息头:110"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return FirstRechargeMediator::claimable(); }, 30)) << "the pushed paid gold";
     play(road.upTo("the board again"));
     ASSERT_TRUE(boardOnStage<FirstRechargeMediator>());
