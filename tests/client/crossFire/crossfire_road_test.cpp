@@ -90,7 +90,8 @@ TEST_F(CrossFireRoad, TurnEndClaimTrapAndLeave) {
             const bool saved = platform.screen().save(file);
             if (name == "play-crossfire-city.png") {
                 notices = std::make_shared<testsupport::NoteRecorder>(
-                    std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD}, "CrossFireRoadNotices");
+                    std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD, "CROSS_FIRE_JOIN_R"},
+                    "CrossFireRoadNotices");
                 rt::Facade::getInstance().registerMediator(notices);
             }
             return saved;
@@ -99,6 +100,8 @@ TEST_F(CrossFireRoad, TurnEndClaimTrapAndLeave) {
     if (notices) rt::Facade::getInstance().removeMediator("CrossFireRoadNotices");
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
     EXPECT_TRUE(received(547).empty()) << "the server placed the player without a join request";
+    ASSERT_TRUE(notices);
+    EXPECT_EQ(notices->count("CROSS_FIRE_JOIN_R"), 1u) << "the server's join, once";
 
     const Seen& room = seen["play-crossfire-room.png"];
     EXPECT_EQ(room.roomType, RoomVO::CROSS_FIRE);
