@@ -1,12 +1,12 @@
-// The activity center end to end against activity.json, from the input
-// script tools/testserver/scenarios/activity.input (the city) on by taps
-// read off the screen: the activity-center button carries its badge and
+// The activity center end to end against activity.json, played by the input
+// script tools/testserver/scenarios/activity.input in parts, with the screen
+// looked at between them: the activity-center button carries its badge and
 // opens the board on the degree tab with the sign-in tab marked; the tier
-// badge sends op 1041 01000000 and the reply clears the mark; the sign-in
-// tab shows December 2026 from Sunday 29 November and the sign button sends
-// 448 EA070000 0C000000 1C000000; after 200 s gift 1 is claimable and gift
-// 2 counts, and gift 1's row sends 485 00000000; an empty gift code floats
-// its notice and "ABC" sends 487 0300 414243. Pictures:
+// badge sends op 1041 01000000 and the reply clears the mark; the sign-in tab
+// shows December 2026 from Sunday 29 November and the sign button sends 448
+// EA070000 0C000000 1C000000; after 200 s gift 1 is claimable and gift 2
+// counts, and gift 1's row sends 485 00000000; an empty gift code floats its
+// notice and "ABC" sends 487 0300 414243. Pictures:
 // build/play-activity-*.png.
 #include <memory>
 #include <string>
@@ -33,8 +33,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kShots = std::string(GAME_BINARY_DIR) + "/play-activity-";
-
 class ActivityRoad : public RoadFixture {
 protected:
     void play(const std::string& script) { runScript(script, shots(), 600); }
@@ -42,10 +40,8 @@ protected:
 
 TEST_F(ActivityRoad, BadgeTabsSignInGiftsAndCode) {
     startRoad("activity.json");
-    const std::string opening = scenarioScript("activity.input");
-    const size_t quit = opening.rfind("\nquit");
-    ASSERT_NE(quit, std::string::npos) << "activity.input ends with quit";
-    play(opening.substr(0, quit + 1));
+    ScriptParts road(scenarioScript("activity.input"));
+    play(road.upTo("play-activity-city.png"));
     auto floats = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD},
                                                               "ActivityRoadFloats");
     rt::Facade::getInstance().registerMediator(floats);
@@ -55,7 +51,7 @@ TEST_F(ActivityRoad, BadgeTabsSignInGiftsAndCode) {
     ASSERT_TRUE(hud && hud->wonderfulActivityBtn);
     ASSERT_TRUE(hud->wonderfulActivityBtn->visible());
     EXPECT_TRUE(hud->wonderfulActivityBtn->dotVisible());
-    play(tapAt(*hud->wonderfulActivityBtn) + "wait 2500\nshot " + kShots + "board.png\n");
+    play(road.upTo("play-activity-board.png"));
     auto board = rt::find<ActivityMainBoardMediator>();
     ASSERT_TRUE(board && board->isStage() && board->menuTabBar);
     EXPECT_EQ(board->selectedTab(), 2);
@@ -65,19 +61,19 @@ TEST_F(ActivityRoad, BadgeTabsSignInGiftsAndCode) {
     // The tier badge claims tier 1; the reply clears the mark.
     auto degree = rt::find<ActiveAwardMediator>();
     ASSERT_TRUE(degree && degree->badges().size() == 4);
-    play(tapAt(*degree->badges()[0]->skin()) + "wait 1000\n");
+    play(road.upTo("tap name award1"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(1041).empty(); }, 10));
     EXPECT_EQ(received(1041), (std::vector<std::string>{"01000000"}));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !board->tabMarked(2); }, 10));
 
     // The sign-in tab: December 2026 from Sunday 29 November.
-    play(tapAt(*board->menuTabBar->getBar(1)) + "wait 800\nshot " + kShots + "signin.png\n");
+    play(road.upTo("play-activity-signin.png"));
     auto sign = rt::find<SignInRegisterMediator>();
     ASSERT_TRUE(sign && sign->hasComponent());
     ASSERT_EQ(sign->cells().size(), 35u);
     EXPECT_EQ(sign->cells().front()->data()->date, (CalendarDate{2026, 10, 29}));
     ASSERT_TRUE(sign->registerBtn);
-    play(tapAt(*sign->registerBtn) + "wait 1000\n");
+    play(road.upTo("tap name registerBtn"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(448).empty(); }, 10));
     EXPECT_EQ(received(448), (std::vector<std::string>{"ea0700000c0000001c000000"}));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !sign->registerEnabled(); }, 10)) << "the reply signs today";
@@ -85,32 +81,32 @@ TEST_F(ActivityRoad, BadgeTabsSignInGiftsAndCode) {
     // 200 seconds later gift 1 is claimable and gift 2 counts.
     auto store = rt::find<SignInRegisterProxy>();
     ASSERT_EQ(store->onlineAwardList.size(), 3u);
-    play("wait 200000\nshot " + kShots + "gifts.png\n");
+    play(road.upTo("play-activity-gifts.png"));
     EXPECT_EQ(store->onlineAwardList[0]->state, OnlineAwardVo::CLAIMABLE);
     EXPECT_EQ(store->onlineAwardList[1]->state, OnlineAwardVo::COUNTING);
     const auto rows = sign->giftRows();
     ASSERT_EQ(rows.size(), 3u);
-    play(tapAt(*rows[0]) + "wait 1000\n");
+    play(road.upTo("tap 990 140"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(485).empty(); }, 10));
     EXPECT_EQ(received(485), (std::vector<std::string>{"00000000"}));
 
     // The gift code: empty floats its notice, "ABC" goes out.
-    play(tapAt(*board->menuTabBar->getBar(5)) + "wait 800\n");
+    play(road.upTo("the gift-code tab"));
     auto code = rt::find<ActiveGifeMediator>();
     ASSERT_TRUE(code && code->getBtn && code->keyInputText);
     const size_t floated = besideWorldBuffs(floats->bodies(EventConst::SYSTEM_MESSAGE_ADD)).size();
-    play(tapAt(*code->getBtn) + "wait 500\n");
+    play(road.upTo("the empty code"));
     const auto notices = besideWorldBuffs(floats->bodies(EventConst::SYSTEM_MESSAGE_ADD));
     ASSERT_EQ(notices.size(), floated + 1);
     EXPECT_EQ(notices.back(), ClientText::get(ActiveGifeMediator::TEXT_EMPTY));
     EXPECT_TRUE(received(487).empty());
-    play(tapAt(*code->keyInputText) + "wait 200\ntext ABC\nwait 200\nshot " + kShots + "code.png\n" +
-         tapAt(*code->getBtn) + "wait 1000\n");
+    play(road.upTo("play-activity-code.png"));
+    play(road.upTo("tap name getBtn"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(487).empty(); }, 10));
     EXPECT_EQ(received(487), (std::vector<std::string>{"0300414243"}));
     EXPECT_TRUE(game.errors().empty());
     rt::Facade::getInstance().removeMediator("ActivityRoadFloats");
-    play("quit\n");
+    play(road.rest());
     EXPECT_TRUE(platform.exitRequested());
 }
 

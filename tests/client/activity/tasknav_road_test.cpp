@@ -1,14 +1,15 @@
-// The activity-degree task rows end to end against tasknav.json, from the
-// input script tools/testserver/scenarios/tasknav.input (the city) on by
-// taps read off the screen: the activity center opens on the degree tab
-// with tasks of types 1, 8, 10, 11, 23, 30 and 36 open and in progress.
-// Type 1 with the world boss closed floats 7434; type 30 sends op 759 with
-// an empty body; type 23 with a purchase left shows the stamina
-// confirmation alone; type 11 opens the task board on its type slot; type 8
-// opens the arena board and type 36 the hunt board. With the cross-fire
-// panel up (shown as a type-20 room shows it after a fight), type 10 asks
-// 22308 first, and the confirm leaves cross fire before the junk yard's
-// op 728 goes out. Pictures: build/play-tasknav-*.png.
+// The activity-degree task rows end to end against tasknav.json, played by
+// the input script tools/testserver/scenarios/tasknav.input in parts, with
+// the screen looked at between them (its drags slide the rows into view): the
+// activity center opens on the degree tab with tasks of types 1, 8, 10, 11,
+// 23, 30 and 36 open and in progress. Type 1 with the world boss closed
+// floats 7434; type 30 sends op 759 with an empty body; type 23 with a
+// purchase left shows the stamina confirmation alone; type 11 opens the task
+// board on its type slot; type 8 opens the arena board and type 36 the hunt
+// board. With the cross-fire panel up (shown by the test before the script's
+// last row, as a type-20 room shows it after a fight), type 10 asks 22308
+// first, and the confirm leaves cross fire before the junk yard's op 728 goes
+// out. Pictures: build/play-tasknav-*.png.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -38,8 +39,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kShots = std::string(GAME_BINARY_DIR) + "/play-tasknav-";
-
 class TaskNavRoad : public RoadFixture {
 protected:
     void play(const std::string& script) { runScript(script, shots(), 600); }
@@ -52,36 +51,20 @@ protected:
                 if (r->data() && r->data()->type == type && r->visible()) return r;
         return nullptr;
     }
-    // A tap on the row of that type, slid into the list's view first as a
-    // finger would slide it: from the top of the list, a row at a time.
-    std::string tapRow(int32_t type) {
-        auto degree = rt::find<ActiveAwardMediator>();
-        if (!degree || !degree->taskList()) return "";
-        const auto& list = degree->taskList();
-        list->slide(10000);
-        for (int i = 0; i < 20; ++i) {
-            pumpAdvancingUntil([] { return true; }, 0.1);
-            if (const auto r = row(type)) {
-                const rt::Rect box = r->getBounds(list->skin().get());
-                const rt::Rect view = list->viewport();
-                const double middle = box.y + box.height / 2;
-                if (middle >= view.y + 4 && middle <= view.y + view.height - 4) return tapAt(*r);
-            }
-            list->slide(-ActiveTaskListCell::ROW_PITCH);
-        }
-        return "";
+    // The road up to the tap on the row of that type (its line's comment
+    // names the type), then on to `rest` (a line after it).
+    void tapRowThen(ScriptParts& road, int32_t type, const std::string& rest) {
+        play(road.upTo("# type " + std::to_string(type) + "\n"));
+        ASSERT_TRUE(row(type)) << "no row of type " << type << " tapped";
+        play(road.upTo(rest));
     }
-    void tapRowThen(int32_t type, const std::string& rest) {
-        const std::string tap = tapRow(type);
-        ASSERT_FALSE(tap.empty()) << "no row of type " << type << " to tap";
-        play(tap + rest);
-    }
-    // Closes a board by its own close button.
+    // The road up to the board's closing by its own close button
+    // (`closed`, a line after the tap).
     template <class M>
-    void close() {
+    void close(ScriptParts& road, const std::string& closed) {
         auto board = boardOnStage<M>();
         ASSERT_TRUE(board && board->closeBtn);
-        play(tapAt(*board->closeBtn) + "wait 500\n");
+        play(road.upTo(closed));
         EXPECT_FALSE(boardOnStage<M>());
     }
     std::vector<uint32_t> alertIds() const {
@@ -94,10 +77,8 @@ protected:
 
 TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
     startRoad("tasknav.json");
-    const std::string opening = scenarioScript("tasknav.input");
-    const size_t quit = opening.rfind("\nquit");
-    ASSERT_NE(quit, std::string::npos) << "tasknav.input ends with quit";
-    play(opening.substr(0, quit + 1));
+    ScriptParts road(scenarioScript("tasknav.input"));
+    play(road.upTo("play-tasknav-city.png"));
     notes = std::make_shared<testsupport::NoteRecorder>(
         std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD, EventConst::SHOW_ALERT, EventConst::HIDE_UI,
                                  "JUNK_INIT_S"},
@@ -107,7 +88,7 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
     // The board opens on the degree tab with the new rows.
     auto hud = rt::find<MainUIMediator>();
     ASSERT_TRUE(hud && hud->wonderfulActivityBtn && hud->wonderfulActivityBtn->visible());
-    play(tapAt(*hud->wonderfulActivityBtn) + "wait 2500\nshot " + kShots + "degree.png\n");
+    play(road.upTo("play-tasknav-degree.png"));
     auto board = rt::find<ActivityMainBoardMediator>();
     ASSERT_TRUE(board && board->isStage());
     EXPECT_EQ(board->selectedTab(), 2);
@@ -119,41 +100,41 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
 
     // Type 1 with the world boss closed: notice 7434 only.
     notes->clear();
-    tapRowThen(1, "wait 500\n");
+    tapRowThen(road, 1, "wait 500");
     EXPECT_EQ(besideWorldBuffs(notes->bodies(EventConst::SYSTEM_MESSAGE_ADD)),
               std::vector<std::string>{ClientText::get(7434)});
     EXPECT_TRUE(notes->named(EventConst::SHOW_ALERT).empty());
 
     // Type 30: op 759 with nothing in it.
-    tapRowThen(30, "wait 500\n");
+    tapRowThen(road, 30, "wait 500");
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(759).empty(); }, 10));
     EXPECT_EQ(received(759), std::vector<std::string>{""});
 
     // Type 23 with two purchases left: the stamina confirmation alone.
     notes->clear();
-    tapRowThen(23, "wait 800\nshot " + kShots + "stamina.png\n");
+    tapRowThen(road, 23, "play-tasknav-stamina.png");
     ASSERT_EQ(alertIds().size(), 1u);
     EXPECT_NE(alertIds()[0], 22308u);
     EXPECT_TRUE(besideWorldBuffs(notes->bodies(EventConst::SYSTEM_MESSAGE_ADD)).empty());
-    play("tap name alert/noBtn\nwait 500\n");
+    play(road.upTo("tap name alert/noBtn"));
 
     // Type 11: the task board, its type slot 2 ignored as the board's own
     // buttons have none, so the main tasks stay chosen.
-    tapRowThen(11, "wait 2500\nshot " + kShots + "taskboard.png\n");
+    tapRowThen(road, 11, "play-tasknav-taskboard.png");
     auto tasks = boardOnStage<TaskBoardMediator>();
     ASSERT_TRUE(tasks);
     EXPECT_EQ(tasks->typeSlot(), 0);
-    close<TaskBoardMediator>();
+    close<TaskBoardMediator>(road, "the task board closed");
 
     // Type 8: the arena board.
-    tapRowThen(8, "wait 2500\nshot " + kShots + "arena.png\n");
+    tapRowThen(road, 8, "play-tasknav-arena.png");
     ASSERT_TRUE(boardOnStage<ChallengeBoardMediator>());
-    close<ChallengeBoardMediator>();
+    close<ChallengeBoardMediator>(road, "the arena closed");
 
     // Type 36: the hunt board.
-    tapRowThen(36, "wait 2500\nshot " + kShots + "hunt.png\n");
+    tapRowThen(road, 36, "play-tasknav-hunt.png");
     ASSERT_TRUE(boardOnStage<KillActionMediator>());
-    close<KillActionMediator>();
+    close<KillActionMediator>(road, "the hunt board closed");
     ASSERT_TRUE(board->isStage());
 
     // The cross-fire panel up: type 10 asks 22308 first; yes leaves cross
@@ -168,10 +149,10 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
     // Moved to the top left, clear of the degree tab's rows.
     crossFire->viewComponent()->setPosition(0, 0);
     notes->clear();
-    tapRowThen(10, "wait 800\nshot " + kShots + "crossfire.png\n");
+    tapRowThen(road, 10, "play-tasknav-row10.png");
     EXPECT_EQ(alertIds(), std::vector<uint32_t>{22308u});
     EXPECT_TRUE(received(728).empty()) << "nothing before the answer";
-    play("tap name alert/yesBtn\nwait 2500\n");
+    play("tap name alert/yesBtn\n" + road.upTo("play-tasknav-junk.png"));
     EXPECT_FALSE(crossFire->isStage());
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(728).empty(); }, 10));
     EXPECT_EQ(received(728), std::vector<std::string>{""});
@@ -184,7 +165,7 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
 
     EXPECT_TRUE(game.errors().empty());
     rt::Facade::getInstance().removeMediator("TaskNavRoadNotes");
-    play("quit\n");
+    play(road.rest());
     EXPECT_TRUE(platform.exitRequested());
 }
 

@@ -1,7 +1,7 @@
 // The corps activities page and the corps base end to end, driven by the
 // input script tools/testserver/scenarios/corpsbase.input against
-// corpsbase.json. The script's "# then" line is a step of this test: the
-// statue menu's worship entry is tapped where the menu shows it.
+// corpsbase.json. At the script's "# then" line the test checks that the
+// statue menu shows its worship entry, which the script taps.
 // Pictures: build/play-corpsbase-*.png.
 #include <map>
 #include <string>
@@ -87,9 +87,7 @@ TEST_F(CorpsBaseRoad, DonatesEntersTheBaseWorshipsAndFightsTheBoss) {
         if (step == "worship") {
             auto base = rt::find<CorpsBaseSceneMediator>();
             ASSERT_TRUE(base && base->menu && base->menu->visible()) << "the statue menu is open";
-            auto entry = base->menu->getItemAt(1);
-            ASSERT_TRUE(entry);
-            script = tapAt(*entry) + script;
+            ASSERT_TRUE(base->menu->getItemAt(1)) << "its worship entry, which the script taps";
         }
         if (step.empty() || !script.empty()) runScript(script, shot, 300);
         if (platform.exitRequested()) break;

@@ -1,13 +1,14 @@
 // Cross fire end to end, driven by the input script
 // tools/testserver/scenarios/crossfire.input against crossfire.json: the
-// join (op 547, asked by the picture hook as the event's entry would) puts
-// the player in a cross-fire room with a time bomb and the reward tracks;
-// the panel shows with the room; the turn's end (op 697) plays its clip
-// with the turns survived; stage 1's claim sends op 687 with 1 and its
-// reply moves the track on; the walk into the bomb sets it off (op 686),
-// and the report for the own player with the first flag only floats tip2
-// without an effect; the close's yes leaves for the city and tells the
-// server the auto-run is off (op 576). Pictures: build/play-crossfire-*.png.
+// server puts the player in a cross-fire room a while after the entry (the
+// client has no entry of the event's own that would ask to join, op 547),
+// with a time bomb and the reward tracks; the panel shows with the room; the
+// turn's end (op 697) plays its clip with the turns survived; stage 1's claim
+// sends op 687 with 1 and its reply moves the track on; the walk into the
+// bomb sets it off (op 686), and the report for the own player with the first
+// flag only floats tip2 without an effect; the close's yes leaves for the
+// city and tells the server the auto-run is off (op 576). Pictures:
+// build/play-crossfire-*.png.
 #include <map>
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
@@ -89,18 +90,18 @@ TEST_F(CrossFireRoad, TurnEndClaimTrapAndLeave) {
             const bool saved = platform.screen().save(file);
             if (name == "play-crossfire-city.png") {
                 notices = std::make_shared<testsupport::NoteRecorder>(
-                    std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD}, "CrossFireRoadNotices");
+                    std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD, "CROSS_FIRE_JOIN_R"},
+                    "CrossFireRoadNotices");
                 rt::Facade::getInstance().registerMediator(notices);
-                // The event's entry is not in the client; the road asks to
-                // join as it would.
-                if (auto crossFire = rt::find<CrossFireProxy>()) crossFire->join();
             }
             return saved;
         },
         300);
     if (notices) rt::Facade::getInstance().removeMediator("CrossFireRoadNotices");
     EXPECT_TRUE(platform.exitRequested()) << "the script ran to its end";
-    EXPECT_EQ(received(547), std::vector<std::string>{""});
+    EXPECT_TRUE(received(547).empty()) << "the server placed the player without a join request";
+    ASSERT_TRUE(notices);
+    EXPECT_EQ(notices->count("CROSS_FIRE_JOIN_R"), 1u) << "the server's join, once";
 
     const Seen& room = seen["play-crossfire-room.png"];
     EXPECT_EQ(room.roomType, RoomVO::CROSS_FIRE);

@@ -1,19 +1,19 @@
-// The scientist's dialogue event and the exploit exchange end to end
-// against morvane.json, from the input script
-// tools/testserver/scenarios/morvane.input (the city with VIP 2, no choice
-// made yet: op 480 with none) on by taps read off the screen. The event
-// task joins the list and marks its end NPC (1002); the task's entry on his
-// board starts the talk; the first choice sends op 481 01000000, its
-// success shows the award line for 3 s and the talk returns to the opening
-// after one choice; the second choice fails once (the recharge offer,
+// The scientist's dialogue event and the exploit exchange end to end against
+// morvane.json, played by the input script
+// tools/testserver/scenarios/morvane.input in parts, with the screen looked
+// at between them (the city with VIP 2, no choice made yet: op 480 with none
+// on). The event task joins the list and marks its end NPC (1002); the task's
+// entry on his board starts the talk; the first choice sends op 481 01000000,
+// its success shows the award line for 3 s and the talk returns to the
+// opening after one choice; the second choice fails once (the recharge offer,
 // client text 2609), then succeeds; the quit button ends the talk. The
 // activity hall's exchange button opens the board, option 2 sends op 1059
 // 02000000 and the reply plays the effect over it; the tutorial guide the
-// server then starts reaches its dialogue step, whose opening offers the
-// one choice left; it sends op 481 03000000 and succeeds: the task is gone
-// and the closing talk plays before the guide's last line. The exchange
-// counts 0, 0, 0 the server sends with that reply close the hall's
-// exchange button. Pictures: build/play-morvane-*.png.
+// server then starts reaches its dialogue step, whose opening offers the one
+// choice left; it sends op 481 03000000 and succeeds: the task is gone and
+// the closing talk plays before the guide's last line. The exchange counts 0,
+// 0, 0 the server sends with that reply close the hall's exchange button.
+// Pictures: build/play-morvane-*.png.
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,8 +42,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kShots = std::string(GAME_BINARY_DIR) + "/play-morvane-";
-
 class MorvaneRoad : public RoadFixture {
 protected:
     void play(const std::string& script) { runScript(script, shots(), 60); }
@@ -54,13 +52,6 @@ protected:
     }
     // The line the box shows now, typed out.
     static std::string said() { return box() && box()->currentField() ? box()->currentField()->text() : ""; }
-    // Closes the line on show: while it is still typed a tap shows it whole,
-    // then a tap on its text moves on.
-    void next() {
-        if (!boxShows() || !box()->currentField()) return;
-        if (box()->typing()) play(tapAt(*box()->currentField()) + "wait 100\n");
-        if (boxShows() && box()->currentField()) play(tapAt(*box()->currentField()) + "wait 300\n");
-    }
     static std::shared_ptr<rt::DisplayObject> counters() {
         auto layers = rt::find<MainMediator>();
         for (int i = 0; layers && i < layers->main()->numChildren(); ++i)
@@ -69,20 +60,10 @@ protected:
         return nullptr;
     }
     static bool prompting() { return boxShows() && !box()->selectArr().empty(); }
-    // Taps the choice line at that position of the prompt.
-    void choose(size_t at) {
-        ASSERT_TRUE(prompting());
-        ASSERT_TRUE(box()->choiceTexts[at]);
-        play(tapAt(*box()->choiceTexts[at]) + "wait 200\n");
-    }
-    // Closes lines until `reached` holds (false after 10 lines).
-    bool closeLinesUntil(const std::function<bool()>& reached) {
-        for (int line = 0; line < 10; ++line) {
-            if (pumpAdvancingUntil(reached, 3)) return true;
-            next();
-        }
-        return reached();
-    }
+    // The prompt shows the choice line at that position.
+    static bool offers(size_t at) { return prompting() && box()->choiceTexts[at]; }
+    // The talk reaches `reached` within 3 s of the clock.
+    bool reaches(const std::function<bool()>& reached) { return pumpAdvancingUntil(reached, 3); }
     static bool saying(const std::string& text) { return boxShows() && said().find(text) != std::string::npos; }
     static int npcMark(int32_t id) {
         auto city = rt::find<CityMediator>();
@@ -94,10 +75,8 @@ protected:
 
 TEST_F(MorvaneRoad, TheScientistTalksFromHisBoardAndTheTutorialAndTheExchangeBoardExchanges) {
     startRoad("morvane.json");
-    const std::string opening = scenarioScript("morvane.input");
-    const size_t quit = opening.rfind("\nquit");
-    ASSERT_NE(quit, std::string::npos) << "morvane.input ends with quit";
-    play(opening.substr(0, quit + 1));
+    ScriptParts road(scenarioScript("morvane.input"));
+    play(road.upTo("play-morvane-city.png"));
 
     // No choice made: the event task is held in progress and marks NPC 1002.
     auto tasks = rt::find<TaskProxy>();
@@ -109,56 +88,64 @@ TEST_F(MorvaneRoad, TheScientistTalksFromHisBoardAndTheTutorialAndTheExchangeBoa
     EXPECT_EQ(npcMark(1002), 4) << "the in-progress mark";
 
     // His board lists the task; its entry starts the talk.
-    ASSERT_FALSE(tapCityNpc(*platform.stage(), 1002, [this](const std::string& s) { play(s); }).empty());
+    play(road.upTo("NPC 1002's board"));
     auto npcBoard = boardOnStage<NpcBoardMediator>();
     ASSERT_TRUE(npcBoard) << "NPC 1002's board";
     auto entry = npcBoard->getTaskItemById(TASK);
     ASSERT_TRUE(entry) << "the event task's entry";
-    play(npcBoardEntryTap(entry, "task" + std::to_string(TASK)) + "wait 500\nshot " + kShots + "entry.png\n");
-    ASSERT_TRUE(closeLinesUntil([] { return prompting() && saying("请认真回答。"); })) << "the opening after no choice";
+    ASSERT_FALSE(npcBoardEntryTap(entry, "task" + std::to_string(TASK)).empty());
+    play(road.upTo("the opening after no choice"));
+    ASSERT_TRUE(reaches([] { return prompting() && saying("请认真回答。"); })) << "the opening after no choice";
     EXPECT_EQ(box()->sType(), TALK_CHOICES);
     EXPECT_FALSE(box()->skipBtn->visible());
     ASSERT_EQ(box()->selectArr().size(), 4u);
     for (size_t i = 0; i < 3; ++i) EXPECT_NE(box()->selectArr()[i].find("event:"), std::string::npos) << i;
-    play("wait 1500\nshot " + kShots + "talk.png\n");
+    play(road.upTo("play-morvane-talk.png"));
 
     // The first choice succeeds: the award line, its talk, the next opening.
-    choose(0);
+    ASSERT_TRUE(offers(0));
+    play(road.upTo("tap name selectText1"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(481).empty(); }, 10));
     EXPECT_EQ(received(481), (std::vector<std::string>{"01000000"}));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return counters() != nullptr; }, 10)) << "the award display";
-    play("wait 1000\nshot " + kShots + "award.png\n");
+    play(road.upTo("play-morvane-award.png"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return counters() == nullptr; }, 10));
-    ASSERT_TRUE(closeLinesUntil([] { return saying("很好,战争不该伤害无辜的人。"); })) << "the success line";
-    ASSERT_TRUE(closeLinesUntil([] { return prompting() && saying("不错,下一个问题。"); }))
-        << "the opening after one choice";
+    play(road.upTo("# the success line\n"));
+    ASSERT_TRUE(reaches([] { return saying("很好,战争不该伤害无辜的人。"); })) << "the success line";
+    play(road.upTo("the opening after one choice"));
+    ASSERT_TRUE(reaches([] { return prompting() && saying("不错,下一个问题。"); })) << "the opening after one choice";
     EXPECT_EQ(box()->selectArr()[0].find("event:"), std::string::npos) << "choice 1 is made";
     ASSERT_TRUE(morvane->chooseInfo);
     EXPECT_EQ(*morvane->chooseInfo, (std::vector<int32_t>{1}));
 
     // The second fails: its failure line and the recharge offer.
-    choose(1);
+    ASSERT_TRUE(offers(1));
+    play(road.upTo("tap name selectText2"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return received(481).size() == 2; }, 10));
     EXPECT_EQ(received(481).back(), "02000000");
     ASSERT_TRUE(pumpAdvancingUntil([&] { return AlertLayer::last() && !AlertLayer::last()->closed(); }, 10));
     auto offer = AlertLayer::last();
     ASSERT_TRUE(offer->descText() && offer->noBtn());
     EXPECT_EQ(offer->descText()->text(), ClientText::get(2609));
-    play(tapAt(*offer->noBtn()) + "wait 300\n");
+    play(road.upTo("the failure line"));
     EXPECT_TRUE(offer->closed());
-    ASSERT_TRUE(closeLinesUntil([] { return saying("再想想吧。"); })) << "the failure line";
-    ASSERT_TRUE(closeLinesUntil([] { return prompting() && saying("不错,下一个问题。"); })) << "the same opening";
+    ASSERT_TRUE(reaches([] { return saying("再想想吧。"); })) << "the failure line";
+    play(road.upTo("the same opening"));
+    ASSERT_TRUE(reaches([] { return prompting() && saying("不错,下一个问题。"); })) << "the same opening";
     EXPECT_EQ(morvane->getHasChooseNum(), 1);
 
     // It succeeds the next time; the quit button then ends the talk.
-    choose(1);
+    ASSERT_TRUE(offers(1));
+    play(road.upTo("tap name selectText2"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return received(481).size() == 3; }, 10));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return counters() != nullptr; }, 10));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return counters() == nullptr; }, 10));
-    ASSERT_TRUE(closeLinesUntil([] { return prompting() && saying("最后一个问题。"); }));
-    play(tapAt(*box()->quitBtn) + "wait 300\n");
-    ASSERT_TRUE(closeLinesUntil([] { return saying("那就改天再谈吧。"); }));
-    next();
+    play(road.upTo("the last question"));
+    ASSERT_TRUE(reaches([] { return prompting() && saying("最后一个问题。"); }));
+    ASSERT_TRUE(box()->quitBtn);
+    play(road.upTo("the parting line"));
+    ASSERT_TRUE(reaches([] { return saying("那就改天再谈吧。"); }));
+    play(road.upTo("the talk over"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !boxShows(); }, 10));
     EXPECT_EQ(*morvane->chooseInfo, (std::vector<int32_t>{1, 2}));
     EXPECT_TRUE(tasks->getTaskById(TASK)) << "quitting keeps the task";
@@ -166,12 +153,12 @@ TEST_F(MorvaneRoad, TheScientistTalksFromHisBoardAndTheTutorialAndTheExchangeBoa
     // The activity hall, then its exchange button.
     auto hud = rt::find<MainUIMediator>();
     ASSERT_TRUE(hud && hud->activityAllBtn && hud->activityAllBtn->visible());
-    play(tapAt(*hud->activityAllBtn) + "wait 1500\n");
+    play(road.upTo("the hall"));
     auto hall = rt::find<TopMediator>();
     ASSERT_TRUE(hall && hall->exchangeExploitBtn);
     ASSERT_TRUE(hall->exchangeExploitBtn->visible()) << "exchanges left within VIP 2";
     EXPECT_TRUE(hall->exchangeExploitBtn->isOpen);
-    play(tapAt(*hall->exchangeExploitBtn) + "wait 1500\nshot " + kShots + "board.png\n");
+    play(road.upTo("play-morvane-board.png"));
     auto board = boardOnStage<ExchangeExploitBoardMediator>();
     ASSERT_TRUE(board && board->hasComponent());
     ASSERT_EQ(board->cells.size(), 3u);
@@ -179,40 +166,44 @@ TEST_F(MorvaneRoad, TheScientistTalksFromHisBoardAndTheTutorialAndTheExchangeBoa
     EXPECT_FALSE(board->cells[2]->enabled()) << "option 3 needs VIP 5";
 
     // Option 2: 50 of 800 gold, sent without a question; the reply's effect.
-    play(tapAt(*board->cells[1]->skin()) + "wait 200\n");
+    play(road.upTo("tap name btn1"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(1059).empty(); }, 10));
     EXPECT_EQ(received(1059), (std::vector<std::string>{"02000000"}));
     auto view = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(board->viewComponent());
     ASSERT_TRUE(pumpAdvancingUntil(
         [&] { return view && view->getChildByName(ExchangeExploitBoardMediator::EFFECT_NAME); }, 10));
-    play("wait 300\nshot " + kShots + "effect.png\n");
+    play(road.upTo("play-morvane-effect.png"));
     EXPECT_EQ(board->lastCount, (std::array<int32_t, 3>{1, 1, 1}));
-    play(tapAt(*board->closeBtn) + "wait 500\n");
+    ASSERT_TRUE(board->closeBtn);
+    play(road.upTo("消息头:116"));
 
     // Guide 27: its line, then the dialogue step with the one choice left.
     ASSERT_TRUE(pumpAdvancingUntil([&] { return saying("莫尔文"); }, 20));
-    next();
-    ASSERT_TRUE(closeLinesUntil([] { return prompting() && saying("最后一个问题。"); }));
+    play(road.upTo("the dialogue step"));
+    ASSERT_TRUE(reaches([] { return prompting() && saying("最后一个问题。"); }));
     EXPECT_EQ(box()->sType(), TALK_CHOICES);
     EXPECT_FALSE(box()->skipBtn->visible());
     EXPECT_EQ(box()->selectArr().size(), 4u);
     EXPECT_EQ(box()->selectArr()[1].find("event:"), std::string::npos) << "choice 2 is made";
-    play("wait 1500\nshot " + kShots + "choices.png\n");
+    play(road.upTo("play-morvane-choices.png"));
 
     // The third choice; its success shows two award lines for 3 s, the task
     // goes, and the closing talk plays before the guide's last line.
-    choose(2);
+    ASSERT_TRUE(offers(2));
+    play(road.upTo("tap name selectText3"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return received(481).size() == 4; }, 10));
     EXPECT_EQ(received(481).back(), "03000000");
     ASSERT_TRUE(pumpAdvancingUntil([&] { return counters() != nullptr; }, 10));
-    play("wait 500\nshot " + kShots + "counters.png\n");
+    play(road.upTo("play-morvane-counters.png"));
     EXPECT_EQ(*morvane->chooseInfo, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_FALSE(tasks->getTaskById(TASK)) << "gone before the closing talk";
     EXPECT_EQ(npcMark(1002), 1) << "no mark left";
     ASSERT_TRUE(pumpAdvancingUntil([&] { return counters() == nullptr; }, 10));
-    ASSERT_TRUE(closeLinesUntil([] { return saying("你通过了考验"); })) << "the closing talk";
-    ASSERT_TRUE(closeLinesUntil([] { return saying("和科学家谈得怎么样"); })) << "the guide goes on";
-    next();
+    play(road.upTo("the closing talk"));
+    ASSERT_TRUE(reaches([] { return saying("你通过了考验"); })) << "the closing talk";
+    play(road.upTo("the guide goes on"));
+    ASSERT_TRUE(reaches([] { return saying("和科学家谈得怎么样"); })) << "the guide goes on";
+    play(road.upTo("tap name lDescText"));
 
     // The server's counts 0, 0, 0 came with that reply: the exchange button
     // is no longer open, so no later run in the city brings it back.
@@ -221,7 +212,7 @@ TEST_F(MorvaneRoad, TheScientistTalksFromHisBoardAndTheTutorialAndTheExchangeBoa
     EXPECT_FALSE(hall->exchangeExploitBtn->isOpen);
 
     EXPECT_TRUE(game.errors().empty());
-    play("quit\n");
+    play(road.rest());
     EXPECT_TRUE(platform.exitRequested());
 }
 

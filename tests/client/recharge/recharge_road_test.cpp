@@ -1,14 +1,14 @@
-// The first recharge end to end against recharge.json, from the input
-// script tools/testserver/scenarios/recharge.input (the city, the offline
-// board opened by the server's offer) on by taps read off the screen: the
-// free offline option claims with op 454 01000000; the HUD's first-recharge
-// button opens the board with the level-30 tier; its recharge button opens
-// the recharge board, and a package's buy button opens the development
-// channel's payment screen for the package's price, which is left; once
-// the server has pushed the paid gold of 60 the claim sends op 1057, whose
-// true answer closes the board and gives the HUD button the hero-gift icon;
-// reopened, the board shows the hero gift page alone, whose first button
-// sends op 1076 00000000. Pictures: build/play-recharge-*.png.
+// The first recharge end to end against recharge.json, played by the input
+// script tools/testserver/scenarios/recharge.input in parts, with the screen
+// looked at between them (the city, the offline board opened by the server's
+// offer on): the free offline option claims with op 454 01000000; the HUD's
+// first-recharge button opens the board with the level-30 tier; its recharge
+// button opens the recharge board, and a package's buy button opens the
+// development channel's payment screen for the package's price, which is
+// left; once the server has pushed the paid gold of 60 the claim sends op
+// 1057, whose true answer closes the board and gives the HUD button the
+// hero-gift icon; reopened, the board shows the hero gift page alone, whose
+// first button sends op 1076 00000000. Pictures: build/play-recharge-*.png.
 #include <string>
 #include <vector>
 
@@ -32,8 +32,6 @@
 using namespace boottest;
 
 namespace {
-
-const std::string kShots = std::string(GAME_BINARY_DIR) + "/play-recharge-";
 
 // The channel wrapper of a desktop run: the development channel's payment
 // screen for the package's price.
@@ -62,20 +60,17 @@ protected:
 TEST_F(RechargeRoad, FirstRechargeFromTheOfferToTheHeroGift) {
     startRoad("recharge.json");
     DevPayWrapper channel(platform.stage());
-    const std::string opening = scenarioScript("recharge.input");
-    const size_t quit = opening.rfind("\nquit");
-    ASSERT_NE(quit, std::string::npos) << "recharge.input ends with quit";
-    play(opening.substr(0, quit + 1));
+    ScriptParts road(scenarioScript("recharge.input"));
+    play(road.upTo("play-recharge-offline.png"));
     GameConst::skd = &channel;  // the boot starts without a wrapper
 
     // The offer (pushed 1.5 s after the entry): the free option and a locked
     // preview at VIP 0.
     ASSERT_TRUE(pumpAdvancingUntil([&] { return boardOnStage<OfflineExptMediator>() != nullptr; }, 20));
-    play("wait 1000\nshot " + kShots + "offline.png\n");
     auto offline = boardOnStage<OfflineExptMediator>();
     ASSERT_TRUE(offline) << "the offline board";
     EXPECT_EQ(offline->shownCells(), 2);
-    play(tapAt(*offline->cells()[0].btn) + "wait 1000\n");
+    play(road.upTo("tap name cell0/btn"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(454).empty(); }, 10));
     EXPECT_EQ(received(454), (std::vector<std::string>{"01000000"}));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !boardOnStage<OfflineExptMediator>(); }, 10)) << "the answer closes it";
@@ -83,7 +78,7 @@ TEST_F(RechargeRoad, FirstRechargeFromTheOfferToTheHeroGift) {
     // The HUD's first-recharge button: the level-30 tier for level 12.
     auto hud = rt::find<MainUIMediator>();
     ASSERT_TRUE(hud && hud->firstRechargeBtn && hud->firstRechargeBtn->visible());
-    play(tapAt(*hud->firstRechargeBtn) + "wait 2500\nshot " + kShots + "first.png\n");
+    play(road.upTo("play-recharge-first.png"));
     auto board = boardOnStage<FirstRechargeMediator>();
     ASSERT_TRUE(board && board->awardList() && board->rechargeBtn && board->getAwardBtn);
     const auto& awards = board->awardList()->cells();
@@ -92,27 +87,28 @@ TEST_F(RechargeRoad, FirstRechargeFromTheOfferToTheHeroGift) {
     EXPECT_EQ(awards[1]->countText(), "50");
 
     // Its recharge button: the recharge board; a package's payment screen, left.
-    play(tapAt(*board->rechargeBtn) + "wait 2500\nshot " + kShots + "board.png\n");
+    play(road.upTo("play-recharge-board.png"));
     auto recharge = boardOnStage<RechargeMediator>();
     ASSERT_TRUE(recharge);
     ASSERT_FALSE(recharge->cells().empty());
     const auto& package = recharge->cells()[1];
-    play(tapAt(*package->buyBtn) + "wait 500\nshot " + kShots + "pay.png\n");
+    play(road.upTo("play-recharge-pay.png"));
     ASSERT_TRUE(channel.dev.screen()) << "the payment screen";
     EXPECT_NE(textOf(channel.dev.screen(), "amountText").find(std::to_string(package->package().RMB)),
               std::string::npos);
     auto* payScreen = dynamic_cast<rt::DisplayObjectContainer*>(channel.dev.screen().get());
     ASSERT_TRUE(payScreen && payScreen->getChildByName("cancelBtn"));
-    play(tapAt(*payScreen->getChildByName("cancelBtn")) + "wait 500\n");
+    play(road.upTo("the payment screen left"));
     EXPECT_FALSE(channel.dev.screen());
     ASSERT_TRUE(recharge->closeBtn);
-    play(tapAt(*recharge->closeBtn) + "wait 500\n");
+    play(road.upTo("tap name closeBtn"));
 
     // The server's paid gold, then the claim.
+    play(road.upTo("消息头:110"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return FirstRechargeMediator::claimable(); }, 30)) << "the pushed paid gold";
-    play(tapAt(*hud->firstRechargeBtn) + "wait 2500\n");
+    play(road.upTo("the board again"));
     ASSERT_TRUE(boardOnStage<FirstRechargeMediator>());
-    play(tapAt(*board->getAwardBtn) + "wait 1000\n");
+    play(road.upTo("tap name getAward_btn"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(1057).empty(); }, 10));
     EXPECT_EQ(received(1057), (std::vector<std::string>{""}));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !boardOnStage<FirstRechargeMediator>(); }, 10)) << "the true answer";
@@ -123,17 +119,17 @@ TEST_F(RechargeRoad, FirstRechargeFromTheOfferToTheHeroGift) {
 
     // Reopened through the icon it wears: the hero gift page alone; gift 1
     // claims index 0.
-    play(tapAt(*hud->herogiftBtn) + "wait 2500\nshot " + kShots + "hero.png\n");
+    play(road.upTo("play-recharge-hero.png"));
     ASSERT_TRUE(boardOnStage<FirstRechargeMediator>());
     EXPECT_FALSE(board->page1->visible());
     auto hero = rt::find<HeroGiftMediator>();
     ASSERT_TRUE(hero && hero->isStage());
     ASSERT_TRUE(hero->btnEnabled(1)) << "op 1075 made gift 1 claimable";
-    play(tapAt(*hero->getBtns[0]) + "wait 1000\n");
+    play(road.upTo("tap name get1_btn"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(1076).empty(); }, 10));
     EXPECT_EQ(received(1076), (std::vector<std::string>{"00000000"}));
     EXPECT_TRUE(game.errors().empty());
-    play("quit\n");
+    play(road.rest());
     EXPECT_TRUE(platform.exitRequested());
 }
 

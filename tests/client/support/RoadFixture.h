@@ -42,6 +42,37 @@ waitfor 20000 entered gate
 }  // namespace boottest
 
 namespace testsupport {
+// A scenario's input script played in parts, so that a road test can look
+// at the screen and at the server's frames between them: each part runs on
+// from where the one before ended to the end of the first line that holds
+// the given text.
+class ScriptParts {
+public:
+    explicit ScriptParts(std::string text) : text_(std::move(text)) {}
+    // The steps up to and including the next line holding `line`; "" (and a
+    // failure of the test) when no line further on holds it.
+    std::string upTo(const std::string& line) {
+        const size_t hit = text_.find(line, at_);
+        if (hit == std::string::npos) {
+            ADD_FAILURE() << "no line holds \"" << line << "\" after line " << lineAt(at_) << " of the script";
+            return "";
+        }
+        const size_t eol = text_.find('\n', hit);
+        return take(eol == std::string::npos ? text_.size() : eol + 1);
+    }
+    // The steps left.
+    std::string rest() { return take(text_.size()); }
+
+private:
+    std::string take(size_t end) {
+        std::string part = text_.substr(at_, end - at_);
+        at_ = end;
+        return part;
+    }
+    int lineAt(size_t at) const { return 1 + int(std::count(text_.begin(), text_.begin() + long(at), '\n')); }
+    std::string text_;
+    size_t at_ = 0;
+};
 
 class RoadFixture : public GuardedRoadFixture {
 protected:
@@ -159,5 +190,6 @@ protected:
 namespace boottest {
 
 using RoadFixture = testsupport::RoadFixture;
+using testsupport::ScriptParts;
 
 }  // namespace boottest

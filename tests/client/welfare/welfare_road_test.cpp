@@ -1,10 +1,10 @@
-// The welfare window end to end against welfare.json, from the input script
-// tools/testserver/scenarios/welfare.input (the city after the welfare
-// pushes of the entry) on by taps read off the screen: the HUD welfare
-// button shows its badge and opens the window on the activity tab; the
-// claim of tier 11 sends op 499 0B000000 FFFFFFFF and the reply ends the
-// activity's other tier (state 5); the login-day tab claims gift 3 with op
-// 1026 03000000; the recharge tab reads "150/500" with the hint of the 350
+// The welfare window end to end against welfare.json, played by the input
+// script tools/testserver/scenarios/welfare.input in parts, with the screen
+// looked at between them (the city after the welfare pushes of the entry on):
+// the HUD welfare button shows its badge and opens the window on the activity
+// tab; the claim of tier 11 sends op 499 0B000000 FFFFFFFF and the reply ends
+// the activity's other tier (state 5); the login-day tab claims gift 3 with
+// op 1026 03000000; the recharge tab reads "150/500" with the hint of the 350
 // still missing, and its first tier sends op 456 01000000. Pictures:
 // build/play-welfare-*.png.
 #include <string>
@@ -27,8 +27,6 @@ using namespace boottest;
 
 namespace {
 
-const std::string kShots = std::string(GAME_BINARY_DIR) + "/play-welfare-";
-
 class WelfareRoad : public RoadFixture {
 protected:
     void play(const std::string& script) { runScript(script, shots(), 60); }
@@ -42,10 +40,8 @@ protected:
 
 TEST_F(WelfareRoad, TheWindowClaimsAnActivityTierALoginDayAndARechargeTier) {
     startRoad("welfare.json");
-    const std::string opening = scenarioScript("welfare.input");
-    const size_t quit = opening.rfind("\nquit");
-    ASSERT_NE(quit, std::string::npos) << "welfare.input ends with quit";
-    play(opening.substr(0, quit + 1));
+    ScriptParts road(scenarioScript("welfare.input"));
+    play(road.upTo("play-welfare-city.png"));
 
     auto hud = rt::find<MainUIMediator>();
     ASSERT_TRUE(hud && hud->openWelfareBtn);
@@ -53,7 +49,7 @@ TEST_F(WelfareRoad, TheWindowClaimsAnActivityTierALoginDayAndARechargeTier) {
     EXPECT_TRUE(hud->openWelfareBtn->dotVisible()) << "a claimable tier";
 
     // The window on the activity tab.
-    play(tapAt(*hud->openWelfareBtn) + "wait 2500\nshot " + kShots + "activity.png\n");
+    play(road.upTo("play-welfare-activity.png"));
     auto window = rt::find<ActivitieManagerMeidator>();
     ASSERT_TRUE(window && window->isStage());
     EXPECT_EQ(window->selectedTab(), 0);
@@ -62,7 +58,7 @@ TEST_F(WelfareRoad, TheWindowClaimsAnActivityTierALoginDayAndARechargeTier) {
     auto tier = cellOf<ActivitieGiftListCell>(
         *page->giftList(), [](const ActivitieGiftListCell& c) { return c.tier() && c.tier()->id == 11; });
     ASSERT_TRUE(tier && tier->btn && tier->btn->visible());
-    play(tapAt(*tier->btn) + "wait 500\n");
+    play(road.upTo("tap 1081 270"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(499).empty(); }, 10));
     EXPECT_EQ(received(499), (std::vector<std::string>{"0b000000ffffffff"}));
     auto gifts = rt::find<GiftProxy>();
@@ -73,19 +69,19 @@ TEST_F(WelfareRoad, TheWindowClaimsAnActivityTierALoginDayAndARechargeTier) {
 
     // The login-day tab: gift 3.
     ASSERT_TRUE(window->menuTabBar);
-    play(tapAt(*window->menuTabBar->getBar(1)) + "wait 500\nshot " + kShots + "login.png\n");
+    play(road.upTo("play-welfare-login.png"));
     EXPECT_EQ(window->selectedTab(), 1);
     auto login = rt::find<LoginGiftMediator>();
     ASSERT_TRUE(login && login->list());
     auto gift = cellOf<LoginGiftListCell>(*login->list(),
                                           [](const LoginGiftListCell& c) { return c.gift() && c.gift()->id == 3; });
     ASSERT_TRUE(gift);
-    play(tapAt(*gift) + "wait 500\n");
+    play(road.upTo("tap 547 556"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(1026).empty(); }, 10));
     EXPECT_EQ(received(1026), (std::vector<std::string>{"03000000"}));
 
     // The recharge tab: 150 of 500, 350 missing; the first tier claims.
-    play(tapAt(*window->menuTabBar->getBar(2)) + "wait 500\nshot " + kShots + "recharge.png\n");
+    play(road.upTo("play-welfare-recharge.png"));
     auto recharge = rt::find<RechargeGiftMediator>();
     ASSERT_TRUE(recharge && recharge->label && recharge->descText && recharge->list());
     EXPECT_EQ(recharge->label->text(), "150/500");
@@ -94,12 +90,12 @@ TEST_F(WelfareRoad, TheWindowClaimsAnActivityTierALoginDayAndARechargeTier) {
     auto first100 = cellOf<RechargeGiftCell>(*recharge->list(),
                                              [](const RechargeGiftCell& c) { return c.tier() && c.tier()->id == 1; });
     ASSERT_TRUE(first100);
-    play(tapAt(*first100) + "wait 500\n");
+    play(road.upTo("tap 547 253"));
     ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(456).empty(); }, 10));
     EXPECT_EQ(received(456), (std::vector<std::string>{"01000000"}));
 
     EXPECT_TRUE(game.errors().empty());
-    play("quit\n");
+    play(road.rest());
     EXPECT_TRUE(platform.exitRequested());
 }
 
