@@ -147,7 +147,7 @@ std::string rechargeLibrary() {
         "<skins name=\"rechargeSwf\" version=\"1\">\n"
         "  <picture class=\"BitmapText\" src=\"rechargeSwf/gold.p\"/>\n"
         "  <sprite class=\"rechargeSkin\">\n"
-        "    <text x=\"30\" y=\"24\" width=\"600\" height=\"30\" size=\"17\" color=\"#f0e0c0\" "
+        "    <text x=\"30\" y=\"51\" width=\"600\" height=\"19\" size=\"14\" color=\"#f0e0c0\" "
         "selectable=\"false\" mouseEnabled=\"false\">选择充值金额, 支付完成后金条即时到账</text>\n"
         "  </sprite>\n"
         "  <sprite class=\"rechargeCell\">\n"

@@ -273,7 +273,7 @@ TEST_F(RechargeTest, TheRechargeCellsKeepTheirPartsApartInsideTheWindow) {
     ASSERT_TRUE(board && board->windowBorder);
     const rt::Rect frame = board->windowBorder->getBounds(stage.get());
     const rt::Rect content = board->viewComponent()->getBounds(stage.get());
-    EXPECT_TRUE(content.x >= frame.x && content.right() <= frame.right() && content.y >= frame.y - 50 &&
+    EXPECT_TRUE(content.x >= frame.x && content.right() <= frame.right() && content.y >= frame.y &&
                 content.bottom() <= frame.bottom())
         << "the board (" << content.x << "," << content.y << " " << content.width << "x" << content.height
         << ") inside its window's frame (" << frame.x << "," << frame.y << " " << frame.width << "x" << frame.height
