@@ -5,7 +5,9 @@
 //   menu_<name>.p      the square menu bar buttons (54 x 54)
 //   selfinfo_bg.p      the player panel's plate with its portrait frame
 //   portrait.p         the commander's portrait
-//   coin_<name>.p      the small currency icons (16 x 16)
+//   coin_<name>.p      the small currency icons (16 x 16): gold, ticket,
+//                      silver and honor the one picture of each currency
+//                      (CurrencyDraw.h), stamina and force
 //   force_digits.p     the combat power digits "0123456789w", 11 x 15 each
 //   dot.p              the red attention dot
 //   timebar.p          the countdown plate under an activity button
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "ArtDraw.h"
+#include "CurrencyDraw.h"
 #include "HudDraw.h"
 #include "Parts.h"
 
@@ -423,19 +426,17 @@ void panels(const fs::path& res) {
 }
 
 void coins(const fs::path& res) {
-    coin(res, "gold", [](cairo_t* cr) {
-        cairo_arc(cr, 8, 8, 7, 0, 2 * kPi), fillOutlined(cr, 0xf4c030, 0x6a4400, 1.2);
-        set(cr, 0xfff0a0), cairo_rectangle(cr, 7, 4, 2, 8), cairo_fill(cr);
-    });
-    coin(res, "ticket", [](cairo_t* cr) {
-        cairo_move_to(cr, 1, 8), cairo_line_to(cr, 8, 1), cairo_line_to(cr, 15, 8), cairo_line_to(cr, 8, 15);
-        cairo_close_path(cr), fillOutlined(cr, 0x60c8ff, 0x103a6a, 1.2);
-    });
-    coin(res, "silver", [](cairo_t* cr) {
-        cairo_arc(cr, 8, 8, 7, 0, 2 * kPi), fillOutlined(cr, 0xd0d4d8, 0x404448, 1.2);
-        star(cr, 8, 8, 4, 1.8), set(cr, 0x606468), cairo_fill(cr);
-    });
-    coin(res, "honor", [](cairo_t* cr) { star(cr, 8, 8.5, 7.5, 3.2), fillOutlined(cr, 0xff7040, 0x6a2000, 1); });
+    // The four currencies: their one picture (CurrencyDraw.h) at 16 x 16.
+    const auto currencyCoin = [&](const std::string& name, void (*draw)(cairo_t*)) {
+        coin(res, name, [draw](cairo_t* cr) {
+            cairo_scale(cr, 16 / currency::kSize, 16 / currency::kSize);
+            draw(cr);
+        });
+    };
+    currencyCoin("gold", currency::goldBar);
+    currencyCoin("ticket", currency::giftVoucher);
+    currencyCoin("silver", currency::voteTicket);
+    currencyCoin("honor", currency::honourMedal);
     coin(res, "stamina", [](cairo_t* cr) {
         cairo_move_to(cr, 9, 0), cairo_line_to(cr, 3, 9), cairo_line_to(cr, 7, 9), cairo_line_to(cr, 5, 16);
         cairo_line_to(cr, 13, 6), cairo_line_to(cr, 9, 6), cairo_close_path(cr),

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "ArtDraw.h"
+#include "CurrencyDraw.h"
 #include "Parts.h"
 
 namespace artgen {
@@ -19,47 +20,6 @@ namespace artgen {
 namespace {
 
 constexpr int kIcon = 24;
-
-void voteTicket(cairo_t* cr) {
-    roundRect(cr, 2, 5, 20, 14, 2);
-    fillOutlined(cr, 0x3f8f3a, 0x1c3c18);
-    set(cr, 0xe8f0c8);
-    cairo_rectangle(cr, 6, 9, 12, 2);
-    cairo_rectangle(cr, 6, 13, 8, 2);
-    cairo_fill(cr);
-}
-
-void giftVoucher(cairo_t* cr) {
-    roundRect(cr, 2, 6, 20, 14, 2);
-    fillOutlined(cr, 0xe060a0, 0x5a1838);
-    set(cr, 0xffe070);
-    cairo_rectangle(cr, 10, 6, 4, 14);
-    cairo_fill(cr);
-    cairo_arc(cr, 9, 5, 3, 0, 2 * kPi);
-    cairo_arc(cr, 15, 5, 3, 0, 2 * kPi);
-    cairo_fill(cr);
-}
-
-void goldBar(cairo_t* cr) {
-    cairo_move_to(cr, 5, 8), cairo_line_to(cr, 19, 8), cairo_line_to(cr, 22, 18), cairo_line_to(cr, 2, 18);
-    cairo_close_path(cr);
-    fillOutlined(cr, 0xf0c030, 0x6a4a08);
-    set(cr, 0xfff0a0);
-    cairo_rectangle(cr, 7, 10, 8, 2);
-    cairo_fill(cr);
-}
-
-void honourMedal(cairo_t* cr) {
-    set(cr, 0xc02828);
-    cairo_move_to(cr, 7, 1), cairo_line_to(cr, 12, 10), cairo_line_to(cr, 17, 1);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_arc(cr, 12, 15, 7, 0, 2 * kPi);
-    fillOutlined(cr, 0xe0b040, 0x5a3a08);
-    set(cr, 0xfff4c0);
-    star(cr, 12, 15, 4.5, 2);
-    cairo_fill(cr);
-}
 
 void badge(cairo_t* cr) {
     cairo_move_to(cr, 0, 0), cairo_line_to(cr, 40, 0), cairo_line_to(cr, 0, 40);
@@ -83,10 +43,10 @@ void buyCursor(cairo_t* cr) {
 void mallArt(const fs::path& res) {
     const fs::path dir = res / "skins" / "backpack";
     fs::create_directories(dir);
-    picture(dir / "currency1.p", kIcon, kIcon, voteTicket);
-    picture(dir / "currency2.p", kIcon, kIcon, giftVoucher);
-    picture(dir / "currency3.p", kIcon, kIcon, goldBar);
-    picture(dir / "currency4.p", kIcon, kIcon, honourMedal);
+    picture(dir / "currency1.p", kIcon, kIcon, currency::voteTicket);
+    picture(dir / "currency2.p", kIcon, kIcon, currency::giftVoucher);
+    picture(dir / "currency3.p", kIcon, kIcon, currency::goldBar);
+    picture(dir / "currency4.p", kIcon, kIcon, currency::honourMedal);
     picture(dir / "badge.p", 40, 40, badge);
     picture(dir / "buycursor.p", 32, 32, buyCursor);
 }

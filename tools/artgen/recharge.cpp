@@ -140,15 +140,14 @@ std::string firstRechargeLibrary() {
 std::string rechargeLibrary() {
     std::string x =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-        "<!-- The recharge board, loaded under \"rechargeSwf\": the board, one package\n"
-        "     cell (price, bonus line, icon by package id, buy button) and the gold\n"
-        "     digits. Written by tools/artgen. -->\n"
+        "<!-- The recharge board, loaded under \"rechargeSwf\": the board's headline\n"
+        "     (it stands in the full window's own frame), one package cell (price,\n"
+        "     bonus line, icon by package id, buy button below the gold digits) and\n"
+        "     the gold digits. Written by tools/artgen. -->\n"
         "<skins name=\"rechargeSwf\" version=\"1\">\n"
         "  <picture class=\"BitmapText\" src=\"rechargeSwf/gold.p\"/>\n"
         "  <sprite class=\"rechargeSkin\">\n"
-        "    <roundRect width=\"880\" height=\"400\" corner=\"12\" fill=\"#2a2418\" fillAlpha=\"0.96\" "
-        "line=\"#d8b060\" lineWidth=\"2\"/>\n"
-        "    <text x=\"30\" y=\"24\" width=\"820\" height=\"30\" size=\"17\" color=\"#f0e0c0\" "
+        "    <text x=\"30\" y=\"51\" width=\"600\" height=\"19\" size=\"14\" color=\"#f0e0c0\" "
         "selectable=\"false\" mouseEnabled=\"false\">选择充值金额, 支付完成后金条即时到账</text>\n"
         "  </sprite>\n"
         "  <sprite class=\"rechargeCell\">\n"
@@ -164,11 +163,12 @@ std::string rechargeLibrary() {
              std::to_string(i) + "</text></frame>\n";
     }
     x += "    </clip>\n"
-         "    <text name=\"rmbText\" x=\"70\" y=\"6\" width=\"80\" height=\"22\" size=\"16\" bold=\"true\" "
+         "    <text name=\"rmbText\" x=\"70\" y=\"6\" width=\"64\" height=\"22\" size=\"16\" bold=\"true\" "
          "color=\"#ffd860\" html=\"true\" selectable=\"false\" mouseEnabled=\"false\"/>\n"
          "    <text name=\"presentText\" x=\"70\" y=\"52\" width=\"120\" height=\"20\" size=\"12\" "
          "color=\"#80ff60\" html=\"true\" selectable=\"false\" mouseEnabled=\"false\"/>\n";
-    x += skinButton("buyBtn", 190, 40, 62, 30, "", 0x7a4a1a);
+    // The digits stand at (140, 27), 22 high: the button sits below them.
+    x += skinButton("buyBtn", 196, 50, 60, 26, "", 0x7a4a1a);
     x += "  </sprite>\n</skins>\n";
     return x;
 }

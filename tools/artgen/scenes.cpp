@@ -651,7 +651,10 @@ void arrows(const fs::path& res) {
     artgen::picture(res / "skins/city/guidearrow.p", 40, 52, [](cairo_t* cr) { arrowShape(cr, 20, 2, 48, 0, 1); });
 }
 
-// The gate map's chart: sea, coast, land, roads.
+// The gate map's chart: a coast along the top, land, woods and fields, and
+// the dotted road that winds through the gates' slots (three rows of six;
+// the map stretches the chart over the stage, so the slots' centres lie at
+// about x 77 + 101 s and y 90, 220, 350 of the chart at any screen size).
 void mapChart(const fs::path& res) {
     artgen::picture(res / "skins/mapGate/bg.p", 660, 460, [](cairo_t* cr) {
         roundRect(cr, 2, 2, 656, 456, 14);
@@ -660,16 +663,19 @@ void mapChart(const fs::path& res) {
         set(cr, 0x5a4428);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
-        cairo_move_to(cr, 14, 14), cairo_line_to(cr, 420, 14);  // the sea in the north-west
-        cairo_curve_to(cr, 360, 80, 240, 120, 200, 150);
-        cairo_curve_to(cr, 140, 190, 80, 170, 14, 230);
+        cairo_move_to(cr, 14, 14), cairo_line_to(cr, 646, 14);  // the sea in the north, above the first row
+        cairo_line_to(cr, 646, 30);
+        for (int i = 0; i < 8; ++i) {
+            const double x0 = 646 - i * 79;
+            cairo_curve_to(cr, x0 - 26, 44, x0 - 52, 24, x0 - 79, 34);
+        }
         cairo_close_path(cr);
         set(cr, 0x8ab0c8);
         cairo_fill(cr);
         Dice dice{77};
         for (int i = 0; i < 40; ++i) {  // woods and fields
             set(cr, dice.next() < 0.5 ? 0x9ab07a : 0xc8b888, 0.6);
-            const double r = dice.range(10, 28), y = dice.range(170, 440), x = dice.range(220, 640);
+            const double r = dice.range(10, 28), y = dice.range(60, 440), x = dice.range(30, 640);
             cairo_arc(cr, x, y, r, 0, 2 * kPi);
             cairo_fill(cr);
         }
@@ -677,12 +683,16 @@ void mapChart(const fs::path& res) {
         cairo_set_line_width(cr, 3);
         const double dash[] = {8, 6};
         cairo_set_dash(cr, dash, 2, 0);
-        cairo_move_to(cr, 160, 410), cairo_curve_to(cr, 260, 330, 340, 360, 520, 370);
-        cairo_move_to(cr, 340, 330), cairo_curve_to(cr, 380, 260, 420, 240, 440, 210);
+        cairo_move_to(cr, 40, 90), cairo_line_to(cr, 583, 90);  // the first row, then down the east side
+        cairo_curve_to(cr, 640, 90, 640, 220, 583, 220);
+        cairo_line_to(cr, 77, 220);  // the second row, then down the west side
+        cairo_curve_to(cr, 20, 220, 20, 350, 77, 350);
+        cairo_line_to(cr, 620, 350);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
-        set(cr, 0x5a4428);  // the compass
-        cairo_move_to(cr, 610, 40), cairo_line_to(cr, 618, 70), cairo_line_to(cr, 610, 64), cairo_line_to(cr, 602, 70);
+        set(cr, 0x5a4428);  // the compass, in the south-east corner
+        cairo_move_to(cr, 610, 400), cairo_line_to(cr, 618, 430), cairo_line_to(cr, 610, 424),
+            cairo_line_to(cr, 602, 430);
         cairo_close_path(cr);
         cairo_fill(cr);
     });

@@ -46,7 +46,7 @@ std::string settingLibrary() {
         "<skins name=\"settingSwf\" version=\"1\">\n"
         "  <sprite class=\"SettingSkin\">\n"
         "    <roundRect width=\"320\" height=\"240\" corner=\"12\" fill=\"" +
-        colour(kPlate) + "\" fillAlpha=\"0.95\" line=\"" + colour(kBrass) +
+        colour(kPlate) + "\" fillAlpha=\"1\" line=\"" + colour(kBrass) +
         "\" lineWidth=\"2\"/>\n"
         "    <text x=\"0\" y=\"12\" width=\"320\" height=\"26\" size=\"18\" bold=\"true\" color=\"#ffd860\" "
         "align=\"center\" selectable=\"false\" mouseEnabled=\"false\">系统设置</text>\n";

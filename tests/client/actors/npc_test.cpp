@@ -11,6 +11,7 @@
 #include "VO/GeneralVO.h"
 #include "VO/task/TaskVO.h"
 #include "rt/assets/AssetLoader.h"
+#include "rt/assets/SkinAssets.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"
@@ -42,6 +43,16 @@ public:
         return index < buttons.size() ? buttons[index] : nullptr;
     }
     std::vector<std::shared_ptr<rt::Sprite>> buttons;
+};
+
+// The menu bar's five NPC icons as the shipped HUD skin draws them.
+class ShippedMenuBar : public rt::Mediator, public NpcIconSource {
+public:
+    ShippedMenuBar() : rt::Mediator(NAME) {}
+    std::shared_ptr<rt::DisplayObject> npcBtn(size_t index) const override {
+        return index < buttons.size() ? buttons[index] : nullptr;
+    }
+    std::vector<std::shared_ptr<rt::DisplayObject>> buttons;
 };
 
 const char* kMarkLibrary = R"(<skins><clip class="NpcTaskStateSkin" autoPlay="false" totalFrames="4">
@@ -203,6 +214,51 @@ TEST_F(NpcTest, ATapOnTheCarriedFunctionButtonIsTheButtonsAlone) {
     EXPECT_EQ(buttonTaps, 1);
     ASSERT_EQ(recorder->notes.size(), 2u);
     EXPECT_EQ(recorder->notes[1].body(EventConst::SHOW_UI)->uiConst, &GameConst::NPC_BOARD_CONST);
+}
+
+// The shipped function icons on NPCs of the demo city's kind: an icon stands
+// clear of the name and description lines it rides over and of the task
+// mark, with and without a description.
+TEST_F(NpcTest, TheShippedFunctionIconsLeaveTheNameLinesAndTheTaskMarkClear) {
+    rt::installSkinAssets();
+    for (const char* lib : {"mainUISwf", "npcTaskStateSwf"})
+        testsupport::registerLibrary(lib, testsupport::shippedRoot());
+    auto hud = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::createSkin("mainUISwf", "MainUISkin"));
+    ASSERT_TRUE(hud);
+    auto bar = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(hud->getChildByName("rightBottom"));
+    ASSERT_TRUE(bar);
+    auto menu = std::make_shared<ShippedMenuBar>();
+    for (const char* name : {"mallBtn", "giftbtn", "armyGroupBtn", "equipmentBtn", "emailBtn"}) {
+        menu->buttons.push_back(bar->getChildByName(name));
+        ASSERT_TRUE(menu->buttons.back()) << name;
+    }
+    rt::Facade::getInstance().registerMediator(menu);
+    struct Case {
+        int icon;
+        const char* name;
+        const char* desc;
+    };
+    for (const Case c : {Case{1, "军需官", "负责补给"}, Case{2, "铁匠", "打造装备"}, Case{3, "情报官", "发布任务"},
+                         Case{4, "军需官", ""}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.desc);
+        auto vo = npcRecord(1001, 3, c.desc);
+        vo->name = c.name;
+        vo->npcFunImgId = c.icon;
+        auto npc = place<NpcRole>(400, 350, "NPC_30001", vo);
+        npc->setTaskState(2);
+        const auto& icon = menu->buttons[size_t(c.icon - 1)];
+        ASSERT_EQ(icon->parent(), npc.get());
+        const rt::Rect box = icon->getBounds(npc.get());
+        ASSERT_GT(box.width * box.height, 0) << "the icon's picture is drawn";
+        std::vector<std::pair<const char*, rt::DisplayObject*>> clear{{"name", npc->nameLine().get()},
+                                                                      {"task mark", npc->taskStateMc().get()}};
+        if (*c.desc) clear.emplace_back("description", npc->descLine().get());
+        for (const auto& [what, part] : clear) {
+            ASSERT_TRUE(part) << what;
+            EXPECT_FALSE(box.intersects(part->getBounds(npc.get()))) << "the icon covers the " << what;
+        }
+        npc->removeSelf();
+    }
 }
 
 TEST_F(NpcTest, NpcsTalkAtOnceAndShowTheirDescription) {

@@ -18,6 +18,7 @@
 #include "GameLogic/GameConst/PacketConst.h"
 #include "GameMvc/Mediator/ScreenTargets.h"
 #include "GameMvc/Mediator/challenge/StreakAwardQuestMediator.h"
+#include "ScreenPixels.h"
 #include "VO/GeneralVO.h"
 #include "VO/PlayerVO.h"
 #include "VO/challenge/ChallengeInfoRead.h"
@@ -296,6 +297,33 @@ TEST_F(ArenaBoard, TheConfirmationShowsBothTiersAndYesClaims) {
     tapAt(*quest->yesBtn);
     EXPECT_EQ(requests(), (std::vector<Sent>{{ARENA_STREAK_DRAW, Bytes{}}}));
     EXPECT_FALSE(quest->isStage());
+}
+
+// What a player sees of the open board: it covers the whole stage, so no
+// board below it shows around it, and every text of its panel reads against
+// what lies behind it.
+TEST_F(ArenaBoard, TheBoardCoversTheStageAndEveryTextOfItsPanelReads) {
+    open();
+    const rt::Rect covered = board->viewComponent()->getBounds(stage.get());
+    EXPECT_LE(covered.x, 0);
+    EXPECT_LE(covered.y, 0);
+    EXPECT_GE(covered.right(), stage->stageWidth());
+    EXPECT_GE(covered.bottom(), stage->stageHeight());
+
+    const auto screen = testsupport::ScreenPixels::of(*stage);
+    std::vector<const rt::TextField*> texts;
+    std::function<void(const rt::DisplayObject&)> walk = [&](const rt::DisplayObject& o) {
+        if (!o.visible()) return;
+        if (const auto* field = dynamic_cast<const rt::TextField*>(&o); field && !field->text().empty())
+            texts.push_back(field);
+        if (const auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
+            for (int i = 0; i < box->numChildren(); ++i) walk(*box->getChildAt(i));
+    };
+    ASSERT_TRUE(board->rightSp);
+    walk(*board->rightSp);
+    EXPECT_GE(texts.size(), 10u);
+    for (const auto* field : texts)
+        EXPECT_GE(screen.textContrast(*field, *stage), 3.0) << "\"" << field->text() << "\" does not stand out";
 }
 
 TEST_F(ArenaBoard, TheSlideRunsTheFightOnceAfterBothStagesAndComesBack) {

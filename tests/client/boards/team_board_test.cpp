@@ -218,6 +218,29 @@ TEST_F(TeamBoard, TheFirstShowingFillsTheRosterAndTheSeats) {
     EXPECT_EQ(badges[0]->body(EventConst::MAIN_MENU_MSGPROMPT_CHANGE)->name, "teamBtn");
 }
 
+// A seat's name fits its field whole, the commander's with its level too,
+// and stays clear of the neighbouring seats' names.
+TEST_F(TeamBoard, SeatNamesFitTheirFieldsAndKeepClearOfTheNeighbours) {
+    open();
+    auto self = generals->selfGeneral();
+    for (const uint32_t level : {12u, 100u}) {
+        SCOPED_TRACE(level);
+        self->lv = level;
+        tab->seatArr()[4]->setData(self);
+        std::vector<rt::Rect> names;
+        for (const auto& seat : tab->seatArr()) {
+            auto* field = dynamic_cast<const rt::TextField*>(seat->skin()->getChildByName("nameText").get());
+            ASSERT_TRUE(field);
+            names.push_back(field->getBounds(tab->seatArr()[0]->skin()->parent()));
+            if (field->text().empty()) continue;
+            EXPECT_EQ(field->numLines(), 1) << field->text();
+            EXPECT_LE(field->textWidth(), field->boxWidth()) << field->text();
+        }
+        for (size_t i = 0; i < names.size(); ++i)
+            for (size_t j = i + 1; j < names.size(); ++j) EXPECT_FALSE(names[i].intersects(names[j])) << i << " " << j;
+    }
+}
+
 TEST_F(TeamBoard, TabsShowByTheirOpenRowsAndMembersAreReachedByName) {
     // Row 40 (the training tab) closed: open index 29.
     guide()->openStr[29] = '0';

@@ -87,6 +87,26 @@ TEST_F(GeneralBoard, EachShowingDocksTheBagAndClosesTheStore) {
     EXPECT_EQ(*hides[0]->body(EventConst::HIDE_UI), "StoreMediator");
 }
 
+TEST_F(GeneralBoard, TheModelShowsAgainOnEveryShowingOfTheSameGeneral) {
+    const std::string model = GameConst::SWF_URL + "k_" + std::to_string(skinIdOf(*board->currentGvo)) + ".p";
+    auto picture = [&] {
+        const auto& content = board->modelComponent->loader->content();
+        return content && content->bitmapData() && !content->bitmapData()->disposed() && content->visible();
+    };
+    run(200);
+    ASSERT_TRUE(picture()) << "the first showing";
+    for (int showing = 2; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        stage->removeChild(board->viewComponent());  // the board closes: the model lets go of its picture
+        EXPECT_FALSE(picture());
+        stage->addChild(board->viewComponent());
+        board->init();  // shown again, with the same general selected
+        run(200);
+        EXPECT_EQ(board->modelComponent->url(), model);
+        EXPECT_TRUE(picture()) << "not only the shadow";
+    }
+}
+
 TEST_F(GeneralBoard, ClassLayoutsHideAndMoveTheStatRows) {
     struct Case {
         uint32_t classId;

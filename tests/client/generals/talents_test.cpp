@@ -162,6 +162,38 @@ TEST_F(Talents, TheBoardShowsTheGridAndOnlyACellThatCanBeOpenedSendsTheRequest) 
     EXPECT_TRUE(trace.contains("vocation 9"));
 }
 
+// The bottom row: the points, the two buttons and the link each keep their
+// text on one line inside their own box, side by side inside the board.
+TEST_F(Talents, TheBottomRowKeepsEveryTextOnOneLineInItsOwnPlace) {
+    points(3);
+    talentInit({1, 0, 2, 0, 0});
+    auto board = talentBoard();
+    board->initAfterShow();
+    const auto* view = board->viewComponent().get();
+    const rt::Rect inside = view->getBounds(view);
+    std::vector<rt::Rect> places;
+    for (const auto& part : {board->talentLabel, board->resetBtn, board->buyBtn, board->noticeLabel}) {
+        ASSERT_TRUE(part);
+        SCOPED_TRACE(part->name());
+        const rt::Rect place = part->getBounds(view);
+        EXPECT_TRUE(place.x >= inside.x && place.right() <= inside.right()) << "inside the board";
+        for (const rt::Rect& other : places) EXPECT_FALSE(place.intersects(other)) << "beside the others";
+        places.push_back(place);
+        std::vector<const rt::TextField*> fields;
+        if (const auto* field = dynamic_cast<const rt::TextField*>(part.get())) fields.push_back(field);
+        if (const auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(part.get()))
+            for (int i = 0; i < box->numChildren(); ++i)
+                if (const auto* field = dynamic_cast<const rt::TextField*>(box->getChildAt(i).get()))
+                    fields.push_back(field);
+        ASSERT_FALSE(fields.empty());
+        for (const auto* field : fields) {
+            if (field->text().empty()) continue;
+            EXPECT_EQ(field->numLines(), 1) << field->text();
+            EXPECT_LE(field->textWidth(), field->boxWidth()) << field->text();
+        }
+    }
+}
+
 // What the board holds once its 25 talent pictures have come: the cells
 // with their decoded pictures, not the files they were read from (a local
 // read used to keep a buffer of a whole read slice, a megabyte, per

@@ -2,6 +2,7 @@
 // search, the gold price lookup, the limited goods (op 498) and the price
 // change (op 326), byte for byte.
 #include "MallFixture.h"
+#include "view/Mall/MallItemView.h"
 #include "xmlUtils/ItemXmlUtil.h"
 
 using malltest::MallFixture;
@@ -44,6 +45,21 @@ TEST_F(MallFixture, CatalogueReadOnFirstUseWithTabsAndPrices) {
     EXPECT_EQ(goods[5]->typeStr, " 军票");
     EXPECT_EQ(goods[6]->typeStr, " 荣誉");
     EXPECT_EQ(bundle.containerType, 5);
+}
+
+// A goods the shipped catalogue marks as a sale shows its sale figure
+// against the item's own price in that currency: that price must be there,
+// or the mark reads "0.00".
+TEST_F(MallFixture, EveryShippedSaleHasThePriceItIsMeasuredAgainst) {
+    int sales = 0;
+    for (const auto& goods : mall->mallItemVos()) {
+        if (!goods->isSale) continue;
+        ++sales;
+        SCOPED_TRACE(goods->itemId);
+        EXPECT_GT(goods->costPrice, 0);
+        EXPECT_NE(MallItemView::saleText(goods->costPrice, goods->price), "0.00");
+    }
+    EXPECT_GT(sales, 0);
 }
 
 TEST_F(MallFixture, FindByItemIdCases) {

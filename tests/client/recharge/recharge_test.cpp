@@ -265,6 +265,37 @@ TEST_F(RechargeTest, TheRechargeBoardListsThePackagesAndHandsOneToThePaymentScre
     EXPECT_EQ(spy.amounts.size(), 1u) << "without a wrapper nothing opens";
 }
 
+// Every package cell keeps its price, digits, bonus line, icon and button
+// apart, each text whole in its field, and the board stands inside its
+// window's frame with nothing of its own around the cells.
+TEST_F(RechargeTest, TheRechargeCellsKeepTheirPartsApartInsideTheWindow) {
+    auto board = open<RechargeMediator>(GameConst::RECHARGE_CONST);
+    ASSERT_TRUE(board && board->windowBorder);
+    const rt::Rect frame = board->windowBorder->getBounds(stage.get());
+    const rt::Rect content = board->viewComponent()->getBounds(stage.get());
+    EXPECT_TRUE(content.x >= frame.x && content.right() <= frame.right() && content.y >= frame.y &&
+                content.bottom() <= frame.bottom())
+        << "the board (" << content.x << "," << content.y << " " << content.width << "x" << content.height
+        << ") inside its window's frame (" << frame.x << "," << frame.y << " " << frame.width << "x" << frame.height
+        << ")";
+    for (const auto& cell : board->cells()) {
+        SCOPED_TRACE(cell->goldText->text());
+        std::vector<std::pair<const char*, rt::DisplayObject*>> parts{
+            {"price", cell->rmbText.get()}, {"digits", cell->goldText.get()}, {"button", cell->buyBtn.get()}};
+        if (cell->presentText->visible()) parts.emplace_back("bonus", cell->presentText.get());
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(parts[i].second->getBounds(cell.get()).intersects(parts[j].second->getBounds(cell.get())))
+                    << parts[i].first << " runs into the " << parts[j].first;
+        for (const auto& field : {cell->rmbText, cell->presentText}) {
+            auto* text = dynamic_cast<rt::TextField*>(field.get());
+            if (text && text->visible()) {
+                EXPECT_LE(text->textWidth(), text->boxWidth()) << text->text();
+            }
+        }
+    }
+}
+
 // The offer at VIP levels 1, 4 and 6 with "offlineExpLv" 0,3,6.
 TEST_F(RechargeTest, TheOfflineOfferShowsTheOptionsOfTheVipLevelAndALockedPreview) {
     struct Case {

@@ -16,6 +16,7 @@
 #include "GameMvc/Mediator/favorite/FavoriteMediator.h"
 #include "GameMvc/Mediator/newScene/CityMediator.h"
 #include "GameMvc/Mediator/setting/SettingMediator.h"
+#include "ScreenPixels.h"
 #include "WireFixture.h"
 #include "rt/skin/SkinLibrary.h"
 #include "rt/skin/SkinRegistry.h"
@@ -131,6 +132,22 @@ TEST_F(SettingsTest, TheSettingsBoardTicksMusicOnceAndSendsWhatThePlayerChanges)
     rt::MouseEvent click(rt::MouseEvent::CLICK, true);
     board->closeButton->dispatchEvent(click);
     EXPECT_FALSE(board->isStage()) << "its own close button closes it";
+}
+
+// The board's plate hides what lies below it: drawn over a black and over a
+// white ground, every pixel inside the plate comes out the same.
+TEST_F(SettingsTest, TheSettingsBoardHidesWhatLiesBelowIt) {
+    auto board = shown<SettingMediator>(GameConst::SETTING_CONST);
+    ASSERT_TRUE(board);
+    rt::Rect plate = board->viewComponent()->getBounds(stage.get());
+    plate = {plate.x + 8, plate.y + 8, plate.width - 16, plate.height - 16};  // inside the rounded corners
+    const auto black = testsupport::ScreenPixels::of(*stage, 0x000000).inside(plate);
+    const auto white = testsupport::ScreenPixels::of(*stage, 0xffffff).inside(plate);
+    ASSERT_EQ(black.size(), white.size());
+    ASSERT_FALSE(black.empty());
+    size_t through = 0;
+    for (size_t i = 0; i < black.size(); ++i) through += black[i] != white[i];
+    EXPECT_EQ(through, 0u) << "pixels of the ground show through the board";
 }
 
 TEST_F(SettingsTest, TheUserCentreButtonFollowsTheServerTypeAndTheChannel) {

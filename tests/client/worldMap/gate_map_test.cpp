@@ -18,6 +18,8 @@
 #include "GameMvc/Mediator/mapGate/MapGateMediator.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
 #include "WireFixture.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
@@ -143,6 +145,36 @@ TEST_F(GateMap, NotesTakeSlotsWithHolesAndTheColumnStepFollowsTheStage) {
     EXPECT_EQ(board->notes()[6]->y(), 190) << "the second row";
     EXPECT_EQ(board->fifthNote, board->notes()[4]);
     EXPECT_EQ(board->notes()[3]->number()->text(), "43");
+}
+
+// The chart spans the stage without running past it, and every slot of a
+// full page puts its gate on land, not in the sea.
+TEST_F(GateMap, TheChartFitsTheStageAndEverySlotStandsOnLand) {
+    open(1, 2, 5, 1);
+    std::vector<FieldVOPtr> page;
+    for (uint32_t id = 40; id < 58; ++id) page.push_back(gate(id, 1, 2));
+    board->createNote(page);
+    ASSERT_EQ(board->notes().size(), 18u);
+    auto background = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
+        dynamic_cast<rt::DisplayObjectContainer*>(board->viewContainer()->getChildByName("boarder").get())
+            ->getChildByName("background"));
+    ASSERT_TRUE(background);
+    auto* chart = dynamic_cast<rt::Bitmap*>(background->getChildByName("chart").get());
+    ASSERT_TRUE(chart && chart->bitmapData());
+    const rt::Rect drawn = chart->getBounds(stage.get());
+    EXPECT_GE(drawn.x, 0);
+    EXPECT_LE(drawn.right(), stage->stageWidth()) << "the parchment's right edge shows";
+    EXPECT_LE(drawn.bottom(), stage->stageHeight());
+    const auto& pixels = *chart->bitmapData();
+    for (const auto& note : board->notes()) {
+        SCOPED_TRACE(note->noteVo()->id);
+        const rt::Rect badge = note->getBounds(chart);
+        const int x = int(badge.x + badge.width / 2), y = int(badge.y + 40);
+        ASSERT_TRUE(x >= 0 && y >= 0 && x < pixels.width() && y < pixels.height());
+        const uint32_t ground = pixels.getPixel(x, y);
+        const int blue = int(ground & 0xff), red = int(ground >> 16);
+        EXPECT_LT(blue - red, 40) << "a gate in the sea: " << std::hex << ground;
+    }
 }
 
 TEST_F(GateMap, Gate4GlowsAndOnlyHidesTheMap) {

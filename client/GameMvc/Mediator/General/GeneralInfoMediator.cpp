@@ -186,8 +186,13 @@ void GeneralInfoMediator::showDetail(const GeneralVOPtr& general) {
         }
     }
     changeGeneralInfo(g);
-    if (modelComponent) modelComponent->setUrl(GameConst::SWF_URL + MODEL_PREFIX + std::to_string(skinIdOf(g)) + ".p");
+    showModel();
     showEquips(g);
+}
+
+void GeneralInfoMediator::showModel() {
+    if (modelComponent && currentGvo)
+        modelComponent->setUrl(GameConst::SWF_URL + MODEL_PREFIX + std::to_string(skinIdOf(*currentGvo)) + ".p");
 }
 
 void GeneralInfoMediator::showEquips(const GeneralVO& general) {

@@ -96,6 +96,8 @@ protected:
     void initEquipViews();
     // The detail part of showing a general.
     void showDetail(const GeneralVOPtr& general);
+    // The model of the shown general (a picture already asked for stays).
+    void showModel();
     // Worn pieces into their slots; slot 7 only for the player.
     void showEquips(const GeneralVO& general);
     void applyClassLayout(uint32_t classId);

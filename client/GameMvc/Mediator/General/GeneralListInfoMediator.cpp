@@ -58,6 +58,9 @@ void GeneralListInfoMediator::initBoardUI() {
 
 void GeneralListInfoMediator::init() {
     GeneralListInfoBaseMediator::init();
+    // The model lets go of its picture when the board closes; the shown
+    // general stays, so its model is asked for again on every showing.
+    showModel();
     send(EventConst::BACKPACK_SHOW, BackpackDock{viewComponent(), BAG_X, BAG_Y});
     send(EventConst::HIDE_UI, STORE);
 }

@@ -33,6 +33,7 @@
 namespace {
 
 constexpr double HIT_W = 983, HIT_H = 635;
+constexpr double CHART_MARGIN = 10;
 constexpr double REWARD_X = 362, REWARD_Y = 211;
 constexpr double CELL_STEP = 56, CELL_X = 12, CELL_Y = 10, STRIP_H = 75;
 constexpr double SLOT_X = 65, SLOT_Y = 60, ROW_STEP = 130;
@@ -74,6 +75,11 @@ void MapGateMediator::initChildUI() {
         background->graphics().beginFill(0, 0);
         background->graphics().drawRect(0, 0, HIT_W, HIT_H);
         background->graphics().endFill();
+        // The chart spans the stage within a margin, whatever its width.
+        if (auto chart = background->getChildByName("chart")) {
+            chart->setWidth(stageW - 2 * CHART_MARGIN);
+            chart->setHeight(stageH - 2 * CHART_MARGIN);
+        }
     }
     worldMapBtn = rt::skinPart(boarder.get(), "worldMapBtn", NAME);
     pageCom = part<rt::DisplayObjectContainer>(boarder.get(), "pageCom");
