@@ -6,7 +6,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/ShellTsv.cmake)
 
 set(_rr_src ${CMAKE_SOURCE_DIR}/client/VO/newSence/RoomRules.tsv)
 set(_rr_cols type name team corps walk door box boxKey exit leaveText leavePause leaveWhen halos haloLayers goal pvp pve
-             lineTest blood teamList miniMap scrollPad bar followers rebirth keeps mode what)
+             lineTest blood teamList miniMap scrollPad bar followers rebirth keeps flagHold lineFight nearGroups arrows info
+             corpsLeader mode what)
 shell_tsv_read(${_rr_src} _rr COLUMNS ${_rr_cols})
 
 # _rr_pick(<out> <value> <where> <column> <word>=<enumerator>...): the
@@ -70,7 +71,7 @@ foreach(i RANGE ${_rr_last})
     message(FATAL_ERROR "${at}: the first row is type 0, the row of the types the table lacks")
   endif()
   shell_check_identifier("${v_name}" ${at})
-  foreach(col team corps leavePause halos haloLayers lineTest blood followers rebirth)
+  foreach(col team corps leavePause halos haloLayers lineTest blood followers rebirth nearGroups arrows corpsLeader)
     _rr_pick(c_${col} "${v_${col}}" ${at} ${col} ${_rr_yesno})
   endforeach()
   foreach(col teamList miniMap scrollPad)
@@ -87,6 +88,9 @@ foreach(i RANGE ${_rr_last})
   _rr_request(c_exit "${v_exit}" ${at} exit FALSE)
   _rr_request(c_pvp "${v_pvp}" ${at} pvp TRUE)
   _rr_request(c_pve "${v_pve}" ${at} pve TRUE)
+  _rr_request(c_flagHold "${v_flagHold}" ${at} flagHold FALSE)
+  _rr_request(c_lineFight "${v_lineFight}" ${at} lineFight TRUE)
+  _rr_pick(c_info "${v_info}" ${at} info "-=None" "mess=Mess" "gather=Gather")
   if(v_box STREQUAL "treasure" OR v_box STREQUAL "junk" OR v_box STREQUAL "gather")
     _rr_pick(c_box "${v_box}" ${at} box "treasure=Treasure" "junk=Junk" "gather=Gather")
     set(c_boxRequest "nullptr")
@@ -116,7 +120,9 @@ foreach(i RANGE ${_rr_last})
     "     .goal = RoomRule::Goal::${c_goal}, .pvp = ${c_pvp}, .pve = ${c_pve}, .lineTest = ${c_lineTest},\n"
     "     .blood = ${c_blood}, .teamList = ${c_teamList}, .miniMap = ${c_miniMap}, .scrollPad = ${c_scrollPad},\n"
     "     .bar = ${v_bar}, .followers = ${c_followers}, .rebirth = ${c_rebirth},\n"
-    "     .keeps = ${c_keeps}, .mode = ${c_mode}, .what = ${c_what}},\n")
+    "     .keeps = ${c_keeps}, .flagHold = ${c_flagHold}, .lineFight = ${c_lineFight},\n"
+    "     .nearGroups = ${c_nearGroups}, .arrows = ${c_arrows}, .info = RoomRule::Info::${c_info},\n"
+    "     .corpsLeader = ${c_corpsLeader}, .mode = ${c_mode}, .what = ${c_what}},\n")
 endforeach()
 shell_write_generated(${_rr_src} Types.inc "${_rr_consts}")
 shell_write_generated(${_rr_src} Rows.inc "${_rr_rows}")

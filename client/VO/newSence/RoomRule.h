@@ -22,6 +22,8 @@ struct RoomRule {
     // Where a panel shows: in every room of the type, in none, only in its
     // waiting rooms (rType 1 or 2) or only in its fighting room (rType 0).
     enum class Shown { No, Yes, Waiting, Field };
+    // The info panel of the type.
+    enum class Info { None, Mess, Gather };
 
     int32_t type = 0;
     const char* name = "";
@@ -50,7 +52,13 @@ struct RoomRule {
     bool followers = false;
     bool rebirth = false;    // the free rebirth count shows
     const char* keeps = "";  // the board the entry leaves open; "" the common two
-    const char* mode = "";   // the RoomMode class of the type's own rules; "" none
+    const PacketConst::Request<bool>* flagHold = nullptr;
+    const PacketConst::Request<void>* lineFight = nullptr;  // null: the group's fight request
+    bool nearGroups = false;
+    bool arrows = false;
+    Info info = Info::None;
+    bool corpsLeader = false;
+    const char* mode = "";  // the RoomMode class of the type's own rules; "" none
     const char* what = "";
 
     // The row of that type; row 0 for a type the table lacks.

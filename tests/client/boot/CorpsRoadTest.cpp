@@ -23,6 +23,7 @@
 // Pictures: build/corps-road-*.png.
 #include <fstream>
 
+#include "GameMvc/Mediator/Battlefield/ArmyFightRoomMode.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Mediator/newScene/fb/ArmyJunkInfoMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -77,7 +78,7 @@ protected:
     std::shared_ptr<FlagComponent> point(int index) const {
         auto room = rt::find<FbSceneMediator>();
         if (!room) return nullptr;
-        for (const auto& p : room->resourceCompArr)
+        for (const auto& p : room->resourcePoints())
             if (p->data.index == index) return p;
         return nullptr;
     }
@@ -99,11 +100,13 @@ TEST_F(CorpsRoad, WaitingRoomBattleResourcesAndResultBoard) {
         if (room) {
             const auto* view = room->viewComponent().get();
             s.rightArrow = room->goMC() && room->goMC()->visible();
-            if (auto c = room->armyFightStartTimeComp; c && c->parent() == view) {
-                s.startShown = true;
-                s.start = c->text();
+            if (const auto* army = room->modeAs<ArmyFightRoomMode>()) {
+                if (auto c = army->startPanel(); c && c->parent() == view) {
+                    s.startShown = true;
+                    s.start = c->text();
+                }
+                s.endShown = army->endPanel() && army->endPanel()->parent() == view;
             }
-            s.endShown = room->armyFightEndTimeComp && room->armyFightEndTimeComp->parent() == view;
             if (room->myRole) s.caption = room->myRole->descText();
         }
         auto banner = rt::find<TargetTextMediator>();

@@ -17,6 +17,7 @@
 // build/messfight-road-*.png.
 
 #include "GameLogic/Event/AlertOptions.h"
+#include "GameMvc/Mediator/Battlefield/MessFightRoomMode.h"
 #include "GameMvc/Mediator/Battlefield/MessFightSearchBoardMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Mediator/newScene/result/MessFightResultBoardMediator.h"
@@ -89,10 +90,11 @@ TEST_F(MessFightRoad, SignUpBattleBoxesEscapeAndTheResult) {
             if (auto room = rt::find<FbSceneMediator>()) {
                 s.allowMove = room->allowMove;
                 if (room->myRole) s.own = room->myRole->position();
-                if (const auto& digits = room->messFightStartTimeComp; digits && digits->parent()) {
-                    s.startDigits = true;
-                    s.startText = digits->text();
-                }
+                if (const auto* mess = room->modeAs<MessFightRoomMode>())
+                    if (const auto& digits = mess->startPanel(); digits && digits->parent()) {
+                        s.startDigits = true;
+                        s.startText = digits->text();
+                    }
                 s.boxes = room->treasureComponentArr.size();
                 if (!room->treasureComponentArr.empty())
                     s.box = {room->treasureComponentArr[0]->x(), room->treasureComponentArr[0]->y()};

@@ -3,6 +3,8 @@
 // the own buff kept across rooms, the end of a buff (with the auto run on),
 // the trap hit reader of op 686 (its two flags for the own player) and the
 // panel's leave from a room.
+#include <stdexcept>
+
 #include "GameLogic/GameConst/EventConst/Fight.h"
 #include "GameMvc/Command/crossFire/CrossFireReplies.h"
 #include "GameMvc/Command/crossFire/CrossFireWalkCmds.h"
@@ -47,8 +49,8 @@ protected:
         RoomTest::SetUp();
         auto lib = rt::SkinLibrary::parse(kCrossFireClips, ".");
         ASSERT_TRUE(lib);
-        rt::registerSkinLibrary(FbSceneMediator::CF_BLIND_LIBRARY, lib);
-        rt::registerSkinLibrary(FbSceneMediator::CF_SLOW_LIBRARY, lib);
+        rt::registerSkinLibrary(CrossFireRoomMode::CF_BLIND_LIBRARY, lib);
+        rt::registerSkinLibrary(CrossFireRoomMode::CF_SLOW_LIBRARY, lib);
         rt::Facade::getInstance().registerProxy(crossFire = std::make_shared<CrossFireProxy>());
         bind<R_CrossFireAttackedCmd>(PacketConst::CROSS_FIRE_FIT_R);
         bind<S_CrossFireWalkCopyCmd>(PacketConst::WALK_CROSS_FIRE_S);
@@ -59,6 +61,12 @@ protected:
         room->clearCrossFire();
         Role::BLACK_LAST_TIME = 5000;
         RoomTest::TearDown();
+    }
+    // The room's cross-fire mode (the room entered).
+    CrossFireRoomMode& buffs() const {
+        auto* mode = room->modeAs<CrossFireRoomMode>();
+        if (!mode) throw std::logic_error("not in a cross-fire room");
+        return *mode;
     }
     void enter() {
         auto r = roomOf(920, 20);
@@ -79,7 +87,7 @@ protected:
         return room->getRoleByIndex(key);
     }
     std::string countdown() const {
-        auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(room->blindClip);
+        auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(buffs().blindClip);
         auto text = box ? std::dynamic_pointer_cast<rt::TextField>(box->getChildByName("countDown_txt")) : nullptr;
         return text ? text->text() : "-";
     }
@@ -119,7 +127,7 @@ TEST_F(RoomCrossFire, TheBuffTable) {
         EXPECT_EQ(p->roleStatesInCF[0], c.pvp);
         EXPECT_EQ(p->roleStatesInCF[1], c.confused);
         EXPECT_EQ(p->visible(), c.visible);
-        EXPECT_FALSE(room->blindClip);
+        EXPECT_FALSE(buffs().blindClip);
         EXPECT_EQ(crossFire->buffID, -1) << "another player's buff is not the own";
         room->removeRolebuff(p->role()->index2);
         EXPECT_TRUE(p->colorTransform().isIdentity());
@@ -135,8 +143,8 @@ TEST_F(RoomCrossFire, TheBuffTable) {
 TEST_F(RoomCrossFire, BlindCountdownOnTheOwnRole) {
     enter();
     room->attacked("own", 5, 3);
-    ASSERT_TRUE(room->blindClip);
-    EXPECT_EQ(room->blindClip->name(), "blind");
+    ASSERT_TRUE(buffs().blindClip);
+    EXPECT_EQ(buffs().blindClip->name(), "blind");
     EXPECT_EQ(room->myRole->state, FbSceneMediator::OUT_OF_ACTION);
     std::vector<std::string> shown = {countdown()};
     for (int i = 0; i < 4; ++i) {
@@ -144,14 +152,14 @@ TEST_F(RoomCrossFire, BlindCountdownOnTheOwnRole) {
         shown.push_back(countdown());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0", "0"}));
-    EXPECT_FALSE(room->cfInterval.running());
-    EXPECT_TRUE(room->blindClip) << "the cover stays until the buff ends";
+    EXPECT_FALSE(buffs().cfInterval.running());
+    EXPECT_TRUE(buffs().blindClip) << "the cover stays until the buff ends";
     // Another player's end of buff leaves the own cover.
     other("p1");
     room->removeRolebuff("p1");
-    EXPECT_TRUE(room->blindClip);
+    EXPECT_TRUE(buffs().blindClip);
     room->removeRolebuff("own");
-    EXPECT_FALSE(room->blindClip);
+    EXPECT_FALSE(buffs().blindClip);
     EXPECT_EQ(room->myRole->state, 0);
 }
 
@@ -175,7 +183,7 @@ TEST_F(RoomCrossFire, ConfusionWalksTheOwnRoleTwentyOneTimes) {
     }
     EXPECT_GE(walks, 15u) << "most random points of the open room are walkable";
     EXPECT_LE(walks, 21u);
-    EXPECT_FALSE(room->cfInterval.running()) << "one walk at once and twenty more";
+    EXPECT_FALSE(buffs().cfInterval.running()) << "one walk at once and twenty more";
     // The confused role takes no walk order from a floor tap; the end of the
     // buff gives the taps back.
     auto tapFloor = [&] {
@@ -217,7 +225,7 @@ TEST_F(RoomCrossFire, OwnBuffIsKeptAcrossRoomsAndTheEndRestartsTheAutoRun) {
 // groups register them.
 TEST_F(RoomCrossFire, TheShippedSlowAndBlindClipsPlay) {
     const std::string folder = std::string(GAME_SOURCE_DIR) + "/res/assets/swf/crossfire/";
-    for (const char* library : {FbSceneMediator::CF_SLOW_LIBRARY, FbSceneMediator::CF_BLIND_LIBRARY}) {
+    for (const char* library : {CrossFireRoomMode::CF_SLOW_LIBRARY, CrossFireRoomMode::CF_BLIND_LIBRARY}) {
         auto lib = rt::SkinLibrary::load(folder + library + ".xml");
         ASSERT_TRUE(lib) << library;
         rt::registerSkinLibrary(library, lib);
@@ -235,14 +243,14 @@ TEST_F(RoomCrossFire, TheShippedSlowAndBlindClipsPlay) {
     EXPECT_NE(mark->clip()->currentFrame(), first) << "the mark plays";
 
     room->attacked("own", 5, 3);
-    auto cover = std::dynamic_pointer_cast<rt::MovieClip>(room->blindClip);
+    auto cover = std::dynamic_pointer_cast<rt::MovieClip>(buffs().blindClip);
     ASSERT_TRUE(cover);
     EXPECT_EQ(cover->currentFrame(), cover->totalFrames()) << "the cover stops on its last frame";
     EXPECT_EQ(countdown(), "3");
     advance(1000);
     EXPECT_EQ(countdown(), "2");
     room->removeRolebuff("own");
-    EXPECT_FALSE(room->blindClip);
+    EXPECT_FALSE(buffs().blindClip);
     mark.reset();
     for (const auto& child : room->myRole->children())
         if (auto player = std::dynamic_pointer_cast<rt::ClipPlayer>(child)) mark = player;
@@ -307,9 +315,9 @@ TEST_F(RoomCrossFire, TheHitFlagsForTheOwnPlayer) {
 TEST_F(RoomCrossFire, TheHitSecondsAreSigned) {
     enter();
     reply(686, PacketBytes().text("own").boolean(true).boolean(true).boolean(true).i32(5).i8(-1));
-    ASSERT_TRUE(room->blindClip);
+    ASSERT_TRUE(buffs().blindClip);
     EXPECT_EQ(countdown(), "0");
-    EXPECT_FALSE(room->cfInterval.running());
+    EXPECT_FALSE(buffs().cfInterval.running());
 }
 
 class RoomCrossFirePanel : public RoomCrossFire {
@@ -565,8 +573,8 @@ TEST_F(RoomCrossFireTrap, TheShippedTrapsBuild) {
             EXPECT_EQ(magic->x(), double((int(bounds.width) - int(GameConst::STAGE_WIDTH)) / 2));
         }
     }
-    EXPECT_TRUE(rt::createSkin(FbSceneMediator::CF_SLOW_LIBRARY, FbSceneMediator::CF_SLOW_CLIP));
-    EXPECT_TRUE(rt::createSkin(FbSceneMediator::CF_BLIND_LIBRARY, FbSceneMediator::CF_BLIND_CLIP));
+    EXPECT_TRUE(rt::createSkin(CrossFireRoomMode::CF_SLOW_LIBRARY, CrossFireRoomMode::CF_SLOW_CLIP));
+    EXPECT_TRUE(rt::createSkin(CrossFireRoomMode::CF_BLIND_LIBRARY, CrossFireRoomMode::CF_BLIND_CLIP));
 }
 
 // The trail fades once per listed role and tick; taking one role off

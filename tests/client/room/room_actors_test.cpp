@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/EventConst/Story.h"
 #include "GameMvc/Command/FightCommand/Net/R_FormationInfoCmd.h"
 #include "GameMvc/Command/task/UpdataNpcTaskStateCmd.h"
+#include "GameMvc/Mediator/Battlefield/ArmyFightRoomMode.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
@@ -16,6 +17,7 @@
 #include "VO/PlayerVO.h"
 #include "VO/task/TaskVO.h"
 #include "rt/text/TextField.h"
+#include "tool/ClientTextSeam.h"
 #include "tool/PointTool.h"
 #include "view/Alert.h"
 #include "view/AlertLayer.h"
@@ -133,6 +135,55 @@ TEST_F(RoomActors, OtherPlayersAreSortedByRoomTypeAndRoster) {
     EXPECT_FALSE(room->teamOtherRoles[0]->visible());
     room->teamerShowState(true);
     EXPECT_TRUE(room->teamOtherRoles[0]->visible());
+}
+
+// The modes' lines on the figures, each in its own room only: the flag
+// battle's side lines once its game started, the corps battle's carried
+// resource and its enemies' corps colour.
+TEST_F(RoomActors, TheModesLinesOnFiguresShowInTheirRoomsOnly) {
+    const auto plain = [](const std::string& html) {
+        rt::TextField field;
+        field.setHtmlText(html);
+        return field.text();
+    };
+    roster->selfTeam = 1;
+    const std::string ownSide = plain(roster->myTeamStr()), otherSide = plain(roster->enminerTeamStr());
+    std::string carried = ClientText::get(FbSceneMediator::TEXT_RESOURCE);
+    if (auto at = carried.find("{xx}"); at != std::string::npos) carried.replace(at, 4, "3");
+    carried = plain(carried);
+    const uint32_t usualColour = Role::create<Role>("LF_1", general("x", 1))->guildLine()->textColor();
+    const struct {
+        int32_t type;
+        bool started;
+        std::string own, enemy, mate;
+        bool enemyColour;
+    } cases[] = {
+        {RoomVO::PVP_RESOURCE_FIGHT, true, ownSide, otherSide, ownSide, false},
+        {RoomVO::PVP_RESOURCE_FIGHT, false, "", "", "", false},
+        {RoomVO::ARMY_FIGHT, true, "", carried, carried, true},
+        {RoomVO::MESS_FIGHT, true, "", "", "", false},
+        {RoomVO::WORLD_BOSS, true, "", "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        roster->uinit();
+        roster->selfTeam = 1;
+        roster->gameStart = c.started;
+        auto enemy = general("e1", 71), mate = general("m1", 72);
+        auto enemyEntry = entry(enemy), mateEntry = entry(mate);
+        enemyEntry->resource = mateEntry->resource = 3;
+        roster->addEnmiter(enemyEntry);
+        roster->addMember(mateEntry);
+        enter(c.type);
+        room->addOtherRole(enemy);
+        room->addOtherRole(mate);
+        EXPECT_EQ(room->myRole->descLine()->text(), c.own);
+        EXPECT_EQ(room->getRoleByIndex("e1")->descLine()->text(), c.enemy);
+        EXPECT_EQ(room->getRoleByIndex("m1")->descLine()->text(), c.mate);
+        EXPECT_EQ(room->getRoleByIndex("e1")->guildLine()->textColor(),
+                  c.enemyColour ? ArmyFightRoomMode::ENEMY_CORPS_COLOUR : usualColour);
+        EXPECT_EQ(room->getRoleByIndex("m1")->guildLine()->textColor(), usualColour);
+    }
 }
 
 TEST_F(RoomActors, ALeavingPlayerTakesItsCarriedHeroesAlong) {

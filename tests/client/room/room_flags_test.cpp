@@ -242,9 +242,10 @@ TEST_F(RoomFlags, TheArmyBattlesResourcePointsAreMadeOnceAndLabelledBySide) {
     roster->armyTeamName = {"<b>铁军</b>", "钢盔"};  // the own side's name, then the other's
     room->addResourceComp(state->room);
     room->addResourceComp(state->room);  // a second build relabels the same two
-    ASSERT_EQ(room->resourceCompArr.size(), 2u);
-    const auto& first = room->resourceCompArr[0];
-    const auto& second = room->resourceCompArr[1];
+    const auto points = room->resourcePoints();
+    ASSERT_EQ(points.size(), 2u);
+    const auto& first = points[0];
+    const auto& second = points[1];
     EXPECT_EQ(first->x(), 296);
     EXPECT_EQ(second->x(), 2515);
     EXPECT_EQ(second->y(), 333);
@@ -265,9 +266,52 @@ TEST_F(RoomFlags, TheArmyBattlesResourcePointsAreMadeOnceAndLabelledBySide) {
     EXPECT_EQ(recorder->count("CORPS_RESOURCE_COLLECT_S"), 1u);
     // Other room kinds have no resource points.
     enterFlagRoom(2);
-    room->resourceCompArr.clear();
     room->addResourceComp(state->room);
-    EXPECT_TRUE(room->resourceCompArr.empty());
+    EXPECT_TRUE(room->resourcePoints().empty());
+}
+
+// The points outlive a room of the battle: after the teardown and the next
+// fighting room's build they are the same two, and a tap still walks there.
+TEST_F(RoomFlags, TheArmyBattlesResourcePointsKeepTheirTapsInTheNextRoom) {
+    enterFlagRoom(RoomVO::ARMY_FIGHT, 0);
+    room->addResourceComp(state->room);
+    const auto before = room->resourcePoints();
+    ASSERT_EQ(before.size(), 2u);
+    room->clear();
+    EXPECT_FALSE(before[0]->parent()) << "the teardown takes them off";
+    enterFlagRoom(RoomVO::ARMY_FIGHT, 0);
+    room->addResourceComp(state->room);
+    EXPECT_EQ(room->resourcePoints(), before);
+    EXPECT_EQ(before[0]->parent(), room->roleContainer().get());
+    rt::MouseEvent tap(rt::MouseEvent::CLICK);
+    before[0]->dispatchEvent(tap);
+    EXPECT_EQ(room->tx, 296);
+    EXPECT_EQ(room->ty, 338);
+}
+
+// What a room type shows outside fights: the call-for-help button of the
+// flag battle, the free-for-all's and the gathering's info panels; a fight
+// hides the button.
+TEST_F(RoomFlags, ModePanelsShowOutsideFightsInTheirRoomsOnly) {
+    const struct {
+        int32_t type;
+        bool help, mess, gather;
+    } cases[] = {
+        {RoomVO::PVP_RESOURCE_FIGHT, true, false, false},
+        {RoomVO::MESS_FIGHT, false, true, false},
+        {RoomVO::JUNK_2, false, false, true},
+        {RoomVO::ARMY_FIGHT, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        enterFlagRoom(c.type);
+        room->modeTimersInFight(false);
+        EXPECT_EQ(room->callHelpShown(), c.help);
+        EXPECT_EQ(room->messFightInfoShown(), c.mess);
+        EXPECT_EQ(room->armyJunkInfoShown(), c.gather);
+        room->modeTimersInFight(true);
+        EXPECT_FALSE(room->callHelpShown());
+    }
 }
 
 TEST_F(RoomFlags, ResourceTotalsBySide) {

@@ -95,6 +95,25 @@ TEST(RoomRules, BoxesAndLeaveQuestionsAreWhole) {
     }
 }
 
+TEST(RoomRules, FlagHoldsLineFightsAndPanelsAreWhole) {
+    for (const RoomRule& r : RoomRule::all()) {
+        SCOPED_TRACE(r.name);
+        EXPECT_TRUE(r.flagHold) << "a flag of any room takes a hold request";
+        if (r.lineFight) {
+            EXPECT_TRUE(r.lineTest) << "only the line test asks for a line fight";
+        }
+        if (r.info == RoomRule::Info::Mess) {
+            EXPECT_EQ(r.goal, RoomRule::Goal::Mess);
+        }
+        if (r.info == RoomRule::Info::Gather) {
+            EXPECT_EQ(r.goal, RoomRule::Goal::Gather);
+        }
+        if (r.arrows || r.corpsLeader) {
+            EXPECT_TRUE(r.team) << "the waiting rooms' arrows and the corps flag belong to shared rooms";
+        }
+    }
+}
+
 TEST(RoomRules, EveryModeARowNamesIsRegisteredAndEveryRegisteredModeIsNamed) {
     std::set<std::string> named;
     for (const RoomRule& r : RoomRule::all())

@@ -2,7 +2,12 @@
 // type on the manual clock, the one-second intervals and their ends, the
 // panels leaving with a room clear, the resource info panel of room type 2
 // (own side first) and the gathering info panel with its fold.
+#include <stdexcept>
+
 #include "GameMvc/Command/FbSceneCommand/net/FlagRuleCmds.h"
+#include "GameMvc/Mediator/Battlefield/ArmyFightRoomMode.h"
+#include "GameMvc/Mediator/Battlefield/ArmyJunkRoomMode.h"
+#include "GameMvc/Mediator/Battlefield/MessFightRoomMode.h"
 #include "GameMvc/Mediator/newScene/fb/ArmyJunkInfoMediator.h"
 #include "GameMvc/Mediator/newScene/fb/ResouceInfoMediator.h"
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
@@ -53,6 +58,18 @@ protected:
         enterRoom(1500, state->room);
     }
     const rt::DisplayObject* view() const { return room->viewComponent().get(); }
+    // The room's mode, which keeps the countdown panels.
+    template <class Mode>
+    Mode& modeOf() {
+        auto* mode = room->modeAs<Mode>();
+        if (!mode) throw std::logic_error("the room has another mode");
+        return *mode;
+    }
+    // The countdown panel of that skin on the view, or null.
+    std::shared_ptr<FbOverTimeComponent> panelOnView(const std::string& skin) const {
+        const auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(view());
+        return box ? std::dynamic_pointer_cast<FbOverTimeComponent>(box->getChildByName(skin)) : nullptr;
+    }
 
     std::shared_ptr<ResouceInfoMediator> resources;
     std::shared_ptr<ArmyJunkInfoMediator> gathering;
@@ -60,23 +77,38 @@ protected:
 };
 
 TEST_F(RoomTimers, PanelsAreMadeAtBindingOffTheView) {
-    for (const auto& panel : {room->messFightTimeComp, room->armyJunkTimeComp, room->armyJunkUpdateTimeComp,
-                              room->armyFightStartTimeComp}) {
-        ASSERT_TRUE(panel);
-        EXPECT_FALSE(panel->parent()) << panel->name();
-    }
-    ASSERT_TRUE(room->armyFightEndTimeComp);
-    EXPECT_FALSE(room->armyFightEndTimeComp->parent());
-    EXPECT_EQ(room->messFightTimeComp->countDownTxt()->x(), 113);
-    EXPECT_EQ(room->armyJunkUpdateTimeComp->countDownTxt()->x(), 38);
-    EXPECT_EQ(room->armyFightStartTimeComp->countDownTxt()->x(), 303);
-    EXPECT_EQ(room->armyFightEndTimeComp->countDownTxt()->x(), 295);
-    EXPECT_FALSE(room->messFightStartTimeComp) << "made on first use";
     ASSERT_TRUE(resources->hasComponent());
     EXPECT_FALSE(resources->viewComponent()->parent());
     ASSERT_TRUE(gathering->hasComponent());
     EXPECT_TRUE(onView(gathering->viewComponent(), view()));
     EXPECT_FALSE(gathering->viewComponent()->visible());
+}
+
+// Each timed mode makes its countdown panels with its room's record, off the
+// view, the digits placed on the skin.
+TEST_F(RoomTimers, EachModeMakesItsCountdownPanelsWithItsRoom) {
+    enterTyped(9);
+    ASSERT_TRUE(modeOf<MessFightRoomMode>().timePanel());
+    EXPECT_FALSE(modeOf<MessFightRoomMode>().timePanel()->parent());
+    EXPECT_EQ(modeOf<MessFightRoomMode>().timePanel()->countDownTxt()->x(), 113);
+    EXPECT_FALSE(modeOf<MessFightRoomMode>().startPanel()) << "made on first use";
+
+    enterTyped(16);
+    for (const auto& panel : {modeOf<ArmyJunkRoomMode>().timePanel(), modeOf<ArmyJunkRoomMode>().updatePanel()}) {
+        ASSERT_TRUE(panel);
+        EXPECT_FALSE(panel->parent()) << panel->name();
+    }
+    EXPECT_EQ(modeOf<ArmyJunkRoomMode>().timePanel()->countDownTxt()->x(), 113);
+    EXPECT_EQ(modeOf<ArmyJunkRoomMode>().updatePanel()->countDownTxt()->x(), 38);
+
+    enterTyped(5);
+    const auto& army = modeOf<ArmyFightRoomMode>();
+    ASSERT_TRUE(army.startPanel());
+    ASSERT_TRUE(army.endPanel());
+    EXPECT_FALSE(army.startPanel()->parent());
+    EXPECT_FALSE(army.endPanel()->parent());
+    EXPECT_EQ(army.startPanel()->countDownTxt()->x(), 303);
+    EXPECT_EQ(army.endPanel()->countDownTxt()->x(), 295);
 }
 
 // The running countdown by room type: which panel shows what.
@@ -106,12 +138,12 @@ TEST_F(RoomTimers, RunningCountdownFollowsTheRoomType) {
         roster->setUpdateTime(c.updateTime);
         room->allowMove = c.allowMove;
         room->resourceUpdata();
-        const std::shared_ptr<FbOverTimeComponent> panels[] = {
-            room->messFightTimeComp, room->armyJunkTimeComp, room->armyJunkUpdateTimeComp, room->armyFightEndTimeComp};
-        for (const auto& p : panels) {
-            const bool expected = p->name() == c.panel;
-            EXPECT_EQ(onView(p, view()), expected) << c.type << " " << p->name();
-            if (expected) {
+        for (const char* name :
+             {"MessFightTimeSkin", "ArmyJunkTimeSkin", "ArmyJunkUpdateTimeSkin", "ArmyFightEndTimeSkin"}) {
+            const bool expected = std::string(name) == c.panel;
+            const auto p = panelOnView(name);
+            EXPECT_EQ(bool(p), expected) << c.type << " " << name;
+            if (expected && p) {
                 EXPECT_EQ(p->text(), c.shown) << c.type;
                 EXPECT_EQ(p->x(), std::trunc((STAGE_WIDTH - p->width()) / 2)) << "centred";
             }
@@ -125,13 +157,13 @@ TEST_F(RoomTimers, GatheringPanelsSwapWithTheUpdatePhase) {
     roster->isUpdate = true;
     roster->setLastTime(100);
     room->resourceUpdata();
-    EXPECT_TRUE(onView(room->armyJunkTimeComp, view()));
+    EXPECT_TRUE(onView(modeOf<ArmyJunkRoomMode>().timePanel(), view()));
     roster->isUpdate = false;
     roster->setUpdateTime(20);
     room->resourceUpdata();
-    EXPECT_FALSE(onView(room->armyJunkTimeComp, view()));
-    EXPECT_TRUE(onView(room->armyJunkUpdateTimeComp, view()));
-    EXPECT_EQ(room->armyJunkUpdateTimeComp->text(), "00:20");
+    EXPECT_FALSE(onView(modeOf<ArmyJunkRoomMode>().timePanel(), view()));
+    EXPECT_TRUE(onView(modeOf<ArmyJunkRoomMode>().updatePanel(), view()));
+    EXPECT_EQ(modeOf<ArmyJunkRoomMode>().updatePanel()->text(), "00:20");
 }
 
 TEST_F(RoomTimers, ArmyEndPanelShowsTheSidesWithEscapedNames) {
@@ -143,7 +175,7 @@ TEST_F(RoomTimers, ArmyEndPanelShowsTheSidesWithEscapedNames) {
     roster->resource2 = 80;
     roster->maxResource = 500;
     room->resourceUpdata();
-    const auto& end = room->armyFightEndTimeComp;
+    const auto& end = modeOf<ArmyFightRoomMode>().endPanel();
     ASSERT_TRUE(end->team1() && end->team2());
     EXPECT_EQ(end->team1()->text(), "<b>Red</b>:120/500") << "the name is shown, not read as markup";
     EXPECT_EQ(end->team2()->text(), "Blue&Co:80/500");
@@ -156,14 +188,14 @@ TEST_F(RoomTimers, IntervalRedrawsEverySecondUntilItEnds) {
     roster->setLastTime(75);
     room->startLastTime();
     room->startLastTime();  // replaces the running one
-    EXPECT_FALSE(onView(room->armyFightEndTimeComp, view())) << "the first redraw comes after a second";
+    EXPECT_FALSE(onView(modeOf<ArmyFightRoomMode>().endPanel(), view())) << "the first redraw comes after a second";
     advance(1000);
-    EXPECT_EQ(room->armyFightEndTimeComp->text(), "01:14");
+    EXPECT_EQ(modeOf<ArmyFightRoomMode>().endPanel()->text(), "01:14");
     advance(2000);
-    EXPECT_EQ(room->armyFightEndTimeComp->text(), "01:12");
+    EXPECT_EQ(modeOf<ArmyFightRoomMode>().endPanel()->text(), "01:12");
     room->endLastTime();
     advance(3000);
-    EXPECT_EQ(room->armyFightEndTimeComp->text(), "01:12") << "stopped";
+    EXPECT_EQ(modeOf<ArmyFightRoomMode>().endPanel()->text(), "01:12") << "stopped";
     EXPECT_FALSE(room->resouceTimeId.running());
 }
 
@@ -172,7 +204,7 @@ TEST_F(RoomTimers, CountdownsShowZeroUntilStopped) {
     roster->setLastTime(1);
     room->startLastTime();
     advance(3000);
-    EXPECT_EQ(room->messFightTimeComp->text(), "00:00");
+    EXPECT_EQ(modeOf<MessFightRoomMode>().timePanel()->text(), "00:00");
     EXPECT_TRUE(room->resouceTimeId.running());
 }
 
@@ -186,8 +218,8 @@ TEST_F(RoomTimers, StartWaitFormats) {
         enterTyped(5);
         roster->waitStartTime = int32_t(TeamMemberProxy::runClock()) + c.seconds;
         room->waitStartDisplayUpdata();
-        EXPECT_TRUE(onView(room->armyFightStartTimeComp, view())) << c.seconds;
-        EXPECT_EQ(room->armyFightStartTimeComp->text(), c.shown) << c.seconds;
+        EXPECT_TRUE(onView(modeOf<ArmyFightRoomMode>().startPanel(), view())) << c.seconds;
+        EXPECT_EQ(modeOf<ArmyFightRoomMode>().startPanel()->text(), c.shown) << c.seconds;
     }
 }
 
@@ -196,13 +228,13 @@ TEST_F(RoomTimers, StartWaitIntervalAndItsEnd) {
     roster->waitStartTime = int32_t(TeamMemberProxy::runClock()) + 10;
     room->setWaitStartTime();
     advance(1000);
-    EXPECT_TRUE(onView(room->armyFightStartTimeComp, view()));
-    EXPECT_EQ(room->armyFightStartTimeComp->text(), "09");
+    EXPECT_TRUE(onView(modeOf<ArmyFightRoomMode>().startPanel(), view()));
+    EXPECT_EQ(modeOf<ArmyFightRoomMode>().startPanel()->text(), "09");
     room->endWaitStratTime();
-    EXPECT_FALSE(onView(room->armyFightStartTimeComp, view()));
+    EXPECT_FALSE(onView(modeOf<ArmyFightRoomMode>().startPanel(), view()));
     EXPECT_EQ(roster->waitStartTime, 0);
     advance(2000);
-    EXPECT_FALSE(onView(room->armyFightStartTimeComp, view())) << "the interval is gone";
+    EXPECT_FALSE(onView(modeOf<ArmyFightRoomMode>().startPanel(), view())) << "the interval is gone";
 }
 
 // The free-for-all start panel: its own library and digits 0 to 5, a
@@ -212,14 +244,14 @@ TEST_F(RoomTimers, FreeForAllStartPanelIsMadeOnFirstUseFromItsLibrary) {
     advance(800);  // the run clock at x.8 s
     roster->waitStartTime = int32_t(TeamMemberProxy::runClock()) + 5;
     room->waitStartDisplayUpdata();
-    EXPECT_FALSE(room->messFightStartTimeComp) << "no panel before its library";
+    EXPECT_FALSE(modeOf<MessFightRoomMode>().startPanel()) << "no panel before its library";
     {
         testsupport::TraceCapture traces;
         auto bare = rt::SkinLibrary::parse(R"(<skins name="messfightswf" version="1"></skins>)", ".");
         ASSERT_TRUE(bare);
         rt::registerSkinLibrary("messfightswf", bare);
         for (int i = 0; i < 3; ++i) room->waitStartDisplayUpdata();
-        EXPECT_FALSE(room->messFightStartTimeComp);
+        EXPECT_FALSE(modeOf<MessFightRoomMode>().startPanel());
         EXPECT_EQ(traces.count("MessFightStartTimeSkin"), 1u) << "a library without the panel is told once";
     }
 
@@ -231,14 +263,14 @@ TEST_F(RoomTimers, FreeForAllStartPanelIsMadeOnFirstUseFromItsLibrary) {
     ASSERT_TRUE(lib);
     rt::registerSkinLibrary("messfightswf", lib);
     room->waitStartDisplayUpdata();
-    ASSERT_TRUE(room->messFightStartTimeComp);
-    EXPECT_TRUE(onView(room->messFightStartTimeComp, view()));
-    EXPECT_EQ(room->messFightStartTimeComp->text(), "5") << "4.2 s left";
-    EXPECT_EQ(room->messFightStartTimeComp->countDownTxt()->x(), 575);
-    EXPECT_EQ(room->messFightStartTimeComp->countDownTxt()->y(), 262.5);
-    EXPECT_EQ(room->messFightStartTimeComp->countDownTxt()->width(), 100);
+    ASSERT_TRUE(modeOf<MessFightRoomMode>().startPanel());
+    EXPECT_TRUE(onView(modeOf<MessFightRoomMode>().startPanel(), view()));
+    EXPECT_EQ(modeOf<MessFightRoomMode>().startPanel()->text(), "5") << "4.2 s left";
+    EXPECT_EQ(modeOf<MessFightRoomMode>().startPanel()->countDownTxt()->x(), 575);
+    EXPECT_EQ(modeOf<MessFightRoomMode>().startPanel()->countDownTxt()->y(), 262.5);
+    EXPECT_EQ(modeOf<MessFightRoomMode>().startPanel()->countDownTxt()->width(), 100);
     room->endWaitStratTime();
-    EXPECT_FALSE(onView(room->messFightStartTimeComp, view()));
+    EXPECT_FALSE(onView(modeOf<MessFightRoomMode>().startPanel(), view()));
     rt::unregisterSkinLibrary("messfightswf");
 }
 
@@ -248,10 +280,13 @@ TEST_F(RoomTimers, RoomClearTakesThePanelsOff) {
     room->resourceUpdata();
     roster->waitStartTime = int32_t(TeamMemberProxy::runClock()) + 30;
     room->waitStartDisplayUpdata();
-    ASSERT_TRUE(onView(room->armyFightEndTimeComp, view()));
+    const auto end = modeOf<ArmyFightRoomMode>().endPanel();
+    const auto start = modeOf<ArmyFightRoomMode>().startPanel();
+    ASSERT_TRUE(onView(end, view()));
+    ASSERT_TRUE(onView(start, view()));
     room->clear();
-    EXPECT_FALSE(onView(room->armyFightEndTimeComp, view()));
-    EXPECT_FALSE(onView(room->armyFightStartTimeComp, view()));
+    EXPECT_FALSE(onView(end, view()));
+    EXPECT_FALSE(onView(start, view()));
 }
 
 // ---------------------------------------------------------------- the resource info panel

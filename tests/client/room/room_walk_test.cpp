@@ -241,7 +241,7 @@ TEST_F(RoomWalk, AResourcePointTapWalksBelowItThenCollectsOrHandsIn) {
         auto point = rt::make<rt::Sprite>();
         point->setPosition(300, 297);  // within one step: the arrival runs at once
         rt::Event tap("click", true);
-        room->reCompClickHandler(tap, *point, {c.type, c.index});
+        room->reCompClickHandler(tap, *point, c.type, c.index);
         EXPECT_TRUE(tap.propagationStopped());
         EXPECT_EQ(room->tx, 300);
         EXPECT_EQ(room->ty, 302);
@@ -258,7 +258,7 @@ TEST_F(RoomWalk, AResourcePointTapWalksBelowItThenCollectsOrHandsIn) {
     auto far = rt::make<rt::Sprite>();
     far->setPosition(500, 330);
     rt::Event tap("click", true);
-    room->reCompClickHandler(tap, *far, {7, 1});
+    room->reCompClickHandler(tap, *far, 7, 1);
     EXPECT_EQ(room->ty, 335);
     EXPECT_EQ(recorder->count("CORPS_RESOURCE_COLLECT_S"), 0u);
     advance(3000);
@@ -266,7 +266,7 @@ TEST_F(RoomWalk, AResourcePointTapWalksBelowItThenCollectsOrHandsIn) {
     // Refused while lining up: no walk, no request.
     room->ready = true;
     recorder->clear();
-    room->reCompClickHandler(tap, *far, {7, 1});
+    room->reCompClickHandler(tap, *far, 7, 1);
     advance(3000);
     EXPECT_EQ(recorder->count("CORPS_RESOURCE_COLLECT_S"), 0u);
 }

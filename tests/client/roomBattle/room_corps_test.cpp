@@ -4,6 +4,7 @@
 // request bytes, the gathering counters and resource state, and the
 // gathering entry of the activity hall.
 #include <cmath>
+#include <stdexcept>
 
 #include "GameLogic/Event/RoomDoorBody.h"
 #include "GameMvc/Command/FbSceneCommand/UpdataArmyJunkBtnStateCmd.h"
@@ -12,6 +13,8 @@
 #include "GameMvc/Command/FbSceneCommand/net/armyJunk/WalkCorpsBattleCmds.h"
 #include "GameMvc/Command/FbSceneCommand/net/result/R_CorpsBattleEndCmd.h"
 #include "GameMvc/Command/InstanceCommand/Net/TeamRosterCmds.h"
+#include "GameMvc/Mediator/Battlefield/ArmyFightRoomMode.h"
+#include "GameMvc/Mediator/Battlefield/ArmyJunkRoomMode.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Mediator/newScene/fb/ArmyJunkInfoMediator.h"
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
@@ -77,6 +80,13 @@ protected:
         enemy ? roster->addEnmiter(m) : roster->addMember(m);
         return m;
     }
+    // The room's mode, which keeps the countdown panels.
+    template <class Mode>
+    Mode& modeOf() {
+        auto* mode = room->modeAs<Mode>();
+        if (!mode) throw std::logic_error("the room has another mode");
+        return *mode;
+    }
     bool shown(const std::shared_ptr<FbOverTimeComponent>& panel) const {
         return panel && panel->parent() == room->viewComponent().get();
     }
@@ -91,10 +101,10 @@ TEST_F(RoomCorps, WaitCountdownThenTheStartOnTheManualClock) {
     const double t0 = TeamMemberProxy::runClock();
     reply(694, PacketBytes().i16(75));
     EXPECT_EQ(roster->waitStartTime, int32_t(std::trunc(75 + t0)));
-    ASSERT_TRUE(shown(room->armyFightStartTimeComp));
-    EXPECT_EQ(room->armyFightStartTimeComp->text(), "01:15");
+    ASSERT_TRUE(shown(modeOf<ArmyFightRoomMode>().startPanel()));
+    EXPECT_EQ(modeOf<ArmyFightRoomMode>().startPanel()->text(), "01:15");
     advance(1000);
-    EXPECT_EQ(room->armyFightStartTimeComp->text(), "01:14") << "the one-second refresh runs";
+    EXPECT_EQ(modeOf<ArmyFightRoomMode>().startPanel()->text(), "01:14") << "the one-second refresh runs";
     advance(500);  // the run clock's fraction is cut off with the sum
     reply(694, PacketBytes().i16(75));
     EXPECT_EQ(roster->waitStartTime, int32_t(std::trunc(75 + t0 + 1.5)));
@@ -110,8 +120,8 @@ TEST_F(RoomCorps, WaitCountdownThenTheStartOnTheManualClock) {
     EXPECT_EQ(roster->resource1, 0);
     EXPECT_EQ(roster->resource2, 4);
     EXPECT_EQ(roster->waitStartTime, 0);
-    EXPECT_FALSE(shown(room->armyFightStartTimeComp));
-    EXPECT_TRUE(shown(room->armyFightEndTimeComp));
+    EXPECT_FALSE(shown(modeOf<ArmyFightRoomMode>().startPanel()));
+    EXPECT_TRUE(shown(modeOf<ArmyFightRoomMode>().endPanel()));
     advance(1000);
     EXPECT_FALSE(room->waitStartTimeId.running());
     EXPECT_TRUE(room->resouceTimeId.running());
@@ -145,14 +155,14 @@ TEST_F(RoomCorps, GatherUpdateTimesAtTheEndsOfTheIntegerRangeAreClamped) {
 TEST_F(RoomCorps, ZeroAndOutsideTheScene) {
     enter(5, 1);
     reply(694, PacketBytes().i16(0));
-    EXPECT_TRUE(shown(room->armyFightStartTimeComp));
-    EXPECT_EQ(room->armyFightStartTimeComp->text(), roster->getWaitStartTimeStr());
+    EXPECT_TRUE(shown(modeOf<ArmyFightRoomMode>().startPanel()));
+    EXPECT_EQ(modeOf<ArmyFightRoomMode>().startPanel()->text(), roster->getWaitStartTimeStr());
     EXPECT_EQ(roster->getWaitStartTimeStr(), "00") << "a zero countdown at once";
     room->endWaitStratTime();
     room->setInScene(false);
     reply(694, PacketBytes().i16(40));
     EXPECT_GT(roster->waitStartTime, 0) << "stored outside the scene";
-    EXPECT_FALSE(shown(room->armyFightStartTimeComp));
+    EXPECT_FALSE(shown(modeOf<ArmyFightRoomMode>().startPanel()));
     EXPECT_TRUE(room->waitStartTimeId.running()) << "the refresh restarts always";
     reply(691, PacketBytes().i16(60).i8(1).i32(2).i8(2).i32(3));
     EXPECT_TRUE(roster->gameStart);
@@ -279,13 +289,13 @@ TEST_F(RoomCorps, GatheringOpenCountersResourceStateAndEnd) {
     roster->setLastTime(600);
     reply(355, PacketBytes().i32(0));
     EXPECT_TRUE(roster->isUpdate);
-    EXPECT_TRUE(shown(room->armyJunkTimeComp));
-    EXPECT_EQ(room->armyJunkTimeComp->text(), "10:00");
+    EXPECT_TRUE(shown(modeOf<ArmyJunkRoomMode>().timePanel()));
+    EXPECT_EQ(modeOf<ArmyJunkRoomMode>().timePanel()->text(), "10:00");
     reply(355, PacketBytes().i32(30));
     EXPECT_FALSE(roster->isUpdate);
     EXPECT_EQ(roster->updateTime(), 30);
-    EXPECT_TRUE(shown(room->armyJunkUpdateTimeComp));
-    EXPECT_EQ(room->armyJunkUpdateTimeComp->text(), "00:30");
+    EXPECT_TRUE(shown(modeOf<ArmyJunkRoomMode>().updatePanel()));
+    EXPECT_EQ(modeOf<ArmyJunkRoomMode>().updatePanel()->text(), "00:30");
     EXPECT_TRUE(room->resouceTimeId.running());
 
     PacketBytes end;
@@ -313,10 +323,10 @@ TEST_F(RoomCorps, TheGatheringRosterStartsTheCountdown) {
     reply(676, PacketBytes().i8(1).i32(600).i16(1).i16(1).i16(1).i16(0));
     EXPECT_TRUE(roster->isMatch);
     EXPECT_TRUE(room->resouceTimeId.running());
-    ASSERT_TRUE(shown(room->armyJunkTimeComp));
-    EXPECT_EQ(room->armyJunkTimeComp->text(), "10:00");
+    ASSERT_TRUE(shown(modeOf<ArmyJunkRoomMode>().timePanel()));
+    EXPECT_EQ(modeOf<ArmyJunkRoomMode>().timePanel()->text(), "10:00");
     advance(2000);
-    EXPECT_EQ(room->armyJunkTimeComp->text(), "09:58") << "the time runs down";
+    EXPECT_EQ(modeOf<ArmyJunkRoomMode>().timePanel()->text(), "09:58") << "the time runs down";
 
     // A roster that arrives while the room is being built starts it as well.
     room->endLastTime();
@@ -325,7 +335,7 @@ TEST_F(RoomCorps, TheGatheringRosterStartsTheCountdown) {
     EXPECT_TRUE(room->resouceTimeId.running());
     room->isCreating = false;
     advance(1000);
-    EXPECT_EQ(room->armyJunkTimeComp->text(), "04:59");
+    EXPECT_EQ(modeOf<ArmyJunkRoomMode>().timePanel()->text(), "04:59");
 }
 
 TEST_F(RoomCorps, GatherReplyRunsTheServerProgressOnlyWhenAccepted) {

@@ -1,5 +1,7 @@
 #include "GameMvc/Mediator/ArmyGroup/CorpsBaseRoomMode.h"
 
+#include <algorithm>
+
 #include "GameLogic/GameConst/EventConst/Corps.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsBaseSceneMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -14,6 +16,22 @@ void CorpsBaseRoomMode::cleared(FbSceneMediator&) {
 
 void CorpsBaseRoomMode::built(FbSceneMediator&) {
     if (auto base = rt::find<CorpsBaseSceneMediator>()) base->showCarves();
+}
+
+void CorpsBaseRoomMode::addStatue(FbSceneMediator& scene, const std::shared_ptr<rt::DisplayObject>& statue) {
+    auto& roles = scene.roles;
+    if (!statue || !scene.roleContainer() || std::find(roles.begin(), roles.end(), statue) != roles.end()) return;
+    scene.roleContainer()->addChild(statue);
+    roles.push_back(statue);
+}
+
+void CorpsBaseRoomMode::removeStatue(FbSceneMediator& scene, const std::shared_ptr<rt::DisplayObject>& statue) {
+    auto& roles = scene.roles;
+    const auto it = std::find(roles.begin(), roles.end(), statue);
+    if (!statue || it == roles.end()) return;
+    roles.erase(it);
+    if (scene.roleContainer() && statue->parent() == scene.roleContainer().get())
+        scene.roleContainer()->removeChild(statue);
 }
 
 GAME_ROOM_MODE(CorpsBaseRoomMode)

@@ -5,8 +5,15 @@
 // role, the record's buffId for the others); the cross-fire panel
 // ("CrossFireMediator") leaves the screen during a fight; an order of the
 // player stops the auto-run; leaving forgets the own buff and the teardown
-// takes the ghost effect away. The buffs themselves are the scene's
-// (FbSceneCrossFire.cpp).
+// takes the ghost effect away.
+//
+// Buffs: a trap hit reported by the server shows its buff on the hit
+// player's actor, and the end of the buff restores the actor. The own role
+// has one cross-fire timer (cfInterval): the blind countdown or the random
+// walking. The black silhouette of buff 1 lasts CF_BLACK_MS for the hit
+// actor only: the shared black time is raised just for that actor's
+// setBlack and put back at once, so a silhouette that another actor takes
+// meanwhile (a mount take-off) keeps its usual length.
 //
 // A built room places the trap item and, while the auto-run is on
 // (CrossFireProxy.isAuto), starts it ("CROSS_FIRE_AUTO_RUN_START").
@@ -20,17 +27,26 @@
 // role there. Effects 3 and 4 play the item once from frame 2; effect 13
 // puts the figure on the ghost trail ("ghostEffect" in the effect layer),
 // and the end of its effects takes it off.
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "GameMvc/Mediator/newScene/fb/RoomMode.h"
 #include "rt/core/Timers.h"
 
 class Magic;
 
+namespace rt {
+class DisplayObject;
+}
+
 class CrossFireRoomMode : public RoomMode {
 public:
     static constexpr const char* PANEL = "CrossFireMediator";
     static constexpr const char* GHOST_EFFECT = "ghostEffect";
+
+    // The blind cover leaves the screen with the mode.
+    ~CrossFireRoomMode() override;
 
     void stopAutoFight(FbSceneMediator& scene) override;
     void ownRoleMade(FbSceneMediator& scene, Role& own) override;
@@ -51,6 +67,26 @@ public:
     static constexpr double DELAY_MS = 50;
 
     const std::shared_ptr<Magic>& magic() const { return magic_; }
+
+    // ---- buffs
+    // The buff of that magic id on the first actor with the player key; the
+    // own role's buff is kept in CrossFireProxy.buffID across rooms.
+    void attacked(FbSceneMediator& scene, const std::string& index2, int32_t magicID, int32_t lastTime) override;
+    // Ends every buff of that player's actor.
+    void removeRoleBuff(FbSceneMediator& scene, const std::string& index2) override;
+    void addRoleBuff(FbSceneMediator& scene, Role& role, int32_t magicID, int32_t lastTime = 0);
+    // One random walk of the own role now, then CF_RANDOM_WALKS more a
+    // second apart.
+    void moveRandom(FbSceneMediator& scene);
+    // The cross-fire timer and the blind cover go.
+    void clearBuffs() override;
+    static constexpr int CF_RANDOM_WALKS = 20, CF_STEP_MS = 1000, CF_BLACK_MS = 50000;
+    static constexpr const char* CF_SLOW_LIBRARY = "crossfire_4";
+    static constexpr const char* CF_SLOW_CLIP = "Crossfire_4_Buff";
+    static constexpr const char* CF_BLIND_LIBRARY = "crossfire_5";
+    static constexpr const char* CF_BLIND_CLIP = "CrossFireMaskEffect";
+    rt::TimerScope cfInterval;  // the own role's one cross-fire timer
+    std::shared_ptr<rt::DisplayObject> blindClip;
 
 private:
     void placeMagic(FbSceneMediator& scene);

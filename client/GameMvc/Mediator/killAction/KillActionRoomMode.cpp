@@ -11,10 +11,7 @@ bool KillActionRoomMode::holdsWalk(const FbSceneMediator&) const {
     return proxy && proxy->isAward;
 }
 
-void KillActionRoomMode::inFight(FbSceneMediator& scene, bool) {
-    scene.mHaloContainer()->setVisible(false);
-    if (scene.block()) scene.block()->setVisible(true);
-}
+void KillActionRoomMode::inFight(FbSceneMediator& scene, bool) { scene.mHaloContainer()->setVisible(false); }
 
 void KillActionRoomMode::beforeLeaving(FbSceneMediator&) {
     auto& facade = rt::Facade::getInstance();

@@ -1,7 +1,6 @@
 #pragma once
 // The kill-action room (room type 12) in the room scene: every other player
-// is an enemy; during a fight the group marks hide and the block stays
-// shown; taps do not move the commander while the final award plays
+// is an enemy; during a fight the group marks hide; taps do not move the commander while the final award plays
 // (KillActionProxy::isAward); leaving asks first (the row's question) and
 // then closes the award board and the boss tip, ends the award's hold and
 // pauses task tracing before the exit request.

@@ -190,10 +190,11 @@ void FbBaseSceneMediator::setRoomVo(RoomVOPtr room) {
     navigationMapVisible();
     messFightInfoVisible();
     armyJunkInfoVisible();
-    if (roomVo->roomType == RoomVO::ARMY_FIGHT && roomVo->rType == 1) setGoMcType(ARROW_RIGHT);
-    else if (roomVo->roomType == RoomVO::ARMY_FIGHT && roomVo->rType == 2) setGoMcType(ARROW_LEFT);
+    const RoomRule& rule = RoomRule::of(roomVo->roomType);
+    if (rule.arrows && roomVo->rType == 1) setGoMcType(ARROW_RIGHT);
+    else if (rule.arrows && roomVo->rType == 2) setGoMcType(ARROW_LEFT);
     else setGoMcType("hide");
-    const bool halos = RoomRule::of(roomVo->roomType).haloLayers;
+    const bool halos = rule.haloLayers;
     haloContainer_->setVisible(halos);
     mHaloContainer_->setVisible(halos);
     auto boss = rt::find<FBWorldBossProxy>();
@@ -426,11 +427,11 @@ bool FbBaseSceneMediator::navigationMapShown() const {
 }
 
 bool FbBaseSceneMediator::messFightInfoShown() const {
-    return roomVo && !inFight() && roomVo->roomType == RoomVO::MESS_FIGHT;
+    return roomVo && !inFight() && RoomRule::of(roomVo->roomType).info == RoomRule::Info::Mess;
 }
 
 bool FbBaseSceneMediator::armyJunkInfoShown() const {
-    return roomVo && !inFight() && roomVo->roomType == RoomVO::JUNK_2;
+    return roomVo && !inFight() && RoomRule::of(roomVo->roomType).info == RoomRule::Info::Gather;
 }
 
 void FbBaseSceneMediator::setGoMcType(const std::string& type) {

@@ -35,11 +35,6 @@ bool holds(const std::vector<std::shared_ptr<T>>& list, const Role* role) {
 
 bool FbSceneMediator::waitingRoom() const { return roomVo && (roomVo->rType == 1 || roomVo->rType == 2); }
 
-bool FbSceneMediator::afterStart(int32_t type) const {
-    auto roster = rt::find<TeamMemberProxy>();
-    return roomVo && roomVo->roomType == type && roster && roster->gameStart;
-}
-
 // ---------------------------------------------------------------- own party
 
 std::shared_ptr<Role> FbSceneMediator::createRole(const GeneralVOPtr& general, bool hasAI) {
@@ -57,11 +52,6 @@ void FbSceneMediator::createMyRole(const RoomVOPtr& room) {
     auto generals = rt::find<GeneralInfosProxy>();
     if (!room || !generals || !generals->selfGeneral()) return;
     myRole = createRole(asGeneral(generals->selfGeneral()));
-    if (room->isTeam) {
-        auto roster = rt::find<TeamMemberProxy>();
-        if (afterStart(RoomVO::PVP_RESOURCE_FIGHT) && roster) myRole->setDescText(roster->myTeamStr());
-        if (room->roomType == RoomVO::ARMY_FIGHT) setRoleResource(*myRole);
-    }
     myRole->setPosition(room->roleX, room->roleY);
     myRole->stand();
     cx = room->roleX;
@@ -129,7 +119,6 @@ void FbSceneMediator::addOtherRole(const GeneralVOPtr& general) {
     auto role = createRole(general);
     role->setPosition(placeOf(*general).x, placeOf(*general).y);
     if (role->skin()) role->skin()->setScaleX(placeOf(*general).scaleX < 0 ? -1 : 1);
-    const int32_t type = roomVo ? roomVo->roomType : 0;
     bool enemy = false, mate = false;
     switch (mode().sides(*this, *role, *general)) {
     case RoomMode::Side::Enemy: enemy = true; break;
@@ -142,18 +131,15 @@ void FbSceneMediator::addOtherRole(const GeneralVOPtr& general) {
             // wrapped in the enemy colour.
             role->setRoleText(std::string("<font color='") + ENEMY_COLOUR + "'>" +
                               StringTool::escapeHtml(coreOf(*general).name) + ClientText::get(TEXT_ENEMY) + "</font>");
-            if (afterStart(RoomVO::PVP_RESOURCE_FIGHT)) role->setDescText(roster->enminerTeamStr());
-            if (type == RoomVO::ARMY_FIGHT) role->setArmyTextColor(ENEMY_CORPS_COLOUR);
             std::weak_ptr<Role> weak = role;
             role->addEventListener(rt::MouseEvent::CLICK, [this, weak](rt::Event&) {
                 if (auto target = weak.lock()) moveToTargetHandler(*target);
             });
             enemy = true;
         } else {
-            if (afterStart(RoomVO::PVP_RESOURCE_FIGHT)) role->setDescText(roster->myTeamStr());
             mate = true;
         }
-        if (type == RoomVO::ARMY_FIGHT) setRoleResource(*role);
+        mode().rosterRoleMade(*this, *role, entry->isEnmiter);
     }
     mode().otherRoleMade(*this, *role, *general);
     if (enemy && !holds(enmiterRoles, role.get())) enmiterRoles.push_back(role);
@@ -224,19 +210,6 @@ std::shared_ptr<NpcRole> FbSceneMediator::getNpcById(int32_t generalId) const {
     for (auto& npc : npcs())
         if (npc->role() && coreOf(*npc->role()).id == generalId) return npc;
     return nullptr;
-}
-
-void FbSceneMediator::createCorpsRoleCarve(const std::shared_ptr<rt::DisplayObject>& statue) {
-    if (!statue || std::find(roles.begin(), roles.end(), statue) != roles.end()) return;
-    roleContainer()->addChild(statue);
-    roles.push_back(statue);
-}
-
-void FbSceneMediator::removeCorpsRoleCarve(const std::shared_ptr<rt::DisplayObject>& statue) {
-    const auto it = std::find(roles.begin(), roles.end(), statue);
-    if (!statue || it == roles.end()) return;
-    roles.erase(it);
-    if (statue->parent() == roleContainer().get()) roleContainer()->removeChild(statue);
 }
 
 // ---------------------------------------------------------------- halos

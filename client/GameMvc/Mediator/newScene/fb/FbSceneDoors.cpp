@@ -285,7 +285,6 @@ std::shared_ptr<TreasureComponent> FbSceneMediator::nearTreasure() const {
 }
 
 void FbSceneMediator::roomCleared() {
-    clearCrossFire();
     clearFlag();
     removeModePanels();
     progressRunning = false;

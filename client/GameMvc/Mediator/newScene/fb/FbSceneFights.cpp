@@ -74,9 +74,9 @@ void FbSceneMediator::fightTest() {
 // ---------------------------------------------------------------- solo rooms
 
 rt::Point FbSceneMediator::alongGroupPoint(int32_t order) const {
-    const auto& points = roomVo && roomVo->roomType == RoomVO::PVE_CROSS ? PointTool::monsterPointInPVE_CROSS
-                         : senceWidth() <= PER_SCREEN_WIDTH              ? PointTool::monsterPointInFb
-                                                                         : PointTool::monsterPoints;
+    const auto& points = rule().nearGroups                  ? PointTool::monsterPointInPVE_CROSS
+                         : senceWidth() <= PER_SCREEN_WIDTH ? PointTool::monsterPointInFb
+                                                            : PointTool::monsterPoints;
     return seatOf(points, uint32_t(std::max(order, 0)));
 }
 
@@ -180,7 +180,7 @@ void FbSceneMediator::startFight() {
     const rt::Point rSeat = seatOf(PointTool::R_Points, first->role() ? placeOf(*first->role()).seatID : 0);
     const rt::Point right{first->x() - cameraX - rSeat.x, first->y() - rSeat.y};
     send(EventConst::FIGHT_POINT, PointTool::getFightPoints(left, right));
-    if (roomVo && roomVo->roomType == RoomVO::LIFE_ISLAND) send(PacketConst::DEADLY_ISLAND_BATTLE_START_S);
+    if (const auto* own = rule().lineFight) send(*own);
     else send(PacketConst::DB_BATTLE_START_S, groupIndex);
     lineUpTimer_.stop();
     fightWaitTimer_.stop();

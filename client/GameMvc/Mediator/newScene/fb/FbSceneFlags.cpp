@@ -20,9 +20,9 @@
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
 #include "tool/ButtonTool.h"
-#include "tool/ClientTextSeam.h"
 #include "tool/FilterEffect.h"
 #include "tool/StringTool.h"
+#include "view/comm/BoardKit.h"
 #include "view/newScene/EffectSprite.h"
 #include "view/newScene/FlagComponent.h"
 
@@ -62,37 +62,6 @@ void FbSceneMediator::createFlag(const RoomVOPtr& room) {
     flagRoomType_ = roomVo ? roomVo->roomType : 0;
 }
 
-void FbSceneMediator::addResourceComp(const RoomVOPtr& room) {
-    if (!room || room->roomType != RoomVO::ARMY_FIGHT || room->rType != 0 || !roleContainer()) return;
-    if (resourceCompArr.empty()) {
-        const rt::Point points[] = {{296, 333}, {2515, 333}};
-        for (int32_t index = 1; index <= 2; ++index) {
-            auto point = std::make_shared<FlagComponent>(FlagComponent::RESOURCE_POINT);
-            point->data = {FlagComponent::RESOURCE_POINT, index};
-            point->setPosition(points[index - 1].x, points[index - 1].y);
-            point->setButtonMode(true);
-            point->build();
-            std::weak_ptr<FlagComponent> weak = point;
-            flagListeners_.listen(*point, rt::MouseEvent::CLICK, [this, weak, index](rt::Event& e) {
-                if (auto p = weak.lock()) reCompClickHandler(e, *p, {RESOURCE_POINT_TYPE, index});
-            });
-            resourceCompArr.push_back(std::move(point));
-        }
-    }
-    auto roster = rt::find<TeamMemberProxy>();
-    const int32_t own = roster ? roster->selfTeam : 0;
-    const std::vector<std::string> names = roster ? roster->teamName() : std::vector<std::string>{};
-    for (const auto& point : resourceCompArr) {
-        const int32_t index = point->data.index;
-        const std::string name = size_t(index - 1) < names.size() ? names[size_t(index - 1)] : std::string();
-        point->setLabel("<font color='" + std::string(index == own ? FlagComponent::OWN_COLOUR : OTHER_POINT_COLOUR) +
-                        "'>" + StringTool::escapeHtml(ClientText::get(TEXT_RESOURCE_POINT)) + "</font><br>" +
-                        StringTool::escapeHtml(name));
-        roleContainer()->addChild(point);
-        if (std::find(roles.begin(), roles.end(), point) == roles.end()) roles.push_back(point);
-    }
-}
-
 void FbSceneMediator::flagTapped(rt::Event& e) {
     e.stopPropagation();
     if (ready || inFight() || !myRole || myRole->state == OUT_OF_ACTION || !flag || flag->isOpening) return;
@@ -101,11 +70,7 @@ void FbSceneMediator::flagTapped(rt::Event& e) {
 }
 
 void FbSceneMediator::sendFlagHold(bool take) {
-    const int32_t type = roomVo ? roomVo->roomType : flagRoomType_;
-    if (type == RoomVO::RESOURCE_BATTLE_PVE || type == RoomVO::RESOURCE_BATTLE_PVP)
-        send(PacketConst::RES_FLAG_HOLD_S, take);
-    else if (type == RoomVO::JUNK_2) send(PacketConst::CORPS_GATHER_REQUEST_HOLD_FLAG_S, take);
-    else send(PacketConst::FLAG_HOLD_S, take);
+    send(*RoomRule::of(roomVo ? roomVo->roomType : flagRoomType_).flagHold, take);
 }
 
 void FbSceneMediator::releaseFlagHold() {
@@ -156,30 +121,29 @@ void FbSceneMediator::clearFlag() {
 
 std::string FbSceneMediator::targetText() const {
     if (!roomVo || inFight()) return "";
-    auto text = [](uint32_t id) { return ClientText::get(id); };
     auto roster = rt::find<TeamMemberProxy>();
     auto state = rt::find<FbSceneProxy>();
     switch (rule().goal) {
-    case RoomRule::Goal::Dungeon: return roomVo->rType == 0 ? text(5001) : "";
+    case RoomRule::Goal::Dungeon: return roomVo->rType == 0 ? boardkit::text(5001) : "";
     case RoomRule::Goal::Flags: {
         if (!roster || !roster->gameStart || !state) return "";
         const int32_t own = roster->selfTeam, other = own == 1 ? 2 : 1;
         const int32_t mine = state->getRoomFlagNumByState(own), theirs = state->getRoomFlagNumByState(other);
-        if (mine == 0 && theirs == 0) return text(5005);
-        return mine > theirs ? text(5006) : text(5007);
+        if (mine == 0 && theirs == 0) return boardkit::text(5005);
+        return mine > theirs ? boardkit::text(5006) : boardkit::text(5007);
     }
     case RoomRule::Goal::Resources: {
         if (!roster || !roster->gameStart) return "";
-        if (roster->resource1 == 0 && roster->resource2 == 0) return text(5010);
+        if (roster->resource1 == 0 && roster->resource2 == 0) return boardkit::text(5010);
         const int32_t mine = roster->selfTeam == 1 ? roster->resource1 : roster->resource2;
         const int32_t theirs = roster->selfTeam == 1 ? roster->resource2 : roster->resource1;
-        return mine > theirs ? text(5011) : text(5012);
+        return mine > theirs ? boardkit::text(5011) : boardkit::text(5012);
     }
     case RoomRule::Goal::Mess:
-        if (roomVo->rType == 4) return text(5004);
-        return state && state->hotSpringIsOpen() ? text(5003) : text(5002);
+        if (roomVo->rType == 4) return boardkit::text(5004);
+        return state && state->hotSpringIsOpen() ? boardkit::text(5003) : boardkit::text(5002);
     case RoomRule::Goal::Gather:
-        return state && roster && state->isOccupyJuck(roster->selfTeam) ? text(5009) : text(5008);
+        return state && roster && state->isOccupyJuck(roster->selfTeam) ? boardkit::text(5009) : boardkit::text(5008);
     case RoomRule::Goal::None: break;
     }
     return "";
@@ -229,7 +193,7 @@ void FbSceneMediator::matchNoteStep() {
     auto field = std::dynamic_pointer_cast<rt::TextField>(matchNoteView);
     if (!field) return;
     matchDots_ = matchDots_ % 3 + 1;
-    field->setHtmlText("<b>" + ClientText::get(TEXT_MATCH) + std::string(size_t(matchDots_), '.') + "</b>");
+    field->setHtmlText("<b>" + boardkit::text(TEXT_MATCH) + std::string(size_t(matchDots_), '.') + "</b>");
 }
 
 void FbSceneMediator::clearNote() {
@@ -283,13 +247,13 @@ bool FbSceneMediator::callHelpShown() const { return callHelpMc && callHelpMc->p
 
 void FbSceneMediator::lockCall() {
     if (!callHelpMc) return;
-    ButtonTool::setEnableByTime(callHelpMc, ClientText::get(TEXT_CALL_LOCK), CALL_LOCK_S,
+    ButtonTool::setEnableByTime(callHelpMc, boardkit::text(TEXT_CALL_LOCK), CALL_LOCK_S,
                                 ButtonTool::TimedOptions{.gray = true, .labelGray = false, .input = false});
 }
 
 void FbSceneMediator::modeTimersInFight(bool v) {
     if (v) clearNote();
     if (escapeTextSp) escapeTextSp->setVisible(!v);
-    callHelpVisible(!v && roomVo && roomVo->roomType == RoomVO::PVP_RESOURCE_FIGHT);
+    callHelpVisible(!v && roomVo && mode().callsForHelp());
     setTargetText();
 }

@@ -42,8 +42,6 @@
 
 class DoorComponent;
 class FbRightUpComponent;
-class ArmyFightEndTimeComponent;
-class FbOverTimeComponent;
 class FlagComponent;
 class GoArrowScript;
 class HaloCell;
@@ -66,6 +64,15 @@ public:
     // The mode of the room's type: made when the room's record is set, and
     // again when the record's type is no longer the one it was made for.
     RoomMode& mode() const;
+    // The room's mode when it is of that class, else null (and null outside
+    // a room, so that a room's teardown keeps its mode for the next room of
+    // the type). The scene's operations named after a mode are one-line
+    // forwards to the mode's hooks of the same names (RoomMode), which do
+    // nothing outside a room.
+    template <class Mode>
+    Mode* modeAs() const {
+        return roomVo ? dynamic_cast<Mode*>(&mode()) : nullptr;
+    }
 
     // The mount shadow over the room's figures (SceneRoles::blackenAround);
     // when the own figure is among them, "MOUNT_BLACK_ADD_BUFF_S" tells the
@@ -79,7 +86,6 @@ public:
     static constexpr int CORRECTION_MOVES = 31;    // at most this many moved points are tried
     static constexpr int CORRECTION_TURN_Y = 500;  // below it a correction moves down, else up
     static constexpr int OUT_OF_ACTION = 99;
-    static constexpr int RESOURCE_OFFSET_Y = 5;
     static constexpr int TEXT_PROGRESS_BROKEN = 362;
     static constexpr int TEXT_GATHER_BROKEN = 8119;  // room type 13
     static constexpr int TEXT_FLAG_BROKEN = 833;
@@ -90,9 +96,8 @@ public:
     int32_t tx = 0, ty = 0, cx = 0, cy = 0;
     Role::ArriveFunction arriveFunction;
     bool moveLock() const { return moveLock_; }
-    // The world-boss block stands (taps are held left of screen x 321);
-    // the room's teardown takes it off its layer with the rest.
-    bool blockStands() const { return block_ && block_->parent(); }
+    // The world-boss block stands (taps are held left of screen x 321).
+    bool blockStands() const;  // FbSceneMonsters.cpp
     // A treasure opening or gathering of this scene shows the progress bar.
     bool progressRunning = false;
     // The room flag is being opened (a hold under way).
@@ -101,18 +106,11 @@ public:
     void roleMoveHandler(rt::MouseEvent& e) override;
     // A tap on a monster or an enemy player: walk onto its position.
     void moveToTargetHandler(const Role& target);
-    // What a resource point of the army battle carries: its flag type (7)
-    // and the team it belongs to (1 or 2).
-    struct ResourcePoint {
-        int32_t type = 0;
-        int32_t index = 0;
-    };
-    static constexpr int RESOURCE_POINT_TYPE = 7;
-    // A tap on a resource point (room type 5): the tap goes no further; the
-    // own role walks to 5 px below the point and there collects at the
-    // other team's point ("CORPS_RESOURCE_COLLECT_S") or hands in at its
-    // own ("CORPS_RESOURCE_HAND_IN_S").
-    void reCompClickHandler(rt::Event& e, const rt::DisplayObject& point, ResourcePoint data);
+    // A tap on a resource point of the army battle: ArmyFightRoomMode's
+    // (nothing in other rooms).
+    void reCompClickHandler(rt::Event& e, const rt::DisplayObject& point, int32_t type, int32_t index) {
+        if (roomVo) mode().pointTapped(*this, e, point, type, index);
+    }
     // The walk order to screen (sx, sy); true when the walk started.
     bool myRoleMove(double sx, double sy, Role::ArriveFunction arrive = {});
     // The walk request of the current order, chosen by the room type.
@@ -132,7 +130,6 @@ public:
     static constexpr int TEXT_RESOURCE = 852;
     static constexpr const char* ENEMY_COLOUR = "#df0000";
     static constexpr uint32_t OTHER_CORPS_COLOUR = 16711680;  // the corps line of another corps
-    static constexpr uint32_t ENEMY_CORPS_COLOUR = 14614528;  // the corps line of an enemy in room type 5
     static constexpr int AI_FOLLOW = 1;
     static constexpr int AI_ON_SEAT = 4;
     static constexpr int AI_TO_FIGHT_SEAT = 5;
@@ -160,10 +157,14 @@ public:
     // The NPCs on the actor layer, in layer order.
     std::vector<std::shared_ptr<NpcRole>> npcs() const;
     std::shared_ptr<NpcRole> getNpcById(int32_t generalId) const;
-    // A guild statue of the corps base (room type 18) joins the actor layer
-    // and the depth sort, once; removing one that is not there does nothing.
-    void createCorpsRoleCarve(const std::shared_ptr<rt::DisplayObject>& statue);
-    void removeCorpsRoleCarve(const std::shared_ptr<rt::DisplayObject>& statue);
+    // A guild statue of the corps base: CorpsBaseRoomMode's (nothing in
+    // other rooms).
+    void createCorpsRoleCarve(const std::shared_ptr<rt::DisplayObject>& statue) {
+        if (roomVo) mode().addStatue(*this, statue);
+    }
+    void removeCorpsRoleCarve(const std::shared_ptr<rt::DisplayObject>& statue) {
+        if (roomVo) mode().removeStatue(*this, statue);
+    }
 
     // ---- monsters (FbSceneMonsters.cpp)
     static constexpr int TALK_HIDE_MS = 15000;
@@ -181,14 +182,14 @@ public:
     // A group's seat 0 in the room, by room type and group order.
     static rt::Point groupPoint(int32_t roomType, int32_t order);
 
-    // ---- the world-boss block (room type 10, before the boss fight)
-    static constexpr double BLOCK_X = 327, BLOCK_Y = 169;
-    static constexpr double BLOCK_FADE_S = 1;
-    // One "WorldBossCopyBlock" on the door layer at (327, 169).
-    void createBlock() override;
-    // Fades it out in 1 s, then it goes; nothing without a block.
-    void removeBlock();
-    const std::shared_ptr<rt::DisplayObject>& block() const { return block_; }
+    // ---- the world-boss block: WorldBossRoomMode's (nothing in other rooms)
+    void createBlock() override {
+        if (roomVo) mode().createBlock(*this);
+    }
+    void removeBlock() {
+        if (roomVo) mode().removeBlock();
+    }
+    std::shared_ptr<rt::DisplayObject> block() const { return roomVo ? mode().block() : nullptr; }
 
     // ---- line-up halos
     void initHalo(const std::vector<FormationRow>& rows) override;
@@ -355,7 +356,6 @@ private:
     bool waitingRoom() const;
     template <class Pick>
     void removeMonsters(Pick pick);
-    bool afterStart(int32_t type) const;
     std::shared_ptr<AiRole> newHero(const GeneralVOPtr& general);
     uint32_t ownSeat() const;
     rt::Point haloOrigin() const;
@@ -365,7 +365,6 @@ private:
         std::erase_if(list, [&](const auto& r) { return r.get() == entry; });
     }
 
-    std::shared_ptr<rt::DisplayObject> block_;
     // contacts and fights
     void takeSendLock();
     void lineUpOverdue();
@@ -397,13 +396,13 @@ public:
     std::shared_ptr<rt::DisplayObject> escapeTextSp;
     std::shared_ptr<rt::DisplayObject> callHelpMc;
     void createFlag(const RoomVOPtr& room) override;
-    // The army battle's two resource points (room type 5 of sub-type 0): made
-    // once, labelled by their side at every room build and put among the
-    // actors; a tap walks there to collect (the other side's) or hand in.
-    static constexpr uint32_t TEXT_RESOURCE_POINT = 3675;
-    static constexpr const char* OTHER_POINT_COLOUR = "#df0000";
-    void addResourceComp(const RoomVOPtr& room) override;
-    std::vector<std::shared_ptr<FlagComponent>> resourceCompArr;
+    // The army battle's resource points: ArmyFightRoomMode's.
+    void addResourceComp(const RoomVOPtr& room) override {
+        if (roomVo) mode().addResourcePoints(*this, room);
+    }
+    std::vector<std::shared_ptr<FlagComponent>> resourcePoints() const {
+        return roomVo ? mode().resourcePoints() : std::vector<std::shared_ptr<FlagComponent>>{};
+    }
     void flagTapped(rt::Event& e);
     void sendFlagHold(bool take);
     void beginOpenFlag();
@@ -429,18 +428,14 @@ private:
 
 public:
     // ---- mode countdowns and info panels (FbSceneTimers.cpp)
-    // The countdown panels are made when the view is bound (the free-for-all
-    // start panel on first use), centred on the stage; the running countdown
-    // of the room type and the start countdown redraw them once a second
-    // from TeamMemberProxy. A room clear takes them and the resource info
-    // panel off the view; the intervals run on until their end readers, the
-    // city or a field stop them, drawing nothing in rooms of other types.
+    // The running countdown of the room type and the start countdown redraw
+    // the mode's panels once a second from TeamMemberProxy (the modes make
+    // them with their room's record, and a room's teardown takes them and
+    // the resource info panel off the view); the intervals run on until
+    // their end readers, the city or a field stop them, drawing nothing in
+    // rooms of other types.
     static constexpr int COUNTDOWN_MS = 1000;
     static constexpr double TIME_PANEL_Y = 85, END_PANEL_Y = 65;
-    static constexpr const char* MESS_LIBRARY = "messfightswf";
-    std::shared_ptr<FbOverTimeComponent> messFightTimeComp, armyJunkTimeComp, armyJunkUpdateTimeComp,
-        armyFightStartTimeComp, messFightStartTimeComp;
-    std::shared_ptr<ArmyFightEndTimeComponent> armyFightEndTimeComp;
     // An interval that ends at the latest with the scene; a start replaces
     // the one that runs.
     class Interval {
@@ -462,6 +457,8 @@ public:
     void updataResouceFlagNum() override;
     void startLastTime();
     void endLastTime() override;
+    // The start countdown; its redraw and end are the mode's
+    // (startWaitRedraw, startWaitEnded).
     void setWaitStartTime();
     void endWaitStratTime() override;
     void waitStartDisplayUpdata();
@@ -469,28 +466,19 @@ public:
     static constexpr int GO_LOOP_FRAME = 31, GO_REST_FRAME = 32;
     std::shared_ptr<GoArrowScript> goScript;
 
-    // ---- cross-fire buffs (room type 20)
-    // The buff of that magic id on the first actor with the player key; the
-    // own role's buff is kept in CrossFireProxy.buffID across rooms.
-    void attacked(const std::string& index2, int32_t magicID, int32_t lastTime);
-    // Ends every buff of that player's actor.
-    void removeRolebuff(const std::string& index2);
-    void addRoleBuff(Role& role, int32_t magicID, int32_t lastTime = 0);
-    // One random walk of the own role now, then CF_RANDOM_WALKS more a
-    // second apart.
-    void moveRandom();
-    // The cross-fire timer and the blind cover go; the room is cleared.
-    void clearCrossFire();
+    // ---- cross-fire buffs: CrossFireRoomMode's (nothing in other rooms)
+    void attacked(const std::string& index2, int32_t magicID, int32_t lastTime) {
+        if (roomVo) mode().attacked(*this, index2, magicID, lastTime);
+    }
+    void removeRolebuff(const std::string& index2) {
+        if (roomVo) mode().removeRoleBuff(*this, index2);
+    }
+    void clearCrossFire() {
+        if (roomVo) mode().clearBuffs();
+    }
     // The mode's trap item: placed by the room builder, tested each frame.
     void createMagic() override { mode().createMagic(*this); }
     void crossFireTest() override { mode().trapTest(*this); }
-    static constexpr int CF_RANDOM_WALKS = 20, CF_STEP_MS = 1000, CF_BLACK_MS = 50000;
-    static constexpr const char* CF_SLOW_LIBRARY = "crossfire_4";
-    static constexpr const char* CF_SLOW_CLIP = "Crossfire_4_Buff";
-    static constexpr const char* CF_BLIND_LIBRARY = "crossfire_5";
-    static constexpr const char* CF_BLIND_CLIP = "CrossFireMaskEffect";
-    Interval cfInterval;  // the own role's one cross-fire timer
-    std::shared_ptr<rt::DisplayObject> blindClip;
 
 protected:
     // The frame's binding, the right arrow's script, then the mode panels.
@@ -499,5 +487,4 @@ protected:
 private:
     void bindModePanels();
     void removeModePanels();
-    bool messStartMissing_ = false;  // told once
 };

@@ -1,4 +1,4 @@
-// The room's monster groups and their seat marks, and the world-boss block.
+// The room's monster groups and their seat marks.
 #include <algorithm>
 
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -9,9 +9,6 @@
 #include "VO/GeneralVOPtr.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
-#include "rt/display/Sprite.h"
-#include "rt/skin/SkinRegistry.h"
-#include "rt/tween/Tween.h"
 #include "tool/PointTool.h"
 #include "view/newScene/AiMonsterRole.h"
 
@@ -27,7 +24,7 @@ rt::Point FbSceneMediator::groupPoint(int32_t roomType, int32_t order) {
     static constexpr double typeOne[GROUP_ORDERS] = {666, 1110, 1480};
     static constexpr double others[GROUP_ORDERS] = {925, 1295, 1665};
     const int32_t i = std::clamp(order, 0, GROUP_ORDERS - 1);
-    return {roomType == RoomVO::PVE_CROSS ? typeOne[i] : others[i], 303};
+    return {RoomRule::of(roomType).nearGroups ? typeOne[i] : others[i], 303};
 }
 
 void FbSceneMediator::createMonster() {
@@ -44,8 +41,7 @@ void FbSceneMediator::addMonster(const std::vector<GeneralVOPtr>& group) {
                   "has no place in the room; it is left out");
         return;
     }
-    const int32_t type = roomVo ? roomVo->roomType : 0;
-    const rt::Point at = groupPoint(type, order);
+    const rt::Point at = groupPoint(roomVo ? roomVo->roomType : 0, order);
     for (size_t i = 0; i < group.size(); ++i) {
         const auto& g = group[i];
         if (!g || !placeOf(*g).visible) continue;
@@ -69,7 +65,7 @@ void FbSceneMediator::addMonster(const std::vector<GeneralVOPtr>& group) {
         roleContainer()->addChild(monster);
         roles.push_back(monster);
         monsterRoles.push_back(monster);
-        if (type == RoomVO::WORLD_BOSS && !worldBossHasFight()) monster->setVisible(false);
+        mode().monsterMade(*this, *monster);
     }
 }
 
@@ -111,19 +107,7 @@ std::vector<std::shared_ptr<Role>> FbSceneMediator::getMonsterByGroupIndex(int32
     return out;
 }
 
-void FbSceneMediator::createBlock() {
-    if (block_ && block_->parent()) return;
-    block_ = rt::createSkin(SKIN_LIBRARY, "WorldBossCopyBlock");
-    if (!block_) block_ = rt::make<rt::Sprite>();
-    block_->setPosition(BLOCK_X, BLOCK_Y);
-    roleBgContainer()->addChild(block_);
-}
-
-void FbSceneMediator::removeBlock() {
-    if (!block_) return;
-    auto block = block_;
-    block_.reset();
-    rt::Tween::to(block, BLOCK_FADE_S, {{"alpha", 0}}, {.onComplete = [block] {
-                      if (block->parent()) block->parent()->removeChild(block);
-                  }});
+bool FbSceneMediator::blockStands() const {
+    const auto standing = block();
+    return standing && standing->parent();
 }

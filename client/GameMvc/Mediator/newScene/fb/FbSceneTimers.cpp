@@ -1,8 +1,9 @@
 // The room scene's mode countdowns and info panels (and the right arrow's
-// frame script, set with them at the binding): the countdown panels of
-// the timed modes with the running countdown (each redraw is the room
-// mode's countdownRedraw) and the start countdown, the resource info panel of room type 2, and the free-for-all
-// and gathering info panels with their visibility.
+// frame script, set at the binding): the running countdown and the start
+// countdown, whose redraws are the room mode's (countdownRedraw,
+// startWaitRedraw: the modes keep their panels), the resource info panel of
+// the two-side flag battle, and the free-for-all and gathering info panels
+// with their visibility.
 //
 // The scene keeps no resource text fields of its own: in no mode do they
 // carry a text, so the "other rooms" case of the running countdown has
@@ -26,30 +27,9 @@ namespace {
 
 constexpr const char* MESS_INFO_MEDIATOR = "MessFightInfoMediator";
 constexpr const char* MESS_INFO_SKIN = "MessFightInfoSkin";
-constexpr const char* MESS_START_SKIN = "MessFightStartTimeSkin";
-constexpr const char* MESS_DIGITS = "MessFightArtText";
-constexpr int MESS_CELL_WIDTH = 100, MESS_CELL_HEIGHT = 125;
-constexpr const char* MESS_ORDER = "012345";
-constexpr rt::Point MESS_DIGITS_AT{575, 262.5};
 
 double stageW() {
     return GameConst::STAGE_WIDTH ? double(GameConst::STAGE_WIDTH) : double(GameConst::BASE_STAGE_WIDTH);
-}
-
-double stageH() {
-    return GameConst::STAGE_HEIGHT ? double(GameConst::STAGE_HEIGHT) : double(GameConst::BASE_STAGE_HEIGHT);
-}
-
-template <class Panel>
-std::shared_ptr<Panel> countdownPanel(const char* skin, rt::Point digitsAt) {
-    auto clip = rt::createSkin(FbBaseSceneMediator::SKIN_LIBRARY, skin);
-    if (!clip) return nullptr;
-    auto panel = rt::make<Panel>(clip);
-    panel->setName(skin);
-    panel->setMouseEnabled(false);
-    panel->setMouseChildren(false);
-    panel->countDownTxt()->setPosition(digitsAt.x, digitsAt.y);
-    return panel;
 }
 
 }  // namespace
@@ -79,12 +59,6 @@ void FbSceneMediator::initChildUI() {
 }
 
 void FbSceneMediator::bindModePanels() {
-    messFightTimeComp = countdownPanel<FbOverTimeComponent>("MessFightTimeSkin", {113, 3});
-    armyJunkTimeComp = countdownPanel<FbOverTimeComponent>("ArmyJunkTimeSkin", {113, 3});
-    armyJunkUpdateTimeComp = countdownPanel<FbOverTimeComponent>("ArmyJunkUpdateTimeSkin", {38, 3});
-    armyFightStartTimeComp = countdownPanel<FbOverTimeComponent>("ArmyFightStartTimeSkin", {303, 3});
-    armyFightEndTimeComp = countdownPanel<ArmyFightEndTimeComponent>("ArmyFightEndTimeSkin", {295, 3});
-
     if (auto info = rt::find<ResouceInfoMediator>(); info && !info->hasComponent())
         if (auto clip = rt::createSkin(CITY_LIBRARY, ResouceInfoMediator::SKIN)) info->initUI(clip);
 
@@ -113,10 +87,6 @@ void FbSceneMediator::bindModePanels() {
 }
 
 void FbSceneMediator::removeModePanels() {
-    for (const auto& panel :
-         {messFightTimeComp, messFightStartTimeComp, armyJunkTimeComp, armyJunkUpdateTimeComp, armyFightStartTimeComp})
-        takeOff(panel);
-    takeOff(armyFightEndTimeComp);
     if (auto info = rt::find<ResouceInfoMediator>()) takeOff(info->viewComponent());
 }
 
@@ -135,21 +105,9 @@ void FbSceneMediator::endLastTime() { resouceTimeId.stop(); }
 // ---------------------------------------------------------------- the flag count panel
 
 void FbSceneMediator::updataResouceFlagNum() {
-    auto* view = viewContainer();
     auto info = rt::find<ResouceInfoMediator>();
-    if (!view || !info || !info->viewComponent()) return;
-    auto roster = rt::find<TeamMemberProxy>();
-    const auto& panel = info->viewComponent();
-    if (roomVo && roomVo->roomType == RoomVO::PVP_RESOURCE_FIGHT && roster && roster->gameStart) {
-        info->updataFlagNum();
-        if (!panel->parent()) {
-            // The goal arrives with the start: the resource lines show it at once.
-            info->updataResource();
-            view->addChild(panel);
-        }
-    } else {
-        takeOff(panel);
-    }
+    if (!viewContainer() || !info || !info->viewComponent()) return;
+    if (!mode().flagCountRedraw(*this)) takeOff(info->viewComponent());
 }
 
 // ---------------------------------------------------------------- start countdowns
@@ -159,47 +117,13 @@ void FbSceneMediator::setWaitStartTime() {
 }
 
 void FbSceneMediator::waitStartDisplayUpdata() {
-    auto* view = viewContainer();
-    auto roster = rt::find<TeamMemberProxy>();
-    if (!view || !roomVo || !roster) return;
-    if (roomVo->roomType == RoomVO::ARMY_FIGHT) {
-        if (!armyFightStartTimeComp) return;
-        armyFightStartTimeComp->setText(roster->getWaitStartTimeStr());
-        showCentred(armyFightStartTimeComp, TIME_PANEL_Y);
-    } else if (roomVo->roomType == RoomVO::MESS_FIGHT) {
-        // The free-for-all library comes with its sign-up board; the panel is
-        // made once it is there.
-        if (!messFightStartTimeComp) {
-            auto lib = rt::skinLibrary(MESS_LIBRARY);
-            if (!lib) return;
-            if (!lib->hasClass(MESS_START_SKIN) || !lib->hasClass(MESS_DIGITS)) {
-                if (!messStartMissing_)
-                    rt::trace(getMediatorName() + ":", MESS_LIBRARY, "has no", MESS_START_SKIN, "or", MESS_DIGITS,
-                              "; the free-for-all start wait is not shown");
-                messStartMissing_ = true;
-                return;
-            }
-            auto clip = lib->create(MESS_START_SKIN);
-            auto glyphs = lib->getClass(MESS_DIGITS).picture();
-            if (!clip || !glyphs) return;
-            auto digits = std::make_shared<BitmapText>(glyphs, MESS_CELL_WIDTH, MESS_CELL_HEIGHT, 0, MESS_ORDER);
-            messFightStartTimeComp = rt::make<FbOverTimeComponent>(clip, digits);
-            messFightStartTimeComp->setMouseEnabled(false);
-            messFightStartTimeComp->setMouseChildren(false);
-            digits->setPosition(MESS_DIGITS_AT.x, MESS_DIGITS_AT.y);
-        }
-        messFightStartTimeComp->setText(roster->getWaitStartTimeStr1());
-        messFightStartTimeComp->setPosition(std::trunc((stageW() - messFightStartTimeComp->width()) / 2),
-                                            std::trunc((stageH() - messFightStartTimeComp->height()) / 2));
-        if (!messFightStartTimeComp->parent()) view->addChild(messFightStartTimeComp);
-    }
+    if (viewContainer() && roomVo) mode().startWaitRedraw(*this);
 }
 
 void FbSceneMediator::endWaitStratTime() {
     waitStartTimeId.stop();
     if (auto roster = rt::find<TeamMemberProxy>()) roster->waitStartTime = 0;
-    takeOff(armyFightStartTimeComp);
-    takeOff(messFightStartTimeComp);
+    if (roomVo) mode().startWaitEnded(*this);
 }
 
 // ---------------------------------------------------------------- info panels

@@ -94,19 +94,6 @@ void FbSceneMediator::moveToTargetHandler(const Role& target) {
     myRoleMove(target.x() - scrollRect().x, target.y());
 }
 
-void FbSceneMediator::reCompClickHandler(rt::Event& e, const rt::DisplayObject& point, ResourcePoint data) {
-    e.stopPropagation();
-    if (walkRefused()) return;
-    auto arrive = [this, data] {
-        if (data.type != RESOURCE_POINT_TYPE) return;
-        auto roster = rt::find<TeamMemberProxy>();
-        const int32_t own = roster ? roster->selfTeam : 0;
-        if (data.index != own) send(PacketConst::CORPS_RESOURCE_COLLECT_S);
-        else send(PacketConst::CORPS_RESOURCE_HAND_IN_S);
-    };
-    myRoleMove(point.x() - scrollRect().x, point.y() + RESOURCE_OFFSET_Y, arrive);
-}
-
 bool FbSceneMediator::myRoleMove(double sx, double sy, Role::ArriveFunction arrive) {
     if (walkRefused()) return false;
     tx = int32_t(std::trunc(sx + scrollRect().x));

@@ -11,6 +11,7 @@
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "VO/GeneralCore.h"
 #include "VO/gameInstance/InstanceTeamVO.h"
+#include "VO/newSence/RoomRule.h"
 #include "VO/newSence/RoomVO.h"
 #include "rt/core/Event.h"
 #include "rt/core/Trace.h"
@@ -130,7 +131,7 @@ void TeamMemberListMediator::setModel(const std::vector<TeamMemberVOPtr>& member
     if (!hasComponent() || !listGroup_) return;
     auto roster = rt::find<TeamMemberProxy>();
     auto rooms = rt::find<FbSceneProxy>();
-    const bool army = rooms && rooms->room && rooms->room->roomType == RoomVO::ARMY_FIGHT;
+    const bool army = rooms && rooms->room && RoomRule::of(rooms->room->roomType).corpsLeader;
     const bool kind2 = roster && roster->fbType == BATTLE_KIND_2;
     while (rows_.size() < members.size()) {
         auto row = rt::make<InstanceTeamMemberListCell>();
