@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
+#include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "GameDataFixture.h"
 #include "VO/GeneralCore.h"
@@ -66,6 +71,42 @@ TEST_F(ShippedData, EveryClientTextIdOnce) {
             EXPECT_TRUE(seen.insert(id).second) << file << ": text " << id << " twice";
         }
     }
+}
+
+// Every client text the code names by a constant (`TEXT_... = id` in a
+// whole-number declaration; a `..._BASE` is the start of a range) is in the
+// shipped tables: a missing one shows an empty label, tooltip or message.
+TEST_F(ShippedData, EveryClientTextTheCodeNamesIsShipped) {
+    std::set<unsigned long> shipped;
+    for (const char* file : {"infocfg.xml", "infocfgbefore.xml", "infomobilecfg.xml"}) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((std::string(GAME_SOURCE_DIR) + "/res/config/" + file).c_str())) << file;
+        for (auto item : doc.select_nodes("//item[@id]")) shipped.insert(item.node().attribute("id").as_ullong());
+    }
+    const std::regex declaration(R"(constexpr\s+(?:uint32_t|int32_t|int)\s+([^;]*);)");
+    const std::regex named(R"(\b(TEXT_\w*)\s*=\s*(\d+))");
+    size_t seen = 0;
+    std::vector<std::string> missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(GAME_SOURCE_DIR) + "/client")) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        std::ifstream in(entry.path());
+        const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator d(code.begin(), code.end(), declaration), end; d != end; ++d) {
+            const std::string list = (*d)[1];
+            for (std::sregex_iterator n(list.begin(), list.end(), named); n != end; ++n) {
+                const std::string name = (*n)[1];
+                if (name.ends_with("_BASE")) continue;
+                ++seen;
+                if (!shipped.count(std::stoul((*n)[2])))
+                    missing.push_back(entry.path().filename().string() + ": " + name + " = " + std::string((*n)[2]));
+            }
+        }
+    }
+    EXPECT_GT(seen, 500u) << "the code's text constants were found";
+    std::string lines;
+    for (const auto& m : missing) lines += "  " + m + "\n";
+    EXPECT_TRUE(missing.empty()) << missing.size() << " texts missing:\n" << lines;
 }
 
 TEST_F(ShippedData, GeneralsVocationsTalentsAndBooks) {

@@ -627,6 +627,14 @@ TEST_F(WorldBoss, TheParticipationBoardJoinsWithItsCountsAndGuardsItsButtons) {
     EXPECT_TRUE(two.openMc->visible());
     EXPECT_FALSE(one.openMc->visible());
     EXPECT_TRUE(one.closeMc->visible());
+    // Every label of the shipped texts reads.
+    for (const auto* field : {one.timeLabel.get(), one.costText.get(), two.timeLabel.get()}) {
+        ASSERT_TRUE(field);
+        EXPECT_FALSE(field->text().empty()) << field->name();
+    }
+    EXPECT_EQ(one.timeText->text(), ClientText::get(11010) + ClientText::get(11011)) << "boss 1 is over for today";
+    EXPECT_EQ(two.timeText->text(), ClientText::get(11009) + ClientText::get(11012));
+    EXPECT_FALSE(ClientText::get(WorldBossAutoFightBoardMediator::TEXT_TITLE).empty());
 
     // Boss 1 with box 1 at 3 and box 2 unticked.
     one.ns1->setValue(3);

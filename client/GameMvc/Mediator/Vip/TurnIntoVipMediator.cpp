@@ -42,7 +42,7 @@ void TurnIntoVipMediator::initBoardUI() {
     if (getAward_btn) listeners_.listen(*getAward_btn, rt::MouseEvent::CLICK, [this](rt::Event&) { claim(); });
     for (int n = 1; n <= TIPS; ++n)
         if (auto area = boardkit::child(board, "tip" + std::to_string(n), NAME))
-            ToolTip::register_(*area, boardkit::text(TEXT_TIP + uint32_t(n)));
+            ToolTip::register_(*area, boardkit::text(TEXT_TIP_BASE + uint32_t(n)));
 }
 
 void TurnIntoVipMediator::initBeforeShow() { send(EventConst::UPDATE_VIP_EXP_BTN_STATE); }

@@ -31,7 +31,7 @@ class FirstRechargeAwardListView;
 class TurnIntoVipMediator : public BaseBoardMediator {
 public:
     static constexpr const char* NAME = "TurnIntoVipMediator";
-    static constexpr uint32_t TITLE = 9962, TEXT_TIP = 9978;
+    static constexpr uint32_t TITLE = 9962, TEXT_TIP_BASE = 9978;  // tip n is TEXT_TIP_BASE + n
     static constexpr int TIPS = 10;
     static constexpr int32_t TIER_ID = 2;  // the tier the claim asks for
     static constexpr const char *HUD = "MainUIMediator", *VIP_EXP_BUTTON = "vipExpBtn";
