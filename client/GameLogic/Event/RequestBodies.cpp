@@ -5,8 +5,12 @@
 #include "GameLogic/Event/FriendBodies.h"
 #include "GameLogic/Event/GeneralBodies.h"
 #include "GameLogic/Event/KillActionBodies.h"
+#include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/Event/RoomBodies.h"
+#include "GameLogic/Event/RoomDoorBody.h"
+#include "GameLogic/Event/TaskBodies.h"
 #include "GameLogic/Event/TeamBodies.h"
+#include "GameLogic/Event/WorldBossBodies.h"
 
 #include "GameLogic/Network/SendPacket.h"
 
@@ -213,4 +217,31 @@ void write(SendPacket& p, const CorpsAdoreChoice& body) {
 void write(SendPacket& p, const CardInfoRequest& body) {
     p.writeStr(body.serverName);
     p.writeStr(body.name);
+}
+
+void write(SendPacket& p, const TaskKindBody& body) {
+    p.writeByte(body.kind);
+    p.writeInt(body.taskId);
+}
+
+void write(SendPacket& p, const AutoJoinRequest& body) {
+    p.writeBoolean(body.join);
+    p.writeInt(body.kind);
+    if (body.kind != AutoJoinRequest::WORLD_BOSS) return;
+    p.writeInt(body.boss);
+    p.writeInt(body.buyBuff);
+    p.writeInt(body.rebirth);
+}
+
+void write(SendPacket& p, const CorpsGatherRequest& body) {
+    p.writeBoolean(body.start);
+    if (body.start) p.writeInt(body.index);
+}
+
+void write(SendPacket& p, const ItemBuyRequest& body) {
+    p.writeByte(body.fromType);
+    p.writeInt(body.itemId);
+    p.writeInt(body.itmenum);
+    if (body.fromType == ItemBuyRequest::MALL) p.writeByte(body.limitedType);
+    p.writeByte(body.sellType);
 }

@@ -15,9 +15,13 @@
 #include "GameLogic/Event/FriendBodies.h"
 #include "GameLogic/Event/GeneralBodies.h"
 #include "GameLogic/Event/KillActionBodies.h"
+#include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/Event/RoomBodies.h"
+#include "GameLogic/Event/RoomDoorBody.h"
+#include "GameLogic/Event/TaskBodies.h"
 #include "GameLogic/Event/TeamBodies.h"
+#include "GameLogic/Event/WorldBossBodies.h"
 #include "GameLogic/GameConst/packet_ops/Names.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "ProxyFixture.h"
@@ -309,6 +313,43 @@ TEST_F(TypedRequests, EachBodyIsWrittenByItsTypeByteForByte) {
              return sendRequest<PacketConst::COPY_CARD_INFO>(CardInfoRequest{"s", "p"}, "test");
          },
          PacketConst::COPY_CARD_INFO, hex("0100 73 0100 70")},
+        {"corps task: byte kind, int task",
+         [] {
+             return sendRequest<PacketConst::TASK_CORPS_CHANGE>(TaskKindBody{4, 0x0102}, "test");
+         },
+         PacketConst::TASK_CORPS_CHANGE, hex("04 02010000")},
+        {"auto join of the world boss: three ints more",
+         [] {
+             return sendRequest<PacketConst::ENTER_FOR_DATA_JOIN>(
+                 AutoJoinRequest{AutoJoinRequest::WORLD_BOSS, true, 1, 0, 1}, "test");
+         },
+         PacketConst::ENTER_FOR_DATA_JOIN, hex("01 01000000 01000000 00000000 01000000")},
+        {"auto join of another mode: boolean, kind",
+         [] {
+             return sendRequest<PacketConst::ENTER_FOR_DATA_JOIN>(
+                 AutoJoinRequest{AutoJoinRequest::MESS_FIGHT, false, 1, 0, 1}, "test");
+         },
+         PacketConst::ENTER_FOR_DATA_JOIN, hex("00 02000000")},
+        {"gathering starts: boolean, index",
+         [] {
+             return sendRequest<PacketConst::CORPSGATHER_GATHER>(CorpsGatherRequest{true, 3}, "test");
+         },
+         PacketConst::CORPSGATHER_GATHER, hex("01 03000000")},
+        {"gathering broken off: the boolean alone",
+         [] {
+             return sendRequest<PacketConst::CORPSGATHER_GATHER>(CorpsGatherRequest{false, 3}, "test");
+         },
+         PacketConst::CORPSGATHER_GATHER, hex("00")},
+        {"mall buy: the limited type as 0xFF",
+         [] {
+             return sendRequest<PacketConst::ITEM_BUY>(ItemBuyRequest{ItemBuyRequest::MALL, 7, 2, -1, 1}, "test");
+         },
+         PacketConst::ITEM_BUY, hex("01 07000000 02000000 FF 01")},
+        {"store buy: no limited type",
+         [] {
+             return sendRequest<PacketConst::ITEM_BUY>(ItemBuyRequest{ItemBuyRequest::STORE, 7, 2, 5, 1}, "test");
+         },
+         PacketConst::ITEM_BUY, hex("00 07000000 02000000 01")},
         {"one byte", [] { return sendRequest<PacketConst::CREATE_TEAM>(int8_t(-2), "test"); }, PacketConst::CREATE_TEAM,
          hex("FE")},
         {"a short", [] { return sendRequest<PacketConst::GRENADE_UPDATE>(int16_t(0x0304), "test"); },
