@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class SendPacket;
+
 class ArmyGroupListItemVo;
 class CorpsBaseCarveVo;
 
@@ -54,6 +56,8 @@ struct CorpsAdoreChoice {
     int32_t slot = 0;
     int32_t option = 0;
 };
+// Int slot, int option (RequestBodies.cpp).
+void write(SendPacket& p, const CorpsAdoreChoice& body);
 
 // "CORPS_BOSS_STATUE_INFO_CHANGE": kind 1 the three statues, kind 2 one.
 struct CorpsStatueChange {

@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <string>
 
+class SendPacket;
+
 struct CorpsListOperation {
     static constexpr int8_t JOIN = 1, WITHDRAW = 2, RANK_JOIN = 3;
     int8_t operation = 0;
     std::string name;
 };
+// Its op: byte operation, UTF name (RequestBodies.cpp).
+void write(SendPacket& p, const CorpsListOperation& body);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+class SendPacket;
+
 struct FriendAddBody {
     static constexpr int32_t FRIENDS = 0;
     static constexpr int32_t BLACKLIST = 1;
@@ -15,9 +17,13 @@ struct FriendAddBody {
     std::string name;
     int32_t listType = FRIENDS;
 };
+// UTF name, byte list type (RequestBodies.cpp).
+void write(SendPacket& p, const FriendAddBody& body);
 
 struct FriendRemoveBody {
     std::string name;
     int32_t listType = 0;
     int32_t vocation = 0;  // the vocation id the entry keeps
 };
+// UTF name, byte list type, byte vocation (RequestBodies.cpp).
+void write(SendPacket& p, const FriendRemoveBody& body);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class SendPacket;
+
 // "GENERALLIST_SELECT_ITEM": a list cell of a general board was chosen.
 // `boardKind` 0 is the own board, 1 the other player's card board.
 struct GeneralSelection {
@@ -19,3 +21,5 @@ struct GeneralRename {
     std::string name;
     bool operator==(const GeneralRename&) const = default;
 };
+// Its op: int general, UTF name (RequestBodies.cpp).
+void write(SendPacket& p, const GeneralRename& body);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class SendPacket;
+
 // "KILL_ACTION_COPY_JOIN_S": join a hunt target, by going into its room
 // (GO) or by the instant kill (INSTANT_KILL).
 struct KillActionJoin {
@@ -10,6 +12,8 @@ struct KillActionJoin {
     int32_t id = 0;
     int32_t type = GO;
 };
+// Its op: int type, int id (RequestBodies.cpp).
+void write(SendPacket& p, const KillActionJoin& body);
 
 // "SHOW_KILL_ACTION_BOSS_UPDATE_TIME": the clock time "hh:mm:ss" at which
 // the room's boss comes back, today or tomorrow.

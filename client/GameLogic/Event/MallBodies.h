@@ -10,6 +10,8 @@
 #include <string>
 #include <variant>
 
+class SendPacket;
+
 class ItemVo;  // VO/ItemVo.h
 
 // "STORE_SHWO": the store of that id on the tab of that type; `index` -1 is
@@ -52,3 +54,6 @@ struct ItemBuyRequest {
     int8_t limitedType = -1;
     int8_t sellType = 0;
 };
+// Its op: byte origin, int item, int count, byte limited type (origin
+// MALL only), byte sell type (RequestBodies.cpp).
+void write(SendPacket& p, const ItemBuyRequest& body);

@@ -1,5 +1,17 @@
 #include "GameLogic/Event/RequestBodies.h"
 
+#include "GameLogic/Event/CorpsBodies.h"
+#include "GameLogic/Event/CorpsListOperation.h"
+#include "GameLogic/Event/FriendBodies.h"
+#include "GameLogic/Event/GeneralBodies.h"
+#include "GameLogic/Event/KillActionBodies.h"
+#include "GameLogic/Event/MallBodies.h"
+#include "GameLogic/Event/RoomBodies.h"
+#include "GameLogic/Event/RoomDoorBody.h"
+#include "GameLogic/Event/TaskBodies.h"
+#include "GameLogic/Event/TeamBodies.h"
+#include "GameLogic/Event/WorldBossBodies.h"
+
 #include "GameLogic/Network/SendPacket.h"
 
 void write(SendPacket& p, const BagSplitRequest& body) {
@@ -47,4 +59,189 @@ void write(SendPacket& p, const PubPushRequest& body) {
 void write(SendPacket& p, const ZippoFireRequest& body) {
     p.writeInt(int32_t(body.sourceId));
     p.writeBoolean(body.success);
+}
+
+void write(SendPacket& p, const LoginRequest& body) {
+    p.writeByte(body.serverType);
+    p.writeStr(body.paras);
+}
+
+void write(SendPacket& p, const RoleCreation& body) {
+    p.writeStr(body.name);
+    p.writeInt(body.platformId);
+    p.writeUint(body.generalId);
+    p.writeUint(body.setting);
+}
+
+void write(SendPacket& p, const SceneWalk& body) {
+    p.writeInt(body.x);
+    p.writeInt(body.y);
+}
+
+void write(SendPacket& p, const FieldEntry& body) {
+    p.writeInt(body.gateId);
+    p.writeByte(body.entryType);
+}
+
+void write(SendPacket& p, const FormationInRequest& body) {
+    p.writeInt(body.generalId);
+    p.writeInt(body.seat);
+}
+
+void write(SendPacket& p, const MapRewardRequest& body) {
+    p.writeInt(body.area);
+    p.writeInt(body.pageNo);
+}
+
+void write(SendPacket& p, const CapacityOpenRequest& body) {
+    p.writeInt(body.type);
+    p.writeInt(body.index);
+    p.writeInt(body.value);
+}
+
+void write(SendPacket& p, const TechLevelUp& body) {
+    p.writeByte(body.mode);
+    if (body.mode != TechLevelUp::CLAIM) p.writeInt(body.id);
+}
+
+void write(SendPacket& p, const TrainingMove& body) {
+    p.writeByte(body.kind);
+    if (body.kind == TrainingMove::IN) {
+        p.writeInt(body.generalId);
+        p.writeByte(body.seat);
+    } else {
+        p.writeInt(body.seat);
+    }
+}
+
+void write(SendPacket& p, const EquipPiece& body) {
+    p.writeByte(body.kind);
+    if (body.kind == 1) {
+        p.writeInt(body.first);
+    } else if (body.kind == 2) {
+        p.writeInt(body.first);
+        p.writeInt(body.second);
+    }
+}
+
+void write(SendPacket& p, const EquipStrengthen& body) {
+    p.writeBoolean(body.vip);
+    write(p, body.piece);
+}
+
+void write(SendPacket& p, const EquipCompose& body) {
+    p.writeInt(body.id);
+    p.writeBoolean(body.flag);
+    p.writeByte(body.kind);
+    p.writeInt(body.first);
+    p.writeInt(body.second);
+}
+
+void write(SendPacket& p, const ComposeInfoRequest& body) {
+    p.writeByte(body.action);
+    p.writeByte(body.kind);
+    if (body.kind == ComposeInfoRequest::BY_PIECE) {
+        p.writeInt(body.first);
+        if (body.action == ComposeInfoRequest::COMPOSE) p.writeInt(body.second);
+    } else if (body.kind == ComposeInfoRequest::BY_SLOT) {
+        p.writeInt(body.first);
+        p.writeInt(body.second);
+    }
+}
+
+void write(SendPacket& p, const ChipRequest& body) {
+    p.writeInt(body.containerType);
+    p.writeInt(body.piece);
+    for (int32_t f : body.fields) p.writeInt(f);
+    if (body.generalId) p.writeInt(*body.generalId);
+}
+
+void write(SendPacket& p, const ChatLine& body) {
+    p.writeStr(body.text);
+    p.writeByte(0);
+    p.writeByte(0);
+    p.writeBoolean(body.mount);
+    p.writeBoolean(body.zippo);
+}
+
+void write(SendPacket& p, const ChatPrivateLine& body) {
+    p.writeStr(body.server);
+    p.writeStr(body.toUser);
+    write(p, body.line);
+}
+
+// The writers of request bodies that the other body headers declare.
+
+void write(SendPacket& p, const FormationOutRequest& body) {
+    p.writeInt(body.generalId);
+    p.writeInt(body.teamIndex);
+}
+
+void write(SendPacket& p, const GeneralExchangeRequest& body) {
+    p.writeInt(body.kind);
+    p.writeInt(body.generalId);
+    p.writeInt(body.otherId);
+}
+
+void write(SendPacket& p, const CorpsListOperation& body) {
+    p.writeByte(body.operation);
+    p.writeStr(body.name);
+}
+
+void write(SendPacket& p, const GeneralRename& body) {
+    p.writeInt(body.generalId);
+    p.writeStr(body.name);
+}
+
+void write(SendPacket& p, const FriendAddBody& body) {
+    p.writeStr(body.name);
+    p.writeByte(body.listType);
+}
+
+void write(SendPacket& p, const FriendRemoveBody& body) {
+    p.writeStr(body.name);
+    p.writeByte(body.listType);
+    p.writeByte(body.vocation);
+}
+
+void write(SendPacket& p, const KillActionJoin& body) {
+    p.writeInt(body.type);
+    p.writeInt(body.id);
+}
+
+void write(SendPacket& p, const CorpsAdoreChoice& body) {
+    p.writeInt(body.slot);
+    p.writeInt(body.option);
+}
+
+void write(SendPacket& p, const CardInfoRequest& body) {
+    p.writeStr(body.serverName);
+    p.writeStr(body.name);
+}
+
+void write(SendPacket& p, const TaskKindBody& body) {
+    p.writeByte(body.kind);
+    p.writeInt(body.taskId);
+}
+
+void write(SendPacket& p, const AutoJoinRequest& body) {
+    p.writeBoolean(body.join);
+    p.writeInt(body.kind);
+    if (body.kind != AutoJoinRequest::WORLD_BOSS) return;
+    p.writeInt(body.boss);
+    p.writeInt(body.buyBuff);
+    p.writeInt(body.rebirth);
+}
+
+void write(SendPacket& p, const CorpsGatherRequest& body) {
+    p.writeBoolean(body.start);
+    if (body.start) p.writeInt(body.index);
+}
+
+void write(SendPacket& p, const ItemBuyRequest& body) {
+    p.writeByte(body.fromType);
+    p.writeInt(body.itemId);
+    p.writeInt(body.itmenum);
+    if (body.fromType == ItemBuyRequest::MALL) p.writeByte(body.limitedType);
+    p.writeByte(body.sellType);
 }

@@ -4,7 +4,9 @@
 // sendRequest finds by the body's type. Fields are written in the order
 // they are declared, each with the width its comment gives.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class SendPacket;
 
@@ -72,3 +74,132 @@ struct ZippoFireRequest {
     bool success = false;
 };
 void write(SendPacket& p, const ZippoFireRequest& body);
+
+// LOGIN: byte server type, UTF login parameters.
+struct LoginRequest {
+    int8_t serverType = 0;
+    std::string paras;
+};
+void write(SendPacket& p, const LoginRequest& body);
+
+// CREATE_ROLE: UTF name, int platform, uint general template, uint setting.
+struct RoleCreation {
+    std::string name;
+    int32_t platformId = 0;
+    uint32_t generalId = 0;
+    uint32_t setting = 0;
+};
+void write(SendPacket& p, const RoleCreation& body);
+
+// WALK_SCENE: int x, int y, in the server's coordinates.
+struct SceneWalk {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+void write(SendPacket& p, const SceneWalk& body);
+
+// CITY_TO_FIELD: int gate, byte entry type.
+struct FieldEntry {
+    int32_t gateId = 0;
+    uint8_t entryType = 0;
+};
+void write(SendPacket& p, const FieldEntry& body);
+
+// GET_MAPREWARD: int area, int page.
+struct MapRewardRequest {
+    int32_t area = 0;
+    int32_t pageNo = 0;
+};
+void write(SendPacket& p, const MapRewardRequest& body);
+
+// CAPACITY_OPEN: int type, int index, int value.
+struct CapacityOpenRequest {
+    int32_t type = 0;
+    int32_t index = 0;
+    int32_t value = 0;
+};
+void write(SendPacket& p, const CapacityOpenRequest& body);
+
+// TECH_LEVEL_UP: byte mode, then int technology unless the mode claims the
+// reward.
+struct TechLevelUp {
+    static constexpr int32_t CLAIM = 2;
+    int32_t mode = 0;
+    int32_t id = 0;
+};
+void write(SendPacket& p, const TechLevelUp& body);
+
+// TRAINING_IN_OUT: byte kind; in: int general, byte seat; out: int seat.
+struct TrainingMove {
+    static constexpr int32_t IN = 1, OUT = 2;
+    int32_t kind = IN;
+    int32_t generalId = 0;  // in only
+    int32_t seat = 0;
+};
+void write(SendPacket& p, const TrainingMove& body);
+
+// A piece of equipment as ops RESOLVE_EQUIPMENT and STRENTHEN_EQUIPMENT_NEED
+// name it: byte kind; a piece (1): int number; a slot (2): int, int; any
+// other kind nothing more.
+struct EquipPiece {
+    int32_t kind = 0;
+    int32_t first = 0;
+    int32_t second = 0;
+};
+void write(SendPacket& p, const EquipPiece& body);
+
+// STRENTHEN_EQUIPMENT: boolean VIP, the piece.
+struct EquipStrengthen {
+    bool vip = false;
+    EquipPiece piece;
+};
+void write(SendPacket& p, const EquipStrengthen& body);
+
+// COMPOSE_EQUIPMENT: int id, boolean, byte kind, int, int.
+struct EquipCompose {
+    int32_t id = 0;
+    bool flag = false;
+    int32_t kind = 0;
+    int32_t first = 0;
+    int32_t second = 0;
+};
+void write(SendPacket& p, const EquipCompose& body);
+
+// COMPOSE_EQUIPMENT_NEED_INFO: byte action, byte kind; by piece (1): int,
+// and a second int for a compose (action 1); by slot (2): int, int.
+struct ComposeInfoRequest {
+    static constexpr int32_t COMPOSE = 1, BY_PIECE = 1, BY_SLOT = 2;
+    int32_t action = 0;
+    int32_t kind = 0;
+    int32_t first = 0;
+    int32_t second = 0;
+};
+void write(SendPacket& p, const ComposeInfoRequest& body);
+
+// CHIP_HOLE_ADD, INSET_CHIP_EQUIPMENT, PICK_CHIP_EQUIPMENT: int owner kind,
+// int piece, the op's own ints, and the general's id for a general's piece
+// alone.
+struct ChipRequest {
+    int32_t containerType = 0;
+    int32_t piece = 0;
+    std::vector<int32_t> fields;
+    std::optional<int32_t> generalId;
+};
+void write(SendPacket& p, const ChipRequest& body);
+
+// The chat ops but CHAT_PRIVATE: UTF text, byte 0 (no items), byte 0 (no
+// generals), boolean mount shown, boolean lighter shown.
+struct ChatLine {
+    std::string text;
+    bool mount = false;
+    bool zippo = false;
+};
+void write(SendPacket& p, const ChatLine& body);
+
+// CHAT_PRIVATE: UTF server, UTF addressee, then the line.
+struct ChatPrivateLine {
+    std::string server;
+    std::string toUser;
+    ChatLine line;
+};
+void write(SendPacket& p, const ChatPrivateLine& body);

@@ -3,6 +3,8 @@
 // room it stands in (its id) and the door's slot number (1 to 4).
 #include <cstdint>
 
+class SendPacket;
+
 struct RoomDoor {
     int32_t roomId = 0;
     int32_t door = 0;  // written as one byte
@@ -14,3 +16,5 @@ struct CorpsGatherRequest {
     bool start = false;
     int32_t index = 0;
 };
+// Its op: boolean start, int index when starting (RequestBodies.cpp).
+void write(SendPacket& p, const CorpsGatherRequest& body);

@@ -2,6 +2,8 @@
 // Bodies of the task notifications (EventConst.tsv declares them).
 #include <cstdint>
 
+class SendPacket;
+
 // "TASK_SEARCH_FOR_START": where a task trace goes. type is the trace kind
 // (1 an NPC, 2 a gate, 3 an assassination room, 4 a board), id the NPC,
 // gate, room or board, taskId the task (0 for none), gateType the gate's
@@ -27,3 +29,5 @@ struct TaskKindBody {
     int32_t taskId = 0;
     bool operator==(const TaskKindBody&) const = default;
 };
+// Its op: byte kind, int task (RequestBodies.cpp).
+void write(SendPacket& p, const TaskKindBody& body);

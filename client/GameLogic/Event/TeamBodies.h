@@ -10,12 +10,15 @@ namespace rt {
 class DisplayObject;
 }
 class GeneralVO;
+class SendPacket;
 
 // "FORMATION_IN_S": put the general on a seat (seat number 1 to 9).
 struct FormationInRequest {
     int32_t seat = 0;
     int32_t generalId = 0;
 };
+// Op FORMATION_IN: int general id, int seat (RequestBodies.cpp).
+void write(SendPacket& p, const FormationInRequest& body);
 
 // "FORMATION_OUT_S": take the general out of the formation, into the
 // roster place of `teamIndex` (0: where the server chooses).
@@ -23,6 +26,8 @@ struct FormationOutRequest {
     int32_t generalId = 0;
     int32_t teamIndex = 0;
 };
+// Op FORMATION_OUT: int general id, int roster place (RequestBodies.cpp).
+void write(SendPacket& p, const FormationOutRequest& body);
 
 // "GENERAL_EXCHANGE_POS_S": swap two generals (kind 1: roster places).
 struct GeneralExchangeRequest {
@@ -30,6 +35,9 @@ struct GeneralExchangeRequest {
     int32_t generalId = 0;
     int32_t otherId = 0;
 };
+// Op GENERAL_EXCHANGE_POS: int kind, int general, int other general
+// (RequestBodies.cpp).
+void write(SendPacket& p, const GeneralExchangeRequest& body);
 
 // "HOMETOWN_DRAG_CHECK": a portrait copy let go on the team board, the
 // general it carries and the drag kind (GeneralHometownMediator's *_DRAG).

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+class SendPacket;
+
 // "SHOW_WORLD_BOSS_CONTENT_BY_TYPE": the parts of the world boss HUD to show
 // or hide (1 ranking, 2 life bar, 3 buffs, 4 the two boxes, 5 countdown).
 struct WorldBossContent {
@@ -22,3 +24,6 @@ struct AutoJoinRequest {
     int32_t buyBuff = 0;
     int32_t rebirth = 0;
 };
+// Its op: boolean join, int kind; for the world boss three ints more
+// (RequestBodies.cpp).
+void write(SendPacket& p, const AutoJoinRequest& body);

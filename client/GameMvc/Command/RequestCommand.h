@@ -35,6 +35,9 @@
 
 namespace request_detail {
 
+template <class Body, uint32_t Op>
+class ScalarSender;
+
 // request() for the op; the command writes its body.
 template <class Body, uint32_t Op>
 class Sender : public BodyCommand<Body> {
@@ -43,10 +46,28 @@ protected:
     bool request(const std::function<void(SendPacket&)>& write) {
         return sendRequest(Op, write, rt::typeName(typeid(*this)));
     }
-    // Sends the op with `body`, written by its type (requests::writeBody).
-    template <class Value>
-    requires requests::WritableBody<Value>
+    // Sends the op with `value`, written by its type (requests::writeBody);
+    // for an op that declares its body, of exactly that type.
+    template <requests::WritableBody Value>
     bool request(const Value& value) {
+        static_assert(!requests::Declared<Op> || std::is_same_v<Value, requests::BodyOf<Op>>,
+                      "the value is not of the body the op declares in packet_ops.tsv");
+        return requestAsIs(value);
+    }
+    // Sends the op with an empty body; for an op that declares none.
+    bool request() {
+        static_assert(!requests::Declared<Op> || std::is_void_v<requests::BodyOf<Op>>,
+                      "the op declares a body in packet_ops.tsv");
+        return request(std::function<void(SendPacket&)>());
+    }
+
+private:
+    template <class, uint32_t>
+    friend class ScalarSender;
+    // Sends the op with `value` written by its type, whatever the op
+    // declares: the scalar base's own body, which is the request name's.
+    template <requests::WritableBody Value>
+    bool requestAsIs(const Value& value) {
         return request([&](SendPacket& p) { requests::writeBody(p, value); });
     }
 };
@@ -55,16 +76,16 @@ protected:
 template <class Body, uint32_t Op>
 class ScalarSender : public Sender<Body, Op> {
 protected:
-    void run(const Body& body) override { this->request(body); }
+    void run(const Body& body) override { this->requestAsIs(body); }
 };
 
 // No body: an empty one.
 template <uint32_t Op>
 class EmptySender : public Sender<void, Op> {
 protected:
-    void run() override {
-        this->request([](SendPacket&) {});
-    }
+    // Empty, also for an op that declares a body: the command that sends
+    // one overrides run.
+    void run() override { this->request(std::function<void(SendPacket&)>()); }
 };
 
 template <class Body, uint32_t Op>

@@ -7,12 +7,17 @@
 
 #include "VO/ItemVo.h"
 
-// A zippo level (the id is the level).
-class ZippoVO {
+// The six values a zippo adds, as a player's lighter reports them whole.
+struct ZippoStats {
+    int32_t mAttack = 0, mDefense = 0, tAttack = 0, tDefense = 0, sAttack = 0, hp = 0;
+};
+
+// A zippo level (the id is the level); its values (ZippoStats) are read
+// as its own.
+class ZippoVO : public ZippoStats {
 public:
     int32_t id = 0;
     std::string name;
-    int32_t mAttack = 0, mDefense = 0, tAttack = 0, tDefense = 0, sAttack = 0, hp = 0;
     int32_t img = 0;
     uint32_t quality = 0;
     int32_t totalPoint = 0;

@@ -4,11 +4,15 @@
 #include <zlib.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "GameLogic/Network/PacketLists.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "NetTestUtil.h"
+#include "TraceCapture.h"
 #include "rt/core/Settings.h"
 
 using namespace nettest;
@@ -232,6 +236,98 @@ TEST(RecvPacketTest, ReadsPastTheEndThrowAndConsumeNothing) {
         EXPECT_THROW(c.read(p), PacketUnderflow) << c.what;
         EXPECT_EQ(p.position(), 0u) << c.what;
     }
+}
+
+// Lists: the count at each width on the wire, the limit (two records of
+// this test's own setting, which no settings file names) and the bytes that
+// follow the list.
+namespace {
+
+rt::Limit testListLimit{"test.packetList", 2};
+
+std::vector<int> readBytesList(RecvPacket& p, ListCount width) {
+    return readList(p, width, testListLimit, "test bytes", [](RecvPacket& r) { return int(r.readByte()); });
+}
+
+}  // namespace
+
+// Each case reads a list of bytes; one without kept records is a short
+// packet: it throws and consumes nothing.
+TEST(PacketListTest, CountAtEveryWidthTheLimitAndShortBodies) {
+    using Count = ListCount;
+    constexpr auto SHORT = std::nullopt;
+    struct Case {
+        const char* what;
+        Count width;
+        const char* body;
+        std::optional<std::vector<int>> kept;
+        size_t after = 0;   // position once the list is read
+        bool line = false;  // a diagnostic line for a list over the limit
+    };
+    const Case cases[] = {
+        {"byte", Count::Byte, "02 0A F6 EE", {{10, -10}}, 3, false},
+        {"byte, negative", Count::Byte, "FF 0A", std::vector<int>{}, 1, false},
+        {"unsigned byte", Count::UnsignedByte, "01 0A EE", {{10}}, 2, false},
+        {"short", Count::Short, "0200 0A 0B EE", {{10, 11}}, 4, false},
+        {"short, negative", Count::Short, "FFFF 0A", std::vector<int>{}, 2, false},
+        {"unsigned short", Count::UnsignedShort, "0100 0A EE", {{10}}, 3, false},
+        {"unsigned short, none", Count::UnsignedShort, "0000 EE", std::vector<int>{}, 2, false},
+        {"int", Count::Int, "02000000 0A 0B EE", {{10, 11}}, 6, false},
+        {"int, negative", Count::Int, "FFFFFFFF 0A", std::vector<int>{}, 4, false},
+        {"at the limit", Count::Byte, "02 01 02", {{1, 2}}, 3, false},
+        {"over the limit: read past, left out", Count::Byte, "04 01 02 03 04 EE", {{1, 2}}, 5, true},
+        {"unsigned byte over", Count::UnsignedByte, "03 01 02 03", {{1, 2}}, 4, true},
+        {"int over", Count::Int, "03000000 01 02 03 EE", {{1, 2}}, 7, true},
+        {"no count", Count::Byte, "", SHORT, 0, false},
+        {"count cut short", Count::Int, "030000", SHORT, 0, false},
+        {"count over the bytes", Count::Short, "0300 01 02", SHORT, 0, false},
+        {"huge count, small body", Count::Int, "FFFFFF7F 01", SHORT, 0, false},
+        {"over the limit and short", Count::UnsignedByte, "05 01 02 03", SHORT, 0, false},
+        {"an unsigned byte count is never negative", Count::UnsignedByte, "FF 01", SHORT, 0, false},
+        {"an unsigned short count is never negative", Count::UnsignedShort, "FFFF 01", SHORT, 0, false},
+    };
+    for (const auto& c : cases) {
+        testsupport::TraceCapture trace;
+        RecvPacket p{rt::ByteArray(serverFrame(0x01B2, hex(c.body)))};
+        if (c.kept) EXPECT_EQ(readBytesList(p, c.width), *c.kept) << c.what;
+        else EXPECT_THROW(readBytesList(p, c.width), PacketUnderflow) << c.what;
+        EXPECT_EQ(p.position(), c.after) << c.what;
+        EXPECT_EQ(trace.lines().size(), c.line ? 1u : 0u) << c.what << "\n" << trace.text();
+        if (c.line) {
+            EXPECT_TRUE(trace.contains("op 434: a list of test bytes")) << trace.text();
+            EXPECT_TRUE(trace.contains("test.packetList = 2")) << trace.text();
+        }
+    }
+}
+
+TEST(PacketListTest, ARecordPassingTheEndThrowsAndConsumesNothing) {
+    using Count = ListCount;
+    // A count the bytes hold, with a record that passes the end.
+    RecvPacket p{rt::ByteArray(serverFrame(1, hex("02 0100 02")))};
+    EXPECT_THROW(readList(p, Count::Byte, testListLimit, "shorts", [](RecvPacket& r) { return r.readShort(); }),
+                 PacketUnderflow);
+    EXPECT_EQ(p.position(), 0u);
+}
+
+TEST(PacketListTest, NestedListsKeepEachLevelInItsLimitAndTheRestInPlace) {
+    using Count = ListCount;
+    rt::Limit rows{"test.packetRows", 1};
+    // Two rows (one kept) of byte lists (two kept a row), then a trailing int.
+    RecvPacket p{rt::ByteArray(serverFrame(1, hex("0200 03 01 02 03 01 04 2A000000")))};
+    testsupport::TraceCapture trace;
+    const auto table =
+        readList(p, Count::Short, rows, "test rows", [](RecvPacket& r) { return readBytesList(r, Count::Byte); });
+    EXPECT_EQ(table, (std::vector<std::vector<int>>{{1, 2}}));
+    EXPECT_EQ(p.readInt(), 42);
+    EXPECT_EQ(trace.count("a list of test bytes holds 3"), 1u) << trace.text();
+    EXPECT_EQ(trace.count("a list of test rows holds 2"), 1u) << trace.text();
+
+    // The second row's list passes the end: the whole table is not read.
+    RecvPacket cut{rt::ByteArray(serverFrame(1, hex("0200 01 01 02 04")))};
+    EXPECT_THROW(
+        readList(cut, Count::Short, rows, "test rows", [](RecvPacket& r) { return readBytesList(r, Count::Byte); }),
+        PacketUnderflow);
+    EXPECT_EQ(cut.position(), 0u);
 }
 
 TEST(RecvPacketTest, TooShortFrameIsRejected) {

@@ -6,10 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "GameLogic/Event/CorpsBodies.h"
+#include "GameLogic/Event/CorpsListOperation.h"
+#include "GameLogic/Event/FriendBodies.h"
+#include "GameLogic/Event/GeneralBodies.h"
+#include "GameLogic/Event/KillActionBodies.h"
+#include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/Event/RequestBodies.h"
+#include "GameLogic/Event/RoomBodies.h"
+#include "GameLogic/Event/RoomDoorBody.h"
+#include "GameLogic/Event/TaskBodies.h"
+#include "GameLogic/Event/TeamBodies.h"
+#include "GameLogic/Event/WorldBossBodies.h"
 #include "GameLogic/GameConst/packet_ops/Names.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "ProxyFixture.h"
@@ -43,6 +55,9 @@ static_assert(!Sends<PacketConst::GET_VIP, int32_t> && !SendsEmpty<PacketConst::
               "an op whose body is not declared yet has no typed road");
 static_assert(!SendsEmpty<PacketConst::INFO> && !Sends<PacketConst::INFO, int32_t>, "an op the client never sends");
 static_assert(std::is_same_v<requests::BodyOf<PacketConst::ITEM_SPLIT2>, BagSplitRequest>);
+static_assert(Sends<PacketConst::ENTER, std::string> && !SendsEmpty<PacketConst::ENTER>,
+              "an op sent with more than its request name carries takes the sent body");
+static_assert(Sends<PacketConst::LOGIN, LoginRequest> && !Sends<PacketConst::LOGIN, std::string>);
 
 class TypedRequests : public ProxyFixture {
 protected:
@@ -117,6 +132,224 @@ TEST_F(TypedRequests, EachBodyIsWrittenByItsTypeByteForByte) {
              return sendRequest<PacketConst::ZIPPO_FIRE>(ZippoFireRequest{0xFFFFFFFEu, true}, "test");
          },
          PacketConst::ZIPPO_FIRE, hex("FEFFFFFF 01")},
+        {"login: byte server type, text",
+         [] {
+             return sendRequest<PacketConst::LOGIN>(LoginRequest{-1, "a=1"}, "test");
+         },
+         PacketConst::LOGIN, hex("FF 0300 613D31")},
+        {"enter: the role's text", [] { return sendRequest<PacketConst::ENTER>(std::string("r7"), "test"); },
+         PacketConst::ENTER, hex("0200 7237")},
+        {"create role: text, int, two unsigned ints",
+         [] {
+             return sendRequest<PacketConst::CREATE_ROLE>(RoleCreation{"ab", -2, 0x80000001u, 3}, "test");
+         },
+         PacketConst::CREATE_ROLE, hex("0200 6162 FEFFFFFF 01000080 03000000")},
+        {"formation: the general's id before the seat",
+         [] {
+             return sendRequest<PacketConst::FORMATION_IN>(FormationInRequest{4, 0x01020304}, "test");
+         },
+         PacketConst::FORMATION_IN, hex("04030201 04000000")},
+        {"scene walk: two ints",
+         [] {
+             return sendRequest<PacketConst::WALK_SCENE>(SceneWalk{300, -5}, "test");
+         },
+         PacketConst::WALK_SCENE, hex("2C010000 FBFFFFFF")},
+        {"field entry: int, byte",
+         [] {
+             return sendRequest<PacketConst::CITY_TO_FIELD>(FieldEntry{0x0105, 0xF7}, "test");
+         },
+         PacketConst::CITY_TO_FIELD, hex("05010000 F7")},
+        {"map reward: two ints",
+         [] {
+             return sendRequest<PacketConst::GET_MAPREWARD>(MapRewardRequest{3, 12}, "test");
+         },
+         PacketConst::GET_MAPREWARD, hex("03000000 0C000000")},
+        {"capacity: type, index, value",
+         [] {
+             return sendRequest<PacketConst::CAPACITY_OPEN>(CapacityOpenRequest{1, 2, -1}, "test");
+         },
+         PacketConst::CAPACITY_OPEN, hex("01000000 02000000 FFFFFFFF")},
+        {"technology study: byte mode, int id",
+         [] {
+             return sendRequest<PacketConst::TECH_LEVEL_UP>(TechLevelUp{1, 0x0A0B}, "test");
+         },
+         PacketConst::TECH_LEVEL_UP, hex("01 0B0A0000")},
+        {"technology claim: the mode alone",
+         [] {
+             return sendRequest<PacketConst::TECH_LEVEL_UP>(TechLevelUp{TechLevelUp::CLAIM, 0x0A0B}, "test");
+         },
+         PacketConst::TECH_LEVEL_UP, hex("02")},
+        {"training in: byte, int general, byte seat",
+         [] {
+             return sendRequest<PacketConst::TRAINING_IN_OUT>(TrainingMove{TrainingMove::IN, 0x0102, 3}, "test");
+         },
+         PacketConst::TRAINING_IN_OUT, hex("01 02010000 03")},
+        {"training out: byte, int seat",
+         [] {
+             return sendRequest<PacketConst::TRAINING_IN_OUT>(TrainingMove{TrainingMove::OUT, 0x0102, 3}, "test");
+         },
+         PacketConst::TRAINING_IN_OUT, hex("02 03000000")},
+        {"piece by number: byte, int",
+         [] {
+             return sendRequest<PacketConst::RESOLVE_EQUIPMENT>(EquipPiece{1, 7, 8}, "test");
+         },
+         PacketConst::RESOLVE_EQUIPMENT, hex("01 07000000")},
+        {"piece by slot: byte, two ints",
+         [] {
+             return sendRequest<PacketConst::STRENTHEN_EQUIPMENT_NEED>(EquipPiece{2, 7, 8}, "test");
+         },
+         PacketConst::STRENTHEN_EQUIPMENT_NEED, hex("02 07000000 08000000")},
+        {"piece of another kind: the byte alone",
+         [] {
+             return sendRequest<PacketConst::RESOLVE_EQUIPMENT>(EquipPiece{3, 7, 8}, "test");
+         },
+         PacketConst::RESOLVE_EQUIPMENT, hex("03")},
+        {"strengthen: boolean VIP, the piece",
+         [] {
+             return sendRequest<PacketConst::STRENTHEN_EQUIPMENT>(EquipStrengthen{true, EquipPiece{1, 5, 0}}, "test");
+         },
+         PacketConst::STRENTHEN_EQUIPMENT, hex("01 01 05000000")},
+        {"compose: int, boolean, byte, two ints",
+         [] {
+             return sendRequest<PacketConst::COMPOSE_EQUIPMENT>(EquipCompose{9, false, 2, 4, 6}, "test");
+         },
+         PacketConst::COMPOSE_EQUIPMENT, hex("09000000 00 02 04000000 06000000")},
+        {"compose need by piece, composing: two ints",
+         [] {
+             return sendRequest<PacketConst::COMPOSE_EQUIPMENT_NEED_INFO>(ComposeInfoRequest{1, 1, 4, 6}, "test");
+         },
+         PacketConst::COMPOSE_EQUIPMENT_NEED_INFO, hex("01 01 04000000 06000000")},
+        {"compose need by piece, resolving: one int",
+         [] {
+             return sendRequest<PacketConst::COMPOSE_EQUIPMENT_NEED_INFO>(ComposeInfoRequest{2, 1, 4, 6}, "test");
+         },
+         PacketConst::COMPOSE_EQUIPMENT_NEED_INFO, hex("02 01 04000000")},
+        {"compose need by slot: two ints",
+         [] {
+             return sendRequest<PacketConst::COMPOSE_EQUIPMENT_NEED_INFO>(ComposeInfoRequest{2, 2, 4, 6}, "test");
+         },
+         PacketConst::COMPOSE_EQUIPMENT_NEED_INFO, hex("02 02 04000000 06000000")},
+        {"compose need of another kind: two bytes",
+         [] {
+             return sendRequest<PacketConst::COMPOSE_EQUIPMENT_NEED_INFO>(ComposeInfoRequest{1, 0, 4, 6}, "test");
+         },
+         PacketConst::COMPOSE_EQUIPMENT_NEED_INFO, hex("01 00")},
+        {"chip hole of a general's piece: the general last",
+         [] {
+             return sendRequest<PacketConst::CHIP_HOLE_ADD>(ChipRequest{2, 5, {1}, 77}, "test");
+         },
+         PacketConst::CHIP_HOLE_ADD, hex("02000000 05000000 01000000 4D000000")},
+        {"chip insert in the bag: no general",
+         [] {
+             return sendRequest<PacketConst::INSET_CHIP_EQUIPMENT>(ChipRequest{1, 5, {8, 2}, std::nullopt}, "test");
+         },
+         PacketConst::INSET_CHIP_EQUIPMENT, hex("01000000 05000000 08000000 02000000")},
+        {"chip pick",
+         [] {
+             return sendRequest<PacketConst::PICK_CHIP_EQUIPMENT>(ChipRequest{1, 5, {2}, std::nullopt}, "test");
+         },
+         PacketConst::PICK_CHIP_EQUIPMENT, hex("01000000 05000000 02000000")},
+        {"chat line: text, no items, no generals, mount, lighter",
+         [] {
+             return sendRequest<PacketConst::CHAT_WORLD>(ChatLine{"hi", true, false}, "test");
+         },
+         PacketConst::CHAT_WORLD, hex("0200 6869 00 00 01 00")},
+        {"private chat: server, addressee, then the line",
+         [] {
+             return sendRequest<PacketConst::CHAT_PRIVATE>(ChatPrivateLine{"s1", "bo", ChatLine{"x", false, true}},
+                                                           "test");
+         },
+         PacketConst::CHAT_PRIVATE, hex("0200 7331 0200 626F 0100 78 00 00 00 01")},
+        {"formation out: general, roster place",
+         [] {
+             return sendRequest<PacketConst::FORMATION_OUT>(FormationOutRequest{9, 2}, "test");
+         },
+         PacketConst::FORMATION_OUT, hex("09000000 02000000")},
+        {"general exchange: kind, general, other",
+         [] {
+             return sendRequest<PacketConst::GENERAL_EXCHANGE_POS>(GeneralExchangeRequest{1, 5, 6}, "test");
+         },
+         PacketConst::GENERAL_EXCHANGE_POS, hex("01000000 05000000 06000000")},
+        {"corps list operation: byte, text",
+         [] {
+             return sendRequest<PacketConst::CORPS_LIST_OPERATION>(
+                 CorpsListOperation{CorpsListOperation::WITHDRAW, "c"}, "test");
+         },
+         PacketConst::CORPS_LIST_OPERATION, hex("02 0100 63")},
+        {"general rename: int, text",
+         [] {
+             return sendRequest<PacketConst::CHANGE_GENERAL_NAME>(GeneralRename{0x0203, "n"}, "test");
+         },
+         PacketConst::CHANGE_GENERAL_NAME, hex("03020000 0100 6E")},
+        {"friend add: text, byte list",
+         [] {
+             return sendRequest<PacketConst::FRIEND_ADD>(FriendAddBody{"f", FriendAddBody::BLACKLIST}, "test");
+         },
+         PacketConst::FRIEND_ADD, hex("0100 66 01")},
+        {"friend state: the same body",
+         [] {
+             return sendRequest<PacketConst::FRIEND_UPDATE_ONLINESTATE>(FriendAddBody{"f", FriendAddBody::FRIENDS},
+                                                                        "test");
+         },
+         PacketConst::FRIEND_UPDATE_ONLINESTATE, hex("0100 66 00")},
+        {"friend remove: text, byte list, byte vocation",
+         [] {
+             return sendRequest<PacketConst::FRIEND_REMOVE>(FriendRemoveBody{"f", 1, 0x103}, "test");
+         },
+         PacketConst::FRIEND_REMOVE, hex("0100 66 01 03")},
+        {"kill action join: the type before the id",
+         [] {
+             return sendRequest<PacketConst::KILL_ACTION_COPY_JOIN>(KillActionJoin{7, KillActionJoin::INSTANT_KILL},
+                                                                    "test");
+         },
+         PacketConst::KILL_ACTION_COPY_JOIN, hex("01000000 07000000")},
+        {"statue worship: slot, option",
+         [] {
+             return sendRequest<PacketConst::CORPS_BOSS_ADORE_SELF_INFO>(CorpsAdoreChoice{2, 3}, "test");
+         },
+         PacketConst::CORPS_BOSS_ADORE_SELF_INFO, hex("02000000 03000000")},
+        {"player card: server, name",
+         [] {
+             return sendRequest<PacketConst::COPY_CARD_INFO>(CardInfoRequest{"s", "p"}, "test");
+         },
+         PacketConst::COPY_CARD_INFO, hex("0100 73 0100 70")},
+        {"corps task: byte kind, int task",
+         [] {
+             return sendRequest<PacketConst::TASK_CORPS_CHANGE>(TaskKindBody{4, 0x0102}, "test");
+         },
+         PacketConst::TASK_CORPS_CHANGE, hex("04 02010000")},
+        {"auto join of the world boss: three ints more",
+         [] {
+             return sendRequest<PacketConst::ENTER_FOR_DATA_JOIN>(
+                 AutoJoinRequest{AutoJoinRequest::WORLD_BOSS, true, 1, 0, 1}, "test");
+         },
+         PacketConst::ENTER_FOR_DATA_JOIN, hex("01 01000000 01000000 00000000 01000000")},
+        {"auto join of another mode: boolean, kind",
+         [] {
+             return sendRequest<PacketConst::ENTER_FOR_DATA_JOIN>(
+                 AutoJoinRequest{AutoJoinRequest::MESS_FIGHT, false, 1, 0, 1}, "test");
+         },
+         PacketConst::ENTER_FOR_DATA_JOIN, hex("00 02000000")},
+        {"gathering starts: boolean, index",
+         [] {
+             return sendRequest<PacketConst::CORPSGATHER_GATHER>(CorpsGatherRequest{true, 3}, "test");
+         },
+         PacketConst::CORPSGATHER_GATHER, hex("01 03000000")},
+        {"gathering broken off: the boolean alone",
+         [] {
+             return sendRequest<PacketConst::CORPSGATHER_GATHER>(CorpsGatherRequest{false, 3}, "test");
+         },
+         PacketConst::CORPSGATHER_GATHER, hex("00")},
+        {"mall buy: the limited type as 0xFF",
+         [] {
+             return sendRequest<PacketConst::ITEM_BUY>(ItemBuyRequest{ItemBuyRequest::MALL, 7, 2, -1, 1}, "test");
+         },
+         PacketConst::ITEM_BUY, hex("01 07000000 02000000 FF 01")},
+        {"store buy: no limited type",
+         [] {
+             return sendRequest<PacketConst::ITEM_BUY>(ItemBuyRequest{ItemBuyRequest::STORE, 7, 2, 5, 1}, "test");
+         },
+         PacketConst::ITEM_BUY, hex("00 07000000 02000000 01")},
         {"one byte", [] { return sendRequest<PacketConst::CREATE_TEAM>(int8_t(-2), "test"); }, PacketConst::CREATE_TEAM,
          hex("FE")},
         {"a short", [] { return sendRequest<PacketConst::GRENADE_UPDATE>(int16_t(0x0304), "test"); },

@@ -1,7 +1,6 @@
 #include "GameMvc/Command/FightCommand/S_InittePVPCmd.h"
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
-#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 #include "tool/ClientTextSeam.h"
@@ -11,7 +10,7 @@ void S_InittePVPCmd::run(const std::string& name) {
         send(EventConst::SYSTEM_MESSAGE_ADD, ClientText::get(TEXT_SWEEPING));
         return;
     }
-    request([&](SendPacket& p) { p.writeStr(name); });
+    request(name);
 }
 
 GAME_COMMAND(S_InittePVPCmd)

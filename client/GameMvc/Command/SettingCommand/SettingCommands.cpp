@@ -13,7 +13,7 @@ int32_t S_SettingCmd::flags() {
 
 void S_SettingCmd::run() {
     const int32_t asked = flags();
-    request([asked](SendPacket& p) { p.writeInt(asked); });
+    request(asked);
 }
 
 void R_SettingCmd::read(RecvPacket& packet) {

@@ -3,6 +3,7 @@
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/GameConst/EventConst/EventModes.h"
 #include "GameLogic/GameConst/EventConst/WorldMap.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/junk/JunkMediator.h"
 #include "GameMvc/Mediator/main/TopMediator.h"
@@ -43,48 +44,36 @@ TreasureVOPtr R_JunkInitCmd::object(int32_t index, int32_t id, int32_t x, int32_
 }
 
 void R_JunkInitCmd::read(RecvPacket& packet) {
-    JunkProxy s;
-    s.freeChangeCount = packet.readInt();
-    s.gatherLeft = packet.readInt();
-    s.currentPoint = packet.readInt();
-    s.exploit = packet.readInt();
-    s.poolMoney = packet.readInt();
-    s.needMoney = packet.readInt();
-    s.needTip = packet.readBoolean();
-    s.currentCardSuit = packet.readInt();
-    s.currentCardPoint = packet.readInt();
-    const int32_t n = packet.readInt();
-    for (int32_t i = 0; i < n; ++i) {
+    JunkHand hand;
+    hand.freeChangeCount = packet.readInt();
+    hand.gatherLeft = packet.readInt();
+    hand.currentPoint = packet.readInt();
+    hand.exploit = packet.readInt();
+    hand.poolMoney = packet.readInt();
+    hand.needMoney = packet.readInt();
+    hand.needTip = packet.readBoolean();
+    hand.currentCardSuit = packet.readInt();
+    hand.currentCardPoint = packet.readInt();
+    hand.cardList = readList(packet, ListCount::Int, JunkProxy::cardLimit, "junk hand cards", [](RecvPacket& p) {
         JunkCard card;
-        card.suit = packet.readInt();
-        card.point = packet.readInt();
-        if (s.cardList.size() < JunkProxy::cardLimit.unsignedValue()) s.cardList.push_back(card);
-    }
+        card.suit = p.readInt();
+        card.point = p.readInt();
+        return card;
+    });
     struct Wire {
         int32_t index, id, x, y;
     };
-    std::vector<Wire> wire;
-    const int32_t m = packet.readInt();
-    for (int32_t i = 0; i < m; ++i) {
+    const auto wire = readList(packet, ListCount::Int, JunkProxy::objectLimit, "junk objects", [](RecvPacket& p) {
         Wire w{};
-        w.index = packet.readInt();
-        w.id = packet.readInt();
-        w.x = packet.readInt();
-        w.y = packet.readInt();
-        if (wire.size() < JunkProxy::objectLimit.unsignedValue()) wire.push_back(w);
-    }
+        w.index = p.readInt();
+        w.id = p.readInt();
+        w.x = p.readInt();
+        w.y = p.readInt();
+        return w;
+    });
     auto junk = rt::find<JunkProxy>();
     if (!junk) return;
-    junk->freeChangeCount = s.freeChangeCount;
-    junk->gatherLeft = junk->leftCount = s.gatherLeft;
-    junk->currentPoint = s.currentPoint;
-    junk->exploit = s.exploit;
-    junk->poolMoney = s.poolMoney;
-    junk->needMoney = s.needMoney;
-    junk->needTip = s.needTip;
-    junk->currentCardSuit = s.currentCardSuit;
-    junk->currentCardPoint = s.currentCardPoint;
-    junk->cardList = std::move(s.cardList);
+    junk->setHand(std::move(hand));
     send(EventConst::JUNK_UPDATE);
     send(EventConst::UPDATE_JUNK_BTN_STATE);
     send(EventConst::UPDATE_COPY_BTN_STATE);

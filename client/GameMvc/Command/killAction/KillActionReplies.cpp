@@ -8,6 +8,7 @@
 #include "GameLogic/GameConst/EventConst/EventModes.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/EventModes.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FbSceneCommand/net/RoomPresenceCmds.h"
@@ -64,29 +65,23 @@ void R_KillActionCopyListCmd::read(RecvPacket& packet) {
     const int32_t kind = packet.readInt();
     auto proxy = rt::find<KillActionProxy>();
     if (kind == FULL_LIST) {
-        const int32_t n = packet.readInt();
-        const int64_t keep = KillActionProxy::listLimit.value();
-        if (n > keep)
-            rt::trace("R_KillActionCopyListCmd: the list comes with", n, "targets; the first", keep,
-                      "are kept (setting", std::string(KillActionProxy::listLimit.key()) + ")");
-        std::vector<KillActionVOPtr> list;
-        for (int32_t i = 0; i < n; ++i) {
+        auto list = readList(packet, ListCount::Int, KillActionProxy::listLimit, "kill targets", [](RecvPacket& p) {
             auto vo = std::make_shared<KillActionVO>();
-            vo->headID = packet.readInt();
-            vo->name = packet.readUTF();
-            vo->level = packet.readInt();
-            vo->bossIsDie = packet.readBoolean();
-            vo->time = packet.readUTF();
-            vo->isOpen = packet.readBoolean();
-            vo->openID = packet.readInt();
-            vo->point = packet.readUTF();
-            vo->award = packet.readUTF();
-            vo->id = packet.readInt();
-            vo->vipCost = packet.readInt();
-            vo->vip = packet.readBoolean();
-            if (vo->vip) vo->isPass = packet.readBoolean();
-            if (int64_t(list.size()) < keep) list.push_back(std::move(vo));
-        }
+            vo->headID = p.readInt();
+            vo->name = p.readUTF();
+            vo->level = p.readInt();
+            vo->bossIsDie = p.readBoolean();
+            vo->time = p.readUTF();
+            vo->isOpen = p.readBoolean();
+            vo->openID = p.readInt();
+            vo->point = p.readUTF();
+            vo->award = p.readUTF();
+            vo->id = p.readInt();
+            vo->vipCost = p.readInt();
+            vo->vip = p.readBoolean();
+            if (vo->vip) vo->isPass = p.readBoolean();
+            return vo;
+        });
         if (!proxy) return;
         for (const auto& vo : list) vo->openDesc = killaction::openDesc(vo->openID);
         proxy->killActionListModel = std::move(list);

@@ -2,16 +2,11 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_KillActionCopyJoinCmd::run(const KillActionJoin& join) {
-    request([&](SendPacket& p) {
-        p.writeInt(join.type);
-        p.writeInt(join.id);
-    });
-}
+void S_KillActionCopyJoinCmd::run(const KillActionJoin& join) { request(join); }
 
 void S_KillActionCopyPvPStartCmd::run(const std::string& playerId) {
     if (playerId.empty()) return;
-    request([&](SendPacket& p) { p.writeStr(playerId); });
+    request(playerId);
 }
 
 GAME_COMMAND(S_KillActionCopyJoinCmd)

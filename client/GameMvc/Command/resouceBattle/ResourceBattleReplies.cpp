@@ -6,6 +6,7 @@
 #include "GameLogic/GameConst/EventConst/Activities.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameLogic/GameConst/EventConst/WorldBoss.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/resourceBattle/ResourceBattleSignupMediator.h"
@@ -29,19 +30,14 @@ struct Signup {
 
 // m signed-corps entries; every one is read, the first
 // resourceBattle.maxSignups are kept.
-std::vector<Signup> readSignups(RecvPacket& packet, const char* reader) {
-    const int32_t n = packet.readInt();
-    const int64_t keep = signupsLimit.value();
-    if (n > keep) rt::trace(reader, ": a site comes with", n, "signed corps; the first", keep, "are kept");
-    std::vector<Signup> out;
-    for (int32_t i = 0; i < n; ++i) {
+std::vector<Signup> readSignups(RecvPacket& packet) {
+    return readList(packet, ListCount::Int, signupsLimit, "signed corps of a site", [](RecvPacket& p) {
         Signup s;
-        s.index = packet.readUTF();
-        s.name = packet.readUTF();
-        s.level = packet.readInt();
-        if (int64_t(out.size()) < keep) out.push_back(std::move(s));
-    }
-    return out;
+        s.index = p.readUTF();
+        s.name = p.readUTF();
+        s.level = p.readInt();
+        return s;
+    });
 }
 
 // Refills the site's list in packet order (order from 1, own by name); the
@@ -86,12 +82,12 @@ struct SiteSignups {
     std::vector<Signup> signups;
 };
 
-SiteSignups readSiteSignups(RecvPacket& packet, const char* reader) {
+SiteSignups readSiteSignups(RecvPacket& packet) {
     SiteSignups out;
     out.id = packet.readInt();
     packet.readUTF();  // the site name's place in the war state, not used
     packet.readInt();  // the state's place, not used
-    out.signups = readSignups(packet, reader);
+    out.signups = readSignups(packet);
     return out;
 }
 
@@ -121,7 +117,7 @@ void R_ResourceBattleInitCmd::read(RecvPacket& packet) {
         e.id = packet.readInt();
         e.name = packet.readUTF();
         e.state = packet.readInt();
-        e.signups = readSignups(packet, self);
+        e.signups = readSignups(packet);
         e.held = packet.readBoolean();
         if (e.held) e.holder = packet.readUTF();
         const int32_t rewards = packet.readByte();
@@ -188,7 +184,7 @@ void R_ResourceBattleSignupCmd::read(RecvPacket& packet) {
     if (!accepted) return;
     auto board = rt::findShown<ResourceBattleSignupMediator>();
     if (!board) return;
-    const SiteSignups body = readSiteSignups(packet, "R_ResourceBattleSignupCmd");
+    const SiteSignups body = readSiteSignups(packet);
     auto site = refill(body, "R_ResourceBattleSignupCmd");
     board->update();
     if (site) board->updateCopyInfo(site);
@@ -197,7 +193,7 @@ void R_ResourceBattleSignupCmd::read(RecvPacket& packet) {
 void R_ResourceBattleUpdateCmd::read(RecvPacket& packet) {
     auto board = rt::findShown<ResourceBattleSignupMediator>();
     if (!board) return;
-    const SiteSignups body = readSiteSignups(packet, "R_ResourceBattleUpdateCmd");
+    const SiteSignups body = readSiteSignups(packet);
     if (auto site = refill(body, "R_ResourceBattleUpdateCmd")) board->updateCopyInfo(site);
 }
 

@@ -4,7 +4,7 @@
 
 void S_ResourceBattleBeginPvPCmd::run(const std::string& playerId) {
     if (playerId.empty()) return;
-    request([&](SendPacket& p) { p.writeStr(playerId); });
+    request(playerId);
 }
 
 GAME_COMMAND(S_ResourceBattleInitCmd)

@@ -11,24 +11,17 @@
 // that clears it.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "VO/CoolDownState.h"
-#include "VO/RewardVo.h"
-#include "VO/challenge/ChallengePlayerVo.h"
-#include "VO/challenge/ChallengeRankVo.h"
-#include "VO/challenge/ChallengeReportVo.h"
-#include "VO/challenge/ChallengeWinnerVo.h"
+#include "VO/challenge/ArenaState.h"
 #include "rt/core/Limits.h"
 #include "rt/mvc/Facade.h"
 
-class ChallengeProxy : public rt::Proxy, public CoolDownState {
+class ChallengeProxy : public rt::Proxy, public CoolDownState, public ArenaState {
 public:
     static constexpr const char* NAME = "ChallengeProxy";
-    // The win count shown while there is no streak king.
-    static constexpr int32_t NO_KING_STREAK = 6;
     // Client texts of the clearing confirmation.
     static constexpr uint32_t TEXT_CLEAR_ASK = 4855, TEXT_CLEAR_SHORT = 21002, TEXT_RECHARGE = 2703;
     // The no-reminder key of the clearing confirmation.
@@ -42,41 +35,14 @@ public:
 
     explicit ChallengeProxy(std::string name = NAME, std::any data = {});
 
-    int32_t clearCdGold = 0;    // gold a clearing step; below 0 clearing is not offered
-    int32_t challengeGold = 0;  // price of a challenge with none left; below 0 none is asked
-    int32_t streakCount = 0;    // the streak king's wins; NO_KING_STREAK without a king
-    std::optional<ChallengeWinnerVo> streakWinner;
-    std::vector<RewardVo> koReward;
-    int32_t highRank = 0;
-    int32_t selfRank = 0;
-    int32_t highStreak = 0;
-    int32_t selfStreak = 0;
-    int32_t challengeCount = 0;
-    int32_t vipCount = 0;
-    // challengeCd and isInCd: CoolDownState.
-    int32_t clearTimeBasc = 0;  // seconds of one clearing step
-    std::vector<RewardVo> rankAward;
-    int32_t rankAwardCd = 0;  // the second from which the rank reward can be claimed
-    std::vector<RewardVo> streakAward;
-    std::vector<RewardVo> nextStreakAward;
-    int32_t nextStreakCount = 0;   // 0 or less: no next tier
-    int32_t streakAwardState = 0;  // 0: the streak reward can be claimed
-    std::vector<ChallengeReportVo> reports;
-    std::vector<ChallengePlayerVo> players;
-    // The head of the ladder, in ladder order (the fight backgrounds' statues
-    // stand for its first three).
-    std::vector<ChallengeRankVo> ranks;
+    // The state the server last sent (ArenaState), its fields read as the
+    // proxy's own; challengeCd and isInCd: CoolDownState.
+    void setState(ArenaState state) { static_cast<ArenaState&>(*this) = std::move(state); }
+
     // The reward texts of the last arena fight; the fight's end shows and
     // empties them.
     std::string rewardStr;
     std::string rewardKoStr;
-
-    void resetRankAward() { rankAward.clear(); }
-    void resetStreakAward() {
-        streakAward.clear();
-        nextStreakAward.clear();
-    }
-    void resetkoAward() { koReward.clear(); }
 
     // The clearing steps at `now`: the seconds left (at least 1) over the
     // step length, rounded up. A step length of 0 or less counts as one

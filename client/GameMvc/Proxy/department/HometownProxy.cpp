@@ -2,7 +2,6 @@
 
 #include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/packet_ops/Generals.h"
-#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/Requests.h"
@@ -65,24 +64,12 @@ void HometownProxy::getExp(int32_t seatIndex, int32_t mode) {
 }
 
 void HometownProxy::trainIn(int32_t generalId, int32_t seatIndex) {
-    sendRequest(
-        PacketConst::TRAINING_IN_OUT,
-        [&](SendPacket& p) {
-            p.writeByte(TRAIN_IN);
-            p.writeInt(generalId);
-            p.writeByte(seatIndex);
-        },
-        NAME);
+    static_assert(TrainingMove::IN == TRAIN_IN && TrainingMove::OUT == TRAIN_OUT);
+    sendRequest<PacketConst::TRAINING_IN_OUT>(TrainingMove{TRAIN_IN, generalId, seatIndex}, NAME);
 }
 
 void HometownProxy::trainOut(int32_t seatIndex) {
-    sendRequest(
-        PacketConst::TRAINING_IN_OUT,
-        [&](SendPacket& p) {
-            p.writeByte(TRAIN_OUT);
-            p.writeInt(seatIndex);
-        },
-        NAME);
+    sendRequest<PacketConst::TRAINING_IN_OUT>(TrainingMove{TRAIN_OUT, 0, seatIndex}, NAME);
 }
 
 GAME_PROXY(HometownProxy)

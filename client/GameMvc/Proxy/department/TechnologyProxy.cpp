@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/packet_ops/Development.h"
-#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "VO/GeneralVOPtr.h"
@@ -33,13 +33,8 @@ void TechnologyProxy::addTechnologyVO(TechnologyVOPtr entry) {
 }
 
 void TechnologyProxy::lvUp(uint32_t id, Mode mode) {
-    sendRequest(
-        PacketConst::TECH_LEVEL_UP,
-        [&](SendPacket& p) {
-            p.writeByte(mode);
-            if (mode != CLAIM) p.writeInt(int32_t(id));
-        },
-        NAME);
+    static_assert(TechLevelUp::CLAIM == CLAIM);
+    sendRequest<PacketConst::TECH_LEVEL_UP>(TechLevelUp{mode, int32_t(id)}, NAME);
 }
 
 std::vector<TechnologyVOPtr> TechnologyProxy::technologies() const {

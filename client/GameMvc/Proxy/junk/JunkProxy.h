@@ -9,6 +9,7 @@
 // towards the total is min(point, 10).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/core/Limits.h"
@@ -20,7 +21,21 @@ struct JunkCard {
     bool operator==(const JunkCard&) const = default;
 };
 
-class JunkProxy : public rt::Proxy {
+// What the init reply says of the hand, as one record it hands over whole.
+struct JunkHand {
+    int32_t gatherLeft = 0;    // gathers left in this game; 0 refuses a gather
+    int32_t currentPoint = 0;  // the hand total; 0 for an empty hand
+    int32_t exploit = 0;
+    int32_t poolMoney = 0;
+    int32_t needMoney = 0;        // gold a paid change costs
+    bool needTip = false;         // echoed in the change request
+    int32_t currentCardSuit = 0;  // the dealt card waiting (0: none)
+    int32_t currentCardPoint = 0;
+    std::vector<JunkCard> cardList;
+    int32_t freeChangeCount = 0;
+};
+
+class JunkProxy : public rt::Proxy, public JunkHand {
 public:
     static constexpr const char* NAME = "JunkProxy";
     static constexpr int32_t FULL_HAND = 21;
@@ -32,17 +47,13 @@ public:
 
     explicit JunkProxy(std::string name = NAME) : rt::Proxy(std::move(name)) {}
 
-    int32_t gatherLeft = 0;    // gathers left in this game; 0 refuses a gather
-    int32_t leftCount = 0;     // as the hall's junk button knows it (the enter snapshot, then every reply)
-    int32_t currentPoint = 0;  // the hand total; 0 for an empty hand
-    int32_t exploit = 0;
-    int32_t poolMoney = 0;
-    int32_t needMoney = 0;        // gold a paid change costs
-    bool needTip = false;         // echoed in the change request
-    int32_t currentCardSuit = 0;  // the dealt card waiting (0: none)
-    int32_t currentCardPoint = 0;
-    std::vector<JunkCard> cardList;
-    int32_t freeChangeCount = 0;
+    // The hand's fields (JunkHand) are read as the proxy's own.
+    int32_t leftCount = 0;  // as the hall's junk button knows it (the enter snapshot, then every reply)
+    // The hand the server dealt; the hall's count follows its gathers left.
+    void setHand(JunkHand hand) {
+        static_cast<JunkHand&>(*this) = std::move(hand);
+        leftCount = gatherLeft;
+    }
 
     bool cardWaits() const { return currentCardSuit > 0 && currentCardPoint > 0; }
     void clearDealtCard() { currentCardSuit = currentCardPoint = 0; }

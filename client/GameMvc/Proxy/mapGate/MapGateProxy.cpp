@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/packet_ops/WorldMap.h"
-#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "rt/core/Trace.h"
@@ -118,13 +118,7 @@ void MapGateProxy::addReward(int32_t area, int32_t pageNo) {
 }
 
 void MapGateProxy::getReward(int32_t area, int32_t pageNo) {
-    sendRequest(
-        PacketConst::GET_MAPREWARD,
-        [&](SendPacket& p) {
-            p.writeInt(area);
-            p.writeInt(pageNo);
-        },
-        NAME);
+    sendRequest<PacketConst::GET_MAPREWARD>(MapRewardRequest{area, pageNo}, NAME);
 }
 
 void MapGateProxy::addPassHero(uint32_t heroGateId) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/packet_ops/Scenes.h"
-#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "VO/GeneralCore.h"
@@ -86,13 +86,7 @@ int32_t CitySceneProxy::toServer(int32_t sceneValue) {
 }
 
 void CitySceneProxy::roleMove(int32_t x, int32_t y) {
-    sendRequest(
-        PacketConst::WALK_SCENE,
-        [&](SendPacket& p) {
-            p.writeInt(toServer(x));
-            p.writeInt(toServer(y));
-        },
-        "CitySceneProxy");
+    sendRequest<PacketConst::WALK_SCENE>(SceneWalk{toServer(x), toServer(y)}, "CitySceneProxy");
 }
 
 GAME_PROXY(CitySceneProxy)

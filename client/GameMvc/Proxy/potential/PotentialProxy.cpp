@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/packet_ops/Development.h"
-#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "VO/GeneralVOPtr.h"
@@ -52,14 +52,7 @@ void PotentialProxy::checkMoney(const PlayerVO& player) {
 }
 
 void PotentialProxy::study(int32_t index, int32_t value, int32_t type) {
-    sendRequest(
-        PacketConst::CAPACITY_OPEN,
-        [&](SendPacket& p) {
-            p.writeInt(type);
-            p.writeInt(index);
-            p.writeInt(value);
-        },
-        NAME);
+    sendRequest<PacketConst::CAPACITY_OPEN>(CapacityOpenRequest{type, index, value}, NAME);
 }
 
 void PotentialProxy::award() { sendRequest<PacketConst::CAPACITY_AWARD>(NAME); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/GameConst/EventConst/Corps.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/ArmyGroup/ArmyGroupListProxy.h"
@@ -11,15 +12,13 @@ void R_CorpsListInitCmd::read(RecvPacket& packet) {
     const int8_t n = packet.readByte();
     std::vector<std::string> names;
     for (int8_t i = 0; i < n; ++i) names.push_back(packet.readStr());
-    const int16_t m = packet.readShort();
-    std::vector<ArmyGroupListItemVoPtr> entries;
-    for (int16_t i = 0; i < m; ++i) {
+    auto entries = readList(packet, ListCount::Short, entryLimit, "corps", [](RecvPacket& p) {
         auto entry = std::make_shared<ArmyGroupListItemVo>();
-        entry->read(packet);
-        if (entries.size() >= entryLimit.unsignedValue()) continue;
+        entry->read(p);
+        return entry;
+    });
+    for (auto& entry : entries)
         entry->operation = std::find(names.begin(), names.end(), entry->name) != names.end() ? 1 : 0;
-        entries.push_back(std::move(entry));
-    }
     auto list = rt::find<ArmyGroupListProxy>();
     if (!list) return;
     if (names.size() > applicationLimit.unsignedValue()) names.resize(applicationLimit.unsignedValue());

@@ -2,11 +2,6 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_CorpsListOperationCmd::run(const CorpsListOperation& body) {
-    request([&](SendPacket& p) {
-        p.writeByte(body.operation);
-        p.writeStr(body.name);
-    });
-}
+void S_CorpsListOperationCmd::run(const CorpsListOperation& body) { request(body); }
 
 GAME_COMMAND(S_CorpsListOperationCmd)

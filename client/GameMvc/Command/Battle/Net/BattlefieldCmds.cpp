@@ -28,7 +28,7 @@ void S_BattlefieldListGetAllCmd::run() {
     auto board = rt::find<BattlefieldmMediator>();
     if (board && board->isShow) return;
     if (board) board->isShow = true;
-    request([](SendPacket&) {});
+    request();
 }
 
 void R_BattlefieldListGetAllCmd::read(RecvPacket& p) {

@@ -92,7 +92,7 @@ std::shared_ptr<MountVo> R_ChatAddMessageCmd::readMountInfo(RecvPacket& body) {
 std::shared_ptr<ZippoVO> R_ChatAddMessageCmd::readZippoInfo(RecvPacket& body) {
     if (!body.readBoolean()) return nullptr;
     const int32_t id = body.readInt();
-    ZippoVO stats;
+    ZippoStats stats;
     stats.mAttack = body.readInt();
     stats.mDefense = body.readInt();
     stats.tAttack = body.readInt();
@@ -102,12 +102,7 @@ std::shared_ptr<ZippoVO> R_ChatAddMessageCmd::readZippoInfo(RecvPacket& body) {
     auto zippo = ZippoUtild::getZippoByID(id);
     if (!zippo) return nullptr;
     auto copy = std::make_shared<ZippoVO>(*zippo);
-    copy->mAttack = stats.mAttack;
-    copy->mDefense = stats.mDefense;
-    copy->tAttack = stats.tAttack;
-    copy->tDefense = stats.tDefense;
-    copy->sAttack = stats.sAttack;
-    copy->hp = stats.hp;
+    static_cast<ZippoStats&>(*copy) = stats;
     return copy;
 }
 

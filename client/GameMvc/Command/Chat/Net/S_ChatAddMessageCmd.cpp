@@ -1,7 +1,7 @@
 #include "GameMvc/Command/Chat/Net/S_ChatAddMessageCmd.h"
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/EventConst/Social.h"
-#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Chat/ChatProxy.h"
 #include "GameMvc/Proxy/Chat/MessageHistoryProxy.h"
@@ -35,22 +35,18 @@ void S_ChatAddMessageCmd::run(const ChatSendVo& line) {
     const bool gm = generals && coreOf(*generals->selfGeneral()).isGM;
     const std::string text = gm ? line.msg : KeywordsXmlUtild::replaceKeywords(line.msg);
     if (auto history = rt::find<MessageHistoryProxy>()) history->addMessage(text);
-    const uint32_t op = opOf(line.channel);
-    if (op == 0) return;
-    sendRequest(
-        op,
-        [&](SendPacket& p) {
-            if (line.channel == ChatProxy::CHAT_PRIVATE) {
-                p.writeStr(line.sever);
-                p.writeStr(line.touserName);
-            }
-            p.writeStr(text);
-            p.writeByte(0);  // no items
-            p.writeByte(0);  // no generals
-            p.writeBoolean(line.mountvo != nullptr);
-            p.writeBoolean(line.zippovo != nullptr);
-        },
-        "S_ChatAddMessageCmd");
+    ChatLine body{text, line.mountvo != nullptr, line.zippovo != nullptr};
+    const char* from = "S_ChatAddMessageCmd";
+    switch (opOf(line.channel)) {
+    case PacketConst::CHAT_WORLD: sendRequest<PacketConst::CHAT_WORLD>(body, from); break;
+    case PacketConst::CHAT_ADD_SCENE_MESSAGE: sendRequest<PacketConst::CHAT_ADD_SCENE_MESSAGE>(body, from); break;
+    case PacketConst::CHAT_TEAM: sendRequest<PacketConst::CHAT_TEAM>(body, from); break;
+    case PacketConst::CHAT_CORPS: sendRequest<PacketConst::CHAT_CORPS>(body, from); break;
+    case PacketConst::CHAT_PRIVATE:
+        sendRequest<PacketConst::CHAT_PRIVATE>(ChatPrivateLine{line.sever, line.touserName, std::move(body)}, from);
+        break;
+    default: break;
+    }
 }
 
 GAME_COMMAND(S_ChatAddMessageCmd)

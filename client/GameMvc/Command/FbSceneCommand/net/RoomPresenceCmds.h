@@ -129,10 +129,5 @@ protected:
 class S_TransportEffectCmd : public RequestCommand<PacketConst::TRANSPORT_EFFECT_S> {};
 class S_CopyCardInfoCmd : public RequestCommand<PacketConst::COPY_CARD_INFO_S> {
 protected:
-    void run(const CardInfoRequest& card) override {
-        request([&](SendPacket& p) {
-            p.writeStr(card.serverName);
-            p.writeStr(card.name);
-        });
-    }
+    void run(const CardInfoRequest& card) override { request(card); }
 };

@@ -26,7 +26,7 @@ void GMMessageCmd::run(const std::string& text) {
         presentFeature(words[1]);
         return;
     }
-    request([&](SendPacket& p) { p.writeStr(text); });
+    request(text);
 }
 
 void GMMessageCmd::startGuide(const std::string& number) {

@@ -2,11 +2,6 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_ChangeGeneralNameCmd::run(const GeneralRename& rename) {
-    request([&](SendPacket& p) {
-        p.writeInt(rename.generalId);
-        p.writeStr(rename.name);
-    });
-}
+void S_ChangeGeneralNameCmd::run(const GeneralRename& rename) { request(rename); }
 
 GAME_COMMAND(S_ChangeGeneralNameCmd)

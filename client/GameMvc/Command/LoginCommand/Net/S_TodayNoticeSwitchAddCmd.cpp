@@ -16,8 +16,6 @@ int32_t number(const std::variant<int32_t, std::string>& key) {
 
 }  // namespace
 
-void S_TodayNoticeSwitchAddCmd::run(const std::variant<int32_t, std::string>& key) {
-    request([&](SendPacket& p) { p.writeInt(number(key)); });
-}
+void S_TodayNoticeSwitchAddCmd::run(const std::variant<int32_t, std::string>& key) { request(number(key)); }
 
 GAME_COMMAND(S_TodayNoticeSwitchAddCmd)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Unhandled.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/challenge/ChallengeBoardMediator.h"
@@ -18,24 +19,11 @@ namespace {
 
 // int n, then n records; the ones past the limit are read and dropped.
 template <class Reader>
-auto readList(RecvPacket& packet, Reader reader, const char* what) {
-    using Record = decltype(reader(packet));
-    const auto limit = size_t(ChallengeProxy::listLimit.unsignedValue());
-    const int32_t n = packet.readInt();
-    std::vector<Record> out;
-    bool dropped = false;
-    for (int32_t i = 0; i < n; ++i) {
-        Record record = reader(packet);
-        if (out.size() < limit) out.push_back(std::move(record));
-        else dropped = true;
-    }
-    if (dropped)
-        rt::trace("arena: a list of", what, "holds more than", limit,
-                  "entries (arena.maxListEntries); the rest are dropped");
-    return out;
+auto readArenaList(RecvPacket& packet, Reader reader, const char* what) {
+    return readList(packet, ListCount::Int, ChallengeProxy::listLimit, what, reader);
 }
 
-std::vector<RewardVo> readRewards(RecvPacket& packet) { return readList(packet, RewardVo::readReward, "rewards"); }
+std::vector<RewardVo> readRewards(RecvPacket& packet) { return readArenaList(packet, RewardVo::readReward, "rewards"); }
 
 // int n, n streak kings: the last one read is the king; none leaves no
 // king and the win count of NO_KING_STREAK.
@@ -53,9 +41,9 @@ Kings readKings(RecvPacket& packet) {
     return kings;
 }
 
-void setKings(ChallengeProxy& proxy, Kings kings) {
-    proxy.streakWinner = std::move(kings.king);
-    proxy.streakCount = kings.count;
+void setKings(ArenaState& arena, Kings kings) {
+    arena.streakWinner = std::move(kings.king);
+    arena.streakCount = kings.count;
 }
 
 int32_t minutes(int32_t value) { return int32_t(int64_t(value) * 60); }
@@ -64,52 +52,31 @@ int32_t minutes(int32_t value) { return int32_t(int64_t(value) * 60); }
 
 void R_ArenaDataInitCmd::read(RecvPacket& packet) {
     const int64_t now = CoolDownState::nowSeconds();
-    const int32_t challengeGold = packet.readInt();
-    const int32_t clearTimeBasc = minutes(packet.readInt());
-    const int32_t clearCdGold = packet.readInt();
-    const int32_t highRank = packet.readInt();
-    const int32_t selfRank = packet.readInt();
-    const int32_t highStreak = packet.readInt();
-    const int32_t selfStreak = packet.readInt();
-    const int32_t challengeCount = packet.readInt();
-    const int32_t vipCount = packet.readInt();
-    auto reports = readList(packet, ChallengeInfoRead::readReportVo, "reports");
-    const int32_t rankAwardCd = int32_t(now + packet.readInt());
-    auto rankAward = readRewards(packet);
-    const int32_t streakAwardState = packet.readInt();
-    auto streakAward = readRewards(packet);
-    const int32_t nextStreakCount = packet.readInt();
-    auto nextStreakAward = readRewards(packet);
-    auto players = readList(packet, ChallengeInfoRead::readPlayerVo, "challengers");
-    auto ranks = readList(packet, ChallengeInfoRead::readRankVo, "ladder entries");
-    Kings kings = readKings(packet);
-    auto koReward = readRewards(packet);
+    ArenaState state;
+    state.challengeGold = packet.readInt();
+    state.clearTimeBasc = minutes(packet.readInt());
+    state.clearCdGold = packet.readInt();
+    state.highRank = packet.readInt();
+    state.selfRank = packet.readInt();
+    state.highStreak = packet.readInt();
+    state.selfStreak = packet.readInt();
+    state.challengeCount = packet.readInt();
+    state.vipCount = packet.readInt();
+    state.reports = readArenaList(packet, ChallengeInfoRead::readReportVo, "reports");
+    state.rankAwardCd = int32_t(now + packet.readInt());
+    state.rankAward = readRewards(packet);
+    state.streakAwardState = packet.readInt();
+    state.streakAward = readRewards(packet);
+    state.nextStreakCount = packet.readInt();
+    state.nextStreakAward = readRewards(packet);
+    state.players = readArenaList(packet, ChallengeInfoRead::readPlayerVo, "challengers");
+    state.ranks = readArenaList(packet, ChallengeInfoRead::readRankVo, "ladder entries");
+    setKings(state, readKings(packet));
+    state.koReward = readRewards(packet);
 
     auto proxy = rt::find<ChallengeProxy>();
     if (!proxy) return;
-    proxy->challengeGold = challengeGold;
-    proxy->clearTimeBasc = clearTimeBasc;
-    proxy->clearCdGold = clearCdGold;
-    proxy->highRank = highRank;
-    proxy->selfRank = selfRank;
-    proxy->highStreak = highStreak;
-    proxy->selfStreak = selfStreak;
-    proxy->challengeCount = challengeCount;
-    proxy->vipCount = vipCount;
-    proxy->reports = std::move(reports);
-    proxy->rankAwardCd = rankAwardCd;
-    proxy->resetRankAward();
-    proxy->rankAward = std::move(rankAward);
-    proxy->streakAwardState = streakAwardState;
-    proxy->resetStreakAward();
-    proxy->streakAward = std::move(streakAward);
-    proxy->nextStreakCount = nextStreakCount;
-    proxy->nextStreakAward = std::move(nextStreakAward);
-    proxy->players = std::move(players);
-    proxy->ranks = std::move(ranks);
-    setKings(*proxy, std::move(kings));
-    proxy->resetkoAward();
-    proxy->koReward = std::move(koReward);
+    proxy->setState(std::move(state));
     send(EventConst::ACTIVITY_COUNT_CHANGE);
     if (auto board = rt::find<ChallengeBoardMediator>()) {
         board->dataUpdata = true;
@@ -122,29 +89,29 @@ void R_ArenaPartDataUpdataCmd::read(RecvPacket& packet) {
     const int32_t kind = packet.readInt();
     auto proxy = rt::find<ChallengeProxy>();
     auto board = rt::find<ChallengeBoardMediator>();
-    ChallengeProxy scratch;
-    ChallengeProxy& arena = proxy ? *proxy : scratch;  // without the proxy the body is still read whole
+    ArenaState scratch;
+    ArenaState& arena = proxy ? *proxy : scratch;  // without the proxy the body is still read whole
     const auto mark = [&] {
         if (board) board->dataUpdata = true;
     };
     const bool shown = board && board->isStage();
     switch (kind) {
     case RANKS: {
-        auto ranks = readList(packet, ChallengeInfoRead::readRankVo, "ladder entries");
+        auto ranks = readArenaList(packet, ChallengeInfoRead::readRankVo, "ladder entries");
         mark();
         arena.ranks = std::move(ranks);
         if (shown) board->updataRank();
         break;
     }
     case REPORTS: {
-        auto reports = readList(packet, ChallengeInfoRead::readReportVo, "reports");
+        auto reports = readArenaList(packet, ChallengeInfoRead::readReportVo, "reports");
         mark();
         arena.reports = std::move(reports);
         if (shown) board->updataReport();
         break;
     }
     case PLAYERS: {
-        auto players = readList(packet, ChallengeInfoRead::readPlayerVo, "challengers");
+        auto players = readArenaList(packet, ChallengeInfoRead::readPlayerVo, "challengers");
         mark();
         arena.players = std::move(players);
         if (shown) board->updataChallengeTarget();

@@ -32,7 +32,7 @@ void S_ArenaFightCmd::run(const int32_t& rank) {
         return;
     }
     if (proxy->challengeCount > 0 || proxy->challengeGold < 0) {
-        request([&](SendPacket& p) { p.writeInt(rank); });
+        request(rank);
         return;
     }
     const int32_t price = proxy->challengeGold;

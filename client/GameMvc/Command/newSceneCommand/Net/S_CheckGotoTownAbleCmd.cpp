@@ -12,7 +12,7 @@ int32_t S_CheckGotoTownAbleCmd::cityFor(int32_t cityId) {
 
 void S_CheckGotoTownAbleCmd::run(const int32_t& cityId) {
     const int32_t city = cityFor(cityId);
-    request([city](SendPacket& p) { p.writeInt(city); });
+    request(city);
 }
 
 void S_CheckGotoTownAbleCmd::runWithoutBody(const rt::Notification&) { run(0); }

@@ -2,11 +2,6 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_AddFriendCmd::run(const FriendAddBody& body) {
-    request([&](SendPacket& p) {
-        p.writeStr(body.name);
-        p.writeByte(body.listType);
-    });
-}
+void S_AddFriendCmd::run(const FriendAddBody& body) { request(body); }
 
 GAME_COMMAND(S_AddFriendCmd)

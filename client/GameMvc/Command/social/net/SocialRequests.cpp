@@ -2,20 +2,9 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_RemoveFriendCmd::run(const FriendRemoveBody& body) {
-    request([&](SendPacket& p) {
-        p.writeStr(body.name);
-        p.writeByte(body.listType);
-        p.writeByte(body.vocation);
-    });
-}
+void S_RemoveFriendCmd::run(const FriendRemoveBody& body) { request(body); }
 
-void S_UpdataFriendOnlineCmd::run(const FriendAddBody& body) {
-    request([&](SendPacket& p) {
-        p.writeStr(body.name);
-        p.writeByte(body.listType);
-    });
-}
+void S_UpdataFriendOnlineCmd::run(const FriendAddBody& body) { request(body); }
 
 GAME_COMMAND(S_SocialInfoInitCmd)
 GAME_COMMAND(S_RemoveFriendCmd)

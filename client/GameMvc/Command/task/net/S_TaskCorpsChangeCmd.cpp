@@ -2,11 +2,6 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_TaskCorpsChangeCmd::run(const TaskKindBody& body) {
-    request([&](SendPacket& p) {
-        p.writeByte(body.kind);
-        p.writeInt(body.taskId);
-    });
-}
+void S_TaskCorpsChangeCmd::run(const TaskKindBody& body) { request(body); }
 
 GAME_COMMAND(S_TaskCorpsChangeCmd)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/wonderfulActivity/CharacterActiveMediator.h"
@@ -116,12 +117,8 @@ void R_SignInInfoUpdateCmd::read(RecvPacket& packet) {
 
 void R_SignOnlineGiftInitCmd::read(RecvPacket& packet) {
     const int32_t seconds = packet.readInt();
-    const int32_t n = packet.readInt();
-    std::vector<bool> claimed;
-    for (int32_t i = 0; i < n; ++i) {
-        const bool taken = packet.readInt() == 1;
-        if (claimed.size() < giftLimit.unsignedValue()) claimed.push_back(taken);
-    }
+    const auto claimed =
+        readList(packet, ListCount::Int, giftLimit, "online gifts", [](RecvPacket& p) { return p.readInt() == 1; });
     auto proxy = rt::find<SignInRegisterProxy>();
     if (!proxy) return;
     std::vector<OnlineAwardVoPtr> gifts;

@@ -10,6 +10,7 @@
 #include "GameLogic/GameConst/EventConst/WorldBoss.h"
 #include "GameLogic/GameConst/GameConst.boards/WorldBoss.h"
 #include "GameLogic/GameConst/packet_ops/WorldBoss.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -158,18 +159,14 @@ void R_WorldBossCopySingleAwardCmd::read(RecvPacket& packet) {
 
 void R_WorldBossCopyRankCmd::read(RecvPacket& packet) {
     const int32_t fullLife = packet.readInt();
-    const int32_t n = packet.readInt();
-    std::vector<WorldBossRankVO> rows;
-    const int64_t keep = rankRowsLimit.value();
-    if (n > keep) rt::trace("R_WorldBossCopyRankCmd: the ranking comes with", n, "rows; the first", keep, "are kept");
-    for (int32_t i = 0; i < n; ++i) {
+    const auto rows = readList(packet, ListCount::Int, rankRowsLimit, "world boss ranking rows", [&](RecvPacket& p) {
         WorldBossRankVO row;
-        row.name = packet.readUTF();
-        row.rank = packet.readInt();
-        row.hurt = packet.readInt();
+        row.name = p.readUTF();
+        row.rank = p.readInt();
+        row.hurt = p.readInt();
         row.setHurtPercent(fullLife);
-        if (int64_t(rows.size()) < keep) rows.push_back(std::move(row));
-    }
+        return row;
+    });
     send(EventConst::SHOW_WORLD_BOSS_RANK, rows);
 }
 

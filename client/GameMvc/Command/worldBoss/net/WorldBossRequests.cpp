@@ -2,16 +2,7 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_EnterForDataJoinCmd::run(const AutoJoinRequest& body) {
-    request([&](SendPacket& p) {
-        p.writeBoolean(body.join);
-        p.writeInt(body.kind);
-        if (body.kind != AutoJoinRequest::WORLD_BOSS) return;
-        p.writeInt(body.boss);
-        p.writeInt(body.buyBuff);
-        p.writeInt(body.rebirth);
-    });
-}
+void S_EnterForDataJoinCmd::run(const AutoJoinRequest& body) { request(body); }
 
 GAME_COMMAND(S_WorldBossCopyGainBuffCmd)
 GAME_COMMAND(S_WorldBossCopyBuyBuffCmd)

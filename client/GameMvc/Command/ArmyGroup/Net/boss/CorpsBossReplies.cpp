@@ -7,6 +7,7 @@
 #include "GameLogic/Event/CorpsBodies.h"
 #include "GameLogic/GameConst/EventConst/Corps.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/FbSceneCommand/net/result/ModeResultCmds.h"
 #include "GameMvc/Mediator/ArmyGroup/CorpsBaseSceneMediator.h"
@@ -62,19 +63,16 @@ void R_CorpsBossHpChangeCmd::read(RecvPacket& packet) {
 
 void R_CorpsBossSendTopFiveCmd::read(RecvPacket& packet) {
     const int32_t total = packet.readInt();
-    const int32_t n = packet.readInt();
     CorpsBossHurtRank rank;
-    for (int32_t i = 0; i < n; ++i) {
+    int32_t place = 0;
+    rank.rows = readList(packet, ListCount::Int, rankRowsLimit, "corps boss ranking rows", [&](RecvPacket& p) {
         CorpsBossHurtRow row;
-        row.place = i + 1;
-        row.name = packet.readUTF();
-        row.hurt = packet.readInt();
+        row.place = ++place;
+        row.name = p.readUTF();
+        row.hurt = p.readInt();
         row.share = corpsboss::shareText(row.hurt, total);
-        if (int64_t(rank.rows.size()) < rankRowsLimit.value()) rank.rows.push_back(std::move(row));
-    }
-    if (int64_t(n) > rankRowsLimit.value())
-        rt::trace("R_CorpsBossSendTopFiveCmd: the ranking comes with", n, "rows; the first", rankRowsLimit.value(),
-                  "are kept (setting", std::string(rankRowsLimit.key()) + ")");
+        return row;
+    });
     send(EventConst::CORPS_BOSS_HURTRANK_CHANGE, rank);
 }
 

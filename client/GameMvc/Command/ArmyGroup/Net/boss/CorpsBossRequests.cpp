@@ -8,12 +8,7 @@
 #include "tool/StringTool.h"
 #include "xmlUtils/GameConfigUtild.h"
 
-void S_CorpsBossAdoreSelfInfoCmd::run(const CorpsAdoreChoice& choice) {
-    request([&](SendPacket& p) {
-        p.writeInt(choice.slot);
-        p.writeInt(choice.option);
-    });
-}
+void S_CorpsBossAdoreSelfInfoCmd::run(const CorpsAdoreChoice& choice) { request(choice); }
 
 void S_CorpsBossClearCdCmd::run() {
     if (!PaidActionGate::pass(GameConfigUtild::corpsBaseCdVipLevel(), GameConfigUtild::corpsBaseCdVipLevelMsg()))

@@ -2,11 +2,6 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_FormationOutCmd::run(const FormationOutRequest& body) {
-    request([&](SendPacket& p) {
-        p.writeInt(body.generalId);
-        p.writeInt(body.teamIndex);
-    });
-}
+void S_FormationOutCmd::run(const FormationOutRequest& body) { request(body); }
 
 GAME_COMMAND(S_FormationOutCmd)

@@ -2,12 +2,6 @@
 
 #include "GameMvc/ClassFactories.h"
 
-void S_GeneralExchangePosCmd::run(const GeneralExchangeRequest& body) {
-    request([&](SendPacket& p) {
-        p.writeInt(body.kind);
-        p.writeInt(body.generalId);
-        p.writeInt(body.otherId);
-    });
-}
+void S_GeneralExchangePosCmd::run(const GeneralExchangeRequest& body) { request(body); }
 
 GAME_COMMAND(S_GeneralExchangePosCmd)

@@ -16,12 +16,7 @@
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/newScene/ArmyJunkProxy.h"
 
-void S_CorpsgatherGatherCmd::run(const CorpsGatherRequest& body) {
-    request([&](SendPacket& p) {
-        p.writeBoolean(body.start);
-        if (body.start) p.writeInt(body.index);
-    });
-}
+void S_CorpsgatherGatherCmd::run(const CorpsGatherRequest& body) { request(body); }
 
 void R_CorpsgatherStartEndCmd::read(RecvPacket& packet) {
     const bool open = packet.readBoolean();

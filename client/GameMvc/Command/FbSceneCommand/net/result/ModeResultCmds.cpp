@@ -9,6 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/EventConst/WorldBoss.h"
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
@@ -57,21 +58,16 @@ void R_ResourceBattleEndCmd::read(RecvPacket& packet) {
 }
 
 bool showWorldBossResult(rt::Notifier& from, RecvPacket& packet, const char* reader) {
-    const int32_t n = packet.readInt();
-    std::vector<FightResultRankVoPtr> rows;
-    for (int32_t i = 0; i < n; ++i) {
+    auto rows = readList(packet, ListCount::Int, rowsLimit, "world boss result rows", [](RecvPacket& p) {
         auto row = std::make_shared<FightResultRankVo>();
-        row->rank = packet.readInt();
-        const int32_t templateId = packet.readInt();
-        const std::string name = packet.readUTF();
+        row->rank = p.readInt();
+        const int32_t templateId = p.readInt();
+        const std::string name = p.readUTF();
         row->player = FightResultRankVo::playerOf(uint32_t(templateId), name);
-        row->hurt = packet.readInt();
-        row->award = packet.readInt();
-        if (int64_t(rows.size()) < rowsLimit.value()) rows.push_back(std::move(row));
-    }
-    if (int64_t(n) > rowsLimit.value())
-        rt::trace(reader, ": the record comes with", n, "rank rows; the first", rowsLimit.value(), "are kept (setting",
-                  std::string(rowsLimit.key()) + ")");
+        row->hurt = p.readInt();
+        row->award = p.readInt();
+        return row;
+    });
     const bool win = packet.readBoolean();
     std::string lastKill = win ? packet.readUTF() : std::string();
     int32_t values[6];

@@ -6,6 +6,7 @@
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Fight.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/fight/ModeResultBoards.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
@@ -18,39 +19,34 @@ void R_CorpsBattleEndCmd::read(RecvPacket& packet) {
     const int32_t selfAward = packet.readInt();
     const int32_t armyAward = packet.readInt();
     const int32_t honor = packet.readInt();
-    const auto limit = size_t(rowLimit.unsignedValue());
-    bool dropped = false;
     struct Item {
         int32_t id, count;
     };
-    std::vector<Item> items;
-    const int32_t n = packet.readInt();
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t id = packet.readInt();
-        const int32_t count = packet.readInt();
-        if (items.size() < limit) items.push_back({id, count});
-        else dropped = true;
-    }
+    const auto items = readList(packet, ListCount::Int, rowLimit, "corps battle end items", [](RecvPacket& p) {
+        const int32_t id = p.readInt();
+        return Item{id, p.readInt()};
+    });
+    // The player of a row is looked up only for the rows kept.
+    struct Row {
+        FightResultRankVoPtr row;
+        uint32_t templateId;
+        std::string name;
+    };
+    auto read = readList(packet, ListCount::Int, rowLimit, "corps battle end rows", [](RecvPacket& p) {
+        Row r{std::make_shared<FightResultRankVo>(), 0, {}};
+        r.row->rank = p.readByte();
+        r.templateId = uint32_t(p.readInt());
+        r.name = p.readUTF();
+        r.row->kill = p.readInt();
+        r.row->die = p.readInt();
+        r.row->point = p.readInt();
+        return r;
+    });
     std::vector<FightResultRankVoPtr> rows;
-    const int32_t m = packet.readInt();
-    for (int32_t i = 0; i < m; ++i) {
-        auto row = std::make_shared<FightResultRankVo>();
-        row->rank = packet.readByte();
-        const auto templateId = uint32_t(packet.readInt());
-        const std::string name = packet.readUTF();
-        row->kill = packet.readInt();
-        row->die = packet.readInt();
-        row->point = packet.readInt();
-        if (rows.size() >= limit) {
-            dropped = true;
-            continue;
-        }
-        row->player = FightResultRankVo::playerOf(templateId, name);
-        rows.push_back(std::move(row));
+    for (Row& r : read) {
+        r.row->player = FightResultRankVo::playerOf(r.templateId, r.name);
+        rows.push_back(std::move(r.row));
     }
-    if (dropped)
-        rt::trace("R_CorpsBattleEndCmd: the end record holds more than", limit,
-                  "items or rows (corpsBattle.maxEndEntries); the rest are left out");
     if (auto roster = rt::find<TeamMemberProxy>()) roster->isEnd = true;
     if (auto board = rt::find<ArmyFightResultBoardMediator>()) {
         board->win = win;
