@@ -74,7 +74,8 @@ TEST_F(ShippedData, EveryClientTextIdOnce) {
 }
 
 // Every client text the code names by a constant (`TEXT_... = id` in a
-// whole-number declaration; a `..._BASE` is the start of a range) is in the
+// whole-number declaration; a `..._BASE` is the start of a range, a
+// `..._COLOR` a colour) is in the
 // shipped tables: a missing one shows an empty label, tooltip or message.
 TEST_F(ShippedData, EveryClientTextTheCodeNamesIsShipped) {
     std::set<unsigned long> shipped;
@@ -96,7 +97,7 @@ TEST_F(ShippedData, EveryClientTextTheCodeNamesIsShipped) {
             const std::string list = (*d)[1];
             for (std::sregex_iterator n(list.begin(), list.end(), named); n != end; ++n) {
                 const std::string name = (*n)[1];
-                if (name.ends_with("_BASE")) continue;
+                if (name.ends_with("_BASE") || name.find("COLO") != std::string::npos) continue;  // a range; a colour
                 ++seen;
                 if (!shipped.count(std::stoul((*n)[2])))
                     missing.push_back(entry.path().filename().string() + ": " + name + " = " + std::string((*n)[2]));
