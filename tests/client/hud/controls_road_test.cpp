@@ -17,6 +17,7 @@
 
 #include "CityNpcTap.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/GameConst/packet_ops/Network.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/main/NextMapSystemMediator.h"
@@ -26,6 +27,7 @@
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Mediator/task/TaskBustMediator.h"
 #include "Main.h"
+#include "NoteRecorder.h"
 #include "RoadFixture.h"
 #include "ScreenLayout.h"
 #include "TevoSdk.h"
@@ -364,6 +366,11 @@ TEST_F(ControlsRoad, EveryEntryOfTheActivityHallAnswersOrLooksDisabled) {
         if (!hall->isStage()) tapOn(*hud->activityAllBtn), settle();
         return hall->isStage();
     };
+    // The floating lines said (a pooled line's sprite may be one already on
+    // screen, so the parts alone miss it).
+    auto floating = std::make_shared<testsupport::NoteRecorder>(
+        std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD.name}, "ControlsRoadFloats");
+    rt::Facade::getInstance().registerMediator(floating);
     std::vector<std::string> waiting;
     for (int tab = 0; tab < 2; ++tab) {
         ASSERT_TRUE(openHall());
@@ -375,6 +382,8 @@ TEST_F(ControlsRoad, EveryEntryOfTheActivityHallAnswersOrLooksDisabled) {
             const std::string name = entry->name(), label = "hall." + name;
             const rt::DisplayObject* hallHolder = boards().empty() ? nullptr : boards().back();
             Look before = look();
+            size_t framesBefore = game.frames().size();
+            size_t floatsBefore = floating->notes.size();
             tapOn(*entry);
             settle();
             std::shared_ptr<rt::DisplayObject> tapped = entry;
@@ -391,6 +400,8 @@ TEST_F(ControlsRoad, EveryEntryOfTheActivityHallAnswersOrLooksDisabled) {
                     continue;
                 }
                 before = look();
+                framesBefore = game.frames().size();
+                floatsBefore = floating->notes.size();
                 tapOn(*hall->enterBtn);
                 settle();
                 tapped = hall->enterBtn;
@@ -405,16 +416,22 @@ TEST_F(ControlsRoad, EveryEntryOfTheActivityHallAnswersOrLooksDisabled) {
                 hallHolder && !opened.empty() && hall->isStage() &&
                 l->boardContainer->getChildIndex(hallHolder) > l->boardContainer->getChildIndex(opened.back()))
                 faults_.push_back(what + ": the hall stays over " + boardName(*opened.back()));
-            if (!showsMore(before, look())) {
+            if (!showsMore(before, look()) && floating->notes.size() == floatsBefore) {
                 const auto rule = std::find_if(requestOnly.begin(), requestOnly.end(),
                                                [&](const auto& r) { return r.first == name; });
-                if (rule != requestOnly.end() && !received(rule->second).empty())
-                    waiting.push_back(what + " (op " + std::to_string(rule->second) + ")");
+                // Any other request the tap sent (the state the server's
+                // pushes left may pass a gate the demo's own state fails).
+                int asked = rule != requestOnly.end() && !received(rule->second).empty() ? rule->second : 0;
+                const auto frames = game.frames();
+                for (size_t i = framesBefore; !asked && i < frames.size(); ++i)
+                    if (const int op = frames[i].value("op", 0); op != PacketConst::HEART) asked = op;
+                if (asked) waiting.push_back(what + " (op " + std::to_string(asked) + ")");
                 else faults_.push_back(what + ": the tap shows nothing");
             }
             closeAll(what);
         }
     }
+    rt::Facade::getInstance().removeMediator("ControlsRoadFloats");
     std::string lines;
     for (const auto& f : faults_) lines += "  " + f + "\n";
     EXPECT_TRUE(faults_.empty()) << "of " << tried_.size() << " entries:\n" << lines;
