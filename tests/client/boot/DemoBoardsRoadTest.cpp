@@ -211,10 +211,6 @@ std::vector<BoardCase> DemoBoardsRoad::cases() {
                  if (!mall->menuTabBar->getBar(tab)->visible()) continue;
                  road.tapTab(*mall->menuTabBar, tab);
                  road.play("shot " + kShots + "mall-" + std::to_string(tab) + ".png\n");
-                 // The honour goods are listed from the second military rank
-                 // on; the demo's commander holds the first, which the rank
-                 // and general card roads recruit at.
-                 if (rt::find<MallProxy>()->currentType == MallProxy::RANK_TYPE) continue;
                  size_t goods = 0;
                  for (const auto& row : mall->rows())
                      for (const auto& cell : row->cells()) goods += cell->data() ? 1 : 0;

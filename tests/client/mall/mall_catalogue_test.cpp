@@ -124,10 +124,11 @@ TEST_F(MallFixture, HonourGoodsFollowTheRank) {
         std::vector<int32_t> items;
         std::vector<int32_t> states;
     };
-    // 铁十字勋章: buyable from rank 3, shown locked from 2, sort index 2;
+    // 铁十字勋章: buyable from rank 3, shown locked from 1, sort index 2;
     // 荣誉勋章: from 6, locked from 4, sort index 1.
     const Case cases[] = {
         {0, {}, {}},
+        {1, {210000008}, {1}},
         {2, {210000008}, {1}},
         {3, {210000008}, {2}},
         {4, {210000008, 210000009}, {2, 1}},
