@@ -10,6 +10,7 @@
 #include "GameMvc/Command/DisplayCommand/ShowUICmd.h"
 #include "GameMvc/Mediator/MainMediator.h"
 #include "GameMvc/Mediator/fight/ChallengeResultActionMediator.h"
+#include "ScreenPixels.h"
 #include "VO/GeneralCore.h"
 #include "ViewFixture.h"
 #include "rt/display/MovieClip.h"
@@ -233,6 +234,27 @@ TEST_F(ResultBoards, TheArenaCaptionWaits3SecondsThenFades) {
     run(1000);
     EXPECT_FALSE(caption->running());
     EXPECT_FALSE(caption->shown());
+}
+
+// A gain line of the fight drawn under the board does not show through it.
+TEST_F(ResultBoards, TheVictoryBoardHidesWhatLiesBelowIt) {
+    onField(10, 1);
+    openVictory({1280, 560, 35, 12}, 3);
+    run(2500);
+    // The plate is the board's own drawing, 720 by 320 from its origin (the
+    // view also holds the stage's backdrop).
+    auto view = pass->viewComponent();
+    ASSERT_TRUE(view);
+    const rt::Point origin = view->localToGlobal({0, 0});
+    rt::Rect plate{origin.x, origin.y, 720, 320};
+    plate = {plate.x + 12, plate.y + 12, plate.width - 24, plate.height - 24};  // inside the rounded corners
+    const auto black = testsupport::ScreenPixels::of(*stage, 0x000000).inside(plate);
+    const auto white = testsupport::ScreenPixels::of(*stage, 0xffffff).inside(plate);
+    ASSERT_EQ(black.size(), white.size());
+    ASSERT_FALSE(black.empty());
+    size_t through = 0;
+    for (size_t i = 0; i < black.size(); ++i) through += black[i] != white[i];
+    EXPECT_EQ(through, 0u) << "pixels of the ground show through the board";
 }
 
 TEST_F(ResultBoards, ScreenshotOfTheVictoryBoard) {
