@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -196,6 +198,43 @@ TEST(RepliesTarget, TheOpeningFrameTakesAnyRow) {
         client.feed({fuzz::replies::kOpenBoardOp, body});
         EXPECT_TRUE(fuzz::replies::boards()[row].standing());
         EXPECT_FALSE(fuzz::replies::boards()[1 - row].standing());
+    }
+}
+
+// The reproducers of faults that lived inside boards open their board
+// (by its row, which must not move) before the frames that hit the fault.
+TEST(RepliesTarget, EachBoardReproducerOpensItsBoardFirst) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"repro-worldboss-life-ends", "worldboss"},
+        {"repro-corps-statue-count-ends", "corpsbase"},
+        {"repro-corps-statue-slot-ends", "corpsbase"},
+        {"repro-fortress-progress-max", "fortress"},
+        {"repro-chat-nested-tags", "chat"},
+        {"repro-welfare-thousands-of-tiers", "welfare"},
+        {"repro-arena-long-name", "arena"},
+    };
+    fuzz::Quiet quiet;
+    for (const auto& [file, feature] : cases) {
+        SCOPED_TRACE(file);
+        std::ifstream in(std::string(GAME_FUZZ_CORPUS) + "/replies/" + file + ".bin", std::ios::binary);
+        const std::vector<uint8_t> input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(input.empty());
+        EXPECT_LE(input.size(), fuzz::replies::kMaxInput);
+        const auto frames = fuzz::replies::frames(input.data(), input.size());
+        auto opening = std::find_if(frames.begin(), frames.end(),
+                                    [](const Frame& f) { return f.op == fuzz::replies::kOpenBoardOp; });
+        ASSERT_NE(opening, frames.end());
+        ASSERT_FALSE(opening->body.empty());
+        const auto& board = fuzz::replies::boards()[opening->body[0] % fuzz::replies::boards().size()];
+        EXPECT_EQ(board.feature, feature);
+        fuzz::replies::Client client;
+        client.enter();
+        bool stood = false;
+        for (auto f = frames.begin(); f != frames.end(); ++f) {
+            client.feed(*f);
+            if (f >= opening) stood = stood || board.standing();
+        }
+        EXPECT_TRUE(stood) << "the board stood while the frames came";
     }
 }
 
