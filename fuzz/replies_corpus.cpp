@@ -3,9 +3,9 @@
 // is fuzzed the day it is added, and the frames of every test server
 // scenario (ScenarioFrames.h), the bodies the server really sends, so that
 // the readers start from whole, valid records, and those of each feature
-// with its board opened (ReplyBoards.h), so that they reach the board. scripts/fuzz makes them
-// before it runs or replays that target, so they follow the tables and the
-// scenarios of the build.
+// with its board opened (ReplyBoards.h), so that they reach the board.
+// scripts/fuzz makes them before it runs or replays that target, so they
+// follow the tables and the scenarios of the build.
 //
 //   fuzz_replies_corpus FOLDER
 //   fuzz_replies_corpus --readers   the reply readers, one a line:
