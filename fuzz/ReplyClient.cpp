@@ -16,6 +16,7 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/SocketProxy.h"
 #include "Main.h"
+#include "ReplyBoards.h"
 #include "ScenarioFrames.h"
 #include "VO/GeneralCore.h"
 #include "rt/assets/AssetQueue.h"
@@ -67,6 +68,8 @@ std::vector<uint8_t> serverFrame(const Frame& f) {
 constexpr double kHudBuildMs = MainUIMediator::BUILD_DELAY_MS + 60;
 // The time the city takes to stand after the enter answer.
 constexpr double kSettleMs = 1000;
+// The time a board takes to open, its tween included.
+constexpr double kBoardOpenMs = 500;
 
 }  // namespace
 
@@ -116,8 +119,18 @@ void Client::enter() {
 }
 
 void Client::feed(const Frame& frame) {
+    if (frame.op == kOpenBoardOp) {
+        openBoard(frame.body.empty() ? 0 : frame.body[0]);
+        return;
+    }
     socket_->feed(serverFrame(frame));
     advance(40);
+}
+
+void Client::openBoard(size_t index) {
+    const auto& rows = boards();
+    rows[index % rows.size()].open();
+    advance(kBoardOpenMs);
 }
 
 void Client::advance(double ms) {

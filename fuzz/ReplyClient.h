@@ -11,6 +11,7 @@
 // Each client starts from the same state: the runtime on a manual clock at
 // 0 with the same random seed, the facade, the asset queue, the clip cache
 // and the sound emptied, whatever the client before it left.
+#include <cstddef>
 #include <memory>
 
 #include "ReplyFrames.h"
@@ -35,8 +36,12 @@ public:
     // between them that the HUD's build and the city's take.
     void enter();
     // One server frame through the socket's reassembly and dispatch, then
-    // 40 ms of the clock; what the client wrote is dropped.
+    // 40 ms of the clock; what the client wrote is dropped. A frame of
+    // kOpenBoardOp opens a board instead (ReplyBoards.h).
     void feed(const Frame& frame);
+    // The board of that row of boards() (modulo their number) opened as the
+    // player opens it, then the time it takes to open.
+    void openBoard(size_t index);
     // Time on the manual clock.
     void advance(double ms);
 

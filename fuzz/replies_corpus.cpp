@@ -2,9 +2,10 @@
 // per body shape (ReplyFrames.h), so that every entry of the dispatch table
 // is fuzzed the day it is added, and the frames of every test server
 // scenario (ScenarioFrames.h), the bodies the server really sends, so that
-// the readers start from whole, valid records. scripts/fuzz makes them
-// before it runs or replays that target, so they follow the tables and the
-// scenarios of the build.
+// the readers start from whole, valid records, and those of each feature
+// with its board opened (ReplyBoards.h), so that they reach the board.
+// scripts/fuzz makes them before it runs or replays that target, so they
+// follow the tables and the scenarios of the build.
 //
 //   fuzz_replies_corpus FOLDER
 //   fuzz_replies_corpus --readers   the reply readers, one a line:
@@ -17,6 +18,7 @@
 #include "GameLogic/GameConst/PacketTables.h"
 #include "GameMvc/ClassFactoryTable.h"
 #include "GameMvc/RegistryManifest.h"
+#include "ReplyBoards.h"
 #include "ReplyFrames.h"
 #include "ScenarioFrames.h"
 
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(argv[1], ec);
     auto seeds = fuzz::replies::boundaryInputs();
     std::string error;
-    if (!fuzz::replies::scenarioInputs(seeds, error)) {
+    if (!fuzz::replies::scenarioInputs(seeds, error) || !fuzz::replies::boardInputs(seeds, error)) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
         return 1;
     }

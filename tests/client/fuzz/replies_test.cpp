@@ -7,6 +7,9 @@
 // the same state whatever the one before it was sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -15,6 +18,7 @@
 #include "GameLogic/Network/PacketDispatch.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
+#include "ReplyBoards.h"
 #include "ReplyClient.h"
 #include "ReplyFrames.h"
 #include "ScenarioFrames.h"
@@ -34,6 +38,7 @@ TEST(RepliesTarget, EverySeedHoldsEveryDispatchEntryWithItsShape) {
                                                                  : uint16_t(e.value));
     EXPECT_STREQ(PacketConst::opName(fuzz::replies::kSendCountOp), "?");
     EXPECT_STREQ(PacketConst::opName(fuzz::replies::kPreventPlugOp), "?");
+    EXPECT_STREQ(PacketConst::opName(fuzz::replies::kOpenBoardOp), "?");
     // The first bytes of each shape's body and its length.
     const std::map<std::string, std::pair<std::vector<uint8_t>, size_t>> shapes = {
         {"empty", {{}, 0}},
@@ -139,6 +144,98 @@ TEST(RepliesTarget, TheWholeClientTakesEveryScenarioSeed) {
     }
     EXPECT_TRUE(names.contains("scenario-demo"));
     EXPECT_TRUE(names.contains("scenario-workshop_pages"));
+}
+
+// Each board's seed opens its board as the player does and the board takes
+// its feature's frames; the seeds fit the fuzzer's longest input.
+TEST(RepliesTarget, EveryBoardSeedOpensItsBoard) {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> seeds;
+    std::string error;
+    ASSERT_TRUE(fuzz::replies::boardInputs(seeds, error)) << error;
+    std::set<std::string> features;
+    for (const auto& board : fuzz::replies::boards()) {
+        SCOPED_TRACE(board.feature);
+        EXPECT_TRUE(features.insert(board.feature).second) << "named twice";
+        const std::string name = std::string("board-") + board.feature;
+        auto seed = std::find_if(seeds.begin(), seeds.end(), [&](const auto& s) { return s.first == name; });
+        ASSERT_NE(seed, seeds.end());
+        const auto& input = seed->second;
+        EXPECT_LE(input.size(), fuzz::replies::kMaxInput);
+        const auto frames = fuzz::replies::frames(input.data(), input.size());
+        EXPECT_EQ(fuzz::replies::input(frames), input) << "every frame of the seed reads back";
+        fuzz::Quiet quiet;
+        fuzz::replies::Client client;
+        client.enter();
+        EXPECT_FALSE(board.standing()) << "the city alone does not open it";
+        size_t opened = 0;
+        bool answered = false;  // stood at a frame after the opening one
+        for (const Frame& f : frames) {
+            client.feed(f);
+            if (opened > 0) answered = answered || board.standing();
+            if (f.op != fuzz::replies::kOpenBoardOp) continue;
+            ++opened;
+            if (!board.byReply) {
+                EXPECT_TRUE(board.standing()) << "open once the frame is taken";
+            }
+        }
+        EXPECT_EQ(opened, 1u);
+        EXPECT_TRUE(answered) << "open while its frames come";
+    }
+}
+
+TEST(RepliesTarget, TheOpeningFrameTakesAnyRow) {
+    const size_t rows = fuzz::replies::boards().size();
+    ASSERT_GT(rows, 1u);
+    ASSERT_LT(rows, 256u);
+    // The first byte picks the row, modulo their number; an empty body the first.
+    const std::vector<std::pair<std::vector<uint8_t>, size_t>> cases = {
+        {{}, 0}, {{0}, 0}, {{1}, 1}, {{uint8_t(rows)}, 0}, {{uint8_t(rows + 1), 0}, 1}, {{1, 9, 9}, 1}};
+    fuzz::Quiet quiet;
+    for (const auto& [body, row] : cases) {
+        SCOPED_TRACE(row);
+        fuzz::replies::Client client;
+        client.enter();
+        client.feed({fuzz::replies::kOpenBoardOp, body});
+        EXPECT_TRUE(fuzz::replies::boards()[row].standing());
+        EXPECT_FALSE(fuzz::replies::boards()[1 - row].standing());
+    }
+}
+
+// The reproducers of faults that lived inside boards open their board
+// (by its row, which must not move) before the frames that hit the fault.
+TEST(RepliesTarget, EachBoardReproducerOpensItsBoardFirst) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"repro-worldboss-life-ends", "worldboss"},
+        {"repro-corps-statue-count-ends", "corpsbase"},
+        {"repro-corps-statue-slot-ends", "corpsbase"},
+        {"repro-fortress-progress-max", "fortress"},
+        {"repro-chat-nested-tags", "chat"},
+        {"repro-welfare-thousands-of-tiers", "welfare"},
+        {"repro-arena-long-name", "arena"},
+    };
+    fuzz::Quiet quiet;
+    for (const auto& [file, feature] : cases) {
+        SCOPED_TRACE(file);
+        std::ifstream in(std::string(GAME_FUZZ_CORPUS) + "/replies/" + file + ".bin", std::ios::binary);
+        const std::vector<uint8_t> input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(input.empty());
+        EXPECT_LE(input.size(), fuzz::replies::kMaxInput);
+        const auto frames = fuzz::replies::frames(input.data(), input.size());
+        auto opening = std::find_if(frames.begin(), frames.end(),
+                                    [](const Frame& f) { return f.op == fuzz::replies::kOpenBoardOp; });
+        ASSERT_NE(opening, frames.end());
+        ASSERT_FALSE(opening->body.empty());
+        const auto& board = fuzz::replies::boards()[opening->body[0] % fuzz::replies::boards().size()];
+        EXPECT_EQ(board.feature, feature);
+        fuzz::replies::Client client;
+        client.enter();
+        bool stood = false;
+        for (auto f = frames.begin(); f != frames.end(); ++f) {
+            client.feed(*f);
+            if (f >= opening) stood = stood || board.standing();
+        }
+        EXPECT_TRUE(stood) << "the board stood while the frames came";
+    }
 }
 
 // What the readers find after the entry.
