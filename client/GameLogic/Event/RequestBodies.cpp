@@ -4,6 +4,8 @@
 #include "GameLogic/Event/CorpsListOperation.h"
 #include "GameLogic/Event/FriendBodies.h"
 #include "GameLogic/Event/GeneralBodies.h"
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/Event/KillActionBodies.h"
 #include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/Event/RoomBodies.h"
@@ -244,4 +246,38 @@ void write(SendPacket& p, const ItemBuyRequest& body) {
     p.writeInt(body.itmenum);
     if (body.fromType == ItemBuyRequest::MALL) p.writeByte(body.limitedType);
     p.writeByte(body.sellType);
+}
+
+void write(SendPacket& p, const CorpsApplyToAdd& body) {
+    p.writeByte(body.subOp);
+    switch (body.subOp) {
+    case 0:
+    case 1:
+    case 2:
+        p.writeShort(int(body.names.size()));
+        for (const auto& name : body.names) p.writeStr(name);
+        break;
+    case 8:
+    case 9:
+    case 13: break;
+    case 10:
+    case 11: p.writeInt(body.number); break;
+    default: p.writeStr(body.text); break;
+    }
+}
+
+void write(SendPacket& p, const GridPurchase& body) {
+    p.writeByte(int8_t(body.container));
+    p.writeInt(body.index);
+}
+
+void write(SendPacket& p, const ConfirmAnswer& body) {
+    p.writeInt(body.id);
+    p.writeBoolean(body.answer);
+    if (body.type == 4) p.writeByte(body.choice.value_or(0));
+}
+
+void write(SendPacket& p, const RoomDoor& body) {
+    p.writeInt(body.roomId);
+    p.writeByte(body.door);
 }

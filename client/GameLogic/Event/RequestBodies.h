@@ -203,3 +203,28 @@ struct ChatPrivateLine {
     ChatLine line;
 };
 void write(SendPacket& p, const ChatPrivateLine& body);
+
+// The bodies below are declared in their own headers, which many files
+// include; their writers live here so that those headers stay as they are.
+
+// CORPS_APPLY_TO_ADD: byte sub-op, then its argument (CorpsApplyToAdd).
+struct CorpsApplyToAdd;
+void write(SendPacket& p, const CorpsApplyToAdd& body);
+
+// CONTAINER_ADDPOSITION: byte container, int grid index.
+struct GridPurchase;
+void write(SendPacket& p, const GridPurchase& body);
+
+// CONFIRM_CONFIRM: int question, boolean answer, and for kind 4 the choice
+// as one more byte (0 when none is given).
+struct ConfirmAnswer;
+void write(SendPacket& p, const ConfirmAnswer& body);
+
+// DB_PORT, COPY_TRANSMIT: int room, byte door slot.
+struct RoomDoor;
+void write(SendPacket& p, const RoomDoor& body);
+
+// WALK_SCENE5 and the other room walks with a start: int target x, int
+// target y, int start x, int start y, each cut toward zero.
+struct RoomWalk;
+void write(SendPacket& p, const RoomWalk& body);

@@ -14,11 +14,14 @@
 #include "GameLogic/Event/CorpsListOperation.h"
 #include "GameLogic/Event/FriendBodies.h"
 #include "GameLogic/Event/GeneralBodies.h"
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/Event/KillActionBodies.h"
 #include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/Event/RoomBodies.h"
 #include "GameLogic/Event/RoomDoorBody.h"
+#include "GameLogic/Event/SceneBodies.h"
 #include "GameLogic/Event/TaskBodies.h"
 #include "GameLogic/Event/TeamBodies.h"
 #include "GameLogic/Event/WorldBossBodies.h"
@@ -350,6 +353,64 @@ TEST_F(TypedRequests, EachBodyIsWrittenByItsTypeByteForByte) {
              return sendRequest<PacketConst::ITEM_BUY>(ItemBuyRequest{ItemBuyRequest::STORE, 7, 2, 5, 1}, "test");
          },
          PacketConst::ITEM_BUY, hex("00 07000000 02000000 01")},
+        {"corps names: byte sub-op, short count, texts",
+         [] {
+             return sendRequest<PacketConst::CORPS_APPLY_TO_ADD>(
+                 CorpsApplyToAdd::ofNames(CorpsApplyToAdd::ACCEPT, {"a", "bc"}), "test");
+         },
+         PacketConst::CORPS_APPLY_TO_ADD, hex("01 0200 0100 61 0200 6263")},
+        {"corps donation: byte sub-op, int",
+         [] {
+             return sendRequest<PacketConst::CORPS_APPLY_TO_ADD>(
+                 CorpsApplyToAdd::ofNumber(CorpsApplyToAdd::DONATE, 0x0102), "test");
+         },
+         PacketConst::CORPS_APPLY_TO_ADD, hex("0B 02010000")},
+        {"corps leave: the sub-op alone",
+         [] {
+             return sendRequest<PacketConst::CORPS_APPLY_TO_ADD>(CorpsApplyToAdd::bare(CorpsApplyToAdd::LEAVE), "test");
+         },
+         PacketConst::CORPS_APPLY_TO_ADD, hex("08")},
+        {"corps notice: byte sub-op, text",
+         [] {
+             return sendRequest<PacketConst::CORPS_APPLY_TO_ADD>(CorpsApplyToAdd::ofText(CorpsApplyToAdd::NOTICE, "n"),
+                                                                 "test");
+         },
+         PacketConst::CORPS_APPLY_TO_ADD, hex("03 0100 6E")},
+        {"grid purchase: byte container, int grid",
+         [] {
+             return sendRequest<PacketConst::CONTAINER_ADDPOSITION>(GridPurchase{0x102, 40}, "test");
+         },
+         PacketConst::CONTAINER_ADDPOSITION, hex("02 28000000")},
+        {"confirm of kind 4: int, boolean, byte choice",
+         [] {
+             return sendRequest<PacketConst::CONFIRM_CONFIRM>(ConfirmAnswer{4, 0x0201, true, 3}, "test");
+         },
+         PacketConst::CONFIRM_CONFIRM, hex("01020000 01 03")},
+        {"confirm of kind 4 without a choice: byte 0",
+         [] {
+             return sendRequest<PacketConst::CONFIRM_CONFIRM>(ConfirmAnswer{4, 7, false, std::nullopt}, "test");
+         },
+         PacketConst::CONFIRM_CONFIRM, hex("07000000 00 00")},
+        {"confirm of another kind: no choice byte",
+         [] {
+             return sendRequest<PacketConst::CONFIRM_CONFIRM>(ConfirmAnswer{1, 7, true, 3}, "test");
+         },
+         PacketConst::CONFIRM_CONFIRM, hex("07000000 01")},
+        {"room door: int room, byte slot",
+         [] {
+             return sendRequest<PacketConst::DB_PORT>(RoomDoor{0x0304, 2}, "test");
+         },
+         PacketConst::DB_PORT, hex("04030000 02")},
+        {"team room door: the same body",
+         [] {
+             return sendRequest<PacketConst::COPY_TRANSMIT>(RoomDoor{9, 4}, "test");
+         },
+         PacketConst::COPY_TRANSMIT, hex("09000000 04")},
+        {"room walk: target and start, cut toward zero",
+         [] {
+             return sendRequest<PacketConst::WALK_SCENE5>(RoomWalk{{10.9, -3.7}, -1, {-0.5, 256.2}}, "test");
+         },
+         PacketConst::WALK_SCENE5, hex("0A000000 FDFFFFFF 00000000 00010000")},
         {"one byte", [] { return sendRequest<PacketConst::CREATE_TEAM>(int8_t(-2), "test"); }, PacketConst::CREATE_TEAM,
          hex("FE")},
         {"a short", [] { return sendRequest<PacketConst::GRENADE_UPDATE>(int16_t(0x0304), "test"); },

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -35,6 +36,8 @@ void relay(RecvPacket& p) {
 }
 
 }  // namespace roomwalk
+
+void write(SendPacket& p, const RoomWalk& walk) { roomwalk::write(p, walk, true); }
 
 void R_WalkTb5Cmd::read(RecvPacket& p) {
     const int32_t x = toRoom(p.readInt());
