@@ -17,7 +17,8 @@
 #include "GameMvc/Command/RequestCommand.h"
 
 namespace roomwalk {
-void write(SendPacket& p, const RoomWalk& walk, bool withStart);
+// The walk's target alone, each coordinate cut toward zero.
+SceneWalk target(const RoomWalk& walk);
 void relay(RecvPacket& p);
 }  // namespace roomwalk
 
@@ -26,7 +27,7 @@ class RoomWalkRequestCmd : public RequestCommand<Name> {
 protected:
     void run(const RoomWalk& walk) override {
         if constexpr (WithStart) this->request(walk);
-        else this->request([&](SendPacket& p) { roomwalk::write(p, walk, false); });
+        else this->request(roomwalk::target(walk));
     }
 };
 
