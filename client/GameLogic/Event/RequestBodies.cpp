@@ -4,6 +4,8 @@
 #include "GameLogic/Event/CorpsListOperation.h"
 #include "GameLogic/Event/FriendBodies.h"
 #include "GameLogic/Event/GeneralBodies.h"
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/Event/KillActionBodies.h"
 #include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/Event/RoomBodies.h"
@@ -13,6 +15,9 @@
 #include "GameLogic/Event/WorldBossBodies.h"
 
 #include "GameLogic/Network/SendPacket.h"
+
+#include <algorithm>
+#include <limits>
 
 void write(SendPacket& p, const BagSplitRequest& body) {
     p.writeShort(body.index);
@@ -244,4 +249,95 @@ void write(SendPacket& p, const ItemBuyRequest& body) {
     p.writeInt(body.itmenum);
     if (body.fromType == ItemBuyRequest::MALL) p.writeByte(body.limitedType);
     p.writeByte(body.sellType);
+}
+
+void write(SendPacket& p, const CorpsApplyToAdd& body) {
+    p.writeByte(body.subOp);
+    switch (body.subOp) {
+    case 0:
+    case 1:
+    case 2:
+        p.writeShort(int(body.names.size()));
+        for (const auto& name : body.names) p.writeStr(name);
+        break;
+    case 8:
+    case 9:
+    case 13: break;
+    case 10:
+    case 11: p.writeInt(body.number); break;
+    default: p.writeStr(body.text); break;
+    }
+}
+
+void write(SendPacket& p, const GridPurchase& body) {
+    p.writeByte(int8_t(body.container));
+    p.writeInt(body.index);
+}
+
+void write(SendPacket& p, const ConfirmAnswer& body) {
+    p.writeInt(body.id);
+    p.writeBoolean(body.answer);
+    if (body.type == 4) p.writeByte(body.choice.value_or(0));
+}
+
+void write(SendPacket& p, const RoomDoor& body) {
+    p.writeInt(body.roomId);
+    p.writeByte(body.door);
+}
+
+void write(SendPacket& p, const RankRecruit& body) {
+    p.writeInt(body.rankId);
+    p.writeInt(body.generalId);
+}
+
+void write(SendPacket& p, const SweepStart& body) {
+    p.writeInt(body.type);
+    p.writeInt(body.id);
+    p.writeInt(body.count);
+}
+
+void write(SendPacket& p, const EquipRemoveAll& body) {
+    p.writeByte(body.first);
+    p.writeInt(body.second);
+}
+
+void write(SendPacket& p, const MailIds& body) {
+    const size_t n = std::min(body.ids.size(), size_t(std::numeric_limits<int16_t>::max()));
+    p.writeShort(int16_t(n));
+    for (size_t i = 0; i < n; ++i) p.writeInt(body.ids[i]);
+}
+
+void write(SendPacket& p, const MailLetter& body) {
+    p.writeStr(body.to);
+    p.writeStr(body.title);
+    p.writeStr(body.content);
+}
+
+void write(SendPacket& p, const AptitudeBookStudy& body) {
+    p.writeByte(body.mode);
+    p.writeInt(body.generalId);
+    p.writeInt(body.bookId);
+}
+
+void write(SendPacket& p, const ItemMoveFrame& body) {
+    p.writeByte(body.sourceContainer);
+    p.writeShort(body.sourcePos);
+    p.writeByte(body.destContainer);
+    p.writeShort(body.destPos);
+    if (body.generalId) {
+        p.writeByte(body.ownerKind);
+        p.writeInt(*body.generalId);
+    }
+    if (body.equipId) p.writeInt(*body.equipId);
+}
+
+void write(SendPacket& p, const ChipCompoundAction& body) {
+    p.writeShort(body.action);
+    for (int32_t n : body.numbers) p.writeInt(n);
+}
+
+void write(SendPacket& p, const MountChipAction& body) {
+    p.writeShort(body.action);
+    p.writeInt(body.hole);
+    if (body.action == MountChipAction::INSERT) p.writeInt(body.chip);
 }

@@ -203,3 +203,105 @@ struct ChatPrivateLine {
     ChatLine line;
 };
 void write(SendPacket& p, const ChatPrivateLine& body);
+
+// GENERALLIST_ADD: int rank, int general.
+struct RankRecruit {
+    int32_t rankId = 0;
+    int32_t generalId = 0;
+};
+void write(SendPacket& p, const RankRecruit& body);
+
+// AUTOHANGUP_START: int type, int id (a gate or a fortress map), int count.
+struct SweepStart {
+    int32_t type = 0;
+    int32_t id = 0;
+    int32_t count = 0;
+};
+void write(SendPacket& p, const SweepStart& body);
+
+// EQUIPMENT_REMOVE_ALL: byte, int.
+struct EquipRemoveAll {
+    int32_t first = 0;
+    int32_t second = 0;
+};
+void write(SendPacket& p, const EquipRemoveAll& body);
+
+// MAIL_DELETE: short n, then the n ids as ints; a list longer than a short
+// counts writes its first 32767 ids.
+struct MailIds {
+    std::vector<int32_t> ids;
+};
+void write(SendPacket& p, const MailIds& body);
+
+// MAIL_SEND: UTF recipient, UTF title, UTF content.
+struct MailLetter {
+    std::string to;
+    std::string title;
+    std::string content;
+};
+void write(SendPacket& p, const MailLetter& body);
+
+// GENERAL_LEARN_APTITUDEBOOK: byte mode (2 batch study, 1 one book), int
+// general, int book.
+struct AptitudeBookStudy {
+    int8_t mode = 1;
+    int32_t generalId = 0;
+    int32_t bookId = 0;
+};
+void write(SendPacket& p, const AptitudeBookStudy& body);
+
+// ITEM_MOVE: byte source container, short source grid, byte destination
+// container, short destination grid (of the whole container); with a
+// general byte owner kind and int general; with an equipment int equipment.
+struct ItemMoveFrame {
+    int32_t sourceContainer = 0;
+    int32_t sourcePos = 0;
+    int32_t destContainer = 0;
+    int32_t destPos = 0;
+    std::optional<int32_t> generalId;
+    int32_t ownerKind = 1;
+    std::optional<int32_t> equipId;
+};
+void write(SendPacket& p, const ItemMoveFrame& body);
+
+// CHIP_COMPOUND: short action, then the action's chip numbers as ints.
+struct ChipCompoundAction {
+    int32_t action = 0;
+    std::vector<int32_t> numbers;
+};
+void write(SendPacket& p, const ChipCompoundAction& body);
+
+// MOUNT_CHIP_ACTION: short action, int hole (counted from 1), and for an
+// insert int chip.
+struct MountChipAction {
+    static constexpr int32_t INSERT = 1;
+    int32_t action = 0;
+    int32_t hole = 1;
+    int32_t chip = 0;
+};
+void write(SendPacket& p, const MountChipAction& body);
+
+// The bodies below are declared in their own headers, which many files
+// include; their writers live here so that those headers stay as they are.
+
+// CORPS_APPLY_TO_ADD: byte sub-op, then its argument (CorpsApplyToAdd).
+struct CorpsApplyToAdd;
+void write(SendPacket& p, const CorpsApplyToAdd& body);
+
+// CONTAINER_ADDPOSITION: byte container, int grid index.
+struct GridPurchase;
+void write(SendPacket& p, const GridPurchase& body);
+
+// CONFIRM_CONFIRM: int question, boolean answer, and for kind 4 the choice
+// as one more byte (0 when none is given).
+struct ConfirmAnswer;
+void write(SendPacket& p, const ConfirmAnswer& body);
+
+// DB_PORT, COPY_TRANSMIT: int room, byte door slot.
+struct RoomDoor;
+void write(SendPacket& p, const RoomDoor& body);
+
+// WALK_SCENE5 and the other room walks with a start: int target x, int
+// target y, int start x, int start y, each cut toward zero.
+struct RoomWalk;
+void write(SendPacket& p, const RoomWalk& body);

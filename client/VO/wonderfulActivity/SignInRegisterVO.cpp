@@ -1,5 +1,7 @@
 #include "VO/wonderfulActivity/SignInRegisterVO.h"
 
+#include "GameLogic/Network/SendPacket.h"
+
 int32_t CalendarDate::weekday() const {
     // Sakamoto's rule over the month 1 to 12.
     static const int offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
@@ -16,4 +18,10 @@ int CalendarDate::compare(const CalendarDate& other) const {
     if (month != other.month) return month < other.month ? -1 : 1;
     if (date != other.date) return date < other.date ? -1 : 1;
     return 0;
+}
+
+void write(SendPacket& p, const CalendarDate& date) {
+    p.writeInt(date.year);
+    p.writeInt(date.month + 1);
+    p.writeInt(date.date);
 }

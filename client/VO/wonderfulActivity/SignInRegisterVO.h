@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+class SendPacket;
+
 struct CalendarDate {
     int32_t year = 0;
     int32_t month = 0;  // 0 for January to 11
@@ -16,6 +18,8 @@ struct CalendarDate {
     // Date order: negative, 0 or positive.
     int compare(const CalendarDate& other) const;
 };
+// "SIGN_IN_S": int year, int month (counted from 1), int day of the month.
+void write(SendPacket& p, const CalendarDate& date);
 
 class SignInRegisterVO {
 public:

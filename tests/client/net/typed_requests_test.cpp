@@ -14,11 +14,14 @@
 #include "GameLogic/Event/CorpsListOperation.h"
 #include "GameLogic/Event/FriendBodies.h"
 #include "GameLogic/Event/GeneralBodies.h"
+#include "GameLogic/Event/HudBodies.h"
+#include "GameLogic/Event/ItemBodies.h"
 #include "GameLogic/Event/KillActionBodies.h"
 #include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/Event/RoomBodies.h"
 #include "GameLogic/Event/RoomDoorBody.h"
+#include "GameLogic/Event/SceneBodies.h"
 #include "GameLogic/Event/TaskBodies.h"
 #include "GameLogic/Event/TeamBodies.h"
 #include "GameLogic/Event/WorldBossBodies.h"
@@ -26,6 +29,7 @@
 #include "GameMvc/Proxy/Requests.h"
 #include "ProxyFixture.h"
 #include "TraceCapture.h"
+#include "VO/wonderfulActivity/SignInRegisterVO.h"
 #include "rt/net/MemorySocket.h"
 
 using namespace nettest;
@@ -58,6 +62,10 @@ static_assert(std::is_same_v<requests::BodyOf<PacketConst::ITEM_SPLIT2>, BagSpli
 static_assert(Sends<PacketConst::ENTER, std::string> && !SendsEmpty<PacketConst::ENTER>,
               "an op sent with more than its request name carries takes the sent body");
 static_assert(Sends<PacketConst::LOGIN, LoginRequest> && !Sends<PacketConst::LOGIN, std::string>);
+static_assert(Sends<PacketConst::COPY_WALK, SceneWalk> && !Sends<PacketConst::COPY_WALK, RoomWalk> &&
+                  Sends<PacketConst::WALK_SCENE5, RoomWalk>,
+              "the copy walk leaves the start out, the other room walks send it");
+static_assert(Sends<PacketConst::MAIL_DELETE, MailIds> && !Sends<PacketConst::MAIL_DELETE, std::vector<int32_t>>);
 
 class TypedRequests : public ProxyFixture {
 protected:
@@ -350,6 +358,144 @@ TEST_F(TypedRequests, EachBodyIsWrittenByItsTypeByteForByte) {
              return sendRequest<PacketConst::ITEM_BUY>(ItemBuyRequest{ItemBuyRequest::STORE, 7, 2, 5, 1}, "test");
          },
          PacketConst::ITEM_BUY, hex("00 07000000 02000000 01")},
+        {"corps names: byte sub-op, short count, texts",
+         [] {
+             return sendRequest<PacketConst::CORPS_APPLY_TO_ADD>(
+                 CorpsApplyToAdd::ofNames(CorpsApplyToAdd::ACCEPT, {"a", "bc"}), "test");
+         },
+         PacketConst::CORPS_APPLY_TO_ADD, hex("01 0200 0100 61 0200 6263")},
+        {"corps donation: byte sub-op, int",
+         [] {
+             return sendRequest<PacketConst::CORPS_APPLY_TO_ADD>(
+                 CorpsApplyToAdd::ofNumber(CorpsApplyToAdd::DONATE, 0x0102), "test");
+         },
+         PacketConst::CORPS_APPLY_TO_ADD, hex("0B 02010000")},
+        {"corps leave: the sub-op alone",
+         [] {
+             return sendRequest<PacketConst::CORPS_APPLY_TO_ADD>(CorpsApplyToAdd::bare(CorpsApplyToAdd::LEAVE), "test");
+         },
+         PacketConst::CORPS_APPLY_TO_ADD, hex("08")},
+        {"corps notice: byte sub-op, text",
+         [] {
+             return sendRequest<PacketConst::CORPS_APPLY_TO_ADD>(CorpsApplyToAdd::ofText(CorpsApplyToAdd::NOTICE, "n"),
+                                                                 "test");
+         },
+         PacketConst::CORPS_APPLY_TO_ADD, hex("03 0100 6E")},
+        {"grid purchase: byte container, int grid",
+         [] {
+             return sendRequest<PacketConst::CONTAINER_ADDPOSITION>(GridPurchase{0x102, 40}, "test");
+         },
+         PacketConst::CONTAINER_ADDPOSITION, hex("02 28000000")},
+        {"confirm of kind 4: int, boolean, byte choice",
+         [] {
+             return sendRequest<PacketConst::CONFIRM_CONFIRM>(ConfirmAnswer{4, 0x0201, true, 3}, "test");
+         },
+         PacketConst::CONFIRM_CONFIRM, hex("01020000 01 03")},
+        {"confirm of kind 4 without a choice: byte 0",
+         [] {
+             return sendRequest<PacketConst::CONFIRM_CONFIRM>(ConfirmAnswer{4, 7, false, std::nullopt}, "test");
+         },
+         PacketConst::CONFIRM_CONFIRM, hex("07000000 00 00")},
+        {"confirm of another kind: no choice byte",
+         [] {
+             return sendRequest<PacketConst::CONFIRM_CONFIRM>(ConfirmAnswer{1, 7, true, 3}, "test");
+         },
+         PacketConst::CONFIRM_CONFIRM, hex("07000000 01")},
+        {"room door: int room, byte slot",
+         [] {
+             return sendRequest<PacketConst::DB_PORT>(RoomDoor{0x0304, 2}, "test");
+         },
+         PacketConst::DB_PORT, hex("04030000 02")},
+        {"team room door: the same body",
+         [] {
+             return sendRequest<PacketConst::COPY_TRANSMIT>(RoomDoor{9, 4}, "test");
+         },
+         PacketConst::COPY_TRANSMIT, hex("09000000 04")},
+        {"room walk: target and start, cut toward zero",
+         [] {
+             return sendRequest<PacketConst::WALK_SCENE5>(RoomWalk{{10.9, -3.7}, -1, {-0.5, 256.2}}, "test");
+         },
+         PacketConst::WALK_SCENE5, hex("0A000000 FDFFFFFF 00000000 00010000")},
+        {"copy walk: the target alone, cut toward zero",
+         [] {
+             return sendRequest<PacketConst::COPY_WALK>(SceneWalk{10, -3}, "test");
+         },
+         PacketConst::COPY_WALK, hex("0A000000 FDFFFFFF")},
+        {"rank recruit: rank, general",
+         [] {
+             return sendRequest<PacketConst::GENERALLIST_ADD>(RankRecruit{3, 0x0102}, "test");
+         },
+         PacketConst::GENERALLIST_ADD, hex("03000000 02010000")},
+        {"sweep start: type, id, count",
+         [] {
+             return sendRequest<PacketConst::AUTOHANGUP_START>(SweepStart{2, 7, -1}, "test");
+         },
+         PacketConst::AUTOHANGUP_START, hex("02000000 07000000 FFFFFFFF")},
+        {"remove all: byte, int",
+         [] {
+             return sendRequest<PacketConst::EQUIPMENT_REMOVE_ALL>(EquipRemoveAll{0x105, 9}, "test");
+         },
+         PacketConst::EQUIPMENT_REMOVE_ALL, hex("05 09000000")},
+        {"mail delete: short count, ints in order",
+         [] {
+             return sendRequest<PacketConst::MAIL_DELETE>(MailIds{{4, 0x0102}}, "test");
+         },
+         PacketConst::MAIL_DELETE, hex("0200 04000000 02010000")},
+        {"mail delete of none: the count alone",
+         [] { return sendRequest<PacketConst::MAIL_DELETE>(MailIds{}, "test"); }, PacketConst::MAIL_DELETE,
+         hex("0000")},
+        {"mail send: recipient, title, content; an empty text writes nothing",
+         [] {
+             return sendRequest<PacketConst::MAIL_SEND>(MailLetter{"to", "", "c"}, "test");
+         },
+         PacketConst::MAIL_SEND, hex("0200 746F 0100 63")},
+        {"book study: byte mode, general, book",
+         [] {
+             return sendRequest<PacketConst::GENERAL_LEARN_APTITUDEBOOK>(AptitudeBookStudy{2, 0x0A, 0x0102}, "test");
+         },
+         PacketConst::GENERAL_LEARN_APTITUDEBOOK, hex("02 0A000000 02010000")},
+        {"item move: containers as bytes, grids as shorts",
+         [] {
+             return sendRequest<PacketConst::ITEM_MOVE>(ItemMoveFrame{1, 3, 2, 0x0105, std::nullopt, 1, std::nullopt},
+                                                        "test");
+         },
+         PacketConst::ITEM_MOVE, hex("01 0300 02 0501")},
+        {"item move to a general: owner kind, general",
+         [] {
+             return sendRequest<PacketConst::ITEM_MOVE>(ItemMoveFrame{1, 3, 4, 0, 0, 2, std::nullopt}, "test");
+         },
+         PacketConst::ITEM_MOVE, hex("01 0300 04 0000 02 00000000")},
+        {"item move into an inlay: the equipment last",
+         [] {
+             return sendRequest<PacketConst::ITEM_MOVE>(ItemMoveFrame{1, 3, 7, 1, 5, 1, 0x0203}, "test");
+         },
+         PacketConst::ITEM_MOVE, hex("01 0300 07 0100 01 05000000 03020000")},
+        {"chip drop: short action, target, source",
+         [] {
+             return sendRequest<PacketConst::CHIP_COMPOUND>(ChipCompoundAction{1, {12, 11}}, "test");
+         },
+         PacketConst::CHIP_COMPOUND, hex("0100 0C000000 0B000000")},
+        {"chip merge-all: the action alone",
+         [] {
+             return sendRequest<PacketConst::CHIP_COMPOUND>(ChipCompoundAction{4, {}}, "test");
+         },
+         PacketConst::CHIP_COMPOUND, hex("0400")},
+        {"mount chip insert: short action, hole, chip",
+         [] {
+             return sendRequest<PacketConst::MOUNT_CHIP_ACTION>(MountChipAction{MountChipAction::INSERT, 3, 909},
+                                                                "test");
+         },
+         PacketConst::MOUNT_CHIP_ACTION, hex("0100 03000000 8D030000")},
+        {"mount chip take-off: no chip",
+         [] {
+             return sendRequest<PacketConst::MOUNT_CHIP_ACTION>(MountChipAction{2, 1, 909}, "test");
+         },
+         PacketConst::MOUNT_CHIP_ACTION, hex("0200 01000000")},
+        {"sign in: year, month from 1, day",
+         [] {
+             return sendRequest<PacketConst::SIGN_IN>(CalendarDate{2026, 11, 31}, "test");
+         },
+         PacketConst::SIGN_IN, hex("EA070000 0C000000 1F000000")},
         {"one byte", [] { return sendRequest<PacketConst::CREATE_TEAM>(int8_t(-2), "test"); }, PacketConst::CREATE_TEAM,
          hex("FE")},
         {"a short", [] { return sendRequest<PacketConst::GRENADE_UPDATE>(int16_t(0x0304), "test"); },

@@ -1,5 +1,6 @@
 #include "GameMvc/Command/mopup/SweepRequests.h"
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/core/Trace.h"
 
@@ -8,11 +9,7 @@ void S_AutoHangUpStartCmd::run(const std::vector<int32_t>& body) {
         rt::trace("S_AutoHangUpStartCmd: AUTOHANGUP_START_S wants [type, id, count], got", body.size(), "numbers");
         return;
     }
-    request([&](SendPacket& p) {
-        p.writeInt(body[0]);
-        p.writeInt(body[1]);
-        p.writeInt(body[2]);
-    });
+    request(SweepStart{body[0], body[1], body[2]});
 }
 
 GAME_COMMAND(S_AutoHangUpStartCmd)

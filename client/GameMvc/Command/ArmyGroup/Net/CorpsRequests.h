@@ -11,8 +11,6 @@
 #include "GameLogic/GameConst/packet_ops/Corps.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-class SendPacket;
-
 class S_CreateCorrsCmd : public RequestCommand<PacketConst::CREATE_CORPS_S> {};
 
 class S_CorpsInvitedCmd : public RequestCommand<PacketConst::CORPS_INVITED_S> {};
@@ -20,11 +18,6 @@ class S_CorpsInvitedCmd : public RequestCommand<PacketConst::CORPS_INVITED_S> {}
 class S_JoinCorpsActivityCmd : public RequestCommand<PacketConst::JOIN_CORPS_ACTIVITY_S> {};
 
 class S_CorpsApplyToAddCmd : public RequestCommand<PacketConst::CORPS_APPLY_TO_ADD_S> {
-public:
-    // The body after the sub-op byte: sub-ops 0-2 a short count and one text
-    // a name, 8, 9 and 13 nothing, 10 and 11 an int, every other a text.
-    static void writeArgument(SendPacket& p, const CorpsApplyToAdd& body);
-
 protected:
     void run(const CorpsApplyToAdd& body) override;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameLogic/Event/ItemBodies.h"
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/Network/SendPacket.h"
@@ -12,12 +13,7 @@
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "VO/ContainerType.h"
 
-void S_ContainerAddposition::run(const GridPurchase& purchase) {
-    request([&](SendPacket& p) {
-        p.writeByte(int8_t(purchase.container));
-        p.writeInt(purchase.index);
-    });
-}
+void S_ContainerAddposition::run(const GridPurchase& purchase) { request(purchase); }
 
 void R_ContainerAddposition::read(RecvPacket& packet) {
     const int32_t container = packet.readByte();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
@@ -17,13 +18,7 @@ int32_t toRoom(int32_t v) { return int32_t(std::trunc(v * IosTool::WEB_TO_MOBILE
 
 namespace roomwalk {
 
-void write(SendPacket& p, const RoomWalk& walk, bool withStart) {
-    p.writeInt(cut(walk.target.x));
-    p.writeInt(cut(walk.target.y));
-    if (!withStart) return;
-    p.writeInt(cut(walk.start.x));
-    p.writeInt(cut(walk.start.y));
-}
+SceneWalk target(const RoomWalk& walk) { return {cut(walk.target.x), cut(walk.target.y)}; }
 
 void relay(RecvPacket& p) {
     const std::string index2 = p.readUTF();
@@ -35,6 +30,12 @@ void relay(RecvPacket& p) {
 }
 
 }  // namespace roomwalk
+
+void write(SendPacket& p, const RoomWalk& walk) {
+    write(p, roomwalk::target(walk));
+    p.writeInt(cut(walk.start.x));
+    p.writeInt(cut(walk.start.y));
+}
 
 void R_WalkTb5Cmd::read(RecvPacket& p) {
     const int32_t x = toRoom(p.readInt());

@@ -10,13 +10,15 @@
 // the room is being built, walked in the room scene (roleMove), whatever
 // the current room type. "WALK_TB5_R" (int x, int y) corrects the own
 // role's position (synchornizeToServer).
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/Event/SceneBodies.h"
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
 #include "GameMvc/Command/ReplyCommand.h"
 #include "GameMvc/Command/RequestCommand.h"
 
 namespace roomwalk {
-void write(SendPacket& p, const RoomWalk& walk, bool withStart);
+// The walk's target alone, each coordinate cut toward zero.
+SceneWalk target(const RoomWalk& walk);
 void relay(RecvPacket& p);
 }  // namespace roomwalk
 
@@ -24,7 +26,8 @@ template <const auto& Name, bool WithStart = true>
 class RoomWalkRequestCmd : public RequestCommand<Name> {
 protected:
     void run(const RoomWalk& walk) override {
-        this->request([&](SendPacket& p) { roomwalk::write(p, walk, WithStart); });
+        if constexpr (WithStart) this->request(walk);
+        else this->request(roomwalk::target(walk));
     }
 };
 

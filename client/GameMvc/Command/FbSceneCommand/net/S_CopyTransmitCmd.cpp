@@ -1,10 +1,8 @@
 #include "GameMvc/Command/FbSceneCommand/net/S_CopyTransmitCmd.h"
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameMvc/ClassFactories.h"
-#include "GameMvc/Command/FbSceneCommand/net/S_DBPortCmd.h"
 
-void S_CopyTransmitCmd::run(const RoomDoor& door) {
-    request([&](SendPacket& p) { roomdoor::write(p, door); });
-}
+void S_CopyTransmitCmd::run(const RoomDoor& door) { request(door); }
 
 GAME_COMMAND(S_CopyTransmitCmd)

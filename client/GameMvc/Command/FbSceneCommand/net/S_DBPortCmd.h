@@ -6,10 +6,6 @@
 #include "GameLogic/GameConst/packet_ops/Rooms.h"
 #include "GameMvc/Command/RequestCommand.h"
 
-namespace roomdoor {
-void write(SendPacket& p, const RoomDoor& door);
-}  // namespace roomdoor
-
 class S_DBPortCmd : public RequestCommand<PacketConst::DB_PORT_S> {
 protected:
     void run(const RoomDoor& door) override;

@@ -1,5 +1,6 @@
 #include "GameMvc/Command/Item/Net/ItemRequests.h"
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/Item/DepotProxy.h"
@@ -27,17 +28,10 @@ void S_ItemMoveCmd::run(const ItemMoveRequest& move) {
     }
     const bool withEquipId = isInlay(move.destContainerType) ||
                              (move.destContainerType == ContainerType::BACKPACK && isInlay(move.sourceContainerType));
-    request([&](SendPacket& p) {
-        p.writeByte(move.sourceContainerType);
-        p.writeShort(move.sourcePos);
-        p.writeByte(move.destContainerType);
-        p.writeShort(static_cast<int32_t>(dest));
-        if (move.gid && *move.gid >= 0) {
-            p.writeByte(move.ctype);
-            p.writeInt(*move.gid);
-        }
-        if (withEquipId) p.writeInt(move.equipId);
-    });
+    const bool withGeneral = move.gid && *move.gid >= 0;
+    request(ItemMoveFrame{move.sourceContainerType, move.sourcePos, move.destContainerType, static_cast<int32_t>(dest),
+                          withGeneral ? move.gid : std::nullopt, move.ctype,
+                          withEquipId ? std::optional<int32_t>(move.equipId) : std::nullopt});
 }
 
 GAME_COMMAND(S_ItemMoveCmd)

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/core/Trace.h"
 
@@ -13,19 +14,10 @@ void S_DeleteMailCmd::run(const std::vector<int32_t>& ids) {
         rt::trace("S_DeleteMailCmd:", n, "ids do not fit the count; the first 32767 are sent");
         n = size_t(std::numeric_limits<int16_t>::max());
     }
-    request([&](SendPacket& p) {
-        p.writeShort(int16_t(n));
-        for (size_t i = 0; i < n; ++i) p.writeInt(ids[i]);
-    });
+    request(MailIds{std::vector<int32_t>(ids.begin(), ids.begin() + std::ptrdiff_t(n))});
 }
 
-void S_SendMailCmd::run(const EmailVo& mail) {
-    request([&](SendPacket& p) {
-        p.writeStr(mail.sender);
-        p.writeStr(mail.name);
-        p.writeStr(mail.content);
-    });
-}
+void S_SendMailCmd::run(const EmailVo& mail) { request(MailLetter{mail.sender, mail.name, mail.content}); }
 
 GAME_COMMAND(S_ReadMailCmd)
 GAME_COMMAND(S_DeleteMailCmd)

@@ -1,13 +1,10 @@
 #include "GameMvc/Command/equip/Net/S_EquipmentRemoveAllCmd.h"
 
-#include "GameLogic/Network/SendPacket.h"
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameMvc/ClassFactories.h"
 
 void S_EquipmentRemoveAllCmd::run(const std::vector<int32_t>& body) {
-    request([&](SendPacket& p) {
-        p.writeByte(body.size() > 0 ? body[0] : 0);
-        p.writeInt(body.size() > 1 ? body[1] : 0);
-    });
+    request(EquipRemoveAll{body.size() > 0 ? body[0] : 0, body.size() > 1 ? body[1] : 0});
 }
 
 GAME_COMMAND(S_EquipmentRemoveAllCmd)

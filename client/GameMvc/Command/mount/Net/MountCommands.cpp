@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "GameLogic/Event/MountBodies.h"
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/EventConst/Equipment.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/mount/MountupgradeMediator.h"
@@ -281,11 +282,7 @@ void S_MountChipActionCmd::run(const std::vector<int32_t>& body) {
         rt::trace("S_MountChipActionCmd: the body lacks the", body.size() < 2 ? "hole" : "chip", "; nothing is sent");
         return;
     }
-    request([&](SendPacket& p) {
-        p.writeShort(action);
-        p.writeInt(body[1] + 1);
-        if (action == 1) p.writeInt(body[2]);
-    });
+    request(MountChipAction{action, body[1] + 1, action == MountChipAction::INSERT ? body[2] : 0});
 }
 
 void R_MountChipActionCmd::read(RecvPacket& p) {

@@ -40,11 +40,7 @@ void giftsChanged() {
 
 void S_SignInCmd::run(const std::shared_ptr<SignInRegisterVO>& day) {
     if (!day) return;
-    request([&](SendPacket& p) {
-        p.writeInt(day->fullYear());
-        p.writeInt(day->month() + 1);
-        p.writeInt(day->date1());
-    });
+    request(day->date);
 }
 
 void R_SignInCmd::read(RecvPacket& packet) {

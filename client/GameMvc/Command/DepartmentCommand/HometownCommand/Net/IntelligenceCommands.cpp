@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/department/hometown/HometownIntelligenceMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
@@ -26,11 +27,7 @@ void S_GeneralLearnAptitudebookCmd::run(const int32_t& bookId) {
     auto tab = rt::find<HometownIntelligenceMediator>();
     const int8_t mode = tab && tab->isCheckBoxSelected() ? 2 : 1;
     const int32_t generalId = tab && tab->general() ? coreOf(*tab->general()).id : 0;
-    request([&](SendPacket& p) {
-        p.writeByte(mode);
-        p.writeInt(generalId);
-        p.writeInt(bookId);
-    });
+    request(AptitudeBookStudy{mode, generalId, bookId});
 }
 
 void R_GeneralLearnAptitudebookCmd::read(RecvPacket& p) {

@@ -1,5 +1,6 @@
 #include "GameMvc/Command/DepartmentCommand/HometownCommand/Net/S_GeneralListAddCmd.h"
 
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameMvc/ClassFactories.h"
 #include "rt/core/Trace.h"
 
@@ -9,10 +10,7 @@ void S_GeneralListAddCmd::run(const std::vector<int32_t>& rankAndGeneral) {
                   "numbers, not [rank id, general id]; nothing is sent");
         return;
     }
-    request([&](SendPacket& p) {
-        p.writeInt(rankAndGeneral[0]);
-        p.writeInt(rankAndGeneral[1]);
-    });
+    request(RankRecruit{rankAndGeneral[0], rankAndGeneral[1]});
 }
 
 GAME_COMMAND(S_GeneralListAddCmd)

@@ -4,9 +4,9 @@
 
 #include "GameLogic/Event/AlertOptions.h"
 #include "GameLogic/Event/ItemBodies.h"
+#include "GameLogic/Event/RequestBodies.h"
 #include "GameLogic/GameConst/EventConst/Items.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
-#include "GameLogic/Network/SendPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "VO/ChipItemVo.h"
@@ -66,22 +66,14 @@ void S_ChipCompoundCmd::run(const ChipCompoundRequest& body) {
             return;
         }
         if (target->number == source->number) return;
-        request([&](SendPacket& p) {
-            p.writeShort(body.type);
-            p.writeInt(target->number);
-            p.writeInt(source->number);
-        });
+        request(ChipCompoundAction{body.type, {target->number, source->number}});
         return;
     }
-    request([&](SendPacket& p) {
-        p.writeShort(body.type);
-        if (body.type == ChipCompoundRequest::MERGE_ALL_CONFIRMED || body.type == ChipCompoundRequest::LOCK) {
-            p.writeInt(body.index);
-        } else if (body.type == ChipCompoundRequest::MERGE_CONFIRMED) {
-            p.writeInt(body.index1);
-            p.writeInt(body.index2);
-        }
-    });
+    ChipCompoundAction action{body.type, {}};
+    if (body.type == ChipCompoundRequest::MERGE_ALL_CONFIRMED || body.type == ChipCompoundRequest::LOCK)
+        action.numbers = {body.index};
+    else if (body.type == ChipCompoundRequest::MERGE_CONFIRMED) action.numbers = {body.index1, body.index2};
+    request(action);
 }
 
 void R_ChipCompoundCmd::read(RecvPacket& packet) {
