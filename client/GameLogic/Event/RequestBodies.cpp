@@ -10,6 +10,7 @@
 #include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/Event/RoomBodies.h"
 #include "GameLogic/Event/RoomDoorBody.h"
+#include "GameLogic/Event/SceneBodies.h"
 #include "GameLogic/Event/TaskBodies.h"
 #include "GameLogic/Event/TeamBodies.h"
 #include "GameLogic/Event/WorldBossBodies.h"
@@ -17,6 +18,7 @@
 #include "GameLogic/Network/SendPacket.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 void write(SendPacket& p, const BagSplitRequest& body) {
@@ -340,4 +342,11 @@ void write(SendPacket& p, const MountChipAction& body) {
     p.writeShort(body.action);
     p.writeInt(body.hole);
     if (body.action == MountChipAction::INSERT) p.writeInt(body.chip);
+}
+
+// A room walk: the target, then the start, each coordinate cut toward zero
+// (a coordinate that is not a number goes as 0).
+void write(SendPacket& p, const RoomWalk& walk) {
+    const auto cut = [](double v) { return std::isfinite(v) ? int32_t(std::trunc(v)) : 0; };
+    for (double v : {walk.target.x, walk.target.y, walk.start.x, walk.start.y}) p.writeInt(cut(v));
 }

@@ -31,12 +31,6 @@ void relay(RecvPacket& p) {
 
 }  // namespace roomwalk
 
-void write(SendPacket& p, const RoomWalk& walk) {
-    write(p, roomwalk::target(walk));
-    p.writeInt(cut(walk.start.x));
-    p.writeInt(cut(walk.start.y));
-}
-
 void R_WalkTb5Cmd::read(RecvPacket& p) {
     const int32_t x = toRoom(p.readInt());
     const int32_t y = toRoom(p.readInt());
