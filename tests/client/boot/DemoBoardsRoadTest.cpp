@@ -108,15 +108,9 @@ protected:
         ASSERT_TRUE(shown && shown->visible()) << "the hall shows the button";
         play(tapAt(*shown) + "wait 2500\n");
     }
-    // The NPC's function board, then its entry for the function.
+    // The NPC's function board, then the function's entry.
     void npcFunction(int32_t npcId, int32_t function) {
-        const std::string tap = tapCityNpc(*platform.stage(), npcId, [this](const std::string& s) { play(s); });
-        ASSERT_FALSE(tap.empty()) << "no part of NPC " << npcId << " takes a tap";
-        auto npc = boardOnStage<NpcBoardMediator>();
-        ASSERT_TRUE(npc) << npcId;
-        const std::string entry = npcBoardEntryTap(npc->getFunItemById(function), std::to_string(function));
-        ASSERT_FALSE(entry.empty()) << function;
-        play(entry + "wait 2500\n");
+        openNpcFunction(*platform.stage(), npcId, function, [this](const std::string& s) { play(s); });
     }
     void tapTab(const TabBar& tabs, int index) { play(tapAt(*tabs.getBar(index)) + "wait 800\n"); }
     // The boards, each with its taps and the parts that must be filled.

@@ -88,13 +88,7 @@ protected:
     static ItemVoPtr bagItem(int32_t number) { return rt::find<BackpackProxy>()->findItemByNumber(number); }
     // The NPC's function board, then the function's entry.
     void npcFunction(int32_t npcId, int32_t function) {
-        const std::string tap = tapCityNpc(*platform.stage(), npcId, [this](const std::string& s) { play(s); });
-        ASSERT_FALSE(tap.empty()) << "no part of NPC " << npcId << " takes a tap";
-        auto npc = boardOnStage<NpcBoardMediator>();
-        ASSERT_TRUE(npc) << npcId;
-        const std::string entry = npcBoardEntryTap(npc->getFunItemById(function), std::to_string(function));
-        ASSERT_FALSE(entry.empty()) << function;
-        play(entry + "wait 2500\n");
+        openNpcFunction(*platform.stage(), npcId, function, [this](const std::string& s) { play(s); });
     }
     // A tap on a point of the object's box that the stage hands to it (its
     // centre may be a transparent part); "" when none.

@@ -248,13 +248,9 @@ TEST_F(ResultBoards, TheVictoryBoardHidesWhatLiesBelowIt) {
     const rt::Point origin = view->localToGlobal({0, 0});
     rt::Rect plate{origin.x, origin.y, 720, 320};
     plate = {plate.x + 12, plate.y + 12, plate.width - 24, plate.height - 24};  // inside the rounded corners
-    const auto black = testsupport::ScreenPixels::of(*stage, 0x000000).inside(plate);
-    const auto white = testsupport::ScreenPixels::of(*stage, 0xffffff).inside(plate);
-    ASSERT_EQ(black.size(), white.size());
-    ASSERT_FALSE(black.empty());
-    size_t through = 0;
-    for (size_t i = 0; i < black.size(); ++i) through += black[i] != white[i];
-    EXPECT_EQ(through, 0u) << "pixels of the ground show through the board";
+    ASSERT_GT(plate.width * plate.height, 0);
+    EXPECT_EQ(testsupport::ScreenPixels::seeThrough(*stage, plate), 0u)
+        << "pixels of the ground show through the board";
 }
 
 TEST_F(ResultBoards, ScreenshotOfTheVictoryBoard) {

@@ -141,13 +141,9 @@ TEST_F(SettingsTest, TheSettingsBoardHidesWhatLiesBelowIt) {
     ASSERT_TRUE(board);
     rt::Rect plate = board->viewComponent()->getBounds(stage.get());
     plate = {plate.x + 8, plate.y + 8, plate.width - 16, plate.height - 16};  // inside the rounded corners
-    const auto black = testsupport::ScreenPixels::of(*stage, 0x000000).inside(plate);
-    const auto white = testsupport::ScreenPixels::of(*stage, 0xffffff).inside(plate);
-    ASSERT_EQ(black.size(), white.size());
-    ASSERT_FALSE(black.empty());
-    size_t through = 0;
-    for (size_t i = 0; i < black.size(); ++i) through += black[i] != white[i];
-    EXPECT_EQ(through, 0u) << "pixels of the ground show through the board";
+    ASSERT_GT(plate.width * plate.height, 0);
+    EXPECT_EQ(testsupport::ScreenPixels::seeThrough(*stage, plate), 0u)
+        << "pixels of the ground show through the board";
 }
 
 TEST_F(SettingsTest, TheUserCentreButtonFollowsTheServerTypeAndTheChannel) {

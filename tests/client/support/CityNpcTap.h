@@ -1,6 +1,8 @@
 #pragma once
 // Road steps at the city's NPCs: a tap on an NPC's own figure and on an
 // entry of its board, found off the screen, as a player would make them.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -65,6 +67,19 @@ inline std::string npcBoardEntryTap(const std::shared_ptr<rt::DisplayObject>& en
     auto label = cell ? std::dynamic_pointer_cast<rt::TextField>(cell->getChildByName("label")) : nullptr;
     std::string tap = label ? RoadFixture::tapLink(*label, "event:" + data) : "";
     return tap.empty() ? RoadFixture::tapAt(*entry) : tap;
+}
+
+// Taps the city's NPC, then the entry of function `function` on its board,
+// each step a script given to `play`.
+inline void openNpcFunction(rt::Stage& stage, int32_t npcId, int32_t function,
+                            const std::function<void(const std::string&)>& play) {
+    const std::string tap = tapCityNpc(stage, npcId, play);
+    ASSERT_FALSE(tap.empty()) << "no part of NPC " << npcId << " takes a tap";
+    auto npc = rt::find<NpcBoardMediator>();
+    ASSERT_TRUE(npc && npc->isStage()) << npcId;
+    const std::string entry = npcBoardEntryTap(npc->getFunItemById(function), std::to_string(function));
+    ASSERT_FALSE(entry.empty()) << function;
+    play(entry + "wait 2500\n");
 }
 
 }  // namespace boottest

@@ -29,6 +29,16 @@ struct ScreenPixels {
         return out;
     }
 
+    // The pixels of `r` that differ between the stage drawn over black and
+    // over white: what of the ground shows through the parts there.
+    static size_t seeThrough(rt::Stage& stage, const rt::Rect& r) {
+        const auto black = of(stage, 0x000000).inside(r);
+        const auto white = of(stage, 0xffffff).inside(r);
+        size_t through = 0;
+        for (size_t i = 0; i < black.size() && i < white.size(); ++i) through += black[i] != white[i];
+        return through;
+    }
+
     // The relative luminance of an RGB colour (0 black to 1 white).
     static double luminance(uint32_t rgb) {
         auto channel = [](uint32_t c) {
