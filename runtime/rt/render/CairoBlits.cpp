@@ -25,12 +25,17 @@ uint64_t scaleKey(double sx, double sy) {
 
 void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque,
                                 uint64_t what) {
-    cairo_t* cr = ctx.cr;
     ++stats_.blits;
     note(ctx, {x, y, w, h},
          mixd(mix(mix(mix(what, uint64_t(uint32_t(x)) << 32 | uint32_t(y)), uint64_t(uint32_t(w)) << 32 | uint32_t(h)),
                   opaque && !ctx.maskMode),
               alpha));
+    if (ctx.dry) return;
+    put(ctx, {x, y, w, h}, [&] { blitOnto(ctx, s, x, y, w, h, alpha, opaque); });
+}
+
+void CairoRenderer::blitOnto(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque) {
+    cairo_t* cr = ctx.cr;
     // A picture with alpha (or drawn with an alpha) over the surface, where
     // the clip lets all of it that shows through uncut: composited here,
     // with pixman's arithmetic, without cairo's setting up.
@@ -75,13 +80,18 @@ void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int 
 
 void CairoRenderer::drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha,
                                            bool smooth, uint64_t what) {
-    cairo_t* cr = ctx.cr;
     ++stats_.resampled;
-    if (ctx.log) {
-        const IRect dev = outward(M.transformRect({0, 0, double(w), double(h)}));
-        note(ctx, {dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2},
-             mixd(mix(mixMatrix(mix(what, uint64_t(w) << 32 | uint32_t(h)), M), smooth), alpha));
-    }
+    const IRect dev = outward(M.transformRect({0, 0, double(w), double(h)}));
+    const IRect reach{dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2};
+    // Its edges are antialiased paths, which a clip would cut.
+    note(ctx, reach, mixd(mix(mixMatrix(mix(what, uint64_t(w) << 32 | uint32_t(h)), M), smooth), alpha), true);
+    if (ctx.dry) return;
+    put(ctx, reach, [&] { drawTransformedOnto(ctx, s, w, h, M, alpha, smooth); });
+}
+
+void CairoRenderer::drawTransformedOnto(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha,
+                                        bool smooth) {
+    cairo_t* cr = ctx.cr;
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(M);
     cairo_set_matrix(cr, &cm);
@@ -347,16 +357,33 @@ bool CairoRenderer::drawScaledFast(const uint32_t* px, int w, int h, int stride,
                                sx0 + dev.w <= cairo_image_surface_get_width(t) &&
                                sy0 + dev.h <= cairo_image_surface_get_height(t);
             if (plain && clipHolds(ctx.cr, dev)) {
-                cairo_surface_flush(t);
-                const int tstride = cairo_image_surface_get_stride(t);
-                auto* base = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t) + size_t(sy0) * tstride) + sx0;
-                resampleBilinear(src, M.a, M.tx, M.d, M.ty, PixelView{base, dev.w, dev.h, tstride / 4}, dev.x, dev.y);
-                cairo_surface_mark_dirty_rectangle(t, sx0, sy0, dev.w, dev.h);
                 note(ctx, dev, mixMatrix(mix(mix(0x2f, what), uint64_t(w) << 32 | uint32_t(h)), M));
                 ++stats_.resampled;
+                if (ctx.dry) return true;
+                // Each pixel is the same whichever part is resampled.
+                put(ctx, dev, [&] {
+                    const IRect part = intersect(dev, ctx.cull);
+                    if (part.empty()) return;
+                    cairo_surface_flush(t);
+                    const int tstride = cairo_image_surface_get_stride(t);
+                    const int px0 = part.x + int(ox), py0 = part.y + int(oy);
+                    auto* base =
+                        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t) + size_t(py0) * tstride) + px0;
+                    resampleBilinear(src, M.a, M.tx, M.d, M.ty, PixelView{base, part.w, part.h, tstride / 4}, part.x,
+                                     part.y);
+                    cairo_surface_mark_dirty_rectangle(t, px0, py0, part.w, part.h);
+                });
                 return true;
             }
         }
+    }
+    const uint64_t drawn = mixMatrix(mix(mix(0x4b, what), uint64_t(w) << 32 | uint32_t(h)), M);
+    if (ctx.dry || (ctx.area && !ctx.area->meets(dev.x, dev.y, dev.w, dev.h))) {
+        // Noted (or left out) as the copy of its resampled pixels would be.
+        ++stats_.resampled;
+        blitSurface(ctx, nullptr, dev.x, dev.y, dev.w, dev.h, alpha, opaque, drawn);
+        --stats_.blits;
+        return true;
     }
     scratch_.resize(size_t(dev.w) * size_t(dev.h));
     PixelView out{scratch_.data(), dev.w, dev.h, dev.w};
@@ -364,8 +391,7 @@ bool CairoRenderer::drawScaledFast(const uint32_t* px, int w, int h, int stride,
     cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_.data()),
                                                              CAIRO_FORMAT_ARGB32, dev.w, dev.h, dev.w * 4);
     ++stats_.resampled;
-    blitSurface(ctx, s, dev.x, dev.y, dev.w, dev.h, alpha, opaque,
-                mixMatrix(mix(mix(0x4b, what), uint64_t(w) << 32 | uint32_t(h)), M));
+    blitSurface(ctx, s, dev.x, dev.y, dev.w, dev.h, alpha, opaque, drawn);
     --stats_.blits;  // counted as resampled
     cairo_surface_destroy(s);
     return true;

@@ -54,6 +54,7 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
         ctx.cull = dev;
         ctx.clipKey = mixMatrix(mixd(mixd(mixd(mixd(mix(ctx.clipKey, 0x5c), sr.x), sr.y), sr.width), sr.height), M);
         ctx.plainClip = ctx.plainClip && wholePixelRect(M, devRect);
+        ctx.boxClip = ctx.boxClip && straight;
     }
     const auto& mask = o.mask();
     if (!mask || ctx.maskMode) drawInClip(o, M, alpha, ctx, asGroup);
@@ -94,6 +95,7 @@ void CairoRenderer::drawMasked(const DisplayObject& o, const DisplayObject& mask
     ctx.cull = mdev;
     ctx.clipKey = mixMatrix(mix(mix(ctx.clipKey, 0x3a), signature(mask, false)), mm);
     ctx.plainClip = false;
+    ctx.boxClip = false;
     ctx.whole = {};
     drawInClip(o, M, alpha, ctx, asGroup);
 }
@@ -105,12 +107,17 @@ void CairoRenderer::drawThroughMask(const DisplayObject& o, const DisplayObject&
     cairo_clip(cr);
     ctx.cull = mdev;
     ctx.whole = intersect(ctx.whole, mdev);
-    // One operation for the frame: the content through the mask.
+    // One operation for the frame: the content through the mask, drawn
+    // whole (a clip would cut the content's paths in its group).
     note(ctx, mdev,
-         mixd(mixMatrix(mixMatrix(mix(mix(0x7d, signature(o, false)), signature(mask, false)), M), mm), alpha));
+         mixd(mixMatrix(mixMatrix(mix(mix(0x7d, signature(o, false)), signature(mask, false)), M), mm), alpha), true);
+    if (ctx.dry) return;
+    if (ctx.area && !ctx.area->meets(mdev.x, mdev.y, mdev.w, mdev.h)) return;
     FrameDamage* log = ctx.log;
+    const FrameDamage* area = ctx.area;
     const bool onFrame = ctx.frame;
     ctx.log = nullptr;
+    ctx.area = nullptr;
     ctx.frame = false;
     cairo_push_group(cr);
     drawInClip(o, M, alpha, ctx, asGroup);
@@ -126,6 +133,7 @@ void CairoRenderer::drawThroughMask(const DisplayObject& o, const DisplayObject&
     cairo_pattern_destroy(maskPat);
     cairo_pattern_destroy(content);
     ctx.log = log;
+    ctx.area = area;
     ctx.frame = onFrame;
 }
 

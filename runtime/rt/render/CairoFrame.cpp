@@ -104,7 +104,8 @@ void markDirty(cairo_t* cr, const IRect& r) {
 void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target, uint32_t background,
                            const Matrix& view) {
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
-    drawFrame(root, target, background, view, nullptr);
+    drawFrame(root, target, background, view, nullptr, false, nullptr);
+    endFrame();
     // The pixels are drawn apart from renderUpdate's frames.
     haveInputs_ = false;
     damage_.forget();
@@ -139,11 +140,28 @@ void CairoRenderer::renderUpdate(const DisplayObject& root, const RenderTarget& 
         damage_.forget();
     filtersSeen_.clear();
     unsettled_ = false;
+    // First every operation of the frame is noted without drawing, so that
+    // what changed is known; then only that is drawn, clipped to it.
     recordingFilters_ = true;
+    wholeFrame_ = false;
     damage_.begin();
-    drawFrame(root, target, background, view, &damage_);
+    drawFrame(root, target, background, view, &damage_, true, nullptr);
     recordingFilters_ = false;
     damage_.finish(target.width, target.height, changed);
+    if (wholeFrame_ && !(changed.size() == 1 && changed[0] == DamageRect{0, 0, target.width, target.height})) {
+        changed.assign(1, DamageRect{0, 0, target.width, target.height});
+    }
+    if (!changed.empty()) {
+        // What the frame did is told by the walk that noted it (the drawing
+        // leaves out what did not change).
+        const RenderStats noted = stats_;
+        const bool limited = damage_.limited() && !wholeFrame_;
+        replay_ = true;
+        drawFrame(root, target, background, view, nullptr, false, limited ? &damage_ : nullptr);
+        replay_ = false;
+        stats_ = noted;
+    }
+    endFrame();
     // What the frame depended on, as it stands after drawing (drawing makes
     // pixels of its own, text rasters among them).
     now.stamp = DisplayObject::latestStamp();
@@ -153,7 +171,7 @@ void CairoRenderer::renderUpdate(const DisplayObject& root, const RenderTarget& 
 }
 
 void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& target, uint32_t background,
-                              const Matrix& view, FrameDamage* log) {
+                              const Matrix& view, FrameDamage* log, bool dry, const FrameDamage* area) {
     stats_ = {};
     cairo_surface_t* surf =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels), CAIRO_FORMAT_ARGB32,
@@ -171,21 +189,32 @@ void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& tar
     const IRect cover = coveredByBackdrop(root, parentM, whole)
                             ? whole
                             : opaqueCover(root, parentM, whole, 0.5 * pixels(whole), false, 0, budget);
-    for (const IRect& fill : around(whole, cover)) {
-        if (fill.empty()) continue;
-        for (int y = fill.y; y < fill.y + fill.h; ++y)
+    auto fillPart = [&](const IRect& part) {
+        for (int y = part.y; y < part.y + part.h; ++y)
             fillPixels(reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(target.pixels) +
                                                    size_t(y) * size_t(target.stride)) +
-                           fill.x,
-                       fill.w, bg);
+                           part.x,
+                       part.w, bg);
+    };
+    for (const IRect& fill : around(whole, cover)) {
+        if (fill.empty()) continue;
+        if (dry) {
+            // Nothing drawn.
+        } else if (!area) {
+            fillPart(fill);
+        } else {
+            for (const DamageRect& d : area->changed()) fillPart(intersect(fill, {d.x, d.y, d.w, d.h}));
+        }
         stats_.filled = true;
         stats_.filledPixels += fill.w * fill.h;
         if (log) log->add(fill.x, fill.y, fill.w, fill.h, mix(0xb6c0a9d1e3f50217ull, bg));
     }
-    if (stats_.filled) cairo_surface_mark_dirty(surf);
+    if (stats_.filled && !dry) cairo_surface_mark_dirty(surf);
     Ctx ctx;
     ctx.cr = cr;
     ctx.log = log;
+    ctx.dry = dry;
+    ctx.area = area;
     ctx.cull = {0, 0, target.width, target.height};
     ctx.frame = true;
     // Root space to device: the root's own placement is part of the drawing.
@@ -194,7 +223,6 @@ void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& tar
     cairo_destroy(cr);
     cairo_surface_flush(surf);
     cairo_surface_destroy(surf);
-    endFrame();
 }
 
 bool CairoRenderer::coveredByBackdrop(const DisplayObject& first, const Matrix& parentM, const IRect& area) {
@@ -357,12 +385,47 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
         ctx.cull.empty() || double(ctx.cull.w) * ctx.cull.h * 4 > double(cache_.budget()) / 4)
         return false;
     const auto& children = cont.children();
+    RunSeen& seen = runs_[&cont];
+    const uint64_t frame = cache_.frame();
+    const RasterKey rkey{&cont, RasterKind::Composite, 0};
+    const std::weak_ptr<const void> owner = cont.weak_from_this();
+    // Copies the kept pixels of the run over the clip (as far as it is drawn).
+    auto copy = [&](const CachedRaster& kept) {
+        put(ctx, ctx.cull, [&] {
+            uint32_t* first = nullptr;
+            int stride = 0;
+            const IRect& c = ctx.cull;
+            if (!surfacePixels(ctx.cr, c, first, stride)) return;
+            cairo_surface_flush(cairo_get_group_target(ctx.cr));
+            const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(kept.surface)) +
+                               size_t(c.y - kept.relY) * size_t(cairo_image_surface_get_stride(kept.surface) / 4) +
+                               (c.x - kept.relX);
+            const int fromStride = cairo_image_surface_get_stride(kept.surface) / 4;
+            for (int y = 0; y < c.h; ++y)
+                std::memcpy(first + size_t(y) * size_t(stride), from + size_t(y) * size_t(fromStride), size_t(c.w) * 4);
+            markDirty(ctx.cr, c);
+        });
+    };
+    if (replay_) {
+        // As decided when the frame's operations were noted.
+        if (seen.frame != frame) return false;
+        if (seen.copied) {
+            if (CachedRaster* kept = cache_.find(rkey, owner); kept && kept->source == seen.run.key) {
+                copy(*kept);
+                run.end = seen.run.end;
+                return true;
+            }
+            return false;  // gone meanwhile: the run is drawn
+        }
+        run = seen.run;
+        run.capture = run.capture && !ctx.area;
+        run.marks = unsettledMarks_;
+        return false;
+    }
     // What changed through invalidation shows in the stamps alone; the
     // pixels of bitmaps and the filters' parameters only in the signature.
     // The run is the children from the cover on whose stamps held since the
     // last frame, up to the first that changed.
-    RunSeen& seen = runs_[&cont];
-    const uint64_t frame = cache_.frame();
     const bool followsOn = seen.frame + 1 >= frame && seen.first == hidden.first;
     seen.frame = frame;
     seen.first = hidden.first;
@@ -375,6 +438,8 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
         if (k < still && seen.stamps[k] != stamp) still = k;
         seen.stamps[k] = stamp;
     }
+    seen.copied = false;
+    seen.run = {};
     if (still == 0) {
         seen.key = 0;
         return false;
@@ -388,25 +453,30 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
         mixd(mix(mixMatrix(mix(0xc3, ctx.clipKey), M), uint64_t(uint32_t(c.x)) << 32 | uint32_t(c.y)), alpha);
     key = mix(mix(key, uint64_t(uint32_t(c.w)) << 32 | uint32_t(c.h)), still);
     if (!hidden.rest.empty()) {
+        // What the pixels beside the cover hold: where the frame's
+        // operations are noted before drawing, what was noted over them.
         const IRect& r = hidden.rest;
-        cairo_surface_flush(cairo_get_group_target(ctx.cr));
-        key = mix(key, hashPixels(first + size_t(r.y - c.y) * size_t(stride) + (r.x - c.x), stride, r.w, r.h));
+        if (ctx.log) {
+            key = mix(key, ctx.log->drawnOver(r.x, r.y, r.w, r.h));
+        } else {
+            cairo_surface_flush(cairo_get_group_target(ctx.cr));
+            key = mix(key, hashPixels(first + size_t(r.y - c.y) * size_t(stride) + (r.x - c.x), stride, r.w, r.h));
+        }
     }
     for (size_t i = hidden.first; i < end; ++i) key = mix(key, signature(*children[i], false));
-    const RasterKey rkey{&cont, RasterKind::Composite, 0};
-    const std::weak_ptr<const void> owner = cont.weak_from_this();
     if (CachedRaster* kept = cache_.find(rkey, owner); kept && kept->source == key && kept->relX == c.x &&
                                                        kept->relY == c.y && kept->width == c.w && kept->height == c.h) {
         cache_.used(rkey);
-        cairo_surface_flush(cairo_get_group_target(ctx.cr));
-        const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(kept->surface));
-        const int fromStride = cairo_image_surface_get_stride(kept->surface) / 4;
-        for (int y = 0; y < c.h; ++y)
-            std::memcpy(first + size_t(y) * size_t(stride), from + size_t(y) * size_t(fromStride), size_t(c.w) * 4);
-        markDirty(ctx.cr, c);
         note(ctx, c, mix(0x5e7c, key));
         ++stats_.compositesKept;
         run.end = end;
+        run.key = key;
+        if (ctx.dry) {
+            seen.copied = true;
+            seen.run = run;
+        } else {
+            copy(*kept);
+        }
         return true;
     }
     // Kept once the run has drawn the same twice.
@@ -415,6 +485,13 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     run.key = key;
     run.marks = unsettledMarks_;
     run.end = end;
+    if (ctx.dry) {
+        // Kept when the frame is drawn, drawn whole then: the pixels of the
+        // clip must all be this frame's.
+        seen.run = run;
+        if (run.capture) wholeFrame_ = true;
+        run.capture = false;
+    }
     return false;
 }
 

@@ -222,8 +222,11 @@ bool CairoRenderer::drawInPlace(const DisplayObject& o, const Matrix& M, double 
     // Only a layer whose content changed since the last frame: one that
     // holds still is drawn into its raster once and then copied.
     LayerSeen& seen = layers_[&o];
-    const bool changing = !seen.owner.expired() && seen.frame + 1 == cache_.frame() && seen.sig != sig;
-    seen = {o.weak_from_this(), sig, cache_.frame()};
+    bool changing = seen.changing;
+    if (!replay_ || seen.frame != cache_.frame()) {
+        changing = !seen.owner.expired() && seen.frame + 1 == cache_.frame() && seen.sig != sig;
+        seen = {o.weak_from_this(), sig, cache_.frame(), changing};
+    }
     if (!changing) return false;
     // The part of the window on the surface's own pixels, inside a plain
     // rectangular clip.
@@ -244,6 +247,11 @@ bool CairoRenderer::drawInPlace(const DisplayObject& o, const Matrix& M, double 
         !coveredByBackdrop(*cont->children().front(), M, vis))
         return false;
 
+    uint64_t what = mixMatrix(mix(mix(0x33, sig), uint64_t(uint32_t(win.x)) << 32 | uint32_t(win.y)), M);
+    for (const auto& f : o.filters()) what = mix(what, filterHash(*f));
+    // Drawn whole: its content's paths are drawn as a group's are.
+    note(ctx, vis, what, true);
+    if (ctx.dry || (ctx.area && !ctx.area->meets(vis.x, vis.y, vis.w, vis.h))) return true;
     // The group drawn as drawGroup draws it, into the surface's pixels
     // under the window instead of a raster of its own.
     cairo_surface_flush(t);
@@ -266,13 +274,8 @@ bool CairoRenderer::drawInPlace(const DisplayObject& o, const Matrix& M, double 
     cairo_surface_flush(alias);
     cairo_surface_destroy(alias);
     const PixelView view{under, vis.w, vis.h, stride / 4};
-    uint64_t what = mixMatrix(mix(mix(0x33, sig), uint64_t(uint32_t(win.x)) << 32 | uint32_t(win.y)), M);
-    for (const auto& f : o.filters()) {
-        applyFilter(view, *f);
-        what = mix(what, filterHash(*f));
-    }
+    for (const auto& f : o.filters()) applyFilter(view, *f);
     cairo_surface_mark_dirty_rectangle(t, vis.x + int(ox), vis.y + int(oy), vis.w, vis.h);
-    note(ctx, vis, what);
     return true;
 }
 

@@ -33,10 +33,10 @@ CairoRenderer::CairoRenderer()
 
 CairoRenderer::~CairoRenderer() { clearCaches(); }
 
-void CairoRenderer::note(const Ctx& ctx, const IRect& r, uint64_t what) {
+void CairoRenderer::note(const Ctx& ctx, const IRect& r, uint64_t what, bool whole) {
     if (!ctx.log) return;
     const IRect c = intersect(r, ctx.cull);
-    if (!c.empty()) ctx.log->add(c.x, c.y, c.w, c.h, mix(what, ctx.clipKey));
+    if (!c.empty()) ctx.log->add(c.x, c.y, c.w, c.h, mix(what, ctx.clipKey), whole || !ctx.boxClip);
 }
 
 void CairoRenderer::drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) {
@@ -90,10 +90,13 @@ void CairoRenderer::drawObject(const DisplayObject& o, const Matrix& parentM, do
             IRect dev = outward(M.transformRect(o.scrollRect() ? *o.scrollRect() : cont->localBounds()));
             int reach = kMaxExtent * cont->filterDepthBelow();
             dev = {dev.x - reach, dev.y - reach, dev.w + 2 * reach, dev.h + 2 * reach};
-            if (intersect(dev, ctx.cull).empty()) {
+            const IRect shown = intersect(dev, ctx.cull);
+            if (shown.empty()) {
                 ++stats_.culled;
                 return;
             }
+            // Nothing of it in the part of the frame being drawn.
+            if (ctx.area && !ctx.area->meets(shown.x, shown.y, shown.w, shown.h)) return;
         }
     }
     drawClipped(o, M, parentM, std::min(a, 1.0), ctx, asGroup);

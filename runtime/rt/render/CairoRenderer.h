@@ -208,28 +208,74 @@ private:
         // a camera 1279.5 pixels wide), empty past a mask or a turned clip.
         IRect whole;
         bool frame = false;  // drawing straight onto the frame's pixels (no group, no mask)
+        // The clip is made of rectangles of the device (no mask's path, no
+        // turned scroll rectangle): a further rectangle cuts nothing else.
+        bool boxClip = true;
+        // Noting the frame's operations without drawing them (`log` set).
+        bool dry = false;
+        // Drawing only the changed part of the frame that `area` tells
+        // (null: all of it).
+        const FrameDamage* area = nullptr;
     };
     // The clips in force, as a drawing below them found them.
     struct ClipState {
         IRect cull, whole;
         uint64_t clipKey = 0;
-        bool plainClip = true;
-        static ClipState of(const Ctx& ctx) { return {ctx.cull, ctx.whole, ctx.clipKey, ctx.plainClip}; }
+        bool plainClip = true, boxClip = true;
+        static ClipState of(const Ctx& ctx) { return {ctx.cull, ctx.whole, ctx.clipKey, ctx.plainClip, ctx.boxClip}; }
         void restore(Ctx& ctx) const {
             ctx.cull = cull;
             ctx.whole = whole;
             ctx.clipKey = clipKey;
             ctx.plainClip = plainClip;
+            ctx.boxClip = boxClip;
         }
     };
-    // Notes an operation on the frame over the device rectangle r.
-    static void note(const Ctx& ctx, const IRect& r, uint64_t what);
+    // Notes an operation on the frame over the device rectangle r; `whole`
+    // when a clip cutting it would change its pixels (so it is drawn whole
+    // or not at all), as is everything under a clip other than rectangles.
+    static void note(const Ctx& ctx, const IRect& r, uint64_t what, bool whole = false);
+    // Puts the pixels of an operation over the device rectangle r (as
+    // noted): all of it, or, when only a part of the frame is drawn, only
+    // where it meets that part, clipped to it (the clip held by ctx.cull
+    // and the context's clip while `draw` runs).
+    template <class Draw>
+    void put(Ctx& ctx, const IRect& r, Draw&& draw) {
+        if (!ctx.area) {
+            draw();
+            return;
+        }
+        const IRect c = intersect(r, ctx.cull);
+        if (c.empty() || !ctx.area->meets(c.x, c.y, c.w, c.h)) return;
+        if (ctx.area->holds(c.x, c.y, c.w, c.h)) {
+            draw();
+            return;
+        }
+        const FrameDamage* area = ctx.area;
+        for (const DamageRect& d : area->changed()) {
+            const IRect part{d.x, d.y, d.w, d.h};
+            if (intersect(c, part).empty()) continue;
+            const ClipState saved = ClipState::of(ctx);
+            ctx.area = nullptr;
+            ctx.cull = intersect(ctx.cull, part);
+            ctx.whole = intersect(ctx.whole, part);
+            cairo_save(ctx.cr);
+            cairo_rectangle(ctx.cr, part.x, part.y, part.w, part.h);
+            cairo_clip(ctx.cr);
+            draw();
+            cairo_restore(ctx.cr);
+            saved.restore(ctx);
+            ctx.area = area;
+        }
+    }
     // Whether the clip lets all of r through uncut, as a plain clip would.
     static bool uncut(const Ctx& ctx, const IRect& r) {
         return intersect(r, ctx.plainClip ? ctx.cull : ctx.whole) == r;
     }
+    // Draws the frame (`log` null), or with `dry` only notes its operations
+    // in `log`; `area`, when set, limits the drawing to the changed part.
     void drawFrame(const DisplayObject& root, const RenderTarget& target, uint32_t background, const Matrix& view,
-                   FrameDamage* log);
+                   FrameDamage* log, bool dry, const FrameDamage* area);
 
     // ---- traversal
     void drawObject(const DisplayObject& o, const Matrix& parentM, double alpha, Ctx& ctx);
@@ -299,6 +345,9 @@ private:
         uint64_t key = 0, frame = 0;
         size_t first = 0;
         std::vector<uint64_t> stamps;  // of the children from `first` on, in the last frame
+        // What the operations noted of this frame decided, for its drawing.
+        bool copied = false;
+        Run run;
     };
     std::unordered_map<const DisplayObjectContainer*, RunSeen> runs_;
     bool keepRuns_ = true;
@@ -319,9 +368,13 @@ private:
     struct LayerSeen {
         std::weak_ptr<const void> owner;
         uint64_t sig = 0, frame = 0;
+        bool changing = false;  // as found when the frame's operations were noted
     };
     std::unordered_map<const DisplayObject*, LayerSeen> layers_;  // filtered layers and what they showed
     void drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha, Ctx& ctx);
+    // Its pixels (dev: the device bounds of its paths).
+    void drawGraphicsOnto(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                          const IRect& dev, Ctx& ctx);
     // A shape drawn from the coverage of its fills and lines kept since an
     // earlier frame (made once it has held still for a frame): the same
     // bytes as cairo's fills, without the paths. False to draw it with
@@ -367,6 +420,9 @@ private:
                      uint64_t what);
     void drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha, bool smooth,
                                 uint64_t what);
+    // Their pixels put on the surface, inside the clip in force.
+    void blitOnto(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque);
+    void drawTransformedOnto(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha, bool smooth);
 
     // ---- caches
     // The raster of data at (sx, sy), or null to resample this time.
@@ -434,6 +490,9 @@ private:
         ++unsettledMarks_;
     }
     FrameDamage damage_;
+    // Drawing a frame whose operations were noted first (what they decided
+    // stands), and whether one of them asked for the whole frame to be drawn.
+    bool replay_ = false, wholeFrame_ = false;
     void noteFilter(const BitmapFilter& f, uint64_t hash) const {
         if (recordingFilters_) filtersSeen_.emplace_back(&f, hash);
     }

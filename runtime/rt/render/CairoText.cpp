@@ -30,14 +30,18 @@ void CairoRenderer::drawText(const TextField& t, const Matrix& M, double alpha, 
     }
     if (t.isInput()) unsettle();  // its caret blinks
     if (auto caret = t.caretRect(); caret && !ctx.maskMode) {
-        cairo_t* cr = ctx.cr;
-        cairo_matrix_t cm = toCairo(M);
-        cairo_set_matrix(cr, &cm);
-        cairo_rectangle(cr, caret->x, caret->y, caret->width, caret->height);
-        cairo_identity_matrix(cr);
-        setColor(cr, t.textColor(), alpha);
-        cairo_fill(cr);
-        note(ctx, outward(M.transformRect(*caret)), mixd(mixMatrix(mix(0x0c, t.textColor()), M), alpha));
+        const IRect at = outward(M.transformRect(*caret));
+        note(ctx, at, mixd(mixMatrix(mix(0x0c, t.textColor()), M), alpha), true);
+        if (ctx.dry) return;
+        put(ctx, at, [&] {
+            cairo_t* cr = ctx.cr;
+            cairo_matrix_t cm = toCairo(M);
+            cairo_set_matrix(cr, &cm);
+            cairo_rectangle(cr, caret->x, caret->y, caret->width, caret->height);
+            cairo_identity_matrix(cr);
+            setColor(cr, t.textColor(), alpha);
+            cairo_fill(cr);
+        });
     }
 }
 

@@ -10,12 +10,54 @@ namespace {
 constexpr size_t kLookAhead = 8;
 }  // namespace
 
+bool FrameDamage::tilesOf(int x, int y, int w, int h, int& tx0, int& ty0, int& tx1, int& ty1) const {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    tx0 = x0 / kTile;
+    ty0 = y0 / kTile;
+    tx1 = (x1 - 1) / kTile;
+    ty1 = (y1 - 1) / kTile;
+    return true;
+}
+
 void FrameDamage::mark(const Op& op) {
-    const int x0 = std::max(0, op.x), y0 = std::max(0, op.y);
-    const int x1 = std::min(width_, op.x + op.w), y1 = std::min(height_, op.y + op.h);
-    if (x1 <= x0 || y1 <= y0) return;
-    for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty)
-        std::fill_n(tiles_.begin() + ty * tilesX_ + x0 / kTile, (x1 - 1) / kTile - x0 / kTile + 1, uint8_t(1));
+    int tx0, ty0, tx1, ty1;
+    if (!tilesOf(op.x, op.y, op.w, op.h, tx0, ty0, tx1, ty1)) return;
+    for (int ty = ty0; ty <= ty1; ++ty) std::fill_n(tiles_.begin() + ty * tilesX_ + tx0, tx1 - tx0 + 1, uint8_t(1));
+}
+
+bool FrameDamage::meets(int x, int y, int w, int h) const {
+    if (!limited_) return w > 0 && h > 0;
+    int tx0, ty0, tx1, ty1;
+    if (!tilesOf(x, y, w, h, tx0, ty0, tx1, ty1)) return false;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        const uint8_t* row = &tiles_[size_t(ty) * size_t(tilesX_)];
+        if (std::any_of(row + tx0, row + tx1 + 1, [](uint8_t t) { return t != 0; })) return true;
+    }
+    return false;
+}
+
+bool FrameDamage::holds(int x, int y, int w, int h) const {
+    if (!limited_) return true;
+    int tx0, ty0, tx1, ty1;
+    if (!tilesOf(x, y, w, h, tx0, ty0, tx1, ty1)) return true;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        const uint8_t* row = &tiles_[size_t(ty) * size_t(tilesX_)];
+        if (!std::all_of(row + tx0, row + tx1 + 1, [](uint8_t t) { return t != 0; })) return false;
+    }
+    return true;
+}
+
+uint64_t FrameDamage::drawnOver(int x, int y, int w, int h) const {
+    uint64_t hash = 0x6a09e667f3bcc909ull;
+    for (const Op& op : ops_) {
+        if (op.x >= x + w || op.x + op.w <= x || op.y >= y + h || op.y + op.h <= y) continue;
+        for (uint64_t v : {uint64_t(uint32_t(op.x)) << 32 | uint32_t(op.y),
+                           uint64_t(uint32_t(op.w)) << 32 | uint32_t(op.h), op.what})
+            hash = (hash ^ v) * 0x9e3779b97f4a7c15ull + (hash >> 29);
+    }
+    return hash;
 }
 
 void FrameDamage::finish(int width, int height, std::vector<DamageRect>& changed) {
@@ -24,8 +66,10 @@ void FrameDamage::finish(int width, int height, std::vector<DamageRect>& changed
     width_ = width;
     height_ = height;
     havePrevious_ = true;
+    limited_ = false;
     if (all) {
         changed.push_back({0, 0, width, height});
+        changed_ = changed;
         previous_.swap(ops_);
         return;
     }
@@ -64,18 +108,37 @@ void FrameDamage::finish(int width, int height, std::vector<DamageRect>& changed
     }
     for (; i < n; ++i) mark(previous_[i]);
     for (; j < m; ++j) mark(ops_[j]);
+    // An operation drawn whole that meets the changed area is changed all
+    // over (it is drawn again, and a cut would change its pixels); that may
+    // reach others.
+    limited_ = true;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Op& op : ops_)
+            if (op.whole && meets(op.x, op.y, op.w, op.h) && !holds(op.x, op.y, op.w, op.h)) {
+                mark(op);
+                grew = true;
+            }
+    }
     previous_.swap(ops_);
 
     // Runs of marked tiles per row of tiles, grown downwards while the rows
     // below have the same run.
     size_t marked = size_t(std::count(tiles_.begin(), tiles_.end(), uint8_t(1)));
-    if (marked == 0) return;
-    if (marked * 4 > tiles_.size() * 3) {
-        changed.push_back({0, 0, width, height});
+    if (marked == 0) {
+        changed_.clear();
         return;
     }
+    if (marked * 4 > tiles_.size() * 3) {
+        limited_ = false;
+        changed.push_back({0, 0, width, height});
+        changed_ = changed;
+        return;
+    }
+    std::vector<uint8_t>& left = runs_;
+    left = tiles_;
     for (int ty = 0; ty < tilesY_; ++ty) {
-        uint8_t* row = &tiles_[size_t(ty) * size_t(tilesX_)];
+        uint8_t* row = &left[size_t(ty) * size_t(tilesX_)];
         for (int tx = 0; tx < tilesX_;) {
             if (!row[tx]) {
                 ++tx;
@@ -85,7 +148,7 @@ void FrameDamage::finish(int width, int height, std::vector<DamageRect>& changed
             while (end < tilesX_ && row[end]) ++end;
             int below = ty + 1;
             for (; below < tilesY_; ++below) {
-                uint8_t* next = &tiles_[size_t(below) * size_t(tilesX_)];
+                uint8_t* next = &left[size_t(below) * size_t(tilesX_)];
                 if (!std::all_of(next + tx, next + end, [](uint8_t t) { return t == 1; }) || (tx > 0 && next[tx - 1]) ||
                     (end < tilesX_ && next[end]))
                     break;
@@ -96,6 +159,7 @@ void FrameDamage::finish(int width, int height, std::vector<DamageRect>& changed
             tx = end;
         }
     }
+    changed_ = changed;
 }
 
 }  // namespace rt

@@ -1,0 +1,415 @@
+// Frames drawn with renderUpdate into the pixels of the frame before, where
+// only the operations that meet the changed area are drawn, clipped to it:
+// every byte of every frame must be what render() draws into fresh pixels,
+// and presenting the changed areas alone must give the frame. The scenes
+// are the pictures the game's roads show: the city walking under the
+// shipped HUD, a fight playing, a board opening over the city with a moving
+// glow, a list scrolled in its panel.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/assets/SkinAssets.h"
+#include "rt/core/Runtime.h"
+#include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/Filters.h"
+#include "rt/display/MovieClip.h"
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/render/FrameDamage.h"
+#include "rt/render/Renderer.h"
+#include "rt/skin/SkinLibrary.h"
+#include "rt/skin/SkinRegistry.h"
+#include "rt/text/TextField.h"
+
+using namespace rt;
+
+namespace {
+
+constexpr int W = 1280, H = 720;
+
+// Noise over a base colour: opaque, or an ellipse on transparent.
+std::shared_ptr<BitmapData> noise(int w, int h, bool opaque, uint32_t seed, uint32_t base = 0x202020) {
+    auto b = std::make_shared<BitmapData>(w, h, !opaque, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
+            const uint32_t a = opaque || dx * dx + dy * dy < 1 ? 255 : 0;
+            b->setPixel32(x, y, a << 24 | (seed >> 8 & 0x3f3f3f) | base);
+        }
+    return b;
+}
+
+std::shared_ptr<MovieClip> animation(int frames, int w, int h, uint32_t seed) {
+    auto mc = make<MovieClip>();
+    std::vector<Frame> timeline;
+    for (int f = 0; f < frames; ++f) {
+        auto data = noise(w, h, false, seed * 131 + uint32_t(f), 0x204000u + uint32_t(f) * 0x100810u);
+        data->setCacheHint(BitmapData::CacheHint::AnimationFrame);
+        Frame fr;
+        fr.placements.push_back(FramePlacement(make<Bitmap>(data, true)));
+        timeline.push_back(std::move(fr));
+    }
+    mc->setFrames(std::move(timeline));
+    return mc;
+}
+
+std::shared_ptr<TextField> label(const std::string& s, double size, bool outline, uint32_t colour = 0xffffff) {
+    auto t = make<TextField>();
+    t->setDefaultTextFormat(TextFormat("宋体", size, colour));
+    t->setAutoSize("left");
+    t->setText(s);
+    if (outline) t->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 1.5, 1.5, 100)});
+    return t;
+}
+
+std::shared_ptr<Shape> panel(double w, double h, uint32_t fill, double alpha, bool line) {
+    auto s = make<Shape>();
+    if (line) s->graphics().lineStyle(1, 0xd0a040);
+    s->graphics().beginFill(fill, alpha);
+    s->graphics().drawRoundRect(0, 0, w, h, 10);
+    s->graphics().endFill();
+    return s;
+}
+
+std::shared_ptr<Shape> rect(double w, double h, uint32_t fill, double alpha) {
+    auto s = make<Shape>();
+    s->graphics().beginFill(fill, alpha);
+    s->graphics().drawRect(0, 0, w, h);
+    s->graphics().endFill();
+    return s;
+}
+
+// The main screen's HUD of the shipped skins over the scene.
+void hud(Sprite& root) {
+    static const bool loaded = [] {
+        installSkinAssets();
+        auto lib = SkinLibrary::load(std::string(GAME_SOURCE_DIR) + "/res/skins/mainUISwf.xml");
+        if (lib) registerSkinLibrary("mainUISwf", lib);
+        return lib != nullptr;
+    }();
+    ASSERT_TRUE(loaded) << "the shipped HUD skin";
+    auto skin = createSkin("mainUISwf", "MainUISkin");
+    ASSERT_TRUE(skin);
+    if (auto* parts = dynamic_cast<DisplayObjectContainer*>(skin.get()))
+        for (const char* name : {"top", "otherInfo"})
+            if (auto part = parts->getChildByName(name)) part->setVisible(false);
+    root.addChild(skin);
+}
+
+// The city: a camera 853 units wide at 1.5 (1279.5 pixels) over a map
+// larger than the screen, animated buildings, walkers (half of them
+// mirrored) with outlined names, a health bar across the frame's left
+// edge, the HUD over it all.
+struct City {
+    std::shared_ptr<Sprite> root = make<Sprite>(), camera = make<Sprite>();
+    std::vector<std::shared_ptr<MovieClip>> buildings;
+    std::vector<std::shared_ptr<Sprite>> walkers;
+    std::shared_ptr<TextField> gold = label("12345", 14, false, 0xffe060);
+    explicit City(bool withHud = true) {
+        root->setScale(1.5);
+        camera->setScrollRect(Rect{100, 0, 853, 480});
+        root->addChild(camera);
+        camera->addChild(make<Bitmap>(noise(1800, 480, true, 9, 0x305020), true));
+        for (int i = 0; i < 12; ++i) {
+            auto b = animation(6, 160, 160, uint32_t(1000 + i));
+            b->setPosition(double(i % 6) * 290 - 30, double(i / 6) * 200 + 20);
+            b->gotoAndPlay(1 + i % 6);
+            camera->addChild(b);
+            buildings.push_back(b);
+        }
+        for (int i = 0; i < 8; ++i) {
+            auto w = make<Sprite>();
+            auto body = w->addChild(make<Bitmap>(noise(40, 60, false, uint32_t(50 + i)), true));
+            body->setPosition(-20, -60);
+            if (i % 2) w->setScaleX(-1);
+            auto name = w->addChild(label("行人" + std::to_string(i), 12, true));
+            name->setPosition(-20, -78);
+            w->setPosition(180 + i * 90.3, 200 + (i % 3) * 70.7);
+            camera->addChild(w);
+            walkers.push_back(w);
+        }
+        auto bar = panel(120, 14, 0x202020, 0.85, true);
+        bar->setPosition(-30, 300);
+        root->addChild(bar);
+        if (withHud) hud(*root);
+        root->addChild(gold)->setPosition(700, 8);
+    }
+    void step(int frame) {
+        for (auto& b : buildings) b->advancePlayhead();
+        for (size_t i = 0; i < walkers.size(); ++i)
+            walkers[i]->setPosition(walkers[i]->x() + (i % 2 ? -1.3 : 0.9), walkers[i]->y() + 0.35 * double(i % 3));
+        if (frame % 5 == 4) camera->setScrollRect(Rect{100 + frame * 2.5, 0, 853, 480});
+        if (frame % 7 == 3) gold->setText(std::to_string(12345 + frame * 17));
+    }
+};
+
+// A fight: animated units (one side mirrored) and effects at an alpha,
+// damage numbers rising and changing, health bars' rounded panels (one
+// across the left edge), a unit turning.
+struct Fight {
+    std::shared_ptr<Sprite> root = make<Sprite>();
+    std::vector<std::shared_ptr<MovieClip>> clips;
+    std::vector<std::shared_ptr<TextField>> numbers;
+    std::shared_ptr<Bitmap> turning = make<Bitmap>(noise(50, 50, false, 77), true);
+    Fight() {
+        root->setScale(1.5);
+        root->addChild(make<Bitmap>(noise(853, 480, true, 5), true));
+        for (int i = 0; i < 10; ++i) {
+            auto unit = animation(8, 100, 100, uint32_t(i + 1));
+            unit->setPosition(60 + (i % 5) * 150 + (i / 5) * 40, 80 + (i / 5) * 150);
+            if (i >= 5) unit->setScaleX(-1);
+            root->addChild(unit);
+            clips.push_back(unit);
+            auto bar = panel(80, 10, 0x303030, 0.85, true);
+            bar->setPosition(unit->x() - (i == 0 ? 110 : 10), unit->y() - 14);
+            root->addChild(bar);
+        }
+        for (int i = 0; i < 6; ++i) {
+            auto fx = animation(5, 70, 70, uint32_t(100 + i));
+            fx->setPosition(90 + i * 120, 150 + (i % 2) * 120);
+            fx->setAlpha(0.8);
+            root->addChild(fx);
+            clips.push_back(fx);
+        }
+        turning->setPosition(400, 380);
+        root->addChild(turning);
+        for (int i = 0; i < 10; ++i) {
+            numbers.push_back(label("-1234", 18, true));
+            root->addChild(numbers.back());
+        }
+    }
+    void step(int frame) {
+        for (auto& c : clips) c->advancePlayhead();
+        turning->setRotation(frame * 13.0);
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            const int age = (frame + int(i) * 3) % 12;
+            numbers[i]->setText("-" + std::to_string((frame / 12 * 37 + int(i) * 101 + age * 7) % 9000 + 100));
+            numbers[i]->setPosition(70 + double(i % 5) * 150, 60 + double(i / 5) * 150 - age * 1.5);
+        }
+    }
+};
+
+// A board over the city: a veil over the whole stage, the board's window,
+// pictures and texts on it, and a button whose glow pulses.
+struct Board {
+    std::shared_ptr<Sprite> layer = make<Sprite>(), window = make<Sprite>(), button = make<Sprite>();
+    std::shared_ptr<GlowFilter> glow = std::make_shared<GlowFilter>(0xffff00, 0.8, 6, 6, 2);
+    std::shared_ptr<TextField> count = label("3 / 10", 14, false);
+    Board() {
+        layer->addChild(rect(853, 480, 0x000000, 0.5));
+        window->addChild(panel(500, 340, 0x1c2024, 1, true));
+        for (int i = 0; i < 6; ++i)
+            window->addChild(make<Bitmap>(noise(48, 48, false, uint32_t(300 + i)), true))
+                ->setPosition(30 + i * 70.5, 60.25);
+        window->addChild(label("天赋", 20, true))->setPosition(220, 12);
+        window->addChild(count)->setPosition(40, 140);
+        button->addChild(panel(90, 32, 0x405060, 1, false));
+        button->addChild(label("升级", 14, false))->setPosition(30, 6);
+        button->setFilters({glow});
+        window->addChild(button)->setPosition(205, 280);
+        window->setPosition(176.5, 70);
+        layer->addChild(window);
+    }
+    void step(int frame) {
+        glow->blurX = glow->blurY = 4 + frame % 6;
+        glow->strength = 1.5 + 0.25 * (frame % 4);
+        if (frame % 9 == 8) count->setText(std::to_string(frame / 9 + 3) + " / 10");
+    }
+};
+
+// A list of rows in a scrolled panel under a rounded mask, beside a spinner
+// and a picture masked by another picture's coverage; a sprite crossing the
+// edges of shapes that cairo draws every frame (a picture's fill, a turned
+// ellipse with a hairline).
+struct List {
+    std::shared_ptr<Sprite> root = make<Sprite>(), rows = make<Sprite>(), spinner = make<Sprite>(),
+                            masked = make<Sprite>();
+    std::shared_ptr<Bitmap> crossing = make<Bitmap>(noise(30, 30, false, 41), true);
+    std::shared_ptr<Shape> frameMask = panel(300, 300, 0, 1, false);
+    std::shared_ptr<Bitmap> maskPicture = make<Bitmap>(noise(80, 80, false, 21));
+    List() {
+        root->setScale(1.5);
+        root->addChild(make<Bitmap>(noise(853, 480, true, 3, 0x402030), true));
+        for (int i = 0; i < 120; ++i) {
+            auto row = make<Sprite>();
+            row->addChild(panel(280, 40, i % 2 ? 0x283038 : 0x303840, 0.9, i % 3 == 0));
+            row->addChild(make<Bitmap>(noise(32, 32, false, uint32_t(400 + i)), true))->setPosition(6, 4);
+            row->addChild(label("第" + std::to_string(i) + "名 玩家", 13, i % 4 == 0))->setPosition(46, 10);
+            row->setY(i * 44.0);
+            rows->addChild(row);
+        }
+        rows->setPosition(40.5, 60);
+        rows->setScrollRect(Rect{0, 0, 290, 300});
+        root->addChild(rows);
+        frameMask->setPosition(40.5, 60);
+        root->addChild(frameMask);
+        rows->setMask(frameMask);
+        spinner->addChild(make<Bitmap>(noise(40, 40, false, 31), true))->setPosition(-20, -20);
+        spinner->setPosition(600, 200);
+        root->addChild(spinner);
+        masked->addChild(rect(120, 120, 0xc02020, 1));
+        masked->setPosition(420, 300);
+        maskPicture->setPosition(440, 320);
+        root->addChild(maskPicture);
+        masked->setMask(maskPicture);
+        root->addChild(masked);
+        auto filled = make<Shape>();
+        filled->graphics().beginBitmapFill(noise(16, 16, true, 51));
+        filled->graphics().drawEllipse(0, 0, 150, 90);
+        filled->graphics().endFill();
+        filled->setPosition(600.3, 280.6);
+        root->addChild(filled);
+        auto ring = make<Shape>();
+        ring->graphics().lineStyle(0, 0xffffff);
+        ring->graphics().beginFill(0x4080c0, 0.6);
+        ring->graphics().drawEllipse(0, 0, 120, 70);
+        ring->graphics().endFill();
+        ring->setPosition(660, 60);
+        ring->setRotation(17);
+        root->addChild(ring);
+        root->addChild(crossing);
+    }
+    void step(int frame) {
+        crossing->setPosition(560 + frame * 9.5, 250 + frame * 6.25);
+        rows->setScrollRect(Rect{0, frame * 7.3, 290, 300});
+        spinner->setRotation(frame * 20.0);
+        if (frame % 4 == 0) maskPicture->setX(440 + frame * 0.5);
+    }
+};
+
+class DamagedFrame : public ::testing::Test {
+protected:
+    void SetUp() override { Runtime::get().reset(); }
+
+    std::unique_ptr<Renderer> updating = createCairoRenderer(), whole = createCairoRenderer();
+    std::vector<uint32_t> kept = std::vector<uint32_t>(size_t(W) * H, 0x5a5a5a5au), shown = kept, fresh = kept;
+    int partial = 0;  // frames drawn only in part
+
+    // One frame each way: every byte the same, the changed areas all that
+    // presenting needs.
+    void frame(const DisplayObject& root, const std::string& what) {
+        std::vector<DamageRect> changed;
+        updating->renderUpdate(root, RenderTarget{kept.data(), W, H, W * 4}, changed, 0xff102030);
+        std::fill(fresh.begin(), fresh.end(), 0xa5a5a5a5u);
+        whole->render(root, RenderTarget{fresh.data(), W, H, W * 4}, 0xff102030);
+        size_t area = 0;
+        for (const DamageRect& r : changed) {
+            ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= W && r.y + r.h <= H) << what;
+            for (int y = r.y; y < r.y + r.h; ++y)
+                std::memcpy(&shown[size_t(y) * W + size_t(r.x)], &kept[size_t(y) * W + size_t(r.x)], size_t(r.w) * 4);
+            area += size_t(r.w) * size_t(r.h);
+        }
+        if (area > 0 && area < size_t(W) * H) ++partial;
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i] != fresh[i] && differ++ == 0) first = i;
+        EXPECT_EQ(differ, 0u) << what << ": " << differ << " pixels differ from a whole drawing, the first at "
+                              << first % W << "," << first / W << std::hex << ": " << kept[first] << " for "
+                              << fresh[first];
+        EXPECT_TRUE(shown == kept) << what << ": the changed areas miss a change";
+    }
+    void play(const DisplayObject& root, const std::string& what, int frames, const std::function<void(int)>& step) {
+        for (int f = 0; f < frames && !HasFatalFailure(); ++f) {
+            step(f);
+            frame(root, what + ", frame " + std::to_string(f));
+        }
+    }
+};
+
+TEST_F(DamagedFrame, TheCityWalkingIsDrawnWhereItChanged) {
+    City city;
+    play(*city.root, "the city walking", 16, [&](int f) { city.step(f); });
+    EXPECT_GE(partial, 8) << "a walking city changes a part of the frame";
+}
+
+TEST_F(DamagedFrame, AFightPlayingIsDrawnWhereItChanged) {
+    Fight fight;
+    play(*fight.root, "a fight", 14, [&](int f) { fight.step(f); });
+    EXPECT_GE(partial, 6);
+}
+
+TEST_F(DamagedFrame, ABoardOverTheCityIsDrawnWhereItChanged) {
+    City city(false);
+    Board board;
+    int f = 0;
+    auto both = [&](int) {
+        city.step(f);
+        board.step(f++);
+    };
+    auto cityOnly = [&](int) { city.step(f++); };
+    play(*city.root, "the city before the board", 3, cityOnly);
+    city.root->addChild(board.layer);
+    play(*city.root, "the board opening, its glow pulsing", 10, both);
+    play(*city.root, "the board still over the walking city", 6, cityOnly);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the window moved", [&] { board.window->setX(board.window->x() + 0.5); }},
+        {"the veil faded", [&] { board.layer->getChildAt(0)->setAlpha(0.7); }},
+        {"the button hidden", [&] { board.button->setVisible(false); }},
+        {"the button back", [&] { board.button->setVisible(true); }},
+        {"the board closed", [&] { city.root->removeChild(board.layer); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        play(*city.root, c.what, 3, both);
+    }
+    EXPECT_GE(partial, 12);
+}
+
+TEST_F(DamagedFrame, AScrolledListIsDrawnWhereItChanged) {
+    List list;
+    play(*list.root, "a list scrolled", 14, [&](int f) { list.step(f); });
+    play(*list.root, "the list at rest", 3, [&](int f) { list.spinner->setRotation(f * 5.0); });
+    EXPECT_GE(partial, 8);
+}
+
+// An operation that a clip would cut (a path through cairo) is drawn whole:
+// when it meets the changed area, all of it changed, and so may others it
+// then meets.
+TEST(FrameDamageWhole, AnOperationDrawnWholeTakesAllOfItIn) {
+    struct Op {
+        int x, y, w, h;
+        uint64_t what;
+        bool whole;
+    };
+    struct Frame {
+        const char* what;
+        std::vector<Op> ops;
+        std::vector<DamageRect> changed;
+    };
+    const Op back{0, 0, 200, 100, 1, false};
+    const Op path{20, 10, 100, 20, 2, true};
+    const Op chained{110, 50, 60, 40, 3, true};
+    const Frame frames[] = {
+        {"nothing to compare with", {back, path, chained}, {{0, 0, 200, 100}}},
+        {"a sprite over one end of the path", {back, path, chained, {30, 12, 4, 4, 9, false}}, {{0, 0, 128, 32}}},
+        {"the sprite beside it: the path again where it was",
+         {back, path, chained, {150, 0, 4, 4, 9, false}},
+         {{0, 0, 160, 32}}},
+        {"the path moved into the other, which comes too",
+         {back, {20, 30, 100, 20, 2, true}, chained},
+         {{0, 0, 160, 32}, {0, 32, 192, 32}, {96, 64, 96, 32}}},
+        {"the same again", {back, {20, 30, 100, 20, 2, true}, chained}, {}},
+    };
+    FrameDamage d;
+    std::vector<DamageRect> changed;
+    for (const Frame& f : frames) {
+        d.begin();
+        for (const Op& op : f.ops) d.add(op.x, op.y, op.w, op.h, op.what, op.whole);
+        d.finish(200, 100, changed);
+        EXPECT_EQ(changed, f.changed) << f.what;
+        EXPECT_EQ(d.changed(), changed) << f.what;
+    }
+}
+
+}  // namespace
