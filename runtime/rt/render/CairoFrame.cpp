@@ -479,8 +479,9 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
         }
         return true;
     }
-    // Kept once the run has drawn the same twice.
-    run.capture = seen.key == key;
+    // Kept once the run has drawn the same twice (a frame asks once to be
+    // drawn whole for it).
+    run.capture = seen.key == key && !(ctx.dry && seen.refused == key);
     seen.key = key;
     run.key = key;
     run.marks = unsettledMarks_;
@@ -496,6 +497,7 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
 }
 
 void CairoRenderer::keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run) {
+    runs_[&cont].refused = run.key;  // until it is kept
     // Not what drew something a later frame may draw otherwise.
     if (run.marks != unsettledMarks_) return;
     const IRect& c = ctx.cull;
@@ -524,6 +526,7 @@ void CairoRenderer::keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, 
     fresh.source = run.key;
     fresh.opaque = true;
     cache_.put(rkey, cont.weak_from_this(), std::move(fresh), RasterUse::Transient);
+    runs_[&cont].refused = 0;
 }
 
 }  // namespace rt::cairorender

@@ -348,6 +348,7 @@ private:
         // What the operations noted of this frame decided, for its drawing.
         bool copied = false;
         Run run;
+        uint64_t refused = 0;  // the key of the last run that could not be kept
     };
     std::unordered_map<const DisplayObjectContainer*, RunSeen> runs_;
     bool keepRuns_ = true;

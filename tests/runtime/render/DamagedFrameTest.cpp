@@ -288,9 +288,9 @@ class DamagedFrame : public ::testing::Test {
 protected:
     void SetUp() override { Runtime::get().reset(); }
 
-    std::unique_ptr<Renderer> updating = createCairoRenderer(), whole = createCairoRenderer();
+    std::unique_ptr<Renderer> updating = createCairoRenderer(), everything = createCairoRenderer();
     std::vector<uint32_t> kept = std::vector<uint32_t>(size_t(W) * H, 0x5a5a5a5au), shown = kept, fresh = kept;
-    int partial = 0;  // frames drawn only in part
+    int partial = 0, whole = 0;  // frames drawn only in part, and all over
 
     // One frame each way: every byte the same, the changed areas all that
     // presenting needs.
@@ -298,7 +298,7 @@ protected:
         std::vector<DamageRect> changed;
         updating->renderUpdate(root, RenderTarget{kept.data(), W, H, W * 4}, changed, 0xff102030);
         std::fill(fresh.begin(), fresh.end(), 0xa5a5a5a5u);
-        whole->render(root, RenderTarget{fresh.data(), W, H, W * 4}, 0xff102030);
+        everything->render(root, RenderTarget{fresh.data(), W, H, W * 4}, 0xff102030);
         size_t area = 0;
         for (const DamageRect& r : changed) {
             ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= W && r.y + r.h <= H) << what;
@@ -307,6 +307,7 @@ protected:
             area += size_t(r.w) * size_t(r.h);
         }
         if (area > 0 && area < size_t(W) * H) ++partial;
+        if (area == size_t(W) * H) ++whole;
         size_t differ = 0, first = 0;
         for (size_t i = 0; i < kept.size(); ++i)
             if (kept[i] != fresh[i] && differ++ == 0) first = i;
@@ -364,6 +365,27 @@ TEST_F(DamagedFrame, ABoardOverTheCityIsDrawnWhereItChanged) {
         play(*city.root, c.what, 3, both);
     }
     EXPECT_GE(partial, 12);
+}
+
+// A still board over the whole stage is kept in a frame drawn whole; one
+// that cannot be kept (an input field on it draws a caret that blinks) asks
+// for that frame once, not in every frame.
+TEST_F(DamagedFrame, ABoardThatCannotBeKeptIsNotDrawnWholeEveryFrame) {
+    City city(false);
+    Board board;
+    board.layer->addChildAt(rect(853, 480, 0x101418, 1), 1);  // a plate over the city
+    auto field = label("名字", 14, false);
+    field->setType("input");
+    board.window->addChild(field)->setPosition(40, 180);
+    city.root->addChild(board.layer);
+    auto walk = [&](int) {
+        for (auto& w : city.walkers) w->setX(w->x() + 0.7);
+        city.gold->setText(std::to_string(int(city.walkers[0]->x())));
+    };
+    play(*city.root, "the board opening", 2, walk);
+    whole = 0;
+    play(*city.root, "the board still, the city walking under it", 10, walk);
+    EXPECT_LE(whole, 1);
 }
 
 TEST_F(DamagedFrame, AScrolledListIsDrawnWhereItChanged) {
