@@ -1,7 +1,8 @@
 // The frames a player sees, from res/: the client against the test
 // server's demo scenario on a headless 1280x720 screen, driven by an input
 // script as the main road drives it, and at three places every frame drawn
-// whole against its floor (a memcpy of the frame) measured in the same run:
+// whole against its floor (a memcpy of the frame) measured in the same run,
+// and drawn as a window draws it (over the frame before, only what changed):
 //
 // - the city as the player enters it (the commander, the HUD, the NPCs);
 // - the heaviest board: the talent board over the rank and team boards;
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchStage.h"
 #include "RoadFixture.h"
@@ -86,13 +88,24 @@ void run(benchmark::State& state, Place place, const char* name) {
     }
     rt::Runtime& runtime = rt::Runtime::get();
     const double frameMs = 1000.0 / runtime.frameRate();
+    // The same frames as a window draws them: into the pixels of the frame
+    // before, only what changed (counters x_update, update_x_floor).
+    auto updating = rt::createCairoRenderer();
+    std::vector<uint32_t> kept;
+    std::vector<rt::DamageRect> changed;
+    const benchstage::Twin update{"update", [&](const rt::RenderTarget& t) {
+                                      kept.resize(size_t(t.width) * size_t(t.height));
+                                      updating->renderUpdate(
+                                          road().stage(), rt::RenderTarget{kept.data(), t.width, t.height, t.width * 4},
+                                          changed);
+                                  }};
     benchstage::timeFrames(
         state, road().stage(), 10,
         [&](int) {
             runtime.pump();  // what the servers sent
             runtime.advance(frameMs);
         },
-        name);
+        name, {}, update);
 }
 
 void BM_RealCity(benchmark::State& state) { run(state, Place::City, "game-city"); }
