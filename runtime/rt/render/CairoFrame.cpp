@@ -109,6 +109,7 @@ void CairoRenderer::render(const DisplayObject& root, const RenderTarget& target
     // The pixels are drawn apart from renderUpdate's frames.
     haveInputs_ = false;
     damage_.forget();
+    changedAll_ = true;
 }
 
 void CairoRenderer::renderUpdate(const DisplayObject& root, const RenderTarget& target,
@@ -136,22 +137,29 @@ void CairoRenderer::renderUpdate(const DisplayObject& root, const RenderTarget& 
         return;
     }
     if (!(haveInputs_ && now.pixels == inputs_.pixels && now.width == inputs_.width && now.height == inputs_.height &&
-          now.stride == inputs_.stride))
+          now.stride == inputs_.stride)) {
         damage_.forget();
+        changedAll_ = true;
+    }
     filtersSeen_.clear();
     unsettled_ = false;
     // First every operation of the frame is noted without drawing, so that
-    // what changed is known; then only that is drawn, clipped to it.
+    // what changed is known; then only that is drawn, clipped to it. After a
+    // frame that changed (nearly) all over, the next is drawn whole as its
+    // operations are noted: it most likely changed all over too (a scene
+    // scrolling, a fight), and the walk that notes it is not done twice.
+    const bool drawnWhole = changedAll_;
     recordingFilters_ = true;
     wholeFrame_ = false;
     damage_.begin();
-    drawFrame(root, target, background, view, &damage_, true, nullptr);
+    drawFrame(root, target, background, view, &damage_, !drawnWhole, nullptr);
     recordingFilters_ = false;
     damage_.finish(target.width, target.height, changed);
+    changedAll_ = !changed.empty() && !damage_.limited();
     if (wholeFrame_ && !(changed.size() == 1 && changed[0] == DamageRect{0, 0, target.width, target.height})) {
         changed.assign(1, DamageRect{0, 0, target.width, target.height});
     }
-    if (!changed.empty()) {
+    if (!changed.empty() && !drawnWhole) {
         // What the frame did is told by the walk that noted it (the drawing
         // leaves out what did not change).
         const RenderStats noted = stats_;

@@ -189,6 +189,7 @@ public:
     void forgetFrame() override {
         damage_.forget();
         haveInputs_ = false;
+        changedAll_ = true;
     }
     void drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) override;
     void clearCaches() override;
@@ -494,6 +495,7 @@ private:
     // Drawing a frame whose operations were noted first (what they decided
     // stands), and whether one of them asked for the whole frame to be drawn.
     bool replay_ = false, wholeFrame_ = false;
+    bool changedAll_ = true;  // the last frame of renderUpdate changed (nearly) all over
     void noteFilter(const BitmapFilter& f, uint64_t hash) const {
         if (recordingFilters_) filtersSeen_.emplace_back(&f, hash);
     }
