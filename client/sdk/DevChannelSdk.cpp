@@ -11,6 +11,8 @@
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "sdk/AccountService.h"
+#include "tool/HttpServiceTool.h"
 
 namespace {
 
@@ -153,13 +155,12 @@ void DevChannelSdk::pay(const PayArgs& args) {
     setText(screen, "amountText", "支付金额: " + std::to_string(args.amount) + " 元");
     setText(screen, "roleText", "角色: " + args.roleName + "  等级: " + args.grade + "  区: " + args.zoneId);
     if (auto* ok = child(screen, "okBtn")) {
-        screenListeners_.listen(*ok, rt::MouseEvent::CLICK, [this, amount = args.amount](rt::Event&) {
+        screenListeners_.listen(*ok, rt::MouseEvent::CLICK, [this, args](rt::Event&) {
             closeScreen();
+            const std::string orderId = "dev-order-" + std::to_string(++orders_);
+            reportOrder(orderId, args);
             post(ChannelSdkEvent::PAY, ChannelSdkEvent::OK,
-                 {{"orderId", "dev-order-" + std::to_string(++orders_)},
-                  {"amount", amount},
-                  {"payWay", "dev"},
-                  {"payWayName", "开发渠道"}});
+                 {{"orderId", orderId}, {"amount", args.amount}, {"payWay", "dev"}, {"payWayName", "开发渠道"}});
         });
     }
     if (auto* cancel = child(screen, "cancelBtn")) {
@@ -168,6 +169,21 @@ void DevChannelSdk::pay(const PayArgs& args) {
             post(ChannelSdkEvent::PAY, ChannelSdkEvent::PAY_LEFT);
         });
     }
+}
+
+void DevChannelSdk::reportOrder(const std::string& orderId, const PayArgs& args) {
+    const auto fail = [orderId](const std::string& why) {
+        rt::trace("DevChannelSdk: the platform was not told of order", orderId + ":", why);
+    };
+    HttpServiceTool::instance().request(
+        AccountService::payNotifyUrl(),
+        AccountService::payNotifyFields({orderId, args.amount, args.roleId, args.serverId}),
+        [fail](const std::string& text) {
+            const auto reply = nlohmann::json::parse(text, nullptr, false);
+            const auto status = reply.is_object() ? reply.find("status") : reply.end();
+            if (status == reply.end() || !status->is_number_integer() || *status != 1) fail(text);
+        },
+        fail);
 }
 
 void DevChannelSdk::enterUserCenter() { openCentre(Centre::FromMenu); }

@@ -4,11 +4,13 @@
 // "channel.dev.sessionId"; when either is empty it shows a small login
 // dialog of its own (the session id is then "dev-" + the account typed).
 // Its payment screen shows the amount and the role and answers the payment
-// as placed or left; its user centre shows the account over a shade that
-// holds the whole screen (a tap on the shade closes the centre as its close
-// button does); its floating button opens the user centre. Screens come from the packaged skin library
-// "devChannel" (skins/devChannel.xml), scaled to the host's screen and
-// centred on it. Every answer is posted to the next turn of the loop.
+// as placed or left; a payment placed is reported to the channel's platform
+// (the account service's payment report, AccountService::payNotifyUrl), as
+// a real channel's payment page does, and the platform tells the game
+// server, which credits the gold (a report that fails writes one line); its user centre shows the account over a shade
+// that holds the whole screen (a tap on the shade closes the centre as its close button does); its floating button
+// opens the user centre. Screens come from the packaged skin library "devChannel" (skins/devChannel.xml), scaled to the
+// host's screen and centred on it. Every answer is posted to the next turn of the loop.
 #include <memory>
 #include <string>
 
@@ -70,6 +72,7 @@ private:
     std::shared_ptr<rt::DisplayObject> openScreen(const char* className);
     void closeScreen();
     void loggedIn(const std::string& memberId, const std::string& sessionId);
+    void reportOrder(const std::string& orderId, const PayArgs& args);
     void openCentre(Centre from);
     double screenScale() const;
 
