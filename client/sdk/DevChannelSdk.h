@@ -13,6 +13,7 @@
 // host's screen and centred on it. Every answer is posted to the next turn of the loop.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Geometry.h"
@@ -20,7 +21,8 @@
 
 namespace rt {
 class DisplayObject;
-}
+class UrlLoader;
+}  // namespace rt
 
 class DevChannelSdk : public ChannelSdk {
 public:
@@ -34,6 +36,8 @@ public:
     static constexpr const char* CENTER_SKIN = "DevChannelCenterSkin";  // memberText, closeBtn
     static constexpr const char* FLOAT_SKIN = "DevChannelFloatSkin";
     static constexpr double SHADE_ALPHA = 0.3;
+    // A payment report not answered by then is given up (runtime clock).
+    static constexpr double REPORT_TIMEOUT_MS = 30000;
 
     explicit DevChannelSdk(rt::DisplayObjectContainer* host);
     ~DevChannelSdk() override;
@@ -64,6 +68,8 @@ public:
     const std::shared_ptr<rt::DisplayObject>& screen() const { return screen_; }
     const std::shared_ptr<rt::DisplayObject>& shade() const { return shade_; }
     const std::shared_ptr<rt::DisplayObject>& floatButton() const { return float_; }
+    // Payment reports still under way.
+    size_t reportsPending() const { return reports_.size(); }
 
 private:
     enum class Centre { FromMenu, FromFloatButton };
@@ -87,6 +93,7 @@ private:
     int logLevel_ = 0;
     int orientation_ = 0;
     int orders_ = 0;
+    std::vector<std::shared_ptr<rt::UrlLoader>> reports_;
     // Cleared when the SDK object dies, so that posted answers are dropped.
     std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
 };

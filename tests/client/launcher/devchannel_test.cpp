@@ -7,7 +7,6 @@
 #include "LauncherFixture.h"
 #include "sdk/AccountService.h"
 #include "sdk/DevChannelSdk.h"
-#include "tool/HttpServiceTool.h"
 
 namespace launcher {
 namespace {
@@ -118,7 +117,7 @@ TEST_F(DevChannel, PaymentScreenShowsTheAmountAndRoleAndAnswers) {
     EXPECT_EQ(answers.back(), "Pay 0");
     EXPECT_EQ(data.back()["amount"], 30);
     EXPECT_EQ(data.back()["orderId"], "dev-order-1");
-    ASSERT_TRUE(pumpUntil([&] { return !told().empty() && HttpServiceTool::instance().pending() == 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return !told().empty() && sdk->reportsPending() == 0; }));
     EXPECT_EQ(told(), std::vector<std::string>{"game_key=" + std::string(AccountService::DEFAULT_GAME_KEY) +
                                                " .sign=" + AccountService::DEFAULT_FIXED_SIGN +
                                                " order_id=dev-order-1 amount=30 role_id=r1001 server_id=7 "});
@@ -128,7 +127,7 @@ TEST_F(DevChannel, PaymentScreenShowsTheAmountAndRoleAndAnswers) {
     nextTurn();
     EXPECT_EQ(answers.back(), "Pay -500");
     EXPECT_EQ(sdk->screen(), nullptr);
-    EXPECT_EQ(HttpServiceTool::instance().pending(), 0u) << "a payment left is not reported";
+    EXPECT_EQ(sdk->reportsPending(), 0u) << "a payment left is not reported";
 }
 
 TEST_F(DevChannel, UserCentreAndFloatingButton) {

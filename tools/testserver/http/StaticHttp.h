@@ -2,7 +2,8 @@
 // The HTTP side of the test server: serves the files below one root folder
 // (the client's resource root) for the asset list, the downloads and the
 // loader list; answers the resource server's version file and the account
-// web service's server list; and logs every request as one JSON line.
+// web service's server list and payment reports; and logs every request as
+// one JSON line.
 //
 // Version file: "/version/<line>/version_<platform>.txt" that is not a file
 // below the root is answered with `versionLine`, "{base}" in it replaced by

@@ -1,7 +1,7 @@
 // testserver-http: the HTTP side of the local test server. Serves the
 // resource root for the asset list, the downloads and the loader list, the
 // resource server's version file and the account web service's server
-// list.
+// list and payment reports.
 //
 //   testserver-http --root DIR [--host 127.0.0.1] [--port 0] [--log FILE]
 //                   [--alias PATH=FILE]... [--fail PATH]... [--max-seconds 600]
