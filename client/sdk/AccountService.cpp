@@ -30,4 +30,13 @@ std::string signedServerListUrl() {
                          sign(key, setting(APP_SECRET_SETTING, DEFAULT_APP_SECRET)));
 }
 
+std::string payNotifyUrl() { return setting(HOST_SETTING, DEFAULT_HOST) + PAY_NOTIFY_PATH; }
+
+std::vector<std::pair<std::string, std::string>> payNotifyFields(const Order& order) {
+    const std::string key = setting(GAME_KEY_SETTING, DEFAULT_GAME_KEY);
+    return {{"game_key", key},           {".sign", sign(key, setting(APP_SECRET_SETTING, DEFAULT_APP_SECRET))},
+            {"order_id", order.orderId}, {"amount", std::to_string(order.amount)},
+            {"role_id", order.roleId},   {"server_id", std::to_string(order.serverId)}};
+}
+
 }  // namespace AccountService

@@ -1,6 +1,7 @@
 #pragma once
-// The account web service of the channel: its server-list endpoint and the
-// sign that the endpoint checks. The host, the game key, the app secret and
+// The account web service of the channel: its server-list endpoint, the
+// endpoint where the channel reports a payment, and the sign that both
+// check. The host, the game key, the app secret and
 // the fixed sign are settings of the build; the app secret is never written
 // to the diagnostic output.
 //
@@ -10,6 +11,8 @@
 // the secret as text). The sign does not change from one request to the
 // next.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace AccountService {
 
@@ -26,6 +29,10 @@ inline constexpr const char* DEFAULT_FIXED_SIGN = "e34cc2dc8106d6ebc74348988dbc8
 
 // Path of the server-list endpoint on the host.
 inline constexpr const char* SERVER_LIST_PATH = "/foreign/oauth/server.php";
+// Path of the payment report on the host: the channel tells its platform of
+// an order placed, and the platform tells the game server, which credits
+// the gold.
+inline constexpr const char* PAY_NOTIFY_PATH = "/foreign/pay/notify.php";
 
 std::string sign(const std::string& gameKey, const std::string& appSecret);
 
@@ -37,5 +44,16 @@ std::string serverListUrl(const std::string& host, const std::string& gameKey, c
 std::string defaultServerListUrl();
 // The endpoint signed with the game key and app secret of the settings.
 std::string signedServerListUrl();
+
+// The payment report's address (host + path) and its form fields: game_key,
+// .sign (signed as the server list), order_id, amount, role_id, server_id.
+struct Order {
+    std::string orderId;
+    int amount = 0;  // the channel's money
+    std::string roleId;
+    int serverId = 0;
+};
+std::string payNotifyUrl();
+std::vector<std::pair<std::string, std::string>> payNotifyFields(const Order& order);
 
 }  // namespace AccountService

@@ -9,8 +9,10 @@
 #include "rt/core/Trace.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
+#include "rt/http/UrlLoader.h"
 #include "rt/skin/SkinRegistry.h"
 #include "rt/text/TextField.h"
+#include "sdk/AccountService.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ DevChannelSdk::DevChannelSdk(rt::DisplayObjectContainer* host) : host_(host) {
 
 DevChannelSdk::~DevChannelSdk() {
     *life_ = false;
+    for (auto& report : reports_) report->close();
     closeScreen();
     floatListeners_.clear();
     if (float_ && float_->parent()) float_->parent()->removeChild(float_.get());
@@ -153,13 +156,12 @@ void DevChannelSdk::pay(const PayArgs& args) {
     setText(screen, "amountText", "支付金额: " + std::to_string(args.amount) + " 元");
     setText(screen, "roleText", "角色: " + args.roleName + "  等级: " + args.grade + "  区: " + args.zoneId);
     if (auto* ok = child(screen, "okBtn")) {
-        screenListeners_.listen(*ok, rt::MouseEvent::CLICK, [this, amount = args.amount](rt::Event&) {
+        screenListeners_.listen(*ok, rt::MouseEvent::CLICK, [this, args](rt::Event&) {
             closeScreen();
+            const std::string orderId = "dev-order-" + std::to_string(++orders_);
+            reportOrder(orderId, args);
             post(ChannelSdkEvent::PAY, ChannelSdkEvent::OK,
-                 {{"orderId", "dev-order-" + std::to_string(++orders_)},
-                  {"amount", amount},
-                  {"payWay", "dev"},
-                  {"payWayName", "开发渠道"}});
+                 {{"orderId", orderId}, {"amount", args.amount}, {"payWay", "dev"}, {"payWayName", "开发渠道"}});
         });
     }
     if (auto* cancel = child(screen, "cancelBtn")) {
@@ -168,6 +170,35 @@ void DevChannelSdk::pay(const PayArgs& args) {
             post(ChannelSdkEvent::PAY, ChannelSdkEvent::PAY_LEFT);
         });
     }
+}
+
+void DevChannelSdk::reportOrder(const std::string& orderId, const PayArgs& args) {
+    auto loader = std::make_shared<rt::UrlLoader>();
+    auto* raw = loader.get();
+    // One line when the platform is not told; the loader goes on the next
+    // turn, as it is dispatching.
+    const auto done = [this, raw, orderId](const std::string& failure) {
+        if (!failure.empty()) rt::trace("DevChannelSdk: the platform was not told of order", orderId + ":", failure);
+        for (auto it = reports_.begin(); it != reports_.end(); ++it)
+            if (it->get() == raw) {
+                rt::setTimeout([gone = std::move(*it)] {}, 0);
+                reports_.erase(it);
+                break;
+            }
+    };
+    loader->addEventListener(rt::Event::COMPLETE, [raw, done](rt::Event&) {
+        const auto reply = nlohmann::json::parse(raw->text(), nullptr, false);
+        const auto status = reply.is_object() ? reply.find("status") : reply.end();
+        const bool told = status != reply.end() && status->is_number_integer() && *status == 1;
+        done(told ? "" : raw->text());
+    });
+    loader->addEventListener(rt::ErrorEvent::IO_ERROR,
+                             [raw, done](rt::Event&) { done("errorID:" + std::to_string(raw->errorID())); });
+    rt::UrlRequest request(AccountService::payNotifyUrl(), "POST");
+    request.timeoutMs = REPORT_TIMEOUT_MS;
+    request.variables = AccountService::payNotifyFields({orderId, args.amount, args.roleId, args.serverId});
+    reports_.push_back(std::move(loader));
+    reports_.back()->load(request);
 }
 
 void DevChannelSdk::enterUserCenter() { openCentre(Centre::FromMenu); }

@@ -4,13 +4,16 @@
 // "channel.dev.sessionId"; when either is empty it shows a small login
 // dialog of its own (the session id is then "dev-" + the account typed).
 // Its payment screen shows the amount and the role and answers the payment
-// as placed or left; its user centre shows the account over a shade that
-// holds the whole screen (a tap on the shade closes the centre as its close
-// button does); its floating button opens the user centre. Screens come from the packaged skin library
-// "devChannel" (skins/devChannel.xml), scaled to the host's screen and
-// centred on it. Every answer is posted to the next turn of the loop.
+// as placed or left; a payment placed is reported to the channel's platform
+// (the account service's payment report, AccountService::payNotifyUrl), as
+// a real channel's payment page does, and the platform tells the game
+// server, which credits the gold (a report that fails writes one line); its user centre shows the account over a shade
+// that holds the whole screen (a tap on the shade closes the centre as its close button does); its floating button
+// opens the user centre. Screens come from the packaged skin library "devChannel" (skins/devChannel.xml), scaled to the
+// host's screen and centred on it. Every answer is posted to the next turn of the loop.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/core/EventDispatcher.h"
 #include "rt/display/Geometry.h"
@@ -18,7 +21,8 @@
 
 namespace rt {
 class DisplayObject;
-}
+class UrlLoader;
+}  // namespace rt
 
 class DevChannelSdk : public ChannelSdk {
 public:
@@ -32,6 +36,8 @@ public:
     static constexpr const char* CENTER_SKIN = "DevChannelCenterSkin";  // memberText, closeBtn
     static constexpr const char* FLOAT_SKIN = "DevChannelFloatSkin";
     static constexpr double SHADE_ALPHA = 0.3;
+    // A payment report not answered by then is given up (runtime clock).
+    static constexpr double REPORT_TIMEOUT_MS = 30000;
 
     explicit DevChannelSdk(rt::DisplayObjectContainer* host);
     ~DevChannelSdk() override;
@@ -62,6 +68,8 @@ public:
     const std::shared_ptr<rt::DisplayObject>& screen() const { return screen_; }
     const std::shared_ptr<rt::DisplayObject>& shade() const { return shade_; }
     const std::shared_ptr<rt::DisplayObject>& floatButton() const { return float_; }
+    // Payment reports still under way.
+    size_t reportsPending() const { return reports_.size(); }
 
 private:
     enum class Centre { FromMenu, FromFloatButton };
@@ -70,6 +78,7 @@ private:
     std::shared_ptr<rt::DisplayObject> openScreen(const char* className);
     void closeScreen();
     void loggedIn(const std::string& memberId, const std::string& sessionId);
+    void reportOrder(const std::string& orderId, const PayArgs& args);
     void openCentre(Centre from);
     double screenScale() const;
 
@@ -84,6 +93,7 @@ private:
     int logLevel_ = 0;
     int orientation_ = 0;
     int orders_ = 0;
+    std::vector<std::shared_ptr<rt::UrlLoader>> reports_;
     // Cleared when the SDK object dies, so that posted answers are dropped.
     std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
 };

@@ -7,9 +7,11 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +37,11 @@ GameServer::GameServer(Scenario scenario, Key key, Log& log) : scenario_(std::mo
 GameServer::~GameServer() {
     for (auto& [fd, c] : conns_) ::close(c->fd);
     if (listenFd_ >= 0) ::close(listenFd_);
+    for (auto& c : controls_) ::close(c.fd);
+    if (controlFd_ >= 0) {
+        ::close(controlFd_);
+        ::unlink(controlPath_.c_str());
+    }
 }
 
 int GameServer::listen(const std::string& host, int port) {
@@ -65,6 +72,116 @@ int GameServer::listen(const std::string& host, int port) {
     return result;
 }
 
+bool GameServer::listenControl(const std::string& path) {
+    sockaddr_un addr{};
+    if (path.empty() || path.size() >= sizeof addr.sun_path) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    ::unlink(path.c_str());
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, int(kMaxControlConns)) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return false;
+    }
+    controlFd_ = fd;
+    controlPath_ = path;
+    orderUses_.assign(scenario_.orders.size(), 0);
+    log_.write({{"event", "control"}, {"path", path}});
+    return true;
+}
+
+void GameServer::acceptControl() {
+    for (;;) {
+        const int fd = ::accept4(controlFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;
+        if (controls_.size() >= kMaxControlConns) {
+            ::close(fd);
+            log_.write({{"event", "order"}, {"refused", "too many control connections"}});
+            continue;
+        }
+        controls_.push_back({fd, {}, Clock::now()});
+    }
+}
+
+void GameServer::answerControl(ControlConn& c, const std::string& answer) {
+    const std::string line = answer + "\n";
+    // A short line into an empty socket buffer: written whole or not at all.
+    if (::send(c.fd, line.data(), line.size(), MSG_NOSIGNAL) < 0) {
+        log_.write({{"event", "order"}, {"refused", "the control connection took no answer"}});
+    }
+    ::close(c.fd);
+    c.fd = -1;
+}
+
+void GameServer::readControl(ControlConn& c) {
+    char buf[256];
+    for (;;) {
+        const ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
+        if (n > 0) {
+            c.line.append(buf, static_cast<size_t>(n));
+            if (c.line.size() > kMaxControlLine + 1) break;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+            ::close(c.fd);  // gone before its line was whole
+            c.fd = -1;
+            return;
+        }
+        break;
+    }
+    const size_t nl = c.line.find('\n');
+    if (nl == std::string::npos && c.line.size() <= kMaxControlLine) return;
+    if (nl == std::string::npos || nl > kMaxControlLine) {
+        log_.write({{"event", "order"}, {"refused", "a control line is too long"}});
+        answerControl(c, "refused the line is too long");
+        return;
+    }
+    answerControl(c, takeOrder(c.line.substr(0, nl)));
+}
+
+// The answer to one control line.
+std::string GameServer::takeOrder(const std::string& line) {
+    std::string word, id;
+    long long amount = 0;
+    char idBuf[65] = {}, wordBuf[8] = {}, rest[2] = {};
+    const int got = std::sscanf(line.c_str(), "%7s %64s %lld %1s", wordBuf, idBuf, &amount, rest);
+    word = wordBuf, id = idBuf;
+    const bool idOk = !id.empty() && std::all_of(id.begin(), id.end(), [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_';
+    });
+    json entry = {{"event", "order"}, {"line", line}};
+    auto refuse = [&](const std::string& why) {
+        entry["refused"] = why;
+        log_.write(entry);
+        return "refused " + why;
+    };
+    if (got != 3 || word != "order" || !idOk) return refuse("not an order line");
+    if (amount < 1 || amount > kMaxOrderAmount) return refuse("the amount is out of range");
+    entry = {{"event", "order"}, {"order", id}, {"amount", amount}};
+    Conn* to = nullptr;
+    for (auto& [fd, conn] : conns_)
+        if (!conn->dead && !conn->closeAfterFlush && (!to || conn->id > to->id)) to = conn.get();
+    if (!to) return refuse("no player is connected");
+    for (size_t i = 0; i < scenario_.orders.size(); ++i) {
+        const OrderRule& r = scenario_.orders[i];
+        if (r.amount && *r.amount != amount) continue;
+        if (r.times >= 0 && orderUses_[i] >= r.times) continue;
+        ++orderUses_[i];
+        entry["conn"] = to->id;
+        log_.write(entry);
+        for (const auto& a : r.actions) runAction(*to, a);
+        return "ok";
+    }
+    return refuse("no rule answers the amount");
+}
+
 void GameServer::error(const Conn& c, const std::string& what) {
     ++errors_;
     log_.write({{"event", "error"}, {"conn", c.id}, {"message", what}});
@@ -80,6 +197,7 @@ void GameServer::accept() {
         c->fd = fd;
         c->id = nextId_++;
         c->ruleUses.assign(scenario_.rules.size(), 0);
+        c->values = scenario_.values;
         if (pushSet_) c->pushes = std::make_unique<PushState>(*pushSet_, pushSeed_, c->id);
         Conn& ref = *c;
         conns_[fd] = std::move(c);
@@ -168,7 +286,23 @@ void GameServer::firePush(Conn& c, Timer& t) {
 
 void GameServer::perform(Conn& c, const Action& a) {
     if (c.dead || c.closeAfterFlush) return;
-    for (const auto& f : a.frames) {
+    if (!a.add.empty()) {
+        addValues(a.add, c.values);
+        log_.write({{"event", "values"}, {"conn", c.id}, {"values", c.values}});
+    }
+    // Frames with value fields are written from the values of this moment.
+    json withValues;
+    const json* frames = &a.frames;
+    if (a.readsValues) {
+        withValues = a.frames;
+        std::string err;
+        if (!valueFields(withValues, c.values, err)) {
+            error(c, err);
+            withValues = json::array();
+        }
+        frames = &withValues;
+    }
+    for (const auto& f : *frames) {
         std::string err;
         Bytes bytes;
         if (!encodeFrame(f, bytes, err)) {
@@ -312,6 +446,7 @@ void GameServer::handleFrame(Conn& c, const ClientFrame& f) {
         const Rule& r = scenario_.rules[i];
         if (r.op && *r.op != f.op) continue;
         if (r.times >= 0 && c.ruleUses[i] >= r.times) continue;
+        if (!meets(r.needs, c.values)) continue;
         size_t used = 0;
         std::string why;
         MatchedFields read;
@@ -376,6 +511,9 @@ void GameServer::run(bool once) {
         fds.push_back({clockFd_, POLLIN, 0});
         for (auto& [fd, c] : conns_)
             fds.push_back({fd, static_cast<short>(POLLIN | (c->out.empty() ? 0 : POLLOUT)), 0});
+        const size_t controlAt = fds.size();
+        fds.push_back({controlFd_, POLLIN, 0});
+        for (auto& c : controls_) fds.push_back({c.fd, POLLIN, 0});
         int timeout = 200;
         if (!following_) {
             const double now = nowMs();
@@ -386,7 +524,7 @@ void GameServer::run(bool once) {
         if (clockFd_ >= 0) readClock();
         if (rc > 0) {
             if (fds[0].revents & POLLIN) accept();
-            for (size_t i = 2; i < fds.size(); ++i) {
+            for (size_t i = 2; i < controlAt; ++i) {
                 auto it = conns_.find(fds[i].fd);
                 if (it == conns_.end()) continue;
                 Conn& c = *it->second;
@@ -394,6 +532,20 @@ void GameServer::run(bool once) {
                 if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) readFrom(c);
             }
         }
+        if (rc > 0 && controlFd_ >= 0) {
+            for (size_t i = controlAt + 1; i < fds.size(); ++i)
+                if (fds[i].revents & (POLLIN | POLLHUP | POLLERR))
+                    for (auto& c : controls_)
+                        if (c.fd == fds[i].fd) readControl(c);
+            if (fds[controlAt].revents & POLLIN) acceptControl();
+        }
+        for (auto& c : controls_)
+            if (c.fd >= 0 &&
+                std::chrono::duration<double, std::milli>(Clock::now() - c.opened).count() > kControlWaitMs) {
+                log_.write({{"event", "order"}, {"refused", "no control line came in time"}});
+                answerControl(c, "refused no line came in time");
+            }
+        std::erase_if(controls_, [](const ControlConn& c) { return c.fd < 0; });
         fireTimers();
         for (auto it = conns_.begin(); it != conns_.end();) {
             if (it->second->dead) {

@@ -50,6 +50,22 @@ public:
 
     // Binds and listens; returns the port (the chosen one for port 0) or -1.
     int listen(const std::string& host, int port);
+    // Takes the payments the channel's platform reports, on a Unix socket
+    // made at `path` (a file there is replaced; it is removed when the server
+    // ends). Each control connection sends one line "order ID AMOUNT" (ID
+    // letters, digits, '-' and '_', AMOUNT a whole number of the channel's
+    // money from 1 to kMaxOrderAmount) and gets one line back: "ok" once the
+    // scenario's order rule has run its actions on the newest game
+    // connection (its frames queued, its timers logged), else "refused " and
+    // the reason; then the server closes it. At most kMaxControlConns at a
+    // time (others are closed at once); a line longer than kMaxControlLine,
+    // or none within kControlWaitMs of real time, is refused. False (with
+    // errno set) when the socket cannot be made.
+    bool listenControl(const std::string& path);
+    static constexpr size_t kMaxControlConns = 4;
+    static constexpr size_t kMaxControlLine = 128;
+    static constexpr double kControlWaitMs = 2000;
+    static constexpr int64_t kMaxOrderAmount = 1000000;
     // Serves until stop() or, with once, until the first connection ends.
     void run(bool once);
     void stop() { stopping_ = true; }
@@ -66,6 +82,7 @@ private:
         int lastSeqIndex = -1;
         int frames = 0;
         std::vector<int> ruleUses;
+        Values values;           // the player's, from the scenario's at the start
         Bytes floodFrame;        // a flood in progress: this frame ...
         uint64_t floodLeft = 0;  // ... this many more times
         uint64_t floodSent = 0;
@@ -73,6 +90,11 @@ private:
         bool dead = false;
         std::unique_ptr<PushState> pushes;
         bool pushesStarted = false;
+    };
+    struct ControlConn {
+        int fd = -1;
+        std::string line;
+        Clock::time_point opened;
     };
     struct Timer {
         double dueMs;  // on the server's clock
@@ -101,11 +123,19 @@ private:
     void firePush(Conn& c, Timer& t);
     void startPushes(Conn& c);
     Conn* connById(int id);
+    void acceptControl();
+    void readControl(ControlConn& c);
+    void answerControl(ControlConn& c, const std::string& answer);
+    std::string takeOrder(const std::string& line);
 
     Scenario scenario_;
     Key key_;
     Log& log_;
     int listenFd_ = -1;
+    int controlFd_ = -1;
+    std::string controlPath_;
+    std::vector<ControlConn> controls_;
+    std::vector<int> orderUses_;
     int nextId_ = 1;
     std::map<int, std::unique_ptr<Conn>> conns_;
     std::vector<Timer> timers_;

@@ -16,8 +16,8 @@ using nlohmann::json;
 
 namespace {
 
-const char* const kKinds[] = {"i8",   "i16", "i32",    "u32",          "f64", "bool",
-                              "text", "raw", "repeat", "fight_script", "echo"};
+const char* const kKinds[] = {"i8",   "i16", "i32",    "u32",          "f64",  "bool",
+                              "text", "raw", "repeat", "fight_script", "echo", "value"};
 
 // The one kind key of a field object.
 std::string kindOf(const json& field) {
@@ -27,11 +27,35 @@ std::string kindOf(const json& field) {
     return {};
 }
 
-bool holdsEcho(const json& frames) {
-    if (frames.is_array()) return std::any_of(frames.begin(), frames.end(), holdsEcho);
+// Whether the frames hold a field of that kind.
+bool holds(const json& frames, const char* kind) {
+    if (frames.is_array())
+        return std::any_of(frames.begin(), frames.end(), [kind](const json& f) { return holds(f, kind); });
     if (!frames.is_object()) return false;
-    if (kindOf(frames) == "echo") return true;
-    return holdsEcho(frames.value("body", json())) || holdsEcho(frames.value("fields", json()));
+    if (kindOf(frames) == kind) return true;
+    return holds(frames.value("body", json()), kind) || holds(frames.value("fields", json()), kind);
+}
+
+// A JSON object of names and integers, each name among `known` unless that
+// is null.
+bool loadValues(const json& in, const char* what, const Values* known, Values& out, std::string& error) {
+    if (in.is_null()) return true;
+    if (!in.is_object()) {
+        error = std::string(what) + " must be an object of names and integers";
+        return false;
+    }
+    for (const auto& [name, amount] : in.items()) {
+        if (!amount.is_number_integer()) {
+            error = std::string(what) + "." + name + " is not an integer";
+            return false;
+        }
+        if (known && !known->count(name)) {
+            error = std::string(what) + " names " + name + ", which is not among the values";
+            return false;
+        }
+        out[name] = amount.get<int64_t>();
+    }
+    return true;
 }
 
 bool encodeField(const json& f, Bytes& out, std::string& error) {
@@ -68,6 +92,9 @@ bool encodeField(const json& f, Bytes& out, std::string& error) {
             }
             out.insert(out.end(), b->begin(), b->end());
         } else if (kind == "echo") {  // filled in by echoFields in a reply
+        } else if (kind == "value") {
+            error = "a value field outside a connection: " + f.dump();
+            return false;
         } else if (kind == "fight_script") {
             const Bytes script = fightscript::encode(fightscript::fromJson(v));
             out.insert(out.end(), script.begin(), script.end());
@@ -84,7 +111,7 @@ bool encodeField(const json& f, Bytes& out, std::string& error) {
     return true;
 }
 
-bool loadAction(const json& a, Action& out, std::string& error) {
+bool loadAction(const json& a, const Values& values, Action& out, std::string& error) {
     if (!a.is_object()) {
         error = "an action must be an object";
         return false;
@@ -92,11 +119,15 @@ bool loadAction(const json& a, Action& out, std::string& error) {
     if (a.contains("send")) {
         const json& s = a["send"];
         out.frames = s.is_array() ? s : json::array({s});
+        out.echoes = holds(out.frames, "echo");
+        out.readsValues = holds(out.frames, "value");
+        json probeFrames = out.frames;
+        if (out.readsValues && !valueFields(probeFrames, values, error)) return false;
         Bytes probe;
-        for (const auto& f : out.frames)
+        for (const auto& f : probeFrames)
             if (!encodeFrame(f, probe, error)) return false;
-        out.echoes = holdsEcho(out.frames);
     }
+    if (!loadValues(a.value("add", json()), "add", &values, out.add, error)) return false;
     if (a.contains("raw")) {
         out.raw = fromHex(a["raw"].get<std::string>());
         if (!out.raw) {
@@ -123,7 +154,7 @@ bool loadAction(const json& a, Action& out, std::string& error) {
     return true;
 }
 
-bool loadActions(const json& list, std::vector<Action>& out, std::string& error) {
+bool loadActions(const json& list, const Values& values, std::vector<Action>& out, std::string& error) {
     if (list.is_null()) return true;
     if (!list.is_array()) {
         error = "actions must be a list";
@@ -131,7 +162,7 @@ bool loadActions(const json& list, std::vector<Action>& out, std::string& error)
     }
     for (const auto& a : list) {
         Action act;
-        if (!loadAction(a, act, error)) return false;
+        if (!loadAction(a, values, act, error)) return false;
         out.push_back(std::move(act));
     }
     return true;
@@ -283,6 +314,39 @@ bool echoFields(json& frames, const MatchedFields& read, std::string& error) {
     return true;
 }
 
+bool valueFields(json& frames, const Values& values, std::string& error) {
+    if (frames.is_array()) {
+        for (auto& f : frames)
+            if (!valueFields(f, values, error)) return false;
+    } else if (frames.is_object()) {
+        if (kindOf(frames) == "value") {
+            const json& name = frames["value"];
+            const auto it = name.is_string() ? values.find(name.get<std::string>()) : values.end();
+            if (it == values.end()) {
+                error = "a value field of a name that is not among the values: " + frames.dump();
+                return false;
+            }
+            frames = json{{"i32", it->second}};
+            return true;
+        }
+        for (const char* key : {"body", "fields"})
+            if (frames.contains(key) && !valueFields(frames[key], values, error)) return false;
+    }
+    return true;
+}
+
+bool meets(const Values& needs, const Values& values) {
+    for (const auto& [name, amount] : needs) {
+        const auto it = values.find(name);
+        if (it == values.end() || it->second < amount) return false;
+    }
+    return true;
+}
+
+void addValues(const Values& add, Values& values) {
+    for (const auto& [name, amount] : add) values[name] += amount;
+}
+
 std::optional<json> readJsonFile(const std::string& file, std::string& error) {
     std::ifstream in(file);
     if (!in) {
@@ -340,7 +404,21 @@ bool appendIncludes(json& doc, const std::filesystem::path& file, int depth, std
         if (!part) return false;
         if (!appendIncludes(*part, *path, depth + 1, seen, error)) return false;
         const json partGame = part->is_object() ? part->value("game", json::object()) : json::object();
-        for (const char* key : {"on_connect", "on"}) {
+        const json partValues = partGame.value("values", json::object());
+        if (!partValues.is_object()) {
+            error = path->string() + ": game.values must be an object";
+            return false;
+        }
+        json& values = game["values"];
+        if (!values.is_object()) values = json::object();
+        for (const auto& [name, amount] : partValues.items()) {
+            if (values.contains(name)) {
+                error = path->string() + ": the value " + name + " is given twice";
+                return false;
+            }
+            values[name] = amount;
+        }
+        for (const char* key : {"on_connect", "on", "on_order"}) {
             const json rules = partGame.value(key, json::array());
             if (!rules.is_array()) {
                 error = path->string() + ": game." + key + " must be a list";
@@ -386,14 +464,16 @@ bool loadScenario(const json& doc, Scenario& out, std::string& error) {
             error = "game.sequence must be strict, table or none";
             return false;
         }
-        if (!loadActions(game.value("on_connect", json()), out.onConnect, error)) return false;
+        if (!loadValues(game.value("values", json()), "game.values", nullptr, out.values, error)) return false;
+        if (!loadActions(game.value("on_connect", json()), out.values, out.onConnect, error)) return false;
         for (const auto& r : game.value("on", json::array())) {
             Rule rule;
             if (r.contains("op")) rule.op = static_cast<uint16_t>(r["op"].get<int64_t>() & 0xFFFF);
             rule.match = r.value("match", json());
             rule.exact = r.value("exact", false);
             rule.times = r.value("times", -1);
-            if (!loadActions(r.value("actions", json()), rule.actions, error)) return false;
+            if (!loadValues(r.value("needs", json()), "needs", &out.values, rule.needs, error)) return false;
+            if (!loadActions(r.value("actions", json()), out.values, rule.actions, error)) return false;
             // An echo names a field of the rule's own match.
             const MatchedFields fields(rule.match.is_array() ? rule.match.size() : 0);
             for (const Action& a : rule.actions) {
@@ -401,6 +481,18 @@ bool loadScenario(const json& doc, Scenario& out, std::string& error) {
                 if (a.echoes && !echoFields(frames, fields, error)) return false;
             }
             out.rules.push_back(std::move(rule));
+        }
+        for (const auto& r : game.value("on_order", json::array())) {
+            OrderRule rule;
+            if (r.contains("amount") && !r["amount"].is_null()) rule.amount = r["amount"].get<int64_t>();
+            rule.times = r.value("times", -1);
+            if (!loadActions(r.value("actions", json()), out.values, rule.actions, error)) return false;
+            for (const Action& a : rule.actions)
+                if (a.echoes) {
+                    error = "an order's answer has no request to echo";
+                    return false;
+                }
+            out.orders.push_back(std::move(rule));
         }
     } catch (const json::exception& e) {
         error = e.what();

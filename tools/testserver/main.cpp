@@ -2,11 +2,14 @@
 //
 //   testserver --scenario FILE [--host 127.0.0.1] [--port 0] [--log FILE]
 //              [--key K] [--once] [--max-seconds 600] [--clock stdin]
-//              [--pushes FILE --push-seed N]
+//              [--pushes FILE --push-seed N] [--control SOCKET]
 //
 // --clock stdin: the delays run on the clock of the lines "t MS" read on
 // standard input (a test's manual clock) instead of the real one.
 // --pushes: the push set of FILE (Pushes.h) sent at moments drawn from N.
+// --control: the Unix socket on which the channel's platform (the account
+// web service, testserver-http --game-control) reports payments, answered by
+// the scenario's order rules (GameServer::listenControl).
 //
 // Prints "listening <port>" on stdout once it accepts connections. The log
 // (stderr by default) gets one JSON object per line: connect, frame, send,
@@ -34,14 +37,14 @@ void onSignal(int) { gStop = 1; }
 int usage() {
     std::fprintf(stderr,
                  "usage: testserver --scenario FILE [--host H] [--port N] [--log FILE] [--key K] [--once]"
-                 " [--max-seconds N] [--clock stdin] [--pushes FILE --push-seed N]\n");
+                 " [--max-seconds N] [--clock stdin] [--pushes FILE --push-seed N] [--control SOCKET]\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string scenarioFile, host = "127.0.0.1", logFile, keyText, pushFile;
+    std::string scenarioFile, host = "127.0.0.1", logFile, keyText, pushFile, controlPath;
     int port = 0;
     bool once = false, clockOnStdin = false;
     uint64_t pushSeed = 0;
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
             clockOnStdin = true;
         } else if (args.is("--pushes")) pushFile = args.value();
         else if (args.is("--push-seed")) pushSeed = std::strtoull(args.value().c_str(), nullptr, 10);
+        else if (args.is("--control")) controlPath = args.value();
         else return usage();
     }
     if (scenarioFile.empty()) return usage();
@@ -116,6 +120,10 @@ int main(int argc, char** argv) {
     int actual = server.listen(host, port);
     if (actual < 0) {
         std::fprintf(stderr, "testserver: cannot listen on %s:%d: %s\n", host.c_str(), port, std::strerror(errno));
+        return 2;
+    }
+    if (!controlPath.empty() && !server.listenControl(controlPath)) {
+        std::fprintf(stderr, "testserver: cannot listen on %s: %s\n", controlPath.c_str(), std::strerror(errno));
         return 2;
     }
     log.write({{"event", "listening"}, {"port", actual}});

@@ -2,16 +2,22 @@
 // one road through the demo city, each row a request made as the player
 // makes it (taps on the board's buttons), the body the server gets, the
 // ops the client must get back and what then shows: the price taken and
-// the goods in the bag after a buy, the trial running, a gift claimed, an
-// exchange refused for want of army votes, a gift code taken once and an
-// unknown one refused, a chat line back in the world channel, a friend in
-// the friend list. Pictures: build/play-requests-*.png.
+// the goods in the bag after a buy (a second buy paid from what the first
+// left), the trial running, a hero gift claimed with its general in the
+// roster, an exchange refused for want of army votes, a technology studied,
+// a mount upgraded, today signed in, a gift code taken
+// once and an unknown one refused, a chat line back in the world channel, a
+// friend in the friend list, and a payment on the development channel,
+// which its platform reports to the game server, credited to the gold, the
+// paid gold and the welfare's recharge total. Pictures:
+// build/play-requests-*.png.
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "CityNpcTap.h"
+#include "DevPayWrapper.h"
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameMvc/Mediator/Chat/ChatMobileMediator.h"
 #include "GameMvc/Mediator/Mall/MallBuyMediator.h"
@@ -19,20 +25,27 @@
 #include "GameMvc/Mediator/Mall/StoreBuyMediator.h"
 #include "GameMvc/Mediator/Mall/StoreMediator.h"
 #include "GameMvc/Mediator/Vip/VipExperienceMediator.h"
+#include "GameMvc/Mediator/department/EnergyTransformMediator.h"
+#include "GameMvc/Mediator/department/TechnologyMediator.h"
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitBoardMediator.h"
 #include "GameMvc/Mediator/exchangeExploit/ExchangeExploitCell.h"
 #include "GameMvc/Mediator/herogift/HeroGiftMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
 #include "GameMvc/Mediator/main/TopMediator.h"
+#include "GameMvc/Mediator/mount/MountManagerMediator.h"
+#include "GameMvc/Mediator/mount/MountupgradeMediator.h"
 #include "GameMvc/Mediator/newScene/NpcBoardMediator.h"
 #include "GameMvc/Mediator/recharge/FirstRechargeMediator.h"
+#include "GameMvc/Mediator/recharge/RechargeMediator.h"
 #include "GameMvc/Mediator/social/SocialSearchMediator.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActiveGifeMediator.h"
 #include "GameMvc/Mediator/wonderfulActivity/ActivityMainBoardMediator.h"
+#include "GameMvc/Mediator/wonderfulActivity/SignInRegisterMediator.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/Vip/VipProxy.h"
+#include "GameMvc/Proxy/gift/GiftProxy.h"
 #include "GameMvc/Proxy/social/SocialProxy.h"
 #include "NoteRecorder.h"
 #include "PushedNotices.h"
@@ -41,10 +54,13 @@
 #include "VO/PlayerValues.h"
 #include "rt/core/Trace.h"
 #include "rt/text/TextField.h"
+#include "sdk/AccountService.h"
 #include "view/Mall/MallItemView.h"
 #include "view/Mall/StoreListCell.h"
 #include "view/Tab/TabBar.h"
 #include "view/main/ActivityItem.h"
+#include "view/recharge/RechargeCell.h"
+#include "view/technology/EnergyTransformParts.h"
 
 using namespace boottest;
 
@@ -73,7 +89,7 @@ protected:
     // receives, what comes back and what then shows.
     struct Row {
         const char* what;
-        int request;
+        int request;               // 0: none to the game server
         std::string body;          // hex
         std::vector<int> replies;  // ops the client gets, in any order
         std::function<void()> ask;
@@ -86,6 +102,43 @@ protected:
         return generals && generals->selfGeneral() ? valuesOf(*generals->selfGeneral()) : PlayerValues{};
     }
     static ItemVoPtr bagItem(int32_t number) { return rt::find<BackpackProxy>()->findItemByNumber(number); }
+    // The mall by its menu-bar icon, on a tab.
+    std::shared_ptr<MallMediator> openMall(int tab) {
+        auto icons = rt::find<RightBottomMediator>();
+        if (!icons || !icons->mallBtn) return nullptr;
+        play(tapShown(*icons->mallBtn) + "wait 2500\n");
+        auto mall = boardOnStage<MallMediator>();
+        if (!mall || !mall->menuTabBar) return nullptr;
+        play(tapAt(*mall->menuTabBar->getBar(tab)) + "wait 500\n");
+        return mall;
+    }
+    // The gold goods of that item on the mall's tab bought through its
+    // dialog, the mall then closed.
+    void buyInMall(int tab, int32_t itemId, const std::string& picture) {
+        auto mall = openMall(tab);
+        ASSERT_TRUE(mall);
+        std::shared_ptr<MallItemView> goods;
+        for (const auto& row : mall->rows())
+            for (const auto& cell : row->cells())
+                if (cell->data() && cell->data()->itemId == itemId && cell->data()->currencyType == 3) goods = cell;
+        ASSERT_TRUE(goods && goods->okBtn);
+        buyThrough<MallBuyMediator>(*goods->okBtn, picture);
+        closeBoard(mall->closeBtn);
+    }
+    // The bag's item of that number is a stack of the item.
+    static bool inBag(int32_t number, int32_t itemId, int32_t stack) {
+        auto item = bagItem(number);
+        return item && item->id == itemId && item->currentStack == stack;
+    }
+    // The payment reports the account service has passed on to the game
+    // server, as "order amount".
+    std::vector<std::string> ordersTold() const {
+        std::vector<std::string> out;
+        for (const auto& r : http.requests())
+            if (r.value("path", "") == AccountService::PAY_NOTIFY_PATH && r.value("status", 0) == 200)
+                out.push_back(r.value("order", "") + " " + r.value("amount", ""));
+        return out;
+    }
     // The NPC's function board, then the function's entry.
     void npcFunction(int32_t npcId, int32_t function) {
         openNpcFunction(*platform.stage(), npcId, function, [this](const std::string& s) { play(s); });
@@ -143,26 +196,14 @@ std::vector<DemoRequestsRoad::Row> DemoRequestsRoad::rows() {
          324,
          "0181778e0601000000ff03",
          {0x110, 0x128},
-         [this] {
-             auto icons = rt::find<RightBottomMediator>();
-             ASSERT_TRUE(icons && icons->mallBtn);
-             play(tapShown(*icons->mallBtn) + "wait 2500\n");
-             auto mall = boardOnStage<MallMediator>();
-             ASSERT_TRUE(mall && mall->menuTabBar);
-             play(tapAt(*mall->menuTabBar->getBar(0)) + "wait 500\n");
-             std::shared_ptr<MallItemView> kit;
-             for (const auto& row : mall->rows())
-                 for (const auto& cell : row->cells())
-                     if (cell->data() && cell->data()->itemId == 110000001 && cell->data()->currencyType == 3)
-                         kit = cell;
-             ASSERT_TRUE(kit && kit->okBtn);
-             buyThrough<MallBuyMediator>(*kit->okBtn, "mall");
-             closeBoard(mall->closeBtn);
-         },
-         [] {
-             auto kit = bagItem(520);
-             return values().gold == 995 && kit && kit->id == 110000001 && kit->currentStack == 1;
-         }},
+         [this] { buyInMall(0, 110000001, "mall"); },
+         [] { return values().gold == 995 && inBag(520, 110000001, 1); }},
+        {"the limited crates bought whole, paid from the gold the kit left",
+         324,
+         "0185030000060000000003",
+         {0x110, 0x128, 0x1f2},
+         [this] { buyInMall(3, 130000001, "limited"); },
+         [] { return values().gold == 995 - 240 && inBag(521, 130000001, 6); }},
         {"a rifle from the armoury's first tab, for army votes",
          324,
          "008158840c0100000001",
@@ -198,10 +239,10 @@ std::vector<DemoRequestsRoad::Row> DemoRequestsRoad::rows() {
              auto vip = rt::find<VipProxy>();
              return vip->experienceTime() > 0 && vip->counting();
          }},
-        {"hero gift 2 on the first-recharge board's hero page",
+        {"hero gift 2 on the first-recharge board's hero page, its general into the roster",
          1076,
          "01000000",
-         {0x434},
+         {0x434, 0x11b},
          [this, hud] {
              ASSERT_TRUE(hud->firstRechargeBtn && hud->firstRechargeBtn->visible());
              const std::string tap = tapShown(*hud->firstRechargeBtn);
@@ -217,7 +258,9 @@ std::vector<DemoRequestsRoad::Row> DemoRequestsRoad::rows() {
          },
          [] {
              auto hero = rt::find<HeroGiftMediator>();
-             return hero->hasGainMcs[1] && hero->hasGainMcs[1]->visible() && !hero->btnEnabled(2);
+             auto general = rt::find<GeneralInfosProxy>()->getTeamGeneralById(1005);
+             return hero->hasGainMcs[1] && hero->hasGainMcs[1]->visible() && !hero->btnEnabled(2) && general &&
+                    coreOf(*general).name == "隆美尔" && rt::find<GeneralInfosProxy>()->teamGeneralArr()->size() == 5;
          },
          [this] { closeBoard(boardOnStage<FirstRechargeMediator>()->closeBtn); }},
         {"exchange card I of the activity hall, refused for want of army votes",
@@ -243,6 +286,48 @@ std::vector<DemoRequestsRoad::Row> DemoRequestsRoad::rows() {
              closeBoard(boardOnStage<ExchangeExploitBoardMediator>()->closeBtn);
              closeBoard(boardOnStage<TopMediator>()->closeBtn);
          }},
+        {"technology 1 studied on the technology board",
+         259,
+         "0101000000",
+         {0x103},
+         [this] { play("tap name growUpBtn\nwait 1000\ntap name techBtn\nwait 4000\ntap name item1\nwait 3000\n"); },
+         [] {
+             auto tab = rt::find<EnergyTransformMediator>();
+             return tab && tab->hasComponent() && tab->texts[0] && tab->texts[0]->text() == "70";
+         },
+         [this] { closeBoard(boardOnStage<TechnologyMediator>()->closeBtn); }},
+        {"one mount upgrade with auto-buy",
+         508,
+         "01",
+         {0x1fc},
+         [this] {
+             play(
+                 "tap name growUpBtn\nwait 800\ntap name mountBtn\nwait 3000\ntap name tab0\nwait 500\n"
+                 "tap name tab1\nwait 1500\ntap name mountupgradeSkin/cb/unSelected\nwait 300\n"
+                 "tap name mountupgradeSkin/upgradeBtn\nwait 1500\nshot " +
+                 kShots + "mount.png\n");
+         },
+         [] {
+             auto up = rt::find<MountupgradeMediator>();
+             return up && up->built() && up->luckText && up->luckText->text() == "25.5%";
+         },
+         [this] { closeBoard(boardOnStage<MountManagerMediator>()->closeBtn); }},
+        {"today signed on the activity center's sign-in tab",
+         448,
+         "ea0700000c0000001c000000",
+         {0x1c0},
+         [this, hud] {
+             ASSERT_TRUE(hud->wonderfulActivityBtn && hud->wonderfulActivityBtn->visible());
+             play(tapShown(*hud->wonderfulActivityBtn) + "wait 2500\n");
+             auto board = rt::find<ActivityMainBoardMediator>();
+             ASSERT_TRUE(board && board->isStage() && board->menuTabBar);
+             play(tapAt(*board->menuTabBar->getBar(1)) + "wait 800\n");
+             auto sign = rt::find<SignInRegisterMediator>();
+             ASSERT_TRUE(sign && sign->registerBtn && sign->registerEnabled()) << "today is not signed";
+             play(tapAt(*sign->registerBtn) + "wait 1000\nshot " + kShots + "signin.png\n");
+         },
+         [] { return !rt::find<SignInRegisterMediator>()->registerEnabled(); },
+         [this] { closeBoard(rt::find<ActivityMainBoardMediator>()->closeBtn); }},
         {"the demo's gift code",
          487,
          "080044454d4f32303236",
@@ -256,11 +341,7 @@ std::vector<DemoRequestsRoad::Row> DemoRequestsRoad::rows() {
              enterCode("DEMO2026");
              play("shot " + kShots + "giftcode.png\n");
          },
-         [this] {
-             auto kits = bagItem(524);
-             return floatedLast("礼包码兑换成功,获得急救包×5") && kits && kits->id == 110000001 &&
-                    kits->currentStack == 5;
-         }},
+         [this] { return floatedLast("礼包码兑换成功,获得急救包×5") && inBag(524, 110000001, 5); }},
         {"the same code again, refused",
          487,
          "080044454d4f32303236",
@@ -274,6 +355,29 @@ std::vector<DemoRequestsRoad::Row> DemoRequestsRoad::rows() {
          [this] { enterCode("ABC"); },
          [this] { return floatedLast("礼包码无效"); },
          [this] { closeBoard(rt::find<ActivityMainBoardMediator>()->closeBtn); }},
+        {"the first package paid on the development channel, reported by its platform",
+         0,
+         "",
+         {0x110, 0x1c9},
+         [this] {
+             auto mall = openMall(0);
+             ASSERT_TRUE(mall && mall->redeemBtn);
+             play(tapAt(*mall->redeemBtn) + "wait 2500\n");
+             auto board = boardOnStage<RechargeMediator>();
+             ASSERT_TRUE(board && !board->cells().empty() && board->cells()[0]->buyBtn);
+             play(tapAt(*board->cells()[0]->buyBtn) + "wait 800\nshot " + kShots + "pay.png\ntap name okBtn\n");
+             ASSERT_TRUE(pumpAdvancingUntil([this] { return !ordersTold().empty(); }, 10)) << "no order reported";
+             EXPECT_EQ(ordersTold(), std::vector<std::string>{"dev-order-1 6"});
+         },
+         [] {
+             auto gifts = rt::find<GiftProxy>();
+             return values().gold == 995 - 240 + 60 && values().goldHasPay == 50 + 60 && gifts &&
+                    gifts->rechargeCash == 110;
+         },
+         [this] {
+             if (auto board = boardOnStage<RechargeMediator>()) closeBoard(board->closeBtn);
+             if (auto mall = boardOnStage<MallMediator>()) closeBoard(mall->closeBtn);
+         }},
         {"a line in the world channel",
          1285,
          "0600e4bda0e5a5bd00000000",
@@ -310,6 +414,7 @@ std::vector<DemoRequestsRoad::Row> DemoRequestsRoad::rows() {
 TEST_F(DemoRequestsRoad, EveryRequestOfTheBoardsGetsItsAnswer) {
     startRoad();
     play("waitfor 60000 entered the city\nwait 3000\n");
+    testsupport::DevPayWrapper channel(platform.stage());  // the boot starts without a wrapper
     floats = std::make_shared<testsupport::NoteRecorder>(std::vector<std::string>{EventConst::SYSTEM_MESSAGE_ADD},
                                                          "DemoRequestsFloats");
     rt::Facade::getInstance().registerMediator(floats);
@@ -318,8 +423,10 @@ TEST_F(DemoRequestsRoad, EveryRequestOfTheBoardsGetsItsAnswer) {
         const size_t asked = received(row.request).size(), from = arrived.size();
         row.ask();
         if (HasFatalFailure()) break;
-        ASSERT_TRUE(pumpAdvancingUntil([&] { return received(row.request).size() > asked; }, 10)) << "not sent";
-        EXPECT_EQ(received(row.request).back(), row.body);
+        if (row.request) {
+            ASSERT_TRUE(pumpAdvancingUntil([&] { return received(row.request).size() > asked; }, 10)) << "not sent";
+            EXPECT_EQ(received(row.request).back(), row.body);
+        }
         const auto cameBack = [&] {
             for (int op : row.replies)
                 if (std::find(arrived.begin() + long(from), arrived.end(), op) == arrived.end()) return false;

@@ -1,7 +1,11 @@
 // The development channel: its answers come in the next turn of the loop,
 // the account of the settings logs in at once, otherwise its own dialog
 // asks; its payment screen, user centre and floating button.
+#include <mutex>
+
+#include "HttpTestServer.h"
 #include "LauncherFixture.h"
+#include "sdk/AccountService.h"
 #include "sdk/DevChannelSdk.h"
 
 namespace launcher {
@@ -78,9 +82,30 @@ TEST_F(DevChannel, WithoutAnAccountItsDialogAsks) {
 }
 
 TEST_F(DevChannel, PaymentScreenShowsTheAmountAndRoleAndAnswers) {
+    // The channel's platform, told of each order placed.
+    std::mutex mutex;
+    std::vector<std::string> reports;
+    iotest::HttpTestServer platform([&](httplib::Server& server) {
+        server.Post(AccountService::PAY_NOTIFY_PATH, [&](const httplib::Request& req, httplib::Response& res) {
+            std::string fields;
+            for (const char* k : {"game_key", ".sign", "order_id", "amount", "role_id", "server_id"})
+                fields += std::string(k) + "=" + req.get_param_value(k) + " ";
+            std::lock_guard<std::mutex> lock(mutex);
+            reports.push_back(fields);
+            res.set_header("Connection", "close");  // nothing kept open when the test ends
+            res.set_content(R"({"status": 1})", "application/json");
+        });
+    });
+    set(AccountService::HOST_SETTING, platform.url(""));
+    auto told = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return reports;
+    };
     ChannelSdk::PayArgs pay;
     pay.amount = 30;
     pay.roleName = "指挥官";
+    pay.roleId = "r1001";
+    pay.serverId = 7;
     pay.grade = "17";
     pay.zoneId = "12";
     sdk->pay(pay);
@@ -92,11 +117,17 @@ TEST_F(DevChannel, PaymentScreenShowsTheAmountAndRoleAndAnswers) {
     EXPECT_EQ(answers.back(), "Pay 0");
     EXPECT_EQ(data.back()["amount"], 30);
     EXPECT_EQ(data.back()["orderId"], "dev-order-1");
+    ASSERT_TRUE(pumpUntil([&] { return !told().empty() && sdk->reportsPending() == 0; }));
+    EXPECT_EQ(told(), std::vector<std::string>{"game_key=" + std::string(AccountService::DEFAULT_GAME_KEY) +
+                                               " .sign=" + AccountService::DEFAULT_FIXED_SIGN +
+                                               " order_id=dev-order-1 amount=30 role_id=r1001 server_id=7 "});
+    EXPECT_FALSE(trace.contains("not told")) << "the platform's answer is taken";
     sdk->pay(pay);
     tap(*stage, *child(sdk->screen().get(), "cancelBtn"));
     nextTurn();
     EXPECT_EQ(answers.back(), "Pay -500");
     EXPECT_EQ(sdk->screen(), nullptr);
+    EXPECT_EQ(sdk->reportsPending(), 0u) << "a payment left is not reported";
 }
 
 TEST_F(DevChannel, UserCentreAndFloatingButton) {

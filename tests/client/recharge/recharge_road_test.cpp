@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DevPayWrapper.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/Mediator/gift/OfflineExptMediator.h"
 #include "GameMvc/Mediator/herogift/HeroGiftMediator.h"
@@ -33,19 +34,7 @@ using namespace boottest;
 
 namespace {
 
-// The channel wrapper of a desktop run: the development channel's payment
-// screen for the package's price.
-class DevPayWrapper : public SdkBase {
-public:
-    explicit DevPayWrapper(rt::DisplayObjectContainer* host) : dev(host) { GameConst::skd = this; }
-    void paymoney(const RechargePackageVO& package) override {
-        ChannelSdk::PayArgs args;
-        args.amount = package.RMB;
-        args.roleName = "铁壁指挥官";
-        dev.pay(args);
-    }
-    DevChannelSdk dev;
-};
+using testsupport::DevPayWrapper;
 
 class RechargeRoad : public RoadFixture {
 protected:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@
 #include "NoteRecorder.h"
 #include "TestServer.h"
 #include "rt/assets/AssetQueue.h"
+#include "rt/core/Settings.h"
 #include "rt/display/Stage.h"
 #include "rt/skin/SkinLibrary.h"
+#include "sdk/AccountService.h"
 #include "sdk/ServerInfoUtils.h"
 #include "tool/DataLoaderTool.h"
 #include "tool/IosTool.h"
@@ -78,6 +81,7 @@ protected:
     void TearDown() override {
         http.stop();
         game.stop();
+        if (accountHost_) rt::Settings::get().set(AccountService::HOST_SETTING, *accountHost_);
         // The root goes before the reset, its servers before the root.
         if (stage && main) stage->removeChild(main);
         main.reset();
@@ -89,11 +93,19 @@ protected:
     }
 
     // Serves `root` (the shipped res/ by default) and starts the game server,
-    // whose delays run on the client's clock.
+    // whose delays run on the client's clock. The HTTP side is also the
+    // account service (its address in the setting account.host), which
+    // passes the payments reported to it on to the game server's control
+    // socket.
     void startServers(const std::string& root, std::vector<std::string> httpArgs = {},
                       nlohmann::json scenario = {{"game", nlohmann::json::object()}}) {
+        const std::string control = logs + "/game.sock";
+        httpArgs.insert(httpArgs.end(), {"--game-control", control});
         ASSERT_EQ(http.start(root, logs + "/http.jsonl", std::move(httpArgs)), "");
-        ASSERT_EQ(game.start(scenario, {}, nettest::ServerClock::Client), "");
+        ASSERT_EQ(game.start(scenario, {"--control", control}, nettest::ServerClock::Client), "");
+        auto& settings = rt::Settings::get();
+        if (!accountHost_) accountHost_ = settings.str(AccountService::HOST_SETTING, AccountService::DEFAULT_HOST);
+        settings.set(AccountService::HOST_SETTING, "http://127.0.0.1:" + std::to_string(http.port()));
         game.holdWhile([this] { return framesInFlight(); });
         ServerInfoUtils::httpResouceUtl = http.base();
         ServerInfoUtils::ip = "127.0.0.1";
@@ -141,6 +153,7 @@ protected:
     }
 
     std::string user, device, logs;
+    std::optional<std::string> accountHost_;  // the setting before startServers
     boottest::HttpServer http;
     nettest::TestServer game;
     std::shared_ptr<boottest::BarSpy> spy;

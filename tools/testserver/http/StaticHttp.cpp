@@ -2,6 +2,15 @@
 
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstring>
 
 #include <fstream>
 #include <mutex>
@@ -60,6 +69,54 @@ std::string md5Hex(const std::string& text) {
 
 std::string serverListSign(const std::string& gameKey, const std::string& appSecret) {
     return md5Hex(md5Hex("game_key=" + gameKey) + appSecret);
+}
+
+std::optional<std::string> tellControl(const std::string& path, const std::string& line, int waitMs,
+                                       std::string& error) {
+    sockaddr_un addr{};
+    if (path.empty() || path.size() >= sizeof addr.sun_path) {
+        error = "the control socket's path is empty or too long";
+        return std::nullopt;
+    }
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        error = std::string("no socket: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::optional<std::string> answer;
+    const std::string out = line + "\n";
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        error = std::string("the game server's control socket: ") + std::strerror(errno);
+    } else if (::send(fd, out.data(), out.size(), MSG_NOSIGNAL) != ssize_t(out.size())) {
+        error = "the game server took no order line";
+    } else {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        std::string in;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            pollfd p{fd, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) <= 0) {
+                error = "the game server did not answer in time";
+                break;
+            }
+            char buf[256];
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n > 0) in.append(buf, size_t(n));
+            if (const size_t nl = in.find('\n'); nl != std::string::npos) {
+                answer = in.substr(0, nl);
+                break;
+            }
+            if (n <= 0 || in.size() > 1024) {
+                error = "the game server's answer is not a line";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return answer;
 }
 
 std::string versionFileLine(const Options& options, const std::string& base) {
@@ -163,7 +220,59 @@ struct StaticHttp::Impl {
         if (!reason.empty()) line["refused"] = reason;
         write(line);
     }
+
+    // The channel platform's report of a payment.
+    void payNotify(const httplib::Request& req, httplib::Response& res);
 };
+
+namespace {
+
+bool orderIdOk(const std::string& id) {
+    return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+bool amountOk(const std::string& text) {
+    return !text.empty() && text.size() <= 7 && text[0] != '0' &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+void StaticHttp::Impl::payNotify(const httplib::Request& req, httplib::Response& res) {
+    const std::string key = req.get_param_value("game_key");
+    const std::string sign = req.get_param_value(".sign");
+    const std::string order = req.get_param_value("order_id");
+    const std::string amount = req.get_param_value("amount");
+    nlohmann::json line = {{"event", "http"},
+                           {"method", req.method},
+                           {"path", req.path},
+                           {"order", order},
+                           {"amount", amount},
+                           {"role", req.get_param_value("role_id")},
+                           {"server", req.get_param_value("server_id")}};
+    std::string reason;
+    res.status = 200;
+    if (options.fail.count(req.path)) reason = "failing on purpose", res.status = 403;
+    else if (key != options.gameKey) reason = "unknown game key", res.status = 403;
+    else if (sign != serverListSign(options.gameKey, options.appSecret)) reason = "bad sign", res.status = 403;
+    else if (!orderIdOk(order) || !amountOk(amount)) reason = "not an order", res.status = 400;
+    else if (options.gameControl.empty()) reason = "no game server to tell", res.status = 502;
+    else {
+        std::string error;
+        const auto told = tellControl(options.gameControl, "order " + order + " " + amount, kGameControlWaitMs, error);
+        if (!told) reason = error, res.status = 502;
+        else if (*told != "ok") reason = "the game server answered: " + *told, res.status = 502;
+    }
+    const std::string body =
+        reason.empty() ? nlohmann::json{{"status", 1}}.dump() : nlohmann::json{{"status", 0}, {"msg", reason}}.dump();
+    res.set_content(body, "application/json");
+    line["status"] = res.status;
+    line["bytes"] = body.size();
+    if (!reason.empty()) line["refused"] = reason;
+    write(line);
+}
 
 StaticHttp::StaticHttp(Options options, LogSink log) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
@@ -180,6 +289,8 @@ StaticHttp::StaticHttp(Options options, LogSink log) : impl_(std::make_unique<Im
     impl_->server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { impl_->handle(req, res); });
     impl_->server.Post("/foreign/oauth/server.php",
                        [this](const httplib::Request& req, httplib::Response& res) { impl_->serverList(req, res); });
+    impl_->server.Post(kPayNotifyPath,
+                       [this](const httplib::Request& req, httplib::Response& res) { impl_->payNotify(req, res); });
 }
 
 StaticHttp::~StaticHttp() { stop(); }

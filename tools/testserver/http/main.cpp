@@ -1,17 +1,19 @@
 // testserver-http: the HTTP side of the local test server. Serves the
 // resource root for the asset list, the downloads and the loader list, the
 // resource server's version file and the account web service's server
-// list.
+// list and payment reports.
 //
 //   testserver-http --root DIR [--host 127.0.0.1] [--port 0] [--log FILE]
 //                   [--alias PATH=FILE]... [--fail PATH]... [--max-seconds 600]
 //                   [--version-line TEXT] [--game-key K] [--app-secret S]
-//                   [--servers JSON]
+//                   [--servers JSON] [--game-control SOCKET]
 //
 // --version-line is the version file's line ("{base}" stands for the
 // server's own address; default "1.2.0|{base}|0"); --game-key and
 // --app-secret are the account service's (defaults: the client's default
-// settings); --servers the JSON array of servers it lists (default none).
+// settings); --servers the JSON array of servers it lists (default none);
+// --game-control the game server's control socket (testserver --control),
+// on which the payments reported to the account service are passed on.
 //
 // Prints "listening <port>" on stdout once it accepts connections. The log
 // (stderr by default) gets one JSON object per request:
@@ -38,7 +40,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: testserver-http --root DIR [--host H] [--port N] [--log FILE] [--alias PATH=FILE]..."
                  " [--fail PATH]... [--max-seconds N] [--version-line TEXT] [--game-key K] [--app-secret S]"
-                 " [--servers JSON]\n");
+                 " [--servers JSON] [--game-control SOCKET]\n");
     return 2;
 }
 
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
         else if (args.is("--version-line")) options.versionLine = args.value();
         else if (args.is("--game-key")) options.gameKey = args.value();
         else if (args.is("--app-secret")) options.appSecret = args.value();
+        else if (args.is("--game-control")) options.gameControl = args.value();
         else if (args.is("--servers")) {
             options.servers = nlohmann::json::parse(args.value(), nullptr, false);
             if (!options.servers.is_array()) {
