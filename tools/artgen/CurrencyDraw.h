@@ -3,8 +3,11 @@
 // vote ticket, a pink gift voucher, a gold bar and an honour medal. The
 // mall, the stores and the bag show them at that size (mall.cpp), the HUD's
 // player panel at 16 x 16 (HudArt.cpp), so that a currency looks the same
-// wherever its amount shows.
+// wherever its amount shows. The other libraries of skins/ show the mall's
+// files themselves (pictureXml).
 #include <cairo.h>
+
+#include <string>
 
 #include "ArtDraw.h"
 
@@ -51,6 +54,16 @@ inline void honourMedal(cairo_t* cr) {
     set(cr, 0xfff4c0);
     star(cr, 12, 15, 4.5, 2);
     cairo_fill(cr);
+}
+
+// The mall's picture of currency `kind` (1 army votes, 2 gift vouchers,
+// 3 gold, 4 honour) as a bitmap element of a library in skins/, its box
+// `side` square at (x, y).
+inline std::string pictureXml(int kind, double x, double y, double side) {
+    std::string s =
+        "<bitmap src=\"backpack/currency" + std::to_string(kind) + ".p\" x=\"" + num(x) + "\" y=\"" + num(y) + "\"";
+    if (side != kSize) s += " width=\"" + num(side) + "\" height=\"" + num(side) + "\" smoothing=\"true\"";
+    return s + "/>";
 }
 
 }  // namespace artgen::currency

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "ArtDraw.h"
+#include "CurrencyDraw.h"
 #include "Parts.h"
 
 namespace artgen {
@@ -157,12 +158,11 @@ std::string ores(double side) {
     return s;
 }
 
-// A coupon icon: a small ticket.
+// A gift voucher icon: the currency's one picture, at 20 x 20 beside its
+// price (a tap shows its tooltip).
 std::string couponIcon(const std::string& name, double x, double y) {
-    return "    <sprite name=\"" + name + "\" x=\"" + num(x) + "\" y=\"" + num(y) +
-           "\"><roundRect width=\"22\" height=\"16\" corner=\"3\" fill=\"#c04060\" line=\"#ffe0e0\"/>"
-           "<text y=\"-1\" width=\"22\" height=\"18\" size=\"11\" bold=\"true\" color=\"#ffffff\" align=\"center\" "
-           "selectable=\"false\" mouseEnabled=\"false\">券</text></sprite>\n";
+    return "    <sprite name=\"" + name + "\" x=\"" + num(x) + "\" y=\"" + num(y - 2) + "\">" +
+           currency::pictureXml(2, 0, 0, 20) + "</sprite>\n";
 }
 
 // An invisible anchor the tutorial points at.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ArtDraw.h"
+#include "CurrencyDraw.h"
 #include "Parts.h"
 
 namespace artgen {
@@ -15,18 +16,12 @@ namespace artgen {
 namespace {
 
 std::string counter() {
-    const char* icons[] = {"#c0c8d0", "#4a7ad0", "#e0b020"};
-    const char* words[] = {"票", "券", "金"};
     std::string s =
         "  <sprite class=\"skin_morvane_effect\">\n"
         "    <roundRect width=\"210\" height=\"52\" corner=\"12\" fill=\"#201a10\" fillAlpha=\"0.9\" "
         "line=\"#e8c060\" lineWidth=\"2\"/>\n"
         "    <clip name=\"typeMc\" x=\"10\" y=\"6\" totalFrames=\"3\" autoPlay=\"false\">\n";
-    for (int f = 0; f < 3; ++f)
-        s += "      <frame><shape><circle x=\"20\" y=\"20\" radius=\"19\" fill=\"" + std::string(icons[f]) +
-             "\" line=\"#1a1a1a\" lineWidth=\"2\"/></shape><text y=\"9\" width=\"40\" height=\"24\" size=\"17\" "
-             "bold=\"true\" color=\"#ffffff\" align=\"center\" selectable=\"false\">" +
-             words[f] + "</text></frame>\n";
+    for (int f = 0; f < 3; ++f) s += "      <frame>" + currency::pictureXml(f + 1, 0, 0, 40) + "</frame>\n";
     s += "    </clip>\n"
          "    <text x=\"56\" y=\"12\" width=\"22\" height=\"30\" size=\"22\" bold=\"true\" color=\"#ffe080\" "
          "selectable=\"false\">+</text>\n";

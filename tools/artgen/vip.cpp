@@ -93,16 +93,19 @@ std::string vipLibrary() {
 std::string experienceLibrary() {
     std::string x =
         head("vipexperienceSwf", "The VIP-trial board and the already-VIP notice, loaded under \"vipexperienceSwf\".");
-    x += "  <sprite class=\"VipExpericenceSkin\">\n" + plate(420, 260);
-    x += "    <sprite name=\"glow_mc\" x=\"150\" y=\"24\">\n"
-         "      <circle x=\"60\" y=\"50\" radius=\"46\" fill=\"#8a2a1a\" line=\"" +
+    // The trial board fills the full-screen frame's border (776 x 418 at
+    // (12, 50) of the 800 x 480 design) below the title bar.
+    x += "  <sprite class=\"VipExpericenceSkin\" x=\"13\" y=\"56\">\n" + plate(774, 404);
+    x += "    <sprite name=\"glow_mc\" x=\"298\" y=\"36\">\n"
+         "      <circle x=\"90\" y=\"75\" radius=\"70\" fill=\"#8a2a1a\" line=\"" +
          colour(kGold) +
-         "\" lineWidth=\"3\"/>\n"
-         "      <text x=\"0\" y=\"34\" width=\"120\" height=\"34\" size=\"28\" bold=\"true\" color=\"#ffd860\" "
+         "\" lineWidth=\"4\"/>\n"
+         "      <text x=\"0\" y=\"50\" width=\"180\" height=\"50\" size=\"40\" bold=\"true\" color=\"#ffd860\" "
          "align=\"center\" selectable=\"false\" mouseEnabled=\"false\">VIP</text>\n    </sprite>\n";
-    x += field("desc", 30, 140, 360, 44, 15, 0xf0e0c0, "", true);
-    x += field("countDown_txt", 110, 144, 200, 30, 24, kGold, "", true);
-    x += skinButton("yes_btn", 145, 196, 130, 40, "领取体验", 0x7a4a1a);
+    x += field("desc", 88, 206, 600, 56, 18, 0xf0e0c0, "", true);
+    x += field("countDown_txt", 238, 212, 300, 40, 30, kGold, "", true);
+    x += skinButton("yes_btn", 308, 292, 160, 48, "领取体验", 0x7a4a1a);
+    x += field("", 88, 360, 600, 24, 13, 0xa89870, "体验期间享有VIP的全部特权，到期后恢复原有等级", true);
     x += "  </sprite>\n";
     x += "  <sprite class=\"IsVipSkin\">\n" + plate(420, 220);
     x += field("", 30, 60, 360, 60, 18, kGold, "您已是尊贵的VIP玩家，无需再领取VIP体验", true);

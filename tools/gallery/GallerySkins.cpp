@@ -160,7 +160,7 @@ std::string skinLibrary() {
 
     // A reward: icon, count and name.
     o << "  <sprite class=\"GalleryRewardSkin\">\n"
-      << CommonSkins::rewardIconXml()
+      << CommonSkins::rewardIconXml("backpack")
       << "    <text name=\"numText\" x=\"36\" y=\"7\" width=\"60\" height=\"20\" size=\"14\" color=\"#ffffff\"/>\n"
          "    <text name=\"labelText\" x=\"36\" y=\"7\" width=\"120\" height=\"20\" size=\"14\" color=\"#ffffff\"/>\n"
          "  </sprite>\n";

@@ -1,5 +1,6 @@
 #include "view/comm/CommonSkins.h"
 
+#include <iterator>
 #include <sstream>
 
 #include "tool/BuiltInLibrary.h"
@@ -29,15 +30,24 @@ std::string libraryText() {
 
 namespace CommonSkins {
 
-std::string rewardIconXml() {
+std::string rewardIconXml(const std::string& currencyPictures) {
+    // The currency picture of each kind, by kind (0: none).
+    constexpr int kCurrencyOfKind[] = {1, 2, 3, 0, 0, 0, 0, 0, 4, 0};
     std::ostringstream o;
     o << "    <clip name=\"icon\" autoPlay=\"false\">\n";
-    for (const Emblem& e : kEmblems)
+    for (size_t kind = 0; kind < std::size(kEmblems); ++kind) {
+        const Emblem& e = kEmblems[kind];
+        if (!currencyPictures.empty() && kCurrencyOfKind[kind]) {
+            o << "      <frame><bitmap src=\"" << currencyPictures << "/currency" << kCurrencyOfKind[kind]
+              << ".p\" x=\"2\" y=\"2\" width=\"28\" height=\"28\" smoothing=\"true\"/></frame>\n";
+            continue;
+        }
         o << "      <frame><shape><circle x=\"16\" y=\"16\" radius=\"15\" fill=\"" << e.colour
           << "\" line=\"#f0e0b0\" lineWidth=\"2\"/></shape><text x=\"2\" y=\"6\" width=\"28\" height=\"22\" "
              "size=\"15\" color=\"#ffffff\" bold=\"true\" align=\"center\" selectable=\"false\" "
              "mouseEnabled=\"false\">"
           << e.glyph << "</text></frame>\n";
+    }
     o << "    </clip>\n";
     return o.str();
 }

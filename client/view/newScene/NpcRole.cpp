@@ -15,8 +15,10 @@
 #include "VO/GeneralVOPtr.h"
 #include "VO/task/TaskVO.h"
 #include "rt/display/MovieClip.h"
+#include "rt/display/Stage.h"
 #include "rt/mvc/Facade.h"
 #include "rt/skin/SkinRegistry.h"
+#include "rt/text/TextField.h"
 #include "view/newScene/NpcLinks.h"
 
 namespace {
@@ -50,6 +52,7 @@ void NpcRole::construct() {
     });
     if (tappable()) setButtonMode(true);
     setHideTalkDelay(TALK_DELAY);
+    frames_.listen(*this, rt::Event::ENTER_FRAME, [this](rt::Event&) { keepLinesInView(); });
     if (const int n = role() ? npcOf(*role()).npcFunImgId : 0; n > 0) {
         auto icons = rt::find<NpcIconSource>();
         if (auto button = icons ? icons->npcBtn(size_t(n - 1)) : nullptr) {
@@ -57,6 +60,24 @@ void NpcRole::construct() {
             addChild(button);  // a button stands on one NPC at a time
             carried_ = button;
         }
+    }
+}
+
+void NpcRole::keepLinesInView() {
+    rt::Stage* on = stage();
+    if (!on || !skin()) return;
+    const double right = on->stageWidth();
+    const rt::Rect body = skin()->getBounds(on);
+    const bool shows = body.width > 0 && body.x < right && body.x + body.width > 0;
+    for (const auto& line : {nameLine(), descLine(), titleBlock()}) {
+        if (!line || line->width() <= 0) continue;
+        const double home = -line->width() / 2;  // centred over the figure
+        if (line->x() != home) line->setX(home);
+        if (!shows) continue;
+        const rt::Rect box = line->getBounds(on);
+        const double scale = box.width / line->width();
+        if (box.x < 0) line->setX(home - box.x / scale);
+        else if (box.x + box.width > right) line->setX(home - (box.x + box.width - right) / scale);
     }
 }
 

@@ -12,12 +12,18 @@
 // A tap on the function button it carries is the button's alone: the
 // NPC opens nothing for it.
 //
+// While some of its figure shows in the window, its name, description and
+// title lines stand whole inside it: a line that would pass the window's
+// left or right edge moves in along it (checked every frame, as the camera
+// moves), and goes back over the figure once it fits there.
+//
 // taskState: 0 nothing, 1 a finished task to hand in here, 2 a task to
 // accept here, 3 a task under way that ends here; the mark (class
 // "NpcTaskStateSkin" of "npcTaskStateSwf", loaded on demand) shows frame
 // taskState + 1, also when it was set before the mark arrived.
 #include <memory>
 
+#include "rt/core/EventDispatcher.h"
 #include "view/newScene/Role.h"
 
 namespace rt {
@@ -47,10 +53,12 @@ private:
     bool tappable() const;
     void showMark();
     bool onCarriedButton(const rt::Event& e) const;
+    void keepLinesInView();
 
     int taskState_ = 0;
     std::shared_ptr<rt::MovieClip> taskStateMc_;
     // The function button while it stands on this NPC (it moves on to the
     // NPC built last that carries the same icon).
     std::weak_ptr<rt::DisplayObject> carried_;
+    rt::ListenerScope frames_;
 };

@@ -337,6 +337,7 @@ TEST_F(ChatWindowTest, RedrawsFollowTheNewestLineAndHostileNamesShowAsTyped) {
     EXPECT_EQ(outputText(), "") << "nothing drawn before the board existed";
     rt::Runtime::get().advance(600);
     reply(PacketConst::CHAT_WORLD, PacketBytes().boolean(false).text("<i>x").text("hi"));
+    runFrames(2);  // the output is laid out on the next frame
     EXPECT_EQ(outputText(), "[世界] <i>x说:hi");
     // The name's link gives the name back as typed.
     std::string url;
@@ -353,10 +354,12 @@ TEST_F(ChatWindowTest, RedrawsFollowTheNewestLineAndHostileNamesShowAsTyped) {
 
     // The empty answer keeps the output; a long list stands at its end.
     rt::Facade::getInstance().send(EventConst::CHAT_CHANGE_MESSAGE, ChatLines{});
+    runFrames(2);
     EXPECT_EQ(outputText(), "[世界] <i>x说:hi");
     std::vector<std::string> many;
     for (int i = 0; i < 40; ++i) many.push_back("line " + std::to_string(i));
     rt::Facade::getInstance().send(EventConst::CHAT_CHANGE_MESSAGE, ChatLines{many});
+    runFrames(2);
     auto output = board->output();
     EXPECT_EQ(output->numLines(), 40);
     EXPECT_GT(output->boxHeight(), 308);
@@ -373,6 +376,23 @@ TEST_F(ChatWindowTest, RedrawsFollowTheNewestLineAndHostileNamesShowAsTyped) {
     board->selectTab(5);
     settle();
     EXPECT_EQ(outputText(), "");
+}
+
+// Lists that arrive one note at a time within a frame are laid out once,
+// on the next frame, with the newest of them: the same text as laying out
+// each in turn would end with.
+TEST_F(ChatWindowTest, ListsOfOneFrameAreLaidOutOnceWithTheNewest) {
+    open();
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3; ++i) {
+        lines.push_back("<p>line " + std::to_string(i) + "</p>");
+        rt::Facade::getInstance().send(EventConst::CHAT_CHANGE_MESSAGE, ChatLines{lines});
+    }
+    EXPECT_EQ(outputText(), "") << "nothing laid out before the frame";
+    runFrames(2);
+    EXPECT_EQ(outputText(), "line 0\nline 1\nline 2");
+    EXPECT_EQ(board->output()->numLines(), 3);
+    EXPECT_DOUBLE_EQ(board->output()->y() + board->output()->boxHeight(), 59 + 308) << "at its end";
 }
 
 }  // namespace

@@ -10,15 +10,18 @@
 // the stage hands it the tap. Pictures: controls-road-<n>-<control>.png in
 // the build folder, one per tap.
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CityNpcTap.h"
+#include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameLogic/GameConst/packet_ops/Network.h"
 #include "GameMvc/Mediator/MainMediator.h"
+#include "GameMvc/Mediator/Popup/FollowMouseSystemMessageMediator.h"
 #include "GameMvc/Mediator/main/MainUIMediator.h"
 #include "GameMvc/Mediator/main/NextMapSystemMediator.h"
 #include "GameMvc/Mediator/main/RightBottomMediator.h"
@@ -30,7 +33,10 @@
 #include "NoteRecorder.h"
 #include "RoadFixture.h"
 #include "ScreenLayout.h"
+#include "TestServer.h"
 #include "TevoSdk.h"
+#include "VO/GeneralCore.h"
+#include "VO/GeneralTip.h"
 #include "VO/GeneralVO.h"
 #include "VO/task/TaskVO.h"
 #include "rt/display/Sprite.h"
@@ -39,6 +45,7 @@
 #include "view/Alert.h"
 #include "view/Tab/TabBar.h"
 #include "view/ToolTip/ToolTip.h"
+#include "view/main/OtherInfoComponent.h"
 #include "view/newScene/NpcRole.h"
 
 using namespace boottest;
@@ -75,6 +82,30 @@ std::string boardName(const rt::DisplayObject& holder) {
 
 class ControlsRoad : public RoadFixture {
 protected:
+    // Pushes drawn at random get their seed drawn here, so that the faults
+    // can name it and GAME_TEST_PUSHES=<seed> replays the run.
+    void SetUp() override {
+        const char* pushes = std::getenv("GAME_TEST_PUSHES");
+        if (pushes) pushesBefore_ = pushes;
+        if (const uint64_t seed = nettest::pushSeedFromEnvironment()) {
+            seed_ = seed;
+            setenv("GAME_TEST_PUSHES", std::to_string(seed).c_str(), 1);
+        }
+        RoadFixture::SetUp();
+    }
+    void TearDown() override {
+        RoadFixture::TearDown();
+        if (pushesBefore_) setenv("GAME_TEST_PUSHES", pushesBefore_->c_str(), 1);
+    }
+    // The faults, one a line, with the pushes' seed when there were any.
+    std::string faultLines() const {
+        std::string lines;
+        for (const auto& f : faults_) lines += "  " + f + "\n";
+        if (seed_ && !lines.empty())
+            lines += "  (pushes at seeded moments: GAME_TEST_PUSHES=" + std::to_string(seed_) + ")\n";
+        return lines;
+    }
+
     std::shared_ptr<MainMediator> layers() const { return rt::find<MainMediator>(); }
 
     // The boards on the board layer (the dim mask is none).
@@ -148,6 +179,13 @@ protected:
     }
 
     void settle(double ms = 1500) { runClock(ms); }
+
+    // The road's opening: the demo scenario up to the city, settled.
+    void enterCity(std::shared_ptr<CityMediator>& city) {
+        startRoad();
+        ASSERT_TRUE(pumpAdvancingUntil([&] { return (city = rt::find<CityMediator>()) && city->inScene(); }, 60));
+        settle(3000);
+    }
 
     // Walks the commander right until the part (on a figure of the street)
     // stands inside the window, as the NPC taps do.
@@ -282,13 +320,13 @@ protected:
 
     std::vector<std::string> tried_;
     std::vector<std::string> faults_;
+    uint64_t seed_ = 0;
+    std::optional<std::string> pushesBefore_;
 };
 
 TEST_F(ControlsRoad, EveryControlOfTheCityAnswersAndOpensOneBoardAtATime) {
-    startRoad();
     std::shared_ptr<CityMediator> city;
-    ASSERT_TRUE(pumpAdvancingUntil([&] { return (city = rt::find<CityMediator>()) && city->inScene(); }, 60));
-    settle(3000);
+    ASSERT_NO_FATAL_FAILURE(enterCity(city));
     standStill();
     auto bar = rt::find<RightBottomMediator>();
     ASSERT_TRUE(bar && bar->growUpBtn);
@@ -337,10 +375,92 @@ TEST_F(ControlsRoad, EveryControlOfTheCityAnswersAndOpensOneBoardAtATime) {
     }
 
     EXPECT_GE(tried_.size(), 20u);
-    std::string lines;
-    for (const auto& f : faults_) lines += "  " + f + "\n";
-    EXPECT_TRUE(faults_.empty()) << "of " << tried_.size() << " controls:\n" << lines;
+    EXPECT_TRUE(faults_.empty()) << "of " << tried_.size() << " controls:\n" << faultLines();
     EXPECT_TRUE(game.errors().empty());
+}
+
+// The NPCs of the city as the commander walks from his start to the
+// street's end: wherever the camera stands, every line over an NPC's head
+// (name, description, title) of which some part shows in the window stands
+// whole inside it, its text as the record gives it.
+TEST_F(ControlsRoad, EveryNpcLineThatShowsStandsWholeInsideTheWindow) {
+    std::shared_ptr<CityMediator> city;
+    ASSERT_NO_FATAL_FAILURE(enterCity(city));
+    standStill();
+    const rt::Rect window{0, 0, double(platform.stage()->stageWidth()), double(platform.stage()->stageHeight())};
+    size_t shown = 0;
+    auto check = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        shot("npc-lines-" + where);
+        tried_.push_back(where);
+        for (const auto& npc : city->npcs) {
+            ASSERT_TRUE(npc->role());
+            const std::string id = "npc " + std::to_string(coreOf(*npc->role()).id) + ": ";
+            EXPECT_EQ(npc->descLine()->text(), tipOf(*npc->role()).desc) << id << "the record's description";
+            for (const auto& line : {npc->nameLine(), npc->descLine(), npc->titleBlock()}) {
+                if (!line || line->text().empty() || !layout::shown(line.get())) continue;
+                const rt::Rect box = line->getBounds(platform.stage());
+                if (box.x + box.width <= window.x || box.x >= window.width) continue;  // all of it beyond an edge
+                ++shown;
+                EXPECT_GE(box.x, window.x) << id << line->text();
+                EXPECT_LE(box.x + box.width, window.width) << id << line->text();
+                EXPECT_GE(box.y, window.y) << id << line->text();
+                EXPECT_LE(line->textWidth(), line->boxWidth()) << id << line->text() << ": the box holds the line";
+            }
+        }
+    };
+    check("start");
+    // Walks right a step at a time (the right arrow held: a tap could fall
+    // on a passer-by) to the street's end, where the camera stops.
+    for (int walk = 0; walk < 6; ++walk) {
+        runScript("key 39 1200\nwait 300\n", shots(), 60);
+        standStill();
+        settle(300);
+        check("walk-" + std::to_string(walk + 1));
+    }
+    EXPECT_GT(shown, 0u) << "some NPC line showed on the way";
+}
+
+// A passer-by tapped in the city opens the other player's panel (at y 125
+// of the design, centred) while a floating line rises through the middle of
+// the screen (from y 220 to 125 on the interactive layer, above the HUD):
+// the line may stand over the panel's buttons, but it takes no touches, so
+// each button still takes its tap. Picture: controls-road-NN-other-panel.png.
+TEST_F(ControlsRoad, TheOtherPlayersPanelTakesItsTapsUnderAFloatingLine) {
+    std::shared_ptr<CityMediator> city;
+    ASSERT_NO_FATAL_FAILURE(enterCity(city));
+    auto hud = rt::find<MainUIMediator>();
+    ASSERT_TRUE(hud && hud->otherInfoComponent);
+    auto other = rt::make<GeneralVO>();
+    other->name = "路人";
+    other->lv = 20;
+    rt::Facade::getInstance().send(EventConst::OTHER_INFO, other);
+    auto* panel = dynamic_cast<rt::DisplayObjectContainer*>(hud->otherInfoComponent->skin().get());
+    ASSERT_TRUE(panel && layout::shown(panel));
+    const std::vector<std::string> buttons = {"infoLabel", "friendLabel", "chatLabel", "teamLabel"};
+    bool covered = false;
+    // The line as it rises: while it rests at 170 it stands over the
+    // buttons' row, and at 300 ms into the fade it passes the panel's top.
+    rt::Facade::getInstance().send(EventConst::SYSTEM_MESSAGE_ADD, std::string("获得荣誉:15"));
+    double clock = 0;
+    for (double at : {150.0, 600.0, 2500.0}) {
+        runClock(at - clock);
+        clock = at;
+        SCOPED_TRACE(at);
+        auto lines = rt::find<FollowMouseSystemMessageMediator>();
+        ASSERT_TRUE(lines && lines->stack());
+        const rt::Rect line = lines->stack()->getBounds(platform.stage());
+        for (const auto& name : buttons) {
+            auto button = panel->getChildByName(name);
+            ASSERT_TRUE(button) << name;
+            const rt::Rect box = button->getBounds(platform.stage());
+            const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+            covered = covered || (layout::shown(lines->stack().get()) && line.contains(cx, cy));
+            EXPECT_TRUE(inside(platform.stage()->hitTarget(cx, cy), *button)) << name << " takes its tap";
+        }
+        if (at == 600) shot("other-panel");
+    }
+    EXPECT_TRUE(covered) << "the line passed over the buttons (else this test shows nothing)";
 }
 
 // The activity hall of the same window: each entry of its two tabs once. An
@@ -354,10 +474,8 @@ TEST_F(ControlsRoad, EveryEntryOfTheActivityHallAnswersOrLooksDisabled) {
     // The entries whose rule only asks the server, with the op they send.
     const std::vector<std::pair<std::string, int>> requestOnly = {
         {"junkBtn", 728}, {"luckyWheelBtn", 465}, {"jackalBtn", 759}, {"killActionBtn", 716}, {"armyJunkBtn", 679}};
-    startRoad();
     std::shared_ptr<CityMediator> city;
-    ASSERT_TRUE(pumpAdvancingUntil([&] { return (city = rt::find<CityMediator>()) && city->inScene(); }, 60));
-    settle(3000);
+    ASSERT_NO_FATAL_FAILURE(enterCity(city));
     auto hud = rt::find<MainUIMediator>();
     ASSERT_TRUE(hud && hud->activityAllBtn);
     auto hall = rt::find<TopMediator>();
@@ -432,9 +550,7 @@ TEST_F(ControlsRoad, EveryEntryOfTheActivityHallAnswersOrLooksDisabled) {
         }
     }
     rt::Facade::getInstance().removeMediator("ControlsRoadFloats");
-    std::string lines;
-    for (const auto& f : faults_) lines += "  " + f + "\n";
-    EXPECT_TRUE(faults_.empty()) << "of " << tried_.size() << " entries:\n" << lines;
+    EXPECT_TRUE(faults_.empty()) << "of " << tried_.size() << " entries:\n" << faultLines();
     std::string asked;
     for (const auto& w : waiting) asked += " " + w;
     if (!asked.empty()) std::printf("asked the server, no answer in this scenario:%s\n", asked.c_str());

@@ -1,16 +1,22 @@
 // One picture per currency: the bag's currency bar shows the very pictures
-// of the mall's currency icon, and the HUD's player panel the same pictures
-// at its smaller size.
+// of the mall's currency icon, the HUD's player panel the same pictures at
+// its smaller size, and the boards that show a price or a gain in a
+// currency (the exploit exchange, the grenade mine, the dialogue event's
+// counter, the gallery's reward) show them too, not a letter in a circle.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "ClientFixture.h"
 #include "ItemsFixture.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
+#include "rt/display/DisplayObject.h"
 #include "rt/display/MovieClip.h"
 #include "rt/skin/SkinRegistry.h"
 
@@ -89,6 +95,65 @@ TEST_F(CurrencyPictures, TheBagTheMallAndTheHudShowOnePicturePerCurrency) {
         ASSERT_TRUE(onHud) << "the HUD's picture";
         EXPECT_LT(difference(*onHud, *picture), 12) << "the HUD shows the mall's picture, smaller";
     }
+}
+
+// The mall's picture of currency `frame` (its icon clip's frame).
+std::shared_ptr<rt::BitmapData> mallPicture(int frame) {
+    auto mall = std::dynamic_pointer_cast<rt::MovieClip>(rt::createSkin("backpackSwf", "MallCurrencyIcon"));
+    if (!mall) return nullptr;
+    mall->gotoAndStop(frame);
+    for (int i = 0; i < mall->numChildren(); ++i)
+        if (mall->getChildAt(i)->visible())
+            if (auto picture = bitmapOf(mall->getChildAt(i).get())) return picture;
+    return nullptr;
+}
+
+// The one picture shown under `part` (a clip at `frame`, when given): its
+// only bitmap, or none when it shows a drawing or more than one bitmap.
+std::shared_ptr<rt::BitmapData> shownPicture(rt::DisplayObject* part, int frame) {
+    if (auto* clip = dynamic_cast<rt::MovieClip*>(part); clip && frame > 0) clip->gotoAndStop(frame);
+    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(part);
+    if (!box) return bitmapOf(part);
+    std::shared_ptr<rt::BitmapData> found;
+    for (int i = 0; i < box->numChildren(); ++i) {
+        const auto& child = box->getChildAt(i);
+        if (!child->visible()) continue;
+        auto picture = bitmapOf(child.get());
+        if (!picture || found) return nullptr;  // a letter, a circle, or two pictures
+        found = picture;
+    }
+    return found;
+}
+
+TEST_F(CurrencyPictures, TheBoardsShowingAPriceOrAGainShowTheMallsPictures) {
+    for (const char* library : {"exchangeexploitSwf", "grenadeSwf", "morvaneSwf", "gallerySwf"})
+        testsupport::registerLibrary(library);
+    struct Case {
+        const char* library;
+        const char* skin;
+        const char* part;                        // a path below the skin
+        std::vector<std::pair<int, int>> looks;  // the part's frame (0: not a clip), the mall icon's frame
+    };
+    const Case cases[] = {
+        {"exchangeexploitSwf", "ExchangeExploitBoardSkin", "btn0.costMc", {{1, 1}, {2, 2}, {3, 3}}},
+        {"grenadeSwf", "GrenadeSkin", "tab4board.clearCostIcon", {{0, 2}}},
+        {"grenadeSwf", "GrenadeSkin", "tab4board.rewardCostIcon", {{0, 2}}},
+        {"morvaneSwf", "skin_morvane_effect", "typeMc", {{1, 1}, {2, 2}, {3, 3}}},
+        {"gallerySwf", "GalleryRewardSkin", "icon", {{1, 1}, {2, 2}, {3, 3}, {9, 4}}},
+    };
+    for (const Case& c : cases)
+        for (const auto& [frame, currency] : c.looks) {
+            SCOPED_TRACE(testing::Message() << c.library << " " << c.skin << " " << c.part << " frame " << frame);
+            auto skin = rt::createSkin(c.library, c.skin);
+            ASSERT_TRUE(skin);
+            auto part = rt::resolveDisplay(skin.get(), c.part);
+            ASSERT_TRUE(part);
+            auto expected = mallPicture(currency);
+            ASSERT_TRUE(expected);
+            auto shown = shownPicture(part.get(), frame);
+            ASSERT_TRUE(shown) << "a picture, not a letter in a circle";
+            EXPECT_LT(difference(*shown, *expected), 12) << "the mall's picture";
+        }
 }
 
 }  // namespace

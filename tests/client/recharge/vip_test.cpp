@@ -29,6 +29,8 @@
 #include "GameMvc/Proxy/Vip/VipProxy.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
 #include "RechargeCityFixture.h"
+#include "ScreenLayout.h"
+#include "ScreenPixels.h"
 #include "VO/GeneralCore.h"
 #include "VO/PlayerValues.h"
 #include "rt/display/MovieClip.h"
@@ -184,6 +186,29 @@ TEST_F(VipTest, TheTrialBoardTakesTheTrialCountsDownAndMakesWayForTheOffer) {
     tapAt(*notice->ok_btn);
     EXPECT_FALSE(notice->isStage());
     EXPECT_EQ(count(EventConst::UPDATE_VIP_EXP_BTN_STATE.name), before + 1);
+}
+
+// The trial board fills its frame: its plate covers the frame's border
+// from side to side and down to its bottom, and the lower half holds its
+// parts (the take button, and the countdown or the text). Picture:
+// vip-trial-board.png in the build folder.
+TEST_F(VipTest, TheTrialBoardFillsItsFrameAndItsLowerHalfHoldsItsParts) {
+    vip()->expTotalTime = 1800;
+    auto board = open<VipExperienceMediator>(GameConst::VIP_EXPERIENCE_CONST);
+    ASSERT_TRUE(board && board->windowBorder && board->yes_btn && board->desc && stage);
+    testsupport::ScreenPixels::save(*stage, std::string(GAME_BINARY_DIR) + "/vip-trial-board.png");
+    EXPECT_EQ(layout::fillsFrame(*board->viewComponent(), *board->windowBorder, 0.95, 0.9), layout::Lines{});
+    const rt::Rect frame = board->windowBorder->getBounds(stage.get());
+    const rt::Rect plate = board->viewComponent()->getBounds(stage.get());
+    const double middle = frame.y + frame.height / 2;
+    EXPECT_GT(board->yes_btn->getBounds(stage.get()).y, middle) << "the take button in the lower half";
+    EXPECT_GT(board->desc->getBounds(stage.get()).bottom(), middle) << "the text reaches into the lower half";
+    EXPECT_GT(board->countDown_txt->getBounds(stage.get()).bottom(), middle);
+    for (const auto& part : {board->yes_btn, std::shared_ptr<rt::DisplayObject>(board->desc)}) {
+        const rt::Rect box = part->getBounds(stage.get());
+        EXPECT_TRUE(box.x >= plate.x && box.right() <= plate.right() && box.bottom() <= plate.bottom())
+            << part->name() << " inside the plate";
+    }
 }
 
 // The shipped cumulative-recharge table: tier 1 at 100, tier 2 at 500.

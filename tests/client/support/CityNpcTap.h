@@ -21,20 +21,24 @@ namespace boottest {
 // A script step tapping the NPC's own figure: a point of its box that the
 // stage hands to the NPC and not to the function icon over its head (which
 // opens the icon's board) or a HUD part in front; "" when there is none.
+// The point is judged where the step taps, in whole pixels: at the edge of
+// a figure another one in front (the commander's car) may take the pixel
+// that a point a fraction beside it missed.
 inline std::string npcFigureTap(rt::Stage& stage, const rt::DisplayObject& role) {
     auto bar = rt::find<RightBottomMediator>();
     const rt::Rect box = role.getBounds(nullptr);
     for (double y = box.y + box.height * 0.9; y > box.y; y -= 4)
         for (double x = box.x + box.width / 2, step = 0; std::abs(step) < box.width / 2;
              step = -step + (step <= 0 ? 4 : 0)) {
-            const rt::DisplayObject* at = stage.hitTarget(x + step, y);
+            const int tapX = int(x + step), tapY = int(y);
+            const rt::DisplayObject* at = stage.hitTarget(tapX, tapY);
             bool onIcon = false, onRole = false;
             for (; at; at = at->parent()) {
                 if (bar)
                     for (const auto& icon : bar->npcBtns) onIcon = onIcon || icon.get() == at;
                 if (at == &role) onRole = true;
             }
-            if (onRole && !onIcon) return "tap " + std::to_string(int(x + step)) + " " + std::to_string(int(y)) + "\n";
+            if (onRole && !onIcon) return "tap " + std::to_string(tapX) + " " + std::to_string(tapY) + "\n";
         }
     return "";
 }

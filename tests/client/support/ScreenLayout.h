@@ -124,4 +124,20 @@ inline Lines unlabelledButtons(const rt::DisplayObject& root) {
     return out;
 }
 
+// A board's plate against the border of its frame (both on the stage): a
+// line when the plate passes the border (1 px of outline allowed) or
+// covers less than the given shares of its width or height.
+inline Lines fillsFrame(const rt::DisplayObject& plate, const rt::DisplayObject& border, double widthShare,
+                        double heightShare) {
+    const rt::Rect p = onStage(plate), b = onStage(border);
+    Lines out;
+    if (p.x < b.x - 1 || p.y < b.y - 1 || p.right() > b.right() + 1 || p.bottom() > b.bottom() + 1)
+        out.push_back("the plate " + describe(p) + " passes the frame's border " + describe(b));
+    if (p.width < b.width * widthShare)
+        out.push_back("the plate " + describe(p) + " covers less than its share of the border's width " + describe(b));
+    if (p.height < b.height * heightShare)
+        out.push_back("the plate " + describe(p) + " covers less than its share of the border's height " + describe(b));
+    return out;
+}
+
 }  // namespace layout

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "rt/display/DisplayObject.h"
 #include "rt/display/Stage.h"
+#include "rt/platform/Screen.h"
 #include "rt/render/Renderer.h"
 #include "rt/text/TextField.h"
 
@@ -27,6 +29,13 @@ struct ScreenPixels {
         auto renderer = rt::createCairoRenderer();
         renderer->render(stage, target, 0xff000000u | background);
         return out;
+    }
+
+    // The stage as the screen shows it, written to a PNG file.
+    static bool save(rt::Stage& stage, const std::string& pngPath) {
+        rt::Screen screen(int(stage.stageWidth()), int(stage.stageHeight()));
+        screen.render(stage);
+        return screen.save(pngPath);
     }
 
     // The pixels of `r` that differ between the stage drawn over black and

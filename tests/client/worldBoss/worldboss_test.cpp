@@ -36,6 +36,8 @@
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
 #include "GameMvc/Proxy/newScene/MessFightSearchProxy.h"
 #include "NoteRecorder.h"
+#include "ScreenLayout.h"
+#include "ScreenPixels.h"
 #include "VO/GeneralCore.h"
 #include "VO/GeneralVOPtr.h"
 #include "VO/PlayerValues.h"
@@ -530,6 +532,30 @@ TEST_F(WorldBoss, TheDeathTimeBoardCountsAndItsReviveAsksForFiveGold) {
     EXPECT_EQ(ask->targetBtn, AlertOptions::TodayKey(27));
     yes();
     EXPECT_EQ(requests(), (std::vector<Sent>{{CANCEL, {}}}));
+}
+
+// The death-time board as it shows: the revive button's label reads the
+// shipped text, whole inside the button and readable on its plate.
+// Picture: worldboss-death-board.png in the build folder.
+TEST_F(WorldBoss, TheReviveButtonShowsItsLabelWholeAndReadable) {
+    enterRoomWithHud();
+    reply(AWARD, Fields().intv(50).intv(200).intv(300).intv(4).intv(65));
+    advance(100);
+    auto board = rt::find<WorldBossPunishMediator>();
+    ASSERT_TRUE(board && board->hasComponent() && board->buyBtn && stage);
+    testsupport::ScreenPixels::save(*stage, std::string(GAME_BINARY_DIR) + "/worldboss-death-board.png");
+    auto label = std::dynamic_pointer_cast<rt::TextField>(rt::resolveDisplay(board->buyBtn.get(), "label"));
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(ClientText::get(WorldBossPunishMediator::TEXT_BUY).empty()) << "the text is shipped";
+    EXPECT_EQ(label->text(), ClientText::get(WorldBossPunishMediator::TEXT_BUY));
+    EXPECT_TRUE(layout::shown(label.get()));
+    EXPECT_LE(label->textWidth(), label->boxWidth()) << "the label fits its field";
+    const rt::Rect button = board->buyBtn->getBounds(stage.get()), field = label->getBounds(stage.get());
+    EXPECT_TRUE(field.x >= button.x && field.right() <= button.right() && field.y >= button.y &&
+                field.bottom() <= button.bottom())
+        << "the label inside its button";
+    const auto pixels = testsupport::ScreenPixels::of(*stage);
+    EXPECT_GE(pixels.textContrast(*label, *stage), 3) << "readable on the button's plate";
 }
 
 TEST_F(WorldBoss, TheCountdownPanelWritesTheTime) {

@@ -25,6 +25,7 @@
 #include "rt/text/TextField.h"
 #include "rt/text/Utf8.h"
 #include "tool/ButtonTool.h"
+#include "tool/InvalidRenderTool.h"
 #include "tool/StringTool.h"
 #include "view/Tab/TabBar.h"
 #include "view/comm/BoardKit.h"
@@ -34,7 +35,7 @@ ChatMobileMediator::ChatMobileMediator(const std::string& name, std::shared_ptr<
     setBgType(BoardFrame::Bare);
 }
 
-ChatMobileMediator::~ChatMobileMediator() = default;
+ChatMobileMediator::~ChatMobileMediator() { InvalidRenderTool::cancel(this); }
 
 void ChatMobileMediator::initBoardUI() {
     auto* board = viewContainer();
@@ -132,7 +133,6 @@ void ChatMobileMediator::handleNotification(const rt::Notification& note) {
     if (!hasComponent()) return;  // the rest acts on the built board
     if (const auto* lines = note.body(EventConst::CHAT_CHANGE_MESSAGE)) {
         if (*lines) redraw(**lines);
-        scrollToEnd();
     } else if (const auto* whisper = note.body(EventConst::CHAT_WHISPER_SHOW)) {
         whisperShow(*whisper);
     } else if (const auto* folded = note.body(EventConst::CLOSE_FRIEND_PANEL)) {
@@ -172,7 +172,14 @@ void ChatMobileMediator::chooseTabOf(int32_t channel) {
 // ---- the output
 
 void ChatMobileMediator::redraw(const std::vector<std::string>& lines) {
-    if (output_) output_->setHtmlText(chatline::paragraphs(lines));
+    // Lines that come one note at a time are laid out once, on the next
+    // frame, with the newest list.
+    pendingLines_ = lines;
+    InvalidRenderTool::registerFunction(this, [this] {
+        if (output_ && pendingLines_) output_->setHtmlText(chatline::paragraphs(*pendingLines_));
+        pendingLines_.reset();
+        scrollToEnd();
+    });
 }
 
 void ChatMobileMediator::scrollToEnd() {

@@ -14,7 +14,8 @@
 // The output (432 x 308 at (9, 59), or 432 x 108 at (9, 258) while the
 // friends list is unfolded) shows the lines of the shown channel as they
 // come with "CHAT_CHANGE_MESSAGE", each its own paragraph, and always
-// follows the newest line; its links go to the chat link router with menu
+// follows the newest line; the lists that come in one frame are laid out
+// once, the newest of them, on the next frame; its links go to the chat link router with menu
 // type 1. The input (260 x 50 at (76, 435)) takes at most 35 characters.
 //
 // Sending: "/name text" whispers (names of up to 7 characters; the send
@@ -118,6 +119,7 @@ private:
     // A tab chosen, as the tab bar reports it.
     void tabSelected(int index);
     void setSendChannel(int32_t channel);
+    // Shows the lines from the next frame on (the newest list of the frame).
     void redraw(const std::vector<std::string>& lines);
     void scrollToEnd();
     void setOutputArea(bool full);
@@ -135,6 +137,7 @@ private:
     std::string targetSever_;
     std::vector<std::string> sendLabels_;
     rt::Rect area_{OUTPUT_X, OUTPUT_Y, OUTPUT_W, OUTPUT_H};
+    std::optional<std::vector<std::string>> pendingLines_;  // to show on the next frame
 
     std::shared_ptr<TabBar> tabBar_;
     std::shared_ptr<rt::TextField> output_;
