@@ -6,10 +6,10 @@
 // floats 7434; type 30 sends op 759 with an empty body; type 23 with a
 // purchase left shows the stamina confirmation alone; type 11 opens the task
 // board on its type slot; type 8 opens the arena board and type 36 the hunt
-// board. With the cross-fire panel up (shown by the test before the script's
-// last row, as a type-20 room shows it after a fight), type 10 asks 22308
-// first, and the confirm leaves cross fire before the junk yard's op 728 goes
-// out. Pictures: build/play-tasknav-*.png.
+// board, and type 10 the junk yard (op 728; the junk room). The road test
+// plays the script as `scripts/play --scenario tasknav.json` does; a second
+// test puts the cross-fire panel up before the last row. Pictures:
+// build/play-tasknav-*.png.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -137,8 +137,35 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
     close<KillActionMediator>(road, "the hunt board closed");
     ASSERT_TRUE(board->isStage());
 
-    // The cross-fire panel up: type 10 asks 22308 first; yes leaves cross
-    // fire, then the junk yard opens and sends op 728.
+    // Type 10: the junk yard, asked for at once (op 728); the server's
+    // answer opens the junk room.
+    notes->clear();
+    tapRowThen(road, 10, "play-tasknav-row10.png");
+    EXPECT_TRUE(alertIds().empty());
+    ASSERT_TRUE(pumpAdvancingUntil([&] { return !received(728).empty(); }, 10));
+    EXPECT_EQ(received(728), std::vector<std::string>{""});
+    EXPECT_FALSE(notes->named("JUNK_INIT_S").empty());
+    play(road.upTo("play-tasknav-junk.png"));
+
+    EXPECT_TRUE(game.errors().empty());
+    rt::Facade::getInstance().removeMediator("TaskNavRoadNotes");
+    play(road.rest());
+    EXPECT_TRUE(platform.exitRequested());
+}
+
+// With the cross-fire panel up (a type-20 room shows it after a fight; the
+// road's server never places the player there, so the test puts it up before
+// the last row), type 10 asks 22308 first, and the confirm leaves cross fire
+// before the junk yard's op 728 goes out.
+TEST_F(TaskNavRoad, TheJunkRowLeavesCrossFireFirst) {
+    startRoad("tasknav.json");
+    ScriptParts road(scenarioScript("tasknav.input"));
+    play(road.upTo("wait 500  # the hunt board closed"));
+    notes = std::make_shared<testsupport::NoteRecorder>(
+        std::vector<std::string>{EventConst::SHOW_ALERT, EventConst::HIDE_UI, "JUNK_INIT_S"}, "TaskNavRoadNotes");
+    rt::Facade::getInstance().registerMediator(notes);
+    ASSERT_TRUE(rt::find<ActivityMainBoardMediator>() && rt::find<ActivityMainBoardMediator>()->isStage());
+
     UIConstWrapper panel(&GameConst::CROSS_FIRE_CONST);
     panel.autoRemove = false;
     panel.isTween = false;
@@ -162,11 +189,8 @@ TEST_F(TaskNavRoad, DegreeRowsLeadToTheirFeatures) {
     EXPECT_TRUE(left != order.end() && junk != order.end() && left < junk) << "cross fire is left first";
     const auto hidden = notes->bodies(EventConst::HIDE_UI);
     EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::string(CrossFireMediator::NAME)), hidden.end());
-
     EXPECT_TRUE(game.errors().empty());
     rt::Facade::getInstance().removeMediator("TaskNavRoadNotes");
-    play(road.rest());
-    EXPECT_TRUE(platform.exitRequested());
 }
 
 }  // namespace
