@@ -27,9 +27,10 @@ namespace {
 // The input script of the setting "run.input" (--input FILE), started on
 // the platform; null when none is set. A script that cannot be read ends
 // the run before it starts (false in `ok`).
-// With `noShots` its pictures are skipped (a timed road takes none).
+// Its pictures are taken, or skipped (a timed road takes none).
+enum class Pictures { Taken, Skipped };
 std::unique_ptr<rt::InputScript> startInput(rt::Settings& settings, rt::Platform& platform, rt::Screen& screen,
-                                            bool& ok, bool noShots = false) {
+                                            bool& ok, Pictures pictures = Pictures::Taken) {
     ok = true;
     const std::string path = settings.str("run.input", "");
     if (path.empty()) return nullptr;
@@ -43,8 +44,8 @@ std::unique_ptr<rt::InputScript> startInput(rt::Settings& settings, rt::Platform
     rt::InputScript::Hooks hooks;
     // The root is scaled by IosTool::scale from design units to the stage.
     hooks.designToStage = [](rt::Point p) { return rt::Point{p.x * IosTool::scale, p.y * IosTool::scale}; };
-    hooks.screenshot = [&platform, &screen, noShots](const std::string& file) {
-        if (noShots) return true;
+    hooks.screenshot = [&platform, &screen, pictures](const std::string& file) {
+        if (pictures == Pictures::Skipped) return true;
         if (!platform.stage()) return false;
         screen.render(*platform.stage());
         return screen.save(file);
@@ -133,7 +134,8 @@ int runGame(rt::Settings& settings) {
     rt::Platform::install(&offscreen);
     ClientRun::start(*offscreen.stage());
     bool ok = true;
-    auto input = startInput(settings, offscreen, offscreen.screen(), ok, timeFrames);
+    auto input =
+        startInput(settings, offscreen, offscreen.screen(), ok, timeFrames ? Pictures::Skipped : Pictures::Taken);
     if (ok && run.frames <= 0 && !run.realtime && !run.screenshot.empty() && !input) run.frames = 1;
     std::unique_ptr<RoadTiming> timing;
     if (timeFrames) {
