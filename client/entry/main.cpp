@@ -2,16 +2,20 @@
 // the client.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ClientRun.h"
+#include "GameMvc/Mediator/ScreenOnTop.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 #include "rt/display/LiveObjects.h"
 #include "rt/display/Stage.h"
 #include "rt/io/Files.h"
+#include "rt/platform/FrameLog.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/InputScript.h"
 #include "rt/platform/SdlPlatform.h"
@@ -23,8 +27,10 @@ namespace {
 // The input script of the setting "run.input" (--input FILE), started on
 // the platform; null when none is set. A script that cannot be read ends
 // the run before it starts (false in `ok`).
+// Its pictures are taken, or skipped (a timed road takes none).
+enum class Pictures { Taken, Skipped };
 std::unique_ptr<rt::InputScript> startInput(rt::Settings& settings, rt::Platform& platform, rt::Screen& screen,
-                                            bool& ok) {
+                                            bool& ok, Pictures pictures = Pictures::Taken) {
     ok = true;
     const std::string path = settings.str("run.input", "");
     if (path.empty()) return nullptr;
@@ -38,7 +44,8 @@ std::unique_ptr<rt::InputScript> startInput(rt::Settings& settings, rt::Platform
     rt::InputScript::Hooks hooks;
     // The root is scaled by IosTool::scale from design units to the stage.
     hooks.designToStage = [](rt::Point p) { return rt::Point{p.x * IosTool::scale, p.y * IosTool::scale}; };
-    hooks.screenshot = [&platform, &screen](const std::string& file) {
+    hooks.screenshot = [&platform, &screen, pictures](const std::string& file) {
+        if (pictures == Pictures::Skipped) return true;
         if (!platform.stage()) return false;
         screen.render(*platform.stage());
         return screen.save(file);
@@ -47,6 +54,40 @@ std::unique_ptr<rt::InputScript> startInput(rt::Settings& settings, rt::Platform
     script->start(platform);
     return script;
 }
+
+// --time-frames (setting run.timeFrames): a headless road on the real
+// clock, every frame drawn with the idle between frames as in a window, each
+// frame timed against a copy of the screen (rt::FrameLog) with what showed
+// (ScreenOnTop) and the script's step; the report's "frames:" lines end the
+// run, named by the setting run.road (default: the input script's name).
+class RoadTiming {
+public:
+    RoadTiming(rt::HeadlessPlatform& platform, const rt::InputScript* script, const std::string& scriptPath,
+               std::string road)
+        : log_(platform.screen().width(), platform.screen().height(), clock_),
+          steps_(readAll(scriptPath)),
+          road_(std::move(road)) {
+        platform.onFrameDrawn([this, script](const rt::HeadlessPlatform::DrawnFrame& f) {
+            log_.frame(f.frameMs, onTop_.now(), steps_.name(script ? script->lineBegun() : 0));
+        });
+    }
+    void report() const {
+        for (const std::string& line : log_.report(road_)) rt::trace(line);
+    }
+
+private:
+    static std::string readAll(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    rt::RealClock clock_;
+    rt::FrameLog log_;
+    rt::StepNames steps_;
+    ScreenOnTop onTop_;
+    std::string road_;
+};
 
 // Opens the window (or the off-screen stage), starts the client and runs
 // the frame loop.
@@ -62,7 +103,9 @@ int runGame(rt::Settings& settings) {
     run.screenshot = settings.str("run.screenshot", "");
     run.realtime = settings.boolean("run.realtime", false);
     run.drawFrames = settings.boolean("run.drawFrames", false);
-    bool headless = settings.boolean("headless", false);
+    const bool timeFrames = settings.boolean("run.timeFrames", false);
+    bool headless = settings.boolean("headless", false) || timeFrames;
+    if (timeFrames) run.realtime = run.drawFrames = true;
     rt::trace("game: starting; resources at", settings.str("res.root"));
 
     std::unique_ptr<rt::SdlPlatform> window;
@@ -91,9 +134,19 @@ int runGame(rt::Settings& settings) {
     rt::Platform::install(&offscreen);
     ClientRun::start(*offscreen.stage());
     bool ok = true;
-    auto input = startInput(settings, offscreen, offscreen.screen(), ok);
+    auto input =
+        startInput(settings, offscreen, offscreen.screen(), ok, timeFrames ? Pictures::Skipped : Pictures::Taken);
     if (ok && run.frames <= 0 && !run.realtime && !run.screenshot.empty() && !input) run.frames = 1;
+    std::unique_ptr<RoadTiming> timing;
+    if (timeFrames) {
+        const std::string script = settings.str("run.input", "");
+        timing = std::make_unique<RoadTiming>(offscreen, input.get(), script,
+                                              settings.str("run.road", std::filesystem::path(script).stem().string()));
+    }
     const int code = ok ? offscreen.run(run) : 2;
+    if (timing) timing->report();
+    offscreen.onFrameDrawn(nullptr);
+    timing.reset();
     input.reset();
     ClientRun::end(offscreen.stage());
     rt::Platform::install(nullptr);
@@ -111,6 +164,8 @@ void usage() {
         "  --frames N         run N frames, then exit\n"
         "  --screenshot FILE  write the last frame as PNG\n"
         "  --draw-frames      headless: draw every frame, as a window would\n"
+        "  --time-frames      headless on the real clock: time every frame against a copy of the\n"
+        "                     screen and report them by what showed and by the script's step\n"
         "  --server N         choose the server numbered N from the list without a tap\n"
         "  --input FILE       play the taps and keys of an input script (docs/settings.md)\n"
         "  --help             this text\n");
@@ -153,6 +208,8 @@ int main(int argc, char** argv) {
             overrides.emplace_back("headless", "true");
         } else if (a == "--draw-frames") {
             overrides.emplace_back("run.drawFrames", "true");
+        } else if (a == "--time-frames") {
+            overrides.emplace_back("run.timeFrames", "true");
         } else if (a == "--frames") {
             overrides.emplace_back("run.frames", value("--frames"));
         } else if (a == "--server") {
@@ -176,7 +233,7 @@ int main(int argc, char** argv) {
     }
     if (!settingsFile.empty()) settings.loadFile(settingsFile);
     settings.applyEnvironment({"res.root", "screen.size", "headless", "run.frames", "run.screenshot", "run.realtime",
-                               "run.drawFrames", "run.input"});
+                               "run.drawFrames", "run.timeFrames", "run.input"});
     for (auto& [k, v] : overrides) settings.set(k, v);
     // The resource root as given, relative to the folder the game starts
     // in; from here on every path is taken from the absolute root.

@@ -105,6 +105,7 @@ int HeadlessPlatform::run(const RunOptions& o) {
         renderNow();
         const double t2 = timer.nowMs();
         drawn.add(t2 - t0, t2 - t1, screen_.renderer().stats().cacheBytes);
+        if (frameObserver_) frameObserver_({t2 - t0, t2 - t1});
     };
     if (o.frames > 0 && !o.realtime) {
         if (!rt.manual()) rt.useManualClock(rt.nowMs());

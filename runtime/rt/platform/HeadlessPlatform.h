@@ -9,6 +9,7 @@
 // With a frame count and no real time, the run
 // uses the manual clock, so a run of N frames is quick and gives the same
 // picture every time.
+#include <functional>
 #include <memory>
 
 #include "rt/platform/Platform.h"
@@ -35,8 +36,18 @@ public:
     // The stop signal received and not yet handled by a run (0: none).
     static int pendingStopSignal();
 
+    // A frame drawn by a run that draws every frame: the real time of its
+    // update and drawing, and of its drawing alone, in ms.
+    struct DrawnFrame {
+        double frameMs = 0, drawMs = 0;
+    };
+    // Called after each such frame, outside the time it measures (null:
+    // none).
+    void onFrameDrawn(std::function<void(const DrawnFrame&)> observer) { frameObserver_ = std::move(observer); }
+
 private:
     Screen screen_;
+    std::function<void(const DrawnFrame&)> frameObserver_;
 };
 
 }  // namespace rt

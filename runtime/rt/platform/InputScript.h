@@ -91,6 +91,8 @@ public:
     void start(Platform& platform);
     bool finished() const { return next_ >= steps_.size() && !busy_; }
     size_t stepsDone() const { return next_; }
+    // The script line of the step begun last (0 before the first).
+    int lineBegun() const { return next_ > 0 ? steps_[next_ - 1].line : 0; }
 
 private:
     void runNext();
