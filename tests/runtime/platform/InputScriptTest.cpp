@@ -14,6 +14,8 @@
 #include "rt/platform/StatsOverlay.h"
 #include "rt/text/TextField.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -253,11 +255,12 @@ TEST(InputScript, AMemoryStepWritesThePeakSinceTheOneBefore) {
     rt::InputScript script(std::move(*steps), {});
     script.start(platform);
     rt::Runtime::get().advance(1);
+    // Pages of its own, whatever the allocator keeps for itself.
     constexpr size_t kBlock = size_t(48) << 20;
-    {
-        std::vector<unsigned char> block(kBlock);
-        for (size_t i = 0; i < block.size(); i += 4096) block[i] = 1;
-    }
+    void* pages = mmap(nullptr, kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    for (size_t i = 0; i < kBlock; i += 4096) static_cast<volatile unsigned char*>(pages)[i] = 1;
+    munmap(pages, kBlock);
     for (int i = 0; i < 10 && !script.finished(); ++i) rt::Runtime::get().advance(10);
     rt::setTraceSink(nullptr);
     EXPECT_TRUE(script.finished());
