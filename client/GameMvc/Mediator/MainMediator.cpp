@@ -11,9 +11,11 @@
 #include "GameLogic/GameConst/GameConst.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/BaseBoardMediator.h"
+#include "GameMvc/Mediator/BoardMemory.h"
 #include "GameMvc/Mediator/LayerKeys.h"
 #include "GameMvc/Mediator/LayerUser.h"
 #include "GameMvc/Proxy/guide/TaskGuideProxy.h"
+#include "rt/core/FreeMemory.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "tool/CursorsTool.h"
@@ -217,6 +219,12 @@ void MainMediator::addBoard(const std::shared_ptr<rt::DisplayObject>& view, cons
     boardContainer->addChild(holder->self());
 }
 
+namespace {
+
+void boardClosed() { rt::releaseFreeMemorySoon(BoardMemory::RELEASE_AFTER_CLOSE_MS); }
+
+}  // namespace
+
 void MainMediator::unmask(const rt::DisplayObject* holder) {
     masked_.erase(std::remove(masked_.begin(), masked_.end(), holder), masked_.end());
 }
@@ -227,10 +235,12 @@ void MainMediator::removeBoard(const std::shared_ptr<rt::DisplayObject>& view, c
     if (frame && frame != boardContainer.get() && frame->parent() == boardContainer.get()) {
         unmask(frame);
         boardContainer->removeChild(frame);
+        boardClosed();
     }
     if (view->parent() == boardContainer.get()) {
         unmask(view.get());
         boardContainer->removeChild(view);
+        boardClosed();
     }
     if (mask_->parent() == boardContainer.get()) {
         if (!masked_.empty()) {
@@ -327,6 +337,7 @@ void MainMediator::removeAllBoard(const BoardKeepList& keepList) {
         if (box && box->getChildByName("closeBtn")) {
             unmask(child.get());
             boardContainer->removeChild(child);
+            boardClosed();
         }
     }
 }

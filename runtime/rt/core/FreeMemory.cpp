@@ -23,11 +23,28 @@ constexpr bool kSanitizerHeaps = false;
 constexpr bool kSanitizerHeaps = false;
 #endif
 
+uint64_t& releases() {
+    static uint64_t count = 0;
+    return count;
+}
+
 }  // namespace
 
 void releaseFreeMemory() {
+    ++releases();
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+uint64_t freeMemoryReleases() { return releases(); }
+
+size_t heapBytesInUse() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#else
+    return 0;
 #endif
 }
 

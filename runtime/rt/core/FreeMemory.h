@@ -7,6 +7,7 @@
 // too. So the bytes in use are the same after each lap of the game while the
 // resident size grows from lap to lap. releaseFreeMemory() hands the free
 // pages of every heap back (malloc_trim); elsewhere it does nothing.
+#include <cstddef>
 #include <cstdint>
 
 namespace rt {
@@ -18,5 +19,12 @@ bool releasesFreeMemory();
 // releaseFreeMemory() once, `delayMs` from now on the runtime clock: a
 // request while one waits replaces it. Answers the runtime timer's id.
 uint64_t releaseFreeMemorySoon(double delayMs);
+// How many times releaseFreeMemory() has run (whether or not it could hand
+// anything back), for tests of who asks for it.
+uint64_t freeMemoryReleases();
+// The bytes the allocator has handed out and not had back (glibc's
+// mallinfo2; 0 elsewhere): against the resident size, how much of it is
+// free space the allocator keeps.
+size_t heapBytesInUse();
 
 }  // namespace rt

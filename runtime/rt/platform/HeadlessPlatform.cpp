@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "rt/core/Runtime.h"
@@ -41,19 +39,6 @@ void HeadlessPlatform::endOnStopSignals() {
 int HeadlessPlatform::pendingStopSignal() { return stopSignal; }
 
 namespace {
-// The peak resident memory of the process (VmHWM), in bytes; 0 where the
-// system does not tell.
-size_t peakResidentBytes() {
-    std::ifstream in("/proc/self/status");
-    std::string key;
-    size_t kib = 0;
-    while (in >> key) {
-        if (key == "VmHWM:") return in >> kib ? kib * 1024 : 0;
-        in.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
-
 double mib(size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
 
 // The frames a headless run drew: how long each took (in real time, the

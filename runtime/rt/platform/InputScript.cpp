@@ -4,8 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "rt/core/FreeMemory.h"
 #include "rt/display/Stage.h"
 #include "rt/platform/Platform.h"
+#include "rt/platform/StatsOverlay.h"
 
 namespace rt {
 
@@ -25,6 +27,8 @@ std::string rest(std::istringstream& in) {
 // The display tree is searched at most this far: a stage holds a few
 // thousand objects.
 constexpr int kSearchBound = 200000;
+
+double mib(size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
 
 std::vector<std::string> segments(const std::string& path) {
     std::vector<std::string> out;
@@ -142,6 +146,10 @@ std::optional<std::vector<InputScript::Step>> InputScript::parse(const std::stri
             step.kind = Step::Kind::Shot;
             step.text = rest(in);
             if (step.text.empty()) return fail("shot takes a file");
+        } else if (word == "memory") {
+            step.kind = Step::Kind::Memory;
+            step.text = rest(in);
+            if (step.text.empty()) return fail("memory takes a label");
         } else if (word == "quit") {
             step.kind = Step::Kind::Quit;
         } else {
@@ -283,6 +291,13 @@ void InputScript::runNext() {
         if (!hooks_.screenshot || !hooks_.screenshot(step.text))
             trace("input: line", step.line, "could not write the picture", step.text);
         break;
+    case Step::Kind::Memory: {
+        const size_t peak = takeResidentPeak();
+        trace("memory " + step.text + ": resident", mib(residentMemoryBytes()), "MiB, peak", mib(peak),
+              "MiB, heap in use", mib(heapBytesInUse()), "MiB, raster cache",
+              mib(FrameStats::get().render().cacheBytes), "MiB");
+        break;
+    }
     case Step::Kind::Quit: platform_->exitApplication(0); return;
     }
     continueLater(0);

@@ -32,6 +32,12 @@
 //                            field has the focus, and the script goes on)
 //   shot FILE                a picture of the screen (when the platform can
 //                            take one)
+//   memory LABEL             one line "memory LABEL: resident R MiB, peak P
+//                            MiB, heap in use H MiB, raster cache C MiB":
+//                            the resident size now, the most held since the
+//                            last memory step (or the start), what the
+//                            allocator has handed out, and what the screen's
+//                            raster cache held after the last frame drawn
 //   quit                     ends the application
 //
 // A line that is none of these stops the parse with its line number. The
@@ -56,13 +62,13 @@ class Stage;
 class InputScript {
 public:
     struct Step {
-        enum class Kind { Wait, WaitFor, Tap, Press, Move, Release, Key, Text, Shot, Quit } kind = Kind::Wait;
+        enum class Kind { Wait, WaitFor, Tap, Press, Move, Release, Key, Text, Shot, Memory, Quit } kind = Kind::Wait;
         double ms = 0;
         double x = 0, y = 0;
         bool design = false;
         bool byName = false;  // tap name: `text` is the name path
         unsigned keyCode = 0;
-        std::string text;  // waitfor's text, shot's file, tap's name path, the typed text
+        std::string text;  // waitfor's text, shot's file, tap's name path, the typed text, memory's label
         int line = 0;
     };
     struct Hooks {

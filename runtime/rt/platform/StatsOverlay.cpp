@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "rt/core/Runtime.h"
 #include "rt/text/TextField.h"
@@ -39,6 +41,38 @@ size_t residentMemoryBytes() {
     if (!(in >> total >> resident)) return 0;
     long page = sysconf(_SC_PAGESIZE);
     return resident * size_t(page > 0 ? page : 4096);
+}
+
+namespace {
+
+// The system's mark of the most held resident (VmHWM), in bytes.
+size_t residentMark() {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    size_t kib = 0;
+    while (in >> key) {
+        if (key == "VmHWM:") return in >> kib ? kib * 1024 : 0;
+        in.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// The most held in the spans that ended (the mark is started again at each).
+size_t& peakOfEndedSpans() {
+    static size_t peak = 0;
+    return peak;
+}
+
+}  // namespace
+
+size_t peakResidentBytes() { return std::max(peakOfEndedSpans(), residentMark()); }
+
+size_t takeResidentPeak() {
+    const size_t span = residentMark();
+    peakOfEndedSpans() = std::max(peakOfEndedSpans(), span);
+    // "5" starts the mark again from the resident size now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return span;
 }
 
 StatsOverlay::StatsOverlay() {

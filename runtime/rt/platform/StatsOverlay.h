@@ -41,6 +41,13 @@ private:
 
 // Resident memory of this process in bytes (0 when unknown).
 size_t residentMemoryBytes();
+// The most this process has held resident since it started, in bytes (0
+// when unknown).
+size_t peakResidentBytes();
+// The most it has held resident since the last call (since it started, at
+// the first), in bytes; the next span starts now. Where the system cannot
+// start a span again, every span reaches back to the start.
+size_t takeResidentPeak();
 
 class StatsOverlay : public Sprite {
 public:

@@ -27,7 +27,10 @@ constexpr long long kDefaultCacheMB = 64;
 }  // namespace
 
 CairoRenderer::CairoRenderer()
-    : cache_(size_t(std::clamp<long long>(Settings::get().integer("render.cacheMB", kDefaultCacheMB), 8, 4096)) << 20) {
+    : cache_(
+          size_t(std::clamp<long long>(Settings::get().integer("render.cacheMB", kDefaultCacheMB), 8, 4096)) << 20,
+          double(std::clamp<long long>(
+              Settings::get().integer("render.cacheIdleMs", (long long)(RasterCache::kDefaultIdleMs)), 100, 3600000))) {
     keepRuns_ = Settings::get().boolean("render.keepComposites", true);
 }
 

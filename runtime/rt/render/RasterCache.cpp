@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "rt/core/FreeMemory.h"
+
 namespace rt {
 
 namespace {
@@ -15,6 +17,13 @@ constexpr uint64_t kAgingPeriod = 8192;
 constexpr uint32_t kUseMargin = 1;
 // Dead-owner sweep: entries looked at per frame.
 constexpr int kSweepPerFrame = 8;
+// The expiry timer fires at most this often.
+constexpr double kExpiryGapMs = 250;
+// Once rasters of this many bytes have been let go of by age (a closed
+// board's, a left scene's), the free pages go back to the system, a moment
+// later, so that a run of expiries costs one release.
+constexpr size_t kReleaseBytes = size_t(1) << 20;
+constexpr double kReleaseAfterMs = 250;
 
 bool sameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
@@ -43,13 +52,60 @@ void RasterCache::List::pushFront(Entry* e) {
     if (!tail) tail = e;
 }
 
-RasterCache::RasterCache(size_t budgetBytes) : budget_(budgetBytes) {}
+RasterCache::RasterCache(size_t budgetBytes, double idleMs) : budget_(budgetBytes), idleMs_(idleMs) {}
 
 RasterCache::~RasterCache() { clear(); }
 
 void RasterCache::setBudget(size_t bytes) {
     budget_ = bytes;
     fitBudget();
+}
+
+void RasterCache::setIdleMs(double ms) {
+    idleMs_ = ms;
+    expiry_.stop();
+    if (!entries_.empty()) armExpiry();
+}
+
+double RasterCache::now() {
+    const Runtime& runtime = Runtime::get();
+    if (timedFrame_ != runtime.frameCount()) {
+        nowMs_ = runtime.nowMs();
+        timedFrame_ = runtime.frameCount();
+    }
+    return nowMs_;
+}
+
+void RasterCache::armExpiry() {
+    if (expiry_.running()) return;
+    double due = -1;  // when the first raster comes of age
+    for (const List& l : lists_)
+        if (l.tail && !onShow(*l.tail)) {
+            const double at = l.tail->usedMs + ageLimit(l.tail->use);
+            if (due < 0 || at < due) due = at;
+        }
+    if (due < 0) return;  // none, or all on show: the next frame ended looks again
+    const double delay = std::max(kExpiryGapMs, due - Runtime::get().nowMs());
+    expiry_.after(delay, [this] { expireIdle(Runtime::get().nowMs()); });
+}
+
+void RasterCache::expireIdle(double nowMs) {
+    const size_t before = stats_.bytes;
+    for (List& l : lists_)
+        while (l.tail && !onShow(*l.tail) && nowMs - l.tail->usedMs >= ageLimit(l.tail->use)) drop(l.tail, false);
+    aged(before - stats_.bytes);
+    timedFrame_ = kUntimed;  // the next draw reads the clock again
+    expiry_.stop();
+    armExpiry();
+}
+
+void RasterCache::aged(size_t bytes) {
+    agedBytes_ += bytes;
+    if (agedBytes_ < kReleaseBytes || release_.running()) return;
+    release_.after(kReleaseAfterMs, [this] {
+        agedBytes_ = 0;
+        releaseFreeMemory();
+    });
 }
 
 uint32_t RasterCache::usesOf(const RasterKey& key) const {
@@ -90,6 +146,7 @@ void RasterCache::used(const RasterKey& key) {
 
 void RasterCache::touch(Entry& e) {
     e.usedFrame = frame_;
+    e.usedMs = now();
     List& l = lists_[int(e.use)];
     if (l.head == &e) return;
     if (sweep_ == &e) sweep_ = e.next;
@@ -160,10 +217,12 @@ CachedRaster& RasterCache::put(const RasterKey& key, std::weak_ptr<const void> o
                              : 0;
     e.use = use;
     e.usedFrame = frame_;
+    e.usedMs = now();
     lists_[int(use)].pushFront(&e);
     stats_.bytes += e.bytes;
     ++stats_.rasters;
     ++stats_.made;
+    armExpiry();
     return e.raster;
 }
 
@@ -206,7 +265,9 @@ void RasterCache::fitBudget() {
 void RasterCache::endFrame() {
     // Transient rasters not drawn for a while.
     List& transient = lists_[int(RasterUse::Transient)];
+    const size_t before = stats_.bytes;
     while (transient.tail && frame_ - transient.tail->usedFrame > kIdleFrames) drop(transient.tail, false);
+    if (before != stats_.bytes) aged(before - stats_.bytes);
     // Kept rasters whose owner died: a few per frame, round the list.
     List& kept = lists_[int(RasterUse::WhileOwnerLives)];
     for (int i = 0; i < kSweepPerFrame && kept.head; ++i) {
@@ -219,6 +280,7 @@ void RasterCache::endFrame() {
     last_ = stats_;
     stats_.hits = stats_.made = stats_.rebuilt = stats_.refused = 0;
     ++frame_;
+    armExpiry();  // what this frame no longer drew may come of age
 }
 
 void RasterCache::clear() {
@@ -231,6 +293,9 @@ void RasterCache::clear() {
     sweep_ = nullptr;
     stats_.bytes = 0;
     stats_.rasters = 0;
+    expiry_.stop();
+    release_.stop();
+    agedBytes_ = 0;
 }
 
 }  // namespace rt

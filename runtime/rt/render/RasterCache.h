@@ -16,6 +16,19 @@
 // come back every few frames) stay while their owner lives, as long as the
 // budget allows. Rasters of dead owners are found by a sweep of a few
 // entries per frame, or when their key is asked for again.
+//
+// A transient raster not drawn for `idleMs` of the runtime clock goes, and
+// one kept while its owner lives once it has not been drawn for
+// kKeptAgeFactor times as long (an animation's frames come round within
+// that), whether frames are drawn meanwhile or not: the cache's own timer
+// looks, while it holds anything, when the least recently drawn raster
+// comes of age (at most a few times a second). What the last frame ended
+// drew is on the screen and does not age until a frame is drawn without
+// it. So what a board or a scene left behind is given back soon after it
+// was last drawn, even while frames are left undrawn (nothing changed) or
+// none are drawn at all, and a still screen keeps what it shows.
+// Once a MiB or more has gone so (by the clock or by frames undrawn), the
+// free pages go back to the system (rt::releaseFreeMemory) a moment later.
 #include <cairo.h>
 
 #include <cstddef>
@@ -23,6 +36,8 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "rt/core/Timers.h"
 
 namespace rt {
 
@@ -65,6 +80,11 @@ struct CachedRaster {
 class RasterCache {
 public:
     static constexpr uint64_t kIdleFrames = 90;
+    // The default age limit: transient rasters not drawn for this long go
+    // (the renderer's comes from the setting render.cacheIdleMs), those kept
+    // while their owner lives after kKeptAgeFactor times as long.
+    static constexpr double kDefaultIdleMs = 1000;
+    static constexpr double kKeptAgeFactor = 10;
     // Counters of the frame since the last endFrame(), and the totals.
     struct Stats {
         size_t bytes = 0;    // pixels held
@@ -75,13 +95,19 @@ public:
         int refused = 0;     // rasters not kept to protect busier ones
     };
 
-    explicit RasterCache(size_t budgetBytes);
+    explicit RasterCache(size_t budgetBytes, double idleMs = kDefaultIdleMs);
     ~RasterCache();
     RasterCache(const RasterCache&) = delete;
     RasterCache& operator=(const RasterCache&) = delete;
 
     size_t budget() const { return budget_; }
     void setBudget(size_t bytes);
+    double idleMs() const { return idleMs_; }
+    void setIdleMs(double ms);
+    // Drops every raster last drawn its age limit or more before nowMs (a
+    // time of the runtime clock). The cache's timer calls it; so may its
+    // owner.
+    void expireIdle(double nowMs);
 
     // The raster kept for key while `owner` (the object the key names) is
     // alive, or null. Counts a use of the key either way; a raster of an
@@ -116,6 +142,7 @@ private:
         CachedRaster raster;
         size_t bytes = 0;
         uint64_t usedFrame = 0;
+        double usedMs = 0;  // the runtime clock when last drawn (or kept)
         RasterUse use = RasterUse::Transient;
         Entry* prev = nullptr;  // towards the most recently drawn
         Entry* next = nullptr;  // towards the least recently drawn
@@ -137,6 +164,19 @@ private:
     void drop(Entry* e, bool remember);
     void touch(Entry& e);
     void fitBudget();
+    // The runtime clock's time, read once a frame of the runtime (drawn or
+    // not) and again after each expiry.
+    double now();
+    // The timer that calls expireIdle, set for when the least recently
+    // drawn raster comes of age, while any is held.
+    void armExpiry();
+    double ageLimit(RasterUse use) const { return use == RasterUse::Transient ? idleMs_ : idleMs_ * kKeptAgeFactor; }
+    // Drawn in the last frame ended: on the screen as long as no frame is
+    // drawn after it, so it does not age.
+    bool onShow(const Entry& e) const { return e.usedFrame + 1 == frame_; }
+    // Rasters of `bytes` let go of because they aged (by the clock or by
+    // frames undrawn): past a MiB in all, the free pages go back soon.
+    void aged(size_t bytes);
 
     std::unordered_map<RasterKey, Entry, RasterKeyHash> entries_;  // nodes keep their addresses
     List lists_[2];                                                // by RasterUse
@@ -144,8 +184,14 @@ private:
     uint64_t usesSinceAging_ = 0;
     Entry* sweep_ = nullptr;  // next entry the dead-owner sweep looks at
     size_t budget_;
+    double idleMs_;
     uint64_t frame_ = 1;
+    uint64_t timedFrame_ = kUntimed;  // the runtime's frame nowMs_ was read in
+    static constexpr uint64_t kUntimed = ~uint64_t(0);
+    double nowMs_ = 0;
     Stats stats_, last_;
+    size_t agedBytes_ = 0;
+    TimerScope expiry_, release_;  // destroyed first: they never fire for a dead cache
 };
 
 }  // namespace rt

@@ -1,12 +1,16 @@
 // The layer manager: the dim mask under the top masked board, closing every
-// board with its keep lists, the Escape and M keys, greying the scene and
-// the order of the views it inserts among the layers.
+// board with its keep lists, the Escape and M keys, greying the scene, the
+// order of the views it inserts among the layers, and the memory handed
+// back after boards close.
 #include <map>
 
 #include "BoardsFixture.h"
 #include "GameLogic/GameConst/GameConst.boards/Rooms.h"
+#include "GameMvc/Mediator/BoardMemory.h"
 #include "GameMvc/Mediator/mopup/MopupBoardMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
+#include "rt/core/FreeMemory.h"
+#include "rt/core/Runtime.h"
 #include "rt/display/Shape.h"
 #include "rt/text/TextField.h"
 #include "tool/FilterEffect.h"
@@ -81,6 +85,33 @@ TEST_F(LayersTest, DimMaskLiesUnderTheTopMaskedBoard) {
         EXPECT_EQ(layers->hasMask(), std::find(s.layer.begin(), s.layer.end(), "mask") != s.layer.end());
     }
     EXPECT_TRUE(layers->dimMask()->graphics().empty()) << "the mask's drawing is cleared when it goes";
+}
+
+// Closing boards hands the memory freed back to the system once, a while
+// after the last of them closed (never inside the close itself), whichever
+// way they close; opening one does not.
+TEST_F(LayersTest, ClosedBoardsHandTheirMemoryBackOnceAfterTheLastOne) {
+    const double after = BoardMemory::RELEASE_AFTER_CLOSE_MS;
+    auto released = [base = rt::freeMemoryReleases()] { return int(rt::freeMemoryReleases() - base); };
+    auto a = track("A", true);
+    auto b = track("B", false);
+    track("C", true);
+    rt::Runtime::get().advance(2 * after);
+    EXPECT_EQ(released(), 0) << "opened only";
+    a->hide();
+    EXPECT_EQ(released(), 0) << "not inside the close";
+    rt::Runtime::get().advance(after / 2);
+    b->hide();
+    rt::Runtime::get().advance(after - 1);
+    EXPECT_EQ(released(), 0) << "the second close starts the wait again";
+    rt::Runtime::get().advance(1);
+    EXPECT_EQ(released(), 1) << "once for both";
+    sendWithoutBody(EventConst::REMOVE_ALLBOARD);
+    EXPECT_EQ(boardLayer(), Strings{});
+    rt::Runtime::get().advance(after);
+    EXPECT_EQ(released(), 2) << "closing every board";
+    rt::Runtime::get().advance(4 * after);
+    EXPECT_EQ(released(), 2);
 }
 
 TEST_F(LayersTest, DimMaskCatchesTouchesBelowIt) {

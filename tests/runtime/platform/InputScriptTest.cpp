@@ -1,5 +1,6 @@
 // The input script's steps as parsed: every kind with its values, comments,
-// the shipped play script, and a bad line stopping the parse with its number.
+// the shipped play script, and a bad line stopping the parse with its number;
+// taps by name, waits, drags, typing and the memory step as they run.
 #include <gtest/gtest.h>
 
 #include "rt/core/Event.h"
@@ -10,9 +11,13 @@
 #include "rt/display/Stage.h"
 #include "rt/platform/HeadlessPlatform.h"
 #include "rt/platform/InputScript.h"
+#include "rt/platform/StatsOverlay.h"
 #include "rt/text/TextField.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -33,10 +38,11 @@ TEST(InputScript, ParsesEveryStepAndStopsAtABadLine) {
         "quit\n"
         "press design 100 200\n"
         "move 300 40 600\n"
-        "release\n",
+        "release\n"
+        "memory 2/talent board\n",
         &error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 12u);
+    ASSERT_EQ(steps->size(), 13u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].ms, 250);
@@ -67,9 +73,11 @@ TEST(InputScript, ParsesEveryStepAndStopsAtABadLine) {
     EXPECT_EQ(s[10].x, 300);
     EXPECT_EQ(s[10].ms, 600);
     EXPECT_EQ(s[11].kind, Kind::Release);
+    EXPECT_EQ(s[12].kind, Kind::Memory);
+    EXPECT_EQ(s[12].text, "2/talent board");
 
     for (const char* bad : {"wait\n", "text\n", "tap 10\n", "jump 3\n", "key x 10\n", "tap name\n", "tap name a//b\n",
-                            "tap name a/\n", "press 10\n", "move 10 20\n", "move design 1 2 -5\n"}) {
+                            "tap name a/\n", "press 10\n", "move 10 20\n", "move design 1 2 -5\n", "memory\n"}) {
         SCOPED_TRACE(bad);
         error.clear();
         EXPECT_FALSE(rt::InputScript::parse(std::string("wait 1\n") + bad, &error));
@@ -230,6 +238,50 @@ TEST(InputScript, ATextStepTypesIntoTheFocusedField) {
     for (int i = 0; i < 10 && !script.finished(); ++i) rt::Runtime::get().advance(1);
     EXPECT_EQ(field->text(), "装甲掷") << "as typed, within the field's limit";
     rt::setTraceSink(nullptr);
+}
+
+// A memory step writes the resident size and the most held since the step
+// before it: a block touched and freed between two steps shows in the
+// second's peak and not in the third's.
+TEST(InputScript, AMemoryStepWritesThePeakSinceTheOneBefore) {
+    if (rt::peakResidentBytes() == 0) GTEST_SKIP() << "the system does not tell the resident peak";
+    rt::Runtime::get().reset();
+    rt::HeadlessPlatform platform(64, 64);
+    static std::vector<std::string> lines;
+    lines.clear();
+    rt::setTraceSink([](const std::string& line) { lines.push_back(line); });
+    auto steps = rt::InputScript::parse("memory before\nwait 10\nmemory held\nwait 10\nmemory after\n");
+    ASSERT_TRUE(steps);
+    rt::InputScript script(std::move(*steps), {});
+    script.start(platform);
+    rt::Runtime::get().advance(1);
+    // Pages of its own, whatever the allocator keeps for itself.
+    constexpr size_t kBlock = size_t(48) << 20;
+    void* pages = mmap(nullptr, kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    for (size_t i = 0; i < kBlock; i += 4096) static_cast<volatile unsigned char*>(pages)[i] = 1;
+    munmap(pages, kBlock);
+    for (int i = 0; i < 10 && !script.finished(); ++i) rt::Runtime::get().advance(10);
+    rt::setTraceSink(nullptr);
+    EXPECT_TRUE(script.finished());
+    struct Seen {
+        double resident = 0, peak = 0;
+    };
+    std::vector<std::pair<std::string, Seen>> seen;
+    for (const auto& line : lines) {
+        char label[32] = {};
+        Seen s;
+        if (std::sscanf(line.c_str(), "memory %31[a-z]: resident %lf MiB, peak %lf MiB", label, &s.resident, &s.peak) ==
+            3)
+            seen.emplace_back(label, s);
+    }
+    ASSERT_EQ(seen.size(), 3u) << "one line a step";
+    EXPECT_EQ(seen[0].first, "before");
+    EXPECT_EQ(seen[2].first, "after");
+    const double block = double(kBlock) / (1 << 20);
+    EXPECT_GE(seen[1].second.peak, seen[0].second.resident + block * 0.9) << "the block counts in its span";
+    EXPECT_LT(seen[2].second.peak, seen[1].second.peak - block * 0.5) << "and not in the next";
+    for (const auto& [label, s] : seen) EXPECT_GE(s.peak + 0.5, s.resident) << label;
 }
 
 }  // namespace

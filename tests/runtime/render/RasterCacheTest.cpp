@@ -1,9 +1,12 @@
-// The raster cache's accounting and policy, without a renderer.
+// The raster cache's accounting and policy, without a renderer: bytes,
+// admission, idle and dead rasters, and the age limit on the runtime clock.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "rt/core/FreeMemory.h"
+#include "rt/core/Runtime.h"
 #include "rt/render/RasterCache.h"
 
 using namespace rt;
@@ -121,4 +124,93 @@ TEST(RasterCacheTest, RastersOverAQuarterOfTheBudgetAreNotKept) {
     Owners o(1);
     EXPECT_FALSE(cache.admit(o.key(0), kRasterBytes));
     EXPECT_EQ(cache.stats().refused, 1);
+}
+
+// Rasters not drawn for their age limit go on the runtime clock alone, with
+// no frame ended: transient ones after the idle time, those kept while
+// their owner lives after kKeptAgeFactor times as long; a raster drawn
+// since lives its own age from then.
+TEST(RasterCacheTest, RastersAgeOutOnTheClockWithNoFrameDrawn) {
+    Runtime::get().reset();
+    constexpr double kIdle = 1000, kKept = kIdle * RasterCache::kKeptAgeFactor;
+    RasterCache cache(64 * kRasterBytes, kIdle);
+    Owners o(3);
+    draw(cache, o, 0);
+    draw(cache, o, 1, RasterUse::WhileOwnerLives);
+    Runtime::get().advance(600);
+    draw(cache, o, 2);
+    draw(cache, o, 1, RasterUse::WhileOwnerLives);  // drawn again: a hit
+    struct Step {
+        double at;  // runtime clock
+        std::vector<int> held;
+    };
+    const Step steps[] = {{999, {0, 1, 2}}, {1000, {1, 2}},         {1599, {1, 2}},
+                          {1600, {1}},      {600 + kKept - 1, {1}}, {600 + kKept, std::vector<int>{}}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        Runtime::get().advance(s.at - Runtime::get().nowMs());
+        std::vector<int> held;
+        for (int i = 0; i < 3; ++i)
+            if (cache.find(o.key(i), o.owner(i))) held.push_back(i);
+        EXPECT_EQ(held, s.held);
+        EXPECT_EQ(cache.stats().rasters, s.held.size());
+        EXPECT_EQ(cache.stats().bytes, s.held.size() * kRasterBytes);
+    }
+    EXPECT_EQ(cache.frame(), 1u) << "no frame was ended";
+    Runtime::get().reset();
+}
+
+// What the last frame ended drew stays however long no frame is drawn
+// after it (the screen still shows it); once a frame is drawn without it,
+// it ages from its last draw.
+TEST(RasterCacheTest, WhatTheLastFrameDrewStaysUntilAFrameLeavesItOut) {
+    Runtime::get().reset();
+    RasterCache cache(64 * kRasterBytes, 1000);
+    Owners o(2);
+    draw(cache, o, 0);
+    draw(cache, o, 1);
+    cache.endFrame();
+    Runtime::get().advance(5000);
+    EXPECT_EQ(cache.stats().rasters, 2u) << "no frame drawn since";
+    draw(cache, o, 1);
+    cache.endFrame();
+    Runtime::get().advance(250);
+    EXPECT_EQ(cache.find(o.key(0), o.owner(0)), nullptr) << "left out by the frame after, and old";
+    EXPECT_NE(cache.find(o.key(1), o.owner(1)), nullptr);
+    Runtime::get().advance(5000);
+    EXPECT_EQ(cache.stats().rasters, 1u) << "still on show";
+    Runtime::get().reset();
+}
+
+// What the cache lets go of by age goes back to the system a moment later
+// once it comes to a MiB, by the clock or by frames undrawn; less does not.
+TEST(RasterCacheTest, AMiBOfRastersAgedOutHandsTheFreePagesBack) {
+    Runtime::get().reset();
+    RasterCache cache(64u << 20, 1000);
+    Owners o(2);
+    auto big = [](int side) {
+        CachedRaster r;
+        r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+        r.width = r.height = side;
+        return r;
+    };
+    const uint64_t base = freeMemoryReleases();
+    auto released = [&] { return int(freeMemoryReleases() - base); };
+    cache.put(o.key(0), o.owner(0), big(64), RasterUse::Transient);  // 16 KiB
+    Runtime::get().advance(2000);
+    EXPECT_EQ(cache.stats().rasters, 0u);
+    EXPECT_EQ(released(), 0) << "too little to look for free pages";
+    cache.put(o.key(1), o.owner(1), big(512), RasterUse::Transient);  // 1 MiB
+    Runtime::get().advance(1000);
+    EXPECT_EQ(cache.stats().rasters, 0u);
+    EXPECT_EQ(released(), 0) << "a moment later";
+    Runtime::get().advance(250);
+    EXPECT_EQ(released(), 1);
+    // A MiB of transient rasters left undrawn for kIdleFrames frames ended.
+    cache.put(o.key(0), o.owner(0), big(512), RasterUse::Transient);
+    for (uint64_t f = 0; f <= RasterCache::kIdleFrames + 1; ++f) cache.endFrame();
+    EXPECT_EQ(cache.stats().rasters, 0u);
+    Runtime::get().advance(250);
+    EXPECT_EQ(released(), 2);
+    Runtime::get().reset();
 }
