@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "GameLogic/Network/PacketLists.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "VO/CataloguesSeam.h"
 #include "VO/ContainerType.h"
 #include "VO/EquipVo.h"
+#include "VO/GearLimits.h"
 #include "VO/IntelligenceVO.h"
 #include "VO/PlayerVO.h"
 #include "VO/SkillVO.h"
 #include "VO/TalentVO.h"
 #include "VO/VocationVO.h"
+#include "rt/core/Limits.h"
 #include "rt/core/Trace.h"
 #include "tool/StringTool.h"
 
@@ -78,6 +81,31 @@ EquipVoPtr GeneralGear::removeEquipByType(int32_t equipType) {
 }
 
 namespace {
+
+// The book records a general carries (its aptitude books: a few), and one
+// line for a flood of them or of worn pieces (gearlimits::equipLimit)
+// across the generals of a reply and the next.
+rt::Limit bookLimit{"general.maxBooks", 32};
+packetlists::Flood bookFlood;
+
+// One book record; null for a book the table lacks.
+IntelligenceVOPtr readBook(RecvPacket& r) {
+    const int32_t bookId = r.readInt();
+    const int32_t currentExp = r.readInt();
+    const int32_t maxExp = r.readInt();
+    const int32_t stepUp = r.readInt();
+    const int32_t openLevel = r.readInt();
+    const bool isActive = r.readBoolean();
+    auto book = Catalogues::createIntelligence(bookId);
+    if (!book) return nullptr;
+    book->currentExp = currentExp;
+    book->maxExp = maxExp;
+    book->stepUp = stepUp;
+    book->openLevel = openLevel;
+    book->isActive = isActive;
+    return book;
+}
+
 // Fields 1 to 19 of the general record, shared by the full and the tip form.
 struct WireGeneral {
     int32_t id = 0, templateId = 0;
@@ -147,6 +175,11 @@ GeneralVOPtr GeneralVO::read(RecvPacket& body, const std::shared_ptr<PlayerVO>& 
         const int32_t configId = body.readInt();
         ItemVoPtr item = ItemVo::readItem(body, -1, configId);
         if (!item) continue;
+        if (equips.size() >= gearlimits::equipLimit.unsignedValue()) {
+            bookFlood.passed(body, gearlimits::equipLimit,
+                             "a general's record wears more pieces; the rest are left out");
+            continue;
+        }
         item->containerType = ContainerType::GENERAL;
         item->index = slot;
         if (auto equip = std::dynamic_pointer_cast<EquipVo>(item)) {
@@ -156,24 +189,11 @@ GeneralVOPtr GeneralVO::read(RecvPacket& body, const std::shared_ptr<PlayerVO>& 
         }
     }
 
+    // At most general.maxBooks book records are read into books (of the
+    // book table); the rest are read past, one line a flood.
     std::vector<IntelligenceVOPtr> intelligences;
-    const int32_t bookCount = body.readInt();
-    for (int32_t i = 0; i < bookCount; ++i) {
-        const int32_t bookId = body.readInt();
-        const int32_t currentExp = body.readInt();
-        const int32_t maxExp = body.readInt();
-        const int32_t stepUp = body.readInt();
-        const int32_t openLevel = body.readInt();
-        const bool isActive = body.readBoolean();
-        auto book = Catalogues::createIntelligence(bookId);
-        if (!book) continue;
-        book->currentExp = currentExp;
-        book->maxExp = maxExp;
-        book->stepUp = stepUp;
-        book->openLevel = openLevel;
-        book->isActive = isActive;
-        intelligences.push_back(std::move(book));
-    }
+    for (auto& book : readList(body, ListCount::Int, bookLimit, "a general's books", bookFlood, &readBook))
+        if (book) intelligences.push_back(std::move(book));
     const int32_t bookNum = body.readInt();
 
     GeneralVOPtr templ = Catalogues::createGeneral(static_cast<uint32_t>(wire.templateId));

@@ -35,6 +35,9 @@ public:
     int32_t leng = 0;     // the length field as received
     uint32_t op = 0;      // 16-bit op
     uint32_t mainOp = 0;  // op & 0xFF00
+    // Which frame this is among the packets made since the program started
+    // (a copy keeps it): what tells one reply's lists from the next one's.
+    uint64_t serial = ++made_;
 
     // ---- body readers (little-endian)
     int8_t readByte();
@@ -57,6 +60,7 @@ public:
     const rt::ByteArray& content() const { return _content; }
 
 private:
+    static inline uint64_t made_ = 0;
     void need(size_t n) const;
     rt::ByteArray _content;
 };

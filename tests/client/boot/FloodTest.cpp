@@ -31,6 +31,7 @@
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
 #include "GameMvc/Proxy/General/GeneralInfosProxy.h"
+#include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/Item/BackpackProxy.h"
 #include "GameMvc/Proxy/Requests.h"
 #include "GameMvc/Proxy/gift/GiftProxy.h"
@@ -525,6 +526,56 @@ TEST_F(Flood, QuestionsOfOneUnbrokenRunOfLetters) {
             EXPECT_GT(bounds.height, 0);
         }
     EXPECT_GE(alerts, 1u);
+}
+
+// The fields of a general's record (general id, template, name, level)
+// carrying `books` copies of book 6001, then the books it counts.
+json generalRecord(int32_t id, int32_t templ, const std::string& name, int32_t level, int32_t books, int32_t bookNum) {
+    const json book = {{{"i32", 6001}}, {{"i32", 1}}, {{"i32", 10}}, {{"i32", 0}}, {{"i32", 1}}, {{"bool", false}}};
+    json general = {{{"i32", id}}, {{"i32", templ}}, {{"text", name}}};
+    for (int32_t v : {level, 0, 100, 400, 500, 14, 12, 11, 10}) general.push_back({{"i32", v}});
+    general.push_back({{"i8", 1}});
+    for (int i = 0; i < 14; ++i) general.push_back({{"i32", 0}});
+    for (int i = 0; i < 3; ++i) general.push_back({{"i8", 0}});
+    general.push_back({{"i32", books}});
+    general.push_back({{"repeat", books}, {"fields", book}});
+    general.push_back({{"i32", bookNum}});
+    return general;
+}
+
+// One rank list of a hundred ranks of a hundred generals with fifty books
+// each (11.7 MB in one frame): the ranks, the generals of a rank and the
+// books of a general past their bounds are read past, one line each.
+TEST_F(Flood, ARankListOfHalfAMillionBooks) {
+    json general = {{{"i8", 0}}, {{"i8", 0}}};  // a recruit's type and mark, then the record
+    for (const json& field : generalRecord(1101, 20001, "甲", 6, 50, 50)) general.push_back(field);
+    const json rank = {{{"i32", 1}}, {{"bool", true}}, {{"i32", 100}}, {{"repeat", 100}, {"fields", general}}};
+    start({{"op", 469}, {"body", {{{"i32", 2}}, {{"i32", 100}}, {{"repeat", 100}, {"fields", rank}}}}}, 1);
+    testsupport::TraceCapture traces;
+    flood(1);
+    auto ranks = rt::find<MilitaryRankProxy>();
+    ASSERT_TRUE(ranks);
+    auto first = ranks->getMilitaryById(1);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->generals.size(), size_t(MilitaryRankProxy::generalLimit.value()));
+    for (const auto& g : first->generals) EXPECT_EQ(gearOf(*g).intelligences.size(), size_t(32));
+    EXPECT_EQ(traces.count("rank.maxRanks"), 1u);
+    EXPECT_EQ(traces.count("general.maxBooks"), 1u);
+    EXPECT_EQ(traces.count("rank.maxGenerals"), 0u) << "one line for the ranks and their generals";
+}
+
+// The roster with the player's record carrying half a million books (10.5 MB
+// in one frame): the roster keeps the record with general.maxBooks books.
+TEST_F(Flood, ARosterRecordOfHalfAMillionBooks) {
+    json body = {{{"i32", 4}}, {{"i32", 1}}};
+    for (const json& field : generalRecord(1001, 10101, "铁壁指挥官", 12, 500000, 0)) body.push_back(field);
+    start({{"op", 283}, {"body", body}}, 1);
+    testsupport::TraceCapture traces;
+    flood(1);
+    auto generals = rt::find<GeneralInfosProxy>();
+    ASSERT_TRUE(generals && generals->selfGeneral());
+    EXPECT_EQ(gearOf(*generals->selfGeneral()).intelligences.size(), size_t(32));
+    EXPECT_EQ(traces.count("general.maxBooks"), 1u);
 }
 
 }  // namespace

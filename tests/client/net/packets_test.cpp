@@ -330,6 +330,35 @@ TEST(PacketListTest, NestedListsKeepEachLevelInItsLimitAndTheRestInPlace) {
     EXPECT_EQ(cut.position(), 0u);
 }
 
+// Lists sharing a flood: the lists of every record of a reply and of the
+// replies after it write one line, until a reply reads them all within
+// their limits.
+TEST(PacketListTest, ListsOfAFloodWriteOneLineUntilAReplyKeepsWithin) {
+    using Count = ListCount;
+    rt::Limit rows{"test.packetRows", 1};
+    packetlists::Flood flood;
+    auto read = [&](const char* body) {
+        RecvPacket p{rt::ByteArray(serverFrame(0x01B2, hex(body)))};
+        return readList(p, Count::Byte, rows, "test rows", flood, [&](RecvPacket& r) {
+            return readList(r, Count::Byte, testListLimit, "test bytes", flood,
+                            [](RecvPacket& b) { return int(b.readByte()); });
+        });
+    };
+    testsupport::TraceCapture trace;
+    // Two rows (one kept), each of three bytes (two kept), twice.
+    const char* over = "02 03 01 02 03 03 04 05 06";
+    EXPECT_EQ(read(over), (std::vector<std::vector<int>>{{1, 2}}));
+    EXPECT_EQ(read(over), (std::vector<std::vector<int>>{{1, 2}}));
+    EXPECT_EQ(trace.lines().size(), 1u) << trace.text();
+    EXPECT_TRUE(trace.contains("op 434: a list of test rows holds 2")) << trace.text();
+    EXPECT_TRUE(trace.contains("test.packetRows = 1")) << trace.text();
+    // A reply within the limits, then the flood again: one more line.
+    EXPECT_EQ(read("01 01 07"), (std::vector<std::vector<int>>{{7}}));
+    EXPECT_EQ(trace.lines().size(), 1u);
+    EXPECT_EQ(read(over), (std::vector<std::vector<int>>{{1, 2}}));
+    EXPECT_EQ(trace.lines().size(), 2u) << trace.text();
+}
+
 TEST(RecvPacketTest, TooShortFrameIsRejected) {
     EXPECT_THROW(RecvPacket{rt::ByteArray(hex("0100000001"))}, PacketUnderflow);
 }

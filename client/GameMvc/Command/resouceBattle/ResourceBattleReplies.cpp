@@ -20,6 +20,10 @@
 namespace {
 
 inline rt::Limit signupsLimit{"resourceBattle.maxSignups", 100};
+// The sites one war state builds (the site table holds a few), and one line
+// for a flood of sites or of their signed corps.
+rt::Limit sitesLimit{"resourceBattle.maxSites", 64};
+packetlists::Flood siteFlood;
 
 constexpr uint32_t TEXT_NOBODY = 4844;  // the holder of a site nobody holds
 
@@ -29,15 +33,16 @@ struct Signup {
 };
 
 // m signed-corps entries; every one is read, the first
-// resourceBattle.maxSignups are kept.
-std::vector<Signup> readSignups(RecvPacket& packet) {
-    return readList(packet, ListCount::Int, signupsLimit, "signed corps of a site", [](RecvPacket& p) {
-        Signup s;
-        s.index = p.readUTF();
-        s.name = p.readUTF();
-        s.level = p.readInt();
-        return s;
-    });
+// resourceBattle.maxSignups are kept (the line through `flood` when given).
+std::vector<Signup> readSignups(RecvPacket& packet, packetlists::Flood* flood = nullptr) {
+    return packetlists::readList(packet, ListCount::Int, signupsLimit, "signed corps of a site", flood,
+                                 [](RecvPacket& p) {
+                                     Signup s;
+                                     s.index = p.readUTF();
+                                     s.name = p.readUTF();
+                                     s.level = p.readInt();
+                                     return s;
+                                 });
 }
 
 // Refills the site's list in packet order (order from 1, own by name); the
@@ -110,28 +115,26 @@ void R_ResourceBattleInitCmd::read(RecvPacket& packet) {
     const int32_t level = packet.readInt();
     const bool signup = packet.readBoolean();
     const int32_t countDown = packet.readInt();
-    const int32_t n = packet.readInt();
-    std::vector<SiteEntry> sites;
-    for (int32_t i = 0; i < n; ++i) {
+    const auto sites = readList(packet, ListCount::Int, sitesLimit, "war sites", siteFlood, [](RecvPacket& p) {
         SiteEntry e;
-        e.id = packet.readInt();
-        e.name = packet.readUTF();
-        e.state = packet.readInt();
-        e.signups = readSignups(packet);
-        e.held = packet.readBoolean();
-        if (e.held) e.holder = packet.readUTF();
-        const int32_t rewards = packet.readByte();
+        e.id = p.readInt();
+        e.name = p.readUTF();
+        e.state = p.readInt();
+        e.signups = readSignups(p, &siteFlood);
+        e.held = p.readBoolean();
+        if (e.held) e.holder = p.readUTF();
+        const int32_t rewards = p.readByte();
         for (int32_t r = 0; r < rewards; ++r) {
             CopyAwardVO award;
-            award.id = packet.readByte();
-            award.cost = packet.readInt();
-            award.itemID = packet.readInt();
-            award.itemNum = packet.readInt();
-            award.hasGain = packet.readBoolean();
+            award.id = p.readByte();
+            award.cost = p.readInt();
+            award.itemID = p.readInt();
+            award.itemNum = p.readInt();
+            award.hasGain = p.readBoolean();
             e.awards.push_back(award);
         }
-        sites.push_back(std::move(e));
-    }
+        return e;
+    });
     const bool started = packet.readBoolean();
     const bool hasNext = started && packet.readBoolean();
     const int32_t next = hasNext ? packet.readInt() : -1;

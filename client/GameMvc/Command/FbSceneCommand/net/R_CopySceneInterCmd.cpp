@@ -9,6 +9,7 @@
 #include "GameLogic/GameConst/EventConst/Shell.h"
 #include "GameLogic/GameConst/GameConst.boards/Rooms.h"
 #include "GameLogic/GameConst/GameConst.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/FbScene/FbSceneProxy.h"
 #include "GameMvc/Proxy/GameInstance/TeamMemberProxy.h"
@@ -66,14 +67,6 @@ TargetTeamRecord readTargetTeam(RecvPacket& p) {
         if (i < 9) t.members.push_back(std::move(m));  // nine seats
     }
     return t;
-}
-
-template <class T>
-void keepFirst(std::vector<T>& list, const rt::Limit& limit, const char* what) {
-    if (int64_t(list.size()) <= limit.value()) return;
-    rt::trace("R_CopySceneInterCmd: the room entry comes with", list.size(), what, "; the first", limit.value(),
-              "are kept (setting", std::string(limit.key()) + ")");
-    list.resize(size_t(limit.value()));
 }
 
 uint32_t seatOf(uint8_t seat) { return seat > 0 ? uint32_t(seat - 1) : 0; }
@@ -151,19 +144,16 @@ void R_CopySceneInterCmd::read(RecvPacket& p) {
     const int32_t startX = p.readInt();
     const int32_t startY = p.readInt();
 
-    std::vector<PlayerRecord> players;
-    for (int32_t i = 0, n = p.readInt(); i < n; ++i) players.push_back(roomentry::readPlayer(p));
-    std::vector<GroupRecord> groups;
-    for (int32_t i = 0, n = p.readInt(); i < n; ++i) {
+    const auto players = readList(p, ListCount::Int, playerLimit, "room players", &roomentry::readPlayer);
+    const auto groups = readList(p, ListCount::Int, groupLimit, "room monster groups", [](RecvPacket& r) {
         GroupRecord g;
-        g.indexOrder = uint8_t(p.readByte());
-        g.groupID = p.readInt();
-        g.groupIndex = p.readInt();
-        g.isFight = p.readBoolean();
-        groups.push_back(g);
-    }
-    std::vector<TargetTeamRecord> teams;
-    for (int32_t i = 0, n = p.readInt(); i < n; ++i) teams.push_back(readTargetTeam(p));
+        g.indexOrder = uint8_t(r.readByte());
+        g.groupID = r.readInt();
+        g.groupIndex = r.readInt();
+        g.isFight = r.readBoolean();
+        return g;
+    });
+    const auto teams = readList(p, ListCount::Int, groupLimit, "room target teams", &readTargetTeam);
     if (!room) {
         rt::trace("R_CopySceneInterCmd: room", roomId,
                   "is not in the gate room table; the player stays where they are");
@@ -174,9 +164,6 @@ void R_CopySceneInterCmd::read(RecvPacket& p) {
         const int32_t index = uint8_t(p.readByte());
         doorStates.emplace_back(index, p.readBoolean());
     }
-    keepFirst(players, playerLimit, "players");
-    keepFirst(groups, groupLimit, "monster groups");
-    keepFirst(teams, groupLimit, "target teams");
 
     auto state = rt::find<FbSceneProxy>();
     if (!state) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Rooms.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/main/RebirthCountMediator.h"
 #include "GameMvc/Mediator/newScene/fb/FbSceneMediator.h"
@@ -12,11 +13,17 @@
 #include "GameMvc/Proxy/GameInstance/TeamProxy.h"
 #include "VO/GeneralCore.h"
 #include "VO/gameInstance/InstanceTeamVO.h"
+#include "rt/core/Limits.h"
 #include "rt/core/Trace.h"
 
 namespace {
 
 constexpr int32_t KIND_WITH_REVIVES = 1;
+
+// The groups of a gathering's roster one reply builds, and one line for a
+// flood of groups or of their members.
+rt::Limit gatherGroupLimit{"team.maxGroups", 16};
+packetlists::Flood gatherFlood;
 
 std::shared_ptr<TeamMemberListMediator> teamList() { return rt::find<TeamMemberListMediator>(); }
 
@@ -157,13 +164,15 @@ void R_TeamCorpsgatherInitCmd::read(RecvPacket& packet) {
     const int32_t kind = packet.readByte();
     const int32_t seconds = packet.readInt();
     const int32_t side = packet.readShort();
-    const int groups = packet.readShort();
-    std::vector<std::pair<int32_t, std::vector<TeamMemberVOPtr>>> read;
-    for (int g = 0; g < groups; ++g) {
-        const int32_t groupSide = packet.readShort();
-        const int n = packet.readShort();
-        read.emplace_back(groupSide, readMembers(packet, n, &R_TeamCorpsgatherInitCmd::readMember));
-    }
+    // At most team.maxGroups groups of team.maxMembers members are built
+    // (a side keeps team.maxMembers in all); the rest are read past, one
+    // line a flood.
+    auto read =
+        readList(packet, ListCount::Short, gatherGroupLimit, "gathering groups", gatherFlood, [](RecvPacket& p) {
+            const int32_t groupSide = p.readShort();
+            return std::pair{groupSide, readList(p, ListCount::Short, TeamProxy::memberLimit, "gathering group members",
+                                                 gatherFlood, &R_TeamCorpsgatherInitCmd::readMember)};
+        });
     auto roster = rt::find<TeamMemberProxy>();
     if (!roster) return;
     roster->uinit();

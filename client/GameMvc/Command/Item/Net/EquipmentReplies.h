@@ -5,6 +5,7 @@
 // hometown list (HometownProxy). A general the client does not hold
 // changes nothing.
 #include "GameMvc/Command/ReplyCommand.h"
+#include "VO/GearLimits.h"
 #include "rt/core/Limits.h"
 
 // Op 327: byte owner kind, int general id, short bag grid (-1: the record
@@ -15,7 +16,7 @@
 class R_EquipmentAddCmd : public ReplyCommand {
 public:
     // The worn pieces of one general, bounded: the packets append to them.
-    static inline rt::Limit equipLimit{"general.maxEquips", 32};
+    static inline rt::Limit& equipLimit = gearlimits::equipLimit;
     static inline rt::LimitNotice equipNotice;  // one line a flood
 
 protected:

@@ -4,14 +4,21 @@
 
 #include "GameLogic/Event/MallBodies.h"
 #include "GameLogic/GameConst/EventConst/Mall.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/General/MilitaryRankMediator.h"
 #include "GameMvc/Proxy/General/MilitaryRankProxy.h"
 #include "GameMvc/Proxy/Mall/MallProxy.h"
 #include "VO/GeneralVO.h"
+#include "rt/core/Limits.h"
 #include "rt/core/Trace.h"
 
 namespace {
+
+// The ranks one list builds (the rank table holds a few dozen), and one
+// line for a flood of ranks or of their generals.
+rt::Limit rankLimit{"rank.maxRanks", 64};
+packetlists::Flood listFlood;
 
 // One recruitable general as the wire gives it; null general for a missing
 // template.
@@ -56,30 +63,36 @@ void R_SoldierTitleInitCmd::read(RecvPacket& p) {
         std::vector<RecruitRecord> generals;
     };
     const uint32_t current = uint32_t(p.readInt());
-    const int32_t count = p.readInt();
-    std::vector<Rank> listed;
-    for (int32_t i = 0; i < count; ++i) {
+    // At most rank.maxRanks ranks and rank.maxGenerals generals a rank are
+    // built; the rest are read past, one line a flood.
+    const size_t most = MilitaryRankProxy::generalLimit.unsignedValue();
+    const auto listed = readList(p, ListCount::Int, rankLimit, "ranks", listFlood, [&](RecvPacket& r) {
         Rank rank;
-        rank.id = uint32_t(p.readInt());
-        rank.hasGeneral = p.readBoolean();
-        const int32_t generals = p.readInt();
+        rank.id = uint32_t(r.readInt());
+        rank.hasGeneral = r.readBoolean();
+        const int32_t generals = r.readInt();
         for (int32_t g = 0; g < generals; ++g) {
             // A record of an unknown template is still read whole, so it is
             // dropped and the packet goes on with the next general.
-            RecruitRecord r = readRecruit(p);
-            if (!r.general) {
+            RecruitRecord one = readRecruit(r);
+            if (!one.general) {
                 rt::trace("R_SoldierTitleInitCmd: a general of rank", rank.id,
                           "has no template in the catalogue; it is left out");
                 continue;
             }
-            rank.generals.push_back(std::move(r));
+            if (rank.generals.size() >= most) {
+                listFlood.passed(r, MilitaryRankProxy::generalLimit,
+                                 "R_SoldierTitleInitCmd: a rank lists more generals than it holds; the rest are "
+                                 "read and left out");
+                continue;
+            }
+            rank.generals.push_back(std::move(one));
         }
-        listed.push_back(std::move(rank));
-    }
+        return rank;
+    });
     auto proxy = ranks("R_SoldierTitleInitCmd");
     if (!proxy) return;
     proxy->initMilitaryRanks(current);
-    const size_t most = MilitaryRankProxy::generalLimit.unsignedValue();
     for (const Rank& r : listed) {
         auto rank = proxy->getMilitaryById(r.id);
         if (!rank) {
@@ -89,11 +102,6 @@ void R_SoldierTitleInitCmd::read(RecvPacket& p) {
         rank->hasGeneral = r.hasGeneral;
         rank->generals.clear();
         for (const RecruitRecord& g : r.generals) {
-            if (rank->generals.size() >= most) {
-                rt::trace("R_SoldierTitleInitCmd: rank", r.id, "lists more than", most,
-                          "generals (rank.maxGenerals); the rest are left out");
-                break;
-            }
             mark(g, r.id);
             rank->generals.push_back(g.general);
         }

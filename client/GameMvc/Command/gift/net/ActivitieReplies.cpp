@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Activities.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameLogic/Network/RecvPacket.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Mediator/gift/ActivitieManagerMeidator.h"
@@ -44,7 +45,9 @@ void refreshTab(GiftProxy& gifts) {
 rt::Limit tierLimit{"welfare.maxTiers", 30};
 rt::Limit tierItemLimit{"welfare.maxTierItems", 12};
 rt::LimitNotice activitiesNotice, tiersNotice, itemsNotice;
-bool passedInReply = false;  // a reply that passes no bound lets the next flood say so again
+rt::LimitNotice tierIdsNotice;      // the ids of the not-yet-claimable push
+packetlists::Flood drawStateFlood;  // the draw state's lists
+bool passedInReply = false;         // a reply that passes no bound lets the next flood say so again
 
 void passed(rt::LimitNotice& notice, const rt::Limit& limit, std::string_view line) {
     passedInReply = true;
@@ -270,9 +273,19 @@ void R_ActivitieGiftHasGetCmd::read(RecvPacket& p) {
 }
 
 void R_ActivitieGiftHasNoGetCmd::read(RecvPacket& p) {
+    // No more tier ids than the window holds tiers are kept (each looks the
+    // activities through); the rest are read past.
     std::vector<int32_t> ids;
     const int32_t n = p.readInt();
-    for (int32_t i = 0; i < n; ++i) ids.push_back(p.readInt());
+    const uint64_t most = GiftProxy::maxActivities.unsignedValue() * tierLimit.unsignedValue();
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t id = p.readInt();
+        if (ids.size() < most) ids.push_back(id);
+        else
+            tierIdsNotice.passed(tierLimit,
+                                 "welfare: more tier ids than the window holds tiers; the rest are left out");
+    }
+    if (n >= 0 && uint64_t(n) <= most) tierIdsNotice.reset();
     auto gifts = rt::find<GiftProxy>();
     if (!gifts) return;
     for (const int32_t id : ids) gifts->changeActivitieGiftState(id, GiftVO::NO_EXPIRED);
@@ -285,19 +298,18 @@ void R_ActivityDrawStateUpdateCmd::read(RecvPacket& p) {
         int32_t activity = 0;
         std::vector<std::pair<int32_t, bool>> tiers;
     };
-    std::vector<Update> updates;
-    const int32_t n = p.readInt();
-    for (int32_t a = 0; a < n; ++a) {
-        Update update;
-        update.activity = p.readInt();
-        const int32_t tiers = p.readInt();
-        for (int32_t t = 0; t < tiers; ++t) {
-            const int32_t id = p.readInt();
-            const bool claimable = p.readBoolean();
-            update.tiers.emplace_back(id, claimable);
-        }
-        updates.push_back(std::move(update));
-    }
+    // No more activities and tiers than the window holds are kept.
+    const auto updates = readList(
+        p, ListCount::Int, GiftProxy::maxActivities, "activity draw states", drawStateFlood, [](RecvPacket& r) {
+            Update update;
+            update.activity = r.readInt();
+            update.tiers =
+                readList(r, ListCount::Int, tierLimit, "tier draw states", drawStateFlood, [](RecvPacket& t) {
+                    const int32_t id = t.readInt();
+                    return std::pair{id, t.readBoolean()};
+                });
+            return update;
+        });
 
     auto gifts = rt::find<GiftProxy>();
     if (!gifts) return;

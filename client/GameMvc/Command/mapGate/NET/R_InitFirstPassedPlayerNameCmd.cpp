@@ -1,24 +1,36 @@
 #include "GameMvc/Command/mapGate/NET/R_InitFirstPassedPlayerNameCmd.h"
 
+#include <string>
+
+#include "GameLogic/Network/PacketLists.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Command/mapGate/NET/CampaignRecords.h"
 #include "GameMvc/Proxy/mapGate/MapGateProxy.h"
+#include "rt/core/Limits.h"
+
+namespace {
+
+// The gates' first passers one list names (one a gate of the gate table);
+// the rest are read past.
+rt::Limit passerLimit{"campaign.maxFirstPassers", 1024};
+
+struct Passer {
+    int32_t area = 0, page = 0;
+    uint32_t gateId = 0;
+    std::string name;
+};
+
+}  // namespace
 
 void R_InitFirstPassedPlayerNameCmd::read(RecvPacket& p) {
-    struct Passer {
-        int32_t area, page;
-        uint32_t gateId;
-        std::string name;
-    };
-    std::vector<Passer> passers;
-    for (int32_t i = 0, n = p.readInt(); i < n; ++i) {
-        Passer r;
-        r.area = p.readInt();
-        r.page = p.readInt();
-        r.gateId = uint32_t(p.readInt());
-        r.name = p.readStr();
-        passers.push_back(std::move(r));
-    }
+    const auto passers = readList(p, ListCount::Int, passerLimit, "first passers", [](RecvPacket& r) {
+        Passer one;
+        one.area = r.readInt();
+        one.page = r.readInt();
+        one.gateId = uint32_t(r.readInt());
+        one.name = r.readStr();
+        return one;
+    });
     auto gates = rt::find<MapGateProxy>();
     if (!gates) return;
     for (const auto& r : passers) {

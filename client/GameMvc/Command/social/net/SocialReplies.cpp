@@ -1,7 +1,10 @@
 #include "GameMvc/Command/social/net/SocialReplies.h"
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Shell.h"
@@ -10,10 +13,13 @@
 #include "GameMvc/Proxy/social/SocialProxy.h"
 #include "VO/GeneralVO.h"
 #include "VO/VocationVO.h"
+#include "rt/core/Limits.h"
 #include "rt/core/Trace.h"
 #include "xmlUtils/VocationXmlUtild.h"
 
 namespace {
+
+rt::LimitNotice listsNotice;  // one line for a flood of long friend lists
 
 std::shared_ptr<SocialProxy> store(const char* command) {
     auto proxy = rt::find<SocialProxy>();
@@ -47,17 +53,44 @@ GeneralVOPtr R_SocialInfoInitCmd::readEntry(RecvPacket& packet) {
 
 void R_SocialInfoInitCmd::read(RecvPacket& packet) {
     const int16_t n = packet.readShort();
+    // What the store would keep of the list, and no more, is kept while
+    // reading: the first social.maxEntries names of each of the three
+    // lists, each name once (a name again replaces its entry, as the store
+    // does); the other entries are read past.
+    const size_t most = SocialProxy::entryLimit.unsignedValue();
     std::vector<GeneralVOPtr> entries;
+    std::map<std::pair<int32_t, std::string>, size_t> held;  // a kept name's place in entries
+    std::array<size_t, 3> names{};
+    bool full = false;
     for (int16_t i = 0; i < n; ++i) {
-        entries.push_back(readEntry(packet));
+        GeneralVOPtr entry = readEntry(packet);
         packet.readInt();
         packet.readStr();
         packet.readInt();
+        const int32_t type = entry->socialType;
+        if (type < SocialProxy::FRIEND || type > SocialProxy::RECENT) continue;
+        auto key = std::pair{type, entry->name};
+        if (auto at = held.find(key); at != held.end()) {
+            entries[at->second] = nullptr;
+            at->second = entries.size();
+        } else if (names[size_t(type)] < most) {
+            ++names[size_t(type)];
+            held.emplace(std::move(key), entries.size());
+        } else {
+            full = true;
+            continue;
+        }
+        entries.push_back(std::move(entry));
     }
+    if (full)
+        listsNotice.passed(SocialProxy::entryLimit,
+                           "R_SocialInfoInitCmd: a relation list holds more names; the rest are read and left out");
+    else listsNotice.reset();
     auto proxy = store("R_SocialInfoInitCmd");
     if (!proxy) return;
     proxy->reset();
-    for (const auto& entry : entries) proxy->addItem(entry);
+    for (const auto& entry : entries)
+        if (entry) proxy->addItem(entry);
 }
 
 void R_AddFriendCmd::read(RecvPacket& packet) {

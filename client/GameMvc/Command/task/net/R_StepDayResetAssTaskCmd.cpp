@@ -3,15 +3,22 @@
 #include <vector>
 
 #include "GameLogic/GameConst/EventConst/Story.h"
+#include "GameLogic/Network/PacketLists.h"
 #include "GameMvc/ClassFactories.h"
 #include "GameMvc/Proxy/task/TaskProxy.h"
 
+namespace {
+
+packetlists::Flood resetFlood;  // one line for a flood of long resets
+
+}  // namespace
+
 void R_StepDayResetAssTaskCmd::read(RecvPacket& packet) {
-    const int32_t n = packet.readInt();
     // The ids are read whole before anything changes: a short list throws
-    // here, and the count cannot grow beyond what the packet holds.
-    std::vector<int32_t> ids;
-    for (int32_t i = 0; i < n; ++i) ids.push_back(packet.readInt());
+    // here. No more ids than the store holds tasks are kept (each removal
+    // looks the store through); the rest are read past.
+    const auto ids = readList(packet, ListCount::Int, TaskProxy::maxTasks, "reset task ids", resetFlood,
+                              [](RecvPacket& p) { return p.readInt(); });
     if (auto store = rt::find<TaskProxy>())
         for (int32_t id : ids) store->removeTaskById(id);
     send(EventConst::UPDATA_NPC_TASK_STATE);

@@ -1,5 +1,6 @@
 #include "GameMvc/Command/FbSceneCommand/net/messFight/MessFightBattleCmds.h"
 
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,11 +53,19 @@ void R_BrBattleReportCmd::read(RecvPacket& packet) {
     auto proxy = rt::find<MessFightSearchProxy>();
     if (!board || !board->isStage() || !proxy) return;
     const int32_t n = packet.readInt();
-    std::vector<std::string> notices;
-    for (int32_t i = 0; i < n; ++i) notices.push_back(packet.readUTF());
-    for (auto& notice : notices) proxy->notics.push_back(std::move(notice));
+    // Only the newest that can stay are kept while reading: the older ones
+    // of a long list are read past.
     const auto keep = size_t(noticesLimit.value());
-    if (proxy->notics.size() > keep) {
+    std::deque<std::string> notices;
+    bool dropped = false;
+    for (int32_t i = 0; i < n; ++i) {
+        notices.push_back(packet.readUTF());
+        if (notices.size() <= keep) continue;
+        notices.pop_front();
+        dropped = true;
+    }
+    for (auto& notice : notices) proxy->notics.push_back(std::move(notice));
+    if (dropped || proxy->notics.size() > keep) {
         noticesNotice.passed(noticesLimit, "R_BrBattleReportCmd: the battle notices are full; the oldest go");
         proxy->notics.erase(proxy->notics.begin(), proxy->notics.end() - std::ptrdiff_t(keep));
     } else {
