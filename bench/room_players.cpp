@@ -15,7 +15,9 @@
 //   screens wide outside the view (1 / 10 / 100 / 1000 players in all);
 //   the frame (update and drawing) and its drawing against the same room
 //   with the one player alone, timed first in the same run (`x_one`,
-//   `x_one_draw`);
+//   `x_one_draw`): the goal is on the whole frame, since the players out
+//   of view cost no drawing but may still cost their update (the far ones
+//   are dormant, their looping clips not stepped);
 // - both: the heap each player holds (bytes_per_player), the room's cull
 //   of the actors outside the camera alone (cull_us, part of the update),
 //   and every other frame drawn with every actor drawn, as the room drew

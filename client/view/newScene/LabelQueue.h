@@ -8,7 +8,9 @@
 // ends, so what waits behind it never starts) and then starts the first
 // waiting label, at its own frame rate when it names one above 0; a clip
 // that plays nothing starts it at once. The clip is held weakly; binding
-// another clip (or none) clears the queue.
+// another clip (or none) clears the queue. The queue hears the clip's
+// pass ends only while a label waits, so a clip that loops with nothing
+// behind it has no listener (and may doze out of view, rt::LabelClip).
 #include <deque>
 #include <memory>
 #include <string>
@@ -28,7 +30,7 @@ public:
 
     void play(const std::string& label, int times = -1);
     void queue(const std::string& label, int times = -1, double frameRate = 0);
-    void clear() { waiting_.clear(); }
+    void clear();
     size_t size() const { return waiting_.size(); }
 
 private:
@@ -38,6 +40,8 @@ private:
         double frameRate;
     };
     void next(rt::LabelClip& clip);
+    // Hears the clip's pass ends while a label waits, else not.
+    void hear();
 
     std::weak_ptr<rt::LabelClip> clip_;
     rt::ListenerId listener_ = 0;

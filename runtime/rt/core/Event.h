@@ -1,9 +1,12 @@
 #pragma once
-// Events of the runtime: a type text, a target and a phase, with the usual
-// propagation controls. Subclasses carry payloads.
+// Events of the runtime: a type text (interned as an EventType when the
+// event is made), a target and a phase, with the usual propagation
+// controls. Subclasses carry payloads.
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "rt/core/EventType.h"
 
 namespace rt {
 
@@ -14,12 +17,16 @@ enum class EventPhase : uint8_t { None = 0, Capturing = 1, AtTarget = 2, Bubblin
 class Event {
 public:
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
-        : type_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
+        : type_(std::move(type)), eventType_(EventType::of(type_)), bubbles_(bubbles), cancelable_(cancelable) {}
+    // By a type already interned (the frame loop's events): nothing to look up.
+    explicit Event(EventType type, bool bubbles = false, bool cancelable = false)
+        : type_(type.text()), eventType_(type), bubbles_(bubbles), cancelable_(cancelable) {}
     virtual ~Event() = default;
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;
 
     const std::string& type() const { return type_; }
+    EventType eventType() const { return eventType_; }
     bool bubbles() const { return bubbles_; }
     bool cancelable() const { return cancelable_; }
     EventDispatcher* target() const { return target_; }
@@ -77,6 +84,7 @@ private:
     }
 
     std::string type_;
+    EventType eventType_;
     bool bubbles_;
     bool cancelable_;
     EventDispatcher* target_ = nullptr;

@@ -8,40 +8,64 @@ namespace rt {
 
 namespace {
 ListenerId nextListenerId = 1;
-
-bool isBroadcastType(const std::string& type) {
-    return type == Event::ENTER_FRAME || type == Event::EXIT_FRAME || type == Event::RENDER;
-}
 }  // namespace
 
 EventDispatcher::EventDispatcher() : alive_(std::make_shared<bool>(true)) {}
 
 EventDispatcher::~EventDispatcher() {
     *alive_ = false;
-    for (auto& [type, list] : listeners_) {
-        if (isBroadcastType(type) && !list.empty()) Runtime::get().unregisterBroadcast(type, this);
-    }
+    for (const Slot& slot : listeners_)
+        if (slot.type.isFrame()) Runtime::get().removeFrameListener(slot.type, slot.frameSlot);
+}
+
+const EventDispatcher::Slot* EventDispatcher::slotOf(EventType type) const {
+    for (const Slot& slot : listeners_)
+        if (slot.type == type) return &slot;
+    return nullptr;
+}
+
+EventDispatcher::Slot* EventDispatcher::slotOf(EventType type) {
+    for (Slot& slot : listeners_)
+        if (slot.type == type) return &slot;
+    return nullptr;
+}
+
+// A type's last listener went: the slot goes, and a frame type's place in
+// the frame loop's list with it.
+void EventDispatcher::dropSlot(size_t index) {
+    const Slot& slot = listeners_[index];
+    if (slot.type.isFrame()) Runtime::get().removeFrameListener(slot.type, slot.frameSlot);
+    listeners_.erase(listeners_.begin() + std::ptrdiff_t(index));
 }
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture, int priority) {
+    return addEventListener(EventType::of(type), std::move(fn), useCapture, priority);
+}
+
+ListenerId EventDispatcher::addEventListener(EventType type, Listener fn, bool useCapture, int priority) {
     auto entry = std::make_shared<Entry>(Entry{nextListenerId++, std::move(fn), useCapture, priority});
-    auto& list = listeners_[type];
-    bool wasEmpty = list.empty();
+    Slot* slot = slotOf(type);
+    if (!slot) {
+        slot = &listeners_.emplace_back(Slot{type, {}, 0});
+        if (type.isFrame()) slot->frameSlot = Runtime::get().addFrameListener(type, this);
+    }
+    auto& list = slot->entries;
     auto pos =
         std::find_if(list.begin(), list.end(), [&](const std::shared_ptr<Entry>& e) { return e->priority < priority; });
     list.insert(pos, entry);
-    if (wasEmpty && isBroadcastType(type)) Runtime::get().registerBroadcast(type, this, lifeToken());
-    return entry->id;
+    const ListenerId id = entry->id;
+    listenerAdded(type);
+    return id;
 }
 
 bool EventDispatcher::removeEventListener(ListenerId id) {
-    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-        auto& list = it->second;
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        auto& list = listeners_[i].entries;
         for (auto e = list.begin(); e != list.end(); ++e) {
             if ((*e)->id == id) {
                 (*e)->removed = true;
                 list.erase(e);
-                if (list.empty() && isBroadcastType(it->first)) Runtime::get().unregisterBroadcast(it->first, this);
+                if (list.empty()) dropSlot(i);
                 return true;
             }
         }
@@ -50,42 +74,49 @@ bool EventDispatcher::removeEventListener(ListenerId id) {
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
-    auto it = listeners_.find(type);
-    if (it == listeners_.end()) return;
-    for (auto& e : it->second) e->removed = true;
-    bool had = !it->second.empty();
-    listeners_.erase(it);
-    if (had && isBroadcastType(type)) Runtime::get().unregisterBroadcast(type, this);
+    if (auto known = EventType::find(type)) removeEventListeners(*known);
+}
+
+void EventDispatcher::removeEventListeners(EventType type) {
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        if (listeners_[i].type != type) continue;
+        for (auto& e : listeners_[i].entries) e->removed = true;
+        dropSlot(i);
+        return;
+    }
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    std::vector<std::string> types;
-    for (auto& [type, list] : listeners_) types.push_back(type);
-    for (auto& t : types) removeEventListeners(t);
+    while (!listeners_.empty()) removeEventListeners(listeners_.back().type);
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-    auto it = listeners_.find(type);
-    return it != listeners_.end() && !it->second.empty();
+    auto known = EventType::find(type);
+    return known && hasEventListener(*known);
 }
 
 bool EventDispatcher::willTrigger(const std::string& type) const {
+    auto known = EventType::find(type);
+    return known && willTrigger(*known);
+}
+
+bool EventDispatcher::willTrigger(EventType type) const {
     for (const EventDispatcher* d = this; d; d = d->eventParent())
         if (d->hasEventListener(type)) return true;
     return false;
 }
 
 void EventDispatcher::invoke(Event& event, bool capturePhase) {
-    auto it = listeners_.find(event.type());
-    if (it == listeners_.end() || it->second.empty()) return;
-    if (it->second.size() == 1) {  // most objects: one listener, no list to copy
-        const std::shared_ptr<Entry> entry = it->second.front();
+    const Slot* slot = slotOf(event.eventType());
+    if (!slot) return;
+    if (slot->entries.size() == 1) {  // most objects: one listener, no list to copy
+        const std::shared_ptr<Entry> entry = slot->entries.front();
         if (entry->removed || entry->capture != capturePhase) return;
         event.currentTarget_ = this;
         entry->fn(event);
         return;
     }
-    EntryList snapshot = it->second;  // listeners added now wait for the next dispatch
+    EntryList snapshot = slot->entries;  // listeners added now wait for the next dispatch
     std::shared_ptr<bool> alive = alive_;
     for (auto& entry : snapshot) {
         if (entry->removed || entry->capture != capturePhase) continue;
@@ -115,9 +146,9 @@ bool EventDispatcher::dispatchEvent(Event& incoming) {
     // A frame broadcast is heard only where it is sent (each object that
     // listens gets its own), so it never needs the path.
     bool needPath = event.bubbles();
-    if (!needPath && !isBroadcastType(event.type()))
+    if (!needPath && !event.eventType().isFrame())
         for (EventDispatcher* p = eventParent(); p && !needPath; p = p->eventParent())
-            needPath = p->hasEventListener(event.type());
+            needPath = p->hasEventListener(event.eventType());
     std::vector<std::pair<EventDispatcher*, std::shared_ptr<bool>>> path;
     if (needPath)
         for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) path.emplace_back(p, p->alive_);

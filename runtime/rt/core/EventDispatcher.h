@@ -4,11 +4,14 @@
 // were added). Adding or removing listeners while an event is being
 // dispatched is safe: a listener removed during a dispatch is not called
 // any more, one added during a dispatch is called from the next dispatch on.
+// Listeners are kept by the event type's number (EventType), so neither a
+// dispatch nor a walk up the propagation path hashes the type's text; the
+// frame loop keeps a list of the objects that listen for each frame event
+// and sends it to those alone.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "rt/core/Event.h"
@@ -44,12 +47,16 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false, int priority = 0);
+    ListenerId addEventListener(EventType type, Listener fn, bool useCapture = false, int priority = 0);
     bool removeEventListener(ListenerId id);
     void removeEventListeners(const std::string& type);
+    void removeEventListeners(EventType type);
     void removeAllEventListeners();
     bool hasEventListener(const std::string& type) const;
+    bool hasEventListener(EventType type) const { return slotOf(type) != nullptr; }
     // True when this object or an ancestor listens for the type.
     bool willTrigger(const std::string& type) const;
+    bool willTrigger(EventType type) const;
 
     // Dispatches along the propagation path (see eventParent()). Returns
     // false when the default action was prevented.
@@ -63,6 +70,11 @@ public:
     // Alive until this object's destruction begins.
     LifeToken lifeToken() const { return LifeToken(alive_); }
 
+protected:
+    // Told after a listener for `type` was added (the object may want to
+    // know who hears it).
+    virtual void listenerAdded(EventType type) { (void)type; }
+
 private:
     struct Entry {
         ListenerId id;
@@ -72,10 +84,22 @@ private:
         bool removed = false;
     };
     using EntryList = std::vector<std::shared_ptr<Entry>>;
+    // The listeners of one type, in call order; a frame type's slot also
+    // holds the place of this object in the frame loop's list.
+    struct Slot {
+        EventType type;
+        EntryList entries;
+        size_t frameSlot = 0;
+    };
+    const Slot* slotOf(EventType type) const;
+    Slot* slotOf(EventType type);
+    void dropSlot(size_t index);
     void invoke(Event& event, bool capturePhase);
-    std::unordered_map<std::string, EntryList> listeners_;
+    // Few types per object: a short list searched by number.
+    std::vector<Slot> listeners_;
     std::shared_ptr<bool> alive_;
     friend class ListenerScope;
+    friend class Runtime;  // moves frameSlot when it packs its lists
 };
 
 // Holds listener registrations and removes them when destroyed (or on

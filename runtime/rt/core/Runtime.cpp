@@ -68,6 +68,7 @@ void Runtime::useManualClock(double startMs) {
     manual_ = c.get();
     clock_ = std::move(c);
     startMs_ = startMs;
+    frameTime_ = std::numeric_limits<double>::lowest();
     restartFrames(startMs);
 }
 
@@ -75,6 +76,7 @@ void Runtime::useRealClock() {
     manual_ = nullptr;
     clock_ = std::make_unique<RealClock>();
     startMs_ = clock_->nowMs();
+    frameTime_ = std::numeric_limits<double>::lowest();
     restartFrames(startMs_);
 }
 
@@ -253,6 +255,7 @@ double Runtime::loopOnce() {
 
 void Runtime::runFrame() {
     ++frameCount_;
+    frameTime_ = nowMs();
     // Playheads move first, then the enterFrame listeners run. Playheads
     // made meanwhile wait for the next frame; those that die meanwhile leave
     // an empty slot, closed once the walk is over.
@@ -262,35 +265,57 @@ void Runtime::runFrame() {
         if (Playhead* h = playheads_[i]) contained("a clip frame", [h] { h->advancePlayhead(); });
     }
     if (--playheadWalks_ == 0) std::erase(playheads_, nullptr);
-    broadcast(Event::ENTER_FRAME);
-    broadcast(Event::EXIT_FRAME);
+    broadcast(EventType::ENTER_FRAME);
+    broadcast(EventType::EXIT_FRAME);
     auto hooks = renderHooks_;
     for (auto& hook : hooks) contained("a render hook", hook.second);
 }
 
-void Runtime::broadcast(const std::string& type) {
-    auto it = broadcast_.find(type);
-    if (it == broadcast_.end()) return;
+void Runtime::broadcast(EventType type) {
+    FrameListeners& listeners = frameListeners_[type.index()];
     // Listeners added during the broadcast wait for the next frame; objects
-    // that died or stopped listening meanwhile are skipped.
-    auto snapshot = it->second;
-    for (auto& entry : snapshot) {
-        if (!entry.life.alive() || !entry.dispatcher->hasEventListener(type)) continue;
+    // that died or stopped listening meanwhile left their places empty.
+    ++listeners.walks;
+    const size_t count = listeners.list.size();
+    const char* what = type.text().c_str();
+    for (size_t i = 0; i < count; ++i) {
+        EventDispatcher* d = listeners.list[i];
+        if (!d) continue;
         Event e(type);
-        contained(type.c_str(), [&] { entry.dispatcher->dispatchEvent(e); });
+        contained(what, [&] { d->dispatchEvent(e); });
     }
+    if (--listeners.walks == 0 && listeners.empty * 2 > listeners.list.size()) pack(type, listeners);
 }
 
-void Runtime::registerBroadcast(const std::string& type, EventDispatcher* d, LifeToken life) {
-    auto& list = broadcast_[type];
-    for (auto& e : list)
-        if (e.dispatcher == d) return;
-    list.push_back({d, std::move(life)});
+size_t Runtime::addFrameListener(EventType type, EventDispatcher* d) {
+    auto& list = frameListeners_[type.index()].list;
+    list.push_back(d);
+    return list.size() - 1;
 }
 
-void Runtime::unregisterBroadcast(const std::string& type, EventDispatcher* d) {
-    auto it = broadcast_.find(type);
-    if (it != broadcast_.end()) std::erase_if(it->second, [&](auto& e) { return e.dispatcher == d; });
+void Runtime::removeFrameListener(EventType type, size_t place) {
+    FrameListeners& listeners = frameListeners_[type.index()];
+    if (place >= listeners.list.size() || !listeners.list[place]) return;
+    listeners.list[place] = nullptr;
+    ++listeners.empty;
+    if (listeners.walks == 0 && listeners.empty * 2 > listeners.list.size()) pack(type, listeners);
+}
+
+size_t Runtime::frameListenerCount(EventType type) const {
+    const FrameListeners& listeners = frameListeners_[type.index()];
+    return listeners.list.size() - listeners.empty;
+}
+
+void Runtime::pack(EventType type, FrameListeners& listeners) {
+    auto& list = listeners.list;
+    size_t kept = 0;
+    for (EventDispatcher* d : list) {
+        if (!d) continue;
+        d->slotOf(type)->frameSlot = kept;
+        list[kept++] = d;
+    }
+    list.resize(kept);
+    listeners.empty = 0;
 }
 
 void Runtime::registerPlayhead(Playhead* head) { playheads_.push_back(head); }

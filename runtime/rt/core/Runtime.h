@@ -9,8 +9,10 @@
 // and call advance(ms), which fires every timer tick and every frame that
 // falls due in that span, in time order, with the clock set to each one's
 // due time.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <queue>
@@ -65,6 +67,9 @@ public:
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);
     uint64_t frameCount() const { return frameCount_; }
+    // The clock when the latest frame began (before its playheads moved);
+    // the lowest double before the first frame since the clock was set.
+    double frameTime() const { return frameTime_; }
     using HookId = uint64_t;
     HookId addRenderHook(std::function<void()> fn);
     void removeRenderHook(HookId id);
@@ -96,8 +101,12 @@ public:
     double loopOnce();
 
     // ---- registries used by the display tree
-    void registerBroadcast(const std::string& type, EventDispatcher* d, LifeToken life);
-    void unregisterBroadcast(const std::string& type, EventDispatcher* d);
+    // The objects that listen for a frame event, in the order they began
+    // to; each dispatcher keeps its own place (addFrameListener's answer)
+    // and gives it back when its last listener of the type goes.
+    size_t addFrameListener(EventType type, EventDispatcher* d);
+    void removeFrameListener(EventType type, size_t place);
+    size_t frameListenerCount(EventType type) const;
     void registerPlayhead(Playhead* head);
     void unregisterPlayhead(Playhead* head);
 
@@ -109,7 +118,7 @@ private:
         double interval;
         uint64_t seq;
     };
-    void broadcast(const std::string& type);
+    void broadcast(EventType type);
     bool fireNextTimerUpTo(double limit);
     double nextTimerDue();
     void dropStaleHeads();
@@ -142,17 +151,23 @@ private:
     void restartFrames(double origin);
     void frameDone();
     uint64_t frameCount_ = 0;
+    double frameTime_ = std::numeric_limits<double>::lowest();
 
     std::vector<std::pair<HookId, std::function<void()>>> renderHooks_;
     std::vector<std::pair<HookId, std::function<void()>>> pollers_;
     std::vector<std::pair<HookId, Waiter>> waiters_;
     HookId nextHook_ = 1;
 
-    struct BroadcastEntry {
-        EventDispatcher* dispatcher;
-        LifeToken life;
+    // A place given back is left empty (so that a walk under way skips it
+    // and no place moves) and the list is packed when the empty places
+    // outnumber the full ones and no walk is under way.
+    struct FrameListeners {
+        std::vector<EventDispatcher*> list;
+        size_t empty = 0;
+        int walks = 0;
     };
-    std::map<std::string, std::vector<BroadcastEntry>> broadcast_;
+    void pack(EventType type, FrameListeners& listeners);
+    std::array<FrameListeners, EventType::FRAME_TYPES> frameListeners_;
     std::vector<Playhead*> playheads_;
     int playheadWalks_ = 0;  // runFrame is moving the playheads
 };

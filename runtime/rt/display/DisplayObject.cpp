@@ -166,7 +166,31 @@ bool DisplayObject::hitTestOwn(Point local, bool /*shapeFlag*/) const {
 // ---------------------------------------------------------------- container
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_) {
+        c->parent_ = nullptr;
+        c->refreshDormant();
+    }
+}
+
+void DisplayObject::setDormant(bool v) {
+    if (dormantHere_ == v) return;
+    dormantHere_ = v;
+    refreshDormant();
+}
+
+void DisplayObject::refreshDormant() {
+    const bool now = dormantHere_ || (parent_ && parent_->dormant_);
+    if (now == dormant_) return;
+    dormant_ = now;
+    if (DisplayObjectContainer* c = asContainer()) {
+        // By index: a child told may change what its own children are.
+        const auto& children = c->children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            const std::shared_ptr<DisplayObject> child = children[i];
+            child->refreshDormant();
+        }
+    }
+    onDormantChanged();
 }
 
 void notifyStage(DisplayObject& obj, bool added) {
@@ -190,6 +214,7 @@ void DisplayObjectContainer::onRemovedFromStage() {}
 
 void DisplayObjectContainer::attach(const Ptr& child) {
     child->parent_ = this;
+    child->refreshDormant();
     child->invalidate();
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
@@ -248,6 +273,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index) {
     if (it != children_.end()) {
         children_.erase(it);
         child->parent_ = nullptr;
+        child->refreshDormant();
         invalidate();
     }
     return child;

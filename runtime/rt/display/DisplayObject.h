@@ -119,6 +119,16 @@ public:
             invalidateKeepingBounds();
         }
     }
+    // Dormant: so far outside a scene's view that it cannot show within the
+    // next frames; the scene sets it (beside the cull) and takes it off
+    // before the object can come into view. Everything in it goes on as
+    // before, except that the frame clips below it that only loop
+    // (LabelClip) stop stepping their frames: each one tells the frame it
+    // has reached whenever it is asked, and shows it once the object is no
+    // longer dormant. An object is dormant when it or a container above it
+    // is set so.
+    bool dormant() const { return dormant_; }
+    void setDormant(bool v);
 
     // Bounds-based size in the parent's space; writing scales the object
     // (text fields resize their box instead).
@@ -212,13 +222,18 @@ protected:
     friend void notifyStage(DisplayObject& obj, bool added);
     virtual void onAddedToStage() {}
     virtual void onRemovedFromStage() {}
+    // Told when dormant() changes, after the objects below it were told.
+    virtual void onDormantChanged() {}
 
 private:
+    // dormant() from the own flag and the parent's, told down the subtree.
+    void refreshDormant();
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool culled_ = false;
+    bool dormantHere_ = false, dormant_ = false;
     bool cacheAsBitmap_ = false;
     ColorTransform colorTransform_;
     std::vector<std::shared_ptr<BitmapFilter>> filters_;

@@ -10,6 +10,24 @@ namespace rt {
 
 // ---------------------------------------------------------------- LabelClip
 
+namespace {
+
+EventType labelEnd() {
+    static const EventType type = EventType::of(LabelEvent::LABEL_END);
+    return type;
+}
+
+EventType timelineEnd() {
+    static const EventType type = EventType::of(LabelEvent::TIMELINE_END);
+    return type;
+}
+
+// How far the count may fall behind its start before the start moves up
+// (the sums keep their precision over hours of play).
+constexpr double kRebase = 60000;
+
+}  // namespace
+
 LabelClip::~LabelClip() {
     for (LabelClip* f : followers_) {
         f->leaderRaw_ = nullptr;
@@ -18,16 +36,23 @@ LabelClip::~LabelClip() {
     if (leader_.lock() && leaderRaw_) leaderRaw_->removeFollower(this);
 }
 
-void LabelClip::setFrameRate(double fps) { frameRate_ = std::max(0.1, fps); }
+void LabelClip::setFrameRate(double fps) {
+    wake();
+    frameRate_ = std::max(0.1, fps);
+    listen(playing_ && !paused_ && !destroyed_);
+}
 
 bool LabelClip::hasLabel(const std::string& label) const {
     return std::any_of(labels_.begin(), labels_.end(), [&](const FrameLabel& l) { return l.name == label; });
 }
 
+int LabelClip::currentFrame() const { return dozing_ ? reach(Runtime::get().frameTime()).frame : current_; }
+
 std::string LabelClip::currentLabel() const {
+    const int frame = currentFrame();
     std::string out;
     for (const FrameLabel& l : labels_)
-        if (l.frame <= current_) out = l.name;
+        if (l.frame <= frame) out = l.name;
     return out;
 }
 
@@ -58,6 +83,7 @@ void LabelClip::setLabelList(std::vector<FrameLabel> labels) {
 
 void LabelClip::play(const std::string& label, int times) {
     if (destroyed_) return;
+    wake();
     Range r = rangeOf(label);
     if (r.first == 0) {
         trace("LabelClip:", shownPath(name()), "has no label", label.empty() ? "(no frames)" : label);
@@ -69,6 +95,7 @@ void LabelClip::play(const std::string& label, int times) {
 
 void LabelClip::playToEnd(const std::string& label) {
     if (destroyed_) return;
+    wake();
     Range r = rangeOf(label);
     if (r.first == 0) {
         trace("LabelClip:", shownPath(name()), "has no label", label.empty() ? "(no frames)" : label);
@@ -86,8 +113,7 @@ bool LabelClip::start(const std::string& label, Range r, int times, bool toEnd) 
     times_ = times < 0 ? -1 : std::max(1, times);
     passes_ = 0;
     playing_ = true;
-    offset_ = 0;
-    last_ = Runtime::get().nowMs();
+    count_ = {0, Runtime::get().nowMs()};
     const uint64_t course = course_;
     enter(r.first);
     if (course_ != course || destroyed_) return false;  // a frame function took the clip elsewhere
@@ -107,7 +133,9 @@ void LabelClip::queue(const std::string& label, int times) {
         trace("LabelClip:", shownPath(name()), "has no label", label.empty() ? "(no frames)" : label);
         return;
     }
+    wake();
     queued_ = Queued{label, times};
+    listen(playing_ && !paused_);
 }
 
 const std::string& LabelClip::queuedLabel() const {
@@ -121,6 +149,7 @@ void LabelClip::gotoAndStop(int frame) {
 }
 
 void LabelClip::stop() {
+    wake();
     ++course_;
     queued_.reset();
     playing_ = false;
@@ -129,12 +158,14 @@ void LabelClip::stop() {
 
 void LabelClip::setPaused(bool paused) {
     if (paused_ == paused) return;
+    wake();
     paused_ = paused;
-    last_ = Runtime::get().nowMs();  // time paused does not count
+    restartCount();  // time paused does not count
     listen(playing_ && !paused_ && !destroyed_);
 }
 
 void LabelClip::follow(const std::shared_ptr<LabelClip>& leader) {
+    wake();
     if (leader_.lock() && leaderRaw_) leaderRaw_->removeFollower(this);
     leader_.reset();
     leaderRaw_ = nullptr;
@@ -166,8 +197,15 @@ void LabelClip::destroy() {
 }
 
 void LabelClip::setFrameFunction(int frame, std::function<void()> fn) {
+    wake();
     if (fn) frameFunctions_[frame] = std::move(fn);
     else frameFunctions_.erase(frame);
+    listen(playing_ && !paused_ && !destroyed_);
+}
+
+void LabelClip::clearFrameFunctions() {
+    frameFunctions_.clear();
+    listen(playing_ && !paused_ && !destroyed_);
 }
 
 void LabelClip::enter(int frame) {
@@ -182,28 +220,83 @@ void LabelClip::enter(int frame) {
     }
 }
 
+bool LabelClip::quiet() const {
+    return framesOnlyShow() && times_ < 0 && !toEnd_ && !queued_ && frameFunctions_.empty() && followers_.empty() &&
+           !willTrigger(labelEnd()) && !willTrigger(timelineEnd());
+}
+
 void LabelClip::listen(bool on) {
-    if (on && !frameListener_) {
-        last_ = Runtime::get().nowMs();
-        frameListener_ = addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
-    } else if (!on && frameListener_) {
+    const bool doze = on && dormant() && quiet();
+    if (on && !frameListener_ && !dozing_) restartCount();
+    dozing_ = doze;
+    if (on && !doze) {
+        if (!frameListener_) frameListener_ = addEventListener(EventType::ENTER_FRAME, [this](Event&) { onFrame(); });
+    } else if (frameListener_) {
         removeEventListener(frameListener_);
         frameListener_ = 0;
     }
 }
 
+void LabelClip::onDormantChanged() {
+    wake();
+    listen(playing_ && !paused_ && !destroyed_);
+}
+
+void LabelClip::listenerAdded(EventType type) {
+    if (!dozing_ || (type != labelEnd() && type != timelineEnd())) return;
+    wake();
+    listen(true);
+}
+
+void LabelClip::Count::consume(double length) {
+    offset -= length;
+    if (offset < -kRebase) {
+        since -= offset;
+        offset = 0;
+    }
+}
+
+void LabelClip::restartCount() {
+    if (heard_ > count_.since) count_.offset += heard_ - count_.since;
+    count_.since = Runtime::get().nowMs();
+}
+
+LabelClip::Reach LabelClip::reach(double now) const {
+    Reach r{current_, passes_, count_};
+    const double length = 1000.0 / frameRate_;
+    while (r.count.due(now, length)) {
+        r.count.consume(length);
+        if (r.frame < range_.last) {
+            ++r.frame;
+        } else {
+            ++r.passes;
+            r.frame = range_.first;
+        }
+    }
+    return r;
+}
+
+void LabelClip::wake() {
+    if (!dozing_) return;
+    const double frame = Runtime::get().frameTime();
+    if (frame > heard_) heard_ = frame;
+    const Reach r = reach(frame);
+    count_ = r.count;
+    passes_ = r.passes;
+    if (r.frame != current_) enter(r.frame);
+}
+
 void LabelClip::onFrame() {
     const double now = Runtime::get().nowMs();
-    offset_ += now - last_;
-    last_ = now;
+    heard_ = now;
     const double length = 1000.0 / frameRate_;
     auto keep = weak_from_this().lock();
-    for (int n = 0; playing_ && !paused_ && offset_ + 1e-9 >= length; ++n) {
+    for (int n = 0; playing_ && !paused_ && count_.due(now, length); ++n) {
         if (n == MAX_CATCH_UP) {
-            offset_ = 0;  // far behind (a long stall): drop the rest
+            count_ = {0, now};  // far behind (a long stall): drop the rest
             break;
         }
-        offset_ -= length;
+        count_.consume(length);
         if (!step()) break;
     }
 }
@@ -243,9 +336,16 @@ bool LabelClip::step() {
     return course_ == course;
 }
 
-void LabelClip::addFollower(LabelClip* f) { followers_.push_back(f); }
+void LabelClip::addFollower(LabelClip* f) {
+    wake();
+    followers_.push_back(f);
+    listen(playing_ && !paused_ && !destroyed_);
+}
 
-void LabelClip::removeFollower(LabelClip* f) { std::erase(followers_, f); }
+void LabelClip::removeFollower(LabelClip* f) {
+    std::erase(followers_, f);
+    listen(playing_ && !paused_ && !destroyed_);
+}
 
 // ---------------------------------------------------------------- BitmapClip
 
@@ -256,6 +356,7 @@ void BitmapClip::setHitByPixels(bool v) { bitmap_->setHitByPixels(v); }
 BitmapClip::~BitmapClip() = default;
 
 void BitmapClip::setSheet(std::shared_ptr<const Sheet> sheet) {
+    wake();
     sheet_ = std::move(sheet);
     setLabelList(sheet_ ? sheet_->labels : std::vector<FrameLabel>{});
     enter(1);

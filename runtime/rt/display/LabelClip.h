@@ -36,7 +36,24 @@
 // frame (by playing, by a goto, or following its leader). It, and a
 // listener of "label_end", may play another label, pause or destroy the
 // clip; the frame step stops there.
+//
+// Steps fall due by the time counted since the play began (or the clip
+// was last resumed), so a clip dormant under a scene that lies far out of
+// view (DisplayObject::setDormant) need not be stepped: while it plays a
+// label without end, and nothing would see its steps but its frame (no
+// frame functions, no followers, no queued label, no listener of its ends
+// on it or above it, and frames that only show a picture), it leaves the
+// frame loop. It tells the frame it has reached when asked
+// (currentFrame, currentLabel) and takes every step it missed, as the
+// frame loop would have taken them by the latest frame, when it wakes: when
+// it is no longer dormant, when any call changes its course or its rate,
+// when it gains a follower or a frame function, or when a listener of its
+// ends is added to it. (A listener of its ends that a container above it
+// gains meanwhile hears them from then on.) The one difference: a clip
+// stepped each frame drops what a stalled frame let pass beyond
+// MAX_CATCH_UP steps, a dormant one takes every step.
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,7 +91,7 @@ public:
     const std::vector<FrameLabel>& labels() const { return labels_; }
     bool hasLabel(const std::string& label) const;
     // 1-based; 0 while the clip has no frames.
-    int currentFrame() const { return current_; }
+    int currentFrame() const;
     // The label at or before the current frame (empty before the first).
     std::string currentLabel() const;
     // The label last played ("" for all frames).
@@ -106,7 +123,7 @@ public:
     // Runs `fn` whenever frame `frame` (from 1) is shown; one function per
     // frame, a later one replaces it; a null function removes it.
     void setFrameFunction(int frame, std::function<void()> fn);
-    void clearFrameFunctions() { frameFunctions_.clear(); }
+    void clearFrameFunctions();
 
     // Stops, leaves the parent, ends following and drops the frames.
     void destroy();
@@ -123,6 +140,15 @@ protected:
     // Shows the frame (clamped; 0 when there are none) and tells the
     // followers.
     void enter(int frame);
+    // Whether showing a frame does nothing but show its picture (no frame
+    // actions, nothing added or taken away), so that a dormant clip may
+    // skip the frames between.
+    virtual bool framesOnlyShow() const { return false; }
+    void onDormantChanged() override;
+    void listenerAdded(EventType type) override;
+    // A clip that dozes takes the steps it missed (and dozes on until it is
+    // told to listen again); every call that changes the course starts so.
+    void wake();
 
 private:
     struct Range {
@@ -133,6 +159,26 @@ private:
     void listen(bool on);
     void onFrame();
     bool step();  // false when a listener changed the clip's course
+    // Nothing but the frame would see this clip's steps.
+    bool quiet() const;
+    // The time counted toward the next step: `offset` ms at `since`, plus
+    // the time after it. Only a step, a pause and a new start of the count
+    // change it, never a frame that passes, so a clip that skipped frames
+    // finds the steps of those frames by the same sums.
+    struct Count {
+        double offset = 0, since = 0;
+        bool due(double now, double length) const { return offset + (now - since) + 1e-9 >= length; }
+        void consume(double length);
+    };
+    // Counting starts again now; what was counted up to the latest frame
+    // heard stays (a pause drops the time after that frame).
+    void restartCount();
+    // Where every step due by `now` takes the clip: frame, passes, count.
+    struct Reach {
+        int frame, passes;
+        Count count;
+    };
+    Reach reach(double now) const;
     void addFollower(LabelClip* f);
     void removeFollower(LabelClip* f);
 
@@ -149,8 +195,10 @@ private:
     };
     std::optional<Queued> queued_;
     uint64_t course_ = 0;  // bumped by every play, stop and destroy
-    double last_ = 0, offset_ = 0;
+    Count count_;
+    double heard_ = std::numeric_limits<double>::lowest();  // the latest frame counted
     ListenerId frameListener_ = 0;
+    bool dozing_ = false;  // left the frame loop while dormant and quiet
     std::weak_ptr<DisplayObject> leader_;
     LabelClip* leaderRaw_ = nullptr;
     std::vector<LabelClip*> followers_;
@@ -190,6 +238,7 @@ public:
 protected:
     void showFrame(int frame) override;
     void dropFrames() override;
+    bool framesOnlyShow() const override { return true; }
 
 private:
     std::shared_ptr<const Sheet> sheet_;

@@ -1,5 +1,7 @@
 // The room's actors outside the camera: culled before each drawing, they
-// change no pixel that would show, and they walk and animate on as before.
+// change no pixel that would show, and they walk and animate on as before;
+// those far outside it are dormant, and come back with the frame they
+// would have shown.
 #include <vector>
 
 #include "RoomFixture.h"
@@ -103,6 +105,71 @@ TEST_F(Culling, ACulledActorWalksAndAnimatesOnIntoView) {
     for (int i = 0; i < 300 && walker->state != 0; ++i) frame();
     EXPECT_EQ(walker->x(), 600);
     EXPECT_FALSE(walker->culled()) << "in view again, it is drawn";
+}
+
+TEST_F(Culling, FarActorsAreDormantAndComeIntoViewWithTheFrameAndPlaceOfAnActorSteppedAllAlong) {
+    enterRoom(3000, roomOf(902, 4));
+    auto self = std::make_shared<GeneralVO>();
+    self->index2 = "own";
+    standOwnRole(self, 300, 300);
+    // Two players of the same skin at the same place far to the right; the
+    // test keeps one of them awake, as if it were stepped every frame.
+    room->addOtherRole(player(0, 2600, 300));
+    room->addOtherRole(player(5, 2600, 300));
+    room->addOtherRole(player(1, 1300, 260));  // culled, but within a screen of the camera
+    settle();
+    auto dormant = room->getRoleByIndex("p0"), awake = room->getRoleByIndex("p5"), near = room->getRoleByIndex("p1");
+    ASSERT_TRUE(dormant && dormant->g_skin && awake && awake->g_skin && near && near->g_skin);
+    ASSERT_EQ(dormant->g_skin->sheet(), awake->g_skin->sheet());
+    room->component()->setScrollRect(rt::Rect{0, 0, STAGE_WIDTH, 480});
+    const auto same = [&](const std::string& when) {
+        EXPECT_EQ(dormant->x(), awake->x()) << when;
+        EXPECT_EQ(dormant->y(), awake->y()) << when;
+        EXPECT_EQ(dormant->g_skin->currentFrame(), awake->g_skin->currentFrame()) << when;
+        EXPECT_EQ(dormant->g_skin->currentLabel(), awake->g_skin->currentLabel()) << when;
+    };
+    const auto keepAwake = [&] {
+        awake->setDormant(false);
+        EXPECT_FALSE(awake->g_skin->dormant());
+    };
+    frame();
+    keepAwake();
+    ASSERT_TRUE(dormant->dormant() && dormant->culled());
+    EXPECT_TRUE(near->culled());
+    EXPECT_FALSE(near->dormant()) << "within a screen: its bounds decide, so it is stepped";
+    EXPECT_FALSE(dormant->g_skin->hasEventListener(rt::Event::ENTER_FRAME)) << "its clip is not stepped";
+    // Standing, then walking into view on the same path.
+    for (int i = 0; i < 10; ++i) {
+        frame();
+        keepAwake();
+        same("standing, frame " + std::to_string(i));
+    }
+    ASSERT_TRUE(dormant->readyMove(600, 300));
+    ASSERT_TRUE(awake->readyMove(600, 300));
+    bool wasDormant = false;
+    for (int i = 0; i < 400 && dormant->state != 0; ++i) {
+        frame();
+        keepAwake();
+        wasDormant = wasDormant || dormant->dormant();
+        same("walking, frame " + std::to_string(i));
+        if (!dormant->culled()) {
+            EXPECT_FALSE(dormant->dormant());
+            // Shown: the same picture at the same place.
+            EXPECT_EQ(dormant->g_skin->bitmap()->bitmapData(), awake->g_skin->bitmap()->bitmapData()) << i;
+            EXPECT_EQ(dormant->g_skin->bitmap()->x(), awake->g_skin->bitmap()->x()) << i;
+            EXPECT_TRUE(dormant->g_skin->hasEventListener(rt::Event::ENTER_FRAME)) << i;
+        }
+    }
+    EXPECT_TRUE(wasDormant);
+    EXPECT_EQ(dormant->x(), 600);
+    EXPECT_FALSE(dormant->culled() || dormant->dormant());
+    EXPECT_EQ(dormant->g_skin->bitmap()->bitmapData(), awake->g_skin->bitmap()->bitmapData());
+    // A room that ends wakes its actors.
+    room->component()->setScrollRect(rt::Rect{2000, 0, STAGE_WIDTH, 480});
+    frame();
+    ASSERT_TRUE(dormant->dormant());
+    room->clear();
+    EXPECT_FALSE(dormant->dormant());
 }
 
 }  // namespace

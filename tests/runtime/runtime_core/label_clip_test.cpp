@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "rt/core/Runtime.h"
 #include "rt/display/LabelClip.h"
 #include "rt/skin/SkinLibrary.h"
@@ -277,4 +282,189 @@ TEST(SkinClassMade, TellsInstancesOfAClassFromOthers) {
     EXPECT_TRUE(tab.made(*bar->getChildByName("t")));
     EXPECT_FALSE(tab.made(*bar));
     EXPECT_FALSE(tab.made(*make<MovieClip>()));
+}
+
+namespace {
+
+// Two clips of the same sheet started together: one stepped by the frame
+// loop, one in a dormant container, for the same plays.
+struct Twins {
+    std::shared_ptr<BitmapClip> stepped = make<BitmapClip>(), dormant = make<BitmapClip>();
+    std::shared_ptr<Sprite> far = make<Sprite>();
+    explicit Twins(double fps) {
+        Runtime::get().reset();
+        far->setDormant(true);
+        far->addChild(dormant);
+        const auto frames = sheet();  // the same pictures
+        for (auto& clip : {stepped, dormant}) {
+            clip->setSheet(frames);
+            clip->setFrameRate(fps);
+        }
+    }
+    void play(const std::string& label, int times = -1) {
+        stepped->play(label, times);
+        dormant->play(label, times);
+    }
+    bool dozing() const { return !dormant->hasEventListener(Event::ENTER_FRAME); }
+    // The frame told, and once awake the frame shown, are the stepped one's.
+    void expectSame(const std::string& where) const {
+        EXPECT_EQ(dormant->currentFrame(), stepped->currentFrame()) << where;
+        EXPECT_EQ(dormant->currentLabel(), stepped->currentLabel()) << where;
+        EXPECT_EQ(dormant->isPlaying(), stepped->isPlaying()) << where;
+        if (dozing()) return;
+        EXPECT_EQ(dormant->bitmap()->bitmapData(), stepped->bitmap()->bitmapData()) << where;
+        EXPECT_EQ(dormant->bitmap()->x(), stepped->bitmap()->x()) << where;
+    }
+};
+
+}  // namespace
+
+TEST(DormantLabelClip, LeavesTheFrameLoopAndShowsTheFrameItWouldHaveReached) {
+    struct Case {
+        double fps;
+        const char* label;
+        std::vector<double> spans;  // ms advanced between looks
+    };
+    const Case cases[] = {
+        {3, "stand", {40, 333, 1000, 17, 2500}},  // an actor standing
+        {12, "run", {33, 100, 1234, 7, 4000}},    // running
+        {30, "", {1, 33.3, 500, 999}},            // a step on every display frame, every frame of the sheet
+        {7.5, "run", {10000, 250, 61000}},        // long spans, the count moving its start
+        {0.5, "stand", {1999, 2001, 4000}},       // slower than the display
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.label) + "@" + std::to_string(c.fps);
+        Twins t(c.fps);
+        const size_t listening = Runtime::get().frameListenerCount(EventType::ENTER_FRAME);
+        t.play(c.label);
+        EXPECT_TRUE(t.dozing()) << name;
+        EXPECT_EQ(Runtime::get().frameListenerCount(EventType::ENTER_FRAME), listening + 1) << name;
+        double at = 0;
+        for (double span : c.spans) {
+            Runtime::get().advance(span);
+            at += span;
+            t.expectSame(name + " dormant at " + std::to_string(at));
+        }
+        EXPECT_TRUE(t.dozing()) << name;
+        t.far->setDormant(false);  // in view again: it shows the frame it reached
+        EXPECT_FALSE(t.dozing()) << name;
+        t.expectSame(name + " awake");
+        for (double span : c.spans) {
+            Runtime::get().advance(span);
+            at += span;
+            t.expectSame(name + " awake at " + std::to_string(at));
+            t.far->setDormant(span > 100);  // and so on, dormant or not
+        }
+        t.far->setDormant(false);
+        t.expectSame(name + " at the end");
+    }
+}
+
+TEST(DormantLabelClip, StaysSteppedWhileAnythingButItsFrameWouldSeeTheSteps) {
+    // Each case is set up alike on both twins: the clip, the container
+    // above it, what the clip keeps alive, and a log of what is seen.
+    using SetUp = std::function<void(const std::shared_ptr<BitmapClip>&, Sprite& above,
+                                     std::vector<std::shared_ptr<DisplayObject>>& kept, std::vector<std::string>& log)>;
+    struct Case {
+        const char* what;
+        SetUp setUp;
+        int times = -1;
+    };
+    const Case cases[] = {
+        {"a listener of its ends",
+         [](const auto& clip, Sprite&, auto&, auto& log) {
+             clip->addEventListener(LabelEvent::LABEL_END, [&log, raw = clip.get()](Event&) {
+                 log.push_back("end at " + std::to_string(raw->currentFrame()));
+             });
+         }},
+        {"a capture listener of its ends above it",
+         [](const auto&, Sprite& above, auto&, auto& log) {
+             above.addEventListener(
+                 LabelEvent::TIMELINE_END, [&log](Event&) { log.push_back("timeline end"); }, true);
+         }},
+        {"a play of three passes", [](const auto&, Sprite&, auto&, auto&) {}, 3},
+        {"a frame function", [](const auto& clip, Sprite&, auto&,
+                                auto& log) { clip->setFrameFunction(4, [&log] { log.push_back("frame 4"); }); }},
+        {"a follower",
+         [](const auto& clip, Sprite&, auto& kept, auto& log) {
+             auto rider = make<BitmapClip>();
+             rider->setSheet(sheet());
+             rider->follow(clip);
+             rider->setFrameFunction(6, [&log] { log.push_back("rider at 6"); });
+             kept.push_back(rider);
+         }},
+        {"a queued label",
+         [](const auto& clip, Sprite&, auto&, auto&) {
+             clip->play("stand");
+             clip->queue("stand", 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        Twins t(10);
+        auto near = make<Sprite>();
+        near->addChild(t.stepped);
+        std::vector<std::shared_ptr<DisplayObject>> kept;
+        std::vector<std::string> logs[2];
+        const bool queued = std::string(c.what) == "a queued label";
+        c.setUp(t.stepped, *near, kept, logs[0]);
+        c.setUp(t.dormant, *t.far, kept, logs[1]);
+        if (!queued) t.play("run", c.times);
+        EXPECT_FALSE(t.dozing()) << c.what;
+        for (double span : {50.0, 150.0, 700.0, 2000.0}) {
+            Runtime::get().advance(span);
+            t.expectSame(c.what);
+        }
+        EXPECT_EQ(logs[1], logs[0]) << c.what;
+        EXPECT_TRUE(!logs[0].empty() || c.times > 0 || queued) << c.what;
+    }
+}
+
+TEST(DormantLabelClip, WakesWhenItsCourseChangesAndGoesOnAsTheSteppedOne) {
+    Twins t(12);
+    std::vector<std::string> logs[2];
+    t.play("run");
+    Runtime::get().advance(1000);
+    ASSERT_TRUE(t.dozing());
+    // A listener of its ends, added now, hears the ends from now on.
+    for (int i = 0; i < 2; ++i)
+        (i ? t.dormant : t.stepped)->addEventListener(LabelEvent::LABEL_END, [&logs, i](Event&) {
+            logs[i].push_back(std::to_string(Runtime::get().getTimer()));
+        });
+    EXPECT_FALSE(t.dozing());
+    t.expectSame("a listener added");
+    Runtime::get().advance(700);
+    t.expectSame("heard");
+    EXPECT_EQ(logs[1], logs[0]);
+    EXPECT_FALSE(logs[0].empty());
+    t.dormant->removeEventListeners(LabelEvent::LABEL_END);
+    t.stepped->removeEventListeners(LabelEvent::LABEL_END);
+    // Every change of course, made on both at once, dormant or not.
+    const std::vector<std::pair<const char*, std::function<void(BitmapClip&)>>> changes = {
+        {"a new play", [](BitmapClip& c) { c.play("stand"); }},
+        {"a pause", [](BitmapClip& c) { c.setPaused(true); }},
+        {"the end of the pause", [](BitmapClip& c) { c.setPaused(false); }},
+        {"a new rate", [](BitmapClip& c) { c.setFrameRate(5); }},
+        {"a play of the whole sheet", [](BitmapClip& c) { c.play(""); }},
+        {"a stop", [](BitmapClip& c) { c.stop(); }},
+        {"a play again", [](BitmapClip& c) { c.play("run"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(*t.stepped);
+        change(*t.dormant);
+        t.expectSame(what);
+        for (double span : {20.0, 450.0, 1300.0}) {
+            Runtime::get().advance(span);
+            t.expectSame(what);
+        }
+    }
+    // Taken out of the dormant container, it is stepped again.
+    ASSERT_TRUE(t.dozing());
+    t.far->removeChild(t.dormant);
+    EXPECT_FALSE(t.dozing());
+    t.expectSame("taken out");
+    // Put into one, it dozes again.
+    t.far->addChild(t.dormant);
+    EXPECT_TRUE(t.dozing());
+    Runtime::get().advance(3000);
+    t.expectSame("put back");
 }

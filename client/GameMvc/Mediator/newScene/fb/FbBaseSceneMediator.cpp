@@ -342,12 +342,13 @@ void FbBaseSceneMediator::cullActors() {
     const rt::Rect seen{camera.x - CULL_MARGIN, camera.y - CULL_MARGIN, camera.width + 2 * CULL_MARGIN,
                         camera.height + 2 * CULL_MARGIN};
     for (const auto& actor : roleContainer_->children()) {
-        bool out = false;
+        bool far = false, out = false;
         if (plain) {
             const double x = actor->x() + offset;
-            out = x < camera.x - camera.width || x > camera.right() + camera.width ||
-                  !actor->getBounds(component_.get()).intersects(seen);
+            far = x < camera.x - camera.width || x > camera.right() + camera.width;
+            out = far || !actor->getBounds(component_.get()).intersects(seen);
         }
+        actor->setDormant(far);
         actor->setCulled(out);
     }
 }
@@ -361,7 +362,10 @@ void FbBaseSceneMediator::equip(Role& actor) const {
 void FbBaseSceneMediator::stopLoop() {
     frameTimer_.stop();
     cullListener_.clear();
-    for (const auto& actor : roleContainer_->children()) actor->setCulled(false);
+    for (const auto& actor : roleContainer_->children()) {
+        actor->setDormant(false);
+        actor->setCulled(false);
+    }
 }
 
 void FbBaseSceneMediator::onFrameHandler() {

@@ -28,7 +28,9 @@
 // every frame of its own, so the loop asks for nothing more. At the end of
 // every display frame (after the clips have stepped, before the drawing)
 // the actors outside the camera are culled: they cost no drawing, and
-// their walks, clips and timers go on.
+// their walks, clips and timers go on; those far outside it are dormant
+// too, so that their looping clips are not stepped (they show the frame
+// they would have reached once they come near).
 //
 // The operations of the room's actors, doors, contacts, flags, panels and
 // cross-fire effects are hooks here that do nothing yet; the room builder
@@ -188,7 +190,9 @@ public:
     // (drawn as nothing, going on as before), every other one is not. An
     // actor whose origin lies more than a screen beyond either edge is out
     // without a look at its bounds; a nearer one is out when its bounds,
-    // widened by CULL_MARGIN, miss the camera.
+    // widened by CULL_MARGIN, miss the camera. The far ones are dormant as
+    // well (DisplayObject::setDormant): nothing in them can show before
+    // the next cull, which wakes them first.
     void cullActors();
     static constexpr double CULL_MARGIN = 64;
     double rollSpeed() const { return rollSpeed_; }
