@@ -13,8 +13,9 @@
 //
 // The game runs on its own clock: every timed frame is one frame of the
 // game (its timers, tweens and clips advanced) and then its drawing. The
-// counter `kept` is the median of the runs of children each frame copied
-// from their kept pixels.
+// counters `kept` and `solid` are the medians of the runs of children each
+// frame copied from their kept pixels and of the rectangles of one colour
+// (veils, panels) it blended straight.
 //
 //   bench_render_boards --benchmark_counters_tabular=true
 //   BENCH_RENDER_PNG=/tmp bench_render_boards   (also writes the last frames)
@@ -96,15 +97,20 @@ void run(benchmark::State& state, const Board& b) {
     }
     rt::Runtime& runtime = rt::Runtime::get();
     const double frameMs = 1000.0 / runtime.frameRate();
-    std::vector<double> kept;
+    std::vector<double> kept, solid;
     benchstage::timeFrames(
         state, road->stage(), 10,
         [&](int) {
             runtime.pump();  // what the servers sent
             runtime.advance(frameMs);
         },
-        b.png, [&](const rt::RenderStats& s) { kept.push_back(s.compositesKept); });
+        b.png,
+        [&](const rt::RenderStats& s) {
+            kept.push_back(s.compositesKept);
+            solid.push_back(s.solidRects);
+        });
     state.counters["kept"] = frametiming::median(kept);
+    state.counters["solid"] = frametiming::median(solid);
 }
 
 const Board kTavern{"tavern.json", "tavern.input", "play-tavern-board.png", "board-tavern"};
