@@ -28,6 +28,18 @@ IRect beside(const IRect& area, const IRect& cover) {
     return area;
 }
 
+// The part of `area` that a band at one of its sides (`side`, as beside()
+// gives it) leaves.
+IRect beyond(const IRect& area, const IRect& side) {
+    if (side.empty()) return area;
+    if (side.w == area.w) {
+        if (side.y == area.y) return {area.x, side.y + side.h, area.w, area.h - side.h};
+        return {area.x, area.y, area.w, area.h - side.h};
+    }
+    if (side.x == area.x) return {side.x + side.w, area.y, area.w - side.w, area.h};
+    return {area.x, area.y, area.w - side.w, area.h};
+}
+
 // The parts of `area` around `cover`: the bands above and below it and the
 // columns to its left and right between them (empty where it reaches).
 std::array<IRect, 4> around(const IRect& area, const IRect& cover) {
@@ -54,24 +66,6 @@ void copyPast(const uint32_t* from, uint32_t* to, int n) {
     _mm_sfence();
 #endif
     std::memcpy(to + done, from + done, size_t(n - done) * 4);
-}
-
-// A hash of the pixels of a rectangle of a surface (stride in pixels).
-uint64_t hashPixels(const uint32_t* first, int stride, int w, int h) {
-    uint64_t a = 0x243f6a8885a308d3ull, b = 0x13198a2e03707344ull;
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* row = first + size_t(y) * size_t(stride);
-        int x = 0;
-        for (; x + 2 <= w; x += 2) {
-            uint64_t v;
-            std::memcpy(&v, row + x, sizeof v);
-            a = (a ^ v) * 0x9e3779b97f4a7c15ull;
-            b = (b + v) * 0xc2b2ae3d27d4eb4full;
-        }
-        if (x < w) a = (a ^ row[x]) * 0x9e3779b97f4a7c15ull;
-        a ^= a >> 29;
-    }
-    return mix(a, b);
 }
 
 // The image surface a context draws on, where its device rectangle r lies
@@ -397,21 +391,22 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     const uint64_t frame = cache_.frame();
     const RasterKey rkey{&cont, RasterKind::Composite, 0};
     const std::weak_ptr<const void> owner = cont.weak_from_this();
-    // Copies the kept pixels of the run over the clip (as far as it is drawn).
-    auto copy = [&](const CachedRaster& kept) {
-        put(ctx, ctx.cull, [&] {
+    // Copies the kept pixels of the run over the cover's part of the clip
+    // (as far as it is drawn): everything drawn before the run is painted
+    // over there.
+    auto copy = [&](const CachedRaster& kept, const IRect& part) {
+        put(ctx, part, [&] {
             uint32_t* first = nullptr;
             int stride = 0;
-            const IRect& c = ctx.cull;
-            if (!surfacePixels(ctx.cr, c, first, stride)) return;
+            const IRect p = intersect(part, ctx.cull);
+            if (p.empty() || !surfacePixels(ctx.cr, p, first, stride)) return;
             cairo_surface_flush(cairo_get_group_target(ctx.cr));
-            const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(kept.surface)) +
-                               size_t(c.y - kept.relY) * size_t(cairo_image_surface_get_stride(kept.surface) / 4) +
-                               (c.x - kept.relX);
             const int fromStride = cairo_image_surface_get_stride(kept.surface) / 4;
-            for (int y = 0; y < c.h; ++y)
-                std::memcpy(first + size_t(y) * size_t(stride), from + size_t(y) * size_t(fromStride), size_t(c.w) * 4);
-            markDirty(ctx.cr, c);
+            const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(kept.surface)) +
+                               size_t(p.y - kept.relY) * size_t(fromStride) + (p.x - kept.relX);
+            for (int y = 0; y < p.h; ++y)
+                std::memcpy(first + size_t(y) * size_t(stride), from + size_t(y) * size_t(fromStride), size_t(p.w) * 4);
+            markDirty(ctx.cr, p);
         });
     };
     if (replay_) {
@@ -419,8 +414,9 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
         if (seen.frame != frame) return false;
         if (seen.copied) {
             if (CachedRaster* kept = cache_.find(rkey, owner); kept && kept->source == seen.run.key) {
-                copy(*kept);
-                run.end = seen.run.end;
+                run = seen.run;
+                copy(*kept, beyond(run.cull, hidden.rest));
+                if (!hidden.rest.empty()) drawRunBeside(cont, M, hidden, run, ctx);
                 return true;
             }
             return false;  // gone meanwhile: the run is drawn
@@ -428,6 +424,8 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
         run = seen.run;
         run.capture = run.capture && !ctx.area;
         run.marks = unsettledMarks_;
+        // Until it is kept (a run kept further down may never come to its part).
+        if (run.capture) seen.refused = run.key;
         return false;
     }
     // What changed through invalidation shows in the stamps alone; the
@@ -448,11 +446,45 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     }
     seen.copied = false;
     seen.run = {};
-    if (still == 0) {
+    size_t end = hidden.first + still;
+    // Where the first child that changed is a container in which only a
+    // part changed, the run goes on down to that part.
+    std::vector<RunStep> path;
+    if (still < count) runPath(*children[end], M, ctx, path);
+    // The last frame's run ends where it ended while what changed lies
+    // after that place or inside it (something changing now and then on a
+    // board, or two things taking turns), so that its pixels stay the same.
+    // It lets go once that part held still for a few frames.
+    constexpr uint64_t kSplitFrames = 8;
+    bool moved = followsOn && still < count;
+    if (followsOn && seen.splitChild && seen.splitEnd >= hidden.first && seen.splitEnd < children.size() &&
+        children[seen.splitEnd].get() == seen.splitChild && seen.splitMoved != 0 &&
+        seen.splitMoved + kSplitFrames > frame) {
+        bool keep = still == count || end > seen.splitEnd;
+        if (end == seen.splitEnd) {
+            size_t i = 0;
+            while (i < path.size() && i < seen.splitPath.size() && path[i].index == seen.splitPath[i].second) ++i;
+            keep = i < path.size() && i < seen.splitPath.size() && path[i].index > seen.splitPath[i].second;
+        }
+        std::vector<RunStep> before;
+        if (keep && followSplit(cont, M, ctx, seen, before)) {
+            end = seen.splitEnd;
+            still = end - hidden.first;
+            path = std::move(before);
+            moved = false;
+        }
+    }
+    if (moved) seen.splitMoved = frame + 1;
+    seen.splitEnd = end;
+    seen.splitChild = end < children.size() ? children[end].get() : nullptr;
+    seen.splitPath.clear();
+    for (const RunStep& step : path) seen.splitPath.emplace_back(step.cont, step.index);
+    bool drawsBefore = still > 0;
+    for (const RunStep& step : path) drawsBefore = drawsBefore || step.index > 0 || drawsOwnGraphics(*step.cont);
+    if (!drawsBefore) {
         seen.key = 0;
         return false;
     }
-    const size_t end = hidden.first + still;
     uint32_t* first = nullptr;
     int stride = 0;
     if (!surfacePixels(ctx.cr, ctx.cull, first, stride)) return false;
@@ -460,31 +492,35 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     uint64_t key =
         mixd(mix(mixMatrix(mix(0xc3, ctx.clipKey), M), uint64_t(uint32_t(c.x)) << 32 | uint32_t(c.y)), alpha);
     key = mix(mix(key, uint64_t(uint32_t(c.w)) << 32 | uint32_t(c.h)), still);
-    if (!hidden.rest.empty()) {
-        // What the pixels beside the cover hold: where the frame's
-        // operations are noted before drawing, what was noted over them.
-        const IRect& r = hidden.rest;
-        if (ctx.log) {
-            key = mix(key, ctx.log->drawnOver(r.x, r.y, r.w, r.h));
-        } else {
-            cairo_surface_flush(cairo_get_group_target(ctx.cr));
-            key = mix(key, hashPixels(first + size_t(r.y - c.y) * size_t(stride) + (r.x - c.x), stride, r.w, r.h));
-        }
-    }
+    // Beside the cover what lies under shows: there the run is drawn again.
+    const IRect& r = hidden.rest;
+    key = mix(mix(key, uint64_t(uint32_t(r.x)) << 32 | uint32_t(r.y)), uint64_t(uint32_t(r.w)) << 32 | uint32_t(r.h));
     for (size_t i = hidden.first; i < end; ++i) key = mix(key, signature(*children[i], false));
+    for (const RunStep& step : path) {
+        // The container's own placement and drawing, and its children before the step.
+        key = mix(mix(mix(key, reinterpret_cast<uintptr_t>(step.cont)), step.cont->changeStamp()), step.index);
+        if (const Graphics* g = ownGraphics(*step.cont)) key = mix(key, g->version());
+        const auto& kids = step.cont->children();
+        for (size_t i = 0; i < step.index; ++i) key = mix(key, signature(*kids[i], false));
+    }
     if (CachedRaster* kept = cache_.find(rkey, owner); kept && kept->source == key && kept->relX == c.x &&
                                                        kept->relY == c.y && kept->width == c.w && kept->height == c.h) {
         cache_.used(rkey);
-        note(ctx, c, mix(0x5e7c, key));
+        const IRect part = beyond(c, r);
+        note(ctx, part, mix(0x5e7c, key));
         ++stats_.compositesKept;
+        stats_.compositeLevels += int(path.size());
         run.end = end;
         run.key = key;
+        run.path = std::move(path);
+        run.cull = c;
         if (ctx.dry) {
             seen.copied = true;
             seen.run = run;
         } else {
-            copy(*kept);
+            copy(*kept, part);
         }
+        if (!r.empty()) drawRunBeside(cont, M, hidden, run, ctx);
         return true;
     }
     // Kept once the run has drawn the same twice (a frame asks once to be
@@ -494,6 +530,8 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     run.key = key;
     run.marks = unsettledMarks_;
     run.end = end;
+    run.path = std::move(path);
+    run.cull = c;
     if (ctx.dry) {
         // Kept when the frame is drawn, drawn whole then: the pixels of the
         // clip must all be this frame's.
@@ -502,6 +540,112 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
         run.capture = false;
     }
     return false;
+}
+
+namespace {
+
+// Whether a run may go down into an object: a plain container, whose
+// children are drawn straight onto the frame as the walk draws them.
+bool plainContainer(const DisplayObject& o) {
+    return o.asContainer() && (o.drawKind() == DrawKind::Container || o.drawKind() == DrawKind::Sprite) &&
+           o.visible() && !o.culled() && !o.isMask() && o.alpha() == 1.0 && o.colorTransform().isIdentity() &&
+           o.filters().empty() && !o.cacheAsBitmap() && !o.mask() && !o.scrollRect();
+}
+
+}  // namespace
+
+size_t CairoRenderer::changedChild(const DisplayObjectContainer& cont) {
+    const auto& kids = cont.children();
+    const uint64_t frame = cache_.frame(), own = mix(cont.changeStamp(), kids.size());
+    LevelSeen& seen = levels_[&cont];
+    if (seen.frame == frame && seen.own == own) return seen.changed;  // looked at already
+    const bool known = seen.frame + 1 == frame && seen.own == own && seen.stamps.size() == kids.size();
+    size_t k = kids.size();
+    seen.stamps.resize(kids.size());
+    for (size_t i = 0; i < kids.size(); ++i) {
+        const uint64_t stamp = mix(reinterpret_cast<uintptr_t>(kids[i].get()), kids[i]->subtreeStamp());
+        if (known && k == kids.size() && seen.stamps[i] != stamp) k = i;
+        seen.stamps[i] = stamp;
+    }
+    seen.own = own;
+    seen.frame = frame;
+    seen.changed = known ? k : kids.size();
+    return seen.changed;
+}
+
+void CairoRenderer::runPath(const DisplayObject& first, const Matrix& parentM, const Ctx& ctx,
+                            std::vector<RunStep>& path) {
+    constexpr size_t kMaxLevels = 16;
+    const DisplayObject* moving = &first;
+    Matrix pm = parentM;
+    while (path.size() < kMaxLevels && plainContainer(*moving)) {
+        const Matrix cm = moving->fullMatrix().then(pm);
+        if (!usable(cm)) break;
+        const DisplayObjectContainer& cont = *moving->asContainer();
+        // Its own stamp held (it did not move itself), so the child whose
+        // stamp moved is the one that changed.
+        const size_t k = changedChild(cont);
+        const auto& kids = cont.children();
+        if (k >= kids.size()) break;
+        // Not into a child that its container draws only beside a later
+        // child's cover.
+        const bool many = kids.size() >= 32 && std::abs(cm.b) < kEps && std::abs(cm.c) < kEps;
+        if (!many && k < hiddenChildren(cont, cm, ctx).first) break;
+        path.push_back({&cont, cm, k});
+        moving = kids[k].get();
+        pm = cm;
+    }
+}
+
+bool CairoRenderer::followSplit(const DisplayObjectContainer& top, const Matrix& M, const Ctx& ctx, const RunSeen& seen,
+                                std::vector<RunStep>& path) {
+    const DisplayObject* moving = top.children()[seen.splitEnd].get();
+    Matrix pm = M;
+    for (const auto& [cont, index] : seen.splitPath) {
+        if (moving->asContainer() != cont || !plainContainer(*moving)) return false;
+        const Matrix cm = moving->fullMatrix().then(pm);
+        const auto& kids = cont->children();
+        if (!usable(cm) || index >= kids.size()) return false;
+        changedChild(*cont);  // what it holds now, for the next frame
+        const bool many = kids.size() >= 32 && std::abs(cm.b) < kEps && std::abs(cm.c) < kEps;
+        if (!many && index < hiddenChildren(*cont, cm, ctx).first) return false;
+        path.push_back({cont, cm, index});
+        moving = kids[index].get();
+        pm = cm;
+    }
+    return true;
+}
+
+void CairoRenderer::drawRunBeside(const DisplayObjectContainer& cont, const Matrix& M, const Hidden& hidden,
+                                  const Run& run, Ctx& ctx) {
+    const IRect& r = hidden.rest;
+    const ClipState saved = ClipState::of(ctx);
+    cairo_save(ctx.cr);
+    cairo_rectangle(ctx.cr, r.x, r.y, r.w, r.h);
+    cairo_clip(ctx.cr);
+    ctx.cull = r;
+    ctx.whole = intersect(ctx.whole, r);
+    ctx.clipKey = mix(mix(ctx.clipKey, 0x6c), uint64_t(uint32_t(r.x)) << 32 | uint32_t(r.w));
+    const auto& children = cont.children();
+    for (size_t i = hidden.first; i < run.end; ++i) drawObject(*children[i], M, 1.0, ctx);
+    // Down the path: each container's own drawing and its children before the step.
+    for (const RunStep& step : run.path) {
+        if (step.cont->drawKind() == DrawKind::Sprite)
+            drawGraphics(*step.cont, static_cast<const Sprite&>(*step.cont).graphics(), step.M, 1.0, ctx);
+        const auto& kids = step.cont->children();
+        for (size_t i = 0; i < step.index; ++i) drawObject(*kids[i], step.M, 1.0, ctx);
+    }
+    cairo_restore(ctx.cr);
+    saved.restore(ctx);
+}
+
+void CairoRenderer::resumeRun(const Run& run, Ctx& ctx) {
+    for (size_t j = run.path.size(); j-- > 0;) {
+        const RunStep& step = run.path[j];
+        const auto& kids = step.cont->children();
+        for (size_t i = step.index + (j + 1 == run.path.size() ? 0 : 1); i < kids.size(); ++i)
+            drawObject(*kids[i], step.M, 1.0, ctx);
+    }
 }
 
 void CairoRenderer::keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run) {

@@ -13,6 +13,10 @@ namespace {
 // up to this many times the clip's area.
 constexpr double kWholeLayerScreens = 4.0;
 
+// A group whose filters animate keeps a raster for each of its looks up to
+// this size (a glowing button, an icon): larger ones keep one.
+constexpr double kAnimatedGroupPixels = 256.0 * 256.0;
+
 }  // namespace
 
 uint64_t CairoRenderer::signature(const DisplayObject& o, bool root) const {
@@ -86,8 +90,9 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         return;
     }
     bool cacheable = drawIntoDepth_ == 0 && !ctx.maskMode;
-    const uint64_t sig = groupSignature(o);
-    const RasterKey key{&o, RasterKind::Group, 0};
+    uint64_t content = 0;
+    const uint64_t sig = groupSignature(o, &content);
+    const RasterKey key{&o, RasterKind::Group, cacheable ? groupVariant(o, content, sig, full) : 0};
     const std::weak_ptr<const void> owner = o.weak_from_this();
     const CachedRaster* e = cacheable ? cache_.find(key, owner) : nullptr;
     const bool sameLook =
@@ -163,8 +168,25 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
     cache_.put(key, owner, fresh, RasterUse::Transient);
 }
 
-uint64_t CairoRenderer::groupSignature(const DisplayObject& o) const {
+uint64_t CairoRenderer::groupVariant(const DisplayObject& o, uint64_t content, uint64_t sig, const IRect& full) {
+    GroupSeen& seen = groupLooks_[&o];
+    const uint64_t frame = cache_.frame();
+    // An animation: the content held since the last frame and the look
+    // changed, or it was one already and the content still holds. Drawing
+    // a frame's noted operations reads what noting them found.
+    if (!replay_ || seen.frame != frame) {
+        const bool follows = seen.frame + 1 >= frame && seen.content == content;
+        seen.animating = follows && (seen.animating || seen.sig != sig);
+        seen.content = content;
+        seen.sig = sig;
+        seen.frame = frame;
+    }
+    return seen.animating && double(full.w) * full.h <= kAnimatedGroupPixels ? (sig | 1) : 0;
+}
+
+uint64_t CairoRenderer::groupSignature(const DisplayObject& o, uint64_t* content) const {
     uint64_t sig = signature(o, true);
+    if (content) *content = sig;
     for (const auto& f : o.filters())
         if (f) {
             const uint64_t fh = filterHash(*f);

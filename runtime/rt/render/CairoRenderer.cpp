@@ -158,10 +158,24 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
         if (hidden.found && keptRun(*cont, M, alpha, hidden, ctx, run)) {
             if (run.end == children.size()) return;
             from = run.end;  // the moving children over the run's pixels
+            if (!run.path.empty()) {
+                // The part that moves below, and what lies over it there.
+                resumeRun(run, ctx);
+                ++from;
+            }
         }
         for (size_t i = from; i < children.size(); ++i) {
-            if (run.capture && i == run.end) keepRun(*cont, ctx, run);
             const auto& child = children[i];
+            if (pendingRun_.at) keepPendingRun(*child, ctx);
+            if (run.capture && i == run.end) {
+                if (run.path.empty()) {
+                    keepRun(*cont, ctx, run);
+                } else if (!pendingRun_.at) {
+                    // (An outer run waiting for the same part keeps more.)
+                    const RunStep& last = run.path.back();
+                    pendingRun_ = {last.cont->children()[last.index].get(), cont, ctx.cr, run};
+                }
+            }
             if (kept && !(*kept)[i].intersects(localCull)) {
                 ++stats_.culled;
                 continue;
@@ -174,6 +188,8 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
             }
         }
         if (run.capture && run.end == children.size()) keepRun(*cont, ctx, run);
+        // A run kept further down is kept there or not at all.
+        if (run.capture && !run.path.empty() && pendingRun_.cont == cont) pendingRun_ = {};
     }
 }
 
@@ -183,6 +199,8 @@ void CairoRenderer::endFrame() {
         std::erase_if(layers_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(shapes_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(runs_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+        std::erase_if(levels_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+        std::erase_if(groupLooks_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(opaque_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
     }
     cache_.endFrame();
@@ -201,6 +219,8 @@ void CairoRenderer::clearCaches() {
     layers_.clear();
     shapes_.clear();
     runs_.clear();
+    groupLooks_.clear();
+    levels_.clear();
     opaque_.clear();
     stats_.cacheBytes = 0;
     stats_.cacheRasters = 0;

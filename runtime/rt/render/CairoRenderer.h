@@ -323,25 +323,79 @@ private:
     };
     Hidden hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
     // The children of a container from the one that covers a part of the
-    // clip opaquely on (`hidden.first`) draw the whole clip as they drew it
-    // in an earlier frame when none of them changed and the pixels beside
-    // that part (`hidden.rest`, all that shows through them) hold what they
-    // held then: inside the part everything before is painted over. Such a
-    // run, once it held still for a frame, is kept as the clip's pixels
-    // after it (the raster cache's `Composite`) and then copied. Where a
+    // clip opaquely on (`hidden.first`) draw that part as they drew it in an
+    // earlier frame when none of them changed: inside it everything before
+    // is painted over. Such a run, once it held still for a frame, is kept
+    // as the clip's pixels after it (the raster cache's `Composite`); then
+    // the part is copied from them, and the run is drawn again beside it
+    // (`hidden.rest`, where what lies under shows: a column of the moving
+    // scene beside a board's window). Where a
     // later child changes from frame to frame (something moving on a
     // board), the run is the still children before it, and the children
     // from `end` on are drawn over its pixels as usual. True when the run
     // was copied; otherwise `capture` tells whether to keep the pixels once
     // the children before `end` are drawn, under `key`.
+    //
+    // The child at `end` may itself be a plain container (no filter, clip,
+    // mask, colour transform or alpha) in which only something below
+    // changed: then the run goes down into it, level by level (`path`),
+    // to the part that moves. The run is then everything drawn before that
+    // part (the children before it at every level, and the containers' own
+    // drawings); the part and what lies over it are drawn over the run's
+    // pixels (resumeRun). A run ends where it ended in the last frame while
+    // what changes lies after that place or inside it, until that place has
+    // held still for a few frames, so that a part changing now and then
+    // does not move it back and forth.
+    struct RunStep {
+        const DisplayObjectContainer* cont = nullptr;  // a container the run went down into
+        Matrix M;                                      // its own matrix to the device
+        size_t index = 0;                              // the child the run goes on into (the last: the part that moves)
+    };
     struct Run {
         bool capture = false;
         uint64_t key = 0, marks = 0;
         size_t end = 0;
+        std::vector<RunStep> path;
+        IRect cull;
     };
     bool keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden, Ctx& ctx,
                  Run& run);
     void keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run);
+    // Draws, over a run copied from its kept pixels, what lies after it
+    // below the container: from the part that moves on, up its path.
+    void resumeRun(const Run& run, Ctx& ctx);
+    // Draws a run copied from its kept pixels again in the part of the clip
+    // beside the cover (`hidden.rest`), over what shows there from under it.
+    void drawRunBeside(const DisplayObjectContainer& cont, const Matrix& M, const Hidden& hidden, const Run& run,
+                       Ctx& ctx);
+    // A run that goes down into its children is kept when the walk comes to
+    // the part that moves (drawContent asks before each child it draws).
+    struct PendingRun {
+        const DisplayObject* at = nullptr;
+        const DisplayObjectContainer* cont = nullptr;
+        cairo_t* cr = nullptr;
+        Run run;
+    };
+    PendingRun pendingRun_;
+    void keepPendingRun(const DisplayObject& next, const Ctx& ctx) {
+        if (pendingRun_.at != &next) return;
+        if (ctx.cr == pendingRun_.cr && ctx.cull == pendingRun_.run.cull)
+            keepRun(*pendingRun_.cont, ctx, pendingRun_.run);
+        pendingRun_ = {};
+    }
+    // The stamps of the children of a container a run went down into, as
+    // they were in the frame `frame` (`own`: its own stamp and its number
+    // of children).
+    struct LevelSeen {
+        uint64_t own = 0, frame = 0;
+        std::vector<uint64_t> stamps;
+        size_t changed = 0;  // what changedChild answered in that frame
+    };
+    std::unordered_map<const DisplayObjectContainer*, LevelSeen> levels_;
+    // The first child of a container whose stamp moved since the last frame
+    // (its number of children when none did, or when the container is new
+    // to the runs or changed itself).
+    size_t changedChild(const DisplayObjectContainer& cont);
     struct RunSeen {
         uint64_t key = 0, frame = 0;
         size_t first = 0;
@@ -350,7 +404,21 @@ private:
         bool copied = false;
         Run run;
         uint64_t refused = 0;  // the key of the last run that could not be kept
+        // Where the last frame's run ended: the child, and down from it the
+        // containers and the children it went on into.
+        size_t splitEnd = 0;
+        uint64_t splitMoved = 0;  // one after the last frame in which something changed there (0: none)
+        const DisplayObject* splitChild = nullptr;
+        std::vector<std::pair<const DisplayObjectContainer*, size_t>> splitPath;
     };
+    // Goes down from `moving` (placed by its parent's matrix `parentM`) to
+    // the part below it that changed since the last frame, through plain
+    // containers; the steps taken go into `path`.
+    void runPath(const DisplayObject& moving, const Matrix& parentM, const Ctx& ctx, std::vector<RunStep>& path);
+    // The last frame's split again, while it still stands (the same
+    // children, plain containers): false when it does not.
+    bool followSplit(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx, const RunSeen& seen,
+                     std::vector<RunStep>& path);
     std::unordered_map<const DisplayObjectContainer*, RunSeen> runs_;
     bool keepRuns_ = true;
     // Whether every pixel of a picture is opaque (pictures with an alpha
@@ -377,6 +445,11 @@ private:
     // Its pixels (dev: the device bounds of its paths).
     void drawGraphicsOnto(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                           const IRect& dev, Ctx& ctx);
+    // A shape of rectangles of one colour each (a veil over the stage, a
+    // board's panel), axis-aligned: the pixels wholly inside a large one
+    // get its colour blended straight, and cairo fills only the pixels along
+    // its edges, which it covers in part. False to draw it with cairo.
+    bool drawSolidRects(const Graphics& g, const Matrix& M, double alpha, Ctx& ctx);
     // A shape drawn from the coverage of its fills and lines kept since an
     // earlier frame (made once it has held still for a frame): the same
     // bytes as cairo's fills, without the paths. False to draw it with
@@ -400,7 +473,18 @@ private:
     void drawGroup(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);
     // What a group's raster shows: its subtree, its filters' parameters and
     // its colour transform.
-    uint64_t groupSignature(const DisplayObject& o) const;
+    // `content` (when asked for) gets what its content alone shows.
+    uint64_t groupSignature(const DisplayObject& o, uint64_t* content = nullptr) const;
+    // The raster a group's look is kept under: one for the group, or, for
+    // a small group whose filters change from frame to frame while its
+    // content holds (a glow swinging), one for each look it shows, so that
+    // an animation that comes round again copies its frames.
+    uint64_t groupVariant(const DisplayObject& o, uint64_t content, uint64_t sig, const IRect& full);
+    struct GroupSeen {
+        uint64_t content = 0, sig = 0, frame = 0;
+        bool animating = false;
+    };
+    std::unordered_map<const DisplayObject*, GroupSeen> groupLooks_;
     // Draws a group's content into its raster `surf` over the device
     // window `win`, and filters it there.
     void drawGroupRaster(const DisplayObject& o, const Matrix& M, const IRect& win, cairo_surface_t* surf,
@@ -449,7 +533,8 @@ private:
     // the draw is not of that kind.
     bool drawScaledFast(const uint32_t* px, int w, int h, int stride, bool opaque, const Matrix& M, double alpha,
                         Ctx& ctx, uint64_t what);
-    std::vector<uint32_t> scratch_;  // pixels of the last fast resampling
+    std::vector<uint32_t> scratch_;      // pixels of the last fast resampling
+    std::vector<uint8_t> fullCoverage_;  // a row of full coverage, for colours blended straight
 
     // The scales a bitmap was drawn at in this frame and the one before (a
     // bitmap drawn at more scales than there are slots counts as resting).

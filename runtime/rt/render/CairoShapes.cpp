@@ -123,6 +123,23 @@ uint32_t cairoColour(uint32_t rgb, double alpha) {
     return px;
 }
 
+// Whether a surface is an image of premultiplied pixels placed at a whole
+// pixel, and where its pixels lie in device space.
+bool imagePixels(cairo_surface_t* t, IRect& at) {
+    if (cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(t) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double offX = 0, offY = 0;
+    cairo_surface_get_device_offset(t, &offX, &offY);
+    if (offX != std::floor(offX) || offY != std::floor(offY)) return false;
+    at = {-int(offX), -int(offY), cairo_image_surface_get_width(t), cairo_image_surface_get_height(t)};
+    return true;
+}
+
+// A rectangle of one colour with this many pixels or more inside it is
+// blended straight (a veil, a panel); smaller ones are boxes to cairo.
+constexpr double kSolidRectPixels = 128.0 * 128.0;
+
 // A shape kept as coverage is at most this many pixels (each fill and line
 // a byte a pixel).
 constexpr double kShapeCoveragePixels = 1024.0 * 1024.0;
@@ -188,6 +205,7 @@ void CairoRenderer::drawGraphicsOnto(const DisplayObject& owner, const Graphics&
                                      const IRect& dev, Ctx& ctx) {
     // Every pixel the shape covers: its bounds hold half of every line's
     // width, and a hairline's half pixel reaches at most a pixel beyond.
+    if (drawSolidRects(g, M, alpha, ctx)) return;
     if (drawShapeFromCoverage(owner, g, M, alpha, {dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2}, ctx)) return;
     cairo_t* cr = ctx.cr;
     cairo_matrix_t cm = toCairo(M);
@@ -203,6 +221,98 @@ void CairoRenderer::drawGraphicsOnto(const DisplayObject& owner, const Graphics&
     cairo_identity_matrix(cr);
 }
 
+bool CairoRenderer::drawSolidRects(const Graphics& g, const Matrix& M, double alpha, Ctx& ctx) {
+    if (ctx.maskMode || std::abs(M.b) > kEps || std::abs(M.c) > kEps) return false;
+    bool large = false;
+    for (const auto& item : g.items()) {
+        if (item.paths.empty()) continue;
+        if (item.hasLine || !item.hasFill || item.bitmapFill || item.paths.size() != 1 ||
+            item.paths.front().kind != GraphicsSubPath::Kind::Rect)
+            return false;
+        large = large || pixels(outward(M.transformRect(item.paths.front().rect))) >= kSolidRectPixels;
+    }
+    if (!large) return false;
+    cairo_surface_t* t = cairo_get_group_target(ctx.cr);
+    IRect surfaceRect;
+    if (!imagePixels(t, surfaceRect)) return false;
+    const double offX = -surfaceRect.x, offY = -surfaceRect.y;
+    const IRect straight = intersect(ctx.plainClip ? ctx.cull : ctx.whole, surfaceRect);
+    cairo_t* cr = ctx.cr;
+    cairo_identity_matrix(cr);
+    const cairo_matrix_t cm = toCairo(M);
+    const double scale = std::sqrt(std::abs(M.a * M.d - M.b * M.c));
+    for (const auto& item : g.items()) {
+        if (item.paths.empty()) continue;
+        ++stats_.vectorItems;
+        const double fa = item.fillAlpha * alpha;
+        if (fa <= 0) continue;
+        // The rectangle as cairo's path holds it: its corner and its size
+        // each in 24.8 fixed point.
+        const Rect& ur = item.paths.front().rect;
+        auto fixed = [](double v) { return std::nearbyint(v * 256.0); };
+        double l = fixed(M.a * ur.x + M.c * ur.y + M.tx), tp = fixed(M.b * ur.x + M.d * ur.y + M.ty);
+        double r = l + fixed(M.a * ur.width + M.c * 0.0), b = tp + fixed(M.b * 0.0 + M.d * ur.height);
+        if (r < l) std::swap(l, r);
+        if (b < tp) std::swap(tp, b);
+        if (!std::isfinite(l) || !std::isfinite(tp) || !std::isfinite(r) || !std::isfinite(b) || r - l > 1e9 ||
+            b - tp > 1e9) {
+            cairo_set_matrix(cr, &cm);
+            drawPass(cr, item, false, scale, alpha, false);
+            cairo_identity_matrix(cr);
+            continue;
+        }
+        // The pixels wholly inside it.
+        const double il = std::ceil(l / 256), it = std::ceil(tp / 256), ir = std::floor(r / 256),
+                     ib = std::floor(b / 256);
+        const IRect inner = ir > il && ib > it ? intersect(IRect{int(std::max(il, -1e7)), int(std::max(it, -1e7)),
+                                                                 int(std::min(ir, 1e7) - std::max(il, -1e7)),
+                                                                 int(std::min(ib, 1e7) - std::max(it, -1e7))},
+                                                           straight)
+                                               : IRect{};
+        if (pixels(inner) < kSolidRectPixels) {
+            cairo_set_matrix(cr, &cm);
+            drawPass(cr, item, false, scale, alpha, false);
+            cairo_identity_matrix(cr);
+            continue;
+        }
+        ++stats_.solidRects;
+        const uint32_t colour = cairoColour(item.fillColor, fa);
+        cairo_surface_flush(t);
+        const int ts = cairo_image_surface_get_stride(t);
+        unsigned char* base = cairo_image_surface_get_data(t);
+        if (fullCoverage_.size() < size_t(inner.w)) fullCoverage_.assign(size_t(inner.w), 255);
+        for (int y = inner.y; y < inner.y + inner.h; ++y)
+            coverPixels(fullCoverage_.data(), colour,
+                        reinterpret_cast<uint32_t*>(base + size_t(y + int(offY)) * size_t(ts)) + (inner.x + int(offX)),
+                        inner.w);
+        cairo_surface_mark_dirty_rectangle(t, inner.x + int(offX), inner.y + int(offY), inner.w, inner.h);
+        // Cairo fills the rest of the rectangle: the boxes around them, cut
+        // where pixels meet, so that each pixel gets what the whole box
+        // gives it.
+        const double x0 = l / 256, y0 = tp / 256, x1 = r / 256, y1 = b / 256;
+        const double top = inner.y, bottom = inner.y + inner.h, left = inner.x, right = inner.x + inner.w;
+        const Rect boxes[] = {{x0, y0, x1 - x0, top - y0},
+                              {x0, bottom, x1 - x0, y1 - bottom},
+                              {x0, top, left - x0, bottom - top},
+                              {right, top, x1 - right, bottom - top}};
+        cairo_new_path(cr);
+        bool edges = false;
+        for (const Rect& box : boxes)
+            if (box.width > 0 && box.height > 0) {
+                cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+                edges = true;
+            }
+        if (edges) {
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            setColor(cr, item.fillColor, fa);
+            cairo_fill(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        }
+    }
+    cairo_new_path(cr);
+    return true;
+}
+
 bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                           const IRect& area, Ctx& ctx) {
     // Only solid colours, onto the pixels of an image.
@@ -216,15 +326,8 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
             if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
     }
     if (boxes) return false;
-    cairo_surface_t* t = cairo_get_group_target(ctx.cr);
-    if (cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(t) != CAIRO_FORMAT_ARGB32)
-        return false;
-    double offX = 0, offY = 0;
-    cairo_surface_get_device_offset(t, &offX, &offY);
-    if (offX != std::floor(offX) || offY != std::floor(offY)) return false;
-    const IRect surfaceRect{-int(offX), -int(offY), cairo_image_surface_get_width(t),
-                            cairo_image_surface_get_height(t)};
+    IRect surfaceRect;
+    if (!imagePixels(cairo_get_group_target(ctx.cr), surfaceRect)) return false;
     // Cairo cuts the paths of a shape that crosses the edge of the surface
     // or of a plain clip there, which changes their coverage along the cut:
     // such a shape is covered on a surface whose edges are the cut's. Other

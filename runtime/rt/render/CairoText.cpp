@@ -3,6 +3,8 @@
 // glyphs, as its group would be.
 #include "rt/render/CairoRenderer.h"
 
+#include "rt/display/Stage.h"
+
 namespace rt::cairorender {
 
 void CairoRenderer::drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx) {
@@ -28,7 +30,9 @@ void CairoRenderer::drawText(const TextField& t, const Matrix& M, double alpha, 
         }
         cairo_surface_destroy(s);
     }
-    if (t.isInput()) unsettle();  // its caret blinks
+    // The caret of the field with the focus blinks (a focus that comes or
+    // goes changes the field).
+    if (t.isInput() && t.stage() && t.stage()->focus() == static_cast<const InteractiveObject*>(&t)) unsettle();
     if (auto caret = t.caretRect(); caret && !ctx.maskMode) {
         const IRect at = outward(M.transformRect(*caret));
         note(ctx, at, mixd(mixMatrix(mix(0x0c, t.textColor()), M), alpha), true);

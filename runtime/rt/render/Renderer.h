@@ -34,8 +34,10 @@ struct RenderStats {
     int blits = 0;            // rasters copied without resampling
     int resampled = 0;        // bitmaps drawn through a transform
     int vectorItems = 0;      // Graphics items filled or stroked
+    int solidRects = 0;       // of those, rectangles of one colour blended straight inside their edges
     int shapesKept = 0;       // vector shapes drawn from their kept coverage
     int compositesKept = 0;   // runs of still children copied from the pixels they left before
+    int compositeLevels = 0;  // of those, the containers they went down into, to a part that moves below
     int groupsRendered = 0;   // filtered/cached groups drawn afresh
     int groupsReused = 0;     // filtered/cached groups taken from the cache
     int scaledBuilt = 0;      // scaled bitmap rasters made

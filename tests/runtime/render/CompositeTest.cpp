@@ -231,4 +231,95 @@ TEST_F(Composite, TheStillChildrenBeforeAMovingOneAreCopied) {
     for (const auto& c : cases) play(5, c.what, c.step);
 }
 
+// A small part moving deep in a still board (a glowing button, a bar, a
+// clip's frame) keeps the board's pixels before it: the run goes down the
+// containers to the part, copies what lies before it, and draws the part
+// and what lies over it, also beside the board's window where the scene
+// shows; the frame holds what drawing everything gives.
+TEST_F(Composite, ARunGoesDownToThePartThatMovesInAStillBoard) {
+    auto root = make<Sprite>(), layer = make<Sprite>(), board = make<Sprite>(), page = make<Sprite>(),
+         button = make<Sprite>(), guide = make<Sprite>();
+    root->setScale(1.5);
+    root->addChild(make<Bitmap>(speckled(W, H, 1, true)));
+    auto actor = root->addChild(make<Bitmap>(speckled(24, 30, 3, false)));
+    root->addChild(layer);
+    root->addChild(guide);
+    layer->addChild(board);
+    // The window: as wide as the stage at 1.5, so that a column of the
+    // scene shows beside it; a rounded panel and a title reach into it.
+    board->graphics().beginFill(0x1c2024);
+    board->graphics().drawRect(0, 0, (W - 0.5) / 1.5, H / 1.5);
+    board->graphics().endFill();
+    auto edge = make<Shape>();
+    edge->graphics().lineStyle(1.5, 0xd0a040);
+    edge->graphics().beginFill(0x303840, 0.8);
+    edge->graphics().drawRoundRect(150, 4, 60, 30, 10);
+    edge->graphics().endFill();
+    board->addChild(edge);
+    board->addChild(text("Talent 12", true))->setPosition(150, 8);
+    board->addChild(page);
+    auto icon = make<Bitmap>(speckled(30, 30, 9, false), true);
+    page->addChild(icon)->setPosition(12.3, 34.6);
+    page->addChild(text("等级 3 / 10", false))->setPosition(50, 40);
+    auto glow = std::make_shared<GlowFilter>(0xffff00, 0.8, 4, 4, 2);
+    auto face = make<Sprite>();
+    face->addChild(make<Bitmap>(speckled(20, 20, 13, false)));
+    face->setFilters({glow});
+    button->addChild(face);
+    page->addChild(button)->setPosition(90, 60);
+    page->addChild(text("OK", false))->setPosition(92, 62);  // over the button
+    auto dot = make<Bitmap>(speckled(6, 6, 17, false));
+    guide->addChild(dot)->setPosition(20, 20);
+    Frames frames;
+    int levels = 0;
+    auto play = [&](int count, const std::string& what, const std::function<void(int)>& step) {
+        for (int frame = 0; frame < count; ++frame) {
+            step(frame);
+            frames.expectSame(*root, what + ", frame " + std::to_string(frame));
+            levels = std::max(levels, frames.kept->stats().compositeLevels);
+        }
+    };
+    play(12, "the button glowing", [&](int frame) {
+        glow->blurX = glow->blurY = 2 + frame % 4;  // changed in place, as the flickers do
+        face->setFilters({glow});
+        actor->setPosition(W / 1.5 - 14 + frame * 0.7, 40 + frame);  // into the column beside the window
+        dot->setX(20 + frame);
+    });
+    EXPECT_GE(frames.copied, 6) << "the board before the button is copied once it held still";
+    EXPECT_EQ(levels, 4) << "down the layer, the board, the page and the button to its glowing face";
+
+    struct Case {
+        const char* what;
+        std::function<void(int)> step;
+    };
+    const Case cases[] = {
+        {"the button moving now and then",
+         [&](int frame) {
+             if (frame % 3 == 0) button->setX(90 + frame);
+             actor->setY(40 + frame);
+         }},
+        {"a picture before the button changing",
+         [&](int frame) {
+             icon->bitmapData()->setPixel32(frame, 5, 0xff00ff00);
+             button->setRotation(frame * 5.0);
+         }},
+        {"the page moving", [&](int frame) { page->setX(frame * 0.5); }},
+        {"the board's own drawing changing",
+         [&](int frame) {
+             board->graphics().beginFill(0x405060, 0.5);
+             board->graphics().drawRect(10 + frame, 100, 20, 10);
+             board->graphics().endFill();
+             button->setY(60 + frame);
+         }},
+        {"a child added before the button",
+         [&](int frame) {
+             if (frame == 1) page->addChildAt(make<Bitmap>(speckled(10, 10, 5, false)), 0)->setPosition(30, 90);
+             button->setRotation(frame * 10.0);
+         }},
+        {"the edge shape changing", [&](int frame) { edge->setX(frame * 0.25); }},
+        {"the button at rest", [&](int frame) { actor->setY(40 + frame); }},
+    };
+    for (const auto& c : cases) play(6, c.what, c.step);
+}
+
 }  // namespace

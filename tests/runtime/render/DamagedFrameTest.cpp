@@ -7,6 +7,7 @@
 // glow, a list scrolled in its panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
+#include "rt/display/Stage.h"
 #include "rt/render/FrameDamage.h"
 #include "rt/render/Renderer.h"
 #include "rt/skin/SkinLibrary.h"
@@ -368,8 +370,8 @@ TEST_F(DamagedFrame, ABoardOverTheCityIsDrawnWhereItChanged) {
 }
 
 // A still board over the whole stage is kept in a frame drawn whole; one
-// that cannot be kept (an input field on it draws a caret that blinks) asks
-// for that frame once, not in every frame.
+// that cannot be kept (the input field with the focus on it draws a caret
+// that blinks) asks for that frame once, not in every frame.
 TEST_F(DamagedFrame, ABoardThatCannotBeKeptIsNotDrawnWholeEveryFrame) {
     City city(false);
     Board board;
@@ -378,6 +380,9 @@ TEST_F(DamagedFrame, ABoardThatCannotBeKeptIsNotDrawnWholeEveryFrame) {
     field->setType("input");
     board.window->addChild(field)->setPosition(40, 180);
     city.root->addChild(board.layer);
+    Stage stage(W, H);
+    stage.addChild(city.root);
+    stage.setFocus(field.get());
     auto walk = [&](int) {
         for (auto& w : city.walkers) w->setX(w->x() + 0.7);
         city.gold->setText(std::to_string(int(city.walkers[0]->x())));
@@ -386,6 +391,73 @@ TEST_F(DamagedFrame, ABoardThatCannotBeKeptIsNotDrawnWholeEveryFrame) {
     whole = 0;
     play(*city.root, "the board still, the city walking under it", 10, walk);
     EXPECT_LE(whole, 1);
+}
+
+// A still board over the whole stage whose small part moves deep inside
+// it (a plain button whose face pulses, under a label): the still rest of
+// the board is copied and the part drawn over it, the column of the city
+// beside the window drawn again as the city walks.
+TEST_F(DamagedFrame, AStillBoardWithAPulsingButtonIsDrawnWhereItChanged) {
+    City city(false);
+    Board board;
+    board.layer->addChildAt(rect(853, 480, 0x101418, 1), 1);  // a plate over the city
+    auto page = make<Sprite>(), pulse = make<Sprite>();
+    auto face = make<Bitmap>(noise(40, 24, false, 61), true);
+    pulse->addChild(rect(60, 28, 0x306030, 1));
+    pulse->addChild(face)->setPosition(10, 2);
+    page->addChild(make<Bitmap>(noise(30, 30, false, 62), true))->setPosition(12.3, 4.6);
+    page->addChild(pulse)->setPosition(60, 6);
+    page->addChild(label("领取", 14, false))->setPosition(72, 10);  // over the button
+    board.window->addChild(page)->setPosition(300, 180);
+    city.root->addChild(board.layer);
+    auto walk = [&](int f) {
+        for (auto& w : city.walkers) w->setX(w->x() + 0.7);
+        city.buildings[5]->advancePlayhead();  // at the right edge, beside the window
+        if (f % 3 == 0) city.gold->setText(std::to_string(12345 + f));
+    };
+    struct Case {
+        const char* what;
+        int frames;
+        std::function<void(int)> step;
+    };
+    const Case cases[] = {
+        {"the button pulsing", 12, [&](int f) { face->setAlpha(0.4 + 0.1 * (f % 6)); }},
+        {"the button pulsing, the glow beside it pulsing in turns", 10,
+         [&](int f) {
+             if (f % 2) {
+                 face->setScale(1 + 0.05 * (f % 4));
+             } else {
+                 board.step(f);
+             }
+         }},
+        {"the button moving now and then", 8,
+         [&](int f) {
+             if (f % 3 == 0) pulse->setX(60 + f * 1.5);
+             face->setAlpha(0.5 + 0.05 * (f % 5));
+         }},
+        {"a picture before the button changing", 6,
+         [&](int f) {
+             static_cast<Bitmap&>(*page->getChildAt(0)).bitmapData()->setPixel32(f, 3, 0xff00ff00);
+             face->setAlpha(0.3 + 0.1 * (f % 3));
+         }},
+        {"the page moving", 4, [&](int f) { page->setX(300 + f * 0.5); }},
+        {"the board still", 4, [&](int) {}},
+        {"the button hidden", 3, [&](int f) { pulse->setVisible(f % 2 == 1); }},
+        {"the board closed", 3,
+         [&](int f) {
+             if (f == 0) city.root->removeChild(board.layer);
+         }},
+    };
+    int levels = 0;  // the most levels a copied run went down
+    for (const Case& c : cases)
+        for (int f = 0; f < c.frames && !HasFatalFailure(); ++f) {
+            walk(f);
+            c.step(f);
+            frame(*city.root, std::string(c.what) + ", frame " + std::to_string(f));
+            levels = std::max(levels, updating->stats().compositeLevels);
+        }
+    EXPECT_GE(levels, 4) << "down the layer, the window, the page and the button to its face";
+    EXPECT_GE(partial, 30);
 }
 
 TEST_F(DamagedFrame, AScrolledListIsDrawnWhereItChanged) {

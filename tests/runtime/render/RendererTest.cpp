@@ -1,6 +1,9 @@
 // Pixel tests of the cairo renderer on small trees.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RenderFixture.h"
 #include "rt/core/Settings.h"
 #include "rt/display/Bitmap.h"
@@ -769,4 +772,61 @@ TEST_F(RenderFixture, FlattenedObjectsDrawNothingAndSpoilNothing) {
     render(*root, 20, 10);
     EXPECT_EQ(at(5, 5), kWhite);
     EXPECT_EQ(at(15, 5), kRed);  // later objects still draw
+}
+
+// A glow that swings (its filter changed in place every frame, as the
+// flickers and glow tweens do) while what it glows around holds keeps a
+// raster for each look it shows, so its second swing copies them; each
+// frame holds what a fresh renderer draws. A change of the content, or a
+// group too large for it, draws as before.
+TEST_F(RenderFixture, ASwingingGlowKeepsARasterForEachOfItsLooks) {
+    constexpr int w = 120, h = 80;
+    auto root = make<Sprite>();
+    root->addChild(box(0x204060, w, h));
+    auto button = make<Sprite>();
+    button->addChild(box(0xffc040, 24, 20));
+    auto glow = std::make_shared<GlowFilter>(0xffff00, 0.9, 2, 2, 2);
+    button->setFilters({glow});
+    root->addChild(button)->setPosition(30.25, 20.5);
+    std::vector<uint32_t> px(size_t(w) * h, 0), ref(px.size(), 0);
+    auto expectFresh = [&](const std::string& what) {
+        renderer_->render(*root, RenderTarget{px.data(), w, h, w * 4}, 0xffffffff);
+        auto fresh = createCairoRenderer();
+        fresh->render(*root, RenderTarget{ref.data(), w, h, w * 4}, 0xffffffff);
+        EXPECT_TRUE(px == ref) << what;
+    };
+    const double swing[] = {2, 3, 4.5, 6, 4.5, 3};
+    for (int round = 0; round < 3; ++round)
+        for (double blur : swing) {
+            glow->blurX = glow->blurY = blur;
+            glow->strength = 1 + blur / 3;
+            expectFresh("round " + std::to_string(round) + ", blur " + std::to_string(blur));
+            if (round == 2) {
+                EXPECT_EQ(renderer_->stats().groupsRendered, 0) << "blur " << blur;
+                EXPECT_EQ(renderer_->stats().groupsReused, 1) << "blur " << blur;
+            }
+        }
+    // The content changes mid-swing: drawn again, and kept again.
+    button->addChild(box(0x00ff00, 4, 4))->setPosition(3, 3);
+    for (int round = 0; round < 3; ++round)
+        for (double blur : swing) {
+            glow->blurX = glow->blurY = blur;
+            expectFresh("changed, round " + std::to_string(round) + ", blur " + std::to_string(blur));
+            if (round == 0 && blur == swing[0]) {
+                EXPECT_EQ(renderer_->stats().groupsRendered, 1);
+            }
+            if (round == 2) {
+                EXPECT_EQ(renderer_->stats().groupsReused, 1) << "changed, blur " << blur;
+            }
+        }
+    // A group larger than a small raster keeps one look.
+    button->setScale(12);
+    for (int round = 0; round < 2; ++round)
+        for (double blur : swing) {
+            glow->blurX = glow->blurY = blur;
+            expectFresh("large, round " + std::to_string(round) + ", blur " + std::to_string(blur));
+            if (round == 1) {
+                EXPECT_EQ(renderer_->stats().groupsRendered, 1) << "large, blur " << blur;
+            }
+        }
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -504,3 +505,87 @@ TEST_F(ShapeCoverage, WhatAFullScreenOpaqueBoardHidesIsNotDrawnAndChangesNoPixel
 }
 
 }  // namespace
+
+namespace {
+
+// A frame of `root` drawn by a fresh renderer.
+std::vector<uint32_t> drawnAlone(const DisplayObject& root, RenderStats* stats = nullptr) {
+    std::vector<uint32_t> px(size_t(W) * H, 0x12345678u);
+    auto r = createCairoRenderer();
+    r->render(root, RenderTarget{px.data(), W, H, W * 4}, 0xff336699);
+    if (stats) *stats = r->stats();
+    return px;
+}
+
+}  // namespace
+
+// A veil over the stage or a board's panel (a rectangle of one colour,
+// opaque or not) has the colour blended straight into the pixels wholly
+// inside it, and cairo fills only those along its edges: the frame holds
+// what cairo's own fill of the rectangle puts over the same pixels.
+TEST_F(ShapeCoverage, RectanglesOfOneColourGiveWhatCairoFillsThemWith) {
+    struct Case {
+        const char* what;
+        Rect rect;
+        double scale, x, y;
+        uint32_t colour;
+        double alpha;
+        std::optional<Rect> clip;  // a scroll rectangle of the parent
+    };
+    const Case cases[] = {
+        {"a veil over all of it", {0, 0, W, H}, 1, 0, 0, 0x000000, 0.5, {}},
+        {"a veil a half pixel short", {0, 0, (W - 0.5) / 1.5, H / 1.5}, 1.5, 0, 0, 0x000000, 0.5, {}},
+        {"an opaque panel at fractions", {10.3, 7.6, 200.45, 150.2}, 1, 0.25, 0.4, 0x203040, 1, {}},
+        {"a translucent panel at fractions", {3.7, 2.2, 120.1, 90.35}, 1.5, 0.1, 0.3, 0x80c0ff, 0.3, {}},
+        {"a panel across the frame's edges", {-20.5, -10.25, W + 40.0, 180.6}, 1, 0, 0, 0xffe0a0, 0.85, {}},
+        {"a panel in a clip ending within a pixel", {0, 0, W, H}, 1, 0, 0, 0x102030, 0.6, Rect{5, 5, W - 10.5, H - 20}},
+        {"a panel in a clip of whole pixels", {2.5, 3.5, 300, 200}, 1, 0, 0, 0x402010, 0.7, Rect{20, 10, 250, 150}},
+    };
+    const auto backdrop = speckled(W, H, 21, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = make<Sprite>();
+        root->addChild(make<Bitmap>(backdrop));
+        auto holder = make<Sprite>();
+        if (c.clip) holder->setScrollRect(*c.clip);
+        if (c.clip) holder->setPosition(c.clip->x, c.clip->y);  // the clip stays where it cuts
+        root->addChild(holder);
+        auto panel = make<Shape>();
+        panel->graphics().beginFill(c.colour, c.alpha);
+        panel->graphics().drawRect(c.rect.x, c.rect.y, c.rect.width, c.rect.height);
+        panel->graphics().endFill();
+        panel->setScale(c.scale);
+        panel->setPosition(c.x, c.y);
+        holder->addChild(panel);
+        RenderStats stats;
+        const std::vector<uint32_t> px = drawnAlone(*root, &stats);
+        EXPECT_EQ(stats.solidRects, 1) << "blended straight";
+
+        // Cairo's fill of the same rectangle over the backdrop, in the same clip.
+        panel->setVisible(false);
+        std::vector<uint32_t> ref = drawnAlone(*root);
+        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(ref.data()),
+                                                                 CAIRO_FORMAT_ARGB32, W, H, W * 4);
+        cairo_t* cr = cairo_create(s);
+        if (c.clip) {
+            cairo_rectangle(cr, c.clip->x, c.clip->y, c.clip->width, c.clip->height);
+            cairo_clip(cr);
+        }
+        const Matrix m = panel->fullMatrix().then(holder->fullMatrix());
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+        cairo_set_matrix(cr, &cm);
+        cairo_rectangle(cr, c.rect.x, c.rect.y, c.rect.width, c.rect.height);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgba(cr, ((c.colour >> 16) & 0xff) / 255.0, ((c.colour >> 8) & 0xff) / 255.0,
+                              (c.colour & 0xff) / 255.0, c.alpha);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < px.size(); ++i)
+            if (px[i] != ref[i] && differ++ == 0) first = i;
+        EXPECT_EQ(differ, 0u) << "first at " << first % size_t(W) << "," << first / size_t(W) << std::hex << " is "
+                              << px[first] << ", cairo fills " << ref[first];
+    }
+}
