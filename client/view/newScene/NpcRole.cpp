@@ -72,12 +72,17 @@ void NpcRole::keepLinesInView() {
     for (const auto& line : {nameLine(), descLine(), titleBlock()}) {
         if (!line || line->width() <= 0) continue;
         const double home = -line->width() / 2;  // centred over the figure
-        if (line->x() != home) line->setX(home);
-        if (!shows) continue;
-        const rt::Rect box = line->getBounds(on);
-        const double scale = box.width / line->width();
-        if (box.x < 0) line->setX(home - box.x / scale);
-        else if (box.x + box.width > right) line->setX(home - (box.x + box.width - right) / scale);
+        double x = home;
+        if (shows) {
+            // Where the line would stand centred, and how far it runs out.
+            const rt::Rect box = line->getBounds(on);
+            const double scale = box.width / line->width();
+            const double left = box.x + (home - line->x()) * scale;
+            if (left < 0) x = home - left / scale;
+            else if (left + box.width > right) x = home - (left + box.width - right) / scale;
+        }
+        // Set once, so that a line held in along the edge is no change a frame.
+        if (line->x() != x) line->setX(x);
     }
 }
 
