@@ -217,6 +217,11 @@ private:
         // Drawing only the changed part of the frame that `area` tells
         // (null: all of it).
         const FrameDamage* area = nullptr;
+        // Inside put(), which cuts the clip to one changed rectangle: the
+        // clip the operation was noted under (`cull` and `whole` before the
+        // cut), by which a shape finds the coverage kept for it.
+        bool cutToArea = false;
+        IRect notedCull, notedWhole;
     };
     // The clips in force, as a drawing below them found them.
     struct ClipState {
@@ -258,6 +263,9 @@ private:
             if (intersect(c, part).empty()) continue;
             const ClipState saved = ClipState::of(ctx);
             ctx.area = nullptr;
+            ctx.cutToArea = true;
+            ctx.notedCull = ctx.cull;
+            ctx.notedWhole = ctx.whole;
             ctx.cull = intersect(ctx.cull, part);
             ctx.whole = intersect(ctx.whole, part);
             cairo_save(ctx.cr);
@@ -266,6 +274,7 @@ private:
             draw();
             cairo_restore(ctx.cr);
             saved.restore(ctx);
+            ctx.cutToArea = false;
             ctx.area = area;
         }
     }
@@ -456,6 +465,12 @@ private:
     // cairo. `area` holds every pixel the shape touches.
     bool drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                const IRect& area, Ctx& ctx);
+    // The coverage drawShapeFromCoverage draws from: found, or made once
+    // the shape has held still for a frame; null when the shape is drawn
+    // with cairo. Found by the clip the shape was noted under, so that the
+    // drawing of a changed rectangle finds what the frame's first pass did.
+    const CachedRaster* shapeCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                                      const IRect& area, Ctx& ctx);
     // The coverage of a shape's fills and lines over `part` (device pixels,
     // the shape's origin in the pixel at (baseX, baseY)), kept in the raster cache;
     // null when it is not kept.
