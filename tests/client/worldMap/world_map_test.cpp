@@ -126,11 +126,12 @@ TEST_F(WorldMap, ATapWalksThereAndAsksForTheTownOnArrival) {
 
 // Drawn at 1.5 (the phone's 1280x720) the map's window starts within a
 // pixel, so its large vector backdrop cannot be drawn in part: the figure
-// walking over it must not draw the whole window again in every frame.
+// walking over it must not draw the whole window again in every frame, and
+// each frame drawn where it changed holds what a whole drawing gives.
 TEST_F(WorldMap, TheFigureWalkingDrawsOnlyWhereItGoes) {
     const int width = stage->stageWidth() * 3 / 2, height = stage->stageHeight() * 3 / 2;
-    auto renderer = rt::createCairoRenderer();
-    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    auto renderer = rt::createCairoRenderer(), whole = rt::createCairoRenderer();
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height)), fresh = pixels;
     const rt::RenderTarget target{pixels.data(), width, height, width * 4};
     const rt::Matrix view{1.5, 0, 0, 1.5, 0, 0};
     std::vector<rt::DamageRect> changed;
@@ -145,6 +146,8 @@ TEST_F(WorldMap, TheFigureWalkingDrawsOnlyWhereItGoes) {
     for (int f = 0; f < 20; ++f) {
         advance(40);
         renderer->renderUpdate(*stage, target, changed, 0xff000000, view);
+        whole->render(*stage, rt::RenderTarget{fresh.data(), width, height, width * 4}, 0xff000000, view);
+        EXPECT_TRUE(pixels == fresh) << "frame " << f << " differs from a whole drawing";
         size_t area = 0;
         for (const rt::DamageRect& r : changed) area += size_t(r.w) * size_t(r.h);
         if (f < 3) continue;
