@@ -222,19 +222,28 @@ private:
         // cut), by which a shape finds the coverage kept for it.
         bool cutToArea = false;
         IRect notedCull, notedWhole;
+        // A clip that is not plain but one rectangle of the device (inside a
+        // scroll rectangle that ends within a pixel): that rectangle.
+        bool rectClip = false;
+        Rect clipRect;
     };
     // The clips in force, as a drawing below them found them.
     struct ClipState {
         IRect cull, whole;
         uint64_t clipKey = 0;
-        bool plainClip = true, boxClip = true;
-        static ClipState of(const Ctx& ctx) { return {ctx.cull, ctx.whole, ctx.clipKey, ctx.plainClip, ctx.boxClip}; }
+        bool plainClip = true, boxClip = true, rectClip = false;
+        Rect clipRect;
+        static ClipState of(const Ctx& ctx) {
+            return {ctx.cull, ctx.whole, ctx.clipKey, ctx.plainClip, ctx.boxClip, ctx.rectClip, ctx.clipRect};
+        }
         void restore(Ctx& ctx) const {
             ctx.cull = cull;
             ctx.whole = whole;
             ctx.clipKey = clipKey;
             ctx.plainClip = plainClip;
             ctx.boxClip = boxClip;
+            ctx.rectClip = rectClip;
+            ctx.clipRect = clipRect;
         }
     };
     // Notes an operation on the frame over the device rectangle r; `whole`
@@ -500,10 +509,15 @@ private:
         bool animating = false;
     };
     std::unordered_map<const DisplayObject*, GroupSeen> groupLooks_;
+    // Copies a group's raster onto the surface as blitSurface does; one
+    // drawn inside the clip in force (`inClip`) through whole pixels alone.
+    void blitGroup(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, uint64_t serial,
+                   bool inClip);
     // Draws a group's content into its raster `surf` over the device
-    // window `win`, and filters it there.
+    // window `win`, and filters it there; inside `clip` (device pixels)
+    // when one is given.
     void drawGroupRaster(const DisplayObject& o, const Matrix& M, const IRect& win, cairo_surface_t* surf,
-                         const Ctx& ctx);
+                         const Ctx& ctx, const Rect* clip = nullptr);
     // A filtered group's whole raster and the part the clip needs (empty:
     // nothing shows); false when it covers nothing.
     bool groupWindow(const DisplayObject& o, const Matrix& M, const Ctx& ctx, IRect& full, IRect& win) const;
