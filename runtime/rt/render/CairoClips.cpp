@@ -55,6 +55,12 @@ void CairoRenderer::drawClipped(const DisplayObject& o, const Matrix& M, const M
         ctx.clipKey = mixMatrix(mixd(mixd(mixd(mixd(mix(ctx.clipKey, 0x5c), sr.x), sr.y), sr.width), sr.height), M);
         ctx.plainClip = ctx.plainClip && wholePixelRect(M, devRect);
         ctx.boxClip = ctx.boxClip && straight;
+        const bool wasRect = savedClip.plainClip || savedClip.rectClip;
+        const Rect before = savedClip.plainClip ? Rect{double(savedClip.cull.x), double(savedClip.cull.y),
+                                                       double(savedClip.cull.w), double(savedClip.cull.h)}
+                                                : savedClip.clipRect;
+        ctx.rectClip = !ctx.plainClip && straight && wasRect;
+        if (ctx.rectClip) ctx.clipRect = before.intersection(devRect);
     }
     const auto& mask = o.mask();
     if (!mask || ctx.maskMode) drawInClip(o, M, alpha, ctx, asGroup);
@@ -96,6 +102,7 @@ void CairoRenderer::drawMasked(const DisplayObject& o, const DisplayObject& mask
     ctx.clipKey = mixMatrix(mix(mix(ctx.clipKey, 0x3a), signature(mask, false)), mm);
     ctx.plainClip = false;
     ctx.boxClip = false;
+    ctx.rectClip = false;
     ctx.whole = {};
     drawInClip(o, M, alpha, ctx, asGroup);
 }
@@ -107,6 +114,7 @@ void CairoRenderer::drawThroughMask(const DisplayObject& o, const DisplayObject&
     cairo_clip(cr);
     ctx.cull = mdev;
     ctx.whole = intersect(ctx.whole, mdev);
+    ctx.rectClip = false;
     // One operation for the frame: the content through the mask, drawn
     // whole (a clip would cut the content's paths in its group).
     note(ctx, mdev,

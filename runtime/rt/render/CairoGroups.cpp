@@ -95,8 +95,6 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
     const RasterKey key{&o, RasterKind::Group, cacheable ? groupVariant(o, content, sig, full) : 0};
     const std::weak_ptr<const void> owner = o.weak_from_this();
     const CachedRaster* e = cacheable ? cache_.find(key, owner) : nullptr;
-    const bool sameLook =
-        e && e->source == sig && near(e->a, M.a) && near(e->b, M.b) && near(e->c, M.c) && near(e->d, M.d);
     const int ox = int(std::lround(M.tx)), oy = int(std::lround(M.ty));
     if (cacheable && !(win == full)) {
         const double area = double(full.w) * full.h;
@@ -105,18 +103,35 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         // screens) found to move while its content holds: it is drawn whole
         // once and then only copied as it scrolls.
         const bool small = area <= std::max(kWholeGroupPixels, 1.25 * double(win.w) * win.h);
+        const bool sameLook =
+            e && e->source == sig && near(e->a, M.a) && near(e->b, M.b) && near(e->c, M.c) && near(e->d, M.d);
         const bool scrolling = sameLook && (!e->clipped || e->relX != win.x - ox || e->relY != win.y - oy) &&
                                area <= kWholeLayerScreens * double(ctx.cull.w) * ctx.cull.h;
         if (small || scrolling) win = full;
     }
     const bool clipped = !(win == full);
+    // A raster cut to a clip that ends within a pixel (a large layer under
+    // a scroll rectangle at a fraction of a pixel) is drawn inside the clip,
+    // where cairo cuts its content as it cuts it on the frame, and copied
+    // through whole pixels alone: through the clip again, an edge of the
+    // content along the clip's would be cut twice (a quarter of it shown,
+    // not a half).
+    const bool inClip =
+        cacheable && clipped && ctx.rectClip && ctx.boxClip && o.filters().empty() && o.colorTransform().isIdentity();
+    const Rect clip = inClip ? ctx.clipRect : Rect{};
+    // What the raster holds: the content's signature, and the clip it was
+    // drawn inside (where it falls from the raster's origin).
+    const uint64_t look =
+        inClip ? mixd(mixd(mixd(mixd(mix(sig, 0xc1), clip.x - ox), clip.y - oy), clip.width), clip.height) : sig;
+    const bool sameLook =
+        e && e->source == look && near(e->a, M.a) && near(e->b, M.b) && near(e->c, M.c) && near(e->d, M.d);
     IRect rel{win.x - ox, win.y - oy, win.w, win.h};
     if (cacheable) {
         if (sameLook && e->width == rel.w && e->height == rel.h && e->clipped == clipped &&
             (!clipped || (e->relX == rel.x && e->relY == rel.y))) {
             cache_.used(key);
             ++stats_.groupsReused;
-            blitSurface(ctx, e->surface, ox + e->relX, oy + e->relY, e->width, e->height, alpha, false, e->serial);
+            blitGroup(ctx, e->surface, ox + e->relX, oy + e->relY, e->width, e->height, alpha, e->serial, inClip);
             return;
         }
     }
@@ -143,10 +158,10 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         return;
     }
     const uint64_t serial = ++serials_;
-    drawGroupRaster(o, M, win, surf, ctx);
+    drawGroupRaster(o, M, win, surf, ctx, inClip ? &clip : nullptr);
     double a = alpha;
     if (!o.colorTransform().isIdentity()) a *= std::clamp(o.colorTransform().alphaMultiplier, 0.0, 1.0);
-    if (a > 0) blitSurface(ctx, surf, win.x, win.y, win.w, win.h, a, false, serial);
+    if (a > 0) blitGroup(ctx, surf, win.x, win.y, win.w, win.h, a, serial, inClip);
 
     if (!cacheable || !cache_.admit(key, size_t(cairo_image_surface_get_stride(surf)) * size_t(win.h))) {
         cairo_surface_destroy(surf);
@@ -156,7 +171,7 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
     fresh.surface = surf;
     fresh.width = win.w;
     fresh.height = win.h;
-    fresh.source = sig;
+    fresh.source = look;
     fresh.a = M.a;
     fresh.b = M.b;
     fresh.c = M.c;
@@ -196,11 +211,41 @@ uint64_t CairoRenderer::groupSignature(const DisplayObject& o, uint64_t* content
     return mix(sig, colorTransformHash(o.colorTransform()));
 }
 
+void CairoRenderer::blitGroup(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, uint64_t serial,
+                              bool inClip) {
+    if (!inClip) {
+        blitSurface(ctx, s, x, y, w, h, alpha, false, serial);
+        return;
+    }
+    // Its pixels hold the clip already: copied through the whole pixels
+    // the clips in force reach (all of them rectangles).
+    const ClipState saved = ClipState::of(ctx);
+    cairo_save(ctx.cr);
+    cairo_reset_clip(ctx.cr);
+    cairo_identity_matrix(ctx.cr);
+    cairo_rectangle(ctx.cr, ctx.cull.x, ctx.cull.y, ctx.cull.w, ctx.cull.h);
+    cairo_clip(ctx.cr);
+    ctx.plainClip = true;
+    blitSurface(ctx, s, x, y, w, h, alpha, false, serial);
+    cairo_restore(ctx.cr);
+    saved.restore(ctx);
+}
+
 void CairoRenderer::drawGroupRaster(const DisplayObject& o, const Matrix& M, const IRect& win, cairo_surface_t* surf,
-                                    const Ctx& ctx) {
+                                    const Ctx& ctx, const Rect* clip) {
     Ctx sub;
     sub.cr = cairo_create(surf);
     sub.cull = {0, 0, win.w, win.h};
+    if (clip) {
+        const Rect at{clip->x - win.x, clip->y - win.y, clip->width, clip->height};
+        cairo_rectangle(sub.cr, at.x, at.y, at.width, at.height);
+        cairo_clip(sub.cr);
+        sub.cull = intersect(sub.cull, outward(at));
+        sub.whole = intersect(sub.cull, inward(at));
+        sub.plainClip = false;
+        sub.rectClip = true;
+        sub.clipRect = at;
+    }
     Matrix shift = Matrix::translation(-win.x, -win.y);
     sub.rootToDevice = ctx.rootToDevice.then(shift);
     sub.maskMode = ctx.maskMode;
@@ -215,7 +260,12 @@ void CairoRenderer::drawGroupRaster(const DisplayObject& o, const Matrix& M, con
         // What draws by itself (not through cairo) keeps to the clip too.
         const Rect devClip = Mg.transformRect(sr);
         sub.cull = intersect(sub.cull, outward(devClip));
-        sub.plainClip = wholePixelRect(Mg, devClip);
+        sub.plainClip = sub.plainClip && wholePixelRect(Mg, devClip);
+        sub.rectClip = sub.rectClip && std::abs(Mg.b) < kEps && std::abs(Mg.c) < kEps;
+        if (sub.rectClip) {
+            sub.clipRect = sub.clipRect.intersection(devClip);
+            sub.whole = intersect(sub.whole, inward(devClip));
+        }
     }
     drawContent(o, Mg, 1.0, sub);
     cairo_destroy(sub.cr);

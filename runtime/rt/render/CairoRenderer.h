@@ -217,19 +217,33 @@ private:
         // Drawing only the changed part of the frame that `area` tells
         // (null: all of it).
         const FrameDamage* area = nullptr;
+        // Inside put(), which cuts the clip to one changed rectangle: the
+        // clip the operation was noted under (`cull` and `whole` before the
+        // cut), by which a shape finds the coverage kept for it.
+        bool cutToArea = false;
+        IRect notedCull, notedWhole;
+        // A clip that is not plain but one rectangle of the device (inside a
+        // scroll rectangle that ends within a pixel): that rectangle.
+        bool rectClip = false;
+        Rect clipRect;
     };
     // The clips in force, as a drawing below them found them.
     struct ClipState {
         IRect cull, whole;
         uint64_t clipKey = 0;
-        bool plainClip = true, boxClip = true;
-        static ClipState of(const Ctx& ctx) { return {ctx.cull, ctx.whole, ctx.clipKey, ctx.plainClip, ctx.boxClip}; }
+        bool plainClip = true, boxClip = true, rectClip = false;
+        Rect clipRect;
+        static ClipState of(const Ctx& ctx) {
+            return {ctx.cull, ctx.whole, ctx.clipKey, ctx.plainClip, ctx.boxClip, ctx.rectClip, ctx.clipRect};
+        }
         void restore(Ctx& ctx) const {
             ctx.cull = cull;
             ctx.whole = whole;
             ctx.clipKey = clipKey;
             ctx.plainClip = plainClip;
             ctx.boxClip = boxClip;
+            ctx.rectClip = rectClip;
+            ctx.clipRect = clipRect;
         }
     };
     // Notes an operation on the frame over the device rectangle r; `whole`
@@ -258,6 +272,9 @@ private:
             if (intersect(c, part).empty()) continue;
             const ClipState saved = ClipState::of(ctx);
             ctx.area = nullptr;
+            ctx.cutToArea = true;
+            ctx.notedCull = ctx.cull;
+            ctx.notedWhole = ctx.whole;
             ctx.cull = intersect(ctx.cull, part);
             ctx.whole = intersect(ctx.whole, part);
             cairo_save(ctx.cr);
@@ -266,6 +283,7 @@ private:
             draw();
             cairo_restore(ctx.cr);
             saved.restore(ctx);
+            ctx.cutToArea = false;
             ctx.area = area;
         }
     }
@@ -456,6 +474,12 @@ private:
     // cairo. `area` holds every pixel the shape touches.
     bool drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                const IRect& area, Ctx& ctx);
+    // The coverage drawShapeFromCoverage draws from: found, or made once
+    // the shape has held still for a frame; null when the shape is drawn
+    // with cairo. Found by the clip the shape was noted under, so that the
+    // drawing of a changed rectangle finds what the frame's first pass did.
+    const CachedRaster* shapeCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                                      const IRect& area, Ctx& ctx);
     // The coverage of a shape's fills and lines over `part` (device pixels,
     // the shape's origin in the pixel at (baseX, baseY)), kept in the raster cache;
     // null when it is not kept.
@@ -485,10 +509,15 @@ private:
         bool animating = false;
     };
     std::unordered_map<const DisplayObject*, GroupSeen> groupLooks_;
+    // Copies a group's raster onto the surface as blitSurface does; one
+    // drawn inside the clip in force (`inClip`) through whole pixels alone.
+    void blitGroup(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, uint64_t serial,
+                   bool inClip);
     // Draws a group's content into its raster `surf` over the device
-    // window `win`, and filters it there.
+    // window `win`, and filters it there; inside `clip` (device pixels)
+    // when one is given.
     void drawGroupRaster(const DisplayObject& o, const Matrix& M, const IRect& win, cairo_surface_t* surf,
-                         const Ctx& ctx);
+                         const Ctx& ctx, const Rect* clip = nullptr);
     // A filtered group's whole raster and the part the clip needs (empty:
     // nothing shows); false when it covers nothing.
     bool groupWindow(const DisplayObject& o, const Matrix& M, const Ctx& ctx, IRect& full, IRect& win) const;

@@ -166,6 +166,11 @@ void coveredRuns(const unsigned char* coverage, int stride, int width, int rows,
     into.rowRuns.push_back(uint32_t(into.runs.size()));
 }
 
+// Every pixel a shape of device bounds `dev` covers: its bounds hold half
+// of every line's width, and a hairline's half pixel reaches at most a pixel
+// beyond.
+IRect coverArea(const IRect& dev) { return {dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2}; }
+
 }  // namespace
 
 void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
@@ -193,9 +198,14 @@ void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, 
             for (const auto& p : item.paths)
                 if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
         }
+        // A shape drawn from its kept coverage puts the same bytes on each
+        // pixel whatever clip cuts it, so it need not be drawn whole: the
+        // first pass finds its coverage (or makes it, once it held still)
+        // for the drawing to find.
+        const bool exact = boxes || (ctx.dry && shapeCoverage(owner, g, M, alpha, coverArea(dev), ctx));
         note(ctx, area,
              mixd(mixMatrix(mix(mix(0x91, g.version()), reinterpret_cast<uintptr_t>(&g)), M), ctx.maskMode ? 1 : alpha),
-             !boxes);
+             !exact);
     }
     if (ctx.dry) return;
     put(ctx, area, [&] { drawGraphicsOnto(owner, g, M, alpha, dev, ctx); });
@@ -206,7 +216,7 @@ void CairoRenderer::drawGraphicsOnto(const DisplayObject& owner, const Graphics&
     // Every pixel the shape covers: its bounds hold half of every line's
     // width, and a hairline's half pixel reaches at most a pixel beyond.
     if (drawSolidRects(g, M, alpha, ctx)) return;
-    if (drawShapeFromCoverage(owner, g, M, alpha, {dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2}, ctx)) return;
+    if (drawShapeFromCoverage(owner, g, M, alpha, coverArea(dev), ctx)) return;
     cairo_t* cr = ctx.cr;
     cairo_matrix_t cm = toCairo(M);
     cairo_set_matrix(cr, &cm);
@@ -315,30 +325,41 @@ bool CairoRenderer::drawSolidRects(const Graphics& g, const Matrix& M, double al
 
 bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                           const IRect& area, Ctx& ctx) {
+    const CachedRaster* kept = shapeCoverage(owner, g, M, alpha, area, ctx);
+    if (!kept) return false;
+    const int baseX = int(std::floor(M.tx)), baseY = int(std::floor(M.ty));
+    paintCoverage(*kept, {baseX + kept->relX, baseY + kept->relY, kept->width, kept->height}, ctx);
+    return true;
+}
+
+const CachedRaster* CairoRenderer::shapeCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M,
+                                                 double alpha, const IRect& area, Ctx& ctx) {
     // Only solid colours, onto the pixels of an image.
-    if (ctx.maskMode || drawIntoDepth_ != 0) return false;
+    if (ctx.maskMode || drawIntoDepth_ != 0) return nullptr;
     // Rectangles of fill alone are boxes to cairo, as quick as any copy.
     bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
     for (const auto& item : g.items()) {
-        if (item.hasFill && item.bitmapFill) return false;
+        if (item.hasFill && item.bitmapFill) return nullptr;
         if (item.hasLine) boxes = false;
         for (const auto& p : item.paths)
             if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
     }
-    if (boxes) return false;
+    if (boxes) return nullptr;
     IRect surfaceRect;
-    if (!imagePixels(cairo_get_group_target(ctx.cr), surfaceRect)) return false;
+    if (!imagePixels(cairo_get_group_target(ctx.cr), surfaceRect)) return nullptr;
     // Cairo cuts the paths of a shape that crosses the edge of the surface
     // or of a plain clip there, which changes their coverage along the cut:
     // such a shape is covered on a surface whose edges are the cut's. Other
     // clips (paths, a scroll rectangle's part pixels) must hold all of it.
+    const IRect& cull = ctx.cutToArea ? ctx.notedCull : ctx.cull;
+    const IRect& whole = ctx.cutToArea ? ctx.notedWhole : ctx.whole;
     IRect part = area;
-    if (!uncut(ctx, area) || intersect(area, surfaceRect) != area) {
-        if (!ctx.plainClip) return false;
-        part = intersect(intersect(area, ctx.cull), surfaceRect);
-        if (part.empty()) return false;
+    if (intersect(area, ctx.plainClip ? cull : whole) != area || intersect(area, surfaceRect) != area) {
+        if (!ctx.plainClip) return nullptr;
+        part = intersect(intersect(area, cull), surfaceRect);
+        if (part.empty()) return nullptr;
     }
-    if (double(part.w) * part.h > kShapeCoveragePixels) return false;
+    if (double(part.w) * part.h > kShapeCoveragePixels) return nullptr;
 
     // The look: the commands, the linear part, where the origin falls in
     // its pixel, the alpha, and where the coverage is cut.
@@ -357,14 +378,11 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
         ShapeSeen& seen = shapes_[&g];
         const bool still = seen.look == look && seen.frame != cache_.frame();
         seen = {look, cache_.frame()};
-        if (!still) return false;
-        kept = keepCoverage(g, M, alpha, part, int(baseX), int(baseY), look, ownerRef);
-        if (!kept) return false;
-    } else {
-        cache_.used(key);
+        if (!still) return nullptr;
+        return keepCoverage(g, M, alpha, part, int(baseX), int(baseY), look, ownerRef);
     }
-    paintCoverage(*kept, {int(baseX) + kept->relX, int(baseY) + kept->relY, kept->width, kept->height}, ctx);
-    return true;
+    cache_.used(key);
+    return kept;
 }
 
 const CachedRaster* CairoRenderer::keepCoverage(const Graphics& g, const Matrix& M, double alpha, const IRect& part,

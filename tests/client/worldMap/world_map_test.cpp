@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "GameLogic/Event/DisplayBodies.h"
 #include "GameLogic/GameConst/EventConst/Shell.h"
@@ -18,6 +20,7 @@
 #include "WireFixture.h"
 #include "rt/assets/AssetQueue.h"
 #include "rt/display/Stage.h"
+#include "rt/render/Renderer.h"
 #include "rt/skin/SkinRegistry.h"
 
 namespace hud {
@@ -119,6 +122,40 @@ TEST_F(WorldMap, ATapWalksThereAndAsksForTheTownOnArrival) {
     EXPECT_EQ(notes->count(EventConst::TASK_SEARCH_FOR_STOP), 1u);
     EXPECT_FALSE(board->isStage());
     EXPECT_TRUE(skinInput()) << "leaving turns the input back on";
+}
+
+// Drawn at 1.5 (the phone's 1280x720) the map's window starts within a
+// pixel, so its large vector backdrop cannot be drawn in part: the figure
+// walking over it must not draw the whole window again in every frame, and
+// each frame drawn where it changed holds what a whole drawing gives.
+TEST_F(WorldMap, TheFigureWalkingDrawsOnlyWhereItGoes) {
+    const int width = stage->stageWidth() * 3 / 2, height = stage->stageHeight() * 3 / 2;
+    auto renderer = rt::createCairoRenderer(), whole = rt::createCairoRenderer();
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height)), fresh = pixels;
+    const rt::RenderTarget target{pixels.data(), width, height, width * 4};
+    const rt::Matrix view{1.5, 0, 0, 1.5, 0, 0};
+    std::vector<rt::DamageRect> changed;
+    board->setMapScrollXY(0, 100);  // area 2 in view
+    tapAt(*board->cell(1));
+    ASSERT_TRUE(board->walking());
+    // Once the board has held still for a frame, a frame of the walk draws
+    // the tiles around the figure (a frame now and then all over, as a kept
+    // run moves to where the walk leaves it).
+    int large = 0;
+    std::string areas;
+    for (int f = 0; f < 20; ++f) {
+        advance(40);
+        renderer->renderUpdate(*stage, target, changed, 0xff000000, view);
+        whole->render(*stage, rt::RenderTarget{fresh.data(), width, height, width * 4}, 0xff000000, view);
+        EXPECT_TRUE(pixels == fresh) << "frame " << f << " differs from a whole drawing";
+        size_t area = 0;
+        for (const rt::DamageRect& r : changed) area += size_t(r.w) * size_t(r.h);
+        if (f < 3) continue;
+        if (area > size_t(width) * size_t(height) / 10) ++large;
+        areas += " " + std::to_string(area);
+    }
+    EXPECT_TRUE(board->walking());
+    EXPECT_LE(large, 2) << "pixels drawn in the frames of the walk:" << areas;
 }
 
 TEST_F(WorldMap, TheGateMapButtonTakesTheGateMapAwayAndOpensItLater) {

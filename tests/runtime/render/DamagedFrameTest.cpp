@@ -293,6 +293,7 @@ protected:
     std::unique_ptr<Renderer> updating = createCairoRenderer(), everything = createCairoRenderer();
     std::vector<uint32_t> kept = std::vector<uint32_t>(size_t(W) * H, 0x5a5a5a5au), shown = kept, fresh = kept;
     int partial = 0, whole = 0;  // frames drawn only in part, and all over
+    size_t lastArea = 0;         // the pixels the last frame reported changed
 
     // One frame each way: every byte the same, the changed areas all that
     // presenting needs.
@@ -308,6 +309,7 @@ protected:
                 std::memcpy(&shown[size_t(y) * W + size_t(r.x)], &kept[size_t(y) * W + size_t(r.x)], size_t(r.w) * 4);
             area += size_t(r.w) * size_t(r.h);
         }
+        lastArea = area;
         if (area > 0 && area < size_t(W) * H) ++partial;
         if (area == size_t(W) * H) ++whole;
         size_t differ = 0, first = 0;
@@ -458,6 +460,55 @@ TEST_F(DamagedFrame, AStillBoardWithAPulsingButtonIsDrawnWhereItChanged) {
         }
     EXPECT_GE(levels, 4) << "down the layer, the window, the page and the button to its face";
     EXPECT_GE(partial, 30);
+}
+
+// A window whose rounded panel stands still (drawn from its kept coverage,
+// the same bytes wherever a changed area cuts it) under small parts that
+// change on it (a picture pulsing, moving across its edge): only the tiles
+// around the picture are drawn again, not the whole panel, unless the panel
+// itself changes.
+TEST_F(DamagedFrame, AStillPanelIsDrawnOnlyAroundThePartsThatChangeOnIt) {
+    // The window in the middle, and across the frame's left edge (its
+    // panel's coverage made on the part the edge leaves).
+    for (const double at : {176.5, -20.5}) {
+        const std::string where = at > 0 ? "in the middle" : "across the left edge";
+        auto root = make<Sprite>(), window = make<Sprite>();
+        root->setScale(1.5);
+        root->addChild(make<Bitmap>(noise(853, 480, false, 71, 0x203040), true));  // no cover: no kept runs
+        auto plate = panel(500, 340, 0x1c2024, 1, true);
+        window->addChild(plate);
+        auto pulse = make<Bitmap>(noise(24, 24, false, 72), true);
+        window->addChild(pulse)->setPosition(100.5, 100.25);
+        window->addChild(label("3 / 10", 14, false))->setPosition(300, 40);
+        window->setPosition(at, 70);
+        root->addChild(window);
+        struct Case {
+            const char* what;
+            std::function<void(int)> step;
+            bool panelDrawn;  // the panel's own pixels may change
+        };
+        const Case cases[] = {
+            {"the picture pulsing", [&](int f) { pulse->setAlpha(0.4 + 0.1 * (f % 6)); }, false},
+            {"the picture moving across the panel's edge", [&](int f) { pulse->setX(480 + f * 3.5); }, false},
+            {"the panel recoloured", [&](int f) { plate->setAlpha(f % 2 ? 0.9 : 1.0); }, true},
+            {"the picture pulsing again", [&](int f) { pulse->setAlpha(0.3 + 0.1 * (f % 5)); }, false},
+        };
+        play(*root, "the window opening " + where, 3, [](int) {});
+        for (const Case& c : cases) {
+            size_t most = 0;
+            std::string areas;
+            for (int f = 0; f < 6 && !HasFatalFailure(); ++f) {
+                c.step(f);
+                frame(*root, where + ", " + c.what + ", frame " + std::to_string(f));
+                if (f > 0) most = std::max(most, lastArea);
+                areas += " " + std::to_string(lastArea);
+            }
+            if (!c.panelDrawn) {
+                EXPECT_LE(most, size_t(24 * 32 * 32))
+                    << where << ", " << c.what << ": the still panel was drawn again (pixels:" << areas << ")";
+            }
+        }
+    }
 }
 
 TEST_F(DamagedFrame, AScrolledListIsDrawnWhereItChanged) {

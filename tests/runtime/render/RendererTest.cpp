@@ -542,6 +542,50 @@ TEST_F(RenderFixture, AChangingGreyedLayerIsGreyedInPlace) {
     }
 }
 
+// A layer larger than its window, kept as a raster (cacheAsBitmap), under
+// a scroll rectangle that starts within a pixel (15 units at 1.5): where
+// the layer's own edge meets the window's, the kept raster shows what the
+// layer drawn straight shows (half the pixel, not a quarter), as the window
+// scrolls and comes back.
+TEST_F(RenderFixture, ALayerKeptAsARasterUnderAClipWithinAPixelKeepsItsEdges) {
+    auto root = make<Sprite>();
+    root->setScale(1.5);
+    auto window = make<Sprite>();
+    window->setPosition(15, 15);
+    root->addChild(window);
+    auto layer = make<Shape>();
+    layer->graphics().beginFill(0x2060c0);
+    layer->graphics().drawRoundRect(0, 0, 500, 400, 30);
+    layer->graphics().endFill();
+    window->addChild(layer);
+    auto kept = createCairoRenderer();
+    std::vector<uint32_t> raster(size_t(360) * 300);
+    for (const Rect& view :
+         {Rect{0, 0, 200, 160}, Rect{40.25, 10.5, 200, 160}, Rect{300, 240, 200, 160}, Rect{0, 0, 200, 160}}) {
+        window->setScrollRect(view);
+        for (int frame = 0; frame < 2; ++frame) {
+            layer->setCacheAsBitmap(false);
+            render(*root, 360, 300);
+            layer->setCacheAsBitmap(true);
+            kept->render(*root, RenderTarget{raster.data(), 360, 300, 360 * 4}, 0xffffffff);
+            int most = 0;
+            size_t first = 0;
+            for (size_t i = 0; i < raster.size(); ++i)
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const int d = std::abs(int(raster[i] >> shift & 0xff) - int(px_[i] >> shift & 0xff));
+                    if (d > most) {
+                        most = d;
+                        first = i;
+                    }
+                }
+            EXPECT_LE(most, 1) << "window at " << view.x << "," << view.y << ", frame " << frame << ": at "
+                               << first % 360 << "," << first / 360 << std::hex << " kept " << raster[first]
+                               << ", drawn straight " << px_[first];
+        }
+    }
+    EXPECT_GT(kept->stats().groupsReused, 0) << "the raster is kept";
+}
+
 TEST_F(RenderFixture, AnOpaqueBackdropOverTheWholeFrameReplacesTheBackgroundFill) {
     auto root = make<Sprite>();
     auto holder = root->addChild(make<Sprite>());

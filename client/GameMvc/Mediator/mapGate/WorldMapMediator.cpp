@@ -99,6 +99,11 @@ void WorldMapMediator::initBoardUI() {
         if (auto lines = map_->getChildByName("lineMC"))
             if (auto* interactive = dynamic_cast<rt::InteractiveObject*>(lines.get()))
                 interactive->setMouseEnabled(false);
+        // The backdrop is a large vector drawing under a window that starts
+        // within a pixel (PADDING at the stage's scale): kept as a raster, it
+        // is copied where the figure walks over it instead of being filled
+        // again all over through cairo in every frame of the walk.
+        if (auto backdrop = map_->getChildByName("bg")) backdrop->setCacheAsBitmap(true);
         logo_ = rt::skinPart(map_.get(), "logo", NAME);
         listeners_.listen(*map_, rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) {
             auto& m = static_cast<rt::MouseEvent&>(e);
