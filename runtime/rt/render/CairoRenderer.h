@@ -24,6 +24,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -105,6 +106,16 @@ inline IRect inward(const Rect& r) {
 }
 
 inline double pixels(const IRect& r) { return r.empty() ? 0 : double(r.w) * r.h; }
+
+// The parts of `area` around `cover`: the bands above and below it and the
+// columns to its left and right between them (empty where it reaches).
+inline std::array<IRect, 4> around(const IRect& area, const IRect& cover) {
+    const IRect c = intersect(area, cover);
+    if (c.empty()) return {area, IRect{}, IRect{}, IRect{}};
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    return {IRect{area.x, area.y, area.w, c.y - area.y}, IRect{area.x, c.y + c.h, area.w, bottom - (c.y + c.h)},
+            IRect{area.x, c.y, c.x - area.x, c.h}, IRect{c.x + c.w, c.y, right - (c.x + c.w), c.h}};
+}
 
 inline uint64_t mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 inline uint64_t mixd(uint64_t h, double d) {
@@ -217,6 +228,11 @@ private:
         // Drawing only the changed part of the frame that `area` tells
         // (null: all of it).
         const FrameDamage* area = nullptr;
+        // Pixels of the surface that something drawn later covers opaquely
+        // (a dialog's window over the board and the scene under it): what
+        // lies wholly inside is left out, and what is drawn pixel for pixel
+        // (copies, the inside of a solid rectangle) only around it.
+        IRect occluder;
     };
     // The clips in force, as a drawing below them found them.
     struct ClipState {
@@ -235,13 +251,61 @@ private:
     // Notes an operation on the frame over the device rectangle r; `whole`
     // when a clip cutting it would change its pixels (so it is drawn whole
     // or not at all), as is everything under a clip other than rectangles.
+    // Left out wholly inside the occluder, noted around it where a clip
+    // cuts it exactly.
     static void note(const Ctx& ctx, const IRect& r, uint64_t what, bool whole = false);
+    // How an operation over the device rectangle r stands to the occluder:
+    // clear of it (or drawn whole across its edge), wholly under it, or cut
+    // to the parts around it (`whole`: a clip would change its pixels).
+    enum class Under { Clear, Hidden, Around };
+    static Under under(const Ctx& ctx, const IRect& r, bool whole) {
+        if (ctx.occluder.empty() || ctx.maskMode) return Under::Clear;
+        const IRect c = intersect(r, ctx.cull);
+        if (c.empty()) return Under::Clear;
+        const IRect in = intersect(c, ctx.occluder);
+        if (in == c) return Under::Hidden;
+        if (in.empty() || whole || !ctx.boxClip) return Under::Clear;
+        return Under::Around;
+    }
+    // Whether an operation over r lies wholly under the occluder (then it is
+    // left out, counted).
+    bool occluded(const Ctx& ctx, const IRect& r) {
+        if (under(ctx, r, true) != Under::Hidden) return false;
+        ++stats_.occluded;
+        return true;
+    }
     // Puts the pixels of an operation over the device rectangle r (as
     // noted): all of it, or, when only a part of the frame is drawn, only
     // where it meets that part, clipped to it (the clip held by ctx.cull
-    // and the context's clip while `draw` runs).
+    // and the context's clip while `draw` runs). Under an occluder, an
+    // operation that a clip cuts exactly (`exact`: copies, rectangles of
+    // fill) is put in the parts around it; any other is put whole.
     template <class Draw>
-    void put(Ctx& ctx, const IRect& r, Draw&& draw) {
+    void put(Ctx& ctx, const IRect& r, Draw&& draw, bool exact = false) {
+        const Under u = under(ctx, r, !exact);
+        if (u == Under::Hidden) return;
+        if (u == Under::Clear) {
+            putIn(ctx, r, draw);
+            return;
+        }
+        const IRect occluder = ctx.occluder;
+        ctx.occluder = {};
+        for (const IRect& part : around(intersect(r, ctx.cull), occluder)) {
+            if (part.empty()) continue;
+            const ClipState saved = ClipState::of(ctx);
+            ctx.cull = part;
+            ctx.whole = intersect(ctx.whole, part);
+            cairo_save(ctx.cr);
+            cairo_rectangle(ctx.cr, part.x, part.y, part.w, part.h);
+            cairo_clip(ctx.cr);
+            putIn(ctx, part, draw);
+            cairo_restore(ctx.cr);
+            saved.restore(ctx);
+        }
+        ctx.occluder = occluder;
+    }
+    template <class Draw>
+    void putIn(Ctx& ctx, const IRect& r, Draw&& draw) {
         if (!ctx.area) {
             draw();
             return;
@@ -322,6 +386,30 @@ private:
         bool found = false;  // a child covers a part (the first child too, which hides nothing)
     };
     Hidden hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
+    // Of a container drawn at full alpha, the last child that covers a part
+    // of the clip opaquely (a sixteenth of it or more: a centred dialog's
+    // window): the children before it are drawn with that part as their
+    // occluder. Found when the frame's operations are noted, read when they
+    // are drawn.
+    struct Occluder {
+        size_t before = 0;  // the children before this one are drawn under `rect`
+        IRect rect;
+    };
+    Occluder occluderOf(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
+    // The same where drawContent looks for one (drawn at `alpha`).
+    Occluder occluderFor(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Ctx& ctx);
+    struct OccluderSeen {
+        uint64_t frame = 0;
+        IRect cull;
+        Occluder found;
+    };
+    std::unordered_map<const DisplayObjectContainer*, OccluderSeen> occluders_;
+    bool occlude_ = true;
+    // Of two occluders, the one that hides more of the clip.
+    static IRect larger(const IRect& a, const IRect& b, const IRect& cull) {
+        const IRect ia = intersect(a, cull), ib = intersect(b, cull);
+        return pixels(ib) > pixels(ia) ? ib : ia;
+    }
     // The children of a container from the one that covers a part of the
     // clip opaquely on (`hidden.first`) draw that part as they drew it in an
     // earlier frame when none of them changed: inside it everything before
@@ -357,9 +445,12 @@ private:
         size_t end = 0;
         std::vector<RunStep> path;
         IRect cull;
+        // The occluder the run and what follows it below `end` are drawn
+        // under (its pixels there are not the frame's: part of its key).
+        IRect shut;
     };
-    bool keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden, Ctx& ctx,
-                 Run& run);
+    bool keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden,
+                 const Occluder& occ, Ctx& ctx, Run& run);
     void keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run);
     // Draws, over a run copied from its kept pixels, what lies after it
     // below the container: from the part that moves on, up its path.

@@ -184,21 +184,22 @@ void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, 
         if (item.hasLine) reach = std::max(reach, 1 + (item.lineThickness > 0 ? item.lineThickness * stretch : 1));
     const int r = int(std::ceil(std::min(reach, 1e6)));
     const IRect area{dev.x - r, dev.y - r, dev.w + 2 * r, dev.h + 2 * r};
-    if (ctx.log) {
-        // Rectangles of fill alone, axis-aligned, are boxes that a clip
-        // cuts exactly; any other path's coverage changes along a cut.
-        bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
-        for (const auto& item : g.items()) {
-            if (item.hasLine) boxes = false;
-            for (const auto& p : item.paths)
-                if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
-        }
+    if (occluded(ctx, area)) return;
+    // Rectangles of fill alone, axis-aligned, are boxes that a clip cuts
+    // exactly; any other path's coverage changes along a cut.
+    bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
+    for (const auto& item : g.items()) {
+        if (item.hasLine) boxes = false;
+        for (const auto& p : item.paths)
+            if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
+    }
+    if (ctx.log)
         note(ctx, area,
              mixd(mixMatrix(mix(mix(0x91, g.version()), reinterpret_cast<uintptr_t>(&g)), M), ctx.maskMode ? 1 : alpha),
              !boxes);
-    }
     if (ctx.dry) return;
-    put(ctx, area, [&] { drawGraphicsOnto(owner, g, M, alpha, dev, ctx); });
+    put(
+        ctx, area, [&] { drawGraphicsOnto(owner, g, M, alpha, dev, ctx); }, boxes);
 }
 
 void CairoRenderer::drawGraphicsOnto(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
