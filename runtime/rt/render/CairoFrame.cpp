@@ -316,12 +316,25 @@ IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, 
     const Graphics* g = ownGraphics(o);
     IRect best;
     // The first fill drawn: an opaque rectangle of colour fills every pixel
-    // wholly inside it with that colour.
+    // wholly inside it with that colour; a rounded one (a panel) the pixels
+    // of the rectangle through the middles of its corners' arcs, and a pixel
+    // less on every side (its arcs are flattened within a fraction of one).
     if (g && !g->empty()) {
         const GraphicsItem& item = g->items().front();
-        if (item.hasFill && !item.bitmapFill && item.fillAlpha >= 1.0 && item.paths.size() == 1 &&
-            item.paths.front().kind == GraphicsSubPath::Kind::Rect)
-            best = intersect(within, inward(inset(M.transformRect(item.paths.front().rect))));
+        if (item.hasFill && !item.bitmapFill && item.fillAlpha >= 1.0 && item.paths.size() == 1) {
+            const GraphicsSubPath& p = item.paths.front();
+            if (p.kind == GraphicsSubPath::Kind::Rect) {
+                best = intersect(within, inward(inset(M.transformRect(p.rect))));
+            } else if (p.kind == GraphicsSubPath::Kind::RoundRect) {
+                const double x = std::min(p.rect.x, p.rect.right()), y = std::min(p.rect.y, p.rect.bottom());
+                const double w = std::abs(p.rect.width), h = std::abs(p.rect.height);
+                const double k = 1 - std::sqrt(0.5);
+                const double dx = k * std::clamp(p.ellipseW / 2, 0.0, w / 2),
+                             dy = k * std::clamp(p.ellipseH / 2, 0.0, h / 2);
+                const Rect r = M.transformRect({x + dx, y + dy, w - 2 * dx, h - 2 * dy});
+                best = intersect(within, inward(inset({r.x + 1, r.y + 1, r.width - 2, r.height - 2})));
+            }
+        }
         if (best == within) return best;
     }
     auto* cont = o.asContainer();

@@ -45,6 +45,7 @@ void CairoRenderer::note(const Ctx& ctx, const IRect& r, uint64_t what, bool who
     switch (under(ctx, c, whole)) {
     case Under::Hidden: return;
     case Under::Around:
+        if (ctx.dry) ++stats_.occluded;  // (put counts it where it is drawn)
         for (const IRect& part : around(c, ctx.occluder))
             if (!part.empty()) ctx.log->add(part.x, part.y, part.w, part.h, key, false);
         return;

@@ -233,6 +233,10 @@ private:
         // lies wholly inside is left out, and what is drawn pixel for pixel
         // (copies, the inside of a solid rectangle) only around it.
         IRect occluder;
+        // Drawing one of the parts around the occluder: the clip it had
+        // before it was cut (a shape's kept coverage is that of the uncut
+        // shape, painted part by part).
+        IRect uncutCull, uncutWhole;
     };
     // The clips in force, as a drawing below them found them.
     struct ClipState {
@@ -253,7 +257,7 @@ private:
     // or not at all), as is everything under a clip other than rectangles.
     // Left out wholly inside the occluder, noted around it where a clip
     // cuts it exactly.
-    static void note(const Ctx& ctx, const IRect& r, uint64_t what, bool whole = false);
+    void note(const Ctx& ctx, const IRect& r, uint64_t what, bool whole = false);
     // How an operation over the device rectangle r stands to the occluder:
     // clear of it (or drawn whole across its edge), wholly under it, or cut
     // to the parts around it (`whole`: a clip would change its pixels).
@@ -288,11 +292,15 @@ private:
             putIn(ctx, r, draw);
             return;
         }
+        if (!ctx.dry) ++stats_.occluded;
         const IRect occluder = ctx.occluder;
         ctx.occluder = {};
+        const IRect uncutCull = ctx.cull, uncutWhole = ctx.whole;
         for (const IRect& part : around(intersect(r, ctx.cull), occluder)) {
             if (part.empty()) continue;
             const ClipState saved = ClipState::of(ctx);
+            ctx.uncutCull = uncutCull;
+            ctx.uncutWhole = uncutWhole;
             ctx.cull = part;
             ctx.whole = intersect(ctx.whole, part);
             cairo_save(ctx.cr);
@@ -302,6 +310,7 @@ private:
             cairo_restore(ctx.cr);
             saved.restore(ctx);
         }
+        ctx.uncutCull = ctx.uncutWhole = {};
         ctx.occluder = occluder;
     }
     template <class Draw>
@@ -547,6 +556,16 @@ private:
     // cairo. `area` holds every pixel the shape touches.
     bool drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                const IRect& area, Ctx& ctx);
+    // Where a shape's coverage would be made (`part`, the shape's clip as
+    // it stands uncut) and the look it is kept under; false when the shape
+    // is not drawn from kept coverage at all.
+    bool coverageLook(const Graphics& g, const Matrix& M, double alpha, const IRect& area, const Ctx& ctx, IRect& part,
+                      uint64_t& look, int& baseX, int& baseY);
+    // Whether the shape's coverage is kept as it would be drawn now (then
+    // it is drawn pixel for pixel, and may be cut anywhere); marked as used
+    // in this frame, so that it stays for the frame's drawing.
+    bool coverageKept(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha, const IRect& area,
+                      const Ctx& ctx);
     // The coverage of a shape's fills and lines over `part` (device pixels,
     // the shape's origin in the pixel at (baseX, baseY)), kept in the raster cache;
     // null when it is not kept.

@@ -193,13 +193,17 @@ void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, 
         for (const auto& p : item.paths)
             if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
     }
+    // Across an occluder's edge, a shape drawn from its kept coverage is
+    // painted pixel for pixel: only around the occluder.
+    const bool exact = boxes || (under(ctx, area, false) == Under::Around &&
+                                 coverageKept(owner, g, M, alpha, {dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2}, ctx));
     if (ctx.log)
         note(ctx, area,
              mixd(mixMatrix(mix(mix(0x91, g.version()), reinterpret_cast<uintptr_t>(&g)), M), ctx.maskMode ? 1 : alpha),
-             !boxes);
+             !exact);
     if (ctx.dry) return;
     put(
-        ctx, area, [&] { drawGraphicsOnto(owner, g, M, alpha, dev, ctx); }, boxes);
+        ctx, area, [&] { drawGraphicsOnto(owner, g, M, alpha, dev, ctx); }, exact);
 }
 
 void CairoRenderer::drawGraphicsOnto(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
@@ -314,8 +318,8 @@ bool CairoRenderer::drawSolidRects(const Graphics& g, const Matrix& M, double al
     return true;
 }
 
-bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
-                                          const IRect& area, Ctx& ctx) {
+bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alpha, const IRect& area, const Ctx& ctx,
+                                 IRect& part, uint64_t& look, int& baseX, int& baseY) {
     // Only solid colours, onto the pixels of an image.
     if (ctx.maskMode || drawIntoDepth_ != 0) return false;
     // Rectangles of fill alone are boxes to cairo, as quick as any copy.
@@ -333,23 +337,50 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
     // or of a plain clip there, which changes their coverage along the cut:
     // such a shape is covered on a surface whose edges are the cut's. Other
     // clips (paths, a scroll rectangle's part pixels) must hold all of it.
-    IRect part = area;
-    if (!uncut(ctx, area) || intersect(area, surfaceRect) != area) {
+    // (A part around an occluder is painted from the uncut coverage.)
+    const bool around = !ctx.uncutCull.empty();
+    const IRect& cull = around ? ctx.uncutCull : ctx.cull;
+    const IRect& whole = around ? ctx.uncutWhole : ctx.whole;
+    part = area;
+    if (intersect(area, ctx.plainClip ? cull : whole) != area || intersect(area, surfaceRect) != area) {
         if (!ctx.plainClip) return false;
-        part = intersect(intersect(area, ctx.cull), surfaceRect);
+        part = intersect(intersect(area, cull), surfaceRect);
         if (part.empty()) return false;
     }
     if (double(part.w) * part.h > kShapeCoveragePixels) return false;
 
     // The look: the commands, the linear part, where the origin falls in
     // its pixel, the alpha, and where the coverage is cut.
-    const double baseX = std::floor(M.tx), baseY = std::floor(M.ty);
-    const uint64_t cut = uint64_t(uint16_t(part.x - int(baseX))) << 48 | uint64_t(uint16_t(part.y - int(baseY))) << 32 |
+    baseX = int(std::floor(M.tx));
+    baseY = int(std::floor(M.ty));
+    const uint64_t cut = uint64_t(uint16_t(part.x - baseX)) << 48 | uint64_t(uint16_t(part.y - baseY)) << 32 |
                          uint64_t(uint16_t(part.w)) << 16 | uint16_t(part.h);
-    const uint64_t look = mix(
+    look = mix(
         mixd(mixd(mixd(mixd(mixd(mixd(mixd(mix(0x5a, g.version()), M.a), M.b), M.c), M.d), M.tx - baseX), M.ty - baseY),
              alpha),
         cut);
+    return true;
+}
+
+bool CairoRenderer::coverageKept(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                                 const IRect& area, const Ctx& ctx) {
+    IRect part;
+    uint64_t look = 0;
+    int baseX = 0, baseY = 0;
+    if (!coverageLook(g, M, alpha, area, ctx, part, look, baseX, baseY)) return false;
+    const RasterKey key{&g, RasterKind::Shape, 0};
+    const CachedRaster* kept = cache_.find(key, owner.weak_from_this());
+    if (!kept || kept->source != look) return false;
+    cache_.used(key);
+    return true;
+}
+
+bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                                          const IRect& area, Ctx& ctx) {
+    IRect part;
+    uint64_t look = 0;
+    int baseX = 0, baseY = 0;
+    if (!coverageLook(g, M, alpha, area, ctx, part, look, baseX, baseY)) return false;
     const RasterKey key{&g, RasterKind::Shape, 0};
     const std::weak_ptr<const void> ownerRef = owner.weak_from_this();
     const CachedRaster* kept = cache_.find(key, ownerRef);
@@ -359,12 +390,12 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
         const bool still = seen.look == look && seen.frame != cache_.frame();
         seen = {look, cache_.frame()};
         if (!still) return false;
-        kept = keepCoverage(g, M, alpha, part, int(baseX), int(baseY), look, ownerRef);
+        kept = keepCoverage(g, M, alpha, part, baseX, baseY, look, ownerRef);
         if (!kept) return false;
     } else {
         cache_.used(key);
     }
-    paintCoverage(*kept, {int(baseX) + kept->relX, int(baseY) + kept->relY, kept->width, kept->height}, ctx);
+    paintCoverage(*kept, {baseX + kept->relX, baseY + kept->relY, kept->width, kept->height}, ctx);
     return true;
 }
 

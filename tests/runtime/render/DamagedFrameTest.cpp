@@ -589,7 +589,7 @@ TEST_F(DamagedFrame, ADialogOverABoardLeavesOutWhatItsWindowCovers) {
                 copied += updating->stats().compositesKept;
             }
     }
-    EXPECT_GE(occluded, 1) << "the figure under the window";
+    EXPECT_GE(occluded, 3) << "the figure under the window, the plate and the veil drawn around it";
     EXPECT_GE(copied, 40) << "the board's runs kept under the window";
     EXPECT_GE(partial, 24);
 }
