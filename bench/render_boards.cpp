@@ -13,9 +13,10 @@
 //
 // The game runs on its own clock: every timed frame is one frame of the
 // game (its timers, tweens and clips advanced) and then its drawing. The
-// counters `kept` and `solid` are the medians of the runs of children each
-// frame copied from their kept pixels and of the rectangles of one colour
-// (veils, panels) it blended straight.
+// counters `kept`, `solid` and `occluded` are the medians of the runs of
+// children each frame copied from their kept pixels, of the rectangles of
+// one colour (veils, panels) it blended straight, and of the objects and
+// operations it left out under a later opaque window or drew only around it.
 //
 //   bench_render_boards --benchmark_counters_tabular=true
 //   BENCH_RENDER_PNG=/tmp bench_render_boards   (also writes the last frames)
@@ -97,7 +98,7 @@ void run(benchmark::State& state, const Board& b) {
     }
     rt::Runtime& runtime = rt::Runtime::get();
     const double frameMs = 1000.0 / runtime.frameRate();
-    std::vector<double> kept, solid;
+    std::vector<double> kept, solid, occluded;
     benchstage::timeFrames(
         state, road->stage(), 10,
         [&](int) {
@@ -108,9 +109,11 @@ void run(benchmark::State& state, const Board& b) {
         [&](const rt::RenderStats& s) {
             kept.push_back(s.compositesKept);
             solid.push_back(s.solidRects);
+            occluded.push_back(s.occluded);
         });
     state.counters["kept"] = frametiming::median(kept);
     state.counters["solid"] = frametiming::median(solid);
+    state.counters["occluded"] = frametiming::median(occluded);
 }
 
 const Board kTavern{"tavern.json", "tavern.input", "play-tavern-board.png", "board-tavern"};

@@ -25,13 +25,15 @@ uint64_t scaleKey(double sx, double sy) {
 
 void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque,
                                 uint64_t what) {
+    if (occluded(ctx, {x, y, w, h})) return;
     ++stats_.blits;
     note(ctx, {x, y, w, h},
          mixd(mix(mix(mix(what, uint64_t(uint32_t(x)) << 32 | uint32_t(y)), uint64_t(uint32_t(w)) << 32 | uint32_t(h)),
                   opaque && !ctx.maskMode),
               alpha));
     if (ctx.dry) return;
-    put(ctx, {x, y, w, h}, [&] { blitOnto(ctx, s, x, y, w, h, alpha, opaque); });
+    put(
+        ctx, {x, y, w, h}, [&] { blitOnto(ctx, s, x, y, w, h, alpha, opaque); }, true);
 }
 
 void CairoRenderer::blitOnto(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque) {
@@ -80,9 +82,10 @@ void CairoRenderer::blitOnto(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, 
 
 void CairoRenderer::drawSurfaceTransformed(Ctx& ctx, cairo_surface_t* s, int w, int h, const Matrix& M, double alpha,
                                            bool smooth, uint64_t what) {
-    ++stats_.resampled;
     const IRect dev = outward(M.transformRect({0, 0, double(w), double(h)}));
     const IRect reach{dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2};
+    if (occluded(ctx, reach)) return;
+    ++stats_.resampled;
     // Its edges are antialiased paths, which a clip would cut.
     note(ctx, reach, mixd(mix(mixMatrix(mix(what, uint64_t(w) << 32 | uint32_t(h)), M), smooth), alpha), true);
     if (ctx.dry) return;
@@ -341,7 +344,7 @@ bool CairoRenderer::drawScaledFast(const uint32_t* px, int w, int h, int stride,
     // whole pixels), as do mirrored and turned ones.
     if (std::abs(M.b) > kEps || std::abs(M.c) > kEps || M.a <= kEps || M.d <= kEps || ctx.maskMode) return false;
     IRect dev = intersect(outward(M.transformRect({0, 0, double(w), double(h)})), ctx.cull);
-    if (dev.empty()) return true;
+    if (dev.empty() || occluded(ctx, dev)) return true;
     if (double(dev.w) * dev.h < 16384) return false;
     PixelView src{const_cast<uint32_t*>(px), w, h, stride / 4};
     // Opaque pixels at full alpha inside a plain rectangular clip go
@@ -361,18 +364,21 @@ bool CairoRenderer::drawScaledFast(const uint32_t* px, int w, int h, int stride,
                 ++stats_.resampled;
                 if (ctx.dry) return true;
                 // Each pixel is the same whichever part is resampled.
-                put(ctx, dev, [&] {
-                    const IRect part = intersect(dev, ctx.cull);
-                    if (part.empty()) return;
-                    cairo_surface_flush(t);
-                    const int tstride = cairo_image_surface_get_stride(t);
-                    const int px0 = part.x + int(ox), py0 = part.y + int(oy);
-                    auto* base =
-                        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t) + size_t(py0) * tstride) + px0;
-                    resampleBilinear(src, M.a, M.tx, M.d, M.ty, PixelView{base, part.w, part.h, tstride / 4}, part.x,
-                                     part.y);
-                    cairo_surface_mark_dirty_rectangle(t, px0, py0, part.w, part.h);
-                });
+                put(
+                    ctx, dev,
+                    [&] {
+                        const IRect part = intersect(dev, ctx.cull);
+                        if (part.empty()) return;
+                        cairo_surface_flush(t);
+                        const int tstride = cairo_image_surface_get_stride(t);
+                        const int px0 = part.x + int(ox), py0 = part.y + int(oy);
+                        auto* base =
+                            reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t) + size_t(py0) * tstride) + px0;
+                        resampleBilinear(src, M.a, M.tx, M.d, M.ty, PixelView{base, part.w, part.h, tstride / 4},
+                                         part.x, part.y);
+                        cairo_surface_mark_dirty_rectangle(t, px0, py0, part.w, part.h);
+                    },
+                    true);
                 return true;
             }
         }
@@ -406,6 +412,8 @@ void CairoRenderer::drawBitmap(const Bitmap& b, const Matrix& M, double alpha, C
         ++stats_.culled;
         return;
     }
+    // A pixel more round it: a scaled copy is placed at its rounded corner.
+    if (occluded(ctx, {dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2})) return;
     const bool axisAligned = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
     if (axisAligned && near(M.a, 1) && near(M.d, 1)) {
         cairo_surface_t* s = wrap(*data);

@@ -115,6 +115,7 @@ void CairoRenderer::drawThroughMask(const DisplayObject& o, const DisplayObject&
     ctx.cull = mdev;
     ctx.whole = intersect(ctx.whole, mdev);
     ctx.rectClip = false;
+    if (occluded(ctx, mdev)) return;
     // One operation for the frame: the content through the mask, drawn
     // whole (a clip would cut the content's paths in its group).
     note(ctx, mdev,
@@ -124,9 +125,11 @@ void CairoRenderer::drawThroughMask(const DisplayObject& o, const DisplayObject&
     FrameDamage* log = ctx.log;
     const FrameDamage* area = ctx.area;
     const bool onFrame = ctx.frame;
+    const IRect occluder = ctx.occluder;
     ctx.log = nullptr;
     ctx.area = nullptr;
     ctx.frame = false;
+    ctx.occluder = {};  // the content and its mask are drawn whole
     cairo_push_group(cr);
     drawInClip(o, M, alpha, ctx, asGroup);
     cairo_pattern_t* content = cairo_pop_group(cr);
@@ -143,6 +146,7 @@ void CairoRenderer::drawThroughMask(const DisplayObject& o, const DisplayObject&
     ctx.log = log;
     ctx.area = area;
     ctx.frame = onFrame;
+    ctx.occluder = occluder;
 }
 
 void CairoRenderer::drawMaskTree(const DisplayObject& o, const Matrix& M, Ctx& ctx) { drawContent(o, M, 1.0, ctx); }

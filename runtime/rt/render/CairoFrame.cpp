@@ -40,16 +40,6 @@ IRect beyond(const IRect& area, const IRect& side) {
     return {area.x, area.y, area.w - side.w, area.h};
 }
 
-// The parts of `area` around `cover`: the bands above and below it and the
-// columns to its left and right between them (empty where it reaches).
-std::array<IRect, 4> around(const IRect& area, const IRect& cover) {
-    const IRect c = intersect(area, cover);
-    if (c.empty()) return {area, IRect{}, IRect{}, IRect{}};
-    const int right = area.x + area.w, bottom = area.y + area.h;
-    return {IRect{area.x, area.y, area.w, c.y - area.y}, IRect{area.x, c.y + c.h, area.w, bottom - (c.y + c.h)},
-            IRect{area.x, c.y, c.x - area.x, c.h}, IRect{c.x + c.w, c.y, right - (c.x + c.w), c.h}};
-}
-
 // Copies pixels that will not be read again soon into memory that is not in
 // the caches: straight to memory where the processor can, so that the
 // copy neither reads its destination first nor pushes the frame out.
@@ -198,8 +188,19 @@ void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& tar
                            part.x,
                        part.w, bg);
     };
-    for (const IRect& fill : around(whole, cover)) {
-        if (fill.empty()) continue;
+    // Nor under a smaller window (a dialog over what leaves the rest to the
+    // background).
+    int windowBudget = 128;
+    const IRect window = occlude_ && cover.empty()
+                             ? opaqueCover(root, parentM, whole, pixels(whole) / 16, false, 0, windowBudget)
+                             : IRect{};
+    std::array<IRect, 16> fills;
+    size_t nFills = 0;
+    for (const IRect& band : around(whole, cover))
+        for (const IRect& part : around(band, window))
+            if (!part.empty()) fills[nFills++] = part;
+    for (size_t i = 0; i < nFills; ++i) {
+        const IRect& fill = fills[i];
         if (dry) {
             // Nothing drawn.
         } else if (!area) {
@@ -315,12 +316,25 @@ IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, 
     const Graphics* g = ownGraphics(o);
     IRect best;
     // The first fill drawn: an opaque rectangle of colour fills every pixel
-    // wholly inside it with that colour.
+    // wholly inside it with that colour; a rounded one (a panel) the pixels
+    // of the rectangle through the middles of its corners' arcs, and a pixel
+    // less on every side (its arcs are flattened within a fraction of one).
     if (g && !g->empty()) {
         const GraphicsItem& item = g->items().front();
-        if (item.hasFill && !item.bitmapFill && item.fillAlpha >= 1.0 && item.paths.size() == 1 &&
-            item.paths.front().kind == GraphicsSubPath::Kind::Rect)
-            best = intersect(within, inward(inset(M.transformRect(item.paths.front().rect))));
+        if (item.hasFill && !item.bitmapFill && item.fillAlpha >= 1.0 && item.paths.size() == 1) {
+            const GraphicsSubPath& p = item.paths.front();
+            if (p.kind == GraphicsSubPath::Kind::Rect) {
+                best = intersect(within, inward(inset(M.transformRect(p.rect))));
+            } else if (p.kind == GraphicsSubPath::Kind::RoundRect) {
+                const double x = std::min(p.rect.x, p.rect.right()), y = std::min(p.rect.y, p.rect.bottom());
+                const double w = std::abs(p.rect.width), h = std::abs(p.rect.height);
+                const double k = 1 - std::sqrt(0.5);
+                const double dx = k * std::clamp(p.ellipseW / 2, 0.0, w / 2),
+                             dy = k * std::clamp(p.ellipseH / 2, 0.0, h / 2);
+                const Rect r = M.transformRect({x + dx, y + dy, w - 2 * dx, h - 2 * dy});
+                best = intersect(within, inward(inset({r.x + 1, r.y + 1, r.width - 2, r.height - 2})));
+            }
+        }
         if (best == within) return best;
     }
     auto* cont = o.asContainer();
@@ -356,6 +370,36 @@ CairoRenderer::Hidden CairoRenderer::hiddenChildren(const DisplayObjectContainer
     return {};
 }
 
+CairoRenderer::Occluder CairoRenderer::occluderFor(const DisplayObjectContainer& cont, const Matrix& M, double alpha,
+                                                   const Ctx& ctx) {
+    // Not where the children are found from the bounds kept (many under a
+    // plain scale), nor in a mask or under an alpha.
+    const bool many = cont.numChildren() >= 32 && std::abs(M.b) < kEps && std::abs(M.c) < kEps;
+    if (!occlude_ || alpha < 1.0 || ctx.maskMode || many) return {};
+    return occluderOf(cont, M, ctx);
+}
+
+CairoRenderer::Occluder CairoRenderer::occluderOf(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx) {
+    const auto& children = cont.children();
+    if (children.size() < 2 || ctx.cull.empty()) return {};
+    const double least = pixels(ctx.cull) / 16;
+    const IRect reach = intersect(ctx.cull, outward(M.transformRect(cont.localBounds())));
+    if (pixels(reach) < least) return {};
+    OccluderSeen& seen = occluders_[&cont];
+    const uint64_t frame = cache_.frame();
+    if (replay_ && seen.frame == frame && seen.cull == ctx.cull) return seen.found;
+    Occluder found;
+    int budget = 128;
+    for (size_t i = children.size(); i-- > 1 && budget > 0;) {
+        const IRect c = opaqueCover(*children[i], M, ctx.cull, least, false, 0, budget);
+        if (pixels(c) < least) continue;
+        found = {i, c};
+        break;
+    }
+    seen = {frame, ctx.cull, found};
+    return found;
+}
+
 bool CairoRenderer::drawsNothing(const DisplayObject& o) {
     if (!o.visible() || o.culled() || o.isMask()) return true;
     if (o.alpha() <= 0 && o.colorTransform().isIdentity()) return true;
@@ -382,7 +426,7 @@ bool CairoRenderer::opaquePixels(const BitmapData& d) {
 }
 
 bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden,
-                            Ctx& ctx, Run& run) {
+                            const Occluder& occ, Ctx& ctx, Run& run) {
     if (!keepRuns_ || !ctx.frame || !ctx.plainClip || ctx.maskMode || drawIntoDepth_ != 0 || alpha < 1.0 ||
         ctx.cull.empty() || double(ctx.cull.w) * ctx.cull.h * 4 > double(cache_.budget()) / 4)
         return false;
@@ -395,19 +439,23 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     // (as far as it is drawn): everything drawn before the run is painted
     // over there.
     auto copy = [&](const CachedRaster& kept, const IRect& part) {
-        put(ctx, part, [&] {
-            uint32_t* first = nullptr;
-            int stride = 0;
-            const IRect p = intersect(part, ctx.cull);
-            if (p.empty() || !surfacePixels(ctx.cr, p, first, stride)) return;
-            cairo_surface_flush(cairo_get_group_target(ctx.cr));
-            const int fromStride = cairo_image_surface_get_stride(kept.surface) / 4;
-            const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(kept.surface)) +
-                               size_t(p.y - kept.relY) * size_t(fromStride) + (p.x - kept.relX);
-            for (int y = 0; y < p.h; ++y)
-                std::memcpy(first + size_t(y) * size_t(stride), from + size_t(y) * size_t(fromStride), size_t(p.w) * 4);
-            markDirty(ctx.cr, p);
-        });
+        put(
+            ctx, part,
+            [&] {
+                uint32_t* first = nullptr;
+                int stride = 0;
+                const IRect p = intersect(part, ctx.cull);
+                if (p.empty() || !surfacePixels(ctx.cr, p, first, stride)) return;
+                cairo_surface_flush(cairo_get_group_target(ctx.cr));
+                const int fromStride = cairo_image_surface_get_stride(kept.surface) / 4;
+                const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(kept.surface)) +
+                                   size_t(p.y - kept.relY) * size_t(fromStride) + (p.x - kept.relX);
+                for (int y = 0; y < p.h; ++y)
+                    std::memcpy(first + size_t(y) * size_t(stride), from + size_t(y) * size_t(fromStride),
+                                size_t(p.w) * 4);
+                markDirty(ctx.cr, p);
+            },
+            true);
     };
     if (replay_) {
         // As decided when the frame's operations were noted.
@@ -415,6 +463,7 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
         if (seen.copied) {
             if (CachedRaster* kept = cache_.find(rkey, owner); kept && kept->source == seen.run.key) {
                 run = seen.run;
+                ctx.occluder = run.shut;
                 copy(*kept, beyond(run.cull, hidden.rest));
                 if (!hidden.rest.empty()) drawRunBeside(cont, M, hidden, run, ctx);
                 return true;
@@ -492,6 +541,19 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     uint64_t key =
         mixd(mix(mixMatrix(mix(0xc3, ctx.clipKey), M), uint64_t(uint32_t(c.x)) << 32 | uint32_t(c.y)), alpha);
     key = mix(mix(key, uint64_t(uint32_t(c.w)) << 32 | uint32_t(c.h)), still);
+    // What lies under a later window is left out of the children before it
+    // (their pixels there are whatever the surface held): the run's pixels
+    // depend on where the window is while the run ends at it or before.
+    // They are copied around it, and what follows is drawn under it, while
+    // the window is drawn after the run (not where the run goes down into
+    // the window's own child, which draws it).
+    const IRect inherited = intersect(ctx.occluder, c), both = larger(inherited, occ.rect, c);
+    const IRect shut = end < occ.before || (end == occ.before && path.empty()) ? both : inherited;
+    for (const IRect& o : {end <= occ.before ? both : inherited, shut})
+        if (!o.empty())
+            key = mix(mix(mix(key, 0x0cc1), uint64_t(uint32_t(o.x)) << 32 | uint32_t(o.y)),
+                      uint64_t(uint32_t(o.w)) << 32 | uint32_t(o.h));
+    ctx.occluder = shut;
     // Beside the cover what lies under shows: there the run is drawn again.
     const IRect& r = hidden.rest;
     key = mix(mix(key, uint64_t(uint32_t(r.x)) << 32 | uint32_t(r.y)), uint64_t(uint32_t(r.w)) << 32 | uint32_t(r.h));
@@ -499,6 +561,11 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     for (const RunStep& step : path) {
         // The container's own placement and drawing, and its children before the step.
         key = mix(mix(mix(key, reinterpret_cast<uintptr_t>(step.cont)), step.cont->changeStamp()), step.index);
+        // And the window over them that a later child of it puts (they are
+        // drawn around it).
+        if (const Occluder o = occluderFor(*step.cont, step.M, 1.0, ctx); o.before > 0)
+            key = mix(mix(mix(key, o.before), uint64_t(uint32_t(o.rect.x)) << 32 | uint32_t(o.rect.y)),
+                      uint64_t(uint32_t(o.rect.w)) << 32 | uint32_t(o.rect.h));
         if (const Graphics* g = ownGraphics(*step.cont)) key = mix(key, g->version());
         const auto& kids = step.cont->children();
         for (size_t i = 0; i < step.index; ++i) key = mix(key, signature(*kids[i], false));
@@ -514,6 +581,7 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
         run.key = key;
         run.path = std::move(path);
         run.cull = c;
+        run.shut = shut;
         if (ctx.dry) {
             seen.copied = true;
             seen.run = run;
@@ -532,6 +600,7 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     run.end = end;
     run.path = std::move(path);
     run.cull = c;
+    run.shut = shut;
     if (ctx.dry) {
         // Kept when the frame is drawn, drawn whole then: the pixels of the
         // clip must all be this frame's.
@@ -640,12 +709,29 @@ void CairoRenderer::drawRunBeside(const DisplayObjectContainer& cont, const Matr
 }
 
 void CairoRenderer::resumeRun(const Run& run, Ctx& ctx) {
+    // The occluders down the path, as the walk would find them: what each
+    // container is drawn under, and the window a later child of it puts.
+    constexpr size_t kMaxLevels = 16;
+    std::array<IRect, kMaxLevels + 1> drawnUnder;
+    std::array<Occluder, kMaxLevels> own;
+    const size_t levels = std::min(run.path.size(), kMaxLevels);
+    drawnUnder[0] = run.shut;
+    for (size_t j = 0; j < levels; ++j) {
+        const RunStep& step = run.path[j];
+        own[j] = occluderFor(*step.cont, step.M, 1.0, ctx);
+        drawnUnder[j + 1] = step.index < own[j].before ? larger(drawnUnder[j], own[j].rect, ctx.cull) : drawnUnder[j];
+    }
     for (size_t j = run.path.size(); j-- > 0;) {
         const RunStep& step = run.path[j];
         const auto& kids = step.cont->children();
-        for (size_t i = step.index + (j + 1 == run.path.size() ? 0 : 1); i < kids.size(); ++i)
+        for (size_t i = step.index + (j + 1 == run.path.size() ? 0 : 1); i < kids.size(); ++i) {
+            ctx.occluder = j >= levels         ? IRect{}
+                           : i < own[j].before ? larger(drawnUnder[j], own[j].rect, ctx.cull)
+                                               : drawnUnder[j];
             drawObject(*kids[i], step.M, 1.0, ctx);
+        }
     }
+    ctx.occluder = run.shut;
 }
 
 void CairoRenderer::keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run) {

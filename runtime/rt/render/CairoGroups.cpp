@@ -89,6 +89,7 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
         ++stats_.culled;
         return;
     }
+    if (occluded(ctx, {full.x - 1, full.y - 1, full.w + 2, full.h + 2})) return;  // copied at a rounded place
     bool cacheable = drawIntoDepth_ == 0 && !ctx.maskMode;
     uint64_t content = 0;
     const uint64_t sig = groupSignature(o, &content);

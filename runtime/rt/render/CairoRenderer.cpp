@@ -32,6 +32,7 @@ CairoRenderer::CairoRenderer()
           double(std::clamp<long long>(
               Settings::get().integer("render.cacheIdleMs", (long long)(RasterCache::kDefaultIdleMs)), 100, 3600000))) {
     keepRuns_ = Settings::get().boolean("render.keepComposites", true);
+    occlude_ = Settings::get().boolean("render.occludeCovered", true);
 }
 
 CairoRenderer::~CairoRenderer() { clearCaches(); }
@@ -39,7 +40,17 @@ CairoRenderer::~CairoRenderer() { clearCaches(); }
 void CairoRenderer::note(const Ctx& ctx, const IRect& r, uint64_t what, bool whole) {
     if (!ctx.log) return;
     const IRect c = intersect(r, ctx.cull);
-    if (!c.empty()) ctx.log->add(c.x, c.y, c.w, c.h, mix(what, ctx.clipKey), whole || !ctx.boxClip);
+    if (c.empty()) return;
+    const uint64_t key = mix(what, ctx.clipKey);
+    switch (under(ctx, c, whole)) {
+    case Under::Hidden: return;
+    case Under::Around:
+        if (ctx.dry) ++stats_.occluded;  // (put counts it where it is drawn)
+        for (const IRect& part : around(c, ctx.occluder))
+            if (!part.empty()) ctx.log->add(part.x, part.y, part.w, part.h, key, false);
+        return;
+    case Under::Clear: ctx.log->add(c.x, c.y, c.w, c.h, key, whole || !ctx.boxClip); return;
+    }
 }
 
 void CairoRenderer::drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) {
@@ -100,6 +111,8 @@ void CairoRenderer::drawObject(const DisplayObject& o, const Matrix& parentM, do
             }
             // Nothing of it in the part of the frame being drawn.
             if (ctx.area && !ctx.area->meets(shown.x, shown.y, shown.w, shown.h)) return;
+            // All of it under a later window.
+            if (occluded(ctx, shown)) return;
         }
     }
     drawClipped(o, M, parentM, std::min(a, 1.0), ctx, asGroup);
@@ -133,6 +146,18 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
         // drawn only beside it (the city under a full-screen board: at most
         // a column of pixels its window leaves).
         const Hidden hidden = alpha >= 1.0 && !kept ? hiddenChildren(*cont, M, ctx) : Hidden{};
+        // Children under a later one that covers a smaller part (a dialog's
+        // window) are drawn around that part.
+        const Occluder occ = occluderFor(*cont, M, alpha, ctx);
+        const IRect inherited = ctx.occluder;
+        const auto shutFor = [&](size_t i) {
+            return i < occ.before ? larger(inherited, occ.rect, ctx.cull) : inherited;
+        };
+        struct Reopen {
+            Ctx& ctx;
+            IRect occluder;
+            ~Reopen() { ctx.occluder = occluder; }
+        } reopen{ctx, inherited};
         if (hidden.first > 0) {
             const IRect savedCull = ctx.cull, savedWhole = ctx.whole;
             const uint64_t savedClip = ctx.clipKey;
@@ -144,7 +169,11 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
                 ctx.whole = intersect(ctx.whole, hidden.rest);
                 ctx.clipKey =
                     mix(mix(ctx.clipKey, 0x6b), uint64_t(uint32_t(hidden.rest.x)) << 32 | uint32_t(hidden.rest.w));
-                for (size_t i = 0; i < hidden.first; ++i) drawObject(*children[i], M, alpha, ctx);
+                for (size_t i = 0; i < hidden.first; ++i) {
+                    ctx.occluder = shutFor(i);
+                    drawObject(*children[i], M, alpha, ctx);
+                }
+                ctx.occluder = inherited;
                 cairo_restore(ctx.cr);
             } else {
                 stats_.culled += int(hidden.first);
@@ -155,17 +184,19 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
         }
         Run run;
         size_t from = hidden.first;
-        if (hidden.found && keptRun(*cont, M, alpha, hidden, ctx, run)) {
+        if (hidden.found && keptRun(*cont, M, alpha, hidden, occ, ctx, run)) {
             if (run.end == children.size()) return;
             from = run.end;  // the moving children over the run's pixels
             if (!run.path.empty()) {
                 // The part that moves below, and what lies over it there.
+                ctx.occluder = run.shut;
                 resumeRun(run, ctx);
                 ++from;
             }
         }
         for (size_t i = from; i < children.size(); ++i) {
             const auto& child = children[i];
+            ctx.occluder = shutFor(i);
             if (pendingRun_.at) keepPendingRun(*child, ctx);
             if (run.capture && i == run.end) {
                 if (run.path.empty()) {
@@ -202,6 +233,7 @@ void CairoRenderer::endFrame() {
         std::erase_if(levels_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(groupLooks_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(opaque_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+        std::erase_if(occluders_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
     }
     cache_.endFrame();
     const RasterCache::Stats& c = cache_.lastFrame();
@@ -222,6 +254,7 @@ void CairoRenderer::clearCaches() {
     groupLooks_.clear();
     levels_.clear();
     opaque_.clear();
+    occluders_.clear();
     stats_.cacheBytes = 0;
     stats_.cacheRasters = 0;
 }

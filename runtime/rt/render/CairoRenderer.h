@@ -24,6 +24,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -105,6 +106,16 @@ inline IRect inward(const Rect& r) {
 }
 
 inline double pixels(const IRect& r) { return r.empty() ? 0 : double(r.w) * r.h; }
+
+// The parts of `area` around `cover`: the bands above and below it and the
+// columns to its left and right between them (empty where it reaches).
+inline std::array<IRect, 4> around(const IRect& area, const IRect& cover) {
+    const IRect c = intersect(area, cover);
+    if (c.empty()) return {area, IRect{}, IRect{}, IRect{}};
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    return {IRect{area.x, area.y, area.w, c.y - area.y}, IRect{area.x, c.y + c.h, area.w, bottom - (c.y + c.h)},
+            IRect{area.x, c.y, c.x - area.x, c.h}, IRect{c.x + c.w, c.y, right - (c.x + c.w), c.h}};
+}
 
 inline uint64_t mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 inline uint64_t mixd(uint64_t h, double d) {
@@ -217,11 +228,18 @@ private:
         // Drawing only the changed part of the frame that `area` tells
         // (null: all of it).
         const FrameDamage* area = nullptr;
-        // Inside put(), which cuts the clip to one changed rectangle: the
-        // clip the operation was noted under (`cull` and `whole` before the
-        // cut), by which a shape finds the coverage kept for it.
-        bool cutToArea = false;
-        IRect notedCull, notedWhole;
+        // Pixels of the surface that something drawn later covers opaquely
+        // (a dialog's window over the board and the scene under it): what
+        // lies wholly inside is left out, and what is drawn pixel for pixel
+        // (copies, the inside of a solid rectangle) only around it.
+        IRect occluder;
+        // Inside put(), which cuts the clip to a changed rectangle or to a
+        // part around the occluder: the clip the operation was noted under
+        // (`cull` and `whole` before the first cut), by which a shape finds
+        // the coverage kept for it (that of the uncut shape, painted part by
+        // part).
+        bool cut = false;
+        IRect uncutCull, uncutWhole;
         // A clip that is not plain but one rectangle of the device (inside a
         // scroll rectangle that ends within a pixel): that rectangle.
         bool rectClip = false;
@@ -249,13 +267,83 @@ private:
     // Notes an operation on the frame over the device rectangle r; `whole`
     // when a clip cutting it would change its pixels (so it is drawn whole
     // or not at all), as is everything under a clip other than rectangles.
-    static void note(const Ctx& ctx, const IRect& r, uint64_t what, bool whole = false);
+    // Left out wholly inside the occluder, noted around it where a clip
+    // cuts it exactly.
+    void note(const Ctx& ctx, const IRect& r, uint64_t what, bool whole = false);
+    // How an operation over the device rectangle r stands to the occluder:
+    // clear of it (or drawn whole across its edge), wholly under it, or cut
+    // to the parts around it (`whole`: a clip would change its pixels).
+    enum class Under { Clear, Hidden, Around };
+    static Under under(const Ctx& ctx, const IRect& r, bool whole) {
+        if (ctx.occluder.empty() || ctx.maskMode) return Under::Clear;
+        const IRect c = intersect(r, ctx.cull);
+        if (c.empty()) return Under::Clear;
+        const IRect in = intersect(c, ctx.occluder);
+        if (in == c) return Under::Hidden;
+        if (in.empty() || whole || !ctx.boxClip) return Under::Clear;
+        return Under::Around;
+    }
+    // Whether an operation over r lies wholly under the occluder (then it is
+    // left out, counted).
+    bool occluded(const Ctx& ctx, const IRect& r) {
+        if (under(ctx, r, true) != Under::Hidden) return false;
+        ++stats_.occluded;
+        return true;
+    }
     // Puts the pixels of an operation over the device rectangle r (as
     // noted): all of it, or, when only a part of the frame is drawn, only
     // where it meets that part, clipped to it (the clip held by ctx.cull
-    // and the context's clip while `draw` runs).
+    // and the context's clip while `draw` runs). Under an occluder, an
+    // operation that a clip cuts exactly (`exact`: copies, rectangles of
+    // fill) is put in the parts around it; any other is put whole.
     template <class Draw>
-    void put(Ctx& ctx, const IRect& r, Draw&& draw) {
+    void put(Ctx& ctx, const IRect& r, Draw&& draw, bool exact = false) {
+        const Under u = under(ctx, r, !exact);
+        if (u == Under::Hidden) return;
+        if (u == Under::Clear) {
+            putIn(ctx, r, draw);
+            return;
+        }
+        if (!ctx.dry) ++stats_.occluded;
+        const IRect occluder = ctx.occluder;
+        ctx.occluder = {};
+        const UncutClip uncut(ctx);
+        for (const IRect& part : around(intersect(r, ctx.cull), occluder)) {
+            if (part.empty()) continue;
+            const ClipState saved = ClipState::of(ctx);
+            ctx.cull = part;
+            ctx.whole = intersect(ctx.whole, part);
+            cairo_save(ctx.cr);
+            cairo_rectangle(ctx.cr, part.x, part.y, part.w, part.h);
+            cairo_clip(ctx.cr);
+            putIn(ctx, part, draw);
+            cairo_restore(ctx.cr);
+            saved.restore(ctx);
+        }
+        ctx.occluder = occluder;
+    }
+    // Notes the clip before the first cut of a put() for the drawing inside
+    // (a nested cut keeps the first one's), and puts back what was noted.
+    struct UncutClip {
+        Ctx& ctx;
+        const bool cut;
+        const IRect cull, whole;
+        explicit UncutClip(Ctx& c) : ctx(c), cut(c.cut), cull(c.uncutCull), whole(c.uncutWhole) {
+            if (cut) return;
+            ctx.cut = true;
+            ctx.uncutCull = ctx.cull;
+            ctx.uncutWhole = ctx.whole;
+        }
+        ~UncutClip() {
+            ctx.cut = cut;
+            ctx.uncutCull = cull;
+            ctx.uncutWhole = whole;
+        }
+        UncutClip(const UncutClip&) = delete;
+        UncutClip& operator=(const UncutClip&) = delete;
+    };
+    template <class Draw>
+    void putIn(Ctx& ctx, const IRect& r, Draw&& draw) {
         if (!ctx.area) {
             draw();
             return;
@@ -271,10 +359,8 @@ private:
             const IRect part{d.x, d.y, d.w, d.h};
             if (intersect(c, part).empty()) continue;
             const ClipState saved = ClipState::of(ctx);
+            const UncutClip uncut(ctx);
             ctx.area = nullptr;
-            ctx.cutToArea = true;
-            ctx.notedCull = ctx.cull;
-            ctx.notedWhole = ctx.whole;
             ctx.cull = intersect(ctx.cull, part);
             ctx.whole = intersect(ctx.whole, part);
             cairo_save(ctx.cr);
@@ -283,7 +369,6 @@ private:
             draw();
             cairo_restore(ctx.cr);
             saved.restore(ctx);
-            ctx.cutToArea = false;
             ctx.area = area;
         }
     }
@@ -340,6 +425,30 @@ private:
         bool found = false;  // a child covers a part (the first child too, which hides nothing)
     };
     Hidden hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
+    // Of a container drawn at full alpha, the last child that covers a part
+    // of the clip opaquely (a sixteenth of it or more: a centred dialog's
+    // window): the children before it are drawn with that part as their
+    // occluder. Found when the frame's operations are noted, read when they
+    // are drawn.
+    struct Occluder {
+        size_t before = 0;  // the children before this one are drawn under `rect`
+        IRect rect;
+    };
+    Occluder occluderOf(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
+    // The same where drawContent looks for one (drawn at `alpha`).
+    Occluder occluderFor(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Ctx& ctx);
+    struct OccluderSeen {
+        uint64_t frame = 0;
+        IRect cull;
+        Occluder found;
+    };
+    std::unordered_map<const DisplayObjectContainer*, OccluderSeen> occluders_;
+    bool occlude_ = true;
+    // Of two occluders, the one that hides more of the clip.
+    static IRect larger(const IRect& a, const IRect& b, const IRect& cull) {
+        const IRect ia = intersect(a, cull), ib = intersect(b, cull);
+        return pixels(ib) > pixels(ia) ? ib : ia;
+    }
     // The children of a container from the one that covers a part of the
     // clip opaquely on (`hidden.first`) draw that part as they drew it in an
     // earlier frame when none of them changed: inside it everything before
@@ -375,9 +484,12 @@ private:
         size_t end = 0;
         std::vector<RunStep> path;
         IRect cull;
+        // The occluder the run and what follows it below `end` are drawn
+        // under (its pixels there are not the frame's: part of its key).
+        IRect shut;
     };
-    bool keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden, Ctx& ctx,
-                 Run& run);
+    bool keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden,
+                 const Occluder& occ, Ctx& ctx, Run& run);
     void keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run);
     // Draws, over a run copied from its kept pixels, what lies after it
     // below the container: from the part that moves on, up its path.
@@ -474,12 +586,22 @@ private:
     // cairo. `area` holds every pixel the shape touches.
     bool drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                const IRect& area, Ctx& ctx);
+    // Where a shape's coverage would be made (`part`, the shape's clip as
+    // it was noted, before put() cut it) and the look it is kept under;
+    // false when the shape is not drawn from kept coverage at all.
+    bool coverageLook(const Graphics& g, const Matrix& M, double alpha, const IRect& area, const Ctx& ctx, IRect& part,
+                      uint64_t& look, int& baseX, int& baseY);
     // The coverage drawShapeFromCoverage draws from: found, or made once
     // the shape has held still for a frame; null when the shape is drawn
     // with cairo. Found by the clip the shape was noted under, so that the
     // drawing of a changed rectangle finds what the frame's first pass did.
     const CachedRaster* shapeCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
-                                      const IRect& area, Ctx& ctx);
+                                      const IRect& area, const Ctx& ctx);
+    // Whether the shape's coverage is kept as it would be drawn now (then
+    // it is drawn pixel for pixel, and may be cut anywhere); marked as used
+    // in this frame, so that it stays for the frame's drawing.
+    bool coverageKept(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha, const IRect& area,
+                      const Ctx& ctx);
     // The coverage of a shape's fills and lines over `part` (device pixels,
     // the shape's origin in the pixel at (baseX, baseY)), kept in the raster cache;
     // null when it is not kept.

@@ -189,26 +189,31 @@ void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, 
         if (item.hasLine) reach = std::max(reach, 1 + (item.lineThickness > 0 ? item.lineThickness * stretch : 1));
     const int r = int(std::ceil(std::min(reach, 1e6)));
     const IRect area{dev.x - r, dev.y - r, dev.w + 2 * r, dev.h + 2 * r};
-    if (ctx.log) {
-        // Rectangles of fill alone, axis-aligned, are boxes that a clip
-        // cuts exactly; any other path's coverage changes along a cut.
-        bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
-        for (const auto& item : g.items()) {
-            if (item.hasLine) boxes = false;
-            for (const auto& p : item.paths)
-                if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
-        }
-        // A shape drawn from its kept coverage puts the same bytes on each
-        // pixel whatever clip cuts it, so it need not be drawn whole: the
-        // first pass finds its coverage (or makes it, once it held still)
-        // for the drawing to find.
-        const bool exact = boxes || (ctx.dry && shapeCoverage(owner, g, M, alpha, coverArea(dev), ctx));
+    if (occluded(ctx, area)) return;
+    // Rectangles of fill alone, axis-aligned, are boxes that a clip cuts
+    // exactly; any other path's coverage changes along a cut.
+    bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
+    for (const auto& item : g.items()) {
+        if (item.hasLine) boxes = false;
+        for (const auto& p : item.paths)
+            if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
+    }
+    // A shape drawn from its kept coverage puts the same bytes on each
+    // pixel whatever clip cuts it (a changed rectangle, the parts around an
+    // occluder), so it need not be drawn whole: the first pass finds its
+    // coverage (or makes it, once it held still) for the drawing to find.
+    bool exact = boxes;
+    if (!exact && ctx.dry)
+        exact = shapeCoverage(owner, g, M, alpha, coverArea(dev), ctx) != nullptr;
+    else if (!exact && under(ctx, area, false) == Under::Around)
+        exact = coverageKept(owner, g, M, alpha, coverArea(dev), ctx);
+    if (ctx.log)
         note(ctx, area,
              mixd(mixMatrix(mix(mix(0x91, g.version()), reinterpret_cast<uintptr_t>(&g)), M), ctx.maskMode ? 1 : alpha),
              !exact);
-    }
     if (ctx.dry) return;
-    put(ctx, area, [&] { drawGraphicsOnto(owner, g, M, alpha, dev, ctx); });
+    put(
+        ctx, area, [&] { drawGraphicsOnto(owner, g, M, alpha, dev, ctx); }, exact);
 }
 
 void CairoRenderer::drawGraphicsOnto(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
@@ -323,6 +328,63 @@ bool CairoRenderer::drawSolidRects(const Graphics& g, const Matrix& M, double al
     return true;
 }
 
+bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alpha, const IRect& area, const Ctx& ctx,
+                                 IRect& part, uint64_t& look, int& baseX, int& baseY) {
+    // Only solid colours, onto the pixels of an image.
+    if (ctx.maskMode || drawIntoDepth_ != 0) return false;
+    // Rectangles of fill alone are boxes to cairo, as quick as any copy.
+    bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
+    for (const auto& item : g.items()) {
+        if (item.hasFill && item.bitmapFill) return false;
+        if (item.hasLine) boxes = false;
+        for (const auto& p : item.paths)
+            if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
+    }
+    if (boxes) return false;
+    IRect surfaceRect;
+    if (!imagePixels(cairo_get_group_target(ctx.cr), surfaceRect)) return false;
+    // Cairo cuts the paths of a shape that crosses the edge of the surface
+    // or of a plain clip there, which changes their coverage along the cut:
+    // such a shape is covered on a surface whose edges are the cut's. Other
+    // clips (paths, a scroll rectangle's part pixels) must hold all of it.
+    // (A part cut by put() is painted from the coverage of the shape as it
+    // was noted.)
+    const IRect& cull = ctx.cut ? ctx.uncutCull : ctx.cull;
+    const IRect& whole = ctx.cut ? ctx.uncutWhole : ctx.whole;
+    part = area;
+    if (intersect(area, ctx.plainClip ? cull : whole) != area || intersect(area, surfaceRect) != area) {
+        if (!ctx.plainClip) return false;
+        part = intersect(intersect(area, cull), surfaceRect);
+        if (part.empty()) return false;
+    }
+    if (double(part.w) * part.h > kShapeCoveragePixels) return false;
+
+    // The look: the commands, the linear part, where the origin falls in
+    // its pixel, the alpha, and where the coverage is cut.
+    baseX = int(std::floor(M.tx));
+    baseY = int(std::floor(M.ty));
+    const uint64_t cut = uint64_t(uint16_t(part.x - baseX)) << 48 | uint64_t(uint16_t(part.y - baseY)) << 32 |
+                         uint64_t(uint16_t(part.w)) << 16 | uint16_t(part.h);
+    look = mix(
+        mixd(mixd(mixd(mixd(mixd(mixd(mixd(mix(0x5a, g.version()), M.a), M.b), M.c), M.d), M.tx - baseX), M.ty - baseY),
+             alpha),
+        cut);
+    return true;
+}
+
+bool CairoRenderer::coverageKept(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+                                 const IRect& area, const Ctx& ctx) {
+    IRect part;
+    uint64_t look = 0;
+    int baseX = 0, baseY = 0;
+    if (!coverageLook(g, M, alpha, area, ctx, part, look, baseX, baseY)) return false;
+    const RasterKey key{&g, RasterKind::Shape, 0};
+    const CachedRaster* kept = cache_.find(key, owner.weak_from_this());
+    if (!kept || kept->source != look) return false;
+    cache_.used(key);
+    return true;
+}
+
 bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                           const IRect& area, Ctx& ctx) {
     const CachedRaster* kept = shapeCoverage(owner, g, M, alpha, area, ctx);
@@ -333,43 +395,11 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
 }
 
 const CachedRaster* CairoRenderer::shapeCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M,
-                                                 double alpha, const IRect& area, Ctx& ctx) {
-    // Only solid colours, onto the pixels of an image.
-    if (ctx.maskMode || drawIntoDepth_ != 0) return nullptr;
-    // Rectangles of fill alone are boxes to cairo, as quick as any copy.
-    bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
-    for (const auto& item : g.items()) {
-        if (item.hasFill && item.bitmapFill) return nullptr;
-        if (item.hasLine) boxes = false;
-        for (const auto& p : item.paths)
-            if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
-    }
-    if (boxes) return nullptr;
-    IRect surfaceRect;
-    if (!imagePixels(cairo_get_group_target(ctx.cr), surfaceRect)) return nullptr;
-    // Cairo cuts the paths of a shape that crosses the edge of the surface
-    // or of a plain clip there, which changes their coverage along the cut:
-    // such a shape is covered on a surface whose edges are the cut's. Other
-    // clips (paths, a scroll rectangle's part pixels) must hold all of it.
-    const IRect& cull = ctx.cutToArea ? ctx.notedCull : ctx.cull;
-    const IRect& whole = ctx.cutToArea ? ctx.notedWhole : ctx.whole;
-    IRect part = area;
-    if (intersect(area, ctx.plainClip ? cull : whole) != area || intersect(area, surfaceRect) != area) {
-        if (!ctx.plainClip) return nullptr;
-        part = intersect(intersect(area, cull), surfaceRect);
-        if (part.empty()) return nullptr;
-    }
-    if (double(part.w) * part.h > kShapeCoveragePixels) return nullptr;
-
-    // The look: the commands, the linear part, where the origin falls in
-    // its pixel, the alpha, and where the coverage is cut.
-    const double baseX = std::floor(M.tx), baseY = std::floor(M.ty);
-    const uint64_t cut = uint64_t(uint16_t(part.x - int(baseX))) << 48 | uint64_t(uint16_t(part.y - int(baseY))) << 32 |
-                         uint64_t(uint16_t(part.w)) << 16 | uint16_t(part.h);
-    const uint64_t look = mix(
-        mixd(mixd(mixd(mixd(mixd(mixd(mixd(mix(0x5a, g.version()), M.a), M.b), M.c), M.d), M.tx - baseX), M.ty - baseY),
-             alpha),
-        cut);
+                                                 double alpha, const IRect& area, const Ctx& ctx) {
+    IRect part;
+    uint64_t look = 0;
+    int baseX = 0, baseY = 0;
+    if (!coverageLook(g, M, alpha, area, ctx, part, look, baseX, baseY)) return nullptr;
     const RasterKey key{&g, RasterKind::Shape, 0};
     const std::weak_ptr<const void> ownerRef = owner.weak_from_this();
     const CachedRaster* kept = cache_.find(key, ownerRef);
@@ -379,7 +409,7 @@ const CachedRaster* CairoRenderer::shapeCoverage(const DisplayObject& owner, con
         const bool still = seen.look == look && seen.frame != cache_.frame();
         seen = {look, cache_.frame()};
         if (!still) return nullptr;
-        return keepCoverage(g, M, alpha, part, int(baseX), int(baseY), look, ownerRef);
+        return keepCoverage(g, M, alpha, part, baseX, baseY, look, ownerRef);
     }
     cache_.used(key);
     return kept;

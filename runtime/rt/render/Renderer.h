@@ -38,6 +38,7 @@ struct RenderStats {
     int shapesKept = 0;       // vector shapes drawn from their kept coverage
     int compositesKept = 0;   // runs of still children copied from the pixels they left before
     int compositeLevels = 0;  // of those, the containers they went down into, to a part that moves below
+    int occluded = 0;         // objects and operations left out under a later opaque window, or drawn around it
     int groupsRendered = 0;   // filtered/cached groups drawn afresh
     int groupsReused = 0;     // filtered/cached groups taken from the cache
     int scaledBuilt = 0;      // scaled bitmap rasters made

@@ -4,7 +4,9 @@
 // and presenting the changed areas alone must give the frame. The scenes
 // are the pictures the game's roads show: the city walking under the
 // shipped HUD, a fight playing, a board opening over the city with a moving
-// glow, a list scrolled in its panel.
+// glow, a list scrolled in its panel, a dialog over a board over the city.
+// Each frame is also drawn by a renderer that leaves nothing out under a
+// later opaque window: the same bytes again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 
 #include "rt/assets/SkinAssets.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/Filters.h"
@@ -286,14 +289,76 @@ struct List {
     }
 };
 
+// A dialog over a board over the city: the board's plate over the stage
+// (the city walks under it), a veil over all, and the dialog's window, an
+// opaque picture, with a glowing button. On the board a
+// shape crosses the window's left edge, a turning ring its bottom edge and
+// a picture its top right corner, one figure moves wholly under the window
+// and one across its right edge.
+// The veil and the dialog are the layer's, or the board's own.
+struct Dialog {
+    std::shared_ptr<Sprite> layer = make<Sprite>(), board = make<Sprite>(), dialog = make<Sprite>(),
+                            button = make<Sprite>();
+    std::shared_ptr<Shape> veil = rect(853, 480, 0x000000, 0.5), ring = make<Shape>();
+    std::shared_ptr<Bitmap> under = make<Bitmap>(noise(40, 40, false, 72), true),
+                            half = make<Bitmap>(noise(50, 40, false, 73), true);
+    std::shared_ptr<GlowFilter> glow = std::make_shared<GlowFilter>(0x40ff40, 0.8, 5, 5, 2);
+    static constexpr double kX = 226.5, kY = 110.25;  // the window's corner on the stage (400 x 260)
+    explicit Dialog(bool inBoard) {
+        board->addChild(make<Bitmap>(noise(853, 480, true, 70), true));
+        auto crest = panel(160, 90, 0x806020, 0.9, true);
+        crest->setPosition(150.5, 150.25);
+        board->addChild(crest);
+        board->addChild(make<Bitmap>(noise(120, 60, false, 74), true))->setPosition(560, 80);
+        ring->graphics().lineStyle(0, 0xffffff);
+        ring->graphics().beginFill(0x4080c0, 0.6);
+        ring->graphics().drawEllipse(0, 0, 120, 70);
+        ring->graphics().endFill();
+        ring->setPosition(380.3, 330.6);
+        board->addChild(ring);
+        board->addChild(under)->setPosition(300, 200);
+        board->addChild(half)->setPosition(600, 300);
+        dialog->addChild(make<Bitmap>(noise(400, 260, true, 71), true));
+        dialog->addChild(label("复活", 20, true))->setPosition(170, 14);
+        button->addChild(panel(90, 32, 0x405060, 1, false));
+        button->addChild(label("确定", 14, false))->setPosition(30, 6);
+        button->setFilters({glow});
+        dialog->addChild(button)->setPosition(155, 200);
+        dialog->setPosition(kX, kY);
+        layer->addChild(board);
+        Sprite& over = inBoard ? *board : *layer;
+        over.addChild(veil);
+        over.addChild(dialog);
+    }
+    void pulse(int frame) { glow->blurX = glow->blurY = 3 + frame % 5; }
+};
+
+// A renderer that leaves nothing out under later windows.
+std::unique_ptr<Renderer> unoccluded() {
+    Settings::get().set("render.occludeCovered", "false");
+    auto r = createCairoRenderer();
+    Settings::get().set("render.occludeCovered", "true");  // an empty value would read as off
+    return r;
+}
+
+// How many pixels two frames differ in, and where the first is.
+size_t differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, size_t& first) {
+    size_t differ = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && differ++ == 0) first = i;
+    return differ;
+}
+
 class DamagedFrame : public ::testing::Test {
 protected:
     void SetUp() override { Runtime::get().reset(); }
 
-    std::unique_ptr<Renderer> updating = createCairoRenderer(), everything = createCairoRenderer();
-    std::vector<uint32_t> kept = std::vector<uint32_t>(size_t(W) * H, 0x5a5a5a5au), shown = kept, fresh = kept;
+    std::unique_ptr<Renderer> updating = createCairoRenderer(), everything = createCairoRenderer(), open = unoccluded();
+    std::vector<uint32_t> kept = std::vector<uint32_t>(size_t(W) * H, 0x5a5a5a5au), shown = kept, fresh = kept,
+                          bare = kept;
     int partial = 0, whole = 0;  // frames drawn only in part, and all over
     size_t lastArea = 0;         // the pixels the last frame reported changed
+    int occluded = 0;            // the most objects and operations a frame left out under a window
 
     // One frame each way: every byte the same, the changed areas all that
     // presenting needs.
@@ -312,13 +377,20 @@ protected:
         lastArea = area;
         if (area > 0 && area < size_t(W) * H) ++partial;
         if (area == size_t(W) * H) ++whole;
-        size_t differ = 0, first = 0;
-        for (size_t i = 0; i < kept.size(); ++i)
-            if (kept[i] != fresh[i] && differ++ == 0) first = i;
+        occluded = std::max(occluded, updating->stats().occluded);
+        size_t first = 0;
+        const size_t differ = differing(kept, fresh, first);
         EXPECT_EQ(differ, 0u) << what << ": " << differ << " pixels differ from a whole drawing, the first at "
                               << first % W << "," << first / W << std::hex << ": " << kept[first] << " for "
                               << fresh[first];
         EXPECT_TRUE(shown == kept) << what << ": the changed areas miss a change";
+        std::fill(bare.begin(), bare.end(), 0xa5a5a5a5u);
+        open->render(root, RenderTarget{bare.data(), W, H, W * 4}, 0xff102030);
+        const size_t differOpen = differing(bare, fresh, first);
+        EXPECT_EQ(differOpen, 0u) << what << ": " << differOpen
+                                  << " pixels differ from a drawing that leaves nothing out, the "
+                                  << "first at " << first % W << "," << first / W << std::hex << ": " << fresh[first]
+                                  << " for " << bare[first];
     }
     void play(const DisplayObject& root, const std::string& what, int frames, const std::function<void(int)>& step) {
         for (int f = 0; f < frames && !HasFatalFailure(); ++f) {
@@ -506,6 +578,107 @@ TEST_F(DamagedFrame, AStillPanelIsDrawnOnlyAroundThePartsThatChangeOnIt) {
             if (!c.panelDrawn) {
                 EXPECT_LE(most, size_t(24 * 32 * 32))
                     << where << ", " << c.what << ": the still panel was drawn again (pixels:" << areas << ")";
+            }
+        }
+    }
+}
+
+// What lies under the dialog's window is left out: the board's plate and
+// the veil drawn around it, the figure under it not drawn, the shape
+// across its edge drawn whole; the bytes stay those of a drawing that
+// leaves nothing out, with the dialog over the layer or inside the board
+// (where the run kept of the board goes down to the figure under it).
+TEST_F(DamagedFrame, ADialogOverABoardLeavesOutWhatItsWindowCovers) {
+    int copied = 0;  // runs copied from the pixels they left
+    for (const bool inBoard : {false, true}) {
+        SCOPED_TRACE(inBoard ? "the dialog inside the board" : "the dialog over the board");
+        updating = createCairoRenderer();
+        everything = createCairoRenderer();
+        open = unoccluded();
+        City city(false);
+        Dialog d(inBoard);
+        city.root->addChild(d.layer);
+        auto walk = [&](int) {
+            for (auto& w : city.walkers) w->setX(w->x() + 0.7);
+            city.buildings[2]->advancePlayhead();
+        };
+        struct Case {
+            const char* what;
+            int frames;
+            std::function<void(int)> step;
+        };
+        const Case cases[] = {
+            {"the dialog opening", 3, [&](int) {}},
+            {"the figure under the window moving", 6, [&](int f) { d.under->setX(300 + f * 3.5); }},
+            {"the figure across its edge moving", 5, [&](int f) { d.half->setY(300 + f * 2.5); }},
+            {"the ring across its edge turning", 4, [&](int f) { d.ring->setRotation(17 + f * 3.0); }},
+            {"the dialog moving over the still board", 6, [&](int f) { d.dialog->setX(Dialog::kX - f * 3.5); }},
+            {"the dialog still again", 4, [&](int) {}},
+            {"the button's glow pulsing, the figure under the window moving", 6,
+             [&](int f) {
+                 d.pulse(f);
+                 d.under->setY(200 + f * 1.5);
+             }},
+            {"the dialog moving, the figure under it moving", 5,
+             [&](int f) {
+                 d.dialog->setX(Dialog::kX + f * 4.5);
+                 d.under->setX(320 - f * 2.0);
+             }},
+            {"the figure under it moving again", 4, [&](int f) { d.under->setX(310 + f * 1.5); }},
+            {"the veil faded", 2, [&](int) { d.veil->setAlpha(0.7); }},
+            {"the dialog closed", 3,
+             [&](int f) {
+                 if (f == 0) d.dialog->parent()->removeChild(d.dialog);
+                 d.under->setX(300 + f * 2.0);
+             }},
+        };
+        for (const Case& c : cases)
+            for (int f = 0; f < c.frames && !HasFatalFailure(); ++f) {
+                walk(f);
+                c.step(f);
+                frame(*city.root, std::string(c.what) + ", frame " + std::to_string(f));
+                copied += updating->stats().compositesKept;
+            }
+    }
+    EXPECT_GE(occluded, 3) << "the figure under the window, the plate and the veil drawn around it";
+    EXPECT_GE(copied, 40) << "the board's runs kept under the window";
+    EXPECT_GE(partial, 24);
+}
+
+// A figure moving wholly under the window changes nothing that shows: no
+// area is reported; one across its edge is reported around the window, not
+// inside it. Drawn without leaving anything out, the first is reported too.
+TEST_F(DamagedFrame, AFigureUnderTheWindowMakesNoDamage) {
+    City city(false);
+    Dialog d(false);
+    city.root->addChild(d.layer);
+    // The window's pixels, short of the tiles along its edges.
+    const DamageRect inside{int(Dialog::kX * 1.5) + 33, int(Dialog::kY * 1.5) + 33, 600 - 66, 390 - 66};
+    struct Case {
+        const char* what;
+        bool occlude;
+        std::shared_ptr<Bitmap> figure;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"under the window", true, d.under, false},
+        {"across its edge", true, d.half, true},
+        {"under the window, nothing left out", false, d.under, true},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Renderer> r = c.occlude ? createCairoRenderer() : unoccluded();
+        std::vector<DamageRect> changed;
+        for (int f = 0; f < 8; ++f) {
+            c.figure->setY(c.figure->y() + 1.5);
+            r->renderUpdate(*city.root, RenderTarget{kept.data(), W, H, W * 4}, changed, 0xff102030);
+            if (f < 4) continue;  // the first frames drawn whole, as the runs over the city are kept
+            EXPECT_EQ(!changed.empty(), c.reported) << c.what << ", frame " << f;
+            for (const DamageRect& ch : changed)
+                EXPECT_FALSE(ch.x >= inside.x && ch.y >= inside.y && ch.x + ch.w <= inside.x + inside.w &&
+                             ch.y + ch.h <= inside.y + inside.h && c.occlude)
+                    << c.what << ", frame " << f << ": an area inside the window, at " << ch.x << "," << ch.y;
+            if (c.occlude && !c.reported) {
+                EXPECT_GE(r->stats().occluded, 1) << c.what;
             }
         }
     }
