@@ -243,6 +243,10 @@ void CairoRenderer::endFrame() {
     stats_.rastersMade = c.made;
     stats_.rastersRebuilt = c.rebuilt;
     stats_.rastersRefused = c.refused;
+    const glyphstrip::Counts& g = glyphstrip::counts();
+    stats_.textGlyphsCopied = int(g.glyphsCopied - glyphsBefore_.glyphsCopied);
+    stats_.textGlyphsMade = int(g.glyphsMade - glyphsBefore_.glyphsMade);
+    glyphsBefore_ = g;
 }
 
 void CairoRenderer::clearCaches() {

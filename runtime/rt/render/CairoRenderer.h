@@ -40,6 +40,7 @@
 #include "rt/render/PixelOps.h"
 #include "rt/render/RasterCache.h"
 #include "rt/render/Renderer.h"
+#include "rt/text/GlyphStrip.h"
 #include "rt/text/TextField.h"
 
 namespace rt::cairorender {
@@ -701,6 +702,7 @@ private:
 
     RasterCache cache_;
     RenderStats stats_;
+    glyphstrip::Counts glyphsBefore_;  // the strips' counts at the end of the frame before
     int drawIntoDepth_ = 0;
     uint64_t serials_ = 0;  // numbers of the group rasters drawn
 

@@ -42,6 +42,11 @@ struct RenderStats {
     int groupsRendered = 0;   // filtered/cached groups drawn afresh
     int groupsReused = 0;     // filtered/cached groups taken from the cache
     int scaledBuilt = 0;      // scaled bitmap rasters made
+    // Short texts drawn from glyph strips since the frame before: glyphs
+    // (with their outlines) copied from the strips, and glyphs rasterised
+    // for them. Changing numbers whose digits were drawn before only copy.
+    int textGlyphsCopied = 0;
+    int textGlyphsMade = 0;
     size_t cacheBytes = 0;    // pixels held by the raster cache
     size_t cacheRasters = 0;  // rasters held by the raster cache
     int cacheHits = 0;        // draws served from a kept raster

@@ -9,6 +9,7 @@
 #include <functional>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "rt/display/BitmapData.h"
 #include "rt/text/Fonts.h"
@@ -19,6 +20,7 @@ namespace rt::glyphstrip {
 namespace {
 
 bool on = true;
+Counts counted;
 
 // Latin letters: their advance may change with the next glyph (kerning),
 // and a pair may shape into other glyphs; each pair they stand in is laid
@@ -130,6 +132,11 @@ struct Face {
 
 struct Strips {
     std::unordered_map<std::string, std::shared_ptr<Face>> faces;
+    // The face last asked for, and its format's font, size and style.
+    std::shared_ptr<Face> last;
+    std::string lastFont;
+    double lastSize = 0;
+    bool lastBold = false, lastItalic = false;
 };
 Strips& strips() {
     static Strips s;
@@ -177,11 +184,8 @@ std::string faceKey(const ResolvedFormat& f) {
     return key;
 }
 
-std::shared_ptr<Face> faceFor(const ResolvedFormat& f) {
-    Strips& s = strips();
-    const std::string key = faceKey(f);
-    if (auto it = s.faces.find(key); it != s.faces.end()) return it->second;
-    if (s.faces.size() >= kMaxFaces) s.faces.clear();
+// A face of its own for the format: its font, and the line its glyphs stand on.
+std::shared_ptr<Face> makeFace(const ResolvedFormat& f) {
     auto face = std::make_shared<Face>();
     PangoLayout* layout = layoutOf(f, "0");
     PangoFont* font = nullptr;
@@ -195,8 +199,26 @@ std::shared_ptr<Face> faceFor(const ResolvedFormat& f) {
         face->baseline = pango_layout_get_baseline(layout);
     }
     g_object_unref(layout);
-    s.faces.emplace(key, face);
     return face;
+}
+
+std::shared_ptr<Face> faceFor(const ResolvedFormat& f) {
+    Strips& s = strips();
+    // Labels rewritten every frame ask for the face they had before.
+    if (s.last && s.lastSize == f.size && s.lastBold == f.bold && s.lastItalic == f.italic && s.lastFont == f.font)
+        return s.last;
+    const std::string key = faceKey(f);
+    auto it = s.faces.find(key);
+    if (it == s.faces.end()) {
+        if (s.faces.size() >= kMaxFaces) s.faces.clear();
+        it = s.faces.emplace(key, makeFace(f)).first;
+    }
+    s.last = it->second;
+    s.lastFont = f.font;
+    s.lastSize = f.size;
+    s.lastBold = f.bold;
+    s.lastItalic = f.italic;
+    return s.last;
 }
 
 // The strip's glyph of a character, or -1.
@@ -261,8 +283,8 @@ int pairAdvance(Face& face, const ResolvedFormat& f, char32_t a, int slotA, char
     return advance;
 }
 
-template <class T>
-T& recent(std::list<T>& items, size_t most, const std::function<bool(const T&)>& same, const std::function<T()>& make) {
+template <class T, class Same, class Make>
+T& recent(std::list<T>& items, size_t most, const Same& same, const Make& make) {
     for (auto it = items.begin(); it != items.end(); ++it)
         if (same(*it)) {
             items.splice(items.begin(), items, it);
@@ -274,7 +296,7 @@ T& recent(std::list<T>& items, size_t most, const std::function<bool(const T&)>&
 }
 
 Scale& scaleOf(Face& face, double sx, double sy) {
-    return recent<Scale>(
+    return recent(
         face.scales, kMaxScales, [&](const Scale& s) { return s.sx == sx && s.sy == sy; },
         [&] {
             return Scale{sx, sy, {}};
@@ -290,6 +312,7 @@ const Coverage& coverageOf(Face& face, Scale& scale, uint32_t slot) {
     Coverage& c = scale.coverage[slot];
     if (c.made) return c;
     c.made = true;
+    ++counted.glyphsMade;
     const Glyph& g = face.glyphs[slot];
     if (g.ink.width <= 0 || g.ink.height <= 0) return c;
     for (int margin = 3; margin <= 48; margin *= 4) {
@@ -479,9 +502,27 @@ Box clipOf(const Placement& at, double boxWidth, double boxHeight) {
             int(std::floor(edge(boxHeight, at.originY, at.scaleY)))};
 }
 
+// Whether every glyph at its origin lies on pixels the placement's clip (the
+// field's box) covers whole: only there does a clipped layout draw what a
+// copy of the glyph does.
+bool fits(Face& face, Scale& scale, const Line& line, const std::vector<int>& xs, const std::vector<int>& ys,
+          const Placement& at, double boxWidth, double boxHeight) {
+    const Box clip = clipOf(at, boxWidth, boxHeight);
+    for (size_t i = 0; i < line.glyphs.size(); ++i) {
+        const Coverage& c = coverageOf(face, scale, line.glyphs[i]);
+        if (c.a.empty()) continue;
+        const Box b{xs[i] + c.dx, ys[i] + c.dy, xs[i] + c.dx + c.w, ys[i] + c.dy + c.h};
+        if (b.x0 < clip.x0 || b.y0 < clip.y0 || b.x1 > clip.x1 || b.y1 > clip.y1) return false;
+    }
+    return true;
+}
+
+// What a drawing works in, kept from one to the next so that a text
+// rewritten every frame allocates nothing.
 struct Work {
     std::vector<int> xs, ys;
-    std::vector<Box> boxes;
+    std::vector<Box> boxes, reaches, glyphBoxes;
+    std::vector<uint8_t> cut;
     std::vector<uint32_t> text, window;
 };
 Work& work() {
@@ -489,43 +530,89 @@ Work& work() {
     return w;
 }
 
+// A transparent picture of w x h pixels: the old one when it has the size,
+// else one of the same size let go before. A number that changes every
+// frame changes its width now and then (a 1 is narrower than an 8), and
+// goes back and forth between a few sizes: the small pictures nobody else
+// holds are kept for the next that needs their size.
+std::shared_ptr<BitmapData> pictureOf(std::shared_ptr<BitmapData> old, int w, int h) {
+    static std::vector<std::shared_ptr<BitmapData>> spare;  // the oldest first
+    constexpr size_t kSpares = 8;
+    constexpr int kSparePixels = 16384;
+    auto sized = [&](const std::shared_ptr<BitmapData>& p) {
+        return p && p.use_count() == 1 && p->width() == w && p->height() == h;
+    };
+    std::shared_ptr<BitmapData> out;
+    if (sized(old)) {
+        out = std::move(old);
+    } else {
+        if (auto it = std::find_if(spare.begin(), spare.end(), sized); it != spare.end()) {
+            out = std::move(*it);
+            spare.erase(it);
+        }
+        if (old && old.use_count() == 1 && old->width() * old->height() <= kSparePixels) {
+            if (spare.size() >= kSpares) spare.erase(spare.begin());
+            spare.push_back(std::move(old));
+        }
+    }
+    if (!out) return std::make_shared<BitmapData>(w, h, true, 0);
+    std::memset(out->data(), 0, size_t(out->stride()) * size_t(h));
+    return out;
+}
+
 }  // namespace
 
 bool enabled() { return on; }
+const Counts& counts() { return counted; }
 void setEnabled(bool v) { on = v; }
 
-void clear() { strips().faces.clear(); }
+void clear() {
+    strips().faces.clear();
+    strips().last.reset();
+}
 
 bool layOut(const std::u32string& text, const ResolvedFormat& f, Line& line) {
+    // The line's vectors keep their room: a label rewritten every frame
+    // lays out without allocating.
+    std::vector<uint32_t> glyphs = std::move(line.glyphs);
+    std::vector<int> xs = std::move(line.x);
+    glyphs.clear();
+    xs.clear();
     line = Line{};
-    if (!on || text.empty() || text.size() > 64 || f.underline || f.letterSpacing != 0 || f.indent != 0) return false;
+    auto fail = [&] {
+        line.glyphs = std::move(glyphs);
+        line.x = std::move(xs);
+        line.glyphs.clear();
+        line.x.clear();
+        return false;
+    };
+    if (!on || text.empty() || text.size() > 64 || f.underline || f.letterSpacing != 0 || f.indent != 0) return fail();
     // Latin letters and ideographs are runs of two scripts, which cairo
     // draws apart: one script a text.
     if (std::any_of(text.begin(), text.end(), latin) &&
         std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }))
-        return false;
+        return fail();
     const std::shared_ptr<Face> face = faceFor(f);
-    if (!face->font) return false;
-    Line out;
-    out.glyphs.reserve(text.size());
-    out.x.reserve(text.size());
+    if (!face->font) return fail();
+    glyphs.reserve(text.size());
+    xs.reserve(text.size());
     int pen = 0;
     PangoRectangle ink{0, 0, 0, 0};
     int next = glyphOf(*face, f, text[0]);
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         const int slot = next;
-        if (slot < 0) return false;
+        if (slot < 0) return fail();
         const Glyph g = face->glyphs[size_t(slot)];  // a copy: the next glyph may grow the strip
         int advance = g.width;
         if (i + 1 < text.size()) {
             next = glyphOf(*face, f, text[i + 1]);
-            if (next < 0) return false;
+            if (next < 0) return fail();
             if (latin(c) || latin(text[i + 1])) advance = pairAdvance(*face, f, c, slot, text[i + 1], next);
-            if (advance == kNoPair) return false;
+            if (advance == kNoPair) return fail();
         }
-        out.glyphs.push_back(uint32_t(slot));
-        out.x.push_back(pen);
+        glyphs.push_back(uint32_t(slot));
+        xs.push_back(pen);
         // The union of the inked glyphs, as pango takes it.
         if (g.ink.width != 0 && g.ink.height != 0) {
             const int gx = pen + g.ink.x + g.xOffset, gy = g.ink.y + g.yOffset;
@@ -541,62 +628,53 @@ bool layOut(const std::u32string& text, const ResolvedFormat& f, Line& line) {
         }
         pen += advance;
     }
-    out.face = face;
-    out.width = pen;
-    out.height = face->height;
-    out.baseline = face->baseline;
-    out.inkX = ink.x;
-    out.inkY = face->baseline + ink.y;
-    out.inkWidth = ink.width;
-    out.inkHeight = ink.height;
-    if (ink.width == 0 || ink.height == 0) out.inkX = out.inkY = out.inkWidth = out.inkHeight = 0;
-    line = std::move(out);
+    line.face = face;
+    line.glyphs = std::move(glyphs);
+    line.x = std::move(xs);
+    line.width = pen;
+    line.height = face->height;
+    line.baseline = face->baseline;
+    line.inkX = ink.x;
+    line.inkY = face->baseline + ink.y;
+    line.inkWidth = ink.width;
+    line.inkHeight = ink.height;
+    if (ink.width == 0 || ink.height == 0) line.inkX = line.inkY = line.inkWidth = line.inkHeight = 0;
     return true;
 }
 
-void draw(const Line& line, uint32_t rgb, const Placement& at, uint32_t* pixels, int width, int height, int stride) {
-    if (!line.valid() || width <= 0 || height <= 0) return;
+bool draw(const Line& line, uint32_t rgb, const Placement& at, double boxWidth, double boxHeight, uint32_t* pixels,
+          int width, int height, int stride) {
+    if (!line.valid()) return false;
     Face& face = *static_cast<Face*>(const_cast<void*>(line.face.get()));
     Scale& scale = scaleOf(face, at.scaleX, at.scaleY);
     Work& wk = work();
     origins(face, line, at, wk.xs, wk.ys);
+    if (!fits(face, scale, line, wk.xs, wk.ys, at, boxWidth, boxHeight)) return false;
+    if (width <= 0 || height <= 0) return true;
     const Box area{0, 0, width, height};
     addCoverage(face, scale, line, wk.xs, wk.ys, area, area, rgb, wk.text, wk.boxes);
+    counted.glyphsCopied += line.glyphs.size();
     for (int y = 0; y < height; ++y) {
         const uint32_t* from = &wk.text[size_t(y) * size_t(width)];
         uint32_t* row = pixels + size_t(y) * size_t(stride);
         for (int x = 0; x < width; ++x)
             if (from[x]) row[x] = from[x];
     }
-}
-
-bool drawable(const Line& line, const Placement& at, double boxWidth, double boxHeight) {
-    if (!line.valid()) return false;
-    Face& face = *static_cast<Face*>(const_cast<void*>(line.face.get()));
-    Scale& scale = scaleOf(face, at.scaleX, at.scaleY);
-    Work& wk = work();
-    origins(face, line, at, wk.xs, wk.ys);
-    const Box clip = clipOf(at, boxWidth, boxHeight);
-    for (size_t i = 0; i < line.glyphs.size(); ++i) {
-        const Coverage& c = coverageOf(face, scale, line.glyphs[i]);
-        if (c.a.empty()) continue;
-        const Box b{wk.xs[i] + c.dx, wk.ys[i] + c.dy, wk.xs[i] + c.dx + c.w, wk.ys[i] + c.dy + c.h};
-        // Only there does a clipped layout draw what a copy of the glyph does.
-        if (b.x0 < clip.x0 || b.y0 < clip.y0 || b.x1 > clip.x1 || b.y1 > clip.y1) return false;
-    }
     return true;
 }
 
-void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const Placement& at, int rasterWidth,
-                  int rasterHeight, std::shared_ptr<BitmapData>& picture, int& offsetX, int& offsetY) {
-    std::shared_ptr<BitmapData> old = std::move(picture);
-    offsetX = offsetY = 0;
-    if (!line.valid()) return;
+bool drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const Placement& at, double boxWidth,
+                  double boxHeight, int rasterWidth, int rasterHeight, std::shared_ptr<BitmapData>& picture,
+                  int& offsetX, int& offsetY) {
+    if (!line.valid()) return false;
     Face& face = *static_cast<Face*>(const_cast<void*>(line.face.get()));
     Scale& scale = scaleOf(face, at.scaleX, at.scaleY);
     const int rx = outline.reachX, ry = outline.reachY;
     Work& wk = work();
     origins(face, line, at, wk.xs, wk.ys);
+    if (!fits(face, scale, line, wk.xs, wk.ys, at, boxWidth, boxHeight)) return false;
+    std::shared_ptr<BitmapData> old = std::move(picture);
+    offsetX = offsetY = 0;
     // Every glyph's box, and whether the drawn text cuts it (its pixels end,
     // or cairo's mask does).
     Box extents;
@@ -605,7 +683,8 @@ void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const 
     const size_t n = line.glyphs.size();
     std::vector<Box>& boxes = wk.boxes;
     boxes.assign(n, Box{});
-    std::vector<uint8_t> cut(n, 0);
+    std::vector<uint8_t>& cut = wk.cut;
+    cut.assign(n, 0);
     Box all;
     for (size_t i = 0; i < n; ++i) {
         const Coverage& c = coverageOf(face, scale, line.glyphs[i]);
@@ -616,15 +695,10 @@ void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const 
             !(boxes[i].x0 == full.x0 && boxes[i].y0 == full.y0 && boxes[i].x1 == full.x1 && boxes[i].y1 == full.y1);
         all = all.join(boxes[i]);
     }
-    if (all.empty()) return;
+    if (all.empty()) return true;
     const Box canvas = all.grow(rx, ry);
     const int cw = canvas.x1 - canvas.x0, ch = canvas.y1 - canvas.y0;
-    if (old && old.use_count() == 1 && old->width() == cw && old->height() == ch) {
-        picture = std::move(old);
-        std::memset(picture->data(), 0, size_t(picture->stride()) * size_t(ch));
-    } else {
-        picture = std::make_shared<BitmapData>(cw, ch, true, 0);
-    }
+    picture = pictureOf(std::move(old), cw, ch);
     uint32_t* out = picture->data();
     auto put = [&](const Box& b, const uint32_t* from, int fromStride) {
         for (int y = b.y0; y < b.y1; ++y)
@@ -634,12 +708,13 @@ void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const 
 
     // Each glyph with its outline, where no other glyph's outline reaches.
     const uint64_t glowKey = outline.key;
-    Look& look = recent<Look>(
+    Look& look = recent(
         face.looks, kMaxLooks,
         [&](const Look& l) { return l.sx == at.scaleX && l.sy == at.scaleY && l.rgb == rgb && l.glow == glowKey; },
         [&] { return Look{at.scaleX, at.scaleY, rgb, glowKey, {}, {}}; });
     if (look.glyphs.size() < face.glyphs.size()) look.glyphs.resize(face.glyphs.size());
-    std::vector<Box> reaches(n);
+    std::vector<Box>& reaches = wk.reaches;
+    reaches.assign(n, Box{});
     for (size_t i = 0; i < n; ++i) {
         if (boxes[i].empty()) continue;
         reaches[i] = boxes[i].grow(rx, ry);
@@ -648,6 +723,7 @@ void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const 
         Outlined& o = look.glyphs[line.glyphs[i]];
         if (!o.made) {
             o.made = true;
+            ++counted.glyphsMade;
             o.dx = c.dx - rx;
             o.dy = c.dy - ry;
             o.w = c.w + 2 * rx;
@@ -660,6 +736,7 @@ void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const 
             outline.apply(o.px.data(), o.w, o.h, o.w);
         }
         put(reaches[i], o.px.data(), o.w);
+        ++counted.glyphsCopied;
     }
     // Where two outlines meet (or a glyph is cut), the glow of the drawn
     // text around it: kept per pair of glyphs at their distance, when no
@@ -680,7 +757,8 @@ void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const 
         outline.apply(wk.window.data(), ww, wh, ww);
         put(x, &wk.window[size_t(x.y0 - win.y0) * size_t(ww) + size_t(x.x0 - win.x0)], ww);
     };
-    const std::vector<Box> glyphBoxes = boxes;  // addCoverage answers them again
+    std::vector<Box>& glyphBoxes = wk.glyphBoxes;  // addCoverage answers the boxes again
+    glyphBoxes = boxes;
     for (size_t i = 0; i < n; ++i) {
         if (reaches[i].empty()) continue;
         if (cut[i]) rework(reaches[i].meet(canvas));
@@ -703,9 +781,11 @@ void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const 
             if (kept != look.seams.end() && kept->second.at.x0 == rel.x0 && kept->second.at.y0 == rel.y0 &&
                 kept->second.at.x1 == rel.x1 && kept->second.at.y1 == rel.y1) {
                 put(both, kept->second.px.data(), rel.x1 - rel.x0);
+                ++counted.seamsCopied;
                 continue;
             }
             rework(both);
+            ++counted.seamsMade;
             if (look.seams.size() >= kMaxSeams) look.seams.clear();
             Seam& seam = look.seams[key];
             seam.at = rel;
@@ -719,6 +799,7 @@ void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const 
     picture->touch();
     offsetX = canvas.x0;
     offsetY = canvas.y0;
+    return true;
 }
 
 }  // namespace rt::glyphstrip

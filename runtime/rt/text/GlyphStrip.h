@@ -60,14 +60,13 @@ struct Placement {
     double penX = 0, penY = 0;
 };
 
-// Whether the strip draws the line as the layout path does at that
-// placement inside the field's box (boxWidth x boxHeight units, the clip of
-// the drawing): every glyph must lie on pixels the box covers whole.
-bool drawable(const Line& line, const Placement& at, double boxWidth, double boxHeight);
-
 // Draws the line in colour rgb (0xRRGGBB) into transparent premultiplied
-// pixels (width x height, stride in pixels), as pango and cairo draw it.
-void draw(const Line& line, uint32_t rgb, const Placement& at, uint32_t* pixels, int width, int height, int stride);
+// pixels (width x height, stride in pixels), as pango and cairo draw it
+// clipped to the field's box (boxWidth x boxHeight units). The strip draws
+// only what the layout path would draw the same: every glyph must lie on
+// pixels the box covers whole; false, and nothing drawn, when one does not.
+bool draw(const Line& line, uint32_t rgb, const Placement& at, double boxWidth, double boxHeight, uint32_t* pixels,
+          int width, int height, int stride);
 
 // An outline: an outer glow filter, whose pixel work the renderer does.
 // `apply` glows premultiplied pixels (width, height, stride in pixels) in
@@ -83,9 +82,21 @@ struct Outline {
 // would) with the outline round it, as the outline makes it of those
 // pixels: a picture of its own whose corner lies (offsetX, offsetY) device
 // pixels from theirs (null when nothing shows). `picture` may hold the
-// last one, to be drawn over when it has the size.
-void drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const Placement& at, int rasterWidth,
-                  int rasterHeight, std::shared_ptr<BitmapData>& picture, int& offsetX, int& offsetY);
+// last one, to be drawn over when it has the size. False, with `picture`
+// as it was, where draw() would be false.
+bool drawOutlined(const Line& line, uint32_t rgb, const Outline& outline, const Placement& at, double boxWidth,
+                  double boxHeight, int rasterWidth, int rasterHeight, std::shared_ptr<BitmapData>& picture,
+                  int& offsetX, int& offsetY);
+
+// What the strips did since the program started: glyphs copied into
+// pictures (each glyph of a drawn line, or its outlined picture), glyphs
+// rasterised (a coverage drawn by cairo, a glyph outlined), and the places
+// where two outlines meet copied or worked out again. A text rewritten with
+// glyphs drawn before only copies.
+struct Counts {
+    uint64_t glyphsCopied = 0, glyphsMade = 0, seamsCopied = 0, seamsMade = 0;
+};
+const Counts& counts();
 
 // Drops every strip (tests; a font change).
 void clear();

@@ -540,10 +540,12 @@ void TextField::needPango() const {
 }
 
 bool TextField::stripLayOut() const {
-    strip_ = {};
     if (input_ || password_ || wordWrap_ || background_ || border_ || runs_.size() != 1 || runs_.front().begin != 0 ||
-        runs_.front().end != length())
+        runs_.front().end != length()) {
+        strip_ = {};
         return false;
+    }
+    // (An invalid line when it cannot; the line keeps its room either way.)
     if (!glyphstrip::layOut(chars_, runs_.front().format, strip_)) return false;
     layoutWidth_ = double(strip_.width) / PANGO_SCALE;
     layoutHeight_ = double(strip_.height) / PANGO_SCALE;
@@ -834,10 +836,9 @@ const TextRaster& TextField::raster(double sx, double sy) const {
         img = std::make_shared<BitmapData>(w, h, true, 0);
     }
     const glyphstrip::Placement at = placement(sx, sy, area);
-    if (strip_.valid() && glyphstrip::drawable(strip_, at, boxW_, boxH_)) {
-        // The glyphs copied where the layout would draw them.
-        glyphstrip::draw(strip_, runs_.front().format.color, at, img->data(), w, h, img->stride() / 4);
-    } else {
+    // The glyphs copied where the layout would draw them, when they can be.
+    if (!strip_.valid() ||
+        !glyphstrip::draw(strip_, runs_.front().format.color, at, boxW_, boxH_, img->data(), w, h, img->stride() / 4)) {
         needPango();
         cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(img->data()),
                                                                     CAIRO_FORMAT_ARGB32, w, h, img->stride());
@@ -892,9 +893,14 @@ const TextRaster* TextField::outlinedRaster(double sx, double sy, const glyphstr
     // The old picture is drawn over when it has the size (and nobody holds it).
     std::shared_ptr<BitmapData> picture = std::move(r.image);
     int ox = 0, oy = 0;
-    if (shows && !glyphstrip::drawable(strip_, at, boxW_, boxH_)) return nullptr;
-    if (shows) glyphstrip::drawOutlined(strip_, runs_.front().format.color, outline, at, w, h, picture, ox, oy);
-    else picture.reset();
+    if (!shows) {
+        picture.reset();
+    } else if (!glyphstrip::drawOutlined(strip_, runs_.front().format.color, outline, at, boxW_, boxH_, w, h, picture,
+                                         ox, oy)) {
+        // Not at this scale: the picture kept stays that of its own scale.
+        r.image = std::move(picture);
+        return nullptr;
+    }
     r = TextRaster{};
     r.image = std::move(picture);
     r.x = area.x;

@@ -67,6 +67,20 @@ std::string difference(const TextRaster& a, const TextRaster& b) {
     return differ ? std::to_string(differ) + " pixels differ, by up to " + std::to_string(worst) : "";
 }
 
+// One side of a comparison: a root, the fields on it, a renderer and the
+// frame of width x height it draws.
+struct Side {
+    std::shared_ptr<Sprite> root = make<Sprite>();
+    std::vector<std::shared_ptr<TextField>> fields;
+    std::unique_ptr<Renderer> renderer = createCairoRenderer();
+    int width, height;
+    std::vector<uint32_t> px;
+    Side(int w, int h) : width(w), height(h), px(size_t(w) * size_t(h)) {}
+    void render(uint32_t background) {
+        renderer->render(*root, RenderTarget{px.data(), width, height, width * 4}, background);
+    }
+};
+
 class GlyphStripTest : public ::testing::Test {
 protected:
     void SetUp() override { Runtime::get().reset(); }
@@ -125,12 +139,7 @@ TEST_F(GlyphStripTest, CentredAndRightAlignedTextInAFixedBox) {
 TEST_F(GlyphStripTest, OutlinedNumbersDrawAsTheirFilteredGroups) {
     for (bool portable : {false, true}) {
         setPortablePixelCode(portable);
-        struct Side {
-            std::shared_ptr<Sprite> root = make<Sprite>();
-            std::vector<std::shared_ptr<TextField>> numbers;
-            std::unique_ptr<Renderer> renderer = createCairoRenderer();
-            std::vector<uint32_t> px = std::vector<uint32_t>(size_t(400) * 240);
-        } sides[2];
+        Side sides[2] = {Side(400, 240), Side(400, 240)};
         for (int s = 0; s < 2; ++s) {
             sides[s].root->setScale(1.5);
             auto bg = make<Sprite>();
@@ -142,14 +151,14 @@ TEST_F(GlyphStripTest, OutlinedNumbersDrawAsTheirFilteredGroups) {
                 auto t = label(kTexts[size_t(i)], look, s == 0, true);
                 t->setPosition(-10 + (i % 4) * 70.25, 5 + (i / 4) * 50.5 + (i % 3) * 0.33);
                 sides[s].root->addChild(t);
-                sides[s].numbers.push_back(t);
+                sides[s].fields.push_back(t);
             }
         }
         for (int frame = 0; frame < 12; ++frame) {
             for (int s = 0; s < 2; ++s) {
                 Side& side = sides[s];
-                for (size_t i = 0; i < side.numbers.size(); ++i) {
-                    auto& t = side.numbers[i];
+                for (size_t i = 0; i < side.fields.size(); ++i) {
+                    auto& t = side.fields[i];
                     t->setY(t->y() - 0.7);  // rising
                     if ((frame + int(i)) % 4 == 0) {
                         glyphstrip::setEnabled(s == 0);
@@ -159,13 +168,135 @@ TEST_F(GlyphStripTest, OutlinedNumbersDrawAsTheirFilteredGroups) {
                         glyphstrip::setEnabled(true);
                     }
                 }
-                side.renderer->render(*side.root, RenderTarget{side.px.data(), 400, 240, 400 * 4}, 0xff000000);
+                side.render(0xff000000);
             }
             EXPECT_EQ(sides[0].renderer->stats().groupsRendered + sides[0].renderer->stats().groupsReused, 0)
                 << "drawn from the strips";
             EXPECT_GT(sides[1].renderer->stats().groupsRendered + sides[1].renderer->stats().groupsReused, 0);
             ASSERT_TRUE(sides[0].px == sides[1].px) << "frame " << frame << (portable ? " (portable code)" : "");
         }
+    }
+}
+
+// Numbers under outlines of every kind the game gives its labels (colour,
+// alpha, reach, strength, several passes), rewritten every frame, drawn by
+// the renderer from the strips and as filtered groups: the same frames.
+TEST_F(GlyphStripTest, NumbersUnderEachOutlineDrawAsTheirFilteredGroups) {
+    struct Outline {
+        uint32_t color;
+        double alpha, blurX, blurY, strength;
+        int quality;
+    };
+    const Outline outlines[] = {{0x000000, 1, 1.5, 1.5, 100, 1}, {0x000000, 1, 2, 2, 8, 1},
+                                {0x3a1c00, 0.8, 2, 2, 3, 1},     {0xff0000, 1, 4, 4, 2, 1},
+                                {0x002060, 1, 3, 1, 5, 1},       {0xffffff, 0.5, 1, 1, 1, 1},
+                                {0x000000, 1, 2, 2, 2, 2},       {0x204000, 1, 6, 6, 1.5, 3}};
+    const char* const numbers[] = {"-1234", "+56", "0", "-999", "12345", "+8", "100%", "3/10", "11111", "-7070"};
+    for (const Outline& o : outlines) {
+        Side sides[2] = {Side(320, 160), Side(320, 160)};
+        for (int s = 0; s < 2; ++s) {
+            Side& side = sides[s];
+            side.root->setScale(1.5);
+            auto bg = make<Sprite>();
+            bg->graphics().beginFill(0x508040);
+            bg->graphics().drawRect(0, 0, 320, 160);
+            side.root->addChild(bg);
+            for (int i = 0; i < 6; ++i) {
+                auto t = label(numbers[i], kLooks[size_t(i)], s == 0, false);
+                t->setFilters(
+                    {std::make_shared<GlowFilter>(o.color, o.alpha, o.blurX, o.blurY, o.strength, o.quality)});
+                t->setPosition(4 + (i % 3) * 68.5, 6 + (i / 3) * 44.25);
+                side.root->addChild(t);
+                side.fields.push_back(t);
+            }
+        }
+        const std::string what = "outline " + std::to_string(o.color) + " blur " + std::to_string(o.blurX) + "x" +
+                                 std::to_string(o.blurY) + " strength " + std::to_string(o.strength) + " quality " +
+                                 std::to_string(o.quality);
+        for (int frame = 0; frame < 8; ++frame) {
+            for (int s = 0; s < 2; ++s) {
+                Side& side = sides[s];
+                glyphstrip::setEnabled(s == 0);
+                for (size_t i = 0; i < side.fields.size(); ++i) {
+                    side.fields[i]->setText(numbers[(i + size_t(frame) * 3) % std::size(numbers)]);
+                    side.fields[i]->textWidth();
+                    side.fields[i]->setY(side.fields[i]->y() - 0.6);
+                }
+                glyphstrip::setEnabled(true);
+                side.render(0xff000000);
+            }
+            EXPECT_EQ(sides[0].renderer->stats().groupsRendered + sides[0].renderer->stats().groupsReused, 0) << what;
+            ASSERT_TRUE(sides[0].px == sides[1].px) << what << ", frame " << frame;
+        }
+    }
+}
+
+// Numbers that change every frame copy the digits the strip drew for them
+// before, with their outline, and rasterise nothing; another colour or
+// another outline has pictures of its own.
+TEST_F(GlyphStripTest, ChangingNumbersCopyTheDigitsDrawnBefore) {
+    glyphstrip::clear();
+    auto root = make<Sprite>();
+    root->setScale(1.5);
+    std::vector<std::shared_ptr<TextField>> fields;
+    for (int i = 0; i < 4; ++i) {
+        auto t = label("-0123456789", kLooks[2], true, true);
+        t->setPosition(10, 10 + i * 30);
+        root->addChild(t);
+        fields.push_back(t);
+    }
+    std::vector<uint32_t> px(size_t(400) * 240);
+    auto renderer = createCairoRenderer();
+    const RenderTarget target{px.data(), 400, 240, 400 * 4};
+    renderer->render(*root, target);
+    EXPECT_GT(renderer->stats().textGlyphsMade, 0) << "the first frame draws the digits";
+    for (int frame = 1; frame < 6; ++frame) {
+        int glyphs = 0;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const std::string text = "-" + std::to_string(frame * 1237 + int(i) * 389);
+            fields[i]->setText(text);
+            glyphs += int(text.size());
+        }
+        renderer->render(*root, target);
+        EXPECT_EQ(renderer->stats().textGlyphsMade, 0) << "frame " << frame;
+        EXPECT_EQ(renderer->stats().textGlyphsCopied, glyphs) << "frame " << frame;
+        EXPECT_EQ(renderer->stats().groupsRendered, 0) << "frame " << frame;
+    }
+    renderer->render(*root, target);
+    EXPECT_EQ(renderer->stats().textGlyphsCopied, 0) << "numbers written unchanged keep their pictures";
+    fields[0]->setTextColor(0x30ff60);
+    fields[1]->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 3, 3, 4)});
+    renderer->render(*root, target);
+    EXPECT_GT(renderer->stats().textGlyphsMade, 0) << "a new colour and a new outline are drawn anew";
+}
+
+// A field the strips draw at one scale and cannot at another (a glyph
+// reaches a pixel its box covers only in part there) is drawn as its
+// group at that scale, and from the strips again back at the first.
+TEST_F(GlyphStripTest, AScaleTheStripsCannotDrawLeavesThePictureOfTheOthers) {
+    Side sides[2] = {Side(200, 100), Side(200, 100)};
+    for (int s = 0; s < 2; ++s) {
+        glyphstrip::setEnabled(s == 0);
+        auto t = make<TextField>();
+        t->setDefaultTextFormat(TextFormat("宋体", 16, 0xffffff));
+        t->setWidth(42.5);  // the 4 meets the box's edge on a pixel it half covers at scale 1
+        t->setHeight(24);
+        t->setText("-1234");
+        t->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 1.5, 1.5, 100)});
+        t->setPosition(5, 5);
+        t->textWidth();
+        sides[s].root->addChild(t);
+        sides[s].fields.push_back(t);
+    }
+    glyphstrip::setEnabled(true);
+    for (double scale : {1.5, 1.0, 1.5, 2.0, 1.0, 2.0}) {
+        for (Side& side : sides) {
+            side.root->setScale(scale);
+            side.render(0xff203040);
+        }
+        const RenderStats& fast = sides[0].renderer->stats();
+        EXPECT_EQ(fast.groupsRendered + fast.groupsReused, scale == 1.0 ? 1 : 0) << "at scale " << scale;
+        ASSERT_TRUE(sides[0].px == sides[1].px) << "at scale " << scale;
     }
 }
 
