@@ -203,8 +203,7 @@ void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, 
     // occluder), so it need not be drawn whole: the first pass finds its
     // coverage (or makes it, once it held still) for the drawing to find.
     bool exact = boxes;
-    if (!exact && ctx.dry)
-        exact = shapeCoverage(owner, g, M, alpha, coverArea(dev), ctx) != nullptr;
+    if (!exact && ctx.dry) exact = shapeCoverage(owner, g, M, alpha, coverArea(dev), ctx) != nullptr;
     else if (!exact && under(ctx, area, false) == Under::Around)
         exact = coverageKept(owner, g, M, alpha, coverArea(dev), ctx);
     if (ctx.log)
