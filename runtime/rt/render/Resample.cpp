@@ -424,16 +424,21 @@ RT_AVX512_FN int wideAcrossDownPair(const uint32_t* rowA, const uint32_t* rowB, 
 }
 
 // The source row `row` interpolated across into `fresh` and, in the same
-// pass, the destination row between `older` and it at weight w into out,
-// sixteen columns at a time while the windows lie inside the row (the first
-// t.direct columns). The next rows' pixels are fetched ahead meanwhile.
-// Returns how many columns it did.
+// pass, the destination row between `older` and it at weight w into out
+// (and with Second, the next one, at w2, into out2), sixteen columns at a
+// time while the windows lie inside the row (the first t.direct columns).
+// The next rows' pixels are fetched ahead meanwhile. Returns how many
+// columns it did; the AVX-512 loops, where they run, make no second row.
+template <bool Second>
 __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, const Taps& t, int n, uint32_t* fresh,
-                                                        const uint32_t* older, uint16_t w, uint32_t* out,
-                                                        const uint32_t* nextRow, const uint32_t* nextOut) {
+                                                        const uint32_t* older, uint16_t w, uint32_t* out, uint16_t w2,
+                                                        uint32_t* out2, const uint32_t* nextRow,
+                                                        const uint32_t* nextOut) {
     const int end = std::min({n, t.direct, int(t.tight.size()) * 8}) & ~15;
-    const __m256i vw = _mm256_set1_epi16(short(w * 512));
-    int j = t.wide.empty() ? 0 : wideAcrossDown(row, t, end, fresh, older, w, out, nextRow, nextOut);
+    const __m256i vw = _mm256_set1_epi16(short(w * 512)), vw2 = _mm256_set1_epi16(short(w2 * 512));
+    int j = 0;
+    if constexpr (!Second)
+        if (!t.wide.empty()) j = wideAcrossDown(row, t, end, fresh, older, w, out, nextRow, nextOut);
     for (const Taps::Tight* g = t.tight.data() + j / 8; j < end; j += 16, g += 2) {
         _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
         _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
@@ -443,6 +448,7 @@ __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, con
             const Halves o = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + c)));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + c), packed(h));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + c), between(o, h, vw));
+            if constexpr (Second) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out2 + c), between(o, h, vw2));
         }
     }
     return j;
@@ -453,17 +459,21 @@ __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, con
 // sharing the columns' windows. `older` holds the first row's upper row on
 // entry and rowB's interpolation on return (each column is read before it
 // is written); `fresh` gets rowA's when KeepA (a later row needs it). outA
-// is between older and rowA at wA, outB between rowA and rowB at wB.
-template <bool KeepA>
+// is between older and rowA at wA, outB between rowA and rowB at wB, and
+// with Third, outC between them at wC as well.
+template <bool KeepA, bool Third>
 __attribute__((target("avx2"))) int tightAcrossDownPairAvx2(const uint32_t* rowA, const uint32_t* rowB, const Taps& t,
                                                             int n, uint32_t* older, uint32_t* fresh, uint16_t wA,
-                                                            uint16_t wB, uint32_t* outA, uint32_t* outB,
-                                                            const uint32_t* nextRow, const uint32_t* nextOut) {
+                                                            uint16_t wB, uint32_t* outA, uint32_t* outB, uint16_t wC,
+                                                            uint32_t* outC, const uint32_t* nextRow,
+                                                            const uint32_t* nextOut) {
     const int end = std::min({n, t.direct, int(t.tight.size()) * 8}) & ~15;
     const __m256i vwA = _mm256_set1_epi16(short(wA * 512)), vwB = _mm256_set1_epi16(short(wB * 512));
-    int j = t.wide.empty()
-                ? 0
-                : wideAcrossDownPair<KeepA>(rowA, rowB, t, end, older, fresh, wA, wB, outA, outB, nextRow, nextOut);
+    const __m256i vwC = _mm256_set1_epi16(short(wC * 512));
+    int j = 0;
+    if constexpr (!Third)
+        if (!t.wide.empty())
+            j = wideAcrossDownPair<KeepA>(rowA, rowB, t, end, older, fresh, wA, wB, outA, outB, nextRow, nextOut);
     for (const Taps::Tight* g = t.tight.data() + j / 8; j < end; j += 16, g += 2) {
         _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
         _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
@@ -476,6 +486,7 @@ __attribute__((target("avx2"))) int tightAcrossDownPairAvx2(const uint32_t* rowA
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(older + c), packed(b));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(outA + c), between(o, a, vwA));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(outB + c), between(a, b, vwB));
+            if constexpr (Third) _mm256_storeu_si256(reinterpret_cast<__m256i*>(outC + c), between(a, b, vwC));
         }
     }
     return j;
@@ -616,18 +627,31 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
             uint32_t* b = ring[s].data();
             // When the next destination row lies between k1 and the row
             // after it, both new rows are made in one pass.
-            if (y + 1 < dst.height && rows.left[size_t(y) + 1] == k1 && rows.right[size_t(y) + 1] == k1 + 1 &&
-                rows.weight[size_t(y) + 1] != 0) {
+            auto liesBetween = [&](int r, int lo, int hi) {
+                return r < dst.height && rows.left[size_t(r)] == lo && rows.right[size_t(r)] == hi &&
+                       rows.weight[size_t(r)] != 0;
+            };
+            // Rows between the same two source rows as the row before are
+            // made in the same pass, except by the AVX-512 loops.
+            const bool fuse = cols.wide.empty();
+            if (liesBetween(y + 1, k1, k1 + 1)) {
                 const uint16_t w1 = rows.weight[size_t(y) + 1];
                 uint32_t* older = ring[1 - s].data();
                 uint32_t* out1 = dst.row(y + 1);
-                // The row after them may still lie between k1 and k1 + 1.
-                const bool keepA = y + 2 < dst.height && rows.left[size_t(y) + 2] == k1;
-                const int done =
-                    (keepA ? tightAcrossDownPairAvx2<true>
-                           : tightAcrossDownPairAvx2<false>)(src.row(k1), src.row(k1 + 1), cols, dst.width, older, b, w,
-                                                             w1, out, out1, src.row(std::min(k1 + 2, src.height - 1)),
-                                                             dst.row(std::min(y + 2, dst.height - 1)));
+                // A third destination row between k1 and k1 + 1 is made in the
+                // same pass, and the row after the last made may still lie
+                // there too.
+                const bool third = fuse && liesBetween(y + 2, k1, k1 + 1);
+                const int after = y + (third ? 3 : 2);
+                const bool keepA = after < dst.height && rows.left[size_t(after)] == k1;
+                const uint16_t w2 = third ? rows.weight[size_t(y) + 2] : 0;
+                uint32_t* out2 = third ? dst.row(y + 2) : nullptr;
+                static constexpr decltype(&tightAcrossDownPairAvx2<false, false>) kernels[2][2] = {
+                    {tightAcrossDownPairAvx2<false, false>, tightAcrossDownPairAvx2<false, true>},
+                    {tightAcrossDownPairAvx2<true, false>, tightAcrossDownPairAvx2<true, true>}};
+                const int done = kernels[keepA][third](src.row(k1), src.row(k1 + 1), cols, dst.width, older, b, w, w1,
+                                                       out, out1, w2, out2, src.row(std::min(k1 + 2, src.height - 1)),
+                                                       dst.row(std::min(after, dst.height - 1)));
                 if (done < dst.width) {
                     const size_t rest = size_t(dst.width - done) * 4;
                     across(src.row(k1), src.width, cols, dst.width, padded, b, done);
@@ -636,21 +660,35 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
                     across(src.row(k1 + 1), src.width, cols, dst.width, padded, older, done);
                     down(reinterpret_cast<const uint8_t*>(b + done), reinterpret_cast<const uint8_t*>(older + done),
                          reinterpret_cast<uint8_t*>(out1 + done), rest, w1);
+                    if (third)
+                        down(reinterpret_cast<const uint8_t*>(b + done), reinterpret_cast<const uint8_t*>(older + done),
+                             reinterpret_cast<uint8_t*>(out2 + done), rest, w2);
                 }
                 ringRow[s] = keepA ? k1 : -1;  // without keepA the slot holds only part of k1
                 ringRow[1 - s] = k1 + 1;
-                ++y;
+                y = after - 1;
                 continue;
             }
+            // The next destination row may lie between k0 and k1 as well.
             ringRow[s] = k1;
-            const int done = tightAcrossDownAvx2(src.row(k1), cols, dst.width, b, a, w, out,
-                                                 src.row(std::min(k1 + 1, src.height - 1)),
-                                                 dst.row(std::min(y + 1, dst.height - 1)));
+            const bool second = fuse && liesBetween(y + 1, k0, k1);
+            const uint16_t w1 = second ? rows.weight[size_t(y) + 1] : 0;
+            uint32_t* out1 = second ? dst.row(y + 1) : nullptr;
+            const int after = y + (second ? 2 : 1);
+            const int done = (second ? tightAcrossDownAvx2<true>
+                                     : tightAcrossDownAvx2<false>)(src.row(k1), cols, dst.width, b, a, w, out, w1, out1,
+                                                                   src.row(std::min(k1 + 1, src.height - 1)),
+                                                                   dst.row(std::min(after, dst.height - 1)));
             if (done < dst.width) {
+                const size_t rest = size_t(dst.width - done) * 4;
                 across(src.row(k1), src.width, cols, dst.width, padded, b, done);
                 down(reinterpret_cast<const uint8_t*>(a + done), reinterpret_cast<const uint8_t*>(b + done),
-                     reinterpret_cast<uint8_t*>(out + done), size_t(dst.width - done) * 4, w);
+                     reinterpret_cast<uint8_t*>(out + done), rest, w);
+                if (second)
+                    down(reinterpret_cast<const uint8_t*>(a + done), reinterpret_cast<const uint8_t*>(b + done),
+                         reinterpret_cast<uint8_t*>(out1 + done), rest, w1);
             }
+            y = after - 1;
             continue;
         }
 #endif
