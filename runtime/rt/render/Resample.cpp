@@ -51,6 +51,7 @@ struct Taps {
         bool joined;
     };
     std::vector<Tight> tight;  // the leading blocks, when every one is tight
+    bool allJoined = false;    // every tight block is joined
     int direct = 0;            // columns whose windows lie inside the source row
     // Sixteen tight columns at a time where the processor has AVX-512 with
     // byte permutes: each column's (left, right) channel pairs picked from a
@@ -172,7 +173,9 @@ void makeBlocks(Taps& t, int n, int srcLen) {
     const int count = leadingBlocks(t, n);
     t.wide.clear();
     t.wideDirect = 0;
+    t.allJoined = false;
     if (makeTight(t, count)) {
+        t.allJoined = std::all_of(t.tight.begin(), t.tight.end(), [](const Taps::Tight& g) { return g.joined; });
 #ifdef RT_RESAMPLE_X86
         if (pixelCodeUsesAvx512()) makeWide(t, count / 2, srcLen);
 #endif
@@ -325,11 +328,13 @@ RT_AVX2 TightPicks tightPicks(const Taps::Tight& g) {
 }
 
 // Eight destination pixels of a tight block from `row`, which holds the
-// source pixels from `origin` on.
+// source pixels from `origin` on; AllJoined when the block is known to be
+// joined.
+template <bool AllJoined = false>
 RT_AVX2 Halves tightHalves(const uint32_t* row, int origin, const Taps::Tight& g, const TightPicks& k) {
     auto window = [&](int q) { return row + (g.base[q] - origin); };
     __m256i sa, sb;
-    if (g.joined) {
+    if (AllJoined || g.joined) {
         sa = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window(0)));
         sb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window(2)));
     } else {
@@ -429,7 +434,8 @@ RT_AVX512_FN int wideAcrossDownPair(const uint32_t* rowA, const uint32_t* rowB, 
 // time while the windows lie inside the row (the first t.direct columns).
 // The next rows' pixels are fetched ahead meanwhile. Returns how many
 // columns it did; the AVX-512 loops, where they run, make no second row.
-template <bool Second>
+// AllJoined when every tight block is.
+template <bool Second, bool AllJoined>
 __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, const Taps& t, int n, uint32_t* fresh,
                                                         const uint32_t* older, uint16_t w, uint32_t* out, uint16_t w2,
                                                         uint32_t* out2, const uint32_t* nextRow,
@@ -444,7 +450,7 @@ __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, con
         _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
         for (int k = 0; k < 2; ++k) {
             const int c = j + k * 8;
-            const Halves h = tightHalves(row, 0, g[k], tightPicks(g[k]));
+            const Halves h = tightHalves<AllJoined>(row, 0, g[k], tightPicks(g[k]));
             const Halves o = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + c)));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + c), packed(h));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + c), between(o, h, vw));
@@ -460,8 +466,9 @@ __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, con
 // entry and rowB's interpolation on return (each column is read before it
 // is written); `fresh` gets rowA's when KeepA (a later row needs it). outA
 // is between older and rowA at wA, outB between rowA and rowB at wB, and
-// with Third, outC between them at wC as well.
-template <bool KeepA, bool Third>
+// with Third, outC between them at wC as well. AllJoined when every tight
+// block is.
+template <bool KeepA, bool Third, bool AllJoined>
 __attribute__((target("avx2"))) int tightAcrossDownPairAvx2(const uint32_t* rowA, const uint32_t* rowB, const Taps& t,
                                                             int n, uint32_t* older, uint32_t* fresh, uint16_t wA,
                                                             uint16_t wB, uint32_t* outA, uint32_t* outB, uint16_t wC,
@@ -480,7 +487,8 @@ __attribute__((target("avx2"))) int tightAcrossDownPairAvx2(const uint32_t* rowA
         for (int k = 0; k < 2; ++k) {
             const int c = j + k * 8;
             const TightPicks picks = tightPicks(g[k]);
-            const Halves a = tightHalves(rowA, 0, g[k], picks), b = tightHalves(rowB, 0, g[k], picks);
+            const Halves a = tightHalves<AllJoined>(rowA, 0, g[k], picks);
+            const Halves b = tightHalves<AllJoined>(rowB, 0, g[k], picks);
             const Halves o = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + c)));
             if constexpr (KeepA) _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + c), packed(a));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(older + c), packed(b));
@@ -646,12 +654,14 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
                 const bool keepA = after < dst.height && rows.left[size_t(after)] == k1;
                 const uint16_t w2 = third ? rows.weight[size_t(y) + 2] : 0;
                 uint32_t* out2 = third ? dst.row(y + 2) : nullptr;
-                static constexpr decltype(&tightAcrossDownPairAvx2<false, false>) kernels[2][2] = {
-                    {tightAcrossDownPairAvx2<false, false>, tightAcrossDownPairAvx2<false, true>},
-                    {tightAcrossDownPairAvx2<true, false>, tightAcrossDownPairAvx2<true, true>}};
-                const int done = kernels[keepA][third](src.row(k1), src.row(k1 + 1), cols, dst.width, older, b, w, w1,
-                                                       out, out1, w2, out2, src.row(std::min(k1 + 2, src.height - 1)),
-                                                       dst.row(std::min(after, dst.height - 1)));
+                static constexpr decltype(&tightAcrossDownPairAvx2<false, false, false>) kernels[2][2][2] = {
+                    {{tightAcrossDownPairAvx2<false, false, false>, tightAcrossDownPairAvx2<false, true, false>},
+                     {tightAcrossDownPairAvx2<true, false, false>, tightAcrossDownPairAvx2<true, true, false>}},
+                    {{tightAcrossDownPairAvx2<false, false, true>, tightAcrossDownPairAvx2<false, true, true>},
+                     {tightAcrossDownPairAvx2<true, false, true>, tightAcrossDownPairAvx2<true, true, true>}}};
+                const int done = kernels[cols.allJoined][keepA][third](
+                    src.row(k1), src.row(k1 + 1), cols, dst.width, older, b, w, w1, out, out1, w2, out2,
+                    src.row(std::min(k1 + 2, src.height - 1)), dst.row(std::min(after, dst.height - 1)));
                 if (done < dst.width) {
                     const size_t rest = size_t(dst.width - done) * 4;
                     across(src.row(k1), src.width, cols, dst.width, padded, b, done);
@@ -675,10 +685,12 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
             const uint16_t w1 = second ? rows.weight[size_t(y) + 1] : 0;
             uint32_t* out1 = second ? dst.row(y + 1) : nullptr;
             const int after = y + (second ? 2 : 1);
-            const int done = (second ? tightAcrossDownAvx2<true>
-                                     : tightAcrossDownAvx2<false>)(src.row(k1), cols, dst.width, b, a, w, out, w1, out1,
-                                                                   src.row(std::min(k1 + 1, src.height - 1)),
-                                                                   dst.row(std::min(after, dst.height - 1)));
+            static constexpr decltype(&tightAcrossDownAvx2<false, false>) singles[2][2] = {
+                {tightAcrossDownAvx2<false, false>, tightAcrossDownAvx2<true, false>},
+                {tightAcrossDownAvx2<false, true>, tightAcrossDownAvx2<true, true>}};
+            const int done = singles[cols.allJoined][second](src.row(k1), cols, dst.width, b, a, w, out, w1, out1,
+                                                             src.row(std::min(k1 + 1, src.height - 1)),
+                                                             dst.row(std::min(after, dst.height - 1)));
             if (done < dst.width) {
                 const size_t rest = size_t(dst.width - done) * 4;
                 across(src.row(k1), src.width, cols, dst.width, padded, b, done);
