@@ -311,6 +311,10 @@ RT_AVX2 Halves unpacked(__m256i p) {
 // its four channels, for a's lanes and b's.
 struct TightPicks {
     __m256i ma, mb, wa, wb;
+    // The block's windows, held apart from the table so that the rows of a
+    // pass read them once.
+    int32_t base[4];
+    bool joined;
 };
 
 RT_AVX2 TightPicks tightPicks(const Taps::Tight& g) {
@@ -323,18 +327,21 @@ RT_AVX2 TightPicks tightPicks(const Taps::Tight& g) {
     const __m256i m = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g.m)));
     const __m256i w = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g.w)));
     return {_mm256_add_epi8(_mm256_shuffle_epi8(m, ia), channels),
-            _mm256_add_epi8(_mm256_shuffle_epi8(m, ib), channels), _mm256_shuffle_epi8(w, ia),
-            _mm256_shuffle_epi8(w, ib)};
+            _mm256_add_epi8(_mm256_shuffle_epi8(m, ib), channels),
+            _mm256_shuffle_epi8(w, ia),
+            _mm256_shuffle_epi8(w, ib),
+            {g.base[0], g.base[1], g.base[2], g.base[3]},
+            g.joined};
 }
 
-// Eight destination pixels of a tight block from `row`, which holds the
-// source pixels from `origin` on; AllJoined when the block is known to be
-// joined.
+// Eight destination pixels of the tight block whose picks are k from
+// `row`, which holds the source pixels from `origin` on; AllJoined when the
+// block is known to be joined.
 template <bool AllJoined = false>
-RT_AVX2 Halves tightHalves(const uint32_t* row, int origin, const Taps::Tight& g, const TightPicks& k) {
-    auto window = [&](int q) { return row + (g.base[q] - origin); };
+RT_AVX2 Halves tightHalves(const uint32_t* row, int origin, const TightPicks& k) {
+    auto window = [&](int q) { return row + (k.base[q] - origin); };
     __m256i sa, sb;
-    if (AllJoined || g.joined) {
+    if (AllJoined || k.joined) {
         sa = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window(0)));
         sb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window(2)));
     } else {
@@ -365,7 +372,7 @@ __attribute__((target("avx2"))) int tightAvx2(const uint32_t* row, int origin, c
     const int end = std::min(n - 7, int(t.tight.size()) * 8);
     int j = from;
     for (const Taps::Tight* g = t.tight.data() + from / 8; j < end; j += 8, ++g)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), packed(tightHalves(row, origin, *g, tightPicks(*g))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), packed(tightHalves(row, origin, tightPicks(*g))));
     return j - from;
 }
 
@@ -406,7 +413,7 @@ RT_AVX512_FN int wideAcrossDown(const uint32_t* row, const Taps& t, int n, uint3
     return j;
 }
 
-// tightAcrossDownPairAvx2 over the wide blocks; returns how many columns it did.
+// tightAcrossDownRunAvx2 of two rows over the wide blocks; returns how many columns it did.
 template <bool KeepA>
 RT_AVX512_FN int wideAcrossDownPair(const uint32_t* rowA, const uint32_t* rowB, const Taps& t, int n, uint32_t* older,
                                     uint32_t* fresh, uint16_t wA, uint16_t wB, uint32_t* outA, uint32_t* outB,
@@ -450,7 +457,7 @@ __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, con
         _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
         for (int k = 0; k < 2; ++k) {
             const int c = j + k * 8;
-            const Halves h = tightHalves<AllJoined>(row, 0, g[k], tightPicks(g[k]));
+            const Halves h = tightHalves<AllJoined>(row, 0, tightPicks(g[k]));
             const Halves o = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + c)));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + c), packed(h));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + c), between(o, h, vw));
@@ -460,44 +467,84 @@ __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, con
     return j;
 }
 
-// tightAcrossDownAvx2 for two destination rows whose second source rows
-// follow each other: rowA and rowB are interpolated across in one pass,
-// sharing the columns' windows. `older` holds the first row's upper row on
-// entry and rowB's interpolation on return (each column is read before it
-// is written); `fresh` gets rowA's when KeepA (a later row needs it). outA
-// is between older and rowA at wA, outB between rowA and rowB at wB, and
-// with Third, outC between them at wC as well. AllJoined when every tight
-// block is.
-template <bool KeepA, bool Third, bool AllJoined>
-__attribute__((target("avx2"))) int tightAcrossDownPairAvx2(const uint32_t* rowA, const uint32_t* rowB, const Taps& t,
-                                                            int n, uint32_t* older, uint32_t* fresh, uint16_t wA,
-                                                            uint16_t wB, uint32_t* outA, uint32_t* outB, uint16_t wC,
-                                                            uint32_t* outC, const uint32_t* nextRow,
-                                                            const uint32_t* nextOut) {
+constexpr int kLongestRun = 8;  // rows made in one pass
+
+// tightAcrossDownAvx2 for N destination rows (two to kLongestRun) whose second
+// source rows follow each other: rows[0..N) are interpolated across in one
+// pass, sharing the columns' windows, and destination row i lies between
+// row i - 1 (for the first, the one in `older`) and row i at w[i], into
+// outs[i]. `older` holds the first row's upper row on entry and the last
+// row's interpolation on return (each column is read before it is
+// written); `fresh` gets the one before the last when KeepPrev (a later row
+// needs it). With Extra, outs[N] lies between the last two rows as well, at
+// w[N]. AllJoined when every tight block is.
+template <int N, bool KeepPrev, bool Extra, bool AllJoined>
+__attribute__((target("avx2"))) int tightAcrossDownRunAvx2(const uint32_t* const* rows, const Taps& t, int n,
+                                                           uint32_t* older, uint32_t* fresh, const uint16_t* w,
+                                                           uint32_t* const* outs, const uint32_t* nextRow,
+                                                           const uint32_t* nextOut) {
+    static_assert(N >= 2 && N <= kLongestRun);
+    constexpr int outputs = N + (Extra ? 1 : 0);
     const int end = std::min({n, t.direct, int(t.tight.size()) * 8}) & ~15;
-    const __m256i vwA = _mm256_set1_epi16(short(wA * 512)), vwB = _mm256_set1_epi16(short(wB * 512));
-    const __m256i vwC = _mm256_set1_epi16(short(wC * 512));
+    // Local copies, which the vector stores cannot be taken to change.
+    const uint32_t* row[N];
+    uint32_t* out[outputs];
+    __m256i vw[outputs];
+    for (int i = 0; i < N; ++i) row[i] = rows[i];
+    for (int i = 0; i < outputs; ++i) {
+        out[i] = outs[i];
+        vw[i] = _mm256_set1_epi16(short(w[i] * 512));
+    }
     int j = 0;
-    if constexpr (!Third)
+    if constexpr (N == 2 && !Extra)
         if (!t.wide.empty())
-            j = wideAcrossDownPair<KeepA>(rowA, rowB, t, end, older, fresh, wA, wB, outA, outB, nextRow, nextOut);
+            j = wideAcrossDownPair<KeepPrev>(rows[0], rows[1], t, end, older, fresh, w[0], w[1], outs[0], outs[1],
+                                             nextRow, nextOut);
     for (const Taps::Tight* g = t.tight.data() + j / 8; j < end; j += 16, g += 2) {
         _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
         _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
         for (int k = 0; k < 2; ++k) {
             const int c = j + k * 8;
             const TightPicks picks = tightPicks(g[k]);
-            const Halves a = tightHalves<AllJoined>(rowA, 0, g[k], picks);
-            const Halves b = tightHalves<AllJoined>(rowB, 0, g[k], picks);
-            const Halves o = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + c)));
-            if constexpr (KeepA) _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + c), packed(a));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(older + c), packed(b));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(outA + c), between(o, a, vwA));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(outB + c), between(a, b, vwB));
-            if constexpr (Third) _mm256_storeu_si256(reinterpret_cast<__m256i*>(outC + c), between(a, b, vwC));
+            Halves above = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + c)));
+#pragma GCC unroll 8
+            for (int i = 0; i < N; ++i) {
+                const Halves h = tightHalves<AllJoined>(row[i], 0, picks);
+                if (i == N - 2 && KeepPrev) _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + c), packed(h));
+                if (i == N - 1) _mm256_storeu_si256(reinterpret_cast<__m256i*>(older + c), packed(h));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[i] + c), between(above, h, vw[i]));
+                if (Extra && i == N - 1)
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[outputs - 1] + c),
+                                        between(above, h, vw[outputs - 1]));
+                above = h;
+            }
         }
     }
     return j;
+}
+
+// The run kernel for `count` rows.
+using RunKernel = int (*)(const uint32_t* const*, const Taps&, int, uint32_t*, uint32_t*, const uint16_t*,
+                          uint32_t* const*, const uint32_t*, const uint32_t*);
+
+template <int N>
+RunKernel runKernelOf(bool allJoined, bool keepPrev, bool extra) {
+    static constexpr RunKernel kernels[2][2][2] = {
+        {{tightAcrossDownRunAvx2<N, false, false, false>, tightAcrossDownRunAvx2<N, false, true, false>},
+         {tightAcrossDownRunAvx2<N, true, false, false>, tightAcrossDownRunAvx2<N, true, true, false>}},
+        {{tightAcrossDownRunAvx2<N, false, false, true>, tightAcrossDownRunAvx2<N, false, true, true>},
+         {tightAcrossDownRunAvx2<N, true, false, true>, tightAcrossDownRunAvx2<N, true, true, true>}}};
+    return kernels[allJoined][keepPrev][extra];
+}
+
+template <int... N>
+RunKernel runKernelAmong(std::integer_sequence<int, N...>, int count, bool allJoined, bool keepPrev, bool extra) {
+    static constexpr RunKernel (*const of[])(bool, bool, bool) = {runKernelOf<N + 2>...};
+    return of[count - 2](allJoined, keepPrev, extra);
+}
+
+RunKernel runKernel(int count, bool allJoined, bool keepPrev, bool extra) {
+    return runKernelAmong(std::make_integer_sequence<int, kLongestRun - 1>(), count, allJoined, keepPrev, extra);
 }
 
 // A destination row between two interpolated rows, 32 bytes at a time;
@@ -601,7 +648,7 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
         !std::isfinite(scaleX + scaleY + offsetX + offsetY))
         return;
     thread_local Taps cols, rows;
-    thread_local std::vector<uint32_t> ring[2], padded;
+    thread_local std::vector<uint32_t> ring[2], padded, spare;
     thread_local int ringRow[2];
     makeTaps(cols, dst.width, src.width, scaleX, offsetX, dstX);
     makeBlocks(cols, dst.width, src.width);
@@ -634,7 +681,7 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
             const int s = ringRow[0] == k0 ? 1 : 0;
             uint32_t* b = ring[s].data();
             // When the next destination row lies between k1 and the row
-            // after it, both new rows are made in one pass.
+            // after it, the new rows are made in one pass.
             auto liesBetween = [&](int r, int lo, int hi) {
                 return r < dst.height && rows.left[size_t(r)] == lo && rows.right[size_t(r)] == hi &&
                        rows.weight[size_t(r)] != 0;
@@ -643,39 +690,54 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
             // made in the same pass, except by the AVX-512 loops.
             const bool fuse = cols.wide.empty();
             if (liesBetween(y + 1, k1, k1 + 1)) {
-                const uint16_t w1 = rows.weight[size_t(y) + 1];
-                uint32_t* older = ring[1 - s].data();
-                uint32_t* out1 = dst.row(y + 1);
-                // A third destination row between k1 and k1 + 1 is made in the
-                // same pass, and the row after the last made may still lie
-                // there too.
-                const bool third = fuse && liesBetween(y + 2, k1, k1 + 1);
-                const int after = y + (third ? 3 : 2);
-                const bool keepA = after < dst.height && rows.left[size_t(after)] == k1;
-                const uint16_t w2 = third ? rows.weight[size_t(y) + 2] : 0;
-                uint32_t* out2 = third ? dst.row(y + 2) : nullptr;
-                static constexpr decltype(&tightAcrossDownPairAvx2<false, false, false>) kernels[2][2][2] = {
-                    {{tightAcrossDownPairAvx2<false, false, false>, tightAcrossDownPairAvx2<false, true, false>},
-                     {tightAcrossDownPairAvx2<true, false, false>, tightAcrossDownPairAvx2<true, true, false>}},
-                    {{tightAcrossDownPairAvx2<false, false, true>, tightAcrossDownPairAvx2<false, true, true>},
-                     {tightAcrossDownPairAvx2<true, false, true>, tightAcrossDownPairAvx2<true, true, true>}}};
-                const int done = kernels[cols.allJoined][keepA][third](
-                    src.row(k1), src.row(k1 + 1), cols, dst.width, older, b, w, w1, out, out1, w2, out2,
-                    src.row(std::min(k1 + 2, src.height - 1)), dst.row(std::min(after, dst.height - 1)));
-                if (done < dst.width) {
-                    const size_t rest = size_t(dst.width - done) * 4;
-                    across(src.row(k1), src.width, cols, dst.width, padded, b, done);
-                    down(reinterpret_cast<const uint8_t*>(older + done), reinterpret_cast<const uint8_t*>(b + done),
-                         reinterpret_cast<uint8_t*>(out + done), rest, w);
-                    across(src.row(k1 + 1), src.width, cols, dst.width, padded, older, done);
-                    down(reinterpret_cast<const uint8_t*>(b + done), reinterpret_cast<const uint8_t*>(older + done),
-                         reinterpret_cast<uint8_t*>(out1 + done), rest, w1);
-                    if (third)
-                        down(reinterpret_cast<const uint8_t*>(b + done), reinterpret_cast<const uint8_t*>(older + done),
-                             reinterpret_cast<uint8_t*>(out2 + done), rest, w2);
+                // Up to kLongestRun destination rows in a row, each one source
+                // row further down than the one before, are made in one pass
+                // (two by the AVX-512 loops); then one more between the last
+                // two source rows may be, and the row after the last made may
+                // still lie there too.
+                int count = 2;
+                while (fuse && count < kLongestRun && liesBetween(y + count, k1 + count - 1, k1 + count)) ++count;
+                const int last = k1 + count - 1;
+                const bool extra = fuse && liesBetween(y + count, last - 1, last);
+                const int made = count + (extra ? 1 : 0), after = y + made;
+                const bool keep = after < dst.height && rows.left[size_t(after)] == last - 1;
+                const uint32_t* srcRows[kLongestRun];
+                uint32_t* outs[kLongestRun + 1];
+                uint16_t weights[kLongestRun + 1];
+                for (int i = 0; i < count; ++i) srcRows[i] = src.row(k1 + i);
+                for (int i = 0; i < made; ++i) {
+                    outs[i] = dst.row(y + i);
+                    weights[i] = rows.weight[size_t(y + i)];
                 }
-                ringRow[s] = keepA ? k1 : -1;  // without keepA the slot holds only part of k1
-                ringRow[1 - s] = k1 + 1;
+                uint32_t* older = ring[1 - s].data();
+                const int done = runKernel(count, cols.allJoined, keep, extra)(
+                    srcRows, cols, dst.width, older, b, weights, outs, src.row(std::min(last + 1, src.height - 1)),
+                    dst.row(std::min(after, dst.height - 1)));
+                if (done < dst.width) {
+                    // The rest of the columns row by row: the last row ends in
+                    // `older` and the one before it in `b`, as in the pass.
+                    const size_t rest = size_t(dst.width - done) * 4;
+                    const uint32_t* above = older;
+                    uint32_t* rowsMade[kLongestRun];
+                    for (int i = 0; i < count; ++i) {
+                        rowsMade[i] = (count - 1 - i) % 2 == 0 ? older : b;
+                        if (i == 0 && rowsMade[i] == older) {
+                            spare.resize(size_t(dst.width));
+                            rowsMade[i] = spare.data();
+                        }
+                        across(srcRows[i], src.width, cols, dst.width, padded, rowsMade[i], done);
+                        down(reinterpret_cast<const uint8_t*>(above + done),
+                             reinterpret_cast<const uint8_t*>(rowsMade[i] + done),
+                             reinterpret_cast<uint8_t*>(outs[i] + done), rest, weights[i]);
+                        above = rowsMade[i];
+                    }
+                    if (extra)
+                        down(reinterpret_cast<const uint8_t*>(rowsMade[count - 2] + done),
+                             reinterpret_cast<const uint8_t*>(above + done),
+                             reinterpret_cast<uint8_t*>(outs[count] + done), rest, weights[count]);
+                }
+                ringRow[s] = keep ? last - 1 : -1;  // without keep the slot holds only part of that row
+                ringRow[1 - s] = last;
                 y = after - 1;
                 continue;
             }

@@ -218,8 +218,8 @@ TEST(FilterTest, ResamplingGivesTheSameBytesOnEveryPath) {
 
 // The zoom tweens' scales, about 0.8 to 1.5, where each eight columns read
 // eight source pixels in a row: the picture's edges in view or not, widths
-// that leave a tail, rows made in pairs, alone and from rows made before,
-// on each path, against the arithmetic one pixel at a time.
+// that leave a tail, rows made in runs of every length, alone and from rows
+// made before, on each path, against the arithmetic one pixel at a time.
 TEST(FilterTest, ResamplingAtZoomScalesGivesTheBytesOfThePlainPath) {
     struct Case {
         const char* name;
@@ -244,6 +244,10 @@ TEST(FilterTest, ResamplingAtZoomScalesGivesTheBytesOfThePlainPath) {
         {"wider than tall", 160, 40, 1.2, -4.4, 0.9, 2.2, 190, 37, 0, 0},
         {"part of a frame, placed off the corner", 400, 40, 1.09, -30.1, 1.09, -2.8, 173, 19, 37, 5},
         {"a frame-wide row", 1280, 6, 1.17, -108.8, 1.17, -0.5, 1280, 6, 0, 0},
+        {"a frame-wide strip, rows in long runs", 1280, 40, 1.02, -12.8, 1.02, -0.4, 1280, 40, 0, 0},
+        {"long runs of rows, a tail of columns", 203, 80, 1.04, -1.3, 1.03, -0.7, 213, 78, 0, 0},
+        {"runs of rows down to the bottom edge", 150, 50, 1.1, -2.2, 1.06, -1.9, 150, 60, 0, 0},
+        {"rows a little reduced, in runs", 160, 80, 1.1, -3.3, 0.93, 0.4, 170, 70, 0, 0},
     };
     std::mt19937 rng(1229);
     for (const Case& c : cases) {
