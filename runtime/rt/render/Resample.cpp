@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "rt/render/PixelCode.h"
@@ -40,11 +41,17 @@ struct Taps {
     // a holds columns 0, 1 | 4, 5 of a block and b holds 2, 3 | 6, 7, so
     // that packing a and b leaves the eight in order.
     struct alignas(32) Tight {
-        int8_t ma[32], mb[32];  // shuffles of a's and b's windows
-        int8_t wa[32], wb[32];  // (64 - w, w) per channel
-        int32_t base[4];        // first pixels of the windows: a's lanes, then b's
+        // Of the eight columns in order: the left and right taps' offsets
+        // in their windows, times four, and their weights (64 - w, w).
+        uint8_t m[16], w[16];
+        int32_t base[4];  // first pixels of the windows: a's lanes, then b's
+        // Each vector's second window is the four pixels after its first,
+        // so that one load of eight pixels fills the vector (scales from
+        // about 0.8 to 1.5, the zoom tweens among them).
+        bool joined;
     };
     std::vector<Tight> tight;  // the leading blocks, when every one is tight
+    bool allJoined = false;    // every tight block is joined
     int direct = 0;            // columns whose windows lie inside the source row
     // Sixteen tight columns at a time where the processor has AVX-512 with
     // byte permutes: each column's (left, right) channel pairs picked from a
@@ -66,33 +73,54 @@ int leadingBlocks(const Taps& t, int n) {
     return count;
 }
 
+// Where the pixels of window q of block bi lie: the lowest and the highest
+// tap its two columns read.
+std::pair<int, int> windowSpan(const Taps& t, int bi, int q) {
+    static constexpr int first[4] = {0, 4, 2, 6};  // the first column of each window
+    const size_t c = size_t(bi * 8 + first[q]);
+    auto last = [&](size_t k) { return t.weight[k] == 0 ? t.left[k] : t.right[k]; };
+    return {t.left[c], std::max(last(c), last(c + 1))};
+}
+
 // The first `count` blocks as tight ones; false, and none, when one is not.
 bool makeTight(Taps& t, int count) {
     t.tight.resize(size_t(count));
     static constexpr int first[4] = {0, 4, 2, 6};  // the first column of each window
-    // A column's eight bytes: shuffle (l, r, l + 1, r + 1, ...) and weights
-    // (64 - w, w, 64 - w, w, ...), little-endian.
-    constexpr uint64_t even = 0x0001000100010001ull, odd = 0x0100010001000100ull, channels = 0x0303020201010000ull;
     for (int bi = 0; bi < count; ++bi) {
         Taps::Tight& g = t.tight[size_t(bi)];
+        // Each window starts at its first column's left tap, unless both
+        // windows of each vector fit in eight pixels in a row: then a
+        // vector's first window starts where its eight do (at most three
+        // pixels before its left tap) and the second four pixels on.
+        g.joined = true;
+        for (int q = 0; q < 4; q += 2) {
+            const auto [lo0, hi0] = windowSpan(t, bi, q);
+            const auto [lo1, hi1] = windowSpan(t, bi, q + 1);
+            const int start = std::min(lo0, lo1 - 4);
+            if (start >= 0 && start >= hi0 - 3 && start >= hi1 - 7) {
+                g.base[q] = start;
+                g.base[q + 1] = start + 4;
+            } else {
+                g.joined = false;
+            }
+        }
+        if (!g.joined)
+            for (int q = 0; q < 4; ++q) g.base[q] = t.left[size_t(bi * 8 + first[q])];
         for (int q = 0; q < 4; ++q) {
             const int c0 = bi * 8 + first[q];
-            const int base = t.left[size_t(c0)];
-            g.base[q] = base;
-            int8_t* m = (q < 2 ? g.ma : g.mb) + (q % 2) * 16;
-            int8_t* w = (q < 2 ? g.wa : g.wb) + (q % 2) * 16;
+            const int base = g.base[q];
             for (int k = 0; k < 2; ++k) {
                 const size_t c = size_t(c0 + k);
                 const uint64_t wt = t.weight[c];
                 const int l = t.left[c] - base, r = wt == 0 ? l : t.right[c] - base;
-                if (l > 3 || r > 3) {
+                if (l < 0 || l > 3 || r > 3) {
                     t.tight.clear();
                     return false;
                 }
-                const uint64_t shuffle = channels + uint64_t(l * 4) * even + uint64_t(r * 4) * odd;
-                const uint64_t weights = (64 - wt) * even + wt * odd;
-                std::memcpy(m + k * 8, &shuffle, 8);
-                std::memcpy(w + k * 8, &weights, 8);
+                g.m[(first[q] + k) * 2] = uint8_t(l * 4);
+                g.m[(first[q] + k) * 2 + 1] = uint8_t(r * 4);
+                g.w[(first[q] + k) * 2] = uint8_t(64 - wt);
+                g.w[(first[q] + k) * 2 + 1] = uint8_t(wt);
             }
         }
     }
@@ -145,7 +173,9 @@ void makeBlocks(Taps& t, int n, int srcLen) {
     const int count = leadingBlocks(t, n);
     t.wide.clear();
     t.wideDirect = 0;
+    t.allJoined = false;
     if (makeTight(t, count)) {
+        t.allJoined = std::all_of(t.tight.begin(), t.tight.end(), [](const Taps::Tight& g) { return g.joined; });
 #ifdef RT_RESAMPLE_X86
         if (pixelCodeUsesAvx512()) makeWide(t, count / 2, srcLen);
 #endif
@@ -262,21 +292,77 @@ __attribute__((target("avx2"))) int acrossAvx2(const uint32_t* row, int origin, 
     return j - from;
 }
 
-// Eight destination pixels of a tight block; `row` holds the source pixels
-// from `origin` on.
-RT_AVX2 __m256i tightBlock(const uint32_t* row, int origin, const Taps::Tight& g) {
-    auto window = [&](int q) { return reinterpret_cast<const __m128i*>(row + (g.base[q] - origin)); };
-    const __m256i sa = _mm256_loadu2_m128i(window(1), window(0));
-    const __m256i sb = _mm256_loadu2_m128i(window(3), window(2));
-    const __m256i pa = _mm256_shuffle_epi8(sa, _mm256_load_si256(reinterpret_cast<const __m256i*>(g.ma)));
-    const __m256i pb = _mm256_shuffle_epi8(sb, _mm256_load_si256(reinterpret_cast<const __m256i*>(g.mb)));
-    return _mm256_packus_epi16(blend(pa, _mm256_load_si256(reinterpret_cast<const __m256i*>(g.wa))),
-                               blend(pb, _mm256_load_si256(reinterpret_cast<const __m256i*>(g.wb))));
+// Eight destination pixels as 16-bit channels, in the order a tight
+// block's shuffles leave them: columns 0, 1 | 4, 5 in a and 2, 3 | 6, 7 in
+// b, so that packing a and b leaves the eight in order.
+struct Halves {
+    __m256i a, b;
+};
+
+RT_AVX2 __m256i packed(const Halves& h) { return _mm256_packus_epi16(h.a, h.b); }
+
+// Eight pixels in order as the halves of a tight block.
+RT_AVX2 Halves unpacked(__m256i p) {
+    const __m256i zero = _mm256_setzero_si256();
+    return {_mm256_unpacklo_epi8(p, zero), _mm256_unpackhi_epi8(p, zero)};
 }
 
-// Eight pixels between a and b, with the weight pairs (64 - w, w).
-RT_AVX2 __m256i downBlock(__m256i a, __m256i b, __m256i weights) {
-    return _mm256_packus_epi16(blend(_mm256_unpacklo_epi8(a, b), weights), blend(_mm256_unpackhi_epi8(a, b), weights));
+// A tight block's shuffles and weights with each column's pair repeated for
+// its four channels, for a's lanes and b's.
+struct TightPicks {
+    __m256i ma, mb, wa, wb;
+    // The block's windows, held apart from the table so that the rows of a
+    // pass read them once.
+    int32_t base[4];
+    bool joined;
+};
+
+RT_AVX2 TightPicks tightPicks(const Taps::Tight& g) {
+    const __m256i ia = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 8, 9, 8, 9, 8, 9, 8, 9, 10, 11,
+                                        10, 11, 10, 11, 10, 11);
+    const __m256i ib = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 12, 13, 12, 13, 12, 13, 12, 13,
+                                        14, 15, 14, 15, 14, 15, 14, 15);
+    // A column's shuffle is (l, r, l + 1, r + 1, ...) for its four channels.
+    const __m256i channels = _mm256_set1_epi64x(0x0303020201010000ll);
+    const __m256i m = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g.m)));
+    const __m256i w = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g.w)));
+    return {_mm256_add_epi8(_mm256_shuffle_epi8(m, ia), channels),
+            _mm256_add_epi8(_mm256_shuffle_epi8(m, ib), channels),
+            _mm256_shuffle_epi8(w, ia),
+            _mm256_shuffle_epi8(w, ib),
+            {g.base[0], g.base[1], g.base[2], g.base[3]},
+            g.joined};
+}
+
+// Eight destination pixels of the tight block whose picks are k from
+// `row`, which holds the source pixels from `origin` on; AllJoined when the
+// block is known to be joined.
+template <bool AllJoined = false>
+RT_AVX2 Halves tightHalves(const uint32_t* row, int origin, const TightPicks& k) {
+    auto window = [&](int q) { return row + (k.base[q] - origin); };
+    __m256i sa, sb;
+    if (AllJoined || k.joined) {
+        sa = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window(0)));
+        sb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window(2)));
+    } else {
+        sa = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(window(1)),
+                                 reinterpret_cast<const __m128i*>(window(0)));
+        sb = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(window(3)),
+                                 reinterpret_cast<const __m128i*>(window(2)));
+    }
+    return {blend(_mm256_shuffle_epi8(sa, k.ma), k.wa), blend(_mm256_shuffle_epi8(sb, k.mb), k.wb)};
+}
+
+// (a (64 - w) + b w + 32) >> 6 of 16-bit channels, as a + ((b - a) w + 32)
+// >> 6: the rounded high product of b - a and w 512 (w is below 64), one
+// multiply per 16 channels.
+RT_AVX2 __m256i mix(__m256i a, __m256i b, __m256i w512) {
+    return _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), w512));
+}
+
+// Eight pixels between a and b at the weight whose w 512 is given.
+RT_AVX2 __m256i between(const Halves& a, const Halves& b, __m256i w512) {
+    return _mm256_packus_epi16(mix(a.a, b.a, w512), mix(a.b, b.b, w512));
 }
 
 // acrossAvx2 for tight blocks: four windows of four pixels, each within the
@@ -286,11 +372,11 @@ __attribute__((target("avx2"))) int tightAvx2(const uint32_t* row, int origin, c
     const int end = std::min(n - 7, int(t.tight.size()) * 8);
     int j = from;
     for (const Taps::Tight* g = t.tight.data() + from / 8; j < end; j += 8, ++g)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), tightBlock(row, origin, *g));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), packed(tightHalves(row, origin, tightPicks(*g))));
     return j - from;
 }
 
-// Sixteen destination pixels of a wide block, as tightBlock makes eight.
+// Sixteen destination pixels of a wide block, as tightHalves makes eight.
 #define RT_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi"), always_inline)) inline
 #define RT_AVX512_FN __attribute__((target("avx512f,avx512bw,avx512vbmi")))
 
@@ -327,7 +413,7 @@ RT_AVX512_FN int wideAcrossDown(const uint32_t* row, const Taps& t, int n, uint3
     return j;
 }
 
-// tightAcrossDownPairAvx2 over the wide blocks; returns how many columns it did.
+// tightAcrossDownRunAvx2 of two rows over the wide blocks; returns how many columns it did.
 template <bool KeepA>
 RT_AVX512_FN int wideAcrossDownPair(const uint32_t* rowA, const uint32_t* rowB, const Taps& t, int n, uint32_t* older,
                                     uint32_t* fresh, uint16_t wA, uint16_t wB, uint32_t* outA, uint32_t* outB,
@@ -350,78 +436,127 @@ RT_AVX512_FN int wideAcrossDownPair(const uint32_t* rowA, const uint32_t* rowB, 
 }
 
 // The source row `row` interpolated across into `fresh` and, in the same
-// pass, the destination row between `older` and it at weight w into out,
-// sixteen columns at a time while the windows lie inside the row (the first
-// t.direct columns). The next rows' pixels are fetched ahead meanwhile.
-// Returns how many columns it did.
+// pass, the destination row between `older` and it at weight w into out
+// (and with Second, the next one, at w2, into out2), sixteen columns at a
+// time while the windows lie inside the row (the first t.direct columns).
+// The next rows' pixels are fetched ahead meanwhile. Returns how many
+// columns it did; the AVX-512 loops, where they run, make no second row.
+// AllJoined when every tight block is.
+template <bool Second, bool AllJoined>
 __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, const Taps& t, int n, uint32_t* fresh,
-                                                        const uint32_t* older, uint16_t w, uint32_t* out,
-                                                        const uint32_t* nextRow, const uint32_t* nextOut) {
+                                                        const uint32_t* older, uint16_t w, uint32_t* out, uint16_t w2,
+                                                        uint32_t* out2, const uint32_t* nextRow,
+                                                        const uint32_t* nextOut) {
     const int end = std::min({n, t.direct, int(t.tight.size()) * 8}) & ~15;
-    const __m256i vw = _mm256_set1_epi16(short((w << 8) | (64 - w)));
-    int j = t.wide.empty() ? 0 : wideAcrossDown(row, t, end, fresh, older, w, out, nextRow, nextOut);
+    const __m256i vw = _mm256_set1_epi16(short(w * 512)), vw2 = _mm256_set1_epi16(short(w2 * 512));
+    int j = 0;
+    if constexpr (!Second)
+        if (!t.wide.empty()) j = wideAcrossDown(row, t, end, fresh, older, w, out, nextRow, nextOut);
     for (const Taps::Tight* g = t.tight.data() + j / 8; j < end; j += 16, g += 2) {
         _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
         _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
-        const __m256i h0 = tightBlock(row, 0, g[0]), h1 = tightBlock(row, 0, g[1]);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j), h0);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j + 8), h1);
-        const __m256i o0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j));
-        const __m256i o1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j + 8));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), downBlock(o0, h0, vw));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j + 8), downBlock(o1, h1, vw));
+        for (int k = 0; k < 2; ++k) {
+            const int c = j + k * 8;
+            const Halves h = tightHalves<AllJoined>(row, 0, tightPicks(g[k]));
+            const Halves o = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + c)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + c), packed(h));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + c), between(o, h, vw));
+            if constexpr (Second) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out2 + c), between(o, h, vw2));
+        }
     }
     return j;
 }
 
-// tightAcrossDownAvx2 for two destination rows whose second source rows
-// follow each other: rowA and rowB are interpolated across in one pass,
-// sharing the columns' windows. `older` holds the first row's upper row on
-// entry and rowB's interpolation on return (each column is read before it
-// is written); `fresh` gets rowA's when KeepA (a later row needs it). outA
-// is between older and rowA at wA, outB between rowA and rowB at wB.
-template <bool KeepA>
-__attribute__((target("avx2"))) int tightAcrossDownPairAvx2(const uint32_t* rowA, const uint32_t* rowB, const Taps& t,
-                                                            int n, uint32_t* older, uint32_t* fresh, uint16_t wA,
-                                                            uint16_t wB, uint32_t* outA, uint32_t* outB,
-                                                            const uint32_t* nextRow, const uint32_t* nextOut) {
+constexpr int kLongestRun = 8;  // rows made in one pass
+
+// tightAcrossDownAvx2 for N destination rows (two to kLongestRun) whose second
+// source rows follow each other: rows[0..N) are interpolated across in one
+// pass, sharing the columns' windows, and destination row i lies between
+// row i - 1 (for the first, the one in `older`) and row i at w[i], into
+// outs[i]. `older` holds the first row's upper row on entry and the last
+// row's interpolation on return (each column is read before it is
+// written); `fresh` gets the one before the last when KeepPrev (a later row
+// needs it). With Extra, outs[N] lies between the last two rows as well, at
+// w[N]. AllJoined when every tight block is.
+template <int N, bool KeepPrev, bool Extra, bool AllJoined>
+__attribute__((target("avx2"))) int tightAcrossDownRunAvx2(const uint32_t* const* rows, const Taps& t, int n,
+                                                           uint32_t* older, uint32_t* fresh, const uint16_t* w,
+                                                           uint32_t* const* outs, const uint32_t* nextRow,
+                                                           const uint32_t* nextOut) {
+    static_assert(N >= 2 && N <= kLongestRun);
+    constexpr int outputs = N + (Extra ? 1 : 0);
     const int end = std::min({n, t.direct, int(t.tight.size()) * 8}) & ~15;
-    const __m256i vwA = _mm256_set1_epi16(short((wA << 8) | (64 - wA)));
-    const __m256i vwB = _mm256_set1_epi16(short((wB << 8) | (64 - wB)));
-    int j = t.wide.empty()
-                ? 0
-                : wideAcrossDownPair<KeepA>(rowA, rowB, t, end, older, fresh, wA, wB, outA, outB, nextRow, nextOut);
+    // Local copies, which the vector stores cannot be taken to change.
+    const uint32_t* row[N];
+    uint32_t* out[outputs];
+    __m256i vw[outputs];
+    for (int i = 0; i < N; ++i) row[i] = rows[i];
+    for (int i = 0; i < outputs; ++i) {
+        out[i] = outs[i];
+        vw[i] = _mm256_set1_epi16(short(w[i] * 512));
+    }
+    int j = 0;
+    if constexpr (N == 2 && !Extra)
+        if (!t.wide.empty())
+            j = wideAcrossDownPair<KeepPrev>(rows[0], rows[1], t, end, older, fresh, w[0], w[1], outs[0], outs[1],
+                                             nextRow, nextOut);
     for (const Taps::Tight* g = t.tight.data() + j / 8; j < end; j += 16, g += 2) {
         _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
         _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
-        const __m256i a0 = tightBlock(rowA, 0, g[0]), a1 = tightBlock(rowA, 0, g[1]);
-        const __m256i b0 = tightBlock(rowB, 0, g[0]), b1 = tightBlock(rowB, 0, g[1]);
-        const __m256i o0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j));
-        const __m256i o1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j + 8));
-        if constexpr (KeepA) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j), a0);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j + 8), a1);
+        for (int k = 0; k < 2; ++k) {
+            const int c = j + k * 8;
+            const TightPicks picks = tightPicks(g[k]);
+            Halves above = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + c)));
+#pragma GCC unroll 8
+            for (int i = 0; i < N; ++i) {
+                const Halves h = tightHalves<AllJoined>(row[i], 0, picks);
+                if (i == N - 2 && KeepPrev) _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + c), packed(h));
+                if (i == N - 1) _mm256_storeu_si256(reinterpret_cast<__m256i*>(older + c), packed(h));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[i] + c), between(above, h, vw[i]));
+                if (Extra && i == N - 1)
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[outputs - 1] + c),
+                                        between(above, h, vw[outputs - 1]));
+                above = h;
+            }
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(older + j), b0);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(older + j + 8), b1);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(outA + j), downBlock(o0, a0, vwA));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(outA + j + 8), downBlock(o1, a1, vwA));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(outB + j), downBlock(a0, b0, vwB));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(outB + j + 8), downBlock(a1, b1, vwB));
     }
     return j;
+}
+
+// The run kernel for `count` rows.
+using RunKernel = int (*)(const uint32_t* const*, const Taps&, int, uint32_t*, uint32_t*, const uint16_t*,
+                          uint32_t* const*, const uint32_t*, const uint32_t*);
+
+template <int N>
+RunKernel runKernelOf(bool allJoined, bool keepPrev, bool extra) {
+    static constexpr RunKernel kernels[2][2][2] = {
+        {{tightAcrossDownRunAvx2<N, false, false, false>, tightAcrossDownRunAvx2<N, false, true, false>},
+         {tightAcrossDownRunAvx2<N, true, false, false>, tightAcrossDownRunAvx2<N, true, true, false>}},
+        {{tightAcrossDownRunAvx2<N, false, false, true>, tightAcrossDownRunAvx2<N, false, true, true>},
+         {tightAcrossDownRunAvx2<N, true, false, true>, tightAcrossDownRunAvx2<N, true, true, true>}}};
+    return kernels[allJoined][keepPrev][extra];
+}
+
+template <int... N>
+RunKernel runKernelAmong(std::integer_sequence<int, N...>, int count, bool allJoined, bool keepPrev, bool extra) {
+    static constexpr RunKernel (*const of[])(bool, bool, bool) = {runKernelOf<N + 2>...};
+    return of[count - 2](allJoined, keepPrev, extra);
+}
+
+RunKernel runKernel(int count, bool allJoined, bool keepPrev, bool extra) {
+    return runKernelAmong(std::make_integer_sequence<int, kLongestRun - 1>(), count, allJoined, keepPrev, extra);
 }
 
 // A destination row between two interpolated rows, 32 bytes at a time;
 // returns how many bytes it did.
 __attribute__((target("avx2"))) size_t downAvx2(const uint8_t* a, const uint8_t* b, uint8_t* out, size_t n,
                                                 uint16_t w) {
-    const __m256i vw = _mm256_set1_epi16(short((w << 8) | (64 - w)));
+    const __m256i vw = _mm256_set1_epi16(short(w * 512));
     size_t i = 0;
     for (; i + 32 <= n; i += 32) {
-        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
-        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), downBlock(va, vb, vw));
+        const Halves va = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)));
+        const Halves vb = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), between(va, vb, vw));
     }
     return i;
 }
@@ -479,7 +614,9 @@ void across(const uint32_t* src, int srcW, const Taps& t, int n, std::vector<uin
         auto run = t.tight.empty() ? acrossAvx2 : tightAvx2;
         if (done < fit) done += run(src, 0, t, done, fit, out);
         if (done >= fit && done < n) {
-            const int from = std::max(0, t.left[size_t(done)] - 1);
+            // A tight block's windows may start up to three pixels before its
+            // first left tap.
+            const int from = std::max(0, t.left[size_t(done)] - 4);
             padded.resize(size_t(srcW - from) + 16);
             std::memcpy(padded.data(), src + from, size_t(srcW - from) * 4);
             std::fill(padded.begin() + (srcW - from), padded.end(), src[srcW - 1]);
@@ -511,7 +648,7 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
         !std::isfinite(scaleX + scaleY + offsetX + offsetY))
         return;
     thread_local Taps cols, rows;
-    thread_local std::vector<uint32_t> ring[2], padded;
+    thread_local std::vector<uint32_t> ring[2], padded, spare;
     thread_local int ringRow[2];
     makeTaps(cols, dst.width, src.width, scaleX, offsetX, dstX);
     makeBlocks(cols, dst.width, src.width);
@@ -544,42 +681,88 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
             const int s = ringRow[0] == k0 ? 1 : 0;
             uint32_t* b = ring[s].data();
             // When the next destination row lies between k1 and the row
-            // after it, both new rows are made in one pass.
-            if (y + 1 < dst.height && rows.left[size_t(y) + 1] == k1 && rows.right[size_t(y) + 1] == k1 + 1 &&
-                rows.weight[size_t(y) + 1] != 0) {
-                const uint16_t w1 = rows.weight[size_t(y) + 1];
-                uint32_t* older = ring[1 - s].data();
-                uint32_t* out1 = dst.row(y + 1);
-                // The row after them may still lie between k1 and k1 + 1.
-                const bool keepA = y + 2 < dst.height && rows.left[size_t(y) + 2] == k1;
-                const int done =
-                    (keepA ? tightAcrossDownPairAvx2<true>
-                           : tightAcrossDownPairAvx2<false>)(src.row(k1), src.row(k1 + 1), cols, dst.width, older, b, w,
-                                                             w1, out, out1, src.row(std::min(k1 + 2, src.height - 1)),
-                                                             dst.row(std::min(y + 2, dst.height - 1)));
-                if (done < dst.width) {
-                    const size_t rest = size_t(dst.width - done) * 4;
-                    across(src.row(k1), src.width, cols, dst.width, padded, b, done);
-                    down(reinterpret_cast<const uint8_t*>(older + done), reinterpret_cast<const uint8_t*>(b + done),
-                         reinterpret_cast<uint8_t*>(out + done), rest, w);
-                    across(src.row(k1 + 1), src.width, cols, dst.width, padded, older, done);
-                    down(reinterpret_cast<const uint8_t*>(b + done), reinterpret_cast<const uint8_t*>(older + done),
-                         reinterpret_cast<uint8_t*>(out1 + done), rest, w1);
+            // after it, the new rows are made in one pass.
+            auto liesBetween = [&](int r, int lo, int hi) {
+                return r < dst.height && rows.left[size_t(r)] == lo && rows.right[size_t(r)] == hi &&
+                       rows.weight[size_t(r)] != 0;
+            };
+            // Rows between the same two source rows as the row before are
+            // made in the same pass, except by the AVX-512 loops.
+            const bool fuse = cols.wide.empty();
+            if (liesBetween(y + 1, k1, k1 + 1)) {
+                // Up to kLongestRun destination rows in a row, each one source
+                // row further down than the one before, are made in one pass
+                // (two by the AVX-512 loops); then one more between the last
+                // two source rows may be, and the row after the last made may
+                // still lie there too.
+                int count = 2;
+                while (fuse && count < kLongestRun && liesBetween(y + count, k1 + count - 1, k1 + count)) ++count;
+                const int last = k1 + count - 1;
+                const bool extra = fuse && liesBetween(y + count, last - 1, last);
+                const int made = count + (extra ? 1 : 0), after = y + made;
+                const bool keep = after < dst.height && rows.left[size_t(after)] == last - 1;
+                const uint32_t* srcRows[kLongestRun];
+                uint32_t* outs[kLongestRun + 1];
+                uint16_t weights[kLongestRun + 1];
+                for (int i = 0; i < count; ++i) srcRows[i] = src.row(k1 + i);
+                for (int i = 0; i < made; ++i) {
+                    outs[i] = dst.row(y + i);
+                    weights[i] = rows.weight[size_t(y + i)];
                 }
-                ringRow[s] = keepA ? k1 : -1;  // without keepA the slot holds only part of k1
-                ringRow[1 - s] = k1 + 1;
-                ++y;
+                uint32_t* older = ring[1 - s].data();
+                const int done = runKernel(count, cols.allJoined, keep, extra)(
+                    srcRows, cols, dst.width, older, b, weights, outs, src.row(std::min(last + 1, src.height - 1)),
+                    dst.row(std::min(after, dst.height - 1)));
+                if (done < dst.width) {
+                    // The rest of the columns row by row: the last row ends in
+                    // `older` and the one before it in `b`, as in the pass.
+                    const size_t rest = size_t(dst.width - done) * 4;
+                    const uint32_t* above = older;
+                    uint32_t* rowsMade[kLongestRun];
+                    for (int i = 0; i < count; ++i) {
+                        rowsMade[i] = (count - 1 - i) % 2 == 0 ? older : b;
+                        if (i == 0 && rowsMade[i] == older) {
+                            spare.resize(size_t(dst.width));
+                            rowsMade[i] = spare.data();
+                        }
+                        across(srcRows[i], src.width, cols, dst.width, padded, rowsMade[i], done);
+                        down(reinterpret_cast<const uint8_t*>(above + done),
+                             reinterpret_cast<const uint8_t*>(rowsMade[i] + done),
+                             reinterpret_cast<uint8_t*>(outs[i] + done), rest, weights[i]);
+                        above = rowsMade[i];
+                    }
+                    if (extra)
+                        down(reinterpret_cast<const uint8_t*>(rowsMade[count - 2] + done),
+                             reinterpret_cast<const uint8_t*>(above + done),
+                             reinterpret_cast<uint8_t*>(outs[count] + done), rest, weights[count]);
+                }
+                ringRow[s] = keep ? last - 1 : -1;  // without keep the slot holds only part of that row
+                ringRow[1 - s] = last;
+                y = after - 1;
                 continue;
             }
+            // The next destination row may lie between k0 and k1 as well.
             ringRow[s] = k1;
-            const int done = tightAcrossDownAvx2(src.row(k1), cols, dst.width, b, a, w, out,
-                                                 src.row(std::min(k1 + 1, src.height - 1)),
-                                                 dst.row(std::min(y + 1, dst.height - 1)));
+            const bool second = fuse && liesBetween(y + 1, k0, k1);
+            const uint16_t w1 = second ? rows.weight[size_t(y) + 1] : 0;
+            uint32_t* out1 = second ? dst.row(y + 1) : nullptr;
+            const int after = y + (second ? 2 : 1);
+            static constexpr decltype(&tightAcrossDownAvx2<false, false>) singles[2][2] = {
+                {tightAcrossDownAvx2<false, false>, tightAcrossDownAvx2<true, false>},
+                {tightAcrossDownAvx2<false, true>, tightAcrossDownAvx2<true, true>}};
+            const int done = singles[cols.allJoined][second](src.row(k1), cols, dst.width, b, a, w, out, w1, out1,
+                                                             src.row(std::min(k1 + 1, src.height - 1)),
+                                                             dst.row(std::min(after, dst.height - 1)));
             if (done < dst.width) {
+                const size_t rest = size_t(dst.width - done) * 4;
                 across(src.row(k1), src.width, cols, dst.width, padded, b, done);
                 down(reinterpret_cast<const uint8_t*>(a + done), reinterpret_cast<const uint8_t*>(b + done),
-                     reinterpret_cast<uint8_t*>(out + done), size_t(dst.width - done) * 4, w);
+                     reinterpret_cast<uint8_t*>(out + done), rest, w);
+                if (second)
+                    down(reinterpret_cast<const uint8_t*>(a + done), reinterpret_cast<const uint8_t*>(b + done),
+                         reinterpret_cast<uint8_t*>(out1 + done), rest, w1);
             }
+            y = after - 1;
             continue;
         }
 #endif

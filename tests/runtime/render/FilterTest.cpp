@@ -216,6 +216,59 @@ TEST(FilterTest, ResamplingGivesTheSameBytesOnEveryPath) {
     }
 }
 
+// The zoom tweens' scales, about 0.8 to 1.5, where each eight columns read
+// eight source pixels in a row: the picture's edges in view or not, widths
+// that leave a tail, rows made in runs of every length, alone and from rows
+// made before, on each path, against the arithmetic one pixel at a time.
+TEST(FilterTest, ResamplingAtZoomScalesGivesTheBytesOfThePlainPath) {
+    struct Case {
+        const char* name;
+        int sw, sh;
+        double sx, tx, sy, ty;
+        int dw, dh, dx, dy;
+    };
+    const Case cases[] = {
+        {"zoomed in a little", 301, 37, 1.02, -3.7, 1.02, -1.2, 299, 36, 0, 0},
+        {"a third larger", 301, 37, 1.318, -40.2, 1.318, -5.5, 301, 37, 0, 0},
+        {"just under one and a half", 200, 30, 1.49, -12.6, 1.49, -3.1, 257, 33, 0, 0},
+        {"one and a half", 200, 30, 1.5, -12.25, 1.5, -3.0, 257, 33, 0, 0},
+        {"just over one and a half", 200, 30, 1.51, -12.9, 1.51, -3.3, 257, 33, 0, 0},
+        {"reduced to 0.8", 331, 41, 0.8, 2.4, 0.8, 1.1, 241, 29, 0, 0},
+        {"reduced to 0.75", 331, 41, 0.75, 0.3, 0.75, 0.6, 241, 29, 0, 0},
+        {"the same size, a fraction along", 150, 20, 1.0, 0.37, 1.0, -0.61, 150, 20, 0, 0},
+        {"the left and top edges in view", 120, 24, 1.17, 9.3, 1.17, 4.6, 150, 30, 0, 0},
+        {"the right and bottom edges in view", 120, 24, 1.17, -21.4, 1.17, -6.2, 150, 30, 0, 0},
+        {"all four edges in view", 61, 13, 1.26, 7.7, 1.26, 3.3, 95, 24, 0, 0},
+        {"the right edge in view, half as large again", 90, 12, 1.45, -31.3, 1.45, -2.2, 150, 14, 0, 0},
+        {"a narrow picture", 9, 7, 1.11, 1.5, 1.11, 0.5, 17, 11, 0, 0},
+        {"wider than tall", 160, 40, 1.2, -4.4, 0.9, 2.2, 190, 37, 0, 0},
+        {"part of a frame, placed off the corner", 400, 40, 1.09, -30.1, 1.09, -2.8, 173, 19, 37, 5},
+        {"a frame-wide row", 1280, 6, 1.17, -108.8, 1.17, -0.5, 1280, 6, 0, 0},
+        {"a frame-wide strip, rows in long runs", 1280, 40, 1.02, -12.8, 1.02, -0.4, 1280, 40, 0, 0},
+        {"long runs of rows, a tail of columns", 203, 80, 1.04, -1.3, 1.03, -0.7, 213, 78, 0, 0},
+        {"runs of rows down to the bottom edge", 150, 50, 1.1, -2.2, 1.06, -1.9, 150, 60, 0, 0},
+        {"rows a little reduced, in runs", 160, 80, 1.1, -3.3, 0.93, 0.4, 170, 70, 0, 0},
+    };
+    std::mt19937 rng(1229);
+    for (const Case& c : cases) {
+        std::vector<uint32_t> src(size_t(c.sw) * c.sh);
+        for (auto& p : src) p = BitmapData::premultiply(uint32_t(rng()));
+        const auto expected = resampledPixelByPixel(src, c.sw, c.sh, c.sx, c.tx, c.sy, c.ty, c.dw, c.dh, c.dx, c.dy);
+        for (int path = 0; path < 3; ++path) {
+            SCOPED_TRACE(testing::Message() << c.name << (path == 2 ? ", portable code" : path == 1 ? ", AVX2" : ""));
+            PortableCode code(path == 2);
+            NarrowCode narrow(path == 1);
+            std::vector<uint32_t> out(size_t(c.dw) * c.dh);
+            resampleBilinear(PixelView{src.data(), c.sw, c.sh, c.sw}, c.sx, c.tx, c.sy, c.ty,
+                             PixelView{out.data(), c.dw, c.dh, c.dw}, c.dx, c.dy);
+            size_t first = 0;
+            while (first < out.size() && out[first] == expected[first]) ++first;
+            EXPECT_EQ(first, out.size()) << "first difference at column " << first % size_t(c.dw) << ", row "
+                                         << first / size_t(c.dw);
+        }
+    }
+}
+
 // A tint with offsets and alpha terms, over a picture of flat runs and of
 // colours that share the table's slots: the bytes of the loop without it.
 TEST(FilterTest, AGeneralMatrixGivesTheBytesOfThePlainLoop) {
