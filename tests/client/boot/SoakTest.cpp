@@ -6,8 +6,12 @@
 // and since the free pages go back to the system after each scene is built,
 // so is the resident size: each return to the city after the first lap is
 // within 2 % of the one before (under a sanitizer, whose allocator keeps
-// its own heaps, the third within 10 % of the second). The sizes at each
-// return to the city are recorded (test properties).
+// its own heaps, the third within 10 % of the second). Each size is read
+// once the city has stood for longer than the renderer's caches keep what a
+// frame no longer draws (a second, ten for rasters kept with their owner):
+// read sooner, it holds some of the field's and the victory board's rasters
+// or not, by when the server's pushes came, up to 11 MiB apart. The sizes at
+// each return to the city are recorded (test properties).
 #include <fstream>
 
 #include "GameMvc/Mediator/newScene/CityMediator.h"
@@ -33,7 +37,7 @@ waitfor 40000 消息头:302
 wait 3000
 tap design 426 400
 waitfor 20000 entered the city
-wait 1000
+wait 12000
 shot rss
 )";
 
@@ -69,7 +73,7 @@ TEST_F(Soak, ThreeLapsOfTheMainRoadHoldTheirMemory) {
     constexpr int kLaps = 3;
     startServers(kRes, {}, lapsScenario(kLaps));
     bootOnPlatform();
-    std::string script = "waitfor 60000 entered the city\nwait 3000\nshot rss\n";
+    std::string script = "waitfor 60000 entered the city\nwait 12000\nshot rss\n";
     for (int i = 0; i < kLaps; ++i) script += kLap;
     script += "quit\n";
     // Every display frame is drawn, as on the phone: the renderer's caches
