@@ -122,4 +122,6 @@ int HeadlessPlatform::run(const RunOptions& o) {
     return exitCode();
 }
 
+size_t HeadlessPlatform::releaseRastersOffStage() { return stage() ? screen_.renderer().releaseOutside(*stage()) : 0; }
+
 }  // namespace rt

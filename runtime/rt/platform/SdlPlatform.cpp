@@ -355,4 +355,6 @@ int SdlPlatform::run(const RunOptions& o) {
     return code_;
 }
 
+size_t SdlPlatform::releaseRastersOffStage() { return stage() ? screen_.renderer().releaseOutside(*stage()) : 0; }
+
 }  // namespace rt

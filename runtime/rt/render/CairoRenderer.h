@@ -193,6 +193,7 @@ public:
     }
     void drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) override;
     void clearCaches() override;
+    size_t releaseOutside(const DisplayObject& root) override;
     const RenderStats& stats() const override { return stats_; }
 
 private:
