@@ -10,6 +10,7 @@
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"
+#include "rt/platform/Platform.h"
 #include "view/loadBar/LoadBarRequest.h"
 
 namespace {
@@ -39,7 +40,14 @@ std::shared_ptr<Pending>& current() {
 }
 
 void build(const SceneBackgroundWait::Request& request) {
+    if (request.leave) request.leave();
+    auto& platform = rt::Platform::get();
+    platform.releaseRastersOffStage();
     request.build();
+    // The screens the build took off the stage (a gate map, boards) go too,
+    // before the first frame of the new scene makes its rasters.
+    platform.releaseRastersOffStage();
+    rt::releaseFreeMemory();
     rt::releaseFreeMemorySoon(SceneBackgroundWait::RELEASE_AFTER_MS);
 }
 

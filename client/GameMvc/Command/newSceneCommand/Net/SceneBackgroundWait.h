@@ -8,6 +8,18 @@
 // without building. A wait that sees no progress for `ui.loadStallMs`
 // (default 30000; 0 waits for ever) ends with one diagnostic line and the
 // load bar hidden, leaving the previous scene as it is.
+//
+// The build is a switch: `leave` lets the scene left behind go (clears
+// it), and what nothing on the stage shows any more is let go of at once
+// (rt::Platform::releaseRastersOffStage: the renderer's rasters of it);
+// then `build` makes the new scene, and what it took off the stage (the
+// screens it hides, the boards it closes) goes the same way, with the
+// memory freed handed back to the system (rt::releaseFreeMemory), before
+// the new scene's first frame makes its own rasters. So the old scene and
+// the new never stand in memory together. No frame is drawn in between:
+// the player sees the old scene until the new one stands. Half a second
+// after the build the memory freed meanwhile goes back too
+// (RELEASE_AFTER_MS).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +38,7 @@ public:
         std::shared_ptr<rt::AssetLoader> loader;
         uint32_t descID = 0;                // the load bar's text
         std::function<bool()> screenReady;  // the scene's screen has its skin
+        std::function<void()> leave;        // the scene left behind goes (may be empty)
         std::function<void()> build;
         std::string what;  // for the diagnostic line ("the field", "the city")
     };
