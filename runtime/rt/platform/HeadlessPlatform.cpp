@@ -124,4 +124,6 @@ int HeadlessPlatform::run(const RunOptions& o) {
 
 size_t HeadlessPlatform::releaseRastersOffStage() { return stage() ? screen_.renderer().releaseOutside(*stage()) : 0; }
 
+size_t HeadlessPlatform::releaseDeadRasters() { return screen_.renderer().releaseDead(); }
+
 }  // namespace rt

@@ -357,4 +357,6 @@ int SdlPlatform::run(const RunOptions& o) {
 
 size_t SdlPlatform::releaseRastersOffStage() { return stage() ? screen_.renderer().releaseOutside(*stage()) : 0; }
 
+size_t SdlPlatform::releaseDeadRasters() { return screen_.renderer().releaseDead(); }
+
 }  // namespace rt

@@ -50,6 +50,7 @@ public:
 
     Screen& screen() { return screen_; }
     size_t releaseRastersOffStage() override;
+    size_t releaseDeadRasters() override;
     // Runs until the window closes, the application exits or the frames
     // are done; writes the screenshot if asked. Returns the exit code.
     int run(const RunOptions& options);

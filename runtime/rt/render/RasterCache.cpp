@@ -283,13 +283,13 @@ void RasterCache::endFrame() {
     armExpiry();  // what this frame no longer drew may come of age
 }
 
-size_t RasterCache::dropUnless(const std::function<bool(const void* owner)>& keep) {
+size_t RasterCache::dropUnless(const std::function<bool(const void* owner, RasterUse use)>& keep) {
     const size_t before = stats_.bytes;
     for (List& l : lists_) {
         for (Entry* e = l.tail; e;) {
             Entry* next = e->prev;  // drop() unlinks e
             const std::shared_ptr<const void> owner = e->owner.lock();
-            if (!owner || !keep(owner.get())) drop(e, false);
+            if (!owner || !keep(owner.get(), e->use)) drop(e, false);
             e = next;
         }
     }

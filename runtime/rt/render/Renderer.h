@@ -80,6 +80,9 @@ public:
     // what a scene or a board taken off it left behind, which would
     // otherwise stay until it ages. Answers the bytes let go of.
     virtual size_t releaseOutside(const DisplayObject& root) = 0;
+    // Lets go at once of every raster kept for an object that has died (a
+    // scene cleared): nothing can draw them again. Answers the bytes.
+    virtual size_t releaseDead() = 0;
     virtual const RenderStats& stats() const = 0;
 
     // Makes BitmapData::draw use this renderer (until it is destroyed).

@@ -1,6 +1,7 @@
-// What the renderer keeps for objects taken off the tree it draws: let go
-// of at once when asked (a scene switch asks), while what the tree still
-// shows stays and is served as before.
+// What the renderer keeps for objects taken off the tree it draws, or for
+// objects that died: let go of at once when asked (a scene switch asks),
+// while what the tree still shows, or what lives on to be shown again,
+// stays and is served as before.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -75,6 +76,8 @@ TEST_F(ReleaseOutside, WhatTheTreeNoLongerHoldsGoesAtOnceAndTheRestIsStillServed
     // The scene leaves the tree; its objects live on (a screen keeps its
     // skin for the run), so nothing would let its rasters go but age.
     root->removeChild(scene);
+    EXPECT_EQ(renderer_->releaseDead(), 0u) << "its objects live: they may be shown again";
+    EXPECT_EQ(held(), all);
     const size_t freed = renderer_->releaseOutside(*root);
     EXPECT_GT(freed, size_t(180 * 120 * 4)) << "the scaled picture at least";
     EXPECT_EQ(held(), all - freed) << "the counters follow at once, before any frame";
@@ -99,17 +102,24 @@ TEST_F(ReleaseOutside, WhatTheTreeNoLongerHoldsGoesAtOnceAndTheRestIsStillServed
     EXPECT_FALSE(again == without);
 }
 
-TEST_F(ReleaseOutside, AnObjectThatDiedIsLetGoOfAndOneStillInTheTreeIsNot) {
-    const size_t all = held();
+TEST_F(ReleaseOutside, AnObjectThatDiedIsLetGoOfAndOneThatLivesIsNot) {
     // The old picture dies with its scene; the tree is otherwise the same.
-    std::weak_ptr<BitmapData> pixels = oldPicture->bitmapData();
-    scene->removeChild(oldPicture);
-    oldPicture.reset();
-    ASSERT_TRUE(pixels.expired());
-    const size_t freed = renderer_->releaseOutside(*root);
-    EXPECT_GE(freed, size_t(180 * 120 * 4));
-    // The badge, its scene still in the tree, and the HUD stay.
-    render(*root, W, H);
-    EXPECT_EQ(renderer_->stats().rastersMade, 0);
-    EXPECT_EQ(held(), all - freed);
+    // Either call lets it go, and only it.
+    for (const bool outside : {false, true}) {
+        SCOPED_TRACE(outside ? "releaseOutside" : "releaseDead");
+        renderer_->clearCaches();  // a fresh tree and a renderer that kept nothing
+        SetUp();
+        const size_t all = held();
+        std::weak_ptr<BitmapData> pixels = oldPicture->bitmapData();
+        scene->removeChild(oldPicture);
+        oldPicture.reset();
+        ASSERT_TRUE(pixels.expired());
+        const size_t freed = outside ? renderer_->releaseOutside(*root) : renderer_->releaseDead();
+        EXPECT_GE(freed, size_t(180 * 120 * 4));
+        EXPECT_EQ(held(), all - freed);
+        // The badge, its scene still in the tree, and the HUD stay.
+        render(*root, W, H);
+        EXPECT_EQ(renderer_->stats().rastersMade, 0);
+        EXPECT_EQ(held(), all - freed);
+    }
 }
