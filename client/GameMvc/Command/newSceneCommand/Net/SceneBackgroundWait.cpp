@@ -41,13 +41,17 @@ std::shared_ptr<Pending>& current() {
 
 void build(const SceneBackgroundWait::Request& request) {
     if (request.leave) request.leave();
+    // What the scene left behind drew and nothing can draw again goes
+    // before the new scene's pictures are made; what it shares with the
+    // new scene (the frames of the sheets their figures both show) stays.
     auto& platform = rt::Platform::get();
-    platform.releaseRastersOffStage();
+    platform.releaseDeadRasters();
     request.build();
     // The screens the build took off the stage (a gate map, boards) go too,
-    // before the first frame of the new scene makes its rasters.
+    // before the first frame of the new scene makes its rasters in the
+    // memory they leave. Handing it back to the system now would only have
+    // that frame take fresh pages again: it goes back half a second later.
     platform.releaseRastersOffStage();
-    rt::releaseFreeMemory();
     rt::releaseFreeMemorySoon(SceneBackgroundWait::RELEASE_AFTER_MS);
 }
 

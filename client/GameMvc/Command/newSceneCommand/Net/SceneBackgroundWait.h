@@ -10,16 +10,17 @@
 // load bar hidden, leaving the previous scene as it is.
 //
 // The build is a switch: `leave` lets the scene left behind go (clears
-// it), and what nothing on the stage shows any more is let go of at once
-// (rt::Platform::releaseRastersOffStage: the renderer's rasters of it);
-// then `build` makes the new scene, and what it took off the stage (the
-// screens it hides, the boards it closes) goes the same way, with the
-// memory freed handed back to the system (rt::releaseFreeMemory), before
-// the new scene's first frame makes its own rasters. So the old scene and
-// the new never stand in memory together. No frame is drawn in between:
-// the player sees the old scene until the new one stands. Half a second
-// after the build the memory freed meanwhile goes back too
-// (RELEASE_AFTER_MS).
+// it), and the renderer's rasters of what died with it go at once
+// (rt::Platform::releaseDeadRasters); then `build` makes the new scene, and
+// what is no longer on the stage (the screens the build hides, the boards
+// it closes) goes the same way (rt::Platform::releaseRastersOffStage),
+// before the new scene's first frame makes its own rasters in the memory
+// they leave. So the old scene and the new never stand in memory together,
+// while what both draw (the frames of the sheets their figures share)
+// stays. No frame is drawn in between: the player sees the old scene until
+// the new one stands. Half a second after the build the memory freed goes
+// back to the system (RELEASE_AFTER_MS; at once, it would only have the
+// first frame take fresh pages again).
 #include <cstdint>
 #include <functional>
 #include <memory>
