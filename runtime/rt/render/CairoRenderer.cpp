@@ -241,11 +241,7 @@ size_t CairoRenderer::releaseOutside(const DisplayObject& root) {
         if (const DisplayObjectContainer* c = o->asContainer())
             for (const auto& child : c->children()) todo.push_back(child.get());
     }
-    // The frames of sheets and clips stay while their pictures live: a
-    // figure shows one of its frames at a time, and the figures of the next
-    // scene show the same sheets (the commander's, the followers').
-    const size_t bytes = cache_.dropUnless(
-        [&](const void* owner, RasterUse use) { return use == RasterUse::WhileOwnerLives || inTree.count(owner) > 0; });
+    const size_t bytes = cache_.dropUnless([&](const void* owner, RasterUse) { return inTree.count(owner) > 0; });
     stats_.cacheBytes = cache_.stats().bytes;
     stats_.cacheRasters = cache_.stats().rasters;
     return bytes;

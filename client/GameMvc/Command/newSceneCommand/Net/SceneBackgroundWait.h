@@ -16,8 +16,8 @@
 // it closes) goes the same way (rt::Platform::releaseRastersOffStage),
 // before the new scene's first frame makes its own rasters in the memory
 // they leave. So the old scene and the new never stand in memory together,
-// while what both draw (the frames of the sheets their figures share)
-// stays. No frame is drawn in between: the player sees the old scene until
+// while the build itself finds what both draw (the frames of the sheets
+// their figures share) still kept. No frame is drawn in between: the player sees the old scene until
 // the new one stands. Half a second after the build the memory freed goes
 // back to the system (RELEASE_AFTER_MS; at once, it would only have the
 // first frame take fresh pages again).
