@@ -122,4 +122,8 @@ int HeadlessPlatform::run(const RunOptions& o) {
     return exitCode();
 }
 
+size_t HeadlessPlatform::releaseRastersOffStage() { return stage() ? screen_.renderer().releaseOutside(*stage()) : 0; }
+
+size_t HeadlessPlatform::releaseDeadRasters() { return screen_.renderer().releaseDead(); }
+
 }  // namespace rt

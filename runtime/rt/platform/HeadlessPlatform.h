@@ -23,6 +23,8 @@ public:
     ~HeadlessPlatform() override;
 
     Screen& screen() { return screen_; }
+    size_t releaseRastersOffStage() override;
+    size_t releaseDeadRasters() override;
     // Draws the stage into the screen now.
     void renderNow();
     // Runs the frames (or until exit) and writes the screenshot if asked.

@@ -12,6 +12,7 @@
 //   "activate" / "deactivate"   the application came to the front / left it
 //   "keyDown" / "keyUp"          every key, whoever has the focus
 // The same activation events are raised on the stage.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +53,19 @@ public:
     // Shows or hides the system pointer (a custom cursor sprite replaces it).
     virtual void showSystemCursor(bool visible) = 0;
     virtual bool systemCursorVisible() const = 0;
+
+    // ---- memory
+    // Lets the screen's renderer go at once of the rasters it keeps for
+    // what is no longer on the stage (Renderer::releaseOutside): a scene
+    // switch calls it once its new scene is built and the screens it left
+    // are off the stage, before the new scene's first frame. Answers the
+    // bytes; a platform without a screen keeps none.
+    virtual size_t releaseRastersOffStage() { return 0; }
+    // The same for the rasters of objects that died (Renderer::releaseDead):
+    // a scene switch calls it once the scene it leaves is cleared, before
+    // the new one is built, keeping what the new scene may draw again (the
+    // frames of the sheets its figures share).
+    virtual size_t releaseDeadRasters() { return 0; }
 
     // ---- the stage the platform shows (null until one is attached)
     Stage* stage() const { return stage_.get(); }

@@ -355,4 +355,8 @@ int SdlPlatform::run(const RunOptions& o) {
     return code_;
 }
 
+size_t SdlPlatform::releaseRastersOffStage() { return stage() ? screen_.renderer().releaseOutside(*stage()) : 0; }
+
+size_t SdlPlatform::releaseDeadRasters() { return screen_.renderer().releaseDead(); }
+
 }  // namespace rt

@@ -49,6 +49,8 @@ public:
     bool systemCursorVisible() const override { return cursorVisible_; }
 
     Screen& screen() { return screen_; }
+    size_t releaseRastersOffStage() override;
+    size_t releaseDeadRasters() override;
     // Runs until the window closes, the application exits or the frames
     // are done; writes the screenshot if asked. Returns the exit code.
     int run(const RunOptions& options);

@@ -3,6 +3,8 @@
 // skipped outside the clip; the caches at the end of a frame.
 #include "rt/render/CairoRenderer.h"
 
+#include <unordered_set>
+
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 
@@ -261,6 +263,32 @@ void CairoRenderer::clearCaches() {
     occluders_.clear();
     stats_.cacheBytes = 0;
     stats_.cacheRasters = 0;
+}
+
+size_t CairoRenderer::releaseOutside(const DisplayObject& root) {
+    std::unordered_set<const void*> inTree;
+    std::vector<const DisplayObject*> todo{&root};
+    while (!todo.empty()) {
+        const DisplayObject* o = todo.back();
+        todo.pop_back();
+        if (!inTree.insert(o).second) continue;
+        if (o->drawKind() == DrawKind::Bitmap)
+            if (const auto& data = static_cast<const Bitmap*>(o)->bitmapData()) inTree.insert(data.get());
+        if (o->mask()) todo.push_back(o->mask().get());
+        if (const DisplayObjectContainer* c = o->asContainer())
+            for (const auto& child : c->children()) todo.push_back(child.get());
+    }
+    const size_t bytes = cache_.dropUnless([&](const void* owner, RasterUse) { return inTree.count(owner) > 0; });
+    stats_.cacheBytes = cache_.stats().bytes;
+    stats_.cacheRasters = cache_.stats().rasters;
+    return bytes;
+}
+
+size_t CairoRenderer::releaseDead() {
+    const size_t bytes = cache_.dropUnless([](const void*, RasterUse) { return true; });
+    stats_.cacheBytes = cache_.stats().bytes;
+    stats_.cacheRasters = cache_.stats().rasters;
+    return bytes;
 }
 
 }  // namespace cairorender

@@ -205,6 +205,8 @@ public:
     }
     void drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) override;
     void clearCaches() override;
+    size_t releaseOutside(const DisplayObject& root) override;
+    size_t releaseDead() override;
     const RenderStats& stats() const override { return stats_; }
 
 private:

@@ -283,6 +283,21 @@ void RasterCache::endFrame() {
     armExpiry();  // what this frame no longer drew may come of age
 }
 
+size_t RasterCache::dropUnless(const std::function<bool(const void* owner, RasterUse use)>& keep) {
+    const size_t before = stats_.bytes;
+    for (List& l : lists_) {
+        for (Entry* e = l.tail; e;) {
+            Entry* next = e->prev;  // drop() unlinks e
+            const std::shared_ptr<const void> owner = e->owner.lock();
+            if (!owner || !keep(owner.get(), e->use)) drop(e, false);
+            e = next;
+        }
+    }
+    expiry_.stop();
+    armExpiry();
+    return before - stats_.bytes;
+}
+
 void RasterCache::clear() {
     for (auto& [k, e] : entries_)
         if (e.raster.surface) cairo_surface_destroy(e.raster.surface);

@@ -33,6 +33,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -130,6 +131,12 @@ public:
     // keeps the budget, and starts the next frame's counters.
     void endFrame();
     void clear();
+    // Drops at once every raster whose owner is dead or is not one `keep`
+    // answers true for (asked with the owner's address, the pixels or the
+    // display object the raster was kept for, and how it is kept), and
+    // answers the bytes let go of: what a scene or a board left behind
+    // held, before the next one makes its own.
+    size_t dropUnless(const std::function<bool(const void* owner, RasterUse use)>& keep);
 
     const Stats& stats() const { return stats_; }
     const Stats& lastFrame() const { return last_; }

@@ -81,6 +81,14 @@ public:
     // its own placement) through m, over the pixels of dst.
     virtual void drawInto(BitmapData& dst, const DisplayObject& source, const Matrix& m) = 0;
     virtual void clearCaches() = 0;
+    // Lets go at once of every raster kept for what is not in root's tree
+    // now (the objects under it, their masks and their bitmaps' pixels):
+    // what a scene or a board taken off it left behind, which would
+    // otherwise stay until it ages. Answers the bytes let go of.
+    virtual size_t releaseOutside(const DisplayObject& root) = 0;
+    // Lets go at once of every raster kept for an object that has died (a
+    // scene cleared): nothing can draw them again. Answers the bytes.
+    virtual size_t releaseDead() = 0;
     virtual const RenderStats& stats() const = 0;
 
     // Makes BitmapData::draw use this renderer (until it is destroyed).

@@ -214,3 +214,47 @@ TEST(RasterCacheTest, AMiBOfRastersAgedOutHandsTheFreePagesBack) {
     EXPECT_EQ(released(), 2);
     Runtime::get().reset();
 }
+
+// Letting go of what a scene left behind: every raster whose owner is not
+// kept goes at once, in both lists, with dead owners' among them; what is
+// kept stays and is still served; the bytes let go of are answered, and
+// nothing ages out later for rasters that are gone.
+TEST(RasterCacheTest, DropUnlessLetsGoAtOnceOfEveryRasterWhoseOwnerIsNotKept) {
+    Runtime::get().reset();
+    RasterCache cache(64 * kRasterBytes, 1000);
+    Owners o(6);
+    const RasterUse uses[] = {RasterUse::Transient,       RasterUse::WhileOwnerLives, RasterUse::Transient,
+                              RasterUse::WhileOwnerLives, RasterUse::Transient,       RasterUse::WhileOwnerLives};
+    for (int i = 0; i < 6; ++i) draw(cache, o, i, uses[i]);
+    cache.endFrame();  // all of them on show: none would age
+    std::weak_ptr<const void> dead = o.owner(5);
+    const RasterKey deadKey = o.key(5);
+    o.objects[5].reset();
+    std::vector<const void*> asked;
+    std::vector<RasterUse> askedUses;
+    const size_t freed = cache.dropUnless([&](const void* owner, RasterUse use) {
+        asked.push_back(owner);
+        askedUses.push_back(use);
+        return owner == o.objects[0].get() || owner == o.objects[3].get();
+    });
+    EXPECT_EQ(freed, 4 * kRasterBytes) << "1, 2 and 4 not kept, 5 dead";
+    EXPECT_EQ(asked.size(), 5u) << "a dead owner is not asked about";
+    for (size_t k = 0; k < asked.size(); ++k) {
+        for (int i = 0; i < 5; ++i) {
+            if (asked[k] == o.objects[size_t(i)].get()) {
+                EXPECT_EQ(askedUses[k], uses[i]) << "asked with how raster " << i << " is kept";
+            }
+        }
+    }
+    EXPECT_EQ(cache.stats().rasters, 2u);
+    EXPECT_EQ(cache.stats().bytes, 2 * kRasterBytes);
+    EXPECT_TRUE(dead.expired());
+    EXPECT_EQ(cache.find(deadKey, dead), nullptr);
+    for (int i : {1, 2, 4}) EXPECT_EQ(cache.find(o.key(i), o.owner(i)), nullptr) << i;
+    for (int i : {0, 3}) EXPECT_NE(cache.find(o.key(i), o.owner(i)), nullptr) << i;
+    EXPECT_EQ(cache.dropUnless([](const void*, RasterUse) { return true; }), 0u) << "nothing more to let go of";
+    cache.endFrame();  // a frame without them: the two kept ones age from here
+    Runtime::get().advance(1000 * RasterCache::kKeptAgeFactor);
+    EXPECT_EQ(cache.stats().rasters, 0u);
+    Runtime::get().reset();
+}

@@ -62,9 +62,18 @@ void CreateRoomSceneCmd::run(const RoomVOPtr& room) {
         auto s = roomScene();
         return s && s->hasComponent();
     };
+    wait.leave = [] { leave(); };
     wait.build = [room] { build(room); };
     wait.what = "room " + std::to_string(room->id);
     SceneBackgroundWait::buildOrWait(std::move(wait));
+}
+
+void CreateRoomSceneCmd::leave() {
+    if (!roomScene()) return;  // nothing is built: the scenes stay as they are
+    rt::Facade::getInstance().send(EventConst::HIDE_UI, std::string("MapGateMediator"));
+    R_SceneAddHeroCmd::clearTimer();
+    if (auto field = scenes::field()) field->clear();
+    if (auto city = scenes::city()) city->clear();
 }
 
 void CreateRoomSceneCmd::build(const RoomVOPtr& room) {
@@ -78,10 +87,6 @@ void CreateRoomSceneCmd::build(const RoomVOPtr& room) {
     const int32_t type = room->roomType;
     const RoomRule& rule = RoomRule::of(type);
     SoundTool::playMusic(room->musicUrl);
-    f.send(EventConst::HIDE_UI, std::string("MapGateMediator"));
-    R_SceneAddHeroCmd::clearTimer();
-    if (auto field = scenes::field()) field->clear();
-    if (auto city = scenes::city()) city->clear();
     scene->isCorps = room->isCorps;
     scene->isTeam = room->isTeam;
     scene->setBG(SceneTool::instance().addsceneImgToBg(SceneTool::FIELD_SCENE, uint32_t(room->imgId)));

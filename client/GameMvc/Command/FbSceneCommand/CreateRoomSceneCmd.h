@@ -13,8 +13,9 @@
 // otherwise the load bar shows client text 7080 with the load's progress and
 // the build follows the load.
 //
-// build, in order: the room's music; the gate map hides; the city's
-// arrivals stop and the field and the city are cleared; isCorps, isTeam;
+// leave, first: the gate map hides, the city's arrivals stop and the field
+// and the city are cleared, and what they held goes before the room is
+// made (SceneBackgroundWait). build, in order: the room's music; isCorps, isTeam;
 // setBG on the picture; setRoomVo; "fbResLoaded"; the doors, the own role,
 // the followers (the row's followers), the NPCs of passed gates, the players
 // and monsters, the flag and resources, the treasures and portal effects;
@@ -35,6 +36,8 @@ class CreateRoomSceneCmd : public NoteCommand<EventConst::CREATE_FB_SCENE_EVENT>
 public:
     static constexpr uint32_t LOAD_BAR_TEXT = 80;
 
+    // The scenes left behind go (only while there is a room scene to build).
+    static void leave();
     static void build(const RoomVOPtr& room);
     // The room types whose rooms have follower heroes.
     static bool hasFollowers(int32_t roomType);

@@ -64,18 +64,22 @@ void FieldInitCmd::run() {
         return scene && scene->hasComponent();
     };
     const bool waited = !loader->completed();
+    wait.leave = [] { leaveForField(); };
     wait.build = [gate, waited] { buildField(gate, waited); };
     wait.what = "gate " + std::to_string(gate->id);
     SceneBackgroundWait::buildOrWait(std::move(wait));
     if (autoWalkAtEntry(*gate, proxy->isFirstFight)) send(EventConst::AUTO_FIGHT_MOVE_START);
 }
 
-void FieldInitCmd::buildField(const FieldVOPtr& gate, bool pictureWaited) {
-    auto& f = rt::Facade::getInstance();
-    SoundTool::playMusic(gate->musicUrl);
+void FieldInitCmd::leaveForField() {
     R_SceneAddHeroCmd::clearTimer();
     if (auto city = scenes::city()) city->clear();
     scenebuild::clearRoom(false);
+}
+
+void FieldInitCmd::buildField(const FieldVOPtr& gate, bool pictureWaited) {
+    auto& f = rt::Facade::getInstance();
+    SoundTool::playMusic(gate->musicUrl);
     auto scene = scenes::field();
     if (!scene) {
         rt::trace("FieldInitCmd: no FieldMediator; the field is not built");

@@ -12,15 +12,17 @@
 // kind 1, 3 or 5 with an area above 0 sends it once more when the field is
 // built while the auto-fight runs.
 //
-// buildField, in order: the gate's music; the city's arrivals stop and the
-// city is cleared and the room left (scenebuild::clearRoom); setBG, fieldVo, createTreasure; the
-// top-right buttons (area above 0: kind 2 the quit button, kinds 1, 3 and
-// 5 quit and fight report; area 0 or below none); initHalo with the
-// line-up; "ALLOW_KEY_MOVE_ROLE" true; initMonster, sortRole,
-// quickOverAutoFight, sceneName; the NPCs of passed gates; the load bar
-// hides; the first scene of the run asks for the tutorial ("START_GUIDE_S",
-// "SHOW_MAINUI"); the map, city and field-pass screens hide and every
-// board closes; the HUD notifications of a field.
+// The scene left first (leaveForField): the city's arrivals stop, the city
+// is cleared and the room left (scenebuild::clearRoom); what they held goes
+// before the field is made (SceneBackgroundWait). Then buildField, in
+// order: the gate's music; setBG, fieldVo, createTreasure; the top-right
+// buttons (area above 0: kind 2 the quit button, kinds 1, 3 and 5 quit and
+// fight report; area 0 or below none); initHalo with the line-up;
+// "ALLOW_KEY_MOVE_ROLE" true; initMonster, sortRole, quickOverAutoFight,
+// sceneName; the NPCs of passed gates; the load bar hides; the first scene
+// of the run asks for the tutorial ("START_GUIDE_S", "SHOW_MAINUI"); the
+// map, city and field-pass screens hide and every board closes; the HUD
+// notifications of a field.
 #include "GameLogic/GameConst/EventConst/Scenes.h"
 #include "GameMvc/Command/BodyCommand.h"
 #include "VO/FieldVO.h"
@@ -32,6 +34,7 @@ public:
     static constexpr uint32_t MOVIE_END_FIELD = 2;
     static constexpr double MOVIE_END_DELAY_MS = 500;
 
+    static void leaveForField();
     static void buildField(const FieldVOPtr& gate, bool pictureWaited);
     // The auto-walk starts on this gate at entry.
     static bool autoWalkAtEntry(const FieldVO& gate, bool isFirstFight);

@@ -97,6 +97,7 @@ void R_FieldToCityCmd::read(RecvPacket& p) {
         auto scene = scenes::city();
         return scene && scene->hasComponent();
     };
+    wait.leave = [] { leaveForCity(); };
     wait.build = [city, fromAssassination] {
         buildCity(city);
         if (fromAssassination) rt::Facade::getInstance().send(EventConst::SHOW_UI, &GameConst::ASSTASK_CONST);
@@ -118,11 +119,14 @@ bool R_FieldToCityCmd::taskAutoCheck() {
     return fightingKind(field->diffcult);
 }
 
+void R_FieldToCityCmd::leaveForCity() {
+    if (auto field = scenes::field()) field->clear();
+    scenebuild::clearRoom(true);
+}
+
 void R_FieldToCityCmd::buildCity(const CityVOPtr& city) {
     auto& f = rt::Facade::getInstance();
     SoundTool::playMusic(city->musicUrl);
-    if (auto field = scenes::field()) field->clear();
-    scenebuild::clearRoom(true);
     auto scene = scenes::city();
     if (!scene) {
         rt::trace("R_FieldToCityCmd: no CityMediator; the city is not built");

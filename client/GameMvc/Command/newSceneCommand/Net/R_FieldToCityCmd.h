@@ -11,9 +11,10 @@
 // the play-time notice, the free-for-all boards, the sweep and the offline
 // experience closes. Then, once the city picture has loaded (at once when
 // it is loaded, else behind the load bar with client text 7084) and the
-// city screen has its skin, the city scene is built (buildCity): music, the
-// field cleared and the room left (scenebuild::clearRoom: its state, its
-// escape banner, "HIDE_UI" of the room scene), setBG, the city record, the line-up, the
+// city screen has its skin, the field is cleared and the room left
+// (leaveForCity; scenebuild::clearRoom: its state, its escape banner,
+// "HIDE_UI" of the room scene), what they held goes (SceneBackgroundWait),
+// and the city scene is built (buildCity): music, setBG, the city record, the line-up, the
 // NPCs, the tutorial request of the first scene, the task auto-check
 // decision (then no current field) and the HUD notifications of the city;
 // after a dungeon room of room type 17 (an assassination room) the
@@ -31,6 +32,8 @@ public:
     static constexpr const char* TEXT_UNKNOWN_CITY = "进入城镇失败!";
     static constexpr uint32_t LOAD_BAR_TEXT = 84;
 
+    // The scenes left behind go: the field cleared, the room left.
+    static void leaveForCity();
     // The city scene on its loaded picture.
     static void buildCity(const CityVOPtr& city);
     // Whether the city's task auto-check runs after this field (the last

@@ -10,6 +10,7 @@
 #include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "rt/mvc/Facade.h"
+#include "rt/platform/Platform.h"
 #include "view/loadBar/LoadBarRequest.h"
 
 namespace {
@@ -39,7 +40,18 @@ std::shared_ptr<Pending>& current() {
 }
 
 void build(const SceneBackgroundWait::Request& request) {
+    if (request.leave) request.leave();
+    // What the scene left behind drew and nothing can draw again goes
+    // before the new scene's pictures are made; what it shares with the
+    // new scene (the frames of the sheets their figures both show) stays.
+    auto& platform = rt::Platform::get();
+    platform.releaseDeadRasters();
     request.build();
+    // The screens the build took off the stage (a gate map, boards) go too,
+    // before the first frame of the new scene makes its rasters in the
+    // memory they leave. Handing it back to the system now would only have
+    // that frame take fresh pages again: it goes back half a second later.
+    platform.releaseRastersOffStage();
     rt::releaseFreeMemorySoon(SceneBackgroundWait::RELEASE_AFTER_MS);
 }
 
