@@ -17,6 +17,18 @@ constexpr double kWholeLayerScreens = 4.0;
 // this size (a glowing button, an icon): larger ones keep one.
 constexpr double kAnimatedGroupPixels = 256.0 * 256.0;
 
+// A large group under colour matrices is drawn again only where its content
+// changed while that changed in one of this many frames before: a scene
+// whose figures step every other frame or so stays so, and one that holds
+// still goes back to being copied from its raster.
+constexpr uint64_t kPatchHoldFrames = 8;
+
+bool colourMatricesOnly(const DisplayObject& o) {
+    return !o.filters().empty() && std::all_of(o.filters().begin(), o.filters().end(), [](const auto& f) {
+        return dynamic_cast<const ColorMatrixFilter*>(f.get()) != nullptr;
+    });
+}
+
 }  // namespace
 
 uint64_t CairoRenderer::signature(const DisplayObject& o, bool root) const {
@@ -93,6 +105,7 @@ void CairoRenderer::drawGroup(const DisplayObject& o, const Matrix& M, double al
     bool cacheable = drawIntoDepth_ == 0 && !ctx.maskMode;
     uint64_t content = 0;
     const uint64_t sig = groupSignature(o, &content);
+    if (cacheable && drawPatched(o, M, alpha, full, win, content, ctx)) return;
     const RasterKey key{&o, RasterKind::Group, cacheable ? groupVariant(o, content, sig, full) : 0};
     const std::weak_ptr<const void> owner = o.weak_from_this();
     const CachedRaster* e = cacheable ? cache_.find(key, owner) : nullptr;
@@ -251,23 +264,7 @@ void CairoRenderer::drawGroupRaster(const DisplayObject& o, const Matrix& M, con
     sub.rootToDevice = ctx.rootToDevice.then(shift);
     sub.maskMode = ctx.maskMode;
     Matrix Mg = M.then(shift);
-    if (o.scrollRect()) {
-        const Rect& sr = *o.scrollRect();
-        cairo_matrix_t cm = toCairo(Mg);
-        cairo_set_matrix(sub.cr, &cm);
-        cairo_rectangle(sub.cr, sr.x, sr.y, sr.width, sr.height);
-        cairo_identity_matrix(sub.cr);
-        cairo_clip(sub.cr);
-        // What draws by itself (not through cairo) keeps to the clip too.
-        const Rect devClip = Mg.transformRect(sr);
-        sub.cull = intersect(sub.cull, outward(devClip));
-        sub.plainClip = sub.plainClip && wholePixelRect(Mg, devClip);
-        sub.rectClip = sub.rectClip && std::abs(Mg.b) < kEps && std::abs(Mg.c) < kEps;
-        if (sub.rectClip) {
-            sub.clipRect = sub.clipRect.intersection(devClip);
-            sub.whole = intersect(sub.whole, inward(devClip));
-        }
-    }
+    clipToScrollRect(o, Mg, sub);
     drawContent(o, Mg, 1.0, sub);
     cairo_destroy(sub.cr);
     cairo_surface_flush(surf);
@@ -285,6 +282,125 @@ void CairoRenderer::drawGroupRaster(const DisplayObject& o, const Matrix& M, con
         }
     }
     cairo_surface_mark_dirty(surf);
+}
+
+void CairoRenderer::clipToScrollRect(const DisplayObject& o, const Matrix& Mg, Ctx& sub) {
+    if (!o.scrollRect()) return;
+    const Rect& sr = *o.scrollRect();
+    cairo_matrix_t cm = toCairo(Mg);
+    cairo_set_matrix(sub.cr, &cm);
+    cairo_rectangle(sub.cr, sr.x, sr.y, sr.width, sr.height);
+    cairo_identity_matrix(sub.cr);
+    cairo_clip(sub.cr);
+    // What draws by itself (not through cairo) keeps to the clip too.
+    const Rect devClip = Mg.transformRect(sr);
+    sub.cull = intersect(sub.cull, outward(devClip));
+    sub.plainClip = sub.plainClip && wholePixelRect(Mg, devClip);
+    sub.rectClip = sub.rectClip && std::abs(Mg.b) < kEps && std::abs(Mg.c) < kEps;
+    if (sub.rectClip) {
+        sub.clipRect = sub.clipRect.intersection(devClip);
+        sub.whole = intersect(sub.whole, inward(devClip));
+    }
+}
+
+cairo_surface_t* CairoRenderer::scratchOver(const IRect& box) {
+    if (layerScratch_ && (cairo_image_surface_get_width(layerScratch_) != box.w ||
+                          cairo_image_surface_get_height(layerScratch_) != box.h)) {
+        cairo_surface_destroy(layerScratch_);
+        layerScratch_ = nullptr;
+    }
+    if (!layerScratch_) {
+        layerScratch_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+        if (cairo_surface_status(layerScratch_) != CAIRO_STATUS_SUCCESS) {
+            trace("render: no memory for a layer of", box.w, "x", box.h);
+            cairo_surface_destroy(layerScratch_);
+            layerScratch_ = nullptr;
+            return nullptr;
+        }
+    }
+    layerScratchFrame_ = cache_.frame();
+    // Its pixels stand at the frame's own coordinates.
+    cairo_surface_set_device_offset(layerScratch_, -box.x, -box.y);
+    return layerScratch_;
+}
+
+bool CairoRenderer::drawPatched(const DisplayObject& o, const Matrix& M, double alpha, const IRect& full,
+                                const IRect& win, uint64_t content, Ctx& ctx) {
+    if (!ctx.frame || !(ctx.log || replay_) || !colourMatricesOnly(o) || o.mask() || o.cacheAsBitmap() ||
+        double(full.w) * full.h <= kAnimatedGroupPixels)
+        return false;
+    PatchSeen& seen = patched_[&o];
+    const uint64_t frame = cache_.frame();
+    if (!replay_ || seen.frame != frame) {
+        const bool follows = !seen.owner.expired() && seen.frame + 1 == frame;
+        if (!follows) seen.changed = 0;
+        else if (seen.content != content) seen.changed = frame;
+        seen.patched = seen.changed != 0 && frame - seen.changed < kPatchHoldFrames;
+        seen.owner = o.weak_from_this();
+        seen.content = content;
+        seen.frame = frame;
+    }
+    if (!seen.patched) return false;
+    const IRect box = intersect(win, ctx.cull);
+    if (box.empty()) return true;
+    double a = alpha;
+    if (!o.colorTransform().isIdentity()) a *= std::clamp(o.colorTransform().alphaMultiplier, 0.0, 1.0);
+    // The layer's own look over its window; its content is noted below.
+    uint64_t look = mixd(mix(0x6c8e9bd4a3f10527ull, colorTransformHash(o.colorTransform())), a);
+    for (const auto& f : o.filters()) look = mix(look, filterHash(*f));
+    note(ctx, box, look);
+    // The parts of the window drawn in this pass (none while noting).
+    std::vector<IRect> parts;
+    if (!ctx.dry) {
+        if (!ctx.area) parts.push_back(box);
+        else
+            for (const DamageRect& d : ctx.area->changed())
+                if (const IRect p = intersect(box, {d.x, d.y, d.w, d.h}); !p.empty()) parts.push_back(p);
+        if (parts.empty()) return true;
+    }
+    cairo_surface_t* s = scratchOver(box);
+    if (!s) return true;
+    if (!ctx.dry) {
+        ++stats_.groupsRendered;
+        cairo_surface_flush(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        for (const IRect& p : parts)
+            for (int y = p.y; y < p.y + p.h; ++y)
+                std::memset(
+                    cairo_image_surface_get_data(s) + size_t(y - box.y) * size_t(stride) + size_t(p.x - box.x) * 4, 0,
+                    size_t(p.w) * 4);
+        cairo_surface_mark_dirty(s);
+    }
+    {
+        Ctx sub;
+        sub.cr = cairo_create(s);
+        sub.cull = box;
+        sub.rootToDevice = ctx.rootToDevice;
+        sub.log = ctx.log;
+        sub.dry = ctx.dry;
+        sub.area = ctx.area;
+        clipToScrollRect(o, M, sub);
+        drawContent(o, M, 1.0, sub);
+        cairo_destroy(sub.cr);
+    }
+    if (ctx.dry) return true;
+    cairo_surface_flush(s);
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    ColorTransform ct = o.colorTransform();
+    ct.alphaMultiplier = 1;  // applied as the group's alpha
+    for (const IRect& p : parts) {
+        const PixelView view{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)) +
+                                 size_t(p.y - box.y) * size_t(stride) + (p.x - box.x),
+                             p.w, p.h, stride};
+        for (const auto& f : o.filters()) applyFilter(view, *f);
+        if (!ct.isIdentity()) applyColorTransform(view, ct);
+    }
+    cairo_surface_mark_dirty(s);
+    cairo_surface_set_device_offset(s, 0, 0);
+    if (a > 0)
+        put(
+            ctx, box, [&] { blitOnto(ctx, s, box.x, box.y, box.w, box.h, a, false); }, true);
+    return true;
 }
 
 bool CairoRenderer::drawInPlace(const DisplayObject& o, const Matrix& M, double alpha, const IRect& win, uint64_t sig,

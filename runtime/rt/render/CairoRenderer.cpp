@@ -230,12 +230,17 @@ void CairoRenderer::endFrame() {
     if (cache_.frame() % 128 == 0) {
         std::erase_if(motion_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(layers_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+        std::erase_if(patched_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(shapes_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(runs_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(levels_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(groupLooks_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(opaque_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(occluders_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+    }
+    if (layerScratch_ && layerScratchFrame_ != cache_.frame()) {
+        cairo_surface_destroy(layerScratch_);  // no layer drew into it in this frame
+        layerScratch_ = nullptr;
     }
     cache_.endFrame();
     const RasterCache::Stats& c = cache_.lastFrame();
@@ -255,6 +260,9 @@ void CairoRenderer::clearCaches() {
     cache_.clear();
     motion_.clear();
     layers_.clear();
+    patched_.clear();
+    if (layerScratch_) cairo_surface_destroy(layerScratch_);
+    layerScratch_ = nullptr;
     shapes_.clear();
     runs_.clear();
     groupLooks_.clear();

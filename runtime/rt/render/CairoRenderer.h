@@ -574,6 +574,29 @@ private:
         bool changing = false;  // as found when the frame's operations were noted
     };
     std::unordered_map<const DisplayObject*, LayerSeen> layers_;  // filtered layers and what they showed
+    // A large group under colour matrices alone (the scene greyed under a
+    // board) whose content keeps changing, drawn on the frame by
+    // renderUpdate: its content's operations are noted as the frame's own,
+    // so that only where they changed is drawn again; there the content is
+    // drawn into a scratch raster laid over the same pixels, filtered (each
+    // pixel by itself, so a part gives the bytes of the whole) and copied
+    // onto the frame. False when the group is drawn as any other.
+    bool drawPatched(const DisplayObject& o, const Matrix& M, double alpha, const IRect& full, const IRect& win,
+                     uint64_t content, Ctx& ctx);
+    struct PatchSeen {
+        std::weak_ptr<const void> owner;
+        uint64_t content = 0, frame = 0;
+        uint64_t changed = 0;  // the last frame its content changed in (0: none in a row)
+        bool patched = false;  // as found when the frame's operations were noted
+    };
+    std::unordered_map<const DisplayObject*, PatchSeen> patched_;
+    // The scratch raster of such a group, kept while one is drawn so.
+    cairo_surface_t* layerScratch_ = nullptr;
+    uint64_t layerScratchFrame_ = 0;
+    cairo_surface_t* scratchOver(const IRect& box);
+    // Clips a group's content to its scroll rectangle, when it has one (Mg:
+    // the group's matrix onto the surface).
+    static void clipToScrollRect(const DisplayObject& o, const Matrix& Mg, Ctx& sub);
     void drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha, Ctx& ctx);
     // Its pixels (dev: the device bounds of its paths).
     void drawGraphicsOnto(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,

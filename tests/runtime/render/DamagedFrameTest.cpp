@@ -684,6 +684,98 @@ TEST_F(DamagedFrame, AFigureUnderTheWindowMakesNoDamage) {
     }
 }
 
+// The scene greyed under a translucent board (as a room is under its death
+// board) while its figures walk and its buildings step: the grey is worked
+// out pixel by pixel, so the greyed layer is drawn again only where its
+// content changed, and the frames report those parts alone, not the whole
+// layer. The layer's own look changing (the grey, its alpha, a tint) or
+// the grey lifted keeps the bytes of a whole drawing.
+TEST_F(DamagedFrame, AGreyedSceneUnderABoardIsDrawnWhereItsFiguresMove) {
+    City city(false);
+    Board board;
+    board.window->getChildAt(0)->setAlpha(0.95);  // a translucent window: nothing left out under it
+    auto scene = make<Sprite>();
+    city.root->removeChild(city.camera);
+    scene->addChild(city.camera);
+    scene->addChild(rect(853, 480, 0x000000, 0));  // the stage's extent, as the game greys its scene
+    city.root->addChildAt(scene, 0);
+    city.root->addChild(board.layer);
+    auto grey = [](double g) {
+        return std::make_shared<ColorMatrixFilter>(std::array<double, 20>{
+            0.3086, g, 0.082, 0, 0, 0.3086, g, 0.082, 0, 0, 0.3086, g, 0.082, 0, 0, 0, 0, 0, 1, 0});
+    };
+    scene->setFilters({grey(0.9)});
+    auto walk = [&](int) {
+        for (size_t i = 0; i < city.walkers.size(); ++i)
+            city.walkers[i]->setPosition(city.walkers[i]->x() + (i % 2 ? -1.3 : 0.9), city.walkers[i]->y() + 0.35);
+        city.buildings[2]->advancePlayhead();
+    };
+    struct Case {
+        const char* what;
+        int frames;
+        std::function<void(int)> step;
+        bool small;  // after its first two frames, each frame changes a small part
+    };
+    ColorTransform tint;
+    tint.redMultiplier = 0.8;
+    tint.blueOffset = 24;
+    const Case cases[] = {
+        {"the scene walking under the board", 10, walk, true},
+        {"the figures stepping every other frame", 10,
+         [&](int f) {
+             if (f % 2) walk(f);
+         },
+         true},
+        {"the grey deepened", 4,
+         [&](int f) {
+             if (f == 0) scene->setFilters({grey(0.6)});
+             walk(f);
+         },
+         true},
+        {"the glow of the board pulsing too", 6,
+         [&](int f) {
+             walk(f);
+             board.step(f);
+         },
+         true},
+        {"the scene still", 12, [](int) {}, true},
+        {"walking again", 6, walk, true},
+        {"the scene faded", 4,
+         [&](int f) {
+             scene->setAlpha(0.8 - 0.05 * f);
+             walk(f);
+         },
+         false},
+        {"the scene tinted", 5,
+         [&](int f) {
+             if (f == 0) scene->setColorTransform(tint);
+             walk(f);
+         },
+         true},
+        {"the grey lifted", 4,
+         [&](int f) {
+             if (f == 0) scene->setFilters({});
+             walk(f);
+         },
+         false},
+    };
+    play(*city.root, "the board opening over the greyed scene", 3, walk);
+    for (const Case& c : cases) {
+        std::string areas;
+        size_t most = 0;
+        for (int f = 0; f < c.frames && !HasFatalFailure(); ++f) {
+            c.step(f);
+            frame(*city.root, std::string(c.what) + ", frame " + std::to_string(f));
+            if (f >= 2) most = std::max(most, lastArea);
+            areas += " " + std::to_string(lastArea);
+        }
+        if (c.small) {
+            EXPECT_LE(most, size_t(W) * H / 4)
+                << c.what << ": the greyed scene was drawn again (pixels:" << areas << ")";
+        }
+    }
+}
+
 TEST_F(DamagedFrame, AScrolledListIsDrawnWhereItChanged) {
     List list;
     play(*list.root, "a list scrolled", 14, [&](int f) { list.step(f); });
