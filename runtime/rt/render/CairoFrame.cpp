@@ -289,10 +289,11 @@ bool CairoRenderer::bitmapCovers(const Bitmap& bmp, const Matrix& M, const IRect
 
 IRect CairoRenderer::opaqueCover(const DisplayObject& o, const Matrix& parentM, const IRect& area, double least,
                                  bool grouped, int depth, int& budget) {
+    // What is not drawn at all costs no budget: the actors a room culls
+    // outside the camera must not use it up before the window after them.
+    if (!o.visible() || o.culled() || o.isMask()) return {};
     if (--budget < 0 || depth > 8) return {};
-    if (!o.visible() || o.culled() || o.isMask() || o.alpha() < 1.0 || !o.colorTransform().isIdentity() ||
-        !filtersKeepAlpha(o) || o.mask())
-        return {};
+    if (o.alpha() < 1.0 || !o.colorTransform().isIdentity() || !filtersKeepAlpha(o) || o.mask()) return {};
     const Matrix M = o.fullMatrix().then(parentM);
     if (!usable(M) || std::abs(M.b) > kEps || std::abs(M.c) > kEps) return {};
     IRect within = area;

@@ -659,13 +659,25 @@ TEST_F(DamagedFrame, AFigureUnderTheWindowMakesNoDamage) {
         bool occlude;
         std::shared_ptr<Bitmap> figure;
         bool reported;
+        int crowd;  // figures culled beyond the view, in a layer over the window (a room's far players)
     };
     const Case cases[] = {
-        {"under the window", true, d.under, false},
-        {"across its edge", true, d.half, true},
-        {"under the window, nothing left out", false, d.under, true},
+        {"under the window", true, d.under, false, 0},
+        {"across its edge", true, d.half, true, 0},
+        {"under the window, nothing left out", false, d.under, true, 0},
+        {"under the window, with a crowd culled over it", true, d.under, false, 300},
     };
     for (const Case& c : cases) {
+        // Two of them in view at opposite corners (the layer reaching over
+        // the whole frame), the rest beyond its right edge.
+        auto crowd = make<Sprite>();
+        for (int i = 0; i < c.crowd; ++i) {
+            auto figure = crowd->addChild(make<Bitmap>(noise(8, 8, false, 80), true));
+            if (i < 2) figure->setPosition(i == 0 ? 5 : 840, i == 0 ? 5 : 468);
+            else figure->setPosition(2000 + 10 * i, (7 * i) % 470);
+            figure->setCulled(i >= 2);
+        }
+        if (c.crowd > 0) d.layer->addChild(crowd);
         std::unique_ptr<Renderer> r = c.occlude ? createCairoRenderer() : unoccluded();
         std::vector<DamageRect> changed;
         for (int f = 0; f < 8; ++f) {
@@ -681,6 +693,7 @@ TEST_F(DamagedFrame, AFigureUnderTheWindowMakesNoDamage) {
                 EXPECT_GE(r->stats().occluded, 1) << c.what;
             }
         }
+        if (c.crowd > 0) d.layer->removeChild(crowd);
     }
 }
 
