@@ -214,15 +214,23 @@ TEST_F(ShapeCoverage, InsideAClipThatEndsWithinAPixelWholePixelsDrawAsInAPlainCl
     EXPECT_EQ(frames.kept->stats().shapesKept, 5) << "the shapes inside, not the one across the edge";
 
     // Pictures with alpha, drawn so and with an alpha: inside, across the
-    // left edge, across the last column; cairo's bytes drawn here directly.
+    // left edge, across the last column; opaque ones so placed too, and one
+    // wider than the camera across both its edges (a field's backdrop);
+    // cairo's bytes drawn here directly.
     camera->removeChildren();
     const auto picture = speckled(60, 40, 9, false);
+    const auto solid = speckled(50, 30, 11, true);
+    const auto field = speckled(W + 40, 36, 13, true);
     const struct {
         int x, y;
         double alpha;
-    } places[] = {{30, 20, 1.0}, {-15, 70, 1.0}, {W - 30, 120, 1.0}, {100, 150, 0.6}, {W - 25, 10, 0.6}};
+        std::shared_ptr<BitmapData> pixels;
+    } places[] = {{30, 20, 1.0, picture},   {-15, 70, 1.0, picture},    {W - 30, 120, 1.0, picture},
+                  {100, 150, 0.6, picture}, {W - 25, 10, 0.6, picture}, {-17, 180, 1.0, field},
+                  {140, 60, 1.0, solid},    {W - 20, 150, 1.0, solid},  {-30, 90, 1.0, solid},
+                  {200, 100, 0.6, solid}};
     for (const auto& p : places) {
-        auto b = camera->addChild(make<Bitmap>(picture));
+        auto b = camera->addChild(make<Bitmap>(p.pixels));
         b->setPosition(p.x, p.y);
         b->setAlpha(p.alpha);
     }
@@ -241,18 +249,20 @@ TEST_F(ShapeCoverage, InsideAClipThatEndsWithinAPixelWholePixelsDrawAsInAPlainCl
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_rectangle(cr, 0, 0, W - 0.5, H);
     cairo_clip(cr);
-    cairo_surface_t* from = surfaceOf(*picture);
     for (const auto& p : places) {
+        cairo_surface_t* from = surfaceOf(*p.pixels);
         cairo_set_source_surface(cr, from, p.x, p.y);
         if (p.alpha >= 1.0) {
-            cairo_rectangle(cr, p.x, p.y, picture->width(), picture->height());
+            if (!p.pixels->transparent()) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_rectangle(cr, p.x, p.y, p.pixels->width(), p.pixels->height());
             cairo_fill(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         } else {
             cairo_paint_with_alpha(cr, p.alpha);
         }
+        cairo_surface_destroy(from);
     }
     cairo_destroy(cr);
-    cairo_surface_destroy(from);
     cairo_surface_destroy(back);
     cairo_surface_destroy(to);
     for (int frame = 0; frame < 2; ++frame) {
