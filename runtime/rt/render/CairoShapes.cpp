@@ -200,10 +200,14 @@ void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, 
     }
     // A shape drawn from its kept coverage puts the same bytes on each
     // pixel whatever clip cuts it (a changed rectangle, the parts around an
-    // occluder), so it need not be drawn whole: the first pass finds its
-    // coverage (or makes it, once it held still) for the drawing to find.
+    // occluder), so it need not be drawn whole: the pass that notes the
+    // frame finds its coverage (or makes it, once it held still) for the
+    // drawing to find. That holds for a frame drawn whole as it is noted
+    // too: were its shapes noted whole there, a large one (a board's window)
+    // would carry a small change under it (a glow) over all it covers, and
+    // every frame after would be drawn whole again.
     bool exact = boxes;
-    if (!exact && ctx.dry) exact = shapeCoverage(owner, g, M, alpha, coverArea(dev), ctx) != nullptr;
+    if (!exact && ctx.log) exact = shapeCoverage(owner, g, M, alpha, coverArea(dev), ctx) != nullptr;
     else if (!exact && under(ctx, area, false) == Under::Around)
         exact = coverageKept(owner, g, M, alpha, coverArea(dev), ctx);
     if (ctx.log)

@@ -583,6 +583,34 @@ TEST_F(DamagedFrame, AStillPanelIsDrawnOnlyAroundThePartsThatChangeOnIt) {
     }
 }
 
+// A window whose rounded panel covers most of the frame, opened with a
+// picture on it that pulses in every frame from the first (a glowing button
+// on a result board): the frames drawn whole as the window opens make the
+// panel's coverage, and from then on only the tiles around the picture are
+// drawn again. Were the panel noted whole in a frame drawn whole, the pulse
+// would take all of it in, that frame would change nearly all over, and so
+// would every frame after it.
+TEST_F(DamagedFrame, ALargePanelOpenedUnderAPulseIsNotDrawnWholeEveryFrame) {
+    auto root = make<Sprite>(), window = make<Sprite>();
+    root->setScale(1.5);
+    root->addChild(make<Bitmap>(noise(853, 480, false, 81, 0x203040), true));
+    window->addChild(panel(800, 440, 0x1c2024, 1, true));
+    auto pulse = make<Bitmap>(noise(24, 24, false, 82), true);
+    window->addChild(pulse)->setPosition(600.5, 40.25);
+    window->setPosition(26.5, 20.25);
+    root->addChild(window);
+    std::string areas;
+    size_t most = 0;
+    for (int f = 0; f < 12 && !HasFatalFailure(); ++f) {
+        pulse->setAlpha(0.4 + 0.1 * (f % 6));
+        frame(*root, "the pulse on the opened window, frame " + std::to_string(f));
+        if (f >= 3) most = std::max(most, lastArea);
+        areas += " " + std::to_string(lastArea);
+    }
+    EXPECT_LE(most, size_t(24 * 32 * 32)) << "the still panel was drawn again (pixels:" << areas << ")";
+    EXPECT_LE(whole, 3) << "pixels:" << areas;
+}
+
 // What lies under the dialog's window is left out: the board's plate and
 // the veil drawn around it, the figure under it not drawn, the shape
 // across its edge drawn whole; the bytes stay those of a drawing that
