@@ -623,11 +623,6 @@ private:
     // drawing of a changed rectangle finds what the frame's first pass did.
     const CachedRaster* shapeCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                       const IRect& area, const Ctx& ctx);
-    // Whether the shape's coverage is kept as it would be drawn now (then
-    // it is drawn pixel for pixel, and may be cut anywhere); marked as used
-    // in this frame, so that it stays for the frame's drawing.
-    bool coverageKept(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha, const IRect& area,
-                      const Ctx& ctx);
     // The coverage of a shape's fills and lines over `part` (device pixels,
     // the shape's origin in the pixel at (baseX, baseY)), kept in the raster cache;
     // null when it is not kept.

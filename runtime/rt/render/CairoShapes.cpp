@@ -171,6 +171,18 @@ void coveredRuns(const unsigned char* coverage, int stride, int width, int rows,
 // beyond.
 IRect coverArea(const IRect& dev) { return {dev.x - 1, dev.y - 1, dev.w + 2, dev.h + 2}; }
 
+// Rectangles of fill alone, axis-aligned: boxes that a clip cuts exactly,
+// as quick to cairo as any copy.
+bool onlyBoxes(const Graphics& g, const Matrix& M) {
+    if (std::abs(M.b) >= kEps || std::abs(M.c) >= kEps) return false;
+    for (const auto& item : g.items()) {
+        if (item.hasLine) return false;
+        for (const auto& p : item.paths)
+            if (p.kind != GraphicsSubPath::Kind::Rect) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
@@ -192,12 +204,7 @@ void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, 
     if (occluded(ctx, area)) return;
     // Rectangles of fill alone, axis-aligned, are boxes that a clip cuts
     // exactly; any other path's coverage changes along a cut.
-    bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
-    for (const auto& item : g.items()) {
-        if (item.hasLine) boxes = false;
-        for (const auto& p : item.paths)
-            if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
-    }
+    const bool boxes = onlyBoxes(g, M);
     // A shape drawn from its kept coverage puts the same bytes on each
     // pixel whatever clip cuts it (a changed rectangle, the parts around an
     // occluder), so it need not be drawn whole: the pass that notes the
@@ -207,9 +214,8 @@ void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, 
     // would carry a small change under it (a glow) over all it covers, and
     // every frame after would be drawn whole again.
     bool exact = boxes;
-    if (!exact && ctx.log) exact = shapeCoverage(owner, g, M, alpha, coverArea(dev), ctx) != nullptr;
-    else if (!exact && under(ctx, area, false) == Under::Around)
-        exact = coverageKept(owner, g, M, alpha, coverArea(dev), ctx);
+    if (!exact && (ctx.log || under(ctx, area, false) == Under::Around))
+        exact = shapeCoverage(owner, g, M, alpha, coverArea(dev), ctx) != nullptr;
     if (ctx.log)
         note(ctx, area,
              mixd(mixMatrix(mix(mix(0x91, g.version()), reinterpret_cast<uintptr_t>(&g)), M), ctx.maskMode ? 1 : alpha),
@@ -336,14 +342,9 @@ bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alph
     // Only solid colours, onto the pixels of an image.
     if (ctx.maskMode || drawIntoDepth_ != 0) return false;
     // Rectangles of fill alone are boxes to cairo, as quick as any copy.
-    bool boxes = std::abs(M.b) < kEps && std::abs(M.c) < kEps;
-    for (const auto& item : g.items()) {
+    for (const auto& item : g.items())
         if (item.hasFill && item.bitmapFill) return false;
-        if (item.hasLine) boxes = false;
-        for (const auto& p : item.paths)
-            if (p.kind != GraphicsSubPath::Kind::Rect) boxes = false;
-    }
-    if (boxes) return false;
+    if (onlyBoxes(g, M)) return false;
     IRect surfaceRect;
     if (!imagePixels(cairo_get_group_target(ctx.cr), surfaceRect)) return false;
     // Cairo cuts the paths of a shape that crosses the edge of the surface
@@ -372,19 +373,6 @@ bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alph
         mixd(mixd(mixd(mixd(mixd(mixd(mixd(mix(0x5a, g.version()), M.a), M.b), M.c), M.d), M.tx - baseX), M.ty - baseY),
              alpha),
         cut);
-    return true;
-}
-
-bool CairoRenderer::coverageKept(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
-                                 const IRect& area, const Ctx& ctx) {
-    IRect part;
-    uint64_t look = 0;
-    int baseX = 0, baseY = 0;
-    if (!coverageLook(g, M, alpha, area, ctx, part, look, baseX, baseY)) return false;
-    const RasterKey key{&g, RasterKind::Shape, 0};
-    const CachedRaster* kept = cache_.find(key, owner.weak_from_this());
-    if (!kept || kept->source != look) return false;
-    cache_.used(key);
     return true;
 }
 

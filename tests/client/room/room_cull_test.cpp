@@ -12,7 +12,16 @@
 namespace scenestest {
 namespace {
 
-using Culling = RoomTest;
+// Each test enters room 902 and stands its own commander at (300, 300).
+class Culling : public RoomTest {
+protected:
+    void enterWithOwnRole() {
+        enterRoom(3000, roomOf(902, 4));
+        auto self = std::make_shared<GeneralVO>();
+        self->index2 = "own";
+        standOwnRole(self, 300, 300);
+    }
+};
 
 GeneralVOPtr player(int n, double x, double y) {
     static const int32_t skins[] = {101, 201, 301, 1, 2};
@@ -43,10 +52,7 @@ std::vector<uint32_t> drawn(const rt::Stage& stage) {
 }
 
 TEST_F(Culling, ActorsOutsideTheCameraAreCulledAndChangeNoPixelThatWouldShow) {
-    enterRoom(3000, roomOf(902, 4));
-    auto self = std::make_shared<GeneralVO>();
-    self->index2 = "own";
-    standOwnRole(self, 300, 300);
+    enterWithOwnRole();
     // In view, across the right edge, just beyond it, far beyond.
     const double xs[] = {120, 500, 780, 830, 880, 1300, 2000, 2900};
     for (int i = 0; i < 8; ++i) room->addOtherRole(player(i, xs[i], 230 + 25 * i));
@@ -80,10 +86,7 @@ TEST_F(Culling, ActorsOutsideTheCameraAreCulledAndChangeNoPixelThatWouldShow) {
 }
 
 TEST_F(Culling, ACulledActorWalksAndAnimatesOnIntoView) {
-    enterRoom(3000, roomOf(902, 4));
-    auto self = std::make_shared<GeneralVO>();
-    self->index2 = "own";
-    standOwnRole(self, 300, 300);
+    enterWithOwnRole();
     room->addOtherRole(player(5, 1500, 300));
     settle();
     auto walker = room->getRoleByIndex("p5");
@@ -108,10 +111,7 @@ TEST_F(Culling, ACulledActorWalksAndAnimatesOnIntoView) {
 }
 
 TEST_F(Culling, FarActorsAreDormantAndComeIntoViewWithTheFrameAndPlaceOfAnActorSteppedAllAlong) {
-    enterRoom(3000, roomOf(902, 4));
-    auto self = std::make_shared<GeneralVO>();
-    self->index2 = "own";
-    standOwnRole(self, 300, 300);
+    enterWithOwnRole();
     // Two players of the same skin at the same place far to the right; the
     // test keeps one of them awake, as if it were stepped every frame.
     room->addOtherRole(player(0, 2600, 300));
