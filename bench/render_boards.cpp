@@ -2,7 +2,8 @@
 // servers playing each road's scenario on a headless 1280x720 screen, driven
 // by the road's own input script up to the picture of the board, and then
 // every frame drawn whole against its floor (a memcpy of the frame) measured
-// in the same run:
+// in the same run, and drawn as a window draws it (over the frame before,
+// only what changed: x_update, update_x_floor):
 //
 // - the tavern (tavern.json: the tinted girl, the cup, the glowing buttons);
 // - combat power with the workshop's mining tab and its question over it
@@ -110,7 +111,8 @@ void run(benchmark::State& state, const Board& b) {
             kept.push_back(s.compositesKept);
             solid.push_back(s.solidRects);
             occluded.push_back(s.occluded);
-        });
+        },
+        benchstage::windowTwin(road->stage()));
     state.counters["kept"] = frametiming::median(kept);
     state.counters["solid"] = frametiming::median(solid);
     state.counters["occluded"] = frametiming::median(occluded);

@@ -88,17 +88,8 @@ void run(benchmark::State& state, Place place, const char* name) {
     }
     rt::Runtime& runtime = rt::Runtime::get();
     const double frameMs = 1000.0 / runtime.frameRate();
-    // The same frames as a window draws them: into the pixels of the frame
-    // before, only what changed (counters x_update, update_x_floor).
-    auto updating = rt::createCairoRenderer();
-    std::vector<uint32_t> kept;
-    std::vector<rt::DamageRect> changed;
-    const benchstage::Twin update{"update", [&](const rt::RenderTarget& t) {
-                                      kept.resize(size_t(t.width) * size_t(t.height));
-                                      updating->renderUpdate(
-                                          road().stage(), rt::RenderTarget{kept.data(), t.width, t.height, t.width * 4},
-                                          changed);
-                                  }};
+    // The same frames as a window draws them (counters x_update, update_x_floor).
+    const benchstage::Twin update = benchstage::windowTwin(road().stage());
     benchstage::timeFrames(
         state, road().stage(), 10,
         [&](int) {

@@ -72,6 +72,23 @@ struct Twin {
     std::function<void(const rt::RenderTarget&)> run;
 };
 
+// The same frames as a window draws them: a renderer of its own drawing
+// into the pixels of the frame before, only what changed (as the twin
+// "update": counters x_update, update_x_floor).
+inline Twin windowTwin(rt::Stage& stage) {
+    struct Window {
+        std::unique_ptr<rt::Renderer> renderer = rt::createCairoRenderer();
+        std::vector<uint32_t> kept;
+        std::vector<rt::DamageRect> changed;
+    };
+    auto w = std::make_shared<Window>();
+    return {"update", [w, &stage](const rt::RenderTarget& t) {
+                w->kept.resize(size_t(t.width) * size_t(t.height));
+                w->renderer->renderUpdate(stage, rt::RenderTarget{w->kept.data(), t.width, t.height, t.width * 4},
+                                          w->changed);
+            }};
+}
+
 // Renders `warm` frames to warm the caches, then one frame per iteration:
 // `step(frame)`, the frame timed, then the floor (copies of the frame)
 // timed; on a busy machine the medians of both hold up where sums do not.
