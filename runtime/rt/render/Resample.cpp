@@ -624,8 +624,9 @@ void across(const uint32_t* src, int srcW, const Taps& t, int n, std::vector<uin
             int done = 0) {
 #ifdef RT_RESAMPLE_X86
     if (pixelCodeUsesAvx2()) {
-        // Straight from the row while the 16-pixel windows fit in it, then
-        // from a padded copy of its end.
+        // Straight from the row while the windows fit in it (16 pixels of a
+        // general block, four or eight of a tight one), then from a padded
+        // copy of its end.
         const int fit = t.tight.empty() ? t.direct : t.tightDirect;
         auto run = t.tight.empty() ? acrossAvx2 : tightAvx2;
         if (done < fit) done += run(src, 0, t, done, fit, out);
