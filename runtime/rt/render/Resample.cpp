@@ -41,6 +41,11 @@ struct Taps {
     // a holds columns 0, 1 | 4, 5 of a block and b holds 2, 3 | 6, 7, so
     // that packing a and b leaves the eight in order.
     struct alignas(32) Tight {
+        // The byte shuffles of vectors a and b and their weights, each
+        // column's pair repeated for its four channels (made from m and w
+        // once with the taps, where the AVX2 loops run, so that a pass over
+        // the rows only loads them).
+        uint8_t ma[32], mb[32], wa[32], wb[32];
         // Of the eight columns in order: the left and right taps' offsets
         // in their windows, times four, and their weights (64 - w, w).
         uint8_t m[16], w[16];
@@ -52,6 +57,7 @@ struct Taps {
     };
     std::vector<Tight> tight;  // the leading blocks, when every one is tight
     bool allJoined = false;    // every tight block is joined
+    int tightDirect = 0;       // columns of the leading tight blocks whose windows lie inside the source row
     int direct = 0;            // columns whose windows lie inside the source row
     // Sixteen tight columns at a time where the processor has AVX-512 with
     // byte permutes: each column's (left, right) channel pairs picked from a
@@ -128,6 +134,26 @@ bool makeTight(Taps& t, int count) {
 }
 
 #ifdef RT_RESAMPLE_X86
+// The tight blocks' shuffles and weights for vectors a and b from their
+// columns' pairs: a takes the pairs of columns 0, 1 (low lane) and 4, 5
+// (high lane), b those of 2, 3 and 6, 7; a column's shuffle is (l, r, l + 1,
+// r + 1, ...) for its four channels.
+__attribute__((target("avx2"))) void expandPicksAvx2(Taps& t) {
+    const __m256i ia = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 8, 9, 8, 9, 8, 9, 8, 9, 10, 11,
+                                        10, 11, 10, 11, 10, 11);
+    const __m256i ib = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 12, 13, 12, 13, 12, 13, 12, 13,
+                                        14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i channels = _mm256_set1_epi64x(0x0303020201010000ll);
+    for (Taps::Tight& g : t.tight) {
+        const __m256i m = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g.m)));
+        const __m256i w = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g.w)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(g.ma), _mm256_add_epi8(_mm256_shuffle_epi8(m, ia), channels));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(g.mb), _mm256_add_epi8(_mm256_shuffle_epi8(m, ib), channels));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(g.wa), _mm256_shuffle_epi8(w, ia));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(g.wb), _mm256_shuffle_epi8(w, ib));
+    }
+}
+
 // The tight blocks in pairs as wide ones, when each pair's taps lie within
 // 32 pixels of its first; none otherwise.
 void makeWide(Taps& t, int count, int srcLen) {
@@ -176,7 +202,17 @@ void makeBlocks(Taps& t, int n, int srcLen) {
     t.allJoined = false;
     if (makeTight(t, count)) {
         t.allJoined = std::all_of(t.tight.begin(), t.tight.end(), [](const Taps::Tight& g) { return g.joined; });
+        t.tightDirect = 0;
+        for (const Taps::Tight& g : t.tight) {
+            // A joined block reads eight pixels from its first and third
+            // windows, any other four from each.
+            const bool inside = g.joined ? std::max(g.base[0], g.base[2]) + 8 <= srcLen
+                                         : std::max({g.base[0], g.base[1], g.base[2], g.base[3]}) + 4 <= srcLen;
+            if (!inside) break;
+            t.tightDirect += 8;
+        }
 #ifdef RT_RESAMPLE_X86
+        if (pixelCodeUsesAvx2()) expandPicksAvx2(t);
         if (pixelCodeUsesAvx512()) makeWide(t, count / 2, srcLen);
 #endif
         return;
@@ -317,20 +353,10 @@ struct TightPicks {
     bool joined;
 };
 
+RT_AVX2 __m256i loaded(const uint8_t* p) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(p)); }
+
 RT_AVX2 TightPicks tightPicks(const Taps::Tight& g) {
-    const __m256i ia = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 8, 9, 8, 9, 8, 9, 8, 9, 10, 11,
-                                        10, 11, 10, 11, 10, 11);
-    const __m256i ib = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 12, 13, 12, 13, 12, 13, 12, 13,
-                                        14, 15, 14, 15, 14, 15, 14, 15);
-    // A column's shuffle is (l, r, l + 1, r + 1, ...) for its four channels.
-    const __m256i channels = _mm256_set1_epi64x(0x0303020201010000ll);
-    const __m256i m = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g.m)));
-    const __m256i w = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g.w)));
-    return {_mm256_add_epi8(_mm256_shuffle_epi8(m, ia), channels),
-            _mm256_add_epi8(_mm256_shuffle_epi8(m, ib), channels),
-            _mm256_shuffle_epi8(w, ia),
-            _mm256_shuffle_epi8(w, ib),
-            {g.base[0], g.base[1], g.base[2], g.base[3]},
+    return {loaded(g.ma), loaded(g.mb), loaded(g.wa), loaded(g.wb), {g.base[0], g.base[1], g.base[2], g.base[3]},
             g.joined};
 }
 
@@ -437,32 +463,27 @@ RT_AVX512_FN int wideAcrossDownPair(const uint32_t* rowA, const uint32_t* rowB, 
 
 // The source row `row` interpolated across into `fresh` and, in the same
 // pass, the destination row between `older` and it at weight w into out
-// (and with Second, the next one, at w2, into out2), sixteen columns at a
-// time while the windows lie inside the row (the first t.direct columns).
-// The next rows' pixels are fetched ahead meanwhile. Returns how many
-// columns it did; the AVX-512 loops, where they run, make no second row.
+// (and with Second, the next one, at w2, into out2), eight columns at a
+// time while the windows lie inside the row (the first t.tightDirect
+// columns). Returns how many columns it did; the AVX-512 loops, where they
+// run, make no second row (and fetch the next rows' pixels ahead meanwhile).
 // AllJoined when every tight block is.
 template <bool Second, bool AllJoined>
 __attribute__((target("avx2"))) int tightAcrossDownAvx2(const uint32_t* row, const Taps& t, int n, uint32_t* fresh,
                                                         const uint32_t* older, uint16_t w, uint32_t* out, uint16_t w2,
                                                         uint32_t* out2, const uint32_t* nextRow,
                                                         const uint32_t* nextOut) {
-    const int end = std::min({n, t.direct, int(t.tight.size()) * 8}) & ~15;
+    const int end = std::min(n, t.tightDirect) & ~7;
     const __m256i vw = _mm256_set1_epi16(short(w * 512)), vw2 = _mm256_set1_epi16(short(w2 * 512));
     int j = 0;
     if constexpr (!Second)
         if (!t.wide.empty()) j = wideAcrossDown(row, t, end, fresh, older, w, out, nextRow, nextOut);
-    for (const Taps::Tight* g = t.tight.data() + j / 8; j < end; j += 16, g += 2) {
-        _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
-        _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
-        for (int k = 0; k < 2; ++k) {
-            const int c = j + k * 8;
-            const Halves h = tightHalves<AllJoined>(row, 0, tightPicks(g[k]));
-            const Halves o = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + c)));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + c), packed(h));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + c), between(o, h, vw));
-            if constexpr (Second) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out2 + c), between(o, h, vw2));
-        }
+    for (const Taps::Tight* g = t.tight.data() + j / 8; j < end; j += 8, ++g) {
+        const Halves h = tightHalves<AllJoined>(row, 0, tightPicks(*g));
+        const Halves o = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j), packed(h));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), between(o, h, vw));
+        if constexpr (Second) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out2 + j), between(o, h, vw2));
     }
     return j;
 }
@@ -485,7 +506,7 @@ __attribute__((target("avx2"))) int tightAcrossDownRunAvx2(const uint32_t* const
                                                            const uint32_t* nextOut) {
     static_assert(N >= 2 && N <= kLongestRun);
     constexpr int outputs = N + (Extra ? 1 : 0);
-    const int end = std::min({n, t.direct, int(t.tight.size()) * 8}) & ~15;
+    const int end = std::min(n, t.tightDirect) & ~7;
     // Local copies, which the vector stores cannot be taken to change.
     const uint32_t* row[N];
     uint32_t* out[outputs];
@@ -500,24 +521,19 @@ __attribute__((target("avx2"))) int tightAcrossDownRunAvx2(const uint32_t* const
         if (!t.wide.empty())
             j = wideAcrossDownPair<KeepPrev>(rows[0], rows[1], t, end, older, fresh, w[0], w[1], outs[0], outs[1],
                                              nextRow, nextOut);
-    for (const Taps::Tight* g = t.tight.data() + j / 8; j < end; j += 16, g += 2) {
-        _mm_prefetch(reinterpret_cast<const char*>(nextOut + j), _MM_HINT_ET0);
-        _mm_prefetch(reinterpret_cast<const char*>(nextRow + g->base[0]), _MM_HINT_T0);
-        for (int k = 0; k < 2; ++k) {
-            const int c = j + k * 8;
-            const TightPicks picks = tightPicks(g[k]);
-            Halves above = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + c)));
+    for (const Taps::Tight* g = t.tight.data() + j / 8; j < end; j += 8, ++g) {
+        const TightPicks picks = tightPicks(*g);
+        Halves above = unpacked(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(older + j)));
 #pragma GCC unroll 8
-            for (int i = 0; i < N; ++i) {
-                const Halves h = tightHalves<AllJoined>(row[i], 0, picks);
-                if (i == N - 2 && KeepPrev) _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + c), packed(h));
-                if (i == N - 1) _mm256_storeu_si256(reinterpret_cast<__m256i*>(older + c), packed(h));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[i] + c), between(above, h, vw[i]));
-                if (Extra && i == N - 1)
-                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[outputs - 1] + c),
-                                        between(above, h, vw[outputs - 1]));
-                above = h;
-            }
+        for (int i = 0; i < N; ++i) {
+            const Halves h = tightHalves<AllJoined>(row[i], 0, picks);
+            if (i == N - 2 && KeepPrev) _mm256_storeu_si256(reinterpret_cast<__m256i*>(fresh + j), packed(h));
+            if (i == N - 1) _mm256_storeu_si256(reinterpret_cast<__m256i*>(older + j), packed(h));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[i] + j), between(above, h, vw[i]));
+            if (Extra && i == N - 1)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[outputs - 1] + j),
+                                    between(above, h, vw[outputs - 1]));
+            above = h;
         }
     }
     return j;
@@ -608,9 +624,10 @@ void across(const uint32_t* src, int srcW, const Taps& t, int n, std::vector<uin
             int done = 0) {
 #ifdef RT_RESAMPLE_X86
     if (pixelCodeUsesAvx2()) {
-        // Straight from the row while the 16-pixel windows fit in it, then
-        // from a padded copy of its end.
-        const int fit = t.direct;
+        // Straight from the row while the windows fit in it (16 pixels of a
+        // general block, four or eight of a tight one), then from a padded
+        // copy of its end.
+        const int fit = t.tight.empty() ? t.direct : t.tightDirect;
         auto run = t.tight.empty() ? acrossAvx2 : tightAvx2;
         if (done < fit) done += run(src, 0, t, done, fit, out);
         if (done >= fit && done < n) {

@@ -4,6 +4,8 @@
 // one pixel at a time.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -266,6 +268,53 @@ TEST(FilterTest, ResamplingAtZoomScalesGivesTheBytesOfThePlainPath) {
             EXPECT_EQ(first, out.size()) << "first difference at column " << first % size_t(c.dw) << ", row "
                                          << first / size_t(c.dw);
         }
+    }
+}
+
+// A picture whose last pixel lies against a page that may not be read: the
+// vector loops' windows near the right edge stay inside the source row, on
+// every path, and the bytes are those of the plain path. Widths that leave a
+// block of eight columns over a multiple of sixteen, and sources whose right
+// and bottom edges are in view at the zoom scales and below them.
+TEST(FilterTest, ResamplingReadsNothingPastThePicture) {
+    struct Case {
+        const char* name;
+        int sw, sh;
+        double sx, tx, sy, ty;
+        int dw, dh;
+    };
+    const Case cases[] = {
+        {"zoomed in a little, the right edge in view", 301, 21, 1.02, -3.7, 1.02, -1.2, 320, 24},
+        {"a sixth larger, the last block alone", 200, 17, 1.17, -12.6, 1.17, -2.1, 232, 20},
+        {"just under one and a half, to the edge", 131, 13, 1.49, -0.4, 1.49, -0.3, 200, 20},
+        {"reduced to 0.8", 331, 19, 0.8, 2.4, 0.8, 1.1, 272, 16},
+        {"the same size, a fraction along", 136, 11, 1.0, -0.37, 1.0, -0.61, 136, 11},
+        {"a frame-wide strip, the edge in view", 1272, 9, 1.007, -3.3, 1.05, -0.2, 1288, 10},
+    };
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    std::mt19937 rng(20261231);
+    for (const Case& c : cases) {
+        // The pixels end where the guarded page begins.
+        const size_t bytes = size_t(c.sw) * size_t(c.sh) * 4, mapped = (bytes + page - 1) / page * page + page;
+        void* map = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(map, MAP_FAILED);
+        auto* base = static_cast<uint8_t*>(map);
+        ASSERT_EQ(mprotect(base + mapped - page, page, PROT_NONE), 0);
+        auto* px = reinterpret_cast<uint32_t*>(base + mapped - page - bytes);
+        std::vector<uint32_t> src(size_t(c.sw) * c.sh);
+        for (auto& p : src) p = BitmapData::premultiply(uint32_t(rng()));
+        std::copy(src.begin(), src.end(), px);
+        const auto expected = resampledPixelByPixel(src, c.sw, c.sh, c.sx, c.tx, c.sy, c.ty, c.dw, c.dh, 0, 0);
+        for (int path = 0; path < 3; ++path) {
+            SCOPED_TRACE(testing::Message() << c.name << (path == 2 ? ", portable code" : path == 1 ? ", AVX2" : ""));
+            PortableCode code(path == 2);
+            NarrowCode narrow(path == 1);
+            std::vector<uint32_t> out(size_t(c.dw) * c.dh);
+            resampleBilinear(PixelView{px, c.sw, c.sh, c.sw}, c.sx, c.tx, c.sy, c.ty,
+                             PixelView{out.data(), c.dw, c.dh, c.dw}, 0, 0);
+            EXPECT_EQ(out, expected);
+        }
+        munmap(map, mapped);
     }
 }
 
