@@ -4,6 +4,7 @@
 // before binding) and the tutorial's operations.
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 #include "GameLogic/GameConst/EventConst.h"
@@ -263,21 +264,30 @@ TEST_F(Frame, EachActorOnTheLayerStepsOnceAPassWhateverTheStepsTakeOffOrAdd) {
     }
 }
 
-TEST_F(Frame, AClearDuringAStepEndsThePassAndLetsTheFiguresGo) {
-    enterRoom(1500, roomOf(902, 4));
-    std::weak_ptr<Stepper> first, second;
-    {
-        auto a = Role::create<Stepper>(), b = Role::create<Stepper>();
-        a->deed = [this] { room->clear(); };
-        room->addRole(a);
-        room->addRole(b);
-        first = a;
-        second = b;
+TEST_F(Frame, AClearDuringAStepOrAfterAFailedOneLetsTheFiguresGo) {
+    struct Case {
+        const char* what;
+        bool fails;  // the first figure's step throws, the room clears after the frame
+    };
+    for (const Case c : {Case{"a clear during a step", false}, Case{"a clear after a step that failed", true}}) {
+        SCOPED_TRACE(c.what);
+        enterRoom(1500, roomOf(902, 4));
+        std::weak_ptr<Stepper> first, second;
+        {
+            auto a = Role::create<Stepper>(), b = Role::create<Stepper>();
+            if (c.fails) a->deed = [] { throw std::runtime_error("a broken step"); };
+            else a->deed = [this] { room->clear(); };
+            room->addRole(a);
+            room->addRole(b);
+            first = a;
+            second = b;
+        }
+        advance(FbBaseSceneMediator::TIME_DELAY);
+        EXPECT_EQ(room->inScene(), c.fails);
+        if (c.fails) room->clear();
+        EXPECT_TRUE(first.expired() && second.expired()) << "nothing holds the figures of a cleared room";
+        advance(FbBaseSceneMediator::TIME_DELAY * 3);  // the loop has stopped
     }
-    advance(FbBaseSceneMediator::TIME_DELAY);
-    EXPECT_FALSE(room->inScene());
-    EXPECT_TRUE(first.expired() && second.expired()) << "nothing holds the figures of a cleared room";
-    advance(FbBaseSceneMediator::TIME_DELAY * 3);  // the loop has stopped
 }
 
 TEST_F(Frame, ArrowsShowInCorpsBattleRoomsAndAResizeHidesThem) {

@@ -1,6 +1,7 @@
 #include "GameMvc/Mediator/newScene/fb/FbBaseSceneMediator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Rooms.h"
@@ -419,18 +420,24 @@ void FbBaseSceneMediator::onFrameHandler() {
     // 2. Actors: those on the layer when the pass begins, each while it is
     // still there (the entries keep them whole meanwhile).
     syncActors();
-    stepping_ = true;
-    for (size_t i = 0; inScene_ && i < actors_.size(); ++i) {
-        Role* actor = actors_[i].role;
-        if (!actor || actor->parent() != roleContainer_.get() || !actor->onFrame() || !inScene_) continue;
-        rollScreen();
-        const bool team = roomVo && roomVo->isTeam;
-        if (!team && !inFight() && RoomRule::of(roomVo ? roomVo->roomType : 0).lineTest) alongFightTest();
-    }
-    stepping_ = false;
-    if (releaseAfterStep_) {
-        releaseAfterStep_ = false;
-        actors_.clear();
+    {
+        // The pass ends here however a step ends; a clear during it lets go
+        // of the entries then.
+        struct Pass {
+            FbBaseSceneMediator& room;
+            ~Pass() {
+                room.stepping_ = false;
+                if (std::exchange(room.releaseAfterStep_, false)) room.actors_.clear();
+            }
+        } pass{*this};
+        stepping_ = true;
+        for (size_t i = 0; inScene_ && i < actors_.size(); ++i) {
+            Role* actor = actors_[i].role;
+            if (!actor || actor->parent() != roleContainer_.get() || !actor->onFrame() || !inScene_) continue;
+            rollScreen();
+            const bool team = roomVo && roomVo->isTeam;
+            if (!team && !inFight() && RoomRule::of(roomVo ? roomVo->roomType : 0).lineTest) alongFightTest();
+        }
     }
     if (!inScene_) return;
     // 3. Contacts and the depth sort.
