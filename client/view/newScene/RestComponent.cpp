@@ -1,5 +1,6 @@
 #include "view/newScene/RestComponent.h"
 
+#include "rt/core/Runtime.h"
 #include "rt/core/Timers.h"
 #include "rt/display/MovieClip.h"
 #include "rt/text/TextField.h"
@@ -20,9 +21,19 @@ RestComponent::RestComponent(std::shared_ptr<rt::DisplayObjectContainer> skin)
         expLabel_ = std::dynamic_pointer_cast<rt::TextField>(skin_->getChildByName("expLabel"));
     }
     timer_->addEventListener(rt::TimerEvent::TIMER, [this](rt::Event&) { showTime(); });
+    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(skin_); clip && !clip->isPlaying()) clipInFrameLoop(false);
 }
 
-RestComponent::~RestComponent() = default;
+// The clip goes back into the loop before it dies, as it was made.
+RestComponent::~RestComponent() { clipInFrameLoop(true); }
+
+void RestComponent::clipInFrameLoop(bool in) {
+    auto* clip = dynamic_cast<rt::MovieClip*>(skin_.get());
+    if (!clip || in == clipInFrameLoop_) return;
+    clipInFrameLoop_ = in;
+    if (in) rt::Runtime::get().registerPlayhead(clip);
+    else rt::Runtime::get().unregisterPlayhead(clip);
+}
 
 void RestComponent::setExp(uint32_t amount) {
     totalExp_ += amount;
@@ -47,9 +58,15 @@ void RestComponent::showTime() {
 }
 
 void RestComponent::play() {
-    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(skin_)) clip->play();
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(skin_);
+    if (!clip) return;
+    clipInFrameLoop(true);
+    clip->play();
 }
 
 void RestComponent::stop() {
-    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(skin_)) clip->stop();
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(skin_);
+    if (!clip) return;
+    clip->stop();
+    clipInFrameLoop(false);
 }

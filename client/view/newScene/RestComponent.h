@@ -4,6 +4,10 @@
 // and the experience gained meanwhile (client text 798, four blanks, the
 // total). The skin is the class "restSkin" of "mainUISwf", with the text
 // children "timeLabel" and "expLabel"; a skin that lacks one still counts.
+//
+// Every figure of a scene carries one, hidden until its player rests: while
+// the skin's clip stands still it is out of the frame loop (the loop would
+// visit it each frame for nothing), and it is back in while it plays.
 #include <cstdint>
 #include <memory>
 
@@ -34,9 +38,11 @@ public:
 
 private:
     void showTime();
+    void clipInFrameLoop(bool in);
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
     std::shared_ptr<rt::TextField> timeLabel_, expLabel_;
     std::unique_ptr<rt::Timer> timer_;
     uint32_t totalExp_ = 0;
+    bool clipInFrameLoop_ = true;  // as every clip is when made
 };

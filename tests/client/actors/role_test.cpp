@@ -1,6 +1,9 @@
 // The scene actor: sheets and their names, the state and label table,
 // texts and icons, talk, effects, the black state, the mount and removal.
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "ActorsFixture.h"
 #include "VO/GeneralVO.h"
@@ -467,6 +470,49 @@ TEST_F(ActorsTest, TheRestingCounterShowsTheTimeAndTheExperienceGained) {
     bare.start();
     rt::Runtime::get().advance(2000);
     EXPECT_EQ(bare.elapsedSeconds(), 2);
+}
+
+// The counter's clip steps one frame a display frame while the counter
+// plays it (however often it is told to), stands still otherwise, and is
+// left to step as any clip once the counter is gone.
+TEST_F(ActorsTest, TheRestingCountersClipStepsOnceAFrameOnlyWhileItPlays) {
+    auto clip = rt::make<rt::MovieClip>();
+    clip->setFrames(std::vector<rt::Frame>(100));
+    clip->stop();
+    auto rest = rt::make<RestComponent>(clip);
+    auto& runtime = rt::Runtime::get();
+    // The frames the clip moved on over 200 ms against the frames that ran.
+    auto stepsOver200Ms = [&] {
+        const int frame = clip->currentFrame();
+        const uint64_t frames = runtime.frameCount();
+        runtime.advance(200);
+        return std::pair{clip->currentFrame() - frame, int(runtime.frameCount() - frames)};
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> tell;
+        bool steps;
+    };
+    const Case cases[] = {
+        {"made standing", [] {}, false},
+        {"played", [&] { rest->play(); }, true},
+        {"played again while playing", [&] { rest->play(); }, true},
+        {"stopped", [&] { rest->stop(); }, false},
+        {"stopped again", [&] { rest->stop(); }, false},
+        {"played after a stop", [&] { rest->play(); }, true},
+        {"played twice at once", [&] { rest->stop(), rest->play(), rest->play(); }, true},
+    };
+    for (const Case& c : cases) {
+        c.tell();
+        const auto [steps, frames] = stepsOver200Ms();
+        ASSERT_GT(frames, 0) << c.what;
+        EXPECT_EQ(steps, c.steps ? frames : 0) << c.what;
+    }
+    rest->stop();
+    rest.reset();
+    clip->play();
+    const auto [steps, frames] = stepsOver200Ms();
+    EXPECT_EQ(steps, frames) << "a clip whose counter is gone plays as any clip";
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // change no pixel that would show, and they walk and animate on as before;
 // those far outside it are dormant, and come back with the frame they
 // would have shown.
+#include <functional>
 #include <vector>
 
 #include "RoomFixture.h"
 #include "VO/GeneralVO.h"
 #include "rt/display/LabelClip.h"
+#include "rt/display/Shape.h"
 #include "rt/render/Renderer.h"
 
 namespace scenestest {
@@ -83,6 +85,62 @@ TEST_F(Culling, ActorsOutsideTheCameraAreCulledAndChangeNoPixelThatWouldShow) {
     ASSERT_TRUE(kept->culled());
     room->clear();
     EXPECT_FALSE(kept->culled());
+}
+
+TEST_F(Culling, ACulledActorIsDrawnAgainOnTheFrameAfterAnythingBringsItIntoView) {
+    // A player standing just beyond the right edge, and one far beyond it;
+    // each change on its own, then a frame: the player shows, drawn as
+    // with nothing culled. The cull decides again only for what changed.
+    struct Case {
+        const char* what;
+        const char* player;
+        std::function<void(FbSceneMediator&, Role&)> change;
+    };
+    const Case cases[] = {
+        {"the camera pans to it", "p0",
+         [](FbSceneMediator& r, Role&) {
+             r.component()->setScrollRect(rt::Rect{400, 0, STAGE_WIDTH, 480});
+         }},
+        {"the camera pans to a far one", "p1",
+         [](FbSceneMediator& r, Role&) {
+             r.component()->setScrollRect(rt::Rect{2200, 0, STAGE_WIDTH, 480});
+         }},
+        {"it steps into view", "p0", [](FbSceneMediator&, Role& p) { p.setX(600); }},
+        {"a far one is placed in view", "p1", [](FbSceneMediator&, Role& p) { p.setX(600); }},
+        {"the actor layer moves", "p0", [](FbSceneMediator& r, Role&) { r.roleContainer()->setX(-400); }},
+        {"the room clip moves", "p0", [](FbSceneMediator& r, Role&) { r.bgMc()->setX(-400); }},
+        {"the actor layer is scaled", "p0", [](FbSceneMediator& r, Role&) { r.roleContainer()->setScaleX(0.5); }},
+        {"its drawing grows into view", "p0",
+         [](FbSceneMediator&, Role& p) {
+             auto banner = rt::make<rt::Shape>();
+             banner->graphics().beginFill(0xff0000);
+             banner->graphics().drawRect(-450, -60, 400, 30);
+             banner->graphics().endFill();
+             p.addChild(banner);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterWithOwnRole();
+        room->addOtherRole(player(0, STAGE_WIDTH + 200, 300));
+        room->addOtherRole(player(1, 2600, 330));
+        settle();
+        auto shown = room->getRoleByIndex(c.player);
+        ASSERT_TRUE(shown && shown->g_skin);
+        room->component()->setScrollRect(rt::Rect{0, 0, STAGE_WIDTH, 480});
+        frame();
+        frame();  // decided once, kept
+        ASSERT_TRUE(shown->culled());
+        c.change(*room, *shown);
+        frame();
+        EXPECT_FALSE(shown->culled());
+        EXPECT_FALSE(shown->dormant());
+        const std::vector<uint32_t> withCulling = drawn(*stage);
+        for (const auto& actor : room->roleContainer()->children()) actor->setCulled(false);
+        EXPECT_EQ(withCulling, drawn(*stage)) << "the frame with every actor drawn";
+        room->clear();
+        room->roleContainer()->setScaleX(1);
+    }
 }
 
 TEST_F(Culling, ACulledActorWalksAndAnimatesOnIntoView) {

@@ -2,6 +2,11 @@
 // wider rooms, both facings, the pan's limits), the scroll pad, the depth
 // sort, the arrows and the resize, the teardown (timeIndex above 0, twice,
 // before binding) and the tutorial's operations.
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
 #include "GameLogic/GameConst/EventConst.h"
 #include "RoomFixture.h"
 #include "VO/GeneralVO.h"
@@ -212,6 +217,77 @@ TEST_F(Frame, ActorsAreSortedByDepthEvery500Ms) {
     EXPECT_EQ(room->roleContainer()->getChildAt(0), high);
     EXPECT_EQ(room->roleContainer()->getChildAt(1), mid);
     EXPECT_EQ(room->roleContainer()->getChildAt(2), low) << "lower actors in front";
+}
+
+// A figure that counts the loop's steps and does one deed on its next step.
+class Stepper : public Role {
+public:
+    Stepper() : Role("LC_1") {}
+    bool onFrame() override {
+        ++steps;
+        if (auto now = std::exchange(deed, nullptr)) now();
+        return Role::onFrame();
+    }
+    int steps = 0;
+    std::function<void()> deed;
+};
+
+TEST_F(Frame, EachActorOnTheLayerStepsOnceAPassWhateverTheStepsTakeOffOrAdd) {
+    // Three figures on the layer; the deed of one of them on the first pass,
+    // then the steps of all (the three and the one a deed adds) after the
+    // first pass and after the second.
+    struct Case {
+        const char* what;
+        int doer;
+        int takenOff;  // -1: adds a figure instead
+        std::array<int, 4> afterOne, afterTwo;
+    };
+    const Case cases[] = {
+        {"a step takes its own figure off", 1, 1, {1, 1, 1, 0}, {2, 1, 2, 0}},
+        {"a step takes a later figure off", 0, 2, {1, 1, 0, 0}, {2, 2, 0, 0}},
+        {"a step takes an earlier figure off", 2, 0, {1, 1, 1, 0}, {1, 2, 2, 0}},
+        {"a step adds a figure", 0, -1, {1, 1, 1, 0}, {2, 2, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterRoom(1500, roomOf(902, 4));
+        std::array<std::shared_ptr<Stepper>, 4> figures;
+        for (auto& f : figures) f = Role::create<Stepper>();
+        for (int i = 0; i < 3; ++i) room->addRole(figures[size_t(i)]);
+        if (c.takenOff >= 0) figures[size_t(c.doer)]->deed = [f = figures[size_t(c.takenOff)]] { f->removeSelf(); };
+        else figures[size_t(c.doer)]->deed = [&] { room->addRole(figures[3]); };
+        for (const auto& expected : {c.afterOne, c.afterTwo}) {
+            advance(FbBaseSceneMediator::TIME_DELAY);
+            for (size_t i = 0; i < figures.size(); ++i) EXPECT_EQ(figures[i]->steps, expected[i]) << "figure " << i;
+        }
+        room->clear();
+    }
+}
+
+TEST_F(Frame, AClearDuringAStepOrAfterAFailedOneLetsTheFiguresGo) {
+    struct Case {
+        const char* what;
+        bool fails;  // the first figure's step throws, the room clears after the frame
+    };
+    for (const Case c : {Case{"a clear during a step", false}, Case{"a clear after a step that failed", true}}) {
+        SCOPED_TRACE(c.what);
+        enterRoom(1500, roomOf(902, 4));
+        std::weak_ptr<Stepper> first, second;
+        {
+            auto a = Role::create<Stepper>(), b = Role::create<Stepper>();
+            if (c.fails) a->deed = [] { throw std::runtime_error("a broken step"); };
+            else a->deed = [this] { room->clear(); };
+            room->addRole(a);
+            room->addRole(b);
+            first = a;
+            second = b;
+        }
+        advance(FbBaseSceneMediator::TIME_DELAY);
+        EXPECT_EQ(room->inScene(), c.fails);
+        if (c.fails) room->clear();
+        EXPECT_TRUE(first.expired() && second.expired()) << "nothing holds the figures of a cleared room";
+        advance(FbBaseSceneMediator::TIME_DELAY * 3);  // the loop has stopped
+    }
 }
 
 TEST_F(Frame, ArrowsShowInCorpsBattleRoomsAndAResizeHidesThem) {

@@ -1,6 +1,7 @@
 #include "GameMvc/Mediator/newScene/fb/FbBaseSceneMediator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "GameLogic/GameConst/EventConst/Hud.h"
 #include "GameLogic/GameConst/EventConst/Rooms.h"
@@ -237,6 +238,7 @@ void FbBaseSceneMediator::clear() {
             note->reset();
         }
     }
+    releaseActors();
     roles.clear();
     players.clear();
     heros.clear();
@@ -332,24 +334,50 @@ void FbBaseSceneMediator::startLoop() {
     cullListener_.listen(*roleContainer_, rt::Event::EXIT_FRAME, [this](rt::Event&) { cullActors(); });
 }
 
+void FbBaseSceneMediator::syncActors() {
+    const auto& children = roleContainer_->children();
+    bool same = children.size() == actors_.size();
+    for (size_t i = 0; same && i < children.size(); ++i) same = children[i] == actors_[i].child;
+    if (same) return;
+    actors_.clear();
+    actors_.reserve(children.size());
+    for (const auto& child : children) actors_.push_back({child, dynamic_cast<Role*>(child.get()), 0});
+}
+
+void FbBaseSceneMediator::releaseActors() {
+    culledFor_ = {};
+    if (stepping_) releaseAfterStep_ = true;
+    else actors_.clear();
+}
+
 void FbBaseSceneMediator::cullActors() {
     if (!inScene_ || !bgMc_) return;
+    syncActors();
     const rt::Rect camera = scrollRect();
     const bool plain = bgMc_->scaleX() == 1 && bgMc_->scaleY() == 1 && bgMc_->rotation() == 0 &&
                        roleContainer_->scaleX() == 1 && roleContainer_->scaleY() == 1 &&
                        roleContainer_->rotation() == 0;
+    // An actor's place in the camera's space goes through the layer and the
+    // room clip; a change of either (or of the camera) decides again for all.
+    const CullView view{camera, bgMc_.get(), bgMc_->changeStamp(), roleContainer_->changeStamp(), plain};
+    const bool again = !(view == culledFor_);
+    culledFor_ = view;
     const double offset = bgMc_->x() + roleContainer_->x();
     const rt::Rect seen{camera.x - CULL_MARGIN, camera.y - CULL_MARGIN, camera.width + 2 * CULL_MARGIN,
                         camera.height + 2 * CULL_MARGIN};
-    for (const auto& actor : roleContainer_->children()) {
+    for (ActorEntry& entry : actors_) {
+        rt::DisplayObject& actor = *entry.child;
+        // Nothing in it moved or changed since the last decision.
+        if (!again && entry.culledAt == actor.subtreeStamp()) continue;
         bool far = false, out = false;
         if (plain) {
-            const double x = actor->x() + offset;
+            const double x = actor.x() + offset;
             far = x < camera.x - camera.width || x > camera.right() + camera.width;
-            out = far || !actor->getBounds(component_.get()).intersects(seen);
+            out = far || !actor.getBounds(component_.get()).intersects(seen);
         }
-        actor->setDormant(far);
-        actor->setCulled(out);
+        actor.setDormant(far);
+        actor.setCulled(out);
+        entry.culledAt = actor.subtreeStamp();
     }
 }
 
@@ -362,6 +390,7 @@ void FbBaseSceneMediator::equip(Role& actor) const {
 void FbBaseSceneMediator::stopLoop() {
     frameTimer_.stop();
     cullListener_.clear();
+    culledFor_ = {};
     for (const auto& actor : roleContainer_->children()) {
         actor->setDormant(false);
         actor->setCulled(false);
@@ -388,13 +417,27 @@ void FbBaseSceneMediator::onFrameHandler() {
     } else if (haloContainer_->visible() && haloVisible()) {
         setHaloVisible(false);
     }
-    // 2. Actors.
-    for (int i = 0; inScene_ && i < roleContainer_->numChildren(); ++i) {
-        auto actor = std::dynamic_pointer_cast<Role>(roleContainer_->getChildAt(i));
-        if (!actor || !actor->onFrame() || !inScene_) continue;
-        rollScreen();
-        const bool team = roomVo && roomVo->isTeam;
-        if (!team && !inFight() && RoomRule::of(roomVo ? roomVo->roomType : 0).lineTest) alongFightTest();
+    // 2. Actors: those on the layer when the pass begins, each while it is
+    // still there (the entries keep them whole meanwhile).
+    syncActors();
+    {
+        // The pass ends here however a step ends; a clear during it lets go
+        // of the entries then.
+        struct Pass {
+            FbBaseSceneMediator& room;
+            ~Pass() {
+                room.stepping_ = false;
+                if (std::exchange(room.releaseAfterStep_, false)) room.actors_.clear();
+            }
+        } pass{*this};
+        stepping_ = true;
+        for (size_t i = 0; inScene_ && i < actors_.size(); ++i) {
+            Role* actor = actors_[i].role;
+            if (!actor || actor->parent() != roleContainer_.get() || !actor->onFrame() || !inScene_) continue;
+            rollScreen();
+            const bool team = roomVo && roomVo->isTeam;
+            if (!team && !inFight() && RoomRule::of(roomVo ? roomVo->roomType : 0).lineTest) alongFightTest();
+        }
     }
     if (!inScene_) return;
     // 3. Contacts and the depth sort.

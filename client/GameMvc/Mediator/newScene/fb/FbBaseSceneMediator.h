@@ -21,7 +21,9 @@
 // the start button, the fight result board, the result clip, goMC, goMC1.
 //
 // The frame loop runs from setBG until clear, on a timer of its own: every
-// actor of roleContainer steps (the count is read again on each pass); the
+// actor of roleContainer steps once, in child order (one taken off the
+// layer before its turn does not step, one added during the pass steps from
+// the next frame); the
 // own role's camera walk moves the camera; every 500 ms outside fights the
 // contact test (team rooms, types 18 and 20) and the depth sort; the scroll
 // pad shows only while it can pan; a manual pan steps. The display draws
@@ -321,6 +323,11 @@ private:
     void stopLoop();
     void sortTimerOut();
     void emptyLayer(rt::Sprite& layer);
+    // Brings actors_ in step with roleContainer's children: one look at the
+    // child list; a changed list (an actor in or out, a new order) is read
+    // again, and only then is each child asked whether it is a figure.
+    void syncActors();
+    void releaseActors();
     double stageWidth() const;
     void scrollPadPressed(double speed, bool centre);
 
@@ -346,6 +353,29 @@ private:
     std::shared_ptr<rt::MovieClip> fightResultMC_, goMC_, goMC1_;
     std::vector<std::shared_ptr<rt::Sprite>> monsterStands_;
     rt::TimerScope frameTimer_;
+    // roleContainer's children in their order, each with its figure (null
+    // for a door, a statue or a box) and the subtree stamp it had when the
+    // cull last decided on it: an actor whose stamp is the same, under the
+    // same camera and layers, keeps the decision without a look at its
+    // bounds. The entries hold their children, so that an actor taken off
+    // during the loop stays whole until its turn is passed over.
+    struct ActorEntry {
+        std::shared_ptr<rt::DisplayObject> child;
+        Role* role = nullptr;
+        uint64_t culledAt = 0;
+    };
+    std::vector<ActorEntry> actors_;
+    bool stepping_ = false;          // the loop walks actors_
+    bool releaseAfterStep_ = false;  // clear came during the walk
+    // What every cull decision depends on beside the actor itself.
+    struct CullView {
+        rt::Rect camera;
+        const rt::DisplayObject* room = nullptr;
+        uint64_t roomStamp = 0, layerStamp = 0;
+        bool plain = false;
+        bool operator==(const CullView&) const = default;
+    };
+    CullView culledFor_;
     rt::ListenerScope listeners_;
     rt::ListenerScope cullListener_;
 };
