@@ -20,7 +20,7 @@
 //   are dormant, their looping clips not stepped);
 // - both: the heap each player holds (bytes_per_player), the room's cull
 //   of the actors outside the camera alone (cull_us, part of the update),
-//   and every other frame drawn with every actor drawn, as the room drew
+//   and as many frames again drawn with every actor drawn, as the room drew
 //   before it culled (the `_all` figures; their update leaves the cull out).
 //
 //   bench_room_players --benchmark_counters_tabular=true
@@ -227,13 +227,18 @@ struct Drawing {
         into->cull.push_back(cull);
         into->floor.push_back(frametiming::copyFloorMs(fb, copy));
     }
-    // Frames, every other one (into `all`, when given) with every actor drawn.
+    // Frames, and then as many (into `all`, when given) with every actor
+    // drawn. The two kinds run apart, each after a warm frame of its own,
+    // so that a frame as the room draws it follows one as the room drew
+    // the frame before, as it does for a player, not one that drew and
+    // woke every actor.
     Timed run(RoomScene& scene, int frames, Timed* all = nullptr) {
         for (int i = 0; i < 30; ++i) frame(scene, nullptr);  // warm: scaled copies made, walkers under way
         Timed t;
-        for (int i = 0; i < frames; ++i) {
-            frame(scene, &t);
-            if (all) frame(scene, all, true);
+        for (int i = 0; i < frames; ++i) frame(scene, &t);
+        if (all) {
+            frame(scene, nullptr, true);
+            for (int i = 0; i < frames; ++i) frame(scene, all, true);
         }
         return t;
     }
