@@ -506,6 +506,7 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     // board, or two things taking turns), so that its pixels stay the same.
     // It lets go once that part held still for a few frames.
     constexpr uint64_t kSplitFrames = 8;
+    const IRect copied = beyond(ctx.cull, hidden.rest);  // what a copy of the run would cover
     bool moved = followsOn && still < count;
     if (followsOn && seen.splitChild && seen.splitEnd >= hidden.first && seen.splitEnd < children.size() &&
         children[seen.splitEnd].get() == seen.splitChild && seen.splitMoved != 0 &&
@@ -516,8 +517,10 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
             while (i < path.size() && i < seen.splitPath.size() && path[i].index == seen.splitPath[i].second) ++i;
             keep = i < path.size() && i < seen.splitPath.size() && path[i].index > seen.splitPath[i].second;
         }
+        // (Not down to a part that paints over all the run would copy: such
+        // a run is not kept.)
         std::vector<RunStep> before;
-        if (keep && followSplit(cont, M, ctx, seen, before)) {
+        if (keep && followSplit(cont, M, ctx, seen, before) && (before.empty() || !paintsOver(before.back(), copied))) {
             end = seen.splitEnd;
             still = end - hidden.first;
             path = std::move(before);
@@ -532,6 +535,14 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     bool drawsBefore = still > 0;
     for (const RunStep& step : path) drawsBefore = drawsBefore || step.index > 0 || drawsOwnGraphics(*step.cont);
     if (!drawsBefore) {
+        seen.key = 0;
+        return false;
+    }
+    // Where the part that moves paints over all of what the run would copy
+    // (a layer over the whole clip that changed itself, a board redrawing
+    // its own plate), the copy would be covered in every frame: the run is
+    // neither kept nor copied, and the children are drawn as they are.
+    if (!path.empty() && paintsOver(path.back(), copied)) {
         seen.key = 0;
         return false;
     }
@@ -574,6 +585,7 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
     if (CachedRaster* kept = cache_.find(rkey, owner); kept && kept->source == key && kept->relX == c.x &&
                                                        kept->relY == c.y && kept->width == c.w && kept->height == c.h) {
         cache_.used(rkey);
+        runsRead_[&cont] = frame;
         const IRect part = beyond(c, r);
         note(ctx, part, mix(0x5e7c, key));
         ++stats_.compositesKept;
@@ -735,7 +747,34 @@ void CairoRenderer::resumeRun(const Run& run, Ctx& ctx) {
     ctx.occluder = run.shut;
 }
 
+void CairoRenderer::retireUnreadRuns() {
+    const uint64_t frame = cache_.frame();
+    std::erase_if(runsRead_, [&](const auto& kv) {
+        if (kv.second + kRunUnreadFrames > frame) return false;
+        cache_.retire(RasterKey{kv.first, RasterKind::Composite, 0});
+        return true;
+    });
+}
+
+bool CairoRenderer::paintsOver(const RunStep& last, const IRect& part) {
+    if (part.empty() || last.index >= last.cont->children().size()) return false;
+    int budget = 256;
+    const DisplayObject& moving = *last.cont->children()[last.index];
+    return opaqueCover(moving, last.M, part, pixels(part), false, 0, budget) == part;
+}
+
+bool CairoRenderer::withinOpenRun(const DisplayObjectContainer& cont, const Ctx& ctx) const {
+    auto within = [&](const DisplayObjectContainer* outer, cairo_t* cr, const IRect& cull) {
+        return outer && outer != &cont && cr == ctx.cr && intersect(cull, ctx.cull) == ctx.cull;
+    };
+    return within(openRun_.cont, openRun_.cr, openRun_.cull) ||
+           (pendingRun_.at && within(pendingRun_.cont, pendingRun_.cr, pendingRun_.run.cull));
+}
+
 void CairoRenderer::keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run) {
+    // Not inside a run an outer container keeps on the same pixels in this
+    // frame: while that one holds, this one would not be read.
+    if (withinOpenRun(cont, ctx)) return;
     runs_[&cont].refused = run.key;  // until it is kept
     // Not what drew something a later frame may draw otherwise.
     if (run.marks != unsettledMarks_) return;
@@ -766,6 +805,7 @@ void CairoRenderer::keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, 
     fresh.opaque = true;
     cache_.put(rkey, cont.weak_from_this(), std::move(fresh), RasterUse::Transient);
     runs_[&cont].refused = 0;
+    runsRead_[&cont] = cache_.frame();
 }
 
 }  // namespace rt::cairorender

@@ -196,11 +196,24 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
                 ++from;
             }
         }
+        // The outermost run kept in this frame, open while the children it
+        // holds are drawn.
+        struct OpenFor {
+            OpenRun& open;
+            bool opened;
+            void close() {
+                if (opened) open = {};
+                opened = false;
+            }
+            ~OpenFor() { close(); }
+        } openFor{openRun_, run.capture && !openRun_.cont};
+        if (openFor.opened) openRun_ = {cont, ctx.cr, ctx.cull};
         for (size_t i = from; i < children.size(); ++i) {
             const auto& child = children[i];
             ctx.occluder = shutFor(i);
             if (pendingRun_.at) keepPendingRun(*child, ctx);
             if (run.capture && i == run.end) {
+                openFor.close();  // what follows lies over the run
                 if (run.path.empty()) {
                     keepRun(*cont, ctx, run);
                 } else if (!pendingRun_.at) {
@@ -220,6 +233,7 @@ void CairoRenderer::drawContent(const DisplayObject& o, const Matrix& M, double 
                 drawObject(*child, M, alpha, ctx);
             }
         }
+        openFor.close();
         if (run.capture && run.end == children.size()) keepRun(*cont, ctx, run);
         // A run kept further down is kept there or not at all.
         if (run.capture && !run.path.empty() && pendingRun_.cont == cont) pendingRun_ = {};
@@ -238,6 +252,7 @@ void CairoRenderer::endFrame() {
         std::erase_if(opaque_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(occluders_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
     }
+    retireUnreadRuns();
     if (layerScratch_ && layerScratchFrame_ != cache_.frame()) {
         cairo_surface_destroy(layerScratch_);  // no layer drew into it in this frame
         layerScratch_ = nullptr;
@@ -265,6 +280,7 @@ void CairoRenderer::clearCaches() {
     layerScratch_ = nullptr;
     shapes_.clear();
     runs_.clear();
+    runsRead_.clear();
     groupLooks_.clear();
     levels_.clear();
     opaque_.clear();

@@ -494,6 +494,29 @@ private:
     bool keptRun(const DisplayObjectContainer& cont, const Matrix& M, double alpha, const Hidden& hidden,
                  const Occluder& occ, Ctx& ctx, Run& run);
     void keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, const Run& run);
+    // Whether the part a run goes down to (the child of the path's last
+    // step) covers the whole of what the run would copy opaquely.
+    bool paintsOver(const RunStep& last, const IRect& part);
+    // A run is kept once: where an outer container keeps its run on the
+    // same pixels in this frame (its children before the run's end are
+    // being drawn, or it waits for its part that moves), a run an inner
+    // container would keep lies within it and would be read only when the
+    // outer one is not; it is not kept (`openRun_` and `pendingRun_` tell).
+    struct OpenRun {
+        const DisplayObjectContainer* cont = nullptr;
+        cairo_t* cr = nullptr;
+        IRect cull;
+    };
+    OpenRun openRun_;
+    bool withinOpenRun(const DisplayObjectContainer& cont, const Ctx& ctx) const;
+    // A kept run not read (copied) in the last kRunUnreadFrames frames drawn
+    // is let go of at the end of the frame: what changed in it or over it
+    // since, or an outer run copied in its place, keeps it from being read
+    // again, and a run is a frame's worth of pixels. Frames left undrawn
+    // (nothing changed) do not count.
+    static constexpr uint64_t kRunUnreadFrames = 8;
+    std::unordered_map<const DisplayObjectContainer*, uint64_t> runsRead_;  // the frame each run was last read or kept
+    void retireUnreadRuns();
     // Draws, over a run copied from its kept pixels, what lies after it
     // below the container: from the part that moves on, up its path.
     void resumeRun(const Run& run, Ctx& ctx);

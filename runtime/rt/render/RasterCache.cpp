@@ -231,6 +231,14 @@ void RasterCache::erase(const RasterKey& key) {
     if (it != entries_.end()) drop(&it->second, false);
 }
 
+void RasterCache::retire(const RasterKey& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    const size_t bytes = it->second.bytes;
+    drop(&it->second, false);
+    aged(bytes);
+}
+
 cairo_surface_t* RasterCache::take(const RasterKey& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;

@@ -123,6 +123,9 @@ public:
     // before. Call admit() first.
     CachedRaster& put(const RasterKey& key, std::weak_ptr<const void> owner, CachedRaster raster, RasterUse use);
     void erase(const RasterKey& key);
+    // Lets go of the raster kept for key as one gone out of use, as the age
+    // limit does: past a MiB of such, the free pages go back to the system.
+    void retire(const RasterKey& key);
     // Hands the surface kept for key to the caller (to draw a new raster of
     // the same size into) and forgets the raster; null when none is kept.
     cairo_surface_t* take(const RasterKey& key);

@@ -322,4 +322,80 @@ TEST_F(Composite, ARunGoesDownToThePartThatMovesInAStillBoard) {
     for (const auto& c : cases) play(6, c.what, c.step);
 }
 
+// Boards stacked in nested containers that each reach over the whole frame
+// (the application's layer, its interface layer, the board stack), as the
+// game opens one board over another: every container down the stack finds
+// the upper board's window and could keep a run of the whole frame, but a
+// frame reads one. The runs held beyond what a renderer drawing everything
+// holds stay within one frame's pixels, and none is kept where the part
+// that moves paints over all of the run (a board redrawing its own plate
+// every frame); the frame holds what drawing everything gives.
+TEST_F(Composite, NestedBoardsKeepOnlyTheRunAFrameReads) {
+    auto root = make<Sprite>(), app = make<Sprite>(), ui = make<Sprite>(), stack = make<Sprite>(),
+         lower = make<Sprite>(), upper = make<Sprite>();
+    root->setScale(1.5);
+    root->addChild(make<Bitmap>(speckled(W, H, 1, true)));
+    auto actor = root->addChild(make<Bitmap>(speckled(24, 30, 3, false)));
+    root->addChild(app);
+    app->addChild(ui);
+    ui->addChild(text("12:30", false))->setPosition(4, 4);  // under the boards
+    ui->addChild(stack);
+    auto guide = ui->addChild(make<Bitmap>(speckled(12, 12, 23, false)));
+    guide->setPosition(60, 60);
+    const double wide = (W - 0.5) / 1.5;  // a column of the scene shows beside the boards
+    lower->graphics().beginFill(0x283038);
+    lower->graphics().drawRect(0, 0, wide, H / 1.5);
+    lower->graphics().endFill();
+    auto lowerIcon = make<Bitmap>(speckled(30, 30, 9, false), true);
+    lower->addChild(lowerIcon)->setPosition(12.3, 34.6);
+    // The upper board draws its plate and a bar in its own drawing.
+    auto drawUpper = [&](double bar) {
+        upper->graphics().clear();
+        upper->graphics().beginFill(0x1c2024);
+        upper->graphics().drawRect(0, 0, wide, H / 1.5);
+        upper->graphics().endFill();
+        upper->graphics().beginFill(0x40c040);
+        upper->graphics().drawRect(20, 100, bar, 6);
+        upper->graphics().endFill();
+    };
+    drawUpper(40);
+    upper->addChild(make<Bitmap>(speckled(30, 30, 11, false), true))->setPosition(40.3, 20.6);
+    upper->addChild(text("Talent 12", true))->setPosition(80, 8);
+    stack->addChild(lower);
+    stack->addChild(upper);
+
+    Frames frames;
+    const long frameBytes = long(W) * H * 4;
+    struct Case {
+        const char* what;
+        std::function<void(int)> step;
+        int runs;  // full-frame runs a frame reads
+    };
+    const Case cases[] = {
+        {"the boards still", [](int) {}, 1},
+        {"the upper board redrawing its bar", [&](int f) { drawUpper(40 + f); }, 0},
+        {"a guide moving over the boards", [&](int f) { guide->setX(60 + f * 1.5); }, 1},
+        {"the lower board changing under the upper",
+         [&](int f) { lowerIcon->bitmapData()->setPixel32(f, 5, 0xff00ff00); }, 1},
+        {"the boards still again", [](int) {}, 1},
+    };
+    for (const Case& c : cases) {
+        int copied = 0;
+        for (int f = 0; f < 16; ++f) {
+            actor->setPosition(W / 1.5 - 14 + (f % 4), 40 + f);  // into the column beside the boards
+            c.step(f);
+            frames.copied = 0;
+            frames.expectSame(*root, std::string(c.what) + ", frame " + std::to_string(f), true);
+            if (f >= 3) copied += frames.copied;
+        }
+        const long held = long(frames.kept->stats().cacheBytes) - long(frames.all->stats().cacheBytes);
+        EXPECT_LE(held, c.runs * frameBytes) << c.what << ": runs held beyond what a frame reads";
+        if (c.runs > 0) {
+            EXPECT_EQ(copied, 13) << c.what << ": a run copied in every frame once it held still";
+        } else {
+            EXPECT_EQ(copied, 0) << c.what << ": a run the moving board paints over is copied";
+        }
+    }
+}
+
 }  // namespace

@@ -212,6 +212,17 @@ TEST(RasterCacheTest, AMiBOfRastersAgedOutHandsTheFreePagesBack) {
     EXPECT_EQ(cache.stats().rasters, 0u);
     Runtime::get().advance(250);
     EXPECT_EQ(released(), 2);
+    // A MiB retired by its owner as gone out of use (a kept run no frame
+    // reads any more); a key with nothing kept retires nothing.
+    cache.put(o.key(1), o.owner(1), big(512), RasterUse::Transient);
+    cache.retire(o.key(0));
+    EXPECT_EQ(cache.stats().rasters, 1u);
+    cache.retire(o.key(1));
+    EXPECT_EQ(cache.stats().rasters, 0u);
+    EXPECT_EQ(cache.stats().bytes, 0u);
+    EXPECT_EQ(released(), 2) << "a moment later";
+    Runtime::get().advance(250);
+    EXPECT_EQ(released(), 3);
     Runtime::get().reset();
 }
 
