@@ -1,5 +1,6 @@
 // The game executable: parses the command line, loads the settings and runs
 // the client.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "ClientRun.h"
 #include "GameMvc/Mediator/ScreenOnTop.h"
+#include "rt/core/FreeMemory.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
@@ -98,6 +100,10 @@ int runGame(rt::Settings& settings) {
         std::fprintf(stderr, "game: --screen takes WxH (like 1280x720), got '%s'\n", size.c_str());
         return 2;
     }
+    // Pictures and rasters get pages of their own, handed back when they go
+    // (0: the allocator's own rule).
+    if (const long long kb = std::clamp<long long>(settings.integer("memory.ownPagesKB", 1024), 0, 32768); kb > 0)
+        rt::givePagesOfTheirOwnFrom(size_t(kb) << 10);
     rt::RunOptions run;
     run.frames = settings.integer("run.frames", 0);
     run.screenshot = settings.str("run.screenshot", "");

@@ -39,6 +39,16 @@ void releaseFreeMemory() {
 
 uint64_t freeMemoryReleases() { return releases(); }
 
+bool givePagesOfTheirOwnFrom(size_t bytes) {
+#if defined(__GLIBC__)
+    if (bytes == 0 || bytes > size_t(32) << 20 || kSanitizerHeaps) return false;
+    return mallopt(M_MMAP_THRESHOLD, int(bytes)) == 1;
+#else
+    (void)bytes;
+    return false;
+#endif
+}
+
 size_t heapBytesInUse() {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
     const struct mallinfo2 m = mallinfo2();

@@ -19,6 +19,16 @@ bool releasesFreeMemory();
 // releaseFreeMemory() once, `delayMs` from now on the runtime clock: a
 // request while one waits replaces it. Answers the runtime timer's id.
 uint64_t releaseFreeMemorySoon(double delayMs);
+// Blocks of `bytes` or more get pages of their own from now on, handed
+// back to the system the moment they are freed, and the bound stays where
+// it is set. glibc's own rule raises its bound to the size of each such
+// block freed (up to 32 MiB), so that after a large picture goes, blocks up
+// to its size come from the heap and leave their space free inside it when
+// they go: the resident size at a scene's building then depends on what was
+// freed before. Answers whether the allocator took the bound (false
+// elsewhere than under glibc's allocator, and for 0, which leaves glibc's
+// rule).
+bool givePagesOfTheirOwnFrom(size_t bytes);
 // How many times releaseFreeMemory() has run (whether or not it could hand
 // anything back), for tests of who asks for it.
 uint64_t freeMemoryReleases();

@@ -57,4 +57,27 @@ TEST_F(FreedBelowLive, TheLatestOfRequestsInARowReleasesOnceItsDelayHasPassed) {
     EXPECT_LT(mib(), heldMiB_ - 16) << "held " << heldMiB_ << " MiB before";
 }
 
+// After a block of 8 MiB with pages of its own is freed, glibc's own rule
+// takes blocks of up to 8 MiB from the heap; with the bound set, a block of
+// 2 MiB still gets pages of its own and its memory goes back to the system
+// the moment it is freed, though a block allocated after it stays.
+TEST(PagesOfTheirOwn, ABlockPastTheBoundGoesBackWhenFreedAfterALargerOneWent) {
+    if (!releasesFreeMemory()) GTEST_SKIP() << "only glibc's own allocator takes the bound";
+    EXPECT_FALSE(givePagesOfTheirOwnFrom(0)) << "0 leaves the allocator's rule";
+    ASSERT_TRUE(givePagesOfTheirOwnFrom(kMiB));
+    auto touched = [](size_t bytes) {
+        auto* block = static_cast<volatile char*>(std::malloc(bytes));
+        for (size_t at = 0; at < bytes; at += 4096) block[at] = 1;  // the pages become resident
+        return const_cast<char*>(block);
+    };
+    std::free(touched(8 * kMiB));
+    char* block = touched(2 * kMiB);
+    char* after = touched(4096);  // would keep the block's space inside the heap
+    const double held = double(residentMemoryBytes()) / double(kMiB);
+    std::free(block);
+    const double now = double(residentMemoryBytes()) / double(kMiB);
+    std::free(after);
+    EXPECT_LT(now, held - 1.5) << "held " << held << " MiB before the block went";
+}
+
 }  // namespace
