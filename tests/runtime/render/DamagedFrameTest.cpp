@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -441,6 +442,60 @@ TEST_F(DamagedFrame, ABoardOverTheCityIsDrawnWhereItChanged) {
         play(*city.root, c.what, 3, both);
     }
     EXPECT_GE(partial, 12);
+}
+
+// The field under a walking camera: the stage scrolled by fractions of a
+// pixel every frame, the seat marks on the ground (red rings) moving with
+// it. A shape is placed at the nearest sixteenth of a pixel, so a mark is
+// drawn with cairo the first time it comes to a sixteenth and from the
+// coverage kept there each time after, whether the camera goes along, down
+// or across, slowly or fast.
+TEST_F(DamagedFrame, SeatMarksScrolledByFractionsOfAPixelComeFromTheirCoverage) {
+    struct Case {
+        const char* what;
+        double dx, dy;  // device pixels a frame
+    };
+    const Case cases[] = {
+        {"a sixteenth a frame", 1.0 / 16, 0}, {"three tenths a frame", 0.3, 0},      {"half a pixel a frame", -0.5, 0},
+        {"across and down", 0.7, 0.45},       {"a pixel and more a frame", 1.37, 0}, {"whole pixels", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = make<Sprite>();
+        root->setScale(1.5);
+        auto camera = make<Sprite>();
+        root->addChild(camera);
+        camera->addChild(make<Bitmap>(noise(2100, 600, true, 11, 0x406020), true));
+        // Two units apart: three pixels, so that every mark falls where the
+        // camera puts the others within their pixels.
+        constexpr int kMarks = 9;
+        for (int i = 0; i < kMarks; ++i) {
+            auto mark = make<Sprite>();
+            mark->graphics().lineStyle(2, 0xe04030);
+            mark->graphics().beginFill(0xc02020, 0.25);
+            mark->graphics().drawEllipse(-24, -8, 48, 16);
+            mark->graphics().endFill();
+            mark->setPosition(200 + (i % 3) * 120, 150 + (i / 3) * 80);
+            camera->addChild(mark);
+        }
+        std::vector<bool> seen(256, false);
+        int fromCoverage = 0;
+        for (int f = 0; f < 40 && !HasFatalFailure(); ++f) {
+            const double x = 40 + f * c.dx, y = 20 + f * c.dy;  // the camera's corner in device pixels
+            camera->setScrollRect(Rect{x / 1.5, y / 1.5, 853, 480});
+            frame(*root, std::string(c.what) + ", frame " + std::to_string(f));
+            const size_t sixteenth = size_t(std::lround(-y * 16) & 15) * 16 + size_t(std::lround(-x * 16) & 15);
+            const int kept = updating->stats().shapesKept;
+            if (seen[sixteenth]) {
+                EXPECT_GE(kept, kMarks) << "frame " << f << ": every mark from the coverage of its sixteenth";
+                ++fromCoverage;
+            } else {
+                EXPECT_EQ(kept, 0) << "frame " << f << ": a sixteenth the marks were not drawn at before";
+            }
+            seen[sixteenth] = true;
+        }
+        EXPECT_GE(fromCoverage, 20);
+    }
 }
 
 // A still board over the whole stage is kept in a frame drawn whole; one
