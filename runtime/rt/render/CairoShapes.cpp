@@ -191,6 +191,16 @@ bool keptAsCoverage(const Graphics& g, const Matrix& M) {
     return !onlyBoxes(g, M);
 }
 
+// Whether a shape puts nothing on the pixels at an alpha: every fill and
+// line of it transparent (a monster's click area, filled at alpha 0).
+bool transparentAt(const Graphics& g, double alpha) {
+    for (const auto& item : g.items()) {
+        if (item.paths.empty()) continue;
+        if ((item.hasFill && item.fillAlpha * alpha > 0) || (item.hasLine && item.lineAlpha * alpha > 0)) return false;
+    }
+    return true;
+}
+
 // The places a shape is put at within a device pixel, in x and in y.
 constexpr int kPlaces = 16;
 
@@ -208,7 +218,9 @@ Matrix CairoRenderer::shapePlacement(const Graphics& g, const Matrix& M, const C
 
 void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& placement, double alpha,
                                  Ctx& ctx) {
-    if (g.empty()) return;
+    // A shape transparent at its alpha puts no pixel and is no operation of
+    // the frame (a mask's shape counts at full alpha whatever its own).
+    if (g.empty() || (!ctx.maskMode && transparentAt(g, alpha))) return;
     const Matrix M = shapePlacement(g, placement, ctx);
     IRect dev = outward(M.transformRect(g.bounds()));
     if (intersect(dev, ctx.cull).empty()) {

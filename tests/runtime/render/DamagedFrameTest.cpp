@@ -498,6 +498,46 @@ TEST_F(DamagedFrame, SeatMarksScrolledByFractionsOfAPixelComeFromTheirCoverage) 
     }
 }
 
+// A shape that puts no pixel (a monster's click area, filled at alpha 0; a
+// shape under a container faded out) is no operation of the frame: moving
+// it every frame changes nothing, while a shape that shows at all, however
+// faintly, changes where it goes.
+TEST_F(DamagedFrame, AShapeThatPutsNoPixelChangesNothingWhereItMoves) {
+    struct Case {
+        const char* what;
+        double fillAlpha, lineAlpha, holderAlpha;
+        bool changes;
+    } cases[] = {
+        {"a click area filled at alpha 0", 0, -1, 1, false},
+        {"a fill and a line at alpha 0", 0, 0, 1, false},
+        {"a shape under a container at alpha 0", 1, 1, 0, false},
+        {"a faint fill", 0.02, -1, 1, true},
+        {"a faint line", 0, 0.02, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = make<Sprite>();
+        root->setScale(1.5);
+        root->addChild(make<Bitmap>(noise(853, 480, true, 13), true));
+        auto holder = make<Sprite>();
+        holder->setAlpha(c.holderAlpha);
+        root->addChild(holder);
+        auto area = make<Shape>();
+        if (c.lineAlpha >= 0) area->graphics().lineStyle(2, 0xffffff, c.lineAlpha);
+        area->graphics().beginFill(0xffffff, c.fillAlpha);
+        area->graphics().drawEllipse(-30, -15, 60, 30);
+        area->graphics().endFill();
+        holder->addChild(area);
+        for (int f = 0; f < 6 && !HasFatalFailure(); ++f) {
+            area->setPosition(200 + f * 7.3, 150 + f * 2.1);
+            frame(*root, std::string(c.what) + ", frame " + std::to_string(f));
+            if (f > 0) {
+                EXPECT_EQ(lastArea > 0, c.changes) << "frame " << f << ": " << lastArea << " pixels changed";
+            }
+        }
+    }
+}
+
 // A still board over the whole stage is kept in a frame drawn whole; one
 // that cannot be kept (the input field with the focus on it draws a caret
 // that blinks) asks for that frame once, not in every frame.
