@@ -144,6 +144,11 @@ constexpr double kSolidRectPixels = 128.0 * 128.0;
 // a byte a pixel).
 constexpr double kShapeCoveragePixels = 1024.0 * 1024.0;
 
+// A shape that moves by fractions of a pixel has its coverage made at
+// each sixteenth it comes to when it has at most this many pixels; a larger
+// one (a panel sliding in) the second time it comes to a sixteenth.
+constexpr double kMovingShapePixels = 128.0 * 128.0;
+
 // Where each row of coverage is covered at all, as (start, length) pairs,
 // so that drawing it skips the rest.
 void coveredRuns(const unsigned char* coverage, int stride, int width, int rows, CachedRaster& into) {
@@ -434,6 +439,10 @@ const CachedRaster* CairoRenderer::shapeCoverage(const DisplayObject& owner, con
         // sixteenth of a pixel in an earlier frame: a shape that holds
         // still from its second frame, one that moves by fractions of a
         // pixel from the second time it comes to a place within its pixel.
+        // A small one (a seat mark on the ground) drawn with this look before
+        // has its coverage made at each new sixteenth it comes to: cairo
+        // would draw it there once more only for the coverage to be made
+        // the next time.
         ShapeSeen& seen = shapes_[&g];
         if (seen.shape != at.shape) {
             seen = {at.shape, cache_.frame(), {}, {}};
@@ -443,7 +452,9 @@ const CachedRaster* CairoRenderer::shapeCoverage(const DisplayObject& owner, con
             seen.frame = cache_.frame();
         }
         seen.now.set(at.phase);
-        if (!seen.before.test(at.phase)) return nullptr;
+        const bool moving =
+            at.phase != kAnyPhase && double(at.part.w) * at.part.h <= kMovingShapePixels && seen.before.any();
+        if (!seen.before.test(at.phase) && !moving) return nullptr;
         return keepCoverage(g, M, alpha, at, ownerRef);
     }
     cache_.used(key);

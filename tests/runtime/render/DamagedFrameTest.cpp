@@ -445,11 +445,14 @@ TEST_F(DamagedFrame, ABoardOverTheCityIsDrawnWhereItChanged) {
 }
 
 // The field under a walking camera: the stage scrolled by fractions of a
-// pixel every frame, the seat marks on the ground (red rings) moving with
-// it. A shape is placed at the nearest sixteenth of a pixel, so a mark is
-// drawn with cairo the first time it comes to a sixteenth and from the
-// coverage kept there each time after, whether the camera goes along, down
-// or across, slowly or fast.
+// pixel every frame, the seat marks on the ground (red rings) and a wide
+// ring around them moving with it. A shape is placed at the nearest
+// sixteenth of a pixel: a mark is drawn with cairo in its first frame and
+// from the coverage made at each sixteenth it comes to after that; the wide
+// ring, too large to have a coverage made at every place it passes, with
+// cairo the first time it comes to a sixteenth and from the coverage kept
+// there each time after, whether the camera goes along, down or across,
+// slowly or fast.
 TEST_F(DamagedFrame, SeatMarksScrolledByFractionsOfAPixelComeFromTheirCoverage) {
     struct Case {
         const char* what;
@@ -466,35 +469,36 @@ TEST_F(DamagedFrame, SeatMarksScrolledByFractionsOfAPixelComeFromTheirCoverage) 
         auto camera = make<Sprite>();
         root->addChild(camera);
         camera->addChild(make<Bitmap>(noise(2100, 600, true, 11, 0x406020), true));
-        // Two units apart: three pixels, so that every mark falls where the
+        // Two units apart: three pixels, so that every shape falls where the
         // camera puts the others within their pixels.
+        auto ring = [&](double x, double y, double w, double h) {
+            auto s = make<Sprite>();
+            s->graphics().lineStyle(2, 0xe04030);
+            s->graphics().beginFill(0xc02020, 0.25);
+            s->graphics().drawEllipse(-w / 2, -h / 2, w, h);
+            s->graphics().endFill();
+            s->setPosition(x, y);
+            camera->addChild(s);
+        };
+        ring(320, 230, 300, 200);
         constexpr int kMarks = 9;
-        for (int i = 0; i < kMarks; ++i) {
-            auto mark = make<Sprite>();
-            mark->graphics().lineStyle(2, 0xe04030);
-            mark->graphics().beginFill(0xc02020, 0.25);
-            mark->graphics().drawEllipse(-24, -8, 48, 16);
-            mark->graphics().endFill();
-            mark->setPosition(200 + (i % 3) * 120, 150 + (i / 3) * 80);
-            camera->addChild(mark);
-        }
+        for (int i = 0; i < kMarks; ++i) ring(200 + (i % 3) * 120, 150 + (i / 3) * 80, 48, 16);
         std::vector<bool> seen(256, false);
-        int fromCoverage = 0;
+        int wideKept = 0;
         for (int f = 0; f < 40 && !HasFatalFailure(); ++f) {
             const double x = 40 + f * c.dx, y = 20 + f * c.dy;  // the camera's corner in device pixels
             camera->setScrollRect(Rect{x / 1.5, y / 1.5, 853, 480});
             frame(*root, std::string(c.what) + ", frame " + std::to_string(f));
             const size_t sixteenth = size_t(std::lround(-y * 16) & 15) * 16 + size_t(std::lround(-x * 16) & 15);
-            const int kept = updating->stats().shapesKept;
-            if (seen[sixteenth]) {
-                EXPECT_GE(kept, kMarks) << "frame " << f << ": every mark from the coverage of its sixteenth";
-                ++fromCoverage;
-            } else {
-                EXPECT_EQ(kept, 0) << "frame " << f << ": a sixteenth the marks were not drawn at before";
-            }
+            // Counted on the frames drawn whole, where each shape is painted once.
+            const int kept = everything->stats().shapesKept, marks = f == 0 ? 0 : kMarks, wide = seen[sixteenth];
+            EXPECT_EQ(kept, marks + wide)
+                << "frame " << f << ": " << marks << " marks and " << wide << " wide ring from their coverage";
+            EXPECT_GE(updating->stats().shapesKept, kept) << "frame " << f << ", drawn where it changed";
+            wideKept += wide;
             seen[sixteenth] = true;
         }
-        EXPECT_GE(fromCoverage, 20);
+        EXPECT_GE(wideKept, 20);
     }
 }
 
