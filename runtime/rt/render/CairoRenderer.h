@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -635,11 +636,25 @@ private:
     // cairo. `area` holds every pixel the shape touches.
     bool drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                const IRect& area, Ctx& ctx);
-    // Where a shape's coverage would be made (`part`, the shape's clip as
-    // it was noted, before put() cut it) and the look it is kept under;
-    // false when the shape is not drawn from kept coverage at all.
-    bool coverageLook(const Graphics& g, const Matrix& M, double alpha, const IRect& area, const Ctx& ctx, IRect& part,
-                      uint64_t& look, int& baseX, int& baseY);
+    // A shape that may be drawn from kept coverage, under a translation and
+    // a scale, is placed at the nearest sixteenth of a device pixel, drawn
+    // with cairo or from its coverage alike, so that a shape moving by
+    // fractions of a pixel (a field scrolled under a walking camera) comes
+    // back to places it has coverage for. Any other shape is drawn where M
+    // puts it.
+    Matrix shapePlacement(const Graphics& g, const Matrix& M, const Ctx& ctx) const;
+    // Where a shape's coverage would be made and the looks it is kept under.
+    struct CoverageLook {
+        IRect part;                // the shape's clip as it was noted, before put() cut it
+        uint64_t look = 0;         // everything that decides the coverage's bytes
+        uint64_t shape = 0;        // the same but the shape's sixteenth of a pixel
+        uint32_t phase = 0;        // that sixteenth, in x and y (kAnyPhase when not placed on one)
+        int baseX = 0, baseY = 0;  // the pixel the shape's origin falls in
+    };
+    static constexpr uint32_t kAnyPhase = 256;
+    // False when the shape is not drawn from kept coverage at all.
+    bool coverageLook(const Graphics& g, const Matrix& M, double alpha, const IRect& area, const Ctx& ctx,
+                      CoverageLook& at);
     // The coverage drawShapeFromCoverage draws from: found, or made once
     // the shape has held still for a frame; null when the shape is drawn
     // with cairo. Found by the clip the shape was noted under, so that the
@@ -649,15 +664,19 @@ private:
     // The coverage of a shape's fills and lines over `part` (device pixels,
     // the shape's origin in the pixel at (baseX, baseY)), kept in the raster cache;
     // null when it is not kept.
-    const CachedRaster* keepCoverage(const Graphics& g, const Matrix& M, double alpha, const IRect& part, int baseX,
-                                     int baseY, uint64_t look, const std::weak_ptr<const void>& owner);
+    const CachedRaster* keepCoverage(const Graphics& g, const Matrix& M, double alpha, const CoverageLook& at,
+                                     const std::weak_ptr<const void>& owner);
     // Puts each colour of a kept coverage placed at `at` through it onto the
     // surface's pixels inside the clip.
     void paintCoverage(const CachedRaster& kept, const IRect& at, Ctx& ctx);
+    // The look each shape was last drawn with (but its sixteenth of a
+    // pixel), and the sixteenths it was drawn at with that look: in frames
+    // before the current one, and in it.
     struct ShapeSeen {
-        uint64_t look = 0, frame = 0;
+        uint64_t shape = 0, frame = 0;
+        std::bitset<kAnyPhase + 1> before, now;
     };
-    std::unordered_map<const Graphics*, ShapeSeen> shapes_;  // the look each shape was last drawn with
+    std::unordered_map<const Graphics*, ShapeSeen> shapes_;
     void drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx);
     void drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx);
     void drawGroup(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);

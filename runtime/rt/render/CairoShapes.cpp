@@ -144,6 +144,11 @@ constexpr double kSolidRectPixels = 128.0 * 128.0;
 // a byte a pixel).
 constexpr double kShapeCoveragePixels = 1024.0 * 1024.0;
 
+// A shape that moves by fractions of a pixel has its coverage made at
+// each sixteenth it comes to when it has at most this many pixels; a larger
+// one (a panel sliding in) the second time it comes to a sixteenth.
+constexpr double kMovingShapePixels = 128.0 * 128.0;
+
 // Where each row of coverage is covered at all, as (start, length) pairs,
 // so that drawing it skips the rest.
 void coveredRuns(const unsigned char* coverage, int stride, int width, int rows, CachedRaster& into) {
@@ -183,11 +188,45 @@ bool onlyBoxes(const Graphics& g, const Matrix& M) {
     return true;
 }
 
+// Whether a shape is of the kind kept as coverage: solid colours, and not
+// rectangles of fill alone (boxes to cairo, as quick as any copy).
+bool keptAsCoverage(const Graphics& g, const Matrix& M) {
+    for (const auto& item : g.items())
+        if (item.hasFill && item.bitmapFill) return false;
+    return !onlyBoxes(g, M);
+}
+
+// Whether a shape puts nothing on the pixels at an alpha: every fill and
+// line of it transparent (a monster's click area, filled at alpha 0).
+bool transparentAt(const Graphics& g, double alpha) {
+    for (const auto& item : g.items()) {
+        if (item.paths.empty()) continue;
+        if ((item.hasFill && item.fillAlpha * alpha > 0) || (item.hasLine && item.lineAlpha * alpha > 0)) return false;
+    }
+    return true;
+}
+
+// The places a shape is put at within a device pixel, in x and in y.
+constexpr int kPlaces = 16;
+
 }  // namespace
 
-void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
+Matrix CairoRenderer::shapePlacement(const Graphics& g, const Matrix& M, const Ctx& ctx) const {
+    if (ctx.maskMode || drawIntoDepth_ != 0 || std::abs(M.b) >= kEps || std::abs(M.c) >= kEps || !keptAsCoverage(g, M))
+        return M;
+    auto place = [](double v) { return std::abs(v) < 1e9 ? std::nearbyint(v * kPlaces) / kPlaces : v; };
+    Matrix at = M;
+    at.tx = place(M.tx);
+    at.ty = place(M.ty);
+    return at;
+}
+
+void CairoRenderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& placement, double alpha,
                                  Ctx& ctx) {
-    if (g.empty()) return;
+    // A shape transparent at its alpha puts no pixel and is no operation of
+    // the frame (a mask's shape counts at full alpha whatever its own).
+    if (g.empty() || (!ctx.maskMode && transparentAt(g, alpha))) return;
+    const Matrix M = shapePlacement(g, placement, ctx);
     IRect dev = outward(M.transformRect(g.bounds()));
     if (intersect(dev, ctx.cull).empty()) {
         ++stats_.culled;
@@ -338,13 +377,9 @@ bool CairoRenderer::drawSolidRects(const Graphics& g, const Matrix& M, double al
 }
 
 bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alpha, const IRect& area, const Ctx& ctx,
-                                 IRect& part, uint64_t& look, int& baseX, int& baseY) {
+                                 CoverageLook& at) {
     // Only solid colours, onto the pixels of an image.
-    if (ctx.maskMode || drawIntoDepth_ != 0) return false;
-    // Rectangles of fill alone are boxes to cairo, as quick as any copy.
-    for (const auto& item : g.items())
-        if (item.hasFill && item.bitmapFill) return false;
-    if (onlyBoxes(g, M)) return false;
+    if (ctx.maskMode || drawIntoDepth_ != 0 || !keptAsCoverage(g, M)) return false;
     IRect surfaceRect;
     if (!imagePixels(cairo_get_group_target(ctx.cr), surfaceRect)) return false;
     // Cairo cuts the paths of a shape that crosses the edge of the surface
@@ -355,6 +390,7 @@ bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alph
     // was noted.)
     const IRect& cull = ctx.cut ? ctx.uncutCull : ctx.cull;
     const IRect& whole = ctx.cut ? ctx.uncutWhole : ctx.whole;
+    IRect& part = at.part;
     part = area;
     if (intersect(area, ctx.plainClip ? cull : whole) != area || intersect(area, surfaceRect) != area) {
         if (!ctx.plainClip) return false;
@@ -363,16 +399,22 @@ bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alph
     }
     if (double(part.w) * part.h > kShapeCoveragePixels) return false;
 
-    // The look: the commands, the linear part, where the origin falls in
-    // its pixel, the alpha, and where the coverage is cut.
-    baseX = int(std::floor(M.tx));
-    baseY = int(std::floor(M.ty));
-    const uint64_t cut = uint64_t(uint16_t(part.x - baseX)) << 48 | uint64_t(uint16_t(part.y - baseY)) << 32 |
+    // The look: the commands, the linear part, the alpha, where the origin
+    // falls in its pixel and where the coverage is cut. A shape placed on a
+    // sixteenth of a pixel keeps a coverage for each sixteenth it is drawn
+    // at; its coverage where it is not cut lies where the sixteenth puts it.
+    at.baseX = int(std::floor(M.tx));
+    at.baseY = int(std::floor(M.ty));
+    const double fx = M.tx - at.baseX, fy = M.ty - at.baseY;
+    const double px = fx * kPlaces, py = fy * kPlaces;
+    const bool placed = px == std::floor(px) && py == std::floor(py);
+    at.phase = placed ? uint32_t(py) * kPlaces + uint32_t(px) : kAnyPhase;
+    const uint64_t cut = uint64_t(uint16_t(part.x - at.baseX)) << 48 | uint64_t(uint16_t(part.y - at.baseY)) << 32 |
                          uint64_t(uint16_t(part.w)) << 16 | uint16_t(part.h);
-    look = mix(
-        mixd(mixd(mixd(mixd(mixd(mixd(mixd(mix(0x5a, g.version()), M.a), M.b), M.c), M.d), M.tx - baseX), M.ty - baseY),
-             alpha),
-        cut);
+    at.shape = mixd(mixd(mixd(mixd(mixd(mix(0x5a, g.version()), M.a), M.b), M.c), M.d), alpha);
+    if (!placed) at.shape = mixd(mixd(at.shape, fx), fy);
+    if (part != area) at.shape = mix(at.shape, cut);
+    at.look = mix(mixd(mixd(at.shape, fx), fy), cut);
     return true;
 }
 
@@ -387,28 +429,41 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
 
 const CachedRaster* CairoRenderer::shapeCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M,
                                                  double alpha, const IRect& area, const Ctx& ctx) {
-    IRect part;
-    uint64_t look = 0;
-    int baseX = 0, baseY = 0;
-    if (!coverageLook(g, M, alpha, area, ctx, part, look, baseX, baseY)) return nullptr;
-    const RasterKey key{&g, RasterKind::Shape, 0};
+    CoverageLook at;
+    if (!coverageLook(g, M, alpha, area, ctx, at)) return nullptr;
+    const RasterKey key{&g, RasterKind::Shape, at.phase};
     const std::weak_ptr<const void> ownerRef = owner.weak_from_this();
     const CachedRaster* kept = cache_.find(key, ownerRef);
-    if (!kept || kept->source != look) {
-        // Made once the shape has held still for a frame.
+    if (!kept || kept->source != at.look) {
+        // Made once the shape has been drawn with this look at this
+        // sixteenth of a pixel in an earlier frame: a shape that holds
+        // still from its second frame, one that moves by fractions of a
+        // pixel from the second time it comes to a place within its pixel.
+        // A small one (a seat mark on the ground) drawn with this look before
+        // has its coverage made at each new sixteenth it comes to: cairo
+        // would draw it there once more only for the coverage to be made
+        // the next time.
         ShapeSeen& seen = shapes_[&g];
-        const bool still = seen.look == look && seen.frame != cache_.frame();
-        seen = {look, cache_.frame()};
-        if (!still) return nullptr;
-        return keepCoverage(g, M, alpha, part, baseX, baseY, look, ownerRef);
+        if (seen.shape != at.shape) {
+            seen = {at.shape, cache_.frame(), {}, {}};
+        } else if (seen.frame != cache_.frame()) {
+            seen.before |= seen.now;
+            seen.now.reset();
+            seen.frame = cache_.frame();
+        }
+        seen.now.set(at.phase);
+        const bool moving =
+            at.phase != kAnyPhase && double(at.part.w) * at.part.h <= kMovingShapePixels && seen.before.any();
+        if (!seen.before.test(at.phase) && !moving) return nullptr;
+        return keepCoverage(g, M, alpha, at, ownerRef);
     }
     cache_.used(key);
     return kept;
 }
 
-const CachedRaster* CairoRenderer::keepCoverage(const Graphics& g, const Matrix& M, double alpha, const IRect& part,
-                                                int baseX, int baseY, uint64_t look,
-                                                const std::weak_ptr<const void>& owner) {
+const CachedRaster* CairoRenderer::keepCoverage(const Graphics& g, const Matrix& M, double alpha,
+                                                const CoverageLook& at, const std::weak_ptr<const void>& owner) {
+    const IRect& part = at.part;
     std::vector<std::pair<const GraphicsItem*, bool>> passes;
     std::vector<uint32_t> colours;
     for (const auto& item : g.items()) {
@@ -423,7 +478,7 @@ const CachedRaster* CairoRenderer::keepCoverage(const Graphics& g, const Matrix&
         }
     }
     if (passes.empty()) return nullptr;
-    const RasterKey key{&g, RasterKind::Shape, 0};
+    const RasterKey key{&g, RasterKind::Shape, at.phase};
     const int rows = part.h * int(passes.size());
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, part.w);
     if (!cache_.admit(key, size_t(stride) * size_t(rows))) return nullptr;
@@ -439,10 +494,10 @@ const CachedRaster* CairoRenderer::keepCoverage(const Graphics& g, const Matrix&
         cairo_save(cr);
         cairo_rectangle(cr, 0, double(part.h) * double(i), part.w, part.h);
         cairo_clip(cr);
-        Matrix at = M;
-        at.tx -= part.x;
-        at.ty -= part.y - double(part.h) * double(i);
-        cairo_matrix_t cm = toCairo(at);
+        Matrix onto = M;
+        onto.tx -= part.x;
+        onto.ty -= part.y - double(part.h) * double(i);
+        cairo_matrix_t cm = toCairo(onto);
         cairo_set_matrix(cr, &cm);
         GraphicsItem white = *passes[i].first;
         white.fillColor = white.lineColor = 0xffffff;
@@ -457,9 +512,9 @@ const CachedRaster* CairoRenderer::keepCoverage(const Graphics& g, const Matrix&
     fresh.surface = cov;
     fresh.width = part.w;
     fresh.height = part.h;
-    fresh.source = look;
-    fresh.relX = part.x - baseX;
-    fresh.relY = part.y - baseY;
+    fresh.source = at.look;
+    fresh.relX = part.x - at.baseX;
+    fresh.relY = part.y - at.baseY;
     fresh.colours = std::move(colours);
     return &cache_.put(key, owner, std::move(fresh), RasterUse::Transient);
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -441,6 +442,104 @@ TEST_F(DamagedFrame, ABoardOverTheCityIsDrawnWhereItChanged) {
         play(*city.root, c.what, 3, both);
     }
     EXPECT_GE(partial, 12);
+}
+
+// The field under a walking camera: the stage scrolled by fractions of a
+// pixel every frame, the seat marks on the ground (red rings) and a wide
+// ring around them moving with it. A shape is placed at the nearest
+// sixteenth of a pixel: a mark is drawn with cairo in its first frame and
+// from the coverage made at each sixteenth it comes to after that; the wide
+// ring, too large to have a coverage made at every place it passes, with
+// cairo the first time it comes to a sixteenth and from the coverage kept
+// there each time after, whether the camera goes along, down or across,
+// slowly or fast.
+TEST_F(DamagedFrame, SeatMarksScrolledByFractionsOfAPixelComeFromTheirCoverage) {
+    struct Case {
+        const char* what;
+        double dx, dy;  // device pixels a frame
+    };
+    const Case cases[] = {
+        {"a sixteenth a frame", 1.0 / 16, 0}, {"three tenths a frame", 0.3, 0},      {"half a pixel a frame", -0.5, 0},
+        {"across and down", 0.7, 0.45},       {"a pixel and more a frame", 1.37, 0}, {"whole pixels", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = make<Sprite>();
+        root->setScale(1.5);
+        auto camera = make<Sprite>();
+        root->addChild(camera);
+        camera->addChild(make<Bitmap>(noise(2100, 600, true, 11, 0x406020), true));
+        // Two units apart: three pixels, so that every shape falls where the
+        // camera puts the others within their pixels.
+        auto ring = [&](double x, double y, double w, double h) {
+            auto s = make<Sprite>();
+            s->graphics().lineStyle(2, 0xe04030);
+            s->graphics().beginFill(0xc02020, 0.25);
+            s->graphics().drawEllipse(-w / 2, -h / 2, w, h);
+            s->graphics().endFill();
+            s->setPosition(x, y);
+            camera->addChild(s);
+        };
+        ring(320, 230, 300, 200);
+        constexpr int kMarks = 9;
+        for (int i = 0; i < kMarks; ++i) ring(200 + (i % 3) * 120, 150 + (i / 3) * 80, 48, 16);
+        std::vector<bool> seen(256, false);
+        int wideKept = 0;
+        for (int f = 0; f < 40 && !HasFatalFailure(); ++f) {
+            const double x = 40 + f * c.dx, y = 20 + f * c.dy;  // the camera's corner in device pixels
+            camera->setScrollRect(Rect{x / 1.5, y / 1.5, 853, 480});
+            frame(*root, std::string(c.what) + ", frame " + std::to_string(f));
+            const size_t sixteenth = size_t(std::lround(-y * 16) & 15) * 16 + size_t(std::lround(-x * 16) & 15);
+            // Counted on the frames drawn whole, where each shape is painted once.
+            const int kept = everything->stats().shapesKept, marks = f == 0 ? 0 : kMarks, wide = seen[sixteenth];
+            EXPECT_EQ(kept, marks + wide)
+                << "frame " << f << ": " << marks << " marks and " << wide << " wide ring from their coverage";
+            EXPECT_GE(updating->stats().shapesKept, kept) << "frame " << f << ", drawn where it changed";
+            wideKept += wide;
+            seen[sixteenth] = true;
+        }
+        EXPECT_GE(wideKept, 20);
+    }
+}
+
+// A shape that puts no pixel (a monster's click area, filled at alpha 0; a
+// shape under a container faded out) is no operation of the frame: moving
+// it every frame changes nothing, while a shape that shows at all, however
+// faintly, changes where it goes.
+TEST_F(DamagedFrame, AShapeThatPutsNoPixelChangesNothingWhereItMoves) {
+    struct Case {
+        const char* what;
+        double fillAlpha, lineAlpha, holderAlpha;
+        bool changes;
+    } cases[] = {
+        {"a click area filled at alpha 0", 0, -1, 1, false},
+        {"a fill and a line at alpha 0", 0, 0, 1, false},
+        {"a shape under a container at alpha 0", 1, 1, 0, false},
+        {"a faint fill", 0.02, -1, 1, true},
+        {"a faint line", 0, 0.02, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = make<Sprite>();
+        root->setScale(1.5);
+        root->addChild(make<Bitmap>(noise(853, 480, true, 13), true));
+        auto holder = make<Sprite>();
+        holder->setAlpha(c.holderAlpha);
+        root->addChild(holder);
+        auto area = make<Shape>();
+        if (c.lineAlpha >= 0) area->graphics().lineStyle(2, 0xffffff, c.lineAlpha);
+        area->graphics().beginFill(0xffffff, c.fillAlpha);
+        area->graphics().drawEllipse(-30, -15, 60, 30);
+        area->graphics().endFill();
+        holder->addChild(area);
+        for (int f = 0; f < 6 && !HasFatalFailure(); ++f) {
+            area->setPosition(200 + f * 7.3, 150 + f * 2.1);
+            frame(*root, std::string(c.what) + ", frame " + std::to_string(f));
+            if (f > 0) {
+                EXPECT_EQ(lastArea > 0, c.changes) << "frame " << f << ": " << lastArea << " pixels changed";
+            }
+        }
+    }
 }
 
 // A still board over the whole stage is kept in a frame drawn whole; one

@@ -599,3 +599,80 @@ TEST_F(ShapeCoverage, RectanglesOfOneColourGiveWhatCairoFillsThemWith) {
                               << px[first] << ", cairo fills " << ref[first];
     }
 }
+
+// A shape under a translation and a scale is put at the nearest sixteenth
+// of a device pixel, the same whether cairo draws it or its kept coverage
+// does: where it sits on a sixteenth (a whole pixel among them) it gets
+// exactly what cairo draws there, and elsewhere what cairo draws at the
+// sixteenth nearest, in its first frame and from its coverage after, across
+// the frame's edge too.
+TEST_F(ShapeCoverage, AShapeIsPutAtTheNearestSixteenthOfAPixel) {
+    struct Case {
+        double x, y;      // where the transform puts the shape's origin
+        double atX, atY;  // where cairo is to draw it
+    } cases[] = {
+        {100, 60, 100, 60},
+        {100.25, 60.5, 100.25, 60.5},
+        {100.3, 60.7, 100.3125, 60.6875},
+        {99.99, 59.97, 100, 60},
+        {100.09, 60.0937, 100.0625, 60.0625},
+        {-10.47, 30.02, -10.5, 30},  // across the left edge
+    };
+    constexpr double kPi = 3.14159265358979323846;
+    for (const Case& c : cases) {
+        auto root = make<Sprite>();
+        root->addChild(make<Bitmap>(speckled(W, H, 5, true)));
+        // A seat mark on the ground: a translucent ring's fill and its line.
+        auto mark = root->addChild(make<Shape>());
+        Graphics& g = static_cast<Shape&>(*mark).graphics();
+        g.lineStyle(2, 0xe04030);
+        g.beginFill(0xc02020, 0.25);
+        g.drawEllipse(-24, -8, 48, 16);
+        g.endFill();
+        mark->setScale(1.5);
+        mark->setPosition(c.x, c.y);
+
+        mark->setVisible(false);
+        std::vector<uint32_t> ref = drawnAlone(*root);
+        mark->setVisible(true);
+        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(ref.data()),
+                                                                 CAIRO_FORMAT_ARGB32, W, H, W * 4);
+        cairo_t* cr = cairo_create(s);
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, 1.5, 0, 0, 1.5, c.atX, c.atY);
+        cairo_set_matrix(cr, &cm);
+        auto ring = [&] {
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_scale(cr, 24, 8);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_close_path(cr);
+            cairo_restore(cr);
+        };
+        ring();
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgba(cr, 0xc0 / 255.0, 0x20 / 255.0, 0x20 / 255.0, 0.25);
+        cairo_fill(cr);
+        ring();
+        cairo_set_line_width(cr, 2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_source_rgba(cr, 0xe0 / 255.0, 0x40 / 255.0, 0x30 / 255.0, 1);
+        cairo_stroke(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+
+        Frames frames;
+        for (int frame = 0; frame < 3; ++frame) {
+            frames.kept->render(*root, RenderTarget{frames.px.data(), W, H, W * 4}, 0xff336699);
+            EXPECT_EQ(frames.kept->stats().shapesKept, frame == 0 ? 0 : 1) << "at " << c.x << "," << c.y;
+            size_t differ = 0, first = 0;
+            for (size_t i = 0; i < ref.size(); ++i)
+                if (frames.px[i] != ref[i] && differ++ == 0) first = i;
+            EXPECT_EQ(differ, 0u) << "at " << c.x << "," << c.y << ", frame " << frame << ": first at "
+                                  << first % size_t(W) << "," << first / size_t(W) << std::hex << " is "
+                                  << frames.px[first] << ", cairo draws " << ref[first];
+        }
+    }
+}
