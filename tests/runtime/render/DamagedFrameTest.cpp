@@ -532,10 +532,15 @@ TEST_F(DamagedFrame, AShapeThatPutsNoPixelChangesNothingWhereItMoves) {
         area->graphics().drawEllipse(-30, -15, 60, 30);
         area->graphics().endFill();
         holder->addChild(area);
-        for (int f = 0; f < 6 && !HasFatalFailure(); ++f) {
+        // The shape moves every frame. The first frames settle how the
+        // picture under it is drawn (its scaled copy, the run kept below
+        // what moves, each taking a frame drawn whole once); after them
+        // only what the shape puts on the pixels may change.
+        constexpr int kSettle = 12;
+        for (int f = 0; f < kSettle + 6 && !HasFatalFailure(); ++f) {
             area->setPosition(200 + f * 7.3, 150 + f * 2.1);
             frame(*root, std::string(c.what) + ", frame " + std::to_string(f));
-            if (f > 0) {
+            if (f >= kSettle) {
                 EXPECT_EQ(lastArea > 0, c.changes) << "frame " << f << ": " << lastArea << " pixels changed";
             }
         }
