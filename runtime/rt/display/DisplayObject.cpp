@@ -141,9 +141,17 @@ void DisplayObject::setHeight(double h) {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
-    if (mask_) mask_->maskUsers_--;
+    // An object that becomes a mask, or stops being one, draws differently
+    // wherever it lies: its own stamp tells the drawing so.
+    if (mask_) {
+        mask_->maskUsers_--;
+        mask_->invalidate();
+    }
     mask_ = std::move(m);
-    if (mask_) mask_->maskUsers_++;
+    if (mask_) {
+        mask_->maskUsers_++;
+        mask_->invalidate();
+    }
     invalidate();
 }
 

@@ -968,3 +968,60 @@ TEST(FrameDamageWhole, AnOperationDrawnWholeTakesAllOfItIn) {
 }
 
 }  // namespace
+
+// A board's window over a field that scrolls every frame is found from what
+// the frames before found while the board holds still; what the board's
+// stamps do not tell must still count: the window's pixels turned partly
+// transparent, a colour matrix over it changed in place to fade it, the
+// window made another object's mask. Each frame is compared with drawings
+// by renderers that remember nothing.
+TEST_F(DamagedFrame, AWindowOverAScrollingFieldIsLookedAtAgainWhereItsStampsDoNotTell) {
+    struct Scene {
+        std::shared_ptr<Sprite> root = make<Sprite>(), board = make<Sprite>(), holder = make<Sprite>(),
+                                masked = make<Sprite>();
+        std::shared_ptr<Bitmap> field = make<Bitmap>(noise(1500, 820, true, 90), true),
+                                window = make<Bitmap>(std::make_shared<BitmapData>(520, 330, true, 0), true);
+        std::shared_ptr<ColorMatrixFilter> tint = std::make_shared<ColorMatrixFilter>(
+            std::array<double, 20>{0.9, 0, 0, 0, 10, 0, 0.9, 0, 0, 10, 0, 0, 0.9, 0, 10, 0, 0, 0, 1, 0});
+        Scene() {
+            // A picture with an alpha channel, opaque all over (a decoded one).
+            window->bitmapData()->fillRect({0, 0, 520, 330}, 0xff406080);
+            window->bitmapData()->fillRect({20, 20, 480, 290}, 0xff8a6a3c);
+            root->addChild(field);
+            board->addChild(rect(1280, 720, 0x000000, 0.4));
+            holder->addChild(window);
+            holder->setFilters({tint});
+            holder->setPosition(380, 190);
+            board->addChild(holder);
+            board->addChild(make<Bitmap>(noise(60, 60, false, 92), true))->setPosition(500, 300);
+            root->addChild(board);
+            masked->addChild(make<Bitmap>(noise(200, 120, true, 93), true));
+            masked->setPosition(40, 560);
+            root->addChild(masked);
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+    };
+    const Case cases[] = {
+        {"a hole cut in the window's pixels",
+         [](Scene& s) {
+             s.window->bitmapData()->fillRect({100, 80, 200, 120}, 0x00000000);
+         }},
+        {"the colour matrix over it fading it", [](Scene& s) { s.tint->matrix[18] = 0.5; }},
+        {"the window made a mask", [](Scene& s) { s.masked->setMask(s.window); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        updating = createCairoRenderer();
+        Scene s;
+        for (int f = 0; f < 8 && !HasFatalFailure(); ++f) {
+            s.field->setX(-3.37 * f);
+            if (f == 4) c.change(s);
+            everything = createCairoRenderer();
+            open = unoccluded();
+            frame(*s.root, std::string(c.what) + ", frame " + std::to_string(f));
+        }
+    }
+}
