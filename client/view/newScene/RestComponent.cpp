@@ -12,7 +12,9 @@ constexpr const char* kGap = "    ";
 }
 
 RestComponent::RestComponent(std::shared_ptr<rt::DisplayObjectContainer> skin)
-    : skin_(std::move(skin)), timer_(std::make_unique<rt::Timer>(1000)) {
+    : skin_(std::move(skin)),
+      clip_(std::dynamic_pointer_cast<rt::MovieClip>(skin_)),
+      timer_(std::make_unique<rt::Timer>(1000)) {
     setMouseEnabled(false);
     setMouseChildren(false);
     if (skin_) {
@@ -21,18 +23,17 @@ RestComponent::RestComponent(std::shared_ptr<rt::DisplayObjectContainer> skin)
         expLabel_ = std::dynamic_pointer_cast<rt::TextField>(skin_->getChildByName("expLabel"));
     }
     timer_->addEventListener(rt::TimerEvent::TIMER, [this](rt::Event&) { showTime(); });
-    if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(skin_); clip && !clip->isPlaying()) clipInFrameLoop(false);
+    if (clip_ && !clip_->isPlaying()) clipInFrameLoop(false);
 }
 
 // The clip goes back into the loop before it dies, as it was made.
 RestComponent::~RestComponent() { clipInFrameLoop(true); }
 
 void RestComponent::clipInFrameLoop(bool in) {
-    auto* clip = dynamic_cast<rt::MovieClip*>(skin_.get());
-    if (!clip || in == clipInFrameLoop_) return;
+    if (!clip_ || in == clipInFrameLoop_) return;
     clipInFrameLoop_ = in;
-    if (in) rt::Runtime::get().registerPlayhead(clip);
-    else rt::Runtime::get().unregisterPlayhead(clip);
+    if (in) rt::Runtime::get().registerPlayhead(clip_.get());
+    else rt::Runtime::get().unregisterPlayhead(clip_.get());
 }
 
 void RestComponent::setExp(uint32_t amount) {
@@ -58,15 +59,13 @@ void RestComponent::showTime() {
 }
 
 void RestComponent::play() {
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(skin_);
-    if (!clip) return;
+    if (!clip_) return;
     clipInFrameLoop(true);
-    clip->play();
+    clip_->play();
 }
 
 void RestComponent::stop() {
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(skin_);
-    if (!clip) return;
-    clip->stop();
+    if (!clip_) return;
+    clip_->stop();
     clipInFrameLoop(false);
 }

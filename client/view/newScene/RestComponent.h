@@ -41,6 +41,7 @@ private:
     void clipInFrameLoop(bool in);
 
     std::shared_ptr<rt::DisplayObjectContainer> skin_;
+    std::shared_ptr<rt::MovieClip> clip_;  // the skin, when it is a clip
     std::shared_ptr<rt::TextField> timeLabel_, expLabel_;
     std::unique_ptr<rt::Timer> timer_;
     uint32_t totalExp_ = 0;

@@ -643,6 +643,9 @@ private:
     // back to places it has coverage for. Any other shape is drawn where M
     // puts it.
     Matrix shapePlacement(const Graphics& g, const Matrix& M, const Ctx& ctx) const;
+    // Whether a shape is drawn from kept coverage at all where it is drawn
+    // (solid colours, not boxes alone, onto the pixels of an image).
+    bool coverageKind(const Graphics& g, const Matrix& M, const Ctx& ctx) const;
     // Where a shape's coverage would be made and the looks it is kept under.
     struct CoverageLook {
         IRect part;                // the shape's clip as it was noted, before put() cut it

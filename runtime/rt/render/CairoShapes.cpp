@@ -211,9 +211,12 @@ constexpr int kPlaces = 16;
 
 }  // namespace
 
+bool CairoRenderer::coverageKind(const Graphics& g, const Matrix& M, const Ctx& ctx) const {
+    return !ctx.maskMode && drawIntoDepth_ == 0 && keptAsCoverage(g, M);
+}
+
 Matrix CairoRenderer::shapePlacement(const Graphics& g, const Matrix& M, const Ctx& ctx) const {
-    if (ctx.maskMode || drawIntoDepth_ != 0 || std::abs(M.b) >= kEps || std::abs(M.c) >= kEps || !keptAsCoverage(g, M))
-        return M;
+    if (std::abs(M.b) >= kEps || std::abs(M.c) >= kEps || !coverageKind(g, M, ctx)) return M;
     auto place = [](double v) { return std::abs(v) < 1e9 ? std::nearbyint(v * kPlaces) / kPlaces : v; };
     Matrix at = M;
     at.tx = place(M.tx);
@@ -379,7 +382,7 @@ bool CairoRenderer::drawSolidRects(const Graphics& g, const Matrix& M, double al
 bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alpha, const IRect& area, const Ctx& ctx,
                                  CoverageLook& at) {
     // Only solid colours, onto the pixels of an image.
-    if (ctx.maskMode || drawIntoDepth_ != 0 || !keptAsCoverage(g, M)) return false;
+    if (!coverageKind(g, M, ctx)) return false;
     IRect surfaceRect;
     if (!imagePixels(cairo_get_group_target(ctx.cr), surfaceRect)) return false;
     // Cairo cuts the paths of a shape that crosses the edge of the surface
