@@ -10,7 +10,9 @@
 //   (power.json: two boards under a dialog);
 // - the corps base's result board (corpsbase.json);
 // - the world boss's revive question and its result board (worldboss.json);
-// - the activity centre's sign-in tab (activity.json).
+// - the activity centre's sign-in tab (activity.json);
+// - the auto-fight board over the field its commander walks by himself
+//   (autofight.json: the field scrolls under the board every frame).
 //
 // The game runs on its own clock: every timed frame is one frame of the
 // game (its timers, tweens and clips advanced) and then its drawing. The
@@ -127,6 +129,7 @@ const Board kWorldBossRevive{"worldboss.json", "worldboss.input", "play-worldbos
 const Board kWorldBossResult{"worldboss.json", "worldboss.input", "play-worldboss-result.png",
                              "board-worldboss-result"};
 const Board kSignIn{"activity.json", "activity.input", "play-activity-signin.png", "board-signin"};
+const Board kAutoFight{"autofight.json", "autofight.input", "play-autofight-walk.png", "board-autofight"};
 
 void BM_Tavern(benchmark::State& state) { run(state, kTavern); }
 void BM_PowerAsk(benchmark::State& state) { run(state, kPowerAsk); }
@@ -134,6 +137,7 @@ void BM_CorpsBaseResult(benchmark::State& state) { run(state, kCorpsBaseResult);
 void BM_WorldBossRevive(benchmark::State& state) { run(state, kWorldBossRevive); }
 void BM_WorldBossResult(benchmark::State& state) { run(state, kWorldBossResult); }
 void BM_SignIn(benchmark::State& state) { run(state, kSignIn); }
+void BM_AutoFight(benchmark::State& state) { run(state, kAutoFight); }
 
 }  // namespace
 
@@ -146,6 +150,7 @@ BENCHMARK(BM_CorpsBaseResult)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_WorldBossRevive)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_WorldBossResult)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_SignIn)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_AutoFight)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
