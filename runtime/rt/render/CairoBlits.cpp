@@ -38,33 +38,61 @@ void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int 
 
 void CairoRenderer::blitOnto(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque) {
     cairo_t* cr = ctx.cr;
-    // A picture with alpha (or drawn with an alpha) over the surface, where
-    // the clip lets all of it that shows through uncut: composited here,
-    // with pixman's arithmetic, without cairo's setting up.
-    if ((alpha >= 1.0 ? !opaque : alpha > 0) && uncut(ctx, intersect({x, y, w, h}, ctx.cull)) && !ctx.maskMode &&
-        (double(w) * h <= kOwnOverPixels || pixelCodeUsesAvx2()) &&
-        cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
-        cairo_surface_t* t = cairo_get_group_target(cr);
-        double ox = 0, oy = 0;
-        cairo_surface_get_device_offset(t, &ox, &oy);
+    // A picture over the surface, where the clip lets all of it that shows
+    // through uncut, composited here without cairo's setting up: an opaque
+    // one copied row by row (what cairo's SOURCE does, in wide moves), one
+    // with alpha (or drawn with an alpha) put over with pixman's arithmetic.
+    const bool copy = alpha >= 1.0 && opaque;
+    const bool over = !copy && alpha > 0 && (double(w) * h <= kOwnOverPixels || pixelCodeUsesAvx2());
+    if ((copy || over) && !ctx.maskMode && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
         const IRect vis = intersect({x, y, w, h}, ctx.cull);
-        if (cairo_surface_get_type(t) == CAIRO_SURFACE_TYPE_IMAGE &&
-            cairo_image_surface_get_format(t) == CAIRO_FORMAT_ARGB32 && ox == std::floor(ox) && oy == std::floor(oy)) {
-            const int tx = vis.x + int(ox), ty = vis.y + int(oy);
-            if (vis.empty()) return;
-            if (tx >= 0 && ty >= 0 && tx + vis.w <= cairo_image_surface_get_width(t) &&
-                ty + vis.h <= cairo_image_surface_get_height(t)) {
-                cairo_surface_flush(t);
-                cairo_surface_flush(s);
-                const int ts = cairo_image_surface_get_stride(t), ss = cairo_image_surface_get_stride(s);
-                unsigned char* to = cairo_image_surface_get_data(t) + size_t(ty) * size_t(ts) + size_t(tx) * 4;
-                const unsigned char* from =
-                    cairo_image_surface_get_data(s) + size_t(vis.y - y) * size_t(ss) + size_t(vis.x - x) * 4;
-                const uint8_t a8 = alpha >= 1.0 ? 255 : cairoAlpha8(alpha);
-                for (int row = 0; row < vis.h; ++row)
-                    overPixels(reinterpret_cast<const uint32_t*>(from + size_t(row) * size_t(ss)),
-                               reinterpret_cast<uint32_t*>(to + size_t(row) * size_t(ts)), vis.w, a8);
-                cairo_surface_mark_dirty_rectangle(t, tx, ty, vis.w, vis.h);
+        if (vis.empty()) return;
+        auto own = [&](const IRect& part) {
+            cairo_surface_t* t = cairo_get_group_target(cr);
+            double ox = 0, oy = 0;
+            cairo_surface_get_device_offset(t, &ox, &oy);
+            if (cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE ||
+                cairo_image_surface_get_format(t) != CAIRO_FORMAT_ARGB32 || ox != std::floor(ox) ||
+                oy != std::floor(oy))
+                return false;
+            const int tx = part.x + int(ox), ty = part.y + int(oy);
+            if (tx < 0 || ty < 0 || tx + part.w > cairo_image_surface_get_width(t) ||
+                ty + part.h > cairo_image_surface_get_height(t))
+                return false;
+            cairo_surface_flush(t);
+            cairo_surface_flush(s);
+            const int ts = cairo_image_surface_get_stride(t), ss = cairo_image_surface_get_stride(s);
+            unsigned char* to = cairo_image_surface_get_data(t) + size_t(ty) * size_t(ts) + size_t(tx) * 4;
+            const unsigned char* from =
+                cairo_image_surface_get_data(s) + size_t(part.y - y) * size_t(ss) + size_t(part.x - x) * 4;
+            const uint8_t a8 = alpha >= 1.0 ? 255 : cairoAlpha8(alpha);
+            for (int row = 0; row < part.h; ++row) {
+                const auto* src = reinterpret_cast<const uint32_t*>(from + size_t(row) * size_t(ss));
+                auto* dst = reinterpret_cast<uint32_t*>(to + size_t(row) * size_t(ts));
+                if (copy) copyPixelRun(src, dst, part.w);
+                else overPixels(src, dst, part.w, a8);
+            }
+            cairo_surface_mark_dirty_rectangle(t, tx, ty, part.w, part.h);
+            return true;
+        };
+        if (uncut(ctx, vis)) {
+            if (own(vis)) return;
+        } else if (copy && ctx.rectClip) {
+            // Under a rectangle with edges inside pixels (a scroll rectangle
+            // at a scale): the pixels wholly inside it copied here, the
+            // edges' through the clip as cairo draws them.
+            const IRect inner = intersect(vis, ctx.whole);
+            if (!inner.empty() && own(inner)) {
+                cairo_set_source_surface(cr, s, x, y);
+                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                for (const IRect& edge :
+                     {IRect{vis.x, vis.y, vis.w, inner.y - vis.y},
+                      IRect{vis.x, inner.y + inner.h, vis.w, vis.y + vis.h - inner.y - inner.h},
+                      IRect{vis.x, inner.y, inner.x - vis.x, inner.h},
+                      IRect{inner.x + inner.w, inner.y, vis.x + vis.w - inner.x - inner.w, inner.h}})
+                    if (!edge.empty()) cairo_rectangle(cr, edge.x, edge.y, edge.w, edge.h);
+                cairo_fill(cr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
                 return;
             }
         }

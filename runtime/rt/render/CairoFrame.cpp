@@ -452,8 +452,7 @@ bool CairoRenderer::keptRun(const DisplayObjectContainer& cont, const Matrix& M,
                 const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(kept.surface)) +
                                    size_t(p.y - kept.relY) * size_t(fromStride) + (p.x - kept.relX);
                 for (int y = 0; y < p.h; ++y)
-                    std::memcpy(first + size_t(y) * size_t(stride), from + size_t(y) * size_t(fromStride),
-                                size_t(p.w) * 4);
+                    copyPixelRun(from + size_t(y) * size_t(fromStride), first + size_t(y) * size_t(stride), p.w);
                 markDirty(ctx.cr, p);
             },
             true);

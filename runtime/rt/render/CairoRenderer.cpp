@@ -278,6 +278,8 @@ void CairoRenderer::clearCaches() {
     patched_.clear();
     if (layerScratch_) cairo_surface_destroy(layerScratch_);
     layerScratch_ = nullptr;
+    if (unkeptCoverage_.surface) cairo_surface_destroy(unkeptCoverage_.surface);
+    unkeptCoverage_ = {};
     shapes_.clear();
     runs_.clear();
     runsRead_.clear();

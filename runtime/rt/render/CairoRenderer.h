@@ -633,11 +633,14 @@ private:
     // A shape drawn from the coverage of its fills and lines kept since an
     // earlier frame (made once it has held still for a frame): the same
     // bytes as cairo's fills, without the paths. False to draw it with
-    // cairo. `area` holds every pixel the shape touches.
+    // cairo. `area` holds every pixel the shape touches. Under a rectangle
+    // clip with edges inside pixels, the pixels it cuts are cairo's.
     bool drawShapeFromCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
                                const IRect& area, Ctx& ctx);
+    // The shape's fills and lines with cairo, through the clip in force.
+    void drawShapeWithCairo(const Graphics& g, const Matrix& M, double alpha, Ctx& ctx);
     // A shape that may be drawn from kept coverage, under a translation and
-    // a scale, is placed at the nearest sixteenth of a device pixel, drawn
+    // a scale, is placed at the nearest quarter of a device pixel, drawn
     // with cairo or from its coverage alike, so that a shape moving by
     // fractions of a pixel (a field scrolled under a walking camera) comes
     // back to places it has coverage for. Any other shape is drawn where M
@@ -650,16 +653,18 @@ private:
     struct CoverageLook {
         IRect part;                // the shape's clip as it was noted, before put() cut it
         uint64_t look = 0;         // everything that decides the coverage's bytes
-        uint64_t shape = 0;        // the same but the shape's sixteenth of a pixel
-        uint32_t phase = 0;        // that sixteenth, in x and y (kAnyPhase when not placed on one)
+        uint64_t shape = 0;        // the same but the shape's quarter of a pixel
+        uint32_t phase = 0;        // that quarter, in x and y (kAnyPhase when not placed on one)
         int baseX = 0, baseY = 0;  // the pixel the shape's origin falls in
+        bool crossing = false;     // covered whole across the edge of its clip, from its first frame
     };
     static constexpr uint32_t kAnyPhase = 256;
     // False when the shape is not drawn from kept coverage at all.
     bool coverageLook(const Graphics& g, const Matrix& M, double alpha, const IRect& area, const Ctx& ctx,
                       CoverageLook& at);
     // The coverage drawShapeFromCoverage draws from: found, or made once
-    // the shape has held still for a frame; null when the shape is drawn
+    // the shape has held still for a frame (a small one across the edge of
+    // its clip in the first frame it is drawn in); null when the shape is drawn
     // with cairo. Found by the clip the shape was noted under, so that the
     // drawing of a changed rectangle finds what the frame's first pass did.
     const CachedRaster* shapeCoverage(const DisplayObject& owner, const Graphics& g, const Matrix& M, double alpha,
@@ -672,14 +677,17 @@ private:
     // Puts each colour of a kept coverage placed at `at` through it onto the
     // surface's pixels inside the clip.
     void paintCoverage(const CachedRaster& kept, const IRect& at, Ctx& ctx);
-    // The look each shape was last drawn with (but its sixteenth of a
-    // pixel), and the sixteenths it was drawn at with that look: in frames
+    // The look each shape was last drawn with (but its quarter of a
+    // pixel), and the quarters it was drawn at with that look: in frames
     // before the current one, and in it.
     struct ShapeSeen {
         uint64_t shape = 0, frame = 0;
         std::bitset<kAnyPhase + 1> before, now;
     };
     std::unordered_map<const Graphics*, ShapeSeen> shapes_;
+    // The coverage of a shape across its clip's edge that the cache had no
+    // room for, for the one draw that made it.
+    CachedRaster unkeptCoverage_;
     void drawBitmap(const Bitmap& b, const Matrix& M, double alpha, Ctx& ctx);
     void drawText(const TextField& t, const Matrix& M, double alpha, Ctx& ctx);
     void drawGroup(const DisplayObject& o, const Matrix& M, double alpha, Ctx& ctx);

@@ -145,9 +145,13 @@ constexpr double kSolidRectPixels = 128.0 * 128.0;
 constexpr double kShapeCoveragePixels = 1024.0 * 1024.0;
 
 // A shape that moves by fractions of a pixel has its coverage made at
-// each sixteenth it comes to when it has at most this many pixels; a larger
-// one (a panel sliding in) the second time it comes to a sixteenth.
+// each quarter it comes to when it has at most this many pixels; a larger
+// one (a panel sliding in) the second time it comes to a quarter.
 constexpr double kMovingShapePixels = 128.0 * 128.0;
+
+// A shape across the edge of the surface or of a plain clip is covered whole
+// when it has at most this many pixels.
+constexpr double kCrossingShapePixels = 256.0 * 256.0;
 
 // Where each row of coverage is covered at all, as (start, length) pairs,
 // so that drawing it skips the rest.
@@ -206,8 +210,11 @@ bool transparentAt(const Graphics& g, double alpha) {
     return true;
 }
 
-// The places a shape is put at within a device pixel, in x and in y.
-constexpr int kPlaces = 16;
+// The places a shape is put at within a device pixel, in x and in y: a
+// shape moving by fractions of a pixel comes back to one of the sixteen
+// within a few frames and finds its coverage there, and a quarter of a pixel
+// off is not seen (the design's units at 1.5 fall on whole and half pixels).
+constexpr int kPlaces = 4;
 
 }  // namespace
 
@@ -273,6 +280,10 @@ void CairoRenderer::drawGraphicsOnto(const DisplayObject& owner, const Graphics&
     // width, and a hairline's half pixel reaches at most a pixel beyond.
     if (drawSolidRects(g, M, alpha, ctx)) return;
     if (drawShapeFromCoverage(owner, g, M, alpha, coverArea(dev), ctx)) return;
+    drawShapeWithCairo(g, M, alpha, ctx);
+}
+
+void CairoRenderer::drawShapeWithCairo(const Graphics& g, const Matrix& M, double alpha, Ctx& ctx) {
     cairo_t* cr = ctx.cr;
     cairo_matrix_t cm = toCairo(M);
     cairo_set_matrix(cr, &cm);
@@ -386,26 +397,35 @@ bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alph
     IRect surfaceRect;
     if (!imagePixels(cairo_get_group_target(ctx.cr), surfaceRect)) return false;
     // Cairo cuts the paths of a shape that crosses the edge of the surface
-    // or of a plain clip there, which changes their coverage along the cut:
-    // such a shape is covered on a surface whose edges are the cut's. Other
-    // clips (paths, a scroll rectangle's part pixels) must hold all of it.
-    // (A part cut by put() is painted from the coverage of the shape as it
-    // was noted.)
+    // or of a plain clip there, which changes their coverage along the cut.
+    // A small shape (a seat mark coming in at the frame's edge, a talk
+    // bubble) is covered whole, as a surface that holds all of it would have
+    // it, from the first frame it is drawn in: cut, its coverage would change
+    // with every step it takes across the edge. A larger one is covered on a
+    // surface whose edges are the cut's. Other clips (paths, a scroll
+    // rectangle's part pixels) must hold all of it. (A part cut by put() is
+    // painted from the coverage of the shape as it was noted.)
     const IRect& cull = ctx.cut ? ctx.uncutCull : ctx.cull;
     const IRect& whole = ctx.cut ? ctx.uncutWhole : ctx.whole;
     IRect& part = at.part;
     part = area;
+    at.crossing = false;
     if (intersect(area, ctx.plainClip ? cull : whole) != area || intersect(area, surfaceRect) != area) {
-        if (!ctx.plainClip) return false;
-        part = intersect(intersect(area, cull), surfaceRect);
-        if (part.empty()) return false;
+        if (!ctx.plainClip && !(ctx.rectClip && double(area.w) * area.h <= kCrossingShapePixels)) return false;
+        if (double(area.w) * area.h <= kCrossingShapePixels) {
+            if (intersect(intersect(area, cull), surfaceRect).empty()) return false;
+            at.crossing = true;
+        } else {
+            part = intersect(intersect(area, cull), surfaceRect);
+            if (part.empty()) return false;
+        }
     }
     if (double(part.w) * part.h > kShapeCoveragePixels) return false;
 
     // The look: the commands, the linear part, the alpha, where the origin
     // falls in its pixel and where the coverage is cut. A shape placed on a
-    // sixteenth of a pixel keeps a coverage for each sixteenth it is drawn
-    // at; its coverage where it is not cut lies where the sixteenth puts it.
+    // quarter of a pixel keeps a coverage for each quarter it is drawn at;
+    // its coverage where it is not cut lies where the quarter puts it.
     at.baseX = int(std::floor(M.tx));
     at.baseY = int(std::floor(M.ty));
     const double fx = M.tx - at.baseX, fy = M.ty - at.baseY;
@@ -426,7 +446,31 @@ bool CairoRenderer::drawShapeFromCoverage(const DisplayObject& owner, const Grap
     const CachedRaster* kept = shapeCoverage(owner, g, M, alpha, area, ctx);
     if (!kept) return false;
     const int baseX = int(std::floor(M.tx)), baseY = int(std::floor(M.ty));
-    paintCoverage(*kept, {baseX + kept->relX, baseY + kept->relY, kept->width, kept->height}, ctx);
+    const IRect at{baseX + kept->relX, baseY + kept->relY, kept->width, kept->height};
+    if (ctx.plainClip) {
+        paintCoverage(*kept, at, ctx);
+        return true;
+    }
+    // Under a rectangle with edges inside pixels (a scroll rectangle at a
+    // scale): the coverage paints the pixels wholly inside it, and cairo the
+    // shape through the clip on the rim of pixels it cuts.
+    const IRect reach = intersect(at, ctx.cull), inner = intersect(reach, ctx.whole);
+    const IRect cull = ctx.cull;
+    ctx.cull = inner;
+    if (!inner.empty()) paintCoverage(*kept, at, ctx);
+    ctx.cull = cull;
+    bool rim = false;
+    for (const IRect& part : around(reach, inner))
+        if (!part.empty()) {
+            if (!rim) cairo_save(ctx.cr);
+            rim = true;
+            cairo_rectangle(ctx.cr, part.x, part.y, part.w, part.h);
+        }
+    if (rim) {
+        cairo_clip(ctx.cr);
+        drawShapeWithCairo(g, M, alpha, ctx);
+        cairo_restore(ctx.cr);
+    }
     return true;
 }
 
@@ -439,11 +483,11 @@ const CachedRaster* CairoRenderer::shapeCoverage(const DisplayObject& owner, con
     const CachedRaster* kept = cache_.find(key, ownerRef);
     if (!kept || kept->source != at.look) {
         // Made once the shape has been drawn with this look at this
-        // sixteenth of a pixel in an earlier frame: a shape that holds
+        // quarter of a pixel in an earlier frame: a shape that holds
         // still from its second frame, one that moves by fractions of a
         // pixel from the second time it comes to a place within its pixel.
         // A small one (a seat mark on the ground) drawn with this look before
-        // has its coverage made at each new sixteenth it comes to: cairo
+        // has its coverage made at each new quarter it comes to: cairo
         // would draw it there once more only for the coverage to be made
         // the next time.
         ShapeSeen& seen = shapes_[&g];
@@ -457,7 +501,7 @@ const CachedRaster* CairoRenderer::shapeCoverage(const DisplayObject& owner, con
         seen.now.set(at.phase);
         const bool moving =
             at.phase != kAnyPhase && double(at.part.w) * at.part.h <= kMovingShapePixels && seen.before.any();
-        if (!seen.before.test(at.phase) && !moving) return nullptr;
+        if (!seen.before.test(at.phase) && !moving && !at.crossing) return nullptr;
         return keepCoverage(g, M, alpha, at, ownerRef);
     }
     cache_.used(key);
@@ -484,7 +528,10 @@ const CachedRaster* CairoRenderer::keepCoverage(const Graphics& g, const Matrix&
     const RasterKey key{&g, RasterKind::Shape, at.phase};
     const int rows = part.h * int(passes.size());
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, part.w);
-    if (!cache_.admit(key, size_t(stride) * size_t(rows))) return nullptr;
+    // A shape across its clip's edge is drawn from its coverage even when
+    // the cache has no room to keep it (drawn with cairo, it would be cut).
+    const bool keep = cache_.admit(key, size_t(stride) * size_t(rows));
+    if (!keep && !at.crossing) return nullptr;
     cairo_surface_t* cov = cairo_image_surface_create(CAIRO_FORMAT_A8, part.w, rows);
     if (cairo_surface_status(cov) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(cov);
@@ -519,6 +566,11 @@ const CachedRaster* CairoRenderer::keepCoverage(const Graphics& g, const Matrix&
     fresh.relX = part.x - at.baseX;
     fresh.relY = part.y - at.baseY;
     fresh.colours = std::move(colours);
+    if (!keep) {
+        if (unkeptCoverage_.surface) cairo_surface_destroy(unkeptCoverage_.surface);
+        unkeptCoverage_ = std::move(fresh);
+        return &unkeptCoverage_;
+    }
     return &cache_.put(key, owner, std::move(fresh), RasterUse::Transient);
 }
 

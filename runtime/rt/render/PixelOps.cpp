@@ -491,6 +491,26 @@ __attribute__((target("avx2"))) void overAvx2(const uint32_t* src, uint32_t* dst
     }
 }
 
+// copyPixelRun 32 pixels a loop, then eight at a time, the last few by
+// the C library.
+__attribute__((target("avx2"))) void copyAvx2(const uint32_t* src, uint32_t* dst, int n) {
+    int x = 0;
+    for (; x + 32 <= n; x += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x + 8));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x + 16));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x + 24));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), a);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x + 8), b);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x + 16), c);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x + 24), d);
+    }
+    for (; x + 8 <= n; x += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x)));
+    if (x < n) std::memcpy(dst + x, src + x, size_t(n - x) * 4);
+}
+
 // mul255x16 with cairo's span rounding (a bias of 127).
 RT_AVX2_INLINE __m256i mulSpans16(__m256i a, __m256i b) {
     const __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(127));
@@ -774,6 +794,17 @@ void overPixels(const uint32_t* src, uint32_t* dst, int n, uint8_t alpha) {
     }
 #endif
     overRowLoop(src, dst, n, alpha);
+}
+
+void copyPixelRun(const uint32_t* src, uint32_t* dst, int n) {
+    if (n <= 0) return;
+#ifdef RT_PIXELOPS_X86
+    if (pixelCodeUsesAvx2()) {
+        copyAvx2(src, dst, n);
+        return;
+    }
+#endif
+    std::memcpy(dst, src, size_t(n) * 4);
 }
 
 void fillPixels(uint32_t* dst, int n, uint32_t value) { fillRowLoop(dst, n, value); }

@@ -46,6 +46,11 @@ void overPixels(const uint32_t* src, uint32_t* dst, int n, uint8_t alpha = 255);
 // The 8-bit alpha cairo draws with for an alpha in 0..1.
 inline uint8_t cairoAlpha8(double alpha) { return uint8_t(uint32_t(alpha * 65535.0 + 0.5) >> 8); }
 
+// n pixels copied from src to dst (the runs do not overlap), in wide moves
+// where the processor has them: the C library copies runs of a few KiB with
+// a string instruction that some processors run at under half their speed.
+void copyPixelRun(const uint32_t* src, uint32_t* dst, int n);
+
 // n pixels set to one value (premultiplied), in wide stores.
 void fillPixels(uint32_t* dst, int n, uint32_t value);
 // A premultiplied colour over n pixels through their coverage (0..255 each),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rt/render/PixelCode.h"
+#include "rt/render/PixelOps.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -686,7 +687,7 @@ void resampleBilinear(const PixelView& src, double scaleX, double offsetX, doubl
         const uint16_t w = rows.weight[size_t(y)];
         uint32_t* out = dst.row(y);
         if (w == 0 || k0 == k1) {
-            std::memcpy(out, acrossRow(k0), size_t(dst.width) * 4);
+            copyPixelRun(acrossRow(k0), out, dst.width);
             continue;
         }
         // Rows come in order, so making k1 never replaces k0's slot.

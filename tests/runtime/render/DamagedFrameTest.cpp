@@ -447,10 +447,10 @@ TEST_F(DamagedFrame, ABoardOverTheCityIsDrawnWhereItChanged) {
 // The field under a walking camera: the stage scrolled by fractions of a
 // pixel every frame, the seat marks on the ground (red rings) and a wide
 // ring around them moving with it. A shape is placed at the nearest
-// sixteenth of a pixel: a mark is drawn with cairo in its first frame and
-// from the coverage made at each sixteenth it comes to after that; the wide
+// quarter of a pixel: a mark is drawn with cairo in its first frame and
+// from the coverage made at each quarter it comes to after that; the wide
 // ring, too large to have a coverage made at every place it passes, with
-// cairo the first time it comes to a sixteenth and from the coverage kept
+// cairo the first time it comes to a quarter and from the coverage kept
 // there each time after, whether the camera goes along, down or across,
 // slowly or fast.
 TEST_F(DamagedFrame, SeatMarksScrolledByFractionsOfAPixelComeFromTheirCoverage) {
@@ -483,22 +483,71 @@ TEST_F(DamagedFrame, SeatMarksScrolledByFractionsOfAPixelComeFromTheirCoverage) 
         ring(320, 230, 300, 200);
         constexpr int kMarks = 9;
         for (int i = 0; i < kMarks; ++i) ring(200 + (i % 3) * 120, 150 + (i / 3) * 80, 48, 16);
-        std::vector<bool> seen(256, false);
+        std::vector<bool> seen(16, false);
         int wideKept = 0;
         for (int f = 0; f < 40 && !HasFatalFailure(); ++f) {
             const double x = 40 + f * c.dx, y = 20 + f * c.dy;  // the camera's corner in device pixels
             camera->setScrollRect(Rect{x / 1.5, y / 1.5, 853, 480});
             frame(*root, std::string(c.what) + ", frame " + std::to_string(f));
-            const size_t sixteenth = size_t(std::lround(-y * 16) & 15) * 16 + size_t(std::lround(-x * 16) & 15);
+            // Nearest, halves to even, as the renderer places it.
+            const auto at = [](double v) { return size_t(int64_t(std::nearbyint(-v * 4)) & 3); };
+            const size_t quarter = at(y) * 4 + at(x);
             // Counted on the frames drawn whole, where each shape is painted once.
-            const int kept = everything->stats().shapesKept, marks = f == 0 ? 0 : kMarks, wide = seen[sixteenth];
+            const int kept = everything->stats().shapesKept, marks = f == 0 ? 0 : kMarks, wide = seen[quarter];
             EXPECT_EQ(kept, marks + wide)
                 << "frame " << f << ": " << marks << " marks and " << wide << " wide ring from their coverage";
             EXPECT_GE(updating->stats().shapesKept, kept) << "frame " << f << ", drawn where it changed";
             wideKept += wide;
-            seen[sixteenth] = true;
+            seen[quarter] = true;
         }
         EXPECT_GE(wideKept, 20);
+    }
+}
+
+// The field's seat marks coming in across the camera's last column (a stage
+// of 853 units at 1.5 ends half way into the frame's last pixel) and going
+// out across the frame's left edge, the camera walking by fractions of a
+// pixel: each is drawn from its coverage from the first frame it shows in,
+// covered whole (cut at the edge, its coverage would change with each step),
+// and the column the camera cuts is cairo's through the clip. Every frame
+// gives the bytes of a renderer that remembers nothing.
+TEST_F(DamagedFrame, MarksAcrossTheCamerasEdgesComeFromTheirCoverageFromTheirFirstFrame) {
+    auto root = make<Sprite>();
+    root->setScale(1.5);
+    auto camera = make<Sprite>();
+    root->addChild(camera);
+    camera->addChild(make<Bitmap>(noise(2100, 600, true, 11, 0x406020), true));
+    auto ring = [&](double x, double y) {
+        auto s = make<Sprite>();
+        s->graphics().lineStyle(2, 0xe04030);
+        s->graphics().beginFill(0xc02020, 0.25);
+        s->graphics().drawEllipse(-24, -8, 48, 16);
+        s->graphics().endFill();
+        s->setPosition(x, y);
+        camera->addChild(s);
+    };
+    // In the camera's space, which starts 40 px (26.7 units) in: across its
+    // last column, across the frame's left edge, and inside.
+    ring(26.7 + 853 - 3, 200);
+    ring(26.7 + 853 + 14, 260);
+    ring(26.7 + 6, 320);
+    ring(26.7 + 400, 380);
+    std::vector<uint32_t> alone(size_t(W) * H);
+    for (int f = 0; f < 24 && !HasFatalFailure(); ++f) {
+        const double x = 40 + f * 0.7;  // the camera's corner in device pixels
+        camera->setScrollRect(Rect{x / 1.5, 0, 853, 480});
+        const std::string what = "frame " + std::to_string(f);
+        frame(*root, what);
+        std::fill(alone.begin(), alone.end(), 0xa5a5a5a5u);
+        createCairoRenderer()->render(*root, RenderTarget{alone.data(), W, H, W * 4}, 0xff102030);
+        size_t first = 0;
+        const size_t differ = differing(kept, alone, first);
+        EXPECT_EQ(differ, 0u) << what << ": " << differ
+                              << " pixels differ from a renderer that remembers nothing, the first at " << first % W
+                              << "," << first / W;
+        // The three across an edge from the first frame, the one inside
+        // once it has been drawn at its quarter of a pixel.
+        EXPECT_GE(everything->stats().shapesKept, 3) << what;
     }
 }
 

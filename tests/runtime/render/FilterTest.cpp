@@ -396,6 +396,28 @@ TEST(FilterTest, GreyMatricesAndOverGiveTheGeneralLoopsAndCairosBytes) {
     }
 }
 
+TEST(FilterTest, CopiedRunsAreTheirSourcesBytesOnEveryPath) {
+    // Rows as the frame copies them (a backdrop, a kept run): every length
+    // the wide loop splits differently, from offsets that put its loads and
+    // stores anywhere in a line, and nothing written past the run.
+    std::vector<uint32_t> src = sample(97, 23);
+    for (bool portable : {false, true}) {
+        PortableCode code(portable);
+        for (int n : {0, 1, 7, 8, 9, 31, 32, 33, 63, 100, 1279, 1280}) {
+            for (int off : {0, 1, 3, 5}) {
+                if (size_t(n + off) > src.size()) continue;
+                std::vector<uint32_t> dst(size_t(n) + 16, 0xdeadbeefu);
+                copyPixelRun(src.data() + off, dst.data() + 3, n);
+                for (int i = 0; i < 3; ++i) EXPECT_EQ(dst[size_t(i)], 0xdeadbeefu) << n << " from " << off;
+                EXPECT_TRUE(std::equal(dst.begin() + 3, dst.begin() + 3 + n, src.begin() + off))
+                    << n << " from " << off << (portable ? ", portable" : "");
+                for (size_t i = size_t(n) + 3; i < dst.size(); ++i)
+                    EXPECT_EQ(dst[i], 0xdeadbeefu) << n << " from " << off;
+            }
+        }
+    }
+}
+
 TEST(FilterTest, ColoursThroughCoverageGiveThePortableLoopsBytesOnEveryPath) {
     // Coverage as a shape's edges leave it: runs of none and of full
     // coverage of every length, partial values between and among them.

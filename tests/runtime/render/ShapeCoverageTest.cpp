@@ -191,9 +191,9 @@ TEST_F(ShapeCoverage, ShapesDrawnFromTheirCoverageChangeNoPixel) {
 TEST_F(ShapeCoverage, InsideAClipThatEndsWithinAPixelWholePixelsDrawAsInAPlainClip) {
     // A camera half a pixel narrower than the frame (a stage of 853 units at
     // 1.5): where it lets pixels through whole, shapes are drawn from their
-    // coverage and pictures with alpha composited by the renderer; what
-    // reaches its last column or its left edge gives cairo's bytes all the
-    // same.
+    // coverage and pictures composited by the renderer (opaque ones copied);
+    // what reaches its last column or its left edge gives cairo's bytes all
+    // the same, a small shape across it from its coverage but in that column.
     auto root = make<Sprite>();
     const auto backdrop = speckled(W, H, 3, true);
     root->addChild(make<Bitmap>(backdrop));
@@ -211,7 +211,7 @@ TEST_F(ShapeCoverage, InsideAClipThatEndsWithinAPixelWholePixelsDrawAsInAPlainCl
     camera->addChild(edge);
     Frames frames;
     for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "shapes, frame " + std::to_string(frame));
-    EXPECT_EQ(frames.kept->stats().shapesKept, 5) << "the shapes inside, not the one across the edge";
+    EXPECT_EQ(frames.kept->stats().shapesKept, 6) << "the shapes inside and the one across the edge";
 
     // Pictures with alpha, drawn so and with an alpha: inside, across the
     // left edge, across the last column; opaque ones so placed too, and one
@@ -600,23 +600,26 @@ TEST_F(ShapeCoverage, RectanglesOfOneColourGiveWhatCairoFillsThemWith) {
     }
 }
 
-// A shape under a translation and a scale is put at the nearest sixteenth
+// A shape under a translation and a scale is put at the nearest quarter
 // of a device pixel, the same whether cairo draws it or its kept coverage
-// does: where it sits on a sixteenth (a whole pixel among them) it gets
+// does: where it sits on a quarter (a whole pixel among them) it gets
 // exactly what cairo draws there, and elsewhere what cairo draws at the
-// sixteenth nearest, in its first frame and from its coverage after, across
-// the frame's edge too.
-TEST_F(ShapeCoverage, AShapeIsPutAtTheNearestSixteenthOfAPixel) {
+// quarter nearest, in its first frame and from its coverage after; across
+// the frame's edge it is covered whole from its first frame, and gets what
+// cairo draws there all the same.
+TEST_F(ShapeCoverage, AShapeIsPutAtTheNearestQuarterOfAPixel) {
     struct Case {
         double x, y;      // where the transform puts the shape's origin
         double atX, atY;  // where cairo is to draw it
+        bool crossing = false;
     } cases[] = {
         {100, 60, 100, 60},
         {100.25, 60.5, 100.25, 60.5},
-        {100.3, 60.7, 100.3125, 60.6875},
+        {100.3, 60.7, 100.25, 60.75},
         {99.99, 59.97, 100, 60},
-        {100.09, 60.0937, 100.0625, 60.0625},
-        {-10.47, 30.02, -10.5, 30},  // across the left edge
+        {100.13, 60.0937, 100.25, 60},
+        {100.0625, 60.875, 100, 61},
+        {-10.47, 30.02, -10.5, 30, true},  // across the left edge
     };
     constexpr double kPi = 3.14159265358979323846;
     for (const Case& c : cases) {
@@ -666,7 +669,7 @@ TEST_F(ShapeCoverage, AShapeIsPutAtTheNearestSixteenthOfAPixel) {
         Frames frames;
         for (int frame = 0; frame < 3; ++frame) {
             frames.kept->render(*root, RenderTarget{frames.px.data(), W, H, W * 4}, 0xff336699);
-            EXPECT_EQ(frames.kept->stats().shapesKept, frame == 0 ? 0 : 1) << "at " << c.x << "," << c.y;
+            EXPECT_EQ(frames.kept->stats().shapesKept, frame == 0 && !c.crossing ? 0 : 1) << "at " << c.x << "," << c.y;
             size_t differ = 0, first = 0;
             for (size_t i = 0; i < ref.size(); ++i)
                 if (frames.px[i] != ref[i] && differ++ == 0) first = i;
