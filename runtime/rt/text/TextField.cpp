@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "rt/core/FreeMemory.h"
 #include "rt/core/Limits.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Settings.h"
+#include "rt/core/Timers.h"
 #include "rt/core/Trace.h"
 #include "rt/display/Stage.h"
 #include "rt/text/Fonts.h"
@@ -60,7 +63,81 @@ TextField::TextField() : InteractiveObject(DrawKind::Text) {
 }
 
 TextField::~TextField() {
+    if (pictured_ >= 0) dropPictures();
     if (layout_) g_object_unref(layout_);
+}
+
+// ---------------------------------------------------------------- pictures let go of
+
+// The fields that hold pictures, and the timer that looks for those not
+// drawn for the idle time: a picture is made again the next time its field
+// is drawn, so what a closed board's labels held goes soon after it closed.
+struct TextPictures {
+    std::vector<const TextField*> fields;
+    TimerScope sweep;
+    size_t freed = 0;  // bytes let go of since the free pages last went back
+
+    // Never destroyed: fields may outlive any static.
+    static TextPictures& get() {
+        static TextPictures* p = new TextPictures;
+        return *p;
+    }
+    static double idleMs() {
+        return double(std::clamp<long long>(Settings::get().integer("text.rasterIdleMs", 2000), 100, 3600000));
+    }
+    void add(const TextField& f) {
+        f.pictured_ = int(fields.size());
+        fields.push_back(&f);
+        if (!sweep.running()) sweep.every(idleMs() / 2, [this] { look(); });
+    }
+    void remove(const TextField& f) {
+        const size_t at = size_t(f.pictured_);
+        fields[at] = fields.back();
+        fields[at]->pictured_ = int(at);
+        fields.pop_back();
+        f.pictured_ = -1;
+        if (fields.empty()) sweep.stop();
+    }
+    void look() {
+        const double now = Runtime::get().nowMs(), idle = idleMs();
+        for (size_t i = fields.size(); i-- > 0;) {
+            if (i >= fields.size() || now - fields[i]->drawnMs_ < idle) continue;
+            freed += bytesOf(*fields[i]);
+            fields[i]->dropPictures();
+        }
+        // Past a MiB, the free pages go back to the system a moment later.
+        if (freed >= (size_t(1) << 20)) {
+            freed = 0;
+            releaseFreeMemorySoon(200);
+        }
+    }
+    static size_t bytesOf(const TextField& f) {
+        size_t n = 0;
+        for (const TextRaster& r : f.rasters_)
+            if (r.image) n += size_t(r.image->stride()) * size_t(r.image->height());
+        if (f.outlined_.image) n += size_t(f.outlined_.image->stride()) * size_t(f.outlined_.image->height());
+        return n;
+    }
+};
+
+void TextField::drawn() const {
+    drawnMs_ = Runtime::get().nowMs();
+    if (pictured_ < 0) TextPictures::get().add(*this);
+}
+
+void TextField::dropPictures() const {
+    for (TextRaster& r : rasters_) r = TextRaster{};
+    outlined_ = TextRaster{};
+    outlinedGlow_ = 0;
+    if (pictured_ >= 0) TextPictures::get().remove(*this);
+}
+
+size_t TextField::fieldsWithPictures() { return TextPictures::get().fields.size(); }
+
+size_t TextField::pictureBytes() {
+    size_t n = 0;
+    for (const TextField* f : TextPictures::get().fields) n += TextPictures::bytesOf(*f);
+    return n;
 }
 
 // ---------------------------------------------------------------- content
@@ -808,6 +885,7 @@ glyphstrip::Placement TextField::placement(double sx, double sy, const Rect& are
 }
 
 const TextRaster& TextField::raster(double sx, double sy) const {
+    drawn();
     for (auto& r : rasters_)
         if (r.version == version_ && r.scaleX == sx && r.scaleY == sy) return r;
     relayout();
@@ -880,6 +958,7 @@ const TextRaster& TextField::raster(double sx, double sy) const {
 }
 
 const TextRaster* TextField::outlinedRaster(double sx, double sy, const glyphstrip::Outline& outline) const {
+    drawn();
     relayout();
     if (!strip_.valid()) return nullptr;
     const uint64_t key = outline.key;

@@ -182,6 +182,13 @@ public:
     // Tests and tools: the layout (owned by the field).
     PangoLayout* layout() const;
 
+    // The pictures of fields not drawn for `text.rasterIdleMs` of the
+    // runtime clock (a closed board's labels, a list scrolled away) are let
+    // go of by a timer of their own and made again when next drawn. Tests
+    // and tools: how many fields hold pictures, and the bytes of them.
+    static size_t fieldsWithPictures();
+    static size_t pictureBytes();
+
     using Run = html::Run;  // [begin, end) in characters, with its format
     const std::vector<Run>& runs() const { return runs_; }
 
@@ -244,6 +251,13 @@ private:
     mutable TextRaster outlined_;
     mutable uint64_t outlinedGlow_ = 0;
     mutable int nextRaster_ = 0;
+    // When the field was last drawn (its pictures asked for), and its
+    // place among the fields that hold pictures (-1: none held).
+    mutable double drawnMs_ = 0;
+    mutable int pictured_ = -1;
+    void drawn() const;
+    void dropPictures() const;
+    friend struct TextPictures;
 };
 
 }  // namespace rt

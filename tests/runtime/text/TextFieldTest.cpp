@@ -347,3 +347,39 @@ TEST_F(TextFieldTest, RasterFollowsScaleAndContent) {
     tf->setText("");
     EXPECT_FALSE(tf->raster(1, 1).image);
 }
+
+// A field's pictures go once it has not been drawn for text.rasterIdleMs
+// (a closed board's labels) and come back, the same, when it is drawn
+// again; a field drawn all the while keeps them, and a field that dies
+// leaves no trace among the fields that hold pictures.
+TEST_F(TextFieldTest, PicturesOfFieldsNotDrawnGoAfterTheIdleTimeAndComeBackTheSame) {
+    Runtime& runtime = Runtime::get();
+    auto shown = field(14), closed = field(14);
+    for (auto* tf : {shown.get(), closed.get()}) {
+        tf->setAutoSize("left");
+        tf->setText("剩余挂机次数:2次");
+    }
+    const TextRaster& first = closed->raster(1.5, 1.5);
+    ASSERT_TRUE(first.image);
+    const std::vector<uint32_t> before(
+        first.image->data(), first.image->data() + size_t(first.image->width()) * size_t(first.image->height()));
+    {
+        auto gone = field(14);
+        gone->setText("x");
+        ASSERT_TRUE(gone->raster(1, 1).image);
+    }
+    shown->raster(1, 1);
+    EXPECT_EQ(TextField::fieldsWithPictures(), 2u) << "the dead field is no longer listed";
+    EXPECT_GT(TextField::pictureBytes(), 0u);
+    // 2 s by default: frames of 100 ms, the shown field drawn in each.
+    for (int i = 0; i < 30; ++i) {
+        runtime.advance(100);
+        shown->raster(1, 1);
+    }
+    EXPECT_EQ(TextField::fieldsWithPictures(), 1u);
+    EXPECT_TRUE(shown->raster(1, 1).image) << "drawn all the while";
+    const TextRaster& again = closed->raster(1.5, 1.5);
+    ASSERT_TRUE(again.image);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), again.image->data())) << "made again with the same pixels";
+    EXPECT_EQ(TextField::fieldsWithPictures(), 2u);
+}
