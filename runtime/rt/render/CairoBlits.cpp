@@ -200,7 +200,7 @@ const CachedRaster* CairoRenderer::scaledRaster(const std::shared_ptr<BitmapData
 
 cairo_surface_t* CairoRenderer::scaledPart(const BitmapData& data, double sx, double sy, bool smooth, int cw, int ch,
                                            int x0, int y0, int w, int h) {
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* surf = rasterSurface(w, h);
     if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surf);
         return nullptr;

@@ -783,8 +783,42 @@ void CairoRenderer::keepRun(const DisplayObjectContainer& cont, const Ctx& ctx, 
     if (!surfacePixels(ctx.cr, c, first, stride)) return;
     const RasterKey rkey{&cont, RasterKind::Composite, 0};
     const int toStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, c.w);
-    if (!cache_.admit(rkey, size_t(toStride) * size_t(c.h))) return;
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.w, c.h);
+    // The pixels of a run of this size that frames will not read again are
+    // drawn over instead of new ones made beside them: this container's
+    // own, another's that this frame did not read (a board stack whose
+    // moving part went a level down keeps its run a level further down), or
+    // one inside this container that this frame read (its pixels are in
+    // this run now). Kept, the old one would stay until it went unread for
+    // long enough.
+    cairo_surface_t* surf = nullptr;
+    const uint64_t frame = cache_.frame();
+    auto sameSize = [&](const RasterKey& key) {
+        const CachedRaster* kept = cache_.peek(key);
+        return kept && kept->surface && kept->width == c.w && kept->height == c.h;
+    };
+    auto inside = [&](const DisplayObjectContainer* other) {
+        int depth = 0;
+        for (const DisplayObject* o = other->parent(); o && depth < 256; o = o->parent(), ++depth)
+            if (o == &cont) return true;
+        return false;
+    };
+    if (sameSize(rkey)) {
+        surf = cache_.take(rkey);
+    } else {
+        for (auto it = runsRead_.begin(); it != runsRead_.end(); ++it) {
+            const RasterKey other{it->first, RasterKind::Composite, 0};
+            // (A run whose container died is not found: peek() answers null.)
+            if (it->first == &cont || !sameSize(other) || (it->second >= frame && !inside(it->first))) continue;
+            surf = cache_.take(other);
+            runsRead_.erase(it);
+            break;
+        }
+    }
+    if (!cache_.admit(rkey, size_t(toStride) * size_t(c.h))) {
+        if (surf) cairo_surface_destroy(surf);
+        return;
+    }
+    if (!surf) surf = rasterSurface(c.w, c.h);
     if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surf);
         return;

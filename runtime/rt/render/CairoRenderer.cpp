@@ -3,7 +3,13 @@
 // skipped outside the clip; the caches at the end of a frame.
 #include "rt/render/CairoRenderer.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <unordered_set>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
@@ -26,7 +32,33 @@ namespace {
 
 constexpr long long kDefaultCacheMB = 64;
 
+constexpr size_t kLargeRasterBytes = size_t(3) << 20;
+constexpr size_t kLargePage = size_t(2) << 20;
+const cairo_user_data_key_t kOwnPixels{};
+
 }  // namespace
+
+cairo_surface_t* rasterSurface(int w, int h) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    const size_t bytes = stride > 0 && h > 0 ? size_t(stride) * size_t(h) : 0;
+    if (bytes >= kLargeRasterBytes) {
+        const size_t size = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+        if (void* p = std::aligned_alloc(kLargePage, size)) {
+            madvise(p, size, MADV_HUGEPAGE);  // a request: without it, the usual pages
+            std::memset(p, 0, bytes);
+            cairo_surface_t* s =
+                cairo_image_surface_create_for_data(static_cast<unsigned char*>(p), CAIRO_FORMAT_ARGB32, w, h, stride);
+            if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+                cairo_surface_set_user_data(s, &kOwnPixels, p, std::free) == CAIRO_STATUS_SUCCESS)
+                return s;
+            cairo_surface_destroy(s);
+            std::free(p);
+        }
+    }
+#endif
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+}
 
 CairoRenderer::CairoRenderer()
     : cache_(

@@ -131,6 +131,14 @@ inline uint64_t mixMatrix(uint64_t h, const Matrix& m) {
     return mixd(mixd(mixd(mixd(mixd(mixd(h, m.a), m.b), m.c), m.d), m.tx), m.ty);
 }
 
+// A new ARGB32 surface of w x h pixels, cleared, for a raster the renderer
+// keeps. One of 3 MiB or more (a scene's backdrop scaled to the screen, a
+// run of the whole frame) is asked for in pages of 2 MiB where the system
+// gives them on request: copied out of every frame, it then misses the
+// processor's address cache once per 2 MiB, not once for every 4 KiB of its
+// rows, and the processor's prefetching runs on across what were page edges.
+cairo_surface_t* rasterSurface(int w, int h);
+
 inline cairo_surface_t* wrap(BitmapData& bd) {
     return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bd.data()), CAIRO_FORMAT_ARGB32,
                                                bd.width(), bd.height(), bd.stride());

@@ -239,6 +239,11 @@ void RasterCache::retire(const RasterKey& key) {
     aged(bytes);
 }
 
+const CachedRaster* RasterCache::peek(const RasterKey& key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() || it->second.owner.expired() ? nullptr : &it->second.raster;
+}
+
 cairo_surface_t* RasterCache::take(const RasterKey& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;

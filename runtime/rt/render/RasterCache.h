@@ -129,6 +129,9 @@ public:
     // Hands the surface kept for key to the caller (to draw a new raster of
     // the same size into) and forgets the raster; null when none is kept.
     cairo_surface_t* take(const RasterKey& key);
+    // The raster kept for key as it stands, or null (also when what it
+    // was kept for has died); counts no use.
+    const CachedRaster* peek(const RasterKey& key) const;
 
     // Once per frame: drops idle transient rasters and some of the dead,
     // keeps the budget, and starts the next frame's counters.

@@ -379,6 +379,7 @@ TEST_F(Composite, NestedBoardsKeepOnlyTheRunAFrameReads) {
          [&](int f) { lowerIcon->bitmapData()->setPixel32(f, 5, 0xff00ff00); }, 1},
         {"the boards still again", [](int) {}, 1},
     };
+    long most = 0;  // the most runs of the frame held at once, in bytes, as the run moves between levels
     for (const Case& c : cases) {
         int copied = 0;
         for (int f = 0; f < 16; ++f) {
@@ -387,6 +388,7 @@ TEST_F(Composite, NestedBoardsKeepOnlyTheRunAFrameReads) {
             frames.copied = 0;
             frames.expectSame(*root, std::string(c.what) + ", frame " + std::to_string(f), true);
             if (f >= 3) copied += frames.copied;
+            most = std::max(most, long(frames.kept->stats().cacheBytes) - long(frames.all->stats().cacheBytes));
         }
         const long held = long(frames.kept->stats().cacheBytes) - long(frames.all->stats().cacheBytes);
         EXPECT_LE(held, c.runs * frameBytes) << c.what << ": runs held beyond what a frame reads";
@@ -396,6 +398,9 @@ TEST_F(Composite, NestedBoardsKeepOnlyTheRunAFrameReads) {
             EXPECT_EQ(copied, 0) << c.what << ": a run the moving board paints over is copied";
         }
     }
+    // A run kept a level further down draws over the pixels of the one
+    // above it that frames no longer read, instead of both being held.
+    EXPECT_LE(most, frameBytes) << "two runs of the frame held at once";
 }
 
 }  // namespace
