@@ -3,8 +3,7 @@
 // skipped outside the clip; the caches at the end of a frame.
 #include "rt/render/CairoRenderer.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <unordered_set>
 
 #if defined(__linux__)
@@ -36,6 +35,20 @@ constexpr size_t kLargeRasterBytes = size_t(3) << 20;
 constexpr size_t kLargePage = size_t(2) << 20;
 const cairo_user_data_key_t kOwnPixels{};
 
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+// A mapping of its own, on a boundary of 2 MiB: its pages go back to the
+// system the moment the raster goes, and no other block shares them.
+struct LargePixels {
+    void* at = nullptr;
+    size_t size = 0;
+};
+void unmapPixels(void* p) {
+    auto* mapping = static_cast<LargePixels*>(p);
+    munmap(mapping->at, mapping->size);
+    delete mapping;
+}
+#endif
+
 }  // namespace
 
 cairo_surface_t* rasterSurface(int w, int h) {
@@ -44,16 +57,22 @@ cairo_surface_t* rasterSurface(int w, int h) {
     const size_t bytes = stride > 0 && h > 0 ? size_t(stride) * size_t(h) : 0;
     if (bytes >= kLargeRasterBytes) {
         const size_t size = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-        if (void* p = std::aligned_alloc(kLargePage, size)) {
-            madvise(p, size, MADV_HUGEPAGE);  // a request: without it, the usual pages
-            std::memset(p, 0, bytes);
-            cairo_surface_t* s =
-                cairo_image_surface_create_for_data(static_cast<unsigned char*>(p), CAIRO_FORMAT_ARGB32, w, h, stride);
+        void* raw = mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw != MAP_FAILED) {
+            // Fresh pages read as zeros: the surface starts cleared.
+            auto* base = static_cast<unsigned char*>(raw);
+            const size_t lead = (kLargePage - reinterpret_cast<uintptr_t>(base) % kLargePage) % kLargePage;
+            if (lead) munmap(base, lead);
+            if (kLargePage - lead) munmap(base + lead + size, kLargePage - lead);
+            unsigned char* at = base + lead;
+            madvise(at, size, MADV_HUGEPAGE);  // a request: without it, the usual pages
+            cairo_surface_t* s = cairo_image_surface_create_for_data(at, CAIRO_FORMAT_ARGB32, w, h, stride);
+            auto* mapping = new LargePixels{at, size};
             if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
-                cairo_surface_set_user_data(s, &kOwnPixels, p, std::free) == CAIRO_STATUS_SUCCESS)
+                cairo_surface_set_user_data(s, &kOwnPixels, mapping, unmapPixels) == CAIRO_STATUS_SUCCESS)
                 return s;
             cairo_surface_destroy(s);
-            std::free(p);
+            unmapPixels(mapping);
         }
     }
 #endif
