@@ -65,6 +65,9 @@ struct Board {
     const char* input;
     const char* line;  // the script's line that shows the board
     const char* png;
+    // Played to its line again for every repetition: what is timed ends
+    // (the commander's walk reaches the monsters, and the fight begins).
+    bool again = false;
 };
 
 struct Current {
@@ -75,7 +78,7 @@ struct Current {
 Current current;
 
 BoardRoad* reach(const Board& b) {
-    if (current.scenario != b.scenario) {
+    if (current.scenario != b.scenario || (b.again && current.line == b.line)) {
         if (current.road) current.road->close();
         current = {};
         current.scenario = b.scenario;
@@ -129,7 +132,7 @@ const Board kWorldBossRevive{"worldboss.json", "worldboss.input", "play-worldbos
 const Board kWorldBossResult{"worldboss.json", "worldboss.input", "play-worldboss-result.png",
                              "board-worldboss-result"};
 const Board kSignIn{"activity.json", "activity.input", "play-activity-signin.png", "board-signin"};
-const Board kAutoFight{"autofight.json", "autofight.input", "play-autofight-walk.png", "board-autofight"};
+const Board kAutoFight{"autofight.json", "autofight.input", "play-autofight-walk.png", "board-autofight", true};
 
 void BM_Tavern(benchmark::State& state) { run(state, kTavern); }
 void BM_PowerAsk(benchmark::State& state) { run(state, kPowerAsk); }

@@ -85,11 +85,7 @@ void CairoRenderer::blitOnto(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, 
             if (!inner.empty() && own(inner)) {
                 cairo_set_source_surface(cr, s, x, y);
                 cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-                for (const IRect& edge :
-                     {IRect{vis.x, vis.y, vis.w, inner.y - vis.y},
-                      IRect{vis.x, inner.y + inner.h, vis.w, vis.y + vis.h - inner.y - inner.h},
-                      IRect{vis.x, inner.y, inner.x - vis.x, inner.h},
-                      IRect{inner.x + inner.w, inner.y, vis.x + vis.w - inner.x - inner.w, inner.h}})
+                for (const IRect& edge : around(vis, inner))
                     if (!edge.empty()) cairo_rectangle(cr, edge.x, edge.y, edge.w, edge.h);
                 cairo_fill(cr);
                 cairo_set_operator(cr, CAIRO_OPERATOR_OVER);

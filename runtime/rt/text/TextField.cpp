@@ -83,7 +83,7 @@ struct TextPictures {
         return *p;
     }
     static double idleMs() {
-        return double(std::clamp<long long>(Settings::get().integer("text.rasterIdleMs", 2000), 100, 3600000));
+        return double(std::clamp<long long>(Settings::get().integer("text.rasterIdleMs", 10000), 100, 3600000));
     }
     void add(const TextField& f) {
         f.pictured_ = int(fields.size());

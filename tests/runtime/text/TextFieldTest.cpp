@@ -371,8 +371,8 @@ TEST_F(TextFieldTest, PicturesOfFieldsNotDrawnGoAfterTheIdleTimeAndComeBackTheSa
     shown->raster(1, 1);
     EXPECT_EQ(TextField::fieldsWithPictures(), 2u) << "the dead field is no longer listed";
     EXPECT_GT(TextField::pictureBytes(), 0u);
-    // 2 s by default: frames of 100 ms, the shown field drawn in each.
-    for (int i = 0; i < 30; ++i) {
+    // 10 s by default: frames of 100 ms, the shown field drawn in each.
+    for (int i = 0; i < 110; ++i) {
         runtime.advance(100);
         shown->raster(1, 1);
     }
