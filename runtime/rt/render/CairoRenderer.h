@@ -666,7 +666,12 @@ private:
         int baseX = 0, baseY = 0;  // the pixel the shape's origin falls in
         bool crossing = false;     // covered whole across the edge of its clip, from its first frame
     };
-    static constexpr uint32_t kAnyPhase = 256;
+    // The places a shape is put at within a device pixel, in x and in y: a
+    // shape moving by fractions of a pixel comes back to one of the sixteen
+    // within a few frames and finds its coverage there, and a quarter of a pixel
+    // off is not seen (the design's units at 1.5 fall on whole and half pixels).
+    static constexpr int kPlaces = 4;
+    static constexpr uint32_t kAnyPhase = kPlaces * kPlaces;
     // False when the shape is not drawn from kept coverage at all.
     bool coverageLook(const Graphics& g, const Matrix& M, double alpha, const IRect& area, const Ctx& ctx,
                       CoverageLook& at);

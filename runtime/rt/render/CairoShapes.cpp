@@ -210,12 +210,6 @@ bool transparentAt(const Graphics& g, double alpha) {
     return true;
 }
 
-// The places a shape is put at within a device pixel, in x and in y: a
-// shape moving by fractions of a pixel comes back to one of the sixteen
-// within a few frames and finds its coverage there, and a quarter of a pixel
-// off is not seen (the design's units at 1.5 fall on whole and half pixels).
-constexpr int kPlaces = 4;
-
 }  // namespace
 
 bool CairoRenderer::coverageKind(const Graphics& g, const Matrix& M, const Ctx& ctx) const {
@@ -411,8 +405,9 @@ bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alph
     part = area;
     at.crossing = false;
     if (intersect(area, ctx.plainClip ? cull : whole) != area || intersect(area, surfaceRect) != area) {
-        if (!ctx.plainClip && !(ctx.rectClip && double(area.w) * area.h <= kCrossingShapePixels)) return false;
-        if (double(area.w) * area.h <= kCrossingShapePixels) {
+        const bool small = double(area.w) * area.h <= kCrossingShapePixels;
+        if (!ctx.plainClip && !(ctx.rectClip && small)) return false;
+        if (small) {
             if (intersect(intersect(area, cull), surfaceRect).empty()) return false;
             at.crossing = true;
         } else {
