@@ -11,7 +11,7 @@
 namespace rt {
 
 Screen::Screen(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
-    pixels_.assign(size_t(width_) * height_, background_);
+    clearOwn();
     renderer_ = createCairoRenderer();
     renderer_->installDrawHook();
 }
@@ -19,9 +19,15 @@ Screen::Screen(int width, int height) : width_(std::max(1, width)), height_(std:
 void Screen::resize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    pixels_.assign(size_t(width_) * height_, background_);
+    clearOwn();
     outside_ = {};
     renderer_->forgetFrame();
+}
+
+void Screen::clearOwn() {
+    const size_t n = size_t(width_) * size_t(height_);
+    pixels_ = LargeBlock(n * 4);
+    std::fill_n(static_cast<uint32_t*>(pixels_.data()), n, background_);
 }
 
 void Screen::drawInto(const RenderTarget& pixels) {

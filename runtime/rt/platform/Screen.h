@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/core/LargeBlock.h"
 #include "rt/render/Renderer.h"
 
 namespace rt {
@@ -39,9 +40,12 @@ public:
     void setBackground(uint32_t rgb) { background_ = 0xff000000u | rgb; }
 
 private:
-    RenderTarget own() const { return {const_cast<uint32_t*>(pixels_.data()), width_, height_, width_ * 4}; }
+    RenderTarget own() const { return {static_cast<uint32_t*>(pixels_.data()), width_, height_, width_ * 4}; }
+    void clearOwn();
     int width_, height_;
-    std::vector<uint32_t> pixels_;
+    // The frame the screen owns, in a block of its own (pages of 2 MiB):
+    // every frame of a scene that scrolls writes all of it.
+    LargeBlock pixels_;
     RenderTarget outside_;
     std::unique_ptr<Renderer> renderer_;
     uint32_t background_ = 0xff000000u;

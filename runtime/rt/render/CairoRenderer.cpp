@@ -4,12 +4,10 @@
 #include "rt/render/CairoRenderer.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
+#include "rt/core/LargeBlock.h"
 #include "rt/core/Settings.h"
 #include "rt/core/Trace.h"
 
@@ -31,51 +29,29 @@ namespace {
 
 constexpr long long kDefaultCacheMB = 64;
 
-constexpr size_t kLargeRasterBytes = size_t(3) << 20;
-constexpr size_t kLargePage = size_t(2) << 20;
 const cairo_user_data_key_t kOwnPixels{};
-
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-// A mapping of its own, on a boundary of 2 MiB: its pages go back to the
-// system the moment the raster goes, and no other block shares them.
-struct LargePixels {
-    void* at = nullptr;
-    size_t size = 0;
-};
-void unmapPixels(void* p) {
-    auto* mapping = static_cast<LargePixels*>(p);
-    munmap(mapping->at, mapping->size);
-    delete mapping;
-}
-#endif
+void freeBlock(void* p) { delete static_cast<LargeBlock*>(p); }
 
 }  // namespace
 
 cairo_surface_t* rasterSurface(int w, int h) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // A large raster in a block of its own: its pages go back to the system
+    // the moment the raster goes, and no other block shares them.
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
     const size_t bytes = stride > 0 && h > 0 ? size_t(stride) * size_t(h) : 0;
-    if (bytes >= kLargeRasterBytes) {
-        const size_t size = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-        void* raw = mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw != MAP_FAILED) {
-            // Fresh pages read as zeros: the surface starts cleared.
-            auto* base = static_cast<unsigned char*>(raw);
-            const size_t lead = (kLargePage - reinterpret_cast<uintptr_t>(base) % kLargePage) % kLargePage;
-            if (lead) munmap(base, lead);
-            if (kLargePage - lead) munmap(base + lead + size, kLargePage - lead);
-            unsigned char* at = base + lead;
-            madvise(at, size, MADV_HUGEPAGE);  // a request: without it, the usual pages
-            cairo_surface_t* s = cairo_image_surface_create_for_data(at, CAIRO_FORMAT_ARGB32, w, h, stride);
-            auto* mapping = new LargePixels{at, size};
+    if (bytes >= LargeBlock::kOwnMappingBytes) {
+        auto block = std::make_unique<LargeBlock>(bytes);
+        if (block->ownMapping()) {
+            cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(block->data()),
+                                                                     CAIRO_FORMAT_ARGB32, w, h, stride);
             if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
-                cairo_surface_set_user_data(s, &kOwnPixels, mapping, unmapPixels) == CAIRO_STATUS_SUCCESS)
+                cairo_surface_set_user_data(s, &kOwnPixels, block.get(), freeBlock) == CAIRO_STATUS_SUCCESS) {
+                block.release();
                 return s;
+            }
             cairo_surface_destroy(s);
-            unmapPixels(mapping);
         }
     }
-#endif
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
 }
 
