@@ -1,5 +1,6 @@
 #include "rt/display/Graphics.h"
 
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -15,6 +16,38 @@ uint64_t versions = 0;
 void Graphics::changed() {
     version_ = ++versions;
     if (owner_) owner_->invalidate();
+}
+
+uint64_t Graphics::signature() const {
+    if (signedVersion_ == version_) return signature_;
+    uint64_t h = 0xcbf29ce484222325ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); };
+    auto mixd = [&mix](double d) { mix(std::bit_cast<uint64_t>(d)); };
+    for (const GraphicsItem& item : items_) {
+        mix(uint64_t(item.hasFill) | uint64_t(item.hasLine) << 1 | uint64_t(item.bitmapRepeat) << 2);
+        mix(uint64_t(item.fillColor) << 32 | item.lineColor);
+        mixd(item.fillAlpha);
+        mixd(item.lineAlpha);
+        mixd(item.lineThickness);
+        mix(reinterpret_cast<uintptr_t>(item.bitmapFill.get()));
+        if (item.bitmapFill) {
+            const Matrix& m = item.bitmapMatrix;
+            for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) mixd(v);
+        }
+        mix(item.paths.size());
+        for (const GraphicsSubPath& p : item.paths) {
+            mix(uint64_t(p.kind) | uint64_t(p.closed) << 8);
+            for (double v : {p.rect.x, p.rect.y, p.rect.width, p.rect.height, p.ellipseW, p.ellipseH}) mixd(v);
+            mix(p.points.size());
+            for (const Point& q : p.points) {
+                mixd(q.x);
+                mixd(q.y);
+            }
+        }
+    }
+    signature_ = h;
+    signedVersion_ = version_;
+    return h;
 }
 
 void Graphics::clear() {

@@ -59,8 +59,11 @@ public:
     // Filled areas take hits at any alpha; lines within half their width.
     bool hitTest(Point p, bool shapeFlag) const;
     // Changes with every change, to a number no drawing had before.
-    // Changes with every change, to a number no drawing had before.
     uint64_t version() const { return version_; }
+    // A hash of what the commands draw (paths, fills, lines): the same for
+    // two objects' shapes drawn by the same commands, as the ring under
+    // every monster of a field is. Worked out once for each version.
+    uint64_t signature() const;
 
 private:
     GraphicsItem& current();
@@ -81,6 +84,7 @@ private:
     bool itemOpen_ = false;
     Point pen_;
     uint64_t version_ = 0;
+    mutable uint64_t signature_ = 0, signedVersion_ = ~uint64_t(0);
 };
 
 }  // namespace rt

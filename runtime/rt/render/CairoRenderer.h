@@ -660,7 +660,7 @@ private:
     // Where a shape's coverage would be made and the looks it is kept under.
     struct CoverageLook {
         IRect part;                // the shape's clip as it was noted, before put() cut it
-        uint64_t look = 0;         // everything that decides the coverage's bytes
+        uint64_t look = 0;         // everything that decides the coverage's bytes (the commands by their signature)
         uint64_t shape = 0;        // the same but the shape's quarter of a pixel
         uint32_t phase = 0;        // that quarter, in x and y (kAnyPhase when not placed on one)
         int baseX = 0, baseY = 0;  // the pixel the shape's origin falls in
@@ -675,6 +675,9 @@ private:
     // False when the shape is not drawn from kept coverage at all.
     bool coverageLook(const Graphics& g, const Matrix& M, double alpha, const IRect& area, const Ctx& ctx,
                       CoverageLook& at);
+    // The key a coverage is kept under: its look, whichever object's shape
+    // made it (it stays while that object lives).
+    static RasterKey lookKey(const CoverageLook& at);
     // The coverage drawShapeFromCoverage draws from: found, or made once
     // the shape has held still for a frame (a small one across the edge of
     // its clip in the first frame it is drawn in); null when the shape is drawn

@@ -212,6 +212,11 @@ bool transparentAt(const Graphics& g, double alpha) {
 
 }  // namespace
 
+RasterKey CairoRenderer::lookKey(const CoverageLook& at) {
+    static const char shapeLooks = 0;  // the key's object for every look
+    return {&shapeLooks, RasterKind::Shape, at.look};
+}
+
 bool CairoRenderer::coverageKind(const Graphics& g, const Matrix& M, const Ctx& ctx) const {
     return !ctx.maskMode && drawIntoDepth_ == 0 && keptAsCoverage(g, M);
 }
@@ -417,10 +422,12 @@ bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alph
     }
     if (double(part.w) * part.h > kShapeCoveragePixels) return false;
 
-    // The look: the commands, the linear part, the alpha, where the origin
-    // falls in its pixel and where the coverage is cut. A shape placed on a
-    // quarter of a pixel keeps a coverage for each quarter it is drawn at;
-    // its coverage where it is not cut lies where the quarter puts it.
+    // The look: what the commands draw, the linear part, the alpha, where
+    // the origin falls in its pixel and where the coverage is cut. A shape
+    // placed on a quarter of a pixel has a coverage for each quarter it is
+    // drawn at; its coverage where it is not cut lies where the quarter
+    // puts it. Objects whose shapes look the same (the ring under each
+    // monster of a field) draw from one coverage.
     at.baseX = int(std::floor(M.tx));
     at.baseY = int(std::floor(M.ty));
     const double fx = M.tx - at.baseX, fy = M.ty - at.baseY;
@@ -429,7 +436,7 @@ bool CairoRenderer::coverageLook(const Graphics& g, const Matrix& M, double alph
     at.phase = placed ? uint32_t(py) * kPlaces + uint32_t(px) : kAnyPhase;
     const uint64_t cut = uint64_t(uint16_t(part.x - at.baseX)) << 48 | uint64_t(uint16_t(part.y - at.baseY)) << 32 |
                          uint64_t(uint16_t(part.w)) << 16 | uint16_t(part.h);
-    at.shape = mixd(mixd(mixd(mixd(mixd(mix(0x5a, g.version()), M.a), M.b), M.c), M.d), alpha);
+    at.shape = mixd(mixd(mixd(mixd(mixd(mix(0x5a, g.signature()), M.a), M.b), M.c), M.d), alpha);
     if (!placed) at.shape = mixd(mixd(at.shape, fx), fy);
     if (part != area) at.shape = mix(at.shape, cut);
     at.look = mix(mixd(mixd(at.shape, fx), fy), cut);
@@ -473,10 +480,10 @@ const CachedRaster* CairoRenderer::shapeCoverage(const DisplayObject& owner, con
                                                  double alpha, const IRect& area, const Ctx& ctx) {
     CoverageLook at;
     if (!coverageLook(g, M, alpha, area, ctx, at)) return nullptr;
-    const RasterKey key{&g, RasterKind::Shape, at.phase};
+    const RasterKey key = lookKey(at);
     const std::weak_ptr<const void> ownerRef = owner.weak_from_this();
-    const CachedRaster* kept = cache_.find(key, ownerRef);
-    if (!kept || kept->source != at.look) {
+    const CachedRaster* kept = cache_.findAny(key);
+    if (!kept || kept->source != at.look || kept->width != at.part.w || kept->height != at.part.h) {
         // Made once the shape has been drawn with this look at this
         // quarter of a pixel in an earlier frame: a shape that holds
         // still from its second frame, one that moves by fractions of a
@@ -485,9 +492,12 @@ const CachedRaster* CairoRenderer::shapeCoverage(const DisplayObject& owner, con
         // has its coverage made at each new quarter it comes to: cairo
         // would draw it there once more only for the coverage to be made
         // the next time.
+        // This object's shape as it is now (another's, or this one before
+        // it changed, looks the same and may sit at the same address).
+        const uint64_t mine = mix(at.shape, g.version());
         ShapeSeen& seen = shapes_[&g];
-        if (seen.shape != at.shape) {
-            seen = {at.shape, cache_.frame(), {}, {}};
+        if (seen.shape != mine) {
+            seen = {mine, cache_.frame(), {}, {}};
         } else if (seen.frame != cache_.frame()) {
             seen.before |= seen.now;
             seen.now.reset();
@@ -520,7 +530,8 @@ const CachedRaster* CairoRenderer::keepCoverage(const Graphics& g, const Matrix&
         }
     }
     if (passes.empty()) return nullptr;
-    const RasterKey key{&g, RasterKind::Shape, at.phase};
+    // Kept for the look, while the object that made it lives.
+    const RasterKey key = lookKey(at);
     const int rows = part.h * int(passes.size());
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, part.w);
     // A shape across its clip's edge is drawn from its coverage even when

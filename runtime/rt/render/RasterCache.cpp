@@ -137,6 +137,17 @@ CachedRaster* RasterCache::find(const RasterKey& key, const std::weak_ptr<const 
     return &it->second.raster;
 }
 
+CachedRaster* RasterCache::findAny(const RasterKey& key) {
+    countUse(key);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    if (it->second.owner.expired()) {
+        drop(&it->second, false);
+        return nullptr;
+    }
+    return &it->second.raster;
+}
+
 void RasterCache::used(const RasterKey& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return;

@@ -129,6 +129,9 @@ public:
     // Hands the surface kept for key to the caller (to draw a new raster of
     // the same size into) and forgets the raster; null when none is kept.
     cairo_surface_t* take(const RasterKey& key);
+    // As find(), whoever the raster was kept for, while that lives: a
+    // raster any object may draw (the coverage of a shape's look).
+    CachedRaster* findAny(const RasterKey& key);
     // The raster kept for key as it stands, or null (also when what it
     // was kept for has died); counts no use.
     const CachedRaster* peek(const RasterKey& key) const;

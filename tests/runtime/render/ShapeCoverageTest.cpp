@@ -188,6 +188,68 @@ TEST_F(ShapeCoverage, ShapesDrawnFromTheirCoverageChangeNoPixel) {
     for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "on the fill, frame " + std::to_string(frame));
 }
 
+// The ring under every monster of a field: shapes of different objects
+// drawn by the same commands, at the same scale and place within their
+// pixels, are drawn from one coverage, made once; a shape drawn otherwise
+// (another colour, another scale, changed commands) has its own. The
+// bytes are cairo's whichever object made the coverage, and after it goes.
+TEST_F(ShapeCoverage, ShapesThatLookTheSameAreDrawnFromOneCoverage) {
+    auto root = make<Sprite>();
+    root->addChild(make<Bitmap>(speckled(W, H, 3, true)));
+    auto ring = [&](double x, double y, uint32_t colour, double scale) {
+        auto s = make<Shape>();
+        s->graphics().lineStyle(2, colour);
+        s->graphics().beginFill(0x202020, 0.3);
+        s->graphics().drawEllipse(-26, -10, 52, 20);
+        s->graphics().endFill();
+        s->setPosition(x, y);
+        s->setScale(scale);
+        root->addChild(s);
+        return s;
+    };
+    std::vector<std::shared_ptr<Shape>> same;
+    // All inside the frame (a shape across its edge has its coverage made
+    // in its first frame).
+    for (int i = 0; i < 12; ++i) same.push_back(ring(60 + (i % 4) * 60, 40 + (i / 4) * 45, 0xc8b070, 1.5));
+    ring(310, 40, 0xe04030, 1.5);   // another colour
+    ring(310, 100, 0xc8b070, 1.0);  // another scale
+    Frames frames;
+    frames.expectSame(*root, "first frame");
+    EXPECT_EQ(frames.kept->stats().shapesKept, 0) << "drawn with cairo in their first frame";
+    frames.expectSame(*root, "second frame");
+    EXPECT_EQ(frames.kept->stats().shapesKept, 14);
+    EXPECT_EQ(frames.kept->stats().rastersMade, 3) << "a coverage for each look, not for each object";
+    frames.expectSame(*root, "third frame");
+    EXPECT_EQ(frames.kept->stats().rastersMade, 0);
+
+    // One more drawn the same: from the coverage in its first frame.
+    ring(60, 180, 0xc8b070, 1.5);
+    frames.expectSame(*root, "a ring more");
+    EXPECT_EQ(frames.kept->stats().shapesKept, 15);
+    EXPECT_EQ(frames.kept->stats().rastersMade, 0);
+
+    // The rings go one by one, the one that made the coverage first: the
+    // others make it again, once.
+    int made = 0;
+    for (int i = 0; i < 4; ++i) {
+        root->removeChild(same[size_t(i)].get());
+        same[size_t(i)].reset();
+        frames.expectSame(*root, "rings gone: " + std::to_string(i + 1));
+        made += frames.kept->stats().rastersMade;
+    }
+    EXPECT_LE(made, 4);
+    frames.expectSame(*root, "after they went");
+    EXPECT_EQ(frames.kept->stats().shapesKept, 11);
+
+    // A ring that changes its commands leaves the shared coverage as it is.
+    auto& g = same[5]->graphics();
+    g.clear();
+    g.lineStyle(3, 0x40a0e0);
+    g.drawEllipse(-26, -10, 52, 20);
+    for (int frame = 0; frame < 3; ++frame) frames.expectSame(*root, "changed, frame " + std::to_string(frame));
+    EXPECT_EQ(frames.kept->stats().shapesKept, 11);
+}
+
 TEST_F(ShapeCoverage, InsideAClipThatEndsWithinAPixelWholePixelsDrawAsInAPlainClip) {
     // A camera half a pixel narrower than the frame (a stage of 853 units at
     // 1.5): where it lets pixels through whole, shapes are drawn from their
