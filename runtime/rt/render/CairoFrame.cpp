@@ -165,6 +165,7 @@ void CairoRenderer::renderUpdate(const DisplayObject& root, const RenderTarget& 
 void CairoRenderer::drawFrame(const DisplayObject& root, const RenderTarget& target, uint32_t background,
                               const Matrix& view, FrameDamage* log, bool dry, const FrameDamage* area) {
     stats_ = {};
+    walk_ = ++walks_;
     cairo_surface_t* surf =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels), CAIRO_FORMAT_ARGB32,
                                             target.width, target.height, target.stride);
@@ -360,15 +361,20 @@ CairoRenderer::Hidden CairoRenderer::hiddenChildren(const DisplayObjectContainer
     // Only a container over most of the clip can hold a child that hides much.
     const IRect reach = intersect(ctx.cull, outward(M.transformRect(cont.localBounds())));
     if (pixels(reach) < 0.5 * pixels(ctx.cull)) return {};
+    HiddenSeen& seen = hiddenSeen_[&cont];
+    if (seen.walk == walk_ && seen.cull == ctx.cull && seen.M == M) return seen.found;
+    Hidden found;
     int budget = 256;
     for (size_t i = children.size(); i-- > 0 && budget > 0;) {
         const IRect c = opaqueCover(*children[i], M, ctx.cull, 0.5 * pixels(ctx.cull), false, 0, budget);
         if (pixels(c) < 0.5 * pixels(ctx.cull)) continue;
         const IRect rest = beside(ctx.cull, c);
         if (rest == ctx.cull) continue;
-        return {i, rest, true};
+        found = {i, rest, true};
+        break;
     }
-    return {};
+    seen = {walk_, cache_.frame(), ctx.cull, M, found};
+    return found;
 }
 
 CairoRenderer::Occluder CairoRenderer::occluderFor(const DisplayObjectContainer& cont, const Matrix& M, double alpha,

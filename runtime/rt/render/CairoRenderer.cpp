@@ -89,6 +89,8 @@ void CairoRenderer::drawInto(BitmapData& dst, const DisplayObject& source, const
         return;
     }
     ++drawIntoDepth_;
+    const uint64_t outerWalk = walk_;
+    walk_ = ++walks_;
     cairo_surface_t* surf = wrap(dst);
     cairo_t* cr = cairo_create(surf);
     Ctx ctx;
@@ -103,6 +105,7 @@ void CairoRenderer::drawInto(BitmapData& dst, const DisplayObject& source, const
         uint32_t* px = dst.data();
         for (size_t i = 0, n = size_t(dst.width()) * dst.height(); i < n; ++i) px[i] |= 0xff000000u;
     }
+    walk_ = outerWalk;
     --drawIntoDepth_;
 }
 
@@ -278,6 +281,7 @@ void CairoRenderer::endFrame() {
         std::erase_if(groupLooks_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(opaque_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
         std::erase_if(occluders_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
+        std::erase_if(hiddenSeen_, [&](const auto& kv) { return kv.second.frame + 2 < cache_.frame(); });
     }
     retireUnreadRuns();
     if (layerScratch_ && layerScratchFrame_ != cache_.frame()) {
@@ -314,6 +318,7 @@ void CairoRenderer::clearCaches() {
     levels_.clear();
     opaque_.clear();
     occluders_.clear();
+    hiddenSeen_.clear();
     stats_.cacheBytes = 0;
     stats_.cacheRasters = 0;
 }

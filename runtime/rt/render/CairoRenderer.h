@@ -437,6 +437,19 @@ private:
         bool found = false;  // a child covers a part (the first child too, which hides nothing)
     };
     Hidden hiddenChildren(const DisplayObjectContainer& cont, const Matrix& M, const Ctx& ctx);
+    // Its answer for a container in this walk of the tree (the way down to
+    // a kept run and the drawing ask for the same one); `frame` for the
+    // answers' forgetting.
+    struct HiddenSeen {
+        uint64_t walk = 0, frame = 0;
+        IRect cull;
+        Matrix M;
+        Hidden found;
+    };
+    std::unordered_map<const DisplayObjectContainer*, HiddenSeen> hiddenSeen_;
+    // The walk of the tree under way (a frame's, or a drawing into a
+    // bitmap's), and how many there have been.
+    uint64_t walk_ = 0, walks_ = 0;
     // Of a container drawn at full alpha, the last child that covers a part
     // of the clip opaquely (a sixteenth of it or more: a centred dialog's
     // window): the children before it are drawn with that part as their
