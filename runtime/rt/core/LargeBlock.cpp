@@ -11,7 +11,7 @@
 
 namespace rt {
 
-LargeBlock::LargeBlock(size_t bytes) : size_(bytes) {
+LargeBlock::LargeBlock(size_t bytes, bool fromTheHeapOtherwise) : size_(bytes) {
     if (bytes == 0) return;
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (bytes >= kOwnMappingBytes) {
@@ -31,6 +31,10 @@ LargeBlock::LargeBlock(size_t bytes) : size_(bytes) {
         }
     }
 #endif
+    if (!fromTheHeapOtherwise) {
+        size_ = 0;
+        return;
+    }
     data_ = std::calloc(1, bytes);
     if (!data_) throw std::bad_alloc();
 }

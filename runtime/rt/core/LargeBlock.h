@@ -7,7 +7,9 @@
 // counts when the rows are cold (every frame of a scrolling scene copies the
 // frame's 3.7 MB out of a picture larger than the frame). Its pages go back
 // to the system the moment it goes. Smaller blocks, and blocks elsewhere
-// than on Linux, come from the heap. Always zeroed.
+// than on Linux or when the system maps none, come from the heap, unless
+// the caller has a heap of its own to fall back on (then the block is
+// empty). Always zeroed.
 #include <cstddef>
 
 namespace rt {
@@ -19,7 +21,7 @@ public:
     static constexpr size_t kLargePage = size_t(2) << 20;
 
     LargeBlock() = default;
-    explicit LargeBlock(size_t bytes);
+    explicit LargeBlock(size_t bytes, bool fromTheHeapOtherwise = true);
     ~LargeBlock();
     LargeBlock(LargeBlock&& other) noexcept;
     LargeBlock& operator=(LargeBlock&& other) noexcept;

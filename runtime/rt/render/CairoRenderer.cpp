@@ -40,7 +40,8 @@ cairo_surface_t* rasterSurface(int w, int h) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
     const size_t bytes = stride > 0 && h > 0 ? size_t(stride) * size_t(h) : 0;
     if (bytes >= LargeBlock::kOwnMappingBytes) {
-        auto block = std::make_unique<LargeBlock>(bytes);
+        // Cairo's own surface where the system maps no block.
+        auto block = std::make_unique<LargeBlock>(bytes, false);
         if (block->ownMapping()) {
             cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(block->data()),
                                                                      CAIRO_FORMAT_ARGB32, w, h, stride);

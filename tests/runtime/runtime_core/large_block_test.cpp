@@ -36,6 +36,11 @@ TEST(LargeBlock, LargeBlocksLieOnTheirOwnOnA2MiBBoundarySmallOnesOnTheHeapAllZer
     LargeBlock small(64 * 1024);
     EXPECT_FALSE(small.ownMapping());
     EXPECT_TRUE(allZero(small));
+    // Asked for a mapping only: a block too small for one is left empty
+    // for the caller's own heap.
+    LargeBlock notMapped(64 * 1024, false);
+    EXPECT_EQ(notMapped.data(), nullptr);
+    EXPECT_EQ(notMapped.size(), 0u);
     LargeBlock none(0);
     EXPECT_EQ(none.data(), nullptr);
 }
