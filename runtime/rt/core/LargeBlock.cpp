@@ -59,14 +59,9 @@ LargeBlock& LargeBlock::operator=(LargeBlock&& other) noexcept {
 void LargeBlock::release() {
     if (!data_) return;
 #if defined(__linux__)
-    if (mapped_) {
-        munmap(data_, mapped_);
-    } else {
-        std::free(data_);
-    }
-#else
-    std::free(data_);
+    if (mapped_) munmap(data_, mapped_);
 #endif
+    if (!mapped_) std::free(data_);
     data_ = nullptr;
     size_ = mapped_ = 0;
 }

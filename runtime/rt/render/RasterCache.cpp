@@ -127,21 +127,16 @@ void RasterCache::countUse(const RasterKey& key) {
 }
 
 CachedRaster* RasterCache::find(const RasterKey& key, const std::weak_ptr<const void>& owner) {
-    countUse(key);
-    auto it = entries_.find(key);
-    if (it == entries_.end()) return nullptr;
-    if (!sameOwner(it->second.owner, owner) || it->second.owner.expired()) {
-        drop(&it->second, false);
-        return nullptr;
-    }
-    return &it->second.raster;
+    return lookUp(key, &owner);
 }
 
-CachedRaster* RasterCache::findAny(const RasterKey& key) {
+CachedRaster* RasterCache::findAny(const RasterKey& key) { return lookUp(key, nullptr); }
+
+CachedRaster* RasterCache::lookUp(const RasterKey& key, const std::weak_ptr<const void>* owner) {
     countUse(key);
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
-    if (it->second.owner.expired()) {
+    if ((owner && !sameOwner(it->second.owner, *owner)) || it->second.owner.expired()) {
         drop(&it->second, false);
         return nullptr;
     }

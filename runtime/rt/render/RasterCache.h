@@ -152,6 +152,9 @@ public:
     uint64_t frame() const { return frame_; }
 
 private:
+    // find() for `owner`, findAny() for none: an entry kept for another
+    // owner, or for one that died, goes.
+    CachedRaster* lookUp(const RasterKey& key, const std::weak_ptr<const void>* owner);
     struct Entry {
         RasterKey key;
         std::weak_ptr<const void> owner;
