@@ -543,28 +543,66 @@ RT_AVX2_INLINE __m256i coverEight(const uint8_t* coverage, __m256i colour, bool 
     return overEight(_mm256_packus_epi16(mul255x16(cLo, mLo), mul255x16(cHi, mHi)), d);
 }
 
+// Eight pixels under a colour at full coverage: the colour itself when it
+// is opaque, else put over them (overEight with the colour's inverse alpha,
+// the same in every lane, made once).
+RT_AVX2_INLINE void fullEight(uint32_t* dst, __m256i colour, bool opaque, __m256i inverse) {
+    auto* at = reinterpret_cast<__m256i*>(dst);
+    if (opaque) {
+        _mm256_storeu_si256(at, colour);
+        return;
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i d = _mm256_loadu_si256(at);
+    const __m256i lo = mul255x16(_mm256_unpacklo_epi8(d, zero), inverse);
+    const __m256i hi = mul255x16(_mm256_unpackhi_epi8(d, zero), inverse);
+    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), colour));
+}
+
 // coverPixels eight pixels at a time: blocks of no coverage are passed
-// over, blocks of full coverage filled or put over whole; the last few
-// through masked loads and stores.
+// over, blocks of full coverage filled or put over whole (thirty-two at a
+// time inside a panel); the last few through masked loads and stores.
 __attribute__((target("avx2"))) void coverAvx2(const uint8_t* coverage, uint32_t colour, uint32_t* dst, int n) {
     const bool opaque = (colour >> 24) == 255;
     const __m256i c = _mm256_set1_epi32(int(colour));
+    const __m256i inverse = _mm256_set1_epi16(short(255 - (colour >> 24)));
+    const __m256i full = _mm256_set1_epi8(-1);
     int x = 0;
-    for (; x + 8 <= n; x += 8) {
+    while (x + 8 <= n) {
+        while (x + 32 <= n && _mm256_movemask_epi8(_mm256_cmpeq_epi8(
+                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(coverage + x)), full)) == -1) {
+            for (int k = 0; k < 32; k += 8) fullEight(dst + x + k, c, opaque, inverse);
+            x += 32;
+        }
+        if (x + 8 > n) break;
         uint64_t eight;
         std::memcpy(&eight, coverage + x, 8);
-        if (eight == 0) continue;
-        auto* at = reinterpret_cast<__m256i*>(dst + x);
         if (eight == ~uint64_t(0)) {
-            _mm256_storeu_si256(at, opaque ? c : overEight(c, _mm256_loadu_si256(at)));
-            continue;
+            fullEight(dst + x, c, opaque, inverse);
+        } else if (eight != 0) {
+            auto* at = reinterpret_cast<__m256i*>(dst + x);
+            _mm256_storeu_si256(at, coverEight(coverage + x, c, opaque, _mm256_loadu_si256(at)));
         }
-        _mm256_storeu_si256(at, coverEight(coverage + x, c, opaque, _mm256_loadu_si256(at)));
+        x += 8;
     }
     if (x < n) {
+        // The last few coverage bytes in pieces of four, two and one: a
+        // copy of a length known only here would call the C library in
+        // every run (a line's edge in every row of a panel).
         uint8_t last[8] = {};
-        std::memcpy(last, coverage + x, size_t(n - x));
-        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const int k = n - x;
+        const uint8_t* from = coverage + x;
+        int got = 0;
+        if (k & 4) {
+            std::memcpy(last, from, 4);
+            got = 4;
+        }
+        if (k & 2) {
+            std::memcpy(last + got, from + got, 2);
+            got += 2;
+        }
+        if (k & 1) last[got] = from[got];
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
         int* at = reinterpret_cast<int*>(dst + x);
         _mm256_maskstore_epi32(at, mask, coverEight(last, c, opaque, _mm256_maskload_epi32(at, mask)));
     }
