@@ -3,6 +3,9 @@
 // levels, and resampling of scales that change every frame.
 #include "rt/render/CairoRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "rt/render/PixelCode.h"
 #include "rt/render/Resample.h"
 
@@ -22,6 +25,20 @@ uint64_t scaleKey(double sx, double sy) {
 }
 
 }  // namespace
+
+int CairoRenderer::columnCoverage(const Ctx& ctx, const IRect& column) {
+    if (!ctx.rectClip || !ctx.boxClip || ctx.maskMode || column.w != 1 || column.y < ctx.whole.y ||
+        column.y + column.h > ctx.whole.y + ctx.whole.h)
+        return -1;
+    // Cairo holds the clip's edges in 24.8 fixed point (rounded to the
+    // nearest), and a pixel's coverage in 256ths as 0..255.
+    auto fixed = [](double v) { return std::nearbyint(v * 256.0); };
+    const double from = std::max(ctx.clipRect.x, double(column.x));
+    const double to = std::min(ctx.clipRect.right(), double(column.x + 1));
+    const double part = fixed(to) - fixed(from);
+    if (!(part > 0 && part < 256)) return -1;
+    return (int(part) * 255 + 128) >> 8;
+}
 
 void CairoRenderer::blitSurface(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, int h, double alpha, bool opaque,
                                 uint64_t what) {
@@ -47,7 +64,9 @@ void CairoRenderer::blitOnto(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, 
     if ((copy || over) && !ctx.maskMode && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
         const IRect vis = intersect({x, y, w, h}, ctx.cull);
         if (vis.empty()) return;
-        auto own = [&](const IRect& part) {
+        // Puts a part of the picture on the target's pixels row by row
+        // (`each(src, dst, strides)`), where the target lets it.
+        auto onto = [&](const IRect& part, auto&& each) {
             cairo_surface_t* t = cairo_get_group_target(cr);
             double ox = 0, oy = 0;
             cairo_surface_get_device_offset(t, &ox, &oy);
@@ -65,30 +84,50 @@ void CairoRenderer::blitOnto(Ctx& ctx, cairo_surface_t* s, int x, int y, int w, 
             unsigned char* to = cairo_image_surface_get_data(t) + size_t(ty) * size_t(ts) + size_t(tx) * 4;
             const unsigned char* from =
                 cairo_image_surface_get_data(s) + size_t(part.y - y) * size_t(ss) + size_t(part.x - x) * 4;
-            const uint8_t a8 = alpha >= 1.0 ? 255 : cairoAlpha8(alpha);
-            for (int row = 0; row < part.h; ++row) {
-                const auto* src = reinterpret_cast<const uint32_t*>(from + size_t(row) * size_t(ss));
-                auto* dst = reinterpret_cast<uint32_t*>(to + size_t(row) * size_t(ts));
-                if (copy) copyPixelRun(src, dst, part.w);
-                else overPixels(src, dst, part.w, a8);
-            }
+            each(reinterpret_cast<const uint32_t*>(from), reinterpret_cast<uint32_t*>(to), size_t(ss / 4),
+                 size_t(ts / 4));
             cairo_surface_mark_dirty_rectangle(t, tx, ty, part.w, part.h);
             return true;
+        };
+        auto own = [&](const IRect& part) {
+            const uint8_t a8 = alpha >= 1.0 ? 255 : cairoAlpha8(alpha);
+            return onto(part, [&](const uint32_t* from, uint32_t* to, size_t ss, size_t ts) {
+                for (int row = 0; row < part.h; ++row) {
+                    if (copy) copyPixelRun(from + size_t(row) * ss, to + size_t(row) * ts, part.w);
+                    else overPixels(from + size_t(row) * ss, to + size_t(row) * ts, part.w, a8);
+                }
+            });
         };
         if (uncut(ctx, vis)) {
             if (own(vis)) return;
         } else if (copy && ctx.rectClip) {
             // Under a rectangle with edges inside pixels (a scroll rectangle
-            // at a scale): the pixels wholly inside it copied here, the
-            // edges' through the clip as cairo draws them.
+            // at a scale): the pixels wholly inside it copied here, and so
+            // the columns it cuts on its left or right where it holds their
+            // rows whole (the camera's last half pixel), blended by the part
+            // it covers as cairo blends them; any other edge through the
+            // clip as cairo draws it.
             const IRect inner = intersect(vis, ctx.whole);
             if (!inner.empty() && own(inner)) {
-                cairo_set_source_surface(cr, s, x, y);
-                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-                for (const IRect& edge : around(vis, inner))
-                    if (!edge.empty()) cairo_rectangle(cr, edge.x, edge.y, edge.w, edge.h);
-                cairo_fill(cr);
-                cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+                bool forCairo = false;
+                for (const IRect& edge : around(vis, inner)) {
+                    if (edge.empty()) continue;
+                    const int coverage = columnCoverage(ctx, edge);
+                    if (coverage >= 0 && onto(edge, [&](const uint32_t* from, uint32_t* to, size_t ss, size_t ts) {
+                            blendColumn(from, ss, to, ts, edge.h, uint8_t(coverage));
+                        }))
+                        continue;
+                    if (!forCairo) {
+                        cairo_set_source_surface(cr, s, x, y);
+                        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                        forCairo = true;
+                    }
+                    cairo_rectangle(cr, edge.x, edge.y, edge.w, edge.h);
+                }
+                if (forCairo) {
+                    cairo_fill(cr);
+                    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+                }
                 return;
             }
         }

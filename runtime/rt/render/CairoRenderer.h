@@ -388,6 +388,11 @@ private:
     static bool uncut(const Ctx& ctx, const IRect& r) {
         return intersect(r, ctx.plainClip ? ctx.cull : ctx.whole) == r;
     }
+    // Of a column of pixels beside the whole ones under a rectangle clip
+    // (a scroll rectangle ending within a pixel), the part the clip covers
+    // of each, as cairo takes it (0..255): -1 when the column is not one the
+    // clip holds whole from top to bottom, or it covers none or all of it.
+    static int columnCoverage(const Ctx& ctx, const IRect& column);
     // Draws the frame (`log` null), or with `dry` only notes its operations
     // in `log`; `area`, when set, limits the drawing to the changed part.
     void drawFrame(const DisplayObject& root, const RenderTarget& target, uint32_t background, const Matrix& view,

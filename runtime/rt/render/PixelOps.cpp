@@ -911,6 +911,16 @@ void coverPixels(const uint8_t* coverage, uint32_t colour, uint32_t* dst, int n)
     }
 }
 
+void blendColumn(const uint32_t* src, size_t srcStride, uint32_t* dst, size_t dstStride, int rows, uint8_t coverage) {
+    const uint32_t m = coverage, rest = 255 - m;
+    for (int y = 0; y < rows; ++y) {
+        const uint32_t s = src[size_t(y) * srcStride];
+        uint32_t& d = dst[size_t(y) * dstStride];
+        d = addSaturated(mulSpans(s, m), mulSpans(d, rest)) | addSaturated(mulSpans(s >> 8, m), mulSpans(d >> 8, rest))
+                                                                  << 8;
+    }
+}
+
 void blurPlane(uint8_t* plane, int w, int h, double blurX, double blurY, int passes) {
     blurPlaneWith(plane, w, h, blurX, blurY, passes, 0);
 }

@@ -4,6 +4,7 @@
 // sizes are in device pixels: like the original display runtime, filters do
 // not grow with the object's scale.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "rt/display/Filters.h"
@@ -59,6 +60,11 @@ void fillPixels(uint32_t* dst, int n, uint32_t value);
 // through the coverage and put over as pixman does. A shape's coverage kept
 // from an earlier frame then draws the bytes the fill would draw.
 void coverPixels(const uint8_t* coverage, uint32_t colour, uint32_t* dst, int n);
+// A column of `rows` pixels of a picture put where a clip covers each of
+// them by the same part (`coverage`, 0..255): what cairo's SOURCE puts
+// through such a clip, the picture and what lay there blended by the
+// coverage with cairo's span rounding. Strides in pixels.
+void blendColumn(const uint32_t* src, size_t srcStride, uint32_t* dst, size_t dstStride, int rows, uint8_t coverage);
 
 // Box blur of one 8-bit plane (width w, height h, tightly packed) with a
 // box of the given width (fractional widths weight the outer taps),

@@ -1,4 +1,5 @@
 // Pixel tests of the cairo renderer on small trees.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -584,6 +585,68 @@ TEST_F(RenderFixture, ALayerKeptAsARasterUnderAClipWithinAPixelKeepsItsEdges) {
         }
     }
     EXPECT_GT(kept->stats().groupsReused, 0) << "the raster is kept";
+}
+
+// A picture under a scroll rectangle whose left and right edges lie within
+// pixels (as the camera's last half pixel does), over a translucent one
+// behind: every byte of the frame is what cairo puts there, the whole
+// pixels copied and the two cut columns filled with SOURCE through the
+// clip, for each 256th of a pixel cairo holds the edges in.
+TEST_F(RenderFixture, APictureCutWithinAPixelHasTheBytesCairoPutsThroughTheClip) {
+    constexpr int W = 24, H = 6;
+    uint32_t seed = 7;
+    auto noise = [&seed](int w, int h, bool opaque) {
+        auto d = std::make_shared<BitmapData>(w, h, !opaque, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const uint32_t a = opaque ? 255 : seed >> 24;
+                d->setPixel32(x, y, a << 24 | (seed >> 8 & 0xffffff));
+            }
+        return d;
+    };
+    auto root = make<Sprite>();
+    auto behind = noise(W, H, false);
+    root->addChild(make<Bitmap>(behind));
+    auto window = make<Sprite>();
+    auto picture = noise(W, H, true);
+    window->addChild(make<Bitmap>(picture));
+    root->addChild(window);
+    auto wrapped = [](BitmapData& d) {
+        return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(d.data()), CAIRO_FORMAT_ARGB32,
+                                                   d.width(), d.height(), d.width() * 4);
+    };
+    for (int k = 1; k < 256; ++k) {
+        const double left = 2 + (256 - k) / 256.0, right = W - 3 + k / 256.0;
+        // The window at its left edge; its content at whole pixels.
+        window->setX(left);
+        window->setScrollRect(Rect{left, 0, right - left, double(H)});
+        render(*root, W, H, 0);
+        std::vector<uint32_t> expected(size_t(W) * H, 0);
+        cairo_surface_t* frame = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(expected.data()),
+                                                                     CAIRO_FORMAT_ARGB32, W, H, W * 4);
+        cairo_surface_t* back = wrapped(*behind);
+        cairo_surface_t* front = wrapped(*picture);
+        cairo_t* cr = cairo_create(frame);
+        cairo_set_source_surface(cr, back, 0, 0);
+        cairo_paint(cr);
+        cairo_rectangle(cr, left, 0, right - left, H);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, front, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_rectangle(cr, 3, 0, W - 6, H);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 2, 0, 1, H);
+        cairo_rectangle(cr, W - 3, 0, 1, H);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(front);
+        cairo_surface_destroy(back);
+        cairo_surface_destroy(frame);
+        int differ = 0;
+        for (size_t i = 0; i < expected.size(); ++i) differ += px_[i] != expected[i];
+        EXPECT_EQ(differ, 0) << "edges " << left << " and " << right;
+    }
 }
 
 TEST_F(RenderFixture, AnOpaqueBackdropOverTheWholeFrameReplacesTheBackgroundFill) {
