@@ -440,10 +440,19 @@ __attribute__((target("avx2"))) int greyAvx2(uint32_t* row, int n, int c0, int c
     return x;
 }
 
+// Eight pixels put over eight with the source's inverse alpha given in
+// the 16-bit lanes each channel takes after unpacking (the low four and
+// the high four pixels' halves).
+RT_AVX2_INLINE __m256i overBy(__m256i s, __m256i d, __m256i inverseLo, __m256i inverseHi) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = mul255x16(_mm256_unpacklo_epi8(d, zero), inverseLo);
+    const __m256i hi = mul255x16(_mm256_unpackhi_epi8(d, zero), inverseHi);
+    return _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), s);
+}
+
 // overRowLoop eight pixels at a time in 16-bit lanes; returns how many it did.
 // Eight pixels of overRowLoop in 16-bit lanes (the source already faded).
 RT_AVX2_INLINE __m256i overEight(__m256i s, __m256i d) {
-    const __m256i zero = _mm256_setzero_si256();
     // Each pixel's inverse alpha spread over the four 16-bit lanes its
     // channels take after unpacking: pixels 0, 1 of each half, then 2, 3.
     const __m256i spreadLo = _mm256_setr_epi8(3, -128, 3, -128, 3, -128, 3, -128, 7, -128, 7, -128, 7, -128, 7, -128, 3,
@@ -452,9 +461,7 @@ RT_AVX2_INLINE __m256i overEight(__m256i s, __m256i d) {
         _mm256_setr_epi8(11, -128, 11, -128, 11, -128, 11, -128, 15, -128, 15, -128, 15, -128, 15, -128, 11, -128, 11,
                          -128, 11, -128, 11, -128, 15, -128, 15, -128, 15, -128, 15, -128);
     const __m256i inverse = _mm256_xor_si256(s, _mm256_set1_epi8(-1));
-    const __m256i lo = mul255x16(_mm256_unpacklo_epi8(d, zero), _mm256_shuffle_epi8(inverse, spreadLo));
-    const __m256i hi = mul255x16(_mm256_unpackhi_epi8(d, zero), _mm256_shuffle_epi8(inverse, spreadHi));
-    return _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), s);
+    return overBy(s, d, _mm256_shuffle_epi8(inverse, spreadLo), _mm256_shuffle_epi8(inverse, spreadHi));
 }
 
 RT_AVX2_INLINE __m256i fadeEight(__m256i s, __m256i by) {
@@ -552,11 +559,7 @@ RT_AVX2_INLINE void fullEight(uint32_t* dst, __m256i colour, bool opaque, __m256
         _mm256_storeu_si256(at, colour);
         return;
     }
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i d = _mm256_loadu_si256(at);
-    const __m256i lo = mul255x16(_mm256_unpacklo_epi8(d, zero), inverse);
-    const __m256i hi = mul255x16(_mm256_unpackhi_epi8(d, zero), inverse);
-    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), colour));
+    _mm256_storeu_si256(at, overBy(colour, _mm256_loadu_si256(at), inverse, inverse));
 }
 
 // coverPixels eight pixels at a time: blocks of no coverage are passed
@@ -864,6 +867,13 @@ inline uint32_t addSaturated(uint32_t a, uint32_t b) {
     const uint32_t t = a + b;
     return (t | (0x1000100u - ((t >> 8) & 0xff00ffu))) & 0xff00ffu;
 }
+// An opaque pixel over what lies there, blended by a coverage as cairo's
+// span code blends it (a colour through a shape's edge, a picture through
+// a clip that cuts a pixel).
+inline uint32_t blendSpans(uint32_t s, uint32_t d, uint32_t m) {
+    return addSaturated(mulSpans(s, m), mulSpans(d, 255 - m)) |
+           addSaturated(mulSpans(s >> 8, m), mulSpans(d >> 8, 255 - m)) << 8;
+}
 
 }  // namespace
 
@@ -899,8 +909,7 @@ void coverPixels(const uint8_t* coverage, uint32_t colour, uint32_t* dst, int n)
         const uint32_t m = c, d = dst[x];
         if (opaque) {
             // Cairo's span code for an opaque colour: a blend by the coverage.
-            dst[x] = addSaturated(mulSpans(colour, m), mulSpans(d, 255 - m)) |
-                     addSaturated(mulSpans(colour >> 8, m), mulSpans(d >> 8, 255 - m)) << 8;
+            dst[x] = blendSpans(colour, d, m);
         } else {
             // Pixman's for a translucent one: the colour in the coverage, then over.
             const uint32_t srb = mulPixman(colour, m), sag = mulPixman(colour >> 8, m);
@@ -912,12 +921,9 @@ void coverPixels(const uint8_t* coverage, uint32_t colour, uint32_t* dst, int n)
 }
 
 void blendColumn(const uint32_t* src, size_t srcStride, uint32_t* dst, size_t dstStride, int rows, uint8_t coverage) {
-    const uint32_t m = coverage, rest = 255 - m;
     for (int y = 0; y < rows; ++y) {
-        const uint32_t s = src[size_t(y) * srcStride];
         uint32_t& d = dst[size_t(y) * dstStride];
-        d = addSaturated(mulSpans(s, m), mulSpans(d, rest)) | addSaturated(mulSpans(s >> 8, m), mulSpans(d >> 8, rest))
-                                                                  << 8;
+        d = blendSpans(src[size_t(y) * srcStride], d, coverage);
     }
 }
 
