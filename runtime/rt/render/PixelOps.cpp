@@ -450,7 +450,6 @@ RT_AVX2_INLINE __m256i overBy(__m256i s, __m256i d, __m256i inverseLo, __m256i i
     return _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), s);
 }
 
-// overRowLoop eight pixels at a time in 16-bit lanes; returns how many it did.
 // Eight pixels of overRowLoop in 16-bit lanes (the source already faded).
 RT_AVX2_INLINE __m256i overEight(__m256i s, __m256i d) {
     // Each pixel's inverse alpha spread over the four 16-bit lanes its
